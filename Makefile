@@ -1,0 +1,37 @@
+# The two commands of the README. Both install what a fresh Debian machine
+# lacks, configure with CMake and Ninja, and build; `make run` starts the
+# game, `make test` runs every test of the sanitizer build.
+
+PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libvterm-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: run test deps release testbuild clean
+
+run: release
+	./build/release/varn $(ARGS)
+
+test: testbuild
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
+	fi
+
+release: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_BUILD_TESTS=OFF
+	cmake --build build/release --target varn
+
+testbuild: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+
+clean:
+	rm -rf build

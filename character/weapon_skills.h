@@ -1,0 +1,9 @@
+// The player character's weapon skills.
+#pragma once
+
+namespace varn {
+
+void InitWeaponSkills();
+void FreeWeaponSkills();
+
+}  // namespace varn

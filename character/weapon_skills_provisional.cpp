@@ -1,0 +1,9 @@
+// For now: no weapon skill exists yet.
+#include "character/weapon_skills.h"
+
+namespace varn {
+
+void InitWeaponSkills() {}
+void FreeWeaponSkills() {}
+
+}  // namespace varn

@@ -1,0 +1,49 @@
+// The thin layer between the game and the operating system: signals, ids,
+// sleeping, dates, the playing-time stopwatch, the 64-bit self-test, and the
+// offline answers of the online platform and the graphical front end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace varn {
+
+class JsonNode;
+
+void InstallSignalHandlers();
+// The signal number of a pending hang-up or termination request, or 0.
+int PendingTerminationSignal();
+
+int GetUserId();
+int GetEffectiveUserId();
+void SetUserId(int id);
+int GetProcessId();
+void SleepHundredths(int hundredths);
+
+int64_t CurrentTime();
+int64_t PlatformTime();
+void GetLocalDate(int& weekday, int& day, int& day_of_year, int& month, int& year);
+void GetLocalDateTime(int& second, int& minute, int& hour, int& weekday, int& day,
+                      int& day_of_year, int& month, int& year);
+void StartTimer();
+int StopTimer();
+inline constexpr int kOperatingSystemId = 3;
+int OperatingSystemId();
+std::string PCNameWithLogin(const std::string& pc_name);
+
+void CheckBitOperations();
+
+// Front-end channel: nothing is attached, so no event is ever created.
+JsonNode* CreateFrontEndEvent();
+JsonNode* SendFrontEndEvent(JsonNode* event);
+void NotifyGameEvent(int id);
+// Core cannot see the hints or the message history; the game hands them in.
+void SetGameEventHook(void (*hook)(int id));
+
+// Online platform service, answered as offline.
+bool IsPlatformOffline();
+int FriendsPlayingCount();
+int FriendsCount();
+
+}  // namespace varn

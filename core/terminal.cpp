@@ -1,0 +1,19 @@
+#include "core/terminal.h"
+
+namespace varn {
+
+int MapWidth = 80;
+int MapHeight = 25;
+
+namespace {
+bool screen_open = false;
+bool cursor_visible = true;
+}  // namespace
+
+bool IsScreenOpen() { return screen_open; }
+
+void CloseScreen() { screen_open = false; }
+
+void SetCursorVisible(bool visible) { cursor_visible = visible; }
+
+}  // namespace varn

@@ -1,0 +1,14 @@
+// The terminal layer: the only code that talks to ncurses.
+#pragma once
+
+namespace varn {
+
+// The screen size in use; the level map is MapWidth x (MapHeight - 5).
+extern int MapWidth;
+extern int MapHeight;
+
+bool IsScreenOpen();
+void CloseScreen();
+void SetCursorVisible(bool visible);
+
+}  // namespace varn

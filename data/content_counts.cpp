@@ -1,0 +1,17 @@
+#include "data/content_counts.h"
+
+namespace varn {
+
+// Tables that are not compiled in yet report the size they are built to.
+int MonsterKindCount() { return 480; }
+int BaseItemKindCount() { return 896; }
+int ItemPrefixCount() { return 63; }
+int ItemSuffixCount() { return 43; }
+int SpellCount() { return 47; }
+int TalentCount() { return 100; }
+int DesignedLevelCount() { return 129; }
+int RoomEventCount() { return 12; }
+int RoomFeatureCount() { return 30; }
+int HintCount() { return 69; }
+
+}  // namespace varn

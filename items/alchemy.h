@@ -1,0 +1,8 @@
+// Alchemy: mixing potions and ingredients.
+#pragma once
+
+namespace varn {
+
+void FreeAlchemy();
+
+}  // namespace varn

@@ -1,0 +1,9 @@
+// Equipment slots and the backpack.
+#pragma once
+
+namespace varn {
+
+void InitializeEquipment();
+void FreeEquipment();
+
+}  // namespace varn

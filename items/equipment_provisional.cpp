@@ -1,0 +1,9 @@
+// For now: the player carries nothing yet.
+#include "items/equipment.h"
+
+namespace varn {
+
+void InitializeEquipment() {}
+void FreeEquipment() {}
+
+}  // namespace varn

@@ -1,0 +1,9 @@
+// Item records, item lists and the item map.
+#pragma once
+
+namespace varn {
+
+void InitializeItems();
+void FreeItemMap();
+
+}  // namespace varn

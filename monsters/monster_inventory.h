@@ -1,0 +1,9 @@
+// Items carried and worn by monsters.
+#pragma once
+
+namespace varn {
+
+void InitMonsterInventories();
+void FreeMonsterInventories();
+
+}  // namespace varn

@@ -1,0 +1,9 @@
+// For now: no hint exists yet.
+#include "records/hints.h"
+
+namespace varn {
+
+void InitHints() {}
+void FreeHints() {}
+
+}  // namespace varn

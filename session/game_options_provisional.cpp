@@ -1,0 +1,8 @@
+// For now: the options keep their cleared values.
+#include "session/game_options.h"
+
+namespace varn {
+
+void InitializeGameOptions() {}
+
+}  // namespace varn

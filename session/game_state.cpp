@@ -1,0 +1,7 @@
+#include "session/game_state.h"
+
+namespace varn {
+
+GameState Game;
+
+}  // namespace varn

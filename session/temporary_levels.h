@@ -1,0 +1,9 @@
+// Temporary level files of the levels the player has left.
+#pragma once
+
+namespace varn {
+
+void PurgeTemporaryLevelFiles();
+void DeleteTemporaryLevelFiles();
+
+}  // namespace varn

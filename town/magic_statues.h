@@ -1,0 +1,9 @@
+// Magic statues and their recharge.
+#pragma once
+
+namespace varn {
+
+void InitializeMagicStatues();
+void FreeMagicStatues();
+
+}  // namespace varn
