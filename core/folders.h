@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace varn {
 
@@ -52,9 +53,11 @@ void UpdateVersionedFile(const std::string& path, const std::string& version_lin
                          const char* notice_format);
 void CheckVersionFile();
 
-// Where notices for the "System Message" window go until it is shown.
-void SetSystemMessageSink(void (*append)(const std::string& text));
-// Shows the "System Message" window when it holds text.
+// Notices for the "System Message" window (updated files, the first start).
+// They wait here until the window shows them.
+void AppendSystemMessage(const std::string& text);
+std::vector<std::string> TakeSystemMessages();
+// The window that shows the waiting notices; without it they stay queued.
 void SetSystemMessageShower(void (*show)());
 
 }  // namespace varn

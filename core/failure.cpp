@@ -1,0 +1,223 @@
+#include "core/failure.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/folders.h"
+#include "core/log.h"
+#include "core/plain_output.h"
+#include "core/platform.h"
+#include "core/terminal.h"
+#include "core/text.h"
+
+namespace varn {
+
+namespace {
+
+// Every failure message is cut to this length, as the bug report expects.
+constexpr int kFailureMessageLimit = 1999;
+
+FailureHooks hooks;
+std::string stored_fatal_message;
+bool fatal_output_done = false;
+bool bug_report_shown = false;
+
+bool Ask(bool (*hook)()) { return hook != nullptr && hook(); }
+
+std::string FormatFailure(const char* format, va_list arguments) {
+  return FormatPlainV(kFailureMessageLimit, format, arguments);
+}
+
+void CrashSaveIfPlaying(const std::string& message) {
+  if (Ask(hooks.save_operation_in_progress) || !Ask(hooks.game_in_progress)) return;
+  stored_fatal_message = message;
+  if (hooks.crash_save != nullptr) hooks.crash_save();
+}
+
+void CloseScreenOnce() {
+  if (IsScreenOpen() && !fatal_output_done) {
+    SetCursorVisible(true);
+    CloseScreen();
+  }
+}
+
+void DeleteLevelFilesIfSafe() {
+  if (Ask(hooks.save_operation_in_progress) || Ask(hooks.startup_in_progress)) return;
+  if (hooks.delete_temporary_level_files != nullptr) hooks.delete_temporary_level_files();
+}
+
+// A message in double quotes whose continuation lines stand one column in;
+// '#' is shown as it is.
+void PrintQuotedMessage(const std::string& message) {
+  SetPlainLiteral(true);
+  SetPlainIndent(1);
+  PrintPlain("\"%s\"", message.c_str());
+  SetPlainIndent(0);
+  SetPlainLiteral(false);
+}
+
+void ShowBugReportInstructions(const std::string& first, const std::string& current) {
+  PrintPlain(
+      "Please report this problem to the Halvane team at bugs@halvane.example and "
+      "note down the following things:\n");
+  PrintPlain("* the version number of this game,\n");
+  PrintPlain("* the exact and detailed error message,\n");
+  PrintPlain("* the operating system you are using to play VARN,\n");
+  PrintPlain("* what you did when the bug happened.\n\n");
+  PrintPlain(
+      "Please do not send saved games, screenshots of the whole desktop or core "
+      "dumps unless we ask for them: they rarely help and often do not reach us.\n\n");
+  PrintPlain(
+      "Please do not report a problem that comes from a modified binary or from "
+      "hand-edited data files; we cannot reproduce what we did not build.\n\n");
+  PlainPressEnter();
+  PrintPlain("----------------------------------------------------------\n");
+  PrintPlain("To simplify this procedure VARN will now try to create a\n");
+  PrintPlain("file called 'varn.err' in the data directory. It will\n");
+  PrintPlain("contain some of the information required in a bug report.\n\n");
+  PrintPlain("Find the file and include it in emails you might submit.\n");
+  PrintPlain(
+      "If you would like to be named in the credits for your report, please give "
+      "your full name in your mail.\n\n");
+  PrintPlain("Trying to dump '%s%cvarn.err'...", GetPathSlot(DataFolder).c_str(), '/');
+  if (WriteBugReportFile(first, current) == 0) {
+    PrintPlain("successful. :-)\n\n");
+  } else {
+    PrintPlain("failed :-(\n\n");
+  }
+  PrintPlain("----------------------------------------------------------\n");
+  PlainPressEnter();
+  PrintPlain(
+      "Before you write, you may want to look at the known problems on the Halvane "
+      "web site (https://halvane.example/known-problems); your problem may already "
+      "be known and even have a workaround.\n");
+  PlainPressEnter();
+  PrintPlain("\n\n");
+  bug_report_shown = true;
+}
+
+[[noreturn]] void LeaveProgram() {
+  CleanUpFolders();
+  std::fflush(stdout);
+  std::exit(1);
+}
+
+}  // namespace
+
+void SetFailureHooks(const FailureHooks& new_hooks) { hooks = new_hooks; }
+
+const std::string& StoredFatalMessage() { return stored_fatal_message; }
+
+void ReportMinorError(int internal, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string message = FormatFailure(format, arguments);
+  va_end(arguments);
+  LogWarning("%s", message.c_str());
+  if (internal == 1) {
+    PrintPlain("[A minor internal error has occurred.]\n");
+    PrintPlain("[Please report it to the Halvane team at bugs@halvane.example.]\n");
+    PrintPlain("[Please note down the error message completely before doing that.]\n");
+  }
+  PrintPlain("[ERROR: %s]\n", message.c_str());
+}
+
+void AbortForExternalProblem(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string message = FormatFailure(format, arguments);
+  va_end(arguments);
+  LogWarning("%s", message.c_str());
+  CrashSaveIfPlaying(message);
+  CloseScreenOnce();
+  DeleteLevelFilesIfSafe();
+
+  PrintPlain("/*\n");
+  PrintPlain("#* VARN session aborted due to an external problem.\n");
+  PrintPlain("#* Problem Description:#");
+  SetPlainIndent(24);
+  PrintPlain("%s", message.c_str());
+  SetPlainIndent(0);
+  PrintPlain("\n#*/\n\n\n");
+  PrintPlain("[Press ENTER to continue]");
+  std::fflush(stdout);
+  // The terminal is back in line mode, so this waits for Enter; a closed
+  // input simply goes on.
+  std::getchar();
+  LeaveProgram();
+}
+
+void FatalError(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string current = FormatFailure(format, arguments);
+  va_end(arguments);
+  std::string first;
+  LogError("%s", current.c_str());
+  CrashSaveIfPlaying(current);
+  CloseScreenOnce();
+  fatal_output_done = true;
+
+  if (!stored_fatal_message.empty() && stored_fatal_message != current) {
+    PrintPlain("\n\nOriginal fatal error:\n");
+    PrintQuotedMessage(stored_fatal_message);
+    PrintPlain("\n");
+    first = stored_fatal_message;
+    stored_fatal_message.clear();
+  }
+  PrintPlain("\n\nFatal error:\n");
+  PrintQuotedMessage(current);
+  PrintPlain("\n\n");
+  if (Ask(hooks.highscore_lock_held)) {
+    PrintPlain(
+        "Please make sure that you remove the file 'VARN_HS.LCK' in the directory '%s' "
+        "before you start your next game!\n\n",
+        GetPathSlot(BaseFolder).c_str());
+  }
+  PlainPressEnter();
+  PrintPlain("\n\n");
+  if (!bug_report_shown) ShowBugReportInstructions(first, current);
+  DeleteLevelFilesIfSafe();
+  LeaveProgram();
+}
+
+int WriteBugReportFile(const std::string& first, const std::string& second) {
+  SaveCurrentDirectory();
+  ChangeToPathSlot(DataFolder);
+  std::FILE* file = std::fopen("varn.err", "w");
+  RestoreCurrentDirectory();
+  if (file == nullptr) return 1;
+
+  std::fprintf(file, "\nBasic VARN Bug Report Data\n");
+  std::fprintf(file, "--------------------------\n\n");
+  std::fprintf(file, "%s (Linux ELF)\n", "Version 1.0.0");
+  if (!first.empty() && !second.empty()) {
+    std::fprintf(file, "Chained error report:\n");
+    std::fprintf(file, "Error 1: %s\n", first.c_str());
+    std::fprintf(file, "Error 2: %s\n", second.c_str());
+  } else if (!first.empty() || !second.empty()) {
+    std::fprintf(file, "Error: %s\n", first.empty() ? second.c_str() : first.c_str());
+  }
+  std::fprintf(file, "\n\nPartial Game State Dump\n");
+  std::fprintf(file, "-----------------------\n");
+  if (hooks.game_state_dump != nullptr) {
+    std::string dump = hooks.game_state_dump();
+    std::fwrite(dump.data(), 1, dump.size(), file);
+  }
+  return std::fclose(file) == 0 ? 0 : 1;
+}
+
+void EndProgramIfTerminationRequested() {
+  int signal_number = PendingTerminationSignal();
+  if (signal_number == 0) return;
+  std::string message = Format("The session was ended by signal %d.", signal_number);
+  LogWarning("%s", message.c_str());
+  CrashSaveIfPlaying(message);
+  CloseScreenOnce();
+  DeleteLevelFilesIfSafe();
+  PrintPlain("%s\n", message.c_str());
+  LeaveProgram();
+}
+
+}  // namespace varn

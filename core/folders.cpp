@@ -1,0 +1,313 @@
+#include "core/folders.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/failure.h"
+#include "core/platform.h"
+#include "core/text.h"
+
+namespace varn {
+
+namespace {
+
+constexpr const char* kBaseConfigFile = "/etc/varn_ds.cfg";
+constexpr int kBaseConfigLineLimit = 198;
+constexpr int kVersionLineLimit = 197;
+const unsigned char kVersionBytes[4] = {1, 0, 0, 0};
+
+std::string path_slots[kPathSlotCount];
+std::vector<std::string> directory_stack;
+DIR* save_scan = nullptr;
+bool folders_cleaned_up = false;
+std::vector<std::string> system_messages;
+void (*system_message_shower)() = nullptr;
+
+bool IsDirectory(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool CanEnter(const std::string& path) {
+  return !path.empty() && IsDirectory(path) && access(path.c_str(), X_OK) == 0;
+}
+
+// Two spellings of one folder (a symbolic link, a doubled slash) are the same.
+bool SameFolder(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  char* real_a = realpath(a.c_str(), nullptr);
+  char* real_b = realpath(b.c_str(), nullptr);
+  bool same = real_a != nullptr && real_b != nullptr && std::strcmp(real_a, real_b) == 0;
+  std::free(real_a);
+  std::free(real_b);
+  return same;
+}
+
+std::string ReadBaseFolderLine() {
+  std::FILE* file = std::fopen(kBaseConfigFile, "r");
+  if (file == nullptr) return std::string();
+  char line[kBaseConfigLineLimit + 1];
+  if (std::fgets(line, sizeof line, file) == nullptr) {
+    std::fclose(file);
+    AbortForExternalProblem("Error reading base config file '%s'.", kBaseConfigFile);
+  }
+  if (std::fclose(file) != 0) AbortForExternalProblem("Could not close '%s'.", kBaseConfigFile);
+  std::string path(line);
+  size_t newline = path.find('\n');
+  if (newline != std::string::npos) path.erase(newline);
+  if (!path.empty() && path.back() == '/') path.pop_back();
+  if (path.empty()) AbortForExternalProblem("Invalid path in '%s'.", kBaseConfigFile);
+  return path;
+}
+
+void CreateSlotFolder(int slot, const char* message) {
+  const std::string& path = GetPathSlot(slot);
+  if (!CanEnter(path) && MakeDirectory(path) != 0) AbortForExternalProblem(message, path.c_str());
+  if (!CanEnter(path)) AbortForExternalProblem(message, path.c_str());
+}
+
+bool ReadVersionBytes() {
+  std::FILE* file = std::fopen("varn.ver", "rb");
+  if (file == nullptr) return false;
+  bool current = true;
+  for (unsigned char expected : kVersionBytes) {
+    int byte = std::fgetc(file);
+    if (byte == EOF || byte != expected) current = false;
+  }
+  if (std::fclose(file) != 0) FatalError("Error while closing '%s'.", "varn.ver");
+  return current;
+}
+
+void WriteVersionBytes() {
+  std::FILE* file = std::fopen("varn.ver", "wb");
+  if (file == nullptr) FatalError("Could not write '%s'.", "varn.ver");
+  for (unsigned char byte : kVersionBytes) {
+    if (std::fputc(byte, file) == EOF) FatalError("Could not write local version data.");
+  }
+  if (std::fclose(file) != 0) FatalError("Could not close '%s'.", "varn.ver");
+}
+
+}  // namespace
+
+void SetPathSlot(int slot, const std::string& path) {
+  std::string value = path;
+  if (!value.empty() && value.back() == '/') value.pop_back();
+  path_slots[slot] = value;
+}
+
+const std::string& GetPathSlot(int slot) { return path_slots[slot]; }
+
+void ChangeToPathSlot(int slot) {
+  if (chdir(path_slots[slot].c_str()) != 0) {
+    AbortForExternalProblem("Couldn't switch to directory '%s' (%d was called for).",
+                            path_slots[slot].c_str(), slot);
+  }
+}
+
+void SaveCurrentDirectory() {
+  if (static_cast<int>(directory_stack.size()) >= kDirectoryStackDepth) {
+    FatalError("Directory stack overflow in 'SaveCurrentDirectory'.");
+  }
+  directory_stack.push_back(CurrentDirectory());
+}
+
+void RestoreCurrentDirectory() {
+  if (directory_stack.empty()) FatalError("Directory stack empty in 'RestoreCurrentDirectory'.");
+  std::string path = directory_stack.back();
+  directory_stack.pop_back();
+  if (chdir(path.c_str()) != 0) {
+    AbortForExternalProblem("The working directory '%s' is not accessible.", path.c_str());
+  }
+}
+
+std::string CurrentDirectory() {
+  char* path = getcwd(nullptr, 0);
+  if (path == nullptr) FatalError("Can't determine current directory.");
+  std::string result(path);
+  std::free(path);
+  return result;
+}
+
+bool PathSlotExists(int slot) { return CanEnter(path_slots[slot]); }
+
+int MakeDirectory(const std::string& path) {
+  if (mkdir(path.c_str(), 0700) == 0) return 0;
+  // Something that is not a folder under the name is not "already there".
+  return errno == EEXIST && IsDirectory(path) ? 0 : -1;
+}
+
+void RemovePathSlotDirectory(int slot) {
+  if (rmdir(path_slots[slot].c_str()) != 0) {
+    AbortForExternalProblem("Could not remove directory '%s'.", path_slots[slot].c_str());
+  }
+}
+
+void SetUpUserFolders() {
+  SetPathSlot(StartFolder, CurrentDirectory());
+  const char* home = std::getenv("HOME");
+  SetPathSlot(HomeFolder, home != nullptr && home[0] != '\0' ? home : ".");
+  std::string base = ReadBaseFolderLine();
+
+  SetPathSlot(DataFolder, GetPathSlot(HomeFolder) + "/.varn.data");
+  SetPathSlot(TemporaryFolder, GetPathSlot(DataFolder) + "/tmpdat");
+  SetPathSlot(ProcessFolder, GetPathSlot(TemporaryFolder) + "/" + std::to_string(GetProcessId()));
+  SetPathSlot(SaveFolder, GetPathSlot(DataFolder) + "/savedg");
+  SetPathSlot(BaseFolder, base.empty() ? GetPathSlot(DataFolder) : base);
+
+  if (SameFolder(GetPathSlot(StartFolder), GetPathSlot(TemporaryFolder))) {
+    AbortForExternalProblem("VARN must be started from a directory other than '%s'.",
+                            GetPathSlot(TemporaryFolder).c_str());
+  }
+  CreateSlotFolder(DataFolder, "Couldn't create data file directory '%s' [IS].");
+  CreateSlotFolder(TemporaryFolder, "Couldn't create temporary directory '%s' [IS].");
+  CreateSlotFolder(ProcessFolder, "Couldn't create temporary subdirectory '%s' [IS].");
+  CreateSlotFolder(SaveFolder, "Couldn't create save file directory '%s' [IS].");
+
+  SaveCurrentDirectory();
+  ChangeToPathSlot(DataFolder);
+  static const char* const kRenames[][2] = {
+      {".varn.cfg", "varn.cfg"}, {".varn.kbd", "varn.kbd"}, {".varn.ver", "varn.ver"},
+      {".varn.cnt", "varn.cnt"}, {".HISCORE", "HISCORE"},   {".ACHVMNTS", "ACHVMNTS"},
+  };
+  for (const auto& rename : kRenames) RenameIfExists(rename[0], rename[1]);
+  RestoreCurrentDirectory();
+}
+
+void CleanUpFolders() {
+  if (folders_cleaned_up) return;
+  folders_cleaned_up = true;
+  if (!path_slots[ProcessFolder].empty() && PathSlotExists(ProcessFolder)) {
+    RemovePathSlotDirectory(ProcessFolder);
+  }
+  if (!path_slots[StartFolder].empty()) ChangeToPathSlot(StartFolder);
+}
+
+void OpenSaveFolderScan() {
+  SaveCurrentDirectory();
+  ChangeToPathSlot(SaveFolder);
+  save_scan = opendir(".");
+  if (save_scan == nullptr) {
+    AbortForExternalProblem("Unable to scan the directory '%s'.", GetPathSlot(SaveFolder).c_str());
+  }
+}
+
+std::string NextFileWithExtension(const std::string& extension) {
+  if (save_scan == nullptr) return std::string();
+  while (dirent* entry = readdir(save_scan)) {
+    const char* dot = std::strchr(entry->d_name, '.');
+    if (dot != nullptr && extension == dot) return entry->d_name;
+  }
+  return std::string();
+}
+
+void CloseSaveFolderScan() {
+  if (save_scan != nullptr && closedir(save_scan) != 0) {
+    save_scan = nullptr;
+    AbortForExternalProblem("Could not close the scanned '%s' directory.",
+                            GetPathSlot(SaveFolder).c_str());
+  }
+  save_scan = nullptr;
+  RestoreCurrentDirectory();
+}
+
+void RenameIfExists(const std::string& old_name, const std::string& new_name) {
+  std::FILE* file = std::fopen(old_name.c_str(), "r");
+  if (file == nullptr) return;
+  std::fclose(file);
+  std::rename(old_name.c_str(), new_name.c_str());
+}
+
+bool FileExists(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0;
+}
+
+long long FileSize(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return -1;
+  return static_cast<long long>(status.st_size);
+}
+
+int DeleteFile(const std::string& path) { return std::remove(path.c_str()); }
+
+void CopyFile(const std::string& from, const std::string& to) {
+  std::FILE* source = std::fopen(from.c_str(), "rb");
+  if (source == nullptr) FatalError("Can't open '%s' for reading.", from.c_str());
+  std::FILE* target = std::fopen(to.c_str(), "wb");
+  if (target == nullptr) {
+    std::fclose(source);
+    FatalError("Can't open '%s' for writing.", to.c_str());
+  }
+  char block[4096];
+  size_t count;
+  while ((count = std::fread(block, 1, sizeof block, source)) > 0) {
+    if (std::fwrite(block, 1, count, target) != count) FatalError("Can't write file data.");
+  }
+  if (std::fclose(target) != 0) FatalError("Can't close '%s'.", to.c_str());
+  if (std::fclose(source) != 0) FatalError("Can't close '%s'.", from.c_str());
+}
+
+std::string FindFreeFileName(const std::string& name) {
+  size_t dot = name.find('.');
+  std::string stem = name.substr(0, dot);
+  std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+  std::string candidate = name;
+  for (int n = 1; FileExists(candidate); ++n) candidate = stem + std::to_string(n) + extension;
+  return candidate;
+}
+
+void UpdateVersionedFile(const std::string& path, const std::string& version_line,
+                         const char* notice_format) {
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) return;
+  char line[kVersionLineLimit + 1];
+  bool current = std::fgets(line, sizeof line, file) != nullptr && version_line == line;
+  std::fclose(file);
+  if (current) return;
+
+  std::string renamed;
+  for (int n = 0;; ++n) {
+    renamed = path + "." + std::to_string(n);
+    if (!FileExists(renamed)) break;
+  }
+  if (std::rename(path.c_str(), renamed.c_str()) != 0) {
+    FatalError("Failed to rename '%s' to '%s' (%d).", path.c_str(), renamed.c_str(), errno);
+  }
+  AppendSystemMessage(
+      Format(notice_format, path.c_str(), CurrentDirectory().c_str(), renamed.c_str()));
+}
+
+void CheckVersionFile() {
+  SaveCurrentDirectory();
+  ChangeToPathSlot(DataFolder);
+  if (!ReadVersionBytes()) {
+    WriteVersionBytes();
+    AppendSystemMessage(
+        "Welcome! This is the first time you have started this version of VARN.\n\n"
+        "Once your character exists and the wilderness map is shown, press '?' and "
+        "then 'M' to open the in-game manual, or '?' and then 'K' to see the keymap. "
+        "The licence of the game is shown by the command-line option -b.\n");
+  }
+  RestoreCurrentDirectory();
+  if (system_message_shower != nullptr && !system_messages.empty()) system_message_shower();
+}
+
+void AppendSystemMessage(const std::string& text) { system_messages.push_back(text); }
+
+std::vector<std::string> TakeSystemMessages() {
+  std::vector<std::string> taken;
+  taken.swap(system_messages);
+  return taken;
+}
+
+void SetSystemMessageShower(void (*show)()) { system_message_shower = show; }
+
+}  // namespace varn

@@ -1,0 +1,183 @@
+#include "core/platform.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "core/failure.h"
+#include "core/plain_output.h"
+#include "core/terminal.h"
+
+namespace varn {
+
+namespace {
+
+volatile sig_atomic_t pending_termination_signal = 0;
+volatile sig_atomic_t fatal_signal_screen_closed = 0;
+volatile sig_atomic_t fatal_signal_reported = 0;
+void (*game_event_hook)(int id) = nullptr;
+int64_t timer_start = 0;
+bool timer_running = false;
+
+// Hang-up and termination only leave a note; the game ends itself in order
+// at its next safe point, where saving and cleaning up are allowed.
+void TerminationSignalHandler(int signal_number) { pending_termination_signal = signal_number; }
+
+void WaitForEnter() {
+  int c;
+  do {
+    c = std::getchar();
+  } while (c != '\n' && c != EOF);
+}
+
+// The last resort for crashes: nothing is saved, the player is asked to
+// report, and the signal then ends the process as it demands.
+void FatalSignalHandler(int signal_number) {
+  if (!fatal_signal_screen_closed) {
+    fatal_signal_screen_closed = 1;
+    CloseScreen();
+  }
+  if (!fatal_signal_reported) {
+    fatal_signal_reported = 1;
+    ClearPlainScreen();
+    PrintPlain("*** CRITICAL INTERNAL ERROR:\n");
+    PrintPlain("*** Signal %d was raised.\n\n", signal_number);
+    PrintPlain(
+        "Please report this to the Halvane team at bugs@halvane.example and include "
+        "the following information:\n");
+    PrintPlain("* your operating system\n");
+    PrintPlain("* the version of the VARN binary (see 'varn -v')\n");
+    PrintPlain("* a description of what you did\n\n");
+    PrintPlain("[Press ENTER to continue]");
+    std::fflush(stdout);
+    WaitForEnter();
+    PrintPlain(
+        "Now VARN will exit with the default action for the given signal. Should your "
+        "screen display some kind of register dump (as it e.g. does under DOS) please "
+        "note it *completely* for your bug report.\n");
+    PrintPlain("[Press ENTER to continue]");
+    std::fflush(stdout);
+    WaitForEnter();
+  }
+  signal(signal_number, SIG_DFL);
+  raise(signal_number);
+}
+
+void Install(int signal_number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a blocking key read returns, so the loop sees the note.
+  action.sa_flags = 0;
+  sigaction(signal_number, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  Install(SIGINT, SIG_IGN);
+  Install(SIGQUIT, SIG_IGN);
+  Install(SIGHUP, TerminationSignalHandler);
+  Install(SIGTERM, TerminationSignalHandler);
+  for (int signal_number : {SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS}) {
+    Install(signal_number, FatalSignalHandler);
+  }
+}
+
+int PendingTerminationSignal() { return pending_termination_signal; }
+
+int GetUserId() { return static_cast<int>(getuid()); }
+
+int GetEffectiveUserId() { return static_cast<int>(geteuid()); }
+
+void SetUserId(int id) {
+  if (setuid(static_cast<uid_t>(id)) != 0) {
+    AbortForExternalProblem("Could not drop the rights of user %d.", GetEffectiveUserId());
+  }
+}
+
+int GetProcessId() { return static_cast<int>(getpid()); }
+
+void SleepHundredths(int hundredths) {
+  if (hundredths > 0) usleep(static_cast<useconds_t>(hundredths) * 10000);
+}
+
+int64_t CurrentTime() { return static_cast<int64_t>(std::time(nullptr)); }
+
+int64_t PlatformTime() { return CurrentTime(); }
+
+void GetLocalDateTime(int& second, int& minute, int& hour, int& weekday, int& day,
+                      int& day_of_year, int& month, int& year) {
+  std::time_t now = static_cast<std::time_t>(PlatformTime());
+  std::tm local{};
+  localtime_r(&now, &local);
+  second = local.tm_sec;
+  minute = local.tm_min;
+  hour = local.tm_hour;
+  weekday = local.tm_wday;
+  day = local.tm_mday;
+  day_of_year = local.tm_yday;
+  month = local.tm_mon + 1;
+  year = local.tm_year + 1900;
+}
+
+void GetLocalDate(int& weekday, int& day, int& day_of_year, int& month, int& year) {
+  int second, minute, hour;
+  GetLocalDateTime(second, minute, hour, weekday, day, day_of_year, month, year);
+}
+
+void StartTimer() {
+  if (timer_running) return;
+  timer_start = CurrentTime();
+  timer_running = true;
+}
+
+int StopTimer() {
+  if (!timer_running) return 0;
+  timer_running = false;
+  return static_cast<int>(CurrentTime() - timer_start);
+}
+
+int OperatingSystemId() { return kOperatingSystemId; }
+
+std::string PCNameWithLogin(const std::string& pc_name) {
+  const char* login = getlogin();
+  if (login == nullptr || login[0] == '\0') login = std::getenv("USER");
+  if (login == nullptr || login[0] == '\0') return pc_name;
+  return pc_name + " (" + login + ")";
+}
+
+void CheckBitOperations() {
+  for (int bit = 0; bit < 64; ++bit) {
+    volatile uint64_t word = 0;
+    word = word | (uint64_t{1} << bit);
+    for (int other = 0; other < 64; ++other) {
+      if (other != bit && (word & (uint64_t{1} << other)) != 0) {
+        AbortForExternalProblem("Found that bit %d is set after setting bit %d.", other, bit);
+      }
+    }
+    word = word & ~(uint64_t{1} << bit);
+    if (word != 0) AbortForExternalProblem("Resetting a bit for index %d did not work.", bit);
+  }
+}
+
+JsonNode* CreateFrontEndEvent() { return nullptr; }
+
+JsonNode* SendFrontEndEvent(JsonNode* event) { return event; }
+
+void NotifyGameEvent(int id) {
+  if (game_event_hook != nullptr) game_event_hook(id);
+}
+
+void SetGameEventHook(void (*hook)(int id)) { game_event_hook = hook; }
+
+bool IsPlatformOffline() { return true; }
+
+int FriendsPlayingCount() { return 0; }
+
+int FriendsCount() { return 0; }
+
+}  // namespace varn
