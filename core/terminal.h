@@ -10,5 +10,7 @@ extern int MapHeight;
 bool IsScreenOpen();
 void CloseScreen();
 void SetCursorVisible(bool visible);
+// The screen's tab width, measured when the screen opens; -1 without a screen.
+int GetTabWidth();
 
 }  // namespace varn
