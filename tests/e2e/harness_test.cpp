@@ -1,0 +1,245 @@
+// The terminal harness proved on small shell programs (and on the game's
+// version option), so that later end-to-end tests can trust what it reports.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+using std::chrono::milliseconds;
+
+TerminalOptions Shell(const std::string& script, std::vector<std::string> arguments = {}) {
+  TerminalOptions options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", script, "sh"};
+  options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+  return options;
+}
+
+// A shell loop that stays until it is stopped, after saying it is ready.
+constexpr const char* kIdleLoop = "while :; do sleep 0.05; done";
+
+TEST(TerminalHarness, GivesTheProgramItsOwnEnvironment) {
+  TempHome home;
+  // A leaked COLUMNS would override the terminal's size in ncurses.
+  const char* old_columns = std::getenv("COLUMNS");
+  const std::string saved_columns = old_columns != nullptr ? old_columns : "";
+  setenv("COLUMNS", "132", 1);
+  Terminal term(home, Shell("printf '%s\\n' \"$HOME\" \"$TERM\" \"${VARN_TEST_SEED-unset}\" "
+                            "\"$(pwd -P)\" \"${COLUMNS-unset}\""));
+  if (old_columns != nullptr) {
+    setenv("COLUMNS", saved_columns.c_str(), 1);
+  } else {
+    unsetenv("COLUMNS");
+  }
+  ASSERT_EQ(term.WaitForExit(), ExitedWith(0));
+  const char* seed = std::getenv("VARN_TEST_SEED");
+  const std::vector<std::string> expected = {
+      home.home(), "xterm", seed != nullptr ? seed : "unset",
+      std::filesystem::canonical(home.start()).string(), "unset"};
+  EXPECT_EQ(term.GetTranscriptLines(), expected);
+}
+
+TEST(TerminalHarness, ClosesStandardInputOnRequest) {
+  for (bool close_stdin : {false, true}) {
+    SCOPED_TRACE(close_stdin ? "closed" : "open");
+    TempHome home;
+    TerminalOptions options = Shell("if [ -t 0 ]; then echo stdin-tty; else echo stdin-none; fi");
+    options.close_stdin = close_stdin;
+    Terminal term(home, options);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+    EXPECT_EQ(term.GetPrintedText(), close_stdin ? "stdin-none" : "stdin-tty");
+  }
+}
+
+TEST(TerminalHarness, DecodesColoursAttributesAndCursor) {
+  TempHome home;
+  Terminal term(home, Shell("printf '\\033[31mR\\033[1;44mB\\033[0;7mV\\033[0m\\033[92mG\\033[0m"
+                            "\\342\\226\\210\\033[5;10Hx'"));
+  ASSERT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_EQ(term.GetRowText(0), "RBVG\u2588");
+  EXPECT_EQ(term.GetRowText(4), "         x");
+  EXPECT_EQ(term.GetCursor(), (ScreenPosition{4, 10}));
+
+  struct Expected {
+    int column;
+    std::string text;
+    int foreground;
+    int background;
+    bool bold;
+    bool reverse;
+  };
+  const Expected cases[] = {
+      {0, "R", 1, kDefaultColour, false, false},
+      {1, "B", 1, 4, true, false},
+      {2, "V", kDefaultColour, kDefaultColour, false, true},
+      {3, "G", 10, kDefaultColour, false, false},
+      {4, "\u2588", kDefaultColour, kDefaultColour, false, false},
+      {5, " ", kDefaultColour, kDefaultColour, false, false},
+  };
+  for (const Expected& want : cases) {
+    SCOPED_TRACE("column " + std::to_string(want.column));
+    const ScreenCell cell = term.GetCell(0, want.column);
+    EXPECT_EQ(cell.text, want.text);
+    EXPECT_EQ(cell.foreground, want.foreground);
+    EXPECT_EQ(cell.background, want.background);
+    EXPECT_EQ(cell.bold, want.bold);
+    EXPECT_EQ(cell.reverse, want.reverse);
+  }
+}
+
+// Lines that scroll away and the normal screen make up the printed text;
+// what a full-screen program draws on the alternate screen does not.
+TEST(TerminalHarness, KeepsPrintedTextAcrossScrollingAndTheAlternateScreen) {
+  TempHome home;
+  Terminal term(home, Shell("i=1; while [ $i -le 40 ]; do echo \"line $i\"; i=$((i+1)); done;"
+                            "tput smcup; tput cup 3 5; tput setaf 3; tput bold; printf inside;"
+                            "tput sgr0; read -r reply; tput rmcup; echo \"after $reply\""));
+  ASSERT_TRUE(term.WaitForText("inside"));
+  EXPECT_TRUE(term.IsOnAlternateScreen());
+  EXPECT_EQ(term.GetRowText(3), "     inside");
+  const ScreenCell cell = term.GetCell(3, 5);
+  EXPECT_EQ(cell.foreground, 3);
+  EXPECT_TRUE(cell.bold);
+
+  std::string lines;
+  for (int i = 1; i <= 40; ++i) lines += "line " + std::to_string(i) + "\n";
+  lines.pop_back();
+  EXPECT_EQ(term.GetPrintedText(), lines);
+
+  term.SendText("ok");
+  term.SendKey(Key::kEnter);
+  ASSERT_TRUE(term.WaitForPrintedText("after ok"));
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_FALSE(term.IsOnAlternateScreen());
+  EXPECT_EQ(term.GetPrintedText(), lines + "\nafter ok");
+}
+
+// The program reads the raw bytes of one key and shows them in hex; with
+// "keypad" it first switches the terminal to application keys as ncurses'
+// keypad mode does.
+TEST(TerminalHarness, SendsKeysAsTheTerminalEncodesThem) {
+  struct KeyCase {
+    Key key;
+    bool keypad_mode;
+    std::string bytes;
+  };
+  const KeyCase cases[] = {
+      {Key::kEnter, false, "0d"},
+      {Key::kEscape, false, "1b"},
+      {Key::kBackspace, false, "7f"},
+      {Key::kUp, false, "1b 5b 41"},
+      {Key::kUp, true, "1b 4f 41"},
+      {Key::kLeft, true, "1b 4f 44"},
+      {Key::kHome, true, "1b 4f 48"},
+      {Key::kPageDown, true, "1b 5b 36 7e"},
+      {Key::kF1, false, "1b 4f 50"},
+      {Key::kF5, false, "1b 5b 31 35 7e"},
+      {Key::kF12, false, "1b 5b 32 34 7e"},
+      {Key::kKeypad8, true, "1b 4f 78"},
+  };
+  for (const KeyCase& key_case : cases) {
+    SCOPED_TRACE(key_case.bytes + (key_case.keypad_mode ? " (keypad mode)" : ""));
+    const std::string count = std::to_string((key_case.bytes.size() + 1) / 3);
+    TempHome home;
+    Terminal term(home, Shell("stty raw -echo; [ \"$1\" = keypad ] && tput smkx;"
+                              "printf 'ready\\r\\n'; head -c \"$2\" | od -An -tx1",
+                              {key_case.keypad_mode ? "keypad" : "plain", count}));
+    ASSERT_TRUE(term.WaitForText("ready"));
+    term.SendKey(key_case.key);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+    EXPECT_EQ(term.GetRowText(1), " " + key_case.bytes);
+  }
+}
+
+TEST(TerminalHarness, ResizeReachesTheProgram) {
+  TempHome home;
+  TerminalOptions options = Shell(std::string("trap 'stty size' WINCH; stty size;") + kIdleLoop);
+  options.rows = 10;
+  options.columns = 40;
+  Terminal term(home, options);
+  ASSERT_TRUE(term.WaitForText("10 40"));
+  term.Resize(30, 100);
+  ASSERT_TRUE(term.WaitForText("30 100"));
+  EXPECT_EQ(term.rows(), 30);
+  EXPECT_EQ(term.columns(), 100);
+  term.SendText(std::string(95, 'w'));  // echoed, and fits the wider row
+  ASSERT_TRUE(term.WaitForText(std::string(95, 'w')));
+}
+
+TEST(TerminalHarness, ReportsHowTheProgramEnded) {
+  struct EndCase {
+    const char* script;
+    ExitStatus status;
+  };
+  const EndCase cases[] = {
+      {"exit 0", ExitedWith(0)},
+      {"exit 3", ExitedWith(3)},
+      {"kill -KILL $$", KilledBy(SIGKILL)},
+  };
+  for (const EndCase& end_case : cases) {
+    SCOPED_TRACE(end_case.script);
+    TempHome home;
+    Terminal term(home, Shell(end_case.script));
+    EXPECT_EQ(term.WaitForExit(), end_case.status);
+    EXPECT_FALSE(term.IsRunning());
+  }
+}
+
+TEST(TerminalHarness, DeliversSignalsAndHangUps) {
+  TempHome home;
+  Terminal terminated(home, Shell(std::string("trap 'echo got-term; exit 7' TERM; echo ready;") +
+                                  kIdleLoop));
+  ASSERT_TRUE(terminated.WaitForText("ready"));
+  terminated.SendSignal(SIGTERM);
+  EXPECT_TRUE(terminated.WaitForText("got-term"));
+  EXPECT_EQ(terminated.WaitForExit(), ExitedWith(7));
+
+  Terminal hung_up(home, Shell(std::string("echo ready;") + kIdleLoop));
+  ASSERT_TRUE(hung_up.WaitForText("ready"));
+  hung_up.HangUp();
+  EXPECT_EQ(hung_up.WaitForExit(), KilledBy(SIGHUP));
+  EXPECT_EQ(hung_up.GetRowText(0), "ready");
+}
+
+// A wait never hangs a test, and its failure shows what was on the screen.
+TEST(TerminalHarness, FailedWaitsShowTheScreen) {
+  TempHome home;
+  Terminal sleeper(home, Shell(std::string("printf 'visible text';") + kIdleLoop));
+  ASSERT_TRUE(sleeper.WaitForText("visible"));
+  ASSERT_TRUE(sleeper.WaitForQuiet(milliseconds(100)));
+  const ::testing::AssertionResult missing = sleeper.WaitForText("absent", milliseconds(200));
+  EXPECT_FALSE(missing);
+  EXPECT_NE(std::string(missing.message()).find("Timed out"), std::string::npos);
+  EXPECT_NE(std::string(missing.message()).find("  0 |visible text"), std::string::npos)
+      << missing.message();
+  EXPECT_NONFATAL_FAILURE(sleeper.WaitForExit(milliseconds(200)), "still running");
+
+  // A program that has ended cannot show the text any more: no need to wait.
+  Terminal ended(home, Shell("printf gone; exit 4"));
+  const ::testing::AssertionResult too_late = ended.WaitForText("never");
+  EXPECT_FALSE(too_late);
+  EXPECT_NE(std::string(too_late.message()).find("The program exited with code 4 after"),
+            std::string::npos)
+      << too_late.message();
+}
+
+TEST(TerminalHarness, RunsTheGameBinary) {
+  TempHome home;
+  Terminal term(home, {.arguments = {"-v"}});
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+}  // namespace
+}  // namespace varn::test

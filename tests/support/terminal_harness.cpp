@@ -1,0 +1,623 @@
+#include "tests/support/terminal_harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include "tests/support/temp_home.h"
+
+namespace varn::test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How long the program may stay silent after its end before its output
+// counts as complete even though the terminal is still held open (by a
+// process it left behind).
+constexpr milliseconds kDrainAfterExit{150};
+// The longest single sleep of a wait, so that an ended child is noticed.
+constexpr milliseconds kPollSlice{20};
+// How long sending keys may block on a program that does not read them.
+constexpr milliseconds kSendTimeout{5000};
+
+// The sequences that switch to the alternate screen: the normal screen has
+// to be copied just before, as libvterm offers no look at it afterwards.
+constexpr std::string_view kAlternateScreenSwitches[] = {"\x1b[?1049h", "\x1b[?1047h",
+                                                         "\x1b[?47h"};
+
+void AppendUtf8(std::string& out, uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The right half of a double-width character carries this marker.
+constexpr uint32_t kWideContinuation = 0xFFFFFFFF;
+
+std::string CellText(const VTermScreenCell& cell) {
+  if (cell.chars[0] == 0) return " ";
+  std::string text;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+    AppendUtf8(text, cell.chars[i]);
+  }
+  return text;
+}
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string LineFromCells(int columns, const VTermScreenCell* cells) {
+  std::string line;
+  for (int column = 0; column < columns; ++column) {
+    if (cells[column].chars[0] == kWideContinuation) continue;
+    line += CellText(cells[column]);
+  }
+  return TrimRight(std::move(line));
+}
+
+int ColourNumber(const VTermColor& colour, bool is_foreground) {
+  if (is_foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) {
+    return kDefaultColour;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return kRgbColour;
+}
+
+VTermKey ToVTermKey(Key key) {
+  switch (key) {
+    case Key::kEnter: return VTERM_KEY_ENTER;
+    case Key::kEscape: return VTERM_KEY_ESCAPE;
+    case Key::kTab: return VTERM_KEY_TAB;
+    case Key::kBackspace: return VTERM_KEY_BACKSPACE;
+    case Key::kUp: return VTERM_KEY_UP;
+    case Key::kDown: return VTERM_KEY_DOWN;
+    case Key::kLeft: return VTERM_KEY_LEFT;
+    case Key::kRight: return VTERM_KEY_RIGHT;
+    case Key::kHome: return VTERM_KEY_HOME;
+    case Key::kEnd: return VTERM_KEY_END;
+    case Key::kPageUp: return VTERM_KEY_PAGEUP;
+    case Key::kPageDown: return VTERM_KEY_PAGEDOWN;
+    case Key::kInsert: return VTERM_KEY_INS;
+    case Key::kDelete: return VTERM_KEY_DEL;
+    default: break;
+  }
+  if (key >= Key::kF1 && key <= Key::kF12) {
+    return static_cast<VTermKey>(VTERM_KEY_FUNCTION(1 + static_cast<int>(key) -
+                                                    static_cast<int>(Key::kF1)));
+  }
+  return static_cast<VTermKey>(VTERM_KEY_KP_0 + static_cast<int>(key) -
+                               static_cast<int>(Key::kKeypad0));
+}
+
+std::string MakeEnvironmentEntry(const std::string& name, const std::string& value) {
+  return name + "=" + value;
+}
+
+void WriteAll(int fd, const std::string& text) {
+  // Only async-signal-safe calls: this runs in the child between fork and exec.
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t written = write(fd, text.data() + done, text.size() - done);
+    if (written <= 0) return;
+    done += static_cast<size_t>(written);
+  }
+}
+
+std::string ShowText(std::string_view text) {
+  std::string shown = "\"";
+  for (char c : text) {
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      shown += "\\x";
+      constexpr std::string_view kHex = "0123456789abcdef";
+      shown += kHex[(c >> 4) & 0xF];
+      shown += kHex[c & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "\"";
+}
+
+}  // namespace
+
+ExitStatus ExitedWith(int code) { return {ExitStatus::Kind::kExited, code}; }
+ExitStatus KilledBy(int signal_number) { return {ExitStatus::Kind::kSignalled, signal_number}; }
+
+std::string DescribeExitStatus(const ExitStatus& status) {
+  switch (status.kind) {
+    case ExitStatus::Kind::kRunning:
+      return "still running";
+    case ExitStatus::Kind::kExited:
+      return "exited with code " + std::to_string(status.value);
+    case ExitStatus::Kind::kSignalled: {
+      const char* name = sigabbrev_np(status.value);
+      return "killed by signal " + std::to_string(status.value) +
+             (name != nullptr ? std::string(" (SIG") + name + ")" : std::string());
+    }
+  }
+  return "unknown";
+}
+
+void PrintTo(const ExitStatus& status, std::ostream* out) { *out << DescribeExitStatus(status); }
+
+// libvterm calls back into plain functions; these forward to the terminal.
+struct Terminal::Callbacks {
+  static void Output(const char* bytes, size_t length, void* user) {
+    static_cast<Terminal*>(user)->to_child_.append(bytes, length);
+  }
+  static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
+    auto* terminal = static_cast<Terminal*>(user);
+    if (prop == VTERM_PROP_ALTSCREEN) terminal->on_alternate_screen_ = value->boolean != 0;
+    if (prop == VTERM_PROP_CURSORVISIBLE) terminal->cursor_visible_ = value->boolean != 0;
+    return 1;
+  }
+  static int PushLine(int columns, const VTermScreenCell* cells, void* user) {
+    static_cast<Terminal*>(user)->scrolled_lines_.push_back(LineFromCells(columns, cells));
+    return 1;
+  }
+};
+
+Terminal::Terminal(const TempHome& home, TerminalOptions options) {
+  if (options.home.empty()) options.home = home.home();
+  if (options.directory.empty()) options.directory = home.start();
+  Start(std::move(options));
+}
+
+Terminal::Terminal(TerminalOptions options) {
+  if (options.home.empty()) throw std::invalid_argument("Terminal needs a HOME folder");
+  if (options.directory.empty()) options.directory = options.home;
+  Start(std::move(options));
+}
+
+Terminal::~Terminal() {
+  if (pid_ > 0 && status_.kind == ExitStatus::Kind::kRunning) {
+    // The child leads its own session and process group; a shell's helpers
+    // (sleep and the like) go with it.
+    kill(-pid_, SIGKILL);
+    kill(pid_, SIGKILL);
+    ReapChild(true);
+  }
+  if (master_ >= 0) close(master_);
+  if (vterm_ != nullptr) vterm_free(vterm_);
+}
+
+void Terminal::Start(TerminalOptions options) {
+  options_ = std::move(options);
+  rows_ = options_.rows;
+  columns_ = options_.columns;
+  if (rows_ < 1 || columns_ < 1) throw std::invalid_argument("Terminal size must be positive");
+
+  vterm_ = vterm_new(rows_, columns_);
+  vterm_set_utf8(vterm_, 1);
+  vterm_output_set_callback(vterm_, &Callbacks::Output, this);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  static const VTermScreenCallbacks kScreenCallbacks = {
+      .damage = nullptr,
+      .moverect = nullptr,
+      .movecursor = nullptr,
+      .settermprop = &Callbacks::SetTermProp,
+      .bell = nullptr,
+      .resize = nullptr,
+      .sb_pushline = &Callbacks::PushLine,
+      .sb_popline = nullptr,
+  };
+  vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
+  vterm_screen_reset(screen_, 1);
+  read_buffer_.resize(16384);
+
+  // A clean environment: nothing of the test's own terminal (LINES,
+  // COLUMNS, locale) may leak into what the program draws.
+  std::vector<std::string> environment_text;
+  environment_text.push_back(MakeEnvironmentEntry("HOME", options_.home));
+  environment_text.push_back(MakeEnvironmentEntry("TERM", options_.term));
+  const char* path = std::getenv("PATH");
+  environment_text.push_back(MakeEnvironmentEntry("PATH", path != nullptr ? path : "/usr/bin:/bin"));
+  for (const char* kept : {"VARN_TEST_SEED", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(kept)) environment_text.push_back(MakeEnvironmentEntry(kept, value));
+  }
+  for (const auto& [name, value] : options_.environment) {
+    environment_text.push_back(MakeEnvironmentEntry(name, value));
+  }
+  std::vector<std::string> argument_text;
+  argument_text.push_back(options_.program);
+  argument_text.insert(argument_text.end(), options_.arguments.begin(), options_.arguments.end());
+
+  // Everything the child touches is built before the fork: between fork and
+  // exec only async-signal-safe calls are allowed.
+  std::vector<char*> argv;
+  for (std::string& text : argument_text) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& text : environment_text) envp.push_back(text.data());
+  envp.push_back(nullptr);
+  const std::string directory_failure = "terminal harness: cannot enter " + options_.directory + "\n";
+  const std::string exec_failure = "terminal harness: cannot start " + options_.program + "\n";
+  const bool close_stdin = options_.close_stdin;
+  const char* directory = options_.directory.c_str();
+
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(columns_);
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) {
+    const std::string reason = std::strerror(errno);
+    vterm_free(vterm_);  // the destructor does not run for a failed constructor
+    vterm_ = nullptr;
+    throw std::runtime_error("forkpty failed: " + reason);
+  }
+  if (pid == 0) {
+    // Ignored signals and a blocked mask survive exec; the program must
+    // start as it would from a fresh shell.
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    for (int number = 1; number < NSIG; ++number) sigaction(number, &default_action, nullptr);
+    sigset_t nothing;
+    sigemptyset(&nothing);
+    sigprocmask(SIG_SETMASK, &nothing, nullptr);
+    if (chdir(directory) != 0) {
+      WriteAll(2, directory_failure);
+      _exit(127);
+    }
+    if (close_stdin) close(0);
+    execve(argv[0], argv.data(), envp.data());
+    WriteAll(2, exec_failure);
+    _exit(127);
+  }
+  pid_ = pid;
+  master_ = master;
+  fcntl(master_, F_SETFD, fcntl(master_, F_GETFD) | FD_CLOEXEC);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  last_output_ = Clock::now();
+}
+
+void Terminal::ReapChild(bool block) {
+  if (pid_ <= 0 || status_.kind != ExitStatus::Kind::kRunning) return;
+  int raw_status = 0;
+  pid_t result;
+  do {
+    result = waitpid(pid_, &raw_status, block ? 0 : WNOHANG);
+  } while (result < 0 && errno == EINTR);
+  if (result != pid_) return;
+  if (WIFEXITED(raw_status)) {
+    status_ = ExitedWith(WEXITSTATUS(raw_status));
+  } else if (WIFSIGNALED(raw_status)) {
+    status_ = KilledBy(WTERMSIG(raw_status));
+  } else {
+    return;
+  }
+  exited_at_ = Clock::now();
+}
+
+void Terminal::ReadAvailable() {
+  while (master_ >= 0 && !output_closed_) {
+    ssize_t count = read(master_, read_buffer_.data(), read_buffer_.size());
+    if (count > 0) {
+      FeedScreen(std::string_view(read_buffer_.data(), static_cast<size_t>(count)));
+      last_output_ = Clock::now();
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    // EIO (or end of file): every holder of the terminal's other side has
+    // closed it. Whatever was held back can be shown now.
+    output_closed_ = true;
+    WriteToScreen(held_output_);
+    held_output_.clear();
+  }
+}
+
+void Terminal::FeedScreen(std::string_view bytes) {
+  held_output_.append(bytes);
+  std::string_view data = held_output_;
+  std::string pending;
+  for (;;) {
+    size_t first = std::string_view::npos;
+    size_t length = 0;
+    for (std::string_view sequence : kAlternateScreenSwitches) {
+      size_t at = data.find(sequence);
+      if (at < first) {
+        first = at;
+        length = sequence.size();
+      }
+    }
+    if (first == std::string_view::npos) break;
+    WriteToScreen(data.substr(0, first));
+    if (!on_alternate_screen_) primary_snapshot_ = ReadScreenRows();
+    WriteToScreen(data.substr(first, length));
+    data.remove_prefix(first + length);
+  }
+  // Hold back a tail that may be the start of a switch split across reads.
+  size_t keep = 0;
+  for (std::string_view sequence : kAlternateScreenSwitches) {
+    for (size_t size = std::min(sequence.size() - 1, data.size()); size > keep; --size) {
+      if (data.substr(data.size() - size) == sequence.substr(0, size)) {
+        keep = size;
+        break;
+      }
+    }
+  }
+  WriteToScreen(data.substr(0, data.size() - keep));
+  std::string rest(data.substr(data.size() - keep));
+  held_output_ = std::move(rest);
+}
+
+void Terminal::WriteToScreen(std::string_view bytes) {
+  if (!bytes.empty()) vterm_input_write(vterm_, bytes.data(), bytes.size());
+}
+
+void Terminal::FlushToChild() {
+  const Clock::time_point deadline = Clock::now() + kSendTimeout;
+  while (!to_child_.empty()) {
+    if (master_ < 0 || output_closed_) {
+      to_child_.clear();  // nobody left to read it
+      return;
+    }
+    ssize_t written = write(master_, to_child_.data(), to_child_.size());
+    if (written > 0) {
+      to_child_.erase(0, static_cast<size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      to_child_.clear();
+      return;
+    }
+    // The program is not reading: keep taking its output so that it cannot
+    // block on a full terminal while we block on it.
+    if (Clock::now() >= deadline) {
+      ADD_FAILURE() << "The program did not read " << to_child_.size()
+                    << " bytes of input within " << kSendTimeout.count() << " ms.\n"
+                    << DescribeScreen();
+      to_child_.clear();
+      return;
+    }
+    pollfd poll_fd{master_, POLLIN | POLLOUT, 0};
+    poll(&poll_fd, 1, static_cast<int>(kPollSlice.count()));
+    ReadAvailable();
+    ReapChild(false);
+  }
+}
+
+void Terminal::Pump(milliseconds wait) {
+  if (master_ >= 0 && !output_closed_) {
+    pollfd poll_fd{master_, POLLIN, 0};
+    int result = poll(&poll_fd, 1, static_cast<int>(std::max<milliseconds>(wait, milliseconds(0)).count()));
+    if (result > 0) ReadAvailable();
+  } else if (wait.count() > 0) {
+    poll(nullptr, 0, static_cast<int>(wait.count()));
+  }
+  FlushToChild();  // the program may have asked the terminal something
+  ReapChild(false);
+}
+
+bool Terminal::IsFinished() const {
+  if (status_.kind == ExitStatus::Kind::kRunning) return false;
+  if (master_ < 0 || output_closed_) return true;
+  const Clock::time_point now = Clock::now();
+  return now - exited_at_ >= kDrainAfterExit && now - last_output_ >= kDrainAfterExit;
+}
+
+::testing::AssertionResult Terminal::Wait(const std::function<bool()>& ready, std::string_view what,
+                                          milliseconds timeout, bool show_transcript) {
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + timeout;
+  for (;;) {
+    Pump(milliseconds(0));
+    if (ready()) return ::testing::AssertionSuccess();
+    const bool finished = IsFinished();
+    const Clock::time_point now = Clock::now();
+    if (finished || now >= deadline) {
+      auto waited = std::chrono::duration_cast<milliseconds>(now - start).count();
+      auto failure = ::testing::AssertionFailure();
+      if (finished) {
+        failure << "The program " << DescribeExitStatus(status_) << " after " << waited
+                << " ms, before " << what << ".\n";
+      } else {
+        failure << "Timed out after " << waited << " ms waiting for " << what << ".\n";
+      }
+      if (show_transcript) {
+        failure << "Printed text:\n" << GetPrintedText() << "\n(end of printed text)\n";
+      }
+      return failure << DescribeScreen();
+    }
+    Pump(std::min<milliseconds>(kPollSlice, std::chrono::duration_cast<milliseconds>(deadline - now)));
+  }
+}
+
+::testing::AssertionResult Terminal::WaitForText(std::string_view text, milliseconds timeout) {
+  return Wait([&] { return GetScreenText().find(text) != std::string::npos; },
+              ShowText(text) + " on the screen", timeout, false);
+}
+
+::testing::AssertionResult Terminal::WaitForTextGone(std::string_view text, milliseconds timeout) {
+  return Wait([&] { return GetScreenText().find(text) == std::string::npos; },
+              ShowText(text) + " to leave the screen", timeout, false);
+}
+
+::testing::AssertionResult Terminal::WaitForPrintedText(std::string_view text, milliseconds timeout) {
+  return Wait([&] { return GetPrintedText().find(text) != std::string::npos; },
+              ShowText(text) + " in the printed text", timeout, true);
+}
+
+::testing::AssertionResult Terminal::WaitFor(const std::function<bool()>& ready, std::string_view what,
+                                             milliseconds timeout) {
+  return Wait(ready, what, timeout, false);
+}
+
+::testing::AssertionResult Terminal::WaitForQuiet(milliseconds quiet, milliseconds timeout) {
+  return Wait([&] { return IsFinished() || Clock::now() - last_output_ >= quiet; },
+              "the output to pause for " + std::to_string(quiet.count()) + " ms", timeout, false);
+}
+
+ExitStatus Terminal::WaitForExit(milliseconds timeout) {
+  ::testing::AssertionResult ended = Wait([&] { return IsFinished(); }, "the program to end", timeout, false);
+  if (!ended) ADD_FAILURE() << ended.message();
+  return status_;
+}
+
+void Terminal::SendText(std::string_view bytes) {
+  to_child_.append(bytes);
+  FlushToChild();
+}
+
+void Terminal::SendKey(Key key) {
+  // libvterm knows the modes the program has set (cursor keys, keypad) and
+  // encodes the key as an xterm would in them. What it encodes reaches
+  // to_child_ through the output callback.
+  vterm_keyboard_key(vterm_, ToVTermKey(key), VTERM_MOD_NONE);
+  FlushToChild();
+}
+
+void Terminal::Resize(int rows, int columns) {
+  if (rows < 1 || columns < 1) {
+    ADD_FAILURE() << "Resize to " << rows << "x" << columns << " is not a terminal size";
+    return;
+  }
+  Pump(milliseconds(0));  // what was drawn at the old size lands at the old size
+  rows_ = rows;
+  columns_ = columns;
+  vterm_set_size(vterm_, rows, columns);
+  if (master_ >= 0) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+}
+
+void Terminal::SendSignal(int signal_number) {
+  if (pid_ > 0 && status_.kind == ExitStatus::Kind::kRunning) kill(pid_, signal_number);
+}
+
+void Terminal::HangUp() {
+  if (master_ < 0) return;
+  Pump(milliseconds(0));
+  WriteToScreen(held_output_);
+  held_output_.clear();
+  close(master_);
+  master_ = -1;
+  hung_up_ = true;
+  to_child_.clear();
+}
+
+std::vector<std::string> Terminal::ReadScreenRows() const {
+  std::vector<std::string> rows;
+  rows.reserve(static_cast<size_t>(rows_));
+  std::vector<VTermScreenCell> cells(static_cast<size_t>(columns_));
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      vterm_screen_get_cell(screen_, VTermPos{row, column}, &cells[static_cast<size_t>(column)]);
+    }
+    rows.push_back(LineFromCells(columns_, cells.data()));
+  }
+  return rows;
+}
+
+std::string Terminal::GetRowText(int row) const {
+  if (row < 0 || row >= rows_) return "";
+  std::vector<VTermScreenCell> cells(static_cast<size_t>(columns_));
+  for (int column = 0; column < columns_; ++column) {
+    vterm_screen_get_cell(screen_, VTermPos{row, column}, &cells[static_cast<size_t>(column)]);
+  }
+  return LineFromCells(columns_, cells.data());
+}
+
+std::string Terminal::GetScreenText() const {
+  std::string text;
+  const std::vector<std::string> rows = ReadScreenRows();
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (row > 0) text += '\n';
+    text += rows[row];
+  }
+  return text;
+}
+
+ScreenCell Terminal::GetCell(int row, int column) const {
+  ScreenCell result;
+  if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return result;
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
+  result.text = cell.chars[0] == kWideContinuation ? "" : CellText(cell);
+  result.foreground = ColourNumber(cell.fg, true);
+  result.background = ColourNumber(cell.bg, false);
+  result.bold = cell.attrs.bold != 0;
+  result.reverse = cell.attrs.reverse != 0;
+  return result;
+}
+
+ScreenPosition Terminal::GetCursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return {position.row, position.col};
+}
+
+std::string Terminal::DescribeScreen() const {
+  std::ostringstream out;
+  const ScreenPosition cursor = GetCursor();
+  out << "Screen " << rows_ << "x" << columns_ << (on_alternate_screen_ ? " (alternate)" : "")
+      << ", cursor at row " << cursor.row << " column " << cursor.column << ", program "
+      << DescribeExitStatus(status_) << (hung_up_ ? ", terminal hung up" : "") << ":\n";
+  const std::string border(static_cast<size_t>(columns_), '-');
+  out << "    +" << border << "+\n";
+  int row_number = 0;
+  for (const std::string& row : ReadScreenRows()) {
+    std::string number = std::to_string(row_number++);
+    out << std::string(3 - std::min<size_t>(3, number.size()), ' ') << number << " |" << row
+        << "\n";
+  }
+  out << "    +" << border << "+\n";
+  return out.str();
+}
+
+std::vector<std::string> Terminal::GetTranscriptLines() const {
+  std::vector<std::string> lines = scrolled_lines_;
+  std::vector<std::string> screen = on_alternate_screen_ ? primary_snapshot_ : ReadScreenRows();
+  lines.insert(lines.end(), screen.begin(), screen.end());
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+std::string Terminal::GetPrintedText() const {
+  std::string text;
+  const std::vector<std::string> lines = GetTranscriptLines();
+  for (size_t line = 0; line < lines.size(); ++line) {
+    if (line > 0) text += '\n';
+    text += lines[line];
+  }
+  return text;
+}
+
+}  // namespace varn::test
