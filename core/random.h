@@ -1,0 +1,60 @@
+// Random numbers and dice. Every draw of the game goes through Random, which
+// asks one of two generators: the RC4-style byte generator of ordinary play,
+// seeded from the clock at start-up, or the linear congruential generator
+// that the weekly challenge game seeds from the week so that every player
+// creates the same character. Dice texts ("3d6+2") are rolled by RollDice.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace varn {
+
+// 0..n-1 for n > 0, from the LCG while its mode is on, else from the RC4-style
+// generator (see LcgRandom and RandomNumber for n <= 0).
+int Random(int n);
+
+// Linear congruential generator.
+void ResetLcg();  // state 1, mode off
+void SeedLcg(uint64_t seed);
+void SetLcgMode(int flag);
+bool IsLcgModeOn();
+// One step. n = 0 gives 0 without a step; n > 0 gives 0..n-1; n < 0 gives a
+// value strictly between -|n| and |n| that takes the sign of the raw step.
+int LcgRandom(int n);
+
+// RC4-style generator.
+void SeedRandom(uint32_t seed);  // key schedule; the two indices keep their values
+// Seeds from the clock, or from VARN_TEST_SEED when that is set (read once;
+// it exists for the tests and is not a player's option).
+void SeedRandomFromTime();
+void SeedRandomGenerator();  // the command line's entry to SeedRandomFromTime
+// Four output bytes as one unsigned 32-bit value: the value itself (as an
+// int) for n = 0, else the value modulo n, both read as unsigned.
+int RandomNumber(int n);
+
+// The whole RC4-style state, copied out and in as one (the tests use it to
+// start from known indices).
+struct RandomGeneratorState {
+  std::array<uint8_t, 256> permutation{};
+  uint8_t output_index = 0;
+  uint8_t mixing_index = 0;
+  uint32_t seed = 0;
+};
+RandomGeneratorState GetRandomGeneratorState();
+void SetRandomGeneratorState(const RandomGeneratorState& state);
+
+// Dice. The formatted text (at most 79 characters) has the form N, NdM,
+// NdM+K or NdM-K; anything else is an internal error of the program's own
+// tables and stops through FatalError.
+int RollDice(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int RollDice(const std::string& dice);
+// The sum of `count` values Random(sides) + 1; 0 for a count below 1.
+int RollDiceSum(int count, int sides);
+// Rolls again while the last roll was the highest face and the sum is below
+// the cap; the result is the sum of all rolls, at most the cap (0 for a cap
+// or a number of sides below 1).
+int RollOpenEnded(int sides, int cap);
+
+}  // namespace varn
