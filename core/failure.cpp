@@ -22,6 +22,11 @@ FailureHooks hooks;
 std::string stored_fatal_message;
 bool fatal_output_done = false;
 bool bug_report_shown = false;
+bool crash_save_running = false;
+// A failure while the failure path reports another is expected once (during
+// the crash save); anything deeper only says what happened and leaves.
+int failure_depth = 0;
+constexpr int kDeepestFailure = 2;
 
 bool Ask(bool (*hook)()) { return hook != nullptr && hook(); }
 
@@ -30,9 +35,13 @@ std::string FormatFailure(const char* format, va_list arguments) {
 }
 
 void CrashSaveIfPlaying(const std::string& message) {
-  if (Ask(hooks.save_operation_in_progress) || !Ask(hooks.game_in_progress)) return;
+  if (crash_save_running || Ask(hooks.save_operation_in_progress) || !Ask(hooks.game_in_progress)) {
+    return;
+  }
   stored_fatal_message = message;
+  crash_save_running = true;
   if (hooks.crash_save != nullptr) hooks.crash_save();
+  crash_save_running = false;
 }
 
 void CloseScreenOnce() {
@@ -97,6 +106,15 @@ void ShowBugReportInstructions(const std::string& first, const std::string& curr
   bug_report_shown = true;
 }
 
+[[noreturn]] void LeaveProgram();
+
+// Counts one more failure in progress; past the expected depth it leaves.
+void EnterFailure(const std::string& message) {
+  if (++failure_depth <= kDeepestFailure) return;
+  std::fprintf(stderr, "\nVARN stopped after a further error: %s\n", message.c_str());
+  LeaveProgram();
+}
+
 [[noreturn]] void LeaveProgram() {
   CleanUpFolders();
   std::fflush(stdout);
@@ -128,6 +146,7 @@ void AbortForExternalProblem(const char* format, ...) {
   va_start(arguments, format);
   std::string message = FormatFailure(format, arguments);
   va_end(arguments);
+  EnterFailure(message);
   LogWarning("%s", message.c_str());
   CrashSaveIfPlaying(message);
   CloseScreenOnce();
@@ -154,6 +173,7 @@ void FatalError(const char* format, ...) {
   std::string current = FormatFailure(format, arguments);
   va_end(arguments);
   std::string first;
+  EnterFailure(current);
   LogError("%s", current.c_str());
   CrashSaveIfPlaying(current);
   CloseScreenOnce();
@@ -183,10 +203,10 @@ void FatalError(const char* format, ...) {
 }
 
 int WriteBugReportFile(const std::string& first, const std::string& second) {
-  SaveCurrentDirectory();
-  ChangeToPathSlot(DataFolder);
-  std::FILE* file = std::fopen("varn.err", "w");
-  RestoreCurrentDirectory();
+  // The full path, not the directory stack: the failure being reported may
+  // be the stack's own.
+  std::string path = GetPathSlot(DataFolder) + "/varn.err";
+  std::FILE* file = std::fopen(path.c_str(), "w");
   if (file == nullptr) return 1;
 
   std::fprintf(file, "\nBasic VARN Bug Report Data\n");

@@ -1,0 +1,214 @@
+#include "core/folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/platform.h"
+#include "tests/support/temp_home.h"
+
+namespace varn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFileText;
+using test::TempHome;
+using test::WriteFileText;
+
+// The failure path talks on stdout and may wait for Enter; a death test
+// reads its words from stderr and must never wait.
+void QuietFailure() {
+  dup2(2, 1);
+  std::freopen("/dev/null", "r", stdin);
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 0777;
+}
+
+TEST(Folders, SetUpCreatesPrivateFoldersAndCleanUpRemovesTheProcessFolder) {
+  TempHome home;
+  SetUpUserFolders();
+  std::string process = home.data() + "/tmpdat/" + std::to_string(GetProcessId());
+  EXPECT_EQ(GetPathSlot(DataFolder), home.data());
+  EXPECT_EQ(GetPathSlot(BaseFolder), home.data());
+  EXPECT_EQ(GetPathSlot(ProcessFolder), process);
+  EXPECT_EQ(GetPathSlot(StartFolder), fs::canonical(home.start()).string());
+  for (const std::string& path : {home.data(), home.data() + "/tmpdat", process,
+                                  home.data() + "/savedg"}) {
+    EXPECT_TRUE(fs::is_directory(path)) << path;
+    EXPECT_EQ(ModeOf(path), 0700u) << path;
+  }
+  CleanUpFolders();
+  EXPECT_FALSE(fs::exists(process));
+  EXPECT_TRUE(fs::exists(home.data() + "/tmpdat"));
+}
+
+TEST(Folders, OldFileNamesAreRenamedAtSetUp) {
+  TempHome home;
+  fs::create_directories(home.data());
+  WriteFileText(home.data() + "/.varn.cfg", "old");
+  SetUpUserFolders();
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), "old");
+  EXPECT_FALSE(fs::exists(home.data() + "/.varn.cfg"));
+}
+
+TEST(Folders, WithoutHomeTheDataFolderLiesBelowTheStartFolder) {
+  TempHome home;
+  unsetenv("HOME");
+  SetUpUserFolders();
+  EXPECT_EQ(GetPathSlot(HomeFolder), ".");
+  EXPECT_EQ(GetPathSlot(DataFolder), "./.varn.data");
+  EXPECT_TRUE(fs::is_directory(home.start() + "/.varn.data/savedg"));
+}
+
+TEST(FoldersDeathTest, UnusableFoldersStopWithAClearMessage) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const TempHome&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"file where the data folder belongs",
+       [](const TempHome& h) { WriteFileText(h.data(), "not a folder"); },
+       "Couldn't create data file directory '.*/home/.varn.data' \\[IS\\]"},
+      {"file where the save folder belongs",
+       [](const TempHome& h) {
+         fs::create_directories(h.data());
+         WriteFileText(h.data() + "/savedg", "");
+       },
+       "Couldn't create save file directory"},
+      {"missing parent of the home folder",
+       [](const TempHome& h) { setenv("HOME", (h.root() + "/no/such/home").c_str(), 1); },
+       "Couldn't create data file directory '.*/no/such/home/.varn.data'"},
+      {"a very long home folder",
+       [](const TempHome& h) {
+         std::string deep = h.root();
+         for (int i = 0; i < 4; ++i) deep += "/" + std::string(200, 'h');
+         setenv("HOME", deep.c_str(), 1);
+       },
+       "Couldn't create data file directory '.*hhhhhhhh/.varn.data' \\[IS\\]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempHome home;
+    c.prepare(home);
+    EXPECT_EXIT((QuietFailure(), SetUpUserFolders()), testing::ExitedWithCode(1), c.message);
+  }
+}
+
+TEST(FoldersDeathTest, StartingInsideTheTemporaryFolderIsRefused) {
+  TempHome home;
+  fs::create_directories(home.data() + "/tmpdat");
+  fs::current_path(home.data() + "/tmpdat");
+  EXPECT_EXIT((QuietFailure(), SetUpUserFolders()), testing::ExitedWithCode(1),
+              "VARN must be started from a directory other than '.*/tmpdat'\\.");
+}
+
+TEST(FoldersDeathTest, DirectoryStackHoldsSixFolders) {
+  TempHome home;
+  SetUpUserFolders();
+  for (int i = 0; i < kDirectoryStackDepth; ++i) SaveCurrentDirectory();
+  EXPECT_EXIT((QuietFailure(), SaveCurrentDirectory()), testing::ExitedWithCode(1),
+              "Directory stack overflow in 'SaveCurrentDirectory'\\.");
+  for (int i = 0; i < kDirectoryStackDepth; ++i) RestoreCurrentDirectory();
+  EXPECT_EXIT((QuietFailure(), RestoreCurrentDirectory()), testing::ExitedWithCode(1),
+              "Directory stack empty in 'RestoreCurrentDirectory'\\.");
+}
+
+TEST(Folders, FindFreeFileNameNumbersTheStem) {
+  TempHome home;
+  EXPECT_EQ(FindFreeFileName("abc.flg"), "abc.flg");
+  WriteFileText("abc.flg", "");
+  EXPECT_EQ(FindFreeFileName("abc.flg"), "abc1.flg");
+  WriteFileText("abc1.flg", "");
+  EXPECT_EQ(FindFreeFileName("abc.flg"), "abc2.flg");
+  WriteFileText("a.b.c", "");
+  EXPECT_EQ(FindFreeFileName("a.b.c"), "a1.b.c");
+  WriteFileText("plain", "");
+  EXPECT_EQ(FindFreeFileName("plain"), "plain1");
+}
+
+TEST(Folders, OutdatedVersionedFileIsKeptUnderTheFirstFreeNumber) {
+  const std::string version = "# DO NOT CHANGE: [Test file version 2]\n";
+  struct Case {
+    const char* name;
+    const char* content;
+    bool renamed;
+  };
+  const Case cases[] = {
+      {"current", "# DO NOT CHANGE: [Test file version 2]\nkey=1\n", false},
+      {"older", "# DO NOT CHANGE: [Test file version 1]\nkey=1\n", true},
+      {"empty", "", true},
+      {"binary junk", "\x7f\x01\xff\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempHome home;
+    TakeSystemMessages();
+    WriteFileText("test.cfg.0", "first backup");
+    WriteFileText("test.cfg.1", "second backup");
+    WriteFileText("test.cfg", c.content);
+    UpdateVersionedFile("test.cfg", version, "'%s' in '%s' was outdated and is now '%s'.");
+    EXPECT_EQ(fs::exists("test.cfg"), !c.renamed);
+    if (c.renamed) {
+      EXPECT_EQ(ReadFileText("test.cfg.2"), c.content);
+      auto notices = TakeSystemMessages();
+      ASSERT_EQ(notices.size(), 1u);
+      EXPECT_NE(notices[0].find("is now 'test.cfg.2'"), std::string::npos);
+    } else {
+      EXPECT_TRUE(TakeSystemMessages().empty());
+    }
+    EXPECT_EQ(ReadFileText("test.cfg.0"), "first backup");
+  }
+}
+
+TEST(Folders, VersionFileIsWrittenOnceWithTheFirstStartNotice) {
+  struct Case {
+    const char* name;
+    std::string existing;  // "-" for no file
+    bool notice;
+  };
+  const Case cases[] = {
+      {"missing", "-", true},
+      {"three bytes", std::string("\x01\x00\x00", 3), true},
+      {"other version", std::string("\x01\x01\x00\x00", 4), true},
+      {"current", std::string("\x01\x00\x00\x00", 4), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempHome home;
+    SetUpUserFolders();
+    TakeSystemMessages();
+    if (c.existing != "-") WriteFileText(home.data() + "/varn.ver", c.existing);
+    CheckVersionFile();
+    EXPECT_EQ(ReadFileText(home.data() + "/varn.ver"), std::string("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(TakeSystemMessages().size(), c.notice ? 1u : 0u);
+  }
+}
+
+TEST(Folders, SaveFolderScanMatchesTheWholeExtension) {
+  TempHome home;
+  SetUpUserFolders();
+  for (const char* name : {"hero.svg", "hero.svg.bak", "other.bak", "noext", "x.svg"}) {
+    WriteFileText(home.data() + "/savedg/" + name, "");
+  }
+  OpenSaveFolderScan();
+  std::vector<std::string> found;
+  for (std::string name = NextFileWithExtension(".svg"); !name.empty();
+       name = NextFileWithExtension(".svg")) {
+    found.push_back(name);
+  }
+  CloseSaveFolderScan();
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"hero.svg", "x.svg"}));
+}
+
+}  // namespace
+}  // namespace varn
