@@ -4,7 +4,13 @@
 // bytes is kept together; after MapHeight lines the output pauses for Enter.
 #pragma once
 
+#include <cstdio>
+
 namespace varn {
+
+// Words longer than this are printed in pieces, one after the other on the
+// same line, so a word is never broken by a blank.
+inline constexpr int kPlainWordLimit = 299;
 
 void PrintPlain(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void SetPlainIndent(int indentation);
@@ -14,5 +20,10 @@ void PlainPressEnter();
 void ClearPlainScreen();
 // Literal output shows '#' as itself (the fatal error's quoted messages).
 void SetPlainLiteral(bool literal);
+
+// Test seam: sends the plain output to `output` and reads the Enter of a
+// pause from `input` (nullptr means standard output / standard input), and
+// starts a fresh page: column, line count and indentation go back to 0.
+void SetPlainStreams(std::FILE* output, std::FILE* input);
 
 }  // namespace varn

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "core/configuration.h"
+#include "core/failure.h"
+#include "core/platform.h"
+#include "core/random.h"
 
 namespace varn {
 
@@ -61,6 +67,327 @@ std::string Format(const char* format, ...) {
   std::string result = FormatV(format, arguments);
   va_end(arguments);
   return result;
+}
+
+// --- Indentation and word wrap ---------------------------------------------
+
+namespace {
+
+int indentation = 0;
+
+bool IsLineBreakChar(char c) { return c == ' ' || c == '\n'; }
+
+}  // namespace
+
+void SetIndent(int new_indentation) {
+  indentation = std::clamp(new_indentation, 0, kMaxIndentation);
+}
+
+int GetIndent() { return indentation; }
+
+std::string IndentText(const std::string& text) {
+  if (indentation < 1) return text;
+  return Format("%s%s", std::string(static_cast<size_t>(indentation), ' ').c_str(), text.c_str());
+}
+
+void WrapText(const std::string& text, int width,
+              const std::function<void(const std::string&)>& line_callback) {
+  // Continuation lines are indented with plain blanks rather than through
+  // IndentText, so a '~' reads the same on every line of one text.
+  const std::string blanks(static_cast<size_t>(indentation), ' ');
+  auto hand_over = [&](const std::string& line, bool continuation) {
+    if (line_callback) line_callback(continuation ? blanks + line : line);
+  };
+  // Every line must hold at least one character, or the text never ends.
+  const int first_width = std::max(width, 2);
+  const int continuation_width = std::max(width - indentation, 2);
+
+  size_t p = 0;
+  bool continuation = false;
+  while (p < text.size()) {
+    const size_t available =
+        static_cast<size_t>(continuation ? continuation_width : first_width);
+    const size_t length = text.size() - p;
+    const size_t first_newline = text.find('\n', p);
+    if (length <= available && first_newline == std::string::npos) {
+      hand_over(text.substr(p), continuation);
+      break;
+    }
+
+    const size_t k = std::min(length, available) - 1;
+    ptrdiff_t b = -1;
+    for (ptrdiff_t j = static_cast<ptrdiff_t>(k); j >= 0; --j) {
+      if (IsLineBreakChar(text[p + static_cast<size_t>(j)])) {
+        b = j;
+        break;
+      }
+    }
+
+    std::string line;
+    if (b > 0) {
+      if (text[p] != '\n') {
+        size_t end = static_cast<size_t>(b);
+        if (first_newline != std::string::npos && first_newline - p < end) end = first_newline - p;
+        line = text.substr(p, end);
+      }
+    } else if (text[p] == '\n') {
+      hand_over(std::string(), false);
+      ++p;
+      continuation = true;
+      continue;
+    } else {
+      line = text.substr(p, std::min(length, available) - 1);
+    }
+
+    hand_over(line, continuation);
+    p += line.empty() ? 1 : line.size();
+    if (p < text.size() && text[p] == ' ' && (p + 1 == text.size() || text[p + 1] != ' ')) {
+      ++p;
+      if (p < text.size() && text[p] == '\n') ++p;
+    } else if (!line.empty() && p < text.size() && text[p] == '\n') {
+      // Only the newline that ends a line is skipped: an empty line has
+      // already consumed its own, and skipping another would lose a line.
+      ++p;
+    }
+    continuation = true;
+  }
+  indentation = 0;
+}
+
+// --- Case, articles and comparisons ---------------------------------------
+
+namespace {
+
+// The game's texts are 8-bit; case changes touch ASCII letters only, so the
+// user's locale cannot change what a byte becomes.
+char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+std::string LowercaseString(const std::string& text) {
+  std::string result = text;
+  for (char& c : result) c = ToLower(c);
+  return result;
+}
+
+std::string CapitalizeFirst(const std::string& text) {
+  std::string result = text;
+  if (!result.empty()) result[0] = ToUpper(result[0]);
+  return result;
+}
+
+std::string CapitalizeString(const std::string& text) { return CapitalizeFirst(text); }
+
+std::string LowercaseFirst(const std::string& text) {
+  std::string result = text;
+  if (!result.empty()) result[0] = ToLower(result[0]);
+  return result;
+}
+
+std::string RandomCaseString(const std::string& text) {
+  std::string result = text;
+  bool upper = Random(2) == 1;
+  for (char& c : result) {
+    if (!IsLetter(c)) continue;
+    c = upper ? ToUpper(c) : ToLower(c);
+    upper = !upper;
+  }
+  return result;
+}
+
+bool StartsWithVowel(const std::string& text) {
+  if (text.empty()) return false;
+  char first = ToLower(text[0]);
+  return first == 'a' || first == 'e' || first == 'i' || first == 'o' || first == 'u';
+}
+
+std::string IndefiniteArticle(const std::string& text) {
+  return StartsWithVowel(text) ? "an" : "a";
+}
+
+std::string CapitalIndefiniteArticle(const std::string& text) {
+  return StartsWithVowel(text) ? "An" : "A";
+}
+
+bool IsEmptyString(const char* text) { return text == nullptr || text[0] == '\0'; }
+
+bool IsEmptyString(const std::string& text) { return text.empty(); }
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  if (suffix.size() > text.size()) return false;
+  return text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool ContainsIgnoreCase(const std::string& text, const std::string& part) {
+  return LowercaseString(text).find(LowercaseString(part)) != std::string::npos;
+}
+
+bool ContainsCharFrom(const std::string& text, int offset, char c) {
+  size_t start = static_cast<size_t>(std::max(offset, 0));
+  if (start >= text.size()) return false;
+  return text.find(c, start) != std::string::npos;
+}
+
+int PrintableLength(const std::string& text) {
+  int count = 0;
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte <= 127) ++count;
+  }
+  return count;
+}
+
+std::string StripControlCharacters(const std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte <= 127) result += c;
+  }
+  return result;
+}
+
+std::string UnderscoresToBlanks(const std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\x02') continue;
+    if (c == '\x03') {
+      ++i;  // the colour byte goes with its code; a code at the end has none
+      continue;
+    }
+    result += c == '_' ? ' ' : c;
+  }
+  return result;
+}
+
+void PadWithBlanks(std::string& text, int length) {
+  if (length > 0 && text.size() < static_cast<size_t>(length)) {
+    text.append(static_cast<size_t>(length) - text.size(), ' ');
+  }
+}
+
+std::string RepeatCharacter(char c, int count) {
+  if (count > kMaxRepeatCount) FatalError("Excessive multiplier string ('%c', %d).", c, count);
+  if (count < 1) FatalError("Invalid multiplier (%d).", count);
+  return std::string(static_cast<size_t>(count), c);
+}
+
+std::string RomanNumeral(int number) {
+  struct Numeral {
+    int value;
+    const char* letters;
+  };
+  static constexpr Numeral kNumerals[] = {
+      {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+      {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"},
+  };
+  std::string result;
+  for (const Numeral& numeral : kNumerals) {
+    while (number >= numeral.value) {
+      result += numeral.letters;
+      number -= numeral.value;
+    }
+  }
+  return result;
+}
+
+std::string DateString() {
+  int weekday = 0, day = 0, day_of_year = 0, month = 0, year = 0;
+  GetLocalDate(weekday, day, day_of_year, month, year);
+  return Format("%d/%d/%d", month, day, year);
+}
+
+int64_t ParseInteger(const std::string& text) {
+  // strtoll reads a decimal prefix and clamps values beyond the 64-bit range.
+  return static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10));
+}
+
+int64_t ParseIntegerOr(const char* text, int64_t fallback) {
+  if (IsEmptyString(text)) return fallback;
+  return ParseInteger(text);
+}
+
+int64_t ParseIntegerOr(const std::string& text, int64_t fallback) {
+  if (text.empty()) return fallback;
+  return ParseInteger(text);
+}
+
+// --- Similarity --------------------------------------------------------------
+
+int CountTrigramMatches(const std::string& text, const std::string& other) {
+  if (text.size() < 3) return 0;
+  int matches = 0;
+  for (size_t p = 0; p + 3 <= text.size(); ++p) {
+    if (other.find(text.data() + p, 0, 3) != std::string::npos) ++matches;
+  }
+  return matches;
+}
+
+int StringSimilarity(const std::string& a, const std::string& b) {
+  const std::string lower_a = LowercaseString(a.substr(0, kSimilarityTextLimit));
+  const std::string lower_b = LowercaseString(b.substr(0, kSimilarityTextLimit));
+  if (lower_a.size() < 3 || lower_b.size() < 3) return lower_a == lower_b ? 100 : 0;
+  int matches = CountTrigramMatches(lower_a, lower_b) + CountTrigramMatches(lower_b, lower_a);
+  int combined = static_cast<int>(lower_a.size() + lower_b.size()) - 4;
+  return matches * 100 / combined;
+}
+
+// --- Pauses, bell and the game-screen redraw --------------------------------
+
+namespace {
+
+constexpr int kDefaultDelayFactor = 10;
+constexpr int kMaxDelayFactor = 100;
+
+void (*beep_hook)() = nullptr;
+RedrawHooks redraw_hooks;
+bool redraw_forced = false;
+bool map_redraw_suppressed = false;
+
+}  // namespace
+
+void Delay(int hundredths) {
+  if (hundredths > 0) SleepHundredths(hundredths);
+}
+
+int AnimationDelayHundredths() {
+  const std::string value = ConfigValue("Base_Delay_Factor");
+  if (value.empty()) return kDefaultDelayFactor;
+  return static_cast<int>(std::clamp<int64_t>(ParseInteger(value), 0, kMaxDelayFactor));
+}
+
+void AnimationDelay() { Delay(AnimationDelayHundredths()); }
+
+void SetBeepHook(void (*ring_bell)()) { beep_hook = ring_bell; }
+
+void Beep() {
+  if (beep_hook != nullptr) {
+    beep_hook();
+    return;
+  }
+  std::fputc('\a', stdout);
+  std::fflush(stdout);
+}
+
+void SetRedrawHooks(const RedrawHooks& hooks) { redraw_hooks = hooks; }
+
+void ForceNextRedraw() { redraw_forced = true; }
+
+void SetMapRedrawSuppressed(bool suppressed) { map_redraw_suppressed = suppressed; }
+
+bool IsMapRedrawSuppressed() { return map_redraw_suppressed; }
+
+void RedrawGameScreen() {
+  if (!redraw_forced) {
+    if (map_redraw_suppressed) return;
+    if (redraw_hooks.is_screen_covered != nullptr && redraw_hooks.is_screen_covered()) return;
+  }
+  redraw_forced = false;
+  if (redraw_hooks.draw_game_screen != nullptr) redraw_hooks.draw_game_screen();
 }
 
 }  // namespace varn
