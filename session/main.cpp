@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "session/startup.h"
+
+int main(int argc, char** argv) { return varn::RunProgram(argc, argv); }

@@ -1,0 +1,8 @@
+// The game session: the turn loop over the event pipelines.
+#pragma once
+
+namespace varn {
+
+void PlayGameSession();
+
+}  // namespace varn

@@ -1,0 +1,272 @@
+#include "session/startup.h"
+
+#include <cstring>
+#include <string>
+
+#include "character/chaos_powers.h"
+#include "character/mental_powers.h"
+#include "character/statistics.h"
+#include "character/weapon_skills.h"
+#include "core/configuration.h"
+#include "core/failure.h"
+#include "core/folders.h"
+#include "core/keymap.h"
+#include "core/log.h"
+#include "core/plain_output.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/screen_text.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "items/alchemy.h"
+#include "items/equipment.h"
+#include "items/item_list.h"
+#include "magic/spells.h"
+#include "monsters/boss_monsters.h"
+#include "monsters/monster_inventory.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_memory.h"
+#include "records/achievements.h"
+#include "records/game_log.h"
+#include "records/highscores.h"
+#include "records/hints.h"
+#include "session/command_line.h"
+#include "session/end_menu.h"
+#include "session/game_end.h"
+#include "session/game_options.h"
+#include "session/game_session.h"
+#include "session/game_state.h"
+#include "session/interaction_events.h"
+#include "session/main_menu.h"
+#include "session/save_checksum.h"
+#include "session/saved_games.h"
+#include "session/temporary_levels.h"
+#include "town/dialogue.h"
+#include "town/magic_statues.h"
+#include "town/religion.h"
+#include "world/level_builder.h"
+#include "world/level_map.h"
+#include "world/walk_tracking.h"
+
+namespace varn {
+
+int GameInProgress = 0;
+int StartupInProgress = 1;
+
+namespace {
+
+struct ModuleStep {
+  const char* progress_line;
+  void (*run)();
+};
+
+// The module initialisations, in the order every later module relies on.
+const ModuleStep kInitSteps[] = {
+    {"Initializing interaction event infrastructure", InitializeInteractionEvents},
+    {"Initializing game logging", InitGameLog},
+    {"Initializing game options", InitializeGameOptions},
+    {"Initializing save file handler", PurgeTemporaryLevelFiles},
+    {"Initializing spell system", InitializeSpellSystem},
+    {"Initializing mapper", InitMapper},
+    {"Initializing monster list", InitMonsterModule},
+    {"Initializing boss monster list", InitBossMonsterList},
+    {"Initializing monster memory", InitMonsterMemory},
+    {"Initializing inventory structure", InitializeEquipment},
+    {"Initializing magical statues", InitializeMagicStatues},
+    {"Initializing religion data", InitializeReligion},
+    {"Initializing item list", InitializeItems},
+    {"Initializing chaos powers", InitChaosPowers},
+    {"Initializing weapon skills", InitWeaponSkills},
+    {"Initializing monster inventories", InitMonsterInventories},
+    {"Initializing hint system", InitHints},
+    {"Initializing tracking system", InitTracking},
+    {"Initializing statistics", InitStatistics},
+};
+
+void ShowProgress(int progress, const char* line) {
+  if (progress == 1) ShowProgressLine(line);
+}
+
+bool HasPCName() { return Game.PCName[0] != '\0'; }
+
+std::string GameStateDump() {
+  std::string dump;
+  dump += Format("pcx: %d, pcy: %d, pcl: %d, pcr: %d, pcc: %d, pcms: %d\n", Game.PCPositionX,
+                 Game.PCPositionY, Game.PCLevel, Game.PCRace, Game.PCClass, Game.PCAlignment);
+  dump += Format("pcpc: %lld, pcpn: %lld, pcpl: %lld, pcmov: %d, pcmovl: %d\n",
+                 static_cast<long long>(Game.GodFavor[0]), static_cast<long long>(Game.GodFavor[1]),
+                 static_cast<long long>(Game.GodFavor[2]), Game.TurnCounter,
+                 Game.SecondTurnCounter);
+  dump += Format("mdl: %d, sdl: %d\n", Game.CurrentLevelRow, Game.CurrentLevelColumn);
+  return dump;
+}
+
+void RunStartup() {
+  SetUpUserFolders();
+  OpenLogFile();
+  InitializeConfiguration();
+  CheckScreenSize();
+
+  ShowProgressLine("Initializing debug mode");
+  InitializeDebugMode();
+  InitSubsystems(1, 1);
+  ShowProgressLine("Initializing chat texts");
+  InitializeChatTexts();
+  ShowProgressLine("Initializing process control");
+  InitializeProcessControl();
+  ShowProgressLine("Initializing the keymap");
+  InitKeymap();
+  StartupInProgress = 0;
+  ShowProgressLine("Setting up achievements file");
+  SetUpAchievements();
+  RecoverSaveGames();
+  ShowProgressLine("");
+  CheckVersionFile();
+  NotifyGameEvent(101);
+}
+
+void RunOuterLoop() {
+  int menu_code = 0;
+  while (LeaveProgramRequested == 0) {
+    EndProgramIfTerminationRequested();
+    RunMainMenu(menu_code);
+    if (GameSelectionState == 0) {
+      SortSpellsByName();
+      if (!GameWasRestored) BuildLevel();
+      PlayGameSession();
+      if (GameSelectionState == 0 && LeaveProgramRequested == 0) FinishGame();
+    }
+    menu_code = ConcludeGame();
+    SetGamePlaying(0);
+    if (LeaveProgramRequested != 0 || ShouldPlayAgain(menu_code) == 0) break;
+    RestartSubsystems(1);
+  }
+}
+
+void RunShutdown() {
+  ShutdownSubsystems(1);
+  FinishAchievements();
+  FreeHighscores();
+  FreeKeymap();
+  ShutdownProcessControl();
+  ShutdownChatTexts();
+  FinishConfiguration();
+  CloseScreen();
+  FreeAlchemy();
+  CloseLogFile();
+  CleanUpFolders();
+  ShutdownDebugMode();
+}
+
+int SayGoodbye() {
+  switch (GameSelectionState) {
+    case 0:
+      return 0;
+    case 2:
+      PrintPlain("Till next time, adventurer!\n\n");
+      return 2;
+    default:
+      if (!HasPCName()) {
+        PrintPlain("Sorry, you did not choose any game.\n\n");
+        return 0;
+      }
+      PrintPlain("Sorry, but there is no saved game available for \"%s\".\n\n", Game.PCName);
+      return GameSelectionState;
+  }
+}
+
+}  // namespace
+
+void RegisterFailureHooks() {
+  FailureHooks hooks;
+  hooks.game_in_progress = [] { return GameInProgress != 0; };
+  hooks.save_operation_in_progress = SaveOperationInProgress;
+  hooks.startup_in_progress = [] { return StartupInProgress != 0; };
+  hooks.highscore_lock_held = HighscoreLockHeld;
+  hooks.crash_save = SaveGame;
+  hooks.delete_temporary_level_files = DeleteTemporaryLevelFiles;
+  hooks.game_state_dump = GameStateDump;
+  SetFailureHooks(hooks);
+}
+
+void ResetGameState() {
+  ResetLcg();
+  std::memset(&Game, 0, sizeof Game);
+  Game.GameMode = 1;
+  Game.PCRace = -1;
+  Game.PCClass = -1;
+  Game.PCGender = -1;
+  Game.ChallengeWeek = -1;
+  Game.ChallengeYear = -1;
+  GameInProgress = 0;
+  ResetGameFlowState();
+  ResetLevelMapState();
+  ResetMonsterModule();
+  InitMentalPowerMarks();
+}
+
+void InitSubsystems(int progress, int full) {
+  if (full == 1) {
+    ShowProgress(progress, "Initializing message buffer");
+  }
+  for (const ModuleStep& step : kInitSteps) {
+    ShowProgress(progress, step.progress_line);
+    step.run();
+  }
+}
+
+void ShutdownSubsystems(int /*full*/) {
+  FreeWeaponSkills();
+  FreeBossMonsterList();
+  FreeMonsterModule();
+  FreeMonsterMemory();
+  FreeMonsterInventories();
+  FreeItemMap();
+  FreeLevelMap();
+  FinishSpellSystem();
+  DeleteTemporaryLevelFiles();
+  FinishReligion();
+  FreeMagicStatues();
+  ShutdownChaosPowers();
+  FreeGameLog();
+  FreeInteractionEvents();
+  FreeEquipment();
+  FreeHints();
+  FreeTracking();
+  ShutdownStatistics();
+}
+
+void RestartSubsystems(int full) {
+  ShutdownSubsystems(full);
+  ResetGameState();
+  InitSubsystems(0, full);
+}
+
+int ShouldPlayAgain(int menu_code) {
+  if (menu_code == 3) return 0;
+  if (menu_code == 1 || menu_code == 2) return 1;
+  bool ends_after_save = ConfigValue("Exit_After_Save") == "true" || IsConfigValueSet("Name");
+  if (ends_after_save && Game.GameEndState == 4) return 0;
+  return GameSelectionState == 2 ? 0 : 1;
+}
+
+void CheckScreenSize() {
+  SeedRandomGenerator();
+  InstallSignalHandlers();
+  CheckBitOperations();
+}
+
+int RunProgram(int argument_count, const char* const* arguments) {
+  StartupInProgress = 1;
+  RegisterFailureHooks();
+  CheckVersionScheme();
+  ResetGameState();
+  SetUserId(GetUserId());
+  if (ParseCommandLine(argument_count, arguments) == 0) return 0;
+  RunStartup();
+  RunOuterLoop();
+  RunShutdown();
+  return SayGoodbye();
+}
+
+}  // namespace varn

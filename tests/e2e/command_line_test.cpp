@@ -1,0 +1,215 @@
+// The command line as a player meets it: information options print and end
+// the run with status 0 before anything is set up, bad options stop with a
+// message box and status 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  ExitStatus status;
+  std::string printed;
+};
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Runs to the end, answering every page pause of the plain output.
+RunResult RunVarn(const TempHome& home, std::vector<std::string> arguments) {
+  const std::string pause = "[PRESS ENTER TO CONTINUE]";
+  Terminal term(home, {.arguments = std::move(arguments)});
+  for (size_t answered = 0;; ++answered) {
+    bool ready = term.WaitFor(
+        [&] { return !term.IsRunning() || CountOf(term.GetPrintedText(), pause) > answered; },
+        "the end of the run or a page pause");
+    if (!ready || !term.IsRunning()) break;
+    term.SendKey(Key::kEnter);
+  }
+  RunResult run;
+  run.status = term.WaitForExit();
+  run.printed = term.GetPrintedText();
+  EXPECT_FALSE(term.IsOnAlternateScreen());
+  return run;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The plain output wraps long messages; compare them with every run of
+// white space as one blank.
+std::string Squeeze(const std::string& text) {
+  return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+TEST(CommandLine, VersionPrintsBannerAndBuildTime) {
+  TempHome home;
+  RunResult run = RunVarn(home, {"-v"});
+  EXPECT_EQ(run.status, ExitedWith(0));
+  EXPECT_TRUE(Contains(run.printed, "Halvane -- Version 1.0.0")) << run.printed;
+  EXPECT_TRUE(Contains(run.printed, "Copyright (c) 2026 the Halvane team."));
+  EXPECT_TRUE(Contains(run.printed, "\nHalvane Version 1.0.0\n")) << run.printed;
+  EXPECT_TRUE(std::regex_search(run.printed,
+                                std::regex("Build: [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} "
+                                           "[0-9]{2}:[0-9]{2}:[0-9]{2}")))
+      << run.printed;
+  // An information option sets nothing up.
+  EXPECT_FALSE(fs::exists(home.data()));
+}
+
+TEST(CommandLine, InformationOptionsPrintTheirTexts) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> expected;  // in this order
+  };
+  const Case cases[] = {
+      {{"-h"},
+       {"Syntax: varn [-b] [-c <file>] [-d] [-D] [-h] [--help] [-k] [-l <name>] [-m]\n",
+        "             [-n] [-o] [-r] [-s] [-S][-t<maxnum>] [-T<maxnum>] [-v]", "Semantics:",
+        "        -b: display the license for the game binary",
+        "        -T<maxnum>: save RNG series test in 'rngstest.txt'",
+        "        -v: display the current version"}},
+      {{"--help"}, {"Semantics:", "        -k: use the standard keymap"}},
+      {{"-o"}, {"VARN uses the following compile time options:", "PROC_OFF ALL_MONSTERS_MOVE"}},
+      {{"-b"}, {"Halvane is free to download, to play and to copy", "delete all your copies."}},
+      {{"-v", "-D"},
+       {"Halvane Version 1.0.0", "Number of monsters: 480", "Number of base items: 896",
+        "Number of item prefixes: 63", "Number of item suffixes: 43", "Number of spells: 47",
+        "Number of talents: 100", "Number of specifically designed levels: 129",
+        "Number of one-shot room events: 12", "Number of permanent room features: 30",
+        "Number of hints: 69"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    TempHome home;
+    RunResult run = RunVarn(home, c.arguments);
+    EXPECT_EQ(run.status, ExitedWith(0));
+    size_t position = 0;
+    for (const std::string& line : c.expected) {
+      size_t found = run.printed.find(line, position);
+      EXPECT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.printed;
+      if (found != std::string::npos) position = found + line.size();
+    }
+  }
+}
+
+TEST(CommandLine, FoldersAreListedInTheirOrder) {
+  TempHome home;
+  RunResult run = RunVarn(home, {"-d"});
+  EXPECT_EQ(run.status, ExitedWith(0));
+  const std::string data = home.home() + "/.varn.data";
+  const std::vector<std::string> lines = {
+      "Directories used during the game:",
+      "---------------------------------",
+      "Starting directory    : " + fs::canonical(home.start()).string(),
+      "Home directory        : " + home.home(),
+      "Data directory        : " + data,
+      "Highscore directory   : " + data,
+      "Savefile directory    : " + data + "/savedg",
+      "Temporary directory   : " + data + "/tmpdat",
+      "Temporary subdirectory: " + data + "/tmpdat/",
+  };
+  size_t position = 0;
+  for (const std::string& line : lines) {
+    size_t found = run.printed.find(line, position);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << run.printed;
+    position = found;
+  }
+  // The listing sets the folders up and removes its own process folder.
+  EXPECT_TRUE(fs::is_directory(data + "/savedg"));
+  EXPECT_TRUE(fs::is_empty(data + "/tmpdat"));
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CommandLine, RandomNumberTestsWriteTheirFiles) {
+  TempHome home;
+  RunResult histogram = RunVarn(home, {"-t10"});
+  EXPECT_EQ(histogram.status, ExitedWith(0));
+  EXPECT_TRUE(Contains(Squeeze(histogram.printed),
+                       "Testing the RNG... [highest number: 10] "
+                       "[be patient -- 25000000 numbers are generated.] done."))
+      << histogram.printed;
+  EXPECT_TRUE(Contains(histogram.printed, "Results written to 'rngtest.txt'."));
+  std::string text = ReadFileText(home.start() + "/rngtest.txt");
+  EXPECT_TRUE(std::regex_match(
+      text, std::regex("(( {5}[0-9]: [0-9 ]{8}  \\|  ){3} {5}[0-9]: [0-9 ]{8}\n){2}"
+                       "( {4,5}[0-9]+: [0-9 ]{8}  \\|  ){3}")))
+      << text;
+
+  RunResult series = RunVarn(home, {"-T5"});
+  EXPECT_EQ(series.status, ExitedWith(0));
+  EXPECT_TRUE(Contains(series.printed, "Results written to 'rngstest.txt'."));
+  std::vector<std::string> numbers = ReadLines(home.start() + "/rngstest.txt");
+  ASSERT_EQ(numbers.size(), 1000000u);
+  for (size_t i = 0; i < numbers.size(); i += 9973) {
+    EXPECT_TRUE(std::regex_match(numbers[i], std::regex("[0-5]"))) << numbers[i];
+  }
+}
+
+TEST(CommandLine, OutOfRangeTestLimitsBecomeTheLargest) {
+  for (const char* argument : {"-t", "-tx", "-t1", "-t-5", "-t99999999999999999999"}) {
+    SCOPED_TRACE(argument);
+    // Only the announced limit matters here; the series test is the quick one.
+    std::string series = std::string("-T") + (argument + 2);
+    TempHome home;
+    RunResult run = RunVarn(home, {series});
+    EXPECT_EQ(run.status, ExitedWith(0));
+    EXPECT_TRUE(Contains(run.printed, "[highest number: 250001]")) << run.printed;
+  }
+}
+
+TEST(CommandLine, BadOptionsStopWithTheAbortBox) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"-x"}, "Unknown option: '-x' (try 'varn -h')."},
+      {{"game"}, "Unknown option: 'game' (try 'varn -h')."},
+      {{"-Dx"}, "Unknown option: '-Dx' (try 'varn -h')."},
+      {{"-c", "a", "-n"}, "Unable to use both '-c' and '-n' parameters."},
+      {{"-n", "-c", "a"}, "Unable to use both '-c' and '-n' parameters."},
+      {{"-c"}, "Missing configuration file name."},
+      {{"-l"}, "Missing file name for the saved game to be loaded."},
+      {{"-l", std::string(255, 'n')}, "Names for characters must be limited to 254 characters."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempHome home;
+    Terminal term(home, {.arguments = c.arguments});
+    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+    std::string printed = term.GetPrintedText();
+    EXPECT_TRUE(Contains(printed, "/*\n * VARN session aborted due to an external problem.\n"
+                                  " * Problem Description: "))
+        << printed;
+    EXPECT_TRUE(Contains(Squeeze(printed), "Problem Description: " + c.message + " */"))
+        << printed;
+    EXPECT_TRUE(Contains(printed, "\n */\n")) << printed;
+    EXPECT_TRUE(term.IsRunning());  // waits for Enter before it ends
+    term.SendKey(Key::kEnter);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  }
+}
+
+}  // namespace
+}  // namespace varn::test

@@ -1,0 +1,94 @@
+// A plain start of the program: the folders and files it leaves behind, and
+// the places where it must refuse to run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 0777;
+}
+
+ExitStatus RunToEnd(const TempHome& home, TerminalOptions options = {}) {
+  Terminal term(home, std::move(options));
+  return term.WaitForExit();
+}
+
+TEST(Startup, FirstRunSetsUpTheDataFolder) {
+  TempHome home;
+  Terminal term(home);
+  ExitStatus status = term.WaitForExit();
+  EXPECT_EQ(status.kind, ExitStatus::Kind::kExited);
+  const std::string data = home.data();
+  for (const std::string& folder : {data, data + "/tmpdat", data + "/savedg"}) {
+    EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    EXPECT_EQ(ModeOf(folder), 0700u) << folder;
+  }
+  EXPECT_EQ(ReadFileText(data + "/varn.ver"), std::string("\x01\x00\x00\x00", 4));
+  std::string log = ReadFileText(data + "/varn.log");
+  EXPECT_TRUE(std::regex_search(
+      log, std::regex("^<[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}> INFO  : "
+                      "Halvane \\(version 1\\.0\\.0, release 101\\)\n")))
+      << log;
+  EXPECT_TRUE(std::regex_search(log, std::regex("INFO  : Closing logfile\n[^\n]*INFO  : -{55}\n$")))
+      << log;
+  // The per-process folder is gone at the end.
+  EXPECT_TRUE(fs::is_empty(data + "/tmpdat"));
+}
+
+TEST(Startup, ElevenRunsKeepNineOlderLogs) {
+  TempHome home;
+  for (int run = 0; run < 11; ++run) RunToEnd(home);
+  for (int n = 1; n <= 9; ++n) {
+    EXPECT_TRUE(fs::exists(home.data() + "/varn.log." + std::to_string(n))) << n;
+  }
+  EXPECT_FALSE(fs::exists(home.data() + "/varn.log.10"));
+}
+
+TEST(Startup, RefusesToRunWhereItCannot) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const TempHome&, TerminalOptions&);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"started inside tmpdat",
+       [](const TempHome& h, TerminalOptions& o) {
+         fs::create_directories(h.data() + "/tmpdat");
+         o.directory = h.data() + "/tmpdat";
+       },
+       "VARN must be started from a directory other than"},
+      {"a file where the data folder belongs",
+       [](const TempHome& h, TerminalOptions&) { WriteFileText(h.data(), "x"); },
+       "Couldn't create data file directory"},
+      {"a home folder that does not exist",
+       [](const TempHome& h, TerminalOptions& o) { o.home = h.root() + "/gone/home"; },
+       "Couldn't create data file directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempHome home;
+    TerminalOptions options;
+    c.prepare(home, options);
+    Terminal term(home, options);
+    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+    EXPECT_NE(term.GetPrintedText().find(c.message), std::string::npos) << term.GetPrintedText();
+    term.SendKey(Key::kEnter);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  }
+}
+
+}  // namespace
+}  // namespace varn::test
