@@ -1,0 +1,239 @@
+// The fixed table of the 62 user options: key, menu label, allowed values,
+// default and the help paragraph the option editor shows.
+#include <string_view>
+
+#include "core/configuration.h"
+
+namespace varn {
+
+namespace {
+
+constexpr const char* kBoolean = "true|false";
+
+}  // namespace
+
+constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
+    {"Allow_Default_Names", "Allow default names", kBoolean, "true",
+     "When you press Enter at the name prompt of character creation without typing anything, "
+     "your character is given a name that fits its race and gender. Switch this off if an "
+     "empty name should simply be refused."},
+    {"Auto_Lock_Doors", "Automatically lock doors", kBoolean, "true",
+     "After you close a door and carry a key that fits it, the game offers to lock the door "
+     "at once, which keeps wandering monsters out of the rooms behind you."},
+    {"Auto_Lock_Nearest", "Lock on nearest target", kBoolean, "true",
+     "When you shoot, throw or cast at a target, the target cursor starts on the nearest "
+     "monster you can see instead of on yourself, so a single key confirms the usual choice."},
+    {"Auto_Open_Doors", "Automatically open doors", kBoolean, "true",
+     "Walking into a closed door opens it, and bumping into a locked one tries your keys on "
+     "it, without the open command."},
+    {"Auto_Pickup", "Pick up item types automatically",
+     "[:Protection;{:Instruments;(:Melee weapons;}:Missile weapons;/:Missiles;':Necklaces;"
+     "*:Gems;o:Rocks;]:Tools;=:Rings;\\:Wands;!:Potions;?:Scrolls;~:Bracers;%:Food;$:Gold;"
+     "\":Books",
+     "",
+     "Items of the kinds marked here are picked up as soon as you step onto them, as long "
+     "as you can carry them and they are not for sale. The auto-pickup switch of the keymap "
+     "turns the whole feature off and on during play."},
+    {"Auto_Save_Interval", "Number of steps between auto-saves", "0/ to deactivate>50-10000",
+     "1000",
+     "After this many of your actions the game quietly saves itself to a set of rotating "
+     "copies, so that a lost connection or a crashed machine costs little. 0 switches "
+     "automatic saving off."},
+    {"Auto_Select_Doors", "Automatically select doors", kBoolean, "true",
+     "When you open or close a door and only one door next to you fits the command, the "
+     "game uses that door instead of asking for a direction."},
+    {"Auto_Swap_Neutral", "Automatically swap positions with neutral beings", kBoolean, "true",
+     "Moving into a peaceful being that is willing to make way trades places with it "
+     "instead of asking whether you really want to attack it."},
+    {"Base_Delay_Factor", "Action delay factor", "0-100", "10",
+     "The pause between the frames of flying missiles, bolts, breath and other animations, "
+     "in hundredths of a second. 0 shows only their result; larger values slow them down "
+     "on fast terminals."},
+    {"Check_Item_In_Hand", "Check wielded weapon usability", kBoolean, "true",
+     "Asks for confirmation before you wield something in your hands that is not made for "
+     "fighting, such as a potion or a scroll. Torches and pick axes are wielded without a "
+     "question."},
+    {"Class", "Predefined player profession", "<classnames>", "",
+     "The profession every new character takes without asking. Leave it empty to choose a "
+     "profession during character creation."},
+    {"Class_Mask", "Professions excluded from random generation",
+     "a:Fighter;b:Paladin;c:Ranger;d:Thief;e:Assassin;f:Wizard;g:Priest;h:Bard;i:Monk;"
+     "j:Healer;k:Weaponsmith;l:Archer;m:Merchant;n:Farmer;o:Mindcrafter;p:Barbarian;q:Druid;"
+     "r:Necromancer;s:Elementalist;t:Beastfighter;u:Chaos Knight;v:Duelist",
+     "",
+     "Professions marked here are never drawn when Fate decides your profession. At least "
+     "one profession must stay unmarked."},
+    {"Colored_Menus", "Colored menus", kBoolean, "true",
+     "Draws menus, lists and their key help in colour. Switch it off on a terminal whose "
+     "colours are hard to read."},
+    {"Colored_Messages", "Colored messages", kBoolean, "true",
+     "Colours the messages of the message line by the rules of the message colour file. "
+     "Without it no rule is applied at all, so messages that the file suppresses are shown "
+     "as well."},
+    {"Colored_PC", "Colored player character @", kBoolean, "true",
+     "Draws your @ in the colour of your profession instead of plain white, so that your "
+     "character stands out among the monsters."},
+    {"Compact_Kill_List", "Compact killed monster list", kBoolean, "false",
+     "Writes the list of slain monsters in character log files as a running text instead of "
+     "one monster a line, which keeps long lists short."},
+    {"Display_Key_Code", "Display key code for multi-key commands", kBoolean, "false",
+     "While you type a command made of several keys, the keys typed so far are shown on the "
+     "message line, so you can see where you are in the sequence."},
+    {"Exit_After_Save", "Exit after saving the game", kBoolean, "false",
+     "Ends the program after you save your game instead of returning to the main menu."},
+    {"Fast_Missile_Readying", "Immediately reload quiver", kBoolean, "true",
+     "Missiles you pick up that fit your readied launcher go straight into your quiver "
+     "instead of into the backpack."},
+    {"Fast_More", "Fast more prompt", kBoolean, "false",
+     "Lets the (more) prompt give way to any key instead of only SPACE and Enter. It plays "
+     "faster, but an important message is more easily skipped by accident."},
+    {"Fated_Gender", "Randomly generated gender", kBoolean, "false",
+     "Lets Fate decide the gender of a new character instead of asking you."},
+    {"Floating_Info", "Show floating info texts.", kBoolean, "true",
+     "Shows short notes such as \"Critical hit!\" floating over the map where the display "
+     "can draw them. On the text terminal these events appear as messages only."},
+    {"Hide_Info_Boxes", "Hide info dialogs", kBoolean, "false",
+     "Prints the texts of information boxes on the message line instead of in a box that "
+     "waits for a key. Boxes that must be read are still shown."},
+    {"Hide_Interruption_Messages", "Hide walk/wait interruption info", kBoolean, "false",
+     "Keeps quiet about the reason why a walk, a wait or a search was interrupted. The "
+     "interruption itself still happens."},
+    {"Hide_Speech_Bubbles", "Replace speech bubbles with messages", kBoolean, "false",
+     "Prints what monsters and people say on the message line instead of in speech bubbles "
+     "drawn over the map."},
+    {"Item_Status_Color", "Identified item color",
+     "blue|green|cyan|red|magenta|brown|light gray|dark gray|light blue|light green|"
+     "light cyan|light red|light magenta|yellow|white",
+     "light gray",
+     "The colour of items known to be neither cursed nor blessed in coloured item lists. "
+     "Cursed items are always red and blessed ones green; black is not allowed."},
+    {"Look_Auto_Lock_Nearest", "Look at nearest monster", kBoolean, "false",
+     "When you look around, the cursor starts on the nearest monster you can see instead of "
+     "on yourself."},
+    {"Low_Hitpoint_Warning", "Warn about low hitpoints", kBoolean, "true",
+     "Rings the bell once when your hit points fall below a fifth of their maximum, and "
+     "once more after they have recovered, so that a dangerous fight does not go unnoticed."},
+    {"Message_Buffer_Size", "Size of the message buffer", "50-10000", "100",
+     "How many message lines the message log keeps for you to read again. The oldest lines "
+     "are dropped when it is full."},
+    {"Metric_Measuring", "Metric height and weight measurements", kBoolean, "false",
+     "Shows your character's height in centimetres and weight in kilograms instead of feet, "
+     "inches and pounds."},
+    {"Name", "Player character name", "<string>", "",
+     "The name every new character takes without asking. With a name set, the program also "
+     "ends after that character's game has been saved."},
+    {"Nice_Stuff", "Colored backpack", kBoolean, "true",
+     "Colours the items of your backpack and equipment by what you know about them: cursed, "
+     "blessed or neither (see the identified item color)."},
+    {"No_Book_Spellcasting", "Prevent spellcasting from books", kBoolean, "false",
+     "Keeps the cast command from offering the spells of books you carry but have not "
+     "learned yet; only the spells you know are listed."},
+    {"Persistence", "Search attempts", "10-500", "50",
+     "How many turns a continuous search goes on before it stops by itself, unless "
+     "something interrupts it first."},
+    {"Questioned_Attributes", "Allow attribute generation with questions", kBoolean, "false",
+     "Adds the way of building attributes by answering questions about your character's "
+     "youth to the methods that Fate may pick."},
+    {"Quick_Hint_Limit", "Number of uses of command to hide quick hint", "0-1000000", "10",
+     "Quick hints remind you of the keys of a command that is useful right now. Once you have "
+     "used a command this many times its hint is no longer shown; 0 hides them all."},
+    {"Quitters_Allowed", "Include quit games in highscore", kBoolean, "false",
+     "Lets games that you ended with the quit command enter the high-score list."},
+    {"Race", "Predefined race", "<racenames>", "",
+     "The race every new character takes without asking. Leave it empty to choose a race "
+     "during character creation."},
+    {"Race_Mask", "Races excluded from random generation",
+     "a:Human;b:Troll;c:High Elf;d:Gray Elf;e:Dark Elf;f:Dwarf;g:Gnome;h:Hurthling;i:Orc;"
+     "j:Drakeling;k:Mist Elf;l:Ratling",
+     "",
+     "Races marked here are never drawn when Fate decides your race. At least one race must "
+     "stay unmarked."},
+    {"Random_PC", "Random PC generation", kBoolean, "false",
+     "Creates every new character entirely by the throw of the dice, without a single "
+     "question."},
+    {"Recovery", "Wait interval", "10-500", "50",
+     "How many turns an extended wait lasts before it stops by itself, unless something "
+     "interrupts it first."},
+    {"Reload_Missiles", "Reload missiles when quiver is empty", kBoolean, "true",
+     "When you fire your last missile, the game offers fitting missiles from your backpack "
+     "to fill the quiver again."},
+    {"Repetitive_Drop", "Repeatedly drop items", kBoolean, "true",
+     "Returns to the drop menu after each item you drop, until the backpack is empty or you "
+     "leave the menu, so that several items can be dropped in one go."},
+    {"Reverse_Message_Order", "Reverse message order in message log", kBoolean, "true",
+     "Lists the message log oldest first and opens it on its last page, so that the newest "
+     "messages are read at the bottom. When false the newest messages come first."},
+    {"Sex", "Gender of the player character", "male:Male|Female:female|:No selection", "",
+     "The gender every new character takes without asking. Choose no selection to be asked "
+     "during character creation."},
+    {"Short_Log_Format", "Short log format", "<string>", "dbim",
+     "The sections of the short character log, one letter each, in the order written: "
+     "a achievements, b background, c spells, d character, e corruption, i inventory, "
+     "k killed monsters, l skills, m backpack, s screenshot, w weapon skills."},
+    {"Show_Achievements", "Show achievements", kBoolean, "true",
+     "Announces an achievement in a small window at the moment you earn it."},
+    {"Show_Blood", "Show blood", kBoolean, "true",
+     "Leaves the blood of wounded creatures on the floor where they were hit."},
+    {"Show_Corruption_Prompt", "Show corruption prompt", kBoolean, "true",
+     "When the powers of chaos corrupt your character, asks whether you want to see the "
+     "effects of your corruptions."},
+    {"Show_Experience", "Show experience", kBoolean, "false",
+     "Prints the experience points you gain each time you gain some."},
+    {"Show_Newbie_Advice", "Show newbie advice", kBoolean, "true",
+     "Shows a few words of advice for new players below the race and profession choices of "
+     "character creation."},
+    {"Show_Pick_Help", "Show full user help when picking up/dropping items", kBoolean, "true",
+     "Shows the complete key help below the menus for picking up and dropping items. Without "
+     "it the menus show one short line and have more room for items."},
+    {"Show_Unknown_Commands", "Show a message for unknown commands", kBoolean, "false",
+     "Tells you when the keys you typed belong to no command. Without it such keys do "
+     "nothing at all."},
+    {"Sorted_Skills", "Sort skills", kBoolean, "true",
+     "Keeps your skills sorted by name instead of in the order you learned them."},
+    {"Starvation_Warning", "Warn about starvation", kBoolean, "true",
+     "Rings the bell and waits for a key when your character starts to starve."},
+    {"Stop_Walking_At_Corners", "Stop at corners", kBoolean, "false",
+     "Stops a walk along a corridor at every bend instead of following the corridor around "
+     "it."},
+    {"Two_Column_Pick_Drop_Menu", "Show two columns for pick/drop", kBoolean, "false",
+     "Shows the items on the ground and the items in your backpack side by side in the "
+     "pick-up and drop menus."},
+    {"Uncursed_String", "Uncursed replacement string", "<string>", "uncursed",
+     "The word that item names use for items known to be neither cursed nor blessed. It is "
+     "taken over when a new character is created."},
+    {"Verbose_Level_Messages", "Verbose level messages", kBoolean, "false",
+     "Repeats the description of a place every time you arrive there, not only on your "
+     "first visit."},
+    {"Verbose_Log_Format", "Verbose log format", "<string>", "sdbwcleimka",
+     "The sections of the verbose character log, one letter each, in the order written: "
+     "a achievements, b background, c spells, d character, e corruption, i inventory, "
+     "k killed monsters, l skills, m backpack, s screenshot, w weapon skills."},
+    {"Walk_Carefully", "Walk carefully", kBoolean, "true",
+     "Breaks off a walk when a hostile monster you can see takes its turn, instead of "
+     "walking on until something blocks your way."},
+    {"Zap_Wands_In_Hand", "Zap wands in hand", kBoolean, "true",
+     "When you hold a wand or staff in your hand, the zap command uses it at once instead of "
+     "asking which item to zap."},
+}};
+
+namespace {
+
+constexpr bool IsTableSortedAndLabelled() {
+  for (size_t i = 0; i < OptionDefinitionTable.size(); ++i) {
+    if (std::string_view(OptionDefinitionTable[i].label).empty()) return false;
+    if (std::string_view(OptionDefinitionTable[i].description).empty()) return false;
+    if (i > 0 && !(std::string_view(OptionDefinitionTable[i - 1].key) <
+                   std::string_view(OptionDefinitionTable[i].key))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The menu and the file rely on this order, so the table is checked here
+// rather than sorted at start-up.
+static_assert(IsTableSortedAndLabelled(), "option table must be sorted and fully labelled");
+
+}  // namespace
+
+}  // namespace varn

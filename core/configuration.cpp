@@ -1,0 +1,864 @@
+#include "core/configuration.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "core/failure.h"
+#include "core/folders.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "core/user_text_file.h"
+
+namespace varn {
+
+namespace {
+
+// A line of varn.cfg holds at most this many characters; longer ones are
+// refused rather than cut, so nothing is read in halves.
+constexpr size_t kConfigLineLimit = 252;
+constexpr size_t kKeptLineLength = 4096;
+constexpr int kMaximumListEntries = 25;
+constexpr int kTextAnswerLength = 40;
+
+constexpr const char* kUpdateNotice =
+    "VARN has updated your game configuration file '%s' in your VARN user folder ('%s'). It "
+    "has been renamed to '%s' and replaced by a new version. If you never touched that file or "
+    "do not know what it is meant for, simply ignore this message. If you have customized your "
+    "game configuration you will have to merge your changes with the new configuration file. "
+    "Most likely options have been added, removed or renamed thus necessitating this change.";
+
+// Colour names as the colour module numbers them; compared exactly.
+constexpr std::array<const char*, 16> kColorNames = {
+    "black",     "blue",       "green",       "cyan",       "red",       "magenta",
+    "brown",     "light gray", "dark gray",   "light blue", "light green", "light cyan",
+    "light red", "light magenta", "yellow",   "white"};
+
+constexpr std::array<const char*, 22> kProfessionNames = {
+    "Fighter",     "Paladin",   "Ranger",       "Thief",        "Assassin", "Wizard",
+    "Priest",      "Bard",      "Monk",         "Healer",       "Weaponsmith", "Archer",
+    "Merchant",    "Farmer",    "Mindcrafter",  "Barbarian",    "Druid",    "Necromancer",
+    "Elementalist", "Beastfighter", "Chaos Knight", "Duelist"};
+
+constexpr std::array<const char*, 12> kRaceNames = {
+    "Human", "Troll",     "High Elf", "Gray Elf", "Dark Elf", "Dwarf",
+    "Gnome", "Hurthling", "Orc",      "Drakeling", "Mist Elf", "Ratling"};
+
+// The file header: the version line, our own explanation, and the list of
+// options with their kinds. Rewritten unchanged with every save.
+constexpr const char* kConfigurationHeader =
+    "# DO NOT CHANGE: [Configuration file version 13]\n"
+    "#\n"
+    "#  VARN game configuration\n"
+    "#\n"
+    "#  Each setting is one line: an option name, an equals sign and a value,\n"
+    "#  for example \"Auto_Save_Interval = 1000\". Names may be written in any\n"
+    "#  case, but every option may be set only once. An option that is missing\n"
+    "#  here, or has no value, keeps its built-in default. The configuration\n"
+    "#  menu of the game ('=') rewrites this file; comments you add yourself\n"
+    "#  are lost when it does.\n"
+    "#\n"
+    "#  Variable types:\n"
+    "#  ---------------\n"
+    "#    boole [true, false]\n"
+    "#    string\n"
+    "#    number  (only integers)\n"
+    "#\n"
+    "#  Boolean variables (default = false):\n"
+    "#  ------------------------------------\n"
+    "#    Allow_Default_Names\n"
+    "#    Auto_Lock_Doors\n"
+    "#    Auto_Lock_Nearest\n"
+    "#    Auto_Open_Doors\n"
+    "#    Auto_Select_Doors\n"
+    "#    Auto_Swap_Neutral\n"
+    "#    No_Book_Spellcasting\n"
+    "#    Check_Item_In_Hand\n"
+    "#    Colored_Menus\n"
+    "#    Colored_Messages\n"
+    "#    Colored_PC\n"
+    "#    Compact_Kill_List\n"
+    "#    Display_Key_Code\n"
+    "#    Exit_After_Save\n"
+    "#    Fast_Missile_Readying\n"
+    "#    Fast_More\n"
+    "#    Fated_Gender\n"
+    "#    Floating_Info\n"
+    "#    Hide_Info_Boxes\n"
+    "#    Hide_Speech_Bubbles\n"
+    "#    Hide_Interruption_Messages\n"
+    "#    Low_Hitpoint_Warning\n"
+    "#    Look_Auto_Lock_Nearest\n"
+    "#    Metric_Measuring\n"
+    "#    Nice_Stuff\n"
+    "#    Questioned_Attributes\n"
+    "#    Quitters_Allowed\n"
+    "#    Random_PC\n"
+    "#    Reload_Missiles\n"
+    "#    Repetitive_Drop\n"
+    "#    Reverse_Message_Order\n"
+    "#    Show_Achievements\n"
+    "#    Show_Blood\n"
+    "#    Show_Corruption_Prompt\n"
+    "#    Show_Experience\n"
+    "#    Show_Newbie_Advice\n"
+    "#    Show_Unknown_Commands\n"
+    "#    Sorted_Skills\n"
+    "#    Starvation_Warning\n"
+    "#    Stop_Walking_At_Corners\n"
+    "#    Two_Column_Pick_Drop_Menu\n"
+    "#    Verbose_Level_Messages\n"
+    "#    Walk_Carefully\n"
+    "#    Zap_Wands_In_Hand\n"
+    "#\n"
+    "#  Other variables:\n"
+    "#  ----------------\n"
+    "#    Auto_Pickup         [string made up from the following characters]\n"
+    "#          [  Armor, shields, cloaks, boots, girdles, gauntlets and helmets\n"
+    "#          *  Gems and jewels\n"
+    "#          o  Rocks and boulders\n"
+    "#          ]  Tools\n"
+    "#          '  Necklaces and amulets\n"
+    "#          (  Melee weapons\n"
+    "#          }  Missile weapons (bows, crossbows, slings)\n"
+    "#          /  Missiles (arrows, bolts, sling bullets)\n"
+    "#          =  Rings\n"
+    "#          \\  Wands and staffs\n"
+    "#          !  Potions\n"
+    "#          ?  Scrolls\n"
+    "#          ~  Bracers\n"
+    "#          %%  Food\n"
+    "#          $  Gold\n"
+    "#          {  Instruments\n"
+    "#          \"  Books\n"
+    "#    Auto_Save_Interval  [number]\n"
+    "#          0 to deactivate\n"
+    "#          >= 50 otherwise\n"
+    "#    Base_Delay_Factor   [number]\n"
+    "#    Class               [string]\n"
+    "#    Class_Mask          [string made up from the following characters]\n"
+    "#          a - Fighter\n"
+    "#          b - Paladin\n"
+    "#          c - Ranger\n"
+    "#          d - Thief\n"
+    "#          e - Assassin\n"
+    "#          f - Wizard\n"
+    "#          g - Priest\n"
+    "#          h - Bard\n"
+    "#          i - Monk\n"
+    "#          j - Healer\n"
+    "#          k - Weaponsmith\n"
+    "#          l - Archer\n"
+    "#          m - Merchant\n"
+    "#          n - Farmer\n"
+    "#          o - Mindcrafter\n"
+    "#          p - Barbarian\n"
+    "#          q - Druid\n"
+    "#          r - Necromancer\n"
+    "#          s - Elementalist\n"
+    "#          t - Beastfighter\n"
+    "#          u - Chaos Knight\n"
+    "#          v - Duelist\n"
+    "#    Message_Buffer_Size [number]\n"
+    "#    Name                [string]\n"
+    "#    Persistence         [number]\n"
+    "#    Quick_Hint_Limit    [number]\n"
+    "#    Race                [string]\n"
+    "#    Race_Mask           [string made up from the following characters]\n"
+    "#          a - Human\n"
+    "#          b - Troll\n"
+    "#          c - High Elf\n"
+    "#          d - Gray Elf\n"
+    "#          e - Dark Elf\n"
+    "#          f - Dwarf\n"
+    "#          g - Gnome\n"
+    "#          h - Hurthling\n"
+    "#          i - Orc\n"
+    "#          j - Drakeling\n"
+    "#          k - Mist Elf\n"
+    "#          l - Ratling\n"
+    "#    Recovery            [number]\n"
+    "#    Sex                 [male, female]\n"
+    "#    Short_Log_Format    [string]\n"
+    "#    Uncursed_String     [string]\n"
+    "#    Item_Status_Color   [string made up from one of the following constants]\n"
+    "#          blue green cyan red\n"
+    "#          magenta brown light gray\n"
+    "#          dark gray light blue light green\n"
+    "#          light cyan light red light magenta\n"
+    "#          yellow white\n"
+    "#    Verbose_Log_Format  [string]\n"
+    "#\n"
+    "#  Only supported on Windows and OSX:\n"
+    "#  ----------------------------------\n"
+    "#    Font_Name           [string]\n"
+    "#    Font_Size           [number]\n"
+    "#\n";
+
+// The settings of a first start; two differ from the table's defaults.
+constexpr std::array<std::pair<const char*, const char*>, 28> kInitialSettings = {{
+    {"Auto_Lock_Nearest", "true"},      {"Auto_Open_Doors", "true"},
+    {"Auto_Save_Interval", "1000"},     {"Auto_Select_Doors", "true"},
+    {"Auto_Swap_Neutral", "true"},      {"Base_Delay_Factor", "10"},
+    {"Check_Item_In_Hand", "true"},     {"Colored_Menus", "true"},
+    {"Colored_Messages", "true"},       {"Colored_PC", "true"},
+    {"Fast_Missile_Readying", "true"},  {"Floating_Info", "true"},
+    {"Item_Status_Color", "cyan"},      {"Look_Auto_Lock_Nearest", "false"},
+    {"Low_Hitpoint_Warning", "true"},   {"Nice_Stuff", "true"},
+    {"Persistence", "20"},              {"Reload_Missiles", "true"},
+    {"Repetitive_Drop", "true"},        {"Reverse_Message_Order", "true"},
+    {"Show_Achievements", "true"},      {"Show_Blood", "true"},
+    {"Show_Corruption_Prompt", "true"}, {"Show_Newbie_Advice", "true"},
+    {"Sorted_Skills", "true"},          {"Starvation_Warning", "true"},
+    {"Walk_Carefully", "true"},         {"Zap_Wands_In_Hand", "true"},
+}};
+
+struct ConfigurationState {
+  std::vector<ConfigEntry> entries;                     // sorted by key, byte order
+  std::unordered_map<std::string, std::string> values;  // lower-cased key -> value
+  std::string file_name;                                // -c; empty means varn.cfg
+  bool use_file = true;                                 // cleared by -n
+  int item_status_color = 3;
+  std::string uncursed_text;
+  int line_number = 0;  // of the file being read, for messages
+};
+
+ConfigurationState& State() {
+  static ConfigurationState state;
+  return state;
+}
+
+std::string LowerCase(const std::string& text) {
+  std::string result = text;
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && LowerCase(a) == LowerCase(b);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A whole decimal int, optionally signed; false for anything else.
+bool ParseWholeNumber(const std::string& text, int& number) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+  if (value < INT_MIN || value > INT_MAX) return false;
+  number = static_cast<int>(value);
+  return true;
+}
+
+void RemoveEntries(const std::string& key) {
+  auto& entries = State().entries;
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&](const ConfigEntry& entry) {
+                                 return EqualIgnoringCase(entry.key, key);
+                               }),
+                entries.end());
+}
+
+void CheckItemStatusColor(const std::string& key, const std::string& value) {
+  for (int i = 0; i < static_cast<int>(kColorNames.size()); ++i) {
+    if (value != kColorNames[i]) continue;
+    if (i == 0) AbortForExternalProblem("'%s' must not have the value 'black'.", key.c_str());
+    State().item_status_color = i;
+    return;
+  }
+  AbortForExternalProblem("Invalid color definition for '%s': '%s'.", key.c_str(), value.c_str());
+}
+
+std::string FileNameInUse() {
+  const std::string& name = State().file_name;
+  return name.empty() ? std::string(kDefaultConfigurationFileName) : name;
+}
+
+void CheckPlainFile(const std::string& name) {
+  if (IsNonRegularFile(name)) {
+    AbortForExternalProblem(
+        "The configuration file '%s' in '%s' is not a plain file. Please move it out of the "
+        "way.",
+        name.c_str(), CurrentDirectory().c_str());
+  }
+}
+
+void ReadConfigStream(std::FILE* stream, const std::string& name) {
+  TextLine line;
+  State().line_number = 0;
+  while (ReadTextLine(stream, kKeptLineLength, line)) {
+    int number = ++State().line_number;
+    size_t first = 0;
+    while (first < line.text.size() && IsWhiteSpaceByte(line.text[first])) ++first;
+    if (first == line.text.size() && line.full_length <= line.text.size()) continue;
+    if (first < line.text.size() && line.text[first] == '#') continue;
+    if (line.full_length > kConfigLineLimit) {
+      AbortForExternalProblem("Line %d of file '%s' is longer than %d characters.", number,
+                              name.c_str(), static_cast<int>(kConfigLineLimit));
+    }
+    int bad = FindDisallowedTextByte(line.text);
+    if (bad >= 0) {
+      AbortForExternalProblem("Line %d of file '%s' contains an invalid character (code %d).",
+                              number, name.c_str(), bad);
+    }
+    ParseConfigLine(line.text, false, false);
+  }
+  if (std::ferror(stream)) {
+    AbortForExternalProblem("Could not read the configuration file '%s'.", name.c_str());
+  }
+}
+
+std::vector<OptionChoice> NameChoices(bool lettered, bool races) {
+  std::vector<OptionChoice> choices;
+  auto add = [&](const auto& names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      std::string value = lettered ? std::string(1, static_cast<char>('a' + i)) : names[i];
+      choices.push_back({value, names[i]});
+    }
+  };
+  if (races) {
+    add(kRaceNames);
+  } else {
+    add(kProfessionNames);
+  }
+  return choices;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return parts;
+}
+
+[[noreturn]] void InvalidDefinition(int index) {
+  FatalError("Invalid option definition for '%s'.", OptionDefinitionTable[index].key);
+}
+
+bool ParseNumberRule(int index, const std::string& values, OptionValueRule& rule) {
+  rule.kind = OptionKind::Number;
+  if (values == "<number>") return true;
+  std::string range = values;
+  size_t arrow = values.find('>');
+  if (arrow != std::string::npos) {
+    std::string special = values.substr(0, arrow);
+    range = values.substr(arrow + 1);
+    size_t slash = special.find('/');
+    std::string number = special.substr(0, slash);
+    if (!ParseWholeNumber(number, rule.special_value)) InvalidDefinition(index);
+    rule.has_special = true;
+    if (slash != std::string::npos) rule.special_label = special.substr(slash + 1);
+  }
+  size_t dash = range.find('-', 1);
+  if (dash == std::string::npos) {
+    int ignored = 0;
+    if (!ParseWholeNumber(range, ignored)) InvalidDefinition(index);
+    return true;
+  }
+  if (!ParseWholeNumber(range.substr(0, dash), rule.minimum) ||
+      !ParseWholeNumber(range.substr(dash + 1), rule.maximum) || rule.minimum > rule.maximum) {
+    InvalidDefinition(index);
+  }
+  rule.has_range = true;
+  return true;
+}
+
+std::string CurrentValueLine(int index) {
+  const OptionDefinition& option = OptionDefinitionTable[index];
+  return std::string(option.label) + "\n(current: '" + option.key + "' = '" +
+         OptionCurrentValue(index) + "')\n\n" + option.description + "\n\n";
+}
+
+std::string PadRight(const std::string& text, size_t width) {
+  std::string result = text;
+  if (result.size() < width) result.append(width - result.size(), ' ');
+  return result;
+}
+
+// The lettered entries of a list dialog: one column up to 8 entries, two up
+// to 16, three up to 25, lettered down each column in turn.
+std::string ChoiceColumns(const OptionValueRule& rule, const std::string& current) {
+  int count = static_cast<int>(rule.choices.size());
+  int columns = count <= 8 ? 1 : (count <= 16 ? 2 : 3);
+  int rows = (count + columns - 1) / columns;
+  bool multi = rule.kind == OptionKind::MultiSelect;
+  std::vector<size_t> widths(columns, 0);
+  for (int i = 0; i < count; ++i) {
+    widths[i / rows] = std::max(widths[i / rows], rule.choices[i].label.size());
+  }
+  std::string text;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      int i = column * rows + row;
+      if (i >= count) break;
+      const OptionChoice& choice = rule.choices[i];
+      text += column == 0 ? "\t[" : "  [";
+      text += static_cast<char>('A' + i);
+      text += ']';
+      if (multi) {
+        bool chosen = current.find(choice.value) != std::string::npos;
+        text += chosen ? " {X}" : " { }";
+      }
+      text += ' ';
+      bool more_follow = column + 1 < columns && (column + 1) * rows + row < count;
+      text += more_follow ? PadRight(choice.label, widths[column]) : choice.label;
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+// ---- Command line ----------------------------------------------------------
+
+void SetConfigurationFileName(const std::string& name) {
+  if (static_cast<int>(name.size()) > kConfigurationFileNameLimit) {
+    AbortForExternalProblem("The configuration file name is too long (at most %d characters).",
+                            kConfigurationFileNameLimit);
+  }
+  State().file_name = name;
+}
+
+const std::string& ConfigurationFileName() { return State().file_name; }
+
+void SetUseConfigurationFile(bool use) { State().use_file = use; }
+
+bool UseConfigurationFile() { return State().use_file; }
+
+// ---- Life cycle ------------------------------------------------------------
+
+void InitializeConfiguration() {
+  ConfigurationState& state = State();
+  if (!state.entries.empty()) return;
+  state.values.clear();
+  state.values.reserve(50);
+  state.uncursed_text.clear();
+  state.item_status_color = 3;
+  if (state.use_file) {
+    ReadConfigFile();
+    state.uncursed_text = ConfigValue("Uncursed_String");
+  }
+  for (const OptionDefinition& option : OptionDefinitionTable) {
+    if (!IsConfigValueSet(option.key)) SetConfigValue(option.key, option.default_value, false);
+  }
+}
+
+void FinishConfiguration() {
+  State().entries.clear();
+  State().values.clear();
+}
+
+// ---- The file --------------------------------------------------------------
+
+std::string InitialConfigurationText() {
+  std::string text = kConfigurationHeader;
+  for (const auto& [key, value] : kInitialSettings) {
+    text += PadRight(key, 22) + " = " + value + "\n";
+  }
+  text += '\n';
+  return text;
+}
+
+std::string ConfigurationFileText() {
+  int width = 0;
+  for (const ConfigEntry& entry : State().entries) {
+    width = std::max(width, static_cast<int>(entry.key.size()));
+  }
+  std::string text = kConfigurationHeader;
+  for (const ConfigEntry& entry : State().entries) {
+    if (entry.value.empty()) continue;
+    text += PadRight(entry.key, width) + " = " + entry.value + "\n";
+  }
+  return text;
+}
+
+void CreateInitialConfigFile() {
+  SaveCurrentDirectory();
+  ChangeToPathSlot(DataFolder);
+  const char* name = kDefaultConfigurationFileName;
+  switch (ReplaceTextFile(name, InitialConfigurationText())) {
+    case TextWriteResult::Done:
+      break;
+    case TextWriteResult::OpenFailed:
+    case TextWriteResult::RenameFailed:
+      AbortForExternalProblem("Could not create the initial configuration file '%s'.", name);
+    case TextWriteResult::WriteFailed:
+    case TextWriteResult::CloseFailed:
+      AbortForExternalProblem("Could not close the initial configuration file '%s'.", name);
+  }
+  RestoreCurrentDirectory();
+}
+
+void ReadConfigFile() {
+  SaveCurrentDirectory();
+  ChangeToPathSlot(DataFolder);
+  std::string name = FileNameInUse();
+  bool standard_name = name == kDefaultConfigurationFileName;
+  // A folder or pipe in the file's place is refused before the updater
+  // could take it for an outdated file.
+  CheckPlainFile(kDefaultConfigurationFileName);
+  CheckPlainFile(name);
+  UpdateVersionedFile(kDefaultConfigurationFileName, kConfigurationVersionLine, kUpdateNotice);
+  std::FILE* stream = std::fopen(name.c_str(), "r");
+  if (stream == nullptr) {
+    if (!standard_name) {
+      AbortForExternalProblem("Could not open the specified configuration file '%s'.",
+                              name.c_str());
+    }
+    // Only a missing file is replaced by the default; one that exists but
+    // cannot be read is the user's and stays as it is.
+    if (!IsMissingFile(name)) {
+      AbortForExternalProblem("Could not open the configuration file '%s' in '%s' (%s).",
+                              name.c_str(), CurrentDirectory().c_str(), std::strerror(errno));
+    }
+    CreateInitialConfigFile();
+    stream = std::fopen(name.c_str(), "r");
+    if (stream == nullptr) {
+      AbortForExternalProblem("A serious problem with the initial configuration occurred.");
+    }
+  }
+  ReadConfigStream(stream, name);
+  if (std::fclose(stream) != 0) AbortForExternalProblem("Could not close '%s'.", name.c_str());
+  RestoreCurrentDirectory();
+}
+
+void SaveConfigurationFile() {
+  // With -n the user's file was never read, so writing would replace it
+  // with the built-in defaults; changes then last for this run only.
+  if (!State().use_file) {
+    LogInfo("Configuration not saved: no configuration file is in use (-n).");
+    return;
+  }
+  SaveCurrentDirectory();
+  ChangeToPathSlot(DataFolder);
+  std::string name = FileNameInUse();
+  switch (ReplaceTextFile(name, ConfigurationFileText())) {
+    case TextWriteResult::Done:
+      break;
+    case TextWriteResult::OpenFailed:
+      AbortForExternalProblem("Could not open the specified configuration file '%s'.",
+                              name.c_str());
+    case TextWriteResult::WriteFailed:
+      AbortForExternalProblem("Could not write the configuration file '%s'; it is unchanged.",
+                              name.c_str());
+    case TextWriteResult::CloseFailed:
+    case TextWriteResult::RenameFailed:
+      AbortForExternalProblem("Could not close '%s'.", name.c_str());
+  }
+  RestoreCurrentDirectory();
+}
+
+void ParseConfigLine(const std::string& line, bool lenient, bool replace) {
+  std::string text = line.substr(0, line.find('\n'));
+  size_t at = 0;
+  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
+  if (at == text.size() || text[at] == '#') return;
+  size_t key_start = at;
+  while (at < text.size() && text[at] != '=' && !IsWhiteSpaceByte(text[at])) ++at;
+  std::string key = text.substr(key_start, at - key_start);
+  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
+  if (at == text.size() || text[at] != '=' || key.empty()) {
+    const char* what = key.empty() ? "Missing option name" : "Missing '='";
+    if (lenient) {
+      ReportMinorError(0, "%s.", what);
+      return;
+    }
+    AbortForExternalProblem("%s in line %d of file '%s'.", what, State().line_number,
+                            FileNameInUse().c_str());
+  }
+  ++at;
+  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
+  if (at == text.size()) return;
+  size_t end = text.size();
+  while (end > at && IsWhiteSpaceByte(text[end - 1])) --end;
+  SetConfigValue(key, text.substr(at, end - at), replace);
+}
+
+void SetConfigValue(const std::string& key, const std::string& value, bool replace) {
+  ConfigurationState& state = State();
+  std::string lower_key = LowerCase(key);
+  auto found = state.values.find(lower_key);
+  if (found != state.values.end() && !found->second.empty() && !replace) {
+    AbortForExternalProblem("Duplicate definition for id '%s' [%s/%s].", key.c_str(),
+                            found->second.c_str(), value.c_str());
+  }
+  if (key == "Item_Status_Color") CheckItemStatusColor(key, value);
+  // Every older entry of the key goes, also an empty one, so that the file
+  // never gets the same key twice.
+  RemoveEntries(key);
+  state.values[lower_key] = value;
+  auto place = std::lower_bound(
+      state.entries.begin(), state.entries.end(), key,
+      [](const ConfigEntry& entry, const std::string& wanted) { return entry.key < wanted; });
+  state.entries.insert(place, ConfigEntry{key, value});
+}
+
+// ---- Look-ups --------------------------------------------------------------
+
+std::string ConfigValue(const std::string& key) {
+  auto found = State().values.find(LowerCase(key));
+  return found == State().values.end() ? std::string() : found->second;
+}
+
+bool IsConfigValueSet(const std::string& key) { return !ConfigValue(key).empty(); }
+
+bool ConfigValueIs(const std::string& key, const std::string& value) {
+  std::string current = ConfigValue(key);
+  return !current.empty() && EqualIgnoringCase(current, value);
+}
+
+bool ConfigIsTrue(const std::string& key) { return ConfigValueIs(key, "true"); }
+
+int ConfigNumber(const std::string& key, int fallback) {
+  int number = 0;
+  return ParseWholeNumber(ConfigValue(key), number) ? number : fallback;
+}
+
+void ToggleBooleanOption(const std::string& key, bool save) {
+  SetConfigValue(key, ConfigIsTrue(key) ? "false" : "true", true);
+  if (save) SaveConfigurationFile();
+}
+
+int ItemStatusColor() { return State().item_status_color; }
+
+const std::string& UncursedText() { return State().uncursed_text; }
+
+const std::vector<ConfigEntry>& ConfigEntries() { return State().entries; }
+
+// ---- Option editors --------------------------------------------------------
+
+int FindOption(const std::string& key) {
+  for (int i = 0; i < kOptionCount; ++i) {
+    if (key == OptionDefinitionTable[i].key) return i;
+  }
+  return -1;
+}
+
+OptionValueRule OptionValueRuleOf(int index) {
+  if (index < 0 || index >= kOptionCount) FatalError("Unknown option index (%d).", index);
+  std::string values = OptionDefinitionTable[index].values;
+  OptionValueRule rule;
+  if (values == "<string>") {
+    rule.kind = OptionKind::Text;
+  } else if (values == "<classnames>" || values == "<racenames>") {
+    rule.kind = OptionKind::Choice;
+    rule.choices = NameChoices(false, values == "<racenames>");
+  } else if (values == "<classnames*>" || values == "<racenames*>") {
+    rule.kind = OptionKind::MultiSelect;
+    rule.choices = NameChoices(true, values == "<racenames*>");
+  } else if (values == "<number>" ||
+             (!values.empty() && (IsDigit(values.front()) || IsDigit(values.back())))) {
+    ParseNumberRule(index, values, rule);
+  } else if (values.find(';') != std::string::npos) {
+    rule.kind = OptionKind::MultiSelect;
+    for (const std::string& entry : Split(values, ';')) {
+      if (entry.size() < 3 || entry[1] != ':') InvalidDefinition(index);
+      rule.choices.push_back({entry.substr(0, 1), entry.substr(2)});
+    }
+  } else if (values.find('|') != std::string::npos) {
+    rule.kind = OptionKind::Choice;
+    for (const std::string& entry : Split(values, '|')) {
+      size_t colon = entry.find(':');
+      if (colon == std::string::npos) {
+        rule.choices.push_back({entry, entry});
+      } else {
+        rule.choices.push_back({entry.substr(0, colon), entry.substr(colon + 1)});
+      }
+    }
+  } else {
+    InvalidDefinition(index);
+  }
+  return rule;
+}
+
+bool IsValidOptionValue(int index, const std::string& value) {
+  OptionValueRule rule = OptionValueRuleOf(index);
+  switch (rule.kind) {
+    case OptionKind::Text:
+      return true;
+    case OptionKind::Choice:
+      return std::any_of(rule.choices.begin(), rule.choices.end(),
+                         [&](const OptionChoice& choice) { return choice.value == value; });
+    case OptionKind::MultiSelect:
+      return std::all_of(value.begin(), value.end(), [&](char c) {
+        return std::any_of(rule.choices.begin(), rule.choices.end(),
+                           [&](const OptionChoice& choice) { return choice.value[0] == c; });
+      });
+    case OptionKind::Number: {
+      if (!std::all_of(value.begin(), value.end(), IsDigit)) return false;
+      if (value.empty() || !rule.has_range) return true;
+      int number = 0;
+      if (!ParseWholeNumber(value, number)) return false;  // too many digits for any range
+      if (number >= rule.minimum && number <= rule.maximum) return true;
+      return rule.has_special && number == rule.special_value;
+    }
+  }
+  return false;
+}
+
+std::string OptionCurrentValue(int index) { return ConfigValue(OptionDefinitionTable[index].key); }
+
+OptionDialog OptionEditorDialog(int index) {
+  const OptionDefinition& option = OptionDefinitionTable[index];
+  OptionValueRule rule = OptionValueRuleOf(index);
+  OptionDialog dialog;
+  dialog.kind = rule.kind;
+  dialog.title = option.label;
+  switch (rule.kind) {
+    case OptionKind::Choice:
+    case OptionKind::MultiSelect: {
+      int count = static_cast<int>(rule.choices.size());
+      if (count > kMaximumListEntries) {
+        FatalError("Too many options for '%s': %d.", option.key, count);
+      }
+      bool multi = rule.kind == OptionKind::MultiSelect;
+      dialog.text = CurrentValueLine(index) +
+                    (multi ? "Select one or more of the following options:"
+                           : "Select an option:") +
+                    "\n\n" + ChoiceColumns(rule, OptionCurrentValue(index));
+      std::string last(1, static_cast<char>('A' + count - 1));
+      dialog.text += "\nYour choice [" + (count > 1 ? "A-" + last : last) + ", Z to abort]:";
+      for (int i = 0; i < count; ++i) dialog.answer_keys += static_cast<char>('A' + i);
+      dialog.answer_keys += "Z ";
+      break;
+    }
+    case OptionKind::Number: {
+      int default_number = 0;
+      if (!ParseWholeNumber(option.default_value, default_number)) {
+        default_number = rule.has_range ? rule.minimum + (rule.maximum - rule.minimum) / 2 : 0;
+      }
+      std::string hint = "(";
+      if (rule.has_range) hint += std::to_string(rule.minimum) + "-" + std::to_string(rule.maximum);
+      if (rule.has_special) {
+        hint += ", " + std::to_string(rule.special_value) + rule.special_label;
+      }
+      if (rule.has_range || rule.has_special) hint += ", ";
+      hint += "ENTER = " + std::to_string(default_number) + ")";
+      dialog.text = CurrentValueLine(index) + "Enter a new value " + hint + ":";
+      dialog.number_default = default_number;
+      dialog.number_maximum = rule.has_range ? rule.maximum : INT_MAX;
+      break;
+    }
+    case OptionKind::Text: {
+      std::string hint;
+      if (*option.default_value != '\0') {
+        hint = std::string("(ENTER = ") + option.default_value + ")";
+      }
+      dialog.text = CurrentValueLine(index) + "Enter a new value " + hint + ":";
+      dialog.text_length = kTextAnswerLength;
+      break;
+    }
+  }
+  return dialog;
+}
+
+bool ApplyOptionLetter(int index, char letter) {
+  OptionValueRule rule = OptionValueRuleOf(index);
+  if (rule.kind != OptionKind::Choice && rule.kind != OptionKind::MultiSelect) return false;
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  int choice = letter - 'A';
+  if (letter == 'Z' || choice < 0 || choice >= static_cast<int>(rule.choices.size())) {
+    return false;
+  }
+  const char* key = OptionDefinitionTable[index].key;
+  const std::string& value = rule.choices[choice].value;
+  if (rule.kind == OptionKind::Choice) {
+    SetConfigValue(key, value, true);
+    return false;
+  }
+  std::string current = OptionCurrentValue(index);
+  size_t at = current.find(value[0]);
+  if (at == std::string::npos) {
+    current += value[0];
+  } else {
+    current.erase(at, 1);
+  }
+  SetConfigValue(key, current, true);
+  return true;
+}
+
+void ApplyOptionNumber(int index, int number) {
+  if (number == -1) return;
+  OptionValueRule rule = OptionValueRuleOf(index);
+  if (!(rule.has_special && number == rule.special_value) && rule.has_range) {
+    number = std::clamp(number, rule.minimum, rule.maximum);
+  }
+  SetConfigValue(OptionDefinitionTable[index].key, std::to_string(number), true);
+}
+
+void ApplyOptionText(int index, const std::string& text) {
+  const OptionDefinition& option = OptionDefinitionTable[index];
+  SetConfigValue(option.key, text.empty() ? std::string(option.default_value) : text, true);
+}
+
+int OptionsMenuPageSize(int screen_rows) {
+  return std::clamp(screen_rows - 6, 1, std::min(25, kOptionCount));
+}
+
+std::vector<OptionsMenuLine> OptionsMenuPage(int first, int page_size) {
+  std::vector<OptionsMenuLine> lines;
+  for (int i = 0; i < page_size && first + i < kOptionCount; ++i) {
+    int index = first + i;
+    std::string value = OptionCurrentValue(index);
+    lines.push_back({static_cast<char>('A' + i), index, OptionDefinitionTable[index].key, value,
+                     value.empty() || IsValidOptionValue(index, value),
+                     OptionDefinitionTable[index].label});
+  }
+  return lines;
+}
+
+std::string OptionsMenuKeyHelp(int first, int page_size) {
+  int shown = std::min(page_size, kOptionCount - first);
+  std::string help = "[A-";
+  help += static_cast<char>('A' + shown - 1);
+  help += "] Edit - ";
+  bool before = first > 0;
+  bool after = first + page_size < kOptionCount;
+  if (before && after) {
+    help += "[+-] Paging - ";
+  } else if (after) {
+    help += "[+] Page downwards - ";
+  } else if (before) {
+    help += "[-] Page upwards - ";
+  }
+  help += "[Z ] Exit";
+  return help;
+}
+
+OptionsMenuStep HandleOptionsMenuKey(const std::string& key, int& first, int page_size) {
+  OptionsMenuStep step;
+  if (key == "Z" || key == "z" || key == "\\S") {
+    step.action = OptionsMenuAction::Leave;
+  } else if (key == "+" || key == "\\D") {
+    first = std::max(0, std::min(first + page_size, kOptionCount - page_size));
+    step.action = OptionsMenuAction::NextPage;
+  } else if (key == "-" || key == "\\U") {
+    first = std::max(0, first - page_size);
+    step.action = OptionsMenuAction::PreviousPage;
+  } else if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) {
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    int index = first + (letter - 'A');
+    if (letter - 'A' < page_size && index < kOptionCount) {
+      step.action = OptionsMenuAction::Edit;
+      step.option_index = index;
+    }
+  }
+  return step;
+}
+
+}  // namespace varn

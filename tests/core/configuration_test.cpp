@@ -1,0 +1,369 @@
+#include "core/configuration.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "core/folders.h"
+#include "tests/support/temp_home.h"
+
+namespace varn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFileText;
+using test::TempHome;
+using test::WriteFileText;
+
+// The failure path talks on stdout and may wait for Enter; a death test
+// reads its words from stderr and must never wait.
+void QuietFailure() {
+  dup2(2, 1);
+  std::freopen("/dev/null", "r", stdin);
+}
+
+// A literal message as a death-test pattern.
+std::string Literal(const std::string& text) {
+  std::string pattern;
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Configuration : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(home_.data());
+    SetPathSlot(DataFolder, home_.data());
+    FinishConfiguration();
+    SetConfigurationFileName("");
+    SetUseConfigurationFile(true);
+    TakeSystemMessages();
+  }
+  void TearDown() override {
+    FinishConfiguration();
+    SetUseConfigurationFile(true);
+    SetConfigurationFileName("");
+  }
+
+  std::string ConfigPath() const { return home_.data() + "/varn.cfg"; }
+  void WriteConfig(const std::string& body) {
+    WriteFileText(ConfigPath(), kConfigurationVersionLine + body);
+  }
+
+  TempHome home_;
+};
+
+TEST_F(Configuration, FirstStartWritesTheDefaultFileAndTheSecondStartKeepsIt) {
+  InitializeConfiguration();
+  std::string written = ReadFileText(ConfigPath());
+  EXPECT_EQ(written, InitialConfigurationText());
+  ASSERT_EQ(written.rfind(kConfigurationVersionLine, 0), 0u);
+
+  std::vector<std::string> lines = Lines(written);
+  size_t header = 0;
+  while (header < lines.size() && lines[header].rfind('#', 0) == 0) ++header;
+  EXPECT_EQ(header, 147u);
+  EXPECT_EQ(lines[header - 1], "#");
+  for (size_t i = header; i + 1 < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].find('='), 23u) << lines[i];  // the '=' stands in column 24
+  }
+  EXPECT_EQ(lines.back(), "");
+  EXPECT_EQ(written.substr(written.size() - 2), "\n\n");
+
+  // The initial file differs from the table in two places.
+  EXPECT_EQ(ConfigValue("Item_Status_Color"), "cyan");
+  EXPECT_EQ(ItemStatusColor(), 3);
+  EXPECT_EQ(ConfigValue("Persistence"), "20");
+  EXPECT_EQ(ConfigValue("Message_Buffer_Size"), "100");  // from the table
+  EXPECT_EQ(ConfigValue("Verbose_Log_Format"), "sdbwcleimka");
+  EXPECT_TRUE(UncursedText().empty());
+  EXPECT_TRUE(TakeSystemMessages().empty());
+
+  FinishConfiguration();
+  InitializeConfiguration();
+  EXPECT_EQ(ReadFileText(ConfigPath()), written);
+}
+
+TEST_F(Configuration, HeaderListsEveryBooleanOptionButPickHelp) {
+  std::vector<std::string> lines = Lines(InitialConfigurationText());
+  std::set<std::string> listed;
+  size_t at = 0;
+  while (lines[at] != "#  Boolean variables (default = false):") ++at;
+  EXPECT_EQ(lines[at + 1], "#  " + std::string(36, '-'));
+  for (at += 2; lines[at] != "#"; ++at) listed.insert(lines[at].substr(5));
+  std::set<std::string> booleans;
+  for (const OptionDefinition& option : OptionDefinitionTable) {
+    if (std::string(option.values) == "true|false" && std::string(option.key) != "Show_Pick_Help") {
+      booleans.insert(option.key);
+    }
+  }
+  EXPECT_EQ(listed.size(), 44u);
+  EXPECT_EQ(listed, booleans);
+}
+
+TEST_F(Configuration, SavedFileRoundTripsByteForByte) {
+  InitializeConfiguration();
+  SetConfigValue("Name", "Ysolde", true);
+  SetConfigValue("Unknown_Option", "kept as written", false);
+  SaveConfigurationFile();
+  std::string saved = ReadFileText(ConfigPath());
+  // Keys are padded to the longest one, Hide_Interruption_Messages.
+  EXPECT_NE(saved.find("\nName" + std::string(22, ' ') + " = Ysolde\n"), std::string::npos);
+  EXPECT_EQ(saved.find("\nAuto_Pickup"), std::string::npos);  // unset options are not written
+
+  FinishConfiguration();
+  InitializeConfiguration();
+  EXPECT_EQ(ConfigValue("name"), "Ysolde");
+  EXPECT_EQ(ConfigValue("UNKNOWN_OPTION"), "kept as written");
+  SaveConfigurationFile();
+  EXPECT_EQ(ReadFileText(ConfigPath()), saved);
+}
+
+TEST_F(Configuration, OutdatedFileIsKeptUnderTheFirstFreeNumber) {
+  struct Case {
+    std::string old_text;
+    std::vector<std::string> present;
+    std::string kept_as;
+  };
+  const Case cases[] = {
+      {"# DO NOT CHANGE: [Configuration file version 12]\nName = Old\n", {}, "varn.cfg.0"},
+      {"Name = Edited\n", {"varn.cfg.0", "varn.cfg.1"}, "varn.cfg.2"},
+      {"", {}, "varn.cfg.0"},
+  };
+  for (const Case& c : cases) {
+    std::vector<fs::path> old_files;
+    for (const auto& entry : fs::directory_iterator(home_.data())) old_files.push_back(entry.path());
+    for (const fs::path& path : old_files) fs::remove(path);
+    for (const std::string& name : c.present) WriteFileText(home_.data() + "/" + name, "older");
+    WriteFileText(ConfigPath(), c.old_text);
+    FinishConfiguration();
+    InitializeConfiguration();
+    EXPECT_EQ(ReadFileText(home_.data() + "/" + c.kept_as), c.old_text) << c.kept_as;
+    EXPECT_EQ(ReadFileText(ConfigPath()), InitialConfigurationText());
+    EXPECT_FALSE(IsConfigValueSet("Name"));
+    std::vector<std::string> notices = TakeSystemMessages();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("renamed to '" + c.kept_as + "'"), std::string::npos);
+  }
+}
+
+TEST_F(Configuration, LookUpIgnoresTheCaseOfKeysAndEmptyValuesKeepDefaults) {
+  WriteConfig(
+      "  AUTO_SAVE_INTERVAL = 500\n"
+      "Colored_PC=TRUE\n"
+      "Base_Delay_Factor =   \n"
+      "Uncursed_String = plain old   \n"
+      "Item_Status_Color = light red\r\n"
+      "Quick_Hint_Limit = 12abc\n"
+      "   # a comment of the user's\n"
+      "\n"
+      "Name = no newline at the end");
+  InitializeConfiguration();
+  EXPECT_EQ(ConfigValue("Auto_Save_Interval"), "500");
+  EXPECT_EQ(ConfigNumber("auto_save_interval", 0), 500);
+  EXPECT_TRUE(ConfigIsTrue("colored_pc"));
+  EXPECT_TRUE(ConfigValueIs("COLORED_PC", "true"));
+  EXPECT_EQ(ConfigValue("Base_Delay_Factor"), "10");
+  EXPECT_EQ(UncursedText(), "plain old");
+  EXPECT_EQ(ItemStatusColor(), 12);
+  EXPECT_EQ(ConfigNumber("Quick_Hint_Limit", -5), -5);
+  EXPECT_EQ(ConfigValue("Name"), "no newline at the end");
+  EXPECT_FALSE(ConfigIsTrue("No_Such_Option"));
+  EXPECT_EQ(ConfigValue("No_Such_Option"), "");
+
+  ToggleBooleanOption("Colored_PC", false);
+  EXPECT_EQ(ConfigValue("Colored_PC"), "false");
+  ToggleBooleanOption("Colored_PC", false);
+  EXPECT_TRUE(ConfigIsTrue("Colored_PC"));
+  // The key keeps one entry however often it is replaced.
+  int entries = 0;
+  for (const ConfigEntry& entry : ConfigEntries()) entries += entry.key == "Colored_PC";
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Configuration, WithoutConfigurationFileEveryOptionHasItsTableDefault) {
+  SetUseConfigurationFile(false);
+  WriteConfig("Name = Mine\n");
+  InitializeConfiguration();
+  EXPECT_EQ(ConfigValue("Item_Status_Color"), "light gray");
+  EXPECT_EQ(ItemStatusColor(), 7);
+  EXPECT_EQ(ConfigValue("Persistence"), "50");
+  EXPECT_FALSE(IsConfigValueSet("Name"));
+  // Saving must not replace the user's file with the defaults.
+  SetConfigValue("Fast_More", "true", true);
+  SaveConfigurationFile();
+  EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Mine\n"));
+}
+
+TEST_F(Configuration, NamedConfigurationFileIsReadAndSaved) {
+  WriteFileText(home_.data() + "/mine.cfg", "Name = Named\n");
+  SetConfigurationFileName("mine.cfg");
+  InitializeConfiguration();
+  EXPECT_EQ(ConfigValue("Name"), "Named");
+  SaveConfigurationFile();
+  EXPECT_NE(ReadFileText(home_.data() + "/mine.cfg").find("Name"), std::string::npos);
+}
+
+TEST_F(Configuration, MalformedFilesStopWithAClearMessage) {
+  struct Case {
+    std::string body;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"AUTO_SAVE_INTERVAL = 500\nAuto_Save_Interval = 700\n",
+       "Duplicate definition for id 'Auto_Save_Interval' [500/700]."},
+      {"Colored_PC true\n", "Missing '=' in line 2 of file 'varn.cfg'."},
+      {"= true\n", "Missing option name in line 2 of file 'varn.cfg'."},
+      {"Item_Status_Color = black\n", "'Item_Status_Color' must not have the value 'black'."},
+      {"Item_Status_Color = Cyan\n", "Invalid color definition for 'Item_Status_Color': 'Cyan'."},
+      {"Name = " + std::string(300, 'x') + "\n",
+       "Line 2 of file 'varn.cfg' is longer than 252 characters."},
+      {std::string("Name = a\0b\n", 11),
+       "Line 2 of file 'varn.cfg' contains an invalid character (code 0)."},
+      {"Name = \x01\x02junk\n", "Line 2 of file 'varn.cfg' contains an invalid character (code 1)."},
+  };
+  for (const Case& c : cases) {
+    WriteConfig(c.body);
+    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+                Literal(c.message))
+        << c.message;
+  }
+}
+
+TEST_F(Configuration, FilesThatCannotBeReadAreNeverReplaced) {
+  fs::create_directories(ConfigPath());
+  EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+              "The configuration file 'varn.cfg' in '.*' is not a plain file");
+  EXPECT_TRUE(fs::is_directory(ConfigPath()));
+  fs::remove(ConfigPath());
+
+  SetConfigurationFileName("missing.cfg");
+  EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+              Literal("Could not open the specified configuration file 'missing.cfg'."));
+  SetConfigurationFileName("");
+
+  if (getuid() != 0) {  // the superuser reads every file
+    WriteConfig("Name = Private\n");
+    chmod(ConfigPath().c_str(), 0200);
+    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+                "Could not open the configuration file 'varn.cfg'");
+    chmod(ConfigPath().c_str(), 0600);
+    EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Private\n"));
+  }
+}
+
+TEST_F(Configuration, ValidValuesFollowTheGrammarOfEachOption) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"Auto_Save_Interval", "0", true},     {"Auto_Save_Interval", "49", false},
+      {"Auto_Save_Interval", "10000", true}, {"Auto_Save_Interval", "10001", false},
+      {"Auto_Save_Interval", "", true},      {"Auto_Save_Interval", "-5", false},
+      {"Base_Delay_Factor", "99999999999999", false},
+      {"Colored_PC", "true", true},          {"Colored_PC", "TRUE", false},
+      {"Sex", "Female", true},               {"Sex", "", true},
+      {"Sex", "female", false},              {"Class", "Chaos Knight", true},
+      {"Race", "Elf", false},                {"Race_Mask", "abl", true},
+      {"Race_Mask", "abz", false},           {"Auto_Pickup", "$\\\"~", true},
+      {"Item_Status_Color", "light gray", true},
+      {"Item_Status_Color", "black", false}, {"Name", "anything at all", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsValidOptionValue(FindOption(c.key), c.value), c.valid) << c.key << "=" << c.value;
+  }
+  EXPECT_EQ(FindOption("colored_pc"), -1);  // the menu's look-up is exact
+}
+
+TEST_F(Configuration, EditorsStoreCheckedValues) {
+  SetUseConfigurationFile(false);
+  InitializeConfiguration();
+  int interval = FindOption("Auto_Save_Interval");
+  OptionDialog dialog = OptionEditorDialog(interval);
+  EXPECT_EQ(dialog.kind, OptionKind::Number);
+  EXPECT_NE(dialog.text.find("Enter a new value (50-10000, 0 to deactivate, ENTER = 1000):"),
+            std::string::npos);
+  const std::pair<int, const char*> numbers[] = {{20, "50"}, {0, "0"}, {20000, "10000"},
+                                                 {-1, "10000"}, {777, "777"}};
+  for (const auto& [typed, stored] : numbers) {
+    ApplyOptionNumber(interval, typed);
+    EXPECT_EQ(ConfigValue("Auto_Save_Interval"), stored) << typed;
+  }
+
+  int sex = FindOption("Sex");
+  dialog = OptionEditorDialog(sex);
+  EXPECT_EQ(dialog.answer_keys, "ABCZ ");
+  EXPECT_NE(dialog.text.find("\t[A] Male\n\t[B] female\n\t[C] No selection\n"), std::string::npos);
+  EXPECT_FALSE(ApplyOptionLetter(sex, 'b'));
+  EXPECT_EQ(ConfigValue("Sex"), "Female");
+  EXPECT_FALSE(ApplyOptionLetter(sex, 'Z'));
+  EXPECT_EQ(ConfigValue("Sex"), "Female");
+
+  int mask = FindOption("Race_Mask");
+  EXPECT_TRUE(ApplyOptionLetter(mask, 'B'));
+  EXPECT_TRUE(ApplyOptionLetter(mask, 'L'));
+  EXPECT_EQ(ConfigValue("Race_Mask"), "bl");
+  EXPECT_TRUE(ApplyOptionLetter(mask, 'b'));
+  EXPECT_EQ(ConfigValue("Race_Mask"), "l");
+  dialog = OptionEditorDialog(mask);
+  EXPECT_NE(dialog.text.find("\t[A] { } Human     [G] { } Gnome\n"), std::string::npos);
+  EXPECT_NE(dialog.text.find("[L] {X} Ratling\n"), std::string::npos);
+  EXPECT_NE(dialog.text.find("\nYour choice [A-L, Z to abort]:"), std::string::npos);
+
+  int uncursed = FindOption("Uncursed_String");
+  ApplyOptionText(uncursed, "plain");
+  EXPECT_EQ(ConfigValue("Uncursed_String"), "plain");
+  ApplyOptionText(uncursed, "");
+  EXPECT_EQ(ConfigValue("Uncursed_String"), "uncursed");
+  ApplyOptionText(FindOption("Name"), "");
+  EXPECT_FALSE(IsConfigValueSet("Name"));
+}
+
+TEST_F(Configuration, OptionsMenuPagesKeepTheLastPageFull) {
+  SetUseConfigurationFile(false);
+  InitializeConfiguration();
+  int page = OptionsMenuPageSize(25);
+  ASSERT_EQ(page, 19);
+  int first = 0;
+  EXPECT_EQ(OptionsMenuKeyHelp(first, page), "[A-S] Edit - [+] Page downwards - [Z ] Exit");
+  const std::pair<const char*, int> steps[] = {{"+", 19}, {"\\D", 38}, {"+", 43}, {"+", 43},
+                                               {"-", 24}, {"\\U", 5},  {"-", 0}};
+  for (const auto& [key, expected] : steps) {
+    HandleOptionsMenuKey(key, first, page);
+    EXPECT_EQ(first, expected) << key;
+  }
+  first = 43;
+  EXPECT_EQ(OptionsMenuKeyHelp(first, page), "[A-S] Edit - [-] Page upwards - [Z ] Exit");
+  OptionsMenuStep step = HandleOptionsMenuKey("s", first, page);
+  EXPECT_EQ(step.action, OptionsMenuAction::Edit);
+  EXPECT_EQ(OptionDefinitionTable[step.option_index].key, std::string("Zap_Wands_In_Hand"));
+  EXPECT_EQ(HandleOptionsMenuKey("T", first, page).action, OptionsMenuAction::Ignore);
+  EXPECT_EQ(HandleOptionsMenuKey("\\S", first, page).action, OptionsMenuAction::Leave);
+
+  SetConfigValue("Persistence", "5", true);
+  std::vector<OptionsMenuLine> lines = OptionsMenuPage(19, page);
+  ASSERT_EQ(lines.size(), 19u);
+  EXPECT_EQ(lines[0].key, "Fast_More");
+  EXPECT_EQ(lines[14].key, "Persistence");
+  EXPECT_FALSE(lines[14].value_valid);
+}
+
+}  // namespace
+}  // namespace varn
