@@ -1,0 +1,133 @@
+// The user's configuration and keymap files as the program meets them at
+// start-up: written on the first start, read back unchanged, and refused
+// with a clear message when they are broken.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Squeeze(const std::string& text) {
+  return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+ExitStatus RunOnce(const TempHome& home, std::vector<std::string> arguments = {}) {
+  Terminal term(home, {.arguments = std::move(arguments)});
+  return term.WaitForExit();
+}
+
+// Replaces the first line that starts with `prefix`.
+void ReplaceLine(const std::string& path, const std::string& prefix, const std::string& line) {
+  std::string text = ReadFileText(path);
+  size_t at = text.find("\n" + prefix);
+  ASSERT_NE(at, std::string::npos) << prefix;
+  size_t end = text.find('\n', at + 1);
+  text.replace(at + 1, end - at - 1, line);
+  WriteFileText(path, text);
+}
+
+TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
+  TempHome home;
+  EXPECT_EQ(RunOnce(home).kind, ExitStatus::Kind::kExited);
+  const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
+  const std::string kbd = ReadFileText(home.data() + "/varn.kbd");
+  EXPECT_TRUE(cfg.starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
+  EXPECT_TRUE(kbd.starts_with("# DO NOT CHANGE: [Keymap file version 31]\n"));
+  EXPECT_NE(cfg.find("\nAuto_Save_Interval"), std::string::npos);
+  EXPECT_NE(kbd.find("\nQIT:Q\n"), std::string::npos);
+
+  EXPECT_EQ(RunOnce(home).kind, ExitStatus::Kind::kExited);
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.kbd"), kbd);
+  EXPECT_FALSE(fs::exists(home.data() + "/varn.cfg.0"));
+}
+
+TEST(ConfigFiles, OutdatedConfigurationIsKeptAndReplaced) {
+  TempHome home;
+  fs::create_directories(home.data());
+  const std::string old_text = "# DO NOT CHANGE: [Configuration file version 12]\nName = Old\n";
+  WriteFileText(home.data() + "/varn.cfg", old_text);
+  RunOnce(home);
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), old_text);
+  WriteFileText(home.data() + "/varn.cfg", old_text);
+  RunOnce(home);
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.1"), old_text);
+  EXPECT_TRUE(ReadFileText(home.data() + "/varn.cfg")
+                  .starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
+}
+
+TEST(ConfigFiles, BrokenFilesStopTheStartWithTheirMessage) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const std::string& data);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"duplicate option",
+       [](const std::string& d) {
+         ReplaceLine(d + "/varn.cfg", "Auto_Save_Interval", "Auto_Save_Interval = 500");
+         WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Auto_Save_Interval = 700\n");
+       },
+       "Duplicate definition for id 'Auto_Save_Interval' [500/700]."},
+      {"line without '='",
+       [](const std::string& d) {
+         WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Fast_More true\n");
+       },
+       "Missing '=' in line"},
+      {"neither quit nor save",
+       [](const std::string& d) {
+         ReplaceLine(d + "/varn.kbd", "QIT:", "#");
+         ReplaceLine(d + "/varn.kbd", "SAV:", "#");
+       },
+       "You need to define at least the 'quit' or the 'save game' key binding."},
+      {"no help",
+       [](const std::string& d) { ReplaceLine(d + "/varn.kbd", "HLP:", "#"); },
+       "You need to define the 'online help' binding."},
+      {"key bound twice",
+       [](const std::string& d) {
+         WriteFileText(d + "/varn.kbd", ReadFileText(d + "/varn.kbd") + "MSW:8\n");
+       },
+       "Duplicate keycode (8) for MSW in line number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempHome home;
+    RunOnce(home);
+    c.spoil(home.data());
+    const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
+    Terminal term(home);
+    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+    EXPECT_NE(Squeeze(term.GetPrintedText()).find(c.message), std::string::npos)
+        << term.GetPrintedText();
+    term.SendKey(Key::kEnter);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+    // The user's file is never touched by a failed start.
+    EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
+  }
+}
+
+TEST(ConfigFiles, KeymapReferenceUsesTheStandardKeys) {
+  TempHome home;
+  Terminal term(home, {.arguments = {"-k", "-r"}});
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_NE(Squeeze(term.GetPrintedText()).find("Creating 'keyref.kbd'... done."),
+            std::string::npos)
+      << term.GetPrintedText();
+  std::string reference = ReadFileText(home.start() + "/keyref.kbd");
+  EXPECT_TRUE(reference.starts_with("Keymap reference for VARN (version 1.0.0):\n" +
+                                    std::string(40, '-') + "\n"))
+      << reference.substr(0, 200);
+  // -k reads no keymap file, so none is created.
+  EXPECT_FALSE(fs::exists(home.data() + "/varn.kbd"));
+}
+
+}  // namespace
+}  // namespace varn::test
