@@ -197,8 +197,8 @@ extern const std::string_view MaterialNameTable[kMaterialCount];
 
 // The item kinds' part of the item module's start: restores the table from
 // the start-up copy (taking the copy the first time), resets the per-game
-// kind state, checks the table (stopping through FatalError with the
-// design's message), builds the sums and the name index and shuffles the
+// kind state, checks the table (stopping through FatalError when it is
+// unsound), builds the sums and the name index and shuffles the
 // appearances.
 void InitializeItemDefinitions();
 

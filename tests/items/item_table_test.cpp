@@ -20,8 +20,8 @@
 namespace varn {
 namespace {
 
-// The kinds as the design lists them, by number.
-constexpr const char* kDesignNames = R"names(
+// The game's item kinds by number, as the rest of the game names them.
+constexpr const char* kKindNames = R"names(
 0 dagger; 1 club; 2 short sword; 3 hand axe; 4 long sword; 5 battle axe; 6 quarterstaff; 7 mace; 8 robe;
 9 clothes; 10 leather armor; 11 scale mail; 12 chain mail; 13 plate mail; 14 bracers of defense;
 15 bracers of protection; 16 small shield; 17 medium shield; 18 large shield; 19 tower shield;
@@ -244,8 +244,8 @@ constexpr const char* kDesignNames = R"names(
 891 weird fire starter; 892 scroll of omnipotence; 893 chain mail of raw steel; 894 scroll of entropy;
 895 prayer scroll;)names";
 
-std::vector<std::string> DesignNames() {
-  std::string text(kDesignNames);
+std::vector<std::string> ExpectedNames() {
+  std::string text(kKindNames);
   std::replace(text.begin(), text.end(), '\n', ' ');
   std::vector<std::string> names;
   std::stringstream stream(text);
@@ -279,9 +279,9 @@ class ItemKinds : public testing::Test {
   }
 };
 
-TEST(ItemTable, HasOneRowPerKindWithTheDesignsNames) {
+TEST(ItemTable, HasOneRowPerKindWithTheGamesNames) {
   ASSERT_EQ(ItemDefinitionCount(), kItemKindCount);
-  const std::vector<std::string> names = DesignNames();
+  const std::vector<std::string> names = ExpectedNames();
   ASSERT_EQ(names.size(), static_cast<size_t>(kItemKindCount));
   for (int kind = 0; kind < kItemKindCount; ++kind) EXPECT_EQ(Row(kind).name, names[kind]) << kind;
 }
@@ -298,7 +298,7 @@ TEST(ItemTable, OnlyTheIntendedNamesRepeat) {
   EXPECT_EQ(Row(159).unknown_name, "strange item");
 }
 
-TEST(ItemTable, CategoriesHoldTheDesignsRowCounts) {
+TEST(ItemTable, CategoriesHoldTheirFixedRowCounts) {
   const int expected[kItemCategoryCount] = {31, 68, 32, 28, 11, 15, 20, 38, 19, 142, 87, 16,
                                             62, 52, 8,  34, 30, 64, 50, 10, 57, 1,  21};
   int rows[kItemCategoryCount] = {};
@@ -315,7 +315,7 @@ TEST(ItemTable, CategoriesHoldTheDesignsRowCounts) {
   EXPECT_EQ(MaterialNameTable[14], "truesilver");
 }
 
-TEST(ItemTable, ArtifactsAreTheDesignsAndAtMost88AreGenerated) {
+TEST(ItemTable, ArtifactsAreTheFixedOnesAndAtMost88AreGenerated) {
   int artifacts = 0;
   int generated = 0;
   for (int kind = 0; kind < kItemKindCount; ++kind) {
@@ -341,7 +341,7 @@ TEST(ItemTable, ArtifactsAreTheDesignsAndAtMost88AreGenerated) {
     EXPECT_TRUE(Artifact(kind)) << kind;
     EXPECT_GT(Row(kind).frequency, 0) << kind;
   }
-  // Kinds with a proper name, and the other kinds the design calls artifacts.
+  // Kinds with a proper name, and the other kinds the game treats as artifacts.
   for (int kind : {196, 199, 252, 253, 613, 614, 654, 683, 827, 835, 853, 854, 855, 857, 858, 859, 860, 869, 871,
                    872, 875, 876, 878, 879, 886, 890, 159, 516, 880, 738, 739})
     EXPECT_TRUE(Artifact(kind)) << kind;
@@ -350,7 +350,7 @@ TEST(ItemTable, ArtifactsAreTheDesignsAndAtMost88AreGenerated) {
     EXPECT_FALSE(Artifact(kind)) << kind;
 }
 
-TEST(ItemTable, KeepsTheValuesTheDesignGives) {
+TEST(ItemTable, KeepsTheValuesOtherRulesRelyOn) {
   EXPECT_EQ(Category(37), kCategoryValuables);
   EXPECT_EQ(Row(37).weight, 0);
   EXPECT_EQ(Row(37).price, 1);
@@ -608,7 +608,7 @@ TEST(ItemTableCheck, TheRealTableIsSound) {
   EXPECT_EQ(FindItemDefinitionProblem(TableCopy()), "");
 }
 
-TEST(ItemTableCheck, BrokenRowsGiveTheDesignsMessages) {
+TEST(ItemTableCheck, BrokenRowsGiveTheStartUpMessages) {
   struct Case {
     int kind;
     void (*spoil)(ItemDefinition&);
