@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "core/folders.h"
+#include "core/keymap.h"
 #include "core/log.h"
+#include "core/message_line.h"
 #include "core/plain_output.h"
 #include "core/platform.h"
 #include "core/terminal.h"
@@ -132,13 +134,31 @@ void ReportMinorError(int internal, const char* format, ...) {
   va_start(arguments, format);
   std::string message = FormatFailure(format, arguments);
   va_end(arguments);
+  SetFlushInput(true);
   LogWarning("%s", message.c_str());
-  if (internal == 1) {
-    PrintPlain("[A minor internal error has occurred.]\n");
-    PrintPlain("[Please report it to the Halvane team at bugs@halvane.example.]\n");
-    PrintPlain("[Please note down the error message completely before doing that.]\n");
+  if (!IsScreenOpen()) {
+    if (internal == 1) {
+      PrintPlain("[A minor internal error has occurred.]\n");
+      PrintPlain("[Please report it to the Halvane team at bugs@halvane.example.]\n");
+      PrintPlain("[Please note down the error message completely before doing that.]\n");
+    }
+    PrintPlain("[ERROR: %s]\n", message.c_str());
+    return;
   }
-  PrintPlain("[ERROR: %s]\n", message.c_str());
+  // On the screen every line waits until the player has read it.
+  ForceMoreForNextMessage();
+  FlushMessageLine();
+  Beep();
+  if (internal == 1) {
+    PrintMessage("[A minor internal error has occurred.]");
+    ForceMoreNow();
+    PrintMessage("[Please report it to the Halvane team at bugs@halvane.example.]");
+    ForceMoreNow();
+    PrintMessage("[Please note down the error message completely before doing that.]");
+    ForceMoreNow();
+  }
+  PrintMessage("[ERROR: %s]", message.c_str());
+  ForceMoreNow();
 }
 
 void AbortForExternalProblem(const char* format, ...) {
