@@ -70,6 +70,37 @@ inline constexpr int kMaterialEternium = 12;
 inline constexpr int kMaterialMinerals = 13;
 inline constexpr int kMaterialTruesilver = 14;
 
+// Weapon kinds sent with combat events (`weapon_type`).
+inline constexpr int kWeaponTypeDagger = 0;
+inline constexpr int kWeaponTypeSword = 1;
+inline constexpr int kWeaponTypeAxe = 2;
+inline constexpr int kWeaponTypeClub = 3;  // clubs and hammers
+inline constexpr int kWeaponTypeMace = 4;  // maces and flails
+inline constexpr int kWeaponTypeWhip = 5;
+inline constexpr int kWeaponTypePolearm = 6;
+inline constexpr int kWeaponTypeStaff = 7;
+inline constexpr int kWeaponTypeBow = 8;
+inline constexpr int kWeaponTypeCrossbow = 9;
+inline constexpr int kWeaponTypeSling = 10;
+inline constexpr int kWeaponTypeArrow = 11;  // arrows and quarrels
+inline constexpr int kWeaponTypeThrown = 12;
+inline constexpr int kWeaponTypeStone = 13;  // rocks and bullets
+
+// Armour kinds (`armor_kind`).
+inline constexpr int kArmorKindCloth = 0;
+inline constexpr int kArmorKindLeather = 1;
+inline constexpr int kArmorKindScale = 2;
+inline constexpr int kArmorKindChain = 3;
+inline constexpr int kArmorKindPlate = 4;
+inline constexpr int kArmorKindShield = 5;
+inline constexpr int kArmorKindHelmet = 6;
+inline constexpr int kArmorKindHands = 7;
+inline constexpr int kArmorKindCloak = 8;
+inline constexpr int kArmorKindGirdle = 9;
+inline constexpr int kArmorKindBoots = 10;
+inline constexpr int kArmorKindBracers = 11;
+inline constexpr int kArmorKindCrystal = 12;
+
 // Property word.
 inline constexpr uint32_t kPropertyCorrupting = 0x1;  // essence of Chaos
 inline constexpr uint32_t kPropertyRollPV = 0x2;
