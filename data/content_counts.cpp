@@ -1,10 +1,12 @@
 #include "data/content_counts.h"
 
+#include "items/item_definition.h"
+
 namespace varn {
 
 // Tables that are not compiled in yet report the size they are built to.
 int MonsterKindCount() { return 480; }
-int BaseItemKindCount() { return 896; }
+int BaseItemKindCount() { return ItemDefinitionCount(); }
 int ItemPrefixCount() { return 63; }
 int ItemSuffixCount() { return 43; }
 int SpellCount() { return 47; }
