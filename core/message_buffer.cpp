@@ -115,8 +115,12 @@ void DrawHistoryPage(const HistoryPage& page) {
   if (page.top + page.page_length < rows) PrintAtCursor("(more)");
   ++y;
   SetTextColor(6);
+  // At the margin the key line gets no separating blank in front.
+  int margin = GetLeftMargin();
+  SetLeftMargin((MapWidth - 42) / 2);
   MoveCursor((MapWidth - 42) / 2, y);
   PrintScreenText("%s", kKeyLine);
+  SetLeftMargin(margin);
   SetTextColor(7);
   RefreshScreen();
 }

@@ -1,0 +1,199 @@
+// Messages as a player meets them, through the message driver (the game has
+// no game screen yet): "(more)" with SPACE and Enter, the message history,
+// the rules of varn.msg and the start-up checks of the message buffer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kVersionLine = "# DO NOT CHANGE: [Colored messages file version 3]\n";
+// Curses colours as the 8-colour terminal shows them; game colours 8..15
+// are the same colours in bold.
+constexpr int kRed = 1;
+constexpr int kWhite = 7;
+
+TerminalOptions Driver(const std::string& script) {
+  return TerminalOptions{.program = std::string(VARN_DRIVER_DIR) + "/varn_driver_messages",
+                         .arguments = {script}};
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The two message rows as one text: a message wraps at a word, so its
+// halves are joined by a blank.
+std::string MessageRows(const Terminal& term) {
+  return term.GetRowText(0) + " " + term.GetRowText(1);
+}
+
+::testing::AssertionResult WaitForMessage(Terminal& term, const std::string& text) {
+  return term.WaitFor([&] { return Contains(MessageRows(term), text); },
+                      "the message rows to show \"" + text + "\"");
+}
+
+std::string Squeeze(const std::string& text) {
+  return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+TEST(Messages, MoreWaitsForSpaceAndEnterSkipsUntilAMessageMustBeRead) {
+  TempHome home;
+  Terminal term(home, Driver("more"));
+
+  // The first message fills the first row, the second row fills up, and the
+  // line waits before the third message.
+  ASSERT_TRUE(WaitForMessage(term, "(more)"));
+  EXPECT_EQ(term.GetRowText(0).rfind("The road north climbs", 0), 0u) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(MessageRows(term), "At the top of the pass"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "valley"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_TRUE(Contains(MessageRows(term), "(more)")) << "the prompt must wait";
+
+  // SPACE shows the next part, which waits again.
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return Contains(MessageRows(term), "Below you the valley") &&
+                   Contains(MessageRows(term), "(more)"); },
+      "the third message and the next prompt"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "The road north"));
+
+  // Enter skips every later wait, up to the message whose rule says it must
+  // be read (default varn.msg: "You feel weak!" in red, no skip).
+  term.SendKey(Key::kEnter);
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return term.GetRowText(0).rfind("You feel weak!", 0) == 0 &&
+                   Contains(MessageRows(term), "(more)"); },
+      "the red message and its prompt"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_FALSE(Contains(term.GetScreenText(), "The script is over."));
+  ScreenCell cell = term.GetCell(0, 0);
+  EXPECT_EQ(cell.foreground, kRed);
+  EXPECT_FALSE(cell.bold);
+
+  term.SendText(" ");
+  ASSERT_TRUE(WaitForMessage(term, "The script is over."));
+  term.SendText(" ");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(Messages, HistoryListsRepeatCountsAndTellsWhenEmpty) {
+  TempHome home;
+  Terminal term(home, Driver("history"));
+
+  ASSERT_TRUE(WaitForMessage(term, "Sorry, but up to now there were no interesting messages."));
+  ASSERT_TRUE(WaitForMessage(term, "(more)"));
+  term.SendText(" ");
+
+  // The last page comes first, the rows above it marked with "(more)".
+  ASSERT_TRUE(term.WaitForText("Message Buffer"));
+  ASSERT_TRUE(term.WaitForText("The rat bites you. (x3)"));
+  std::string screen = term.GetScreenText();
+  EXPECT_EQ(term.GetRowText(0), std::string(32, '-') + "Message Buffer " + std::string(32, '-'));
+  EXPECT_EQ(term.GetRowText(2), "(more)");
+  EXPECT_TRUE(Contains(screen, "You kill the rat."));
+  EXPECT_TRUE(Contains(screen, "Row 20 of the history."));
+  EXPECT_FALSE(Contains(screen, "Row 1 of the history."));
+  EXPECT_FALSE(Contains(screen, "Sorry")) << "the notice of the empty history is not recorded";
+  EXPECT_EQ(term.GetRowText(22), std::string(19, ' ') + "[+] Page down --- [-] Page up --- [Z] Exit");
+
+  term.SendText("-");
+  ASSERT_TRUE(term.WaitForText("Row 1 of the history."));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "You kill the rat."));
+
+  term.SendText("z");
+  ASSERT_TRUE(WaitForMessage(term, "Back in the game."));
+  term.SendText(" ");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(Messages, ModeTwoShowsTheNewestHistoryBelowTheMap) {
+  TempHome home;
+  Terminal term(home, Driver("area"));
+  // Five rows for a four-row area: the newest waits before the oldest
+  // scrolls away unread.
+  ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(24) == "Really leave the area? (more)"; },
+                           "the question on the bottom row"));
+  EXPECT_EQ(term.GetRowText(23), "The orc flees.");
+  EXPECT_EQ(term.GetRowText(22), "Area row 3.");
+  EXPECT_EQ(term.GetRowText(21), "Area row 2.");
+  EXPECT_EQ(term.GetRowText(20), "");
+  // Newest rows white, then light gray, then dark gray.
+  EXPECT_TRUE(term.GetCell(24, 0).bold);
+  EXPECT_EQ(term.GetCell(24, 0).foreground, kWhite);
+  EXPECT_FALSE(term.GetCell(23, 0).bold);
+  EXPECT_TRUE(term.GetCell(22, 0).bold);
+  EXPECT_EQ(term.GetCell(22, 0).foreground, 0);
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForQuiet());
+  term.SendText(" ");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
+  TempHome home;
+  fs::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.msg",
+                std::string(kVersionLine) +
+                    "# Rules of the message test\n"
+                    ":Light red\n"  // line 3
+                    ":light red\n"
+                    "The gate glows.\n"
+                    ":suppress\n"
+                    "The wind howls.\n"
+                    ":replace\n"
+                    "The door creaks.|The door groans.\n"
+                    ":regex\n"
+                    "[\n"  // line 11
+                    ":no_regex\n");
+  Terminal term(home, Driver("colors"));
+
+  ASSERT_TRUE(WaitForMessage(
+      term, "[ERROR: Invalid command/color 'Light red' in line 3 of file 'varn.msg'.] (more)"));
+  term.SendText(" ");
+  ASSERT_TRUE(WaitForMessage(
+      term, "[ERROR: Invalid regular expression on line 11 of file 'varn.msg'.] (more)"));
+  term.SendText(" ");
+
+  // Play goes on with the rules that are sound.
+  ASSERT_TRUE(WaitForMessage(term, "Play goes on. (more)"));
+  EXPECT_EQ(term.GetRowText(0), "The gate glows. The door groans. Play goes on. (more)");
+  ScreenCell gate = term.GetCell(0, 4);
+  EXPECT_EQ(gate.foreground, kRed);
+  EXPECT_TRUE(gate.bold);
+  ScreenCell door = term.GetCell(0, 16);
+  EXPECT_EQ(door.foreground, kWhite);
+  EXPECT_TRUE(door.bold);
+  ScreenCell plain = term.GetCell(0, 33);
+  EXPECT_FALSE(plain.bold);
+  EXPECT_NE(plain.foreground, kRed);
+
+  term.SendText(" ");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(Messages, AMessageBufferSizeBelowFiftyStopsTheStart) {
+  TempHome home;
+  fs::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.cfg",
+                "# DO NOT CHANGE: [Configuration file version 13]\nMessage_Buffer_Size = 49\n");
+  Terminal term(home, Driver("more"));
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  EXPECT_TRUE(Contains(Squeeze(term.GetPrintedText()),
+                       "Invalid message buffer size '49' (must be in [50; 10000])"))
+      << term.GetPrintedText();
+  term.SendKey(Key::kEnter);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_FALSE(term.IsOnAlternateScreen());
+}
+
+}  // namespace
+}  // namespace varn::test
