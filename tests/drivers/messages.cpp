@@ -6,7 +6,7 @@
 //   varn_driver_messages more     long messages, "(more)", SPACE and Enter
 //   varn_driver_messages history  the empty notice, then the history screen
 //   varn_driver_messages colors   messages that the rules of varn.msg colour,
-//                                 suppress and replace
+//                                 suppress and replace, then an internal error
 //   varn_driver_messages area     message-buffer mode 2: the history below the
 //                                 map, newest at the bottom
 //
@@ -18,6 +18,7 @@
 
 #include "core/colors.h"
 #include "core/configuration.h"
+#include "core/failure.h"
 #include "core/folders.h"
 #include "core/log.h"
 #include "core/message_buffer.h"
@@ -126,6 +127,8 @@ void RunColorsScript() {
   PrintMessage("The door creaks.");
   PrintMessage("Play goes on.");
   ForceMoreNow();
+  // An internal error is told in three notice lines before the error itself.
+  ReportMinorError(1, "Items out of synch (%d:%d -> %d).", 3, 4, 5);
 }
 
 }  // namespace

@@ -175,8 +175,18 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
   ScreenCell plain = term.GetCell(0, 33);
   EXPECT_FALSE(plain.bold);
   EXPECT_NE(plain.foreground, kRed);
-
   term.SendText(" ");
+
+  // An internal error: three notice lines first, each waiting, then the error.
+  for (const char* line : {"[A minor internal error has occurred.]",
+                           "[Please report it to the Halvane team at bugs@halvane.example.]",
+                           "[Please note down the error message completely before doing that.]",
+                           "[ERROR: Items out of synch (3:4 -> 5).]"}) {
+    ASSERT_TRUE(WaitForMessage(term, std::string(line) + " (more)"));
+    ASSERT_TRUE(term.WaitForQuiet());
+    EXPECT_TRUE(Contains(MessageRows(term), line)) << "each line waits for its key";
+    term.SendText(" ");
+  }
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
