@@ -89,6 +89,8 @@ void InstallSignalHandlers() {
 
 int PendingTerminationSignal() { return pending_termination_signal; }
 
+void RequestTermination(int signal_number) { pending_termination_signal = signal_number; }
+
 int GetUserId() { return static_cast<int>(getuid()); }
 
 int GetEffectiveUserId() { return static_cast<int>(geteuid()); }

@@ -14,6 +14,9 @@ class JsonNode;
 void InstallSignalHandlers();
 // The signal number of a pending hang-up or termination request, or 0.
 int PendingTerminationSignal();
+// Notes a termination request as if the signal had arrived; the terminal
+// layer uses it (with SIGHUP) when its input has gone for good.
+void RequestTermination(int signal_number);
 
 int GetUserId();
 int GetEffectiveUserId();

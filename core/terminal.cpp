@@ -1,22 +1,682 @@
 #include "core/terminal.h"
 
+#include <curses.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "core/colors.h"
+#include "core/failure.h"
+#include "core/json.h"
+#include "core/keymap.h"
+#include "core/message_line.h"
+#include "core/platform.h"
+#include "core/text.h"
+
 namespace varn {
 
 int MapWidth = 80;
 int MapHeight = 25;
 
 namespace {
+
+// Where plain output wraps when the terminal could not be set up.
+constexpr int kFailedScreenHeight = 20;
+constexpr int kFailedScreenWidth = 60;
+constexpr int kPrintLimit = 4999;
+constexpr int kQuestionLimit = 399;
+constexpr int kLineLimit = 255;
+constexpr int kReadStringLimit = 299;
+// A read interrupted by a signal that was not a termination request (a
+// stop and continue, say) is simply repeated; this many in a row without a
+// key means the input is not coming back.
+constexpr int kMaxInterruptedReads = 1000;
+constexpr char kDisplayChunkTag[4] = {'G', 'D', 'S', 'D'};
+
+SCREEN* screen = nullptr;
 bool screen_open = false;
 bool cursor_visible = true;
+bool keep_cursor_hidden = false;
+int highlight_mode = 0;
 int tab_width = -1;
+bool speech_bubble_pending = false;
+KeyRecorderHooks recorder;
+DialogHooks dialogs;
+// The display mode while the settings menus have not registered theirs.
+int fallback_display_mode = 1;
+
+bool IsReplaying() {
+  return recorder.is_replaying != nullptr && recorder.replay_key != nullptr &&
+         recorder.is_replaying();
+}
+
+void RefreshIf(bool refresh) {
+  if (refresh && screen_open) wrefresh(stdscr);
+}
+
+// The input has gone for good (a closed standard input, a hung-up
+// terminal): end the program as a hang-up would.
+[[noreturn]] void EndForVanishedTerminal() {
+  RequestTermination(SIGHUP);
+  EndProgramIfTerminationRequested();
+  // Only reached if the request could not be noted; leave all the same.
+  FatalError("The terminal has gone away.");
+}
+
+// After a resize ncurses has already fitted its screen to the new size; the
+// game keeps playing at the size it started with, so only what stands on
+// the screen is painted again.
+void AbsorbResize() {
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+// One key from the terminal, whatever it takes: termination requests, a
+// closed input and resizes are dealt with here, so callers always get a key.
+int ReadTerminalKey() {
+  if (!screen_open) {
+    // Keys asked for without a screen come from standard input.
+    int c = std::getchar();
+    EndProgramIfTerminationRequested();
+    if (c == EOF) EndForVanishedTerminal();
+    return c;
+  }
+  int interrupted = 0;
+  while (true) {
+    errno = 0;
+    int key = wgetch(stdscr);
+    if (key == KEY_RESIZE) {
+      AbsorbResize();
+      continue;
+    }
+    if (key != ERR) return key;
+    EndProgramIfTerminationRequested();
+    if (errno != EINTR || ++interrupted > kMaxInterruptedReads) EndForVanishedTerminal();
+  }
+}
+
+bool TerminalKeyWaiting() {
+  // Loops that only look for a key (to break off an animation, say) are
+  // safe points too.
+  EndProgramIfTerminationRequested();
+  if (IsReplaying()) return true;
+  if (!screen_open) return false;
+  wtimeout(stdscr, 0);
+  int key = wgetch(stdscr);
+  wtimeout(stdscr, -1);
+  if (key == KEY_RESIZE) {
+    AbsorbResize();
+    return false;
+  }
+  if (key == ERR) return false;
+  ungetch(key);
+  return true;
+}
+
+void FlushTerminalInput() {
+  if (screen_open) flushinp();
+}
+
+void RecordKey(int code) {
+  if (recorder.record_key != nullptr) recorder.record_key(code);
+}
+
+bool IsEraseKey(int key) {
+  return key == KEY_BACKSPACE || key == KEY_DC || key == 8 || key == 127 ||
+         (screen_open && key == erasechar());
+}
+
+bool IsEnterKey(int key) { return key == '\n' || key == '\r' || key == KEY_ENTER; }
+
+// Steps the cursor one cell back, over the start of a row if need be.
+void CursorBack() {
+  int y = getcury(stdscr);
+  int x = getcurx(stdscr);
+  if (x > 0) {
+    wmove(stdscr, y, x - 1);
+  } else if (y > 0) {
+    wmove(stdscr, y - 1, getmaxx(stdscr) - 1);
+  }
+}
+
+void EraseLastTyped(std::string& line) {
+  if (line.empty()) return;
+  line.pop_back();
+  CursorBack();
+  waddch(stdscr, ' ');
+  CursorBack();
+}
+
+// What the screen shows for a typed character: control characters become
+// blanks anyway once the line is read, so they show as one.
+chtype EchoOf(int c) {
+  unsigned char byte = static_cast<unsigned char>(c);
+  return byte < 32 ? chtype{' '} : chtype{byte};
+}
+
+std::string ReadTypedLine(int limit) {
+  std::string line;
+  while (true) {
+    int key = ReadTerminalKey();
+    if (IsEnterKey(key)) break;
+    if (IsEraseKey(key)) {
+      EraseLastTyped(line);
+    } else if (key == 21 || (screen_open && key == killchar())) {
+      while (!line.empty()) EraseLastTyped(line);
+    } else if (key >= 1 && key <= 255 && static_cast<int>(line.size()) < limit) {
+      line += static_cast<char>(key);
+      waddch(stdscr, EchoOf(key));
+    }
+    wrefresh(stdscr);
+  }
+  return line;
+}
+
+std::string ReplayTypedLine(int limit) {
+  std::string line;
+  while (IsReplaying()) {
+    int key = recorder.replay_key();
+    if (key == 0 || IsEnterKey(key)) break;
+    if (static_cast<int>(line.size()) < limit && key >= 1 && key <= 255) {
+      line += static_cast<char>(key);
+      if (screen_open) {
+        waddch(stdscr, EchoOf(key));
+        wrefresh(stdscr);
+      }
+    }
+  }
+  return line;
+}
+
+bool WriteLittleEndian32(ByteSink& sink, int32_t value) {
+  uint32_t bits = static_cast<uint32_t>(value);
+  unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+                            static_cast<unsigned char>(bits >> 16),
+                            static_cast<unsigned char>(bits >> 24)};
+  return sink.WriteBytes(bytes, sizeof bytes);
+}
+
+bool ReadLittleEndian32(ByteSource& source, int32_t& value) {
+  unsigned char bytes[4];
+  if (!source.ReadBytes(bytes, sizeof bytes)) return false;
+  value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
+                               static_cast<uint32_t>(bytes[1]) << 8 |
+                               static_cast<uint32_t>(bytes[2]) << 16 |
+                               static_cast<uint32_t>(bytes[3]) << 24);
+  return true;
+}
+
+void SetError(std::string* error, std::string message) {
+  if (error != nullptr) *error = std::move(message);
+}
+
+// The stand-in dialogs write on the top row, in light gray, and wait with
+// the cursor after the text.
+void ShowTopRowText(const std::string& text) {
+  if (!screen_open) return;
+  SetInverseVideo(false);
+  SetTextColor(7);
+  wmove(stdscr, 0, 0);
+  wclrtoeol(stdscr);
+  waddnstr(stdscr, text.c_str(), std::max(COLS - 1, 0));
+  curs_set(1);
+  wrefresh(stdscr);
+}
+
+void ClearTopRow() {
+  if (!screen_open) return;
+  wmove(stdscr, 0, 0);
+  wclrtoeol(stdscr);
+}
+
+char WaitForKeyInSet(const std::string& keys, bool upper, bool keep_hidden) {
+  bool was_hidden = keep_cursor_hidden;
+  if (keep_hidden) keep_cursor_hidden = true;
+  char key = 0;
+  while (true) {
+    key = WaitForKey();
+    if (upper) key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    if (key != 0 && keys.find(key) != std::string::npos) break;
+  }
+  // Put back as it was, so that a caller's own KeepCursorHidden survives.
+  if (keep_hidden) keep_cursor_hidden = was_hidden;
+  return key;
+}
+
+bool AskYesNo(const char* title, const char* question_start, const char* format,
+              int yes_by_default, va_list arguments) {
+  std::string part = FormatV(format, arguments);
+  if (static_cast<int>(part.size()) > kQuestionLimit) part.resize(kQuestionLimit);
+  if (dialogs.request_dialog_clear_of_pc != nullptr) dialogs.request_dialog_clear_of_pc();
+  std::string question = std::string(question_start) + part + "? [" +
+                         (yes_by_default ? "Y/n" : "y/N") + "]";
+  char answer = AskScreenQuestion("YN", yes_by_default ? 'Y' : 'N', title, question);
+  if (dialogs.set_dialog_anchor != nullptr) dialogs.set_dialog_anchor(-1, -1);
+  ClearEnterSkip();
+  return answer == 'Y';
+}
+
 }  // namespace
+
+int CapScreenSize(int size) { return std::min(size, kMaxScreenSize); }
+
+bool IsScreenSizeSufficient(int height, int width) {
+  return height >= kMinScreenHeight && width >= kMinScreenWidth;
+}
+
+int ClampScreenCoordinate(int value, int limit) {
+  if (value >= limit) value = limit - 1;
+  return std::max(value, 0);
+}
+
+// ---- Lower level -----------------------------------------------------------
+
+void StartScreen() {
+  if (screen_open) return;
+  if (screen == nullptr) {
+    // newterm, not initscr: initscr ends the program itself when the
+    // terminal cannot be set up, and the failure path must run instead.
+    screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+      MapHeight = kFailedScreenHeight;
+      MapWidth = kFailedScreenWidth;
+      FatalError("Could not install ncurses.");
+    }
+  }
+  set_term(screen);
+  screen_open = true;
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  noecho();
+  cbreak();
+  nonl();
+  wtimeout(stdscr, -1);
+  ScreenClear(true);
+  ScreenPutChar('\t', true);
+  tab_width = getcurx(stdscr);
+  ScreenClear(true);
+  ClearKeyAliases();
+}
+
+void StopScreen() {
+  if (!screen_open) return;
+  nocbreak();
+  echo();
+  endwin();
+  screen_open = false;
+}
 
 bool IsScreenOpen() { return screen_open; }
 
-void CloseScreen() { screen_open = false; }
+int ScreenCursorX() { return screen_open ? getcurx(stdscr) : -1; }
 
-void SetCursorVisible(bool visible) { cursor_visible = visible; }
+int ScreenCursorY() { return screen_open ? getcury(stdscr) : -1; }
+
+int TerminalLines() { return screen_open ? LINES : 0; }
+
+int TerminalColumns() { return screen_open ? COLS : 0; }
+
+void ScreenMove(int x, int y) {
+  if (!screen_open) return;
+  wmove(stdscr, ClampScreenCoordinate(y, LINES), ClampScreenCoordinate(x, COLS));
+}
+
+void ScreenPutChar(int c, bool refresh) {
+  if (!screen_open) return;
+  waddch(stdscr, static_cast<chtype>(static_cast<unsigned char>(c)));
+  RefreshIf(refresh);
+}
+
+void ScreenPutString(const std::string& text, bool refresh) {
+  if (!screen_open) return;
+  waddnstr(stdscr, text.c_str(), -1);
+  RefreshIf(refresh);
+}
+
+void ScreenClearToEndOfLine(bool refresh) {
+  if (!screen_open) return;
+  wclrtoeol(stdscr);
+  RefreshIf(refresh);
+}
+
+void ScreenClear(bool refresh) {
+  if (!screen_open) return;
+  wclear(stdscr);
+  RefreshIf(refresh);
+}
+
+void ScreenRefresh() { RefreshIf(true); }
+
+void ScreenShowCursor(bool visible) {
+  if (!screen_open) return;
+  curs_set(visible ? 1 : 0);
+  wrefresh(stdscr);
+}
+
+int ScreenCharAt(int x, int y) {
+  if (!screen_open) return -1;
+  if (wmove(stdscr, static_cast<unsigned char>(y), static_cast<unsigned char>(x)) == ERR) return -1;
+  return static_cast<int>(winch(stdscr) & A_CHARTEXT & 0xff);
+}
+
+void ScreenBeep() {
+  if (screen_open) {
+    beep();
+  } else {
+    std::fputc(7, stdout);
+    std::fflush(stdout);
+  }
+}
+
+int GetKey() {
+  if (IsReplaying()) {
+    int key = recorder.replay_key();
+    if (key != 0) return key;
+  }
+  int key = ReadTerminalKey();
+  RecordKey(key);
+  return key;
+}
+
+std::string ScreenReadLine(int n) {
+  int limit = std::clamp(n, 0, kLineLimit);
+  if (IsReplaying()) return ReplayTypedLine(limit);
+  if (!screen_open) return std::string();
+  std::string line = ReadTypedLine(limit);
+  if (recorder.record_key_text != nullptr) recorder.record_key_text(line + "\n");
+  return line;
+}
+
+void PrintBlankLines() {
+  for (int i = 0; i < MapHeight; ++i) std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void SetKeyRecorderHooks(const KeyRecorderHooks& hooks) { recorder = hooks; }
+
+// ---- Upper level -----------------------------------------------------------
+
+void OpenScreen() {
+  StartScreen();
+  EmptyMessageLineText();
+  SetBeepHook(ScreenBeep);
+  KeySource source;
+  source.read_key = GetKey;
+  source.key_waiting = TerminalKeyWaiting;
+  source.flush_input = FlushTerminalInput;
+  SetKeySource(std::move(source));
+}
+
+void CloseScreen() {
+  cursor_visible = true;
+  if (screen_open) {
+    curs_set(1);
+    wrefresh(stdscr);
+  }
+  StopScreen();
+}
+
+int GetScreenHeight() { return CapScreenSize(TerminalLines()); }
+
+int GetScreenWidth() { return CapScreenSize(TerminalColumns()); }
+
+int HalfScreenWidth() { return GetScreenWidth() / 2; }
+
+int GetCursorX() { return ScreenCursorX(); }
+
+int GetCursorY() { return ScreenCursorY(); }
+
+void MoveCursor(int x, int y) { ScreenMove(x, y); }
+
+void PutChar(int c) { ScreenPutChar(c, false); }
+
+void PutCharAndRefresh(int c) { ScreenPutChar(c, true); }
+
+void PrintAtCursor(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = FormatPlainV(kPrintLimit, format, arguments);
+  va_end(arguments);
+  for (char c : text) ScreenPutChar(c, false);
+}
+
+void RefreshScreen() { ScreenRefresh(); }
+
+void ClearToEndOfLine() { ScreenClearToEndOfLine(false); }
+
+void ClearToEndOfLineAndRefresh() { ScreenClearToEndOfLine(true); }
+
+void ClearToBottom() {
+  if (!screen_open) return;
+  int start = getcury(stdscr);
+  for (int row = start; row < LINES; ++row) {
+    wmove(stdscr, row, 0);
+    wclrtoeol(stdscr);
+  }
+  wmove(stdscr, start, 0);
+}
+
+void ClearToBottomAndRefresh() {
+  ClearToBottom();
+  ScreenRefresh();
+}
+
+void ClearRectangle(int x1, int y1, int x2, int y2) {
+  if (!screen_open) return;
+  int left = std::max(x1, 0);
+  int right = std::min(x2, COLS - 1);
+  int top = std::max(y1, 0);
+  int bottom = std::min(y2, LINES - 1);
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) mvwaddch(stdscr, row, column, ' ');
+  }
+}
+
+void SetCursorVisible(bool visible) {
+  cursor_visible = visible;
+  ScreenShowCursor(visible);
+}
+
+bool IsCursorVisible() { return cursor_visible; }
+
+void SetKeepCursorHidden(bool hidden) { keep_cursor_hidden = hidden; }
+
+bool GetKeepCursorHidden() { return keep_cursor_hidden; }
+
+char WaitForKey() {
+  if (!keep_cursor_hidden) SetCursorVisible(true);
+  char key = ReadSingleKey();
+  if (!keep_cursor_hidden) SetCursorVisible(false);
+  return key;
+}
+
+std::string ReadKeyString() {
+  ScreenRefresh();
+  if (!keep_cursor_hidden) SetCursorVisible(true);
+  std::string key = ReadKeyNotationString();
+  if (!keep_cursor_hidden) SetCursorVisible(false);
+  return key;
+}
+
+bool IsKeyWaiting() { return KeyWaiting(); }
+
+char WaitForKeyIn(const std::string& keys) { return WaitForKeyInSet(keys, false, true); }
+
+char WaitForUpperKeyIn(const std::string& keys) { return WaitForKeyInSet(keys, true, true); }
+
+char PromptKeyIn(const std::string& keys) { return WaitForKeyInSet(keys, false, false); }
+
+char PromptUpperKeyIn(const std::string& keys) {
+  ScreenRefresh();
+  return WaitForKeyInSet(keys, true, false);
+}
+
+std::string ReadString(int n, int /*flag*/) {
+  ScreenRefresh();
+  SetCursorVisible(true);
+  std::string line = ScreenReadLine(n);
+  SetCursorVisible(false);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  }
+  size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  size_t last = line.find_last_not_of(' ');
+  line = line.substr(first, last - first + 1);
+  if (static_cast<int>(line.size()) > kReadStringLimit) line.resize(kReadStringLimit);
+  return line;
+}
+
+bool AskReally(const char* format, int yes_by_default, ...) {
+  va_list arguments;
+  va_start(arguments, yes_by_default);
+  bool yes = AskYesNo("Really?", "Really ", format, yes_by_default, arguments);
+  va_end(arguments);
+  return yes;
+}
+
+bool AskDoYouWant(const char* format, int yes_by_default, ...) {
+  va_list arguments;
+  va_start(arguments, yes_by_default);
+  bool yes = AskYesNo("Are you sure?", "Do you want to ", format, yes_by_default, arguments);
+  va_end(arguments);
+  return yes;
+}
+
+void SetHighlight(bool on) { SetInverseVideo(on && highlight_mode == 1); }
+
+void ToggleHighlightMode() { highlight_mode = (highlight_mode + 1) % 2; }
+
+int GetHighlightMode() { return highlight_mode; }
+
+void EnsureDisplayMode(int mode) {
+  if (GetScreenDisplayMode() == mode) return;
+  if (dialogs.set_display_mode != nullptr) {
+    dialogs.set_display_mode(mode);
+  } else {
+    fallback_display_mode = mode;
+  }
+}
+
+int GetScreenDisplayMode() {
+  return dialogs.get_display_mode != nullptr ? dialogs.get_display_mode() : fallback_display_mode;
+}
+
+void SetDialogHooks(const DialogHooks& hooks) { dialogs = hooks; }
+
+char AskScreenQuestion(const std::string& keys, char default_key, const std::string& title,
+                       const std::string& question) {
+  if (dialogs.ask_question != nullptr) return dialogs.ask_question(keys, default_key, title, question);
+  std::string accepted;
+  for (char key : keys) accepted += static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  bool default_offered = accepted.find(default_key) != std::string::npos;
+  accepted += " \n";
+  int x = GetCursorX();
+  int y = GetCursorY();
+  bool was_visible = cursor_visible;
+  ShowTopRowText(question + " ");
+  char answer = 0;
+  while (answer == 0) {
+    char key = PromptUpperKeyIn(accepted);
+    if (key == ' ' || key == '\n') {
+      if (default_offered) answer = default_key;
+    } else {
+      answer = key;
+    }
+  }
+  ClearTopRow();
+  SetCursorVisible(was_visible);
+  MoveCursor(x, y);
+  ScreenRefresh();
+  return answer;
+}
+
+void ShowScreenNotice(const std::string& title, const std::string& text) {
+  if (dialogs.show_info_box != nullptr) {
+    dialogs.show_info_box(title, text);
+    return;
+  }
+  int x = GetCursorX();
+  int y = GetCursorY();
+  bool was_visible = cursor_visible;
+  ShowTopRowText(title + ": " + text + " [Press SPACE to continue]");
+  PromptUpperKeyIn(" \nZ");
+  ClearTopRow();
+  SetCursorVisible(was_visible);
+  MoveCursor(x, y);
+  ScreenRefresh();
+}
+
+void SetSpeechBubblePending(bool pending) { speech_bubble_pending = pending; }
+
+bool IsSpeechBubblePending() { return speech_bubble_pending; }
 
 int GetTabWidth() { return tab_width; }
+
+// ---- GDSD ------------------------------------------------------------------
+
+bool SaveDisplayChunk(ByteSink& sink) {
+  // The header goes letter by letter, like every chunk header of a save.
+  bool written = true;
+  for (int k = 0; k < 4 && written; ++k) written = sink.WriteBytes(&kDisplayChunkTag[k], 1);
+  return written && WriteLittleEndian32(sink, kDisplayChunkVersion) &&
+         WriteLittleEndian32(sink, MapHeight) && WriteLittleEndian32(sink, MapWidth) &&
+         WriteLittleEndian32(sink, highlight_mode);
+}
+
+bool LoadDisplayChunk(ByteSource& source, std::string* error) {
+  char tag[4];
+  for (int k = 0; k < 4; ++k) {
+    if (!source.ReadBytes(&tag[k], 1)) {
+      SetError(error, "Could not read the display chunk header.");
+      return false;
+    }
+  }
+  if (std::memcmp(tag, kDisplayChunkTag, 4) != 0) {
+    SetError(error, "Expected chunk 'GDSD' not found.");
+    return false;
+  }
+  int32_t version = 0;
+  if (!ReadLittleEndian32(source, version)) {
+    SetError(error, "Could not read the display chunk header.");
+    return false;
+  }
+  if (version != kDisplayChunkVersion) {
+    SetError(error, Format("Found chunk '%s' with invalid version %d.", "GDSD", version));
+    return false;
+  }
+  int32_t height = 0;
+  int32_t width = 0;
+  int32_t highlight = 0;
+  if (!ReadLittleEndian32(source, height) || !ReadLittleEndian32(source, width) ||
+      !ReadLittleEndian32(source, highlight)) {
+    SetError(error, "Could not read the display chunk.");
+    return false;
+  }
+  // No game runs on less than the minimum screen, and the highlight mode is
+  // 0 or 1: anything else is a damaged file, not a screen to play on.
+  if (!IsScreenSizeSufficient(height, width) || (highlight != 0 && highlight != 1)) {
+    SetError(error, Format("Found invalid display data (%d x %d, highlight %d).", width, height,
+                           highlight));
+    return false;
+  }
+  // Without a screen (tools, tests) there is no terminal to fit; only the
+  // largest size any game can use applies.
+  const int rows = screen_open ? GetScreenHeight() : kMaxScreenSize;
+  const int columns = screen_open ? GetScreenWidth() : kMaxScreenSize;
+  if (height > rows || width > columns) {
+    AbortForExternalProblem("This saved game requires at least a %d x %d size screen!", width,
+                            height);
+  }
+  MapHeight = height;
+  MapWidth = width;
+  highlight_mode = highlight;
+  return true;
+}
 
 }  // namespace varn

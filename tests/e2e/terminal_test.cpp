@@ -1,0 +1,378 @@
+// The terminal layer, the colours and the screen text in a real terminal:
+// what the screen driver (tests/drivers/screen.cpp) and the game draw, the
+// keys and lines they read, and how they leave the terminal when the window
+// is resized, closed or the program is told to end.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kTooSmall = "VARN requires at least a 25x80 screen to run on.";
+constexpr const char* kLineMode = "terminal left in line mode";
+
+TerminalOptions Driver(std::vector<std::string> arguments, int rows = 25, int columns = 80) {
+  TerminalOptions options;
+  options.program = std::string(VARN_DRIVER_DIR) + "/varn_driver_screen";
+  options.arguments = std::move(arguments);
+  options.rows = rows;
+  options.columns = columns;
+  return options;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The text with every run of blanks and line ends as one blank, for
+// messages that the plain output wraps.
+std::string Squeezed(const std::string& text) {
+  std::string squeezed;
+  for (char c : text) {
+    bool blank = c == ' ' || c == '\n';
+    if (blank && !squeezed.empty() && squeezed.back() == ' ') continue;
+    squeezed += blank ? ' ' : c;
+  }
+  return squeezed;
+}
+
+// Quits a driver scene that waits for q, and checks it ended normally.
+void Quit(Terminal& term) {
+  ASSERT_TRUE(term.WaitForText("press q"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_TRUE(Contains(term.GetPrintedText(), kLineMode)) << term.GetPrintedText();
+}
+
+TEST(TerminalScreen, TerminalBelow25x80IsRefusedAfterTheScreenCloses) {
+  struct Case {
+    int rows;
+    int columns;
+    bool refused;
+  };
+  const Case cases[] = {{24, 80, true}, {25, 79, true}, {25, 80, false}, {40, 140, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns));
+    TempHome home;
+    Terminal term(home, Driver({"wait"}, c.rows, c.columns));
+    if (!c.refused) {
+      ASSERT_TRUE(term.WaitForText("waiting"));
+      term.SendText("q");
+      EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+      continue;
+    }
+    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+    EXPECT_FALSE(term.IsOnAlternateScreen());
+    EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
+    term.SendKey(Key::kEnter);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+    EXPECT_TRUE(Contains(term.GetPrintedText(), kLineMode)) << term.GetPrintedText();
+  }
+}
+
+TEST(TerminalScreen, TerminalThatCannotBeSetUpStopsThroughTheFailurePath) {
+  TempHome home;
+  TerminalOptions options = Driver({"wait"});
+  options.term = "no-such-terminal";
+  Terminal term(home, options);
+  ASSERT_TRUE(term.WaitForPrintedText("[PRESS ENTER TO CONTINUE]"));
+  EXPECT_TRUE(Contains(term.GetPrintedText(), "Fatal error:")) << term.GetPrintedText();
+  EXPECT_TRUE(Contains(term.GetPrintedText(), "\"Could not install ncurses.\""))
+      << term.GetPrintedText();
+  // The bug report instructions pause a few times more.
+  for (int enter = 0; enter < 6 && term.IsRunning(); ++enter) {
+    term.SendKey(Key::kEnter);
+    term.WaitForQuiet();
+  }
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+}
+
+// Enabled once the game's start-up opens the screen and checks its size.
+TEST(TerminalScreen, DISABLED_GameRefusesATerminalBelow25x80) {
+  struct Case {
+    int rows;
+    int columns;
+  };
+  for (const Case& c : {Case{24, 80}, Case{25, 79}}) {
+    SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns));
+    TempHome home;
+    TerminalOptions options;
+    options.rows = c.rows;
+    options.columns = c.columns;
+    Terminal term(home, options);
+    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+    EXPECT_FALSE(term.IsOnAlternateScreen());
+    EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
+    term.SendKey(Key::kEnter);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  }
+}
+
+TEST(TerminalScreen, ColoursReachTheScreenAndMonochromeShowsNone) {
+  // The curses colour of each game colour; 8..15 are drawn bold.
+  const int curses_color[16] = {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 7};
+  {
+    TempHome home;
+    Terminal term(home, Driver({"colors"}));
+    ASSERT_TRUE(term.WaitForText("ABCDEFGHIJKLMNOP"));
+    for (int color = 0; color < 16; ++color) {
+      SCOPED_TRACE(color);
+      ScreenCell plain = term.GetCell(0, color);
+      ScreenCell inverse = term.GetCell(1, color);
+      EXPECT_EQ(plain.bold, color >= 8);
+      EXPECT_EQ(inverse.bold, color >= 8);
+      if (color != 0) {  // colour 0 on black is the terminal's own default pair
+        EXPECT_EQ(plain.foreground, curses_color[color]);
+        EXPECT_EQ(plain.background, 0);
+      }
+      // On light gray; light gray itself shows black there.
+      EXPECT_EQ(inverse.foreground, color == 7 ? 0 : curses_color[color]);
+      EXPECT_EQ(inverse.background, 7);
+    }
+    Quit(term);
+  }
+  {
+    TempHome home;
+    Terminal term(home, Driver({"colors", "-m"}));
+    ASSERT_TRUE(term.WaitForText("ABCDEFGHIJKLMNOP"));
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 16; ++column) {
+        ScreenCell cell = term.GetCell(row, column);
+        EXPECT_EQ(cell.foreground, kDefaultColour) << row << "," << column;
+        EXPECT_EQ(cell.background, kDefaultColour) << row << "," << column;
+        EXPECT_FALSE(cell.bold) << row << "," << column;
+        EXPECT_FALSE(cell.reverse) << row << "," << column;
+      }
+    }
+    Quit(term);
+  }
+}
+
+TEST(TerminalScreen, ProgressLineIsCentredTwoRowsAboveTheBottom) {
+  const std::string line = "[Initializing debug mode.]";
+  struct Case {
+    int rows;
+    int columns;
+    bool monochrome;
+  };
+  for (const Case& c : {Case{25, 80, false}, Case{30, 100, false}, Case{25, 80, true}}) {
+    SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns) +
+                 (c.monochrome ? " -m" : ""));
+    TempHome home;
+    std::vector<std::string> arguments = {"progress"};
+    if (c.monochrome) arguments.push_back("-m");
+    Terminal term(home, Driver(arguments, c.rows, c.columns));
+    ASSERT_TRUE(term.WaitForText(line));
+    const int row = c.rows - 2;
+    const int column = (c.columns - static_cast<int>(line.size())) / 2;
+    EXPECT_EQ(term.GetRowText(row), std::string(static_cast<size_t>(column), ' ') + line);
+    ScreenCell bracket = term.GetCell(row, column);
+    ScreenCell letter = term.GetCell(row, column + 1);
+    ScreenCell stop = term.GetCell(row, column + static_cast<int>(line.size()) - 2);
+    if (c.monochrome) {
+      for (const ScreenCell& cell : {bracket, letter, stop}) {
+        EXPECT_EQ(cell.foreground, kDefaultColour);
+        EXPECT_FALSE(cell.bold);
+      }
+    } else {
+      EXPECT_EQ(bracket.foreground, 3);  // brown
+      EXPECT_FALSE(bracket.bold);
+      EXPECT_EQ(letter.foreground, 3);  // yellow: brown drawn bold
+      EXPECT_TRUE(letter.bold);
+      EXPECT_EQ(stop.foreground, 3);
+      EXPECT_TRUE(stop.bold);
+    }
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitForText("cleared"));
+    EXPECT_EQ(term.GetRowText(row), "");
+    Quit(term);
+  }
+}
+
+TEST(TerminalScreen, TitleIsFramedByDashes) {
+  TempHome home;
+  Terminal term(home, Driver({"title"}));
+  ASSERT_TRUE(term.WaitForText("Test"));
+  EXPECT_EQ(term.GetRowText(0), std::string(37, '-') + "Test" + std::string(37, '-'));
+  Quit(term);
+}
+
+TEST(TerminalScreen, PagingPausesNearTheBottomAndKeepsTheMargin) {
+  TempHome home;
+  Terminal term(home, Driver({"paging"}));
+  ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
+  EXPECT_EQ(term.GetRowText(24), std::string(52, ' ') + "[Press SPACE to continue]");
+  for (int line = 1; line <= 21; ++line) {
+    EXPECT_EQ(term.GetRowText(line + 1), "    line " + std::to_string(line));
+  }
+  EXPECT_EQ(term.GetRowText(23), "");
+  term.SendText("x");  // not a key of the prompt
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("    line 40"));
+  for (int line = 22; line <= 40; ++line) {
+    EXPECT_EQ(term.GetRowText(line - 22), "    line " + std::to_string(line));
+  }
+  Quit(term);
+}
+
+TEST(TerminalInput, KeysArriveAsKeyNotation) {
+  TempHome home;
+  Terminal term(home, Driver({"keys"}));
+  ASSERT_TRUE(term.WaitForText("keys:"));
+  struct Case {
+    std::function<void()> press;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {[&] { term.SendText("a"); }, "key a"},
+      {[&] { term.SendKey(Key::kUp); }, "key \\U"},
+      {[&] { term.SendKey(Key::kLeft); }, "key \\L"},
+      {[&] { term.SendKey(Key::kF1); }, "key \\1"},
+      {[&] { term.SendKey(Key::kEnter); }, "key \\n"},
+      {[&] { term.SendText(" "); }, "key \\S"},
+      {[&] { term.SendText("\x01"); }, "key \\Ca"},
+  };
+  int row = 1;
+  for (const Case& c : cases) {
+    c.press();
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(row) == c.shown; }, c.shown));
+    ++row;
+  }
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(TerminalInput, YesNoQuestionsTakeTheirKeysAndTheDefault) {
+  TempHome home;
+  Terminal term(home, Driver({"questions"}));
+  ASSERT_TRUE(term.WaitForText("Really quit? [Y/n]"));
+  term.SendText("x");  // not an answer
+  term.SendKey(Key::kEnter);
+  ASSERT_TRUE(term.WaitForText("really: yes"));
+  ASSERT_TRUE(term.WaitForText("Do you want to leave the town? [y/N]"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("want: no"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "Do you want to"));
+  Quit(term);
+
+  TempHome other_home;
+  Terminal other(other_home, Driver({"questions"}));
+  ASSERT_TRUE(other.WaitForText("Really quit? [Y/n]"));
+  other.SendText("n");
+  ASSERT_TRUE(other.WaitForText("really: no"));
+  ASSERT_TRUE(other.WaitForText("[y/N]"));
+  other.SendText("y");
+  ASSERT_TRUE(other.WaitForText("want: yes"));
+  Quit(other);
+}
+
+TEST(TerminalInput, TypedLinesAreTrimmedEditableAndBounded) {
+  TempHome home;
+  Terminal term(home, Driver({"input"}));
+  ASSERT_TRUE(term.WaitForText("Name:"));
+  term.SendText("  a\tb  ");
+  ASSERT_TRUE(term.WaitForText("Name:   a"));
+  term.SendKey(Key::kEnter);
+  ASSERT_TRUE(term.WaitForText("read [a b]"));
+
+  // Backspace takes a letter back; a resize in the middle keeps the line.
+  term.SendText("abcx");
+  ASSERT_TRUE(term.WaitForText("Name: abcx"));
+  term.SendKey(Key::kBackspace);
+  term.Resize(30, 100);
+  term.SendText("d");
+  term.SendKey(Key::kEnter);
+  ASSERT_TRUE(term.WaitForText("read [abcd]"));
+
+  // At most 12 characters go in.
+  term.Resize(25, 80);
+  term.SendText("abcdefghijklmnop");
+  term.SendKey(Key::kEnter);
+  ASSERT_TRUE(term.WaitForText("read [abcdefghijkl]"));
+
+  // A number above the maximum is changed, and the player is told.
+  ASSERT_TRUE(term.WaitForText("Number:"));
+  term.SendText("999");
+  term.SendKey(Key::kEnter);
+  ASSERT_TRUE(term.WaitForText("Your input was changed to 300."));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("number 300"));
+  Quit(term);
+}
+
+TEST(TerminalScreen, SavedGameFromALargerScreenIsRefused) {
+  {
+    TempHome home;
+    Terminal term(home, Driver({"gdsd", "25", "132"}));
+    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+    EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
+                         "This saved game requires at least a 132 x 25 size screen!"))
+        << term.GetPrintedText();
+    term.SendKey(Key::kEnter);
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  }
+  {
+    TempHome home;
+    Terminal term(home, Driver({"gdsd", "25", "80"}, 30, 100));
+    ASSERT_TRUE(term.WaitForText("loaded 80x25"));
+    Quit(term);
+  }
+}
+
+TEST(TerminalLifetime, ResizesNeverEndAKeyWait) {
+  TempHome home;
+  Terminal term(home, Driver({"wait"}));
+  ASSERT_TRUE(term.WaitForText("waiting"));
+  term.Resize(40, 120);
+  term.Resize(20, 60);
+  term.Resize(25, 80);
+  term.SendText("a");
+  ASSERT_TRUE(term.WaitForText("got a"));
+  EXPECT_TRUE(term.IsRunning());
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_TRUE(Contains(term.GetPrintedText(), kLineMode)) << term.GetPrintedText();
+}
+
+TEST(TerminalLifetime, TerminationRequestEndsTheProgramInOrder) {
+  TempHome home;
+  Terminal term(home, Driver({"wait"}));
+  ASSERT_TRUE(term.WaitForText("waiting"));
+  term.SendSignal(SIGTERM);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  const std::string printed = term.GetPrintedText();
+  EXPECT_TRUE(Contains(printed, "The session was ended by signal 15.")) << printed;
+  EXPECT_TRUE(Contains(printed, kLineMode)) << printed;
+}
+
+TEST(TerminalLifetime, VanishedTerminalEndsTheProgramInOrder) {
+  struct Case {
+    const char* what;
+    bool close_stdin;
+  };
+  for (const Case& c : {Case{"hang-up", false}, Case{"closed input", true}}) {
+    SCOPED_TRACE(c.what);
+    TempHome home;
+    TerminalOptions options = Driver({"wait"});
+    options.close_stdin = c.close_stdin;
+    Terminal term(home, options);
+    if (!c.close_stdin) {
+      ASSERT_TRUE(term.WaitForText("waiting"));
+      term.HangUp();
+    }
+    // Not a busy loop, not a signal death: the orderly end with status 1.
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+    std::string log = ReadFileText(home.data() + "/varn.log");
+    EXPECT_TRUE(Contains(log, "The session was ended by signal 1.")) << log;
+  }
+}
+
+}  // namespace
+}  // namespace varn::test
