@@ -102,12 +102,8 @@ void DrawHistoryPage(const HistoryPage& page) {
   for (int i = page.top; i < page.top + page.page_length && i < rows; ++i) {
     MoveCursor(0, y++);
     int row = page.order[i];
-    const std::string& text = MessageBufferRow(row);
-    int count = MessageBufferRepeatCount(row);
-    std::string shown = text.substr(0, kMessageRowLimit);
-    if (count > 1) shown += " (x" + std::to_string(count) + ")";
     SetTextColor(7);
-    PrintScreenText("%s", shown.c_str());
+    PrintScreenText("%s", MessageBufferDisplayLine(row).c_str());
   }
   EndLiteralText();
   SetTextColor(14);
@@ -215,6 +211,10 @@ int MessageBufferRepeatCount(int i) {
 
 std::string MessageBufferDisplayLine(int i) {
   std::string line = MessageBufferRow(i).substr(0, kMessageRowLimit);
+  // A cut must not leave a colour code without its colour.
+  if (line.size() < MessageBufferRow(i).size() && !line.empty() && line.back() == '\x03') {
+    line.pop_back();
+  }
   int count = MessageBufferRepeatCount(i);
   if (count > 1) line += " (x" + std::to_string(count) + ")";
   return line;
@@ -290,6 +290,9 @@ void ShowMessageBuffer() {
     // The notice is shown but not kept as history.
     buffer.armed = false;
     PrintMessage("%s", kEmptyHistoryMessage);
+    // Its newline has committed it; should a rule have hidden it, the next
+    // message must still be kept.
+    buffer.armed = true;
     SetCursorVisible(true);
     return;
   }

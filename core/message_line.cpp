@@ -75,6 +75,7 @@ void ClearMessageRows() {
 
 // Hands the words of the row to the history and empties the row's text.
 void CommitLineText() {
+  if (line.line_text.empty()) return;
   std::string text = line.line_text;
   line.line_text.clear();
   AddToMessageBuffer(text);
