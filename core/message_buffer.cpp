@@ -192,7 +192,9 @@ void RemoveNewestMessage() {
   RedrawHistoryInAreaMode();
 }
 
-std::string NewestMessage() { return buffer.rows.empty() ? std::string() : buffer.rows.back().text; }
+std::string NewestMessage() {
+  return buffer.rows.empty() ? std::string() : buffer.rows.back().text;
+}
 
 bool IsMessageBufferUsed() { return !buffer.rows.empty(); }
 

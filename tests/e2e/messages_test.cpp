@@ -103,7 +103,8 @@ TEST(Messages, HistoryListsRepeatCountsAndTellsWhenEmpty) {
   EXPECT_TRUE(Contains(screen, "Row 20 of the history."));
   EXPECT_FALSE(Contains(screen, "Row 1 of the history."));
   EXPECT_FALSE(Contains(screen, "Sorry")) << "the notice of the empty history is not recorded";
-  EXPECT_EQ(term.GetRowText(22), std::string(19, ' ') + "[+] Page down --- [-] Page up --- [Z] Exit");
+  EXPECT_EQ(term.GetRowText(22),
+            std::string(19, ' ') + "[+] Page down --- [-] Page up --- [Z] Exit");
 
   term.SendText("-");
   ASSERT_TRUE(term.WaitForText("Row 1 of the history."));
