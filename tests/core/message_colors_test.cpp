@@ -19,7 +19,7 @@ using test::ReadFileText;
 using test::TempHome;
 using test::WriteFileText;
 
-// 64-bit FNV-1a, to compare the default file with the text the design gives
+// 64-bit FNV-1a, to compare the default file with the agreed text
 // without keeping a second copy of it here.
 uint64_t Fnv1a(const std::string& text) {
   uint64_t hash = 0xcbf29ce484222325ull;
