@@ -1,0 +1,611 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/random.h"
+#include "monsters/monster_definition.h"
+#include "tests/support/temp_home.h"
+
+namespace varn {
+namespace {
+
+// The kinds in type order, as the game's world and its quests refer to them.
+const char* const kKindNames[kMonsterKindCount] = {
+    "goblin", "orc", "large bat", "giant rat", "hobgoblin", "kobold", "rabid dog", "wild cat",
+    "skeleton", "giant frog", "giant ant worker", "giant ant warrior", "giant ant queen", "gnoll",
+    "kobold shaman", "hobgoblin leader", "zombie", "orc scorcher", "giant bat", "huge bat",
+    "giant bee queen", "giant bee warrior", "giant bee worker", "ogre", "bugbear",
+    "animated tree", "fire beetle", "giant centipede", "lizard man", "large spider", "ghul",
+    "hill giant", "shadow", "hydra", "troll", "cave tiger", "stone giant", "fire giant",
+    "frost giant", "ankheg", "cave bear", "bulette", "carrion crawler", "cave fisher",
+    "displacer beast", "doppelganger", "dwarf", "ettin", "gargoyle", "margoyle", "ghost",
+    "cyclops", "fomorian giant", "flesh golem", "clay golem", "stone golem", "iron golem",
+    "royal guardian", "banshee", "djinni", "gorgon", "griffon", "least daemon", "lesser daemon",
+    "greater daemon", "annis hag", "green hag", "black hurthling", "harpy", "hell hound",
+    "hippogriff", "homunculus", "imp", "quasit", "invisible stalker", "jackal", "pixie",
+    "cave lizard", "giant lizard", "fire lizard", "rat", "wererat", "jackalwere", "minotaur",
+    "shopkeeper", "thug", "silver wolf", "cooshoo", "fairy dragon", "giant raccoon", "big dog",
+    "dire wolf", "giant spider", "Dorn Beast", "water elemental", "muscular dwarf",
+    "dwarven guardian", "female dwarf", "dwarven child", "priest", "ancient dwarf",
+    "dwarven weaponmaster", "dwarven mystic", "battle bunny", "mutated battle bunny",
+    "shambling mound", "gremlin", "cat lord", "casino guard", "big casino guard", "ki-rin",
+    "leucrotta", "werewolf", "wolf", "lich", "owlbear", "holy slayer", "solar", "large kobold",
+    "kobold chieftain", "hobgoblin chief", "large orc", "orc chieftain", "large gnoll",
+    "gnoll chieftain", "ogre magus", "dark sage", "arena master", "ratling trader",
+    "ratling rebel", "dwarven innkeeper", "hyena", "tarantula", "cave lion", "wight", "wraith",
+    "spectre", "vampire", "red dragon hatchling", "blue dragon hatchling",
+    "black dragon hatchling", "white dragon hatchling", "red dragon", "blue dragon",
+    "black dragon", "white dragon", "ancient red dragon", "ancient blue dragon",
+    "ancient black dragon", "ancient white dragon", "great red wyrm", "great blue wyrm",
+    "great black wyrm", "great white wyrm", "ogre lord", "white unicorn", "water snake",
+    "chaos servant", "water demon", "water grue", "Snake from Beyond", "vapor rat", "air demon",
+    "air grue", "air elemental", "Master Summoner", "fire drake", "fire demon", "fire grue",
+    "fire elemental", "Ancient Chaos Wyrm", "stone snake", "stone grue", "earth elemental",
+    "Ancient Stone Beast", "dying sage", "greater chaos servant", "chaos mutant",
+    "writhing mass of primal chaos", "chaos warrior", "chaos wizard", "greater balor", "balor",
+    "dwarven chaos knight", "moloch", "swordsman", "master swordsman", "gray ooze", "mimic",
+    "greater mimic", "master mimic", "necromancer", "black wizard", "revenant",
+    "skeletal warrior", "gelatinous cube", "yellow ooze", "chaos rat", "gray slayer",
+    "black slayer", "green slime", "blink dog", "greater doppelganger", "ochre jelly",
+    "ghost bat", "ghost lord", "giant slug", "dark elven warrior", "dark elven archer",
+    "dark elven wizard", "dark elven priestess", "greater moloch", "dark orc", "ratling warrior",
+    "ratling thief", "ratling archer", "shadow wyrm", "shadow troll", "ratling fencer",
+    "master lich", "lich king", "emperor lich", "dark elven lord", "dark elven princess",
+    "orc butcher", "goblin rockthrower", "viper", "rattlesnake", "large snake", "will o'wisp",
+    "ogre king", "cobra", "king cobra", "white worm", "red worm", "green worm", "purple worm",
+    "brown worm", "titan", "greater titan", "slow shadow", "karmic dragon hatchling",
+    "karmic dragon", "ancient karmic dragon", "great karmic wyrm", "karmic lizard",
+    "chaos lizard", "frost giant jarl", "frost giant berserker", "fire giant king",
+    "hill giant chieftain", "stone giant lord", "ratling master thief", "lightning lizard",
+    "ratling warlord", "shadow lord", "caveman", "berserker", "berserker lord",
+    "berserker prince", "berserker king", "berserker emperor", "pixie archer", "chaos warlord",
+    "greater fire elemental", "greater air elemental", "greater earth elemental",
+    "greater water elemental", "black unicorn", "chaos spawn", "chaos plague bearer",
+    "ratling duelist", "rust monster", "large rust monster", "corruptor", "annihilator", "mummy",
+    "greater mummy", "gibbering mouther", "corpse fiend", "crystal statue", "stone statue",
+    "farmer", "child", "goodwife", "druid", "great water dragon", "baby water dragon",
+    "giant eel", "giant turtle", "dragon turtle", "giant dragon turtle", "shark", "giant shark",
+    "fool", "master necromancer", "undead chaos dwarven berserker", "village elder",
+    "mad carpenter", "large dog", "eternal guardian", "bunny master", "steel golem",
+    "steel horror", "animated armor", "steel zombie", "dwarven artificer", "healer",
+    "greater white unicorn", "greater black unicorn", "bandit", "outlaw", "beggar", "cutpurse",
+    "mugger", "assassin", "crime lord", "half-orc bouncer", "master thief", "sheriff",
+    "Mad Minstrel", "carpenter", "goblin slavemaster", "goblin chieftain", "goblin berserker",
+    "mad doctor", "cloaked ratling", "jackal demon", "mummy lord", "large jackal",
+    "grizzled gladiator", "dwarven smith", "shadow centipede", "floating eye", "magebane eye",
+    "staring eye", "chaos eye", "magedoom eye", "ghost librarian", "troll berserker",
+    "troll chief", "troll king", "eye of destruction", "claw bug", "quickling", "quickling lord",
+    "ratling dealer", "brown bear", "grizzly bear", "hill orc", "hill orc sergeant", "barbarian",
+    "barbarian leader", "outlaw leader", "chaos brother", "chaos sister",
+    "dwarven elite guardian", "giant boar", "chaos knight", "demented ratling", "quickling king",
+    "quickling queen", "multi-headed chaos dragon", "old barbarian", "raider lord", "raider",
+    "black druid", "ratling guardian", "oracle", "old crone", "ogre guardian", "burly adventurer",
+    "malicious doctor", "ElDeR cHaOs GoD", "small dwarf", "tiny girl", "cute dog",
+    "ancient blue wyrm", "ancient karmic wyrm", "Chaos Archmage", "master assassin",
+    "assassin prince", "quickling bard", "bone golem", "swamp hydra", "death ooze", "stone ooze",
+    "green blob", "mimic hivemind", "chaos viper", "eternium golem", "ogre emperor",
+    "giant rust monster", "ghost king", "chaos spider", "werewolf lord", "emperor moloch",
+    "ultimate doppelganger", "fire vortex", "ice vortex", "lightning vortex", "acid vortex",
+    "ancient sage", "living wall", "diamond golem", "skeletal king", "werewolf king",
+    "ancient minotaur", "minotaur lord", "minotaur mazemaster", "minotaur mazelord",
+    "minotaur mage", "minotaur king", "minotaur emperor", "wall beast", "pit viper",
+    "greater claw bug", "killer bug", "mist wolf", "gargantuan rat", "clay statue", "snow golem",
+    "yeti", "ice statue", "frozen one", "ice lizard", "frost salamander", "ice elemental",
+    "ice queen", "chaos diplomat", "vile spirit", "antediluvian dwarf", "antediluvian orc",
+    "antediluvian orc chieftain", "antediluvian troll", "antediluvian troll chief",
+    "dwarven battle spirit", "grizzled dwarven veteran", "drunken dwarf", "dwarven gladiator",
+    "dwarven guardian spirit", "dwarven ghost warrior", "truesilver golem", "trapster",
+    "detrapster", "kobold trapmaster", "breaker", "builder", "juggernaut",
+    "stone dragon hatchling", "stone dragon", "ancient stone dragon", "great stone wyrm",
+    "stone dragon king", "archmage", "archmage", "minor fungoid", "major fungoid",
+    "greater fungoid", "fungoid sporecaster", "fungoid overlord", "supreme balor",
+    "angel of order", "archangel of order", "power of order", "throne of order",
+    "seraphim of order", "junior thief", "paladin of order", "monk of order", "bishop of order",
+    "gray scribe", "gray master scribe", "great gray wyrm", "tyrannosaurus", "velociraptor",
+    "triceratops", "ankylosaurus", "entelodon", "pteranodon",
+};
+
+// The kinds that may leave a corpse: the meal table knows exactly these
+// (besides the vapor rat and the farmer, whose corpses come by other rules).
+const std::set<int> kCorpseKinds = {
+    0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27,
+    28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 51, 52,
+    57, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81,
+    82, 83, 85, 86, 87, 88, 89, 90, 91, 92, 95, 96, 97, 98, 99, 100, 103, 104, 107, 111, 112, 113,
+    115, 118, 119, 120, 121, 122, 123, 124, 125, 126, 129, 131, 132, 133, 134, 135, 136, 137, 138,
+    139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 160,
+    165, 166, 170, 171, 174, 184, 185, 186, 195, 197, 201, 202, 206, 207, 208, 209, 210, 211, 212,
+    213, 214, 215, 216, 218, 222, 223, 224, 225, 226, 227, 228, 230, 231, 232, 238, 239, 241, 242,
+    243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 256, 262, 268, 271, 286, 287, 288,
+    299, 308, 309, 310, 311, 312, 313, 314, 315, 322, 323, 324, 329, 339, 340, 341, 343, 344, 345,
+    347, 348, 349, 350, 351, 352, 353, 356, 357, 360, 361, 362, 364, 365, 366, 367, 368, 370, 376,
+    377, 378, 379, 380, 382, 384, 389, 391, 394, 395, 396, 397, 406, 407, 408, 409, 410, 411, 412,
+    413, 415, 416, 417, 418, 419, 422, 426, 432, 433, 434, 435, 445, 474, 475, 476, 477, 478, 479,
+};
+
+// The kinds that the boss records are made from.
+const std::set<int> kBossKinds = {
+    0, 4, 5, 6, 7, 9, 14, 15, 17, 23, 28, 29, 31, 32, 33, 34, 35, 37, 38, 39, 42, 44, 45, 50, 51,
+    53, 55, 60, 61, 62, 66, 67, 69, 73, 75, 81, 83, 88, 94, 106, 110, 113, 114, 125, 126, 132,
+    133, 134, 135, 137, 138, 146, 179, 182, 185, 186, 191, 192, 198, 201, 202, 209, 210, 212, 213,
+    214, 217, 229, 247, 248, 256, 258, 261, 263, 276, 305, 310, 311, 313, 315, 323, 324, 339, 342,
+    343, 344, 348, 349, 351, 355, 357, 358, 395, 397, 398, 401, 403, 404, 405, 410,
+};
+
+std::set<int> KindsWith(uint32_t MonsterDefinition::*word, uint32_t mask) {
+  std::set<int> kinds;
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    if ((MonsterDefinitionTable[type].*word & mask) != 0) kinds.insert(type);
+  }
+  return kinds;
+}
+
+int BitCount(uint32_t word) { return __builtin_popcount(word); }
+
+bool IsWellFormedText(std::string_view text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c < 127; });
+}
+
+TEST(MonsterTable, HoldsEveryKindInTypeOrder) {
+  ASSERT_EQ(MonsterDefinitionTable.size(), 480u);
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    EXPECT_EQ(MonsterDefinitionTable[type].name, kKindNames[type]) << "type " << type;
+  }
+}
+
+TEST(MonsterTable, TellingRowsMatchFieldByField) {
+  const MonsterDefinition& goblin = MonsterDefinitionTable[0];
+  EXPECT_EQ(goblin.name, "goblin");
+  EXPECT_EQ(goblin.plural, "!");
+  EXPECT_EQ(goblin.glyph, 'g');
+  EXPECT_EQ(goblin.alignment, kMonsterChaotic);
+  EXPECT_EQ(goblin.dv, 10);
+  EXPECT_EQ(goblin.pv, 0);
+  EXPECT_EQ(goblin.hit_dice, 1);
+  EXPECT_EQ(goblin.hit_point_bonus, -1);
+  EXPECT_EQ(goblin.attacks, 1);
+  EXPECT_EQ(goblin.to_hit, -1);
+  EXPECT_EQ(goblin.damage, "1d6+0");
+  EXPECT_EQ(goblin.size, 1);
+  EXPECT_EQ(goblin.perseverance, 8);
+  EXPECT_EQ(goblin.aggression, 8);
+  EXPECT_EQ(goblin.level, 1);
+  EXPECT_EQ(goblin.frequency, 1500);
+  EXPECT_EQ(goblin.color, 9);
+  EXPECT_EQ(goblin.flags, 0x8u);
+  EXPECT_EQ(goblin.traits, 0x101u);
+  EXPECT_EQ(goblin.speed, 100);
+  EXPECT_EQ(goblin.gender_rule, 4);
+  EXPECT_EQ(goblin.spells_1, 0u);
+  EXPECT_EQ(goblin.spells_2, 0u);
+  EXPECT_EQ(goblin.abilities, 0u);
+  EXPECT_EQ(goblin.behaviour, 0u);
+  EXPECT_EQ(goblin.special_defenses, 0u);
+  EXPECT_EQ(goblin.ability_power, 0);
+  EXPECT_EQ(goblin.ability_value, 0);
+  EXPECT_EQ(goblin.magic_resistance, 0);
+  EXPECT_EQ(goblin.cry_kind, 6);
+  EXPECT_EQ(goblin.regeneration_interval, 50);
+  EXPECT_EQ(goblin.corpse_chance, 15);
+  EXPECT_EQ(std::count(goblin.description.begin(), goblin.description.end(), '#'), 1);
+
+  const MonsterDefinition& orc = MonsterDefinitionTable[1];
+  EXPECT_EQ(orc.name, "orc");
+  EXPECT_EQ(orc.plural, "!");
+  EXPECT_EQ(orc.glyph, 'o');
+  EXPECT_EQ(orc.alignment, kMonsterChaotic);
+  EXPECT_EQ(orc.dv, 10);
+  EXPECT_EQ(orc.pv, 0);
+  EXPECT_EQ(orc.hit_dice, 1);
+  EXPECT_EQ(orc.hit_point_bonus, 1);
+  EXPECT_EQ(orc.attacks, 1);
+  EXPECT_EQ(orc.to_hit, 0);
+  EXPECT_EQ(orc.damage, "1d8+0");
+  EXPECT_EQ(orc.size, 2);
+  EXPECT_EQ(orc.perseverance, 8);
+  EXPECT_EQ(orc.aggression, 8);
+  EXPECT_EQ(orc.level, 1);
+  EXPECT_EQ(orc.frequency, 1500);
+  EXPECT_EQ(orc.color, 10);
+  EXPECT_EQ(orc.flags, 0x40008u);
+  EXPECT_EQ(orc.traits, 0x84u);
+  EXPECT_EQ(orc.speed, 100);
+  EXPECT_EQ(orc.gender_rule, 4);
+  EXPECT_EQ(orc.spells_1, 0u);
+  EXPECT_EQ(orc.spells_2, 0u);
+  EXPECT_EQ(orc.abilities, 0x800000u);
+  EXPECT_EQ(orc.behaviour, 0u);
+  EXPECT_EQ(orc.special_defenses, 0x800000u);
+  EXPECT_EQ(orc.ability_power, 10);
+  EXPECT_EQ(orc.ability_value, 367);
+  EXPECT_EQ(orc.magic_resistance, 0);
+  EXPECT_EQ(orc.cry_kind, 16);
+  EXPECT_EQ(orc.regeneration_interval, 40);
+  EXPECT_EQ(orc.corpse_chance, 20);
+
+  const MonsterDefinition& shopkeeper = MonsterDefinitionTable[84];
+  EXPECT_EQ(shopkeeper.name, "shopkeeper");
+  EXPECT_EQ(shopkeeper.alignment, kMonsterNeutral);
+  EXPECT_EQ(shopkeeper.dv, 16);
+  EXPECT_EQ(shopkeeper.pv, 20);
+  EXPECT_EQ(shopkeeper.hit_dice, 30);
+  EXPECT_EQ(shopkeeper.hit_point_bonus, 100);
+  EXPECT_EQ(shopkeeper.attacks, 3);
+  EXPECT_EQ(shopkeeper.to_hit, 6);
+  EXPECT_EQ(shopkeeper.damage, "3d6+18");
+  EXPECT_EQ(shopkeeper.size, 2);
+  EXPECT_EQ(shopkeeper.perseverance, 1000);
+  EXPECT_EQ(shopkeeper.aggression, 1000);
+  EXPECT_EQ(shopkeeper.level, 15);
+  EXPECT_EQ(shopkeeper.frequency, 0);
+  EXPECT_EQ(shopkeeper.color, 7);
+  EXPECT_EQ(shopkeeper.flags, 0x200008u);
+  EXPECT_EQ(shopkeeper.traits, 0x820u);
+  EXPECT_EQ(shopkeeper.speed, 140);
+  EXPECT_EQ(shopkeeper.gender_rule, 0);
+  EXPECT_EQ(shopkeeper.abilities, 0x800000u);
+  EXPECT_EQ(shopkeeper.special_defenses, 0x800001u);
+  EXPECT_EQ(shopkeeper.ability_power, 5);
+  EXPECT_EQ(shopkeeper.ability_value, 37);
+  EXPECT_EQ(shopkeeper.magic_resistance, 96);
+  EXPECT_EQ(shopkeeper.cry_kind, 16);
+  EXPECT_EQ(shopkeeper.regeneration_interval, 3);
+  EXPECT_EQ(shopkeeper.corpse_chance, 0);
+
+  const MonsterDefinition& slime = MonsterDefinitionTable[200];
+  EXPECT_EQ(slime.name, "green slime");
+  EXPECT_EQ(slime.alignment, kMonsterNeutral);
+  EXPECT_EQ(slime.dv, 10);
+  EXPECT_EQ(slime.pv, 0);
+  EXPECT_EQ(slime.hit_dice, 3);
+  EXPECT_EQ(slime.damage, "2d4");
+  EXPECT_EQ(slime.level, 5);
+  EXPECT_EQ(slime.frequency, 250);
+  EXPECT_EQ(slime.color, 2);
+  EXPECT_EQ(slime.flags, 0x80000800u);
+  EXPECT_EQ(slime.traits, 0x40u);
+  EXPECT_EQ(slime.abilities, 0x440000u);
+  EXPECT_EQ(slime.special_defenses, 0x8000u);
+  EXPECT_EQ(slime.ability_power, 3);
+  EXPECT_EQ(slime.ability_value, 55);
+  EXPECT_EQ(slime.cry_kind, 0);
+  EXPECT_EQ(slime.regeneration_interval, 20);
+  EXPECT_EQ(slime.corpse_chance, 0);
+}
+
+TEST(MonsterTable, EveryFieldLiesWithinItsRange) {
+  const std::regex dice("[1-9][0-9]*d[1-9][0-9]*([+-][0-9]+)?");
+  const std::set<int> sizes = {0, 1, 2, 4, 8};
+  const std::set<int> frequencies = {0, 20, 100, 250, 500, 1000, 1500};
+  const std::set<int> gender_rules = {0, 1, 2, 4, 5};
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    const MonsterDefinition& kind = MonsterDefinitionTable[type];
+    SCOPED_TRACE("type " + std::to_string(type) + " " + std::string(kind.name));
+    EXPECT_TRUE(kind.plural.empty() || kind.plural == "!" || kind.plural.front() != '!');
+    EXPECT_TRUE(kind.glyph > 32 && kind.glyph < 127);
+    EXPECT_TRUE(kind.alignment >= 0 && kind.alignment <= 2);
+    EXPECT_TRUE(kind.dv >= 3 && kind.dv <= 500);
+    EXPECT_TRUE(kind.pv >= 0 && kind.pv <= 200);
+    EXPECT_TRUE(kind.hit_dice >= 0 && kind.hit_dice <= 200);
+    EXPECT_TRUE(kind.hit_point_bonus >= -4 && kind.hit_point_bonus <= 10000);
+    EXPECT_TRUE(kind.attacks >= 1 && kind.attacks <= 8);
+    EXPECT_TRUE(kind.to_hit >= -18 && kind.to_hit <= 200);
+    EXPECT_TRUE(std::regex_match(std::string(kind.damage), dice)) << kind.damage;
+    EXPECT_TRUE(sizes.count(kind.size));
+    EXPECT_TRUE(kind.perseverance >= 1 && kind.perseverance <= 5000);
+    EXPECT_TRUE(kind.aggression >= 1 && kind.aggression <= 5000);
+    EXPECT_TRUE(kind.level >= 1 && kind.level <= 50);
+    EXPECT_TRUE(frequencies.count(kind.frequency));
+    EXPECT_TRUE((kind.color >= 0 && kind.color <= 15) || kind.color == kMonsterColorShimmering);
+    EXPECT_TRUE(kind.speed >= 40 && kind.speed <= 1500);
+    EXPECT_TRUE(gender_rules.count(kind.gender_rule));
+    EXPECT_EQ(kind.spells_1 & ~kMonsterSpellsAll, 0u);
+    EXPECT_EQ(kind.spells_2 & ~0x3ffu, 0u);
+    EXPECT_EQ(kind.spells_1 != 0, kind.spells_2 != 0) << "a caster has power and range";
+    EXPECT_EQ(kind.behaviour & ~0x3fu, 0u);
+    EXPECT_TRUE(kind.magic_resistance >= 0 && kind.magic_resistance <= 500);
+    EXPECT_TRUE(kind.cry_kind >= 0 && kind.cry_kind < kMonsterCryKindCount);
+    EXPECT_TRUE(kind.regeneration_interval == -1 || kind.regeneration_interval >= 1);
+    EXPECT_TRUE(kind.corpse_chance >= 0 && kind.corpse_chance <= 100);
+  }
+}
+
+TEST(MonsterTable, CountedAndNamedBitsSitOnExactlyTheirKinds) {
+  const auto flags = &MonsterDefinition::flags;
+  const auto traits = &MonsterDefinition::traits;
+  const auto abilities = &MonsterDefinition::abilities;
+  const auto defenses = &MonsterDefinition::special_defenses;
+  EXPECT_EQ(KindsWith(flags, kMonsterFlagHumanoid).size(), 275u);
+  EXPECT_EQ(KindsWith(traits, kMonsterTraitHeavyBody).size(), 102u);
+  EXPECT_EQ(KindsWith(flags, kMonsterFlagHeavySteps), (std::set<int>{211, 238, 239, 396}));
+  EXPECT_EQ(KindsWith(traits, kMonsterTraitHoldsGround),
+            (std::set<int>{300, 302, 390, 442, 308, 309, 317, 319, 377, 378, 414}));
+  EXPECT_EQ(KindsWith(traits, kMonsterTraitRooted), std::set<int>{414});
+  EXPECT_EQ(KindsWith(traits, kMonsterTraitNeverReturnsHome), std::set<int>{109});
+  EXPECT_TRUE(KindsWith(flags, kMonsterFlagUnused).empty());
+  EXPECT_TRUE(KindsWith(traits, kMonsterTraitUnused1000 | kMonsterTraitUnused4000).empty());
+  EXPECT_TRUE(KindsWith(defenses, kMonsterDefenseAcidVulnerable).empty());
+  EXPECT_EQ(KindsWith(abilities, kMonsterAbilityImitates), (std::set<int>{45, 202, 397}));
+  EXPECT_EQ(KindsWith(abilities, kMonsterAbilityDeadlyWail), std::set<int>{58});
+  EXPECT_EQ(KindsWith(abilities, kMonsterAbilitySwarms), (std::set<int>{432, 433, 434, 435}));
+  EXPECT_EQ(KindsWith(abilities, kMonsterAbilityAlluringSong), (std::set<int>{68, 82, 88}));
+  EXPECT_EQ(KindsWith(abilities, kMonsterAbilityDeadlyAura), (std::set<int>{426, 428}));
+  // Only these summoners have a kind of help to call.
+  EXPECT_EQ(KindsWith(abilities, kMonsterAbilitySummonsHelp),
+            (std::set<int>{64,  81,  82,  112, 165, 180, 181, 182, 191, 192, 201, 209, 210,
+                           216, 219, 220, 221, 223, 295, 373, 395, 405, 406, 428, 436, 461}));
+  EXPECT_EQ(KindsWith(abilities, kMonsterAbilityVaryingBreath),
+            (std::set<int>{88, 241, 242, 243, 244, 246, 362, 378}));
+  EXPECT_EQ(KindsWith(defenses, kMonsterDefenseReflectsBolts),
+            (std::set<int>{174, 403, 414, 448, 449, 450, 451, 452, 453}));
+  EXPECT_EQ(KindsWith(defenses, kMonsterDefenseEarthquakeProof),
+            (std::set<int>{36, 171, 172, 173, 174, 251, 266, 449, 450, 451, 452, 453, 454, 455}));
+  EXPECT_EQ(KindsWith(flags, kMonsterFlagWaterBound),
+            (std::set<int>{288, 289, 290, 291, 292, 293}));
+  for (int vortex = 398; vortex <= 401; ++vortex) {
+    EXPECT_NE(MonsterDefinitionTable[vortex].flags & kMonsterFlagElemental, 0u) << vortex;
+  }
+  EXPECT_EQ(KindsWith(defenses, kMonsterDefenseParalyticSkin), (std::set<int>{195, 333, 386}));
+  EXPECT_EQ(MonsterDefinitionTable[195].ability_power, 30);
+  EXPECT_EQ(MonsterDefinitionTable[333].ability_power, 40);
+  EXPECT_EQ(MonsterDefinitionTable[386].ability_power, 100);
+  // The kobold shaman casts shock bolts of power 3 at range 3.
+  EXPECT_EQ(MonsterDefinitionTable[14].spells_1, kMonsterSpellShockBolt);
+  EXPECT_EQ(MonsterDefinitionTable[14].spells_2, MonsterSpellData(3, 3));
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    EXPECT_EQ(BitCount(MonsterDefinitionTable[type].traits & kMonsterTraitsIntelligence), 1)
+        << "type " << type;
+  }
+}
+
+TEST(MonsterTable, BreathersAndShootersCarryWhatTheirAttacksRead) {
+  // The kinds whose breath the breath tables name, plus the varying breathers.
+  const std::set<int> breathers = {
+      39,  140, 144, 148, 152, 206, 390, 56,  63,  64,  69,  79,  138, 142, 146, 150, 166, 167,
+      168, 169, 170, 234, 264, 281, 302, 473, 60,  88,  94,  159, 267, 286, 287, 290, 291, 139,
+      143, 147, 151, 163, 164, 253, 265, 377, 141, 145, 149, 153, 216, 425, 362, 421, 427, 449,
+      450, 451, 452, 453, 459, 241, 242, 243, 244, 246, 378};
+  EXPECT_EQ(KindsWith(&MonsterDefinition::abilities, kMonsterAbilityBreath), breathers);
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    const MonsterDefinition& kind = MonsterDefinitionTable[type];
+    SCOPED_TRACE("type " + std::to_string(type));
+    bool breathes =
+        (kind.abilities & (kMonsterAbilitiesBreathing | kMonsterAbilityDeadlyAura)) != 0;
+    EXPECT_EQ(breathes, (kind.flags & kMonsterFlagsBreathMultiplier) != 0);
+    if (breathes) {
+      EXPECT_NE(kind.flags & kMonsterFlagsRange, 0u);
+    }
+    if (kind.abilities & kMonsterAbilityBreath) {
+      EXPECT_GE(kind.ability_power, 1);
+    }
+    if (kind.abilities & kMonsterAbilityMissiles) {
+      EXPECT_NE(kind.flags & kMonsterFlagsRange, 0u);
+      EXPECT_TRUE(kind.ability_value > 0 && kind.ability_value < 896) << "a missile item kind";
+    }
+    // Touches and songs roll against their power; thieves, summoners and
+    // breeders against their value.
+    uint32_t powered = kMonsterAbilityPoison | kMonsterAbilityParalysingTouch |
+                       kMonsterAbilityStrengthDrain | kMonsterAbilitySleepTouch |
+                       kMonsterAbilitySlowingTouch | kMonsterAbilityCorruptingTouch |
+                       kMonsterAbilityAgeingTouch | kMonsterAbilityConfusingTouch |
+                       kMonsterAbilityTeleports | kMonsterAbilityAlluringSong |
+                       kMonsterAbilitySpinsWebs | kMonsterAbilityImitates | kMonsterAbilitySwarms;
+    if (kind.abilities & powered) {
+      EXPECT_GE(kind.ability_power, 1);
+    }
+    uint32_t valued = kMonsterAbilityThief | kMonsterAbilitySummonsHelp |
+                      kMonsterAbilitiesDuplicating | kMonsterAbilityHealthDrain |
+                      kMonsterAbilityPoison | kMonsterAbilityParalysingTouch;
+    if (kind.abilities & valued) {
+      EXPECT_GE(kind.ability_value, 1);
+    }
+    if (kind.behaviour & (kMonsterBehaviourBuildsTraps | kMonsterBehaviourDisarmsTraps |
+                          kMonsterBehaviourBuildsWalls)) {
+      EXPECT_GE(kind.ability_power, 2);
+    }
+  }
+}
+
+TEST(MonsterTable, CorpsesComeExactlyFromTheKindsTheMealsKnow) {
+  std::set<int> leaving;
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    if (MonsterDefinitionTable[type].corpse_chance > 0) leaving.insert(type);
+  }
+  EXPECT_EQ(leaving, kCorpseKinds);
+}
+
+TEST(MonsterTable, UniqueKindsAreNeitherRandomNorBosses) {
+  std::set<int> uniques = KindsWith(&MonsterDefinition::special_defenses, kMonsterDefenseUnique);
+  for (int type : {160, 165, 170, 174, 320, 373, 379, 430}) EXPECT_TRUE(uniques.count(type));
+  for (int type : uniques) {
+    EXPECT_EQ(MonsterDefinitionTable[type].frequency, 0) << "type " << type;
+    EXPECT_FALSE(kBossKinds.count(type)) << "type " << type;
+  }
+  EXPECT_FALSE(uniques.count(84));
+}
+
+TEST(MonsterTable, EveryDangerLevelHasKindsToDraw) {
+  for (int level = 1; level <= 50; ++level) {
+    int kinds = 0;
+    for (const MonsterDefinition& kind : MonsterDefinitionTable) {
+      if (kind.level == level && kind.frequency > 0 && !(kind.flags & kMonsterFlagWaterBound)) {
+        ++kinds;
+      }
+    }
+    EXPECT_GE(kinds, 1) << "danger level " << level;
+  }
+  int first_level = 0;
+  for (const MonsterDefinition& kind : MonsterDefinitionTable) {
+    if (kind.level == 1 && kind.frequency > 0) ++first_level;
+  }
+  EXPECT_GE(first_level, 5) << "the first dungeon level draws only from level 1";
+}
+
+TEST(MonsterTable, DescriptionsAreOwnAndWellFormed) {
+  std::set<std::string_view> seen;
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    const MonsterDefinition& kind = MonsterDefinitionTable[type];
+    SCOPED_TRACE("type " + std::to_string(type));
+    EXPECT_TRUE(seen.insert(kind.description).second) << "a description of its own";
+    EXPECT_FALSE(kind.description.empty());
+    for (std::string_view text : {kind.description, kind.female_description}) {
+      if (text.empty()) continue;
+      EXPECT_LE(std::count(text.begin(), text.end(), '#'), 3);
+      size_t start = 0;
+      while (true) {
+        size_t end = text.find('#', start);
+        std::string_view variant = text.substr(start, end == std::string_view::npos ? end : end - start);
+        EXPECT_TRUE(IsWellFormedText(variant)) << variant;
+        EXPECT_TRUE(variant.back() == '.' || variant.back() == '!' || variant.back() == '"' ||
+                    variant.back() == '?')
+            << variant;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+      }
+    }
+  }
+}
+
+TEST(MonsterDefinition, PluralFollowsTheBangRule) {
+  EXPECT_EQ(GetMonsterTypePlural(0), "goblins");
+  EXPECT_EQ(GetMonsterTypePlural(46), "dwarves");
+  EXPECT_EQ(GetMonsterTypePlural(160), "Snake from Beyond");
+  EXPECT_EQ(GetMonsterTypeName(84), "shopkeeper");
+  EXPECT_EQ(GetMonsterTypeGlyph(0), 'g');
+  EXPECT_EQ(GetMonsterTypeAlignment(297), kMonsterLawful);
+  EXPECT_EQ(GetMonsterTypeLevel(200), 5);
+  EXPECT_EQ(GetMonsterTypeSize(1), kMonsterSizeMedium);
+  EXPECT_EQ(MonsterTypeHasAbility(1, kMonsterAbilityMissiles | kMonsterAbilityPoison),
+            kMonsterAbilityMissiles);
+  EXPECT_EQ(GetMonsterTypeAbilityValue(1), 367);
+}
+
+TEST(MonsterDefinition, CriesGiveTheirNounsAndVerbs) {
+  const char* const expected[][2] = {
+      {"hiss", "hisses"},     {"yelp", "yelps"},
+      {"growl", "growls"},    {"moan", "moans"},
+      {"unearthly wail", "wails"}, {"bark", "barks"},
+      {"scream", "screams"},  {"yell", "yells"},
+      {"cough", "coughs"},    {"gurgle", "gurgles"},
+      {"thundering roar", "roars"}, {"high-pitched screech", "screeches"},
+      {"squeak", "squeaks"},  {"yowl", "yowls"},
+      {"spit", "spits"},      {"croak", "croaks"},
+      {"grunt", "grunts"},    {"buzz", "buzzes"},
+      {"howl", "howls"},      {"hurumph", "hurumphs"},
+      {"snicker", "snickers"}, {"whinny", "cries out"},
+      {"babbling", "babbles"}, {"song", "sings"},
+      {"whisper", "whispers"}, {"mumble", "mumbles"}};
+  for (int cry = 0; cry < kMonsterCryKindCount; ++cry) {
+    EXPECT_EQ(GetMonsterCryNoun(cry), expected[cry][0]);
+    EXPECT_EQ(GetMonsterCryVerb(cry), expected[cry][1]);
+  }
+  EXPECT_EQ(GetMonsterTypeSoundNoun(0), "scream");
+  EXPECT_EQ(GetMonsterTypeSoundVerb(93), "hurumphs");
+}
+
+TEST(MonsterDefinition, DescriptionVariantFollowsTheSerial) {
+  std::string goblin(MonsterDefinitionTable[0].description);
+  std::string first = goblin.substr(0, goblin.find('#'));
+  std::string second = goblin.substr(goblin.find('#') + 1);
+  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 0), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 1), second);
+  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 42), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, -1), first);
+  EXPECT_EQ(SelectDescriptionVariant("one#two#three#four", 7), "four");
+  EXPECT_EQ(SelectDescriptionVariant("one#two#three", 4), "two");
+  EXPECT_EQ(SelectDescriptionVariant("only one", 3), "only one");
+  // A female goblin is described by the female text, which has one variant.
+  EXPECT_EQ(FormatMonsterTypeDescription(0, 1, 1), MonsterDefinitionTable[0].female_description);
+}
+
+TEST(MonsterDefinition, DescriptionsFallBackInTheirOrder) {
+  // The large bat has no female description.
+  EXPECT_EQ(GetMonsterTypeFemaleDescription(2), kMissingMonsterDescription);
+  EXPECT_EQ(GetMonsterTypeAnyDescription(2), MonsterDefinitionTable[2].description);
+  EXPECT_EQ(GetMonsterTypeDescription(2), MonsterDefinitionTable[2].description);
+  EXPECT_EQ(GetMonsterTypeAnyDescription(0), MonsterDefinitionTable[0].female_description);
+  std::string bat(MonsterDefinitionTable[2].description);
+  EXPECT_EQ(FormatMonsterTypeDescription(2, 1, 0), bat.substr(0, bat.find('#')));
+}
+
+TEST(MonsterDefinition, DwarfTypesAreTheDesignedOnes) {
+  const std::set<int> special = {95, 96, 98, 100, 101, 102, 130, 306, 331, 356, 437, 438, 439};
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    EXPECT_EQ(IsSpecialDwarfType(type), special.count(type) == 1) << type;
+    EXPECT_EQ(IsDwarfType(type), special.count(type) == 1 || type == 46 || type == 97) << type;
+  }
+}
+
+TEST(MonsterDefinition, TypeNamesCompareBytewise) {
+  EXPECT_LT(CompareMonsterTypeNames(0, 1), 0);     // goblin, orc
+  EXPECT_GT(CompareMonsterTypeNames(1, 0), 0);
+  EXPECT_EQ(CompareMonsterTypeNames(454, 455), 0);  // the two archmages
+  EXPECT_LT(CompareMonsterTypeNames(46, 98), 0);    // dwarf before dwarven child
+  EXPECT_LT(CompareMonsterTypeNames(373, 100), 0);  // upper case before lower case
+}
+
+TEST(MonsterDefinition, SizeChanceGrowsWithTheSizeClass) {
+  SeedRandomFromTime();  // the test seed
+  const int rolls = 4000;
+  const struct {
+    int size;
+    int per_cent;
+  } cases[] = {{0, 10}, {1, 25}, {2, 50}, {4, 75}, {8, 95}, {3, 50}};
+  for (const auto& c : cases) {
+    int hits = 0;
+    for (int i = 0; i < rolls; ++i) hits += RollSizeClassChance(c.size) ? 1 : 0;
+    EXPECT_NEAR(hits * 100.0 / rolls, c.per_cent, 4.0) << "size " << c.size;
+  }
+}
+
+TEST(MonsterDefinitionCheck, TheRealTablePasses) {
+  EXPECT_EQ(FindMonsterDefinitionProblem(MonsterDefinitionTable), "");
+  CheckMonsterDefinitionTable();  // returns instead of stopping the program
+}
+
+TEST(MonsterDefinitionCheck, BrokenCopiesNameTheirFault) {
+  std::vector<MonsterDefinition> copy(MonsterDefinitionTable.begin(), MonsterDefinitionTable.end());
+  copy[7].traits &= ~kMonsterTraitsIntelligence;
+  EXPECT_EQ(FindMonsterDefinitionProblem(copy), "No intelligence level for monster type 7.");
+
+  copy.assign(MonsterDefinitionTable.begin(), MonsterDefinitionTable.end());
+  copy[142].flags &= ~kMonsterFlagsRange;
+  EXPECT_EQ(FindMonsterDefinitionProblem(copy),
+            "No attack range defined for monster type 142 (red dragon) (" +
+                std::to_string(copy[142].flags) + ").");
+
+  copy.assign(MonsterDefinitionTable.begin(), MonsterDefinitionTable.end());
+  copy[426].flags &= ~kMonsterFlagsBreathMultiplier;
+  EXPECT_EQ(FindMonsterDefinitionProblem(copy),
+            "Undefined breath damage multiplier for monster type 426 (frost salamander).");
+}
+
+// Look-ups by type stop the program for a type the table does not hold.
+class MonsterDefinitionDeathTest : public testing::Test {
+ protected:
+  void SetUp() override { SetUpUserFolders(); }
+  test::TempHome home_;
+};
+
+void QuietFailure() {
+  dup2(2, 1);
+  std::freopen("/dev/null", "r", stdin);
+}
+
+TEST_F(MonsterDefinitionDeathTest, LookUpOutsideTheTableIsFatal) {
+  EXPECT_EXIT((QuietFailure(), GetMonsterTypeName(480)), testing::ExitedWithCode(1),
+              "Illegal monster type \\(480\\) \\[GMTN\\]\\.");
+  EXPECT_EXIT((QuietFailure(), GetMonsterTypePlural(-1)), testing::ExitedWithCode(1),
+              "Illegal monster type \\(-1\\) \\[GMTP\\]\\.");
+}
+
+}  // namespace
+}  // namespace varn
