@@ -732,7 +732,9 @@ KeymapOverviewStep HandleKeymapOverviewKey(char key) {
 std::string KeymapReferenceText() {
   auto texts = BindingTexts(AllCommandsInTableOrder());
   size_t width = WidestKeyText(texts);
-  std::string text = std::string("Keymap reference for VARN ") + kVersionText + ":\n";
+  std::string text = "Keymap reference for VARN ";
+  text += kVersionText;
+  text += ":\n";
   text += std::string(kReferenceRuleLength, '-') + "\n\n";
   for (const auto& [keys, description] : texts) {
     text += " " + PadRight(keys, width) + "   " + description + "\n";

@@ -66,7 +66,9 @@ void OpenLogFile() {
 void WriteLogLine(const char* level, const char* format, va_list arguments) {
   std::lock_guard<std::mutex> lock(log_mutex);
   std::string text = FormatPlainV(kLogTextLimit, format, arguments);
-  std::string line = "<" + TimeStamp() + "> ";
+  std::string line = "<";
+  line += TimeStamp();
+  line += "> ";
   char padded[8];
   std::snprintf(padded, sizeof padded, "%-5s", level);
   line += padded;

@@ -7,11 +7,15 @@
 #include "character/mental_powers.h"
 #include "character/statistics.h"
 #include "character/weapon_skills.h"
+#include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/keymap.h"
 #include "core/log.h"
+#include "core/message_buffer.h"
+#include "core/message_colors.h"
+#include "core/message_line.h"
 #include "core/plain_output.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -105,7 +109,9 @@ void RunStartup() {
   SetUpUserFolders();
   OpenLogFile();
   InitializeConfiguration();
+  OpenScreen();
   CheckScreenSize();
+  LoadMessageColors();
 
   ShowProgressLine("Initializing debug mode");
   InitializeDebugMode();
@@ -150,8 +156,11 @@ void RunShutdown() {
   FreeKeymap();
   ShutdownProcessControl();
   ShutdownChatTexts();
+  ClearAndRefreshScreen();
   FinishConfiguration();
+  FreeColors();
   CloseScreen();
+  FreeMessageColors();
   FreeAlchemy();
   CloseLogFile();
   CleanUpFolders();
@@ -202,12 +211,14 @@ void ResetGameState() {
   ResetGameFlowState();
   ResetLevelMapState();
   ResetMonsterModule();
+  ResetMessageLineState();
   InitMentalPowerMarks();
 }
 
 void InitSubsystems(int progress, int full) {
   if (full == 1) {
     ShowProgress(progress, "Initializing message buffer");
+    InitMessageBuffer();
   }
   for (const ModuleStep& step : kInitSteps) {
     ShowProgress(progress, step.progress_line);
@@ -215,7 +226,7 @@ void InitSubsystems(int progress, int full) {
   }
 }
 
-void ShutdownSubsystems(int /*full*/) {
+void ShutdownSubsystems(int full) {
   FreeWeaponSkills();
   FreeBossMonsterList();
   FreeMonsterModule();
@@ -224,6 +235,7 @@ void ShutdownSubsystems(int /*full*/) {
   FreeItemMap();
   FreeLevelMap();
   FinishSpellSystem();
+  if (full == 1) FreeMessageBuffer();
   DeleteTemporaryLevelFiles();
   FinishReligion();
   FreeMagicStatues();
@@ -252,14 +264,21 @@ int ShouldPlayAgain(int menu_code) {
 
 void CheckScreenSize() {
   SeedRandomGenerator();
+  MapHeight = GetScreenHeight();
+  MapWidth = GetScreenWidth();
   InstallSignalHandlers();
+  if (!IsScreenSizeSufficient(MapHeight, MapWidth)) {
+    AbortForExternalProblem("%s", kScreenTooSmallMessage);
+  }
   CheckBitOperations();
+  InitColorPairs();
 }
 
 int RunProgram(int argument_count, const char* const* arguments) {
   StartupInProgress = 1;
   RegisterFailureHooks();
   CheckVersionScheme();
+  EnsureDisplayMode(1);
   ResetGameState();
   SetUserId(GetUserId());
   if (ParseCommandLine(argument_count, arguments) == 0) return 0;

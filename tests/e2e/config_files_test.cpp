@@ -82,6 +82,11 @@ TEST(ConfigFiles, BrokenFilesStopTheStartWithTheirMessage) {
          WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Fast_More true\n");
        },
        "Missing '=' in line"},
+      {"message history too small",
+       [](const std::string& d) {
+         WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Message_Buffer_Size = 49\n");
+       },
+       "Invalid message buffer size '49' (must be in [50; 10000])"},
       {"neither quit nor save",
        [](const std::string& d) {
          ReplaceLine(d + "/varn.kbd", "QIT:", "#");

@@ -37,6 +37,8 @@ TEST(Startup, FirstRunSetsUpTheDataFolder) {
     EXPECT_EQ(ModeOf(folder), 0700u) << folder;
   }
   EXPECT_EQ(ReadFileText(data + "/varn.ver"), std::string("\x01\x00\x00\x00", 4));
+  EXPECT_TRUE(ReadFileText(data + "/varn.msg")
+                  .starts_with("# DO NOT CHANGE: [Colored messages file version 3]\n"));
   std::string log = ReadFileText(data + "/varn.log");
   EXPECT_TRUE(std::regex_search(
       log, std::regex("^<[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}> INFO  : "

@@ -95,7 +95,7 @@ TEST(TerminalScreen, TerminalThatCannotBeSetUpStopsThroughTheFailurePath) {
 }
 
 // Enabled once the game's start-up opens the screen and checks its size.
-TEST(TerminalScreen, DISABLED_GameRefusesATerminalBelow25x80) {
+TEST(TerminalScreen, GameRefusesATerminalBelow25x80) {
   struct Case {
     int rows;
     int columns;
