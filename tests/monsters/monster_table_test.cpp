@@ -536,7 +536,7 @@ TEST(MonsterDefinition, DescriptionsFallBackInTheirOrder) {
   EXPECT_EQ(FormatMonsterTypeDescription(2, 1, 0), bat.substr(0, bat.find('#')));
 }
 
-TEST(MonsterDefinition, DwarfTypesAreTheDesignedOnes) {
+TEST(MonsterDefinition, DwarfTypesAreTheDwarvenKinds) {
   const std::set<int> special = {95, 96, 98, 100, 101, 102, 130, 306, 331, 356, 437, 438, 439};
   for (int type = 0; type < kMonsterKindCount; ++type) {
     EXPECT_EQ(IsSpecialDwarfType(type), special.count(type) == 1) << type;
