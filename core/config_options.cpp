@@ -54,8 +54,8 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "fighting, such as a potion or a scroll. Torches and pick axes are wielded without a "
      "question."},
     {"Class", "Predefined player profession", "<classnames>", "",
-     "The profession every new character takes without asking. Leave it empty to choose a "
-     "profession during character creation."},
+     "Kept so that older configuration files stay valid. This version always lets you "
+     "choose the profession during character creation."},
     {"Class_Mask", "Professions excluded from random generation",
      "a:Fighter;b:Paladin;c:Ranger;d:Thief;e:Assassin;f:Wizard;g:Priest;h:Bard;i:Monk;"
      "j:Healer;k:Weaponsmith;l:Archer;m:Merchant;n:Farmer;o:Mindcrafter;p:Barbarian;q:Druid;"
@@ -88,7 +88,8 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "Lets the (more) prompt give way to any key instead of only SPACE and Enter. It plays "
      "faster, but an important message is more easily skipped by accident."},
     {"Fated_Gender", "Randomly generated gender", kBoolean, "false",
-     "Lets Fate decide the gender of a new character instead of asking you."},
+     "Kept so that older configuration files stay valid. This version always asks for the "
+     "gender during character creation."},
     {"Floating_Info", "Show floating info texts.", kBoolean, "true",
      "Shows short notes such as \"Critical hit!\" floating over the map where the display "
      "can draw them. On the text terminal these events appear as messages only."},
@@ -126,8 +127,8 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "Colours the items of your backpack and equipment by what you know about them: cursed, "
      "blessed or neither (see the identified item color)."},
     {"No_Book_Spellcasting", "Prevent spellcasting from books", kBoolean, "false",
-     "Keeps the cast command from offering the spells of books you carry but have not "
-     "learned yet; only the spells you know are listed."},
+     "When you read the book of a spell you already know, the game asks whether to cast "
+     "the spell from it or to study it further; this option skips the question."},
     {"Persistence", "Search attempts", "10-500", "50",
      "How many turns a continuous search goes on before it stops by itself, unless "
      "something interrupts it first."},
@@ -140,8 +141,8 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
     {"Quitters_Allowed", "Include quit games in highscore", kBoolean, "false",
      "Lets games that you ended with the quit command enter the high-score list."},
     {"Race", "Predefined race", "<racenames>", "",
-     "The race every new character takes without asking. Leave it empty to choose a race "
-     "during character creation."},
+     "Kept so that older configuration files stay valid. This version always lets you "
+     "choose the race during character creation."},
     {"Race_Mask", "Races excluded from random generation",
      "a:Human;b:Troll;c:High Elf;d:Gray Elf;e:Dark Elf;f:Dwarf;g:Gnome;h:Hurthling;i:Orc;"
      "j:Drakeling;k:Mist Elf;l:Ratling",
@@ -149,8 +150,8 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "Races marked here are never drawn when Fate decides your race. At least one race must "
      "stay unmarked."},
     {"Random_PC", "Random PC generation", kBoolean, "false",
-     "Creates every new character entirely by the throw of the dice, without a single "
-     "question."},
+     "Kept so that older configuration files stay valid. In this version you create "
+     "characters step by step; each step offers to let Fate decide."},
     {"Recovery", "Wait interval", "10-500", "50",
      "How many turns an extended wait lasts before it stops by itself, unless something "
      "interrupts it first."},
@@ -164,16 +165,18 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "Lists the message log oldest first and opens it on its last page, so that the newest "
      "messages are read at the bottom. When false the newest messages come first."},
     {"Sex", "Gender of the player character", "male:Male|Female:female|:No selection", "",
-     "The gender every new character takes without asking. Choose no selection to be asked "
-     "during character creation."},
+     "Kept so that older configuration files stay valid. This version always asks for the "
+     "gender during character creation."},
     {"Short_Log_Format", "Short log format", "<string>", "dbim",
      "The sections of the short character log, one letter each, in the order written: "
      "a achievements, b background, c spells, d character, e corruption, i inventory, "
      "k killed monsters, l skills, m backpack, s screenshot, w weapon skills."},
     {"Show_Achievements", "Show achievements", kBoolean, "true",
-     "Announces an achievement in a small window at the moment you earn it."},
+     "Kept so that older configuration files stay valid; the text terminal shows no "
+     "achievement windows."},
     {"Show_Blood", "Show blood", kBoolean, "true",
-     "Leaves the blood of wounded creatures on the floor where they were hit."},
+     "Kept so that older configuration files stay valid; the text terminal draws no "
+     "blood."},
     {"Show_Corruption_Prompt", "Show corruption prompt", kBoolean, "true",
      "When the powers of chaos corrupt your character, asks whether you want to see the "
      "effects of your corruptions."},
