@@ -1,11 +1,12 @@
 #include "data/content_counts.h"
 
 #include "items/item_definition.h"
+#include "monsters/monster_definition.h"
 
 namespace varn {
 
 // Tables that are not compiled in yet report the size they are built to.
-int MonsterKindCount() { return 480; }
+int MonsterKindCount() { return static_cast<int>(MonsterDefinitionTable.size()); }
 int BaseItemKindCount() { return ItemDefinitionCount(); }
 int ItemPrefixCount() { return 63; }
 int ItemSuffixCount() { return 43; }
