@@ -5,5 +5,7 @@ namespace varn {
 
 bool HighscoreLockHeld();
 void FreeHighscores();
+// The high-score list of the current game mode.
+void ShowHighscores();
 
 }  // namespace varn

@@ -1,9 +1,24 @@
 #include "session/main_menu.h"
 
+#include <cctype>
 #include <cstring>
 
+#include "core/configuration.h"
 #include "core/failure.h"
+#include "core/manual.h"
+#include "core/message_line.h"
+#include "core/pager.h"
+#include "core/platform.h"
+#include "core/screen_text.h"
+#include "core/terminal.h"
+#include "records/highscores.h"
+#include "session/character_creation.h"
+#include "session/game_options.h"
+#include "session/game_setups.h"
 #include "session/game_state.h"
+#include "session/saved_game_chooser.h"
+#include "session/saved_games.h"
+#include "session/start_screens.h"
 
 namespace varn {
 
@@ -17,24 +32,176 @@ constexpr size_t kLongestTypedName = 254;
 constexpr size_t kKeptNameLength = 12;
 
 std::string pending_character_name;
+int game_playing = 0;
+
+constexpr const char* kWelcomeText =
+    "\tWelcome to the entrance of Halvane. You are but one step away from embarking upon a "
+    "wonderful, terrifying and exciting journey into dark dungeons, mysterious caves and "
+    "dozens of other strange places.\n\n\tDo you want to\n\n\t\t[t] start a tutorial game\n"
+    "\tor\n\t\t[r] generate a roguelike character,\n\t\t[l] load a saved game,\n\n"
+    "\t\t[m] read the manual,\n\n\t\t[h] view the highscores,\n"
+    "\t\t[o] embark upon the postcard quest,\n\t\t[f] read the mini-FAQ,\n"
+    "\t\t[c] read the credits or\n\t\t[q] quit the game?\n\n\t Your choice:_";
+
+void SetCharacterName(const std::string& name) {
+  std::memset(Game.PCName, 0, sizeof Game.PCName);
+  std::memcpy(Game.PCName, name.data(), std::min(name.size(), sizeof Game.PCName - 1));
+}
+
+// Loads the saved game of the character's name when it exists; true when the
+// game was restored.
+bool LoadIfSaved() {
+  if (Game.PCName[0] == '\0' || !SaveFileExists()) return false;
+  GameWasRestored = 1;
+  LoadGame(1, 0, 0);
+  return GameWasRestored == 1;
+}
+
+// The name given with -l: used as typed, else cleaned up.
+void LoadPendingCharacter() {
+  Game.PCName[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Game.PCName[0])));
+  if (LoadIfSaved()) return;
+  SanitizeCharacterName();
+  if (LoadIfSaved()) return;
+  GameSelectionState = 1;
+}
+
+bool LoadNamedInConfiguration() {
+  SetCharacterName(ConfigValue("Name").substr(0, 13));
+  SanitizeCharacterName();
+  return LoadIfSaved();
+}
+
+// Returns true when the menu is left (a game is ready, or none will be).
+bool LoadFromMenu() {
+  LoadGameByName();
+  if (NoSavedGamesFound != 0) {
+    NoSavedGamesFound = 0;
+    GameSelectionState = 0;
+    PrintScreenText("\n\nSorry, but there are no saved games available.");
+    PressSpaceToContinue();
+    return false;
+  }
+  return true;
+}
+
+// Returns true when a character was made (or a save loaded instead).
+bool StartNewGame(int mode) {
+  InitializeGameOptions();
+  Game.GameMode = mode;
+  return RunCharacterCreation();
+}
 
 }  // namespace
+
+void RunMainMenu(int entry) {
+  ResetAllGameSetups();
+  ClearScreen();
+  if (entry == 2) {
+    LoadGameByName();
+    return;
+  }
+  if (entry == 0 && !pending_character_name.empty()) {
+    LoadPendingCharacter();
+    return;
+  }
+  if (entry == 0 && IsConfigValueSet("Name") && LoadNamedInConfiguration()) return;
+
+  for (;;) {
+    ClearScreen();
+    SetCursorVisible(true);
+    PrintScreenText("%s", kWelcomeText);
+    RefreshScreen();
+    char key = WaitForKeyIn("trlhaoqcfme");
+    PutCharAndRefresh(key);
+    SetCursorVisible(false);
+    SetColoredText(false);
+    NotifyGameEvent(103);
+    switch (key) {
+      case 't':
+        if (StartNewGame(0)) return;
+        break;
+      case 'r':
+        if (StartNewGame(1)) return;
+        break;
+      case 'l':
+        if (LoadFromMenu()) return;
+        break;
+      case 'm':
+        ShowManual();
+        break;
+      case 'h':
+        ShowHighscores();
+        break;
+      case 'o':
+        ShowPostcardQuest();
+        break;
+      case 'f':
+        ShowReadme();
+        break;
+      case 'c':
+        ShowCredits();
+        break;
+      case 'q':
+        GameSelectionState = 2;
+        return;
+      default:  // 'a' and 'e' lead nowhere
+        break;
+    }
+  }
+}
+
+void LoadGameByName() {
+  if (IsConfigValueSet("Name")) {
+    SetCharacterName(ConfigValue("Name").substr(0, 13));
+    SanitizeCharacterName();
+  } else {
+    ChooseSavedGame();
+    SanitizeCharacterName();
+  }
+  ClearScreen();
+  NotifyGameEvent(136);
+  LoadIfSaved();
+  if (GameWasRestored == 0) GameSelectionState = 1;
+}
 
 void SetPendingCharacterName(const std::string& name) {
   if (name.size() > kLongestTypedName) {
     AbortForExternalProblem("Names for characters must be limited to 254 characters.");
   }
   pending_character_name = name.substr(0, kKeptNameLength);
-  std::memset(Game.PCName, 0, sizeof Game.PCName);
-  std::memcpy(Game.PCName, pending_character_name.data(), pending_character_name.size());
+  SetCharacterName(pending_character_name);
 }
 
 const std::string& PendingCharacterName() { return pending_character_name; }
+
+void SanitizeCharacterName() {
+  std::string name = Game.PCName;
+  for (char& c : name) {
+    if (c == '.' || c == '%') c = ' ';
+  }
+  size_t first = name.find_first_not_of(' ');
+  name = first == std::string::npos ? std::string() : name.substr(first);
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  SetCharacterName(name);
+}
 
 void ResetGameFlowState() {
   GameSelectionState = 0;
   GameWasRestored = 0;
   pending_character_name.clear();
 }
+
+// The command code's per-session words join this reset when that code exists.
+void ResetTurnState() {}
+
+bool IsGamePlaying() { return game_playing != 0; }
+
+void SetGamePlaying(int playing) { game_playing = playing; }
+
+int ShowFloatingText(int color, const std::string& /*text*/) { return color; }
+
+int NotifyMoveStep(int position) { return position; }
 
 }  // namespace varn

@@ -11,13 +11,27 @@ extern int GameSelectionState;
 extern int GameWasRestored;
 extern int LeaveProgramRequested;
 
+// Entry 0 shows the menu, 2 goes straight to loading a saved game.
+void RunMainMenu(int entry);
+// Asks for the saved game to load and loads it; GameSelectionState is 1
+// when nothing was restored.
+void LoadGameByName();
+
 // The saved game named with -l, loaded at the first main menu.
 void SetPendingCharacterName(const std::string& name);
 const std::string& PendingCharacterName();
+// Turns '.' and '%' into blanks, trims blanks and capitalises the first letter
+// of the character's name.
+void SanitizeCharacterName();
 void ResetGameFlowState();
+void ResetTurnState();
 
-// Shows the main menu and leaves GameSelectionState set.
-void RunMainMenu(int menu_code);
+bool IsGamePlaying();
 void SetGamePlaying(int playing);
+
+// Hooks for a graphical front end; this game has none, so both only return
+// their first argument.
+int ShowFloatingText(int color, const std::string& text);
+int NotifyMoveStep(int position);
 
 }  // namespace varn

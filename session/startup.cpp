@@ -22,6 +22,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/windows.h"
 #include "items/alchemy.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
@@ -44,6 +45,7 @@
 #include "session/main_menu.h"
 #include "session/save_checksum.h"
 #include "session/saved_games.h"
+#include "session/start_screens.h"
 #include "session/temporary_levels.h"
 #include "town/dialogue.h"
 #include "town/magic_statues.h"
@@ -108,10 +110,12 @@ std::string GameStateDump() {
 void RunStartup() {
   SetUpUserFolders();
   OpenLogFile();
+  CreateWindows();
   InitializeConfiguration();
   OpenScreen();
   CheckScreenSize();
   LoadMessageColors();
+  ShowTitleScreen();
 
   ShowProgressLine("Initializing debug mode");
   InitializeDebugMode();
@@ -127,8 +131,14 @@ void RunStartup() {
   SetUpAchievements();
   RecoverSaveGames();
   ShowProgressLine("");
+  SetColoredText(true);
+  SetTextColor(6);
+  ShowStartMenu();
+  ShowAnnouncementScreen();
+  SetColoredText(false);
   CheckVersionFile();
   NotifyGameEvent(101);
+  ShowStoreAnnouncement();
 }
 
 void RunOuterLoop() {
@@ -164,6 +174,7 @@ void RunShutdown() {
   FreeAlchemy();
   CloseLogFile();
   CleanUpFolders();
+  FreeWindows();
   ShutdownDebugMode();
 }
 

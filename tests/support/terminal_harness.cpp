@@ -325,6 +325,7 @@ void Terminal::ReadAvailable() {
   while (master_ >= 0 && !output_closed_) {
     ssize_t count = read(master_, read_buffer_.data(), read_buffer_.size());
     if (count > 0) {
+      raw_output_.append(read_buffer_.data(), static_cast<size_t>(count));
       FeedScreen(std::string_view(read_buffer_.data(), static_cast<size_t>(count)));
       last_output_ = Clock::now();
       continue;

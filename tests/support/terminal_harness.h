@@ -158,6 +158,9 @@ class Terminal {
   // itself (while the alternate screen is up, as it was when that opened).
   std::vector<std::string> GetTranscriptLines() const;
   std::string GetPrintedText() const;  // the lines joined by '\n'
+  // Every byte the program wrote so far, escape sequences included: for what
+  // was drawn and overwritten before a wait could see it.
+  const std::string& GetRawOutput() const { return raw_output_; }
 
  private:
   struct Callbacks;
@@ -191,6 +194,7 @@ class Terminal {
   std::string to_child_;      // keys and terminal replies not yet written
   std::string held_output_;   // a possible start of an alternate-screen switch
   std::string read_buffer_;
+  std::string raw_output_;
   std::vector<std::string> scrolled_lines_;
   std::vector<std::string> primary_snapshot_;  // the normal screen under the alternate one
 };

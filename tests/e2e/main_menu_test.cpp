@@ -1,0 +1,176 @@
+// The way from the program's start to its main menu and back out, as a
+// player walks it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Shows(const Terminal& term, const std::string& text) {
+  return term.GetScreenText().find(text) != std::string::npos;
+}
+
+// The main menu is back and waits for its next key.
+::testing::AssertionResult BackAtMainMenu(Terminal& term) {
+  return term.WaitForText("Your choice:");
+}
+
+TEST(MainMenu, NormalStartShowsTitleProgressAndMenusThenQuits) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(term.WaitForText("Halvane (version 1.0.0)"));
+  ASSERT_TRUE(term.WaitForText("--- Play the Game --- Credits ---"));
+  // The progress lines flash by on the row above the last; every text that
+  // row showed is recovered from what was drawn.
+  const std::vector<std::string> progress = {
+      "Initializing debug mode",
+      "Initializing message buffer",
+      "Initializing interaction event infrastructure",
+      "Initializing game logging",
+      "Initializing game options",
+      "Initializing save file handler",
+      "Initializing spell system",
+      "Initializing mapper",
+      "Initializing monster list",
+      "Initializing boss monster list",
+      "Initializing monster memory",
+      "Initializing inventory structure",
+      "Initializing magical statues",
+      "Initializing religion data",
+      "Initializing item list",
+      "Initializing chaos powers",
+      "Initializing weapon skills",
+      "Initializing monster inventories",
+      "Initializing hint system",
+      "Initializing tracking system",
+      "Initializing statistics",
+      "Initializing chat texts",
+      "Initializing process control",
+      "Initializing the keymap",
+      "Setting up achievements file",
+  };
+  std::vector<std::string> shown = RowHistory(term.GetRawOutput(), 25, 80, 23);
+  size_t position = 0;
+  for (const std::string& line : progress) {
+    const std::string framed = "[" + line + ".]";
+    auto found = std::find_if(shown.begin() + static_cast<long>(position), shown.end(),
+                              [&](const std::string& row) { return row.find(framed) != std::string::npos; });
+    EXPECT_NE(found, shown.end()) << "missing or out of order: " << framed;
+    if (found != shown.end()) position = static_cast<size_t>(found - shown.begin());
+  }
+
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  EXPECT_NE(term.GetPrintedText().find("Till next time, adventurer!"), std::string::npos)
+      << term.GetPrintedText();
+  std::string log = ReadFileText(home.data() + "/varn.log");
+  EXPECT_TRUE(std::regex_search(log, std::regex("INFO  : Closing logfile\n[^\n]*INFO  : -{55}\n$")))
+      << log;
+  EXPECT_TRUE(fs::is_empty(home.data() + "/tmpdat"));
+}
+
+TEST(MainMenu, StartMenuLeadsToCreditsTitleOrOn) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  term.SendText("c");
+  ASSERT_TRUE(term.WaitForText("Team VARN"));
+  EXPECT_TRUE(Shows(term, "More detailed credits"));
+  EXPECT_TRUE(Shows(term, "Oriel Vantasse"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText("Halvane (version 1.0.0)"));
+  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  term.SendText("s");
+  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  term.SendText("x");  // not a key of the start menu
+  term.SendText("Q");  // leads on like P and SPACE
+  ASSERT_TRUE(term.WaitForText("System Message"));
+}
+
+TEST(MainMenu, EveryViewerReturnsToTheMenu) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  struct Case {
+    const char* key;
+    const char* shows;
+    const char* leave;
+  };
+  const Case cases[] = {
+      {"m", "In-Game Manual", "z"},
+      {"f", "readme1st.txt Mini-FAQ", "z"},
+      {"o", "The Postcard Quest", "z"},
+      {"c", "Team VARN", "z"},
+      {"h", "not available", "z"},
+      {"t", "not available", "z"},
+      {"r", "not available", "z"},
+      {"l", "Sorry, but there are no saved games available.", " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    term.SendText(c.key);
+    ASSERT_TRUE(term.WaitForText(c.shows));
+    term.SendText(c.leave);
+    ASSERT_TRUE(term.WaitForText(kMainMenuText));
+    ASSERT_TRUE(BackAtMainMenu(term));
+  }
+  // Keys the menu does not list are ignored; 'a' and 'e' show the menu again.
+  for (const char* key : {"x", "Q", "a", "e"}) term.SendText(key);
+  ASSERT_TRUE(BackAtMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(MainMenu, OnlyTheFirstStartShowsTheFirstStartNotice) {
+  TempHome home;
+  {
+    Terminal term(home);
+    ASSERT_TRUE(term.WaitForText("Play the Game"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitForText("System Message"));
+    EXPECT_TRUE(term.WaitForText("first time"));
+    ASSERT_TRUE(ContinueToMainMenu(term));
+    term.SendText("q");
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  }
+  Terminal term(home);
+  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitFor([&] { return Shows(term, "News from the Halvane team"); },
+                           "the news pager"));
+  EXPECT_FALSE(Shows(term, "System Message"));
+}
+
+TEST(MainMenu, AMissingSavedGameFromTheCommandLineBringsTheMenuBack) {
+  TempHome home;
+  Terminal term(home, {.arguments = {"-l", "Nobody"}});
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(MainMenu, AClosedInputEndsTheProgramInOrder) {
+  TempHome home;
+  TerminalOptions options;
+  options.close_stdin = true;
+  Terminal term(home, options);
+  ExitStatus status = term.WaitForExit();
+  EXPECT_EQ(status.kind, ExitStatus::Kind::kExited);
+  EXPECT_NE(status.value, 0);
+  EXPECT_TRUE(fs::is_empty(home.data() + "/tmpdat"));
+}
+
+}  // namespace
+}  // namespace varn::test
