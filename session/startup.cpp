@@ -11,6 +11,7 @@
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/folders.h"
+#include "core/key_recorder.h"
 #include "core/keymap.h"
 #include "core/log.h"
 #include "core/message_buffer.h"
@@ -197,7 +198,7 @@ int SayGoodbye() {
 
 }  // namespace
 
-void RegisterFailureHooks() {
+void RegisterGameHooks() {
   FailureHooks hooks;
   hooks.game_in_progress = [] { return GameInProgress != 0; };
   hooks.save_operation_in_progress = SaveOperationInProgress;
@@ -207,6 +208,12 @@ void RegisterFailureHooks() {
   hooks.delete_temporary_level_files = DeleteTemporaryLevelFiles;
   hooks.game_state_dump = GameStateDump;
   SetFailureHooks(hooks);
+
+  MessageLineHooks message_hooks;
+  message_hooks.must_wait_for_more = [] { return Game.GameEndState != 0; };
+  message_hooks.replaying_keys = IsKeyReplayActive;
+  message_hooks.pause_key_recording = PauseKeyRecording;
+  SetMessageLineHooks(message_hooks);
 }
 
 void ResetGameState() {
@@ -235,6 +242,7 @@ void InitSubsystems(int progress, int full) {
     ShowProgress(progress, step.progress_line);
     step.run();
   }
+  if (full == 1) InitKeyRecorder();
 }
 
 void ShutdownSubsystems(int full) {
@@ -287,7 +295,7 @@ void CheckScreenSize() {
 
 int RunProgram(int argument_count, const char* const* arguments) {
   StartupInProgress = 1;
-  RegisterFailureHooks();
+  RegisterGameHooks();
   CheckVersionScheme();
   EnsureDisplayMode(1);
   ResetGameState();

@@ -19,7 +19,7 @@ void ShutdownSubsystems(int full);
 void RestartSubsystems(int full);
 int ShouldPlayAgain(int menu_code);
 void CheckScreenSize();
-// Tells the failure path how to reach the game state.
-void RegisterFailureHooks();
+// Tells the failure path and the message line how to reach the game state.
+void RegisterGameHooks();
 
 }  // namespace varn

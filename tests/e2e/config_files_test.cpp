@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
@@ -19,8 +20,11 @@ std::string Squeeze(const std::string& text) {
   return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
-ExitStatus RunOnce(const TempHome& home, std::vector<std::string> arguments = {}) {
-  Terminal term(home, {.arguments = std::move(arguments)});
+// A start that reaches the main menu and quits there.
+ExitStatus RunOnce(const TempHome& home) {
+  Terminal term(home);
+  EXPECT_TRUE(ReachMainMenu(term));
+  term.SendText("q");
   return term.WaitForExit();
 }
 
@@ -36,7 +40,7 @@ void ReplaceLine(const std::string& path, const std::string& prefix, const std::
 
 TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   TempHome home;
-  EXPECT_EQ(RunOnce(home).kind, ExitStatus::Kind::kExited);
+  EXPECT_EQ(RunOnce(home), ExitedWith(2));
   const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
   const std::string kbd = ReadFileText(home.data() + "/varn.kbd");
   EXPECT_TRUE(cfg.starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
@@ -44,7 +48,7 @@ TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   EXPECT_NE(cfg.find("\nAuto_Save_Interval"), std::string::npos);
   EXPECT_NE(kbd.find("\nQIT:Q\n"), std::string::npos);
 
-  EXPECT_EQ(RunOnce(home).kind, ExitStatus::Kind::kExited);
+  EXPECT_EQ(RunOnce(home), ExitedWith(2));
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
   EXPECT_EQ(ReadFileText(home.data() + "/varn.kbd"), kbd);
   EXPECT_FALSE(fs::exists(home.data() + "/varn.cfg.0"));

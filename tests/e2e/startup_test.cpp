@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
@@ -21,16 +22,17 @@ mode_t ModeOf(const std::string& path) {
   return status.st_mode & 0777;
 }
 
-ExitStatus RunToEnd(const TempHome& home, TerminalOptions options = {}) {
-  Terminal term(home, std::move(options));
+// A start that reaches the main menu and quits there.
+ExitStatus RunToEnd(const TempHome& home) {
+  Terminal term(home);
+  EXPECT_TRUE(ReachMainMenu(term));
+  term.SendText("q");
   return term.WaitForExit();
 }
 
 TEST(Startup, FirstRunSetsUpTheDataFolder) {
   TempHome home;
-  Terminal term(home);
-  ExitStatus status = term.WaitForExit();
-  EXPECT_EQ(status.kind, ExitStatus::Kind::kExited);
+  EXPECT_EQ(RunToEnd(home), ExitedWith(2));
   const std::string data = home.data();
   for (const std::string& folder : {data, data + "/tmpdat", data + "/savedg"}) {
     EXPECT_TRUE(fs::is_directory(folder)) << folder;
