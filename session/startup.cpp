@@ -21,6 +21,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/screen_text.h"
+#include "core/settings_menus.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -112,6 +113,7 @@ void RunStartup() {
   SetUpUserFolders();
   OpenLogFile();
   CreateWindows();
+  InitSettingsMenus();
   InitializeConfiguration();
   OpenScreen();
   CheckScreenSize();
