@@ -382,6 +382,23 @@ void SetPlainAttribute(int color) {
   SetTextColor(color);
 }
 
+// A tab drawn as it is would jump to the terminal's next tab stop, past the
+// window's edge; in a window it stands for a tab width of blanks, as it does
+// in screen text.
+std::string ExpandTabs(const std::string& text) {
+  if (text.find('\t') == std::string::npos) return text;
+  const int tab_width = GetTabWidth() > 0 ? GetTabWidth() : 8;
+  std::string expanded;
+  for (char c : text) {
+    if (c == '\t') {
+      expanded.append(static_cast<size_t>(tab_width), ' ');
+    } else {
+      expanded += c;
+    }
+  }
+  return expanded;
+}
+
 bool OnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < WindowScreenColumns() && y < WindowScreenRows();
 }
@@ -743,7 +760,7 @@ void AddWindowLine(Window* window, const std::string& text) {
     FatalError("Window buffer capacity (%d) exceeded with line '%s'!", target.capacity,
                text.c_str());
   }
-  std::string line = text;
+  std::string line = ExpandTabs(text);
   if (!State().keep_tilde) line.erase(std::remove(line.begin(), line.end(), '~'), line.end());
   target.lines.push_back(std::move(line));
 }
@@ -751,7 +768,7 @@ void AddWindowLine(Window* window, const std::string& text) {
 void AddWindowText(Window* window, const std::string& text) {
   Window& target = Require(window);
   if (target.size != nullptr) target.size(target);
-  WrapText(text, target.text_width, [&](const std::string& line) { AddWindowLine(&target, line); });
+  WrapText(ExpandTabs(text), target.text_width, [&](const std::string& line) { AddWindowLine(&target, line); });
 }
 
 void ClearWindow(Window* window) {

@@ -162,6 +162,16 @@ TEST_F(Windows, TextIsWrappedAtTheTextWidth) {
   for (const std::string& line : SystemMessageWindow->lines) EXPECT_LE(line.size(), 52u);
 }
 
+TEST_F(Windows, TabsBecomeBlanksSoLinesKeepTheirWidth) {
+  // A tab left in a line would jump past the window's right edge on screen.
+  AddWindowText(InfoBoxWindow, "Select:\n\t[A] true");
+  AddWindowLine(InfoBoxWindow, "\t[B] false");
+  for (const std::string& line : InfoBoxWindow->lines) {
+    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
+  }
+  EXPECT_EQ(InfoBoxWindow->lines.back(), "        [B] false");
+}
+
 TEST_F(Windows, PagingKeysMoveByPagesAndLines) {
   Window& window = *SystemMessageWindow;
   for (int i = 0; i < 30; ++i) AddWindowLine(&window, "line " + std::to_string(i));

@@ -59,7 +59,18 @@ TEST(ConfigFiles, OutdatedConfigurationIsKeptAndReplaced) {
   fs::create_directories(home.data());
   const std::string old_text = "# DO NOT CHANGE: [Configuration file version 12]\nName = Old\n";
   WriteFileText(home.data() + "/varn.cfg", old_text);
-  RunOnce(home);
+  {
+    // The start tells of the update in the system-message window.
+    Terminal term(home);
+    ASSERT_TRUE(term.WaitForText("Play the Game"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitForText(">>  System Message  <<"));
+    ASSERT_TRUE(term.WaitForText("has updated your game configuration file"));
+    EXPECT_TRUE(term.WaitForText("varn.cfg.0"));
+    ASSERT_TRUE(ContinueToMainMenu(term));
+    term.SendText("q");
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  }
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), old_text);
   WriteFileText(home.data() + "/varn.cfg", old_text);
   RunOnce(home);
