@@ -690,21 +690,6 @@ void SetError(std::string* error, std::string message) {
   if (error != nullptr) *error = std::move(message);
 }
 
-bool WriteLittleEndian32(ByteSink& sink, uint32_t value) {
-  unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                            static_cast<unsigned char>(value >> 16),
-                            static_cast<unsigned char>(value >> 24)};
-  return sink.WriteBytes(bytes, sizeof bytes);
-}
-
-bool ReadLittleEndian32(ByteSource& source, uint32_t& value) {
-  unsigned char bytes[4];
-  if (!source.ReadBytes(bytes, sizeof bytes)) return false;
-  value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-  return true;
-}
-
 }  // namespace
 
 bool SaveJsonChunk(ByteSink& sink, const JsonNode* node, std::string_view what,
@@ -716,10 +701,7 @@ bool SaveJsonChunk(ByteSink& sink, const JsonNode* node, std::string_view what,
     SetError(error, Format("Could not encode JSON object (%s).", context.c_str()));
     return false;
   }
-  // The header goes letter by letter, like every chunk header of a save.
-  bool written = true;
-  for (int k = 0; k < 4 && written; ++k) written = sink.WriteBytes(&kJsonChunkTag[k], 1);
-  written = written && WriteLittleEndian32(sink, static_cast<uint32_t>(kJsonChunkVersion)) &&
+  bool written = WriteChunkTagAndVersion(sink, kJsonChunkTag, kJsonChunkVersion) &&
             WriteLittleEndian32(sink, static_cast<uint32_t>(text.size())) &&
             (text.empty() || sink.WriteBytes(text.data(), text.size()));
   if (!written) SetError(error, Format("Could not write JSON object (%s).", context.c_str()));
@@ -729,11 +711,9 @@ bool SaveJsonChunk(ByteSink& sink, const JsonNode* node, std::string_view what,
 bool LoadJsonChunk(ByteSource& source, JsonPtr& node, std::string_view what, std::string* error) {
   std::string context = Text(what);
   char tag[4];
-  for (int k = 0; k < 4; ++k) {
-    if (!source.ReadBytes(&tag[k], 1)) {
-      SetError(error, Format("Could not read the JSON chunk header (%s).", context.c_str()));
-      return false;
-    }
+  if (!ReadChunkTag(source, tag)) {
+    SetError(error, Format("Could not read the JSON chunk header (%s).", context.c_str()));
+    return false;
   }
   if (std::memcmp(tag, kJsonChunkTag, 4) != 0) {
     SetError(error, Format("Expected chunk '%s' not found.", kJsonChunkTag));

@@ -5,6 +5,8 @@
 // from outside (files, saved games) is checked and never stops it.
 #pragma once
 
+#include "core/byte_stream.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -128,22 +130,6 @@ std::string JsonEncodeIndented(const JsonNode* node, std::string_view indentatio
 // around it, or none.
 JsonPtr JsonDecode(std::string_view text);
 bool JsonValidate(std::string_view text);
-
-// Where the bytes of a JSON chunk go and come from. The saved-game chunk
-// layer plugs in here: its transfers fold every byte into the checksums.
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  // True when all `count` bytes were written.
-  virtual bool WriteBytes(const void* data, size_t count) = 0;
-};
-
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  // True when all `count` bytes were read.
-  virtual bool ReadBytes(void* data, size_t count) = 0;
-};
 
 inline constexpr int kJsonChunkVersion = 1;
 

@@ -12,7 +12,7 @@
 
 #include "core/colors.h"
 #include "core/failure.h"
-#include "core/json.h"
+#include "core/byte_stream.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -36,7 +36,7 @@ constexpr int kReadStringLimit = 299;
 // stop and continue, say) is simply repeated; this many in a row without a
 // key means the input is not coming back.
 constexpr int kMaxInterruptedReads = 1000;
-constexpr char kDisplayChunkTag[4] = {'G', 'D', 'S', 'D'};
+constexpr char kDisplayChunkTag[] = "GDSD";
 
 SCREEN* screen = nullptr;
 bool screen_open = false;
@@ -191,24 +191,6 @@ std::string ReplayTypedLine(int limit) {
     }
   }
   return line;
-}
-
-bool WriteLittleEndian32(ByteSink& sink, int32_t value) {
-  uint32_t bits = static_cast<uint32_t>(value);
-  unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                            static_cast<unsigned char>(bits >> 16),
-                            static_cast<unsigned char>(bits >> 24)};
-  return sink.WriteBytes(bytes, sizeof bytes);
-}
-
-bool ReadLittleEndian32(ByteSource& source, int32_t& value) {
-  unsigned char bytes[4];
-  if (!source.ReadBytes(bytes, sizeof bytes)) return false;
-  value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
-                               static_cast<uint32_t>(bytes[1]) << 8 |
-                               static_cast<uint32_t>(bytes[2]) << 16 |
-                               static_cast<uint32_t>(bytes[3]) << 24);
-  return true;
 }
 
 void SetError(std::string* error, std::string message) {
@@ -621,21 +603,16 @@ int GetTabWidth() { return tab_width; }
 // ---- GDSD ------------------------------------------------------------------
 
 bool SaveDisplayChunk(ByteSink& sink) {
-  // The header goes letter by letter, like every chunk header of a save.
-  bool written = true;
-  for (int k = 0; k < 4 && written; ++k) written = sink.WriteBytes(&kDisplayChunkTag[k], 1);
-  return written && WriteLittleEndian32(sink, kDisplayChunkVersion) &&
+  return WriteChunkTagAndVersion(sink, kDisplayChunkTag, kDisplayChunkVersion) &&
          WriteLittleEndian32(sink, MapHeight) && WriteLittleEndian32(sink, MapWidth) &&
          WriteLittleEndian32(sink, highlight_mode);
 }
 
 bool LoadDisplayChunk(ByteSource& source, std::string* error) {
   char tag[4];
-  for (int k = 0; k < 4; ++k) {
-    if (!source.ReadBytes(&tag[k], 1)) {
-      SetError(error, "Could not read the display chunk header.");
-      return false;
-    }
+  if (!ReadChunkTag(source, tag)) {
+    SetError(error, "Could not read the display chunk header.");
+    return false;
   }
   if (std::memcmp(tag, kDisplayChunkTag, 4) != 0) {
     SetError(error, "Expected chunk 'GDSD' not found.");

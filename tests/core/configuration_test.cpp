@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/folders.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -20,22 +21,9 @@ using test::ReadFileText;
 using test::TempHome;
 using test::WriteFileText;
 
-// The failure path talks on stdout and may wait for Enter; a death test
-// reads its words from stderr and must never wait.
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
-// A literal message as a death-test pattern.
-std::string Literal(const std::string& text) {
-  std::string pattern;
-  for (char c : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) pattern += '\\';
-    pattern += c;
-  }
-  return pattern;
-}
+std::string Literal(const std::string& text) { return test::LiteralPattern(text); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

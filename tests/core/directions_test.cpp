@@ -13,6 +13,7 @@
 
 #include "core/folders.h"
 #include "core/terminal.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -310,12 +311,7 @@ TEST_F(MissilePathTest, ShowingColoursTheSquaresAndHidingRedrawsThem) {
   EXPECT_EQ(world_.refreshes, 2);
 }
 
-// The failure path talks on stdout and waits for Enter; a death test reads
-// its words from stderr and must never wait.
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 class DirectionsDeathTest : public testing::Test {
  protected:

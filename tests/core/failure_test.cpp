@@ -9,6 +9,7 @@
 
 #include "core/folders.h"
 #include "core/platform.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 using test::ReadFileText;
 using test::TempHome;
 
-// The failure path talks on stdout and waits for Enter; a death test reads
-// its words from stderr and must never wait.
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 bool playing = false;
 bool saving = false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/platform.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -19,12 +20,7 @@ using test::ReadFileText;
 using test::TempHome;
 using test::WriteFileText;
 
-// The failure path talks on stdout and may wait for Enter; a death test
-// reads its words from stderr and must never wait.
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 mode_t ModeOf(const std::string& path) {
   struct stat status {};

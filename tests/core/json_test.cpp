@@ -13,6 +13,7 @@
 
 #include "core/folders.h"
 #include "core/scramble.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -425,10 +426,7 @@ TEST_F(JsonObjectFileTest, FailedSaveKeepsTheLastGoodFile) {
 // ---------------------------------------------------------------------------
 // Misuse of a tree
 
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 TEST(JsonDeathTest, MisuseOfATreeStopsWithAJsonMessage) {
   TempHome home;

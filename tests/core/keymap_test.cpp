@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/folders.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -21,19 +22,9 @@ using test::ReadFileText;
 using test::TempHome;
 using test::WriteFileText;
 
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
-std::string Literal(const std::string& text) {
-  std::string pattern;
-  for (char c : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) pattern += '\\';
-    pattern += c;
-  }
-  return pattern;
-}
+std::string Literal(const std::string& text) { return test::LiteralPattern(text); }
 
 // Keys typed by the test; an exhausted script is a test failure, not a hang.
 std::deque<int> script;

@@ -13,14 +13,12 @@
 #include "core/keymap.h"
 #include "core/platform.h"
 #include "core/text.h"
+#include "tests/support/death_test.h"
 
 namespace varn {
 namespace {
 
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 // Keys typed by the test; when they run out the screens are closed, so a
 // test that types too few fails instead of hanging.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -205,12 +206,7 @@ TEST_F(RandomTest, RollOpenEndedWithoutCapDrawsNothing) {
   EXPECT_EQ(LcgRandom(1000), 838);
 }
 
-// The failure path talks on stdout and waits for Enter; a death test reads
-// its words from stderr and must never wait.
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 TEST(RandomDeathTest, MalformedDiceStopWithTheRuleThatWasBroken) {
   test::TempHome home;

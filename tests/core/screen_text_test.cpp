@@ -11,15 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/death_test.h"
+
 namespace varn {
 namespace {
 
 using Rows = std::vector<std::string>;
 
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 TEST(ScreenText, WordsAreLaidOutAsThePlayerSeesThem) {
   struct Case {

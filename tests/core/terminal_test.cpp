@@ -14,14 +14,12 @@
 #include "core/colors.h"
 #include "core/json.h"
 #include "core/keymap.h"
+#include "tests/support/death_test.h"
 
 namespace varn {
 namespace {
 
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 class MemorySink : public ByteSink {
  public:

@@ -16,14 +16,12 @@
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
+#include "tests/support/death_test.h"
 
 namespace varn {
 namespace {
 
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 // Keys typed by the test; asking for more than were typed fails the test
 // and closes whatever waits.

@@ -26,6 +26,7 @@
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/terminal.h"
+#include "session/startup.h"
 
 namespace varn {
 namespace {
@@ -35,16 +36,7 @@ void StartUp() {
   OpenLogFile();
   InitializeConfiguration();
   OpenScreen();
-  if (!IsScreenSizeSufficient(GetScreenHeight(), GetScreenWidth())) {
-    CloseScreen();
-    std::printf("%s\n", kScreenTooSmallMessage);
-    CleanUpFolders();
-    std::exit(1);
-  }
-  MapHeight = GetScreenHeight();
-  MapWidth = GetScreenWidth();
-  InstallSignalHandlers();
-  InitColorPairs();
+  CheckScreenSize();
   SetCursorVisible(false);
   LoadMessageColors();
   InitMessageBuffer();

@@ -33,6 +33,7 @@
 #include "core/settings_menus.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "session/startup.h"
 
 namespace varn {
 namespace {
@@ -44,16 +45,7 @@ void StartUp() {
   InitSettingsMenus();
   InitializeConfiguration();
   OpenScreen();
-  if (!IsScreenSizeSufficient(GetScreenHeight(), GetScreenWidth())) {
-    CloseScreen();
-    std::printf("%s\n", kScreenTooSmallMessage);
-    CleanUpFolders();
-    std::exit(1);
-  }
-  MapHeight = GetScreenHeight();
-  MapWidth = GetScreenWidth();
-  InstallSignalHandlers();
-  InitColorPairs();
+  CheckScreenSize();
   SetCursorVisible(false);
   InitMessageBuffer();
   StoreMessageBufferMode(0);

@@ -31,6 +31,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "session/startup.h"
 
 namespace varn {
 namespace {
@@ -48,16 +49,7 @@ void StartUp() {
   CreateWindows();
   InitializeConfiguration();
   OpenScreen();
-  if (!IsScreenSizeSufficient(GetScreenHeight(), GetScreenWidth())) {
-    CloseScreen();
-    std::printf("%s\n", kScreenTooSmallMessage);
-    CleanUpFolders();
-    std::exit(1);
-  }
-  MapHeight = GetScreenHeight();
-  MapWidth = GetScreenWidth();
-  InstallSignalHandlers();
-  InitColorPairs();
+  CheckScreenSize();
   SetCursorVisible(false);
   StoreMessageBufferMode(0);
   ResetMessageLineState();

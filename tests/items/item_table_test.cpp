@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "session/game_state.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -655,12 +656,7 @@ TEST(ItemTableCheck, EveryGeneratedArtifactNeedsAGuardianName) {
             "Create more guardian names... there are 89 non-unique artifacts and but 88 guardian names.");
 }
 
-// The failure path talks on stdout and waits for Enter; a death test reads
-// its words from stderr and must never wait.
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 TEST(ItemTableCheckDeathTest, TheStartUpCheckStopsOnABrokenRow) {
   test::TempHome home;

@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "core/random.h"
 #include "monsters/monster_definition.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -595,10 +596,7 @@ class MonsterDefinitionDeathTest : public testing::Test {
   test::TempHome home_;
 };
 
-void QuietFailure() {
-  dup2(2, 1);
-  std::freopen("/dev/null", "r", stdin);
-}
+using test::QuietFailure;
 
 TEST_F(MonsterDefinitionDeathTest, LookUpOutsideTheTableIsFatal) {
   EXPECT_EXIT((QuietFailure(), GetMonsterTypeName(480)), testing::ExitedWithCode(1),
