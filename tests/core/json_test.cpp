@@ -14,6 +14,7 @@
 #include "core/folders.h"
 #include "core/scramble.h"
 #include "tests/support/death_test.h"
+#include "tests/support/memory_bytes.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -236,29 +237,8 @@ TEST(Json, TypedObjectsCarryTypeAndVersion) {
 // ---------------------------------------------------------------------------
 // Chunks
 
-class StringSink : public ByteSink {
- public:
-  bool WriteBytes(const void* data, size_t count) override {
-    if (bytes.size() + count > limit) return false;
-    bytes.append(static_cast<const char*>(data), count);
-    return true;
-  }
-  std::string bytes;
-  size_t limit = std::numeric_limits<size_t>::max();
-};
-
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string data) : bytes(std::move(data)) {}
-  bool ReadBytes(void* data, size_t count) override {
-    if (bytes.size() - position < count) return false;
-    std::memcpy(data, bytes.data() + position, count);
-    position += count;
-    return true;
-  }
-  std::string bytes;
-  size_t position = 0;
-};
+using test::MemorySink;
+using test::MemorySource;
 
 std::string ChunkBytes(const std::string& tag, int32_t version, uint32_t length,
                        const std::string& text) {
@@ -271,24 +251,23 @@ std::string ChunkBytes(const std::string& tag, int32_t version, uint32_t length,
 
 TEST(JsonChunk, WritesHeaderLengthAndTextAndReadsThemBack) {
   JsonPtr event = JsonDecode("{\"0\":3,\"1\":\"x\"}");
-  StringSink sink;
+  MemorySink sink;
   ASSERT_TRUE(SaveJsonChunk(sink, event.get(), "while saving test data"));
   const std::string text = "{\"0\":3,\"1\":\"x\"}";
   EXPECT_EQ(sink.bytes, ChunkBytes("JSON", 1, static_cast<uint32_t>(text.size()), text));
 
-  StringSource source(sink.bytes + "next");
+  MemorySource source(sink.bytes + "next");
   JsonPtr loaded;
   std::string error;
   ASSERT_TRUE(LoadJsonChunk(source, loaded, "while loading test data", &error)) << error;
   EXPECT_EQ(Encoded(loaded), text);
-  EXPECT_EQ(source.position, sink.bytes.size());  // stops right after its text
+  EXPECT_EQ(source.position(), sink.bytes.size());  // stops right after its text
 }
 
 TEST(JsonChunk, FailedWriteIsReported) {
   JsonPtr object = JsonNewObject();
   for (size_t limit : {0, 3, 8, 12}) {
-    StringSink sink;
-    sink.limit = limit;
+    MemorySink sink(limit);
     std::string error;
     EXPECT_FALSE(SaveJsonChunk(sink, object.get(), "while saving map", &error));
     EXPECT_EQ(error, "Could not write JSON object (while saving map).");
@@ -315,7 +294,7 @@ TEST(JsonChunk, DamagedChunksGiveAReasonAndNeverAValue) {
       {good.substr(0, 10), "Could not read the length of a JSON object (ctx)."},
   };
   for (const Case& c : cases) {
-    StringSource source(c.bytes);
+    MemorySource source(c.bytes);
     JsonPtr node;
     std::string error;
     bool loaded = LoadJsonChunk(source, node, "ctx", &error);
@@ -325,7 +304,7 @@ TEST(JsonChunk, DamagedChunksGiveAReasonAndNeverAValue) {
   }
   // Every cut of a good chunk is a clean failure.
   for (size_t length = 0; length < good.size(); ++length) {
-    StringSource source(good.substr(0, length));
+    MemorySource source(good.substr(0, length));
     JsonPtr node;
     EXPECT_FALSE(LoadJsonChunk(source, node, "ctx"));
     EXPECT_EQ(node, nullptr);
@@ -443,7 +422,7 @@ TEST(JsonDeathTest, MisuseOfATreeStopsWithAJsonMessage) {
               "JSON: object tag is not JSON_OBJECT but 4");
   EXPECT_EXIT((QuietFailure(), JsonNewTypedObject("log", 0)), testing::ExitedWithCode(1),
               "Object version must be 1 or greater instead of 0\\.");
-  StringSink sink;
+  MemorySink sink;
   EXPECT_EXIT((QuietFailure(), SaveJsonChunk(sink, nullptr, "while saving map")),
               testing::ExitedWithCode(1), "JSON object is NULL \\(while saving map\\)\\.");
 }

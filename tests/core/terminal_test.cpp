@@ -15,40 +15,15 @@
 #include "core/json.h"
 #include "core/keymap.h"
 #include "tests/support/death_test.h"
+#include "tests/support/memory_bytes.h"
 
 namespace varn {
 namespace {
 
 using test::QuietFailure;
 
-class MemorySink : public ByteSink {
- public:
-  explicit MemorySink(size_t capacity = SIZE_MAX) : capacity_(capacity) {}
-  bool WriteBytes(const void* data, size_t count) override {
-    if (bytes.size() + count > capacity_) return false;
-    bytes.append(static_cast<const char*>(data), count);
-    return true;
-  }
-  std::string bytes;
-
- private:
-  size_t capacity_;
-};
-
-class MemorySource : public ByteSource {
- public:
-  explicit MemorySource(std::string bytes) : bytes_(std::move(bytes)) {}
-  bool ReadBytes(void* data, size_t count) override {
-    if (at_ + count > bytes_.size()) return false;
-    bytes_.copy(static_cast<char*>(data), count, at_);
-    at_ += count;
-    return true;
-  }
-
- private:
-  std::string bytes_;
-  size_t at_ = 0;
-};
+using test::MemorySink;
+using test::MemorySource;
 
 std::string Int32(int32_t value) {
   uint32_t bits = static_cast<uint32_t>(value);

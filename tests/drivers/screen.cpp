@@ -26,6 +26,7 @@
 #include "core/platform.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
+#include "tests/support/memory_bytes.h"
 
 namespace varn {
 namespace {
@@ -158,20 +159,6 @@ void RunWait() {
   }
 }
 
-class BytesSource : public ByteSource {
- public:
-  explicit BytesSource(std::string bytes) : bytes_(std::move(bytes)) {}
-  bool ReadBytes(void* data, size_t count) override {
-    if (at_ + count > bytes_.size()) return false;
-    bytes_.copy(static_cast<char*>(data), count, at_);
-    at_ += count;
-    return true;
-  }
-
- private:
-  std::string bytes_;
-  size_t at_ = 0;
-};
 
 std::string Int32(int value) {
   unsigned bits = static_cast<unsigned>(value);
@@ -181,7 +168,7 @@ std::string Int32(int value) {
 
 // Loads a GDSD chunk of the given size on this terminal.
 void RunDisplayChunk(int height, int width) {
-  BytesSource source(std::string("GDSD") + Int32(1) + Int32(height) + Int32(width) + Int32(0));
+  test::MemorySource source(std::string("GDSD") + Int32(1) + Int32(height) + Int32(width) + Int32(0));
   std::string error;
   bool loaded = LoadDisplayChunk(source, &error);
   ShowLine(0, loaded ? "loaded " + std::to_string(MapWidth) + "x" + std::to_string(MapHeight)

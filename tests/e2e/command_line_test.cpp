@@ -11,6 +11,7 @@
 
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -44,16 +45,6 @@ RunResult RunVarn(const TempHome& home, std::vector<std::string> arguments) {
   run.printed = term.GetPrintedText();
   EXPECT_FALSE(term.IsOnAlternateScreen());
   return run;
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-// The plain output wraps long messages; compare them with every run of
-// white space as one blank.
-std::string Squeeze(const std::string& text) {
-  return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
 TEST(CommandLine, VersionPrintsBannerAndBuildTime) {
@@ -145,7 +136,7 @@ TEST(CommandLine, RandomNumberTestsWriteTheirFiles) {
   TempHome home;
   RunResult histogram = RunVarn(home, {"-t10"});
   EXPECT_EQ(histogram.status, ExitedWith(0));
-  EXPECT_TRUE(Contains(Squeeze(histogram.printed),
+  EXPECT_TRUE(Contains(Squeezed(histogram.printed),
                        "Testing the RNG... [highest number: 10] "
                        "[be patient -- 25000000 numbers are generated.] done."))
       << histogram.printed;
@@ -202,7 +193,7 @@ TEST(CommandLine, BadOptionsStopWithTheAbortBox) {
     EXPECT_TRUE(Contains(printed, "/*\n * VARN session aborted due to an external problem.\n"
                                   " * Problem Description: "))
         << printed;
-    EXPECT_TRUE(Contains(Squeeze(printed), "Problem Description: " + c.message + " */"))
+    EXPECT_TRUE(Contains(Squeezed(printed), "Problem Description: " + c.message + " */"))
         << printed;
     EXPECT_TRUE(Contains(printed, "\n */\n")) << printed;
     EXPECT_TRUE(term.IsRunning());  // waits for Enter before it ends

@@ -10,15 +10,12 @@
 #include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Squeeze(const std::string& text) {
-  return std::regex_replace(text, std::regex("\\s+"), " ");
-}
 
 // A start that reaches the main menu and quits there.
 ExitStatus RunOnce(const TempHome& home) {
@@ -125,7 +122,7 @@ TEST(ConfigFiles, BrokenFilesStopTheStartWithTheirMessage) {
     const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
     Terminal term(home);
     ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-    EXPECT_NE(Squeeze(term.GetPrintedText()).find(c.message), std::string::npos)
+    EXPECT_NE(Squeezed(term.GetPrintedText()).find(c.message), std::string::npos)
         << term.GetPrintedText();
     term.SendKey(Key::kEnter);
     EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
@@ -138,7 +135,7 @@ TEST(ConfigFiles, KeymapReferenceUsesTheStandardKeys) {
   TempHome home;
   Terminal term(home, {.arguments = {"-k", "-r"}});
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-  EXPECT_NE(Squeeze(term.GetPrintedText()).find("Creating 'keyref.kbd'... done."),
+  EXPECT_NE(Squeezed(term.GetPrintedText()).find("Creating 'keyref.kbd'... done."),
             std::string::npos)
       << term.GetPrintedText();
   std::string reference = ReadFileText(home.start() + "/keyref.kbd");

@@ -9,6 +9,7 @@
 
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -22,12 +23,8 @@ constexpr int kRed = 1;
 constexpr int kWhite = 7;
 
 TerminalOptions Driver(const std::string& script) {
-  return TerminalOptions{.program = std::string(VARN_DRIVER_DIR) + "/varn_driver_messages",
+  return TerminalOptions{.program = DriverProgram("messages"),
                          .arguments = {script}};
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 // The two message rows as one text: a message wraps at a word, so its
@@ -39,10 +36,6 @@ std::string MessageRows(const Terminal& term) {
 ::testing::AssertionResult WaitForMessage(Terminal& term, const std::string& text) {
   return term.WaitFor([&] { return Contains(MessageRows(term), text); },
                       "the message rows to show \"" + text + "\"");
-}
-
-std::string Squeeze(const std::string& text) {
-  return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
 TEST(Messages, MoreWaitsForSpaceAndEnterSkipsUntilAMessageMustBeRead) {
@@ -198,7 +191,7 @@ TEST(Messages, AMessageBufferSizeBelowFiftyStopsTheStart) {
                 "# DO NOT CHANGE: [Configuration file version 13]\nMessage_Buffer_Size = 49\n");
   Terminal term(home, Driver("more"));
   ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-  EXPECT_TRUE(Contains(Squeeze(term.GetPrintedText()),
+  EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
                        "Invalid message buffer size '49' (must be in [50; 10000])"))
       << term.GetPrintedText();
   term.SendKey(Key::kEnter);

@@ -11,6 +11,7 @@
 
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -20,27 +21,11 @@ constexpr const char* kLineMode = "terminal left in line mode";
 
 TerminalOptions Driver(std::vector<std::string> arguments, int rows = 25, int columns = 80) {
   TerminalOptions options;
-  options.program = std::string(VARN_DRIVER_DIR) + "/varn_driver_screen";
+  options.program = DriverProgram("screen");
   options.arguments = std::move(arguments);
   options.rows = rows;
   options.columns = columns;
   return options;
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-// The text with every run of blanks and line ends as one blank, for
-// messages that the plain output wraps.
-std::string Squeezed(const std::string& text) {
-  std::string squeezed;
-  for (char c : text) {
-    bool blank = c == ' ' || c == '\n';
-    if (blank && !squeezed.empty() && squeezed.back() == ' ') continue;
-    squeezed += blank ? ' ' : c;
-  }
-  return squeezed;
 }
 
 // Quits a driver scene that waits for q, and checks it ended normally.

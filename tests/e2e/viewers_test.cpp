@@ -8,6 +8,7 @@
 
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -20,14 +21,10 @@ constexpr Size kSmall{25, 80};
 constexpr Size kLarge{40, 120};
 
 TerminalOptions Driver(const std::vector<std::string>& arguments, Size size = kSmall) {
-  return TerminalOptions{.program = std::string(VARN_DRIVER_DIR) + "/varn_driver_viewers",
+  return TerminalOptions{.program = DriverProgram("viewers"),
                          .arguments = arguments,
                          .rows = size.rows,
                          .columns = size.columns};
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 ::testing::AssertionResult WaitForRow(Terminal& term, int row, const std::string& text) {

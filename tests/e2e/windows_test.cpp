@@ -14,6 +14,7 @@
 
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -26,25 +27,11 @@ constexpr int kLookRow = 2 + 12;
 
 TerminalOptions Driver(const std::string& scene, int rows = 25, int columns = 80) {
   TerminalOptions options;
-  options.program = std::string(VARN_DRIVER_DIR) + "/varn_driver_windows";
+  options.program = DriverProgram("windows");
   options.arguments = {scene};
   options.rows = rows;
   options.columns = columns;
   return options;
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::string Squeezed(const std::string& text) {
-  std::string squeezed;
-  for (char c : text) {
-    bool blank = c == ' ' || c == '\n';
-    if (blank && !squeezed.empty() && squeezed.back() == ' ') continue;
-    squeezed += blank ? ' ' : c;
-  }
-  return squeezed;
 }
 
 struct Box {

@@ -1,0 +1,32 @@
+// Small text checks shared by the end-to-end tests.
+#pragma once
+
+#include <string>
+
+namespace varn::test {
+
+inline bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The text with every run of blanks, tabs and line ends as one blank: for
+// messages that the plain output or a window wraps.
+inline std::string Squeezed(const std::string& text) {
+  std::string squeezed;
+  for (char c : text) {
+    bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    if (blank && !squeezed.empty() && squeezed.back() == ' ') continue;
+    squeezed += blank ? ' ' : c;
+  }
+  return squeezed;
+}
+
+#ifdef VARN_DRIVER_DIR
+// The path of a driver program of tests/drivers ("screen" for
+// varn_driver_screen).
+inline std::string DriverProgram(const std::string& name) {
+  return std::string(VARN_DRIVER_DIR) + "/varn_driver_" + name;
+}
+#endif
+
+}  // namespace varn::test
