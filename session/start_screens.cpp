@@ -115,10 +115,10 @@ void Shuffle(std::array<int, kCreditCount>& order) {
 
 // Neutral news of the game, one chosen at random at every start.
 const char* const kNewsTexts[4][5] = {
-    {"Halvane 1.0.0 is the first complete release of the game.",
+    {"Welcome to Halvane 1.0.0.",
      "",
-     "Every monster, item and spell of the design is in it, and the manual",
-     "(press '?' and then 'M' in the game) explains how they work.",
+     "A wilderness, towns, designed levels and dungeons without end wait for",
+     "you. The manual (press 'm' in the main menu) explains how the world works.",
      "Thank you for playing, and may your torch never gutter."},
     {"Your saved games, logs and settings live in the folder .varn.data of",
      "your home folder.",
