@@ -2,6 +2,8 @@
 // player walks it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <regex>
@@ -159,6 +161,26 @@ TEST(MainMenu, AMissingSavedGameFromTheCommandLineBringsTheMenuBack) {
   ASSERT_TRUE(ReachMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(MainMenu, TerminationAndHangUpEndTheProgramInOrder) {
+  for (bool hang_up : {false, true}) {
+    SCOPED_TRACE(hang_up ? "hang-up" : "SIGTERM");
+    TempHome home;
+    Terminal term(home);
+    ASSERT_TRUE(ReachMainMenu(term));
+    if (hang_up) {
+      term.HangUp();
+    } else {
+      term.SendSignal(SIGTERM);
+    }
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+    if (!hang_up) {
+      EXPECT_FALSE(term.IsOnAlternateScreen());
+    }
+    EXPECT_TRUE(fs::is_empty(home.data() + "/tmpdat"));
+    EXPECT_NE(ReadFileText(home.data() + "/varn.log").find("ended by signal"), std::string::npos);
+  }
 }
 
 TEST(MainMenu, AClosedInputEndsTheProgramInOrder) {
