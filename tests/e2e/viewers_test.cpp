@@ -196,7 +196,7 @@ TEST(Viewers, GameSettingsCycleTheDisplayModeAndApplySwitchesTheLayout) {
   Terminal term(home, Driver({"game-settings"}));
   ASSERT_TRUE(term.WaitForText("Change game settings"));
   ASSERT_TRUE(term.WaitForText("[G] - Display mode: ASCII"));
-  EXPECT_TRUE(Contains(term.GetScreenText(), "[M] - Minimap mode: ASCII"));
+  EXPECT_TRUE(term.WaitForText("[M] - Minimap mode: ASCII"));
   for (const char* mode : {"tiles", "mini-tiles", "double mini-tiles", "ASCII", "tiles"}) {
     term.SendText("g");
     ASSERT_TRUE(term.WaitFor(
@@ -285,12 +285,12 @@ TEST(Viewers, KeymapOverviewShowsGroupsAndTheCompleteList) {
 
   term.SendText("b");
   ASSERT_TRUE(WaitForRow(term, 0, " Game "));
-  EXPECT_TRUE(Contains(term.GetScreenText(), "Save game"));
+  EXPECT_TRUE(term.WaitForText("Save game"));  // the rows follow the title
   term.SendText("z");
   ASSERT_TRUE(term.WaitForText("Choose a letter:"));
   term.SendText("y");
   ASSERT_TRUE(WaitForRow(term, 0, " Keyboard Mapping "));
-  EXPECT_TRUE(Contains(term.GetScreenText(), "Activate trap"));
+  EXPECT_TRUE(term.WaitForText("Activate trap"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForText("Choose a letter:"));
   term.SendText("z");

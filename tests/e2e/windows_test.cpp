@@ -166,13 +166,13 @@ TEST(Windows, LongTextPagesWithTheKeysAndCloses) {
   Terminal term(home, Driver("challenge"));
   ASSERT_TRUE(term.WaitForText("> [+ -] Paging - [Z] Exit <"));
   ASSERT_TRUE(term.WaitForText("1/3"));
-  EXPECT_TRUE(Contains(term.GetScreenText(), "The pass lies under deep snow"));
+  EXPECT_TRUE(term.WaitForText("The pass lies under deep snow"));
   term.SendText("+");
   ASSERT_TRUE(term.WaitForText("2/3"));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "The pass lies under deep snow"));
+  EXPECT_TRUE(term.WaitForTextGone("The pass lies under deep snow"));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForText("3/3"));
-  EXPECT_TRUE(Contains(term.GetScreenText(), "rule 30"));
+  EXPECT_TRUE(term.WaitForText("rule 30"));
   term.SendText("-");
   ASSERT_TRUE(term.WaitForText("2/3"));
   // A line up, a page down (which ends one line short of the last page), a
@@ -198,7 +198,7 @@ TEST(Windows, SystemMessageShowsTheNoticesOfStartUp) {
     Terminal term(home, Driver("system"));
     ASSERT_TRUE(term.WaitForText(">>  System Message  <<"));
     ASSERT_TRUE(term.WaitForText("> [Z] Exit <"));
-    EXPECT_TRUE(Contains(term.GetScreenText(), "Your keymap file has been renewed."));
+    EXPECT_TRUE(term.WaitForText("Your keymap file has been renewed."));
     EXPECT_FALSE(Contains(term.GetScreenText(), "Paging"));
     term.SendText("z");
     ReadGeometry(term);
@@ -280,8 +280,7 @@ TEST(Windows, TextAndNumberDialogsKeepTheirLimits) {
     term.SendText(c.typed);
     if (c.notice) {
       ASSERT_TRUE(term.WaitForText(">>  Numerical input  <<"));
-      EXPECT_TRUE(Contains(term.GetScreenText(),
-                           std::string("Your input was changed to ") + c.answer + "."));
+      EXPECT_TRUE(term.WaitForText(std::string("Your input was changed to ") + c.answer + "."));
       term.SendText("z");
     }
     EXPECT_EQ(ReadAnswer(term), c.answer);
