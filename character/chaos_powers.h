@@ -6,4 +6,9 @@ namespace varn {
 void InitChaosPowers();
 void ShutdownChaosPowers();
 
+// Whether the PC has corruption n (0..63).
+bool HasCorruption(int n);
+// Before every player turn: on the chaos gate level the gate may reopen.
+void ReopenChaosGate();
+
 }  // namespace varn

@@ -5,5 +5,7 @@ namespace varn {
 
 void InitChaosPowers() {}
 void ShutdownChaosPowers() {}
+bool HasCorruption(int) { return false; }
+void ReopenChaosGate() {}
 
 }  // namespace varn

@@ -28,6 +28,20 @@ bool ReadLittleEndian32(ByteSource& source, int32_t& value) {
   return true;
 }
 
+bool WriteLittleEndian64(ByteSink& sink, int64_t value) {
+  uint64_t bits = static_cast<uint64_t>(value);
+  return WriteLittleEndian32(sink, static_cast<uint32_t>(bits)) &&
+         WriteLittleEndian32(sink, static_cast<uint32_t>(bits >> 32));
+}
+
+bool ReadLittleEndian64(ByteSource& source, int64_t& value) {
+  uint32_t low = 0;
+  uint32_t high = 0;
+  if (!ReadLittleEndian32(source, low) || !ReadLittleEndian32(source, high)) return false;
+  value = static_cast<int64_t>(static_cast<uint64_t>(high) << 32 | low);
+  return true;
+}
+
 bool WriteChunkTagAndVersion(ByteSink& sink, const char (&tag)[5], int32_t version) {
   for (int k = 0; k < 4; ++k) {
     if (!sink.WriteBytes(&tag[k], 1)) return false;

@@ -27,6 +27,8 @@ bool WriteLittleEndian32(ByteSink& sink, uint32_t value);
 bool WriteLittleEndian32(ByteSink& sink, int32_t value);
 bool ReadLittleEndian32(ByteSource& source, uint32_t& value);
 bool ReadLittleEndian32(ByteSource& source, int32_t& value);
+bool WriteLittleEndian64(ByteSink& sink, int64_t value);
+bool ReadLittleEndian64(ByteSource& source, int64_t& value);
 
 // The header of a chunk: its four tag letters, written one by one like every
 // chunk header of a save, then the version.

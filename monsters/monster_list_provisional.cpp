@@ -8,5 +8,9 @@ namespace varn {
 void InitMonsterModule() { CheckMonsterDefinitionTable(); }
 void FreeMonsterModule() {}
 void ResetMonsterModule() {}
+Monster* FindMonsterBySerial(int) { return nullptr; }
+Monster* LocateMonsterOfType(int) { return nullptr; }
+int IsMonsterAt(int, int) { return 0; }
+void PlaceMonster(int, int, Monster*) {}
 
 }  // namespace varn

@@ -5,5 +5,8 @@ namespace varn {
 
 void InitMonsterMemory() {}
 void FreeMonsterMemory() {}
+void RecordMonsterSeen(const Monster*) {}
+void RecordMonsterSpeed(const Monster*, int) {}
+void RecordMonsterDefense(const Monster*, unsigned int) {}
 
 }  // namespace varn

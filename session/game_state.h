@@ -7,6 +7,7 @@
 namespace varn {
 
 inline constexpr int kPCNameSize = 13;  // twelve characters and the terminator
+inline constexpr int kGameOptionCount = 7;
 
 struct GameState {
   char PCName[kPCNameSize];  // stored byte for byte
@@ -28,6 +29,33 @@ struct GameState {
   int32_t ChallengeWeek;
   int32_t ChallengeYear;
   int32_t SaveTamperedFlag;
+
+  // ---- Words of the time engine (game clock, player's action, game end,
+  // game options), each with the PLYR row it is saved at. Words read by the
+  // turn loop whose meaning belongs to the player character, the monsters or
+  // the commands are marked with their owner.
+  int32_t PCHitPoints;                 // row 15 (player character)
+  int32_t PCInPit;                     // row 30, first status word (player character)
+  int32_t PCInWeb;                     // row 30, second status word (player character)
+  int32_t PCEnergy;                    // row 31
+  int32_t ChaosIncursionStopped;       // row 47
+  int32_t PCActionTookTime;            // row 55
+  int32_t LastActionCost;              // row 93
+  int32_t PCActionQuickness;           // row 104
+  int32_t PCActionSlowness;            // row 105
+  int32_t PCActionExtraCost;           // row 106
+  int32_t WalkCarefullyActive;         // row 108, one of the monster-turn words (monsters)
+  int32_t MultiTurnActionStopped;      // row 110
+  int32_t MultiTurnActionAborted;      // row 112
+  int32_t MultiTurnActionActive;       // row 113
+  int32_t CurrentAttackerSerial;       // row 116 (monsters)
+  int32_t WalkActive;                  // row 119 (commands)
+  int32_t MultiTurnActionRunning;      // row 128
+  int32_t GameOptions[kGameOptionCount];  // row 152, the GMCP chunk
+  int64_t CurrentPointInTime;          // row 158
+  int32_t MultiTurnActionTurnsLeft;    // row 159
+  int32_t MultiTurnActionInterrupted;  // row 160
+  int32_t FungoidSpawnCount;           // row 179
 };
 
 extern GameState Game;

@@ -1,4 +1,4 @@
-// For now: no level exists yet, so no layer is allocated.
+// For now: no level exists yet, so no layer is allocated and every square reads as outside the map.
 #include "world/level_map.h"
 
 namespace varn {
@@ -6,5 +6,7 @@ namespace varn {
 void InitMapper() {}
 void FreeLevelMap() {}
 void ResetLevelMapState() {}
+int GetTile(int, int) { return 2; }
+int GetFeature(int, int) { return 0; }
 
 }  // namespace varn

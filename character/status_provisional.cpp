@@ -1,0 +1,8 @@
+// For now: the PC hears everything.
+#include "character/status.h"
+
+namespace varn {
+
+int IsPCDeaf() { return 0; }
+
+}  // namespace varn

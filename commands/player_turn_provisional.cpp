@@ -1,0 +1,13 @@
+// For now: no command can be read, so every turn passes time and counts down a running action.
+#include "commands/player_turn.h"
+
+#include "session/game_state.h"
+
+namespace varn {
+
+void PCTurn() {
+  Game.PCActionTookTime = 1;
+  if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
+}
+
+}  // namespace varn

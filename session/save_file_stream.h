@@ -1,0 +1,82 @@
+// The one file stream of saved games and temporary level files. It moves
+// bytes through its own buffer, and every byte a chunk writer or reader moves
+// (WriteBytes and ReadBytes, the sink and source calls of core/byte_stream.h)
+// is folded into the running checksums on the way. So the chunks that core
+// writes (the display data, JSON values) feed the checksums unchanged, and
+// core knows nothing of them. Trailer words pass by the checksums through the
+// raw calls.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/byte_stream.h"
+
+namespace varn {
+
+class SaveFileStream final : public ByteSink, public ByteSource {
+ public:
+  SaveFileStream() = default;
+  // Closes the file if it is still open; a failure then goes unreported, so
+  // writers call Close themselves.
+  ~SaveFileStream() override;
+  SaveFileStream(const SaveFileStream&) = delete;
+  SaveFileStream& operator=(const SaveFileStream&) = delete;
+
+  // Create (or empty) a file for writing, or open one for reading. False
+  // with the reason in error().
+  bool OpenForWriting(const std::string& path);
+  bool OpenForReading(const std::string& path);
+  bool IsOpen() const { return descriptor_ >= 0; }
+
+  // Folds size x count bytes of the buffer into the checksums, then writes
+  // them; the number of items written.
+  size_t ChecksummedWrite(const void* buffer, size_t size, size_t count);
+  // Reads, then folds size x count bytes into the checksums, the requested
+  // length even when the read came up short (the part not read is zeroed
+  // first); the number of whole items read.
+  size_t ChecksummedRead(void* buffer, size_t size, size_t count);
+
+  bool WriteBytes(const void* data, size_t count) override;  // WriteSaveBytes
+  bool ReadBytes(void* data, size_t count) override;         // ReadSaveBytes
+
+  // Transfers that leave the checksums alone (trailers, the level file's
+  // own checksum word).
+  bool WriteRawBytes(const void* data, size_t count);
+  bool ReadRawBytes(void* data, size_t count);
+
+  // Hands the buffered bytes to the system; Sync also waits until they are
+  // on the disk. Close flushes and closes; a file opened for writing is only
+  // complete when Close returned true.
+  bool Flush();
+  bool Sync();
+  bool Close();
+
+  // The first failure, as a sentence naming the file; empty while all went
+  // well.
+  const std::string& error() const { return error_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  bool Open(const std::string& path, bool writing);
+  bool Fail(const char* what);
+  bool FillBuffer();
+  bool WriteOut(const unsigned char* data, size_t count);
+
+  int descriptor_ = -1;
+  bool writing_ = false;
+  bool failed_ = false;
+  std::string path_;
+  std::string error_;
+  std::vector<unsigned char> buffer_;
+  size_t used_ = 0;  // writing: bytes waiting; reading: bytes in the buffer
+  size_t next_ = 0;  // reading: the next unread byte
+};
+
+// The field transfers of every chunk writer and reader: one item of `count`
+// bytes through the checksums; true when it was moved whole.
+bool WriteSaveBytes(const void* buffer, size_t count, SaveFileStream& file);
+bool ReadSaveBytes(void* buffer, size_t count, SaveFileStream& file);
+
+}  // namespace varn

@@ -1,0 +1,336 @@
+#include "session/turn_loop.h"
+
+#include <algorithm>
+
+#include "character/burden_hunger_speed.h"
+#include "character/chaos_powers.h"
+#include "character/game_clock.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "commands/magma.h"
+#include "commands/player_turn.h"
+#include "core/configuration.h"
+#include "core/directions.h"
+#include "core/failure.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "core/terminal.h"
+#include "monsters/action_time.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_memory.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_perception.h"
+#include "monsters/monster_turn.h"
+#include "session/game_state.h"
+#include "world/level_effects.h"
+#include "world/level_grid.h"
+#include "world/level_kind_generators.h"
+#include "world/level_map.h"
+#include "world/map_queries.h"
+#include "world/tiles.h"
+#include "world/view.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kActionEnergy = 1000;
+constexpr int kTick = 100;
+constexpr int kMinimumActionCost = 100;
+constexpr int64_t kWorldProcessPeriod = 1000;
+
+constexpr int kFeaturePit = 8;
+constexpr int kFeatureWeb = 12;
+constexpr int kFeatureSlimyPool = 13;
+constexpr int kTileWater = 14;
+constexpr int kTileLava = 76;
+constexpr int kLevelKindPalaceCave = 79;
+constexpr uint32_t kLevelFlagMagma = 0x10000;
+constexpr int kFungoidOverlord = 460;
+// How far (in game distance) the splashing of a spawning pool carries.
+constexpr int kPoolHearingRange = 30;
+// The longest description a multi-turn question shows.
+constexpr size_t kMultiTurnDescriptionLimit = 203;
+
+TurnLoopActors actors;
+std::string multi_turn_description;
+
+void RunPCTurn() {
+  if (actors.pc_turn != nullptr) {
+    actors.pc_turn();
+  } else {
+    PCTurn();
+  }
+}
+
+int PCSpeed() { return actors.pc_speed != nullptr ? actors.pc_speed() : GetPCSpeed(); }
+
+Monster* FindActingMonster(int32_t serial) {
+  return actors.find_monster != nullptr ? actors.find_monster(serial)
+                                        : FindMonsterBySerial(serial);
+}
+
+void RunMonsterTurn(Monster* monster) {
+  if (actors.monster_turn != nullptr) {
+    actors.monster_turn(monster);
+  } else {
+    MonsterTurn(monster);
+  }
+}
+
+bool IsPCAlive() { return Game.PCHitPoints > 0; }
+
+// The energy an action costs: the shares collected during the action scale
+// a normal action, never below the minimum; the extra cost comes on top.
+int ComputeActionCost() {
+  int64_t slowness = 100 + static_cast<int64_t>(Game.PCActionSlowness);
+  // Quickness shares are never negative; a denominator below 1 would only
+  // come from a misuse and must not divide by zero.
+  int64_t quickness = std::max<int64_t>(1, 100 + static_cast<int64_t>(Game.PCActionQuickness));
+  int64_t cost = std::max<int64_t>(kMinimumActionCost, kActionEnergy * slowness / quickness) +
+                 Game.PCActionExtraCost;
+  return static_cast<int>(std::clamp<int64_t>(cost, INT32_MIN / 2, INT32_MAX / 2));
+}
+
+// The monster memory notes what the PC sees of an acting monster.
+void NoteActingMonster(const Monster* monster, int speed) {
+  RecordMonsterSpeed(monster, speed);
+  RecordMonsterSeen(monster);
+  int tile = GetTile(monster->x, monster->y);
+  if (IsWallAt(monster->x, monster->y) && MonsterSpecialDefense(monster, 0x8) != 0) {
+    RecordMonsterDefense(monster, 0x8);
+  } else if (tile == kTileWater && MonsterSpecialDefense(monster, 0x10) != 0) {
+    RecordMonsterDefense(monster, 0x10);
+  } else if (tile == kTileLava && MonsterSpecialDefense(monster, 0x400) != 0) {
+    RecordMonsterDefense(monster, 0x400);
+  }
+}
+
+}  // namespace
+
+void SetTurnLoopActors(const TurnLoopActors& new_actors) { actors = new_actors; }
+
+// ---- The loop ------------------------------------------------------------------
+
+InteractionEventHandler GetEventHandler(const JsonNode* event) {
+  int64_t type = JsonGetInt64(event, "0");
+  if (type < 0 || type >= kInteractionEventTypeCount) {
+    FatalError("Interaction event ID out of range: %ld [%ld-%ld].", static_cast<long>(type), 0L,
+               static_cast<long>(kInteractionEventTypeCount));
+  }
+  return InteractionEventTypeTable[type].handler;
+}
+
+int RunEvent(JsonPtr event) {
+  InteractionEventHandler handler = GetEventHandler(event.get());
+  if (handler == nullptr) {
+    FatalError("No interaction event handler found for event '%s'.",
+               JsonEncode(event.get()).c_str());
+  }
+  return handler(std::move(event));
+}
+
+int ProcessNextEvent() {
+  JsonPtr event = PopNextEvent();
+  if (event == nullptr) FatalError("Event pipeline drained. This should never happen...");
+  return RunEvent(std::move(event));
+}
+
+// ---- Handlers ------------------------------------------------------------------
+
+int DoAct(JsonPtr event) {
+  event.reset();
+  // The next chance to act is scheduled at once: a tick later after a timed
+  // action, else at this very point in time.
+  bool took_time = Game.PCActionTookTime != 0 || Game.MultiTurnActionTurnsLeft != 0;
+  ScheduleGlobalEventAfter(kDoAct, took_time ? kTick : 0);
+
+  // A web or a pit holds the PC only while it stands in it.
+  int feature = GetFeature(Game.PCPositionX, Game.PCPositionY);
+  if (Game.PCInWeb != 0 && feature != kFeatureWeb) Game.PCInWeb = 0;
+  if (Game.PCInPit != 0 && feature != kFeaturePit) {
+    Game.PCInPit = 0;
+    UpdateView();
+  }
+
+  if (Game.PCActionTookTime != 0 || Game.PCEnergy < kActionEnergy) Game.PCEnergy += PCSpeed();
+  if (Game.PCEnergy < kActionEnergy) {
+    RequestMoreAfterMessage();
+    return 0;
+  }
+
+  ReopenChaosGate();
+  RunPCTurn();
+
+  if (Game.PCActionTookTime != 0) {
+    if (HasCorruption(16)) AdjustPCActionTime(1500);
+    int cost = ComputeActionCost();
+    Game.LastActionCost = cost;
+    Game.PCEnergy -= cost;
+    Game.PCActionSlowness = 0;
+    Game.PCActionQuickness = 0;
+    Game.PCActionExtraCost = 0;
+  }
+  ResetPerActionMonsterState();
+  if (Game.PCActionTookTime == 0) {
+    // A free action: the PC acts again now, before anything else due now.
+    RemoveGlobalEventsOfType(kDoAct);
+    ScheduleGlobalEventNow(kDoAct);
+  }
+
+  Game.WalkCarefullyActive =
+      Game.WalkActive != 0 && ConfigValue("Walk_Carefully") == "true" ? 1 : 0;
+  RequestMoreAfterMessage();
+  return Game.GameEndState != 0 || HasCorruption(18) || HasCorruption(19) || !IsPCAlive() ? 1
+                                                                                           : 0;
+}
+
+int DoMoveMonster(JsonPtr event) {
+  int32_t serial = JsonGetInt32(event.get(), "4");
+  Monster* monster = FindActingMonster(serial);
+  if (monster == nullptr) return 0;  // dead, or left on another level
+  // A speed below 1 would stop the monster for good (and divide by zero).
+  int speed = std::max(1, GetMonsterSpeed(monster));
+  monster->energy += speed;
+  if (monster->energy >= kActionEnergy) {
+    SetMonsterActionRunning(true);
+    if (CanPCSeeMonster(monster)) NoteActingMonster(monster, speed);
+    Game.CurrentAttackerSerial = serial;
+    ClearWebIfGone(monster);
+    RunMonsterTurn(monster);
+    monster = FindActingMonster(serial);
+    InterruptWalkAfterMonsterTurn(monster);
+    SetMonsterActionRunning(false);
+    if (monster == nullptr) return 0;
+  }
+  // Skip the ticks in which the monster cannot reach 1000 energy: it gains
+  // them now and acts at its next event.
+  int64_t ticks = std::max<int64_t>(0, kActionEnergy - monster->energy) / speed;
+  monster->energy += static_cast<int32_t>(speed * ticks);
+  event = CreateGlobalEvent(std::move(event), kDoMoveMonster);
+  JsonSetInt32(event.get(), "4", serial);
+  ScheduleEventAt(std::move(event), Game.CurrentPointInTime + kTick * (ticks + 1));
+  return 0;
+}
+
+int DoPassTime(JsonPtr event) {
+  event.reset();
+  AdvanceGameClock(0);
+  if (CurrentLevelKind() == kLevelKindPalaceCave && Random(10) == 0) ShiftPalaceCave();
+  ApplyLevelEnvironment();
+  ScheduleGlobalEventAfter(kDoPassTime, kWorldProcessPeriod);
+  return 0;
+}
+
+int DoProcessMagma(JsonPtr event) {
+  event.reset();
+  if (HasLevelFlag(kLevelFlagMagma) != 0 && IsTowerOfFlamesLevel() == 0) ApplyMagmaToSquares();
+  ScheduleGlobalEventAfter(kDoProcessMagma, kWorldProcessPeriod);
+  return 0;
+}
+
+int DoDisplayChatMessage(JsonPtr event) {
+  if (IsLocalEvent(event.get()) && (JsonGetInt16(event.get(), "1") != Game.CurrentLevelRow ||
+                                    JsonGetInt16(event.get(), "2") != Game.CurrentLevelColumn)) {
+    return 0;
+  }
+  PrintMessage("[*** %s ***] <<< %s >>>", JsonGetStringOr(event.get(), "6", "").c_str(),
+               JsonGetStringOr(event.get(), "7", "").c_str());
+  return 0;
+}
+
+int DoSpawnFungoids(JsonPtr event) {
+  event.reset();
+  Monster* overlord = LocateMonsterOfType(kFungoidOverlord);
+  if ((overlord != nullptr && IsMonsterHostile(overlord)) ||
+      GetMonsterTypeDeathCount(kFungoidOverlord) > 0) {
+    int x = -1;
+    int y = -1;
+    if (FindFeature(kFeatureSlimyPool, &x, &y) && IsMonsterAt(x, y) == 0 &&
+        (x != Game.PCPositionX || y != Game.PCPositionY)) {
+      Monster* fungoid = CreateMonster(RandomFungoidType());
+      if (fungoid != nullptr) {
+        int before = Game.FungoidSpawnCount++;
+        if (Game.FungoidSpawnCount > 10) EmpowerMonster(fungoid, (before - 9) / 3, 1);
+        PlaceMonster(x, y, fungoid);
+        if (CanPCSeeMonster(fungoid)) {
+          UpdateView();
+          PrintMessage(
+              "%s rises from the depths of the slimy pool thrashing and blubbering. %s advances "
+              "threateningly!",
+              GetMonsterIndefiniteNameCapitalized(fungoid).c_str(),
+              GetMonsterPronounCapitalized(fungoid).c_str());
+        } else if (IsPCDeaf() == 0 &&
+                   IsWithinRange(Game.PCPositionX, Game.PCPositionY, x, y, kPoolHearingRange)) {
+          PrintYouMessage("hear aggressive splashing sounds in the distance!");
+        }
+      }
+    }
+  }
+  ScheduleCurrentLevelEventAfter(kDoSpawnFungoids,
+                                 static_cast<int64_t>(Random(10) + Random(10) + 2) * 500);
+  return 0;
+}
+
+void ScheduleFungoidSpawning() { ScheduleCurrentLevelEventAfter(kDoSpawnFungoids, 1000); }
+
+// ---- Actions of several turns ------------------------------------------------------
+
+const std::string& MultiTurnActionDescription() { return multi_turn_description; }
+
+void PerformMultiTurnAction(int turns, const std::string& description) {
+  Game.MultiTurnActionRunning = 1;
+  Game.MultiTurnActionActive = 1;
+  multi_turn_description = description.substr(0, kMultiTurnDescriptionLimit);
+  Game.MultiTurnActionAborted = 0;
+  Game.MultiTurnActionStopped = 0;
+  Game.MultiTurnActionInterrupted = 0;
+  bool said_no = false;
+
+  if (turns > 1) {
+    Game.MultiTurnActionTurnsLeft = turns;
+    int result = 0;
+    do {
+      // The player's own turns run inside, as DoAct events that count the
+      // action down instead of reading a command.
+      result = ProcessNextEvent();
+      if (Game.MultiTurnActionInterrupted != 0 && IsPCAlive() &&
+          Game.MultiTurnActionTurnsLeft > 0) {
+        StatusRedrawFlags.all = 1;
+        DrawStatusLines();
+        int left = Game.MultiTurnActionTurnsLeft;
+        if (AskDoYouWant("%s (%d more turn%s)", 0, multi_turn_description.c_str(), left,
+                         left == 1 ? "" : "s")) {
+          Game.MultiTurnActionInterrupted = 0;
+          Game.MultiTurnActionStopped = 0;
+          DrawMap();
+        } else {
+          said_no = true;
+        }
+        FlushMessageLine();
+      }
+    } while (Game.MultiTurnActionTurnsLeft > 0 && Game.MultiTurnActionInterrupted == 0 &&
+             IsPCAlive() && Game.GameEndState == 0 && !said_no &&
+             Game.MultiTurnActionAborted == 0 && result == 0);
+    --Game.SecondTurnCounter;
+  }
+
+  if (!IsPCAlive()) {
+    Game.MultiTurnActionStopped = 0;
+    Game.MultiTurnActionAborted = 1;
+  } else {
+    Game.MultiTurnActionStopped = said_no && Game.MultiTurnActionAborted == 0 ? 1 : 0;
+  }
+  // The turns that ran have spent their time already; only a refused or a
+  // one-turn action leaves the calling turn to pay.
+  Game.PCActionTookTime = turns == 1 || said_no ? 1 : 0;
+  Game.MultiTurnActionRunning = 0;
+  Game.MultiTurnActionActive = 0;
+  Game.MultiTurnActionInterrupted = 0;
+  Game.MultiTurnActionTurnsLeft = 0;
+}
+
+}  // namespace varn

@@ -1,0 +1,391 @@
+// The chunk container: the two checksums, chunk headers, the VARN header,
+// checksum trailers with tampering and masks, and the buffered file stream
+// that folds every chunk transfer into the checksums.
+#include "session/save_checksum.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/json.h"
+#include "core/random.h"
+#include "core/terminal.h"
+#include "session/game_state.h"
+#include "session/integrity_constants.h"
+#include "session/save_file_stream.h"
+#include "tests/support/death_test.h"
+#include "tests/support/memory_bytes.h"
+#include "tests/support/temp_home.h"
+
+namespace varn {
+namespace {
+
+using test::LiteralPattern;
+using test::MemorySink;
+using test::MemorySource;
+using test::QuietFailure;
+using test::ReadFileText;
+using test::TempHome;
+using test::WriteFileText;
+
+const std::string kCheckString = "123456789";
+constexpr uint32_t kCheckSaveChecksum = 0xE3069283u;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string bytes;
+  for (int value : values) bytes += static_cast<char>(value);
+  return bytes;
+}
+
+class SaveChecksumTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Game = GameState();
+    SaveChecksum = 0;
+    SaveChecksumEnabled = 0;
+    LevelChecksum = 0;
+    LastChecksumCheckFailed = 0;
+  }
+
+  // Writes through the stream with `write`, closes, and gives the bytes.
+  template <typename Write>
+  std::string WrittenFile(Write write) {
+    SaveFileStream file;
+    EXPECT_TRUE(file.OpenForWriting("out.svg")) << file.error();
+    write(file);
+    EXPECT_TRUE(file.Close()) << file.error();
+    return ReadFileText("out.svg");
+  }
+
+  TempHome home_;
+};
+
+TEST_F(SaveChecksumTest, BothChecksumsOfTheCheckStringHaveTheirKnownValues) {
+  StartSaveChecksum();
+  StartLevelChecksum();
+  FoldIntoChecksums(kCheckString.data(), kCheckString.size());
+  FinishSaveChecksum();
+  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);
+  EXPECT_EQ(static_cast<uint32_t>(LevelChecksum), 0x9AF39CB0u);
+  EXPECT_EQ(SaveChecksumEnabled, 0);
+
+  // The same through the stream, a byte at a time, and a disabled save
+  // checksum leaves the level checksum running alone.
+  StartSaveChecksum();
+  StartLevelChecksum();
+  WrittenFile([](SaveFileStream& file) {
+    for (char c : kCheckString) EXPECT_TRUE(WriteSaveBytes(&c, 1, file));
+  });
+  FinishSaveChecksum();
+  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);
+  EXPECT_EQ(static_cast<uint32_t>(LevelChecksum), 0x9AF39CB0u);
+
+  SaveChecksum = 1234;
+  StartLevelChecksum();
+  FoldIntoChecksums(kCheckString.data(), kCheckString.size());
+  EXPECT_EQ(SaveChecksum, 1234u);
+  EXPECT_EQ(static_cast<uint32_t>(LevelChecksum), 0x9AF39CB0u);
+}
+
+TEST_F(SaveChecksumTest, FoldingInPiecesEqualsFoldingAtOnce) {
+  SeedRandom(77);
+  std::vector<unsigned char> data(5000);
+  for (unsigned char& byte : data) byte = static_cast<unsigned char>(Random(256));
+  StartSaveChecksum();
+  StartLevelChecksum();
+  FoldIntoChecksums(data.data(), data.size());
+  uint32_t save_at_once = SaveChecksum;
+  int32_t level_at_once = LevelChecksum;
+
+  StartSaveChecksum();
+  StartLevelChecksum();
+  size_t at = 0;
+  while (at < data.size()) {
+    size_t piece = std::min<size_t>(data.size() - at, static_cast<size_t>(Random(13)));
+    FoldIntoChecksums(data.data() + at, piece);
+    at += piece;
+  }
+  EXPECT_EQ(SaveChecksum, save_at_once);
+  EXPECT_EQ(LevelChecksum, level_at_once);
+  EXPECT_NE(static_cast<uint32_t>(LevelChecksum), SaveChecksum);
+}
+
+TEST_F(SaveChecksumTest, TrailerHoldsTheDerivedWordsAndPassesTheChecksumsBy) {
+  SaveChecksum = kCheckSaveChecksum;
+  LevelChecksum = 555;
+  SaveChecksumEnabled = 1;
+  std::string bytes = WrittenFile([](SaveFileStream& file) {
+    std::string error;
+    EXPECT_TRUE(WriteChecksumTrailer(file, &error)) << error;
+  });
+  EXPECT_EQ(bytes, Bytes({0x56, 0x6F, 0x01, 0x00, 0xD3, 0xDC, 0xFA, 0x1C, 0xE2, 0xAB, 0xD8, 0x5E,
+                          0x31, 0x77, 0x22, 0x42, 0x83, 0x92, 0x06, 0xE3}));
+  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);
+  EXPECT_EQ(LevelChecksum, 555);
+
+  SaveChecksum = 1;
+  SaveFileStream file;
+  ASSERT_TRUE(file.OpenForReading("out.svg"));
+  EXPECT_TRUE(ReadChecksumTrailer(file));
+  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);  // the stored word, not folded
+  EXPECT_EQ(LevelChecksum, 555);
+  EXPECT_EQ(Game.SaveTamperedFlag, 0);
+}
+
+TEST_F(SaveChecksumTest, AlteredTrailerWordsMarkTheGameForGood) {
+  SaveChecksum = kCheckSaveChecksum;
+  std::string trailer =
+      WrittenFile([](SaveFileStream& file) { EXPECT_TRUE(WriteChecksumTrailer(file)); });
+  for (int at : {0, 5, 10, 15}) {
+    SCOPED_TRACE(at);
+    std::string altered = trailer;
+    altered[at] = static_cast<char>(altered[at] ^ 0x10);
+    WriteFileText("altered.svg", altered);
+    Game.SaveTamperedFlag = 0;
+    SaveFileStream file;
+    ASSERT_TRUE(file.OpenForReading("altered.svg"));
+    EXPECT_TRUE(ReadChecksumTrailer(file));  // loading goes on
+    EXPECT_EQ(Game.SaveTamperedFlag, 1);
+    EXPECT_EQ(SaveChecksum, 0u);
+  }
+
+  // Once marked, every trailer holds the marker words and a zero checksum,
+  // and reading one marks the game again.
+  Game.SaveTamperedFlag = 1;
+  SaveChecksum = kCheckSaveChecksum;
+  std::string marked =
+      WrittenFile([](SaveFileStream& file) { EXPECT_TRUE(WriteChecksumTrailer(file)); });
+  EXPECT_EQ(marked, Bytes({0x3D, 0x0E, 0x1F, 0x6B, 0x92, 0x5E, 0xA3, 0xC4, 0xB6, 0x21, 0x7D, 0x0F,
+                           0x4A, 0xC0, 0xE8, 0x93, 0, 0, 0, 0}));
+  Game.SaveTamperedFlag = 0;
+  SaveFileStream file;
+  ASSERT_TRUE(file.OpenForReading("out.svg"));
+  EXPECT_TRUE(ReadChecksumTrailer(file));
+  EXPECT_EQ(Game.SaveTamperedFlag, 1);
+}
+
+TEST_F(SaveChecksumTest, MaskedTrailerIsComparedAndLeavesTheRunningChecksum) {
+  const uint32_t mask = GroupMask[1];
+  const uint32_t running = 0x12345678u;
+  SaveChecksum = running;
+  WrittenFile([mask](SaveFileStream& file) {
+    SaveChecksum ^= mask;
+    EXPECT_TRUE(WriteChecksumTrailer(file));
+    SaveChecksum ^= mask;
+  });
+  struct Case {
+    uint32_t running;
+    uint32_t mask;
+    int failed;
+  };
+  const Case cases[] = {{running, mask, 0}, {running + 1, mask, 1}, {running, GroupMask[0], 1}};
+  for (const Case& c : cases) {
+    Game.SaveTamperedFlag = 0;
+    SaveChecksum = c.running;
+    SaveFileStream file;
+    ASSERT_TRUE(file.OpenForReading("out.svg"));
+    EXPECT_TRUE(VerifyMaskedChecksumTrailer(file, c.mask));
+    EXPECT_EQ(SaveChecksum, c.running);
+    EXPECT_EQ(LastChecksumCheckFailed, c.failed);
+    EXPECT_EQ(Game.SaveTamperedFlag, c.failed);
+  }
+}
+
+TEST_F(SaveChecksumTest, TrailersThatCannotBeMovedAreRefusedWithTheirMessage) {
+  WriteFileText("short.svg", std::string(19, 'x'));
+  SaveFileStream reader;
+  ASSERT_TRUE(reader.OpenForReading("short.svg"));
+  std::string error;
+  SaveChecksum = 77;
+  EXPECT_FALSE(VerifyMaskedChecksumTrailer(reader, GroupMask[0], &error));
+  EXPECT_EQ(error, "Checksum error 2.");
+  EXPECT_EQ(SaveChecksum, 77u);
+
+  SaveFileStream closed;  // a stream whose file could not be written
+  EXPECT_FALSE(WriteChecksumTrailer(closed, &error));
+  EXPECT_EQ(error, "Checksum error 1B.");
+  Game.SaveTamperedFlag = 1;
+  EXPECT_FALSE(WriteChecksumTrailer(closed, &error));
+  EXPECT_EQ(error, "Checksum error 1A.");
+}
+
+TEST_F(SaveChecksumTest, HeadersAreEightBytesAndTheSaveFileHeaderStandsAlone) {
+  MemorySink sink;
+  EXPECT_TRUE(WriteChunkHeader("GEVT", 1, sink));
+  EXPECT_EQ(sink.bytes, std::string("GEVT") + Bytes({1, 0, 0, 0}));
+  MemorySink header;
+  EXPECT_TRUE(WriteSaveFileHeader(header));
+  EXPECT_EQ(header.bytes, std::string("VARN") + Bytes({2, 0, 0, 0}));
+  EXPECT_EQ(SaveFileVersion, 2);
+
+  MemorySource source(sink.bytes + "rest");
+  int32_t version = 0;
+  EXPECT_TRUE(ReadChunkHeader("GEVT", &version, source));
+  EXPECT_EQ(version, 1);
+  EXPECT_EQ(source.position(), 8u);
+
+  MemorySink full(5);
+  EXPECT_FALSE(WriteChunkHeader("PLYR", 30, full));
+}
+
+TEST_F(SaveChecksumTest, ReadersRefuseOtherTagsShortHeadersAndUnknownVersions) {
+  struct Case {
+    std::string bytes;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"PLYR" + Bytes({2, 0, 0, 0}), "Expected chunk 'VARN' not found."},
+      {"VAR", "The file ends where chunk 'VARN' should begin."},
+      {"VARN" + Bytes({2, 0}), "The file ends where chunk 'VARN' should begin."},
+      {"VARN" + Bytes({3, 0, 0, 0}),
+       "Required save file version for this game: one of 1-2.\nActual save file version: 3"},
+      {"VARN" + Bytes({0xFF, 0xFF, 0xFF, 0xFF}),
+       "Required save file version for this game: one of 1-2.\nActual save file version: -1"},
+  };
+  for (const Case& c : cases) {
+    MemorySource source(c.bytes);
+    std::string error;
+    EXPECT_FALSE(ReadSaveFileHeader(source, &error));
+    EXPECT_EQ(error, c.error);
+  }
+  MemorySource version_one("VARN" + Bytes({1, 0, 0, 0}));
+  EXPECT_TRUE(ReadSaveFileHeader(version_one));
+  EXPECT_EQ(SaveFileVersion, 1);
+}
+
+TEST_F(SaveChecksumTest, OnlyAVarnHeaderOfVersionOneOrTwoIsASaveFile) {
+  struct Case {
+    std::string bytes;
+    int valid;
+  };
+  const Case cases[] = {
+      {"VARN" + Bytes({1, 0, 0, 0}) + "PLYR", 1},
+      {"VARN" + Bytes({2, 0, 0, 0}), 1},
+      {"VARN" + Bytes({3, 0, 0, 0}), 0},
+      {"VARN" + Bytes({0, 0, 0, 0}), 0},
+      {"VARN" + Bytes({2, 0, 0, 1}), 0},
+      {"varn" + Bytes({2, 0, 0, 0}), 0},
+      {"VARN" + Bytes({2, 0, 0}), 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    MemorySource source(c.bytes);
+    EXPECT_EQ(IsValidSaveFile(source), c.valid) << c.bytes;
+    if (c.bytes.size() >= 8) {
+      EXPECT_EQ(source.position(), 8u);
+    }
+  }
+}
+
+TEST_F(SaveChecksumTest, ChunksOfCoreFeedTheChecksumsAsTheirBytesDo) {
+  MapHeight = 25;
+  MapWidth = 80;
+  JsonPtr value = JsonDecode("{\"0\":3,\"6\":\"Old friend\",\"7\":\"Well met!\"}");
+  auto write_chunks = [&](ByteSink& sink) {
+    EXPECT_TRUE(SaveDisplayChunk(sink));
+    EXPECT_TRUE(SaveJsonChunk(sink, value.get(), "test"));
+  };
+  MemorySink memory;
+  write_chunks(memory);
+  StartSaveChecksum();
+  StartLevelChecksum();
+  FoldIntoChecksums(memory.bytes.data(), memory.bytes.size());
+  uint32_t expected_save = SaveChecksum;
+  int32_t expected_level = LevelChecksum;
+
+  StartSaveChecksum();
+  StartLevelChecksum();
+  std::string written = WrittenFile(write_chunks);
+  EXPECT_EQ(written, memory.bytes);
+  EXPECT_EQ(SaveChecksum, expected_save);
+  EXPECT_EQ(LevelChecksum, expected_level);
+
+  // Reading folds the same bytes.
+  StartSaveChecksum();
+  StartLevelChecksum();
+  SaveFileStream reader;
+  ASSERT_TRUE(reader.OpenForReading("out.svg"));
+  EXPECT_TRUE(LoadDisplayChunk(reader));
+  JsonPtr loaded;
+  EXPECT_TRUE(LoadJsonChunk(reader, loaded, "test"));
+  EXPECT_EQ(SaveChecksum, expected_save);
+  EXPECT_EQ(LevelChecksum, expected_level);
+}
+
+TEST_F(SaveChecksumTest, AShortReadFoldsTheWholeRequestAndZeroesTheRest) {
+  WriteFileText("short.svg", "12");
+  SaveFileStream reader;
+  ASSERT_TRUE(reader.OpenForReading("short.svg"));
+  char buffer[4] = {'x', 'x', 'x', 'x'};
+  StartLevelChecksum();
+  EXPECT_EQ(reader.ChecksummedRead(buffer, 4, 1), 0u);
+  EXPECT_EQ(std::string(buffer, 4), std::string("12\0\0", 4));
+  int32_t after_short_read = LevelChecksum;
+  StartLevelChecksum();
+  FoldIntoChecksums("12\0\0", 4);
+  EXPECT_EQ(LevelChecksum, after_short_read);
+  EXPECT_FALSE(reader.ReadBytes(buffer, 1));
+}
+
+TEST_F(SaveChecksumTest, StreamReportsEveryFailureWithTheFileName) {
+  SaveFileStream missing;
+  EXPECT_FALSE(missing.OpenForReading("missing.svg"));
+  EXPECT_NE(missing.error().find("Could not open 'missing.svg'"), std::string::npos)
+      << missing.error();
+
+  std::filesystem::create_directory("folder");
+  SaveFileStream folder;
+  EXPECT_FALSE(folder.OpenForWriting("folder"));
+  EXPECT_NE(folder.error().find("Could not create 'folder'"), std::string::npos);
+
+  if (std::filesystem::exists("/dev/full")) {
+    // A full disk surfaces when the buffer goes out, at the latest on Close.
+    SaveFileStream full;
+    ASSERT_TRUE(full.OpenForWriting("/dev/full"));
+    EXPECT_TRUE(full.WriteBytes("abc", 3));
+    EXPECT_FALSE(full.Close());
+    EXPECT_NE(full.error().find("Could not write '/dev/full'"), std::string::npos) << full.error();
+
+    SaveFileStream large;
+    ASSERT_TRUE(large.OpenForWriting("/dev/full"));
+    std::vector<char> block(100000, 'a');
+    EXPECT_FALSE(large.WriteBytes(block.data(), block.size()));
+    EXPECT_FALSE(large.WriteBytes("b", 1));  // a failed stream stays failed
+    EXPECT_FALSE(large.Sync());
+  }
+
+  SaveFileStream good;
+  ASSERT_TRUE(good.OpenForWriting("good.svg"));
+  std::vector<char> block(200000);
+  for (size_t k = 0; k < block.size(); ++k) block[k] = static_cast<char>(k * 7);
+  EXPECT_TRUE(good.WriteBytes("head", 4));
+  EXPECT_TRUE(good.WriteBytes(block.data(), block.size()));
+  EXPECT_TRUE(good.Sync());
+  EXPECT_TRUE(good.Close());
+  EXPECT_EQ(ReadFileText("good.svg"), "head" + std::string(block.begin(), block.end()));
+}
+
+TEST_F(SaveChecksumTest, DebugModeDeletesTheDebugFile) {
+  WriteFileText("VARN.DBG", "old");
+  InitializeDebugMode();
+  EXPECT_FALSE(std::filesystem::exists("VARN.DBG"));
+  InitializeDebugMode();  // a missing file is fine
+  CheckVersionScheme();   // the version text agrees with the numbers
+}
+
+TEST(SaveChecksumDeathTest, TagsOfAnotherLengthAreTheGamesOwnMistake) {
+  MemorySink sink;
+  EXPECT_EXIT((QuietFailure(), WriteChunkHeader("ABC", 1, sink)), testing::ExitedWithCode(1),
+              LiteralPattern("Invalid chunk name length 'ABC'."));
+  MemorySource source("ABCDE");
+  int32_t version = 0;
+  EXPECT_EXIT((QuietFailure(), ReadChunkHeader("ABCDE", &version, source)),
+              testing::ExitedWithCode(1), LiteralPattern("Invalid chunk name length 'ABCDE'."));
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,8 @@
+// For now: levels have no environment effects.
+#include "world/level_effects.h"
+
+namespace varn {
+
+void ApplyLevelEnvironment() {}
+
+}  // namespace varn
