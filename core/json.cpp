@@ -231,7 +231,15 @@ JsonNode* JsonFindMember(JsonNode* object, std::string_view key) {
 const JsonNode* JsonFindMember(const JsonNode* object, std::string_view key) {
   if (object == nullptr || object->tag() != JsonTag::kObject) return nullptr;
   for (const JsonPtr& member : object->children()) {
-    if (member->key() == key) return member.get();
+    // Most keys are a letter or two (interaction events look several up per
+    // event): compare the first byte before calling memcmp.
+    const std::string& member_key = member->key();
+    if (member_key.size() != key.size()) continue;
+    if (key.empty()) return member.get();
+    if (member_key[0] == key[0] &&
+        std::memcmp(member_key.data() + 1, key.data() + 1, key.size() - 1) == 0) {
+      return member.get();
+    }
   }
   return nullptr;
 }

@@ -201,9 +201,9 @@ int PushEvent(JsonPtr& event, int free_when_refused) {
     JsonSetInt64(event.get(), "9", 0);
   }
   CheckEventType(JsonGetInt64(event.get(), "0"));
-  bool local = IsLocalEvent(event.get());
   int row = JsonGetInt16(event.get(), "1");
   int column = JsonGetInt16(event.get(), "2");
+  bool local = row != -1 && column != -1;  // IsLocalEvent
   if (local && !IsOnLevelGrid(row, column)) {
     FatalError("Interaction event outside the level grid: '%s'.",
                JsonEncode(event.get()).c_str());

@@ -28,21 +28,33 @@ inline constexpr int kChecksumTrailerSize = 20;
 inline constexpr int32_t kSaveFileVersion = 2;
 
 // The running checksum of a saved-game file; bytes are folded into it only
-// while SaveChecksumEnabled is set.
-extern uint32_t SaveChecksum;
-extern int SaveChecksumEnabled;
+// while it is enabled.
+uint32_t GetSaveChecksum();
+void SetSaveChecksum(uint32_t value);
+int IsSaveChecksumEnabled();
+void SetSaveChecksumEnabled(int enabled);
 // The running checksum of a temporary level file: every transfer folds into
-// it, with a shift that keeps the sign (so it differs from SaveChecksum from
-// the first byte on).
-extern int32_t LevelChecksum;
+// it, with a shift that keeps the sign (so it differs from the save checksum
+// from the first byte on).
+int32_t GetLevelChecksum();
 // 1 when the latest trailer comparison of a load found a mismatch.
 extern int LastChecksumCheckFailed;
 // The VARN version of the saved game being written (2) or read (1 or 2).
 extern int32_t SaveFileVersion;
 
-// Folds a buffer into the LevelChecksum, and into the SaveChecksum while it
-// is enabled. The stream calls it for every field transfer.
+// Folds a buffer into the level checksum, and into the save checksum while
+// it is enabled.
 void FoldIntoChecksums(const void* data, size_t count);
+
+// A stream folds the bytes it moves in bulk, later: it claims the folding
+// before it moves bytes it has not folded, and every read or change of the
+// checksums first lets the claiming stream fold what it moved, so the
+// checksums always come out as if every byte had been folded at once.
+void ClaimChecksumFolding(SaveFileStream* stream);
+void ReleaseChecksumFolding(const SaveFileStream* stream);
+void SettleChecksumFolding();
+// Folds without settling: only for the stream's own pending bytes.
+void FoldBytesNow(const void* data, size_t count);
 
 void StartSaveChecksum();   // all ones, and enabled
 void FinishSaveChecksum();  // complemented, and disabled

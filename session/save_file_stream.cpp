@@ -20,6 +20,7 @@ constexpr size_t kBufferSize = 64 * 1024;
 
 SaveFileStream::~SaveFileStream() {
   if (IsOpen()) Close();
+  ReleaseChecksumFolding(this);
 }
 
 bool SaveFileStream::OpenForWriting(const std::string& path) { return Open(path, true); }
@@ -34,6 +35,7 @@ bool SaveFileStream::Open(const std::string& path, bool writing) {
   writing_ = writing;
   used_ = 0;
   next_ = 0;
+  fold_from_ = 0;
   int flags = writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
   do {
     descriptor_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
@@ -51,6 +53,22 @@ bool SaveFileStream::Fail(const char* what) {
   return false;
 }
 
+// Only a healthy stream takes the claim, so the fast paths of WriteBytes and
+// ReadBytes need no further checks.
+void SaveFileStream::ClaimFolding() {
+  ClaimChecksumFolding(this);
+  folding_ = IsOpen() && !failed_;
+  if (!folding_) FoldPendingBytes();
+}
+
+void SaveFileStream::FoldPendingBytes() {
+  folding_ = false;
+  ReleaseChecksumFolding(this);
+  size_t end = writing_ ? used_ : next_;
+  if (end > fold_from_) FoldBytesNow(buffer_.data() + fold_from_, end - fold_from_);
+  fold_from_ = end;
+}
+
 bool SaveFileStream::WriteOut(const unsigned char* data, size_t count) {
   while (count > 0) {
     ssize_t written = ::write(descriptor_, data, count);
@@ -64,24 +82,39 @@ bool SaveFileStream::WriteOut(const unsigned char* data, size_t count) {
   return true;
 }
 
-bool SaveFileStream::WriteRawBytes(const void* data, size_t count) {
-  if (!IsOpen() || !writing_ || failed_) return false;
+// Moves bytes into the buffer; `folded` bytes go through the checksums.
+bool SaveFileStream::Put(const void* data, size_t count, bool folded) {
+  if (folded) {
+    ClaimFolding();
+  } else {
+    FoldPendingBytes();
+  }
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
-  if (used_ + count <= buffer_.size()) {
-    if (count > 0) std::memcpy(buffer_.data() + used_, bytes, count);
+  bool fits = used_ + count <= buffer_.size();
+  if (fits && IsOpen() && writing_ && !failed_) {
+    std::memcpy(buffer_.data() + used_, bytes, count);
     used_ += count;
+    if (!folded) fold_from_ = used_;
     return true;
+  }
+  // The slow way: the checksums take the bytes now, whatever the file does.
+  if (folded) {
+    FoldPendingBytes();
+    FoldBytesNow(bytes, count);
   }
   if (!Flush()) return false;
   if (count >= buffer_.size()) return WriteOut(bytes, count);
   std::memcpy(buffer_.data(), bytes, count);
   used_ = count;
+  fold_from_ = used_;
   return true;
 }
 
 bool SaveFileStream::FillBuffer() {
+  FoldPendingBytes();
   next_ = 0;
   used_ = 0;
+  fold_from_ = 0;
   for (;;) {
     ssize_t got = ::read(descriptor_, buffer_.data(), buffer_.size());
     if (got < 0) {
@@ -93,61 +126,78 @@ bool SaveFileStream::FillBuffer() {
   }
 }
 
+// Moves bytes out of the buffer; the number moved. `folded` bytes go
+// through the checksums, and so does the part of a short read that is not
+// there (as zeroes).
+size_t SaveFileStream::Take(void* data, size_t count, bool folded) {
+  if (folded) {
+    ClaimFolding();
+  } else {
+    FoldPendingBytes();
+  }
+  unsigned char* bytes = static_cast<unsigned char*>(data);
+  size_t got = 0;
+  if (IsOpen() && !writing_ && !failed_) {
+    while (got < count) {
+      if (next_ == used_ && !FillBuffer()) break;
+      size_t part = std::min(count - got, used_ - next_);
+      std::memcpy(bytes + got, buffer_.data() + next_, part);
+      next_ += part;
+      got += part;
+      if (!folded) fold_from_ = next_;
+    }
+  }
+  if (got < count) {
+    std::memset(bytes + got, 0, count - got);
+    if (folded) {
+      FoldPendingBytes();
+      FoldBytesNow(bytes + got, count - got);
+    }
+  } else if (folded) {
+    ClaimFolding();  // a refill folded and let go of the earlier bytes
+  }
+  return got;
+}
+
+bool SaveFileStream::WriteRawBytes(const void* data, size_t count) {
+  if (!IsOpen() || !writing_ || failed_) return false;
+  return Put(data, count, false);
+}
+
 bool SaveFileStream::ReadRawBytes(void* data, size_t count) {
   if (!IsOpen() || writing_ || failed_) return false;
-  unsigned char* bytes = static_cast<unsigned char*>(data);
-  while (count > 0) {
-    if (next_ == used_ && !FillBuffer()) return false;
-    size_t part = std::min(count, used_ - next_);
-    std::memcpy(bytes, buffer_.data() + next_, part);
-    next_ += part;
-    bytes += part;
-    count -= part;
-  }
-  return true;
+  return Take(data, count, false) == count;
 }
 
 size_t SaveFileStream::ChecksummedWrite(const void* buffer, size_t size, size_t count) {
   size_t total = size * count;
-  FoldIntoChecksums(buffer, total);
-  if (total == 0 || !WriteRawBytes(buffer, total)) return 0;
-  return count;
+  if (total == 0) return 0;
+  return Put(buffer, total, true) ? count : 0;
 }
 
 size_t SaveFileStream::ChecksummedRead(void* buffer, size_t size, size_t count) {
   size_t total = size * count;
-  unsigned char* bytes = static_cast<unsigned char*>(buffer);
-  size_t got = 0;
-  if (IsOpen() && !writing_ && !failed_) {
-    // Read what is there, so that a short read still folds what it got.
-    while (got < total) {
-      if (next_ == used_ && !FillBuffer()) break;
-      size_t part = std::min(total - got, used_ - next_);
-      std::memcpy(bytes + got, buffer_.data() + next_, part);
-      next_ += part;
-      got += part;
-    }
-  }
-  if (got < total) std::memset(bytes + got, 0, total - got);
-  FoldIntoChecksums(buffer, total);
-  return size == 0 ? 0 : got / size;
+  if (total == 0) return 0;
+  return Take(buffer, total, true) / size;
 }
 
-bool SaveFileStream::WriteBytes(const void* data, size_t count) {
+bool SaveFileStream::WriteBytesSlowly(const void* data, size_t count) {
   if (count == 0) return IsOpen() && writing_ && !failed_;
   return ChecksummedWrite(data, count, 1) == 1;
 }
 
-bool SaveFileStream::ReadBytes(void* data, size_t count) {
+bool SaveFileStream::ReadBytesSlowly(void* data, size_t count) {
   if (count == 0) return IsOpen() && !writing_ && !failed_;
   return ChecksummedRead(data, count, 1) == 1;
 }
 
 bool SaveFileStream::Flush() {
+  if (IsOpen()) FoldPendingBytes();
   if (!IsOpen() || failed_) return false;
   if (!writing_ || used_ == 0) return true;
   size_t pending = used_;
   used_ = 0;
+  fold_from_ = 0;
   return WriteOut(buffer_.data(), pending);
 }
 
@@ -162,23 +212,19 @@ bool SaveFileStream::Sync() {
 
 bool SaveFileStream::Close() {
   if (!IsOpen()) return false;
+  FoldPendingBytes();
   bool flushed = !writing_ || Flush();
   int result = ::close(descriptor_);
   descriptor_ = -1;
   buffer_.clear();
   buffer_.shrink_to_fit();
+  used_ = 0;
+  next_ = 0;
+  fold_from_ = 0;
   // A close interrupted by a signal has still released the descriptor on
   // Linux; only a real failure (a delayed write error) counts.
   if (result != 0 && errno != EINTR) return Fail("close");
   return flushed && !failed_;
-}
-
-bool WriteSaveBytes(const void* buffer, size_t count, SaveFileStream& file) {
-  return file.WriteBytes(buffer, count);
-}
-
-bool ReadSaveBytes(void* buffer, size_t count, SaveFileStream& file) {
-  return file.ReadBytes(buffer, count);
 }
 
 }  // namespace varn

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,24 @@ class SaveFileStream final : public ByteSink, public ByteSource {
   // first); the number of whole items read.
   size_t ChecksummedRead(void* buffer, size_t size, size_t count);
 
-  bool WriteBytes(const void* data, size_t count) override;  // WriteSaveBytes
-  bool ReadBytes(void* data, size_t count) override;         // ReadSaveBytes
+  // WriteSaveBytes and ReadSaveBytes. The common case (the stream already
+  // folds in bulk and the buffer has room) is a copy.
+  bool WriteBytes(const void* data, size_t count) override {
+    if (folding_ && writing_ && count <= buffer_.size() - used_) {
+      std::memcpy(buffer_.data() + used_, data, count);
+      used_ += count;
+      return true;
+    }
+    return WriteBytesSlowly(data, count);
+  }
+  bool ReadBytes(void* data, size_t count) override {
+    if (folding_ && !writing_ && count <= used_ - next_) {
+      std::memcpy(data, buffer_.data() + next_, count);
+      next_ += count;
+      return true;
+    }
+    return ReadBytesSlowly(data, count);
+  }
 
   // Transfers that leave the checksums alone (trailers, the level file's
   // own checksum word).
@@ -53,6 +70,11 @@ class SaveFileStream final : public ByteSink, public ByteSource {
   bool Sync();
   bool Close();
 
+  // Folds the bytes moved through the checksums since the last fold (the
+  // stream folds them in bulk; the checksum module asks for them whenever
+  // the checksums are read or changed).
+  void FoldPendingBytes();
+
   // The first failure, as a sentence naming the file; empty while all went
   // well.
   const std::string& error() const { return error_; }
@@ -63,20 +85,31 @@ class SaveFileStream final : public ByteSink, public ByteSource {
   bool Fail(const char* what);
   bool FillBuffer();
   bool WriteOut(const unsigned char* data, size_t count);
+  bool Put(const void* data, size_t count, bool folded);
+  size_t Take(void* data, size_t count, bool folded);
+  bool WriteBytesSlowly(const void* data, size_t count);
+  bool ReadBytesSlowly(void* data, size_t count);
+  void ClaimFolding();
 
   int descriptor_ = -1;
   bool writing_ = false;
   bool failed_ = false;
+  bool folding_ = false;  // holds the checksums' claim: moved bytes wait to be folded
   std::string path_;
   std::string error_;
   std::vector<unsigned char> buffer_;
-  size_t used_ = 0;  // writing: bytes waiting; reading: bytes in the buffer
-  size_t next_ = 0;  // reading: the next unread byte
+  size_t used_ = 0;       // writing: bytes waiting; reading: bytes in the buffer
+  size_t next_ = 0;       // reading: the next unread byte
+  size_t fold_from_ = 0;  // the first moved byte of the buffer not folded yet
 };
 
 // The field transfers of every chunk writer and reader: one item of `count`
 // bytes through the checksums; true when it was moved whole.
-bool WriteSaveBytes(const void* buffer, size_t count, SaveFileStream& file);
-bool ReadSaveBytes(void* buffer, size_t count, SaveFileStream& file);
+inline bool WriteSaveBytes(const void* buffer, size_t count, SaveFileStream& file) {
+  return file.WriteBytes(buffer, count);
+}
+inline bool ReadSaveBytes(void* buffer, size_t count, SaveFileStream& file) {
+  return file.ReadBytes(buffer, count);
+}
 
 }  // namespace varn

@@ -45,9 +45,9 @@ class SaveChecksumTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Game = GameState();
-    SaveChecksum = 0;
-    SaveChecksumEnabled = 0;
-    LevelChecksum = 0;
+    SetSaveChecksum(0);
+    SetSaveChecksumEnabled(0);
+    StartLevelChecksum();
     LastChecksumCheckFailed = 0;
   }
 
@@ -69,9 +69,9 @@ TEST_F(SaveChecksumTest, BothChecksumsOfTheCheckStringHaveTheirKnownValues) {
   StartLevelChecksum();
   FoldIntoChecksums(kCheckString.data(), kCheckString.size());
   FinishSaveChecksum();
-  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);
-  EXPECT_EQ(static_cast<uint32_t>(LevelChecksum), 0x9AF39CB0u);
-  EXPECT_EQ(SaveChecksumEnabled, 0);
+  EXPECT_EQ(GetSaveChecksum(), kCheckSaveChecksum);
+  EXPECT_EQ(static_cast<uint32_t>(GetLevelChecksum()), 0x9AF39CB0u);
+  EXPECT_EQ(IsSaveChecksumEnabled(), 0);
 
   // The same through the stream, a byte at a time, and a disabled save
   // checksum leaves the level checksum running alone.
@@ -81,14 +81,14 @@ TEST_F(SaveChecksumTest, BothChecksumsOfTheCheckStringHaveTheirKnownValues) {
     for (char c : kCheckString) EXPECT_TRUE(WriteSaveBytes(&c, 1, file));
   });
   FinishSaveChecksum();
-  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);
-  EXPECT_EQ(static_cast<uint32_t>(LevelChecksum), 0x9AF39CB0u);
+  EXPECT_EQ(GetSaveChecksum(), kCheckSaveChecksum);
+  EXPECT_EQ(static_cast<uint32_t>(GetLevelChecksum()), 0x9AF39CB0u);
 
-  SaveChecksum = 1234;
+  SetSaveChecksum(1234);
   StartLevelChecksum();
   FoldIntoChecksums(kCheckString.data(), kCheckString.size());
-  EXPECT_EQ(SaveChecksum, 1234u);
-  EXPECT_EQ(static_cast<uint32_t>(LevelChecksum), 0x9AF39CB0u);
+  EXPECT_EQ(GetSaveChecksum(), 1234u);
+  EXPECT_EQ(static_cast<uint32_t>(GetLevelChecksum()), 0x9AF39CB0u);
 }
 
 TEST_F(SaveChecksumTest, FoldingInPiecesEqualsFoldingAtOnce) {
@@ -98,8 +98,8 @@ TEST_F(SaveChecksumTest, FoldingInPiecesEqualsFoldingAtOnce) {
   StartSaveChecksum();
   StartLevelChecksum();
   FoldIntoChecksums(data.data(), data.size());
-  uint32_t save_at_once = SaveChecksum;
-  int32_t level_at_once = LevelChecksum;
+  uint32_t save_at_once = GetSaveChecksum();
+  int32_t level_at_once = GetLevelChecksum();
 
   StartSaveChecksum();
   StartLevelChecksum();
@@ -109,35 +109,113 @@ TEST_F(SaveChecksumTest, FoldingInPiecesEqualsFoldingAtOnce) {
     FoldIntoChecksums(data.data() + at, piece);
     at += piece;
   }
-  EXPECT_EQ(SaveChecksum, save_at_once);
-  EXPECT_EQ(LevelChecksum, level_at_once);
-  EXPECT_NE(static_cast<uint32_t>(LevelChecksum), SaveChecksum);
+  EXPECT_EQ(GetSaveChecksum(), save_at_once);
+  EXPECT_EQ(GetLevelChecksum(), level_at_once);
+  EXPECT_NE(static_cast<uint32_t>(GetLevelChecksum()), GetSaveChecksum());
+}
+
+// The checksums byte by byte, the plain way, to compare the stream with.
+struct ReferenceChecksums {
+  uint32_t save = 0xFFFFFFFFu;
+  uint32_t level = 0xFFFFFFFFu;
+  bool enabled = true;
+  void Fold(const unsigned char* bytes, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+      if (enabled) save = SaveChecksumTable[(save ^ bytes[k]) & 0xFF] ^ (save >> 8);
+      level = SaveChecksumTable[(level ^ bytes[k]) & 0xFF] ^
+              static_cast<uint32_t>(static_cast<int32_t>(level) >> 8);
+    }
+  }
+};
+
+TEST_F(SaveChecksumTest, TwoStreamsAndSwitchesFoldAsByteStepsWould) {
+  // A saved game and a level file open together, as while levels are copied:
+  // random transfers of every size, raw trailer words, the save checksum
+  // switched off and on, and the checksums looked at now and then. Reading
+  // the files back the same way must meet the same values.
+  struct Step {
+    int kind;  // 0 save file, 1 level file, 2 raw words, 3 switch, 4 look
+    size_t size;
+  };
+  SeedRandom(4242);
+  std::vector<Step> steps;
+  for (int k = 0; k < 600; ++k) {
+    int kind = Random(5);
+    size_t size = Random(10) == 0 ? 70000 + Random(1000) : Random(40);
+    steps.push_back({kind, size});
+  }
+  std::vector<unsigned char> data(80000);
+  for (unsigned char& byte : data) byte = static_cast<unsigned char>(Random(256));
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "writing" : "reading");
+    SaveFileStream files[2];
+    for (int f = 0; f < 2; ++f) {
+      std::string name = f == 0 ? "game.svg" : "level.tmp";
+      ASSERT_TRUE(pass == 0 ? files[f].OpenForWriting(name) : files[f].OpenForReading(name));
+    }
+    ReferenceChecksums reference;
+    StartSaveChecksum();
+    StartLevelChecksum();
+    std::vector<unsigned char> buffer(data.size());
+    for (const Step& step : steps) {
+      switch (step.kind) {
+        case 0:
+        case 1:
+          if (pass == 0) {
+            ASSERT_TRUE(files[step.kind].WriteBytes(data.data(), step.size));
+          } else {
+            ASSERT_TRUE(files[step.kind].ReadBytes(buffer.data(), step.size));
+            ASSERT_EQ(std::memcmp(buffer.data(), data.data(), step.size), 0);
+          }
+          reference.Fold(data.data(), step.size);
+          break;
+        case 2:
+          if (pass == 0) {
+            ASSERT_TRUE(files[0].WriteRawBytes(data.data(), kChecksumTrailerSize));
+          } else {
+            ASSERT_TRUE(files[0].ReadRawBytes(buffer.data(), kChecksumTrailerSize));
+          }
+          break;
+        case 3:
+          reference.enabled = !reference.enabled;
+          SetSaveChecksumEnabled(reference.enabled ? 1 : 0);
+          break;
+        default:
+          ASSERT_EQ(GetSaveChecksum(), reference.save);
+          ASSERT_EQ(static_cast<uint32_t>(GetLevelChecksum()), reference.level);
+      }
+    }
+    EXPECT_EQ(GetSaveChecksum(), reference.save);
+    EXPECT_EQ(static_cast<uint32_t>(GetLevelChecksum()), reference.level);
+    for (SaveFileStream& file : files) EXPECT_TRUE(file.Close());
+  }
 }
 
 TEST_F(SaveChecksumTest, TrailerHoldsTheDerivedWordsAndPassesTheChecksumsBy) {
-  SaveChecksum = kCheckSaveChecksum;
-  LevelChecksum = 555;
-  SaveChecksumEnabled = 1;
+  SetSaveChecksum(kCheckSaveChecksum);
+  const int32_t level = GetLevelChecksum();
+  SetSaveChecksumEnabled(1);
   std::string bytes = WrittenFile([](SaveFileStream& file) {
     std::string error;
     EXPECT_TRUE(WriteChecksumTrailer(file, &error)) << error;
   });
   EXPECT_EQ(bytes, Bytes({0x56, 0x6F, 0x01, 0x00, 0xD3, 0xDC, 0xFA, 0x1C, 0xE2, 0xAB, 0xD8, 0x5E,
                           0x31, 0x77, 0x22, 0x42, 0x83, 0x92, 0x06, 0xE3}));
-  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);
-  EXPECT_EQ(LevelChecksum, 555);
+  EXPECT_EQ(GetSaveChecksum(), kCheckSaveChecksum);
+  EXPECT_EQ(GetLevelChecksum(), level);
 
-  SaveChecksum = 1;
+  SetSaveChecksum(1);
   SaveFileStream file;
   ASSERT_TRUE(file.OpenForReading("out.svg"));
   EXPECT_TRUE(ReadChecksumTrailer(file));
-  EXPECT_EQ(SaveChecksum, kCheckSaveChecksum);  // the stored word, not folded
-  EXPECT_EQ(LevelChecksum, 555);
+  EXPECT_EQ(GetSaveChecksum(), kCheckSaveChecksum);  // the stored word, not folded
+  EXPECT_EQ(GetLevelChecksum(), level);
   EXPECT_EQ(Game.SaveTamperedFlag, 0);
 }
 
 TEST_F(SaveChecksumTest, AlteredTrailerWordsMarkTheGameForGood) {
-  SaveChecksum = kCheckSaveChecksum;
+  SetSaveChecksum(kCheckSaveChecksum);
   std::string trailer =
       WrittenFile([](SaveFileStream& file) { EXPECT_TRUE(WriteChecksumTrailer(file)); });
   for (int at : {0, 5, 10, 15}) {
@@ -150,13 +228,13 @@ TEST_F(SaveChecksumTest, AlteredTrailerWordsMarkTheGameForGood) {
     ASSERT_TRUE(file.OpenForReading("altered.svg"));
     EXPECT_TRUE(ReadChecksumTrailer(file));  // loading goes on
     EXPECT_EQ(Game.SaveTamperedFlag, 1);
-    EXPECT_EQ(SaveChecksum, 0u);
+    EXPECT_EQ(GetSaveChecksum(), 0u);
   }
 
   // Once marked, every trailer holds the marker words and a zero checksum,
   // and reading one marks the game again.
   Game.SaveTamperedFlag = 1;
-  SaveChecksum = kCheckSaveChecksum;
+  SetSaveChecksum(kCheckSaveChecksum);
   std::string marked =
       WrittenFile([](SaveFileStream& file) { EXPECT_TRUE(WriteChecksumTrailer(file)); });
   EXPECT_EQ(marked, Bytes({0x3D, 0x0E, 0x1F, 0x6B, 0x92, 0x5E, 0xA3, 0xC4, 0xB6, 0x21, 0x7D, 0x0F,
@@ -171,11 +249,11 @@ TEST_F(SaveChecksumTest, AlteredTrailerWordsMarkTheGameForGood) {
 TEST_F(SaveChecksumTest, MaskedTrailerIsComparedAndLeavesTheRunningChecksum) {
   const uint32_t mask = GroupMask[1];
   const uint32_t running = 0x12345678u;
-  SaveChecksum = running;
+  SetSaveChecksum(running);
   WrittenFile([mask](SaveFileStream& file) {
-    SaveChecksum ^= mask;
+    SetSaveChecksum(GetSaveChecksum() ^ mask);
     EXPECT_TRUE(WriteChecksumTrailer(file));
-    SaveChecksum ^= mask;
+    SetSaveChecksum(GetSaveChecksum() ^ mask);
   });
   struct Case {
     uint32_t running;
@@ -185,11 +263,11 @@ TEST_F(SaveChecksumTest, MaskedTrailerIsComparedAndLeavesTheRunningChecksum) {
   const Case cases[] = {{running, mask, 0}, {running + 1, mask, 1}, {running, GroupMask[0], 1}};
   for (const Case& c : cases) {
     Game.SaveTamperedFlag = 0;
-    SaveChecksum = c.running;
+    SetSaveChecksum(c.running);
     SaveFileStream file;
     ASSERT_TRUE(file.OpenForReading("out.svg"));
     EXPECT_TRUE(VerifyMaskedChecksumTrailer(file, c.mask));
-    EXPECT_EQ(SaveChecksum, c.running);
+    EXPECT_EQ(GetSaveChecksum(), c.running);
     EXPECT_EQ(LastChecksumCheckFailed, c.failed);
     EXPECT_EQ(Game.SaveTamperedFlag, c.failed);
   }
@@ -200,10 +278,10 @@ TEST_F(SaveChecksumTest, TrailersThatCannotBeMovedAreRefusedWithTheirMessage) {
   SaveFileStream reader;
   ASSERT_TRUE(reader.OpenForReading("short.svg"));
   std::string error;
-  SaveChecksum = 77;
+  SetSaveChecksum(77);
   EXPECT_FALSE(VerifyMaskedChecksumTrailer(reader, GroupMask[0], &error));
   EXPECT_EQ(error, "Checksum error 2.");
-  EXPECT_EQ(SaveChecksum, 77u);
+  EXPECT_EQ(GetSaveChecksum(), 77u);
 
   SaveFileStream closed;  // a stream whose file could not be written
   EXPECT_FALSE(WriteChecksumTrailer(closed, &error));
@@ -294,15 +372,15 @@ TEST_F(SaveChecksumTest, ChunksOfCoreFeedTheChecksumsAsTheirBytesDo) {
   StartSaveChecksum();
   StartLevelChecksum();
   FoldIntoChecksums(memory.bytes.data(), memory.bytes.size());
-  uint32_t expected_save = SaveChecksum;
-  int32_t expected_level = LevelChecksum;
+  uint32_t expected_save = GetSaveChecksum();
+  int32_t expected_level = GetLevelChecksum();
 
   StartSaveChecksum();
   StartLevelChecksum();
   std::string written = WrittenFile(write_chunks);
   EXPECT_EQ(written, memory.bytes);
-  EXPECT_EQ(SaveChecksum, expected_save);
-  EXPECT_EQ(LevelChecksum, expected_level);
+  EXPECT_EQ(GetSaveChecksum(), expected_save);
+  EXPECT_EQ(GetLevelChecksum(), expected_level);
 
   // Reading folds the same bytes.
   StartSaveChecksum();
@@ -312,8 +390,8 @@ TEST_F(SaveChecksumTest, ChunksOfCoreFeedTheChecksumsAsTheirBytesDo) {
   EXPECT_TRUE(LoadDisplayChunk(reader));
   JsonPtr loaded;
   EXPECT_TRUE(LoadJsonChunk(reader, loaded, "test"));
-  EXPECT_EQ(SaveChecksum, expected_save);
-  EXPECT_EQ(LevelChecksum, expected_level);
+  EXPECT_EQ(GetSaveChecksum(), expected_save);
+  EXPECT_EQ(GetLevelChecksum(), expected_level);
 }
 
 TEST_F(SaveChecksumTest, AShortReadFoldsTheWholeRequestAndZeroesTheRest) {
@@ -324,10 +402,10 @@ TEST_F(SaveChecksumTest, AShortReadFoldsTheWholeRequestAndZeroesTheRest) {
   StartLevelChecksum();
   EXPECT_EQ(reader.ChecksummedRead(buffer, 4, 1), 0u);
   EXPECT_EQ(std::string(buffer, 4), std::string("12\0\0", 4));
-  int32_t after_short_read = LevelChecksum;
+  int32_t after_short_read = GetLevelChecksum();
   StartLevelChecksum();
   FoldIntoChecksums("12\0\0", 4);
-  EXPECT_EQ(LevelChecksum, after_short_read);
+  EXPECT_EQ(GetLevelChecksum(), after_short_read);
   EXPECT_FALSE(reader.ReadBytes(buffer, 1));
 }
 
