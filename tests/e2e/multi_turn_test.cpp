@@ -4,6 +4,7 @@
 // answers given and for a PC that dies during it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct MultiTurnCase {
   std::vector<Step> steps;
   const char* result;
 };
+
+void PrintTo(const MultiTurnCase& c, std::ostream* out) { *out << c.name; }
 
 class MultiTurn : public ::testing::TestWithParam<MultiTurnCase> {};
 
