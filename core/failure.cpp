@@ -12,6 +12,7 @@
 #include "core/platform.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 
 namespace varn {
 
@@ -231,7 +232,7 @@ int WriteBugReportFile(const std::string& first, const std::string& second) {
 
   std::fprintf(file, "\nBasic VARN Bug Report Data\n");
   std::fprintf(file, "--------------------------\n\n");
-  std::fprintf(file, "%s (Linux ELF)\n", "Version 1.0.0");
+  std::fprintf(file, "%s (Linux ELF)\n", "Version " VARN_VERSION);
   if (!first.empty() && !second.empty()) {
     std::fprintf(file, "Chained error report:\n");
     std::fprintf(file, "Error 1: %s\n", first.c_str());

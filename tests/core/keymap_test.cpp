@@ -1,6 +1,5 @@
 #include "core/keymap.h"
 
-#include <curses.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "core/folders.h"
+#include "core/terminal.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -176,16 +176,16 @@ TEST_F(Keymap, ReadCommandFollowsKeySequences) {
       {{'~'}, kPauseMenuCommand, ""},
       {{'w', '~'}, kNoMatchCommand, "w~"},
       {{'1'}, 40, "1"},
-      {{KEY_DOWN}, 41, "\\D"},
-      {{'w', KEY_DOWN}, 58, "w\\D"},
+      {{kKeyDown}, 41, "\\D"},
+      {{'w', kKeyDown}, 58, "w\\D"},
       {{':', 'T'}, 103, ":T"},
       {{'w', '?'}, 107, "w?"},
       {{27, 'q'}, 87, "\\Mq"},
       {{20}, 69, "\\Ct"},
       {{13}, 116, "\\n"},
-      {{KEY_ENTER}, 116, "\\n"},
+      {{kKeyEnter}, 116, "\\n"},
       {{'\\'}, 5, "\\\\"},
-      {{KEY_F(3)}, 96, "\\3"},
+      {{FunctionKey(3)}, 96, "\\3"},
       {{-1, '5'}, 54, "5"},  // no key yet: go on waiting
   };
   for (const Case& c : cases) {
@@ -232,14 +232,14 @@ TEST_F(Keymap, CommandQueuedWhileWaitingIsReturned) {
 }
 
 TEST_F(Keymap, MenuFlagsChangeTheCursorKeys) {
-  script = {KEY_DOWN, KEY_UP, KEY_LEFT, KEY_NPAGE, KEY_A3, ' '};
+  script = {kKeyDown, kKeyUp, kKeyLeft, kKeyPageDown, kKeyKeypadUpperRight, ' '};
   SetArrowKeysAsMenuKeys(true);
   SetUpArrowAsMinus(true);
   for (const char* expected : {"+", "-", "<", "+", "\\P", "\\S"}) {
     EXPECT_EQ(ReadKeyNotationString(), expected);
   }
   SetArrowKeysAsMenuKeys(false);
-  script = {KEY_RIGHT, 'a', ' '};
+  script = {kKeyRight, 'a', ' '};
   EXPECT_EQ(ReadSingleKey(), 'a');  // the cursor key is read past
   EXPECT_EQ(ReadSingleKey(), ' ');
 }
