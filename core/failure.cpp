@@ -33,8 +33,10 @@ constexpr int kDeepestFailure = 2;
 
 bool Ask(bool (*hook)()) { return hook != nullptr && hook(); }
 
+// The '~' rule reaches the message's own text only: what it quotes (an
+// option, a file's line) is shown as the player wrote it.
 std::string FormatFailure(const char* format, va_list arguments) {
-  return FormatPlainV(kFailureMessageLimit, format, arguments);
+  return FormatOwnTildesV(kFailureMessageLimit, format, arguments);
 }
 
 void CrashSaveIfPlaying(const std::string& message) {
@@ -181,10 +183,9 @@ void AbortForExternalProblem(const char* format, ...) {
   SetPlainIndent(0);
   PrintPlain("\n#*/\n\n\n");
   PrintPlain("[Press ENTER to continue]");
-  std::fflush(stdout);
   // The terminal is back in line mode, so this waits for Enter; a closed
   // input simply goes on.
-  std::getchar();
+  PlainWaitForEnter();
   LeaveProgram();
 }
 

@@ -436,10 +436,12 @@ void ReadKeymapFile(std::FILE* stream) {
           "Line number %d of the keymap file '%s' contains an invalid character (code %d).",
           number, kKeymapFileName, bad);
     }
-    // The line end (also a CR of a file from another system) and trailing
-    // blanks are no part of the last key sequence.
+    // The line end is no part of the last key sequence, also not the CR of
+    // a file from another system; trailing blanks are skipped with the
+    // blanks between sequences, so a code followed by blanks alone is an
+    // incomplete definition, not a short one.
     std::string text = line.text;
-    while (!text.empty() && IsWhiteSpaceByte(text.back())) text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
     ParseKeymapLine(text, number);
   }
   if (std::ferror(stream)) {
@@ -464,10 +466,12 @@ int ParseKeymapLine(const std::string& text, int line_number) {
 void AddKeyBindings(CommandId command, const std::string& text, const std::string& suffix) {
   KeymapState& state = State();
   size_t at = 0;
+  bool bound_any = false;
   while (true) {
     while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
     if (at == text.size()) {
-      AbortForExternalProblem("Incomplete keymap definition: '%s%s'.", text.c_str(),
+      if (bound_any) return;
+      AbortForExternalProblem("Incomplete keymap definition: '%s:%s'.", CommandRowOrFail(command).code,
                               suffix.c_str());
     }
     size_t end = at;
@@ -479,7 +483,7 @@ void AddKeyBindings(CommandId command, const std::string& text, const std::strin
     }
     state.bindings.push_back({command, keys});
     state.by_keys.emplace(keys, command);
-    if (end == text.size()) return;
+    bound_any = true;
     at = end;
   }
 }

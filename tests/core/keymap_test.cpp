@@ -11,6 +11,7 @@
 
 #include "core/folders.h"
 #include "core/terminal.h"
+#include "core/version.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -91,7 +92,7 @@ TEST_F(Keymap, FirstStartWritesTheStandardKeymapAndReadsItBack) {
   std::string written = ReadFileText(KeymapPath());
   EXPECT_EQ(written, DefaultKeymapText());
   EXPECT_EQ(written.rfind(kKeymapVersionLine, 0), 0u);
-  EXPECT_NE(written.find("#  Current version of VARN: (version 1.0.0)\n#\n\n#\n#  Activate trap\n"
+  EXPECT_NE(written.find("#  Current version of VARN: (version " VARN_VERSION ")\n#\n\n#\n#  Activate trap\n"
                          "#\n\nACT:\\Ct\n\n"),
             std::string::npos);
   EXPECT_NE(written.find("\nWM?:w? - 0\n"), std::string::npos);
@@ -146,6 +147,8 @@ TEST_F(Keymap, BrokenKeymapsStopWithTheirMessage) {
       {"HLP:?\nSAV:S\nMON:8\nMSW:8\n", "Duplicate keycode (8) for MSW in line number 5."},
       {"HLP:?\nSAV:S\nXYZ:8\n", "Invalid keycode shortcut ('XYZ') in line number 4."},
       {"HLP:?\nMON:\n", "Keycode (MON:) too short in line number 3."},
+      {"HLP:?\nSAV:S\nMON:   \n", "Incomplete keymap definition: 'MON: in line number 4'."},
+      {"HLP:?\nSAV:S\nMON:\t \r\n", "Incomplete keymap definition: 'MON: in line number 4'."},
       {"HLP:? " + std::string(250, 'x') + "\n",
        "Line number 2 of the keymap file 'varn.kbd' is longer than 197 characters."},
       {std::string("HLP:\0?\n", 7),
@@ -156,6 +159,9 @@ TEST_F(Keymap, BrokenKeymapsStopWithTheirMessage) {
     EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1), Literal(c.message))
         << c.message;
   }
+  // A line of the game's own names no line.
+  EXPECT_EXIT((QuietFailure(), ParseKeymapLine("MON:   ", -1)), testing::ExitedWithCode(1),
+              Literal("Incomplete keymap definition: 'MON:'."));
   fs::remove(KeymapPath());
   fs::create_directories(KeymapPath());
   EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1),
@@ -277,7 +283,7 @@ TEST_F(Keymap, ReferenceFileListsEveryBinding) {
   BindDefaultKeys();
   WriteKeymapReference(home_.start() + "/keyref.kbd");
   std::string text = ReadFileText(home_.start() + "/keyref.kbd");
-  std::string head = "Keymap reference for VARN (version 1.0.0):\n" + std::string(40, '-') + "\n\n";
+  std::string head = "Keymap reference for VARN (version " VARN_VERSION "):\n" + std::string(40, '-') + "\n\n";
   ASSERT_EQ(text.rfind(head, 0), 0u);
   std::istringstream lines(text.substr(head.size()));
   std::vector<std::string> rows;
