@@ -147,8 +147,6 @@ TEST_F(Keymap, BrokenKeymapsStopWithTheirMessage) {
       {"HLP:?\nSAV:S\nMON:8\nMSW:8\n", "Duplicate keycode (8) for MSW in line number 5."},
       {"HLP:?\nSAV:S\nXYZ:8\n", "Invalid keycode shortcut ('XYZ') in line number 4."},
       {"HLP:?\nMON:\n", "Keycode (MON:) too short in line number 3."},
-      {"HLP:?\nSAV:S\nMON:   \n", "Incomplete keymap definition: 'MON: in line number 4'."},
-      {"HLP:?\nSAV:S\nMON:\t \r\n", "Incomplete keymap definition: 'MON: in line number 4'."},
       {"HLP:? " + std::string(250, 'x') + "\n",
        "Line number 2 of the keymap file 'varn.kbd' is longer than 197 characters."},
       {std::string("HLP:\0?\n", 7),
@@ -159,13 +157,23 @@ TEST_F(Keymap, BrokenKeymapsStopWithTheirMessage) {
     EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1), Literal(c.message))
         << c.message;
   }
-  // A line of the game's own names no line.
-  EXPECT_EXIT((QuietFailure(), ParseKeymapLine("MON:   ", -1)), testing::ExitedWithCode(1),
-              Literal("Incomplete keymap definition: 'MON:'."));
   fs::remove(KeymapPath());
   fs::create_directories(KeymapPath());
   EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1),
               "The keymap file 'varn.kbd' in '.*' is not a plain file");
+}
+
+TEST_F(Keymap, ACodeFollowedByBlanksAloneIsIncomplete) {
+  // Trailing blanks (and a CR line end) are skipped, so the line is long
+  // enough but binds nothing.
+  for (const char* line : {"MON:   \n", "MON:\t \r\n"}) {
+    WriteKeymap(std::string("HLP:?\nSAV:S\n") + line);
+    EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1),
+                Literal("Incomplete keymap definition: 'MON: in line number 4'."));
+  }
+  // A line of the game's own names no line.
+  EXPECT_EXIT((QuietFailure(), ParseKeymapLine("MON:   ", -1)), testing::ExitedWithCode(1),
+              Literal("Incomplete keymap definition: 'MON:'."));
 }
 
 TEST_F(Keymap, ReadCommandFollowsKeySequences) {
