@@ -2,7 +2,7 @@
 # lacks, configure with CMake and Ninja, and build; `make run` starts the
 # game, `make test` runs every test of the sanitizer build.
 
-PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libvterm-dev \
+PACKAGES := g++ cmake ninja-build ccache pkg-config libncurses-dev libvterm-dev \
             libgtest-dev libgmock-dev libbenchmark-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -30,7 +30,7 @@ release: deps
 	cmake --build build/release --target varn
 
 testbuild: deps
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON -DVARN_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 
 clean:

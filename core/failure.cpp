@@ -12,6 +12,7 @@
 #include "core/platform.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 
 namespace varn {
 
@@ -32,8 +33,10 @@ constexpr int kDeepestFailure = 2;
 
 bool Ask(bool (*hook)()) { return hook != nullptr && hook(); }
 
+// The '~' rule reaches the message's own text only: what it quotes (an
+// option, a file's line) is shown as the player wrote it.
 std::string FormatFailure(const char* format, va_list arguments) {
-  return FormatPlainV(kFailureMessageLimit, format, arguments);
+  return FormatOwnTildesV(kFailureMessageLimit, format, arguments);
 }
 
 void CrashSaveIfPlaying(const std::string& message) {
@@ -180,10 +183,9 @@ void AbortForExternalProblem(const char* format, ...) {
   SetPlainIndent(0);
   PrintPlain("\n#*/\n\n\n");
   PrintPlain("[Press ENTER to continue]");
-  std::fflush(stdout);
   // The terminal is back in line mode, so this waits for Enter; a closed
   // input simply goes on.
-  std::getchar();
+  PlainWaitForEnter();
   LeaveProgram();
 }
 
@@ -231,7 +233,7 @@ int WriteBugReportFile(const std::string& first, const std::string& second) {
 
   std::fprintf(file, "\nBasic VARN Bug Report Data\n");
   std::fprintf(file, "--------------------------\n\n");
-  std::fprintf(file, "%s (Linux ELF)\n", "Version 1.0.0");
+  std::fprintf(file, "%s (Linux ELF)\n", "Version " VARN_VERSION);
   if (!first.empty() && !second.empty()) {
     std::fprintf(file, "Chained error report:\n");
     std::fprintf(file, "Error 1: %s\n", first.c_str());

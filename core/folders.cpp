@@ -14,6 +14,7 @@
 #include "core/failure.h"
 #include "core/platform.h"
 #include "core/text.h"
+#include "core/version.h"
 
 namespace varn {
 
@@ -22,7 +23,8 @@ namespace {
 constexpr const char* kBaseConfigFile = "/etc/varn_ds.cfg";
 constexpr int kBaseConfigLineLimit = 198;
 constexpr int kVersionLineLimit = 197;
-const unsigned char kVersionBytes[4] = {1, 0, 0, 0};
+// The version numbers and a fourth byte 0.
+const unsigned char kVersionBytes[4] = {kVersionMajor, kVersionMinor, kVersionPatch, 0};
 
 std::string path_slots[kPathSlotCount];
 std::vector<std::string> directory_stack;

@@ -1,7 +1,5 @@
 #include "core/keymap.h"
 
-#include <curses.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -12,8 +10,10 @@
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/folders.h"
+#include "core/terminal.h"
 #include "core/text.h"
 #include "core/user_text_file.h"
+#include "core/version.h"
 
 namespace varn {
 
@@ -25,7 +25,7 @@ constexpr size_t kKeymapLineLimit = 197;
 constexpr size_t kKeptLineLength = 4096;
 constexpr int kOverviewRuleLength = 29;
 constexpr int kReferenceRuleLength = 40;
-constexpr const char* kVersionText = "(version 1.0.0)";
+constexpr const char* kVersionText = "(version " VARN_VERSION ")";
 constexpr const char* kUnboundKeyText = "(no key)";
 
 constexpr const char* kUpdateNotice =
@@ -115,19 +115,19 @@ std::string ReadKeyNotation(bool& control, bool& meta) {
     if (code == 27) return std::string(1, '\x1b');
   }
   if (code < 0) return std::string();
-  if (code == 9 || code == KEY_STAB) return "\\t";
-  if (code == 13 || code == KEY_ENTER) return "\\n";
-  if (code == KEY_DOWN) return state.arrow_keys_as_menu_keys ? "+" : "\\D";
-  if (code == KEY_NPAGE) return "+";
-  if (code == KEY_UP) return state.up_arrow_as_minus ? "-" : "\\U";
-  if (code == KEY_PPAGE) return "-";
-  if (code == KEY_LEFT) return state.arrow_keys_as_menu_keys ? "<" : "\\L";
-  if (code == KEY_RIGHT) return state.arrow_keys_as_menu_keys ? ">" : "\\R";
-  if (code >= KEY_F(1) && code <= KEY_F(9)) {
-    return std::string("\\") + static_cast<char>('1' + code - KEY_F(1));
+  if (code == 9 || code == kKeySetTab) return "\\t";
+  if (code == 13 || code == kKeyEnter) return "\\n";
+  if (code == kKeyDown) return state.arrow_keys_as_menu_keys ? "+" : "\\D";
+  if (code == kKeyPageDown) return "+";
+  if (code == kKeyUp) return state.up_arrow_as_minus ? "-" : "\\U";
+  if (code == kKeyPageUp) return "-";
+  if (code == kKeyLeft) return state.arrow_keys_as_menu_keys ? "<" : "\\L";
+  if (code == kKeyRight) return state.arrow_keys_as_menu_keys ? ">" : "\\R";
+  if (code >= FunctionKey(1) && code <= FunctionKey(9)) {
+    return std::string("\\") + static_cast<char>('1' + code - FunctionKey(1));
   }
-  if (code == KEY_A3) return "\\P";
-  if (code == KEY_C3) return "\\p";
+  if (code == kKeyKeypadUpperRight) return "\\P";
+  if (code == kKeyKeypadLowerRight) return "\\p";
   if (code >= 1 && code <= 26) {
     control = true;
     return std::string(1, static_cast<char>('a' + code - 1));
@@ -436,10 +436,12 @@ void ReadKeymapFile(std::FILE* stream) {
           "Line number %d of the keymap file '%s' contains an invalid character (code %d).",
           number, kKeymapFileName, bad);
     }
-    // The line end (also a CR of a file from another system) and trailing
-    // blanks are no part of the last key sequence.
+    // The line end is no part of the last key sequence, also not the CR of
+    // a file from another system; trailing blanks are skipped with the
+    // blanks between sequences, so a code followed by blanks alone is an
+    // incomplete definition, not a short one.
     std::string text = line.text;
-    while (!text.empty() && IsWhiteSpaceByte(text.back())) text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
     ParseKeymapLine(text, number);
   }
   if (std::ferror(stream)) {
@@ -464,10 +466,12 @@ int ParseKeymapLine(const std::string& text, int line_number) {
 void AddKeyBindings(CommandId command, const std::string& text, const std::string& suffix) {
   KeymapState& state = State();
   size_t at = 0;
+  bool bound_any = false;
   while (true) {
     while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
     if (at == text.size()) {
-      AbortForExternalProblem("Incomplete keymap definition: '%s%s'.", text.c_str(),
+      if (bound_any) return;
+      AbortForExternalProblem("Incomplete keymap definition: '%s:%s'.", CommandRowOrFail(command).code,
                               suffix.c_str());
     }
     size_t end = at;
@@ -479,7 +483,7 @@ void AddKeyBindings(CommandId command, const std::string& text, const std::strin
     }
     state.bindings.push_back({command, keys});
     state.by_keys.emplace(keys, command);
-    if (end == text.size()) return;
+    bound_any = true;
     at = end;
   }
 }

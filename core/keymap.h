@@ -38,9 +38,9 @@ inline constexpr const char* kKeymapReferenceFileName = "keyref.kbd";
 // ---- Key source --------------------------------------------------------------
 
 // Where key presses come from. The terminal layer installs its reader at
-// start-up; tests install a scripted one. Codes are those of ncurses: the
-// character code, or a KEY_* value for cursor, page, keypad and function
-// keys; -1 means that no key came.
+// start-up; tests install a scripted one. Codes are those of the terminal
+// layer: the character code, or one of its key codes (kKeyDown ...) for
+// cursor, page, keypad and function keys; -1 means that no key came.
 struct KeySource {
   std::function<int()> read_key;
   std::function<bool()> key_waiting;  // a key can be read at once

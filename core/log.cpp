@@ -8,6 +8,7 @@
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/text.h"
+#include "core/version.h"
 
 namespace varn {
 
@@ -59,7 +60,7 @@ void OpenLogFile() {
     if (log_file == nullptr) std::fprintf(stderr, "Could not write '%s'.", kLogName);
   }
   RestoreCurrentDirectory();
-  LogInfo("Halvane %s", "(version 1.0.0, release 101)");
+  LogInfo("Halvane %s", "(version " VARN_VERSION ", release 101)");
   LogInfo("%s", DashLine().c_str());
 }
 

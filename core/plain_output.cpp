@@ -106,6 +106,10 @@ void SetPlainIndent(int indentation) {
 void PlainPressEnter() {
   if (plain_lines == 0 && !printed_since_pause) return;
   PutText("[PRESS ENTER TO CONTINUE]");
+  PlainWaitForEnter();
+}
+
+void PlainWaitForEnter() {
   std::fflush(Output());
   // The whole line is read, so that what was typed beyond it cannot run
   // through the next pause.
@@ -139,9 +143,10 @@ void ClearPlainScreen() {
 void PrintPlain(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  std::string text = FormatPlainV(kPlainFormatLimit, format, arguments);
+  // Text the player typed comes in through the arguments and keeps its '~'.
+  std::string text = literal_output ? FormatPlainV(kPlainFormatLimit, format, arguments)
+                                    : FormatOwnTildesV(kPlainFormatLimit, format, arguments);
   va_end(arguments);
-  if (!literal_output) text = ApplyTildeRule(text);
 
   const int tab_width = std::max(GetTabWidth(), 0);
   bool keep_together = false;

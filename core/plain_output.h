@@ -17,6 +17,10 @@ void SetPlainIndent(int indentation);
 void PlainNewLine();
 // Waits for Enter, but only when a line was printed since the last pause.
 void PlainPressEnter();
+// Waits for Enter after a prompt the caller printed, reading the whole line.
+// The Enter the terminal echoes ends the line, so the next text starts at
+// the beginning of a line and on a fresh page.
+void PlainWaitForEnter();
 void ClearPlainScreen();
 // Literal output shows '#' as itself (the fatal error's quoted messages).
 void SetPlainLiteral(bool literal);

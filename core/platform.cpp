@@ -26,13 +26,6 @@ bool timer_running = false;
 // at its next safe point, where saving and cleaning up are allowed.
 void TerminationSignalHandler(int signal_number) { pending_termination_signal = signal_number; }
 
-void WaitForEnter() {
-  int c;
-  do {
-    c = std::getchar();
-  } while (c != '\n' && c != EOF);
-}
-
 // The last resort for crashes: nothing is saved, the player is asked to
 // report, and the signal then ends the process as it demands.
 void FatalSignalHandler(int signal_number) {
@@ -52,15 +45,13 @@ void FatalSignalHandler(int signal_number) {
     PrintPlain("* the version of the VARN binary (see 'varn -v')\n");
     PrintPlain("* a description of what you did\n\n");
     PrintPlain("[Press ENTER to continue]");
-    std::fflush(stdout);
-    WaitForEnter();
+    PlainWaitForEnter();
     PrintPlain(
         "Now VARN will exit with the default action for the given signal. Should your "
         "screen display some kind of register dump (as it e.g. does under DOS) please "
         "note it *completely* for your bug report.\n");
     PrintPlain("[Press ENTER to continue]");
-    std::fflush(stdout);
-    WaitForEnter();
+    PlainWaitForEnter();
   }
   signal(signal_number, SIG_DFL);
   raise(signal_number);

@@ -39,8 +39,12 @@ uint8_t NextRandomByte() {
 }
 
 // The seed that VARN_TEST_SEED fixes, read once; a value that is not a
-// decimal number of 32 bits is ignored and the clock is used.
+// decimal number of 32 bits is ignored and the clock is used. Only a build
+// with test seams reads it: a player's game cannot be replayed.
 std::optional<uint32_t> TestSeed() {
+#ifndef VARN_TEST_SEAMS
+  return std::nullopt;
+#else
   static const std::optional<uint32_t> seed = []() -> std::optional<uint32_t> {
     const char* text = std::getenv("VARN_TEST_SEED");
     if (text == nullptr || *text < '0' || *text > '9') return std::nullopt;
@@ -51,6 +55,7 @@ std::optional<uint32_t> TestSeed() {
     return static_cast<uint32_t>(value);
   }();
   return seed;
+#endif
 }
 
 // Reads a run of decimal digits; a count too large for an int is held at

@@ -26,8 +26,8 @@ int LcgRandom(int n);
 
 // RC4-style generator.
 void SeedRandom(uint32_t seed);  // key schedule; the two indices keep their values
-// Seeds from the clock, or from VARN_TEST_SEED when that is set (read once;
-// it exists for the tests and is not a player's option).
+// Seeds from the clock, or, in a build with test seams, from VARN_TEST_SEED
+// when that is set (read once; the release build ignores it).
 void SeedRandomFromTime();
 void SeedRandomGenerator();  // the command line's entry to SeedRandomFromTime
 // Four output bytes as one unsigned 32-bit value: the value itself (as an

@@ -18,6 +18,15 @@
 #include "core/platform.h"
 #include "core/text.h"
 
+// The key codes the rest of the game uses in place of the curses names.
+static_assert(varn::kKeyDown == KEY_DOWN && varn::kKeyUp == KEY_UP && varn::kKeyLeft == KEY_LEFT &&
+              varn::kKeyRight == KEY_RIGHT && varn::kKeyBackspace == KEY_BACKSPACE &&
+              varn::kKeyF0 == KEY_F0 && varn::FunctionKey(9) == KEY_F(9) &&
+              varn::kKeyDelete == KEY_DC && varn::kKeyPageDown == KEY_NPAGE &&
+              varn::kKeyPageUp == KEY_PPAGE && varn::kKeySetTab == KEY_STAB &&
+              varn::kKeyEnter == KEY_ENTER && varn::kKeyKeypadUpperRight == KEY_A3 &&
+              varn::kKeyKeypadLowerRight == KEY_C3 && varn::kKeyResize == KEY_RESIZE);
+
 namespace varn {
 
 int MapWidth = 80;
@@ -90,7 +99,7 @@ int ReadTerminalKey() {
   while (true) {
     errno = 0;
     int key = wgetch(stdscr);
-    if (key == KEY_RESIZE) {
+    if (key == kKeyResize) {
       AbsorbResize();
       continue;
     }
@@ -109,7 +118,7 @@ bool TerminalKeyWaiting() {
   wtimeout(stdscr, 0);
   int key = wgetch(stdscr);
   wtimeout(stdscr, -1);
-  if (key == KEY_RESIZE) {
+  if (key == kKeyResize) {
     AbsorbResize();
     return false;
   }
@@ -127,11 +136,11 @@ void RecordKey(int code) {
 }
 
 bool IsEraseKey(int key) {
-  return key == KEY_BACKSPACE || key == KEY_DC || key == 8 || key == 127 ||
+  return key == kKeyBackspace || key == kKeyDelete || key == 8 || key == 127 ||
          (screen_open && key == erasechar());
 }
 
-bool IsEnterKey(int key) { return key == '\n' || key == '\r' || key == KEY_ENTER; }
+bool IsEnterKey(int key) { return key == '\n' || key == '\r' || key == kKeyEnter; }
 
 // Steps the cursor one cell back, over the start of a row if need be.
 void CursorBack() {

@@ -34,6 +34,28 @@ bool IsScreenSizeSufficient(int height, int width);
 // A cursor coordinate moved into 0 .. limit - 1 (0 when limit is 0 or less).
 int ClampScreenCoordinate(int value, int limit);
 
+// ---- Key codes -------------------------------------------------------------
+
+// A key is handed over as its character code, or as one of these codes for
+// the keys that stand for no character. They are the curses library's own
+// numbers (terminal.cpp checks that), so that the keymap, the key sources
+// and the tests never need the library's header.
+inline constexpr int kKeyDown = 0402;
+inline constexpr int kKeyUp = 0403;
+inline constexpr int kKeyLeft = 0404;
+inline constexpr int kKeyRight = 0405;
+inline constexpr int kKeyBackspace = 0407;
+inline constexpr int kKeyF0 = 0410;  // function key n is kKeyF0 + n
+inline constexpr int kKeyDelete = 0512;
+inline constexpr int kKeyPageDown = 0522;
+inline constexpr int kKeyPageUp = 0523;
+inline constexpr int kKeySetTab = 0524;
+inline constexpr int kKeyEnter = 0527;  // the keypad's Enter
+inline constexpr int kKeyKeypadUpperRight = 0535;
+inline constexpr int kKeyKeypadLowerRight = 0540;
+inline constexpr int kKeyResize = 0632;  // the window changed its size
+constexpr int FunctionKey(int n) { return kKeyF0 + n; }
+
 // ---- Lower level: one curses call each -------------------------------------
 
 // Opens the curses screen. A terminal that cannot be set up stops the

@@ -23,13 +23,13 @@ bool IsWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-}  // namespace
-
-std::string ApplyTildeRule(const std::string& text) {
+// The '~' rule on the tildes at the marked places (on every '~' without
+// marks); any other '~' is kept.
+std::string ApplyTildeRuleAt(const std::string& text, const std::vector<bool>* marked) {
   std::string result;
   result.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '~') {
+    if (text[i] != '~' || (marked != nullptr && !(*marked)[i])) {
       result += text[i];
       continue;
     }
@@ -39,6 +39,38 @@ std::string ApplyTildeRule(const std::string& text) {
     if (!SkipsCommaBefore(following)) result += ',';
   }
   return result;
+}
+
+std::string FormatCopy(int limit, const std::string& format, va_list arguments) {
+  va_list copy;
+  va_copy(copy, arguments);
+  std::string text = FormatPlainV(limit, format.c_str(), copy);
+  va_end(copy);
+  return text;
+}
+
+}  // namespace
+
+std::string ApplyTildeRule(const std::string& text) { return ApplyTildeRuleAt(text, nullptr); }
+
+std::string FormatOwnTildesV(int limit, const char* format, va_list arguments) {
+  if (std::strchr(format, '~') == nullptr) return FormatPlainV(limit, format, arguments);
+  // The format is printed twice with its '~' standing in as two different
+  // bytes; the results differ exactly where the format's own '~' landed, so
+  // a '~' that an argument brought in is told apart from them.
+  std::string first_format = format;
+  std::string second_format = format;
+  std::replace(first_format.begin(), first_format.end(), '~', '\x1e');
+  std::replace(second_format.begin(), second_format.end(), '~', '\x1f');
+  std::string text = FormatCopy(limit, first_format, arguments);
+  const std::string second = FormatCopy(limit, second_format, arguments);
+  std::vector<bool> own(text.size(), false);
+  for (size_t i = 0; i < text.size() && i < second.size(); ++i) {
+    if (text[i] == second[i]) continue;
+    text[i] = '~';
+    own[i] = true;
+  }
+  return ApplyTildeRuleAt(text, &own);
 }
 
 std::string FormatPlainV(int limit, const char* format, va_list arguments) {

@@ -24,6 +24,11 @@ std::string FormatPlainV(int limit, const char* format, va_list arguments);
 // Applies the '~' rule to a finished text.
 std::string ApplyTildeRule(const std::string& text);
 
+// printf-style formatting bounded to `limit` characters, with the '~' rule
+// applied to the format's own '~' only: a '~' that an argument brings in (a
+// name or a file line the player typed) is kept as it is.
+std::string FormatOwnTildesV(int limit, const char* format, va_list arguments);
+
 // --- Indentation and word wrap ---------------------------------------------
 
 // Widest indentation IndentText and WrapText use.

@@ -13,9 +13,11 @@
 
 namespace varn {
 
-// Play lowers the generation weights of this table (artifacts drop out once
-// made); the item module restores it from its start-up copy at every game.
-ItemDefinition ItemDefinitionTable[] = {
+namespace {
+
+// Constant data, laid out by the compiler: the generation weights that play
+// changes are the item module's own per-game copy.
+constexpr ItemDefinition kItemRows[] = {
     /*   0 */ {9, 0, -1, "dagger", "daggers", "", "",
                0, 0, 0, 0, 1, 4, 0, 0, 1, 4, 10, 30, 0, 1, 0x140, 0x1400, 0, 0, 3000, 0, 1, 0, -1, 0, -1},
     /*   1 */ {9, 0, -1, "club", "clubs", "", "",
@@ -1810,8 +1812,13 @@ ItemDefinition ItemDefinitionTable[] = {
                0, 0, 0, 0, 1, 2, 0, 0, 1, 2, 2, 100, 0, 1, 0, 0, 0, 0, 0, 6, -1, -1, -1, 0, -1},
 };
 
-static_assert(std::size(ItemDefinitionTable) == kItemKindCount, "one row per item kind");
+// A missing or doubled row would shift every kind number after it.
+static_assert(std::size(kItemRows) == kItemKindCount, "one row per item kind");
 
-int ItemDefinitionCount() { return static_cast<int>(std::size(ItemDefinitionTable)); }
+}  // namespace
+
+constinit const std::span<const ItemDefinition> ItemDefinitionTable{kItemRows};
+
+int ItemDefinitionCount() { return static_cast<int>(ItemDefinitionTable.size()); }
 
 }  // namespace varn

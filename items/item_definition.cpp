@@ -59,6 +59,7 @@ constexpr std::array<int, 9> kShuffledCategories = {
 constexpr std::array<int, 12> kHammerKinds = {42, 70, 126, 131, 147, 152, 221, 226, 541, 542, 797, 802};
 
 struct ItemKindState {
+  std::array<int, kItemKindCount> frequency{};  // generation weights of this game
   std::array<int, kItemKindCount> known{};
   std::array<int, kItemKindCount> identified{};
   std::array<int, kItemKindCount> created{};
@@ -70,8 +71,6 @@ struct ItemKindState {
   std::array<int, kItemCategoryCount> category_rows{};
   std::array<int, kMaxItemLevel + 1> level_weight{};       // by minimum level 1..50
   std::array<int, kMaxItemLevel + 1> cumulative_weight{};  // minimum levels 1..L
-  std::vector<ItemDefinition> startup_copy;
-  bool startup_copy_taken = false;
 };
 
 ItemKindState state;
@@ -98,8 +97,7 @@ bool NameIsBefore(int a, int b) {
 }
 
 bool MayShuffle(int kind) {
-  const ItemDefinition& definition = ItemDefinitionTable[kind];
-  if (IsArtifactDefinition(definition) || definition.frequency == 0) return false;
+  if (IsArtifactDefinition(ItemDefinitionTable[kind]) || state.frequency[kind] == 0) return false;
   if (UnidentifiedNameOfType(kind).empty()) return false;
   return std::find(kUnshuffledKinds.begin(), kUnshuffledKinds.end(), kind) == kUnshuffledKinds.end();
 }
@@ -155,20 +153,15 @@ std::string FindItemDefinitionProblem(std::span<const ItemDefinition> table) {
   return {};
 }
 
-void CheckItemDefinitionTable() {
-  const std::string problem = FindItemDefinitionProblem(std::span<const ItemDefinition>(ItemDefinitionTable));
+void CheckItemDefinitionTable(std::span<const ItemDefinition> table) {
+  const std::string problem = FindItemDefinitionProblem(table);
   if (!problem.empty()) FatalError("%s", problem.c_str());
 }
 
 void InitializeItemDefinitions() {
-  if (state.startup_copy_taken) {
-    std::copy(state.startup_copy.begin(), state.startup_copy.end(), ItemDefinitionTable);
-  } else {
-    state.startup_copy.assign(ItemDefinitionTable, ItemDefinitionTable + kItemKindCount);
-    state.startup_copy_taken = true;
-  }
   CheckItemDefinitionTable();
   for (int kind = 0; kind < kItemKindCount; ++kind) {
+    state.frequency[kind] = ItemDefinitionTable[kind].frequency;
     state.appearance[kind] = kind;
     state.known[kind] = 0;
     state.identified[kind] = 0;
@@ -181,7 +174,7 @@ void InitializeItemDefinitions() {
 }
 
 void SetSpellbookFrequencyForClass() {
-  ItemDefinitionTable[kSpellbookKind].frequency = Game.PCClass == kPaladinClass ? 5000 : 20000;
+  state.frequency[kSpellbookKind] = Game.PCClass == kPaladinClass ? 5000 : 20000;
   RecomputeItemFrequencySums();
 }
 
@@ -191,14 +184,16 @@ void RecomputeItemFrequencySums() {
   state.category_weight.fill(0);
   state.category_rows.fill(0);
   state.level_weight.fill(0);
-  for (const ItemDefinition& definition : ItemDefinitionTable) {
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    const ItemDefinition& definition = ItemDefinitionTable[kind];
+    const int weight = state.frequency[kind];
     const int category = MaskedCategory(definition);
     if (category < 0 || category >= kItemCategoryCount) continue;
-    state.total_weight += definition.frequency;
-    state.category_weight[category] += definition.frequency;
+    state.total_weight += weight;
+    state.category_weight[category] += weight;
     state.category_rows[category] += 1;
-    state.level_weight[std::clamp(definition.level, 1, kMaxItemLevel)] += definition.frequency;
-    if (IsArtifactDefinition(definition)) state.artifact_weight += definition.frequency;
+    state.level_weight[std::clamp(definition.level, 1, kMaxItemLevel)] += weight;
+    if (IsArtifactDefinition(definition)) state.artifact_weight += weight;
   }
   state.cumulative_weight[0] = 0;
   for (int level = 1; level <= kMaxItemLevel; ++level)
@@ -231,7 +226,7 @@ int CumulativeLevelFrequency(int level) {
 
 void SetFrequencyOfType(int kind, int frequency) {
   CheckKind(kind, "SetFrequencyOfType");
-  ItemDefinitionTable[kind].frequency = frequency;
+  state.frequency[kind] = frequency;
 }
 
 int SimpleIdOfType(int category) {
@@ -240,7 +235,7 @@ int SimpleIdOfType(int category) {
   int remaining = Random(weight) + 1;
   for (int kind = 0; kind < kItemKindCount; ++kind) {
     if (CategoryOfType(kind) != category) continue;
-    remaining -= ItemDefinitionTable[kind].frequency;
+    remaining -= state.frequency[kind];
     if (remaining < 1) return kind;
   }
   FatalError("Illegal distribution in 'SimpleIdOfType'.");
@@ -283,7 +278,10 @@ std::string MaterialName(int material) {
   return Text(MaterialNameTable[material]);
 }
 
-int FrequencyOfType(int kind) { return GetItemDefinition(kind).frequency; }
+int FrequencyOfType(int kind) {
+  CheckKind(kind, "FrequencyOfType");
+  return state.frequency[kind];
+}
 int BasePriceOfType(int kind) { return GetItemDefinition(kind).price; }
 int BaseChargesOfType(int kind) { return GetItemDefinition(kind).charges; }
 int BaseDVOfType(int kind) { return GetItemDefinition(kind).dv_mod; }

@@ -202,7 +202,7 @@ struct ItemDefinition {
   uint32_t kind_flags;
   int32_t special3;     // recharge turns of a rechargeable kind
   uint32_t intrinsics;  // granted while worn, in the layout of the PC's intrinsics
-  int32_t frequency;    // generation weight; 0 = never made at random
+  int32_t frequency;    // starting generation weight; 0 = never made at random
   int32_t material;
   int32_t weapon_skill;  // -1 none
   int32_t weapon_type;   // sent with combat events; -1 none
@@ -211,9 +211,10 @@ struct ItemDefinition {
   int32_t alias;  // the kind whose ordinary look this kind imitates; -1 none
 };
 
-// The live table (data/item_table.cpp). Play changes its frequencies;
-// InitializeItemDefinitions restores it at every game.
-extern ItemDefinition ItemDefinitionTable[kItemKindCount];
+// The compiled-in table (data/item_table.cpp). Its `frequency` column is
+// the weight a kind starts every game with; the weights of the game in play
+// (FrequencyOfType) are kept by the item module.
+extern const std::span<const ItemDefinition> ItemDefinitionTable;
 // The number of rows the table really has.
 int ItemDefinitionCount();
 
@@ -226,11 +227,10 @@ extern const std::string_view MaterialNameTable[kMaterialCount];
 
 // --- Module life -----------------------------------------------------------
 
-// The item kinds' part of the item module's start: restores the table from
-// the start-up copy (taking the copy the first time), resets the per-game
-// kind state, checks the table (stopping through FatalError when it is
-// unsound), builds the sums and the name index and shuffles the
-// appearances.
+// The item kinds' part of the item module's start: checks the table
+// (stopping through FatalError when it is unsound), resets the per-game kind
+// state (the weights back to the table's), builds the sums and the name
+// index and shuffles the appearances.
 void InitializeItemDefinitions();
 
 // The first problem the start-up check finds in a table, as the message the
@@ -239,14 +239,14 @@ void InitializeItemDefinitions();
 // material in range), then that at most kArtifactGuardianNames artifacts have
 // a non-zero frequency.
 std::string FindItemDefinitionProblem(std::span<const ItemDefinition> table);
-// Runs the check on the live table and stops through FatalError when it finds
-// a problem.
-void CheckItemDefinitionTable();
+// Runs the check on a table (the compiled-in one by default) and stops
+// through FatalError when it finds a problem.
+void CheckItemDefinitionTable(std::span<const ItemDefinition> table = ItemDefinitionTable);
 
 // Spellbook (kind 88) frequency 5000 for a Paladin, 20000 otherwise, then the
 // sums again. Run at every new game.
 void SetSpellbookFrequencyForClass();
-// Recomputes every generation sum from the table's frequency column.
+// Recomputes every generation sum from the weights of the game in play.
 void RecomputeItemFrequencySums();
 
 // --- Generation weights ----------------------------------------------------
@@ -273,7 +273,7 @@ int CategoryOfType(int kind);
 std::string CategoryName(int category);
 int MaterialOfType(int kind);
 std::string MaterialName(int material);
-int FrequencyOfType(int kind);
+int FrequencyOfType(int kind);  // the weight in the game in play
 int BasePriceOfType(int kind);
 int BaseChargesOfType(int kind);
 int BaseDVOfType(int kind);

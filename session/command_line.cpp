@@ -16,6 +16,7 @@
 #include "core/plain_output.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "core/version.h"
 #include "data/content_counts.h"
 #include "session/main_menu.h"
 #include "session/save_checksum.h"
@@ -24,7 +25,7 @@ namespace varn {
 
 namespace {
 
-constexpr const char* kVersionText = "Version 1.0.0";
+constexpr const char* kVersionText = "Version " VARN_VERSION;
 constexpr int kHighestTestNumber = 250001;
 constexpr int kSeriesCount = 1000000;
 constexpr int kHistogramDraws = 25000000;

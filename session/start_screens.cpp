@@ -14,6 +14,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 
 namespace varn {
 
@@ -115,7 +116,7 @@ void Shuffle(std::array<int, kCreditCount>& order) {
 
 // Neutral news of the game, one chosen at random at every start.
 const char* const kNewsTexts[4][5] = {
-    {"Welcome to Halvane 1.0.0.",
+    {"Welcome to Halvane " VARN_VERSION ".",
      "",
      "A wilderness, towns, designed levels and dungeons without end wait for",
      "you. The manual (press 'm' in the main menu) explains how the world works.",
@@ -147,7 +148,7 @@ void ShowTitleScreen() {
   ClearScreen();
   SetColoredText(true);
   MoveCursor(0, 1);
-  DrawBanner(Format("Halvane %s", "(version 1.0.0)"));
+  DrawBanner("Halvane (version " VARN_VERSION ")");
   PrintCenteredLine(1, " ");
   PrintCenteredLine(1, BROWN "Copyright (c) 2026 " YELLOW "the Halvane team");
   PrintCenteredLine(1, WHITE "A game by Oriel, Maren, Costa, Juna and Piet");
@@ -242,7 +243,7 @@ void ShowAnnouncementScreen() {
 void ShowStoreAnnouncement() {
   const auto& text = kNewsTexts[Random(4)];
   std::vector<std::string> lines(std::begin(text), std::end(text));
-  ShowTextPager("Halvane 1.0.0 -- News from the Halvane team", lines, false, '-', -1, -1, true,
+  ShowTextPager("Halvane " VARN_VERSION " -- News from the Halvane team", lines, false, '-', -1, -1, true,
                 kLightGray, kNoPagerEvent, kNoPagerEvent);
 }
 

@@ -3,7 +3,6 @@
 // target gives without a question.
 #include "core/direction_prompt.h"
 
-#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,6 +12,7 @@
 #include "core/directions.h"
 #include "core/folders.h"
 #include "core/keymap.h"
+#include "core/terminal.h"
 #include "core/windows.h"
 #include "tests/support/temp_home.h"
 
@@ -102,7 +102,7 @@ TEST_F(DirectionPrompt, MoveKeysAnswerAndZOrSpaceAbort) {
   };
   const Case cases[] = {
       {{'8'}, false, 0},          {{'3'}, false, 3},
-      {{KEY_UP}, false, 0},       {{'7'}, false, 7},
+      {{kKeyUp}, false, 0},       {{'7'}, false, 7},
       {{'Z'}, false, -1},         {{'z'}, false, -1},
       {{' '}, false, -1},         {{'5'}, true, -2},
       {{'.'}, true, -2},          {{'5', '.', 'x', '6'}, false, 2},

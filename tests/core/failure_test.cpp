@@ -9,6 +9,7 @@
 
 #include "core/folders.h"
 #include "core/platform.h"
+#include "core/version.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -63,7 +64,7 @@ TEST_F(FailureDeathTest, FatalErrorReportsQuotesAndWritesTheBugReport) {
               "Fatal error:\n\"Illegal direction \\(9\\) while modifying position\\.\"(.|\n)*"
               "Trying to dump '.*/\\.varn\\.data/varn\\.err.\\.\\.\\.\\s+successful\\.\\s+:-\\)");
   std::string report = BugReport();
-  EXPECT_NE(report.find("Version 1.0.0 (Linux ELF)\n"), std::string::npos);
+  EXPECT_NE(report.find("Version " VARN_VERSION " (Linux ELF)\n"), std::string::npos);
   EXPECT_NE(report.find("Error: Illegal direction (9) while modifying position.\n"),
             std::string::npos);
   EXPECT_EQ(report.find("Chained"), std::string::npos);

@@ -1,6 +1,5 @@
 #include "core/keymap.h"
 
-#include <curses.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include <sstream>
 
 #include "core/folders.h"
+#include "core/terminal.h"
+#include "core/version.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -91,7 +92,7 @@ TEST_F(Keymap, FirstStartWritesTheStandardKeymapAndReadsItBack) {
   std::string written = ReadFileText(KeymapPath());
   EXPECT_EQ(written, DefaultKeymapText());
   EXPECT_EQ(written.rfind(kKeymapVersionLine, 0), 0u);
-  EXPECT_NE(written.find("#  Current version of VARN: (version 1.0.0)\n#\n\n#\n#  Activate trap\n"
+  EXPECT_NE(written.find("#  Current version of VARN: (version " VARN_VERSION ")\n#\n\n#\n#  Activate trap\n"
                          "#\n\nACT:\\Ct\n\n"),
             std::string::npos);
   EXPECT_NE(written.find("\nWM?:w? - 0\n"), std::string::npos);
@@ -162,6 +163,19 @@ TEST_F(Keymap, BrokenKeymapsStopWithTheirMessage) {
               "The keymap file 'varn.kbd' in '.*' is not a plain file");
 }
 
+TEST_F(Keymap, ACodeFollowedByBlanksAloneIsIncomplete) {
+  // Trailing blanks (and a CR line end) are skipped, so the line is long
+  // enough but binds nothing.
+  for (const char* line : {"MON:   \n", "MON:\t \r\n"}) {
+    WriteKeymap(std::string("HLP:?\nSAV:S\n") + line);
+    EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1),
+                Literal("Incomplete keymap definition: 'MON: in line number 4'."));
+  }
+  // A line of the game's own names no line.
+  EXPECT_EXIT((QuietFailure(), ParseKeymapLine("MON:   ", -1)), testing::ExitedWithCode(1),
+              Literal("Incomplete keymap definition: 'MON:'."));
+}
+
 TEST_F(Keymap, ReadCommandFollowsKeySequences) {
   BindDefaultKeys();
   struct Case {
@@ -176,16 +190,16 @@ TEST_F(Keymap, ReadCommandFollowsKeySequences) {
       {{'~'}, kPauseMenuCommand, ""},
       {{'w', '~'}, kNoMatchCommand, "w~"},
       {{'1'}, 40, "1"},
-      {{KEY_DOWN}, 41, "\\D"},
-      {{'w', KEY_DOWN}, 58, "w\\D"},
+      {{kKeyDown}, 41, "\\D"},
+      {{'w', kKeyDown}, 58, "w\\D"},
       {{':', 'T'}, 103, ":T"},
       {{'w', '?'}, 107, "w?"},
       {{27, 'q'}, 87, "\\Mq"},
       {{20}, 69, "\\Ct"},
       {{13}, 116, "\\n"},
-      {{KEY_ENTER}, 116, "\\n"},
+      {{kKeyEnter}, 116, "\\n"},
       {{'\\'}, 5, "\\\\"},
-      {{KEY_F(3)}, 96, "\\3"},
+      {{FunctionKey(3)}, 96, "\\3"},
       {{-1, '5'}, 54, "5"},  // no key yet: go on waiting
   };
   for (const Case& c : cases) {
@@ -232,14 +246,14 @@ TEST_F(Keymap, CommandQueuedWhileWaitingIsReturned) {
 }
 
 TEST_F(Keymap, MenuFlagsChangeTheCursorKeys) {
-  script = {KEY_DOWN, KEY_UP, KEY_LEFT, KEY_NPAGE, KEY_A3, ' '};
+  script = {kKeyDown, kKeyUp, kKeyLeft, kKeyPageDown, kKeyKeypadUpperRight, ' '};
   SetArrowKeysAsMenuKeys(true);
   SetUpArrowAsMinus(true);
   for (const char* expected : {"+", "-", "<", "+", "\\P", "\\S"}) {
     EXPECT_EQ(ReadKeyNotationString(), expected);
   }
   SetArrowKeysAsMenuKeys(false);
-  script = {KEY_RIGHT, 'a', ' '};
+  script = {kKeyRight, 'a', ' '};
   EXPECT_EQ(ReadSingleKey(), 'a');  // the cursor key is read past
   EXPECT_EQ(ReadSingleKey(), ' ');
 }
@@ -277,7 +291,7 @@ TEST_F(Keymap, ReferenceFileListsEveryBinding) {
   BindDefaultKeys();
   WriteKeymapReference(home_.start() + "/keyref.kbd");
   std::string text = ReadFileText(home_.start() + "/keyref.kbd");
-  std::string head = "Keymap reference for VARN (version 1.0.0):\n" + std::string(40, '-') + "\n\n";
+  std::string head = "Keymap reference for VARN (version " VARN_VERSION "):\n" + std::string(40, '-') + "\n\n";
   ASSERT_EQ(text.rfind(head, 0), 0u);
   std::istringstream lines(text.substr(head.size()));
   std::vector<std::string> rows;

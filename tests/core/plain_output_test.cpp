@@ -134,6 +134,13 @@ TEST_F(PlainOutputTest, TildeRuleAppliesUnlessLiteral) {
   EXPECT_EQ(Output(), "a, b. c\na~ b~.");
 }
 
+TEST_F(PlainOutputTest, TextPassedAsAnArgumentKeepsItsTilde) {
+  MapWidth = 80;
+  PrintPlain("Unknown option: '%s' (try 'varn -h').", "x~ y");
+  PrintPlain("\n%s~ %s~.", "a~", "b");
+  EXPECT_EQ(Output(), "Unknown option: 'x~ y' (try 'varn -h').\na~, b.");
+}
+
 TEST_F(PlainOutputTest, PausesAfterAPageOfLines) {
   MapHeight = 4;
   SetInput("ok\nrest");
@@ -162,6 +169,16 @@ TEST_F(PlainOutputTest, PressEnterReadsTheWholeLineAndSurvivesEndOfInput) {
   PrintPlain("def");
   PlainPressEnter();  // end of input: goes on
   EXPECT_EQ(Output(), "abc[PRESS ENTER TO CONTINUE]def[PRESS ENTER TO CONTINUE]");
+}
+
+TEST_F(PlainOutputTest, AfterAnAnsweredPromptTheTextStartsALineAtFullWidth) {
+  SetInput("typed\n");
+  PrintPlain("[Press ENTER]");
+  PlainWaitForEnter();
+  EXPECT_EQ(InputConsumed(), 6);
+  // The terminal echoed the Enter: no blank in front, the whole width free.
+  PrintPlain("aaaa bbbb cccc dddd");
+  EXPECT_EQ(Output(), "[Press ENTER]aaaa bbbb cccc\ndddd");
 }
 
 TEST_F(PlainOutputTest, ALongWordIsPrintedWholeInPieces) {

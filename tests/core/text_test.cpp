@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <regex>
@@ -22,6 +23,26 @@ TEST(Format, TildeBecomesCommaOrIsDroppedAlsoInsideArguments) {
   EXPECT_EQ(Format("x~ !"), "x !");
   EXPECT_EQ(Format("%s", "a sword~ a shield~."), "a sword, a shield.");
   EXPECT_EQ(Format("%s", "gold~\n"), "gold\n");
+}
+
+std::string OwnTildes(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = FormatOwnTildesV(kFormatLimit, format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+TEST(FormatOwnTildes, TheRuleReachesTheFormatButNotItsArguments) {
+  // The format's own '~' looks past the arguments for its next character.
+  EXPECT_EQ(OwnTildes("%s~ %s", "a", "b"), "a, b");
+  EXPECT_EQ(OwnTildes("%s~%s", "a", ". b"), "a. b");
+  EXPECT_EQ(OwnTildes("Unknown option: '%s' (try 'varn -h').", "x~ y"),
+            "Unknown option: 'x~ y' (try 'varn -h').");
+  EXPECT_EQ(OwnTildes("%s~ %s~", "~", "x~"), "~, x~");
+  EXPECT_EQ(OwnTildes("%d~%c", 7, '~'), "7,~");
+  // Without a '~' of its own the text is printed as it is.
+  EXPECT_EQ(OwnTildes("%s", "a~ b"), "a~ b");
 }
 
 TEST(IndentText, PutsTheIndentationInFrontUntilReset) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -51,9 +52,9 @@ TEST(CommandLine, VersionPrintsBannerAndBuildTime) {
   TempHome home;
   RunResult run = RunVarn(home, {"-v"});
   EXPECT_EQ(run.status, ExitedWith(0));
-  EXPECT_TRUE(Contains(run.printed, "Halvane -- Version 1.0.0")) << run.printed;
+  EXPECT_TRUE(Contains(run.printed, "Halvane -- Version " VARN_VERSION)) << run.printed;
   EXPECT_TRUE(Contains(run.printed, "Copyright (c) 2026 the Halvane team."));
-  EXPECT_TRUE(Contains(run.printed, "\nHalvane Version 1.0.0\n")) << run.printed;
+  EXPECT_TRUE(Contains(run.printed, "\nHalvane Version " VARN_VERSION "\n")) << run.printed;
   EXPECT_TRUE(std::regex_search(run.printed,
                                 std::regex("Build: [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} "
                                            "[0-9]{2}:[0-9]{2}:[0-9]{2}")))
@@ -78,7 +79,7 @@ TEST(CommandLine, InformationOptionsPrintTheirTexts) {
       {{"-o"}, {"VARN uses the following compile time options:", "PROC_OFF ALL_MONSTERS_MOVE"}},
       {{"-b"}, {"Halvane is free to download, to play and to copy", "delete all your copies."}},
       {{"-v", "-D"},
-       {"Halvane Version 1.0.0", "Number of monsters: 480", "Number of base items: 896",
+       {"Halvane Version " VARN_VERSION, "Number of monsters: 480", "Number of base items: 896",
         "Number of item prefixes: 63", "Number of item suffixes: 43", "Number of spells: 47",
         "Number of talents: 100", "Number of specifically designed levels: 129",
         "Number of one-shot room events: 12", "Number of permanent room features: 30",
@@ -157,6 +158,20 @@ TEST(CommandLine, RandomNumberTestsWriteTheirFiles) {
   }
 }
 
+TEST(CommandLine, TheTestSeedFixesTheRandomNumbers) {
+  // Only a build with test seams reads the seed; the tests run such a build.
+  auto series_with_seed = [](const std::string& seed) {
+    TempHome home;
+    Terminal term(home, {.arguments = {"-T10"}, .environment = {{"VARN_TEST_SEED", seed}}});
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+    return ReadFileText(home.start() + "/rngstest.txt");
+  };
+  const std::string first = series_with_seed("5");
+  EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(series_with_seed("5") == first) << "the same seed gave other numbers";
+  EXPECT_FALSE(series_with_seed("6") == first) << "another seed gave the same numbers";
+}
+
 TEST(CommandLine, OutOfRangeTestLimitsBecomeTheLargest) {
   for (const char* argument : {"-t", "-tx", "-t1", "-t-5", "-t99999999999999999999"}) {
     SCOPED_TRACE(argument);
@@ -178,6 +193,7 @@ TEST(CommandLine, BadOptionsStopWithTheAbortBox) {
       {{"-x"}, "Unknown option: '-x' (try 'varn -h')."},
       {{"game"}, "Unknown option: 'game' (try 'varn -h')."},
       {{"-Dx"}, "Unknown option: '-Dx' (try 'varn -h')."},
+      {{"x~ y"}, "Unknown option: 'x~ y' (try 'varn -h')."},  // typed text keeps its '~'
       {{"-c", "a", "-n"}, "Unable to use both '-c' and '-n' parameters."},
       {{"-n", "-c", "a"}, "Unable to use both '-c' and '-n' parameters."},
       {{"-c"}, "Missing configuration file name."},

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "core/version.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -139,7 +140,7 @@ TEST(ConfigFiles, KeymapReferenceUsesTheStandardKeys) {
             std::string::npos)
       << term.GetPrintedText();
   std::string reference = ReadFileText(home.start() + "/keyref.kbd");
-  EXPECT_TRUE(reference.starts_with("Keymap reference for VARN (version 1.0.0):\n" +
+  EXPECT_TRUE(reference.starts_with("Keymap reference for VARN (version " VARN_VERSION "):\n" +
                                     std::string(40, '-') + "\n"))
       << reference.substr(0, 200);
   // -k reads no keymap file, so none is created.

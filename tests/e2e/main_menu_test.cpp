@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -31,7 +32,7 @@ bool Shows(const Terminal& term, const std::string& text) {
 TEST(MainMenu, NormalStartShowsTitleProgressAndMenusThenQuits) {
   TempHome home;
   Terminal term(home);
-  ASSERT_TRUE(term.WaitForText("Halvane (version 1.0.0)"));
+  ASSERT_TRUE(term.WaitForText("Halvane (version " VARN_VERSION ")"));
   ASSERT_TRUE(term.WaitForText("--- Play the Game --- Credits ---"));
   // The progress lines flash by on the row above the last; every text that
   // row showed is recovered from what was drawn.
@@ -92,7 +93,7 @@ TEST(MainMenu, StartMenuLeadsToCreditsTitleOrOn) {
   EXPECT_TRUE(Shows(term, "More detailed credits"));
   EXPECT_TRUE(Shows(term, "Oriel Vantasse"));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText("Halvane (version 1.0.0)"));
+  ASSERT_TRUE(term.WaitForText("Halvane (version " VARN_VERSION ")"));
   ASSERT_TRUE(term.WaitForText("Play the Game"));
   term.SendText("s");
   ASSERT_TRUE(term.WaitForText("Play the Game"));

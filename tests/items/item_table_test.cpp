@@ -267,7 +267,7 @@ int Category(int kind) { return Row(kind).category & ~kArtifactBit; }
 bool Artifact(int kind) { return (Row(kind).category & kArtifactBit) != 0; }
 
 std::vector<ItemDefinition> TableCopy() {
-  return std::vector<ItemDefinition>(ItemDefinitionTable, ItemDefinitionTable + kItemKindCount);
+  return std::vector<ItemDefinition>(ItemDefinitionTable.begin(), ItemDefinitionTable.end());
 }
 
 // Every test starts from a fresh game's item kinds.
@@ -661,15 +661,17 @@ using test::QuietFailure;
 TEST(ItemTableCheckDeathTest, TheStartUpCheckStopsOnABrokenRow) {
   test::TempHome home;
   SetUpUserFolders();
-  EXPECT_EXIT((QuietFailure(), ItemDefinitionTable[740].special3 = 0, CheckItemDefinitionTable()),
+  std::vector<ItemDefinition> table = TableCopy();
+  table[740].special3 = 0;
+  EXPECT_EXIT((QuietFailure(), CheckItemDefinitionTable(table)),
               testing::ExitedWithCode(1),
               "Invalid 'special3' for item #740\\s+\\(staff\\s+of\\s+corruption\\s+dissemination,\\s+0\\)\\.");
 }
 
-TEST_F(ItemKinds, ANewGameRestoresTheStartUpCopy) {
+TEST_F(ItemKinds, ANewGameRestoresTheStartingWeights) {
   const ItemDefinition before = Row(261);
   SetFrequencyOfType(261, 0);  // the elven long bow was made
-  ItemDefinitionTable[88].frequency = 5000;
+  SetFrequencyOfType(88, 5000);
   RecomputeItemFrequencySums();
   EXPECT_EQ(FrequencyOfType(261), 0);
   InitializeItemDefinitions();

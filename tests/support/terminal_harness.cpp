@@ -245,7 +245,11 @@ void Terminal::Start(TerminalOptions options) {
   const char* path = std::getenv("PATH");
   environment_text.push_back(MakeEnvironmentEntry("PATH", path != nullptr ? path : "/usr/bin:/bin"));
   for (const char* kept : {"VARN_TEST_SEED", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-    if (const char* value = std::getenv(kept)) environment_text.push_back(MakeEnvironmentEntry(kept, value));
+    // A value the test sets itself replaces the inherited one.
+    const bool replaced = std::any_of(options_.environment.begin(), options_.environment.end(),
+                                      [&](const auto& entry) { return entry.first == kept; });
+    const char* value = std::getenv(kept);
+    if (value != nullptr && !replaced) environment_text.push_back(MakeEnvironmentEntry(kept, value));
   }
   for (const auto& [name, value] : options_.environment) {
     environment_text.push_back(MakeEnvironmentEntry(name, value));

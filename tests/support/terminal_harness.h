@@ -49,7 +49,8 @@ struct TerminalOptions {
   // (alternate screen, 8 colours plus bold, application cursor keys).
   std::string term = "xterm";
   // Added to the child's otherwise clean environment (HOME, TERM, PATH,
-  // VARN_TEST_SEED and the sanitizer options of the test's own environment).
+  // VARN_TEST_SEED and the sanitizer options of the test's own environment);
+  // a name given here replaces the inherited value.
   std::vector<std::pair<std::string, std::string>> environment{};
   // Start the program with standard input closed.
   bool close_stdin = false;
