@@ -5,6 +5,7 @@
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "session/game_state.h"
 #include "session/integrity_constants.h"
 #include "session/save_file_stream.h"
@@ -16,10 +17,7 @@ int32_t SaveFileVersion = 0;
 
 namespace {
 
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 0;
-constexpr int kVersionPatch = 0;
-constexpr char kVersionText[] = "1.0.0";
+constexpr char kVersionText[] = VARN_VERSION;
 
 constexpr char kSaveFileTag[] = "VARN";
 constexpr char kDebugFileName[] = "VARN.DBG";
