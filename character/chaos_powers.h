@@ -5,5 +5,8 @@ namespace varn {
 
 void InitChaosPowers();
 void ShutdownChaosPowers();
+bool HasCorruption(int corruption);
+// The PC has stepped onto the gate of chaos.
+void StepOnChaosGate();
 
 }  // namespace varn

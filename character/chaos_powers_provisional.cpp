@@ -1,9 +1,11 @@
-// For now: no corruption exists yet.
+// For now: no corruption exists yet, and the gate of chaos does nothing.
 #include "character/chaos_powers.h"
 
 namespace varn {
 
 void InitChaosPowers() {}
 void ShutdownChaosPowers() {}
+bool HasCorruption(int) { return false; }
+void StepOnChaosGate() {}
 
 }  // namespace varn

@@ -1,0 +1,14 @@
+// For now: the game mode is read directly, the PC has no experience yet and
+// no square near it counts as free.
+#include "character/player_character.h"
+
+#include "session/game_state.h"
+
+namespace varn {
+
+bool IsTutorialGame() { return Game.GameMode == 0; }
+bool IsChallengeGame() { return Game.GameMode == 4; }
+int64_t GetPCExperience() { return 0; }
+bool FindFreeSquareNearPC(int*, int*) { return false; }
+
+}  // namespace varn
