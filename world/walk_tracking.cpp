@@ -336,6 +336,11 @@ int FindPathStep(int tx, int ty, int* sx, int* sy, int avoid_tried_doors) {
     int index = MapIndex(x, y);
     uint8_t kind = tracking.cell_kind[index];
     if (kind == kBlocked || kind == kPCCell) return;
+    // A door the PC ran into is avoided even when it is the target itself.
+    if (avoid_tried_doors != 0 && IsClosedDoorTile(GetTileUnchecked(x, y)) &&
+        HasMapFlag(x, y, kMapFlagDoorRunInto)) {
+      return;
+    }
     int cost = incoming + StepPrice(x, y, kind == kTargetCell);
     int32_t& stored = tracking.path_cost[index];
     uint8_t& stored_rank = tracking.path_rank[index];
