@@ -1,13 +1,13 @@
 #include "world/level_grid.h"
 
 #include <cstring>
-#include <type_traits>
 
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
+#include "world/code_sets.h"
 #include "world/level_map.h"
 #include "world/world_layout.h"
 
@@ -18,8 +18,6 @@ namespace {
 constexpr int kGreatGrayWyrm = 473;
 constexpr int kIceQueen = 428;
 constexpr int kMerchantGuildVault = 125;
-
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // The herbs of a patch: now and then the rare one, else one of two common.
 int RandomPatchHerb() {
@@ -38,29 +36,6 @@ bool LevelPlantsHerbs() {
   if (GetDungeonLevel() < 3) return false;
   if (kind == -1) return Random(6) == 0;
   return kind == 1;
-}
-
-// ---- LVNF field transfers ------------------------------------------------------
-
-template <typename T>
-bool WriteField(ByteSink& sink, T value) {
-  unsigned char bytes[sizeof(T)];
-  auto bits = static_cast<std::make_unsigned_t<T>>(value);
-  for (size_t k = 0; k < sizeof(T); ++k) bytes[k] = static_cast<unsigned char>(bits >> (8 * k));
-  return sink.WriteBytes(bytes, sizeof(T));
-}
-
-template <typename T>
-bool ReadField(ByteSource& source, T& value) {
-  unsigned char bytes[sizeof(T)];
-  if (!source.ReadBytes(bytes, sizeof(T))) return false;
-  std::make_unsigned_t<T> bits = 0;
-  for (size_t k = 0; k < sizeof(T); ++k) {
-    bits = static_cast<std::make_unsigned_t<T>>(bits | static_cast<std::make_unsigned_t<T>>(bytes[k])
-                                                           << (8 * k));
-  }
-  value = static_cast<T>(bits);
-  return true;
 }
 
 // Every field in chunk order, handed to one visitor; the writer and the
@@ -275,7 +250,7 @@ void PlantHerbPatches() {
 
 bool WriteLevelInfoChunk(ByteSink& sink, const LevelInfo& record) {
   if (!WriteChunkTagAndVersion(sink, "LVNF", 1)) return false;
-  return VisitLevelInfoFields(record, [&sink](auto value) { return WriteField(sink, value); });
+  return VisitLevelInfoFields(record, [&sink](auto value) { return WriteLittleEndian(sink, value); });
 }
 
 bool ReadLevelInfoChunk(ByteSource& source, LevelInfo& record, std::string* error) {
@@ -294,7 +269,7 @@ bool ReadLevelInfoChunk(ByteSource& source, LevelInfo& record, std::string* erro
     return false;
   }
   LevelInfo read = record;
-  if (!VisitLevelInfoFields(read, [&source](auto& value) { return ReadField(source, value); })) {
+  if (!VisitLevelInfoFields(read, [&source](auto& value) { return ReadLittleEndian(source, value); })) {
     SetError(error, "The level record ends too early.");
     return false;
   }

@@ -2,14 +2,13 @@
 
 #include "core/text.h"
 #include "session/game_state.h"
+#include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
 
 namespace varn {
 
 namespace {
-
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 bool IsIceCastlePart(int kind) { return InRange(kind, 94, 101); }
 

@@ -1,19 +1,18 @@
 #include "world/map_colors.h"
 
-#include <initializer_list>
-
 #include "character/chaos_powers.h"
 #include "character/player_character.h"
 #include "core/configuration.h"
-#include "core/directions.h"
 #include "core/random.h"
 #include "core/terminal.h"
 #include "session/game_state.h"
 #include "town/pools.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
+#include "world/code_sets.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tiles.h"
 #include "world/traps.h"
 
 namespace varn {
@@ -49,15 +48,6 @@ namespace {
 
 constexpr int kOutsideColor = 12;
 
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  for (int v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
-
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-
 bool IsIceQueenCastle(int kind) { return InRange(kind, 94, 103); }
 
 // The flicker sum: it holds a fresh random number, so squares coloured by
@@ -85,16 +75,6 @@ int WallColor(int kind, int x, int y) {
   return IsIceQueenCastle(kind) ? 1 : 8;
 }
 
-// The colour of the first square after a run of tile 26, walking from
-// (x, y) by (dx, dy); off the map the walk ends with the outside colour.
-int ColorBeyondBorder(int x, int y, int dx, int dy) {
-  while (IsOnMap(x, y) && GetTileUnchecked(x, y) == 26) {
-    x += dx;
-    y += dy;
-  }
-  return TileColor(x, y);
-}
-
 int BorderCornerColor(int kind) {
   if (IsOneOf(kind, {24, 43})) return 6;
   if (IsOneOf(kind, {25, 27, 42, 44, 48, 50, 66, 78, 85, 88, 90, 110, 115, 124})) return 10;
@@ -114,14 +94,9 @@ int BorderColor(int kind, int x, int y) {
     return 15;
   }
   if (kind == 122) return FeatureColor(37, x, y);
-  int left = BoxLeft();
-  int top = BoxTop();
-  int right = BoxRight();
-  int bottom = BoxBottom();
-  if (x <= left && top < y && y < bottom) return ColorBeyondBorder(x, y, 1, 0);
-  if (x >= right && top < y && y < bottom) return ColorBeyondBorder(x, y, -1, 0);
-  if (y <= top && left < x && x < right) return ColorBeyondBorder(x, y, 0, 1);
-  if (y >= bottom && left < x && x < right) return ColorBeyondBorder(x, y, 0, -1);
+  int beyond_x = 0;
+  int beyond_y = 0;
+  if (FindSquareBeyondBorder(x, y, &beyond_x, &beyond_y)) return TileColor(beyond_x, beyond_y);
   return BorderCornerColor(kind);
 }
 

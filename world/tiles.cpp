@@ -1,7 +1,5 @@
 #include "world/tiles.h"
 
-#include <initializer_list>
-
 #include "character/chaos_powers.h"
 #include "character/player_character.h"
 #include "core/directions.h"
@@ -11,6 +9,7 @@
 #include "records/challenge_game.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
+#include "world/code_sets.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
 
@@ -19,15 +18,6 @@ namespace varn {
 namespace {
 
 constexpr int kBorderTile = 26;
-
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  for (int v : values) {
-    if (v == value) return true;
-  }
-  return false;
-}
-
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 bool HasNeighbourTile(int x, int y, int tile) {
   int found_x = 0;
@@ -49,15 +39,6 @@ bool IsEnclosed(int x, int y, IsWall is_wall) {
     }
   }
   return true;
-}
-
-// The first tile other than the border, walking from (x, y) by (dx, dy).
-int TileBeyondBorder(int x, int y, int dx, int dy) {
-  while (IsOnMap(x, y) && GetTileUnchecked(x, y) == kBorderTile) {
-    x += dx;
-    y += dy;
-  }
-  return GetTile(x, y);
 }
 
 char BorderGlyphByKind(int kind) {
@@ -215,17 +196,39 @@ char TileGlyph(int x, int y, int tile) {
   return BorderGlyphByKind(CurrentLevelKind());
 }
 
-int BorderTileAt(int x, int y) {
-  if (IsIceQueenCastleLevel()) return IceCastleBorderTile(x, y);
+bool FindSquareBeyondBorder(int x, int y, int* beyond_x, int* beyond_y) {
   int left = BoxLeft();
   int top = BoxTop();
   int right = BoxRight();
   int bottom = BoxBottom();
-  if (x <= left && top < y && y < bottom) return TileBeyondBorder(x, y, 1, 0);
-  if (x >= right && top < y && y < bottom) return TileBeyondBorder(x, y, -1, 0);
-  if (y <= top && left < x && x < right) return TileBeyondBorder(x, y, 0, 1);
-  if (y >= bottom && left < x && x < right) return TileBeyondBorder(x, y, 0, -1);
-  return GetTile(x, y);
+  int dx = 0;
+  int dy = 0;
+  if (x <= left && top < y && y < bottom) {
+    dx = 1;
+  } else if (x >= right && top < y && y < bottom) {
+    dx = -1;
+  } else if (y <= top && left < x && x < right) {
+    dy = 1;
+  } else if (y >= bottom && left < x && x < right) {
+    dy = -1;
+  } else {
+    return false;
+  }
+  while (IsOnMap(x, y) && GetTileUnchecked(x, y) == kBorderTile) {
+    x += dx;
+    y += dy;
+  }
+  *beyond_x = x;
+  *beyond_y = y;
+  return true;
+}
+
+int BorderTileAt(int x, int y) {
+  if (IsIceQueenCastleLevel()) return IceCastleBorderTile(x, y);
+  int beyond_x = x;
+  int beyond_y = y;
+  FindSquareBeyondBorder(x, y, &beyond_x, &beyond_y);
+  return GetTile(beyond_x, beyond_y);
 }
 
 char FeatureGlyph(int feature) {

@@ -51,6 +51,10 @@ char TileGlyph(int x, int y, int tile);
 // The tile a remembered border square is drawn as: the castle wall beside
 // it, or the terrain next to the centred box of fixed maps.
 int BorderTileAt(int x, int y);
+// From a border square in the bands beside the centred box of fixed maps,
+// the first square inwards that is no border (it may lie off the map);
+// false in the box's corners and away from its edges.
+bool FindSquareBeyondBorder(int x, int y, int* beyond_x, int* beyond_y);
 char FeatureGlyph(int feature);
 char PCGlyph();
 

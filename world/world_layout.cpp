@@ -47,6 +47,12 @@ void SetPlace(int row, int column, int kind, int dungeon_level) {
   SetDungeonLevel(row, column, dungeon_level, 0);
 }
 
+// A place the wilderness leads into.
+void SetEnteredPlace(int row, int column, int kind, int dungeon_level) {
+  SetPlace(row, column, kind, dungeon_level);
+  EnterFromWilderness(row, column);
+}
+
 // Consecutive rows of one column with their kinds and dungeon levels.
 void SetPlaces(int first_row, int column, std::initializer_list<int> kinds,
                std::initializer_list<int> dungeon_levels) {
@@ -86,8 +92,7 @@ void SetWildernessLinks() {
 void LayOutColumnOne() {
   SetWildernessLinks();
   SetPlace(5, 1, 25, 1);
-  SetPlace(6, 1, 26, 20);
-  EnterFromWilderness(6, 1);
+  SetEnteredPlace(6, 1, 26, 20);
   SetPlaces(7, 1, {27, 28}, {20, 24});
   Chain(7, 8, 1);
   EnterFromWilderness(7, 1);
@@ -96,26 +101,20 @@ void LayOutColumnOne() {
   EnterFromWilderness(9, 1);
   SetPlace(16, 1, 37, 18);
   SetUpLink(16, 1, 0, 22, 2);
-  SetPlace(17, 1, 39, 5);
-  EnterFromWilderness(17, 1);
+  SetEnteredPlace(17, 1, 39, 5);
   SetPlaces(18, 1, {41, 40}, {18, 25});
   Chain(18, 19, 1);
   EnterFromWilderness(18, 1);
   SetDownLink(19, 1, 1, 32, 0);
   SetUpLink(32, 0, 1, 19, 1);
-  SetPlace(20, 1, 42, 30);
-  EnterFromWilderness(20, 1);
-  SetPlace(21, 1, 43, 40);
-  EnterFromWilderness(21, 1);
-  SetPlace(22, 1, 44, 3);
-  EnterFromWilderness(22, 1);
+  SetEnteredPlace(20, 1, 42, 30);
+  SetEnteredPlace(21, 1, 43, 40);
+  SetEnteredPlace(22, 1, 44, 3);
   SetDownLink(22, 1, 0, 48, 5);
   SetPlaces(23, 1, {45, 46, 47, 9}, {24, 25, 26, 27});
   UpwardChain(23, 26, 1);
-  SetPlace(27, 1, 48, 1);
-  EnterFromWilderness(27, 1);
-  SetPlace(28, 1, 49, 1);
-  EnterFromWilderness(28, 1);
+  SetEnteredPlace(27, 1, 48, 1);
+  SetEnteredPlace(28, 1, 49, 1);
   SetDownLink(28, 1, 0, 8, 2);
   SetPlace(29, 1, 50, 1);
   SetPlaces(30, 1, {51, 52, 53}, {12, 15, 18});
@@ -125,16 +124,13 @@ void LayOutColumnOne() {
   Chain(34, 42, 1);
   EnterFromWilderness(34, 1);
   EnterFromWilderness(38, 1, 1);
-  SetPlace(43, 1, 64, 30);
-  EnterFromWilderness(43, 1);
+  SetEnteredPlace(43, 1, 64, 30);
   SetPlace(44, 1, 65, 1);
   SetDownLink(44, 1, 0, 48, 1);
   SetUpLink(44, 1, 0, 48, 1);
   SetPlace(45, 1, 66, 1);
-  SetPlace(46, 1, 67, 25);
-  EnterFromWilderness(46, 1);
-  SetPlace(47, 1, 68, 40);
-  EnterFromWilderness(47, 1);
+  SetEnteredPlace(46, 1, 67, 25);
+  SetEnteredPlace(47, 1, 68, 40);
   SetPlace(48, 1, 69, 48);
   SetDownLink(48, 1, 0, 44, 1);
   SetUpLink(48, 1, 0, 44, 1);
@@ -193,15 +189,13 @@ void LayOutStrangeMaze() {
 }
 
 void LayOutColumnThree() {
-  SetPlace(1, 3, 85, 16);
-  EnterFromWilderness(1, 3);
+  SetEnteredPlace(1, 3, 85, 16);
   SetDownLink(1, 3, 0, 2, 3);
   LayOutStrangeMaze();
   SetPlaces(23, 3, {88, 89}, {20, 40});
   Chain(23, 24, 3);
   EnterFromWilderness(23, 3);
-  SetPlace(25, 3, 90, 1);
-  EnterFromWilderness(25, 3);
+  SetEnteredPlace(25, 3, 90, 1);
   SetPlaces(26, 3, {91, 92, 93}, {1, 1, 2});
   Chain(26, 28, 3);
   SetPlaces(29, 3, {94, 95, 96, 97, 98, 99, 100, 101, 102, 103},
@@ -386,8 +380,7 @@ void LayOutColumnFive() {
   SetPlaces(1, 5, {105, 106, 107, 108, 109}, {20, 23, 26, 29, 32});
   Chain(1, 5, 5);
   EnterFromWilderness(1, 5);
-  SetPlace(6, 5, 110, 10);
-  EnterFromWilderness(6, 5);
+  SetEnteredPlace(6, 5, 110, 10);
   SetPlaces(7, 5, {111, 112, 113, 114}, {16, 17, 18, 24});
   Chain(7, 10, 5);
   SetPlaces(11, 5, {115, 116, 117, 118}, {20, 22, 25, 30});
@@ -396,15 +389,12 @@ void LayOutColumnFive() {
   for (int row = 15; row <= 30; ++row) SetPlace(row, 5, -1, row / 2 + 24);
   Chain(15, 30, 5);
   EnterFromWilderness(15, 5);
-  SetPlace(34, 5, 122, 3);
-  EnterFromWilderness(34, 5);
+  SetEnteredPlace(34, 5, 122, 3);
   for (int row = 35; row <= 45; ++row) SetPlace(row, 5, row == 45 ? 123 : -1, 49);
   Chain(35, 45, 5);
   EnterFromWilderness(35, 5);
-  SetPlace(46, 5, 124, 10);
-  EnterFromWilderness(46, 5);
-  SetPlace(47, 5, 125, 20);
-  EnterFromWilderness(47, 5);
+  SetEnteredPlace(46, 5, 124, 10);
+  SetEnteredPlace(47, 5, 125, 20);
   SetPlace(48, 5, 126, 10);
   SetUpLink(48, 5, 0, 22, 1);
   SetPlace(49, 5, 127, 50);

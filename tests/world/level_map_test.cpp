@@ -10,12 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "core/folders.h"
 #include "core/json.h"
 #include "core/random.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
-#include "tests/support/temp_home.h"
 #include "tests/world/world_fixture.h"
 #include "world/tiles.h"
 
@@ -350,14 +348,7 @@ TEST_F(WorldTest, LayersFollowTheScreenTheyAreAllocatedFor) {
 
 // ---- Fatal texts of the strict accessors ---------------------------------------------------------
 
-class LevelMapDeathTest : public WorldTest {
- protected:
-  void SetUp() override {
-    SetUpUserFolders();
-    WorldTest::SetUp();
-  }
-  test::TempHome home_;
-};
+class LevelMapDeathTest : public test::WorldDeathTest {};
 
 TEST_F(LevelMapDeathTest, StrictAccessorsNameTheOperationAndTheSquare) {
   struct Case {

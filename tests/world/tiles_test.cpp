@@ -8,9 +8,7 @@
 #include <set>
 #include <string>
 
-#include "core/folders.h"
 #include "tests/support/death_test.h"
-#include "tests/support/temp_home.h"
 #include "tests/world/world_fixture.h"
 
 namespace varn {
@@ -292,14 +290,7 @@ TEST_F(WorldTest, GravesReadOnlyInViewAndLight) {
   EXPECT_EQ(Messages().substr(0, 42), "You discover ancient dwarven bones marked ");
 }
 
-class TilesDeathTest : public WorldTest {
- protected:
-  void SetUp() override {
-    SetUpUserFolders();
-    WorldTest::SetUp();
-  }
-  test::TempHome home_;
-};
+class TilesDeathTest : public test::WorldDeathTest {};
 
 TEST_F(TilesDeathTest, MisuseOfFeaturesAndDoorsIsFatal) {
   PlaceTile(3, 3, 12);

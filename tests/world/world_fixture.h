@@ -7,11 +7,13 @@
 
 #include <string>
 
+#include "core/folders.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
+#include "tests/support/temp_home.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/walk_tracking.h"
@@ -86,6 +88,16 @@ class WorldTest : public testing::Test {
  private:
   int saved_width_ = 0;
   int saved_height_ = 0;
+};
+
+// The same world for death tests: the failure path needs the user's folders.
+class WorldDeathTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    SetUpUserFolders();
+    WorldTest::SetUp();
+  }
+  TempHome home_;
 };
 
 }  // namespace varn::test
