@@ -77,29 +77,29 @@ struct TrackingRecord {
   std::vector<int32_t> distance_map;
   std::vector<std::vector<int>> buckets;  // squares by cost, for both searches
   std::vector<int32_t> path_cost;
-  std::vector<uint8_t> path_rank;  // the first step's place in kSearchOrder
-  std::vector<uint8_t> cell_kind;
+  std::vector<uint8_t> path_rank;    // the first step's place in kSearchOrder
+  std::vector<int16_t> step_price;   // 0 where the path search may not step
   std::vector<int> candidates;
 };
 
 TrackingRecord tracking;
 
-enum CellKind : uint8_t { kOpen = 0, kBlocked = 1, kPCCell = 2, kTargetCell = 3 };
-
 bool IsClosedDoorTile(int tile) { return tile == 4 || tile == 9 || tile == 11 || tile == 13; }
 
-int DoorPrice(int x, int y) { return HasMapFlag(x, y, kMapFlagDoorRunInto) ? 80 : 16; }
+bool WasDoorRunInto(int index) { return (CurrentMap.flags[index] & kMapFlagDoorRunInto) != 0; }
+
+int DoorPrice(int index) { return WasDoorRunInto(index) ? 80 : 16; }
 
 bool IsDearFeature(int feature) { return feature == 11 || feature == 5 || feature == 8; }
 
 // Whether a square gets a distance: open ground (but not the border, water,
 // magma or an unknown illusionary wall), closed doors, and the frontier of
 // what the PC remembers.
-bool TakesPartInDistances(int x, int y, int tile) {
+bool TakesPartInDistances(int x, int y, int index, int tile) {
   if (IsPassableTile(x, y, tile) && tile != 60 && tile != 26 && tile != 14 && tile != 76) return true;
-  if (tile == 60 && HasKnownTile(x, y)) return true;
+  if (tile == 60 && CurrentMap.known_tiles[index].tile != 0) return true;
   if (IsClosedDoorTile(tile)) return true;
-  return HasMapFlag(x, y, kMapFlagBordersKnownOpening);
+  return (CurrentMap.flags[index] & kMapFlagBordersKnownOpening) != 0;
 }
 
 void ClearBuckets(size_t count) {
@@ -107,42 +107,40 @@ void ClearBuckets(size_t count) {
   for (std::vector<int>& bucket : tracking.buckets) bucket.clear();
 }
 
-// The price of stepping onto (x, y) in the path search.
-int StepPrice(int x, int y, bool is_target) {
-  int price = 1;
-  if (!is_target && IsMonsterAt(x, y) && PCCanSeeSquare(x, y)) {
-    price = 8;
-  } else if (IsDearFeature(GetFeatureUnchecked(x, y))) {
-    price = 8;
-  }
-  int tile = GetTileUnchecked(x, y);
-  if (IsClosedDoorTile(tile)) price += DoorPrice(x, y);
-  if (tile == 21) price += 16;
-  return price;
-}
-
-void PrepareCellKinds(int tx, int ty, int avoid_tried_doors) {
+// The price of stepping onto each square in the path search, 0 where it
+// may not step: walls, water, magma, the border (unless the walk heads for
+// it), an unknown illusionary wall, the PC's own square, a door the PC ran
+// into while such doors are avoided, and a monster right beside the PC.
+void PrepareStepPrices(int tx, int ty, int avoid_tried_doors) {
+  const LevelMap& map = CurrentMap;
   int px = Game.PCPositionX;
   int py = Game.PCPositionY;
   int target_tile = GetTile(tx, ty);
-  for (int x = 0; x < MapWidth; ++x) {
-    for (int y = 0; y < MapRows(); ++y) {
+  for (int y = 0; y < MapRows(); ++y) {
+    for (int x = 0; x < MapWidth; ++x) {
       int index = MapIndex(x, y);
-      uint8_t kind = kBlocked;
-      int tile = GetTileUnchecked(x, y);
-      if (x == tx && y == ty) {
-        kind = kTargetCell;
-      } else if (x == px && y == py) {
-        kind = kPCCell;
-      } else if (IsPassableTile(x, y, tile) && (tile != 60 || HasKnownTile(x, y)) &&
-                 (tile != 26 || target_tile == 26) && tile != 14 && tile != 76) {
-        kind = kOpen;
-      } else if (IsClosedDoorTile(tile)) {
-        kind = avoid_tried_doors != 0 && HasMapFlag(x, y, kMapFlagDoorRunInto) ? kBlocked : kOpen;
+      int tile = map.tiles[index];
+      bool is_target = x == tx && y == ty;
+      bool door = IsClosedDoorTile(tile);
+      bool open = is_target || door ||
+                  (IsPassableTile(x, y, tile) && (tile != 60 || map.known_tiles[index].tile != 0) &&
+                   (tile != 26 || target_tile == 26) && tile != 14 && tile != 76);
+      if ((x == px && y == py) || (door && avoid_tried_doors != 0 && WasDoorRunInto(index)) ||
+          (open && !is_target && IsAdjacentToPC(x, y) && IsMonsterAt(x, y))) {
+        open = false;
       }
-      // A monster right beside the PC bars that first step.
-      if (kind == kOpen && IsAdjacentToPC(x, y) && IsMonsterAt(x, y)) kind = kBlocked;
-      tracking.cell_kind[index] = kind;
+      int price = 0;
+      if (open) {
+        price = 1;
+        if (!is_target && IsMonsterAt(x, y) && PCCanSeeSquare(x, y)) {
+          price = 8;
+        } else if (IsDearFeature(map.features[index])) {
+          price = 8;
+        }
+        if (door) price += DoorPrice(index);
+        if (tile == 21) price += 16;
+      }
+      tracking.step_price[index] = static_cast<int16_t>(price);
     }
   }
 }
@@ -176,7 +174,7 @@ void InitTracking() {
   try {
     tracking.path_cost.assign(squares, kPathCostLimit);
     tracking.path_rank.assign(squares, kUnsetRank);
-    tracking.cell_kind.assign(squares, kBlocked);
+    tracking.step_price.assign(squares, 0);
     tracking.candidates.clear();
     tracking.candidates.reserve(squares);
     tracking.buckets.assign(kPathCostLimit, {});
@@ -189,7 +187,7 @@ void FreeTracking() {
   tracking.distance_map.clear();
   tracking.path_cost.clear();
   tracking.path_rank.clear();
-  tracking.cell_kind.clear();
+  tracking.step_price.clear();
   tracking.candidates.clear();
   tracking.buckets.clear();
 }
@@ -251,15 +249,16 @@ std::string WalkInterruptionText() {
 // depth-first relaxation gives, without its recursion.
 void FillDistanceMap(std::vector<int32_t>& map, int x, int y, int d) {
   ClearBuckets(kDistanceBuckets);
-  auto relax = [&map](int sx, int sy, int incoming) {
+  const LevelMap& level = CurrentMap;
+  auto relax = [&map, &level](int sx, int sy, int incoming) {
     if (incoming > kDistanceCut || !IsOnMap(sx, sy)) return;
     int index = MapIndex(sx, sy);
     if (incoming >= map[index]) return;
-    int tile = GetTileUnchecked(sx, sy);
-    if (!TakesPartInDistances(sx, sy, tile)) return;
+    int tile = level.tiles[index];
+    if (!TakesPartInDistances(sx, sy, index, tile)) return;
     int cost = incoming;
-    if (IsDearFeature(GetFeatureUnchecked(sx, sy))) cost += 8;
-    if (IsClosedDoorTile(tile)) cost += DoorPrice(sx, sy);
+    if (IsDearFeature(level.features[index])) cost += 8;
+    if (IsClosedDoorTile(tile)) cost += DoorPrice(index);
     if (cost >= map[index]) return;
     map[index] = cost;
     tracking.buckets[cost].push_back(index);
@@ -273,7 +272,7 @@ void FillDistanceMap(std::vector<int32_t>& map, int x, int y, int d) {
       int sx = index % MapWidth;
       int sy = index / MapWidth;
       // Rock on the frontier gets a distance but does not pass it on.
-      if (!IsDoorOrPassableTile(GetTileUnchecked(sx, sy), sx, sy)) continue;
+      if (!IsDoorOrPassableTile(level.tiles[index], sx, sy)) continue;
       for (int direction = 0; direction < kDirectionCount; ++direction) {
         relax(sx + DirectionColumnStepTable[direction], sy + DirectionRowStepTable[direction], cost + 1);
       }
@@ -328,20 +327,15 @@ int FindPathStep(int tx, int ty, int* sx, int* sy, int avoid_tried_doors) {
   PathWindow window = WindowFor(px, py, tx, ty);
   std::fill(tracking.path_cost.begin(), tracking.path_cost.end(), kPathCostLimit);
   std::fill(tracking.path_rank.begin(), tracking.path_rank.end(), kUnsetRank);
-  PrepareCellKinds(tx, ty, avoid_tried_doors);
+  PrepareStepPrices(tx, ty, avoid_tried_doors);
   ClearBuckets(kPathCostLimit);
 
   auto enter = [&](int x, int y, int incoming, int rank) {
     if (!IsOnMap(x, y) || !window.Contains(x, y)) return;
     int index = MapIndex(x, y);
-    uint8_t kind = tracking.cell_kind[index];
-    if (kind == kBlocked || kind == kPCCell) return;
-    // A door the PC ran into is avoided even when it is the target itself.
-    if (avoid_tried_doors != 0 && IsClosedDoorTile(GetTileUnchecked(x, y)) &&
-        HasMapFlag(x, y, kMapFlagDoorRunInto)) {
-      return;
-    }
-    int cost = incoming + StepPrice(x, y, kind == kTargetCell);
+    int price = tracking.step_price[index];
+    if (price == 0) return;
+    int cost = incoming + price;
     int32_t& stored = tracking.path_cost[index];
     uint8_t& stored_rank = tracking.path_rank[index];
     if (cost > stored || (cost == stored && rank >= stored_rank)) return;
