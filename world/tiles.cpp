@@ -131,27 +131,27 @@ bool IsPassable(int x, int y) { return IsOnMap(x, y) && IsPassableTile(x, y, Get
 
 bool IsPassableUnchecked(int x, int y) { return IsPassableTile(x, y, GetTileUnchecked(x, y)); }
 
-bool IsDoorTileCode(int tile) { return IsOneOf(tile, {4, 7, 8, 9, 11, 12, 13}); }
+bool IsDoorTile(int tile) { return IsOneOf(tile, {4, 7, 8, 9, 11, 12, 13}); }
 
 bool IsDoorOrPassableTile(int tile, int x, int y) {
-  return IsDoorTileCode(tile) || IsPassableTile(x, y, tile);
+  return IsDoorTile(tile) || IsPassableTile(x, y, tile);
 }
 
 bool IsDoorOrPassable(int x, int y) {
   return IsOnMap(x, y) && IsDoorOrPassableTile(GetTileUnchecked(x, y), x, y);
 }
 
-bool IsDoorAt(int x, int y) { return IsOnMap(x, y) && IsDoorTileCode(GetTileUnchecked(x, y)); }
+bool IsDoorAt(int x, int y) { return IsOnMap(x, y) && IsDoorTile(GetTileUnchecked(x, y)); }
 
 bool IsVisibleDoorAt(int x, int y) { return IsDoorAt(x, y) && GetTileUnchecked(x, y) != 8; }
 
-bool IsWallCode(int tile) { return IsOneOf(tile, {0, 1, 2, 5, 6, 8, 60}); }
+bool IsWallTile(int tile) { return IsOneOf(tile, {0, 1, 2, 5, 6, 8, 60}); }
 
-bool IsWallAt(int x, int y) { return !IsOnMap(x, y) || IsWallCode(GetTileUnchecked(x, y)); }
+bool IsWallAt(int x, int y) { return !IsOnMap(x, y) || IsWallTile(GetTileUnchecked(x, y)); }
 
-bool IsWallAtUnchecked(int x, int y) { return IsWallCode(GetTileUnchecked(x, y)); }
+bool IsWallAtUnchecked(int x, int y) { return IsWallTile(GetTileUnchecked(x, y)); }
 
-bool IsKnownWallAt(int x, int y) { return !IsOnMap(x, y) || IsWallCode(GetKnownTile(x, y).tile); }
+bool IsKnownWallAt(int x, int y) { return !IsOnMap(x, y) || IsWallTile(GetKnownTile(x, y).tile); }
 
 bool IsEnclosedByWalls(int x, int y) { return IsEnclosed(x, y, IsWallAt); }
 

@@ -22,7 +22,7 @@ namespace varn {
 bool IsPassableTile(int x, int y, int tile);
 bool IsPassable(int x, int y);
 bool IsPassableUnchecked(int x, int y);
-bool IsDoorTileCode(int tile);
+bool IsDoorTile(int tile);
 bool IsDoorOrPassable(int x, int y);
 bool IsDoorOrPassableTile(int tile, int x, int y);
 bool IsDoorAt(int x, int y);
@@ -30,7 +30,7 @@ bool IsDoorAt(int x, int y);
 bool IsVisibleDoorAt(int x, int y);
 // Rock, walls, secret doors and the illusionary wall, and every square off
 // the map.
-bool IsWallCode(int tile);
+bool IsWallTile(int tile);
 bool IsWallAt(int x, int y);
 bool IsWallAtUnchecked(int x, int y);
 bool IsKnownWallAt(int x, int y);
