@@ -5,6 +5,9 @@ namespace varn {
 
 void InitChaosPowers();
 void ShutdownChaosPowers();
+bool HasCorruption(int corruption);
+// The PC has stepped onto the gate of chaos.
+void StepOnChaosGate();
 
 // Whether the PC has corruption n (0..63).
 bool HasCorruption(int n);

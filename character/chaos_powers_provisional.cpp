@@ -1,4 +1,4 @@
-// For now: no corruption exists yet.
+// For now: no corruption exists yet, and the gate of chaos does nothing.
 #include "character/chaos_powers.h"
 
 namespace varn {
@@ -7,5 +7,6 @@ void InitChaosPowers() {}
 void ShutdownChaosPowers() {}
 bool HasCorruption(int) { return false; }
 void ReopenChaosGate() {}
+void StepOnChaosGate() {}
 
 }  // namespace varn

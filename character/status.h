@@ -1,9 +1,13 @@
-// The PC's status counters and intrinsics.
+// The player character's status counters and states.
 #pragma once
 
 namespace varn {
 
-// 1 when the PC is deaf or has its ears plugged.
-int IsPCDeaf();
+bool IsPCBlind();
+// True when the PC is deaf or has its ears plugged.
+bool IsPCDeaf();
+bool IsPCLevitating();
+bool IsPCInPit();
+void SetPCStuckInWeb(int stuck);
 
 }  // namespace varn

@@ -1,4 +1,5 @@
 // The player's turn: reads a command and dispatches it.
+// The player's turn and the command dispatcher.
 #pragma once
 
 namespace varn {
@@ -6,5 +7,7 @@ namespace varn {
 // One turn of the player; leaves in PCActionTookTime whether it used time.
 // While a multi-turn action runs it reads no command and counts it down.
 void PCTurn();
+// The command being dispatched or repeated by a walk; 124 when idle.
+extern int CurrentCommand;
 
 }  // namespace varn

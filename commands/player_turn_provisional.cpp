@@ -1,9 +1,12 @@
-// For now: no command can be read, so every turn passes time and counts down a running action.
+// For now: no command can be read, so every turn passes time and counts down
+// a running action, and the current command stays idle.
 #include "commands/player_turn.h"
 
 #include "session/game_state.h"
 
 namespace varn {
+
+int CurrentCommand = 124;
 
 void PCTurn() {
   Game.PCActionTookTime = 1;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace varn {
 
@@ -22,6 +23,28 @@ class ByteSource {
   // True when all `count` bytes were read.
   virtual bool ReadBytes(void* data, size_t count) = 0;
 };
+
+// Any integer field at its own width, little-endian.
+template <typename T>
+bool WriteLittleEndian(ByteSink& sink, T value) {
+  unsigned char bytes[sizeof(T)];
+  auto bits = static_cast<std::make_unsigned_t<T>>(value);
+  for (size_t k = 0; k < sizeof(T); ++k) bytes[k] = static_cast<unsigned char>(bits >> (8 * k));
+  return sink.WriteBytes(bytes, sizeof(T));
+}
+
+template <typename T>
+bool ReadLittleEndian(ByteSource& source, T& value) {
+  unsigned char bytes[sizeof(T)];
+  if (!source.ReadBytes(bytes, sizeof(T))) return false;
+  std::make_unsigned_t<T> bits = 0;
+  for (size_t k = 0; k < sizeof(T); ++k) {
+    bits = static_cast<std::make_unsigned_t<T>>(bits | static_cast<std::make_unsigned_t<T>>(bytes[k])
+                                                           << (8 * k));
+  }
+  value = static_cast<T>(bits);
+  return true;
+}
 
 bool WriteLittleEndian32(ByteSink& sink, uint32_t value);
 bool WriteLittleEndian32(ByteSink& sink, int32_t value);

@@ -1,7 +1,6 @@
 // Colours: the sixteen game colours on the terminal (32 colour pairs), the
-// current text colour, the colour names, monochrome mode, and the colour
-// rules of what the map shows apart from monsters and items: terrain tiles,
-// terrain features and the player character.
+// current text colour, the colour names and monochrome mode. Which colour a
+// tile, feature or the PC takes is a rule of the map (world/map_colors.h).
 //
 // Colours are numbered 0..15: black, blue, green, cyan, red, magenta, brown,
 // light gray, then the bright forms dark gray, light blue, light green,
@@ -9,22 +8,16 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 namespace varn {
 
 inline constexpr int kColorCount = 16;
 inline constexpr int kColorPairCount = 32;
-inline constexpr int kClassCount = 22;
 
 // The curses colour of each game colour; 8..15 are their dark partner drawn bold.
 extern const std::array<short, kColorCount> CursesColorMap;
 extern const std::array<const char*, kColorCount> ColorNameTable;
-// The player character's colour per class (ClassIndex order).
-extern const std::array<int, kClassCount> ClassColorTable;
-// The wall pattern of level kinds 119..121.
-extern const std::array<int, 4> WallPatternColors;
 
 // Set by the command-line option -m before the screen opens: nothing of
 // colour (or bold) is ever sent to the terminal.
@@ -72,39 +65,5 @@ int FindColorByName(const std::string& name);
 bool IsColorCode(int byte);
 // The in-text code that sets a colour: the byte 3, then 0xC0 + colour.
 std::string ColorCode(int color);
-
-// ---- Colour rules of the map ------------------------------------------------
-
-// What the colour rules need from the game (core cannot see it). An empty
-// hook answers as an empty level would: kind 0, tile 0, feature 0, no flags.
-struct ColorRuleHooks {
-  int (*level_kind)() = nullptr;  // the kind of the current level
-  int (*tile_at)(int x, int y) = nullptr;
-  int (*feature_at)(int x, int y) = nullptr;
-  int64_t (*pc_turn_counter)() = nullptr;
-  int64_t (*pc_experience)() = nullptr;
-  int (*pc_class)() = nullptr;  // -1 before a character exists
-  bool (*pc_has_corruption)(int corruption) = nullptr;
-  bool (*level_has_flag)(int flag) = nullptr;
-  int (*altar_alignment_kind)() = nullptr;  // 0 chaotic, 1 neutral, 2 lawful
-  int (*trap_color)(int x, int y) = nullptr;
-  int (*pool_color)(int x, int y) = nullptr;
-  bool (*chaos_incursion_stopped)() = nullptr;
-  // The first of the 8 neighbours of (x, y) that has the tile, in the level
-  // map's neighbour order; false when none has it.
-  bool (*find_adjacent_tile)(int x, int y, int tile, int* found_x, int* found_y) = nullptr;
-};
-void SetColorRuleHooks(const ColorRuleHooks& hooks);
-
-// 15, or with the option Colored_PC the class colour (5 with corruption 18).
-int PlayerColor();
-int TileColor(int x, int y);
-int FeatureColor(int feature, int x, int y);
-// 12 outside the map, else FeatureColor of the square's feature.
-int FeatureColorAt(int x, int y);
-// Whether the square's colour changes from one drawing to the next.
-bool HasAnimatedColor(int x, int y);
-// A colour 1..15 fixed by position: (13x + 7y) mod 15 + 1.
-int PositionColor(int x, int y);
 
 }  // namespace varn

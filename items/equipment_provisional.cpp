@@ -5,5 +5,6 @@ namespace varn {
 
 void InitializeEquipment() {}
 void FreeEquipment() {}
+int ItemTypeAtBodyPart(int) { return -1; }
 
 }  // namespace varn

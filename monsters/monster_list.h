@@ -1,21 +1,42 @@
 // The list of live monsters and the monster map.
 #pragma once
 
+#include <string>
+
 namespace varn {
+
+struct Monster;
+
+// Monster attitudes.
+inline constexpr int kAttitudeAggravated = 0;
+inline constexpr int kAttitudeStandard = 1;
+inline constexpr int kAttitudeFriendly = 2;
+inline constexpr int kAttitudeSlightlyAggravated = 3;
+inline constexpr int kAttitudeAmbushing = 4;
+inline constexpr int kAttitudePeaceful = 5;
+inline constexpr int kAttitudeCompanion = 6;
 
 void InitMonsterModule();
 void FreeMonsterModule();
 void ResetMonsterModule();
 
-struct Monster;
-
 // The live monster of the current level with that serial number, or none.
 Monster* FindMonsterBySerial(int serial);
 // The first monster of the kind on the level, or none.
 Monster* LocateMonsterOfType(int type);
-// 1 when a monster stands on the square (0 outside the map).
-int IsMonsterAt(int x, int y);
-// Puts the monster on the square.
-void PlaceMonster(int x, int y, Monster* monster);
+
+// The monster map: the monster on a square, null when there is none or the
+// square is off the map.
+bool IsMonsterAt(int x, int y);
+Monster* GetMonsterAt(int x, int y);
+int GetMonsterAttitude(const Monster* monster);
+void SetMonsterAttitude(Monster* monster, int attitude);
+// A disguised monster lurking as an item, and the item it shows.
+bool IsMonsterMimicking(const Monster* monster);
+int MimicItemTypeAt(int x, int y);
+std::string GetMonsterIndefiniteName(const Monster* monster);
+
+// Puts the monster on the square; null when it cannot stand there.
+Monster* PlaceMonster(int x, int y, Monster* monster);
 
 }  // namespace varn

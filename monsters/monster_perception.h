@@ -6,6 +6,6 @@ namespace varn {
 struct Monster;
 
 // The monster's square is in view and it is not invisible to the PC.
-int CanPCSeeMonster(const Monster* monster);
+bool CanPCSeeMonster(const Monster* monster);
 
 }  // namespace varn

@@ -3,6 +3,6 @@
 
 namespace varn {
 
-int CanPCSeeMonster(const Monster*) { return 0; }
+bool CanPCSeeMonster(const Monster*) { return false; }
 
 }  // namespace varn

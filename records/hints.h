@@ -5,5 +5,7 @@ namespace varn {
 
 void InitHints();
 void FreeHints();
+// The hints for the walk commands after a walk found no way on.
+void OfferLeaveLevelHint();
 
 }  // namespace varn

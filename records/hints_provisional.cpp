@@ -5,5 +5,6 @@ namespace varn {
 
 void InitHints() {}
 void FreeHints() {}
+void OfferLeaveLevelHint() {}
 
 }  // namespace varn

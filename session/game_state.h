@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "world/level_grid.h"
+
 namespace varn {
 
 inline constexpr int kPCNameSize = 13;  // twelve characters and the terminator
@@ -56,6 +58,40 @@ struct GameState {
   int32_t MultiTurnActionTurnsLeft;    // row 159
   int32_t MultiTurnActionInterrupted;  // row 160
   int32_t FungoidSpawnCount;           // row 179
+
+  // ---- World words: the level grid, its links and the world layout -------
+  // Each word carries the row of the saved game-state record it belongs to.
+  LevelConnectionTable LevelConnections;             // rows 7..10
+  int32_t LevelKeptTable[kLevelRows][kLevelColumns];  // row 11
+  int32_t KillCountTable[kLevelRows][kLevelColumns];  // row 12
+  LevelInfo LevelInfoTable[kLevelSlots];              // row 34
+  int32_t ClockSeconds;                               // row 87
+  int32_t ClockMinutes;                               // row 87
+  int32_t ClockHours;                                 // row 87
+  int32_t GameDay;                                    // row 87
+  int32_t GameYears;                                  // row 87
+  int32_t InfiniteDungeonDepth;                       // row 91
+  int32_t InfiniteDungeonDeepest;                     // row 91
+  int32_t GameNumber;                                 // row 102
+  int32_t WildernessNewcomer;                         // row 132 (location word)
+  int32_t StairsPullX;                                // row 150
+  int32_t StairsPullY;                                // row 150
+  int32_t StairsPullFeature;                          // row 150
+  int16_t StairsPullDistance;                         // row 151
+  int32_t EndlessJungleActive;                        // row 183
+  int32_t CollapseCountdown;                          // row 188
+  int16_t MemorialPlaceRow[kMemorialPlaces];          // row 190
+  int16_t MemorialPlaceColumn[kMemorialPlaces];       // row 190
+  int8_t MemorialHero[kMemorialPlaces];               // row 190
+  int32_t MemorialPrayerMark[kMemorialPlaces];        // row 190
+  int32_t ManyFacedHeroRace;                          // row 191
+  int32_t ManyFacedHeroClass;                         // row 191
+  // Words of other subsystems that the world's texts and rules read.
+  int8_t EncounterTerrain;      // row 69: terrain of the last encounter square
+  int32_t WaterDragonMet;       // quest words (rows 60..72)
+  int32_t WallOfFlamesPassed;   // quest words (rows 60..72)
+  int32_t DwarvenLeverPulled;   // quest words (rows 60..72)
+  int32_t PyramidEntryAllowed;  // quest words (rows 60..72)
 };
 
 extern GameState Game;

@@ -1,6 +1,5 @@
 #include "session/startup.h"
 
-#include <cstring>
 #include <string>
 
 #include "character/chaos_powers.h"
@@ -53,6 +52,7 @@
 #include "town/magic_statues.h"
 #include "town/religion.h"
 #include "world/level_builder.h"
+#include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/walk_tracking.h"
 
@@ -105,7 +105,8 @@ std::string GameStateDump() {
                  static_cast<long long>(Game.GodFavor[0]), static_cast<long long>(Game.GodFavor[1]),
                  static_cast<long long>(Game.GodFavor[2]), Game.TurnCounter,
                  Game.SecondTurnCounter);
-  dump += Format("mdl: %d, sdl: %d\n", Game.CurrentLevelRow, Game.CurrentLevelColumn);
+  dump += LevelInfoDumpLines();
+  dump += StairLinkDumpLines();
   return dump;
 }
 
@@ -220,16 +221,10 @@ void RegisterGameHooks() {
 
 void ResetGameState() {
   ResetLcg();
-  std::memset(&Game, 0, sizeof Game);
-  Game.GameMode = 1;
-  Game.PCRace = -1;
-  Game.PCClass = -1;
-  Game.PCGender = -1;
-  Game.ChallengeWeek = -1;
-  Game.ChallengeYear = -1;
+  ResetGameStateRecord();
   GameInProgress = 0;
   ResetGameFlowState();
-  ResetLevelMapState();
+  ResetLevelMap();
   ResetMonsterModule();
   ResetMessageLineState();
   InitMentalPowerMarks();

@@ -48,7 +48,6 @@ constexpr int kFeatureSlimyPool = 13;
 constexpr int kTileWater = 14;
 constexpr int kTileLava = 76;
 constexpr int kLevelKindPalaceCave = 79;
-constexpr uint32_t kLevelFlagMagma = 0x10000;
 constexpr int kFungoidOverlord = 460;
 // How far (in game distance) the splashing of a spawning pool carries.
 constexpr int kPoolHearingRange = 30;
@@ -249,7 +248,8 @@ int DoSpawnFungoids(JsonPtr event) {
       GetMonsterTypeDeathCount(kFungoidOverlord) > 0) {
     int x = -1;
     int y = -1;
-    if (FindFeature(kFeatureSlimyPool, &x, &y) && IsMonsterAt(x, y) == 0 &&
+    FindFeature(kFeatureSlimyPool, &x, &y);
+    if (x >= 0 && !IsMonsterAt(x, y) &&
         (x != Game.PCPositionX || y != Game.PCPositionY)) {
       Monster* fungoid = CreateMonster(RandomFungoidType());
       if (fungoid != nullptr) {

@@ -5,5 +5,7 @@ namespace varn {
 
 void InitializeMagicStatues();
 void FreeMagicStatues();
+// The look text of the magic statue at (x, y).
+void DescribeMagicStatue(int x, int y);
 
 }  // namespace varn

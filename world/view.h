@@ -1,11 +1,19 @@
-// What the PC sees, and drawing the map.
+// What the PC sees: the view computed after every change of sight, the one
+// test of whether the PC sees a square, the level's own light and the
+// drawing of map squares.
 #pragma once
 
 namespace varn {
 
-// Recomputes what the PC sees from its square and redraws what changed.
 void UpdateView();
 // Draws the whole level map.
 void DrawMap();
+bool PCCanSeeSquare(int x, int y);
+void DrawSquare(int x, int y);
+// Lit by the level's own light or by the light the PC carries.
+bool IsIlluminated(int x, int y);
+// On sets the lit flag; off clears it only on doors and walkable squares
+// (walls keep it). Nothing happens off the map.
+void SetSquareLit(int x, int y, int on);
 
 }  // namespace varn

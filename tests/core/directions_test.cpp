@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
-#include <set>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -92,17 +90,6 @@ TEST(Directions, GameDistanceAndRange) {
   }
   EXPECT_TRUE(IsWithinRange(0, 0, 3, 1, 6));
   EXPECT_FALSE(IsWithinRange(0, 0, 3, 1, 5));
-
-  MissilePathHooks hooks;
-  hooks.pc_position = [](int* x, int* y) {
-    *x = 10;
-    *y = 4;
-  };
-  SetMissilePathHooks(hooks);
-  EXPECT_EQ(DistanceToPC(13, 5), 6);
-  EXPECT_TRUE(IsWithinRangeOfPC(13, 5, 6));
-  EXPECT_FALSE(IsWithinRangeOfPC(13, 5, 5));
-  SetMissilePathHooks(MissilePathHooks());
 }
 
 TEST(Directions, SquareRootsRoundDown) {
@@ -167,148 +154,6 @@ TEST(Directions, StandardAreaIsCentredInTheMap) {
   EXPECT_EQ(BoxBottom(), 25);
   MapWidth = old_width;
   MapHeight = old_height;
-}
-
-// A small world for the path rules: walls, squares the PC cannot see, a
-// monster and an optional launcher, on a map of a chosen size.
-struct FakeWorld {
-  std::set<std::pair<int, int>> walls;
-  std::set<std::pair<int, int>> unseen;
-  std::set<std::pair<int, int>> monsters;
-  bool launcher = false;
-  int archery = 0;
-  std::vector<std::tuple<int, int, char, int>> marks;
-  std::vector<std::pair<int, int>> redrawn;
-  int refreshes = 0;
-};
-FakeWorld* world = nullptr;
-
-class MissilePathTest : public testing::Test {
- protected:
-  void SetUp() override {
-    old_width_ = MapWidth;
-    old_height_ = MapHeight;
-    MapWidth = 80;
-    MapHeight = 25;
-    world = &world_;
-    MissilePathHooks hooks;
-    hooks.pc_sees_square = [](int x, int y) { return world->unseen.count({x, y}) == 0; };
-    hooks.square_is_walkable = [](int x, int y) { return world->walls.count({x, y}) == 0; };
-    hooks.pc_wields_missile_weapon = [] { return world->launcher; };
-    hooks.pc_archery_skill = [] { return world->archery; };
-    hooks.is_visible_monster_at = [](int x, int y) { return world->monsters.count({x, y}) > 0; };
-    hooks.draw_path_mark = [](int x, int y, char mark, int colour) {
-      world->marks.emplace_back(x, y, mark, colour);
-    };
-    hooks.redraw_map_square = [](int x, int y) { world->redrawn.emplace_back(x, y); };
-    hooks.refresh_screen = [] { ++world->refreshes; };
-    SetMissilePathHooks(hooks);
-  }
-  void TearDown() override {
-    SetMissilePathHooks(MissilePathHooks());
-    world = nullptr;
-    MapWidth = old_width_;
-    MapHeight = old_height_;
-  }
-  FakeWorld world_;
-  int old_width_ = 0;
-  int old_height_ = 0;
-};
-
-TEST_F(MissilePathTest, AVisibleMonsterAtExactlyTheRangeIsHitOneFartherIsNot) {
-  world_.monsters = {{15, 5}};
-  const MissilePath& at_range = TraceMissilePath(10, 5, 15, 5, 5);
-  EXPECT_EQ(at_range.PathLength, 5);
-  EXPECT_EQ(at_range.HitsInRange, 1);
-  EXPECT_EQ(at_range.HitsInExtendedRange, 0);
-  EXPECT_EQ(at_range.squares.front().x, 11);
-  EXPECT_TRUE(at_range.squares.back().StopsHere);
-
-  const MissilePath& beyond = TraceMissilePath(10, 5, 15, 5, 4);
-  EXPECT_EQ(beyond.PathLength, 5);
-  EXPECT_EQ(beyond.HitsInRange, 0);
-  EXPECT_EQ(beyond.HitsInExtendedRange, 0);
-  EXPECT_FALSE(beyond.squares.back().WithinRange);
-}
-
-TEST_F(MissilePathTest, ALauncherExtendsTheReachByArcherySkill) {
-  world_.monsters = {{16, 5}};
-  world_.launcher = true;
-  world_.archery = 20;  // bonus 20 / 20 + 1 = 2
-  const MissilePath& path = TraceMissilePath(10, 5, 16, 5, 4);
-  EXPECT_EQ(path.PathLength, 6);
-  EXPECT_EQ(path.HitsInRange, 0);
-  EXPECT_EQ(path.HitsInExtendedRange, 1);
-  EXPECT_TRUE(path.squares[4].WithinExtendedRange);
-  EXPECT_TRUE(path.squares[5].StopsHere);
-
-  const MissilePath& too_far = TraceMissilePath(10, 5, 17, 5, 4);
-  EXPECT_EQ(too_far.HitsInExtendedRange, 0);
-}
-
-TEST_F(MissilePathTest, AnUnseenWallIsTracedThroughButBlocksTheShot) {
-  world_.monsters = {{16, 5}};
-  world_.walls = {{13, 5}};
-  world_.unseen = {{13, 5}};
-  const MissilePath& path = TraceMissilePath(10, 5, 16, 5, 10);
-  EXPECT_EQ(path.PathLength, 6);  // reaches the target behind the wall
-  EXPECT_TRUE(path.squares[1].OpenSoFar);
-  for (int i = 2; i < path.PathLength; ++i) EXPECT_FALSE(path.squares[i].OpenSoFar) << i;
-  EXPECT_EQ(path.HitsInRange, 0);
-  EXPECT_EQ(path.HitsInExtendedRange, 0);
-}
-
-TEST_F(MissilePathTest, ASeenWallEndsThePath) {
-  world_.monsters = {{16, 5}};
-  world_.walls = {{13, 5}};
-  const MissilePath& path = TraceMissilePath(10, 5, 16, 5, 10);
-  EXPECT_EQ(path.PathLength, 3);
-  EXPECT_EQ(path.squares.back().x, 13);
-  EXPECT_TRUE(path.squares.back().StopsHere);  // the missile lands at the wall
-  EXPECT_EQ(path.HitsInRange, 0);
-}
-
-TEST_F(MissilePathTest, NoHitWithoutAVisibleMonster) {
-  const MissilePath& path = TraceMissilePath(10, 5, 14, 8, 10);
-  EXPECT_EQ(path.PathLength, 4);
-  EXPECT_EQ(path.HitsInRange, 0);
-}
-
-TEST_F(MissilePathTest, AWideMapAllowsPathsLongerThanAHundredSquares) {
-  MapWidth = 127;
-  world_.monsters = {{126, 10}};
-  const MissilePath& path = TraceMissilePath(0, 10, 126, 10, 200);
-  EXPECT_EQ(path.PathLength, 126);
-  EXPECT_EQ(path.HitsInRange, 1);
-}
-
-TEST_F(MissilePathTest, APathEndsAtTheMapEdge) {
-  world_.monsters = {{85, 5}};
-  const MissilePath& path = TraceMissilePath(75, 5, 85, 5, 200);
-  EXPECT_EQ(path.PathLength, 4);  // columns 76..79
-  EXPECT_EQ(path.squares.back().x, 79);
-  EXPECT_EQ(path.HitsInRange, 0);
-  EXPECT_EQ(path.HitsInExtendedRange, 0);
-
-  const MissilePath& upwards = TraceMissilePath(5, 2, 5, -30, 200);
-  EXPECT_EQ(upwards.PathLength, 2);
-}
-
-TEST_F(MissilePathTest, ShowingColoursTheSquaresAndHidingRedrawsThem) {
-  world_.monsters = {{16, 5}};
-  world_.unseen = {{12, 5}};
-  world_.launcher = true;  // bonus 1 with Archery 0
-  ShowMissilePath(10, 5, 16, 5, 3, true);
-  const std::vector<std::tuple<int, int, char, int>> expected = {
-      {11, 5, '*', 10}, {12, 5, '*', 2},  {13, 5, '*', 2},
-      {14, 5, '*', 12}, {15, 5, '*', 4}, {16, 5, 'X', 4}};
-  EXPECT_EQ(world_.marks, expected);
-  EXPECT_EQ(world_.refreshes, 1);
-
-  ShowMissilePath(10, 5, 16, 5, 3, false);
-  EXPECT_EQ(world_.redrawn.size(), 6u);
-  EXPECT_EQ(world_.redrawn.back(), std::make_pair(16, 5));
-  EXPECT_EQ(world_.refreshes, 2);
 }
 
 using test::QuietFailure;

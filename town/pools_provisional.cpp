@@ -1,0 +1,12 @@
+// For now: a pool takes the colour fixed by its position and that colour's name.
+#include "core/colors.h"
+#include "town/pools.h"
+#include "world/map_colors.h"
+
+namespace varn {
+
+int PoolColor(int x, int y) { return PositionColor(x, y); }
+
+std::string PoolColorName(int x, int y) { return ColorName(PoolColor(x, y)); }
+
+}  // namespace varn

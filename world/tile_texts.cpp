@@ -1,0 +1,673 @@
+// The texts of features, terrain and graves, and the graves' contents.
+#include <algorithm>
+#include <array>
+
+#include "character/alignment.h"
+#include "character/chaos_powers.h"
+#include "character/player_character.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "core/failure.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "items/item_list.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "session/game_state.h"
+#include "session/main_menu.h"
+#include "town/magic_statues.h"
+#include "town/pools.h"
+#include "town/religion.h"
+#include "world/level_arrival.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/map_colors.h"
+#include "world/map_queries.h"
+#include "world/rooms.h"
+#include "world/tiles.h"
+#include "world/traps.h"
+#include "world/view.h"
+
+namespace varn {
+
+int LookingAtFeature = 0;
+
+namespace {
+
+constexpr int kDwarfRace = 5;
+constexpr int kLiteracySkill = 26;
+constexpr int kDwarvenTombKind = 28;
+constexpr int kTreasureGrave = 16;
+
+const std::array<const char*, 17> kTombstoneEpitaphs = {
+    "H.V.",
+    "He never was a valiant man, now he fits into a tiny can.",
+    "Pelegar, 1162--1447",
+    "Nameless stranger",
+    "A.R.L.",
+    "R.I.P.",
+    "R.I.P.",
+    "R.I.P.",
+    "R.I.P.",
+    "R.I.P.",
+    "R.I.P.",
+    "Unknown",
+    "E.M.D.",
+    "His steps were light, short his sight, great his pains, few his remains...",
+    "May thy soul rest in peace",
+    "Eternal pain be thine!",
+    "Great treasures are buried here",
+};
+
+const std::array<const char*, 17> kDwarvenRuneTexts = {
+    "T.K.",
+    "Scorched alive by K",
+    "Valiantly he fought but all was for nought!",
+    "Unknown battle brother",
+    "Ye fell like ye lived... undaunted!",
+    "Axes high!",
+    "Axes high!",
+    "Axes high!",
+    "Axes high!",
+    "May thee eternally bask in Morodwyns golden shine!",
+    "In memory of one of the bravest battle maidens of Khazok Athrum!",
+    "Unknown",
+    "Not much we found, all was smashed into the ground...",
+    "You never will be forgotten, dear ...",
+    "Death was thine, despair mine!",
+    "It seemed folly, but you fought quite jolly, yet in the en...",
+    "Double-axe high!",
+};
+
+int PositiveModulo(int value, int divisor) {
+  int remainder = value % divisor;
+  return remainder < 0 ? remainder + divisor : remainder;
+}
+
+void Float(int x, int y, const char* label) { ShowFloatingText(FeatureColorAt(x, y), label); }
+
+// The first text, the extras of some levels, then the challenge's pull
+// towards the stairs, as when they are first remembered.
+void DescribeStairsDown(int x, int y, int feature, bool seen) {
+  PrintMessage("%s", seen ? "There is a stair leading downwards here."
+                          : "Something seems to be leading downwards here.");
+  int kind = CurrentLevelKind();
+  if (kind == 44) PrintMessage("Its covering seems to have been removed with great haste!");
+  if (feature == 3 && kind == 4) {
+    PrintMessage("%s", seen ? "The steps are covered with all kinds of slimy mosses and mushrooms. "
+                              "They drip with humidity the deeper they lead."
+                            : "The steps seem to be slimy.");
+  }
+  if (feature == 1 && kind == 29 && Game.DwarvenLeverPulled == 0) {
+    PrintMessage("%s", seen ? "The stairway is blocked by an ancient dwarvish stone portal."
+                            : "Some kind of stone wall blocks any further passage.");
+  }
+  if (feature == 1) PullTowardsDiscoveredStairs(x, y);
+}
+
+void DescribeStairsUp(bool seen) {
+  PrintMessage("%s", seen ? "There is a stair leading upwards here."
+                          : "Something seems to be leading upwards here.");
+  if (Game.CurrentLevelRow == 27 && Game.CurrentLevelColumn == 0 && Game.WallOfFlamesPassed == 0) {
+    PrintMessage("A wall of searing flames is covering the stairway.");
+  }
+}
+
+void DescribeAltar(bool seen) {
+  if (!seen) {
+    PrintYouMessage("stumble against some stone block.");
+    return;
+  }
+  static const char* const kStones[] = {"black obsidian", "gray granite", "pure white marble"};
+  int alignment = std::clamp(AltarAlignmentKind(), 0, 2);
+  PrintYouMessage("see an ancient altar of %s.", kStones[alignment]);
+}
+
+void DescribePit(int x, int y, bool seen) {
+  if (LookingAtFeature == 0) {
+    StepIntoPit(x, y);
+  } else if (IsPCInPit()) {
+    PrintYouMessage("are in a pit.");
+  } else if (seen) {
+    PrintYouMessage("see a pit in the ground.");
+  } else {
+    PrintMessage("The floor is very steep here.");
+  }
+}
+
+void DescribeMachine(bool seen) {
+  if (seen) {
+    PrintYouMessage("are standing in front of a strange machine with a lever on the right side.");
+  } else {
+    PrintYouMessage("stumble against some kind of box.");
+  }
+  if (!IsPCDeaf() && Random(10) == 0) {
+    PrintMessage("The %s seems to be one of the sources of all those chiming sounds.",
+                 seen ? "machine" : "box");
+  }
+}
+
+void DescribeLever(int x, int y, int feature, bool seen) {
+  Float(x, y, seen ? "Lever discovered." : "Discovered something.");
+  if (!seen) {
+    PrintYouMessage("stumble against some kind of pole.");
+    return;
+  }
+  bool dwarven_city = CurrentLevelKind() == 3;
+  if (feature == 35) {
+    PrintMessage("%s", dwarven_city
+                           ? "A stone lever raises from the floor."
+                           : "A lever brimming with magical energies is rising from the floor in "
+                             "this place.");
+  } else {
+    PrintMessage("%s", dwarven_city
+                           ? "In this place a stone lever is rising from the floor in a 45 degree "
+                             "angle."
+                           : "In this place a lever is rising from the floor in a 45 degree angle.");
+  }
+}
+
+// A phenomenon: its seen text, or what an unseeing PC notices.
+void DescribePhenomenon(int x, int y, const char* seen_text, const char* unseen_text, bool seen) {
+  Float(x, y, "Phenomenon discovered.");
+  if (seen) {
+    PrintYouMessage("%s", seen_text);
+  } else if (unseen_text != nullptr) {
+    PrintYouMessage("%s", unseen_text);
+  }
+}
+
+void DescribeHerbs(int x, int y, int feature, bool seen) {
+  if (seen) Float(x, y, "Herbs discovered.");
+  switch (feature) {
+    case 17:
+      PrintMessage("Some herb bushes full of blossoms are growing here.");
+      return;
+    case 18:
+      PrintMessage("Some strong herb bushes are growing here.");
+      return;
+    case 19:
+      PrintMessage("Some withered herb bushes are growing here.");
+      return;
+    default:
+      if (!seen) Float(x, y, "Plants discovered.");
+      PrintMessage("%s", seen ? "Some kind of herb bushes seem to be growing in this spot."
+                              : "Something seems to be growing here.");
+  }
+}
+
+void DescribeGraniteGrave(bool seen) {
+  PrintYouMessage("stumble upon an ancient grave hewn from granite.");
+  if (seen) {
+    PrintMessage(
+        "It is topped by a remarkably vivid statue of a young dwarf in heavy armor wielding a keen "
+        "battleaxe and shielding himself from some attack from the above.");
+    if (Game.PCRace == kDwarfRace) {
+      PrintMessage(
+          "Your blood is strangely aroused by the statue and you shiver in awe for unfathomable "
+          "reasons.");
+    }
+  }
+  ReadDwarvenRunes();
+}
+
+// ---- Digging graves ------------------------------------------------------------------------
+
+void AddItemsAt(int x, int y, int count) {
+  for (int k = 0; k < count; ++k) AddItemAt(x, y, CreateRandomItem());
+}
+
+void AddItemOfKindAt(int x, int y, int kind) { AddItemAt(x, y, CreateItem(kind)); }
+
+// The dead come out of the grave at (x, y) onto the free square beside the
+// PC; what is told depends on whether the PC sees both.
+void RaiseFromGrave(Monster* monster, int x, int y, int free_x, int free_y, const char* verb) {
+  SetMonsterAttitude(monster, kAttitudeAggravated);
+  Monster* placed = PlaceMonster(free_x, free_y, monster);
+  if (placed != nullptr && PCCanSeeSquare(x, y) && PCCanSeeSquare(free_x, free_y)) {
+    PrintMessage("Suddenly %s %s out of the hole!", GetMonsterIndefiniteName(placed).c_str(), verb);
+  } else {
+    PrintYouMessage("smell a cloud of decay.");
+  }
+}
+
+void DigPlainGrave(int x, int y) {
+  if (CurrentLevelKind() == kDwarvenTombKind) {
+    PrintMessage(
+        "Among the remains of Dovad Ruzavur you discover a strange broadsword wrapped in some "
+        "ancient parchment.");
+    EndMessageLine();
+    AddItemOfKindAt(x, y, 448);
+    AddItemOfKindAt(x, y, 823);
+    ChangePCAlignment(-250);
+    return;
+  }
+  int free_x = 0;
+  int free_y = 0;
+  if (!FindFreeSquareNearPC(&free_x, &free_y)) {
+    PrintYouMessage("crush the contents of that grave!");
+    ChangePCAlignment(-50);
+    return;
+  }
+  Monster* monster = nullptr;
+  int items = 0;
+  if (PositiveModulo(7 * x + 13 * y, 17) == kTreasureGrave) {
+    int kind = 220;  // lich king
+    if (Random(6) != 0) {
+      kind = 219;  // master lich
+    } else if (Random(6) == 0) {
+      kind = 221;  // emperor lich
+    }
+    monster = CreateMonster(kind);
+    items = Random(10) + 6;
+  } else {
+    monster = CreateRandomUndead();
+    items = std::max(0, Random(6) - 3);
+  }
+  AddItemsAt(x, y, items);
+  RaiseFromGrave(monster, x, y, free_x, free_y, "jumps");
+  ChangePCAlignment(-100);
+}
+
+void DigSplendidGrave(int x, int y) {
+  int free_x = 0;
+  int free_y = 0;
+  if (!FindFreeSquareNearPC(&free_x, &free_y)) {
+    if (Random(2) == 0) {
+      PrintYouMessage("crush the contents of that grave!");
+      ChangePCAlignment(-100);
+    }
+    return;
+  }
+  if (Random(2) == 0) return;
+  Monster* spirit = CreateMonster(436);  // dwarven battle spirit
+  AddItemsAt(x, y, std::max(0, Random(8) - 3));
+  RaiseFromGrave(spirit, x, y, free_x, free_y, "crawls");
+  ChangePCAlignment(-200);
+}
+
+void DigGraniteGrave(int x, int y) {
+  PrintYouMessage(
+      "discover ancient dwarven bones marked by many cut marks as if something had tried to shred "
+      "them to dust! Around the bones lie ancient dwarven grave treasures!");
+  for (int kind : {789, 792, 798, 346, 825, 818}) AddItemOfKindAt(x, y, kind);
+  std::unique_ptr<Item> bones = CreateItem(383);
+  bones->pieces = 2;
+  AddItemAt(x, y, std::move(bones));
+  std::unique_ptr<Item> axe = CreateItem(786);
+  axe->broken = 1;
+  AddItemAt(x, y, std::move(axe));
+}
+
+// ---- Terrain ---------------------------------------------------------------------------------
+
+// The stone circle's portal shows from 23 o'clock on the first day of a
+// month.
+bool IsStoneCirclePortalOpen() {
+  int calendar_day = PositiveModulo(Game.GameDay + 90, 360);
+  return Game.ClockHours >= 23 && calendar_day % 30 == 0;
+}
+
+void DescribePyramid() {
+  bool gate = Game.PyramidEntryAllowed != 0 &&
+              (Game.PCLevel <= 16 || GetMonsterTypeDeathCount(328) > 0);
+  PrintMessage("%s", gate ? "A pyramid with a black gate." : "A pyramid without any means of access.");
+}
+
+void DescribeIcePalace() {
+  if (Game.PCLevel <= 14) {
+    PrintMessage("A raging ice storm.");
+    if (!IsPCBlind()) PrintMessage("A silhouette of a huge palace occasionally can be seen.");
+    return;
+  }
+  PrintMessage(
+      "A huge palace made from pure ice. The whole landscape changes dramatically in this area. "
+      "Everything is covered with ice and snow and the winds of a perpetual snowstorm are howling "
+      "around you. It is freezing cold.");
+}
+
+// The look texts of the terrain by tile, "" for the tiles without one.
+const char* TerrainText(int tile) {
+  switch (tile) {
+    case 18: return "Forest.";
+    case 19: return "Plains.";
+    case 20: return "A road.";
+    case 21: return "Mountains.";
+    case 22: return "High mountains.";
+    case 23: return "A volcano.";
+    case 24: return "Hills.";
+    case 25: return "Swamp.";
+    case 27: return "\"Vezavoz\", a tiny hamlet.";
+    case 28: return "A foreboding tunnel leading into the depths of the world.";
+    case 29: return "Grass.";
+    case 30: return "An underwater stairway leading into the depths of the ground.";
+    case 31: return "An ancient dwarven graveyard.";
+    case 32: return "An ancient stair leading into the depths of the hills.";
+    case 34: return "A tiny stairway leading deep into the caves in this region.";
+    case 35: return "A dark and sinister tunnel.";
+    case 36: return "A long and nondescript tunnel.";
+    case 37: return "A beautiful park.";
+    case 38: return "A corrupted glade.";
+    case 39: return "\"Zavidirozedir\", an outlaw settlement.";
+    case 40: return "The tower of eternal flames.";
+    case 41: return "A tiny hut.";
+    case 42: return "A small cave entrance.";
+    case 43: return "An ice patch.";
+    case 45: return "An incredibly deep rift in the ground.";
+    case 46: return "An ancient library.";
+    case 47: return "An extremely long stairway.";
+    case 48: return "A tiny, strangely distorted cave entry.";
+    case 49: return "A small clearing.";
+    case 50: return "An ancient stone circle.";
+    case 51: return "An ancient oak tree in a dark glade. The oak sports a medium-sized hole.";
+    case 52: return "A rather boring cave entrance.";
+    case 53: return "A sinister cave entry.";
+    case 54: return "An unremarkable cave entry.";
+    case 55: return "A fortress-like village.";
+    case 56: return "A barely used tunnel.";
+    case 57: return "A small cave entry leading into the depths of the mountains.";
+    case 58: return "A strange scintillating cave entry.";
+    case 59: return "Ruins of an ancient city.";
+    case 61: return "The overgrown ruins of an ancient complex, maybe an ancient temple.";
+    case 62: return "An unassuming cave entry.";
+    case 64: return "Snow-covered ground.";
+    case 65: return "An ominous huge cave entry evicting an icy gale of death and chaos.";
+    case 66: return "A moldy dungeon entry.";
+    case 67: return "A shadowy dungeon entry.";
+    case 68: return "A sinister dungeon entry decorated with antediluvian dwarven runes.";
+    case 69: return "An antediluvian dungeon entry.";
+    case 70: return "A putrid cave entry.";
+    case 71: return "A crumbling dungeon entry.";
+    case 72: return "A foreboding cave entry from the dawn of time.";
+    case 73: return "An eerily silent glade.";
+    case 74: return "A truly ancient dwarven fortress.";
+    case 77: return "A hidden campsite in the woods.";
+    case 78: return "A mighty set of double doors leading into a granite hall system.";
+    case 79: return "A shoddy and wild borderland settlement that still seems to be very young.";
+    case 80: return "An impenetrable wall of thornbushes covered with strange fluids.";
+    case 81: return "A black patch of nothingness.";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+// ---- Feature texts --------------------------------------------------------------------------
+
+void DescribeFeatureAt(int x, int y) {
+  if (!IsOnMap(x, y)) FatalError("Trying to describe a feature at an illegal position (%d, %d)", x, y);
+  int feature = GetFeatureUnchecked(x, y);
+  if (feature <= 0 || feature > 44) FatalError("Unknown feature type (%d) at (%d, %d)", feature, x, y);
+  bool seen = PCCanSeeSquare(x, y);
+  switch (feature) {
+    case 1:
+    case 3:
+      DescribeStairsDown(x, y, feature, seen);
+      break;
+    case 2:
+    case 4:
+      DescribeStairsUp(seen);
+      break;
+    case 5:
+      DescribeAltar(seen);
+      break;
+    case 6:
+      if (seen) {
+        PrintYouMessage("see a small hole in the ground.");
+      } else if (!IsPCLevitating()) {
+        PrintYouMessage("nearly fall into a small hole in the ground.");
+      }
+      break;
+    case 7:
+      if (seen) {
+        PrintYouMessage("see a crumpled hole in the ground.");
+      } else {
+        PrintMessage("The floor is very rough here.");
+      }
+      break;
+    case 8:
+      DescribePit(x, y, seen);
+      break;
+    case 9:
+      if (seen) {
+        PrintMessage("A really large bee hive is located at this place!");
+      } else {
+        PrintYouMessage("stumble against something large and sticky.");
+        if (!IsPCDeaf()) PrintMessage("In response many buzzing sounds can be heard.");
+      }
+      break;
+    case 10:
+      if (LookingAtFeature == 0) ExecuteTrap(x, y);
+      break;
+    case 11:
+      if (LookingAtFeature == 0) {
+        ExecuteTrap(x, y);
+      } else {
+        PrintYouMessage("see %s.", TrapStringAt(x, y).c_str());
+      }
+      break;
+    case 12:
+      PrintMessage("Yikes! You stumble into");
+      PrintMessage("%s", PCCanSeeSquare(Game.PCPositionX, Game.PCPositionY)
+                             ? "a huge and quite strong web!"
+                             : "something sticky and dusty!");
+      SetPCStuckInWeb(1);
+      break;
+    case 13:
+      if (seen) {
+        PrintMessage("You see a %s pool.", PoolColorName(x, y).c_str());
+      } else {
+        PrintMessage("Your feet suddenly feel wet.");
+      }
+      break;
+    case 14:
+      PrintMessage("%s", seen ? "An old forge is standing here."
+                              : "A lot of stuff seems to be standing around here.");
+      break;
+    case 15:
+      PrintYouMessage("stumble upon a grave.");
+      ReadTombstone();
+      break;
+    case 16:
+      StepOnChaosGate();
+      break;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+      DescribeHerbs(x, y, feature, seen);
+      break;
+    case 23:
+    case 24:
+      DescribeMachine(seen);
+      break;
+    case 25:
+      DescribePhenomenon(x, y, "face a man-high stone column with a round opening in the center.",
+                         "stumble against some kind of stone column.", seen);
+      break;
+    case 26:
+      DescribePhenomenon(x, y, "face a man-high bonfire.",
+                         "nearly stumble into some kind of large fire.", seen);
+      break;
+    case 27:
+      DescribePhenomenon(x, y, "face a man-high whirlwind rising out of a hole in the ground.",
+                         "are standing in a very stormy place.", seen);
+      break;
+    case 28:
+      DescribePhenomenon(x, y, "face a shimmering pool of unknown depth.",
+                         IsPCLevitating() ? nullptr : "nearly fall into some kind of pool.", seen);
+      break;
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 34:
+      PrintYouMessage("suddenly feel in touch with nature.");
+      break;
+    case 33:
+      DescribePhenomenon(
+          x, y,
+          "face a strange small rift in the air leading into unknown dimensions of pure energy.",
+          "sense some supernatural phenomenon in this place.", seen);
+      break;
+    case 35:
+    case 36:
+      DescribeLever(x, y, feature, seen);
+      break;
+    case 37:
+      if (!seen) break;
+      if (CurrentLevelKind() == 43) {
+        PrintYouMessage("pass beneath a %s tree.", Random(2) == 0 ? "dead" : "scorched");
+      } else {
+        PrintYouMessage("pass beneath a beautiful tree.");
+      }
+      break;
+    case 38:
+      DescribeMagicStatue(x, y);
+      break;
+    case 39:
+      PrintYouMessage("stumble upon an ancient but splendid grave.");
+      ReadDwarvenRunes();
+      break;
+    case 40:
+      DescribeGraniteGrave(seen);
+      break;
+    case 41:
+      if (seen) {
+        PrintMessage("An antediluvian dwarven portal. It seems to be locked.");
+      } else {
+        PrintYouMessage("stumble against some kind of portal.");
+      }
+      break;
+    case 42:
+      if (seen) PrintYouMessage("pass beneath a huge antediluvian jungle tree!");
+      break;
+    case 43:
+      if (seen) {
+        PrintMessage("A swirling portal filled with the essence of entropy! It seems to call you!");
+      } else {
+        PrintYouMessage("feel as if you are standing in a pool of entropy! These forces call for you!");
+      }
+      break;
+    case 44:
+      DescribeMemorialStatue();
+      break;
+    default:
+      break;
+  }
+}
+
+void DescribeTerrainAt(int x, int y) {
+  if (!IsOnMap(x, y)) return;
+  int tile = GetTileUnchecked(x, y);
+  int kind = CurrentLevelKind();
+  if (tile < 18 || tile > 81) return;
+  if (tile == 29) {
+    if (kind == 24) PrintMessage("Grass.");
+    if (kind == 43) PrintMessage("%s earth.", Random(2) == 0 ? "Scorched" : "Dead");
+    return;
+  }
+  bool wilderness_only = tile <= 49 || tile == 64;
+  if (wilderness_only && kind != 24) return;
+  if (tile == 44) {
+    DescribePyramid();
+  } else if (tile == 63) {
+    DescribeIcePalace();
+  } else {
+    const char* text = TerrainText(tile);
+    if (text[0] == '\0') return;
+    PrintMessage("%s", text);
+    if (tile == 50 && IsStoneCirclePortalOpen()) {
+      PrintMessage("One of the monoliths seems to contain a shimmering portal.");
+    }
+  }
+}
+
+// ---- Graves --------------------------------------------------------------------------------
+
+std::string TombstoneEpitaph(int x, int y) {
+  return kTombstoneEpitaphs[PositiveModulo(13 * y + 7 * x, 17)];
+}
+
+std::string DwarvenRuneText(int x, int y) {
+  return kDwarvenRuneTexts[PositiveModulo(3 * x + 19 * y, 17)];
+}
+
+void ReadTombstone() {
+  int x = Game.PCPositionX;
+  int y = Game.PCPositionY;
+  if (!IsSquareInView(x, y) || !IsIlluminated(x, y)) return;
+  bool dwarven_tomb = CurrentLevelKind() == kDwarvenTombKind;
+  if (PCSkillCheck(kLiteracySkill, 120) == 0) {
+    PrintMessage("The tombstone bears some %srunes.", dwarven_tomb ? "dwarvish " : "");
+    return;
+  }
+  if (dwarven_tomb) {
+    PrintMessage("The tombstone bears some dwarvish runes.");
+    EndMessageLine();
+    if (Game.PCRace == kDwarfRace) {
+      PrintYouMessage("read: \"Dovad Ruzavur, mighty dwarven warrior, is buried here\".");
+    } else {
+      PrintYouMessage("can't decipher them.");
+    }
+    return;
+  }
+  PrintMessage("The tombstone sports the following epitaph: \"%s\".", TombstoneEpitaph(x, y).c_str());
+}
+
+void ReadDwarvenRunes() {
+  int x = Game.PCPositionX;
+  int y = Game.PCPositionY;
+  if (!PCCanSeeSquare(x, y) || PCSkillCheck(kLiteracySkill, 150) == 0) {
+    PrintMessage("It is covered with archaic looking dwarven runes.");
+  } else if (Game.PCRace != kDwarfRace) {
+    PrintMessage("It is covered with ancient dwarven runes you fail to decipher.");
+  } else if (GetFeature(x, y) == 40) {
+    PrintMessage("Ancient dwarven runes state \"In memory of my dear cousin... R\"");
+  } else {
+    PrintMessage("Ancient dwarven runes state \"%s\"", DwarvenRuneText(x, y).c_str());
+  }
+}
+
+void DigGrave(int x, int y) {
+  int feature = GetFeature(x, y);
+  switch (feature) {
+    case 15:
+      DigPlainGrave(x, y);
+      break;
+    case 39:
+      DigSplendidGrave(x, y);
+      break;
+    case 40:
+      DigGraniteGrave(x, y);
+      break;
+    default:
+      FatalError("Digging unknown grave type: %d", feature);
+  }
+}
+
+void PlaceDyingSage() {
+  int x = -1;
+  int y = -1;
+  FindFeature(1, &x, &y);
+  // The sage's level is built with its down staircase; without one there is
+  // nowhere for him to lie.
+  if (x < 0) return;
+  Room* room = RoomAt(x, y);
+  Monster* sage = CreateMonster(175);
+  SetMonsterAttitude(sage, kAttitudePeaceful);
+  PlaceMonster(x, y, sage);
+  if (room == nullptr) return;
+  for (int sx = room->x1 + 1; sx < room->x2; ++sx) {
+    for (int sy = room->y1 + 1; sy < room->y2; ++sy) {
+      if (Random(2) != 0 || IsMonsterAt(sx, sy)) continue;
+      Monster* servant = CreateMonster(157);
+      SetMonsterAttitude(servant, kAttitudeAmbushing);
+      PlaceMonster(sx, sy, servant);
+    }
+  }
+}
+
+}  // namespace varn
