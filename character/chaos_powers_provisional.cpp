@@ -1,9 +1,16 @@
-// For now: no corruption exists yet.
+// For now: corruption points are added and held within 0 .. the 19th
+// threshold, without the scaling of gains or any level change.
+#include <algorithm>
+
 #include "character/chaos_powers.h"
+#include "session/game_state.h"
 
 namespace varn {
 
-void InitChaosPowers() {}
-void ShutdownChaosPowers() {}
+void AddCorruptionPoints(int64_t amount) {
+  int64_t& points = Game.Corruption.corruptionPoints;
+  const int64_t top = CorruptionThresholdTable[kMaxCorruptionLevel - 1];
+  points = std::clamp<int64_t>(points + std::clamp<int64_t>(amount, -top, top), 0, top);
+}
 
 }  // namespace varn

@@ -5,5 +5,6 @@ namespace varn {
 
 void InitHints() {}
 void FreeHints() {}
+void OfferQuickHint(int, const char*) {}
 
 }  // namespace varn

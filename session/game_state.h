@@ -1,33 +1,100 @@
 // The one global record of the game in play. Every subsystem reads and
-// writes its fields directly; the save writes it whole, field by field.
+// writes its fields directly; the save writes it whole, field by field, in
+// the order of the members below (the numbers are the rows of that order).
+// Rows that no code reads yet join the record with their owners; until
+// then a comment keeps their place.
 #pragma once
 
 #include <cstdint>
 
+#include "character/pc_record.h"
+#include "world/level_grid.h"
+
 namespace varn {
 
-inline constexpr int kPCNameSize = 13;  // twelve characters and the terminator
+inline constexpr int kGameOptionCount = 7;
 
 struct GameState {
-  char PCName[kPCNameSize];  // stored byte for byte
-  int32_t PCRace;
-  int32_t PCClass;
-  int32_t PCGender;
-  int16_t CurrentLevelRow;
-  int16_t CurrentLevelColumn;
-  int32_t PCPositionX;
-  int32_t PCPositionY;
-  int16_t PCLevel;
-  int32_t PCAlignment;
-  int64_t GodFavor[3];  // chaotic, neutral, lawful
-  int32_t TurnCounter;
-  int32_t SecondTurnCounter;
-  int32_t Nutrition;
-  int32_t GameEndState;
-  int32_t GameMode;
+  PCIdentity Identity;                                             // rows 1-4
+  int16_t CurrentLevelRow;                                         // 5
+  int16_t CurrentLevelColumn;                                      // 6
+  // rows 7-10: the LevelConnectionTable of the world
+  int32_t LevelKeptTable[kLevelRowCount][kLevelColumnCount];       // 11
+  int32_t KillCountTable[kLevelRowCount][kLevelColumnCount];       // 12
+  int32_t PCCheatDeathCount;                                       // 13
+  int32_t PCCompanionLossCount;
+  PCBonusBytes Bonuses;                                            // 14
+  PCVitals Vitals;                                                 // 15-27
+  PCAttributeRecord Attributes;                                    // 28
+  PCStatusCounters StatusCounters;                                 // 29
+  PCStatusFlags StatusFlags;                                       // 30
+  int32_t PCEnergy;                                                // 31
+  uint32_t PCLevelThresholdTable[kLevelGainEntries];               // 32: entry i reaches level i + 2
+  int32_t PCExerciseCountdown;                                     // 33
+  LevelInfo LevelInfoTable[kLevelSlotCount];                       // 34: row x 100 + column
+  int32_t GameEndState;                                            // 35
+  int32_t PlayingSeconds;                                          // 36
+  PCPowerPoints PowerPoints;                                       // 37-39
+  PCMiscState Misc;                                                // 40-51
+  int32_t FavorGainMark;  // 52: 300 after a favour gain; the row's kill word comes with the kills
+  // rows 53-57: weather, recall text, PCActionTookTime, quest and experience words
+  int32_t SaveTamperedFlag;                                        // 58
+  // rows 59-60: a reserved word, the elder's quest words
+  int64_t ShopDebt;                                                // 61
+  // rows 62-72: mental-power, special-level, quest and wilderness words
+  int32_t CharacterCreationActive;                                 // 73
+  // rows 74-75: SaveCount, the game's artifact
+  int32_t PCIsCrowned;                                             // 76
+  // rows 77-79: religion and command words
+  PCCorruption Corruption;                                         // 80-81
+  // rows 82-84: the scar count and a byte of the corruption rules, alchemy recipes
+  int32_t CarryingSpellCounter;                                    // 85
+  int32_t SightSpellCounter;
+  int16_t Birthday;                                                // 86: day 0..359; sign = Birthday / 30
+  int32_t ClockSeconds;                                            // 87
+  int32_t ClockMinutes;
+  int32_t ClockHours;
+  int32_t GameDay;                                                 // 0..359
+  int32_t ClockYears;
+  // rows 88-89: a monster word, BirthOmen
+  int32_t RememberedDayPhase;                                      // 90: -1 at a new game
+  int32_t PCAncestorCounter;  // two further words of the PC's upkeep follow it
+  int32_t InfiniteDungeonDepth;                                    // 91: the ancient caves
+  int32_t DeepestInfiniteDungeonDepth;
+  // row 92 starts with four command words (descending, kicking, instruments, firing)
+  int32_t PCBodyHeat;                                              // 92: -1000..2000
+  int32_t PCSpeedModifierWord;
+  // rows 93-96: LastActionCost, combat words, class-power cooldowns, DynamicDisplayOption
+  int32_t PCFallenChampionFlag;                                    // 97
+  // (between the two: a word counted in the final score)
+  int32_t PCHasTransgressedFlag;
+  int32_t PCTalents[kTalentCount];                                 // 98: 1 where the PC has talent n
+  // rows 99-106: NPC, score, monster-generation and action words
+  int32_t PCBaseSpeedWord;                                         // 107: 100 at creation
+  // rows 108-128: monster-turn, command, walking and item words
+  int32_t MudInFaceFlag;                                           // 129
+  int32_t DustInFaceFlag;  // three further PC words follow
+  // rows 130-132: monster movement, attribute questions, a location word
+  int32_t GameMode;                                                // 133
+  // rows 134-149: kill statistics, quests, dipping, achievements, ghosts, challenge game
+  int32_t StairsPullX;                                             // 150: the pull of challenge rule 16
+  int32_t StairsPullY;
+  int32_t StairsPullFeature;                                       // 0: no pull pending
+  int16_t StairsPullDistance;                                      // 151
+  int32_t GameOptions[kGameOptionCount];                           // 152: its own chunk
+  // rows 153-157: network game, reserved words, AllChoicesByFate, AutoSaveInterval
+  int64_t CurrentPointInTime;                                      // 158
+  // rows 159-184: multi-turn actions, quests, magic and world words
+  int32_t SkillTrainingCountdown;                                  // 185: set to 300 at creation
+  // row 186: two words of monster hints and of talk
+  uint64_t PCFateFlags[kFateFlagSets];                             // 187: only the first is used
+  // rows 188-192: collapse countdown, level-change byte, memorial statues,
+  // the many-faced hero, artifact powers
+
+  // The weekly challenge's year and week (-1 outside a challenge game); they
+  // take their rows with the challenge game.
   int32_t ChallengeWeek;
   int32_t ChallengeYear;
-  int32_t SaveTamperedFlag;
 };
 
 extern GameState Game;

@@ -6,5 +6,6 @@ namespace varn {
 void InitMapper() {}
 void FreeLevelMap() {}
 void ResetLevelMapState() {}
+uint32_t HasMapFlag(int, int, uint32_t) { return 0; }
 
 }  // namespace varn

@@ -5,5 +5,6 @@ namespace varn {
 
 void InitTracking() {}
 void FreeTracking() {}
+void InterruptWalking(int) {}
 
 }  // namespace varn
