@@ -54,7 +54,9 @@ int BestOfTwoHalved(int slot) {
   return std::max(first, second) / 2;
 }
 
-int PicksAllowed() {
+}  // namespace
+
+int GetSkillPicksAllowed() {
   int picks = std::max(0, GetPCAttribute(kLearning) - 10) / 5;
   if (Game.Identity.classIndex == kBard) {
     picks += Game.Vitals.level > 5 ? 6 : 5;
@@ -67,6 +69,8 @@ int PicksAllowed() {
   if (sign == kCupSign && Game.Vitals.level % 2 == 0) picks += 1;
   return picks;
 }
+
+namespace {
 
 // ---- The level-up screen ----------------------------------------------------------
 
@@ -297,7 +301,7 @@ void ShowSkillList() {
     PCSkillList[slot].trainingMarks =
         ClampToInt32(static_cast<int64_t>(PCSkillList[slot].trainingMarks) + screen.bonus[slot]);
   }
-  screen.picks_allowed = PicksAllowed();
+  screen.picks_allowed = GetSkillPicksAllowed();
   while (IsPCSkillMaxedOut() == 0 && screen.picks < screen.picks_allowed) {
     const std::string keys = DrawSkillListPage(screen, false);
     const char key = WaitForKeyIn(keys);

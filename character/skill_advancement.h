@@ -26,6 +26,8 @@ void TrainSkillsFromMarks();
 void RollSkillAdvancement();
 // At a level gain: a chance of an aptitude step per skill.
 void AnnounceSkillImprovement();
+// How many skills the level-up screen lets the player improve.
+int GetSkillPicksAllowed();
 // The level-up screen.
 void ShowSkillList();
 // One aptitude step; a skill already at the top dice is refused with a notice.
