@@ -99,7 +99,9 @@ constexpr uint32_t kMapFlagShaded = 0x40;
 constexpr int kStarvingState = 6;
 constexpr int kStarvedState = 7;
 
-bool Has(int corruption) { return HasCorruption(corruption); }
+// The corruption bits are read straight from the record: this chain runs
+// at every derived value.
+bool Has(int corruption) { return ((Game.Corruption.corruptionMask >> corruption) & 1) != 0; }
 
 int Bonus(uint8_t bonus) { return bonus; }
 
