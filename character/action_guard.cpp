@@ -19,8 +19,7 @@ int Refuse(int quiet, const char* text) {
 }  // namespace
 
 int CheckActionPossible(int quiet, int allow_wilderness, int allow_blind, int allow_unseen,
-                        int allow_stunned, int allow_confused, int allow_in_pit,
-                        int allow_in_web) {
+                        int allow_stunned, int allow_confused, int allow_in_pit, int allow_in_web) {
   if (allow_wilderness == 0 && CurrentLevelKind() == kWildernessLevelKind) {
     Refuse(quiet, "Not while in the wilderness.");
     if (quiet == 0) OfferQuickHint(26, "enter a location where this is possible");

@@ -8,7 +8,6 @@ namespace varn {
 
 // Each flag 0 or nonzero; returns 1 when the action is possible now.
 int CheckActionPossible(int quiet, int allow_wilderness, int allow_blind, int allow_unseen,
-                        int allow_stunned, int allow_confused, int allow_in_pit,
-                        int allow_in_web);
+                        int allow_stunned, int allow_confused, int allow_in_pit, int allow_in_web);
 
 }  // namespace varn

@@ -26,12 +26,9 @@
 namespace varn {
 
 const TacticRow TacticTable[kTacticCount] = {
-    {"Berserker", 150, 4, 130, 3, 60},
-    {"Very aggressive", 125, 4, 115, 2, 80},
-    {"Aggressive", 110, 2, 105, 1, 90},
-    {"Normal", 100, 0, 100, 0, 100},
-    {"Defensive", 85, -2, 90, -1, 115},
-    {"Very defensive", 70, -4, 80, -2, 130},
+    {"Berserker", 150, 4, 130, 3, 60},  {"Very aggressive", 125, 4, 115, 2, 80},
+    {"Aggressive", 110, 2, 105, 1, 90}, {"Normal", 100, 0, 100, 0, 100},
+    {"Defensive", 85, -2, 90, -1, 115}, {"Very defensive", 70, -4, 80, -2, 130},
     {"Coward", 55, -4, 70, -3, 150},
 };
 
@@ -82,7 +79,9 @@ int GroupOf(int64_t alignment) {
 
 int64_t Sign(int64_t value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
 
-int64_t Magnitude(int64_t value) { return value == INT64_MIN ? INT64_MAX : (value < 0 ? -value : value); }
+int64_t Magnitude(int64_t value) {
+  return value == INT64_MIN ? INT64_MAX : (value < 0 ? -value : value);
+}
 
 int StarSign() { return Game.Birthday / 30; }
 
@@ -132,13 +131,15 @@ int64_t LimitByDepth(int64_t n, int alignment) {
 void FeelTheLaw(int64_t n) {
   if (LawFeelingFlag != 0 || n == 0) return;
   const bool loss = n < 0;
-  const int64_t difficulty = loss ? std::max<int64_t>(100, n + 150) : std::max<int64_t>(100, 150 - n);
+  const int64_t difficulty =
+      loss ? std::max<int64_t>(100, n + 150) : std::max<int64_t>(100, 150 - n);
   if (GetPCSkillSlot(kSkillLaw) < 0) return;
   if (PCSkillCheck(kSkillLaw, static_cast<int>(std::min<int64_t>(difficulty, INT32_MAX))) == 0) {
     return;
   }
   if (Magnitude(n) <= 10 || !AreAlignmentMessagesEnabled()) return;
-  PrintYouMessage(loss ? "feel as if transgressing some law." : "feel as if behaving in proper form.");
+  PrintYouMessage(loss ? "feel as if transgressing some law."
+                       : "feel as if behaving in proper form.");
   LawFeelingFlag = 1;
 }
 
@@ -157,7 +158,8 @@ void PunishFallenChampion() {
   if (PCHasIntrinsic(kDeathRayResistance)) {
     PrintYouMessage("seem to be immune to that bolt.");
     EndMessageLine();
-    DivineVoiceSays("You hear a voice in your mind", "*DAMN, YOU'LL PAY FOR THIS HUMILIATION, TOO*");
+    DivineVoiceSays("You hear a voice in your mind",
+                    "*DAMN, YOU'LL PAY FOR THIS HUMILIATION, TOO*");
     EndMessageLine();
     extra = 30;
   } else {
@@ -206,7 +208,9 @@ int64_t BeastfighterTerm(int64_t r) {
   return r;
 }
 
-int ToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+int ToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -238,7 +242,8 @@ void ChangePCAlignment(int64_t amount) {
   // Nobody crosses from chaos to law, or back, in one step.
   if (alignment >= 1000 && old_group == kChaoticGroup) alignment = 749;
   if (alignment <= -1000 && old_group == kLawfulGroup) alignment = -749;
-  Game.Misc.alignment = static_cast<int>(std::clamp<int64_t>(alignment, kMinAlignment, kMaxAlignment));
+  Game.Misc.alignment =
+      static_cast<int>(std::clamp<int64_t>(alignment, kMinAlignment, kMaxAlignment));
   StatusRedrawFlags.all = 1;
   DrawStatusLines();
   const int new_group = GroupOf(Game.Misc.alignment);

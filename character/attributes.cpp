@@ -128,9 +128,7 @@ int ApplyRingsOfWeakness(int v) {
 
 // The hunger state matters only while the stomach is empty, so a fed PC
 // never computes its starvation limit (and with it its Toughness) here.
-int HungerStateIfStarving() {
-  return Game.Misc.nutrition < -300 ? GetPCHungerState() : 0;
-}
+int HungerStateIfStarving() { return Game.Misc.nutrition < -300 ? GetPCHungerState() : 0; }
 
 int StrengthTerms(int v) {
   v += Bonus(Game.Bonuses.strengthBonus);
@@ -229,11 +227,16 @@ int AppearanceTerms(int v) {
   if (IsPCSick()) v -= 1;
   if (Game.MudInFaceFlag != 0) v -= 1;
   switch (PrefixAtBodyPart(kBodyArmorPart)) {
-    case kVilePrefix: return 1;
-    case kBeautifulPrefix: return v + 4;
-    case kShiningPrefix: return v + 1;
-    case kGorgeousPrefix: return v + 8;
-    default: return v;
+    case kVilePrefix:
+      return 1;
+    case kBeautifulPrefix:
+      return v + 4;
+    case kShiningPrefix:
+      return v + 1;
+    case kGorgeousPrefix:
+      return v + 8;
+    default:
+      return v;
   }
 }
 
@@ -251,16 +254,26 @@ int PerceptionTerms(int v) {
 
 int AttributeTerms(int attribute, int v) {
   switch (attribute) {
-    case kStrength: return StrengthTerms(v);
-    case kLearning: return LearningTerms(v);
-    case kWillpower: return WillpowerTerms(v);
-    case kDexterity: return DexterityTerms(v);
-    case kToughness: return ToughnessTerms(v);
-    case kCharisma: return CharismaTerms(v);
-    case kAppearance: return AppearanceTerms(v);
-    case kMana: return Has(28) ? v + 2 : v;
-    case kPerception: return PerceptionTerms(v);
-    default: return v;
+    case kStrength:
+      return StrengthTerms(v);
+    case kLearning:
+      return LearningTerms(v);
+    case kWillpower:
+      return WillpowerTerms(v);
+    case kDexterity:
+      return DexterityTerms(v);
+    case kToughness:
+      return ToughnessTerms(v);
+    case kCharisma:
+      return CharismaTerms(v);
+    case kAppearance:
+      return AppearanceTerms(v);
+    case kMana:
+      return Has(28) ? v + 2 : v;
+    case kPerception:
+      return PerceptionTerms(v);
+    default:
+      return v;
   }
 }
 
@@ -292,8 +305,8 @@ int ApplyHunger(int attribute, int v) {
 }
 
 int ComputePCAttribute(int attribute, bool with_temporary) {
-  int v = Game.Attributes.base[attribute] +
-          (with_temporary ? Game.Attributes.temporary[attribute] : 0);
+  int v =
+      Game.Attributes.base[attribute] + (with_temporary ? Game.Attributes.temporary[attribute] : 0);
   const int alignment = Game.Misc.alignment;
   if (Game.Identity.classIndex == kChaosKnight && alignment > -1000) {
     v -= alignment >= 1000 ? 4 : 2;
@@ -367,7 +380,8 @@ void ChangePCAttribute(int attribute, int delta) {
   record.totalChange[attribute] = static_cast<int>(std::clamp<int64_t>(
       static_cast<int64_t>(record.totalChange[attribute]) + change, INT32_MIN, INT32_MAX));
   record.base[attribute] = static_cast<int>(n);
-  if (change > 0 && record.potential[attribute] < n) record.potential[attribute] = static_cast<int>(n);
+  if (change > 0 && record.potential[attribute] < n)
+    record.potential[attribute] = static_cast<int>(n);
   if (change < 0 && !creating && record.potential[attribute] < n) {
     record.base[attribute] = record.potential[attribute];
   }

@@ -151,12 +151,18 @@ int EncounterSight(int p) {
   const int terrain = EncounterTerrain();
   switch (terrain) {
     case 18:
-    case 21: return std::max(8, 3 * p);
-    case 19: return std::max(8, 5 * p);
-    case 20: return std::max(10, 6 * p);
-    case 24: return std::max(8, 3 * p) + 2;
-    case 25: return std::max(4, 5 * p / 2);
-    default: FatalError("Illegal sight range for encounter area %d.", terrain);
+    case 21:
+      return std::max(8, 3 * p);
+    case 19:
+      return std::max(8, 5 * p);
+    case 20:
+      return std::max(10, 6 * p);
+    case 24:
+      return std::max(8, 3 * p) + 2;
+    case 25:
+      return std::max(4, 5 * p / 2);
+    default:
+      FatalError("Illegal sight range for encounter area %d.", terrain);
   }
 }
 
@@ -360,8 +366,8 @@ int GetPCBaseSpeed() {
 }
 
 int GetPCSpeed() {
-  int64_t s = static_cast<int64_t>(GetPCBaseSpeed()) + Game.PCSpeedModifierWord +
-              Game.Bonuses.speedBonus;
+  int64_t s =
+      static_cast<int64_t>(GetPCBaseSpeed()) + Game.PCSpeedModifierWord + Game.Bonuses.speedBonus;
   const int burden = GetPCBurdenLevel();
   if (burden > 0) s -= 5 << (burden - 1);
   if (Game.Misc.nutrition > 1500 || Game.Misc.nutrition < -300) {
@@ -404,25 +410,53 @@ int GetPCSightRange() {
     kind = -1;
   }
   switch (kind) {
-    case 25: case 42: case 44: case 48: case 50:
-    case 110: case 124: case 125: case 127:
+    case 25:
+    case 42:
+    case 44:
+    case 48:
+    case 50:
+    case 110:
+    case 124:
+    case 125:
+    case 127:
       return std::max(6, 3 * p);
-    case 94: case 95: case 97: case 98: case 99: case 100: case 101: case 102: case 103:
+    case 94:
+    case 95:
+    case 97:
+    case 98:
+    case 99:
+    case 100:
+    case 101:
+    case 102:
+    case 103:
       return std::max(6, 3 * p);
-    case 53: case 96:
+    case 53:
+    case 96:
       return 200;
     case 115:
       return std::max(6, 3 * p) * (IsOutdoorsAt(Game.Vitals.x, Game.Vitals.y) ? 4 : 1);
-    case 90: return std::max(16, 4 * p);
-    case 3: case 37: case 68: case 128:
+    case 90:
+      return std::max(16, 4 * p);
+    case 3:
+    case 37:
+    case 68:
+    case 128:
       return std::max(6, 2 * p);
-    case kWildernessLevelKind: return std::max(3, 3 * p / 4);
+    case kWildernessLevelKind:
+      return std::max(3, 3 * p / 4);
     case 26:
-    case 105: case 106: case 107: case 108: case 109:
+    case 105:
+    case 106:
+    case 107:
+    case 108:
+    case 109:
       return std::max(3, p / 2);
-    case 122: return std::max(8, 3 * p);
-    case 66: return EncounterSight(p);
-    default: return std::max(4, p + p / 2);
+    case 122:
+      return std::max(8, 3 * p);
+    case 66:
+      return EncounterSight(p);
+    default:
+      return std::max(4, p + p / 2);
   }
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "character/attributes.h"
-#include "character/status_lines.h"
 #include "character/status.h"
+#include "character/status_lines.h"
 #include "commands/player_turn.h"
 #include "core/configuration.h"
 #include "core/directions.h"
@@ -27,34 +27,34 @@ namespace varn {
 namespace {
 
 constexpr std::array<const char*, kAttributeCount> kAttributeNames = {
-    "strength", "learning", "willpower", "dexterity", "toughness",
-    "charisma", "appearance", "mana", "perception"};
+    "strength", "learning",   "willpower", "dexterity", "toughness",
+    "charisma", "appearance", "mana",      "perception"};
 constexpr std::array<const char*, kAttributeCount> kAttributeAbbreviations = {
     "St", "Le", "Wi", "Dx", "To", "Ch", "Ap", "Ma", "Pe"};
 
 constexpr std::array<const char*, kRaceCount> kRaceNames = {
-    "Human", "Troll", "High Elf", "Gray Elf", "Dark Elf", "Dwarf",
-    "Gnome", "Hurthling", "Orc", "Drakeling", "Mist Elf", "Ratling"};
+    "Human", "Troll",     "High Elf", "Gray Elf",  "Dark Elf", "Dwarf",
+    "Gnome", "Hurthling", "Orc",      "Drakeling", "Mist Elf", "Ratling"};
 constexpr std::array<const char*, kRaceCount> kRaceAdjectives = {
-    "human", "trollish", "high elven", "gray elven", "dark elven", "dwarven",
-    "gnomish", "hurthling", "orcish", "drakish", "mist elven", "ratling"};
+    "human",   "trollish",  "high elven", "gray elven", "dark elven", "dwarven",
+    "gnomish", "hurthling", "orcish",     "drakish",    "mist elven", "ratling"};
 constexpr std::array<const char*, kRaceCount> kRacePlurals = {
-    "humans", "trolls", "high elves", "gray elves", "dark elves", "dwarves",
-    "gnomes", "hurthlings", "orcs", "drakelings", "mist elves", "ratlings"};
+    "humans", "trolls",     "high elves", "gray elves", "dark elves", "dwarves",
+    "gnomes", "hurthlings", "orcs",       "drakelings", "mist elves", "ratlings"};
 constexpr std::array<const char*, kRaceCount> kRaceKeys = {
-    "DARK_ELF", "DRAKELING", "DWARF", "GNOME", "GRAY_ELF", "HIGH_ELF",
-    "HUMAN", "HURTHLING", "MIST_ELF", "ORC", "RATLING", "TROLL"};
+    "DARK_ELF", "DRAKELING", "DWARF",    "GNOME", "GRAY_ELF", "HIGH_ELF",
+    "HUMAN",    "HURTHLING", "MIST_ELF", "ORC",   "RATLING",  "TROLL"};
 
 constexpr std::array<const char*, kPCClassCount> kClassNames = {
-    "Fighter", "Paladin", "Ranger", "Thief", "Assassin", "Wizard",
-    "Priest", "Bard", "Monk", "Healer", "Weaponsmith", "Archer",
-    "Merchant", "Farmer", "Mindcrafter", "Barbarian", "Druid", "Necromancer",
+    "Fighter",      "Paladin",      "Ranger",       "Thief",     "Assassin",    "Wizard",
+    "Priest",       "Bard",         "Monk",         "Healer",    "Weaponsmith", "Archer",
+    "Merchant",     "Farmer",       "Mindcrafter",  "Barbarian", "Druid",       "Necromancer",
     "Elementalist", "Beastfighter", "Chaos Knight", "Duelist"};
 constexpr std::array<const char*, kPCClassCount> kClassKeys = {
-    "ARCHER", "ASSASSIN", "BARBARIAN", "BARD", "BEASTFIGHTER", "CHAOS_KNIGHT",
-    "DUELIST", "DRUID", "ELEMENTALIST", "FARMER", "FIGHTER", "HEALER",
-    "MERCHANT", "MINDCRAFTER", "MONK", "NECROMANCER", "PALADIN", "PRIEST",
-    "RANGER", "THIEF", "WEAPONSMITH", "WIZARD"};
+    "ARCHER",   "ASSASSIN",    "BARBARIAN",    "BARD",        "BEASTFIGHTER", "CHAOS_KNIGHT",
+    "DUELIST",  "DRUID",       "ELEMENTALIST", "FARMER",      "FIGHTER",      "HEALER",
+    "MERCHANT", "MINDCRAFTER", "MONK",         "NECROMANCER", "PALADIN",      "PRIEST",
+    "RANGER",   "THIEF",       "WEAPONSMITH",  "WIZARD"};
 
 constexpr std::array<const char*, 3> kGenderWords = {"male", "female", "neuter"};
 constexpr std::array<const char*, 3> kGenderWordsCapitalized = {"Male", "Female", "Neuter"};
@@ -71,9 +71,7 @@ int PCGenderIndex() {
   return IsIndex(gender, 3) ? gender : 2;
 }
 
-uint64_t FateMask(uint32_t low, uint32_t high) {
-  return (static_cast<uint64_t>(high) << 32) | low;
-}
+uint64_t FateMask(uint32_t low, uint32_t high) { return (static_cast<uint64_t>(high) << 32) | low; }
 
 // The draw of creation with a mask of crossed-out letters. Letters repeat
 // and other characters cross out nothing; a mask that leaves no choice is set
@@ -104,9 +102,9 @@ int RandomIndexFromMask(const char* option, int count, const char* all_crossed,
 }  // namespace
 
 const char* const ColourWordTable[kColourWordCount] = {
-    "black", "white", "brown", "light blue", "green", "golden", "amber", "purple",
-    "yellow", "blonde", "gray", "bald", "red", "silver", "blue", "light green",
-    "tanned", "ruddy", "pale", "light", "dark", "violet", "pink", "pearly"};
+    "black",  "white",  "brown", "light blue", "green", "golden", "amber", "purple",
+    "yellow", "blonde", "gray",  "bald",       "red",   "silver", "blue",  "light green",
+    "tanned", "ruddy",  "pale",  "light",      "dark",  "violet", "pink",  "pearly"};
 
 std::string AttributeName(int attribute) {
   return IsIndex(attribute, kAttributeCount) ? kAttributeNames[attribute] : "illegal attribute";
@@ -364,10 +362,17 @@ void AdvanceWornItemRecharge() {
 int TrapFindingBonus() {
   int bonus = Game.Identity.classIndex == kThief ? Game.Vitals.level * 2 : 0;
   switch (Game.Identity.race) {
-    case kDwarf: bonus += 20; break;
-    case kOrc: bonus += 10; break;
-    case kDarkElf: bonus += 5; break;
-    default: break;
+    case kDwarf:
+      bonus += 20;
+      break;
+    case kOrc:
+      bonus += 10;
+      break;
+    case kDarkElf:
+      bonus += 5;
+      break;
+    default:
+      break;
   }
   return bonus + 50 * CountWornItemsWithProperty(kPropertySearching);
 }

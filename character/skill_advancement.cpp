@@ -44,7 +44,9 @@ int32_t ClampToInt32(int64_t value) {
 // negative.
 int64_t FloorDivide(int64_t a, int64_t b) { return a / b - ((a % b != 0 && a < 0) ? 1 : 0); }
 
-const char* SchemeOfSlot(int slot) { return SkillAdvancementSchemeTable[SkillAdvancementDice(slot)]; }
+const char* SchemeOfSlot(int slot) {
+  return SkillAdvancementSchemeTable[SkillAdvancementDice(slot)];
+}
 
 // The larger of two rolls of the scheme, halved (rounding down).
 int BestOfTwoHalved(int slot) {
@@ -262,8 +264,8 @@ void RollSkillAdvancement() {
   for (int slot = 0; slot < kSkillCount; ++slot) {
     PCSkill& entry = PCSkillList[slot];
     if (entry.learned == 0 || SkillAdvancementDice(slot) <= 0) continue;
-    entry.advancementPool = ClampToInt32(static_cast<int64_t>(entry.advancementPool) +
-                                         BestOfTwoHalved(slot));
+    entry.advancementPool =
+        ClampToInt32(static_cast<int64_t>(entry.advancementPool) + BestOfTwoHalved(slot));
   }
 }
 
@@ -293,8 +295,8 @@ void ShowSkillList() {
   const int learned = CountLearnedPCSkills();
   SkillNameWidth = 0;
   for (int slot = 0; slot < learned; ++slot) {
-    SkillNameWidth = std::max<int>(SkillNameWidth,
-                                   static_cast<int>(std::strlen(SkillTable[PCSkillList[slot].skill].name)));
+    SkillNameWidth = std::max<int>(
+        SkillNameWidth, static_cast<int>(std::strlen(SkillTable[PCSkillList[slot].skill].name)));
     if (SkillAdvancementDice(slot) <= 0) continue;
     const int best = BestOfTwoHalved(slot);
     screen.bonus[slot] = Random(4) + best;
@@ -306,7 +308,8 @@ void ShowSkillList() {
     const std::string keys = DrawSkillListPage(screen, false);
     const char key = WaitForKeyIn(keys);
     if (key == '+') {
-      screen.first = std::max(0, std::min(screen.first + screen.page_size, learned - screen.page_size));
+      screen.first =
+          std::max(0, std::min(screen.first + screen.page_size, learned - screen.page_size));
     } else if (key == '-') {
       screen.first = std::max(0, screen.first - (screen.page_size - 1));
     } else if (key == '?') {
@@ -340,8 +343,9 @@ void AdvanceSkill(int skill) {
     PrintMessage("*** Internal error: trying to advance a maxed-out skill (%d).", skill);
     ForceMoreNow();
     Beep();
-    PrintMessage("Please tell the Halvane team at bugs@halvane.example what you were doing when "
-                 "this message appeared.");
+    PrintMessage(
+        "Please tell the Halvane team at bugs@halvane.example what you were doing when "
+        "this message appeared.");
     ForceMoreNow();
     return;
   }

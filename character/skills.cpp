@@ -177,8 +177,8 @@ void LearnPCSkill(int skill, int amount) {
   SortPCSkills();
   if (GetPCSkillSlot(skill) >= 0) {
     const int quarter = amount >= 0 ? amount / 4 : -((3 - amount) / 4);
-    const int64_t rise = std::max<int64_t>(1, static_cast<int64_t>(quarter) +
-                                                  Random(std::max(2, quarter)));
+    const int64_t rise =
+        std::max<int64_t>(1, static_cast<int64_t>(quarter) + Random(std::max(2, quarter)));
     ModifyPCSkill(skill, static_cast<int>(std::min<int64_t>(rise, 100)), 0);
     return;
   }
@@ -209,7 +209,8 @@ void ModifyPCSkill(int skill, int delta, int paid) {
                  static_cast<int>(std::clamp<int64_t>(available, INT32_MIN, INT32_MAX)));
     }
   }
-  slot.value = static_cast<int8_t>(std::clamp<int64_t>(static_cast<int64_t>(slot.value) + delta, 0, 100));
+  slot.value =
+      static_cast<int8_t>(std::clamp<int64_t>(static_cast<int64_t>(slot.value) + delta, 0, 100));
   if (paid == 0) return;
   // The whole delta is paid, even where the cap at 100 cut the gain.
   const int64_t marks = static_cast<int64_t>(slot.trainingMarks) - delta;

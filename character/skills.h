@@ -77,11 +77,11 @@ extern const SkillDefinition SkillTable[kSkillCount];
 struct PCSkill {
   int32_t skill;
   int32_t learned;
-  int32_t trainingMarks;    // may run negative after the level-up screen
+  int32_t trainingMarks;  // may run negative after the level-up screen
   int32_t advancementPool;
-  int8_t value;             // 0..100
+  int8_t value;  // 0..100
   int8_t aptitude;
-  int8_t quickMark;         // 0..9, -1 none
+  int8_t quickMark;  // 0..9, -1 none
 };
 
 // The learned slots always stand before all others.

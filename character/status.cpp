@@ -183,8 +183,7 @@ void AddPCInvisibility(int amount) {
 }
 
 bool IsPCBlind() {
-  return Game.StatusCounters.blindness != 0 || Game.MudInFaceFlag != 0 ||
-         Game.DustInFaceFlag != 0;
+  return Game.StatusCounters.blindness != 0 || Game.MudInFaceFlag != 0 || Game.DustInFaceFlag != 0;
 }
 bool IsPCStunned() { return Game.StatusCounters.stun != 0; }
 bool IsPCConfused() { return Game.StatusCounters.confusion != 0; }
@@ -313,8 +312,8 @@ bool PCHasSeveralIntrinsics() {
 }
 
 int PCFireResistanceLevel() {
-  const bool own = (Game.Misc.PCIntrinsicFlags & kFireResistance) != 0 ||
-                   PCHasInnateIntrinsic(kFireResistance);
+  const bool own =
+      (Game.Misc.PCIntrinsicFlags & kFireResistance) != 0 || PCHasInnateIntrinsic(kFireResistance);
   return ResistanceLevel(kFireResistance, own, kFireImmunity);
 }
 

@@ -1,7 +1,6 @@
 // For now: the player wears and carries nothing yet.
-#include "items/equipment.h"
-
 #include "core/failure.h"
+#include "items/equipment.h"
 #include "session/game_state.h"
 
 namespace varn {

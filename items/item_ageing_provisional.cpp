@@ -1,7 +1,6 @@
 // For now: no item exists that could recharge.
-#include "items/item_ageing.h"
-
 #include "core/failure.h"
+#include "items/item_ageing.h"
 
 namespace varn {
 

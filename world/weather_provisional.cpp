@@ -1,19 +1,18 @@
 // For now: the open sky by level kind alone; the kinds that are open only in
 // part count as roofed.
+#include <algorithm>
+#include <iterator>
+
 #include "world/level_grid.h"
 #include "world/weather.h"
 
 namespace varn {
 
 bool IsOutdoorsAt(int, int) {
-  switch (CurrentLevelKind()) {
-    case 24: case 25: case 27: case 42: case 43: case 44: case 48: case 50: case 66: case 78:
-    case 85: case 94: case 95: case 96: case 97: case 98: case 99: case 100: case 101: case 102:
-    case 110: case 122: case 124: case 130:
-      return true;
-    default:
-      return false;
-  }
+  static constexpr int kOpenSkyKinds[] = {24, 25, 27, 42, 43,  44,  48,  50,  66,  78,  85,  94,
+                                          95, 96, 97, 98, 99, 100, 101, 102, 110, 122, 124, 130};
+  return std::find(std::begin(kOpenSkyKinds), std::end(kOpenSkyKinds), CurrentLevelKind()) !=
+         std::end(kOpenSkyKinds);
 }
 
 }  // namespace varn

@@ -21,7 +21,8 @@ TEST_F(NewCharacter, StrengthAddsCapacityInSteps) {
     int strength;
     int64_t capacity;
   };
-  for (const Case& c : {Case{10, 1000}, Case{9, 960}, Case{25, 3375}, Case{1, 640}, Case{27, 3975}}) {
+  for (const Case& c :
+       {Case{10, 1000}, Case{9, 960}, Case{25, 3375}, Case{1, 640}, Case{27, 3975}}) {
     Game.Attributes.base[kStrength] = c.strength;
     EXPECT_EQ(GetPCCarryingCapacity(), c.capacity) << c.strength;
   }
@@ -125,9 +126,9 @@ TEST_F(NewCharacter, TheWildernessNightHalvesSightBeforeTheMoonAdds) {
   Game.Attributes.base[kPerception] = 40;  // base 12
   SetLevelKind(24);
   Game.ClockHours = 0;
-  Game.GameDay = 285;  // calendar day 15: full moon
+  Game.GameDay = 285;               // calendar day 15: full moon
   EXPECT_EQ(GetPCSightRange(), 6);  // (12 / 2 + 2) x 3 / 4
-  Game.GameDay = 270;  // calendar day 0: new moon
+  Game.GameDay = 270;               // calendar day 0: new moon
   EXPECT_EQ(GetPCSightRange(), 3);
   Game.ClockHours = 12;
   Game.GameDay = 5;
@@ -160,8 +161,8 @@ TEST_F(NewCharacter, GainsShrinkWithTheLevelAndDepthLimitsEveryChange) {
     int64_t change;
     int after;
   };
-  for (const Case& c : {Case{false, 2000, 4000}, Case{false, -2000, 3000},
-                        Case{true, 2000, 3750}, Case{true, -2000, 3250}}) {
+  for (const Case& c : {Case{false, 2000, 4000}, Case{false, -2000, 3000}, Case{true, 2000, 3750},
+                        Case{true, -2000, 3250}}) {
     Game.Misc.alignment = 3500;
     Game.PCIsCrowned = c.crowned ? 1 : 0;
     ChangePCAlignment(c.change);
@@ -225,11 +226,11 @@ TEST_F(NewCharacter, TacticsScaleWithTheTacticsSkill) {
   }
   Game.Misc.tactic = 0;
   LearnPCSkill(kSkillTactics, 100);
-  EXPECT_EQ(TacticToHitModifier(100), 74);    // factor 170, +4
-  EXPECT_EQ(TacticToHitModifier(-100), 46);   // 100 x -100 / 170 + 100, +4
-  EXPECT_EQ(TacticDVModifier(20), -9);        // factor 60 + 10: 14 - 20, -3
+  EXPECT_EQ(TacticToHitModifier(100), 74);   // factor 170, +4
+  EXPECT_EQ(TacticToHitModifier(-100), 46);  // 100 x -100 / 170 + 100, +4
+  EXPECT_EQ(TacticDVModifier(20), -9);       // factor 60 + 10: 14 - 20, -3
   Game.Misc.tactic = 6;
-  EXPECT_EQ(TacticDVModifier(20), 15);        // factor 150 + 10: 32 - 20, +3
+  EXPECT_EQ(TacticDVModifier(20), 15);  // factor 150 + 10: 32 - 20, +3
   EXPECT_EQ(GetPCTacticName(), "Coward");
 }
 

@@ -1,6 +1,8 @@
 // The player character's record and rules: the name tables, the masks of
 // random creation, attributes with their modifiers and changes, the status
 // counters and intrinsics, and the action guard.
+#include "character/player_character.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,10 +13,9 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/experience.h"
-#include "character/player_character.h"
 #include "character/status.h"
-#include "tests/character/pc_fixture.h"
 #include "core/folders.h"
+#include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -96,12 +97,16 @@ std::set<int> AllBut(int count, int left_out) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, CreationMasks,
-    testing::Values(MaskCase{"Race_Mask", "abcdefghijk", 12, {11}, nullptr},
-                    MaskCase{"Race_Mask", "aaaaaaaaaaaaaaa", 12, AllBut(12, 0), nullptr},
-                    MaskCase{"Race_Mask", "abcdefghijkl", 12, {}, "All race choices have been crossed out."},
-                    MaskCase{"Class_Mask", "bcdefghijklmnopqrstuv", 22, {0}, nullptr},
-                    MaskCase{"Class_Mask", "vutsrqponmlkjihgfedcba", 22, {},
-                             "All class choices have been crossed out."}));
+    testing::Values(
+        MaskCase{"Race_Mask", "abcdefghijk", 12, {11}, nullptr},
+        MaskCase{"Race_Mask", "aaaaaaaaaaaaaaa", 12, AllBut(12, 0), nullptr},
+        MaskCase{"Race_Mask", "abcdefghijkl", 12, {}, "All race choices have been crossed out."},
+        MaskCase{"Class_Mask", "bcdefghijklmnopqrstuv", 22, {0}, nullptr},
+        MaskCase{"Class_Mask",
+                 "vutsrqponmlkjihgfedcba",
+                 22,
+                 {},
+                 "All class choices have been crossed out."}));
 
 TEST_F(NewCharacter, ALossBelowOneHitsTheFloorAndSometimesThePotential) {
   int lowered = 0;
@@ -309,15 +314,14 @@ TEST_P(InnateIntrinsics, ComeWithClassAndLevel) {
   EXPECT_EQ(PCHasInnateIntrinsic(c.intrinsic), c.held);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, InnateIntrinsics,
-    testing::Values(InnateCase{kMindcrafter, 1, kTeleportControl, true},
-                    InnateCase{kDruid, 40, kShockImmunity, true},
-                    InnateCase{kDruid, 39, kShockImmunity, false},
-                    InnateCase{kWeaponsmith, 32, kFireImmunity, true},
-                    InnateCase{kBeastfighter, 12, kStunResistance, true},
-                    InnateCase{kElementalist, 25, kWaterBreathing, true},
-                    InnateCase{kFighter, 50, kTeleportControl, false}));
+INSTANTIATE_TEST_SUITE_P(Classes, InnateIntrinsics,
+                         testing::Values(InnateCase{kMindcrafter, 1, kTeleportControl, true},
+                                         InnateCase{kDruid, 40, kShockImmunity, true},
+                                         InnateCase{kDruid, 39, kShockImmunity, false},
+                                         InnateCase{kWeaponsmith, 32, kFireImmunity, true},
+                                         InnateCase{kBeastfighter, 12, kStunResistance, true},
+                                         InnateCase{kElementalist, 25, kWaterBreathing, true},
+                                         InnateCase{kFighter, 50, kTeleportControl, false}));
 
 TEST_F(NewCharacter, ResistanceDegreesAndCorruptionIntrinsics) {
   EXPECT_EQ(PCFireResistanceLevel(), 0);
@@ -405,15 +409,29 @@ TEST_P(ActionGuard, TellsTheFirstReasonOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActionGuard,
-    testing::Values(
-        GuardCase{"WildernessFirst", 24, true, false, {0, 0, 0, 0, 0, 0, 0, 0}, 0,
-                  "Not while in the wilderness."},
-        GuardCase{"StickyMess", -1, true, true, {0, 1, 1, 1, 1, 1, 1, 0}, 0,
-                  "Not while you are stuck in the sticky mess!"},
-        GuardCase{"Webs", -1, false, true, {0, 1, 1, 1, 1, 1, 1, 0}, 0,
-                  "Not while you are stuck in the webs!"},
-        GuardCase{"Quiet", -1, true, true, {1, 1, 1, 1, 1, 1, 1, 0}, 0, nullptr},
-        GuardCase{"AllAllowed", 24, true, true, {0, 1, 1, 1, 1, 1, 1, 1}, 1, nullptr}),
+    testing::Values(GuardCase{"WildernessFirst",
+                              24,
+                              true,
+                              false,
+                              {0, 0, 0, 0, 0, 0, 0, 0},
+                              0,
+                              "Not while in the wilderness."},
+                    GuardCase{"StickyMess",
+                              -1,
+                              true,
+                              true,
+                              {0, 1, 1, 1, 1, 1, 1, 0},
+                              0,
+                              "Not while you are stuck in the sticky mess!"},
+                    GuardCase{"Webs",
+                              -1,
+                              false,
+                              true,
+                              {0, 1, 1, 1, 1, 1, 1, 0},
+                              0,
+                              "Not while you are stuck in the webs!"},
+                    GuardCase{"Quiet", -1, true, true, {1, 1, 1, 1, 1, 1, 1, 0}, 0, nullptr},
+                    GuardCase{"AllAllowed", 24, true, true, {0, 1, 1, 1, 1, 1, 1, 1}, 1, nullptr}),
     [](const testing::TestParamInfo<GuardCase>& param) { return std::string(param.param.name); });
 
 using test::QuietFailure;

@@ -1,6 +1,8 @@
 // Skills: the checks, learning, the list's order, the saved chunks and
 // what a file may not hold, advancement dice, training, aptitude steps and
 // the starting skills of a new character.
+#include "character/skills.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "character/alignment.h"
 #include "character/skill_advancement.h"
-#include "character/skills.h"
 #include "character/starting_skills.h"
 #include "core/folders.h"
 #include "core/manual.h"
@@ -172,7 +173,7 @@ std::string SavedList() {
   return sink.bytes;
 }
 
-constexpr size_t kSlotStart = 12;   // GSKD header and count
+constexpr size_t kSlotStart = 12;  // GSKD header and count
 constexpr size_t kSlotSize = 8 + 19;
 
 void PutInt(std::string& bytes, size_t at, int32_t value) {
@@ -277,7 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Slot 1 of the skills has the invalid quick mark 10."},
         DamagedChunk{"FreeSlotWithASkill", kSlotStart + 2 * kSlotSize + 8, 5, false,
                      "The free slot 2 of the skills holds skill #5."}),
-    [](const testing::TestParamInfo<DamagedChunk>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<DamagedChunk>& param) {
+      return std::string(param.param.name);
+    });
 
 // ---- Advancement ----------------------------------------------------------------
 

@@ -69,7 +69,8 @@ TEST(SkillListScreen, PicksImproveSkillsAndTheEndSettlesMarksAndPools) {
   term.SendText("+");
   ASSERT_TRUE(term.WaitFor(
       [&] {
-        return Contains(term.GetRowText(2), "(more)") && Contains(term.GetScreenText(), "Gardening") &&
+        return Contains(term.GetRowText(2), "(more)") &&
+               Contains(term.GetScreenText(), "Gardening") &&
                !Contains(term.GetScreenText(), "Alchemy");
       },
       "the last page"));
