@@ -34,7 +34,7 @@ void SpendEnergy(Monster* monster) { monster->energy -= 1000; }
 
 void SetUpLevel() {
   Game = GameState();
-  Game.PCHitPoints = 100;
+  Game.Vitals.hitPoints = 100;
   Game.CurrentLevelRow = 5;
   InitializeInteractionEvents();
   TurnLoopActors actors;

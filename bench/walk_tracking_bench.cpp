@@ -28,8 +28,8 @@ void SetUpOpenLevel(int width, int height) {
   for (int x = 1; x < MapWidth - 1; ++x) {
     for (int y = 1; y < MapRows() - 1; ++y) PlaceTile(x, y, 10);
   }
-  Game.PCPositionX = 1;
-  Game.PCPositionY = 1;
+  Game.Vitals.x = 1;
+  Game.Vitals.y = 1;
 }
 
 void BM_FillDistanceMap(benchmark::State& state) {
@@ -37,7 +37,7 @@ void BM_FillDistanceMap(benchmark::State& state) {
   std::vector<int32_t> map(MapSquareCount());
   for (auto _ : state) {
     std::fill(map.begin(), map.end(), kUnreached);
-    FillDistanceMap(map, Game.PCPositionX, Game.PCPositionY, 0);
+    FillDistanceMap(map, Game.Vitals.x, Game.Vitals.y, 0);
     benchmark::DoNotOptimize(map.data());
   }
 }

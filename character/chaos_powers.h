@@ -1,17 +1,39 @@
-// Chaos corruptions of the player character.
+// Chaos corruption of the player character: points that every million
+// raise the corruption level (0..20) by one, and the corruptions those levels
+// bring, in an order shuffled at start-up.
 #pragma once
+
+#include <cstdint>
 
 namespace varn {
 
+inline constexpr int kCorruptionCount = 37;
+inline constexpr int kMaxCorruptionLevel = 20;
+
+// Start-up: the level widths and thresholds and a shuffled gain order.
 void InitChaosPowers();
 void ShutdownChaosPowers();
-bool HasCorruption(int corruption);
-// The PC has stepped onto the gate of chaos.
-void StepOnChaosGate();
+// At a new character: every threshold from the current level on is laid out
+// again one million points apart.
+void RecomputeCorruptionThresholds();
 
-// Whether the PC has corruption n (0..63).
-bool HasCorruption(int n);
-// Before every player turn: on the chaos gate level the gate may reopen.
+bool HasCorruption(int corruption);
+bool HasAnyCorruptionLevel();
+int CorruptionLevel();
+// The points as the player sees them (internal points / 1000).
+int64_t GetCorruptionPoints();
+// 0..99: how far the points have come towards the last threshold.
+int GetCorruptionPercent();
+// Adds (or, negative, takes) corruption points with their consequences.
+void AddCorruptionPoints(int64_t amount);
+// The PC steps onto a gate of chaos.
+void StepOnChaosGate();
+// A closed gate of chaos opens again when the incursion resumes.
 void ReopenChaosGate();
+
+// The tables, for the saved game and for tests.
+extern int CorruptionOrder[kCorruptionCount];
+extern int64_t CorruptionLevelWidthTable[kMaxCorruptionLevel + 1];
+extern int64_t CorruptionThresholdTable[kMaxCorruptionLevel + 1];
 
 }  // namespace varn

@@ -1,9 +1,12 @@
-// The status lines below the map and their redraw flags.
+// The status lines below (or above) the map: the PC's vital values and the
+// condition line. Setters of the PC's values only raise a field's flag here;
+// DrawStatusLines redraws the flagged fields.
 #pragma once
+
+#include "character/pc_record.h"
 
 namespace varn {
 
-// Set by the code that changes a value; the field's drawing clears it.
 struct StatusRedrawFlagSet {
   int condition = 0;
   int name = 0;
@@ -14,11 +17,11 @@ struct StatusRedrawFlagSet {
   int all = 0;  // every field; cleared at the end of DrawStatusLines
   int dynamic = 0;
   int experience = 0;
-  int attribute[9] = {};
+  int attribute[kAttributeCount] = {};
 };
 extern StatusRedrawFlagSet StatusRedrawFlags;
 
-// Redraws the flagged fields.
 void DrawStatusLines();
+void DrawStatusLinesAndRefresh();
 
 }  // namespace varn

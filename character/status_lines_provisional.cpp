@@ -1,10 +1,11 @@
-// For now: there are no status lines to draw; the flags are only cleared.
+// For now: the flags are kept, but no status line is drawn yet.
 #include "character/status_lines.h"
 
 namespace varn {
 
 StatusRedrawFlagSet StatusRedrawFlags;
 
-void DrawStatusLines() { StatusRedrawFlags = StatusRedrawFlagSet(); }
+void DrawStatusLines() {}
+void DrawStatusLinesAndRefresh() {}
 
 }  // namespace varn

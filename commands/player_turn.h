@@ -1,6 +1,7 @@
-// The player's turn: reads a command and dispatches it.
 // The player's turn and the command dispatcher.
 #pragma once
+
+#include <cstdint>
 
 namespace varn {
 
@@ -9,5 +10,7 @@ namespace varn {
 void PCTurn();
 // The command being dispatched or repeated by a walk; 124 when idle.
 extern int CurrentCommand;
+// Set when something disturbs the PC; stops repeated and multi-turn actions.
+extern int32_t PCDisturbed;
 
 }  // namespace varn

@@ -1,5 +1,6 @@
 // For now: no command can be read, so every turn passes time and counts down
-// a running action, and the current command stays idle.
+// a running action; the current command stays idle and the disturbance flag
+// is only kept.
 #include "commands/player_turn.h"
 
 #include "session/game_state.h"
@@ -7,6 +8,7 @@
 namespace varn {
 
 int CurrentCommand = 124;
+int32_t PCDisturbed = 0;
 
 void PCTurn() {
   Game.PCActionTookTime = 1;

@@ -61,8 +61,8 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "j:Healer;k:Weaponsmith;l:Archer;m:Merchant;n:Farmer;o:Mindcrafter;p:Barbarian;q:Druid;"
      "r:Necromancer;s:Elementalist;t:Beastfighter;u:Chaos Knight;v:Duelist",
      "",
-     "Professions marked here are never drawn when Fate decides your profession. At least "
-     "one profession must stay unmarked."},
+     "Professions marked here are never drawn when Fate decides your profession. When all "
+     "of them are marked, the option is set aside and Fate draws from every profession."},
     {"Colored_Menus", "Colored menus", kBoolean, "true",
      "Draws menus, lists and their key help in colour. Switch it off on a terminal whose "
      "colours are hard to read."},
@@ -147,8 +147,8 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "a:Human;b:Troll;c:High Elf;d:Gray Elf;e:Dark Elf;f:Dwarf;g:Gnome;h:Hurthling;i:Orc;"
      "j:Drakeling;k:Mist Elf;l:Ratling",
      "",
-     "Races marked here are never drawn when Fate decides your race. At least one race must "
-     "stay unmarked."},
+     "Races marked here are never drawn when Fate decides your race. When all of them are "
+     "marked, the option is set aside and Fate draws from every race."},
     {"Random_PC", "Random PC generation", kBoolean, "false",
      "Kept so that older configuration files stay valid. In this version you create "
      "characters step by step; each step offers to let Fate decide."},

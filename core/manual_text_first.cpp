@@ -105,7 +105,7 @@ constexpr ManualSectionSource kManualFirstHalf[] = {
      "               k Weaponsmith, l Archer, m Merchant, n Farmer,\n"
      "               o Mindcrafter, p Barbarian, q Druid, r Necromancer,\n"
      "               s Elementalist, t Beastfighter, u Chaos Knight, v Duelist\n"
-     "A race mask of more than 11 letters, or a class mask of more than 21, crosses out every choice, and the game cannot draw a character from it."},
+     "Each letter counts once, however often it is repeated, and other characters cross out nothing. A mask that crosses out every choice is set aside: a box says so and names the option, and Fate then draws from all races or professions."},
     {1, "CREATION_STAR_SIGN_AND_GENDER", "Star Sign and Gender",
      "Your star sign is the month of your birthday. In a roguelike game Fate always draws it; where you may choose it yourself, your birthday falls on a random day of the chosen month. The star sign changes some attributes at once and gives lasting gifts; chapter C describes all twelve.\n"
      "\n"

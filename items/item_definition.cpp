@@ -38,8 +38,6 @@ namespace {
 
 constexpr int kSpellbookKind = 88;
 constexpr int kRingOfProtectionKind = 44;  // named by the check's first message
-constexpr int kPaladinClass = 1;
-constexpr int kFarmerClass = 13;
 
 // Kinds that keep their own appearance in every game.
 constexpr std::array<int, 7> kUnshuffledKinds = {
@@ -174,7 +172,7 @@ void InitializeItemDefinitions() {
 }
 
 void SetSpellbookFrequencyForClass() {
-  state.frequency[kSpellbookKind] = Game.PCClass == kPaladinClass ? 5000 : 20000;
+  state.frequency[kSpellbookKind] = Game.Identity.classIndex == kPaladin ? 5000 : 20000;
   RecomputeItemFrequencySums();
 }
 
@@ -415,7 +413,7 @@ bool IsChaosOrbType(int kind) { return (kind >= 302 && kind <= 305) || kind == 6
 
 int HerbKindForSquare(int x, int y) {
   const bool c = Random(2) != 0;
-  const bool d = Game.PCClass == kFarmerClass && Game.PCLevel > 17 && Random(2) != 0;
+  const bool d = Game.Identity.classIndex == kFarmer && Game.Vitals.level > 17 && Random(2) != 0;
   switch (((7 * x + 13 * y) % 7 + 7) % 7) {
     case 0: return c || d ? 177 : 180;
     case 1: return c && !d ? 184 : 183;

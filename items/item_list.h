@@ -6,6 +6,9 @@
 
 namespace varn {
 
+inline constexpr int kChristenedNameSize = 30;
+inline constexpr int kItemNoteSize = 21;
+
 // One item or stack. The record holds no pointer, so a copy is complete.
 struct Item {
   int32_t id = 0;  // the item kind
@@ -16,8 +19,8 @@ struct Item {
   int32_t value_checked = 0;
   int32_t value_known = 0;
   int32_t status = 1;  // 0 cursed, 1 uncursed, 2 blessed
-  char christened_name[30] = {};
-  char note[21] = {};
+  char christened_name[kChristenedNameSize] = {};
+  char note[kItemNoteSize] = {};
   int32_t prefix = -1;
   int32_t suffix = -1;
   int32_t pv_mod = 0;
@@ -58,6 +61,11 @@ struct ItemListNode {
 
 void InitializeItems();
 void FreeItemMap();
+
+// The weight of an item or stack (64-bit).
+int64_t ItemWeight(const Item* item);
+// Whether an activatable item is active now.
+bool IsItemActive(const Item* item);
 
 // The item map of the current level.
 ItemListNode* GetItemListAt(int x, int y);

@@ -1,5 +1,6 @@
 // For now: no item map exists, so every square is empty and an item put
-// down is discarded; new items carry only their kind.
+// down is discarded; new items carry only their kind, and nothing may ask
+// their weight or state.
 #include "items/item_list.h"
 
 #include "core/failure.h"
@@ -40,5 +41,10 @@ std::unique_ptr<Item> CreateItem(int type) {
 std::unique_ptr<Item> CreateRandomItem() { return CreateItem(0); }
 
 void AddItemAt(int, int, std::unique_ptr<Item>) {}
+
+int64_t ItemWeight(const Item*) { FatalError("'ItemWeight' is not available before items exist."); }
+bool IsItemActive(const Item*) {
+  FatalError("'IsItemActive' is not available before items exist.");
+}
 
 }  // namespace varn

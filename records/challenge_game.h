@@ -1,10 +1,10 @@
-// The weekly challenge game: its rules and settings.
+// The weekly challenge game and its rules.
 #pragma once
 
 namespace varn {
 
 // In a challenge game, the week's rule flags contain the bit.
-bool HasChallengeRule(int bit);
+bool HasChallengeRule(int rule);
 // The challenge settings' word for trapped doors (3: as in any game).
 int ChallengeDoorSetting();
 

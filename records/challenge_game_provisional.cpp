@@ -1,4 +1,5 @@
-// For now: no challenge has rules, and doors are trapped as in any game.
+// For now: no challenge game is played, so no rule is in force and doors are
+// trapped as in any game.
 #include "records/challenge_game.h"
 
 namespace varn {

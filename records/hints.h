@@ -8,4 +8,7 @@ void FreeHints();
 // The hints for the walk commands after a walk found no way on.
 void OfferLeaveLevelHint();
 
+// Offers quick hint `number`, whose text names the keys for `action`.
+void OfferQuickHint(int number, const char* action);
+
 }  // namespace varn

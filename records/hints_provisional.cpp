@@ -6,5 +6,6 @@ namespace varn {
 void InitHints() {}
 void FreeHints() {}
 void OfferLeaveLevelHint() {}
+void OfferQuickHint(int, const char*) {}
 
 }  // namespace varn

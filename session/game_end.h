@@ -5,4 +5,7 @@ namespace varn {
 
 void FinishGame();
 
+// The words that end the summary's sentence of how the character died.
+void SetEndingDescription(const char* text);
+
 }  // namespace varn

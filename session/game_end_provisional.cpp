@@ -4,5 +4,7 @@
 namespace varn {
 
 void FinishGame() {}
+// The ending is kept for the summary that comes with the end of the game.
+void SetEndingDescription(const char*) {}
 
 }  // namespace varn

@@ -33,7 +33,7 @@ std::string QuitCauseName() {
   }
   switch (state) {
     case kEndLeft:
-      return Game.ChaosIncursionStopped != 0 ? "Won" : "Left";
+      return Game.Misc.ChaosIncursionStopped != 0 ? "Won" : "Left";
     case kEndQuit:
       return "Quit";
     case kEndChaosGodWithWeapon:
@@ -48,7 +48,7 @@ std::string QuitCauseName() {
 bool IsWinningEnding() {
   switch (Game.GameEndState) {
     case kEndLeft:
-      return Game.ChaosIncursionStopped != 0;
+      return Game.Misc.ChaosIncursionStopped != 0;
     case kEndChaosGod:
     case kEndChaosGodWithWeapon:
     case kEndChaosServant:
@@ -62,7 +62,7 @@ bool IsWinningEnding() {
 }
 
 bool IsDeathEnding() {
-  if (Game.PCHitPoints == 0) return true;
+  if (Game.Vitals.hitPoints == 0) return true;
   switch (Game.GameEndState) {
     case kEndDied:
     case kEndDiedOfOldAge:

@@ -1,97 +1,141 @@
 // The one global record of the game in play. Every subsystem reads and
-// writes its fields directly; the save writes it whole, field by field.
+// writes its fields directly; the save writes it whole, field by field, in
+// the order of the members below (the numbers are the rows of that order).
+// Rows that no code reads yet join the record with their owners; until
+// then a comment keeps their place.
 #pragma once
 
 #include <cstdint>
 
+#include "character/pc_record.h"
 #include "world/level_grid.h"
 
 namespace varn {
 
-inline constexpr int kPCNameSize = 13;  // twelve characters and the terminator
 inline constexpr int kGameOptionCount = 7;
 
 struct GameState {
-  char PCName[kPCNameSize];  // stored byte for byte
-  int32_t PCRace;
-  int32_t PCClass;
-  int32_t PCGender;
-  int16_t CurrentLevelRow;
-  int16_t CurrentLevelColumn;
-  int32_t PCPositionX;
-  int32_t PCPositionY;
-  int16_t PCLevel;
-  int32_t PCAlignment;
-  int64_t GodFavor[3];  // chaotic, neutral, lawful
-  int32_t TurnCounter;
-  int32_t SecondTurnCounter;
-  int32_t Nutrition;
-  int32_t GameEndState;
-  int32_t GameMode;
+  PCIdentity Identity;                                             // rows 1-4
+  int16_t CurrentLevelRow;                                         // 5
+  int16_t CurrentLevelColumn;                                      // 6
+  LevelConnectionTable LevelConnections;                           // 7-10
+  int32_t LevelKeptTable[kLevelRows][kLevelColumns];               // 11
+  int32_t KillCountTable[kLevelRows][kLevelColumns];               // 12
+  int32_t PCCheatDeathCount;                                       // 13
+  int32_t PCCompanionLossCount;
+  PCBonusBytes Bonuses;                                            // 14
+  PCVitals Vitals;                                                 // 15-27
+  PCAttributeRecord Attributes;                                    // 28
+  PCStatusCounters StatusCounters;                                 // 29
+  PCStatusFlags StatusFlags;                                       // 30
+  int32_t PCEnergy;                                                // 31
+  uint32_t PCLevelThresholdTable[kLevelGainEntries];               // 32: entry i reaches level i + 2
+  int32_t PCExerciseCountdown;                                     // 33
+  LevelInfo LevelInfoTable[kLevelSlots];                           // 34: row x 100 + column
+  int32_t GameEndState;                                            // 35
+  int32_t PlayingSeconds;                                          // 36
+  PCPowerPoints PowerPoints;                                       // 37-39
+  PCMiscState Misc;                                                // 40-51
+  int32_t FavorGainMark;  // 52: 300 after a favour gain; the row's kill word comes with the kills
+  // rows 53-54: weather, recall text
+  int32_t PCActionTookTime;                                        // 55
+  // rows 56-57: quest and experience words
+  int32_t SaveTamperedFlag;                                        // 58
+  // rows 59-60: a reserved word, the elder's quest words
+  int64_t ShopDebt;                                                // 61
+  // rows 62-68: mental-power, special-level and quest words
+  int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
+  // rows 70-72: stairs and quest words
+  int32_t CharacterCreationActive;                                 // 73
+  // rows 74-75: SaveCount, the game's artifact
+  int32_t PCIsCrowned;                                             // 76
+  // rows 77-79: religion and command words
+  PCCorruption Corruption;                                         // 80-81
+  // rows 82-84: the scar count and a byte of the corruption rules, alchemy recipes
+  int32_t CarryingSpellCounter;                                    // 85
+  int32_t SightSpellCounter;
+  int16_t Birthday;                                                // 86: day 0..359; sign = Birthday / 30
+  int32_t ClockSeconds;                                            // 87
+  int32_t ClockMinutes;
+  int32_t ClockHours;
+  int32_t GameDay;                                                 // 0..359
+  int32_t ClockYears;
+  // rows 88-89: a monster word, BirthOmen
+  int32_t RememberedDayPhase;                                      // 90: -1 at a new game
+  int32_t PCAncestorCounter;  // two further words of the PC's upkeep follow it
+  int32_t InfiniteDungeonDepth;                                    // 91: the ancient caves
+  int32_t DeepestInfiniteDungeonDepth;
+  // row 92 starts with four command words (descending, kicking, instruments, firing)
+  int32_t PCBodyHeat;                                              // 92: -1000..2000
+  int32_t PCSpeedModifierWord;
+  int32_t LastActionCost;                                          // 93
+  // rows 94-96: combat words, class-power cooldowns, DynamicDisplayOption
+  int32_t PCFallenChampionFlag;                                    // 97
+  // (between the two: a word counted in the final score)
+  int32_t PCHasTransgressedFlag;
+  int32_t PCTalents[kTalentCount];                                 // 98: 1 where the PC has talent n
+  // rows 99-101: NPC and score words
+  int32_t GameNumber;                                              // 102
+  // row 103: a monster-generation word
+  int32_t PCActionQuickness;                                       // 104
+  int32_t PCActionSlowness;                                        // 105
+  int32_t PCActionExtraCost;                                       // 106
+  int32_t PCBaseSpeedWord;                                         // 107: 100 at creation
+  int32_t WalkCarefullyActive;                                     // 108: one of the monster-turn words
+  // row 109: a command word
+  int32_t MultiTurnActionStopped;                                  // 110
+  // row 111: a command word
+  int32_t MultiTurnActionAborted;                                  // 112
+  int32_t MultiTurnActionActive;                                   // 113
+  // rows 114-115: command and item words
+  int32_t CurrentAttackerSerial;                                   // 116: the acting monster
+  // rows 117-118: walking words
+  int32_t WalkActive;                                              // 119
+  // rows 120-127: walking and item words
+  int32_t MultiTurnActionRunning;                                  // 128
+  int32_t MudInFaceFlag;                                           // 129
+  int32_t DustInFaceFlag;  // three further PC words follow
+  // rows 130-131: monster movement, attribute questions
+  int32_t WildernessNewcomer;                                      // 132: a location word
+  int32_t GameMode;                                                // 133
+  // rows 134-149: kill statistics, quests, dipping, achievements, ghosts, challenge game
+  int32_t StairsPullX;                                             // 150: the pull of challenge rule 16
+  int32_t StairsPullY;
+  int32_t StairsPullFeature;                                       // 0: no pull pending
+  int16_t StairsPullDistance;                                      // 151
+  int32_t GameOptions[kGameOptionCount];                           // 152: its own chunk
+  // rows 153-157: network game, reserved words, AllChoicesByFate, AutoSaveInterval
+  int64_t CurrentPointInTime;                                      // 158
+  int32_t MultiTurnActionTurnsLeft;                                // 159
+  int32_t MultiTurnActionInterrupted;                              // 160
+  // rows 161-178: quests, magic and world words
+  int32_t FungoidSpawnCount;                                       // 179
+  // rows 180-182: magic and world words
+  int32_t EndlessJungleActive;                                     // 183
+  // row 184: a world word
+  int32_t SkillTrainingCountdown;                                  // 185: set to 300 at creation
+  // row 186: two words of monster hints and of talk
+  uint64_t PCFateFlags[kFateFlagSets];                             // 187: only the first is used
+  int32_t CollapseCountdown;                                       // 188
+  // row 189: the level-change byte
+  int16_t MemorialPlaceRow[kMemorialPlaces];                       // 190
+  int16_t MemorialPlaceColumn[kMemorialPlaces];
+  int8_t MemorialHero[kMemorialPlaces];
+  int32_t MemorialPrayerMark[kMemorialPlaces];
+  int32_t ManyFacedHeroRace;                                       // 191
+  int32_t ManyFacedHeroClass;
+  // row 192: artifact powers
+
+  // Quest words among rows 60-72 that the world's texts read; they take
+  // their exact places with the quests.
+  int32_t WaterDragonMet;
+  int32_t WallOfFlamesPassed;
+  int32_t DwarvenLeverPulled;
+  int32_t PyramidEntryAllowed;
+  // The weekly challenge's year and week (-1 outside a challenge game); they
+  // take their rows with the challenge game.
   int32_t ChallengeWeek;
   int32_t ChallengeYear;
-  int32_t SaveTamperedFlag;
-
-  // ---- Words of the time engine (game clock, player's action, game end,
-  // game options), each with the PLYR row it is saved at. Words read by the
-  // turn loop whose meaning belongs to the player character, the monsters or
-  // the commands are marked with their owner.
-  int32_t PCHitPoints;                 // row 15 (player character)
-  int32_t PCInPit;                     // row 30, first status word (player character)
-  int32_t PCInWeb;                     // row 30, second status word (player character)
-  int32_t PCEnergy;                    // row 31
-  int32_t ChaosIncursionStopped;       // row 47
-  int32_t PCActionTookTime;            // row 55
-  int32_t LastActionCost;              // row 93
-  int32_t PCActionQuickness;           // row 104
-  int32_t PCActionSlowness;            // row 105
-  int32_t PCActionExtraCost;           // row 106
-  int32_t WalkCarefullyActive;         // row 108, one of the monster-turn words (monsters)
-  int32_t MultiTurnActionStopped;      // row 110
-  int32_t MultiTurnActionAborted;      // row 112
-  int32_t MultiTurnActionActive;       // row 113
-  int32_t CurrentAttackerSerial;       // row 116 (monsters)
-  int32_t WalkActive;                  // row 119 (commands)
-  int32_t MultiTurnActionRunning;      // row 128
-  int32_t GameOptions[kGameOptionCount];  // row 152, the GMCP chunk
-  int64_t CurrentPointInTime;          // row 158
-  int32_t MultiTurnActionTurnsLeft;    // row 159
-  int32_t MultiTurnActionInterrupted;  // row 160
-  int32_t FungoidSpawnCount;           // row 179
-
-  // ---- World words: the level grid, its links and the world layout -------
-  // Each word carries the row of the saved game-state record it belongs to.
-  LevelConnectionTable LevelConnections;             // rows 7..10
-  int32_t LevelKeptTable[kLevelRows][kLevelColumns];  // row 11
-  int32_t KillCountTable[kLevelRows][kLevelColumns];  // row 12
-  LevelInfo LevelInfoTable[kLevelSlots];              // row 34
-  int32_t ClockSeconds;                               // row 87
-  int32_t ClockMinutes;                               // row 87
-  int32_t ClockHours;                                 // row 87
-  int32_t GameDay;                                    // row 87
-  int32_t GameYears;                                  // row 87
-  int32_t InfiniteDungeonDepth;                       // row 91
-  int32_t InfiniteDungeonDeepest;                     // row 91
-  int32_t GameNumber;                                 // row 102
-  int32_t WildernessNewcomer;                         // row 132 (location word)
-  int32_t StairsPullX;                                // row 150
-  int32_t StairsPullY;                                // row 150
-  int32_t StairsPullFeature;                          // row 150
-  int16_t StairsPullDistance;                         // row 151
-  int32_t EndlessJungleActive;                        // row 183
-  int32_t CollapseCountdown;                          // row 188
-  int16_t MemorialPlaceRow[kMemorialPlaces];          // row 190
-  int16_t MemorialPlaceColumn[kMemorialPlaces];       // row 190
-  int8_t MemorialHero[kMemorialPlaces];               // row 190
-  int32_t MemorialPrayerMark[kMemorialPlaces];        // row 190
-  int32_t ManyFacedHeroRace;                          // row 191
-  int32_t ManyFacedHeroClass;                         // row 191
-  // Words of other subsystems that the world's texts and rules read.
-  int8_t EncounterTerrain;      // row 69: terrain of the last encounter square
-  int32_t WaterDragonMet;       // quest words (rows 60..72)
-  int32_t WallOfFlamesPassed;   // quest words (rows 60..72)
-  int32_t DwarvenLeverPulled;   // quest words (rows 60..72)
-  int32_t PyramidEntryAllowed;  // quest words (rows 60..72)
 };
 
 extern GameState Game;

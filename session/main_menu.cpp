@@ -44,14 +44,14 @@ constexpr const char* kWelcomeText =
     "\t\t[c] read the credits or\n\t\t[q] quit the game?\n\n\t Your choice:_";
 
 void SetCharacterName(const std::string& name) {
-  std::memset(Game.PCName, 0, sizeof Game.PCName);
-  std::memcpy(Game.PCName, name.data(), std::min(name.size(), sizeof Game.PCName - 1));
+  std::memset(Game.Identity.name, 0, sizeof Game.Identity.name);
+  std::memcpy(Game.Identity.name, name.data(), std::min(name.size(), sizeof Game.Identity.name - 1));
 }
 
 // Loads the saved game of the character's name when it exists; true when the
 // game was restored.
 bool LoadIfSaved() {
-  if (Game.PCName[0] == '\0' || !SaveFileExists()) return false;
+  if (Game.Identity.name[0] == '\0' || !SaveFileExists()) return false;
   GameWasRestored = 1;
   LoadGame(1, 0, 0);
   return GameWasRestored == 1;
@@ -59,7 +59,7 @@ bool LoadIfSaved() {
 
 // The name given with -l: used as typed, else cleaned up.
 void LoadPendingCharacter() {
-  Game.PCName[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Game.PCName[0])));
+  Game.Identity.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Game.Identity.name[0])));
   if (LoadIfSaved()) return;
   SanitizeCharacterName();
   if (LoadIfSaved()) return;
@@ -176,7 +176,7 @@ void SetPendingCharacterName(const std::string& name) {
 const std::string& PendingCharacterName() { return pending_character_name; }
 
 void SanitizeCharacterName() {
-  std::string name = Game.PCName;
+  std::string name = Game.Identity.name;
   for (char& c : name) {
     if (c == '.' || c == '%') c = ' ';
   }

@@ -12,7 +12,7 @@ namespace varn {
 int NoSavedGamesFound = 0;
 
 void ChooseSavedGame() {
-  std::memset(Game.PCName, 0, sizeof Game.PCName);
+  std::memset(Game.Identity.name, 0, sizeof Game.Identity.name);
   OpenSaveFolderScan();
   bool any = !NextFileWithExtension(".svg").empty();
   CloseSaveFolderScan();

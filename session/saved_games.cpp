@@ -16,7 +16,7 @@ std::string SaveFileBaseName(const std::string& character_name) {
 }
 
 bool SaveFileExists() {
-  std::string path = GetPathSlot(SaveFolder) + "/" + SaveFileBaseName(Game.PCName) + ".svg";
+  std::string path = GetPathSlot(SaveFolder) + "/" + SaveFileBaseName(Game.Identity.name) + ".svg";
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   std::fclose(file);

@@ -95,16 +95,21 @@ void ShowProgress(int progress, const char* line) {
   if (progress == 1) ShowProgressLine(line);
 }
 
-bool HasPCName() { return Game.PCName[0] != '\0'; }
+bool HasPCName() { return Game.Identity.name[0] != '\0'; }
 
 std::string GameStateDump() {
   std::string dump;
-  dump += Format("pcx: %d, pcy: %d, pcl: %d, pcr: %d, pcc: %d, pcms: %d\n", Game.PCPositionX,
-                 Game.PCPositionY, Game.PCLevel, Game.PCRace, Game.PCClass, Game.PCAlignment);
+  dump += Format("pcx: %d, pcy: %d, pcl: %d, pcr: %d, pcc: %d, pcms: %d\n", Game.Vitals.x,
+                 Game.Vitals.y, Game.Vitals.level, Game.Identity.race, Game.Identity.classIndex,
+                 Game.Misc.alignment);
   dump += Format("pcpc: %lld, pcpn: %lld, pcpl: %lld, pcmov: %d, pcmovl: %d\n",
-                 static_cast<long long>(Game.GodFavor[0]), static_cast<long long>(Game.GodFavor[1]),
-                 static_cast<long long>(Game.GodFavor[2]), Game.TurnCounter,
-                 Game.SecondTurnCounter);
+                 static_cast<long long>(Game.Misc.GodFavor[0]),
+                 static_cast<long long>(Game.Misc.GodFavor[1]),
+                 static_cast<long long>(Game.Misc.GodFavor[2]), Game.Vitals.turnCounter,
+                 Game.Vitals.turnCounterOnLevel);
+  dump += Format("pcs: %lld, pcp: %lld, pcst: %d\n",
+                 static_cast<long long>(Game.Corruption.corruptionPoints),
+                 static_cast<long long>(Game.Corruption.corruptionMask), Game.Misc.nutrition);
   dump += LevelInfoDumpLines();
   dump += StairLinkDumpLines();
   return dump;
@@ -194,7 +199,7 @@ int SayGoodbye() {
         PrintPlain("Sorry, you did not choose any game.\n\n");
         return 0;
       }
-      PrintPlain("Sorry, but there is no saved game available for \"%s\".\n\n", Game.PCName);
+      PrintPlain("Sorry, but there is no saved game available for \"%s\".\n\n", Game.Identity.name);
       return GameSelectionState;
   }
 }

@@ -80,7 +80,7 @@ void RunMonsterTurn(Monster* monster) {
   }
 }
 
-bool IsPCAlive() { return Game.PCHitPoints > 0; }
+bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
 
 // The energy an action costs: the shares collected during the action scale
 // a normal action, never below the minimum; the extra cost comes on top.
@@ -148,10 +148,10 @@ int DoAct(JsonPtr event) {
   ScheduleGlobalEventAfter(kDoAct, took_time ? kTick : 0);
 
   // A web or a pit holds the PC only while it stands in it.
-  int feature = GetFeature(Game.PCPositionX, Game.PCPositionY);
-  if (Game.PCInWeb != 0 && feature != kFeatureWeb) Game.PCInWeb = 0;
-  if (Game.PCInPit != 0 && feature != kFeaturePit) {
-    Game.PCInPit = 0;
+  int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
+  if (Game.StatusFlags.PCInWeb != 0 && feature != kFeatureWeb) Game.StatusFlags.PCInWeb = 0;
+  if (Game.StatusFlags.PCInPit != 0 && feature != kFeaturePit) {
+    Game.StatusFlags.PCInPit = 0;
     UpdateView();
   }
 
@@ -250,7 +250,7 @@ int DoSpawnFungoids(JsonPtr event) {
     int y = -1;
     FindFeature(kFeatureSlimyPool, &x, &y);
     if (x >= 0 && !IsMonsterAt(x, y) &&
-        (x != Game.PCPositionX || y != Game.PCPositionY)) {
+        (x != Game.Vitals.x || y != Game.Vitals.y)) {
       Monster* fungoid = CreateMonster(RandomFungoidType());
       if (fungoid != nullptr) {
         int before = Game.FungoidSpawnCount++;
@@ -264,7 +264,7 @@ int DoSpawnFungoids(JsonPtr event) {
               GetMonsterIndefiniteNameCapitalized(fungoid).c_str(),
               GetMonsterPronounCapitalized(fungoid).c_str());
         } else if (IsPCDeaf() == 0 &&
-                   IsWithinRange(Game.PCPositionX, Game.PCPositionY, x, y, kPoolHearingRange)) {
+                   IsWithinRange(Game.Vitals.x, Game.Vitals.y, x, y, kPoolHearingRange)) {
           PrintYouMessage("hear aggressive splashing sounds in the distance!");
         }
       }
@@ -315,7 +315,7 @@ void PerformMultiTurnAction(int turns, const std::string& description) {
     } while (Game.MultiTurnActionTurnsLeft > 0 && Game.MultiTurnActionInterrupted == 0 &&
              IsPCAlive() && Game.GameEndState == 0 && !said_no &&
              Game.MultiTurnActionAborted == 0 && result == 0);
-    --Game.SecondTurnCounter;
+    --Game.Vitals.turnCounterOnLevel;
   }
 
   if (!IsPCAlive()) {

@@ -21,6 +21,9 @@ inline constexpr int kLevelSlots = kLevelRows * kLevelColumns;
 inline constexpr int kStairSlots = 100;
 inline constexpr int kMemorialPlaces = 4;
 
+// The level kind of the wilderness map.
+inline constexpr int kWildernessLevelKind = 24;
+
 // The bytes of an LVNF chunk after its 8-byte header.
 inline constexpr int kLevelInfoChunkBytes = 117;
 

@@ -53,7 +53,7 @@ bool IsIceQueenCastle(int kind) { return InRange(kind, 94, 103); }
 // The flicker sum: it holds a fresh random number, so squares coloured by
 // it change at every drawing.
 int64_t FlickerSum(int x, int y) {
-  return int64_t{Game.TurnCounter} + Random(1000000) + GetPCExperience() + x + y;
+  return int64_t{Game.Vitals.turnCounter} + Random(1000000) + Game.Vitals.experience + x + y;
 }
 
 int FlickerColor(int x, int y) { return static_cast<int>(FlickerSum(x, y) % 15) + 1; }
@@ -141,7 +141,7 @@ int AltarColor() {
 int PlayerColor() {
   if (!ConfigIsTrue("Colored_PC")) return 15;
   if (HasCorruption(18)) return 5;
-  int pc_class = Game.PCClass;
+  int pc_class = Game.Identity.classIndex;
   // Before a character exists there is no class colour to show.
   if (pc_class < 0 || pc_class >= kClassCount) return 15;
   return ClassColorTable[pc_class];
@@ -170,7 +170,7 @@ int FeatureColor(int feature, int x, int y) {
   if (feature == 11) return TrapColor(x, y);
   if (feature == 13) return PoolColor(x, y);
   if (IsOneOf(feature, {14, 15, 39, 41})) return 8;
-  if (feature == 16) return Game.ChaosIncursionStopped != 0 ? 8 : FlickerColorAvoiding(x, y, {8});
+  if (feature == 16) return Game.Misc.ChaosIncursionStopped != 0 ? 8 : FlickerColorAvoiding(x, y, {8});
   if (IsOneOf(feature, {17, 18, 19, 20, 21, 22, 33, 34})) return 2;
   if (IsOneOf(feature, {23, 24})) return FlickerColorAvoiding(x, y, {0, 7});
   if (IsOneOf(feature, {26, 30})) return 4;

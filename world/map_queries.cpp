@@ -49,8 +49,8 @@ void FindAdjacentTile(int tile, int x, int y, int* found_x, int* found_y) {
 
 bool IsAdjacentToPC(int x, int y) {
   if (!IsOnMap(x, y)) return false;
-  int dx = x - Game.PCPositionX;
-  int dy = y - Game.PCPositionY;
+  int dx = x - Game.Vitals.x;
+  int dy = y - Game.Vitals.y;
   if (dx == 0 && dy == 0) return false;
   return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
 }

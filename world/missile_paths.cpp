@@ -35,7 +35,7 @@ int PCMissileRangeBonus() {
 
 }  // namespace
 
-int DistanceToPC(int x, int y) { return Distance(Game.PCPositionX, Game.PCPositionY, x, y); }
+int DistanceToPC(int x, int y) { return Distance(Game.Vitals.x, Game.Vitals.y, x, y); }
 
 bool IsWithinRangeOfPC(int x, int y, int range) { return range >= DistanceToPC(x, y); }
 

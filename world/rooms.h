@@ -28,6 +28,7 @@ void FreeRooms();
 void FreeRoomMap();
 // The room of a square, null where none lies; off the map is a fatal error.
 Room* RoomAt(int x, int y);
+bool IsRoomAt(int x, int y);
 bool IsShopRoomAt(int x, int y);
 
 bool SaveRoomsChunk(ByteSink& sink);

@@ -17,6 +17,7 @@ Room* RoomAt(int x, int y) {
   return nullptr;
 }
 
+bool IsRoomAt(int x, int y) { return RoomAt(x, y) != nullptr; }
 bool IsShopRoomAt(int, int) { return false; }
 
 bool SaveRoomsChunk(ByteSink& sink) {

@@ -6,6 +6,7 @@
 #include "character/chaos_powers.h"
 #include "character/player_character.h"
 #include "character/skills.h"
+#include "character/squares_light.h"
 #include "character/status.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -126,7 +127,7 @@ void DescribeAltar(bool seen) {
 void DescribePit(int x, int y, bool seen) {
   if (LookingAtFeature == 0) {
     StepIntoPit(x, y);
-  } else if (IsPCInPit()) {
+  } else if (Game.StatusFlags.PCInPit != 0) {
     PrintYouMessage("are in a pit.");
   } else if (seen) {
     PrintYouMessage("see a pit in the ground.");
@@ -202,7 +203,7 @@ void DescribeGraniteGrave(bool seen) {
     PrintMessage(
         "It is topped by a remarkably vivid statue of a young dwarf in heavy armor wielding a keen "
         "battleaxe and shielding himself from some attack from the above.");
-    if (Game.PCRace == kDwarfRace) {
+    if (Game.Identity.race == kDwarfRace) {
       PrintMessage(
           "Your blood is strangely aroused by the statue and you shiver in awe for unfathomable "
           "reasons.");
@@ -244,7 +245,8 @@ void DigPlainGrave(int x, int y) {
   }
   int free_x = 0;
   int free_y = 0;
-  if (!FindFreeSquareNearPC(&free_x, &free_y)) {
+  int blocked = 0;
+  if (!FindFreeSquareNearPC(&free_x, &free_y, &blocked)) {
     PrintYouMessage("crush the contents of that grave!");
     ChangePCAlignment(-50);
     return;
@@ -272,7 +274,8 @@ void DigPlainGrave(int x, int y) {
 void DigSplendidGrave(int x, int y) {
   int free_x = 0;
   int free_y = 0;
-  if (!FindFreeSquareNearPC(&free_x, &free_y)) {
+  int blocked = 0;
+  if (!FindFreeSquareNearPC(&free_x, &free_y, &blocked)) {
     if (Random(2) == 0) {
       PrintYouMessage("crush the contents of that grave!");
       ChangePCAlignment(-100);
@@ -310,12 +313,12 @@ bool IsStoneCirclePortalOpen() {
 
 void DescribePyramid() {
   bool gate = Game.PyramidEntryAllowed != 0 &&
-              (Game.PCLevel <= 16 || GetMonsterTypeDeathCount(328) > 0);
+              (Game.Vitals.level <= 16 || GetMonsterTypeDeathCount(328) > 0);
   PrintMessage("%s", gate ? "A pyramid with a black gate." : "A pyramid without any means of access.");
 }
 
 void DescribeIcePalace() {
-  if (Game.PCLevel <= 14) {
+  if (Game.Vitals.level <= 14) {
     PrintMessage("A raging ice storm.");
     if (!IsPCBlind()) PrintMessage("A silhouette of a huge palace occasionally can be seen.");
     return;
@@ -448,10 +451,10 @@ void DescribeFeatureAt(int x, int y) {
       break;
     case 12:
       PrintMessage("Yikes! You stumble into");
-      PrintMessage("%s", PCCanSeeSquare(Game.PCPositionX, Game.PCPositionY)
+      PrintMessage("%s", PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y)
                              ? "a huge and quite strong web!"
                              : "something sticky and dusty!");
-      SetPCStuckInWeb(1);
+      Game.StatusFlags.PCInWeb = 1;
       break;
     case 13:
       if (seen) {
@@ -596,8 +599,8 @@ std::string DwarvenRuneText(int x, int y) {
 }
 
 void ReadTombstone() {
-  int x = Game.PCPositionX;
-  int y = Game.PCPositionY;
+  int x = Game.Vitals.x;
+  int y = Game.Vitals.y;
   if (!IsSquareInView(x, y) || !IsIlluminated(x, y)) return;
   bool dwarven_tomb = CurrentLevelKind() == kDwarvenTombKind;
   if (PCSkillCheck(kLiteracySkill, 120) == 0) {
@@ -607,7 +610,7 @@ void ReadTombstone() {
   if (dwarven_tomb) {
     PrintMessage("The tombstone bears some dwarvish runes.");
     EndMessageLine();
-    if (Game.PCRace == kDwarfRace) {
+    if (Game.Identity.race == kDwarfRace) {
       PrintYouMessage("read: \"Dovad Ruzavur, mighty dwarven warrior, is buried here\".");
     } else {
       PrintYouMessage("can't decipher them.");
@@ -618,11 +621,11 @@ void ReadTombstone() {
 }
 
 void ReadDwarvenRunes() {
-  int x = Game.PCPositionX;
-  int y = Game.PCPositionY;
+  int x = Game.Vitals.x;
+  int y = Game.Vitals.y;
   if (!PCCanSeeSquare(x, y) || PCSkillCheck(kLiteracySkill, 150) == 0) {
     PrintMessage("It is covered with archaic looking dwarven runes.");
-  } else if (Game.PCRace != kDwarfRace) {
+  } else if (Game.Identity.race != kDwarfRace) {
     PrintMessage("It is covered with ancient dwarven runes you fail to decipher.");
   } else if (GetFeature(x, y) == 40) {
     PrintMessage("Ancient dwarven runes state \"In memory of my dear cousin... R\"");

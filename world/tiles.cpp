@@ -72,7 +72,7 @@ char CodeGlyph(int tile) {
   if (tile == 80) return 'T';
   if (tile == 81) return ' ';
   if (IsOneOf(tile, {27, 39, 40, 41, 46, 50, 55, 74, 79})) return 'o';
-  if (tile == 63) return Game.PCLevel <= 14 ? '*' : 'o';
+  if (tile == 63) return Game.Vitals.level <= 14 ? '*' : 'o';
   if (IsOneOf(tile, {28, 32, 42, 44, 45, 61, 62, 77, 78}) || InRange(tile, 34, 38) ||
       InRange(tile, 47, 49) || InRange(tile, 52, 54) || InRange(tile, 56, 59) ||
       InRange(tile, 65, 72)) {
@@ -181,7 +181,7 @@ bool IsPCBorderLocked() {
   for (int direction = 0; direction < kDirectionCount; ++direction) {
     int x = 0;
     int y = 0;
-    StepPosition(Game.PCPositionX, Game.PCPositionY, &x, &y, direction);
+    StepPosition(Game.Vitals.x, Game.Vitals.y, &x, &y, direction);
     if (IsOnMap(x, y) && GetTileUnchecked(x, y) != kBorderTile) return false;
   }
   return true;

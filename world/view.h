@@ -10,6 +10,8 @@ void UpdateView();
 void DrawMap();
 bool PCCanSeeSquare(int x, int y);
 void DrawSquare(int x, int y);
+// Draws what lies under the PC, as if the PC were not there.
+void DrawSquareUnderPC();
 // Lit by the level's own light or by the light the PC carries.
 bool IsIlluminated(int x, int y);
 // On sets the lit flag; off clears it only on doors and walkable squares

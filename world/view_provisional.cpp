@@ -15,6 +15,7 @@ bool PCCanSeeSquare(int x, int y) {
 }
 
 void DrawSquare(int, int) {}
+void DrawSquareUnderPC() {}
 
 bool IsIlluminated(int x, int y) { return IsLitSquare(x, y) || IsTorchLit(x, y); }
 

@@ -115,8 +115,8 @@ void ClearBuckets(size_t count) {
 // into while such doors are avoided, and a monster right beside the PC.
 void PrepareStepPrices(int tx, int ty, int avoid_tried_doors) {
   const LevelMap& map = CurrentMap;
-  int px = Game.PCPositionX;
-  int py = Game.PCPositionY;
+  int px = Game.Vitals.x;
+  int py = Game.Vitals.y;
   int target_tile = GetTile(tx, ty);
   for (int y = 0; y < MapRows(); ++y) {
     for (int x = 0; x < MapWidth; ++x) {
@@ -197,9 +197,9 @@ void FreeTracking() {
 void ResetGameStateRecord() {
   std::memset(&Game, 0, sizeof Game);
   Game.GameMode = 1;
-  Game.PCRace = -1;
-  Game.PCClass = -1;
-  Game.PCGender = -1;
+  Game.Identity.race = -1;
+  Game.Identity.classIndex = -1;
+  Game.Identity.gender = -1;
   Game.ChallengeWeek = -1;
   Game.ChallengeYear = -1;
 }
@@ -289,7 +289,7 @@ void FindNearestSquare(bool (*predicate)(int x, int y), int* x, int* y) {
   *y = -1;
   std::vector<int32_t>& distances = tracking.distance_map;
   std::fill(distances.begin(), distances.end(), kUnreached);
-  FillDistanceMap(distances, Game.PCPositionX, Game.PCPositionY, 0);
+  FillDistanceMap(distances, Game.Vitals.x, Game.Vitals.y, 0);
   // Candidates by distance, and at one distance column by column.
   std::vector<int>& candidates = tracking.candidates;
   candidates.clear();
@@ -322,8 +322,8 @@ void FindNearestSquare(bool (*predicate)(int x, int y), int* x, int* y) {
 int FindPathStep(int tx, int ty, int* sx, int* sy, int avoid_tried_doors) {
   *sx = -1;
   *sy = -1;
-  int px = Game.PCPositionX;
-  int py = Game.PCPositionY;
+  int px = Game.Vitals.x;
+  int py = Game.Vitals.y;
   if (tx == px && ty == py) return 0;
   if (Distance(px, py, tx, ty) > kDistanceCut) return 0;
   PathWindow window = WindowFor(px, py, tx, ty);

@@ -65,7 +65,7 @@ void ScriptedTurn() {
   Game.PCActionTookTime = 1;
   if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
   if (interrupt_every_turn) Game.MultiTurnActionInterrupted = 1;
-  if (turns_run == dying_turn) Game.PCHitPoints = 0;
+  if (turns_run == dying_turn) Game.Vitals.hitPoints = 0;
 }
 
 void ShowResult() {
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   varn::interrupt_every_turn = scene == "interrupt";
   varn::dying_turn = scene == "die" ? 2 : 0;
   varn::StartUp();
-  varn::Game.PCHitPoints = 20;
+  varn::Game.Vitals.hitPoints = 20;
   varn::TurnLoopActors actors;
   actors.pc_turn = varn::ScriptedTurn;
   varn::SetTurnLoopActors(actors);

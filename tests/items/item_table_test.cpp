@@ -275,7 +275,7 @@ class ItemKinds : public testing::Test {
  protected:
   void SetUp() override {
     SeedRandom(20261214);
-    Game.PCClass = 0;
+    Game.Identity.classIndex = 0;
     InitializeItemDefinitions();
   }
 };
@@ -716,11 +716,11 @@ TEST_F(ItemKinds, SumsFollowTheFrequencyColumn) {
   EXPECT_EQ(CumulativeLevelFrequency(5), up_to_level_five);
   EXPECT_EQ(CumulativeLevelFrequency(kMaxItemLevel), total);
 
-  Game.PCClass = 1;  // a Paladin finds fewer spellbooks
+  Game.Identity.classIndex = 1;  // a Paladin finds fewer spellbooks
   SetSpellbookFrequencyForClass();
   EXPECT_EQ(FrequencyOfType(88), 5000);
   EXPECT_EQ(TotalItemFrequency(), total - 15000);
-  Game.PCClass = 5;
+  Game.Identity.classIndex = 5;
   SetSpellbookFrequencyForClass();
   EXPECT_EQ(FrequencyOfType(88), 20000);
 }
@@ -813,14 +813,14 @@ TEST_F(ItemKinds, HerbsGrowByTheSquaresRemainder) {
   EXPECT_EQ(HerbKindForSquare(0, 4), 192);
   EXPECT_EQ(HerbKindForSquare(0, 3), 193);
   EXPECT_EQ(HerbKindForSquare(0, 2), 194);
-  Game.PCClass = 13;  // a Farmer of high level finds the better herbs
-  Game.PCLevel = 20;
+  Game.Identity.classIndex = 13;  // a Farmer of high level finds the better herbs
+  Game.Vitals.level = 20;
   for (int y = 0; y < 40; ++y) EXPECT_TRUE(IsHerbType(HerbKindForSquare(3, y))) << y;
   std::set<int> at_remainder_zero;
   for (int n = 0; n < 200; ++n) at_remainder_zero.insert(HerbKindForSquare(0, 0));
   EXPECT_EQ(at_remainder_zero, (std::set<int>{177, 180}));
-  Game.PCLevel = 1;
-  Game.PCClass = 0;
+  Game.Vitals.level = 1;
+  Game.Identity.classIndex = 0;
 }
 
 TEST_F(ItemKinds, MaterialsAndSynonymsFollowTheRules) {

@@ -51,18 +51,18 @@ TEST(GameModes, EndStatesGiveTheirQuitCauseWinAndDeath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     Game = GameState();
-    Game.PCHitPoints = 10;
+    Game.Vitals.hitPoints = 10;
     Game.GameEndState = c.state;
-    Game.ChaosIncursionStopped = c.incursion_stopped;
+    Game.Misc.ChaosIncursionStopped = c.incursion_stopped;
     EXPECT_EQ(QuitCauseName(), c.cause);
     EXPECT_EQ(IsWinningEnding(), c.win);
     EXPECT_EQ(IsDeathEnding(), c.death);
   }
   // Exactly 0 hit points is a death whatever the state says.
   Game.GameEndState = 3;
-  Game.PCHitPoints = 0;
+  Game.Vitals.hitPoints = 0;
   EXPECT_TRUE(IsDeathEnding());
-  Game.PCHitPoints = -3;
+  Game.Vitals.hitPoints = -3;
   EXPECT_FALSE(IsDeathEnding());
 }
 

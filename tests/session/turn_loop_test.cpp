@@ -65,7 +65,7 @@ class TurnLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Game = GameState();
-    Game.PCHitPoints = 20;
+    Game.Vitals.hitPoints = 20;
     Game.CurrentLevelRow = 1;
     script = &script_;
     TurnLoopActors actors;
@@ -116,7 +116,7 @@ TEST_F(TurnLoopTest, ThePlayerActsAsOftenAsItsSpeedAllows) {
     FreeInteractionEvents();
     InitializeInteractionEvents();
     Game = GameState();
-    Game.PCHitPoints = 20;
+    Game.Vitals.hitPoints = 20;
     script_ = Script();
     script_.pc_speed = c.speed;
     ScheduleStartEvents();
@@ -226,7 +226,7 @@ TEST_F(TurnLoopTest, ThePlayersActionEndsTheSessionWhenTheGameIsOver) {
   for (const Case& c : {Case{0, 5, 0}, Case{3, 5, 1}, Case{0, 0, 1}, Case{0, -4, 1}}) {
     Game.PCEnergy = 1000;
     Game.GameEndState = c.end_state;
-    Game.PCHitPoints = c.hit_points;
+    Game.Vitals.hitPoints = c.hit_points;
     EXPECT_EQ(DoAct(CreateGlobalEvent(nullptr, kDoAct)), c.result);
   }
 }
@@ -245,7 +245,7 @@ TEST_F(TurnLoopTest, AnInterruptedActionAsksWhetherToGoOn) {
   // Interrupted after every turn; yes to the first question, no to the second.
   script_.pc_turn = [] { Game.MultiTurnActionInterrupted = 1; };
   script_.answers = {'Y', 'N'};
-  Game.SecondTurnCounter = 10;
+  Game.Vitals.turnCounterOnLevel = 10;
   PerformMultiTurnAction(3, "read the old map");
   EXPECT_EQ(script_.questions,
             (std::vector<std::string>{"Are you sure?: Do you want to read the old map (2 more "
@@ -255,7 +255,7 @@ TEST_F(TurnLoopTest, AnInterruptedActionAsksWhetherToGoOn) {
   EXPECT_EQ(Game.MultiTurnActionStopped, 1);
   EXPECT_EQ(Game.MultiTurnActionAborted, 0);
   EXPECT_EQ(Game.PCActionTookTime, 1);
-  EXPECT_EQ(Game.SecondTurnCounter, 9);
+  EXPECT_EQ(Game.Vitals.turnCounterOnLevel, 9);
   EXPECT_EQ(Game.MultiTurnActionRunning + Game.MultiTurnActionActive +
                 Game.MultiTurnActionInterrupted + Game.MultiTurnActionTurnsLeft,
             0);
@@ -272,14 +272,14 @@ TEST_F(TurnLoopTest, AnActionOfSeveralTurnsEndsWithItsTurnsOrTheDeathOfThePC) {
   script_.log.clear();
   int turn = 0;
   script_.pc_turn = [&turn] {
-    if (++turn == 2) Game.PCHitPoints = 0;
+    if (++turn == 2) Game.Vitals.hitPoints = 0;
   };
   PerformMultiTurnAction(4, "dig");
   EXPECT_EQ(script_.log.size(), 2u);
   EXPECT_EQ(Game.MultiTurnActionAborted, 1);
   EXPECT_EQ(Game.MultiTurnActionStopped, 0);
 
-  Game.PCHitPoints = 5;
+  Game.Vitals.hitPoints = 5;
   PerformMultiTurnAction(1, "eat");
   EXPECT_EQ(Game.PCActionTookTime, 1);
 }

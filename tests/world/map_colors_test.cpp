@@ -163,19 +163,19 @@ TEST_F(WorldTest, FlickeringFeaturesAvoidTheirForbiddenColours) {
     EXPECT_GE(portal, 1);
     EXPECT_LE(portal, 15);
   }
-  Game.ChaosIncursionStopped = 1;
+  Game.Misc.ChaosIncursionStopped = 1;
   EXPECT_EQ(FeatureColor(16, 2, 2), 8);
 }
 
 TEST_F(WorldTest, PlayerColourFollowsClassWithColoredPC) {
-  Game.PCClass = 5;  // Wizard
+  Game.Identity.classIndex = 5;  // Wizard
   SetConfigValue("Colored_PC", "false", true);
   EXPECT_EQ(PlayerColor(), 15);
   SetConfigValue("Colored_PC", "true", true);
   EXPECT_EQ(PlayerColor(), 9);
-  Game.PCClass = -1;  // no character yet
+  Game.Identity.classIndex = -1;  // no character yet
   EXPECT_EQ(PlayerColor(), 15);
-  Game.PCClass = 20;  // Chaos Knight
+  Game.Identity.classIndex = 20;  // Chaos Knight
   EXPECT_EQ(PlayerColor(), 5);
   FinishConfiguration();
 }

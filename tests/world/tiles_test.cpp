@@ -94,9 +94,9 @@ TEST_F(WorldTest, GlyphsFollowTheTable) {
                         {51, '&'}, {80, 'T'}, {81, ' '}, {79, 'o'}, {28, '*'}, {78, '*'},
                         {0, '!'},  {82, '!'}};
   for (const Case& c : cases) EXPECT_EQ(TileGlyph(0, 0, c.tile), c.glyph) << c.tile;
-  Game.PCLevel = 14;
+  Game.Vitals.level = 14;
   EXPECT_EQ(TileGlyph(0, 0, 63), '*');
-  Game.PCLevel = 15;
+  Game.Vitals.level = 15;
   EXPECT_EQ(TileGlyph(0, 0, 63), 'o');
   EXPECT_EQ(FeatureGlyph(1), '>');
   EXPECT_EQ(FeatureGlyph(16), '8');
@@ -257,7 +257,7 @@ TEST_F(WorldTest, TerrainTextsBelongToTheWilderness) {
   DescribeTerrainAt(3, 3);
   EXPECT_EQ(Messages(), "An ancient stone circle. One of the monoliths seems to contain a shimmering portal.");
   PlaceTile(3, 3, 63);
-  Game.PCLevel = 3;
+  Game.Vitals.level = 3;
   DescribeTerrainAt(3, 3);
   EXPECT_EQ(Messages(), "A raging ice storm. A silhouette of a huge palace occasionally can be seen.");
   PlaceTile(3, 3, 60);
@@ -281,10 +281,10 @@ TEST_F(WorldTest, GravesReadOnlyInViewAndLight) {
   EXPECT_EQ(Messages(), "It is covered with archaic looking dwarven runes.");
   // Without a free square beside the PC the grave's contents are crushed.
   SetKind(-1);
-  int alignment = Game.PCAlignment;
+  int alignment = Game.Misc.alignment;
   DigGrave(4, 4);
   EXPECT_EQ(Messages(), "You crush the contents of that grave!");
-  EXPECT_EQ(Game.PCAlignment, alignment - 50);
+  EXPECT_EQ(Game.Misc.alignment, alignment - 50);
   PlaceFeature(4, 4, 40);
   DigGrave(4, 4);
   EXPECT_EQ(Messages().substr(0, 42), "You discover ancient dwarven bones marked ");

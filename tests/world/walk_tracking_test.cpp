@@ -57,9 +57,9 @@ TEST_F(WorldTest, TheGameStateResetKeepsItsFewStartingValues) {
   EXPECT_EQ(Game.CurrentLevelRow, 0);
   EXPECT_EQ(Game.WalkActive, 0);
   EXPECT_EQ(Game.GameMode, 1);
-  EXPECT_EQ(Game.PCRace, -1);
-  EXPECT_EQ(Game.PCClass, -1);
-  EXPECT_EQ(Game.PCGender, -1);
+  EXPECT_EQ(Game.Identity.race, -1);
+  EXPECT_EQ(Game.Identity.classIndex, -1);
+  EXPECT_EQ(Game.Identity.gender, -1);
   EXPECT_EQ(Game.ChallengeWeek, -1);
 }
 
@@ -250,7 +250,7 @@ int ReferencePathStep(int tx, int ty, bool avoid) {
       int kind = 1;
       if (x == tx && y == ty) {
         kind = 3;
-      } else if (x == Game.PCPositionX && y == Game.PCPositionY) {
+      } else if (x == Game.Vitals.x && y == Game.Vitals.y) {
         kind = 2;
       } else if (IsPassableTile(x, y, t) && (t != 60 || HasKnownTile(x, y)) && (t != 26 || tt == 26) &&
                  t != 14 && t != 76) {
@@ -262,8 +262,8 @@ int ReferencePathStep(int tx, int ty, bool avoid) {
     }
   }
   for (int dir : kOrder) {
-    ReferenceSearch(p, dir, Game.PCPositionX + DirectionColumnStepTable[dir],
-                    Game.PCPositionY + DirectionRowStepTable[dir], 1);
+    ReferenceSearch(p, dir, Game.Vitals.x + DirectionColumnStepTable[dir],
+                    Game.Vitals.y + DirectionRowStepTable[dir], 1);
   }
   return p.first;
 }
@@ -288,10 +288,10 @@ TEST_F(WorldTest, SearchesGiveTheNumbersOfTheRecursiveRules) {
     ClearLevel();
     BuildRandomCave();
     PutPC(1 + Random(24), 1 + Random(10));
-    PlaceTile(Game.PCPositionX, Game.PCPositionY, 10);
+    PlaceTile(Game.Vitals.x, Game.Vitals.y, 10);
     std::vector<int32_t> expected(MapSquareCount(), kUnreached);
-    ReferenceFill(expected, Game.PCPositionX, Game.PCPositionY, 0);
-    ASSERT_EQ(Distances(Game.PCPositionX, Game.PCPositionY), expected) << round;
+    ReferenceFill(expected, Game.Vitals.x, Game.Vitals.y, 0);
+    ASSERT_EQ(Distances(Game.Vitals.x, Game.Vitals.y), expected) << round;
     for (int target = 0; target < 6; ++target) {
       int tx = 1 + Random(24);
       int ty = 1 + Random(10);
@@ -300,11 +300,11 @@ TEST_F(WorldTest, SearchesGiveTheNumbersOfTheRecursiveRules) {
         int sy = 0;
         int found = FindPathStep(tx, ty, &sx, &sy, avoid);
         int first = ReferencePathStep(tx, ty, avoid != 0);
-        if (tx == Game.PCPositionX && ty == Game.PCPositionY) first = -1;
+        if (tx == Game.Vitals.x && ty == Game.Vitals.y) first = -1;
         ASSERT_EQ(found, first >= 0 ? 1 : 0) << round << " " << tx << "," << ty;
         if (first >= 0) {
-          EXPECT_EQ(sx, Game.PCPositionX + DirectionColumnStepTable[first]);
-          EXPECT_EQ(sy, Game.PCPositionY + DirectionRowStepTable[first]);
+          EXPECT_EQ(sx, Game.Vitals.x + DirectionColumnStepTable[first]);
+          EXPECT_EQ(sy, Game.Vitals.y + DirectionRowStepTable[first]);
         }
       }
     }

@@ -75,8 +75,8 @@ class WorldTest : public testing::Test {
   }
 
   static void PutPC(int x, int y) {
-    Game.PCPositionX = x;
-    Game.PCPositionY = y;
+    Game.Vitals.x = x;
+    Game.Vitals.y = y;
   }
 
   static std::string Messages() {

@@ -1,0 +1,54 @@
+// The cost of the character values every rule asks for: GetPCAttribute over
+// the nine attributes (no allocation, no cache: each call recomputes the
+// chain of modifiers), and PCSkillCheck. The PC is a chaotic level-20 Chaos
+// Knight at corruption level 5, a little sick, so that most terms of the
+// chain are taken; no item is worn yet.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "character/attributes.h"
+#include "character/chaos_powers.h"
+#include "character/skills.h"
+#include "core/random.h"
+#include "session/game_state.h"
+
+namespace varn {
+namespace {
+
+void SetUpCharacter() {
+  std::memset(&Game, 0, sizeof Game);
+  Game.Identity.race = kDarkElf;
+  Game.Identity.classIndex = kChaosKnight;
+  Game.Vitals.level = 20;
+  for (int a = 0; a < kAttributeCount; ++a) Game.Attributes.base[a] = 12 + a;
+  Game.Misc.alignment = -1500;
+  Game.Misc.nutrition = 1000;
+  Game.StatusCounters.sickness = 40;
+  for (LevelInfo& level : Game.LevelInfoTable) level.Kind = -1;
+  SeedRandom(7);
+  InitChaosPowers();
+  RecomputeCorruptionThresholds();
+  Game.Corruption.corruptionPoints = CorruptionThresholdTable[5];
+  Game.Corruption.corruptionMask = (uint64_t{1} << 17) | (uint64_t{1} << 28);
+  ClearPCSkills();
+  LearnPCSkill(kSkillAlertness, 60);
+}
+
+void BM_GetPCAttribute(benchmark::State& state) {
+  SetUpCharacter();
+  for (auto _ : state) {
+    for (int a = 0; a < kAttributeCount; ++a) benchmark::DoNotOptimize(GetPCAttribute(a));
+  }
+  state.SetItemsProcessed(state.iterations() * kAttributeCount);
+}
+BENCHMARK(BM_GetPCAttribute);
+
+void BM_PCSkillCheck(benchmark::State& state) {
+  SetUpCharacter();
+  for (auto _ : state) benchmark::DoNotOptimize(PCSkillCheck(kSkillAlertness, 100));
+}
+BENCHMARK(BM_PCSkillCheck);
+
+}  // namespace
+}  // namespace varn

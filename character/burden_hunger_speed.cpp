@@ -1,0 +1,464 @@
+#include "character/burden_hunger_speed.h"
+
+#include <algorithm>
+#include <array>
+
+#include "character/attributes.h"
+#include "character/chaos_powers.h"
+#include "character/hit_points.h"
+#include "character/player_character.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "character/talents.h"
+#include "core/configuration.h"
+#include "core/failure.h"
+#include "core/message_line.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "items/equipment.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "session/game_end.h"
+#include "session/game_state.h"
+#include "world/calendar.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/tiles.h"
+#include "world/walk_tracking.h"
+#include "world/weather.h"
+#include "world/wilderness.h"
+
+namespace varn {
+
+namespace {
+
+constexpr std::array<const char*, kBurdenLevelCount> kBurdenNames = {
+    "Unencumbered", "Burdened", "Strained", "Strained!", "Overburdened!", "Crushed!"};
+constexpr std::array<const char*, kBurdenLevelCount> kBurdenAbbreviations = {
+    "Unen", "Burd", "Strn", "Str!", "Obdd", "Crsh"};
+constexpr std::array<const char*, kHungerStateCount> kHungerNames = {
+    "Overfed", "Bloated", "Satiated", "", "Hungry", "Hungry!", "Starving", "Starved"};
+constexpr std::array<const char*, kHungerStateCount> kHungerAbbreviations = {
+    "Ovfd", "Bltd", "Satd", "", "Hngr", "Hng!", "Starv", "Starv"};
+
+constexpr int kBloated = 1;
+constexpr int kSatiated = 2;
+constexpr int kHungry = 4;
+constexpr int kVeryHungry = 5;
+constexpr int kStarving = 6;
+constexpr int kStarved = 7;
+
+// Items and affixes by their numbers in the item tables.
+constexpr int kGoldPieceKind = 37;
+constexpr int kGirdleOfCarryingKind = 108;
+constexpr int kGirdleOfGreedKind = 176;
+constexpr int kAmuletOfSightKind = 235;
+constexpr int kHolyScarfKind = 263;
+constexpr int kGlovesOfCarryingKind = 643;
+constexpr int kBracersOfLiftingKind = 774;
+constexpr int kCorruptingPrefix = 9;
+constexpr int kSwiftPrefix = 29;
+constexpr int kSwiftSuffix = 9;
+constexpr int kSpeedSuffix = 30;
+constexpr int kSlothSuffix = 31;
+constexpr int kCarryingSuffix = 41;
+constexpr int kFrozenTile = 63;
+
+int last_announced_hunger_state = 3;
+bool upkeep_warnings_enabled = true;
+
+int32_t ClampToInt32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+int HungerOption() { return Game.GameOptions[0]; }
+
+int StarSign() { return Game.Birthday / 30; }
+
+int64_t StrengthCapacity(int strength) {
+  if (strength < 10) return -40 * static_cast<int64_t>(10 - strength);
+  int64_t cap = 100 * std::max(0, std::min(strength, 15) - 10);
+  cap += 150 * std::max(0, std::min(strength, 20) - 15);
+  cap += 225 * std::max(0, std::min(strength, 25) - 20);
+  cap += 300 * std::max(0, strength - 25);
+  return cap;
+}
+
+int64_t HandsWeight() {
+  int64_t weight = 0;
+  for (int hand : {kRightHandPart, kLeftHandPart}) {
+    const Item* item = GetItemAtBodyPart(hand);
+    if (item != nullptr) weight += ItemWeight(item);
+  }
+  return weight;
+}
+
+void WarnAndDisturb() {
+  InterruptPCUnlessParalyzed(0);
+  StatusRedrawFlags.all = 1;
+}
+
+// The terms of the cold-blooded: body heat, and the cold or warmth of the
+// level.
+int ColdBloodTerms() {
+  const int heat = Game.PCBodyHeat;
+  int s = 0;
+  if (heat > 0) s += std::max(1, heat / 20);
+  if (heat < 0) s -= std::max(1, -(heat / 10));
+  const int kind = CurrentLevelKind();
+  if (kind >= 45 && kind <= 47) return s + 100;
+  if (kind == 9) return s + 120;
+  if (kind == 16) return s - 50;
+  if (IsIceQueenCastleLevel() || GetTile(Game.Vitals.x, Game.Vitals.y) == kFrozenTile) {
+    s -= IsSnowStormLevel() ? 50 : 25;
+  }
+  return s;
+}
+
+int BaseSight() {
+  const int kind = CurrentLevelKind();
+  int p = std::min(12, GetPCAttribute(kPerception) / 5 + 4);
+  if (kind != kWildernessLevelKind) p += 4 * CountWornItemsWithProperty(kPropertyLight);
+  if (ItemTypeAtBodyPart(kNeckPart) == kAmuletOfSightKind) {
+    const int status = StatusAtBodyPart(kNeckPart);
+    p += status == 2 ? 4 : (status == 1 ? 2 : -2);
+  }
+  if (Game.StatusFlags.PCInPit != 0) p = p >= 0 ? p / 2 : -((1 - p) / 2);
+  const int phase = GetDayPhase();
+  bool moon = false;
+  if (kind == kWildernessLevelKind) {
+    if (phase == 0) p /= 2;
+    if (phase == 1 || phase == 3) p -= 2;
+    moon = true;
+  } else if (IsOutdoorsAt(Game.Vitals.x, Game.Vitals.y)) {
+    if (phase == 0) p -= 2;
+    if (phase == 1 || phase == 3) p -= 1;
+    moon = true;
+  }
+  if (moon) {
+    if (IsSilvernight()) {
+      p += 2;
+    } else if (IsDarknight()) {
+      p -= 2;
+    }
+  }
+  if (Game.SightSpellCounter != 0) p += GetPCAttribute(kMana) / 3 + 1;
+  return p;
+}
+
+int EncounterSight(int p) {
+  const int terrain = EncounterTerrain();
+  switch (terrain) {
+    case 18:
+    case 21:
+      return std::max(8, 3 * p);
+    case 19:
+      return std::max(8, 5 * p);
+    case 20:
+      return std::max(10, 6 * p);
+    case 24:
+      return std::max(8, 3 * p) + 2;
+    case 25:
+      return std::max(4, 5 * p / 2);
+    default:
+      FatalError("Illegal sight range for encounter area %d.", terrain);
+  }
+}
+
+}  // namespace
+
+int64_t GetPCCarryingCapacity() {
+  int64_t cap = Game.Misc.capacityBase;
+  const int strength = GetPCAttribute(kStrength);
+  cap += StrengthCapacity(strength);
+  const int girdle = ItemTypeAtBodyPart(kGirdlePart);
+  if (girdle == kGirdleOfGreedKind) {
+    const int64_t gold = GetPCGoldWeight();
+    const int status = StatusAtBodyPart(kGirdlePart);
+    cap += status == 2 ? gold : (status == 1 ? gold / 2 : -4 * gold);
+  } else if (girdle == kGirdleOfCarryingKind) {
+    const int status = StatusAtBodyPart(kGirdlePart);
+    cap = status == 2 ? cap + 100 * strength : (status == 1 ? cap + 50 * strength : cap / 2);
+  }
+  if (ItemTypeAtBodyPart(kGauntletsPart) == kGlovesOfCarryingKind) {
+    const int64_t w = HandsWeight();
+    const int status = StatusAtBodyPart(kGauntletsPart);
+    cap += status == 2 ? w - w / 10 : (status == 1 ? w / 2 : -3 * w);
+  }
+  if (Game.CarryingSpellCounter != 0) cap += 1000 * static_cast<int64_t>(GetPCAttribute(kMana));
+  const int class_index = Game.Identity.classIndex;
+  const int level = Game.Vitals.level;
+  if (class_index == kFarmer && level > 5) cap *= 2;
+  if (class_index == kMerchant) {
+    if (level >= kMaxPCLevel) {
+      cap *= 3;
+    } else if (level > 11) {
+      cap *= 2;
+    }
+  }
+  if (PCHasTalent(kPorterTalent)) cap = cap * 11 / 10;
+  if (PCHasTalent(kMasterPackagerTalent)) cap = cap * 12 / 10;
+  if (PCHasTalent(kBeastOfBurdenTalent)) cap = cap * 13 / 10;
+  if (SuffixAtBodyPart(kBodyArmorPart) == kCarryingSuffix) cap += cap / 2;
+  if (ItemTypeAtBodyPart(kBracersPart) == kBracersOfLiftingKind) cap += cap / 3;
+  return std::max<int64_t>(10, cap);
+}
+
+int GetBurdenLevelForWeight(int64_t weight) {
+  const int64_t cap = GetPCCarryingCapacity();
+  if (weight > 6 * cap) return 5;
+  if (weight > 7 * cap / 4) return 4;
+  if (weight > 3 * cap / 2) return 3;
+  if (weight > cap) return 2;
+  if (weight > 3 * cap / 4) return 1;
+  return 0;
+}
+
+int GetPCBurdenLevel() { return GetBurdenLevelForWeight(CarriedWeight()); }
+std::string PCBurdenName() { return kBurdenNames[GetPCBurdenLevel()]; }
+std::string PCBurdenAbbreviation() { return kBurdenAbbreviations[GetPCBurdenLevel()]; }
+std::string BurdenNameForWeight(int64_t weight) {
+  return kBurdenNames[GetBurdenLevelForWeight(weight)];
+}
+std::string BurdenAbbreviationForWeight(int64_t weight) {
+  return kBurdenAbbreviations[GetBurdenLevelForWeight(weight)];
+}
+
+int64_t GetPCFreeCarryingCapacity() { return 2 * GetPCCarryingCapacity() - CarriedWeight(); }
+
+bool IsTooHeavyForPC(const Item* item) { return ItemWeight(item) > GetPCFreeCarryingCapacity(); }
+
+int64_t GetPCGoldWeight() {
+  int64_t weight = 0;
+  if (const Item* gold = GetBackpackGold()) weight += ItemWeight(gold);
+  for (int part = 0; part < kBodyPartCount; ++part) {
+    const Item* item = GetItemAtBodyPart(part);
+    if (item != nullptr && item->id == kGoldPieceKind) weight += ItemWeight(item);
+  }
+  return weight;
+}
+
+int GetPCDrunkThreshold() {
+  return (GetPCAttribute(kToughness) + GetPCAttribute(kWillpower) / 2) * 4;
+}
+
+bool IsPCDrunk() { return Game.Misc.alcohol > GetPCDrunkThreshold(); }
+
+void SetPCNutrition(int nutrition) { Game.Misc.nutrition = nutrition; }
+
+void AddPCNutrition(int amount) {
+  int32_t& nutrition = Game.Misc.nutrition;
+  nutrition = ClampToInt32(static_cast<int64_t>(nutrition) + amount);
+  if (HungerOption() == 0) nutrition = std::max(nutrition, 1000);
+}
+
+int GetPCStarvationLimit() {
+  const int toughness = GetPCAttribute(kToughness);
+  return -300 - (Game.Identity.classIndex == kFarmer ? 14 : 8) * toughness;
+}
+
+int GetPCHungerState() {
+  const int n = Game.Misc.nutrition;
+  if (n < -300 && n < GetPCStarvationLimit()) return kStarved;
+  if (n > 2500) return kBloated;
+  if (n > 1500) return kSatiated;
+  if (n < -300) return kStarving;
+  if (n < -50) return kVeryHungry;
+  if (n < 250) return kHungry;
+  return 3;
+}
+
+std::string HungerStateName() { return kHungerNames[GetPCHungerState()]; }
+std::string HungerStateAbbreviation() { return kHungerAbbreviations[GetPCHungerState()]; }
+
+void AnnounceHungerState() {
+  const int state = GetPCHungerState();
+  const int previous = last_announced_hunger_state;
+  if (state == previous && state != kStarving && state != kStarved) return;
+  if (state != previous && HungerOption() != 1) InterruptWalking(19);
+  StatusRedrawFlags.all = 1;
+  switch (state) {
+    case kBloated:
+      PrintYouMessage("really feel satiated now.");
+      break;
+    case kHungry:
+      PrintYouMessage("feel hungry.");
+      break;
+    case kVeryHungry:
+      ForceMoreForNextMessage();
+      PrintYouMessage("feel very hungry! Your stomach is wracked by aching pains!");
+      if (upkeep_warnings_enabled) WarnAndDisturb();
+      break;
+    case kStarving:
+      if (upkeep_warnings_enabled || previous != kStarving) {
+        PrintYouMessage("are starving.");
+        WarnAndDisturb();
+        if (previous != kStarving && ConfigIsTrue("Starvation_Warning")) {
+          Beep();
+          NotifyGameEvent(305);
+          ForceMoreNow();
+        }
+      }
+      break;
+    case kStarved:
+      if (HungerOption() == 2) {
+        SetEndingDescription("starved to death");
+        SetPCHitPoints(0, kHitPointsByDamage);
+        return;
+      }
+      if (previous != kStarved && ConfigIsTrue("Starvation_Warning")) {
+        PrintYouMessage("are starving and feel close to death!");
+        Beep();
+        WarnAndDisturb();
+        NotifyGameEvent(305);
+        ForceMoreNow();
+      }
+      break;
+    default:
+      break;
+  }
+  last_announced_hunger_state = state;
+}
+
+void DrainNutritionForWornItems() {
+  int count = 0;
+  int corruption = 0;
+  for (int part = 0; part < kBodyPartCount; ++part) {
+    Item* item = GetItemAtBodyPart(part);
+    if (item == nullptr) continue;
+    if (IsArtifact(item)) {
+      ++count;
+      if (item->id == kHolyScarfKind) item->status = 2;
+    }
+    if (ItemGrantsIntrinsic(item, kInvisible)) count += 6;
+    if (ItemHasProperty(item, kPropertyCorrupting) != 0) corruption += Random(3) + 1;
+    if (item->prefix == kCorruptingPrefix) corruption += 1;
+  }
+  const int drain = Game.PCIsCrowned != 0 ? count / 4 : count / 2;
+  Game.Misc.nutrition = ClampToInt32(static_cast<int64_t>(Game.Misc.nutrition) - drain);
+  if (corruption > 0) AddCorruptionPoints(Random(corruption + 1));
+}
+
+void SetUpkeepWarningsEnabled(int enabled) { upkeep_warnings_enabled = enabled != 0; }
+
+int GetPCBaseSpeed() {
+  int64_t s = Game.PCBaseSpeedWord;
+  const int class_index = Game.Identity.classIndex;
+  const int level = Game.Vitals.level;
+  if (class_index == kMonk || class_index == kBeastfighter) s += level / 2;
+  const int dexterity = GetPCAttribute(kDexterity);
+  if (dexterity < 8) s += dexterity - 8;
+  if (dexterity > 15) s += (dexterity - 15) / 4 + 1;
+  if (StarSign() == kRavenSign) s += 10;
+  const int athletics = GetPCSkill(kSkillAthletics);
+  if (athletics >= 100) {
+    s += 8;
+  } else if (athletics >= 70) {
+    s += (athletics - 70) / 5 + 1;
+  }
+  if (class_index == kThief && level > 39) s += 20;
+  if (HasCorruption(15)) s += 20;
+  if (PCHasTalent(kGreasedLightningTalent)) s += 4;
+  if (PCHasTalent(kVeryQuickTalent)) s += 3;
+  if (PCHasTalent(kQuickTalent)) s += 2;
+  return static_cast<int>(std::clamp<int64_t>(s, 10, INT32_MAX));
+}
+
+int GetPCSpeed() {
+  int64_t s =
+      static_cast<int64_t>(GetPCBaseSpeed()) + Game.PCSpeedModifierWord + Game.Bonuses.speedBonus;
+  const int burden = GetPCBurdenLevel();
+  if (burden > 0) s -= 5 << (burden - 1);
+  if (Game.Misc.nutrition > 1500 || Game.Misc.nutrition < -300) {
+    const int hunger = GetPCHungerState();
+    if (hunger == kSatiated || hunger == kStarving) s -= 5;
+    if (hunger == kBloated) s -= 10;
+  }
+  if (IsPCDrunk()) s -= 5;
+  for (int part = 0; part < kMissilesPart + 1; ++part) {
+    const Item* item = GetItemAtBodyPart(part);
+    if (item != nullptr && ItemFitsBodyPart(item, part) &&
+        ItemHasKindFlag(item, kKindFlagSpeed) != 0) {
+      s += item->special2;
+    }
+  }
+  if (HasCorruption(35)) s -= 10;
+  if (HasCorruption(22)) s -= 10;
+  if (HasCorruption(23)) s += 5;
+  if (Game.Identity.race == kDrakeling || HasCorruption(22)) s += ColdBloodTerms();
+  for (int hand : {kRightHandPart, kLeftHandPart}) {
+    if (SuffixAtBodyPart(hand) == kSwiftSuffix || PrefixAtBodyPart(hand) == kSwiftPrefix) s += 5;
+  }
+  const int armor_suffix = SuffixAtBodyPart(kBodyArmorPart);
+  if (armor_suffix == kSpeedSuffix) {
+    s += 5;
+  } else if (armor_suffix == kSlothSuffix) {
+    s -= 20;
+  }
+  if (Game.Vitals.level >= kMaxPCLevel && FightsInDuelistStyle()) s += 20;
+  // Slowness halves what all the other terms give.
+  if (IsPCSlowed()) s = s >= 0 ? s / 2 : -((1 - s) / 2);
+  return static_cast<int>(std::clamp<int64_t>(s, 10, INT32_MAX));
+}
+
+int GetPCSightRange() {
+  int kind = CurrentLevelKind();
+  int p = BaseSight();
+  if (kind == 126) {
+    p -= 1;
+    kind = -1;
+  }
+  switch (kind) {
+    case 25:
+    case 42:
+    case 44:
+    case 48:
+    case 50:
+    case 110:
+    case 124:
+    case 125:
+    case 127:
+      return std::max(6, 3 * p);
+    case 94:
+    case 95:
+    case 97:
+    case 98:
+    case 99:
+    case 100:
+    case 101:
+    case 102:
+    case 103:
+      return std::max(6, 3 * p);
+    case 53:
+    case 96:
+      return 200;
+    case 115:
+      return std::max(6, 3 * p) * (IsOutdoorsAt(Game.Vitals.x, Game.Vitals.y) ? 4 : 1);
+    case 90:
+      return std::max(16, 4 * p);
+    case 3:
+    case 37:
+    case 68:
+    case 128:
+      return std::max(6, 2 * p);
+    case kWildernessLevelKind:
+      return std::max(3, 3 * p / 4);
+    case 26:
+    case 105:
+    case 106:
+    case 107:
+    case 108:
+    case 109:
+      return std::max(3, p / 2);
+    case 122:
+      return std::max(8, 3 * p);
+    case 66:
+      return EncounterSight(p);
+    default:
+      return std::max(4, p + p / 2);
+  }
+}
+
+}  // namespace varn

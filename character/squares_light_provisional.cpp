@@ -1,0 +1,13 @@
+// For now: no square near the PC counts as free.
+#include "character/squares_light.h"
+
+namespace varn {
+
+bool FindFreeSquareNearPC(int* x, int* y, int* blocked) {
+  *x = -1;
+  *y = -1;
+  *blocked = 1;
+  return false;
+}
+
+}  // namespace varn

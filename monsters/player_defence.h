@@ -1,0 +1,9 @@
+// The player's defence.
+#pragma once
+
+namespace varn {
+
+// The DV before the tactic.
+int GetPCBaseDV();
+
+}  // namespace varn

@@ -1,0 +1,10 @@
+// Special effects of monsters and the summoning of groups.
+#pragma once
+
+namespace varn {
+
+// Up to `count` hostile monsters of a type around (x, y); returns how many
+// were made.
+int SummonMonsterGroup(int x, int y, int count, int type, int announce, int needs_clear_line);
+
+}  // namespace varn

@@ -1,0 +1,10 @@
+// Ghosts of former characters and the crypt they wait in.
+#pragma once
+
+namespace varn {
+
+// Adds to the bonus that decides whether this character becomes a ghost;
+// returns the new sum.
+int AddGhostCreationBonus(int amount);
+
+}  // namespace varn
