@@ -37,6 +37,7 @@ class Configuration : public testing::Test {
   void SetUp() override {
     fs::create_directories(home_.data());
     SetPathSlot(DataFolder, home_.data());
+    SetPathSlot(StartFolder, home_.start());
     FinishConfiguration();
     SetConfigurationFileName("");
     SetUseConfigurationFile(true);
@@ -198,13 +199,34 @@ TEST_F(Configuration, WithoutConfigurationFileEveryOptionHasItsTableDefault) {
   EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Mine\n"));
 }
 
-TEST_F(Configuration, NamedConfigurationFileIsReadAndSaved) {
-  WriteFileText(home_.data() + "/mine.cfg", "Name = Named\n");
-  SetConfigurationFileName("mine.cfg");
-  InitializeConfiguration();
-  EXPECT_EQ(ConfigValue("Name"), "Named");
-  SaveConfigurationFile();
-  EXPECT_NE(ReadFileText(home_.data() + "/mine.cfg").find("Name"), std::string::npos);
+TEST_F(Configuration, NamedConfigurationFileIsReadAndSavedWhereTheUserNamedIt) {
+  // A relative name counts from the folder the game was started in, an
+  // absolute one is taken as it is; neither is looked for in the data folder.
+  WriteFileText(home_.data() + "/mine.cfg", "Name = InTheDataFolder\n");
+  fs::create_directories(home_.start() + "/sub");
+  WriteFileText(home_.start() + "/sub/mine.cfg", "Name = Named\n");
+  WriteFileText(home_.root() + "/elsewhere.cfg", "Name = Absolute\n");
+  struct Case {
+    std::string name;
+    std::string path;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"sub/mine.cfg", home_.start() + "/sub/mine.cfg", "Named"},
+      {"./sub/../sub/mine.cfg", home_.start() + "/sub/mine.cfg", "Named"},
+      {home_.root() + "/elsewhere.cfg", home_.root() + "/elsewhere.cfg", "Absolute"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FinishConfiguration();
+    SetConfigurationFileName(c.name);
+    InitializeConfiguration();
+    EXPECT_EQ(ConfigValue("Name"), c.value);
+    SetConfigValue("Fast_More", "true", true);
+    SaveConfigurationFile();
+    EXPECT_NE(ReadFileText(c.path).find("Fast_More"), std::string::npos);
+  }
+  EXPECT_EQ(ReadFileText(home_.data() + "/mine.cfg"), "Name = InTheDataFolder\n");
 }
 
 TEST_F(Configuration, MalformedFilesStopWithAClearMessage) {
