@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +124,25 @@ bool ParseProcessFolderName(const char* name, int& pid) {
   }
   pid = static_cast<int>(value);
   return true;
+}
+
+// Renames the file to the first free path.N and tells the user with the
+// notice (its three '%s' take the path, the folder and the new name).
+void KeepOutdatedFile(const std::string& path, const char* notice_format) {
+  std::string renamed;
+  for (int n = 0;; ++n) {
+    renamed = path + "." + std::to_string(n);
+    if (!FileExists(renamed)) break;
+  }
+  if (std::rename(path.c_str(), renamed.c_str()) != 0) {
+    int reason = errno;
+    AbortForExternalProblem(
+        "Failed to rename '%s' to '%s' in '%s' (%s). Please make sure that the folder can be "
+        "written.",
+        path.c_str(), renamed.c_str(), CurrentDirectory().c_str(), std::strerror(reason));
+  }
+  AppendSystemMessage(
+      Format(notice_format, path.c_str(), CurrentDirectory().c_str(), renamed.c_str()));
 }
 
 int RemoveTreeEntry(const char* path, const struct stat*, int kind, struct FTW*) {
@@ -390,22 +409,6 @@ void UpdateVersionedFile(const std::string& path, const std::string& version_lin
   std::string text;
   if (!ReadUserTextFile(path, what, text)) return;
   if (!StartsWithVersionLine(text, version_line)) KeepOutdatedFile(path, notice_format);
-}
-
-void KeepOutdatedFile(const std::string& path, const char* notice_format) {
-  std::string renamed;
-  for (int n = 0;; ++n) {
-    renamed = path + "." + std::to_string(n);
-    if (!FileExists(renamed)) break;
-  }
-  if (std::rename(path.c_str(), renamed.c_str()) != 0) {
-    AbortForExternalProblem(
-        "Failed to rename '%s' to '%s' in '%s' (%s). Please make sure that the folder can be "
-        "written.",
-        path.c_str(), renamed.c_str(), CurrentDirectory().c_str(), std::strerror(errno));
-  }
-  AppendSystemMessage(
-      Format(notice_format, path.c_str(), CurrentDirectory().c_str(), renamed.c_str()));
 }
 
 void CheckVersionFile() {

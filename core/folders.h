@@ -76,9 +76,6 @@ std::string FindFreeFileName(const std::string& name);
 // byte-order mark or a CR before the line end does not make it outdated.
 void UpdateVersionedFile(const std::string& path, const std::string& version_line,
                          const char* notice_format, const char* what = "file");
-// Renames the file to the first free path.N and tells the user with the
-// notice (its three '%s' take the path, the folder and the new name).
-void KeepOutdatedFile(const std::string& path, const char* notice_format);
 void CheckVersionFile();
 
 // Notices for the "System Message" window (updated files, the first start).

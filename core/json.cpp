@@ -163,13 +163,6 @@ class JsonTree {
 
   static JsonPtr Make(JsonTag tag) { return std::make_unique<JsonNode>(tag); }
 
- private:
-  static void Renumber(std::vector<JsonPtr>& children, size_t from) {
-    for (size_t k = from; k < children.size(); ++k) children[k]->index_ = k;
-  }
-
- public:
-
   static void SetBool(JsonNode& node, bool value) { node.bool_value_ = value; }
   static void SetNumber(JsonNode& node, int64_t value) { node.number_ = value; }
   static void SetText(JsonNode& node, std::string text) { node.text_ = std::move(text); }
@@ -179,6 +172,11 @@ class JsonTree {
     node.tag_ = tag;
     node.text_.clear();
     node.children_.clear();
+  }
+
+ private:
+  static void Renumber(std::vector<JsonPtr>& children, size_t from) {
+    for (size_t k = from; k < children.size(); ++k) children[k]->index_ = k;
   }
 };
 

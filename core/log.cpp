@@ -46,10 +46,11 @@ void RotateLogFiles() {
     if (!FileExists(source)) continue;
     if (FileExists(target) && DeleteFile(target) != 0) {
       // A data folder that may not be written is the user's to mend.
+      int reason = errno;
       AbortForExternalProblem(
           "Can't delete log file '%s' in '%s' (%s). Please make sure that the folder can be "
           "written.",
-          target.c_str(), CurrentDirectory().c_str(), std::strerror(errno));
+          target.c_str(), CurrentDirectory().c_str(), std::strerror(reason));
     }
     std::rename(source.c_str(), target.c_str());
   }

@@ -243,8 +243,19 @@ struct ParserState {
   int regex_count = 0;
   long long regex_size = 0;
   bool regex_budget_spent = false;
-  std::vector<std::string> problems;  // one line-numbered text per bad line
+  // One line-numbered text per bad line, as many as a notice lists; the
+  // rest are only counted.
+  std::vector<std::string> problems;
+  int unlisted_problems = 0;
 };
+
+void AddProblem(ParserState& state, std::string text) {
+  if (static_cast<int>(state.problems.size()) < kListedProblemLimit) {
+    state.problems.push_back(std::move(text));
+  } else {
+    ++state.unlisted_problems;
+  }
+}
 
 // A piece of the user's line as a notice may show it: short, and without
 // bytes the terminal would take for commands.
@@ -281,7 +292,7 @@ void ApplyDirective(const std::string& directive, int line_number, ParserState& 
     state.color = color;
     state.suppress = false;
   } else {
-    state.problems.push_back(Format("Invalid command/color '%s' in line %d of file '%s'.",
+    AddProblem(state, Format("Invalid command/color '%s' in line %d of file '%s'.",
                                     QuotedPiece(directive).c_str(), line_number,
                                     kMessageColorsFileName));
   }
@@ -303,7 +314,7 @@ void ParsePatternLine(const std::string& line, int line_number, ParserState& sta
     if (state.regex_budget_spent) return;
     std::string risk = RegexRiskReason(pattern);
     if (!risk.empty()) {
-      state.problems.push_back(Format("Refused the regular expression on line %d of file '%s': %s.",
+      AddProblem(state, Format("Refused the regular expression on line %d of file '%s': %s.",
                                       line_number, kMessageColorsFileName, risk.c_str()));
       return;
     }
@@ -311,7 +322,7 @@ void ParsePatternLine(const std::string& line, int line_number, ParserState& sta
     if (state.regex_count + 1 > kRegexRuleLimit ||
         state.regex_size + size > kRegexSizeBudget) {
       state.regex_budget_spent = true;
-      state.problems.push_back(Format(
+      AddProblem(state, Format(
           "From line %d of file '%s' on, regular expressions are ignored: with them the "
           "expressions would be more than %d or larger than %d units in all.",
           line_number, kMessageColorsFileName, kRegexRuleLimit, kRegexSizeBudget));
@@ -319,7 +330,7 @@ void ParsePatternLine(const std::string& line, int line_number, ParserState& sta
     }
     rule.regex = std::make_unique<RegexPattern>();
     if (!rule.regex->Compile(pattern)) {
-      state.problems.push_back(Format("Invalid regular expression on line %d of file '%s'.",
+      AddProblem(state, Format("Invalid regular expression on line %d of file '%s'.",
                                       line_number, kMessageColorsFileName));
       return;
     }
@@ -333,7 +344,7 @@ void ParsePatternLine(const std::string& line, int line_number, ParserState& sta
 
 void ParseLine(std::string_view text, int line_number, ParserState& state) {
   if (text.size() > static_cast<size_t>(kMessageColorsLineLimit)) {
-    state.problems.push_back(Format("Line %d of file '%s' is longer than %d characters and is "
+    AddProblem(state, Format("Line %d of file '%s' is longer than %d characters and is "
                                     "ignored.",
                                     line_number, kMessageColorsFileName, kMessageColorsLineLimit));
     return;
@@ -350,17 +361,16 @@ void ParseLine(std::string_view text, int line_number, ParserState& state) {
 // Every bad line is told, but all of them together in the start-up's
 // system message rather than one wait each: a damaged file must not keep
 // the player at the keyboard.
-void ReportProblems(const std::vector<std::string>& problems) {
-  if (problems.empty()) return;
+void ReportProblems(const ParserState& state) {
+  if (state.problems.empty()) return;
   std::string notice = Format(
       "Some lines of your colored messages file '%s' could not be used and were ignored:\n",
       kMessageColorsFileName);
-  int listed = std::min(static_cast<int>(problems.size()), kListedProblemLimit);
-  for (int i = 0; i < listed; ++i) {
-    notice += "\n" + problems[i];
-    LogWarning("%s", problems[i].c_str());
+  for (const std::string& problem : state.problems) {
+    notice += "\n" + problem;
+    LogWarning("%s", problem.c_str());
   }
-  int more = static_cast<int>(problems.size()) - listed;
+  int more = state.unlisted_problems;
   if (more > 0) {
     std::string rest = Format("... and %d more line%s with problems.", more, more == 1 ? "" : "s");
     notice += "\n" + rest;
@@ -604,7 +614,7 @@ void ReadMessageColorsFile() {
   TextLineCursor lines(text);
   int line_number = 0;
   for (std::string_view line; lines.Next(line);) ParseLine(line, ++line_number, state);
-  ReportProblems(state.problems);
+  ReportProblems(state);
 }
 
 void WriteDefaultMessageColors() {
