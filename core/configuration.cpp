@@ -240,9 +240,13 @@ ConfigurationState& State() {
   return state;
 }
 
-ValueMap& Values() {
+// The value map, made on first use for at least `capacity` keys.
+ValueMap& Values(int capacity = kValueMapCapacity) {
   std::unique_ptr<ValueMap>& values = State().values;
-  if (!values) values = std::make_unique<ValueMap>(kValueMapCapacity, HashBytes, KeysAreEqual);
+  if (!values) {
+    values = std::make_unique<ValueMap>(std::max(capacity, kValueMapCapacity), HashBytes,
+                                        KeysAreEqual);
+  }
   return *values;
 }
 
@@ -302,6 +306,8 @@ std::string FilePathInUse() {
 
 void ReadConfigText(const std::string& text, const std::string& name) {
   State().line_number = 0;
+  // A file of many keys makes the map large enough at once.
+  Values(static_cast<int>(std::count(text.begin(), text.end(), '\n')) + kOptionCount);
   TextLineCursor lines(text);
   for (std::string_view line; lines.Next(line);) {
     int number = ++State().line_number;
