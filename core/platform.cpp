@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -93,6 +94,11 @@ void SetUserId(int id) {
 }
 
 int GetProcessId() { return static_cast<int>(getpid()); }
+
+bool IsProcessRunning(int pid) {
+  if (pid <= 0) return false;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 void SleepHundredths(int hundredths) {
   if (hundredths > 0) usleep(static_cast<useconds_t>(hundredths) * 10000);

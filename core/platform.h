@@ -22,6 +22,8 @@ int GetUserId();
 int GetEffectiveUserId();
 void SetUserId(int id);
 int GetProcessId();
+// Whether a process of that id exists (also one of another user).
+bool IsProcessRunning(int pid);
 void SleepHundredths(int hundredths);
 
 int64_t CurrentTime();

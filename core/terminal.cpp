@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/colors.h"
@@ -276,7 +277,17 @@ void StartScreen() {
     if (screen == nullptr) {
       MapHeight = kFailedScreenHeight;
       MapWidth = kFailedScreenWidth;
-      FatalError("Could not install ncurses.");
+      // A missing or unknown terminal type is the environment's, not ours.
+      const char* type = std::getenv("TERM");
+      if (type == nullptr || type[0] == '\0') {
+        AbortForExternalProblem(
+            "Could not install ncurses: the variable TERM does not name the type of your "
+            "terminal. Please set it (for example TERM=xterm) and start VARN again.");
+      }
+      AbortForExternalProblem(
+          "Could not install ncurses for the terminal type '%s'. Please set TERM to the type of "
+          "your terminal (for example TERM=xterm) and start VARN again.",
+          type);
     }
   }
   set_term(screen);

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "core/folders.h"
+#include "core/user_text_file.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -37,6 +39,7 @@ class Configuration : public testing::Test {
   void SetUp() override {
     fs::create_directories(home_.data());
     SetPathSlot(DataFolder, home_.data());
+    SetPathSlot(StartFolder, home_.start());
     FinishConfiguration();
     SetConfigurationFileName("");
     SetUseConfigurationFile(true);
@@ -198,13 +201,34 @@ TEST_F(Configuration, WithoutConfigurationFileEveryOptionHasItsTableDefault) {
   EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Mine\n"));
 }
 
-TEST_F(Configuration, NamedConfigurationFileIsReadAndSaved) {
-  WriteFileText(home_.data() + "/mine.cfg", "Name = Named\n");
-  SetConfigurationFileName("mine.cfg");
-  InitializeConfiguration();
-  EXPECT_EQ(ConfigValue("Name"), "Named");
-  SaveConfigurationFile();
-  EXPECT_NE(ReadFileText(home_.data() + "/mine.cfg").find("Name"), std::string::npos);
+TEST_F(Configuration, NamedConfigurationFileIsReadAndSavedWhereTheUserNamedIt) {
+  // A relative name counts from the folder the game was started in, an
+  // absolute one is taken as it is; neither is looked for in the data folder.
+  WriteFileText(home_.data() + "/mine.cfg", "Name = InTheDataFolder\n");
+  fs::create_directories(home_.start() + "/sub");
+  WriteFileText(home_.start() + "/sub/mine.cfg", "Name = Named\n");
+  WriteFileText(home_.root() + "/elsewhere.cfg", "Name = Absolute\n");
+  struct Case {
+    std::string name;
+    std::string path;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"sub/mine.cfg", home_.start() + "/sub/mine.cfg", "Named"},
+      {"./sub/../sub/mine.cfg", home_.start() + "/sub/mine.cfg", "Named"},
+      {home_.root() + "/elsewhere.cfg", home_.root() + "/elsewhere.cfg", "Absolute"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FinishConfiguration();
+    SetConfigurationFileName(c.name);
+    InitializeConfiguration();
+    EXPECT_EQ(ConfigValue("Name"), c.value);
+    SetConfigValue("Fast_More", "true", true);
+    SaveConfigurationFile();
+    EXPECT_NE(ReadFileText(c.path).find("Fast_More"), std::string::npos);
+  }
+  EXPECT_EQ(ReadFileText(home_.data() + "/mine.cfg"), "Name = InTheDataFolder\n");
 }
 
 TEST_F(Configuration, MalformedFilesStopWithAClearMessage) {
@@ -240,6 +264,35 @@ TEST_F(Configuration, FilesThatCannotBeReadAreNeverReplaced) {
   EXPECT_TRUE(fs::is_directory(ConfigPath()));
   fs::remove(ConfigPath());
 
+  // Whatever keeps a file from being read stops the start; nothing replaces it.
+  struct Unusable {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string message;
+  };
+  const Unusable unusable[] = {
+      {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+       "The configuration file 'varn.cfg' in '.*' is not a plain file"},
+      {"link to itself", [](const std::string& path) { fs::create_symlink("varn.cfg", path); },
+       "Could not open the configuration file 'varn.cfg' in '.*' \\(Too many levels of symbolic "
+       "links\\)"},
+      {"larger than the bound",
+       [](const std::string& path) {
+         WriteFileText(path, kConfigurationVersionLine);
+         fs::resize_file(path, kUserTextFileLimit + 1);
+       },
+       "The configuration file 'varn.cfg' in '.*' is 1048577 bytes long"},
+  };
+  for (const Unusable& c : unusable) {
+    SCOPED_TRACE(c.name);
+    c.make(ConfigPath());
+    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+                "WARN  : " + c.message);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(ConfigPath())));
+    EXPECT_FALSE(fs::exists(ConfigPath() + ".0"));
+    fs::remove(ConfigPath());
+  }
+
   SetConfigurationFileName("missing.cfg");
   EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
               Literal("Could not open the specified configuration file 'missing.cfg'."));
@@ -253,6 +306,46 @@ TEST_F(Configuration, FilesThatCannotBeReadAreNeverReplaced) {
     chmod(ConfigPath().c_str(), 0600);
     EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Private\n"));
   }
+}
+
+TEST_F(Configuration, FilesFromOtherSystemsAreReadAsTheyAre) {
+  const std::string texts[] = {
+      "\xEF\xBB\xBF# DO NOT CHANGE: [Configuration file version 13]\nName = Marked\n",
+      "# DO NOT CHANGE: [Configuration file version 13]\r\nName = Marked\r\n",
+  };
+  for (const std::string& text : texts) {
+    FinishConfiguration();
+    WriteFileText(ConfigPath(), text);
+    InitializeConfiguration();
+    EXPECT_EQ(ConfigValue("Name"), "Marked");
+    EXPECT_EQ(ReadFileText(ConfigPath()), text);
+    EXPECT_FALSE(fs::exists(ConfigPath() + ".0"));
+    EXPECT_TRUE(TakeSystemMessages().empty());
+  }
+}
+
+TEST_F(Configuration, ManyKeysKeepOneEntryEachInByteOrder) {
+  std::string body;
+  for (int i = 0; i < 2000; ++i) body += "Key_" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  WriteConfig(body + "name = lower\n");
+  InitializeConfiguration();
+  EXPECT_EQ(ConfigValue("KEY_1999"), "1999");
+  SetConfigValue("KEY_7", "replaced", true);
+  SetConfigValue("Name", "upper", true);
+  std::vector<ConfigEntry> entries = ConfigEntries();
+  EXPECT_EQ(entries.size(), 2000u + kOptionCount);
+  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
+                             [](const ConfigEntry& a, const ConfigEntry& b) { return a.key < b.key; }));
+  int sevens = 0;
+  for (const ConfigEntry& entry : entries) {
+    if (entry.key == "KEY_7") {
+      EXPECT_EQ(entry.value, "replaced");
+    }
+    sevens += entry.key == "KEY_7" || entry.key == "Key_7";
+    EXPECT_NE(entry.key, "name");
+  }
+  EXPECT_EQ(sevens, 1);
+  EXPECT_EQ(ConfigValue("name"), "upper");
 }
 
 TEST_F(Configuration, ValidValuesFollowTheGrammarOfEachOption) {

@@ -132,7 +132,7 @@ TEST(Messages, ModeTwoShowsTheNewestHistoryBelowTheMap) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
-TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
+TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreSkipped) {
   TempHome home;
   fs::create_directories(home.data());
   WriteFileText(home.data() + "/varn.msg",
@@ -150,14 +150,8 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
                     ":no_regex\n");
   Terminal term(home, Driver("colors"));
 
-  ASSERT_TRUE(WaitForMessage(
-      term, "[ERROR: Invalid command/color 'Light red' in line 3 of file 'varn.msg'.] (more)"));
-  term.SendText(" ");
-  ASSERT_TRUE(WaitForMessage(
-      term, "[ERROR: Invalid regular expression on line 11 of file 'varn.msg'.] (more)"));
-  term.SendText(" ");
-
-  // Play goes on with the rules that are sound.
+  // Play goes on with the rules that are sound; the bad ones wait for no
+  // key (the start-up lists them in its system message) and are logged.
   ASSERT_TRUE(WaitForMessage(term, "Play goes on. (more)"));
   EXPECT_EQ(term.GetRowText(0), "The gate glows. The door groans. Play goes on. (more)");
   ScreenCell gate = term.GetCell(0, 4);
@@ -182,6 +176,11 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
     term.SendText(" ");
   }
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  const std::string log = ReadFileText(home.data() + "/varn.log");
+  EXPECT_TRUE(Contains(log, "WARN  : Invalid command/color 'Light red' in line 3 of file 'varn.msg'."))
+      << log;
+  EXPECT_TRUE(Contains(log, "WARN  : Invalid regular expression on line 11 of file 'varn.msg'."))
+      << log;
 }
 
 TEST(Messages, AMessageBufferSizeBelowFiftyStopsTheStart) {

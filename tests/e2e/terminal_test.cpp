@@ -67,15 +67,14 @@ TEST(TerminalScreen, TerminalThatCannotBeSetUpStopsThroughTheFailurePath) {
   TerminalOptions options = Driver({"wait"});
   options.term = "no-such-terminal";
   Terminal term(home, options);
-  ASSERT_TRUE(term.WaitForPrintedText("[PRESS ENTER TO CONTINUE]"));
-  EXPECT_TRUE(Contains(term.GetPrintedText(), "Fatal error:")) << term.GetPrintedText();
-  EXPECT_TRUE(Contains(term.GetPrintedText(), "\"Could not install ncurses.\""))
-      << term.GetPrintedText();
-  // The bug report instructions pause a few times more.
-  for (int enter = 0; enter < 6 && term.IsRunning(); ++enter) {
-    term.SendKey(Key::kEnter);
-    term.WaitForQuiet();
-  }
+  // A terminal type the system does not know is the environment's problem:
+  // one notice, one Enter, no bug report.
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  const std::string printed = Squeezed(term.GetPrintedText());
+  EXPECT_TRUE(Contains(printed, "VARN session aborted due to an external problem.")) << printed;
+  EXPECT_TRUE(Contains(printed, "Could not install ncurses for the terminal type "
+                                "'no-such-terminal'.")) << printed;
+  term.SendKey(Key::kEnter);
   EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
 }
 
