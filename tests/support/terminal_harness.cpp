@@ -468,6 +468,41 @@ bool Terminal::IsFinished() const {
               ShowText(text) + " to leave the screen", timeout, false);
 }
 
+::testing::AssertionResult Terminal::WaitForTexts(const std::vector<std::string>& shown,
+                                               const std::vector<std::string>& gone,
+                                               milliseconds timeout) {
+  std::string what;
+  for (const std::string& text : shown) what += (what.empty() ? "" : " and ") + ShowText(text);
+  if (!shown.empty()) what += " on the screen";
+  for (size_t i = 0; i < gone.size(); ++i) {
+    what += (i == 0 ? (shown.empty() ? "" : ", with ") : " and ") + ShowText(gone[i]);
+  }
+  if (!gone.empty()) what += " gone";
+  return Wait(
+      [&] {
+        const std::string screen = GetScreenText();
+        for (const std::string& text : shown) {
+          if (screen.find(text) == std::string::npos) return false;
+        }
+        for (const std::string& text : gone) {
+          if (screen.find(text) != std::string::npos) return false;
+        }
+        return true;
+      },
+      what, timeout, false);
+}
+
+::testing::AssertionResult Terminal::WaitForRow(int row, std::string_view text, milliseconds timeout) {
+  return Wait([&] { return GetRowText(row).find(text) != std::string::npos; },
+              "row " + std::to_string(row) + " to show " + ShowText(text), timeout, false);
+}
+
+::testing::AssertionResult Terminal::WaitForRowText(int row, std::string_view text,
+                                                    milliseconds timeout) {
+  return Wait([&] { return GetRowText(row) == text; },
+              "row " + std::to_string(row) + " to read exactly " + ShowText(text), timeout, false);
+}
+
 ::testing::AssertionResult Terminal::WaitForPrintedText(std::string_view text, milliseconds timeout) {
   return Wait([&] { return GetPrintedText().find(text) != std::string::npos; },
               ShowText(text) + " in the printed text", timeout, true);
