@@ -518,6 +518,28 @@ bool Terminal::IsFinished() const {
               "the output to pause for " + std::to_string(quiet.count()) + " ms", timeout, false);
 }
 
+ExitStatus Terminal::AnswerPromptsUntilExit(std::string_view prompt, milliseconds timeout) {
+  auto prompts_shown = [&] {
+    const std::string printed = GetPrintedText();
+    size_t count = 0;
+    for (size_t at = printed.find(prompt); at != std::string::npos; at = printed.find(prompt, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  for (size_t answered = 0;; ++answered) {
+    ::testing::AssertionResult ready =
+        Wait([&] { return IsFinished() || prompts_shown() > answered; },
+             "the program to end or to show " + ShowText(prompt), timeout, true);
+    if (!ready) {
+      ADD_FAILURE() << ready.message();
+      return status_;
+    }
+    if (IsFinished()) return status_;
+    SendKey(Key::kEnter);
+  }
+}
+
 ExitStatus Terminal::WaitForExit(milliseconds timeout) {
   ::testing::AssertionResult ended = Wait([&] { return IsFinished(); }, "the program to end", timeout, false);
   if (!ended) ADD_FAILURE() << ended.message();

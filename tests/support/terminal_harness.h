@@ -147,6 +147,10 @@ class Terminal {
   // key), never to pace the next step.
   ::testing::AssertionResult WaitForQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                                           std::chrono::milliseconds timeout = kDefaultWait);
+  // Answers every `prompt` of the printed text with Enter as it appears (a
+  // paging report), until the program ends; returns as WaitForExit.
+  ExitStatus AnswerPromptsUntilExit(std::string_view prompt,
+                                    std::chrono::milliseconds timeout = kDefaultWait);
   // Until the program has ended and all it wrote has been read. On timeout
   // the test fails (showing the screen) and the result is of kind kRunning.
   ExitStatus WaitForExit(std::chrono::milliseconds timeout = kDefaultWait);
