@@ -186,8 +186,15 @@ TEST_P(OutOfRangeTestLimits, BecomeTheLargest) {
   EXPECT_TRUE(Contains(run.printed, "[highest number: 250001]")) << run.printed;
 }
 
+std::string LimitName(const ::testing::TestParamInfo<const char*>& limit) {
+  const std::string text = limit.param + 2;
+  if (text.empty()) return "None";
+  return text[0] == '-' ? "Minus" + text.substr(1) : "Limit" + text;
+}
+
 INSTANTIATE_TEST_SUITE_P(CommandLine, OutOfRangeTestLimits,
-                         ::testing::Values("-t", "-tx", "-t1", "-t-5", "-t99999999999999999999"));
+                         ::testing::Values("-t", "-tx", "-t1", "-t-5", "-t99999999999999999999"),
+                         LimitName);
 
 struct BadOption {
   std::vector<std::string> arguments;
