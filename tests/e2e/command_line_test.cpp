@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,13 +140,6 @@ TEST(CommandLine, FoldersAreListedInTheirOrder) {
   EXPECT_TRUE(fs::is_empty(data + "/tmpdat"));
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST(CommandLine, RandomNumberHistogramIsWrittenToItsFile) {
   TempHome home;
   RunResult histogram = RunVarn(home, {"-t10"});
@@ -168,11 +161,16 @@ TEST(CommandLine, RandomNumberSeriesIsWrittenToItsFile) {
   RunResult series = RunVarn(home, {"-T5"});
   EXPECT_EQ(series.status, ExitedWith(0));
   EXPECT_TRUE(Contains(series.printed, "Results written to 'rngstest.txt'."));
-  std::vector<std::string> numbers = ReadLines(home.start() + "/rngstest.txt");
-  ASSERT_EQ(numbers.size(), 1000000u);
-  for (size_t i = 0; i < numbers.size(); i += 9973) {
-    EXPECT_TRUE(std::regex_match(numbers[i], std::regex("[0-5]"))) << numbers[i];
+  // A million lines of one number from 0 to 5 each, every number drawn.
+  const std::string numbers = ReadFileText(home.start() + "/rngstest.txt");
+  ASSERT_EQ(numbers.size(), 2000000u);
+  std::set<char> drawn;
+  for (size_t at = 0; at < numbers.size(); at += 2) {
+    ASSERT_TRUE(numbers[at] >= '0' && numbers[at] <= '5' && numbers[at + 1] == '\n')
+        << "line " << at / 2 + 1;
+    drawn.insert(numbers[at]);
   }
+  EXPECT_EQ(drawn.size(), 6u);
 }
 
 class OutOfRangeTestLimits : public ::testing::TestWithParam<const char*> {};

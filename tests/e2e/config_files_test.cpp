@@ -17,14 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A start that reaches the main menu and quits there.
-ExitStatus RunOnce(const TempHome& home) {
-  Terminal term(home);
-  EXPECT_TRUE(ReachMainMenu(term));
-  term.SendText("q");
-  return term.WaitForExit();
-}
-
 // Replaces the first line that starts with `prefix`.
 void ReplaceLine(const std::string& path, const std::string& prefix, const std::string& line) {
   std::string text = ReadFileText(path);
@@ -37,7 +29,7 @@ void ReplaceLine(const std::string& path, const std::string& prefix, const std::
 
 TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   TempHome home;
-  EXPECT_EQ(RunOnce(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
   const std::string kbd = ReadFileText(home.data() + "/varn.kbd");
   EXPECT_TRUE(cfg.starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
@@ -45,7 +37,7 @@ TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   EXPECT_NE(cfg.find("\nAuto_Save_Interval"), std::string::npos);
   EXPECT_NE(kbd.find("\nQIT:Q\n"), std::string::npos);
 
-  EXPECT_EQ(RunOnce(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
   EXPECT_EQ(ReadFileText(home.data() + "/varn.kbd"), kbd);
   EXPECT_FALSE(fs::exists(home.data() + "/varn.cfg.0"));
@@ -79,7 +71,7 @@ TEST(ConfigFiles, OutdatedConfigurationNeverReplacesAnEarlierCopy) {
   fs::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg.0", "earlier copy\n");
   WriteFileText(home.data() + "/varn.cfg", kOutdatedConfiguration);
-  EXPECT_EQ(RunOnce(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), "earlier copy\n");
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.1"), kOutdatedConfiguration);
   EXPECT_TRUE(ReadFileText(home.data() + "/varn.cfg")
@@ -129,7 +121,7 @@ class BrokenFiles : public ::testing::TestWithParam<BrokenFile> {};
 TEST_P(BrokenFiles, StopTheStartWithTheirMessage) {
   const BrokenFile& c = GetParam();
   TempHome home;
-  ASSERT_EQ(RunOnce(home), ExitedWith(2));
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   c.spoil(home.data());
   const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
   Terminal term(home);

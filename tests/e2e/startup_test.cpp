@@ -22,17 +22,9 @@ mode_t ModeOf(const std::string& path) {
   return status.st_mode & 0777;
 }
 
-// A start that reaches the main menu and quits there.
-ExitStatus RunToEnd(const TempHome& home) {
-  Terminal term(home);
-  EXPECT_TRUE(ReachMainMenu(term));
-  term.SendText("q");
-  return term.WaitForExit();
-}
-
 TEST(Startup, FirstRunSetsUpTheDataFolder) {
   TempHome home;
-  EXPECT_EQ(RunToEnd(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   const std::string data = home.data();
   for (const std::string& folder : {data, data + "/tmpdat", data + "/savedg"}) {
     EXPECT_TRUE(fs::is_directory(folder)) << folder;
@@ -58,7 +50,7 @@ TEST(Startup, ARunKeepsTheLogsOfNineEarlierRuns) {
   const std::string log = home.data() + "/varn.log";
   WriteFileText(log, "run 0\n");
   for (int n = 1; n <= 9; ++n) WriteFileText(log + "." + std::to_string(n), "run " + std::to_string(n) + "\n");
-  EXPECT_EQ(RunToEnd(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   for (int n = 1; n <= 9; ++n) {
     EXPECT_EQ(ReadFileText(log + "." + std::to_string(n)), "run " + std::to_string(n - 1) + "\n") << n;
   }

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/temp_home.h"
+
 namespace varn::test {
 
 namespace {
@@ -43,6 +45,13 @@ bool Shows(const Terminal& term, const char* text) {
     if (auto gone = term.WaitForTextGone(screens_before_menu[screen]); !gone) return gone;
   }
   return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
+}
+
+ExitStatus RunToMainMenuAndQuit(const TempHome& home) {
+  Terminal term(home);
+  EXPECT_TRUE(ReachMainMenu(term));
+  term.SendText("q");
+  return term.WaitForExit();
 }
 
 std::vector<std::string> RowHistory(const std::string& raw, int rows, int columns, int row) {

@@ -29,4 +29,7 @@ std::vector<std::string> RowHistory(const std::string& raw, int rows, int column
 // The same after the start menu was answered.
 ::testing::AssertionResult ContinueToMainMenu(Terminal& term);
 
+// Starts the game in `home`, goes to the main menu and quits there.
+ExitStatus RunToMainMenuAndQuit(const TempHome& home);
+
 }  // namespace varn::test
