@@ -1,5 +1,6 @@
 #include "core/platform.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -77,6 +78,22 @@ void InstallSignalHandlers() {
   for (int signal_number : {SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS}) {
     Install(signal_number, FatalSignalHandler);
   }
+}
+
+bool SleepUntilInputUnless(const std::function<bool()>& ready) {
+  sigset_t held;
+  sigset_t previous;
+  sigemptyset(&held);
+  for (int signal_number : {SIGHUP, SIGTERM, SIGWINCH}) sigaddset(&held, signal_number);
+  sigprocmask(SIG_BLOCK, &held, &previous);
+  bool input = true;
+  if (!ready()) {
+    // The held signals are let in only while ppoll sleeps.
+    pollfd standard_input{STDIN_FILENO, POLLIN, 0};
+    input = ppoll(&standard_input, 1, nullptr, &previous) > 0;
+  }
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  return input;
 }
 
 int PendingTerminationSignal() { return pending_termination_signal; }

@@ -98,8 +98,23 @@ int ReadTerminalKey() {
   }
   int interrupted = 0;
   while (true) {
-    errno = 0;
-    int key = wgetch(stdscr);
+    // A key already typed is taken without waiting; the wait for the next
+    // one starts only after the look for a termination request, and a
+    // request arriving in between still ends it at once.
+    int key = ERR;
+    const bool input = SleepUntilInputUnless([&] {
+      if (PendingTerminationSignal() != 0) return true;
+      wtimeout(stdscr, 0);
+      key = wgetch(stdscr);
+      wtimeout(stdscr, -1);
+      return key != ERR;
+    });
+    EndProgramIfTerminationRequested();
+    if (key == ERR) {
+      if (!input) continue;  // a signal (a resize, say) ended the wait
+      errno = 0;
+      key = wgetch(stdscr);
+    }
     if (key == kKeyResize) {
       AbsorbResize();
       continue;

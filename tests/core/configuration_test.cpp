@@ -231,12 +231,13 @@ TEST_F(Configuration, NamedConfigurationFileIsReadAndSavedWhereTheUserNamedIt) {
   EXPECT_EQ(ReadFileText(home_.data() + "/mine.cfg"), "Name = InTheDataFolder\n");
 }
 
-TEST_F(Configuration, MalformedFilesStopWithAClearMessage) {
-  struct Case {
-    std::string body;
-    std::string message;
-  };
-  const Case cases[] = {
+struct MalformedFile {
+  std::string body;
+  std::string message;
+};
+
+std::vector<MalformedFile> MalformedFileCases() {
+  return {
       {"AUTO_SAVE_INTERVAL = 500\nAuto_Save_Interval = 700\n",
        "Duplicate definition for id 'Auto_Save_Interval' [500/700]."},
       {"Colored_PC true\n", "Missing '=' in line 2 of file 'varn.cfg'."},
@@ -249,21 +250,26 @@ TEST_F(Configuration, MalformedFilesStopWithAClearMessage) {
        "Line 2 of file 'varn.cfg' contains an invalid character (code 0)."},
       {"Name = \x01\x02junk\n", "Line 2 of file 'varn.cfg' contains an invalid character (code 1)."},
   };
-  for (const Case& c : cases) {
-    WriteConfig(c.body);
-    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
-                Literal(c.message))
-        << c.message;
-  }
 }
 
-TEST_F(Configuration, FilesThatCannotBeReadAreNeverReplaced) {
+class MalformedFiles : public Configuration, public testing::WithParamInterface<MalformedFile> {};
+
+TEST_P(MalformedFiles, StopWithAClearMessage) {
+  WriteConfig(GetParam().body);
+  EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+              Literal(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuration, MalformedFiles, testing::ValuesIn(MalformedFileCases()));
+
+TEST_F(Configuration, AConfigurationThatIsNoPlainFileStopsAndIsKept) {
   fs::create_directories(ConfigPath());
   EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
               "The configuration file 'varn.cfg' in '.*' is not a plain file");
   EXPECT_TRUE(fs::is_directory(ConfigPath()));
-  fs::remove(ConfigPath());
+}
 
+TEST_F(Configuration, AnUnusableConfigurationStopsAndIsKept) {
   // Whatever keeps a file from being read stops the start; nothing replaces it.
   struct Unusable {
     const char* name;
@@ -292,20 +298,22 @@ TEST_F(Configuration, FilesThatCannotBeReadAreNeverReplaced) {
     EXPECT_FALSE(fs::exists(ConfigPath() + ".0"));
     fs::remove(ConfigPath());
   }
+}
 
+TEST_F(Configuration, AMissingNamedConfigurationStops) {
   SetConfigurationFileName("missing.cfg");
   EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
               Literal("Could not open the specified configuration file 'missing.cfg'."));
-  SetConfigurationFileName("");
+}
 
-  if (getuid() != 0) {  // the superuser reads every file
-    WriteConfig("Name = Private\n");
-    chmod(ConfigPath().c_str(), 0200);
-    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
-                "Could not open the configuration file 'varn.cfg'");
-    chmod(ConfigPath().c_str(), 0600);
-    EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Private\n"));
-  }
+TEST_F(Configuration, AnUnreadableConfigurationStopsAndIsKept) {
+  if (getuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  WriteConfig("Name = Private\n");
+  chmod(ConfigPath().c_str(), 0200);
+  EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+              "Could not open the configuration file 'varn.cfg'");
+  chmod(ConfigPath().c_str(), 0600);
+  EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Private\n"));
 }
 
 TEST_F(Configuration, FilesFromOtherSystemsAreReadAsTheyAre) {

@@ -171,40 +171,48 @@ TEST(Folders, BoundedReadTakesOnlyPlainFilesUpToTheLimit) {
   EXPECT_EQ(ReadBoundedFile("loop", 10).error_number, ELOOP);
 }
 
-TEST(FoldersDeathTest, UnusableFoldersStopWithAClearMessage) {
-  struct Case {
-    const char* name;
-    void (*prepare)(const TempHome&);
-    const char* message;
-  };
-  const Case cases[] = {
-      {"file where the data folder belongs",
+struct UnusableFolder {
+  const char* name;
+  void (*prepare)(const TempHome&);
+  const char* message;
+};
+
+const UnusableFolder kUnusableFolders[] = {
+      {"FileWhereTheDataFolderBelongs",
        [](const TempHome& h) { WriteFileText(h.data(), "not a folder"); },
        "Couldn't create data file directory '.*/home/.varn.data' \\[IS\\]"},
-      {"file where the save folder belongs",
+      {"FileWhereTheSaveFolderBelongs",
        [](const TempHome& h) {
          fs::create_directories(h.data());
          WriteFileText(h.data() + "/savedg", "");
        },
        "Couldn't create save file directory"},
-      {"missing parent of the home folder",
+      {"MissingParentOfTheHomeFolder",
        [](const TempHome& h) { setenv("HOME", (h.root() + "/no/such/home").c_str(), 1); },
        "Couldn't create data file directory '.*/no/such/home/.varn.data'"},
-      {"a very long home folder",
+      {"AVeryLongHomeFolder",
        [](const TempHome& h) {
          std::string deep = h.root();
          for (int i = 0; i < 4; ++i) deep += "/" + std::string(200, 'h');
          setenv("HOME", deep.c_str(), 1);
        },
        "Couldn't create data file directory '.*hhhhhhhh/.varn.data' \\[IS\\]"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempHome home;
-    c.prepare(home);
-    EXPECT_EXIT((QuietFailure(), SetUpUserFolders()), testing::ExitedWithCode(1), c.message);
-  }
+};
+
+class UnusableFoldersDeathTest : public testing::TestWithParam<UnusableFolder> {};
+
+TEST_P(UnusableFoldersDeathTest, StopWithAClearMessage) {
+  TempHome home;
+  GetParam().prepare(home);
+  EXPECT_EXIT((QuietFailure(), SetUpUserFolders()), testing::ExitedWithCode(1), GetParam().message);
 }
+
+std::string UnusableFolderName(const testing::TestParamInfo<UnusableFolder>& folder) {
+  return folder.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FoldersDeathTest, UnusableFoldersDeathTest,
+                         testing::ValuesIn(kUnusableFolders), UnusableFolderName);
 
 TEST(FoldersDeathTest, StartingInsideTheTemporaryFolderIsRefused) {
   TempHome home;
@@ -221,6 +229,11 @@ TEST(FoldersDeathTest, DirectoryStackHoldsSixFolders) {
   EXPECT_EXIT((QuietFailure(), SaveCurrentDirectory()), testing::ExitedWithCode(1),
               "Directory stack overflow in 'SaveCurrentDirectory'\\.");
   for (int i = 0; i < kDirectoryStackDepth; ++i) RestoreCurrentDirectory();
+}
+
+TEST(FoldersDeathTest, RestoringFromAnEmptyDirectoryStackStops) {
+  TempHome home;
+  SetUpUserFolders();
   EXPECT_EXIT((QuietFailure(), RestoreCurrentDirectory()), testing::ExitedWithCode(1),
               "Directory stack empty in 'RestoreCurrentDirectory'\\.");
 }

@@ -506,25 +506,45 @@ TEST_F(JsonObjectFileTest, FailedSaveKeepsTheLastGoodFile) {
 
 using test::QuietFailure;
 
-TEST(JsonDeathTest, MisuseOfATreeStopsWithAJsonMessage) {
+struct TreeMisuse {
+  const char* name;
+  void (*misuse)();
+  const char* message;
+};
+
+const TreeMisuse kTreeMisuses[] = {
+    {"AppendToNoArray", [] { JsonAppendElement(nullptr, JsonNewBool(true)); },
+     "JSON: array must not be null\\."},
+    {"AppendToAnObject", [] { JsonAppendElement(JsonNewObject().get(), JsonNewBool(true)); },
+     "JSON: object tag is not JSON_ARRAY but 5"},
+    {"AddMemberToNoObject", [] { JsonAppendMember(nullptr, "k", JsonNewBool(true)); },
+     "JSON: object must not be null\\."},
+    {"SetMemberOfAnArray", [] { JsonSetInt32(JsonNewArray().get(), "k", 1); },
+     "JSON: object tag is not JSON_OBJECT but 4"},
+    {"TypedObjectOfVersionZero", [] { JsonNewTypedObject("log", 0); },
+     "Object version must be 1 or greater instead of 0\\."},
+    {"SaveNoObject",
+     [] {
+       MemorySink sink;
+       SaveJsonChunk(sink, nullptr, "while saving map");
+     },
+     "JSON object is NULL \\(while saving map\\)\\."},
+};
+
+class TreeMisuseDeathTest : public testing::TestWithParam<TreeMisuse> {};
+
+TEST_P(TreeMisuseDeathTest, StopsWithAJsonMessage) {
   TempHome home;
   SetUpUserFolders();
-  JsonPtr object = JsonNewObject();
-  JsonPtr array = JsonNewArray();
-  EXPECT_EXIT((QuietFailure(), JsonAppendElement(nullptr, JsonNewBool(true))),
-              testing::ExitedWithCode(1), "JSON: array must not be null\\.");
-  EXPECT_EXIT((QuietFailure(), JsonAppendElement(object.get(), JsonNewBool(true))),
-              testing::ExitedWithCode(1), "JSON: object tag is not JSON_ARRAY but 5");
-  EXPECT_EXIT((QuietFailure(), JsonAppendMember(nullptr, "k", JsonNewBool(true))),
-              testing::ExitedWithCode(1), "JSON: object must not be null\\.");
-  EXPECT_EXIT((QuietFailure(), JsonSetInt32(array.get(), "k", 1)), testing::ExitedWithCode(1),
-              "JSON: object tag is not JSON_OBJECT but 4");
-  EXPECT_EXIT((QuietFailure(), JsonNewTypedObject("log", 0)), testing::ExitedWithCode(1),
-              "Object version must be 1 or greater instead of 0\\.");
-  MemorySink sink;
-  EXPECT_EXIT((QuietFailure(), SaveJsonChunk(sink, nullptr, "while saving map")),
-              testing::ExitedWithCode(1), "JSON object is NULL \\(while saving map\\)\\.");
+  EXPECT_EXIT((QuietFailure(), GetParam().misuse()), testing::ExitedWithCode(1), GetParam().message);
 }
+
+std::string TreeMisuseName(const testing::TestParamInfo<TreeMisuse>& misuse) {
+  return misuse.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(JsonDeathTest, TreeMisuseDeathTest, testing::ValuesIn(kTreeMisuses),
+                         TreeMisuseName);
 
 }  // namespace
 }  // namespace varn
