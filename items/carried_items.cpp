@@ -143,6 +143,8 @@ int MaterialSturdinessAtBodyPart(int body_part) {
   }
 }
 
+int GetArmorMaterialResistance(int body_part) { return MaterialSturdinessAtBodyPart(body_part); }
+
 bool MoneyBeltStopsTheft() {
   if (ItemTypeAtBodyPart(kGirdlePart) != kMoneyBeltKind) return false;
   const int status = StatusAtBodyPart(kGirdlePart);

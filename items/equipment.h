@@ -133,6 +133,8 @@ Item* GetWieldedHammer();
 int WieldedActiveItemStatusValue(int kind, int blessed_value, int uncursed_value, int cursed_value,
                                  int default_value);
 int MaterialSturdinessAtBodyPart(int body_part);
+// The same sturdiness, as the wear of monster attacks asks for it.
+int GetArmorMaterialResistance(int body_part);
 bool MoneyBeltStopsTheft();
 
 int CountWornItemsWithProperty(uint32_t property);
