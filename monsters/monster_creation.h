@@ -19,5 +19,9 @@ void ResetMonsterDeathCounts();
 void EmpowerMonster(Monster* monster, int levels, int quiet);
 // A fungoid kind for a spawning slimy pool.
 int RandomFungoidType();
+// A random monster kind for a danger level (statues and figurines).
+int RandomMonsterType(int danger);
+// The monster kind of a new corpse at the current danger level.
+int RandomCorpseType();
 
 }  // namespace varn

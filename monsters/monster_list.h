@@ -22,6 +22,11 @@ void ResetMonsterModule();
 
 // The live monster of the current level with that serial number, or none.
 Monster* FindMonsterBySerial(int serial);
+// A walk over every monster of the level; the monster just returned may be
+// deleted during the walk. Walks do not nest.
+void BeginMonsterIteration();
+bool IsMonsterIterationDone();
+Monster* NextIteratedMonster();
 // The first monster of the kind on the level, or none.
 Monster* LocateMonsterOfType(int type);
 
@@ -38,5 +43,9 @@ std::string GetMonsterIndefiniteName(const Monster* monster);
 
 // Puts the monster on the square; null when it cannot stand there.
 Monster* PlaceMonster(int x, int y, Monster* monster);
+// The display colour of a monster kind (corpses and the monster memory show
+// it too), and whether the kind shimmers in changing colours.
+int MonsterTypeColor(int type);
+bool IsShimmeringMonsterType(int type);
 
 }  // namespace varn

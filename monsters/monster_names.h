@@ -9,5 +9,6 @@ struct Monster;
 
 std::string GetMonsterIndefiniteNameCapitalized(const Monster* monster);  // "A goblin"
 std::string GetMonsterPronounCapitalized(const Monster* monster);         // "He", "She", "It"
+std::string GetMonsterDefiniteName(const Monster* monster);               // "the goblin"
 
 }  // namespace varn

@@ -13,6 +13,7 @@
 namespace varn {
 
 inline constexpr int kGameOptionCount = 7;
+inline constexpr int kUncursedWordSize = 300;
 
 struct GameState {
   PCIdentity Identity;                                             // rows 1-4
@@ -47,7 +48,8 @@ struct GameState {
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
   // rows 70-72: stairs and quest words
   int32_t CharacterCreationActive;                                 // 73
-  // rows 74-75: SaveCount, the game's artifact
+  // row 74: SaveCount
+  int32_t GameArtifactKind;                                        // 75: the artifact chosen for this game
   int32_t PCIsCrowned;                                             // 76
   // rows 77-79: religion and command words
   PCCorruption Corruption;                                         // 80-81
@@ -91,7 +93,9 @@ struct GameState {
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
   // rows 117-118: walking words
   int32_t WalkActive;                                              // 119
-  // rows 120-127: walking and item words
+  // rows 120-125: walking words
+  char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
+  int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy; with item, spell, trap and missile words
   int32_t MultiTurnActionRunning;                                  // 128
   int32_t MudInFaceFlag;                                           // 129
   int32_t DustInFaceFlag;  // three further PC words follow

@@ -26,6 +26,7 @@
 #include "core/windows.h"
 #include "items/alchemy.h"
 #include "items/equipment.h"
+#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "monsters/boss_monsters.h"

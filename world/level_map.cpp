@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "items/item_colors.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "records/challenge_game.h"
@@ -165,6 +166,7 @@ void FreeLevelMap() {
 void ReallocateLevelMap() {
   FreeLevelMap();
   InitMapper();
+  ReallocateItemMap();
 }
 
 void ResetLevelMap() {

@@ -11,6 +11,7 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"

@@ -11,6 +11,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "tests/support/temp_home.h"
@@ -31,6 +32,7 @@ class WorldTest : public testing::Test {
     ResetLevelMap();
     InitMonsterModule();
     InitMapper();
+    AllocateItemMap();
     InitTracking();
     Game.CurrentLevelRow = 3;
     Game.CurrentLevelColumn = 0;
@@ -45,6 +47,7 @@ class WorldTest : public testing::Test {
     ClearCapturedMessages();
     ClearForcedMore();
     FreeTracking();
+    FreeItemMap();
     FreeLevelMap();
     ResetLevelMap();
     MapWidth = saved_width_;
