@@ -59,5 +59,8 @@ bool FightsInDuelistStyle();
 bool CarriesSkillKit(int skill);
 // The shop price of the unpaid items carried (64-bit).
 int64_t UnpaidCarriedItemsPrice();
+// Random luck and bad-luck values of the PC (bad luck is a positive penalty).
+int RollLuck();
+int RollBadLuck();
 
 }  // namespace varn

@@ -34,5 +34,8 @@ bool HandsAreEmpty() { return true; }
 bool FightsInDuelistStyle() { return Game.Identity.classIndex == kDuelist; }
 bool CarriesSkillKit(int) { return false; }
 int64_t UnpaidCarriedItemsPrice() { return 0; }
+// Nothing worn brings luck or bad luck.
+int RollLuck() { return 0; }
+int RollBadLuck() { return 0; }
 
 }  // namespace varn

@@ -5,5 +5,6 @@ namespace varn {
 
 bool IsAttendedShopUnseen(int, int) { return false; }
 bool ShopRoomHasOtherKnownItem(int, int) { return false; }
+std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
 
 }  // namespace varn

@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_values.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"

@@ -14,6 +14,7 @@
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
 #include "town/magic_statues.h"

@@ -11,7 +11,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
-#include "monsters/monster_list.h"
+#include "monsters/monster_creation.h"
 #include "session/game_state.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"
