@@ -186,7 +186,10 @@ int64_t MonsterExperienceValue(const Monster* m) {
   if (ability(kMonsterAbilityCorruptingTouch)) {
     total += u * std::max<int64_t>(1, power(kMonsterAbilityCorruptingTouch) / 4);
   }
-  if (m->regeneration_interval <= 9) total += u * ((10 - m->regeneration_interval) >> 1);
+  // A monster without regeneration (-1) earns nothing here.
+  if (m->regeneration_interval >= 0 && m->regeneration_interval <= 9) {
+    total += u * ((10 - m->regeneration_interval) >> 1);
+  }
 
   // 8. Further defenses.
   if (defense(kMonsterDefenseSeesInvisible)) total += 2 * u;

@@ -120,8 +120,8 @@ std::string FormatMonsterDefiniteName(const Monster* monster, int type) {
         name.find(", the ") != std::string::npos) {
       article = IsVowelStart(description) ? "an" : "a";
     }
-    return Format("%s, %s %s%s", name.c_str(), article.c_str(), description.c_str(),
-                  plain_names ? "" : "~");
+    // Built by hand: the formatter would already apply the marker's rule.
+    return name + ", " + article + " " + description + (plain_names ? "" : "~");
   }
   return "the " + description;
 }
