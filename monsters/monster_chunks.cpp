@@ -140,12 +140,18 @@ std::string FindRecordProblem(const Monster& m, bool on_map) {
   int rows = MapRows();
   bool placed = IsOnMap(m.x, m.y);
   bool unplaced = m.x == -1 && m.y == -1;
-  if (on_map ? !placed : !(placed || unplaced)) return problem("the column", m.x);
-  if (!IsCoordinate(m.previous_x, width) || !IsCoordinate(m.previous_y, rows)) {
-    return problem("the previous column", m.previous_x);
+  if (on_map ? !placed : !(placed || unplaced)) {
+    return IsCoordinate(m.x, width) && m.x != -1 ? problem("the row", m.y)
+                                                  : problem("the column", m.x);
   }
-  if (!IsCoordinate(m.home_x, width) || !IsCoordinate(m.home_y, rows)) {
-    return problem("the home column", m.home_x);
+  const std::pair<const char*, int> coordinates[] = {
+      {"the previous column", m.previous_x}, {"the previous row", m.previous_y},
+      {"the home column", m.home_x}, {"the home row", m.home_y}};
+  for (size_t k = 0; k < std::size(coordinates); ++k) {
+    int limit = k % 2 == 0 ? width : rows;
+    if (!IsCoordinate(coordinates[k].second, limit)) {
+      return problem(coordinates[k].first, coordinates[k].second);
+    }
   }
   return std::string();
 }

@@ -213,8 +213,10 @@ void RaiseByKills(Monster* m) {
   }
 }
 
+// A square for one of a new level's monsters. A square another monster took
+// is passed over, so that no placing ever clashes.
 bool IsFreePopulationSquare(int x, int y) {
-  if (!IsPassable(x, y)) return false;
+  if (!IsPassable(x, y) || IsMonsterAt(x, y)) return false;
   if (x == Game.Vitals.x && y == Game.Vitals.y) return false;
   int tile = GetTile(x, y);
   if (tile == kTileWater || tile == kTileFixedMapBorder || tile == kTileLava) return false;
@@ -584,10 +586,8 @@ void PopulateLevel(int danger) {
         break;
       }
     }
-    // No square found, or one another monster took: this monster stays away.
-    if (x < 0 || IsMonsterAt(x, y)) continue;
-    Monster* monster = CreatePopulationMonster(danger);
-    PlaceMonster(x, y, monster);
+    if (x < 0) continue;  // no square found: one monster fewer
+    PlaceMonster(x, y, CreatePopulationMonster(danger));
   }
 }
 
