@@ -1,7 +1,8 @@
-// A monster put onto a square that another monster holds, through the
-// monster-stack driver (tests/drivers/monster_stack.cpp): the report of the
-// internal error, one waiting line after the other, then the occupant still
-// on its square and the newcomer gone.
+// Monsters as a player meets them, through the monsters driver
+// (tests/drivers/monsters.cpp): a monster put onto a square that another
+// monster holds (the report of the internal error, one waiting line after
+// the other, then the occupant still on its square and the newcomer gone),
+// and the companions screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,11 +20,13 @@ std::string MessageRows(const Terminal& term) {
   return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));
 }
 
-TEST(MonsterStack, ThePlacingReportsTheClashAndKeepsTheOccupant) {
+TerminalOptions Driver(const std::string& scene) {
+  return TerminalOptions{.program = DriverProgram("monsters"), .arguments = {scene}};
+}
+
+TEST(Monsters, PlacingOnATakenSquareReportsTheClashAndKeepsTheOccupant) {
   TempHome home;
-  TerminalOptions options;
-  options.program = DriverProgram("monster_stack");
-  Terminal term(home, options);
+  Terminal term(home, Driver("stack"));
   // Each message, by the parts that show it, in the order they come.
   const std::vector<std::vector<std::string>> messages = {
       {"*** An internal error has occurred!"},
@@ -49,6 +52,23 @@ TEST(MonsterStack, ThePlacingReportsTheClashAndKeepsTheOccupant) {
                              "the message \"" + parts.front() + "\" to go"));
   }
   ASSERT_TRUE(term.WaitForText("on the square: the goblin; orc placed: no; live monsters: 1"));
+  ASSERT_TRUE(term.WaitForText("press q"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(Monsters, TheCompanionsScreenListsTheWaitingAndThoseOnTheLevel) {
+  TempHome home;
+  Terminal term(home, Driver("companions"));
+  ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
+  EXPECT_EQ(term.GetRowText(0), std::string(34, '-') + "Companions " + std::string(28, '-'));
+  EXPECT_EQ(term.GetRowText(1), "");
+  EXPECT_EQ(term.GetRowText(2), "  a big dog");
+  EXPECT_EQ(term.GetRowText(3), "  Ok-Luth, the orc");
+  EXPECT_EQ(term.GetRowText(4), "  a wild cat");
+  EXPECT_FALSE(Contains(term.GetScreenText(), "goblin")) << "a goblin is no companion";
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("companions shown"));
   ASSERT_TRUE(term.WaitForText("press q"));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
