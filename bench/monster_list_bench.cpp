@@ -53,7 +53,9 @@ void BM_WalkTheMonsterList(benchmark::State& state) {
   }
   FreeMonsterModule();
 }
-BENCHMARK(BM_WalkTheMonsterList)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_WalkTheMonsterList)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

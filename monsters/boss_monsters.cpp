@@ -112,7 +112,8 @@ void InitBossMonsterList() {
   std::string problem = FindBossTableProblem(BossMonsterTable);
   if (!problem.empty()) FatalError("%s", problem.c_str());
   for (int i = 0; i < kBossCount; ++i) {
-    DrawFreshState(bosses.records[static_cast<size_t>(i)], BossMonsterTable[static_cast<size_t>(i)]);
+    DrawFreshState(bosses.records[static_cast<size_t>(i)],
+                   BossMonsterTable[static_cast<size_t>(i)]);
   }
   bosses.selection_on = true;
 }
@@ -125,7 +126,9 @@ void FreeBossMonsterList() {
 void DisableBossSelection() { bosses.selection_on = false; }
 void EnableBossSelection() { bosses.selection_on = true; }
 
-bool IsBossMonster(const Monster* monster) { return monster != nullptr && monster->boss_index != -1; }
+bool IsBossMonster(const Monster* monster) {
+  return monster != nullptr && monster->boss_index != -1;
+}
 
 int CountBossAbility(const Monster* monster, int code) {
   const BossMonsterDefinition* record = RecordOf(monster);
@@ -133,7 +136,9 @@ int CountBossAbility(const Monster* monster, int code) {
   return static_cast<int>(std::count(std::begin(record->codes), std::end(record->codes), code));
 }
 
-bool BossHasAbility(const Monster* monster, int code) { return CountBossAbility(monster, code) > 0; }
+bool BossHasAbility(const Monster* monster, int code) {
+  return CountBossAbility(monster, code) > 0;
+}
 
 int CountBossRecordAbility(int record, int code) {
   if (record < 0 || record >= kBossCount) return 0;
@@ -165,7 +170,8 @@ std::string DescribeBoss(const Monster* monster) {
     EndPlainMonsterNames();
     FatalError("%s is not a boss!", name.c_str());
   }
-  std::string text = record->kind_description_first != 0 ? GetMonsterDescriptionOfKind(monster) : "";
+  std::string text =
+      record->kind_description_first != 0 ? GetMonsterDescriptionOfKind(monster) : "";
   std::string_view own = record->description;
   if (monster->boss_index == kAndraBoss && Game.AndraRewardGiven != 0) {
     own = AndraRewardedDescription;
@@ -208,7 +214,8 @@ int GetBossExtraLevels(const Monster* monster) {
 }
 
 void MarkBossKilled(const Monster* monster) {
-  if (RecordOf(monster) != nullptr) bosses.records[static_cast<size_t>(monster->boss_index)].killed = 1;
+  if (RecordOf(monster) != nullptr)
+    bosses.records[static_cast<size_t>(monster->boss_index)].killed = 1;
 }
 
 int CountKilledBosses() {

@@ -71,8 +71,7 @@ bool GoesAlong(const Monster* monster, int kind) {
   if (type == 288 || type == 292 || type == 293) return false;  // eels and sharks
   if (monster->StuckInWeb != 0) {
     if (CanPCSeeMonster(monster)) {
-      PrintMessage("%s tries to follow you but remains %s",
-                   GetMonsterSubjectName(monster).c_str(),
+      PrintMessage("%s tries to follow you but remains %s", GetMonsterSubjectName(monster).c_str(),
                    PCCanSeeSquare(monster->x, monster->y) ? "stuck in the webs." : "stuck.");
     }
     return false;
@@ -133,7 +132,8 @@ bool HasWaitingCompanions() { return CompanionTable.count > 0; }
 bool IsCompanionOnLevel() {
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     const Monster* monster = node->monster;
-    if (monster->attitude == kAttitudeCompanion && GetMonsterAt(monster->x, monster->y) == monster) {
+    if (monster->attitude == kAttitudeCompanion &&
+        GetMonsterAt(monster->x, monster->y) == monster) {
       return true;
     }
   }
@@ -163,7 +163,7 @@ void GatherFollowers() {
       if (monster == nullptr || !GoesAlong(monster, kind)) continue;
       if (CanPCSeeMonster(monster)) {
         PrintMessage(monster->attitude == kAttitudeCompanion ? "%s follows you."
-                                                              : "%s decides to follow you.",
+                                                             : "%s decides to follow you.",
                      GetMonsterSubjectName(monster).c_str());
       }
       int slot = LowestFreeCompanionSlot();

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/message_line.h"
 #include "core/failure.h"
+#include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/companions.h"
@@ -127,7 +127,8 @@ std::string FindRecordProblem(const Monster& m, bool on_map) {
   };
   if (!IsValidMonsterType(m.type)) return problem("the monster type", m.type);
   if (m.ghost_index != -1) return problem("the ghost index", m.ghost_index);
-  if (m.boss_index < -1 || m.boss_index >= kBossRecords) return problem("the boss index", m.boss_index);
+  if (m.boss_index < -1 || m.boss_index >= kBossRecords)
+    return problem("the boss index", m.boss_index);
   if (m.InventoryHook < -1 || m.InventoryHook >= 2 * MapSquareCount()) {
     return problem("the inventory slot", m.InventoryHook);
   }
@@ -142,11 +143,12 @@ std::string FindRecordProblem(const Monster& m, bool on_map) {
   bool unplaced = m.x == -1 && m.y == -1;
   if (on_map ? !placed : !(placed || unplaced)) {
     return IsCoordinate(m.x, width) && m.x != -1 ? problem("the row", m.y)
-                                                  : problem("the column", m.x);
+                                                 : problem("the column", m.x);
   }
-  const std::pair<const char*, int> coordinates[] = {
-      {"the previous column", m.previous_x}, {"the previous row", m.previous_y},
-      {"the home column", m.home_x}, {"the home row", m.home_y}};
+  const std::pair<const char*, int> coordinates[] = {{"the previous column", m.previous_x},
+                                                     {"the previous row", m.previous_y},
+                                                     {"the home column", m.home_x},
+                                                     {"the home row", m.home_y}};
   for (size_t k = 0; k < std::size(coordinates); ++k) {
     int limit = k % 2 == 0 ? width : rows;
     if (!IsCoordinate(coordinates[k].second, limit)) {
@@ -294,6 +296,7 @@ bool LoadLevelMonstersChunk(ByteSource& file, std::string* error) {
       return false;
     }
   }
+  FitMonsterMapToLevel();
   SetLiveMonsterCount(0);
   for (Monster* monster : records) {
     // Each record takes a serial number of the counter, as every new one does.
@@ -412,7 +415,8 @@ bool LoadGlobalMonstersChunk(ByteSource& file, std::string* error) {
   // scheduled when they arrive on a level.
   FreeAllFollowersAndTravelers();
   for (size_t i = 0; i < read_companions.size(); ++i) {
-    CompanionTable.slots[i] = FollowerSlot{read_companions[i].monster, read_companions[i].inventory};
+    CompanionTable.slots[i] =
+        FollowerSlot{read_companions[i].monster, read_companions[i].inventory};
   }
   CompanionTable.count = companions;
   for (size_t i = 0; i < read_travelers.size(); ++i) {

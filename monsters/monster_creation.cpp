@@ -98,22 +98,47 @@ std::string InitialName(int type) {
 
 int InitialSummoningReserve(int type) {
   switch (type) {
-    case 165: case 221: case 295: return 100;
-    case 201: case 81: return 20;
-    case 82: case 395: return 16;
-    case 112: case 192: return 12;
-    case 180: return 36;
-    case 181: case 219: case 461: return 66;
-    case 114: case 182: return 33;
-    case 191: return 19;
-    case 209: return 18;
-    case 210: return 25;
-    case 216: case 405: return 30;
-    case 220: return 99;
-    case 373: return 1000;
-    case 406: return 24;
-    case 428: return 80;
-    default: return GetMonsterTypeLevel(type) / 5 + 10;
+    case 165:
+    case 221:
+    case 295:
+      return 100;
+    case 201:
+    case 81:
+      return 20;
+    case 82:
+    case 395:
+      return 16;
+    case 112:
+    case 192:
+      return 12;
+    case 180:
+      return 36;
+    case 181:
+    case 219:
+    case 461:
+      return 66;
+    case 114:
+    case 182:
+      return 33;
+    case 191:
+      return 19;
+    case 209:
+      return 18;
+    case 210:
+      return 25;
+    case 216:
+    case 405:
+      return 30;
+    case 220:
+      return 99;
+    case 373:
+      return 1000;
+    case 406:
+      return 24;
+    case 428:
+      return 80;
+    default:
+      return GetMonsterTypeLevel(type) / 5 + 10;
   }
 }
 
@@ -188,12 +213,11 @@ void ChooseLevel(Monster* m) {
     m->speed += dungeon_level;
     m->attitude = kAttitudeAggravated;
   } else {
-    int range = std::min(std::max(kind.level + 5, 2 * kind.level),
-                         std::max(1, dungeon_level - kind.level));
+    int range =
+        std::min(std::max(kind.level + 5, 2 * kind.level), std::max(1, dungeon_level - kind.level));
     m->level = 1 + Random(range);
     if (kind.level < dungeon_level - 3 && kind.frequency != 0) {
-      m->gained_levels +=
-          RollOpenEnded(6, (kind.level + std::min(PCLevel(), dungeon_level)) / 4);
+      m->gained_levels += RollOpenEnded(6, (kind.level + std::min(PCLevel(), dungeon_level)) / 4);
     }
   }
 }
@@ -248,8 +272,8 @@ void ReportMonsterChaos(int count) {
 }
 
 bool IsNoMonsterLevelKind(int kind) {
-  return IsOneOf(kind, {16, 24, 25, 27, 37, 40, 42, 43, 48, 50, 53, 54, 66, 68, 82, 85, 88, 89, 90,
-                        110, 115, 118, 122, 123, 124, 125, 126, 128});
+  return IsOneOf(kind, {16, 24, 25, 27, 37, 40,  42,  43,  48,  50,  53,  54,  66,  68,
+                        82, 85, 88, 89, 90, 110, 115, 118, 122, 123, 124, 125, 126, 128});
 }
 
 int PopulationCount(int danger) {
@@ -259,15 +283,27 @@ int PopulationCount(int danger) {
   if (kind == 103) n += 40;
   n += Random(std::max(3, Random(10) - danger / 10));
   switch (kind) {
-    case 0: case 107: case 116: return 2 * n;
-    case 3: return std::max(30, 2 * n);
-    case 49: return 30;
-    case 77: return 50;
-    case 105: case 121: return n + n / 2;
-    case 106: return 2 * n + n / 2;
-    case 108: return 3 * n;
-    case 109: return 4 * n;
-    default: return n;
+    case 0:
+    case 107:
+    case 116:
+      return 2 * n;
+    case 3:
+      return std::max(30, 2 * n);
+    case 49:
+      return 30;
+    case 77:
+      return 50;
+    case 105:
+    case 121:
+      return n + n / 2;
+    case 106:
+      return 2 * n + n / 2;
+    case 108:
+      return 3 * n;
+    case 109:
+      return 4 * n;
+    default:
+      return n;
   }
 }
 
@@ -352,8 +388,13 @@ Monster* CopyMonster(const Monster* monster) {
 int RollMonsterHitPoints(int type, int extra_dice) {
   const MonsterDefinition& kind = GetMonsterDefinition(type);
   int level = PCLevel();
-  int sides = level == 50 ? 9 : level > 40 ? 8 : level > 25 ? 7 : level > 15 ? 6
-                                  : level > 10 ? 5 : level > 5 ? 4 : 3;
+  int sides = level == 50  ? 9
+              : level > 40 ? 8
+              : level > 25 ? 7
+              : level > 15 ? 6
+              : level > 10 ? 5
+              : level > 5  ? 4
+                           : 3;
   if (IsUniqueType(type)) sides = std::max(sides, 7);
   int hit_points = RollDiceSum(kind.hit_dice + extra_dice, sides) + kind.hit_point_bonus;
   if (Game.GameOptions[kGameOptionMonsterStrength] == 0) {
@@ -386,11 +427,16 @@ int RandomInitialAttitude() {
 
 int RandomGenderOfType(int type) {
   switch (GetMonsterDefinition(type).gender_rule) {
-    case kMonsterGenderMale: return 0;
-    case kMonsterGenderFemale: return 1;
-    case kMonsterGenderMostlyMale: return Random(10) >= 8 ? 1 : 0;
-    case kMonsterGenderAlwaysFemale: return 1;
-    default: return 2;
+    case kMonsterGenderMale:
+      return 0;
+    case kMonsterGenderFemale:
+      return 1;
+    case kMonsterGenderMostlyMale:
+      return Random(10) >= 8 ? 1 : 0;
+    case kMonsterGenderAlwaysFemale:
+      return 1;
+    default:
+      return 2;
   }
 }
 
@@ -454,12 +500,13 @@ Monster* CreateMonster(int type) {
   m->Facing = Random(8);
   if (level_kind == kShopLevelKind && !IsAmbusher(m)) m->attitude = kAttitudeFriendly;
   m->flags = HasMonsterOwnName(m) ? kMonsterOwnName : 0;
-  m->gender = (type == 45 || type == 202 || type == 397) ? Game.Identity.gender
-                                                          : RandomGenderOfType(type);
+  m->gender =
+      (type == 45 || type == 202 || type == 397) ? Game.Identity.gender : RandomGenderOfType(type);
   if (level_kind == 49 && Random(2) == 0) m->flags |= kMonsterLeavesNothing;
   if (type == 106 && level_kind == 26) m->flags |= kMonsterLeavesNothing;
   if (type == 155) {
-    m->attitude = GetPCAlignmentGroup() == kMonsterChaotic ? kAttitudeAggravated : kAttitudePeaceful;
+    m->attitude =
+        GetPCAlignmentGroup() == kMonsterChaotic ? kAttitudeAggravated : kAttitudePeaceful;
   } else if (type == 268 && GetPCAlignmentGroup() == kMonsterLawful) {
     m->attitude = kAttitudeAggravated;
   }
@@ -508,7 +555,8 @@ Monster* CreateMonster(int type) {
   return m;
 }
 
-// ---- Creation helpers -----------------------------------------------------------------------------
+// ---- Creation helpers
+// -----------------------------------------------------------------------------
 
 Monster* CreateRandomUndead() { return CreateOneOf(UndeadTypes()); }
 Monster* CreateRandomLesserUndead() { return CreateOneOf(LesserUndeadTypes()); }

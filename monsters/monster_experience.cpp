@@ -105,11 +105,11 @@ int64_t MonsterExperienceValue(const Monster* m) {
   const bool sees_invisible = PCHasIntrinsic(kSeeInvisible);
 
   // 1-3. The base and its unit.
-  int64_t base = max_hp / 2 + 4 * static_cast<int64_t>(GetMonsterPV(m)) +
-                 std::max<int64_t>(0, GetMonsterDV(m) - 10) +
-                 static_cast<int64_t>(GetMonsterAttackCount(m)) *
-                     (GetMonsterMinDamage(m) + max_damage) +
-                 2 * (level - 1) + 2 * static_cast<int64_t>(kind.to_hit);
+  int64_t base =
+      max_hp / 2 + 4 * static_cast<int64_t>(GetMonsterPV(m)) +
+      std::max<int64_t>(0, GetMonsterDV(m) - 10) +
+      static_cast<int64_t>(GetMonsterAttackCount(m)) * (GetMonsterMinDamage(m) + max_damage) +
+      2 * (level - 1) + 2 * static_cast<int64_t>(kind.to_hit);
   base = std::max<int64_t>(1, base);
   if (m->invisibility_timer != 0 && !sees_invisible) base *= 2;
   const int64_t u = std::max<int64_t>(1, base / 10);

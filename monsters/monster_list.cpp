@@ -46,19 +46,19 @@ constexpr int kDistanceFromPC = 18;
 
 // The live monsters a level kind may hold; kind 4 is computed from the map.
 constexpr std::array<int, 129> kMonsterLimitByLevelKind = {
-    40,  120, 40,  120, 0,   40,  80,  120, 50,  120,  // 0..9
-    60,  120, 1000, 40, 120, 250, 0,   100, 80,  400,  // 10..19
-    40,  80,  120, 120, 0,   50,  200, 100, 100, 80,   // 20..29
-    80,  80,  80,  80,  80,  80,  80,  100, 80,  200,  // 30..39
-    80,  80,  1,   80,  80,  80,  80,  120, 5,   100,  // 40..49
-    0,   50,  20,  0,   80,  100, 100, 100, 100, 100,  // 50..59
-    100, 100, 150, 200, 30,  80,  50,  100, 100, 100,  // 60..69
-    100, 80,  80,  80,  80,  80,  80,  80,  60,  200,  // 70..79
-    100, 80,  200, 80,  80,  80,  80,  80,  40,  100,  // 80..89
-    0,   40,  40,  40,  40,  40,  40,  40,  40,  40,   // 90..99
-    40,  40,  100, 40,  40,  40,  40,  40,  40,  40,   // 100..109
-    0,   40,  40,  40,  40,  40,  40,  40,  40,  40,   // 110..119
-    100, 100, 100, 100, 60,  50,  50,  50,  50};       // 120..128
+    40,  120, 40,   120, 0,   40,  80,  120, 50,  120,  // 0..9
+    60,  120, 1000, 40,  120, 250, 0,   100, 80,  400,  // 10..19
+    40,  80,  120,  120, 0,   50,  200, 100, 100, 80,   // 20..29
+    80,  80,  80,   80,  80,  80,  80,  100, 80,  200,  // 30..39
+    80,  80,  1,    80,  80,  80,  80,  120, 5,   100,  // 40..49
+    0,   50,  20,   0,   80,  100, 100, 100, 100, 100,  // 50..59
+    100, 100, 150,  200, 30,  80,  50,  100, 100, 100,  // 60..69
+    100, 80,  80,   80,  80,  80,  80,  80,  60,  200,  // 70..79
+    100, 80,  200,  80,  80,  80,  80,  80,  40,  100,  // 80..89
+    0,   40,  40,   40,  40,  40,  40,  40,  40,  40,   // 90..99
+    40,  40,  100,  40,  40,  40,  40,  40,  40,  40,   // 100..109
+    0,   40,  40,   40,  40,  40,  40,  40,  40,  40,   // 110..119
+    100, 100, 100,  100, 60,  50,  50,  50,  50};       // 120..128
 
 struct MonsterListState {
   MonsterListNode head;
@@ -130,8 +130,8 @@ void ReportStackedMonsters(int x, int y, Monster* monster, const Monster* occupa
   ForceMoreForNextMessage();
   for (int k = 0; k < 3; ++k) Beep();
   ShowEndedLine("*** An internal error has occurred!");
-  ShowEndedLine(Format("*** Please report this problem to the Halvane team at %s.",
-                       kBugReportAddress));
+  ShowEndedLine(
+      Format("*** Please report this problem to the Halvane team at %s.", kBugReportAddress));
   ShowEndedLine("*** Please also note the following message...");
   ShowEndedLine(Format(
       "Stacking monsters (%s/%d {%u, %u} [%d,%d] with %s/%d [%d,%d]) at (%d, %d) is not allowed "
@@ -283,6 +283,12 @@ void AllocateMonsterMap() {
   }
   state.map_width = MapWidth;
   state.map_rows = MapHeight - 5;
+}
+
+void FitMonsterMapToLevel() {
+  if (state.map_width == MapWidth && state.map_rows == MapHeight - 5) return;
+  DeleteAllMonsters();
+  AllocateMonsterMap();
 }
 
 void FreeMonsterMap() {

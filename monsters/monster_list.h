@@ -55,6 +55,9 @@ void SetMonsterMapCell(int x, int y, Monster* monster);
 // The map for MapWidth x (MapHeight - 5) squares, all empty.
 void AllocateMonsterMap();
 void FreeMonsterMap();
+// A level of another size (a game saved on another screen) gets a map of its
+// own size; the monsters on the old one are deleted.
+void FitMonsterMapToLevel();
 
 // ---- Counting ------------------------------------------------------------------------
 int GetLiveMonsterCount();

@@ -161,7 +161,8 @@ std::string GetMonsterLookName(const Monster* monster) {
   if (monster == nullptr) FatalError("No monster to name available.");
   if (!PCCanSeeSquare(monster->x, monster->y)) return Random(2) == 0 ? "being" : "thing";
   if (monster->type == kShopkeeper) return ShopkeeperNameForLevel();
-  return (monster->sleep_timer != 0 ? "sleeping " : "") + GetMonsterBaseName(monster, monster->type);
+  return (monster->sleep_timer != 0 ? "sleeping " : "") +
+         GetMonsterBaseName(monster, monster->type);
 }
 
 std::string GetMonsterPronoun(const Monster* monster) {

@@ -58,9 +58,8 @@ uint32_t MonsterHasFlag(const Monster* monster, uint32_t mask) {
     uint32_t granted = mask & BossBreathMultipliers(GetBossLevel(monster));
     if (granted != 0) return granted;
   }
-  if ((mask & kMonsterFlagRange12) != 0 &&
-      (HasAnyBossCode(monster, kMissileBossCodes) ||
-       HasAnyBossCode(monster, kBreathingBossCodes))) {
+  if ((mask & kMonsterFlagRange12) != 0 && (HasAnyBossCode(monster, kMissileBossCodes) ||
+                                            HasAnyBossCode(monster, kBreathingBossCodes))) {
     return (kind.flags & mask) | kMonsterFlagRange12;
   }
   return kind.flags & mask;

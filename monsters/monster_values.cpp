@@ -42,7 +42,9 @@ constexpr int kAttackedReason = 5;
 
 int frightening_attacks = 0;
 
-const MonsterDefinition& KindOf(const Monster* monster) { return GetMonsterDefinition(monster->type); }
+const MonsterDefinition& KindOf(const Monster* monster) {
+  return GetMonsterDefinition(monster->type);
+}
 
 int Toughness() { return Game.GameOptions[kGameOptionMonsterStrength]; }
 int PCLevel() { return Game.Vitals.level; }
@@ -306,8 +308,8 @@ int RollMonsterDamageAt(int x, int y) {
       damage += rage;
     }
   }
-  damage += (monster->blessing_timer != 0 ? 2 : 0) + monster->gained_levels / 3 +
-            monster->damage_bonus;
+  damage +=
+      (monster->blessing_timer != 0 ? 2 : 0) + monster->gained_levels / 3 + monster->damage_bonus;
   damage += BossBonus(monster, 3, 3);
   if (BossHasAbility(monster, 42)) damage += std::max(3, damage * 3 / 10);
   if (Toughness() == 0) {
@@ -437,8 +439,7 @@ void MakeMonsterInvisible(Monster* monster, int turns) {
 }
 
 bool ConfuseMonster(Monster* monster, int turns) {
-  if (IsNotLiving(monster) ||
-      MonsterSpecialDefense(monster, kMonsterDefenseConfusionImmune) != 0) {
+  if (IsNotLiving(monster) || MonsterSpecialDefense(monster, kMonsterDefenseConfusionImmune) != 0) {
     return true;
   }
   monster->status_bits |= kMonsterStatusConfusion;
@@ -463,8 +464,7 @@ bool PutMonsterToSleep(Monster* monster, int turns) {
 }
 
 bool ParalyzeMonster(Monster* monster, int turns) {
-  if (IsNotLiving(monster) ||
-      MonsterSpecialDefense(monster, kMonsterDefenseParalysisImmune) != 0) {
+  if (IsNotLiving(monster) || MonsterSpecialDefense(monster, kMonsterDefenseParalysisImmune) != 0) {
     return true;
   }
   if (monster->paralysis_timer >= 0) {

@@ -1,6 +1,8 @@
 // The monsters' saved chunks: one monster (MSTR), a level's monsters
 // (LMST), the module's game-wide state (GMST) and the bosses (GBSS), and
 // how each reader refuses data the game could not have written.
+#include "monsters/monster_chunks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
-#include "monsters/monster_chunks.h"
 #include "monsters/monster_definition.h"
 #include "session/save_checksum.h"
 #include "tests/monsters/monster_fixture.h"
@@ -45,11 +46,11 @@ Monster DistinctRecord() {
   m.home_x = -1;
   m.home_y = -1;
   m.Facing = 6;
-  for (int32_t* field : {&m.to_hit_bonus, &m.damage_bonus, &m.dv_bonus, &m.regeneration_interval,
-                         &m.blessing_timer, &m.slowness_timer, &m.invisibility_timer, &m.revealed,
-                         &m.blindness_timer, &m.confusion_timer, &m.stun_timer, &m.sleep_timer,
-                         &m.paralysis_timer, &m.poison_strength, &m.poison_interval,
-                         &m.StuckInWeb, &m.MonsterRobbedMark, &m.SwappedThisTurn, &m.bleeding}) {
+  for (int32_t* field :
+       {&m.to_hit_bonus, &m.damage_bonus, &m.dv_bonus, &m.regeneration_interval, &m.blessing_timer,
+        &m.slowness_timer, &m.invisibility_timer, &m.revealed, &m.blindness_timer,
+        &m.confusion_timer, &m.stun_timer, &m.sleep_timer, &m.paralysis_timer, &m.poison_strength,
+        &m.poison_interval, &m.StuckInWeb, &m.MonsterRobbedMark, &m.SwappedThisTurn, &m.bleeding}) {
     *field = 100 + value++;
   }
   m.summoning_pause = 65000;
@@ -146,27 +147,26 @@ TEST_P(BadMonsterRecord, IsRefusedWithTheFieldNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadMonsterRecord,
-    testing::Values(
-        BadRecordCase{"Type", [](Monster& m) { m.type = 480; }, true,
-                      "The chunk 'MSTR' holds the monster type 480."},
-        BadRecordCase{"Ghost", [](Monster& m) { m.ghost_index = 0; }, true,
-                      "The chunk 'MSTR' holds the ghost index 0."},
-        BadRecordCase{"Boss", [](Monster& m) { m.boss_index = 147; }, true,
-                      "The chunk 'MSTR' holds the boss index 147."},
-        BadRecordCase{"Inventory", [](Monster& m) { m.InventoryHook = 2 * 80 * 20; }, true,
-                      "The chunk 'MSTR' holds the inventory slot 3200."},
-        BadRecordCase{"BaseKind", [](Monster& m) { m.base_kind = -14; }, true,
-                      "The chunk 'MSTR' holds the base kind -14."},
-        BadRecordCase{"Direction", [](Monster& m) { m.Facing = 8; }, true,
-                      "The chunk 'MSTR' holds the direction 8."},
-        BadRecordCase{"Attitude", [](Monster& m) { m.attitude = 7; }, true,
-                      "The chunk 'MSTR' holds the attitude 7."},
-        BadRecordCase{"OffTheMap", [](Monster& m) { m.x = 80; }, false,
-                      "The chunk 'MSTR' holds the column 80."},
-        BadRecordCase{"UnplacedOnALevel", [](Monster& m) { m.x = m.y = -1; }, true,
-                      "The chunk 'MSTR' holds the column -1."},
-        BadRecordCase{"Home", [](Monster& m) { m.home_y = 20; }, true,
-                      "The chunk 'MSTR' holds the home row 20."}),
+    testing::Values(BadRecordCase{"Type", [](Monster& m) { m.type = 480; }, true,
+                                  "The chunk 'MSTR' holds the monster type 480."},
+                    BadRecordCase{"Ghost", [](Monster& m) { m.ghost_index = 0; }, true,
+                                  "The chunk 'MSTR' holds the ghost index 0."},
+                    BadRecordCase{"Boss", [](Monster& m) { m.boss_index = 147; }, true,
+                                  "The chunk 'MSTR' holds the boss index 147."},
+                    BadRecordCase{"Inventory", [](Monster& m) { m.InventoryHook = 2 * 80 * 20; },
+                                  true, "The chunk 'MSTR' holds the inventory slot 3200."},
+                    BadRecordCase{"BaseKind", [](Monster& m) { m.base_kind = -14; }, true,
+                                  "The chunk 'MSTR' holds the base kind -14."},
+                    BadRecordCase{"Direction", [](Monster& m) { m.Facing = 8; }, true,
+                                  "The chunk 'MSTR' holds the direction 8."},
+                    BadRecordCase{"Attitude", [](Monster& m) { m.attitude = 7; }, true,
+                                  "The chunk 'MSTR' holds the attitude 7."},
+                    BadRecordCase{"OffTheMap", [](Monster& m) { m.x = 80; }, false,
+                                  "The chunk 'MSTR' holds the column 80."},
+                    BadRecordCase{"UnplacedOnALevel", [](Monster& m) { m.x = m.y = -1; }, true,
+                                  "The chunk 'MSTR' holds the column -1."},
+                    BadRecordCase{"Home", [](Monster& m) { m.home_y = 20; }, true,
+                                  "The chunk 'MSTR' holds the home row 20."}),
     [](const testing::TestParamInfo<BadRecordCase>& param_info) { return param_info.param.name; });
 
 TEST_F(MonsterChunksTest, AnotherVersionOrAShortChunkIsRefused) {
@@ -341,8 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadGlobalCase{"TooManyKinds", GlobalChunk(481),
                       "VARN V1.0.0 provides only 480 of 481 requested monsters."},
-        BadGlobalCase{"NegativeKinds", GlobalChunk(-1),
-                      "The chunk 'GMST' holds -1 monster kinds."},
+        BadGlobalCase{"NegativeKinds", GlobalChunk(-1), "The chunk 'GMST' holds -1 monster kinds."},
         BadGlobalCase{"NegativeKills", GlobalChunk(480, 5, 0, -30),
                       "The chunk 'GMST' holds the count -30 for monster kind 0."},
         BadGlobalCase{"NameCursor", GlobalChunk(480, 69),

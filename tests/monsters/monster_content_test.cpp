@@ -90,8 +90,9 @@ std::vector<ExpectedBoss> ParseBossList() {
       ADD_FAILURE() << "cannot read \"" << item << "\"";
       continue;
     }
-    ExpectedBoss boss{std::stoi(match[1]), match[2], match[3] == "f" ? 1 : 0, {},
-                      match[5].matched, match[7].matched ? std::stoi(match[7]) : -1};
+    ExpectedBoss boss{std::stoi(match[1]),     match[2],
+                      match[3] == "f" ? 1 : 0, {},
+                      match[5].matched,        match[7].matched ? std::stoi(match[7]) : -1};
     std::stringstream codes(match[4]);
     std::string code;
     while (std::getline(codes, code, '/')) boss.codes.push_back(std::stoi(code));
@@ -211,8 +212,8 @@ TEST(MonsterNameLists, TheSingleMonstersBearTheirNames) {
 
 TEST(MonsterNameLists, NoNewNameRepeatsAnotherOrOneOfTheListedNames) {
   std::set<std::string> taken(ListedOrcNameTable.begin(), ListedOrcNameTable.end());
-  for (const char* name : {"Zuduviz", "Zovezivire", "Katharamandus", "Roderaded", "Yrrigs",
-                           "Garth", "Thrundarr", "Dovad Ruzavur", "Gorko Galgenstrick"}) {
+  for (const char* name : {"Zuduviz", "Zovezivire", "Katharamandus", "Roderaded", "Yrrigs", "Garth",
+                           "Thrundarr", "Dovad Ruzavur", "Gorko Galgenstrick"}) {
     taken.insert(name);
   }
   std::set<std::string> seen;
@@ -243,9 +244,9 @@ TEST(LevelKindMonsterLists, HaveTheirLengthsAndValidKinds) {
     int level_kind;
     size_t length;
   };
-  for (Case c : {Case{9, 18}, Case{26, 19}, Case{28, 15}, Case{40, 5}, Case{51, 18},
-                 Case{77, 30}, Case{78, 28}, Case{79, 19}, Case{83, 16}, Case{111, 39},
-                 Case{118, 39}, Case{121, 10}, Case{124, 27}, Case{127, 21}, Case{94, 25}}) {
+  for (Case c : {Case{9, 18}, Case{26, 19}, Case{28, 15}, Case{40, 5}, Case{51, 18}, Case{77, 30},
+                 Case{78, 28}, Case{79, 19}, Case{83, 16}, Case{111, 39}, Case{118, 39},
+                 Case{121, 10}, Case{124, 27}, Case{127, 21}, Case{94, 25}}) {
     std::span<const int> list = LevelKindMonsterTypes(c.level_kind);
     EXPECT_EQ(list.size(), c.length) << "level kind " << c.level_kind;
     for (int type : list) EXPECT_TRUE(IsValidMonsterType(type)) << type;

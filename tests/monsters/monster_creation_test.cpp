@@ -179,8 +179,8 @@ TEST_F(ExperienceValueTest, HitPointsDoubleTheValueAtEachStep) {
     int max_hp;
     int factor;
   };
-  for (Case c : {Case{99, 1}, Case{100, 2}, Case{200, 4}, Case{400, 8}, Case{800, 16},
-                 Case{1600, 32}}) {
+  for (Case c :
+       {Case{99, 1}, Case{100, 2}, Case{200, 4}, Case{400, 8}, Case{800, 16}, Case{1600, 32}}) {
     EXPECT_EQ(ValueAt(c.max_hp), c.factor * plain) << c.max_hp;
   }
 }
@@ -210,10 +210,10 @@ TEST_F(ExperienceValueTest, TheLookCommandTellsTheExperience) {
     int level;
     const char* text;
   };
-  for (Case c : {Case{0, 0, ""}, Case{1, 3, "Somewhat experienced."},
-                 Case{5, 0, "Moderately experienced."}, Case{10, 0, "Experienced."},
-                 Case{21, 0, "Very experienced."}, Case{31, 0, "Highly experienced."},
-                 Case{41, 0, "Extremely experienced."}}) {
+  for (Case c :
+       {Case{0, 0, ""}, Case{1, 3, "Somewhat experienced."}, Case{5, 0, "Moderately experienced."},
+        Case{10, 0, "Experienced."}, Case{21, 0, "Very experienced."},
+        Case{31, 0, "Highly experienced."}, Case{41, 0, "Extremely experienced."}}) {
     goblin_->gained_levels = c.gained;
     goblin_->level = c.level;
     EXPECT_EQ(DescribeMonsterExperience(goblin_), c.text) << c.gained;

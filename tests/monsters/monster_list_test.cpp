@@ -61,13 +61,11 @@ TEST_P(MonsterWalk, DeletingDuringAWalkSkipsAndRepeatsNobody) {
   EXPECT_EQ(GetLiveMonsterCount(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Deletions, MonsterWalk,
-                         testing::Values(DeletionCase{"TheMonsterJustReturned",
-                                                      Victim::kJustReturned},
-                                         DeletionCase{"TheCursorsMonster", Victim::kCursor}),
-                         [](const testing::TestParamInfo<DeletionCase>& param_info) {
-                           return param_info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Deletions, MonsterWalk,
+    testing::Values(DeletionCase{"TheMonsterJustReturned", Victim::kJustReturned},
+                    DeletionCase{"TheCursorsMonster", Victim::kCursor}),
+    [](const testing::TestParamInfo<DeletionCase>& param_info) { return param_info.param.name; });
 
 class MonsterListDeathTest : public MonsterDeathTest {};
 

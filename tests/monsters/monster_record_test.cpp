@@ -43,10 +43,10 @@ TEST_F(MonsterValuesTest, YoungCharactersMeetGentlerMonstersButNotGentlerUniques
   Monster* snake = WithToHitTen(kSnakeFromBeyond);
   ASSERT_EQ(GetMonsterToHit(goblin), 10);
   Game.Vitals.level = 1;
-  EXPECT_EQ(GetMonsterToHit(goblin), 5);   // 10 x 50 / 100
+  EXPECT_EQ(GetMonsterToHit(goblin), 5);  // 10 x 50 / 100
   EXPECT_EQ(GetMonsterToHit(snake), 10);
   Game.Vitals.level = 10;
-  EXPECT_EQ(GetMonsterToHit(goblin), 9);   // 10 x 95 / 100
+  EXPECT_EQ(GetMonsterToHit(goblin), 9);  // 10 x 95 / 100
 }
 
 TEST_F(MonsterValuesTest, TheMonsterStrengthOptionScalesEveryValue) {
@@ -171,7 +171,8 @@ TEST_F(MonsterNamesTest, ANamedMonsterTakesACommaBeforeWhatFollows) {
   };
   for (Case c : {Case{"%s hits you.", "Ok-Luth, the orc, hits you."},
                  Case{"You hit %s.", "You hit Ok-Luth, the orc."}}) {
-    std::string name = c.format[0] == '%' ? GetMonsterSubjectName(orc) : GetMonsterDefiniteName(orc);
+    std::string name =
+        c.format[0] == '%' ? GetMonsterSubjectName(orc) : GetMonsterDefiniteName(orc);
     PrintMessage(c.format, name.c_str());
     EXPECT_EQ(Messages(), c.shown);
   }
