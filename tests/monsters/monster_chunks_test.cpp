@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "monsters/boss_monsters.h"
@@ -130,6 +131,8 @@ struct BadRecordCase {
   bool on_map;
   const char* error;
 };
+
+void PrintTo(const BadRecordCase& c, std::ostream* out) { *out << c.name; }
 
 class BadMonsterRecord : public MonsterTest, public testing::WithParamInterface<BadRecordCase> {};
 
@@ -318,6 +321,8 @@ struct BadGlobalCase {
   std::string bytes;
   const char* error;
 };
+
+void PrintTo(const BadGlobalCase& c, std::ostream* out) { *out << c.name; }
 
 class BadGlobalChunk : public MonsterTest, public testing::WithParamInterface<BadGlobalCase> {};
 

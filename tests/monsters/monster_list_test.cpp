@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct DeletionCase {
   const char* name;
   Victim victim;
 };
+
+void PrintTo(const DeletionCase& c, std::ostream* out) { *out << c.name; }
 
 class MonsterWalk : public MonsterTest, public testing::WithParamInterface<DeletionCase> {};
 
@@ -268,6 +271,8 @@ struct ArrivalCase {
   int level_kind;
   const char* message;
 };
+
+void PrintTo(const ArrivalCase& c, std::ostream* out) { *out << c.name; }
 
 class ArrivingFollower : public MonsterTest, public testing::WithParamInterface<ArrivalCase> {};
 
