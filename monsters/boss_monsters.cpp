@@ -76,6 +76,14 @@ void MakeBoss(Monster* monster, int record_index) {
   }
 }
 
+std::string PlainName(const Monster* monster) {
+  if (monster == nullptr) return "(none)";
+  BeginPlainMonsterNames();
+  std::string name = GetMonsterDefiniteName(monster);
+  EndPlainMonsterNames();
+  return name;
+}
+
 bool Fail(std::string* error, const std::string& text) {
   if (error != nullptr) *error = text;
   return false;
@@ -155,21 +163,13 @@ bool IsBossOfTypes(int record, int code) {
 }
 
 int GetBossLevel(const Monster* monster) {
-  if (RecordOf(monster) == nullptr) {
-    std::string name = monster != nullptr ? MonsterOwnName(monster) : std::string("(none)");
-    FatalError("%s is not a boss!", name.c_str());
-  }
+  if (RecordOf(monster) == nullptr) FatalError("%s is not a boss!", PlainName(monster).c_str());
   return bosses.records[static_cast<size_t>(monster->boss_index)].minimum_level;
 }
 
 std::string DescribeBoss(const Monster* monster) {
   const BossMonsterDefinition* record = RecordOf(monster);
-  if (record == nullptr) {
-    BeginPlainMonsterNames();
-    std::string name = monster != nullptr ? GetMonsterDefiniteName(monster) : std::string("(none)");
-    EndPlainMonsterNames();
-    FatalError("%s is not a boss!", name.c_str());
-  }
+  if (record == nullptr) FatalError("%s is not a boss!", PlainName(monster).c_str());
   std::string text =
       record->kind_description_first != 0 ? GetMonsterDescriptionOfKind(monster) : "";
   std::string_view own = record->description;
