@@ -19,6 +19,7 @@
 #include "magic/spells.h"
 #include "monsters/monster.h"
 #include "monsters/monster_actions.h"
+#include "monsters/companions.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"

@@ -17,6 +17,7 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_generation.h"
 #include "monsters/monster_definition.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"

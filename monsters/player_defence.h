@@ -5,5 +5,8 @@ namespace varn {
 
 // The DV before the tactic.
 int GetPCBaseDV();
+// With the tactic and everything worn; at least 1.
+int GetPCDV();
+int GetPCPV();
 
 }  // namespace varn

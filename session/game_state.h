@@ -78,7 +78,7 @@ struct GameState {
   int32_t PCTalents[kTalentCount];                                 // 98: 1 where the PC has talent n
   // rows 99-101: NPC and score words
   int32_t GameNumber;                                              // 102
-  // row 103: a monster-generation word
+  int32_t BugPlagueStopped;                                        // 103: no more claw bugs
   int32_t PCActionQuickness;                                       // 104
   int32_t PCActionSlowness;                                        // 105
   int32_t PCActionExtraCost;                                       // 106
@@ -89,7 +89,9 @@ struct GameState {
   // row 111: a command word
   int32_t MultiTurnActionAborted;                                  // 112
   int32_t MultiTurnActionActive;                                   // 113
-  // rows 114-115: command and item words
+  // row 114 starts with a kill word
+  int32_t ListedOrcNameCursor;  // 114: the monster-creation word, the next listed orc name
+  // rows 114-115: a trap word, then the message line's MoreMode
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
   // rows 117-118: walking words
   int32_t WalkActive;                                              // 119
@@ -136,6 +138,8 @@ struct GameState {
   int32_t WallOfFlamesPassed;
   int32_t DwarvenLeverPulled;
   int32_t PyramidEntryAllowed;
+  // Set once Andra has been given the scroll she sought.
+  int32_t AndraRewardGiven;
   // The weekly challenge's year and week (-1 outside a challenge game); they
   // take their rows with the challenge game.
   int32_t ChallengeWeek;

@@ -30,6 +30,7 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "monsters/boss_monsters.h"
+#include "monsters/monster_creation.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"

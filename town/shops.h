@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace varn {
 
@@ -18,5 +19,7 @@ bool IsShopAttended();
 int64_t ItemShopPrice(const Item* item);
 // The pay command is possible: gold carried, something owed, shop attended.
 bool CanPayShopkeeper();
+// The shopkeeper's name for the current level.
+std::string ShopkeeperNameForLevel();
 
 }  // namespace varn

@@ -13,6 +13,7 @@
 #include "items/item_colors.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_values.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"

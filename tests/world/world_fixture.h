@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_creation.h"
 #include "session/game_state.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"
