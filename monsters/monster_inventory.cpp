@@ -40,12 +40,12 @@ constexpr ArmorCoverage MonsterArmorCoverageTable = {
     {100, 50, 12, 1'000'000, 6, 1'000'000, 1'000'000, 1'000'000, 3},
 };
 
-// Body armour counts up to the boots; launchers, missiles and tools do not.
+// Worn items count up to the boots; launchers, missiles and tools do not.
 constexpr int kLastArmorPart = kBootsPart;
 constexpr int kMeleeWeaponFilter = 27;
 
+// Empty while there is no table.
 std::vector<std::unique_ptr<MonsterInventory>> table;
-bool table_allocated = false;
 
 // A monster's name for a fatal report, plain whatever the display state.
 std::string PlainName(const Monster* monster) {
@@ -116,6 +116,8 @@ void StoreAtHook(Monster* monster, std::unique_ptr<MonsterInventory> inventory) 
 // One body part's step: the part's share of the base goes, the item's
 // modifier comes.
 void AddBodyPartValue(const int* shares, int modifier, int part, int base, int* value) {
+  if (!IsBodyPart(part))
+    FatalError("Retrieving an item from an illegal monster bodypart (%d).", part);
   *value -= base * shares[part] / 100;
   *value += modifier;
 }
@@ -163,14 +165,12 @@ void InitMonsterInventories() {
   } catch (const std::bad_alloc&) {
     AbortForExternalProblem("Out of memory while allocating the monster inventory list.");
   }
-  table_allocated = true;
 }
 
 void FreeMonsterInventories() {
-  for (std::unique_ptr<MonsterInventory>& entry : table) DiscardMonsterInventory(entry.release());
+  // The records simply go: no artifact is handed back.
   table.clear();
   table.shrink_to_fit();
-  table_allocated = false;
 }
 
 void ResetMonsterInventories() {
@@ -181,7 +181,7 @@ void ResetMonsterInventories() {
 int MonsterInventoryTableSize() { return static_cast<int>(table.size()); }
 
 void ReleaseLevelMonsterInventories() {
-  for (std::unique_ptr<MonsterInventory>& entry : table) DiscardMonsterInventory(entry.release());
+  for (std::unique_ptr<MonsterInventory>& entry : table) entry.reset();
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     node->monster->InventoryHook = -1;
   }
@@ -242,7 +242,7 @@ void DeleteMonsterInventory(Monster* monster) {
 }
 
 void DeleteMonsterInventoryAtHook(const Monster* monster, int hook) {
-  if (!table_allocated || !IsHook(hook) || table[static_cast<size_t>(hook)] == nullptr) {
+  if (!IsHook(hook) || table[static_cast<size_t>(hook)] == nullptr) {
     FatalError("Illegal monster inventory hook to delete (%d).", hook);
   }
   FreeMonsterInventory(monster, table[static_cast<size_t>(hook)].release());
@@ -292,7 +292,8 @@ void ResetMonsterInventoryFlags(Monster* monster) { monster->MonsterInventoryFla
 // ---- Body parts ------------------------------------------------------------------------------
 
 Item* GetMonsterBodyPartItem(const Monster* monster, int part) {
-  if (!IsBodyPart(part)) FatalError("Retrieving an item from an illegal monster bodypart (%d).", part);
+  if (!IsBodyPart(part))
+    FatalError("Retrieving an item from an illegal monster bodypart (%d).", part);
   if (!MonsterHasInventory(monster)) return nullptr;
   const MonsterInventory* inventory = GetMonsterInventoryAtHook(monster->InventoryHook);
   return inventory != nullptr ? inventory->body[part].get() : nullptr;
@@ -311,7 +312,8 @@ void PutMonsterBodyPartItem(Monster* monster, int part, std::unique_ptr<Item> it
 }
 
 std::unique_ptr<Item> RemoveMonsterBodyPartItem(Monster* monster, int part) {
-  if (!IsBodyPart(part)) FatalError("Removing an item from an illegal monster bodypart (%d).", part);
+  if (!IsBodyPart(part))
+    FatalError("Removing an item from an illegal monster bodypart (%d).", part);
   MonsterInventory* inventory =
       ExistingInventory(monster, "Removing an item from a non-existent monster inventory.");
   if (inventory->body[part] == nullptr) {
@@ -321,7 +323,8 @@ std::unique_ptr<Item> RemoveMonsterBodyPartItem(Monster* monster, int part) {
 }
 
 void DeleteMonsterBodyPartItem(Monster* monster, int part) {
-  if (!IsBodyPart(part)) FatalError("Deleting an item from an illegal monster bodypart (%d).", part);
+  if (!IsBodyPart(part))
+    FatalError("Deleting an item from an illegal monster bodypart (%d).", part);
   MonsterInventory* inventory =
       ExistingInventory(monster, "Deleting an item from a non-existent monster inventory.");
   if (inventory->body[part] == nullptr) {
@@ -420,7 +423,8 @@ void CopyMonsterInventory(const Monster* source, Monster* copy) {
   const MonsterInventory* original = InventoryAtHook(source->InventoryHook);
   MonsterInventory* inventory = GetMonsterInventory(copy);
   for (int part = 0; part < kBodyPartCount; ++part) {
-    if (original->body[part] != nullptr) inventory->body[part] = CopyItem(original->body[part].get());
+    if (original->body[part] != nullptr)
+      inventory->body[part] = CopyItem(original->body[part].get());
   }
   for (int k = 0; k < original->stuff_count; ++k) {
     inventory->stuff[k] = CopyItem(original->stuff[k].get());
@@ -454,14 +458,16 @@ void AddBodyPartDV(const Item* item, int part, int base, int* dv) {
 void AddMonsterEquipmentPV(const Monster* monster, int* pv) {
   const int base = *pv;
   for (int part = 0; part <= kLastArmorPart; ++part) {
-    if (const Item* item = GetMonsterBodyPartItem(monster, part)) AddBodyPartPV(item, part, base, pv);
+    if (const Item* item = GetMonsterBodyPartItem(monster, part))
+      AddBodyPartPV(item, part, base, pv);
   }
 }
 
 void AddMonsterEquipmentDV(const Monster* monster, int* dv) {
   const int base = *dv;
   for (int part = 0; part <= kLastArmorPart; ++part) {
-    if (const Item* item = GetMonsterBodyPartItem(monster, part)) AddBodyPartDV(item, part, base, dv);
+    if (const Item* item = GetMonsterBodyPartItem(monster, part))
+      AddBodyPartDV(item, part, base, dv);
   }
 }
 
@@ -565,12 +571,14 @@ bool SaveAllMonsterInventoriesChunk(ByteSink& file) {
   if (!WriteChunkHeader(kAllInventoriesTag, kMonsterInventoryChunkVersion, file)) return false;
   const int size = MonsterInventoryTableSize();
   int32_t used = 0;
-  for (int hook = 0; hook < size; ++hook) used += GetMonsterInventoryAtHook(hook) != nullptr ? 1 : 0;
+  for (int hook = 0; hook < size; ++hook)
+    used += GetMonsterInventoryAtHook(hook) != nullptr ? 1 : 0;
   if (!WriteLittleEndian32(file, used)) return false;
   for (int32_t hook = 0; hook < size; ++hook) {
     const MonsterInventory* inventory = GetMonsterInventoryAtHook(hook);
     if (inventory == nullptr) continue;
-    if (!WriteLittleEndian32(file, hook) || !SaveMonsterInventoryChunk(file, inventory)) return false;
+    if (!WriteLittleEndian32(file, hook) || !SaveMonsterInventoryChunk(file, inventory))
+      return false;
   }
   return true;
 }
@@ -585,7 +593,8 @@ bool LoadAllMonsterInventoriesChunk(ByteSource& file, std::string* error) {
   int32_t count = 0;
   if (!ReadLittleEndian32(file, count)) return Refuse(error, TooShort(kAllInventoriesTag));
   if (count < 0 || count > size) {
-    return Refuse(error, Format("The chunk 'MAIV' holds %d inventories for %d places.", count, size));
+    return Refuse(error,
+                  Format("The chunk 'MAIV' holds %d inventories for %d places.", count, size));
   }
   ReadInventories read;
   for (int32_t k = 0; k < count; ++k) {

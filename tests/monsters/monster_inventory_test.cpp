@@ -77,7 +77,9 @@ class MonsterInventoryTest : public MonsterDeathTest {
     return item;
   }
 
-  static bool IsInPool(int kind) { return IsArtifactTypeAvailable(kind) && !WasItemTypeCreated(kind); }
+  static bool IsInPool(int kind) {
+    return IsArtifactTypeAvailable(kind) && !WasItemTypeCreated(kind);
+  }
 
   static int UsedHooks() {
     int used = 0;
@@ -196,13 +198,14 @@ TEST_P(MonsterArmor, WornArmorReplacesItsShareOfTheNaturalValue) {
   EXPECT_EQ(dv, GetParam().expected_pv);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NaturalValues, MonsterArmor,
-    testing::Values(ArmorCase{"Ten", 10, 10 - 1 + 2 - 3 + 5},
-                    ArmorCase{"Three", 3, 3 - 0 + 2 - 0 + 5},
-                    // The shares truncate toward zero: a negative base rises.
-                    ArmorCase{"MinusTen", -10, -10 + 1 + 2 + 3 + 5}),
-    [](const testing::TestParamInfo<ArmorCase>& param_info) { return param_info.param.name; });
+INSTANTIATE_TEST_SUITE_P(NaturalValues, MonsterArmor,
+                         testing::Values(ArmorCase{"Ten", 10, 10 - 1 + 2 - 3 + 5},
+                                         ArmorCase{"Three", 3, 3 - 0 + 2 - 0 + 5},
+                                         // The shares truncate toward zero: a negative base rises.
+                                         ArmorCase{"MinusTen", -10, -10 + 1 + 2 + 3 + 5}),
+                         [](const testing::TestParamInfo<ArmorCase>& param_info) {
+                           return param_info.param.name;
+                         });
 
 TEST_F(MonsterInventoryTest, TwoHeavyWeaponsCostToHitUpToTheSizeCap) {
   struct Case {
@@ -464,12 +467,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Could not remove the "},
         GuardCase{"SecondItemOnAPart",
-                  [](Monster* m) { PutMonsterBodyPartItem(m, kHeadPart, MonsterInventoryTest::Known(kHelmet)); },
+                  [](Monster* m) {
+                    PutMonsterBodyPartItem(m, kHeadPart, MonsterInventoryTest::Known(kHelmet));
+                  },
                   "Duplicate items at body location 0 (the goblin/"},
         GuardCase{"PartBelowZero", [](Monster* m) { GetMonsterBodyPartItem(m, -1); },
                   "Retrieving an item from an illegal monster bodypart (-1)."},
         GuardCase{"PartAboveTool",
-                  [](Monster* m) { PutMonsterBodyPartItem(m, kBodyPartCount, MonsterInventoryTest::Known(kDagger)); },
+                  [](Monster* m) {
+                    PutMonsterBodyPartItem(m, kBodyPartCount, MonsterInventoryTest::Known(kDagger));
+                  },
                   "Putting an item on an illegal monster bodypart (15)."},
         GuardCase{"EmptyPart", [](Monster* m) { RemoveMonsterBodyPartItem(m, kBootsPart); },
                   "Trying to remove a non-existent monster item (11)."},
@@ -538,11 +545,13 @@ class ChunkBytes {
     return I32(version);
   }
   ChunkBytes& I32(int32_t value) {
-    for (int k = 0; k < 4; ++k) bytes_.push_back(static_cast<char>(static_cast<uint32_t>(value) >> (8 * k)));
+    for (int k = 0; k < 4; ++k)
+      bytes_.push_back(static_cast<char>(static_cast<uint32_t>(value) >> (8 * k)));
     return *this;
   }
   ChunkBytes& I16(int16_t value) {
-    for (int k = 0; k < 2; ++k) bytes_.push_back(static_cast<char>(static_cast<uint16_t>(value) >> (8 * k)));
+    for (int k = 0; k < 2; ++k)
+      bytes_.push_back(static_cast<char>(static_cast<uint16_t>(value) >> (8 * k)));
     return *this;
   }
   ChunkBytes& ItemChunk() {
@@ -593,43 +602,62 @@ void GoblinWithHook(int hook) { MonsterTest::Make(kGoblin, 3, 3)->InventoryHook 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, InventoryChunkRefusal,
     testing::Values(
-        RefusalCase{"InventoryVersion", nullptr, [] { return ChunkBytes().Tag("MSIV", 2).I32(0).I16(0); },
-                    false, "Found chunk 'MSIV' with invalid version 2."},
-        RefusalCase{"NegativeWornCount", nullptr, [] { return ChunkBytes().Tag("MSIV", 1).I32(-1); }, false,
+        RefusalCase{"InventoryVersion", nullptr,
+                    [] { return ChunkBytes().Tag("MSIV", 2).I32(0).I16(0); }, false,
+                    "Found chunk 'MSIV' with invalid version 2."},
+        RefusalCase{"NegativeWornCount", nullptr,
+                    [] { return ChunkBytes().Tag("MSIV", 1).I32(-1); }, false,
                     "The chunk 'MSIV' holds -1 worn items."},
-        RefusalCase{"SixteenWornItems", nullptr, [] { return ChunkBytes().Tag("MSIV", 1).I32(16); }, false,
-                    "The chunk 'MSIV' holds 16 worn items."},
-        RefusalCase{"PartBelowZero", nullptr, [] { return ChunkBytes().Tag("MSIV", 1).I32(1).I32(-1).ItemChunk(); },
-                    false, "The chunk 'MSIV' holds the body part -1."},
-        RefusalCase{"PartFifteen", nullptr, [] { return ChunkBytes().Tag("MSIV", 1).I32(1).I32(15).ItemChunk(); },
-                    false, "The chunk 'MSIV' holds the body part 15."},
-        RefusalCase{"PartTwice", nullptr,
-                    [] { return ChunkBytes().Tag("MSIV", 1).I32(2).I32(4).ItemChunk().I32(4).ItemChunk(); }, false,
-                    "The chunk 'MSIV' holds two items on body part 4."},
-        RefusalCase{"NegativeStuff", nullptr, [] { return ChunkBytes().Tag("MSIV", 1).I32(0).I16(-1); }, false,
+        RefusalCase{"SixteenWornItems", nullptr, [] { return ChunkBytes().Tag("MSIV", 1).I32(16); },
+                    false, "The chunk 'MSIV' holds 16 worn items."},
+        RefusalCase{"PartBelowZero", nullptr,
+                    [] { return ChunkBytes().Tag("MSIV", 1).I32(1).I32(-1).ItemChunk(); }, false,
+                    "The chunk 'MSIV' holds the body part -1."},
+        RefusalCase{"PartFifteen", nullptr,
+                    [] { return ChunkBytes().Tag("MSIV", 1).I32(1).I32(15).ItemChunk(); }, false,
+                    "The chunk 'MSIV' holds the body part 15."},
+        RefusalCase{
+            "PartTwice", nullptr,
+            [] { return ChunkBytes().Tag("MSIV", 1).I32(2).I32(4).ItemChunk().I32(4).ItemChunk(); },
+            false, "The chunk 'MSIV' holds two items on body part 4."},
+        RefusalCase{"NegativeStuff", nullptr,
+                    [] { return ChunkBytes().Tag("MSIV", 1).I32(0).I16(-1); }, false,
                     "The chunk 'MSIV' holds -1 carried items."},
-        RefusalCase{"ElevenCarried", nullptr, [] { return ChunkBytes().Tag("MSIV", 1).I32(0).I16(11); }, false,
+        RefusalCase{"ElevenCarried", nullptr,
+                    [] { return ChunkBytes().Tag("MSIV", 1).I32(0).I16(11); }, false,
                     "The chunk 'MSIV' holds 11 carried items."},
-        RefusalCase{"EndsInsideTheStuff", nullptr,
-                    [] { return ChunkBytes().Tag("MSIV", 1).I32(1).I32(0).ItemChunk().I16(2).ItemChunk(); }, false,
-                    "The file ends where chunk 'ITEM' should begin."},
-        RefusalCase{"LevelVersion", nullptr, [] { return ChunkBytes().Tag("MAIV", 0).I32(0); }, true,
-                    "Found chunk 'MAIV' with invalid version 0."},
-        RefusalCase{"NegativeCount", nullptr, [] { return ChunkBytes().Tag("MAIV", 1).I32(-1); }, true,
-                    "The chunk 'MAIV' holds -1 inventories for 3200 places."},
-        RefusalCase{"MoreThanTheTable", nullptr, [] { return ChunkBytes().Tag("MAIV", 1).I32(3201); }, true,
+        RefusalCase{
+            "EndsInsideTheStuff", nullptr,
+            [] { return ChunkBytes().Tag("MSIV", 1).I32(1).I32(0).ItemChunk().I16(2).ItemChunk(); },
+            false, "The file ends where chunk 'ITEM' should begin."},
+        RefusalCase{"LevelVersion", nullptr, [] { return ChunkBytes().Tag("MAIV", 0).I32(0); },
+                    true, "Found chunk 'MAIV' with invalid version 0."},
+        RefusalCase{"NegativeCount", nullptr, [] { return ChunkBytes().Tag("MAIV", 1).I32(-1); },
+                    true, "The chunk 'MAIV' holds -1 inventories for 3200 places."},
+        RefusalCase{"MoreThanTheTable", nullptr,
+                    [] { return ChunkBytes().Tag("MAIV", 1).I32(3201); }, true,
                     "The chunk 'MAIV' holds 3201 inventories for 3200 places."},
-        RefusalCase{"HookBelowZero", nullptr, [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(-1).EmptyInventory(); },
+        RefusalCase{"HookBelowZero", nullptr,
+                    [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(-1).EmptyInventory(); },
                     true, "The chunk 'MAIV' holds the inventory hook -1."},
         RefusalCase{"HookPastTheTable", nullptr,
-                    [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(3200).EmptyInventory(); }, true,
-                    "The chunk 'MAIV' holds the inventory hook 3200."},
+                    [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(3200).EmptyInventory(); },
+                    true, "The chunk 'MAIV' holds the inventory hook 3200."},
         RefusalCase{"HookTwice", [] { GoblinWithHook(7); },
-                    [] { return ChunkBytes().Tag("MAIV", 1).I32(2).I32(7).EmptyInventory().I32(7).EmptyInventory(); },
+                    [] {
+                      return ChunkBytes()
+                          .Tag("MAIV", 1)
+                          .I32(2)
+                          .I32(7)
+                          .EmptyInventory()
+                          .I32(7)
+                          .EmptyInventory();
+                    },
                     true, "The chunk 'MAIV' holds the inventory hook 7 twice."},
-        RefusalCase{"BadInventoryInside", [] { GoblinWithHook(7); },
-                    [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(7).Tag("MSIV", 1).I32(0).I16(12); }, true,
-                    "The chunk 'MSIV' holds 12 carried items."},
+        RefusalCase{
+            "BadInventoryInside", [] { GoblinWithHook(7); },
+            [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(7).Tag("MSIV", 1).I32(0).I16(12); },
+            true, "The chunk 'MSIV' holds 12 carried items."},
         RefusalCase{"MonsterNamesAMissingInventory",
                     [] {
                       GoblinWithHook(9);
