@@ -39,11 +39,10 @@ void DetermineAttributesByQuestions() {
     record.answers[i] = AskAttributeQuestion(deltas, order[i]);
   }
   record.questionsFlag = 1;
-  const int race = KnownRace(Game.Identity.race);
-  SettleAttributeDeltas(race, deltas);
-  for (int a = 0; a < kAttributeCount; ++a) {
-    SetPCAttribute(a, std::max(1, RaceAttributeBaseTable[race][a] + deltas[a]));
-  }
+  const int race = Game.Identity.race;
+  TopUpAttributeDeltas(race, deltas);
+  BoundAttributeDeltas(race, deltas);
+  SetAttributesFromDeltas(race, deltas);
 }
 
 int AskAttributeQuestion(int (&deltas)[kAttributeCount], int question) {
@@ -64,19 +63,29 @@ int AskAttributeQuestion(int (&deltas)[kAttributeCount], int question) {
   return answer;
 }
 
-void SettleAttributeDeltas(int race, int (&deltas)[kAttributeCount]) {
-  race = KnownRace(race);
-  const int* ranges = RaceAttributeRangeTable[race];
+void TopUpAttributeDeltas(int race, int (&deltas)[kAttributeCount]) {
+  const int* ranges = RaceAttributeRangeTable[KnownRace(race)];
   int total = std::accumulate(deltas, deltas + kAttributeCount, 0);
   const int half = std::accumulate(ranges, ranges + kAttributeCount, 0) / 2;
   while (total < half) {
     ++deltas[Random(kAttributeCount)];
     ++total;
   }
+}
+
+void BoundAttributeDeltas(int race, int (&deltas)[kAttributeCount]) {
+  const int* ranges = RaceAttributeRangeTable[KnownRace(race)];
   for (int a = 0; a < kAttributeCount; ++a) {
     const int bound = 3 * ranges[a] / 2;
     if (deltas[a] >= bound) deltas[a] = bound - 1;
     if (deltas[a] <= -bound) deltas[a] = 1 - bound;
+  }
+}
+
+void SetAttributesFromDeltas(int race, const int (&deltas)[kAttributeCount]) {
+  race = KnownRace(race);
+  for (int a = 0; a < kAttributeCount; ++a) {
+    SetPCAttribute(a, std::max(1, RaceAttributeBaseTable[race][a] + deltas[a]));
   }
 }
 

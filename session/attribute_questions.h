@@ -30,8 +30,14 @@ void DetermineAttributesByQuestions();
 // Shows one question and returns the answer 0..3, whose changes are added
 // to the deltas.
 int AskAttributeQuestion(int (&deltas)[kAttributeCount], int question);
-// Tops the summed changes up to half the race's ranges and bounds each by
-// its range (a change of 3r/2 or more becomes 3r/2 - 1, and below).
-void SettleAttributeDeltas(int race, int (&deltas)[kAttributeCount]);
+// The summed changes, made good: a sum below half the race's ranges is
+// topped up point by point at random attributes; then each change is
+// bounded by its range r (a change of 3r/2 or more becomes 3r/2 - 1, one of
+// -3r/2 or less becomes 1 - 3r/2).
+void TopUpAttributeDeltas(int race, int (&deltas)[kAttributeCount]);
+void BoundAttributeDeltas(int race, int (&deltas)[kAttributeCount]);
+// Each base attribute becomes the race's base value plus its change, at
+// least 1.
+void SetAttributesFromDeltas(int race, const int (&deltas)[kAttributeCount]);
 
 }  // namespace varn

@@ -420,10 +420,19 @@ void StartParagraph() {
   if (GetCursorX() != 0) PrintScreenText("\n");
 }
 
+// The paragraph as the story tells it: the first paragraph of the young
+// adulthood ends with the choice of the profession (a Barbarian is born to
+// it).
 std::string StoryText(StoryGroup group, int stage, int number) {
-  if (IsMistElf()) return MistElfStoryTable[stage];
   const StoryStageTexts& texts = StageTexts(group, stage);
-  return number >= 0 && number < texts.count ? texts.texts[number] : std::string();
+  if (number < 0 || number >= texts.count) return std::string();
+  std::string text = IsMistElf() ? MistElfStoryTable[stage] : texts.texts[number];
+  if (stage == kAdulthoodStage && number == 0 && group != StoryGroup::kBarbarian) {
+    const int profession = Game.Identity.classIndex;
+    text += Format(" You decided to become %s %s.", ClassArticle(profession).c_str(),
+                   ClassName(profession).c_str());
+  }
+  return text;
 }
 
 void ComposeStory(int stage) {
@@ -434,11 +443,6 @@ void ComposeStory(int stage) {
   Game.Vitals.storyChoices[stage] = number;
   NoteExclusions(group, stage, number);
   if (AttributesFixed == 0) ApplyStoryChanges(group, stage, number);
-  if (stage == kAdulthoodStage && number == 0 && group != StoryGroup::kBarbarian) {
-    const int profession = Game.Identity.classIndex;
-    PrintScreenText(" You decided to become %s %s.", ClassArticle(profession).c_str(),
-                    ClassName(profession).c_str());
-  }
 }
 
 std::string StoredStory(int stage) {

@@ -52,8 +52,8 @@ void ComposeYouthStory();
 void ComposeAdulthoodStory();
 void ComposeDepartureStory();
 
-// The stored paragraph's text (a Mist Elf's own text), for the character
-// screens.
+// The stored paragraph's text as the story told it (a Mist Elf's own text),
+// for the character screens.
 std::string GetOriginStory();
 std::string GetChildhoodStory();
 std::string GetYouthStory();

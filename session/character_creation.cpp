@@ -144,7 +144,9 @@ void DrawListScreen(ListScreen screen, const GameSetup& setup, bool setup_form) 
   const int count = EntryCount(screen);
   for (int entry = 0; entry < count; ++entry) {
     MoveToEntry(screen, entry);
-    PrintScreenText("[%c%c] %s", 'a' + entry, 'A' + entry, EntryName(screen, entry).c_str());
+    // Kept together, so that the entry starts exactly at its column.
+    PrintScreenText("\x01[%c%c] %s\x01", 'a' + entry, 'A' + entry,
+                    EntryName(screen, entry).c_str());
   }
   if (screen == ListScreen::kStarSign) {
     MoveCursor(0, 10);

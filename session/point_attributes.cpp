@@ -68,10 +68,10 @@ void DrawPointScreen(const PointBuyCharacter& who, const PointBudget& budget, in
                      const ScreenColors& colors) {
   ClearScreen();
   SetTextColor(colors.text);
-  PrintScreenText("\n\tAttributes of your %s (%d years) %s %s %s, born under the %s:\n",
-                  AgeCategoryWord(who.ageCategory).c_str(), who.age,
+  PrintScreenText("\n\tYour %s %s %s (%s, %d years, born under the %s)\n",
                   GenderWord(who.gender).c_str(), RaceAdjective(who.race).c_str(),
-                  ClassName(who.profession).c_str(), MonthName(who.starSign).c_str());
+                  ClassName(who.profession).c_str(), AgeCategoryWord(who.ageCategory).c_str(),
+                  who.age, MonthName(who.starSign).c_str());
   if (budget.points > 0) {
     PrintScreenText("\t%lld points to spend (use as many as possible)\n",
                     static_cast<long long>(budget.points));
