@@ -60,6 +60,27 @@ TEST(CharacterCreation, TheTutorialAsksOnlyForTheGender) {
   Quit(term);
 }
 
+// The wizard starts again when the player steps back over Fate's choices
+// only, and Fate's star sign stays the same.
+TEST(CharacterCreation, SteppingBackOverFateKeepsTheStarSign) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendText("r");
+  ASSERT_TRUE(term.WaitForTexts({kGenderScreen}, {kMainMenuText}));
+  const std::string heading = term.GetRowText(1);
+  const size_t open = heading.find('(');
+  ASSERT_NE(open, std::string::npos) << heading;
+  const std::string born = heading.substr(open);  // "(Wolf-born):"
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({"Choose a race for your ", born}, {kGenderScreen}));
+  term.SendText("-");
+  ASSERT_TRUE(term.WaitForTexts({kGenderScreen, born}, {"Choose a race"}));
+  term.SendText("-");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kGenderScreen}));
+  Quit(term);
+}
+
 TEST(CharacterCreation, TheRoguelikeWizardStepsForwardAndBack) {
   TempHome home;
   Terminal term(home);
