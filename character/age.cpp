@@ -17,6 +17,7 @@ struct RaceAges {
   const char* maximum_dice;
 };
 
+// clang-format off
 constexpr std::array<RaceAges, kRaceCount> kRaceAges = {{
     {12, "4d6", 40, "10d8"},           // Human
     {8, "1d10", 35, "12d4"},           // Troll
@@ -31,15 +32,19 @@ constexpr std::array<RaceAges, kRaceCount> kRaceAges = {{
     {3000, "100d100", 40000, "200d200"},  // Mist Elf
     {8, "3d3", 50, "10d7"},            // Ratling
 }};
+// clang-format on
 
 // The oldest age of the categories young, adult, middle-aged and old.
+// clang-format off
 constexpr int kRaceAgeTable[4][kRaceCount] = {
     {20, 15, 200, 250, 120, 60, 100, 32, 15, 22, 4000, 15},
     {40, 25, 650, 800, 400, 180, 300, 60, 25, 40, 15000, 38},
     {60, 35, 1000, 1500, 750, 280, 500, 75, 32, 60, 45000, 66},
     {80, 45, 1350, 2000, 900, 380, 620, 90, 40, 80, 60000, 90},
 };
+// clang-format on
 
+// clang-format off
 constexpr int kAgeAttributeTable[kAgeCategoryCount][kAttributeCount] = {
     {0, -2, -2, 0, 1, 0, 0, 0, 0},     // young
     {1, 2, 2, 0, 0, 0, 0, 0, 0},       // adult
@@ -48,6 +53,7 @@ constexpr int kAgeAttributeTable[kAgeCategoryCount][kAttributeCount] = {
     {-4, 2, 1, -2, -3, 0, -2, 2, -3},  // very old
     {0, 0, 0, 0, 0, 0, 0, 0, 0},       // dead
 };
+// clang-format on
 
 constexpr std::array<const char*, kAgeCategoryCount> kAgeWords = {
     "young", "adult", "middle-aged", "old", "very old", "dead"};

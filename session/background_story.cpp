@@ -21,11 +21,13 @@ namespace {
 enum class StoryGroup { kBarbarian, kChaosKnight, kGeneral };
 
 // Colour-word numbers of the looks.
+// clang-format off
 enum ColourWord : int {
   kBlack = 0, kWhite, kBrown, kLightBlue, kGreen, kGolden, kAmber, kPurple, kYellow, kBlonde,
   kGray, kBald, kRed, kSilver, kBlue, kLightGreen, kTanned, kRuddy, kPale, kLight, kDark,
   kViolet, kPink, kPearly
 };
+// clang-format on
 
 struct RaceLooks {
   int hair[7];
@@ -35,6 +37,7 @@ struct RaceLooks {
   const char* height;  // cm
 };
 
+// clang-format off
 constexpr std::array<RaceLooks, kRaceCount> kRaceLooks = {{
     {{kBlack, kBrown, kYellow, kBlonde, kRed, kBrown, kBlack},
      {kLightBlue, kGreen, kBrown, kBrown, kGreen, kBlue},
@@ -73,8 +76,10 @@ constexpr std::array<RaceLooks, kRaceCount> kRaceLooks = {{
      {kBlack, kBlack, kYellow, kBrown, kBrown, kRed},
      {kBrown, kBrown, kBrown, kBrown, kBrown}, "15d2+45", "10d3+140"},  // Ratling
 }};
+// clang-format on
 
 // St Le Wi Dx To Ch Ap Ma Pe, by ClassIndex.
+// clang-format off
 constexpr int kProfessionModifiers[kPCClassCount][kAttributeCount] = {
     {3, -2, 1, 0, 1, 0, 0, -3, 0},     // Fighter
     {2, 1, 2, -1, 0, 4, 2, 1, 0},      // Paladin
@@ -99,6 +104,7 @@ constexpr int kProfessionModifiers[kPCClassCount][kAttributeCount] = {
     {5, -2, 2, 0, 5, -4, -5, 0, -1},   // Chaos Knight
     {0, 2, 0, 3, 0, 3, 2, -2, 1},      // Duelist
 };
+// clang-format on
 
 // A number excluded from a draw is drawn again; past this many draws the
 // next allowed number is taken, so that no table of exclusions can hold the
@@ -507,9 +513,10 @@ void ComposeDepartureStory() {
       text.replace(text.find("%d"), 2, std::to_string(age));
       break;
     case StoryGroup::kGeneral:
-      text = Format("At the age of %d you end your apprenticeship. You are now a fully learned " YELLOW
-                    "%s" GRAY ".",
-                    age, ClassName(profession).c_str());
+      text =
+          Format("At the age of %d you end your apprenticeship. You are now a fully learned " YELLOW
+                 "%s" GRAY ".",
+                 age, ClassName(profession).c_str());
       break;
   }
   Game.Vitals.chaosKnightStory = number;

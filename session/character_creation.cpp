@@ -33,14 +33,13 @@ int AttributesFixed = 0;
 namespace {
 
 // The screens list races and professions alphabetically.
-constexpr int kRacesByKey[kRaceCount] = {kDarkElf, kDrakeling, kDwarf,   kGnome,
-                                         kGrayElf, kHighElf,   kHuman,   kHurthling,
-                                         kMistElf, kOrc,       kRatling, kTroll};
+constexpr int kRacesByKey[kRaceCount] = {kDarkElf, kDrakeling, kDwarf,   kGnome, kGrayElf, kHighElf,
+                                         kHuman,   kHurthling, kMistElf, kOrc,   kRatling, kTroll};
 constexpr int kProfessionsByKey[kPCClassCount] = {
-    kArcher,  kAssassin,    kBarbarian,   kBard,     kBeastfighter, kChaosKnight,
-    kDuelist, kDruid,       kElementalist, kFarmer,  kFighter,      kHealer,
-    kMerchant, kMindcrafter, kMonk,       kNecromancer, kPaladin,   kPriest,
-    kRanger,  kThief,       kWeaponsmith, kWizard};
+    kArcher,   kAssassin,    kBarbarian,    kBard,        kBeastfighter, kChaosKnight,
+    kDuelist,  kDruid,       kElementalist, kFarmer,      kFighter,      kHealer,
+    kMerchant, kMindcrafter, kMonk,         kNecromancer, kPaladin,      kPriest,
+    kRanger,   kThief,       kWeaponsmith,  kWizard};
 
 constexpr const char* kNewbieAdvice =
     "\n\n\tHINT for inexperienced VARN players:\n\tPlay____- a dwarven paladin for a strong close "
@@ -391,7 +390,8 @@ bool StoreSetupChoice(const Choice& choice, int32_t& method, int32_t& value, int
   return true;
 }
 
-// ---- Attributes -----------------------------------------------------------------------------------
+// ---- Attributes
+// -----------------------------------------------------------------------------------
 
 void SetRaceBaseAttributes() {
   for (int a = 0; a < kAttributeCount; ++a) SetPCAttribute(a, PCRaceAttributeBase(a));
@@ -598,7 +598,7 @@ AttributeValues ChooseAttributes(CurrentSetup setup, int* flag) {
   int m = *flag == kStepUndecided ? stored.attributeMethod : *flag;
   if (m == kMethodChaotic) {
     const int r = Random(3);
-    m = r == 0 ? kMethodPointBased
+    m = r == 0                                     ? kMethodPointBased
         : r == 1 && AreAttributeQuestionsAllowed() ? kMethodQuestionBased
                                                    : kMethodFate;
   }

@@ -23,11 +23,8 @@ struct StepRow {
 };
 
 constexpr StepRow kStepRows[kCreationStepCount] = {
-    {"[S]tar sign", "Star sign"},
-    {"[G]ender", "Gender"},
-    {"[R]ace", "Race"},
-    {"[P]rofession", "Profession"},
-    {"[A]ttributes", "Attributes"},
+    {"[S]tar sign", "Star sign"},   {"[G]ender", "Gender"},         {"[R]ace", "Race"},
+    {"[P]rofession", "Profession"}, {"[A]ttributes", "Attributes"},
 };
 
 std::string MethodName(int32_t method) {
@@ -52,10 +49,11 @@ std::string FixedValue(const GameSetup& setup, int step) {
     case kProfessionStep:
       return setup.profession != -1 ? ClassName(setup.profession) : "";
     default: {
-      if (setup.attributeMethod != kMethodPointBased || setup.attributes[kStrength] == -1) return "";
+      if (setup.attributeMethod != kMethodPointBased || setup.attributes[kStrength] == -1)
+        return "";
       const int32_t* a = setup.attributes;
-      return Format("St:%d Le:%d Wi:%d Dx:%d To:%d Ch:%d Ap:%d Ma:%d Pe:%d", a[0], a[1], a[2],
-                    a[3], a[4], a[5], a[6], a[7], a[8]);
+      return Format("St:%d Le:%d Wi:%d Dx:%d To:%d Ch:%d Ap:%d Ma:%d Pe:%d", a[0], a[1], a[2], a[3],
+                    a[4], a[5], a[6], a[7], a[8]);
     }
   }
 }
@@ -131,7 +129,8 @@ void ManageSavedGameSetups(int mode) {
     ClearScreen();
     PrintScreenText("\n\tSaved game setups ([0-9] choose a slot, [z] leave):\n\n");
     for (int slot = 0; slot < kSavedGameSetupCount; ++slot) {
-      PrintScreenText("[%c]_%s\n", '0' + slot, DescribeGameSetup(SavedGameSetupTable[slot]).c_str());
+      PrintScreenText("[%c]_%s\n", '0' + slot,
+                      DescribeGameSetup(SavedGameSetupTable[slot]).c_str());
     }
     SetCursorVisible(false);
     RefreshScreen();

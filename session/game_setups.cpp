@@ -18,7 +18,8 @@
 namespace varn {
 
 const char* const AttributeMethodNames[kAttributeMethodCount] = {
-    "spontaneous", "Fate-based", "chaotic", "fixed", "point-based", "question-based", "predetermined"};
+    "spontaneous", "Fate-based",     "chaotic",      "fixed",
+    "point-based", "question-based", "predetermined"};
 
 GameSetup GameSetupTable[kGameModeCount][2];
 GameSetup SavedGameSetupTable[kSavedGameSetupCount];
@@ -201,17 +202,18 @@ std::string DescribeGameSetup(const GameSetup& setup) {
   };
   std::string line;
   line += Format("%s starsign, ", setup.starSign != kNoStarSign ? MonthName(setup.starSign).c_str()
-                                                                 : method(setup.starSignMethod));
-  line += Format("%s gender, ",
-                 setup.gender != -1 ? GenderWord(setup.gender).c_str() : method(setup.genderMethod));
+                                                                : method(setup.starSignMethod));
+  line += Format("%s gender, ", setup.gender != -1 ? GenderWord(setup.gender).c_str()
+                                                   : method(setup.genderMethod));
   line += Format("%s race, ",
                  setup.race != -1 ? RaceName(setup.race).c_str() : method(setup.raceMethod));
   line += Format("%s profession & ", setup.profession != -1 ? ClassName(setup.profession).c_str()
                                                             : method(setup.professionMethod));
   const int32_t* a = setup.attributes;
   if (setup.attributeMethod == kMethodPointBased && a[kStrength] != -1) {
-    line += Format("fixed attributes (St:%d, Le:%d, Wi:%d, Dx:%d, To:%d, Ch:%d, Ap:%d, Ma:%d, Pe:%d).",
-                   a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+    line +=
+        Format("fixed attributes (St:%d, Le:%d, Wi:%d, Dx:%d, To:%d, Ch:%d, Ap:%d, Ma:%d, Pe:%d).",
+               a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
   } else {
     line += Format("%s attributes", method(setup.attributeMethod));
   }
@@ -223,9 +225,9 @@ std::string DescribeGameSetup(const GameSetup& setup) {
 // ---- The setup file ---------------------------------------------------------
 
 bool SaveGameSetupEntry(ByteSink& file, const GameSetup& setup) {
-  const int32_t words[] = {setup.starSign,      setup.gender,           setup.race,
-                           setup.profession,    setup.starSignMethod,   setup.genderMethod,
-                           setup.raceMethod,    setup.professionMethod, setup.attributeMethod};
+  const int32_t words[] = {setup.starSign,   setup.gender,           setup.race,
+                           setup.profession, setup.starSignMethod,   setup.genderMethod,
+                           setup.raceMethod, setup.professionMethod, setup.attributeMethod};
   for (int32_t word : words) {
     if (!WriteLittleEndian32(file, word)) return false;
   }
@@ -237,9 +239,9 @@ bool SaveGameSetupEntry(ByteSink& file, const GameSetup& setup) {
 
 bool LoadGameSetupEntry(ByteSource& file, GameSetup& setup, std::string* error) {
   GameSetup read{};
-  int32_t* words[] = {&read.starSign,      &read.gender,           &read.race,
-                      &read.profession,    &read.starSignMethod,   &read.genderMethod,
-                      &read.raceMethod,    &read.professionMethod, &read.attributeMethod};
+  int32_t* words[] = {&read.starSign,   &read.gender,           &read.race,
+                      &read.profession, &read.starSignMethod,   &read.genderMethod,
+                      &read.raceMethod, &read.professionMethod, &read.attributeMethod};
   for (int32_t* word : words) {
     if (!ReadLittleEndian32(file, *word)) {
       SetError(error, "The game setup data is cut short.");
@@ -297,7 +299,8 @@ bool LoadGameSetupChunk(ByteSource& file, std::string* error) {
     return false;
   }
   if (!IsIn(mode_count, 0, kGameModeCount)) {
-    SetError(error, Format("Illegal number of game modes stored: %d/%d.", mode_count, kGameModeCount));
+    SetError(error,
+             Format("Illegal number of game modes stored: %d/%d.", mode_count, kGameModeCount));
     return false;
   }
   // Modes the file does not hold keep their defaults.

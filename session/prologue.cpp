@@ -24,8 +24,9 @@ void DrawProloguePage(int page) {
   }
   MoveCursor(MapWidth - kPromptWidth, MapHeight - 1);
   // Kept together, so that the prompt starts exactly at its column.
-  PrintScreenText("\x01[Press_\x03\xceSPACE\x03\xc7_to continue or_\x03\xce"
-                  "ENTER\x03\xc7_to skip]\x01");
+  PrintScreenText(
+      "\x01[Press_\x03\xceSPACE\x03\xc7_to continue or_\x03\xce"
+      "ENTER\x03\xc7_to skip]\x01");
   RefreshScreen();
 }
 

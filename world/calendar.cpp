@@ -31,44 +31,66 @@ struct StarSign {
 };
 
 constexpr std::array<StarSign, kStarSignCount> kStarSigns = {{
-    {"Raven", {0, 0, 0, 0, 0, 0, 0, 0, 2}, "Death, Messengers, Companion, Tricks",
+    {"Raven",
+     {0, 0, 0, 0, 0, 0, 0, 0, 2},
+     "Death, Messengers, Companion, Tricks",
      "Harder to trick by deceptions, messengers will reach you faster, you are faster (+10 to "
      "speed), companions are more powerful, +2 to initial Perception"},
-    {"Book", {0, 3, 0, 0, 0, 0, 0, 0, 0}, "Knowledge, Learning, Laws",
+    {"Book",
+     {0, 3, 0, 0, 0, 0, 0, 0, 0},
+     "Knowledge, Learning, Laws",
      "Lawful tendencies (it's harder to change), one free skill increase per level, increased "
      "chance to learn spells, +3 to initial Learning"},
-    {"Wand", {0, 0, 0, 0, 0, 2, 0, 0, 0}, "Laws, Neutral Magic, Leadership",
+    {"Wand",
+     {0, 0, 0, 0, 0, 2, 0, 0, 0},
+     "Laws, Neutral Magic, Leadership",
      "Lawful tendencies (it's harder to change), spells for neutral casters are 10% cheaper in "
      "power points, +2 to initial Charisma, starts out with lawful tendencies but gets +2 to Mana "
      "and 10% more power points if neutral initially"},
-    {"Unicorn", {0, 0, 0, 0, 0, 0, 2, 0, 0}, "Grace, Beauty, Purity, Innocence, Dignity",
+    {"Unicorn",
+     {0, 0, 0, 0, 0, 0, 2, 0, 0},
+     "Grace, Beauty, Purity, Innocence, Dignity",
      "Harder to corrupt by Chaos effects, hard to change to a different alignment once lawful, +2 "
      "to initial Appearance"},
-    {"Salamander", {0, 0, 0, 0, 0, 1, 0, 3, 0}, "Magic (especially fire), Eloquence",
+    {"Salamander",
+     {0, 0, 0, 0, 0, 1, 0, 3, 0},
+     "Magic (especially fire), Eloquence",
      "Fire magic is 20% cheaper in power points, +1 to initial Charisma, +3 to initial Mana, +20% "
      "to power points (always)"},
-    {"Dragon", {2, 0, -3, 0, 1, 0, 0, 0, 0},
+    {"Dragon",
+     {2, 0, -3, 0, 1, 0, 0, 0, 0},
      "Ferocity, Combat, Might, Rulership, Anger, Magic (combat)",
      "10% increased effects from Tactics settings, -3 to initial Willpower, +2 to initial "
      "Strength, +1 to initial Toughness, costs to increase weapon skills are reduced by 10%, "
      "combat magic is 10% cheaper in power points"},
-    {"Sword", {0, 1, 0, 0, 0, 0, 0, 0, 0}, "Combat, Execution, Tactics, Strategy",
+    {"Sword",
+     {0, 1, 0, 0, 0, 0, 0, 0, 0},
+     "Combat, Execution, Tactics, Strategy",
      "Positive modifiers from Tactics settings are increased by 10%, costs to increase melee "
      "weapon skills are reduced by 20%, +1 to the initial Learning score"},
-    {"Falcon", {0, 0, 2, 0, 0, 1, 0, 0, 0}, "Nobility, Hunt, Force of Personality",
+    {"Falcon",
+     {0, 0, 2, 0, 0, 1, 0, 0, 0},
+     "Nobility, Hunt, Force of Personality",
      "Very good at surviving in the wilderness, +2 to initial Willpower, +1 to initial Charisma, "
      "one free talent"},
-    {"Cup", {0, 2, 0, 0, 0, 0, 0, 0, 0}, "Collected Knowledge, Experience, Camaraderie",
+    {"Cup",
+     {0, 2, 0, 0, 0, 0, 0, 0, 0},
+     "Collected Knowledge, Experience, Camaraderie",
      "Requires 10% less experience points to advance in level, receives one free skill advance "
      "every two levels, learns spells more effectively (20% better than others), +2 to initial "
      "Learning"},
-    {"Candle", {0, 0, 0, 0, 0, 0, 0, 0, 0}, "Hope, Life, Serenity, Transition",
+    {"Candle",
+     {0, 0, 0, 0, 0, 0, 0, 0, 0},
+     "Hope, Life, Serenity, Transition",
      "Heals faster, the gods are more forgiving when asked for favors, one free talent"},
-    {"Wolf", {0, 0, 3, 0, 0, 0, 0, 0, 3},
+    {"Wolf",
+     {0, 0, 3, 0, 0, 0, 0, 0, 3},
      "Hunt, Ferocity, Community with Nature, Devotion, Loyalty",
      "+3 to initial Perception, +3 to initial Willpower, food is more nutritious for you (by "
      "+25%)"},
-    {"Tree", {0, 0, 5, 0, 2, 0, 0, 0, 0}, "Tradition, Inflexibility",
+    {"Tree",
+     {0, 0, 5, 0, 2, 0, 0, 0, 0},
+     "Tradition, Inflexibility",
      "It's generally hard to change alignment, +5 to initial Willpower, +2 to initial Toughness, "
      "+1 to PV"},
 }};
@@ -91,6 +113,7 @@ struct DayPhaseTimes {
 
 constexpr int Clock(int hour, int minute) { return hour * 60 + minute; }
 
+// clang-format off
 constexpr std::array<DayPhaseTimes, kStarSignCount> kDayPhaseTable = {{
     {Clock(17, 15), Clock(8, 20), Clock(9, 5), Clock(16, 50)},
     {Clock(17, 25), Clock(7, 55), Clock(8, 35), Clock(17, 5)},
@@ -105,6 +128,7 @@ constexpr std::array<DayPhaseTimes, kStarSignCount> kDayPhaseTable = {{
     {Clock(18, 40), Clock(7, 40), Clock(8, 40), Clock(18, 0)},
     {Clock(17, 55), Clock(8, 0), Clock(9, 20), Clock(17, 5)},
 }};
+// clang-format on
 
 bool IsSign(int sign) { return sign >= 0 && sign < kStarSignCount; }
 
@@ -147,13 +171,15 @@ std::string DayName(int day) {
 int GameDayNumber() { return Game.GameDay + Game.ClockYears * kDaysPerYear; }
 
 int64_t GameTimeSeconds() {
-  return static_cast<int64_t>(Game.GameDay) * 86'400 + static_cast<int64_t>(Game.ClockYears) * 31'104'000 +
-         static_cast<int64_t>(Game.ClockHours) * 3'600 + static_cast<int64_t>(Game.ClockMinutes) * 60 +
-         Game.ClockSeconds;
+  return static_cast<int64_t>(Game.GameDay) * 86'400 +
+         static_cast<int64_t>(Game.ClockYears) * 31'104'000 +
+         static_cast<int64_t>(Game.ClockHours) * 3'600 +
+         static_cast<int64_t>(Game.ClockMinutes) * 60 + Game.ClockSeconds;
 }
 
 std::string MonthName(int sign) {
-  return IsSign(sign) ? kStarSigns[sign].name : Format("illegal star sign (%d)", sign * kDaysPerMonth);
+  return IsSign(sign) ? kStarSigns[sign].name
+                      : Format("illegal star sign (%d)", sign * kDaysPerMonth);
 }
 
 std::string StarSignName(int day) {

@@ -34,8 +34,8 @@ TEST(Age, CategoriesFollowTheRaceAndTheMaximum) {
     int age;
     int maximum;
     int category;
-  } cases[] = {{kHuman, 20, 90, 0},  {kHuman, 21, 90, 1},   {kHuman, 80, 90, 3},
-               {kHuman, 81, 90, 4},  {kHuman, 91, 90, 5},   {kTroll, 16, 50, 1},
+  } cases[] = {{kHuman, 20, 90, 0},        {kHuman, 21, 90, 1},        {kHuman, 80, 90, 3},
+               {kHuman, 81, 90, 4},        {kHuman, 91, 90, 5},        {kTroll, 16, 50, 1},
                {kMistElf, 4000, 50000, 0}, {kMistElf, 60001, 70000, 4}};
   for (const auto& c : cases) {
     EXPECT_EQ(AgeCategoryForAge(c.race, c.age, c.maximum), c.category) << c.race << " " << c.age;

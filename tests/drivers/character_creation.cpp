@@ -15,6 +15,8 @@
 //   prologue  the prologue
 // Afterwards the driver clears the screen, writes what came of it (see
 // ShowOutcome) and waits for q.
+#include "session/character_creation.h"
+
 #include <string>
 #include <vector>
 
@@ -24,7 +26,6 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
-#include "session/character_creation.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_setup_screen.h"
@@ -64,9 +65,9 @@ GameSetup& CustomizedSetup() {
 void ShowOutcome() {
   ClearScreen();
   ShowLine(0, Format("sign %s day %d", StarSignName(Game.Birthday).c_str(), Game.Birthday));
-  ShowLine(1, Format("gender %d race %s profession %s", Game.Identity.gender,
-                     RaceName(Game.Identity.race).c_str(),
-                     ClassName(Game.Identity.classIndex).c_str()));
+  ShowLine(
+      1, Format("gender %d race %s profession %s", Game.Identity.gender,
+                RaceName(Game.Identity.race).c_str(), ClassName(Game.Identity.classIndex).c_str()));
   std::string values = "attributes";
   for (int a = 0; a < kAttributeCount; ++a) values += " " + std::to_string(GetPCBaseAttribute(a));
   ShowLine(2, values);

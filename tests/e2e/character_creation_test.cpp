@@ -47,14 +47,14 @@ TEST(CharacterCreation, TheTutorialAsksOnlyForTheGender) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   term.SendText("t");
-  ASSERT_TRUE(term.WaitForTexts({kGenderScreen, "[m] Male", "[f] Female",
-                                 "[ ] Let Fate Decide (random gender)", "[-] Go back",
-                                 "Your choice:"},
-                                {kMainMenuText}));
+  ASSERT_TRUE(
+      term.WaitForTexts({kGenderScreen, "[m] Male", "[f] Female",
+                         "[ ] Let Fate Decide (random gender)", "[-] Go back", "Your choice:"},
+                        {kMainMenuText}));
   term.SendText("m");
   ExpectNoticeThenMenu(term);
-  for (const char* screen : {"Choose a star sign", "Choose a race", "Choose a profession",
-                             "How shall the attributes"}) {
+  for (const char* screen :
+       {"Choose a star sign", "Choose a race", "Choose a profession", "How shall the attributes"}) {
     EXPECT_FALSE(Contains(term.GetRawOutput(), screen)) << screen;
   }
   Quit(term);
@@ -88,10 +88,10 @@ TEST(CharacterCreation, TheRoguelikeWizardStepsForwardAndBack) {
   term.SendText("r");
   ASSERT_TRUE(term.WaitForTexts({kGenderScreen}, {kMainMenuText}));
   term.SendText("f");
-  ASSERT_TRUE(term.WaitForTexts({kRaceScreen, "[aA] Dark Elf", "[lL] Troll",
-                                 "[ ] Let Fate Decide (random race)", "[?] help", "[-] Go back",
-                                 "HINT for inexperienced VARN players"},
-                                {kGenderScreen}));
+  ASSERT_TRUE(term.WaitForTexts(
+      {kRaceScreen, "[aA] Dark Elf", "[lL] Troll", "[ ] Let Fate Decide (random race)", "[?] help",
+       "[-] Go back", "HINT for inexperienced VARN players"},
+      {kGenderScreen}));
   // Back to the gender, and from there to the main menu.
   term.SendText("-");
   ASSERT_TRUE(term.WaitForTexts({kGenderScreen}, {kRaceScreen}));
@@ -129,15 +129,15 @@ TEST(CharacterCreation, QuestionedAttributesAskEightToTwelveDifferentQuestions) 
   ASSERT_TRUE(ReachMainMenu(term));
   for (const char* key : {"r", "f", "g"}) {
     term.SendText(key);
-    ASSERT_TRUE(term.WaitForText(key[0] == 'r' ? kGenderScreen
+    ASSERT_TRUE(term.WaitForText(key[0] == 'r'   ? kGenderScreen
                                  : key[0] == 'f' ? kRaceScreen
                                                  : kProfessionScreen));
   }
   term.SendText("a");
-  ASSERT_TRUE(term.WaitForTexts(
-      {"How shall the attributes for your female human Archer (", "[q] Questions",
-       "[ ] Let Fate Decide (random attributes)", "[-] Go back"},
-      {kProfessionScreen}));
+  ASSERT_TRUE(
+      term.WaitForTexts({"How shall the attributes for your female human Archer (", "[q] Questions",
+                         "[ ] Let Fate Decide (random attributes)", "[-] Go back"},
+                        {kProfessionScreen}));
   term.SendText("q");
   std::vector<std::string> asked;
   std::string shown = "How shall the attributes";
@@ -191,14 +191,15 @@ TEST_P(CreationRaceMask, FateDrawsOutsideTheMaskAndGoesOn) {
   Quit(term);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CharacterCreation, CreationRaceMask,
-    testing::Values(
-        MaskCase{"OnlyRatlingsLeft", "abcdefghijk", nullptr,
-                 "Choose a profession for your male ratling ("},
-        MaskCase{"EverythingCrossedOut", "abcdefghijkl", "All race choices have been crossed out.",
-                 "Choose a profession for your male "}),
-    [](const testing::TestParamInfo<MaskCase>& mask) { return std::string(mask.param.name); });
+INSTANTIATE_TEST_SUITE_P(CharacterCreation, CreationRaceMask,
+                         testing::Values(MaskCase{"OnlyRatlingsLeft", "abcdefghijk", nullptr,
+                                                  "Choose a profession for your male ratling ("},
+                                         MaskCase{"EverythingCrossedOut", "abcdefghijkl",
+                                                  "All race choices have been crossed out.",
+                                                  "Choose a profession for your male "}),
+                         [](const testing::TestParamInfo<MaskCase>& mask) {
+                           return std::string(mask.param.name);
+                         });
 
 }  // namespace
 }  // namespace varn::test

@@ -42,8 +42,8 @@ TEST(CreationScreens, AnAskingSetupShowsEveryStepAndStepsBackOverFate) {
                                  "[ ] Let Fate Decide (random star sign)", "[?] Help",
                                  "[-] Go back", "Your choice:"}));
   term.SendText("E");
-  ASSERT_TRUE(term.WaitForTexts({"Aspects of the star sign 'Salamander':",
-                                 "Fire magic is 20% cheaper in power points"}));
+  ASSERT_TRUE(term.WaitForTexts(
+      {"Aspects of the star sign 'Salamander':", "Fire magic is 20% cheaper in power points"}));
   term.SendText("e");
   ASSERT_TRUE(term.WaitForTexts({"Choose a gender for your character (Salamander-born):"},
                                 {kStarSignScreen}));
@@ -62,9 +62,9 @@ TEST(CreationScreens, AnAskingSetupShowsEveryStepAndStepsBackOverFate) {
   term.SendText("k");
   const char* method_screen =
       "How shall the attributes for your female human Fighter (Salamander-born)";
-  ASSERT_TRUE(term.WaitForTexts({method_screen, "[ ] Let Fate Decide (random attributes)",
-                                 "[-] Go back"},
-                                {"Choose a profession"}));
+  ASSERT_TRUE(
+      term.WaitForTexts({method_screen, "[ ] Let Fate Decide (random attributes)", "[-] Go back"},
+                        {"Choose a profession"}));
   EXPECT_FALSE(Contains(term.GetScreenText(), "[q] Questions"));
   term.SendText("-");
   ASSERT_TRUE(term.WaitForTexts({"Choose a profession for your female human"}, {method_screen}));
@@ -81,11 +81,11 @@ TEST(CreationScreens, AnAskingSetupShowsEveryStepAndStepsBackOverFate) {
 TEST(CreationScreens, PointsBuyAttributesWithinTheirBounds) {
   TempHome home;
   Terminal term(home, DriverScene("points"));
-  ASSERT_TRUE(term.WaitForTexts({"Your male human Fighter (", "years, born under the Raven)",
-                                 "41 points to spend (use as many as possible)",
-                                 "[sS] Strength (5)", "[pP] Perception (3)", "[ ] Continue",
-                                 "[-] Go back",
-                                 "Use the cursor keys or the letters to alter the attribute"}));
+  ASSERT_TRUE(
+      term.WaitForTexts({"Your male human Fighter (", "years, born under the Raven)",
+                         "41 points to spend (use as many as possible)", "[sS] Strength (5)",
+                         "[pP] Perception (3)", "[ ] Continue", "[-] Go back",
+                         "Use the cursor keys or the letters to alter the attribute"}));
   term.SendText("s");
   ASSERT_TRUE(term.WaitForText("36 points to spend"));
   term.SendText("S");
@@ -95,20 +95,19 @@ TEST(CreationScreens, PointsBuyAttributesWithinTheirBounds) {
   ASSERT_TRUE(term.WaitForText("35 points to spend"));
   term.SendText(" ");
   CloseNotice(term);
-  ASSERT_TRUE(term.WaitForTexts({"attributes 11 13 11 11 11 11 17 11 11", "flags",
-                                 " 4 fixed 1"}));
+  ASSERT_TRUE(term.WaitForTexts({"attributes 11 13 11 11 11 11 17 11 11", "flags", " 4 fixed 1"}));
   QuitDriver(term);
 }
 
 TEST(CreationScreens, TheSetupScreenStoresMethodsAndValues) {
   TempHome home;
   Terminal term(home, DriverScene("setup"));
-  ASSERT_TRUE(term.WaitForTexts({"=== Roguelike Game ===", "[S]tar sign ....", "[G]ender ....",
-                                 "[R]ace ....", "[P]rofession ....", "[A]ttributes ....",
-                                 "spontaneous"}));
+  ASSERT_TRUE(
+      term.WaitForTexts({"=== Roguelike Game ===", "[S]tar sign ....", "[G]ender ....",
+                         "[R]ace ....", "[P]rofession ....", "[A]ttributes ....", "spontaneous"}));
   term.SendText("r");
-  ASSERT_TRUE(term.WaitForTexts({"Choose a race for your new character:", "[,] Chaotic",
-                                 "[.] Spontaneus"}));
+  ASSERT_TRUE(term.WaitForTexts(
+      {"Choose a race for your new character:", "[,] Chaotic", "[.] Spontaneus"}));
   term.SendText("c");
   ASSERT_TRUE(term.WaitForText("fixed (Dwarf)"));
   term.SendText("g");
@@ -124,8 +123,8 @@ TEST(CreationScreens, TheSetupScreenStoresMethodsAndValues) {
 TEST(CreationScreens, TheSlotManagerStoresTheModesSetup) {
   TempHome home;
   Terminal term(home, DriverScene("slots"));
-  ASSERT_TRUE(term.WaitForTexts({"Saved game setups", "[0] Spontaneous starsign",
-                                 "[9] Spontaneous starsign"}));
+  ASSERT_TRUE(term.WaitForTexts(
+      {"Saved game setups", "[0] Spontaneous starsign", "[9] Spontaneous starsign"}));
   term.SendText("3");
   ASSERT_TRUE(term.WaitForText("Game setup slot"));
   term.SendText("s");

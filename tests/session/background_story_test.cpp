@@ -164,8 +164,8 @@ TEST_F(BackgroundStory, OnlyAChosenProfessionIsDecidedUpon) {
 TEST_F(BackgroundStory, AMistElfHasItsOwnStoryAndTwoPointsAParagraph) {
   Become(kMistElf, kChaosKnight, 1);
   int sum = AttributeSum();
-  for (void (*compose)() : {ComposeOriginStory, ComposeChildhoodStory, ComposeYouthStory,
-                            ComposeAdulthoodStory}) {
+  for (void (*compose)() :
+       {ComposeOriginStory, ComposeChildhoodStory, ComposeYouthStory, ComposeAdulthoodStory}) {
     compose();
     EXPECT_EQ(AttributeSum(), sum + 2);
     sum = AttributeSum();
@@ -188,8 +188,8 @@ TEST_F(BackgroundStory, GroupsDrawFromTheirOwnParagraphs) {
     int profession;
     int counts[kStoryStageCount];
   };
-  const Group groups[] = {{kBarbarian, {2, 2, 2, 2}}, {kChaosKnight, {5, 5, 6, 5}},
-                          {kHealer, {8, 8, 8, 8}}};
+  const Group groups[] = {
+      {kBarbarian, {2, 2, 2, 2}}, {kChaosKnight, {5, 5, 6, 5}}, {kHealer, {8, 8, 8, 8}}};
   for (const Group& group : groups) {
     Become(kDwarf, group.profession, 0);
     std::set<int> drawn[kStoryStageCount];

@@ -227,7 +227,8 @@ TEST_F(GameSetupFile, ABrokenChunkChangesNothing) {
   const Broken cases[] = {
       {"eight modes", "GSUD" + Word(2) + Word(8) + good.substr(12),
        "Illegal number of game modes stored: 8/7."},
-      {"a negative count", "GSUD" + Word(2) + Word(-1), "Illegal number of game modes stored: -1/7."},
+      {"a negative count", "GSUD" + Word(2) + Word(-1),
+       "Illegal number of game modes stored: -1/7."},
       {"cut short", good.substr(0, good.size() - 5), ""},
       {"no count", "GSUD" + Word(2), "The game setup data is cut short."},
       {"another tag", "GSUX" + good.substr(4), ""},
@@ -246,8 +247,8 @@ TEST_F(GameSetupFile, ABrokenChunkChangesNothing) {
     EXPECT_TRUE(defaults.Matches());
   }
   // Fewer modes than seven: those read are replaced, the others keep theirs.
-  std::string three = "GSUD" + Word(2) + Word(3) + good.substr(12, 6 * 108) +
-                      good.substr(12 + 14 * 108);
+  std::string three =
+      "GSUD" + Word(2) + Word(3) + good.substr(12, 6 * 108) + good.substr(12 + 14 * 108);
   MemorySource source(three);
   ASSERT_TRUE(LoadGameSetupChunk(source));
   EXPECT_EQ(GameSetupOfMode(kGameModeRoguelike, 0).attributes[kMana], 17);
@@ -282,7 +283,8 @@ TEST_F(GameSetupFileOnDisk, WrittenSetupsReadBack) {
 TEST_F(GameSetupFileOnDisk, ABadFileKeepsTheDefaultsWithANotice) {
   ResetAllGameSetups();
   const SetupTables defaults;
-  for (const std::string& contents : {std::string("GSUD") + Word(2) + Word(9), std::string("junk")}) {
+  for (const std::string& contents :
+       {std::string("GSUD") + Word(2) + Word(9), std::string("junk")}) {
     test::WriteFileText(path(), contents);
     ChangeEveryTable();
     Type("z");

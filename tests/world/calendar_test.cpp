@@ -1,5 +1,7 @@
 // The calendar: days, months and their names, the day phases of each month,
 // the star signs' gifts to a new character and the birth omens.
+#include "world/calendar.h"
+
 #include <gtest/gtest.h>
 
 #include "character/attributes.h"
@@ -9,7 +11,6 @@
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "tests/character/pc_fixture.h"
-#include "world/calendar.h"
 
 namespace varn {
 namespace {
@@ -35,7 +36,7 @@ TEST(Calendar, TheLastDayOfTheYearTurnsIntoDarknight) {
 
 TEST(Calendar, DaysAreNamedByTheMoon) {
   const std::pair<int, const char*> days[] = {
-      {0, "Darknight"}, {1, "Oneweek"},     {7, "Oneweek"},    {8, "Twoweek"},
+      {0, "Darknight"}, {1, "Oneweek"},      {7, "Oneweek"},    {8, "Twoweek"},
       {14, "Twoweek"},  {15, "Silvernight"}, {16, "Threeweek"}, {22, "Threeweek"},
       {23, "Fourweek"}, {29, "Fourweek"},    {30, "Darknight"}, {-1, "Fourweek"}};
   for (const auto& [day, name] : days) EXPECT_EQ(DayName(day), name) << day;
