@@ -8,5 +8,9 @@ namespace varn {
 int AddGhostCreationBonus(int amount);
 // A ghost monster that found no room on its level goes back to the crypt.
 void AddGhostToCrypt(int index);
+// At the end of a session each ghost of the game may go to the crypt.
+void MoveGhostsToCrypt();
+// Whether the dead character returns as a ghost.
+bool TryCreatePCGhost();
 
 }  // namespace varn

@@ -14,5 +14,7 @@ int AddGhostCreationBonus(int amount) {
 }
 
 void AddGhostToCrypt(int) {}
+void MoveGhostsToCrypt() {}
+bool TryCreatePCGhost() { return false; }
 
 }  // namespace varn

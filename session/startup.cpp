@@ -244,6 +244,7 @@ void ResetGameState() {
   ResetGameStateRecord();
   GameInProgress = 0;
   ResetGameFlowState();
+  ResetTurnState();
   ResetLevelMap();
   ResetMonsterModule();
   ResetMessageLineState();

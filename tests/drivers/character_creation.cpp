@@ -79,7 +79,7 @@ void ShowOutcome() {
 
 void RunAsked() {
   CustomizedSetup();
-  RunCharacterCreation();
+  RunCreationWizard();
   ShowOutcome();
 }
 
@@ -94,7 +94,7 @@ void RunPoints() {
   setup.professionMethod = kMethodFixed;
   setup.profession = kFighter;
   setup.attributeMethod = kMethodPointBased;
-  RunCharacterCreation();
+  RunCreationWizard();
   ShowOutcome();
 }
 

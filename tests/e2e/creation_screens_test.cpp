@@ -14,18 +14,12 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kStarSignScreen = "Choose a star sign:";
-constexpr const char* kNotYet = "Your character is chosen";
 
 TerminalOptions DriverScene(const std::string& scene) {
   TerminalOptions options;
   options.program = DriverProgram("character_creation");
   options.arguments = {scene};
   return options;
-}
-
-void CloseNotice(Terminal& term) {
-  ASSERT_TRUE(term.WaitForText(kNotYet));
-  term.SendText("z");
 }
 
 void QuitDriver(Terminal& term) {
@@ -72,7 +66,6 @@ TEST(CreationScreens, AnAskingSetupShowsEveryStepAndStepsBackOverFate) {
   ASSERT_TRUE(term.WaitForText(method_screen));
   term.SendText("P");  // no meaning on this screen
   term.SendText(" ");
-  CloseNotice(term);
   ASSERT_TRUE(term.WaitForTexts({"sign Salamander day 1", "gender 1 race Human profession Fighter",
                                  "flags 0 0 0 0 1 fixed 0"}));
   QuitDriver(term);
@@ -94,7 +87,6 @@ TEST(CreationScreens, PointsBuyAttributesWithinTheirBounds) {
   for (int press = 0; press < 10; ++press) term.SendText("a");
   ASSERT_TRUE(term.WaitForText("35 points to spend"));
   term.SendText(" ");
-  CloseNotice(term);
   ASSERT_TRUE(term.WaitForTexts({"attributes 11 13 11 11 11 11 17 11 11", "flags", " 4 fixed 1"}));
   QuitDriver(term);
 }
