@@ -1518,11 +1518,15 @@ void GiveStartingKit() {
   if (Profession() != kMonk) Give("gold piece", kPack);
   GiveProfessionKit();
   UncurseCarriedItems();
+  // A Hurthling's right ring keeps its secrets, even of a kind that shows
+  // itself when worn: it stays unknown and cursed.
+  const bool secret_ring = Is(kHurthling);
   for (int part = 0; part < kBodyPartCount; ++part) {
     Item* item = GetItemAtBodyPart(part);
-    if (item != nullptr && ItemHasProperty(item, kPropertyKnownWhenWorn) != 0) item->known = 1;
+    if (item == nullptr || (secret_ring && part == kRR)) continue;
+    if (ItemHasProperty(item, kPropertyKnownWhenWorn) != 0) item->known = 1;
   }
-  if (Is(kHurthling)) {
+  if (secret_ring) {
     if (Item* ring = GetItemAtBodyPart(kRR)) ring->status = 0;
   }
   AllowArtifactCreation();
