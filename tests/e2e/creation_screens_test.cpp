@@ -1,7 +1,8 @@
 // The creation screens that play never reaches, in a real terminal through
 // the character-creation driver (tests/drivers/character_creation.cpp): the
 // star-sign screen of a setup that asks every step, the point-based
-// attributes, the setup screen, the slot manager and the prologue.
+// attributes, the setup screen and the slot manager. (The prologue is
+// reached in the real game: tests/e2e/new_game_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,36 +127,6 @@ TEST(CreationScreens, TheSlotManagerStoresTheModesSetup) {
   ASSERT_TRUE(term.WaitForText("slot 3: Spontaneous starsign, spontaneous gender, Dwarf race"));
   QuitDriver(term);
 }
-
-class ProloguePages : public testing::TestWithParam<bool> {};
-
-TEST_P(ProloguePages, SpaceTurnsThePagesAndEnterSkipsThem) {
-  const bool skip = GetParam();
-  TempHome home;
-  Terminal term(home, DriverScene("prologue"));
-  const std::string prompt = "[Press SPACE to continue or ENTER to skip]";
-  ASSERT_TRUE(term.WaitForTexts({"For six thousand years", prompt}));
-  EXPECT_EQ(term.GetRowText(24), std::string(36, ' ') + prompt);
-  EXPECT_FALSE(Contains(term.GetScreenText(), "tore open a gateway"));
-  if (skip) {
-    term.SendKey(Key::kEnter);
-  } else {
-    const char* paragraphs[] = {"tore open a gateway", "pour through the gate",
-                                "You have set out to explore"};
-    for (const char* next : paragraphs) {
-      term.SendText(" ");
-      ASSERT_TRUE(term.WaitForTexts({"For six thousand years", next, prompt}));
-    }
-    term.SendText(" ");
-  }
-  ASSERT_TRUE(term.WaitForTexts({"prologue closed"}, {prompt}));
-  QuitDriver(term);
-}
-
-INSTANTIATE_TEST_SUITE_P(CreationScreens, ProloguePages, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& skip) {
-                           return skip.param ? "EnterSkips" : "SpaceTurns";
-                         });
 
 }  // namespace
 }  // namespace varn::test

@@ -110,42 +110,43 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"EmptyTakesTheDefault", "Allow_Default_Names = true\n", nullptr, "", nullptr}),
     [](const testing::TestParamInfo<NameCase>& name_case) { return std::string(name_case.param.name); });
 
-// The prompt stands at column 36 of the last row on an 80 x 25 screen.
-bool PromptInPlace(const Terminal& term) {
-  const std::string row = term.GetRowText(24);
-  return row.size() > 36 && row.substr(36) == kProloguePrompt;
-}
+// SPACE turns the prologue's four pages, each under the mountains with its
+// paragraphs so far and the prompt at column 36 of the last row; Enter on
+// the first page skips the rest.
+class NewGamePrologue : public testing::TestWithParam<bool> {};
 
-TEST(NewGame, ThePrologueTurnsFourPagesWithSpace) {
+TEST_P(NewGamePrologue, SpaceTurnsThePagesAndEnterSkipsThem) {
+  const bool skip = GetParam();
   TempHome home;
   Terminal term(home);
   ReachNameScreen(term);
   term.SendText("Tester");
   term.SendKey(Key::kEnter);
-  for (size_t page = 0; page < kPrologueOpenings.size(); ++page) {
-    ASSERT_TRUE(term.WaitForText(kPrologueOpenings[page])) << "page " << page;
-    ASSERT_TRUE(term.WaitFor([&] { return PromptInPlace(term); }, "the prompt at row 24, column 36"));
+  const size_t pages = skip ? 1 : kPrologueOpenings.size();
+  for (size_t page = 0; page < pages; ++page) {
+    ASSERT_TRUE(term.WaitForTexts({kPrologueOpenings[page], kProloguePrompt})) << "page " << page;
+    EXPECT_EQ(term.GetRowText(24), std::string(36, ' ') + kProloguePrompt);
     const std::string screen = term.GetScreenText();
     EXPECT_TRUE(Contains(screen, "/**\\")) << "the mountains on page " << page;
     for (size_t shown = 0; shown < kPrologueOpenings.size(); ++shown) {
       EXPECT_EQ(Contains(screen, kPrologueOpenings[shown]), shown <= page) << page << " " << shown;
     }
-    term.SendText(" ");
+    if (skip) {
+      term.SendKey(Key::kEnter);
+    } else {
+      term.SendText(" ");
+    }
   }
   ASSERT_TRUE(term.WaitForTexts({kArrivalText}, {kProloguePrompt}));
+  if (skip) {
+    EXPECT_FALSE(Contains(term.GetRawOutput(), kPrologueOpenings[1]));
+  }
 }
 
-TEST(NewGame, EnterOnTheProloguesFirstPageSkipsTheRest) {
-  TempHome home;
-  Terminal term(home);
-  ReachNameScreen(term);
-  term.SendText("Tester");
-  term.SendKey(Key::kEnter);
-  ASSERT_TRUE(term.WaitForTexts({kPrologueOpenings[0], kProloguePrompt}));
-  term.SendKey(Key::kEnter);
-  ASSERT_TRUE(term.WaitForTexts({kArrivalText}, {kProloguePrompt}));
-  EXPECT_FALSE(Contains(term.GetRawOutput(), kPrologueOpenings[1]));
-}
+INSTANTIATE_TEST_SUITE_P(NewGame, NewGamePrologue, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return std::string(param.param ? "EnterSkips" : "SpaceTurns");
+                         });
 
 TEST(NewGame, EachNewCharacterCountsOneMoreGame) {
   TempHome home;
