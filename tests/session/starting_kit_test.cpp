@@ -127,7 +127,10 @@ TEST_F(StartingKit, EveryKitEndsUncursedButAHurthlingsRightRing) {
       ASSERT_NE(ring, nullptr) << Describe(race, profession);
       EXPECT_EQ(GetItemCategory(ring), kCategoryRings);
       EXPECT_EQ(ring->status, 0) << Describe(race, profession);
-      EXPECT_EQ(ring->known, 0) << Describe(race, profession);
+      // Unknown, unless a ring of its kind on the other finger told.
+      if (ItemTypeAtBodyPart(kLeftRingPart) != ring->id) {
+        EXPECT_EQ(ring->known, 0) << Describe(race, profession);
+      }
     }
   }
 }
