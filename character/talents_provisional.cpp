@@ -1,7 +1,6 @@
 // For now: there is no talent table, so a new character chooses no talent;
 // a talent given outright is only marked.
 #include "character/talents.h"
-
 #include "session/game_state.h"
 
 namespace varn {

@@ -3,7 +3,6 @@
 // turn waits for the next key. A running multi-turn action is counted down
 // without a command.
 #include "commands/player_turn.h"
-
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/terminal.h"

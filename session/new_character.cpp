@@ -254,8 +254,8 @@ void SetStartingAlignment() {
   for (int64_t& favour : Game.Misc.GodFavor) favour = 0;
   const int profession = Profession();
   const int64_t favour = profession == kDruid || profession == kPriest ? 1500
-                         : profession == kPaladin                     ? 1200
-                                                                      : 200;
+                         : profession == kPaladin                      ? 1200
+                                                                       : 200;
   Game.Misc.GodFavor[GetPCAlignmentGroup()] = favour;
   std::copy(std::begin(Game.Misc.GodFavor), std::end(Game.Misc.GodFavor),
             std::begin(Game.Misc.godFavourFloor));
@@ -585,11 +585,10 @@ bool CompleteNewCharacter() {
   ComposeAdulthoodStory();
   ComposeDepartureStory();
   InitializeNewCharacter();
-  Game.AllChoicesByFate =
-      std::all_of(std::begin(StepDecidedFlag), std::end(StepDecidedFlag),
-                  [](int flag) { return flag == kStepDecidedWithoutAsking; })
-          ? 1
-          : 0;
+  Game.AllChoicesByFate = std::all_of(std::begin(StepDecidedFlag), std::end(StepDecidedFlag),
+                                      [](int flag) { return flag == kStepDecidedWithoutAsking; })
+                              ? 1
+                              : 0;
   PressSpaceToContinue();
 
   BuildNewGameWorld();

@@ -1334,33 +1334,19 @@ void DuelistKit() {
   }
 }
 
+// The kits in ClassIndex order.
+constexpr void (*kProfessionKits[kPCClassCount])() = {
+    FighterKit,      PaladinKit,      RangerKit,      ThiefKit,     AssassinKit,    WizardKit,
+    PriestKit,       BardKit,         MonkKit,        HealerKit,    WeaponsmithKit, ArcherKit,
+    MerchantKit,     FarmerKit,       MindcrafterKit, BarbarianKit, DruidKit,       NecromancerKit,
+    ElementalistKit, BeastfighterKit, ChaosKnightKit, DuelistKit};
+
 void GiveProfessionKit() {
-  switch (Profession()) {
-    case kFighter: FighterKit(); break;
-    case kPaladin: PaladinKit(); break;
-    case kRanger: RangerKit(); break;
-    case kThief: ThiefKit(); break;
-    case kAssassin: AssassinKit(); break;
-    case kWizard: WizardKit(); break;
-    case kPriest: PriestKit(); break;
-    case kBard: BardKit(); break;
-    case kMonk: MonkKit(); break;
-    case kHealer: HealerKit(); break;
-    case kWeaponsmith: WeaponsmithKit(); break;
-    case kArcher: ArcherKit(); break;
-    case kMerchant: MerchantKit(); break;
-    case kFarmer: FarmerKit(); break;
-    case kMindcrafter: MindcrafterKit(); break;
-    case kBarbarian: BarbarianKit(); break;
-    case kDruid: DruidKit(); break;
-    case kNecromancer: NecromancerKit(); break;
-    case kElementalist: ElementalistKit(); break;
-    case kBeastfighter: BeastfighterKit(); break;
-    case kChaosKnight: ChaosKnightKit(); break;
-    case kDuelist: DuelistKit(); break;
-    default:
-      FatalError("No starting kit for profession %d.", Profession());
+  const int profession = Profession();
+  if (profession < 0 || profession >= kPCClassCount) {
+    FatalError("No starting kit for profession %d.", profession);
   }
+  kProfessionKits[profession]();
 }
 
 // Everything the backpack holds, first to last.
@@ -1423,7 +1409,9 @@ void AddGold(int64_t amount) {
 
 int StartingItemKind(const char* name) {
   const std::string_view wanted(name);
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
   auto before = [&](std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [&](char p, char q) { return lower(p) < lower(q); });
@@ -1500,7 +1488,8 @@ void GiveRandomStartingItem(int category, int part) {
 
 void EquipStartingItem(std::unique_ptr<Item> item, int part) {
   part = ChoosePart(item.get(), part);
-  const bool worn_ring = (part == kRR || part == kLR) && GetItemCategory(item.get()) == kCategoryRings;
+  const bool worn_ring =
+      (part == kRR || part == kLR) && GetItemCategory(item.get()) == kCategoryRings;
   if (worn_ring && !Is(kHurthling) && item->status == 0) item->status = 1;
   if (item->known != 0) IdentifyItem(item.get());
   if (part == kPack) {
@@ -1579,8 +1568,9 @@ void ApplyTalentStartingGold() {
     int64_t fresh;
     int64_t bonus;
   };
-  static constexpr GoldTalent kGoldTalents[] = {
-      {kWealthyTalent, 100, 1000}, {kVeryWealthyTalent, 500, 2500}, {kFilthyRichTalent, 2500, 6000}};
+  static constexpr GoldTalent kGoldTalents[] = {{kWealthyTalent, 100, 1000},
+                                                {kVeryWealthyTalent, 500, 2500},
+                                                {kFilthyRichTalent, 2500, 6000}};
   for (const GoldTalent& gift : kGoldTalents) {
     if (!PCHasTalent(gift.talent)) continue;
     if (Item* gold = GetBackpackGold()) {

@@ -2,6 +2,8 @@
 // name screen, the prologue, the arrival on the first level with the game
 // counter, and characters of several races and professions made through the
 // new-game fixture (tests/support/new_game.h).
+#include "tests/support/new_game.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 
 #include "core/configuration.h"
 #include "tests/support/game_screens.h"
-#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -56,7 +57,8 @@ TEST(NewGame, TheTutorialShowsTheCharacterAndItsStoryBeforeTheName) {
                                  "[ ] Let Fate Decide (random gender)", "[-] Go back"},
                                 {kMainMenuText}));
   term.SendText("m");
-  ASSERT_TRUE(term.WaitForTexts({"You are born in the month of the", kPressSpace}, {kGenderScreen}));
+  ASSERT_TRUE(
+      term.WaitForTexts({"You are born in the month of the", kPressSpace}, {kGenderScreen}));
   const std::string summary = Squeezed(term.GetScreenText());
   for (const char* part : {"(Aspects:", "Game effects:", "to be a male Human.",
                            "You are now a fully learned Fighter."}) {
@@ -68,10 +70,10 @@ TEST(NewGame, TheTutorialShowsTheCharacterAndItsStoryBeforeTheName) {
 
 struct NameCase {
   const char* name;
-  const char* options;            // lines of varn.cfg; nullptr for the built-in one
+  const char* options;              // lines of varn.cfg; nullptr for the built-in one
   const char* file_in_save_folder;  // nullptr for none
-  const char* typed;              // before Enter
-  const char* answer;             // what the name screen says, nullptr: accepted
+  const char* typed;                // before Enter
+  const char* answer;               // what the name screen says, nullptr: accepted
 };
 
 class NewGameName : public testing::TestWithParam<NameCase> {};
@@ -108,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"AnotherCharactersFilesRefuseIt", nullptr, "Stonebre.bak", "Stonebreaker",
                  "The name 'Stonebreaker' is already in use. Try another name."},
         NameCase{"EmptyTakesTheDefault", "Allow_Default_Names = true\n", nullptr, "", nullptr}),
-    [](const testing::TestParamInfo<NameCase>& name_case) { return std::string(name_case.param.name); });
+    [](const testing::TestParamInfo<NameCase>& name_case) {
+      return std::string(name_case.param.name);
+    });
 
 // SPACE turns the prologue's four pages, each under the mountains with its
 // paragraphs so far and the prompt at column 36 of the last row; Enter on

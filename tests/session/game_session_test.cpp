@@ -15,8 +15,8 @@
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "session/main_menu.h"
-#include "session/startup.h"
 #include "session/starting_kit.h"
+#include "session/startup.h"
 #include "session/turn_loop.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/temp_home.h"
@@ -30,8 +30,8 @@ namespace varn {
 namespace {
 
 using test::Contains;
-using test::NewGameTest;
 using test::new_game_keys;
+using test::NewGameTest;
 
 // What the scripted player does on its first turn.
 int ending_of_first_turn = kEndQuit;
@@ -134,12 +134,13 @@ TEST_P(GameSessionFallback, WithoutAStartSquareThePCTakesTheFirstWalkableSquare)
   EXPECT_EQ(logged, c.border_x <= 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameSession, GameSessionFallback,
-    testing::Values(FallbackCase{"NoBorder", -1, 12, 7},
-                    FallbackCase{"BorderOnTheFirstColumn", 0, 12, 7},
-                    FallbackCase{"BorderWithRoomWestOfIt", 30, 12, 7}),
-    [](const testing::TestParamInfo<FallbackCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameSession, GameSessionFallback,
+                         testing::Values(FallbackCase{"NoBorder", -1, 12, 7},
+                                         FallbackCase{"BorderOnTheFirstColumn", 0, 12, 7},
+                                         FallbackCase{"BorderWithRoomWestOfIt", 30, 12, 7}),
+                         [](const testing::TestParamInfo<FallbackCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(GameSession, ALevelWithoutAnyFloorHasNoStartSquare) {
   ClearLevel();
@@ -166,13 +167,12 @@ TEST_P(GameSessionMode, ARoguelikeGameWithChangedOptionsIsPlayedAsCustomized) {
   EXPECT_EQ(Game.GameMode, c.mode_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameSession, GameSessionMode,
-    testing::Values(ModeCase{kGameModeRoguelike, false, kGameModeRoguelike},
-                    ModeCase{kGameModeRoguelike, true, kGameModeCustomized},
-                    ModeCase{kGameModeCustomized, false, kGameModeRoguelike},
-                    ModeCase{kGameModeCustomized, true, kGameModeCustomized},
-                    ModeCase{kGameModeTutorial, true, kGameModeTutorial}));
+INSTANTIATE_TEST_SUITE_P(GameSession, GameSessionMode,
+                         testing::Values(ModeCase{kGameModeRoguelike, false, kGameModeRoguelike},
+                                         ModeCase{kGameModeRoguelike, true, kGameModeCustomized},
+                                         ModeCase{kGameModeCustomized, false, kGameModeRoguelike},
+                                         ModeCase{kGameModeCustomized, true, kGameModeCustomized},
+                                         ModeCase{kGameModeTutorial, true, kGameModeTutorial}));
 
 TEST_F(GameSession, OnlyTheFirstTurnOfAnExplorationGameShowsTheWelcome) {
   Game.GameMode = kGameModeExploration;
@@ -260,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "These energies hit your body and transform you..."},
         EndingCase{"Servant", kEndChaosServant, -1, 0, kEndChaosServant, 1000000, -5000,
                    "...but with the knowledge that you saved your world!"},
-        EndingCase{"AvatarOfBalance", kEndAvatarOfBalance, -1, 0, kEndAvatarOfBalance,
-                   20000000, -5000, "Then you are suddenly pulled back into your reality!"},
+        EndingCase{"AvatarOfBalance", kEndAvatarOfBalance, -1, 0, kEndAvatarOfBalance, 20000000,
+                   -5000, "Then you are suddenly pulled back into your reality!"},
         EndingCase{"AvatarOfOrder", kEndAvatarOfOrder, -1, 0, kEndAvatarOfOrder, 5000000, -5000,
                    nullptr},
         EndingCase{"TransformedCrownedChaotic", kEndQuit, 18, 1, kEndDied, 100000, -5000,

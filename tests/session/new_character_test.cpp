@@ -227,8 +227,8 @@ TEST_F(NewCharacterStart, PowerPointsFollowManaWillpowerAndGameOptionFive) {
     Game.GameOptions[kGameOptionLuck] = luck;
     Game.Identity.classIndex = kBard;  // divisor 2
     InitializeNewCharacter();
-    const int expected = GetPCAttribute(kMana) / 2 + GetPCAttribute(kWillpower) / 4 +
-                         (luck == 2 ? 10 : 0);
+    const int expected =
+        GetPCAttribute(kMana) / 2 + GetPCAttribute(kWillpower) / 4 + (luck == 2 ? 10 : 0);
     EXPECT_EQ(Game.PowerPoints.powerPointBase, expected) << luck;
     EXPECT_EQ(Game.PowerPoints.powerPoints, expected) << luck;
   }
@@ -388,7 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StrengthCase{"LightLoadChangesNothing", 12, 1, 0, 12},
                     StrengthCase{"CrushingLoadStopsAtNinetyNine", 95, 1000000, 0, 99},
                     StrengthCase{"FixedAttributesStayPut", 12, 1000000, 1, 12}),
-    [](const testing::TestParamInfo<StrengthCase>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<StrengthCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST_F(NewCharacterStart, AModerateLoadIsCarriedOnceStrengthHasRisen) {
   SetPCAttribute(kStrength, 5);

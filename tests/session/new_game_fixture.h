@@ -45,8 +45,8 @@ inline int NextNewGameKey() {
 }
 
 inline constexpr const char* kNewGameOptions[] = {
-    "Name",           "Allow_Default_Names", "Auto_Save_Interval", "Uncursed_String",
-    "Race_Mask",      "Class_Mask",          "Questioned_Attributes", "Fast_More"};
+    "Name",      "Allow_Default_Names", "Auto_Save_Interval",    "Uncursed_String",
+    "Race_Mask", "Class_Mask",          "Questioned_Attributes", "Fast_More"};
 
 class NewGameTest : public testing::Test {
  protected:

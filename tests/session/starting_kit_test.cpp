@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -79,8 +79,8 @@ TEST_F(StartingKit, EveryRaceAndProfessionGetsAKitAndTheDryRunLeavesNothing) {
   }
   int kinds[7];
   DryRunStartingKit(kHuman, kFighter, kinds);
-  const char* fighter[7] = {"broadsword", "medium shield", nullptr, nullptr,
-                            "light cloak", "chain mail",   "heavy boots"};
+  const char* fighter[7] = {"broadsword",  "medium shield", nullptr,      nullptr,
+                            "light cloak", "chain mail",    "heavy boots"};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(kinds[i], fighter[i] == nullptr ? -1 : StartingItemKind(fighter[i])) << i;
   }
@@ -172,13 +172,13 @@ TEST_P(HealerScalpel, TheScalpelTakesAFreeRightHandElseThePack) {
   EXPECT_EQ(BackpackHolds(StartingItemKind(c.scalpel)), c.packed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartingKit, HealerScalpel,
-    testing::Values(ScalpelCase{kDwarf, "warhammer", "scalpel", true},
-                    ScalpelCase{kOrc, "club", "scalpel", true},
-                    ScalpelCase{kRatling, "short sword", "scalpel", true},
-                    ScalpelCase{kHuman, "scalpel", "scalpel", false},
-                    ScalpelCase{kMistElf, "mithril scalpel", "mithril scalpel", false}));
+INSTANTIATE_TEST_SUITE_P(StartingKit, HealerScalpel,
+                         testing::Values(ScalpelCase{kDwarf, "warhammer", "scalpel", true},
+                                         ScalpelCase{kOrc, "club", "scalpel", true},
+                                         ScalpelCase{kRatling, "short sword", "scalpel", true},
+                                         ScalpelCase{kHuman, "scalpel", "scalpel", false},
+                                         ScalpelCase{kMistElf, "mithril scalpel", "mithril scalpel",
+                                                     false}));
 
 TEST_F(StartingKit, ASecondRingTakesTheOtherFingerAndAThirdThePack) {
   Game.Identity.race = kHuman;
@@ -220,15 +220,14 @@ TEST_P(TwoHanded, ATwoHandedWeaponNeedsBothHands) {
 
 INSTANTIATE_TEST_SUITE_P(
     StartingKit, TwoHanded,
-    testing::Values(
-        HandsCase{"ShieldBesideAStaffIsPacked", "quarterstaff", kRightHandPart, "wooden shield",
-                  kLeftHandPart, true},
-        HandsCase{"StaffBesideAShieldIsPacked", "wooden shield", kLeftHandPart, "quarterstaff",
-                  kRightHandPart, true},
-        HandsCase{"TwoHandedBesideAWeaponIsPacked", "dagger", kRightHandPart, "large hammer",
-                  kLeftHandPart, true},
-        HandsCase{"TwoOneHandedWeaponsAreWielded", "short sword", kRightHandPart, "dagger",
-                  kLeftHandPart, false}),
+    testing::Values(HandsCase{"ShieldBesideAStaffIsPacked", "quarterstaff", kRightHandPart,
+                              "wooden shield", kLeftHandPart, true},
+                    HandsCase{"StaffBesideAShieldIsPacked", "wooden shield", kLeftHandPart,
+                              "quarterstaff", kRightHandPart, true},
+                    HandsCase{"TwoHandedBesideAWeaponIsPacked", "dagger", kRightHandPart,
+                              "large hammer", kLeftHandPart, true},
+                    HandsCase{"TwoOneHandedWeaponsAreWielded", "short sword", kRightHandPart,
+                              "dagger", kLeftHandPart, false}),
     [](const testing::TestParamInfo<HandsCase>& param) { return std::string(param.param.name); });
 
 struct KnowledgeCase {

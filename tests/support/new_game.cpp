@@ -25,7 +25,8 @@ char EntryKey(const Terminal& term, const std::string& name) {
   return 0;
 }
 
-::testing::AssertionResult ChooseEntry(Terminal& term, const char* screen, const std::string& name) {
+::testing::AssertionResult ChooseEntry(Terminal& term, const char* screen,
+                                       const std::string& name) {
   if (auto shown = term.WaitForText(screen); !shown) return shown;
   // The list is drawn below its heading: wait for the entry itself.
   if (auto listed = term.WaitFor([&] { return EntryKey(term, name) != 0; }, "the entry " + name);
@@ -56,8 +57,9 @@ char EntryKey(const Terminal& term, const std::string& name) {
       return next;
     }
   }
-  return ::testing::AssertionFailure() << "the story did not end within " << kMostStoryPages
-                                       << " pages\n" << term.DescribeScreen();
+  return ::testing::AssertionFailure()
+         << "the story did not end within " << kMostStoryPages << " pages\n"
+         << term.DescribeScreen();
 }
 
 }  // namespace
