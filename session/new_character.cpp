@@ -632,7 +632,11 @@ bool CompleteNewCharacter() {
     RememberedFateStarSign = kNoStarSign;
     GameWasRestored = 1;
     LoadGame(1, 0, 0);
-    return GameWasRestored == 1;
+    // A game that could not be loaded leaves no game to play: the menu is
+    // left all the same, so that the half-made character is swept away
+    // with the rest of this game's state before the menu shows again.
+    if (GameWasRestored != 1) GameSelectionState = 1;
+    return true;
   }
   PressSpaceToContinue();
   ShowPrologue();

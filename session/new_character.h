@@ -19,9 +19,10 @@ inline constexpr int kLongestCharacterName = kPCNameSize - 1;
 // option Allow_Default_Names is "true" (at most 12 characters each).
 extern const char* const DefaultCharacterNameTable[kRaceCount][2];
 
-// Completes the character the wizard made, in the game's order. True when a
-// game is ready to be played (the new character, or a saved game the option
-// Name named); false sends the player back to the main menu.
+// Completes the character the wizard made, in the game's order, and leaves
+// the main menu: GameSelectionState 0 when a game is ready to be played (the
+// new character, or the saved game the option Name named), 1 when the named
+// game could not be loaded. Returns true.
 bool CompleteNewCharacter();
 
 // Every per-game value of the new game takes its start value.

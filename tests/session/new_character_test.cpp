@@ -133,6 +133,17 @@ TEST_F(NewCharacterCreation, TheOptionNamesACharacterOfAtMostTwelveLetters) {
   EXPECT_STREQ(Game.Identity.name, "Thaddeusmerr");
 }
 
+TEST_F(NewCharacterCreation, ANameWhoseGameIsSavedLeavesTheNewCharacterBehind) {
+  WriteFileText(GetPathSlot(SaveFolder) + "/Tester.svg", "not a game yet");
+  // The wizard, SPACE after the story, and a key for the notice that the
+  // game cannot be loaded; no prologue follows.
+  Type("m" + RaceLetter(kDwarf) + ProfessionLetter(kFighter) + " z");
+  ASSERT_TRUE(RunCharacterCreation());
+  EXPECT_EQ(GameWasRestored, 0);
+  EXPECT_EQ(GameSelectionState, 1);
+  EXPECT_EQ(ReadFileText(GetPathSlot(SaveFolder) + "/Tester.svg"), "not a game yet");
+}
+
 TEST(NewCharacterNames, EveryRaceAndGenderHasADefaultNameThatFits) {
   for (int race = 0; race < kRaceCount; ++race) {
     for (int gender = 0; gender < 2; ++gender) {
