@@ -25,6 +25,7 @@ uint32_t MonsterHasBehaviour(const Monster*, uint32_t) {
   NoMonsterRecordYet("MonsterHasBehaviour");
 }
 signed char GetMonsterGlyph(const Monster*) { NoMonsterRecordYet("GetMonsterGlyph"); }
+int GetMonsterColor(const Monster*) { NoMonsterRecordYet("GetMonsterColor"); }
 int GetMonsterAlignment(const Monster*) { NoMonsterRecordYet("GetMonsterAlignment"); }
 int GetMonsterSize(const Monster*) { NoMonsterRecordYet("GetMonsterSize"); }
 int GetMonsterSizeAt(int, int) { NoMonsterRecordYet("GetMonsterSizeAt"); }

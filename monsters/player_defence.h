@@ -5,5 +5,8 @@ namespace varn {
 
 // The DV before the tactic.
 int GetPCBaseDV();
+// The PC's defence and protection values, computed on every call.
+int GetPCDV();
+int GetPCPV();
 
 }  // namespace varn

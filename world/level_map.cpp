@@ -60,15 +60,6 @@ void ReplaceJsonObjects() {
   CurrentMap.level_object = NewEmptyObject();
 }
 
-// Clears this turn's light and sight and makes the previous copies the same.
-void ClearAndSaveViewLayers() {
-  LevelMap& map = CurrentMap;
-  std::fill(map.visibility.begin(), map.visibility.end(), 0);
-  std::fill(map.torch_light.begin(), map.torch_light.end(), 0);
-  map.previous_visibility = map.visibility;
-  map.previous_torch_light = map.torch_light;
-}
-
 template <typename Visit>
 void ForEachSquare(Visit visit) {
   for (int x = 0; x < MapWidth; ++x) {
@@ -185,7 +176,7 @@ void SuspendViewUpdates(bool suspended) { CurrentMap.view_updates_suspended = su
 
 void ClearLevel() {
   FreeRooms();
-  ClearAndSaveViewLayers();
+  ClearViewMaps();
   ForEachSquare([](int x, int y) {
     PlaceTile(x, y, 1);
     PlaceFeature(x, y, 0);
@@ -434,7 +425,7 @@ void ForgetLevel() {
 }
 
 bool MagicMapLevel(int mode) {
-  ClearAndSaveViewLayers();
+  ClearViewMaps();
   bool changed = false;
   auto make_known = [&changed](int x, int y, int known) {
     bool was_known = HasKnownTile(x, y);
@@ -459,7 +450,7 @@ bool MagicMapLevel(int mode) {
 }
 
 bool MapAround(int radius) {
-  ClearAndSaveViewLayers();
+  ClearViewMaps();
   bool any = false;
   ForEachSquare([radius, &any](int x, int y) {
     if (!IsWithinRangeOfPC(x, y, radius) || HasKnownTile(x, y)) return;
