@@ -281,10 +281,10 @@ void DrawHitPointStatus() {
                   kCompactPowerStart);
   } else {
     const bool wide = ArePointsWide();
-    PutPaddedText(wide ? kWideHitPointStart : kHitPointStart, StatusLineRow() + 1,
-                  PointsText(wide ? "H:" : "H: ", ValueColor(hit_points, maximum), hit_points,
-                             maximum),
-                  kHitPointEnd);
+    PutPaddedText(
+        wide ? kWideHitPointStart : kHitPointStart, StatusLineRow() + 1,
+        PointsText(wide ? "H:" : "H: ", ValueColor(hit_points, maximum), hit_points, maximum),
+        kHitPointEnd);
   }
   StatusRedrawFlags.hit_points = 0;
 }

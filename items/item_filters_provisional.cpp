@@ -1,7 +1,6 @@
 // For now: only the glyphs of item kinds, which the map needs to draw piles.
-#include "items/item_filters.h"
-
 #include "items/item_definition.h"
+#include "items/item_filters.h"
 #include "monsters/monster_definition.h"
 
 namespace varn {

@@ -1,10 +1,9 @@
 // For now: no challenge game is played, so no rule is in force and doors are
 // trapped as in any game; only the race and profession code is complete.
-#include "records/challenge_game.h"
-
 #include <cctype>
 
 #include "character/player_character.h"
+#include "records/challenge_game.h"
 #include "session/game_state.h"
 
 namespace varn {
@@ -15,7 +14,8 @@ namespace {
 std::string CapitalPair(const std::string& name) {
   std::string pair = name.substr(0, 2);
   if (!pair.empty()) pair[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(pair[0])));
-  if (pair.size() > 1) pair[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(pair[1])));
+  if (pair.size() > 1)
+    pair[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(pair[1])));
   return pair;
 }
 
@@ -25,7 +25,8 @@ bool HasChallengeRule(int) { return false; }
 int ChallengeDoorSetting() { return 3; }
 
 std::string PCRaceClassCode() {
-  return CapitalPair(RaceName(Game.Identity.race)) + CapitalPair(ClassName(Game.Identity.classIndex));
+  return CapitalPair(RaceName(Game.Identity.race)) +
+         CapitalPair(ClassName(Game.Identity.classIndex));
 }
 
 }  // namespace varn

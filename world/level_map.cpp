@@ -388,6 +388,17 @@ void MakeSquareKnown(int x, int y, int known) {
   if (CurrentMap.building == 0) UpdateOpeningFlagsAround(x, y);
 }
 
+bool IsRememberedAsItIs(int x, int y) {
+  const LevelMap& map = CurrentMap;
+  const int index = MapIndex(x, y);
+  // A feature may have a say when it is seen (the pull of stairs down), so
+  // only plain terrain counts.
+  if (map.features[index] != 0 || map.known_features[index].feature != 0) return false;
+  if (map.known_tiles[index].tile != map.tiles[index]) return false;
+  if (map.known_items[index].type != -1 || HasItemsAt(x, y) || IsMonsterAt(x, y)) return false;
+  return !IsColorRolledAnew(x, y);
+}
+
 bool BordersKnownOpening(int x, int y) {
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {

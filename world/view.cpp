@@ -63,6 +63,10 @@ bool IsInViewAt(int index) {
   return CurrentMap.visibility[index] != 0 || CurrentMap.torch_light[index] != 0;
 }
 
+bool IsLitAt(int index) { return (CurrentMap.flags[index] & kMapFlagLit) != 0; }
+
+bool IsIlluminatedAt(int index) { return IsLitAt(index) || CurrentMap.torch_light[index] != 0; }
+
 bool WasInViewAt(int index) {
   return CurrentMap.previous_visibility[index] != 0 || CurrentMap.previous_torch_light[index] != 0;
 }
@@ -73,32 +77,47 @@ bool WasInViewAt(int index) {
 // its neighbours up to date.
 void SetSquareSeen(int x, int y) {
   if (!IsOnMap(x, y)) return;
-  MakeSquareKnown(x, y, 1);
   const int index = MapIndex(x, y);
+  // A square that stayed in sight was remembered then; only a change makes
+  // remembering it again worth its price.
+  if (!WasInViewAt(index) || !IsRememberedAsItIs(x, y)) MakeSquareKnown(x, y, 1);
   if (IsInViewAt(index)) return;
-  if (IsIlluminated(x, y) || !IsDoorOrPassable(x, y)) CurrentMap.visibility[index] = 1;
+  if (IsIlluminatedAt(index) || !IsDoorOrPassableTile(CurrentMap.tiles[index], x, y)) {
+    CurrentMap.visibility[index] = 1;
+  }
 }
 
 // A carried light lights every dark square it reaches; without one only the
 // level's own light shows a square.
-void LightSquare(int x, int y) {
-  const bool lit = IsLitSquare(x, y);
+void LightSquare(int x, int y, int index) {
+  const bool lit = IsLitAt(index);
   if (CurrentMap.carries_light != 0 && !lit) {
-    SetTorchLit(x, y);
-    if (IsWallAt(x, y)) SetSquareSeen(x, y);
+    CurrentMap.torch_light[index] = 1;
+    if (IsWallTile(CurrentMap.tiles[index])) SetSquareSeen(x, y);
   } else if (lit) {
     SetSquareSeen(x, y);
   }
 }
 
-bool IsOpenForSight(int x, int y) { return IsSquareInView(x, y) && IsSightOpenAt(x, y); }
+// Sight goes on from a square already in view that can be walked on, unless
+// it is the illusionary wall. The square lies between the PC and a square of
+// the ring, so on the map.
+bool IsOpenForSight(int x, int y) {
+  const int index = MapIndex(x, y);
+  const int tile = CurrentMap.tiles[index];
+  return IsInViewAt(index) && tile != kIllusionaryWall && IsPassableTile(x, y, tile);
+}
 
+// The rings are clipped to the map, so (x, y) lies on it.
 void VisitSquare(int x, int y, int ring, int px, int py, int radius) {
-  if (!IsOnMap(x, y) || Distance(px, py, x, y) > radius) return;
+  if (Distance(px, py, x, y) > radius) return;
+  const int index = MapIndex(x, y);
   if (CurrentMap.pc_square_in_view == 0) {
     // In the dark without light only the neighbours that are lit or block
     // the way can be made out.
-    if (ring == 1 && (IsLitSquare(x, y) || !IsPassable(x, y))) SetSquareSeen(x, y);
+    if (ring == 1 && (IsLitAt(index) || !IsPassableTile(x, y, CurrentMap.tiles[index]))) {
+      SetSquareSeen(x, y);
+    }
     return;
   }
   const int sx = (px > x) - (px < x);
@@ -117,7 +136,7 @@ void VisitSquare(int x, int y, int ring, int px, int py, int radius) {
   } else {
     reached = IsOpenForSight(x, y + sy) || IsOpenForSight(x + sx, y + sy);
   }
-  if (reached) LightSquare(x, y);
+  if (reached) LightSquare(x, y, index);
 }
 
 struct Region {
@@ -237,16 +256,18 @@ void RedrawView() {
     CurrentMap.full_redraw_request = 0;
     region = WholeMap();
   }
-  ForEachInRegion(region, [](int x, int y, int index) {
+  const bool animated_level = LevelHasAnimatedColors();
+  ForEachInRegion(region, [animated_level](int x, int y, int index) {
     const bool was = WasInViewAt(index);
     const bool now = IsInViewAt(index);
+    const LevelMap& map = CurrentMap;
     if (was != now) {
-      MakeSquareKnown(x, y, 1);
+      // The spread has just remembered most squares that came into view.
+      if (!IsRememberedAsItIs(x, y)) MakeSquareKnown(x, y, 1);
       DrawSquare(x, y);
-    } else if (IsWallTile(CurrentMap.tiles[index]) ||
-               (CurrentMap.previous_torch_light[index] != 0 &&
-                CurrentMap.torch_light[index] == 0) ||
-               HasAnimatedColor(x, y)) {
+    } else if (IsWallTile(map.tiles[index]) ||
+               (map.previous_torch_light[index] != 0 && map.torch_light[index] == 0) ||
+               animated_level || IsAnimatedColorTile(map.tiles[index])) {
       DrawSquare(x, y);
     }
   });
@@ -346,11 +367,12 @@ SquareLook LookOfSquare(int x, int y) {
   const bool whole_map = CurrentMap.whole_map_display != 0;
   const Monster* monster = whole_map ? nullptr : GetMonsterAt(x, y);
   if (monster != nullptr && CanPCSeeMonster(monster)) {
-    if (IsMonsterMimicking(monster)) return {PositionColor(x, y), GlyphOfType(MimicItemTypeAt(x, y))};
+    if (IsMonsterMimicking(monster))
+      return {PositionColor(x, y), GlyphOfType(MimicItemTypeAt(x, y))};
     return {GetMonsterColor(monster), static_cast<char>(GetMonsterGlyph(monster))};
   }
   const int index = MapIndex(x, y);
-  if (!IsIlluminated(x, y)) return {};
+  if (!IsIlluminatedAt(index)) return {};
   const KnownItem& item = CurrentMap.known_items[index];
   if (item.type != -1 && !whole_map) {
     return {item.color, GlyphOfTypeAndMonster(item.type, item.special)};

@@ -66,78 +66,78 @@ TEST_P(ConditionWordsCase, ShowWhatHoldsAndHideWhatAnotherStateCovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ConditionWordsCase,
-    testing::Values(
-        ConditionCase{"Nothing", [] {}, "", "-----------------0"},
-        ConditionCase{"BlindAndInvisible",
-                      [] {
-                        Game.StatusCounters.blindness = 3;
-                        Game.StatusCounters.invisibility = 3;
-                      },
-                      "Blind", "B----------------0"},
-        ConditionCase{"Invisible", [] { Game.StatusCounters.invisibility = 3; }, "Invisible",
-                      "------i----------0"},
-        ConditionCase{"ParalyzedAndAsleep",
-                      [] {
-                        Game.StatusCounters.paralysis = 2;
-                        Game.StatusCounters.sleep = 2;
-                        Game.StatusCounters.stun = 2;
-                        Game.StatusCounters.muteness = 2;
-                      },
-                      "", "-----------------0"},
-        ConditionCase{"ParalyzedAndStunned",
-                      [] {
-                        Game.StatusCounters.paralysis = 2;
-                        Game.StatusCounters.stun = 2;
-                        Game.StatusCounters.slowness = 2;
-                      },
-                      "Paralyzed", "----------P------0"},
-        ConditionCase{"SleepingAndConfused",
-                      [] {
-                        Game.StatusCounters.sleep = 2;
-                        Game.StatusCounters.confusion = 2;
-                      },
-                      "Sleeping", "-----------A-----0"},
-        ConditionCase{"SickAndPoisoned",
-                      [] {
-                        Game.StatusCounters.sickness = 4;
-                        Game.Misc.poisonInterval = 3;
-                        Game.Misc.poisonDamage = 2;
-                      },
-                      "\x03\xc2Sick\x03\xc7 Poisoned", "-------Ip--------0"},
-        ConditionCase{"VeryHungryAndBleeding",
-                      [] {
-                        Game.Misc.nutrition = -100;
-                        Game.Misc.bleeding = 3;
-                      },
-                      "\x03\xceHungry!\x03\xc7_Bleeding", "--------------V*-0"},
-        ConditionCase{"StarvingAndBleedingHard",
-                      [] {
-                        Game.Misc.nutrition = -350;
-                        Game.Misc.bleeding = 5;
-                        Game.Misc.tactic = 0;
-                      },
-                      "\x03\xc4Starving\x03\xc7_Bleeding! Berserk", "--------------S!%0"},
-        ConditionCase{"SatedCoward",
-                      [] {
-                        Game.Misc.nutrition = 2000;
-                        Game.Misc.tactic = 6;
-                      },
-                      "Satiated Coward", "--------------S-?0"},
-        ConditionCase{"DrunkBlessedDeafMute",
-                      [] {
-                        Game.Misc.alcohol = 1000;
-                        Game.StatusCounters.blessing = 5;
-                        Game.StatusCounters.deafness = 5;
-                        Game.StatusCounters.muteness = 5;
-                      },
-                      "Drunk Blessed Deaf Mute", "---Db----d--m----0"},
-        ConditionCase{"NetworkGame",
-                      [] {
-                        Game.GameMode = kGameModeNetwork;
-                        Game.NetworkGame.friendsPlaying = 2;
-                        Game.NetworkGame.friends = 7;
-                      },
-                      "[C:2/7]", "-----------------0"}),
+    testing::Values(ConditionCase{"Nothing", [] {}, "", "-----------------0"},
+                    ConditionCase{"BlindAndInvisible",
+                                  [] {
+                                    Game.StatusCounters.blindness = 3;
+                                    Game.StatusCounters.invisibility = 3;
+                                  },
+                                  "Blind", "B----------------0"},
+                    ConditionCase{"Invisible", [] { Game.StatusCounters.invisibility = 3; },
+                                  "Invisible", "------i----------0"},
+                    ConditionCase{"ParalyzedAndAsleep",
+                                  [] {
+                                    Game.StatusCounters.paralysis = 2;
+                                    Game.StatusCounters.sleep = 2;
+                                    Game.StatusCounters.stun = 2;
+                                    Game.StatusCounters.muteness = 2;
+                                  },
+                                  "", "-----------------0"},
+                    ConditionCase{"ParalyzedAndStunned",
+                                  [] {
+                                    Game.StatusCounters.paralysis = 2;
+                                    Game.StatusCounters.stun = 2;
+                                    Game.StatusCounters.slowness = 2;
+                                  },
+                                  "Paralyzed", "----------P------0"},
+                    ConditionCase{"SleepingAndConfused",
+                                  [] {
+                                    Game.StatusCounters.sleep = 2;
+                                    Game.StatusCounters.confusion = 2;
+                                  },
+                                  "Sleeping", "-----------A-----0"},
+                    ConditionCase{"SickAndPoisoned",
+                                  [] {
+                                    Game.StatusCounters.sickness = 4;
+                                    Game.Misc.poisonInterval = 3;
+                                    Game.Misc.poisonDamage = 2;
+                                  },
+                                  "\x03\xc2Sick\x03\xc7 Poisoned", "-------Ip--------0"},
+                    ConditionCase{"VeryHungryAndBleeding",
+                                  [] {
+                                    Game.Misc.nutrition = -100;
+                                    Game.Misc.bleeding = 3;
+                                  },
+                                  "\x03\xceHungry!\x03\xc7_Bleeding", "--------------V*-0"},
+                    ConditionCase{"StarvingAndBleedingHard",
+                                  [] {
+                                    Game.Misc.nutrition = -350;
+                                    Game.Misc.bleeding = 5;
+                                    Game.Misc.tactic = 0;
+                                  },
+                                  "\x03\xc4Starving\x03\xc7_Bleeding! Berserk",
+                                  "--------------S!%0"},
+                    ConditionCase{"SatedCoward",
+                                  [] {
+                                    Game.Misc.nutrition = 2000;
+                                    Game.Misc.tactic = 6;
+                                  },
+                                  "Satiated Coward", "--------------S-?0"},
+                    ConditionCase{"DrunkBlessedDeafMute",
+                                  [] {
+                                    Game.Misc.alcohol = 1000;
+                                    Game.StatusCounters.blessing = 5;
+                                    Game.StatusCounters.deafness = 5;
+                                    Game.StatusCounters.muteness = 5;
+                                  },
+                                  "Drunk Blessed Deaf Mute", "---Db----d--m----0"},
+                    ConditionCase{"NetworkGame",
+                                  [] {
+                                    Game.GameMode = kGameModeNetwork;
+                                    Game.NetworkGame.friendsPlaying = 2;
+                                    Game.NetworkGame.friends = 7;
+                                  },
+                                  "[C:2/7]", "-----------------0"}),
     [](const testing::TestParamInfo<ConditionCase>& param_info) {
       return std::string(param_info.param.name);
     });

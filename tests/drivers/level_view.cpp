@@ -29,8 +29,9 @@
 //                        hungry starving bleeding coward
 //   network=p,f          a network game with p of f friends playing
 //
-// Keys: h j k l move the PC (where it can walk), - and + change the hit
-// points by one, 0 sets them to 0, M shows the whole map, q quits.
+// Keys: h j k l move the PC (where it can walk; each step counts a move, from
+// 42 on), - and + change the hit points by one, 0 sets them to 0, M shows
+// the whole map, q quits.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -274,6 +275,10 @@ void Step(int dx, int dy) {
   DrawSquare(Game.Vitals.previousX, Game.Vitals.previousY);
   UpdateView();
   DrawPCSquare();
+  // The moves counter below the map tells that the step is drawn.
+  ++Game.Vitals.turnCounter;
+  StatusRedrawFlags.dynamic = 1;
+  DrawStatusLines();
   Refresh();
 }
 

@@ -31,10 +31,13 @@ TerminalOptions Driver(const std::vector<std::string>& arguments) {
   return TerminalOptions{.program = DriverProgram("level_view"), .arguments = arguments};
 }
 
-// The attributes are drawn last: once Perception shows, the whole screen
-// stands.
-::testing::AssertionResult WaitForScreen(Terminal& term, const std::string& last_text = "Pe:") {
-  return term.WaitForText(last_text);
+// The screen is drawn in more than one refresh, and a refresh reaches the
+// terminal row by row: every step waits for the very text it checks.
+::testing::AssertionResult WaitForCell(Terminal& term, int row, int column,
+                                       const std::string& text) {
+  return term.WaitFor(
+      [&] { return term.GetCell(row, column).text == text; },
+      "\"" + text + "\" at row " + std::to_string(row) + " column " + std::to_string(column));
 }
 
 std::string At(const Terminal& term, int row, int column, size_t length) {
@@ -66,7 +69,6 @@ struct Placed {
 struct LayoutCase {
   std::string name;
   std::vector<std::string> arguments;
-  std::string last_text;
   std::vector<Placed> fields;
 };
 
@@ -78,11 +80,16 @@ TEST_P(StatusLayout, PutsEveryFieldInItsPlace) {
   const LayoutCase& c = GetParam();
   TempHome home;
   Terminal term(home, Driver(c.arguments));
-  ASSERT_TRUE(WaitForScreen(term, c.last_text));
+  auto all_placed = [&] {
+    for (const Placed& field : c.fields) {
+      if (At(term, field.row, field.column, field.text.size()) != field.text) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(term.WaitFor(all_placed, "every field in its place"));
   for (const Placed& field : c.fields) {
     EXPECT_EQ(At(term, field.row, field.column, field.text.size()), field.text)
-        << "row " << field.row << " column " << field.column << "\n"
-        << term.DescribeScreen();
+        << "row " << field.row << " column " << field.column;
   }
   Quit(term);
 }
@@ -101,53 +108,46 @@ std::vector<Placed> Join(std::vector<Placed> a, const std::vector<Placed>& b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, StatusLayout,
-    testing::Values(
-        LayoutCase{"MessagesOnTop",
-                   {"mode=0", "cond=confused"},
-                   "Pe:30",
-                   Join({{22, 0, "Tessaly     "},
-                         {22, 69, "Pe:30"},
-                         {22, 75, "N="},
-                         {23, 0, "DV/PV: 10/0"},
-                         {23, 14, "H: 30(40)"},
-                         {23, 29, "P: 6(6)"},
-                         {23, 44, "Exp: 1/0"},
-                         {23, 63, "D: 3  "},
-                         {23, 69, "M: 42"},
-                         {24, 0, "Confused"},
-                         {5 + kMapTop, 8, "@"}},
-                        kAttributeLabels(22))},
-        LayoutCase{"StatusAboveTheMap",
-                   {"mode=1", "cond=confused"},
-                   "Pe:30",
-                   Join({{2, 0, "Tessaly"},
-                         {3, 0, "DV/PV:"},
-                         {3, 14, "H: 30(40)"},
-                         {3, 29, "P: 6(6)"},
-                         {3, 44, "Exp:"},
-                         {3, 63, "D: 3"},
-                         {3, 69, "M: 42"},
-                         {4, 0, "Confused"},
-                         {5 + 5, 8, "@"}},
-                        kAttributeLabels(2))},
-        LayoutCase{"CompactLine",
-                   {"mode=2", "cond=confused"},
-                   "--C--------------0",
-                   {{0, 0, "DwFi/1 N="},
-                    {0, 10, "DV/PV: 10/0"},
-                    {0, 24, "H: 30/40"},
-                    {0, 37, "P: 6/6"},
-                    {0, 50, "--C--------------0"},
-                    {0, 69, "D: 3"},
-                    {5 + 1, 8, "@"}}},
-        LayoutCase{"FourDigitHitPoints",
-                   {"hp=1000", "maxhp=1000"},
-                   "Pe:30",
-                   {{23, 14, "  H:1000(1000)"}, {23, 29, " P:6(6)"}}},
-        LayoutCase{"LevelCodeOfTheDragonCave",
-                   {"slot=4,1,24"},
-                   "Pe:30",
-                   {{23, 63, "DrCh  M: 42"}}}),
+    testing::Values(LayoutCase{"MessagesOnTop",
+                               {"mode=0", "cond=confused"},
+                               Join({{22, 0, "Tessaly     "},
+                                     {22, 69, "Pe:30"},
+                                     {22, 75, "N="},
+                                     {23, 0, "DV/PV: 10/0"},
+                                     {23, 14, "H: 30(40)"},
+                                     {23, 29, "P: 6(6)"},
+                                     {23, 44, "Exp: 1/0"},
+                                     {23, 63, "D: 3  "},
+                                     {23, 69, "M: 42"},
+                                     {24, 0, "Confused"},
+                                     {5 + kMapTop, 8, "@"}},
+                                    kAttributeLabels(22))},
+                    LayoutCase{"StatusAboveTheMap",
+                               {"mode=1", "cond=confused"},
+                               Join({{2, 0, "Tessaly"},
+                                     {3, 0, "DV/PV:"},
+                                     {3, 14, "H: 30(40)"},
+                                     {3, 29, "P: 6(6)"},
+                                     {3, 44, "Exp:"},
+                                     {3, 63, "D: 3"},
+                                     {3, 69, "M: 42"},
+                                     {4, 0, "Confused"},
+                                     {5 + 5, 8, "@"}},
+                                    kAttributeLabels(2))},
+                    LayoutCase{"CompactLine",
+                               {"mode=2", "cond=confused"},
+                               {{0, 0, "DwFi/1 N="},
+                                {0, 10, "DV/PV: 10/0"},
+                                {0, 24, "H: 30/40"},
+                                {0, 37, "P: 6/6"},
+                                {0, 50, "--C--------------0"},
+                                {0, 69, "D: 3"},
+                                {5 + 1, 8, "@"}}},
+                    LayoutCase{"FourDigitHitPoints",
+                               {"hp=1000", "maxhp=1000"},
+                               {{23, 14, "  H:1000(1000)"}, {23, 29, " P:6(6)"}}},
+                    LayoutCase{
+                        "LevelCodeOfTheDragonCave", {"slot=4,1,24"}, {{23, 63, "DrCh  M: 42"}}}),
     [](const testing::TestParamInfo<LayoutCase>& param_info) { return param_info.param.name; });
 
 // ---- Colours and conditions --------------------------------------------------------------
@@ -170,9 +170,8 @@ TEST_P(Colours, ShowTheValueInItsColour) {
   const ColourCase& c = GetParam();
   TempHome home;
   Terminal term(home, Driver(c.arguments));
-  ASSERT_TRUE(WaitForScreen(term));
+  ASSERT_TRUE(WaitForCell(term, c.row, c.column, c.glyph));
   const ScreenCell cell = term.GetCell(c.row, c.column);
-  EXPECT_EQ(cell.text, c.glyph) << term.DescribeScreen();
   EXPECT_EQ(cell.foreground, c.foreground);
   EXPECT_EQ(cell.bold, c.bold);
   Quit(term);
@@ -185,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"QuarterHitPointsRed", {"hp=24", "maxhp=100"}, 23, 17, "2", kRed, false},
         ColourCase{"HalfHitPointsYellow", {"hp=30", "maxhp=100"}, 23, 17, "3", kBrown, true},
         ColourCase{"EnoughHitPointsGray", {"hp=50", "maxhp=100"}, 23, 17, "5", kLightGray, false},
-        ColourCase{"PlainPCWhite", {"colored_pc=false", "class=wizard"}, 7, 8, "@", kLightGray,
-                   true},
+        ColourCase{
+            "PlainPCWhite", {"colored_pc=false", "class=wizard"}, 7, 8, "@", kLightGray, true},
         ColourCase{"WizardLightBlue", {"colored_pc=true", "class=wizard"}, 7, 8, "@", kBlue, true},
         ColourCase{"TileBeforeLevelFifteen", {"level=14"}, 5, 5, "*", kLightGray, true},
         ColourCase{"TileFromLevelFifteen", {"level=15"}, 5, 5, "o", kLightGray, true}),
@@ -206,12 +205,13 @@ TEST_P(ConditionLine, ShowsTheWordsThatFit) {
   const ConditionCase& c = GetParam();
   TempHome home;
   Terminal term(home, Driver(c.arguments));
-  ASSERT_TRUE(WaitForScreen(term));
-  EXPECT_EQ(term.GetRowText(24), c.row_text) << term.DescribeScreen();
+  EXPECT_TRUE(term.WaitFor([&] { return term.GetRowText(24) == c.row_text; },
+                           "the condition row \"" + c.row_text + "\""));
   Quit(term);
 }
 
-const std::string kSeventyCharacters = "cond=blind,confused,blessed,sick,poisoned,deaf,mute,hungry,bleeding,coward";
+const std::string kSeventyCharacters =
+    "cond=blind,confused,blessed,sick,poisoned,deaf,mute,hungry,bleeding,coward";
 
 INSTANTIATE_TEST_SUITE_P(
     Words, ConditionLine,
@@ -242,7 +242,6 @@ int Bells(const Terminal& term) {
 TEST(LowHitPoints, BeepOnceUntilThePointsRecoverAndNeverAtZero) {
   TempHome home;
   Terminal term(home, Driver({"hp=9", "maxhp=40"}));
-  ASSERT_TRUE(WaitForScreen(term));
   ASSERT_TRUE(term.WaitForText("H: 9(40)"));
   const int before = Bells(term);
   auto press = [&term](const char* key, const std::string& shown) {
@@ -267,10 +266,17 @@ TEST(LowHitPoints, BeepOnceUntilThePointsRecoverAndNeverAtZero) {
 
 // ---- Sight ----------------------------------------------------------------------------------
 
+// The first screen stands once the last attribute shows; a step stands once
+// the moves counter below the map has counted it.
+::testing::AssertionResult WaitForFirstScreen(Terminal& term) { return term.WaitForText("Pe:"); }
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitForText("M: " + std::to_string(moves));
+}
+
 TEST(LevelView, AHiddenTrapLooksLikeTheFloorAroundIt) {
   TempHome home;
   Terminal term(home, Driver({}));
-  ASSERT_TRUE(WaitForScreen(term));
+  ASSERT_TRUE(WaitForFirstScreen(term));
   EXPECT_EQ(MapGlyph(term, 10, 5), '.') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 9, 5), '.');
   EXPECT_FALSE(Contains(term.GetScreenText(), "^"));
@@ -280,43 +286,45 @@ TEST(LevelView, AHiddenTrapLooksLikeTheFloorAroundIt) {
 TEST(LevelView, AClosedDoorHidesTheLitCorridorBehindIt) {
   TempHome home;
   Terminal term(home, Driver({"at=13,3"}));
-  ASSERT_TRUE(WaitForScreen(term));
+  ASSERT_TRUE(WaitForFirstScreen(term));
   EXPECT_EQ(MapGlyph(term, 14, 3), '+') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 15, 3), ' ');
   EXPECT_EQ(MapGlyph(term, 16, 3), ' ');
   // Through the open door the other corridor shows.
   term.SendText("jjjj");
-  ASSERT_TRUE(term.WaitFor([&] { return MapGlyph(term, 13, 7) == '@'; }, "the PC at the open door"));
-  ASSERT_TRUE(term.WaitFor([&] { return MapGlyph(term, 16, 7) == '.'; }, "the corridor beyond"));
-  EXPECT_EQ(MapGlyph(term, 14, 7), '/') << term.DescribeScreen();
+  ASSERT_TRUE(WaitForMoves(term, 46));
+  EXPECT_EQ(MapGlyph(term, 13, 7), '@') << term.DescribeScreen();
+  EXPECT_EQ(MapGlyph(term, 14, 7), '/');
   EXPECT_EQ(MapGlyph(term, 15, 7), '.');
+  EXPECT_EQ(MapGlyph(term, 16, 7), '.');
   Quit(term);
 }
 
 TEST(LevelView, TheIllusionaryWallStopsSightButNotTheFeet) {
   TempHome home;
   Terminal term(home, Driver({"at=16,7"}));
-  ASSERT_TRUE(WaitForScreen(term));
+  ASSERT_TRUE(WaitForFirstScreen(term));
   EXPECT_EQ(MapGlyph(term, 17, 7), '#') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 18, 7), ' ');
   EXPECT_EQ(MapGlyph(term, 19, 7), ' ');
   // Standing in it the PC sees no further.
   term.SendText("l");
-  ASSERT_TRUE(term.WaitFor([&] { return MapGlyph(term, 17, 7) == '@'; },
-                           "the PC on the illusionary wall"));
-  EXPECT_EQ(MapGlyph(term, 18, 7), ' ') << term.DescribeScreen();
+  ASSERT_TRUE(WaitForMoves(term, 43));
+  EXPECT_EQ(MapGlyph(term, 17, 7), '@') << term.DescribeScreen();
+  EXPECT_EQ(MapGlyph(term, 18, 7), ' ');
   Quit(term);
 }
 
 TEST(LevelView, InTheDarkOnlyLitNeighboursAndWallsShowAndOnlyTheLitRoomStays) {
   TempHome home;
   Terminal term(home, Driver({"at=8,10"}));
-  ASSERT_TRUE(WaitForScreen(term));
+  ASSERT_TRUE(WaitForFirstScreen(term));
   term.SendText("jj");
-  ASSERT_TRUE(term.WaitFor([&] { return MapGlyph(term, 8, 12) == '@'; }, "the PC in the dark room"));
-  ASSERT_TRUE(term.WaitFor([&] { return MapGlyph(term, 9, 13) == '.'; }, "the lit neighbour"));
-  EXPECT_EQ(MapGlyph(term, 7, 11), '#') << term.DescribeScreen();
+  ASSERT_TRUE(WaitForMoves(term, 44));
+  EXPECT_EQ(MapGlyph(term, 8, 12), '@') << term.DescribeScreen();
+  EXPECT_EQ(MapGlyph(term, 7, 11), '#');
   EXPECT_EQ(MapGlyph(term, 9, 11), '#');
+  EXPECT_EQ(MapGlyph(term, 9, 13), '.');  // the lit neighbour
   EXPECT_EQ(MapGlyph(term, 7, 12), ' ');
   EXPECT_EQ(MapGlyph(term, 9, 12), ' ');
   EXPECT_EQ(MapGlyph(term, 8, 13), ' ');
@@ -326,8 +334,9 @@ TEST(LevelView, InTheDarkOnlyLitNeighboursAndWallsShowAndOnlyTheLitRoomStays) {
   EXPECT_EQ(MapGlyph(term, 8, 10), '.');
 
   term.SendText("kkk");
-  ASSERT_TRUE(term.WaitFor([&] { return MapGlyph(term, 8, 9) == '@'; }, "the PC back at the door"));
-  EXPECT_EQ(MapGlyph(term, 8, 12), ' ') << term.DescribeScreen();
+  ASSERT_TRUE(WaitForMoves(term, 47));
+  EXPECT_EQ(MapGlyph(term, 8, 9), '@') << term.DescribeScreen();
+  EXPECT_EQ(MapGlyph(term, 8, 12), ' ');
   EXPECT_EQ(MapGlyph(term, 9, 12), ' ');
   EXPECT_EQ(MapGlyph(term, 9, 13), '.');
   Quit(term);
@@ -336,7 +345,7 @@ TEST(LevelView, InTheDarkOnlyLitNeighboursAndWallsShowAndOnlyTheLitRoomStays) {
 TEST(LevelView, TheWholeMapWaitsForSpace) {
   TempHome home;
   Terminal term(home, Driver({}));
-  ASSERT_TRUE(WaitForScreen(term));
+  ASSERT_TRUE(WaitForFirstScreen(term));
   term.SendText("M");
   ASSERT_TRUE(term.WaitFor(
       [&] {

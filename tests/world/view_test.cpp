@@ -92,16 +92,14 @@ TEST_P(SightBlockers, OnlyClosedDoorsAndWallsStopSight) {
   EXPECT_TRUE(PCCanSeeSquare(14, 6));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiles, SightBlockers,
-                         testing::Values(BlockerCase{"ClosedDoor", 9, true},
-                                         BlockerCase{"LockedDoor", 4, true},
-                                         BlockerCase{"OpenDoor", 7, false},
-                                         BlockerCase{"BrokenDoor", 12, false},
-                                         BlockerCase{"IllusionaryWall", 60, true},
-                                         BlockerCase{"RoomWall", 5, true}),
-                         [](const testing::TestParamInfo<BlockerCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, SightBlockers,
+    testing::Values(BlockerCase{"ClosedDoor", 9, true}, BlockerCase{"LockedDoor", 4, true},
+                    BlockerCase{"OpenDoor", 7, false}, BlockerCase{"BrokenDoor", 12, false},
+                    BlockerCase{"IllusionaryWall", 60, true}, BlockerCase{"RoomWall", 5, true}),
+    [](const testing::TestParamInfo<BlockerCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 TEST_F(ViewTest, TheIllusionaryWallCanBeWalkedOnAndLooksLikeWall) {
   PlaceTile(14, 5, 60);
@@ -146,6 +144,18 @@ TEST_F(ViewTest, ACarriedLightShowsTheCorridorUntilItGoesOut) {
   EXPECT_TRUE(HasKnownTile(22, 12));  // remembered, but dark squares are not drawn
   EXPECT_EQ(GlyphAt(22, 12), ' ');
   EXPECT_EQ(GlyphAt(22, 11), '#');  // walls keep the level's light
+}
+
+TEST_F(ViewTest, ASquareThatChangedUnseenIsRememberedAnewWhileInSight) {
+  PutPC(20, 5);
+  UpdateView();
+  ASSERT_EQ(GetKnownTile(22, 5).tile, 10);
+  // Changed behind the view's back: the next look notices it.
+  CurrentMap.tiles[MapIndex(22, 5)] = 9;
+  UpdateView();
+  EXPECT_EQ(GetKnownTile(22, 5).tile, 9);
+  EXPECT_EQ(GlyphAt(22, 5), '+');
+  EXPECT_FALSE(IsSquareInView(23, 5));
 }
 
 TEST_F(ViewTest, ALitRoomStaysDrawnAfterThePCLeaves) {
@@ -245,10 +255,10 @@ INSTANTIATE_TEST_SUITE_P(States, PCLook,
 TEST_F(ViewTest, WallsKeepTheirLightWhenAnAreaIsDarkened) {
   PlaceTile(12, 4, 9);
   DarkenArea(9, 2, 31, 9);
-  EXPECT_TRUE(IsLitSquare(9, 2));  // rock
+  EXPECT_TRUE(IsLitSquare(9, 2));    // rock
   EXPECT_FALSE(IsLitSquare(12, 4));  // a door
   EXPECT_FALSE(IsLitSquare(20, 5));  // floor
-  LightArea(-3, -3, 2, 2);  // off the map: nothing happens there
+  LightArea(-3, -3, 2, 2);           // off the map: nothing happens there
   EXPECT_TRUE(IsLitSquare(0, 0));
   SetSquareLit(200, 5, 1);
   EXPECT_FALSE(IsIlluminated(200, 5));
