@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/terminal.h"
+#include "monsters/monster_creation.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -41,6 +42,7 @@ void SetUpOpenLevel() {
   MapHeight = 25;
   ResetGameStateRecord();
   ResetLevelMap();
+  InitMonsterModule();
   InitMapper();
   InitTracking();
   CurrentLevelInfo().Kind = -1;

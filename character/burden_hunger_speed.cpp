@@ -51,7 +51,6 @@ constexpr int kStarving = 6;
 constexpr int kStarved = 7;
 
 // Items and affixes by their numbers in the item tables.
-constexpr int kGoldPieceKind = 37;
 constexpr int kGirdleOfCarryingKind = 108;
 constexpr int kGirdleOfGreedKind = 176;
 constexpr int kAmuletOfSightKind = 235;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/random.h"
+#include "items/equipment.h"
 #include "session/game_state.h"
 
 namespace varn {
@@ -67,6 +68,12 @@ void RecomputeCorruptionThresholds() {
 bool HasCorruption(int corruption) {
   if (corruption < 0 || corruption >= 64) return false;
   return ((Game.Corruption.corruptionMask >> corruption) & 1) != 0;
+}
+
+bool PCHasPoisonousHands() {
+  constexpr int kPoisonousHandsCorruption = 2;
+  constexpr int kThickGauntletsKind = 66;
+  return HasCorruption(kPoisonousHandsCorruption) && ItemTypeAtBodyPart(kGauntletsPart) != kThickGauntletsKind;
 }
 
 bool HasAnyCorruptionLevel() { return CorruptionLevel() > 0; }

@@ -18,6 +18,9 @@ void ShutdownChaosPowers();
 void RecomputeCorruptionThresholds();
 
 bool HasCorruption(int corruption);
+// Corruption 2 makes the PC's hands drip poison, unless thick gauntlets are
+// worn.
+bool PCHasPoisonousHands();
 bool HasAnyCorruptionLevel();
 int CorruptionLevel();
 // The points as the player sees them (internal points / 1000).

@@ -16,6 +16,7 @@
 #include "items/equipment.h"
 #include "items/item_ageing.h"
 #include "items/item_definition.h"
+#include "items/identification.h"
 #include "items/item_list.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"

@@ -1,9 +1,10 @@
-// For now: no statistics are kept yet.
+// For now: no statistics are kept yet, and the hooks keep nothing.
 #include "character/statistics.h"
 
 namespace varn {
 
 void InitStatistics() {}
 void ShutdownStatistics() {}
+std::string PassThroughStatistic(const std::string& text, const std::string&, int) { return text; }
 
 }  // namespace varn

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
+#include <memory>
+#include <set>
 
 #include "core/failure.h"
 #include "core/folders.h"
+#include "core/hash_map.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "core/user_text_file.h"
@@ -22,7 +24,7 @@ namespace {
 // A line of varn.cfg holds at most this many characters; longer ones are
 // refused rather than cut, so nothing is read in halves.
 constexpr size_t kConfigLineLimit = 252;
-constexpr size_t kKeptLineLength = 4096;
+constexpr int kValueMapCapacity = 50;
 constexpr int kMaximumListEntries = 25;
 constexpr int kTextAnswerLength = 40;
 
@@ -218,9 +220,14 @@ constexpr std::array<std::pair<const char*, const char*>, 28> kInitialSettings =
     {"Walk_Carefully", "true"},         {"Zap_Wands_In_Hand", "true"},
 }};
 
+// The values by lower-cased key, each with its key as last written; and
+// those keys in byte order, the order of the list. Both answer in constant
+// or logarithmic time, so that a file of any length loads in linear time.
+using ValueMap = HashMap<ConfigEntry>;
+
 struct ConfigurationState {
-  std::vector<ConfigEntry> entries;                     // sorted by key, byte order
-  std::unordered_map<std::string, std::string> values;  // lower-cased key -> value
+  std::unique_ptr<ValueMap> values;
+  std::set<std::string> sorted_keys;
   std::string file_name;                                // -c; empty means varn.cfg
   bool use_file = true;                                 // cleared by -n
   int item_status_color = 3;
@@ -231,6 +238,16 @@ struct ConfigurationState {
 ConfigurationState& State() {
   static ConfigurationState state;
   return state;
+}
+
+// The value map, made on first use for at least `capacity` keys.
+ValueMap& Values(int capacity = kValueMapCapacity) {
+  std::unique_ptr<ValueMap>& values = State().values;
+  if (!values) {
+    values = std::make_unique<ValueMap>(std::max(capacity, kValueMapCapacity), HashBytes,
+                                        KeysAreEqual);
+  }
+  return *values;
 }
 
 std::string LowerCase(const std::string& text) {
@@ -259,15 +276,6 @@ bool ParseWholeNumber(const std::string& text, int& number) {
   return true;
 }
 
-void RemoveEntries(const std::string& key) {
-  auto& entries = State().entries;
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const ConfigEntry& entry) {
-                                 return EqualIgnoringCase(entry.key, key);
-                               }),
-                entries.end());
-}
-
 void CheckItemStatusColor(const std::string& key, const std::string& value) {
   for (int i = 0; i < static_cast<int>(kColorNames.size()); ++i) {
     if (value != kColorNames[i]) continue;
@@ -278,42 +286,44 @@ void CheckItemStatusColor(const std::string& key, const std::string& value) {
   AbortForExternalProblem("Invalid color definition for '%s': '%s'.", key.c_str(), value.c_str());
 }
 
+// The name as given with -c (varn.cfg without one), for messages.
 std::string FileNameInUse() {
   const std::string& name = State().file_name;
   return name.empty() ? std::string(kDefaultConfigurationFileName) : name;
 }
 
-void CheckPlainFile(const std::string& name) {
-  if (IsNonRegularFile(name)) {
-    AbortForExternalProblem(
-        "The configuration file '%s' in '%s' is not a plain file. Please move it out of the "
-        "way.",
-        name.c_str(), CurrentDirectory().c_str());
-  }
+// Where the file in use lies: varn.cfg in the data folder; a name given
+// with -c is the user's own path, so a relative one counts from the folder
+// the game was started in.
+std::string FilePathInUse() {
+  const std::string& name = State().file_name;
+  if (name.empty()) return kDefaultConfigurationFileName;
+  if (name[0] == '/') return name;
+  std::string start = GetPathSlot(StartFolder);
+  if (start.empty()) start = CurrentDirectory();
+  return start + "/" + name;
 }
 
-void ReadConfigStream(std::FILE* stream, const std::string& name) {
-  TextLine line;
+void ReadConfigText(const std::string& text, const std::string& name) {
   State().line_number = 0;
-  while (ReadTextLine(stream, kKeptLineLength, line)) {
+  // A file of many keys makes the map large enough at once.
+  Values(static_cast<int>(std::count(text.begin(), text.end(), '\n')) + kOptionCount);
+  TextLineCursor lines(text);
+  for (std::string_view line; lines.Next(line);) {
     int number = ++State().line_number;
     size_t first = 0;
-    while (first < line.text.size() && IsWhiteSpaceByte(line.text[first])) ++first;
-    if (first == line.text.size() && line.full_length <= line.text.size()) continue;
-    if (first < line.text.size() && line.text[first] == '#') continue;
-    if (line.full_length > kConfigLineLimit) {
+    while (first < line.size() && IsWhiteSpaceByte(line[first])) ++first;
+    if (first == line.size() || line[first] == '#') continue;
+    if (line.size() > kConfigLineLimit) {
       AbortForExternalProblem("Line %d of file '%s' is longer than %d characters.", number,
                               name.c_str(), static_cast<int>(kConfigLineLimit));
     }
-    int bad = FindDisallowedTextByte(line.text);
+    int bad = FindDisallowedTextByte(line);
     if (bad >= 0) {
       AbortForExternalProblem("Line %d of file '%s' contains an invalid character (code %d).",
                               number, name.c_str(), bad);
     }
-    ParseConfigLine(line.text, false, false);
-  }
-  if (std::ferror(stream)) {
-    AbortForExternalProblem("Could not read the configuration file '%s'.", name.c_str());
+    ParseConfigLine(std::string(line), false, false);
   }
 }
 
@@ -444,9 +454,8 @@ bool UseConfigurationFile() { return State().use_file; }
 
 void InitializeConfiguration() {
   ConfigurationState& state = State();
-  if (!state.entries.empty()) return;
-  state.values.clear();
-  state.values.reserve(50);
+  if (!state.sorted_keys.empty()) return;
+  state.values.reset();
   state.uncursed_text.clear();
   state.item_status_color = 3;
   if (state.use_file) {
@@ -459,8 +468,8 @@ void InitializeConfiguration() {
 }
 
 void FinishConfiguration() {
-  State().entries.clear();
-  State().values.clear();
+  State().sorted_keys.clear();
+  State().values.reset();
 }
 
 // ---- The file --------------------------------------------------------------
@@ -475,12 +484,13 @@ std::string InitialConfigurationText() {
 }
 
 std::string ConfigurationFileText() {
+  std::vector<ConfigEntry> entries = ConfigEntries();
   int width = 0;
-  for (const ConfigEntry& entry : State().entries) {
+  for (const ConfigEntry& entry : entries) {
     width = std::max(width, static_cast<int>(entry.key.size()));
   }
   std::string text = kConfigurationHeader;
-  for (const ConfigEntry& entry : State().entries) {
+  for (const ConfigEntry& entry : entries) {
     if (entry.value.empty()) continue;
     text += PadRight(entry.key, width) + " = " + entry.value + "\n";
   }
@@ -505,35 +515,28 @@ void CreateInitialConfigFile() {
 }
 
 void ReadConfigFile() {
+  // A name given with -c is found before the folder changes.
+  std::string path = FilePathInUse();
+  std::string name = FileNameInUse();
+  bool standard_name = State().file_name.empty();
   SaveCurrentDirectory();
   ChangeToPathSlot(DataFolder);
-  std::string name = FileNameInUse();
-  bool standard_name = name == kDefaultConfigurationFileName;
-  // A folder or pipe in the file's place is refused before the updater
-  // could take it for an outdated file.
-  CheckPlainFile(kDefaultConfigurationFileName);
-  CheckPlainFile(name);
-  UpdateVersionedFile(kDefaultConfigurationFileName, kConfigurationVersionLine, kUpdateNotice);
-  std::FILE* stream = std::fopen(name.c_str(), "r");
-  if (stream == nullptr) {
+  UpdateVersionedFile(kDefaultConfigurationFileName, kConfigurationVersionLine, kUpdateNotice,
+                      "configuration file");
+  std::string text;
+  if (!ReadUserTextFile(path, "configuration file", text)) {
     if (!standard_name) {
       AbortForExternalProblem("Could not open the specified configuration file '%s'.",
                               name.c_str());
     }
     // Only a missing file is replaced by the default; one that exists but
-    // cannot be read is the user's and stays as it is.
-    if (!IsMissingFile(name)) {
-      AbortForExternalProblem("Could not open the configuration file '%s' in '%s' (%s).",
-                              name.c_str(), CurrentDirectory().c_str(), std::strerror(errno));
-    }
+    // cannot be read stopped the start above.
     CreateInitialConfigFile();
-    stream = std::fopen(name.c_str(), "r");
-    if (stream == nullptr) {
+    if (!ReadUserTextFile(path, "configuration file", text)) {
       AbortForExternalProblem("A serious problem with the initial configuration occurred.");
     }
   }
-  ReadConfigStream(stream, name);
-  if (std::fclose(stream) != 0) AbortForExternalProblem("Could not close '%s'.", name.c_str());
+  ReadConfigText(text, name);
   RestoreCurrentDirectory();
 }
 
@@ -544,10 +547,11 @@ void SaveConfigurationFile() {
     LogInfo("Configuration not saved: no configuration file is in use (-n).");
     return;
   }
+  std::string path = FilePathInUse();
+  std::string name = FileNameInUse();
   SaveCurrentDirectory();
   ChangeToPathSlot(DataFolder);
-  std::string name = FileNameInUse();
-  switch (ReplaceTextFile(name, ConfigurationFileText())) {
+  switch (ReplaceTextFile(path, ConfigurationFileText())) {
     case TextWriteResult::Done:
       break;
     case TextWriteResult::OpenFailed:
@@ -592,27 +596,28 @@ void ParseConfigLine(const std::string& line, bool lenient, bool replace) {
 void SetConfigValue(const std::string& key, const std::string& value, bool replace) {
   ConfigurationState& state = State();
   std::string lower_key = LowerCase(key);
-  auto found = state.values.find(lower_key);
-  if (found != state.values.end() && !found->second.empty() && !replace) {
+  ConfigEntry* found = Values().Get(lower_key);
+  if (found != nullptr && !found->value.empty() && !replace) {
     AbortForExternalProblem("Duplicate definition for id '%s' [%s/%s].", key.c_str(),
-                            found->second.c_str(), value.c_str());
+                            found->value.c_str(), value.c_str());
   }
   if (key == "Item_Status_Color") CheckItemStatusColor(key, value);
-  // Every older entry of the key goes, also an empty one, so that the file
-  // never gets the same key twice.
-  RemoveEntries(key);
-  state.values[lower_key] = value;
-  auto place = std::lower_bound(
-      state.entries.begin(), state.entries.end(), key,
-      [](const ConfigEntry& entry, const std::string& wanted) { return entry.key < wanted; });
-  state.entries.insert(place, ConfigEntry{key, value});
+  // The older entry of the key goes, also an empty one, so that the file
+  // never gets the same key twice; the key is kept as written last.
+  if (found != nullptr) {
+    state.sorted_keys.erase(found->key);
+    *found = ConfigEntry{key, value};
+  } else {
+    Values().Put(lower_key, ConfigEntry{key, value});
+  }
+  state.sorted_keys.insert(key);
 }
 
 // ---- Look-ups --------------------------------------------------------------
 
 std::string ConfigValue(const std::string& key) {
-  auto found = State().values.find(LowerCase(key));
-  return found == State().values.end() ? std::string() : found->second;
+  const ConfigEntry* found = Values().Get(LowerCase(key));
+  return found == nullptr ? std::string() : found->value;
 }
 
 bool IsConfigValueSet(const std::string& key) { return !ConfigValue(key).empty(); }
@@ -638,7 +643,14 @@ int ItemStatusColor() { return State().item_status_color; }
 
 const std::string& UncursedText() { return State().uncursed_text; }
 
-const std::vector<ConfigEntry>& ConfigEntries() { return State().entries; }
+std::vector<ConfigEntry> ConfigEntries() {
+  std::vector<ConfigEntry> entries;
+  entries.reserve(State().sorted_keys.size());
+  for (const std::string& key : State().sorted_keys) {
+    entries.push_back({key, Values().Get(LowerCase(key))->value});
+  }
+  return entries;
+}
 
 // ---- Option editors --------------------------------------------------------
 

@@ -30,7 +30,8 @@ extern const std::array<OptionDefinition, kOptionCount> OptionDefinitionTable;
 inline constexpr const char* kConfigurationVersionLine =
     "# DO NOT CHANGE: [Configuration file version 13]\n";
 inline constexpr const char* kDefaultConfigurationFileName = "varn.cfg";
-// -c names the file (in the data folder unless the name is absolute).
+// -c names the file: an absolute path, or one relative to the folder the
+// game was started in.
 inline constexpr int kConfigurationFileNameLimit = 299;
 
 // Command line: -c <file> and -n. The conflict between the two is the
@@ -83,7 +84,7 @@ struct ConfigEntry {
   std::string key;
   std::string value;
 };
-const std::vector<ConfigEntry>& ConfigEntries();
+std::vector<ConfigEntry> ConfigEntries();
 
 // ---- Option editors --------------------------------------------------------
 

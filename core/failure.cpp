@@ -72,9 +72,9 @@ void PrintQuotedMessage(const std::string& message) {
 }
 
 void ShowBugReportInstructions(const std::string& first, const std::string& current) {
-  PrintPlain(
-      "Please report this problem to the Halvane team at bugs@halvane.example and "
-      "note down the following things:\n");
+  PrintPlain("Please report this problem to the Halvane team at %s and "
+             "note down the following things:\n",
+             kBugReportAddress);
   PrintPlain("* the version number of this game,\n");
   PrintPlain("* the exact and detailed error message,\n");
   PrintPlain("* the operating system you are using to play VARN,\n");
@@ -142,7 +142,7 @@ void ReportMinorError(int internal, const char* format, ...) {
   if (!IsScreenOpen()) {
     if (internal == 1) {
       PrintPlain("[A minor internal error has occurred.]\n");
-      PrintPlain("[Please report it to the Halvane team at bugs@halvane.example.]\n");
+      PrintPlain("[Please report it to the Halvane team at %s.]\n", kBugReportAddress);
       PrintPlain("[Please note down the error message completely before doing that.]\n");
     }
     PrintPlain("[ERROR: %s]\n", message.c_str());
@@ -155,7 +155,7 @@ void ReportMinorError(int internal, const char* format, ...) {
   if (internal == 1) {
     PrintMessage("[A minor internal error has occurred.]");
     ForceMoreNow();
-    PrintMessage("[Please report it to the Halvane team at bugs@halvane.example.]");
+    PrintMessage("[Please report it to the Halvane team at %s.]", kBugReportAddress);
     ForceMoreNow();
     PrintMessage("[Please note down the error message completely before doing that.]");
     ForceMoreNow();

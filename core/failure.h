@@ -8,6 +8,9 @@
 
 namespace varn {
 
+// Where players report problems; every bug-report line names it.
+inline constexpr const char* kBugReportAddress = "bugs@halvane.example";
+
 [[noreturn]] void FatalError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void AbortForExternalProblem(const char* format, ...)
     __attribute__((format(printf, 1, 2)));

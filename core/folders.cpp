@@ -1,9 +1,12 @@
 #include "core/folders.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include "core/failure.h"
 #include "core/platform.h"
 #include "core/text.h"
+#include "core/user_text_file.h"
 #include "core/version.h"
 
 namespace varn {
@@ -22,9 +26,11 @@ namespace {
 
 constexpr const char* kBaseConfigFile = "/etc/varn_ds.cfg";
 constexpr int kBaseConfigLineLimit = 198;
-constexpr int kVersionLineLimit = 197;
+constexpr const char* kVersionFileName = "varn.ver";
 // The version numbers and a fourth byte 0.
-const unsigned char kVersionBytes[4] = {kVersionMajor, kVersionMinor, kVersionPatch, 0};
+const char kVersionBytes[4] = {kVersionMajor, kVersionMinor, kVersionPatch, 0};
+// varn.ver holds four bytes; anything much longer is not ours to read.
+constexpr long long kVersionFileLimit = 64;
 
 std::string path_slots[kPathSlotCount];
 std::vector<std::string> directory_stack;
@@ -76,25 +82,73 @@ void CreateSlotFolder(int slot, const char* message) {
   if (!CanEnter(path)) AbortForExternalProblem(message, path.c_str());
 }
 
+// Whether varn.ver holds this version. Only a missing or foreign file is
+// rewritten; one that is there but cannot be read is the user's to mend.
 bool ReadVersionBytes() {
-  std::FILE* file = std::fopen("varn.ver", "rb");
-  if (file == nullptr) return false;
-  bool current = true;
-  for (unsigned char expected : kVersionBytes) {
-    int byte = std::fgetc(file);
-    if (byte == EOF || byte != expected) current = false;
+  BoundedFile file = ReadBoundedFile(kVersionFileName, kVersionFileLimit);
+  switch (file.result) {
+    case FileReadResult::kRead:
+      return file.text.compare(0, sizeof kVersionBytes, kVersionBytes, sizeof kVersionBytes) == 0;
+    case FileReadResult::kMissing:
+    case FileReadResult::kTooLarge:
+      return false;
+    case FileReadResult::kNotPlain:
+      AbortForExternalProblem(
+          "The version file '%s' in '%s' is not a plain file. Please move it out of the way.",
+          kVersionFileName, CurrentDirectory().c_str());
+    case FileReadResult::kUnreadable:
+      AbortForExternalProblem(
+          "Could not read the version file '%s' in '%s' (%s). Please make it readable or remove "
+          "it.",
+          kVersionFileName, CurrentDirectory().c_str(), std::strerror(file.error_number));
   }
-  if (std::fclose(file) != 0) FatalError("Error while closing '%s'.", "varn.ver");
-  return current;
+  return false;
 }
 
 void WriteVersionBytes() {
-  std::FILE* file = std::fopen("varn.ver", "wb");
-  if (file == nullptr) FatalError("Could not write '%s'.", "varn.ver");
-  for (unsigned char byte : kVersionBytes) {
-    if (std::fputc(byte, file) == EOF) FatalError("Could not write local version data.");
+  if (ReplaceTextFile(kVersionFileName, std::string(kVersionBytes, sizeof kVersionBytes)) !=
+      TextWriteResult::Done) {
+    AbortForExternalProblem(
+        "Could not write '%s' in '%s'. Please make sure that the folder can be written and the "
+        "disk is not full.",
+        kVersionFileName, CurrentDirectory().c_str());
   }
-  if (std::fclose(file) != 0) FatalError("Could not close '%s'.", "varn.ver");
+}
+
+// A folder name made only of the digits of a process id.
+bool ParseProcessFolderName(const char* name, int& pid) {
+  if (name[0] < '1' || name[0] > '9') return false;
+  long long value = 0;
+  for (const char* c = name; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return false;
+    value = value * 10 + (*c - '0');
+    if (value > INT_MAX) return false;
+  }
+  pid = static_cast<int>(value);
+  return true;
+}
+
+// Renames the file to the first free path.N and tells the user with the
+// notice (its three '%s' take the path, the folder and the new name).
+void KeepOutdatedFile(const std::string& path, const char* notice_format) {
+  std::string renamed;
+  for (int n = 0;; ++n) {
+    renamed = path + "." + std::to_string(n);
+    if (!FileExists(renamed)) break;
+  }
+  if (std::rename(path.c_str(), renamed.c_str()) != 0) {
+    int reason = errno;
+    AbortForExternalProblem(
+        "Failed to rename '%s' to '%s' in '%s' (%s). Please make sure that the folder can be "
+        "written.",
+        path.c_str(), renamed.c_str(), CurrentDirectory().c_str(), std::strerror(reason));
+  }
+  AppendSystemMessage(
+      Format(notice_format, path.c_str(), CurrentDirectory().c_str(), renamed.c_str()));
+}
+
+int RemoveTreeEntry(const char* path, const struct stat*, int kind, struct FTW*) {
+  return (kind == FTW_DP ? rmdir(path) : unlink(path)) == 0 ? 0 : -1;
 }
 
 }  // namespace
@@ -132,7 +186,13 @@ void RestoreCurrentDirectory() {
 
 std::string CurrentDirectory() {
   char* path = getcwd(nullptr, 0);
-  if (path == nullptr) FatalError("Can't determine current directory.");
+  if (path == nullptr) {
+    // The folder was removed under the program, or may not be read.
+    AbortForExternalProblem(
+        "Can't determine current directory (%s). Please start VARN from a folder that exists "
+        "and that you may read.",
+        std::strerror(errno));
+  }
   std::string result(path);
   std::free(path);
   return result;
@@ -147,15 +207,30 @@ int MakeDirectory(const std::string& path) {
 }
 
 void RemovePathSlotDirectory(int slot) {
-  if (rmdir(path_slots[slot].c_str()) != 0) {
-    AbortForExternalProblem("Could not remove directory '%s'.", path_slots[slot].c_str());
+  if (RemoveFolderTree(path_slots[slot]) != 0) {
+    AbortForExternalProblem("Could not remove directory '%s' (%s).", path_slots[slot].c_str(),
+                            std::strerror(errno));
   }
 }
 
+int RemoveFolderTree(const std::string& path) {
+  if (path.empty()) return -1;
+  return nftw(path.c_str(), RemoveTreeEntry, 16, FTW_DEPTH | FTW_PHYS) == 0 ? 0 : -1;
+}
+
 void SetUpUserFolders() {
+  folders_cleaned_up = false;
   SetPathSlot(StartFolder, CurrentDirectory());
+  // Every path is absolute from the start: the game changes folders, and a
+  // relative one would then point elsewhere.
   const char* home = std::getenv("HOME");
-  SetPathSlot(HomeFolder, home != nullptr && home[0] != '\0' ? home : ".");
+  if (home == nullptr || home[0] == '\0') {
+    SetPathSlot(HomeFolder, GetPathSlot(StartFolder));
+  } else if (home[0] != '/') {
+    SetPathSlot(HomeFolder, GetPathSlot(StartFolder) + "/" + home);
+  } else {
+    SetPathSlot(HomeFolder, home);
+  }
   std::string base = ReadBaseFolderLine();
 
   SetPathSlot(DataFolder, GetPathSlot(HomeFolder) + "/.varn.data");
@@ -170,6 +245,10 @@ void SetUpUserFolders() {
   }
   CreateSlotFolder(DataFolder, "Couldn't create data file directory '%s' [IS].");
   CreateSlotFolder(TemporaryFolder, "Couldn't create temporary directory '%s' [IS].");
+  RemoveFoldersOfEndedProcesses();
+  // A folder under our own id was left by an ended process that had it
+  // before; its level files are no part of this run.
+  if (IsDirectory(GetPathSlot(ProcessFolder))) RemoveFolderTree(GetPathSlot(ProcessFolder));
   CreateSlotFolder(ProcessFolder, "Couldn't create temporary subdirectory '%s' [IS].");
   CreateSlotFolder(SaveFolder, "Couldn't create save file directory '%s' [IS].");
 
@@ -181,6 +260,22 @@ void SetUpUserFolders() {
   };
   for (const auto& rename : kRenames) RenameIfExists(rename[0], rename[1]);
   RestoreCurrentDirectory();
+}
+
+void RemoveFoldersOfEndedProcesses() {
+  const std::string& temporary = GetPathSlot(TemporaryFolder);
+  DIR* folder = opendir(temporary.c_str());
+  if (folder == nullptr) return;
+  std::vector<std::string> ended;
+  while (dirent* entry = readdir(folder)) {
+    int pid = 0;
+    if (!ParseProcessFolderName(entry->d_name, pid)) continue;
+    if (pid == GetProcessId() || IsProcessRunning(pid)) continue;
+    ended.push_back(temporary + "/" + entry->d_name);
+  }
+  closedir(folder);
+  // What cannot be removed now stays for a later start.
+  for (const std::string& path : ended) RemoveFolderTree(path);
 }
 
 void CleanUpFolders() {
@@ -238,6 +333,51 @@ long long FileSize(const std::string& path) {
   return static_cast<long long>(status.st_size);
 }
 
+BoundedFile ReadBoundedFile(const std::string& path, long long limit) {
+  BoundedFile file;
+  int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    file.error_number = errno;
+    file.result = errno == ENOENT ? FileReadResult::kMissing : FileReadResult::kUnreadable;
+    return file;
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    file.error_number = errno;
+    file.result = FileReadResult::kUnreadable;
+  } else if (!S_ISREG(status.st_mode)) {
+    file.result = FileReadResult::kNotPlain;
+  } else if (static_cast<long long>(status.st_size) > limit) {
+    file.result = FileReadResult::kTooLarge;
+    file.size = static_cast<long long>(status.st_size);
+  } else {
+    file.result = FileReadResult::kRead;
+    file.text.reserve(static_cast<size_t>(status.st_size));
+    // One byte beyond the limit tells a file that grew while it was read.
+    size_t wanted = static_cast<size_t>(limit) + 1;
+    char block[4096];
+    while (file.text.size() < wanted) {
+      size_t count = std::min(sizeof block, wanted - file.text.size());
+      ssize_t got = read(descriptor, block, count);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        file.error_number = errno;
+        file.result = FileReadResult::kUnreadable;
+        break;
+      }
+      if (got == 0) break;
+      file.text.append(block, static_cast<size_t>(got));
+    }
+    if (file.result == FileReadResult::kRead && file.text.size() >= wanted) {
+      file.result = FileReadResult::kTooLarge;
+      file.size = static_cast<long long>(file.text.size());
+    }
+    if (file.result != FileReadResult::kRead) std::string().swap(file.text);
+  }
+  close(descriptor);
+  return file;
+}
+
 int DeleteFile(const std::string& path) { return std::remove(path.c_str()); }
 
 void CopyFile(const std::string& from, const std::string& to) {
@@ -267,24 +407,10 @@ std::string FindFreeFileName(const std::string& name) {
 }
 
 void UpdateVersionedFile(const std::string& path, const std::string& version_line,
-                         const char* notice_format) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (file == nullptr) return;
-  char line[kVersionLineLimit + 1];
-  bool current = std::fgets(line, sizeof line, file) != nullptr && version_line == line;
-  std::fclose(file);
-  if (current) return;
-
-  std::string renamed;
-  for (int n = 0;; ++n) {
-    renamed = path + "." + std::to_string(n);
-    if (!FileExists(renamed)) break;
-  }
-  if (std::rename(path.c_str(), renamed.c_str()) != 0) {
-    FatalError("Failed to rename '%s' to '%s' (%d).", path.c_str(), renamed.c_str(), errno);
-  }
-  AppendSystemMessage(
-      Format(notice_format, path.c_str(), CurrentDirectory().c_str(), renamed.c_str()));
+                         const char* notice_format, const char* what) {
+  std::string text;
+  if (!ReadUserTextFile(path, what, text)) return;
+  if (!StartsWithVersionLine(text, version_line)) KeepOutdatedFile(path, notice_format);
 }
 
 void CheckVersionFile() {

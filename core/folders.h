@@ -29,9 +29,18 @@ std::string CurrentDirectory();
 bool PathSlotExists(int slot);
 // 0 on success or when the folder already exists, -1 otherwise (mode 0700).
 int MakeDirectory(const std::string& path);
+// Removes the slot's folder with everything in it.
 void RemovePathSlotDirectory(int slot);
+// Removes a folder and everything below it (links are removed, never
+// followed); 0 when nothing of it is left.
+int RemoveFolderTree(const std::string& path);
 
+// The home folder is HOME, made absolute against the start folder; without
+// HOME (or with an empty one) it is the start folder itself.
 void SetUpUserFolders();
+// Removes the per-process folders of processes that no longer run; a
+// process killed outright leaves its folder behind.
+void RemoveFoldersOfEndedProcesses();
 void CleanUpFolders();
 
 void OpenSaveFolderScan();
@@ -40,6 +49,20 @@ std::string NextFileWithExtension(const std::string& extension);
 void CloseSaveFolderScan();
 
 void RenameIfExists(const std::string& old_name, const std::string& new_name);
+
+// Reading a whole file that comes from outside the game, with a bound.
+enum class FileReadResult { kRead, kMissing, kNotPlain, kTooLarge, kUnreadable };
+struct BoundedFile {
+  FileReadResult result = FileReadResult::kMissing;
+  std::string text;      // the contents (kRead)
+  long long size = 0;    // the size found (kTooLarge: at least limit + 1)
+  int error_number = 0;  // the system's reason (kUnreadable)
+};
+// Opens the path without waiting (a pipe in its place would block the
+// game), checks on the open descriptor that it is a plain file no larger
+// than `limit` bytes, and reads it whole; a file that grows past the limit
+// while it is read counts as too large. Nothing but the result is kept.
+BoundedFile ReadBoundedFile(const std::string& path, long long limit);
 bool FileExists(const std::string& path);
 long long FileSize(const std::string& path);
 int DeleteFile(const std::string& path);
@@ -48,9 +71,11 @@ std::string FindFreeFileName(const std::string& name);
 
 // Renames an outdated versioned text file out of the way (path.N) so that
 // the caller writes its default; the notice goes to the system-message
-// window once it exists.
+// window once it exists. The file is read as a user's text file (see
+// user_text_file.h): one that cannot be read stops the start, and a
+// byte-order mark or a CR before the line end does not make it outdated.
 void UpdateVersionedFile(const std::string& path, const std::string& version_line,
-                         const char* notice_format);
+                         const char* notice_format, const char* what = "file");
 void CheckVersionFile();
 
 // Notices for the "System Message" window (updated files, the first start).

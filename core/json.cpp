@@ -121,33 +121,44 @@ class JsonTree {
     node->key_ = array ? std::string() : ValidUtf8(key);
     JsonNode* linked = node.get();
     auto& children = container->children_;
-    children.insert(at_front ? children.begin() : children.end(), std::move(node));
+    auto inserted = children.insert(at_front ? children.begin() : children.end(), std::move(node));
+    Renumber(children, static_cast<size_t>(inserted - children.begin()));
     return linked;
   }
 
   static JsonPtr Unlink(JsonNode* node) {
     if (node == nullptr || node->parent_ == nullptr) return nullptr;
     auto& siblings = node->parent_->children_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-      if (it->get() != node) continue;
-      JsonPtr owned = std::move(*it);
-      siblings.erase(it);
-      owned->parent_ = nullptr;
-      owned->key_.clear();
-      return owned;
+    size_t at = node->index_;
+    if (at >= siblings.size() || siblings[at].get() != node) {
+      FatalError("JSON: node is missing from its parent.");
     }
-    FatalError("JSON: node is missing from its parent.");
+    JsonPtr owned = std::move(siblings[at]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+    Renumber(siblings, at);
+    owned->parent_ = nullptr;
+    owned->index_ = 0;
+    owned->key_.clear();
+    return owned;
   }
 
+  // Every node knows its place, so that walking the siblings is linear.
   static JsonNode* Sibling(const JsonNode* node, int step) {
     if (node == nullptr || node->parent_ == nullptr) return nullptr;
     const auto& siblings = node->parent_->children_;
-    for (size_t k = 0; k < siblings.size(); ++k) {
-      if (siblings[k].get() != node) continue;
-      size_t next = k + static_cast<size_t>(step);
-      return next < siblings.size() ? siblings[next].get() : nullptr;
+    size_t next = node->index_ + static_cast<size_t>(step);
+    return next < siblings.size() ? siblings[next].get() : nullptr;
+  }
+
+  static void FreeChildren(JsonNode& node) {
+    std::vector<JsonPtr> pending = std::move(node.children_);
+    node.children_.clear();
+    while (!pending.empty()) {
+      JsonPtr next = std::move(pending.back());
+      pending.pop_back();
+      for (JsonPtr& child : next->children_) pending.push_back(std::move(child));
+      next->children_.clear();
     }
-    return nullptr;
   }
 
   static JsonPtr Make(JsonTag tag) { return std::make_unique<JsonNode>(tag); }
@@ -162,7 +173,14 @@ class JsonTree {
     node.text_.clear();
     node.children_.clear();
   }
+
+ private:
+  static void Renumber(std::vector<JsonPtr>& children, size_t from) {
+    for (size_t k = from; k < children.size(); ++k) children[k]->index_ = k;
+  }
 };
+
+JsonNode::~JsonNode() { JsonTree::FreeChildren(*this); }
 
 JsonPtr JsonNewNull() { return JsonTree::Make(JsonTag::kNull); }
 
@@ -408,45 +426,65 @@ void EmitString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// An empty `indentation` with `indented` false gives the compact form.
-void EmitValue(std::string& out, const JsonNode& node, bool indented, std::string_view indentation,
-               int level) {
+// Writes a scalar or an empty container whole; opens any other container
+// and gives true, so that the caller goes on with its children.
+bool EmitOpening(std::string& out, const JsonNode& node, bool indented) {
   switch (node.tag()) {
-    case JsonTag::kNull: out += "null"; return;
-    case JsonTag::kBool: out += node.bool_value() ? "true" : "false"; return;
-    case JsonTag::kString: EmitString(out, node.text()); return;
-    case JsonTag::kNumber: out += std::to_string(node.number()); return;
+    case JsonTag::kNull: out += "null"; return false;
+    case JsonTag::kBool: out += node.bool_value() ? "true" : "false"; return false;
+    case JsonTag::kString: EmitString(out, node.text()); return false;
+    case JsonTag::kNumber: out += std::to_string(node.number()); return false;
     case JsonTag::kArray:
     case JsonTag::kObject: {
       bool object = node.tag() == JsonTag::kObject;
       out += object ? '{' : '[';
       if (node.children().empty()) {
         out += object ? '}' : ']';
-        return;
+        return false;
       }
       if (indented) out += '\n';
-      bool first = true;
-      for (const JsonPtr& child : node.children()) {
-        if (!first) out += indented ? ",\n" : ",";
-        first = false;
-        if (indented) {
-          for (int k = 0; k <= level; ++k) out += indentation;
-        }
-        if (object) {
-          EmitString(out, child->key());
-          out += indented ? ": " : ":";
-        }
-        EmitValue(out, *child, indented, indentation, level + 1);
-      }
-      if (indented) {
-        out += '\n';
-        for (int k = 0; k < level; ++k) out += indentation;
-      }
-      out += object ? '}' : ']';
-      return;
+      return true;
     }
   }
   FatalError("JSON: invalid tag %d.", static_cast<int>(node.tag()));
+}
+
+// An empty `indentation` with `indented` false gives the compact form. The
+// open containers are kept on a stack of their own, not the call stack.
+void EmitValue(std::string& out, const JsonNode& root, bool indented,
+               std::string_view indentation) {
+  struct OpenContainer {
+    const JsonNode* node;
+    size_t next_child;
+  };
+  std::vector<OpenContainer> open;
+  if (EmitOpening(out, root, indented)) open.push_back({&root, 0});
+  while (!open.empty()) {
+    const JsonNode& node = *open.back().node;
+    size_t next = open.back().next_child;
+    size_t level = open.size() - 1;
+    bool object = node.tag() == JsonTag::kObject;
+    if (next == node.children().size()) {
+      if (indented) {
+        out += '\n';
+        for (size_t k = 0; k < level; ++k) out += indentation;
+      }
+      out += object ? '}' : ']';
+      open.pop_back();
+      continue;
+    }
+    ++open.back().next_child;
+    if (next > 0) out += indented ? ",\n" : ",";
+    if (indented) {
+      for (size_t k = 0; k <= level; ++k) out += indentation;
+    }
+    const JsonNode& child = *node.children()[next];
+    if (object) {
+      EmitString(out, child.key());
+      out += indented ? ": " : ":";
+    }
+    if (EmitOpening(out, child, indented)) open.push_back({&child, 0});
+  }
 }
 
 }  // namespace
@@ -454,14 +492,14 @@ void EmitValue(std::string& out, const JsonNode& node, bool indented, std::strin
 std::string JsonEncode(const JsonNode* node) {
   if (node == nullptr) FatalError("JSON: value must not be null.");
   std::string out;
-  EmitValue(out, *node, false, {}, 0);
+  EmitValue(out, *node, false, {});
   return out;
 }
 
 std::string JsonEncodeIndented(const JsonNode* node, std::string_view indentation) {
   if (node == nullptr) FatalError("JSON: value must not be null.");
   std::string out;
-  EmitValue(out, *node, true, indentation, 0);
+  EmitValue(out, *node, true, indentation);
   return out;
 }
 
@@ -787,7 +825,8 @@ class InPathSlot {
 
 // Moves a file the game cannot use out of the way, to the first free
 // "<name>.N", so that a later save does not overwrite it.
-std::string KeepDamagedFile(const std::string& name, const std::string& reason) {
+// `what` begins the report ("The damaged file 'varn.clg'").
+std::string KeepDamagedFile(const std::string& name, const std::string& what) {
   std::string kept;
   for (int n = 0; n < 1000; ++n) {
     std::string candidate = name + "." + std::to_string(n);
@@ -797,11 +836,9 @@ std::string KeepDamagedFile(const std::string& name, const std::string& reason) 
     }
   }
   if (kept.empty() || std::rename(name.c_str(), kept.c_str()) != 0) {
-    return Format("%s '%s' could not be moved aside; a new empty object is used.", reason.c_str(),
-                  name.c_str());
+    return Format("%s could not be moved aside; a new empty object is used.", what.c_str());
   }
-  return Format("%s '%s' was kept as '%s'; a new empty object is used.", reason.c_str(),
-                name.c_str(), kept.c_str());
+  return Format("%s was kept as '%s'; a new empty object is used.", what.c_str(), kept.c_str());
 }
 
 }  // namespace
@@ -841,26 +878,29 @@ bool SaveJsonObjectFile(int slot, const std::string& name, const JsonNode* objec
 
 JsonPtr LoadJsonObjectFile(int slot, const std::string& name, std::string* error) {
   InPathSlot in_slot(slot);
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) {
-    if (errno != ENOENT) SetError(error, KeepDamagedFile(name, "The unreadable file"));
-    return JsonNewObject();
+  BoundedFile file = ReadBoundedFile(name, kJsonObjectFileLimit);
+  switch (file.result) {
+    case FileReadResult::kRead:
+      break;
+    case FileReadResult::kMissing:
+      return JsonNewObject();
+    case FileReadResult::kNotPlain:
+      SetError(error, KeepDamagedFile(name, Format("'%s', which is not a plain file,", name.c_str())));
+      return JsonNewObject();
+    case FileReadResult::kTooLarge:
+      SetError(error, KeepDamagedFile(name, Format("The file '%s' of more than %lld bytes",
+                                                   name.c_str(), kJsonObjectFileLimit)));
+      return JsonNewObject();
+    case FileReadResult::kUnreadable:
+      SetError(error, KeepDamagedFile(name, Format("The unreadable file '%s'", name.c_str())));
+      return JsonNewObject();
   }
-  std::string text;
-  char block[4096];
-  size_t count;
-  while ((count = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, count);
-  bool read_whole = std::ferror(file) == 0;
-  std::fclose(file);
-  if (!read_whole) {
-    SetError(error, KeepDamagedFile(name, "The unreadable file"));
-    return JsonNewObject();
-  }
+  std::string& text = file.text;
   if (text.empty()) return JsonNewObject();
   ScrambleInPlace(text);
   JsonPtr object = JsonDecode(text);
   if (object == nullptr || object->tag() != JsonTag::kObject) {
-    SetError(error, KeepDamagedFile(name, "The damaged file"));
+    SetError(error, KeepDamagedFile(name, Format("The damaged file '%s'", name.c_str())));
     return JsonNewObject();
   }
   return object;

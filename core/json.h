@@ -34,6 +34,9 @@ using JsonPtr = std::unique_ptr<JsonNode>;
 class JsonNode {
  public:
   explicit JsonNode(JsonTag tag) : tag_(tag) {}
+  // Frees the children without recursion, so that no depth of tree can
+  // exhaust the stack.
+  ~JsonNode();
   JsonNode(const JsonNode&) = delete;
   JsonNode& operator=(const JsonNode&) = delete;
 
@@ -52,6 +55,7 @@ class JsonNode {
 
   JsonTag tag_;
   JsonNode* parent_ = nullptr;
+  size_t index_ = 0;  // the place among the parent's children
   std::string key_;
   bool bool_value_ = false;
   int64_t number_ = 0;
@@ -124,6 +128,7 @@ bool JsonHasMember(const JsonNode* object, std::string_view key);
 
 // Text. JsonEncode gives the compact form; the indented form puts every
 // element on a line of its own, indented by one `indentation` per level.
+// Neither recurses, so a tree of any depth can be encoded.
 std::string JsonEncode(const JsonNode* node);
 std::string JsonEncodeIndented(const JsonNode* node, std::string_view indentation);
 // The value of a text that holds one JSON value with nothing but white space
@@ -153,9 +158,11 @@ bool LoadJsonChunk(ByteSource& source, JsonPtr& node, std::string_view what,
 [[nodiscard]] bool SaveJsonObjectFile(int slot, const std::string& name, const JsonNode* object,
                                       std::string* error = nullptr);
 // Always gives an object: the file's, or an empty one when the file is
-// missing or empty. A file that cannot be read or does not hold an object is
-// renamed to the first free "<name>.N" so that nothing is lost; an empty
-// object is given and `error` says what happened.
+// missing or empty. Only a plain file of at most kJsonObjectFileLimit bytes
+// is read. A file that cannot be read or used (not a plain file, too large,
+// not an object) is renamed to the first free "<name>.N" so that nothing is
+// lost; an empty object is given and `error` says what happened.
+inline constexpr long long kJsonObjectFileLimit = 1024 * 1024;
 JsonPtr LoadJsonObjectFile(int slot, const std::string& name, std::string* error = nullptr);
 
 }  // namespace varn

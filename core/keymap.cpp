@@ -22,7 +22,6 @@ namespace {
 // A command line of varn.kbd holds at most this many characters; longer
 // ones are refused rather than read in pieces.
 constexpr size_t kKeymapLineLimit = 197;
-constexpr size_t kKeptLineLength = 4096;
 constexpr int kOverviewRuleLength = 29;
 constexpr int kReferenceRuleLength = 40;
 constexpr const char* kVersionText = "(version " VARN_VERSION ")";
@@ -238,14 +237,6 @@ CommandId CommandOfCode(const char* code) {
   FatalError("Unknown keymap command code '%s'.", code);
 }
 
-void CheckPlainKeymapFile() {
-  if (IsNonRegularFile(kKeymapFileName)) {
-    AbortForExternalProblem(
-        "The keymap file '%s' in '%s' is not a plain file. Please move it out of the way.",
-        kKeymapFileName, CurrentDirectory().c_str());
-  }
-}
-
 }  // namespace
 
 // ---- Key source ------------------------------------------------------------
@@ -390,24 +381,17 @@ void InitKeymap() {
   }
   SaveCurrentDirectory();
   ChangeToPathSlot(DataFolder);
-  // A folder in the file's place is refused before the updater could take
-  // it for an outdated keymap.
-  CheckPlainKeymapFile();
-  UpdateVersionedFile(kKeymapFileName, kKeymapVersionLine, kUpdateNotice);
-  std::FILE* stream = std::fopen(kKeymapFileName, "r");
-  if (stream == nullptr) {
-    // Only a missing keymap is replaced by the default; one that exists
-    // but cannot be read is the user's and stays as it is.
-    if (!IsMissingFile(kKeymapFileName)) {
-      AbortForExternalProblem("Could not open the keymap file '%s' in '%s' (%s).",
-                              kKeymapFileName, CurrentDirectory().c_str(), std::strerror(errno));
-    }
+  UpdateVersionedFile(kKeymapFileName, kKeymapVersionLine, kUpdateNotice, "keymap file");
+  std::string text;
+  // Only a missing keymap is replaced by the default; one that exists but
+  // cannot be read stopped the start and stays as it is.
+  if (!ReadUserTextFile(kKeymapFileName, "keymap file", text)) {
     WriteDefaultKeymapFile();
-    stream = std::fopen(kKeymapFileName, "r");
-    if (stream == nullptr) AbortForExternalProblem("Unable to create the default key map.");
+    if (!ReadUserTextFile(kKeymapFileName, "keymap file", text)) {
+      AbortForExternalProblem("Unable to create the default key map.");
+    }
   }
-  ReadKeymapFile(stream);
-  if (std::fclose(stream) != 0) AbortForExternalProblem("Could not close '%s'.", kKeymapFileName);
+  ReadKeymapText(text);
   RestoreCurrentDirectory();
   CheckEssentialBindings();
 }
@@ -417,20 +401,19 @@ void FreeKeymap() {
   State().by_keys.clear();
 }
 
-void ReadKeymapFile(std::FILE* stream) {
-  TextLine line;
+void ReadKeymapText(const std::string& file_text) {
+  TextLineCursor lines(file_text);
   int number = 0;
-  while (ReadTextLine(stream, kKeptLineLength, line)) {
+  for (std::string_view line; lines.Next(line);) {
     ++number;
     size_t first = 0;
-    while (first < line.text.size() && IsWhiteSpaceByte(line.text[first])) ++first;
-    if (first < line.text.size() && line.text[first] == '#') continue;
-    if (first == line.text.size() && line.full_length <= line.text.size()) continue;
-    if (line.full_length > kKeymapLineLimit) {
+    while (first < line.size() && IsWhiteSpaceByte(line[first])) ++first;
+    if (first == line.size() || line[first] == '#') continue;
+    if (line.size() > kKeymapLineLimit) {
       AbortForExternalProblem("Line number %d of the keymap file '%s' is longer than %d characters.",
                               number, kKeymapFileName, static_cast<int>(kKeymapLineLimit));
     }
-    int bad = FindDisallowedTextByte(line.text);
+    int bad = FindDisallowedTextByte(line);
     if (bad >= 0) {
       AbortForExternalProblem(
           "Line number %d of the keymap file '%s' contains an invalid character (code %d).",
@@ -440,12 +423,9 @@ void ReadKeymapFile(std::FILE* stream) {
     // a file from another system; trailing blanks are skipped with the
     // blanks between sequences, so a code followed by blanks alone is an
     // incomplete definition, not a short one.
-    std::string text = line.text;
+    std::string text(line);
     if (!text.empty() && text.back() == '\r') text.pop_back();
     ParseKeymapLine(text, number);
-  }
-  if (std::ferror(stream)) {
-    AbortForExternalProblem("Could not read the keymap file '%s'.", kKeymapFileName);
   }
 }
 

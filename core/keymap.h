@@ -100,7 +100,8 @@ int KeymapWord();
 void InitKeymap();
 void FreeKeymap();
 
-void ReadKeymapFile(std::FILE* stream);
+// The lines of a keymap file's text.
+void ReadKeymapText(const std::string& file_text);
 // One command line of the file; line_number -1 for lines of our own.
 // Returns the table row.
 int ParseKeymapLine(const std::string& text, int line_number);

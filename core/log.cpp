@@ -1,6 +1,8 @@
 #include "core/log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -44,7 +46,12 @@ void RotateLogFiles() {
     std::string target = NumberedName(n + 1);
     if (!FileExists(source)) continue;
     if (FileExists(target) && DeleteFile(target) != 0) {
-      FatalError("Can't delete log file '%s'.", target.c_str());
+      // A data folder that may not be written is the user's to mend.
+      int reason = errno;
+      AbortForExternalProblem(
+          "Can't delete log file '%s' in '%s' (%s). Please make sure that the folder can be "
+          "written.",
+          target.c_str(), CurrentDirectory().c_str(), std::strerror(reason));
     }
     std::rename(source.c_str(), target.c_str());
   }

@@ -1,5 +1,6 @@
 #include "core/message_colors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/hash_map.h"
+#include "core/log.h"
+#include "core/text.h"
 #include "core/user_text_file.h"
 
 namespace varn {
@@ -15,6 +18,10 @@ namespace {
 
 constexpr int kExactMapCapacity = 200;
 constexpr int kRegexMapCapacity = 40;
+// How many bad lines the start-up notice lists one by one.
+constexpr int kListedProblemLimit = 20;
+// How much of a bad directive a notice quotes.
+constexpr size_t kQuotedDirectiveLimit = 40;
 
 constexpr const char* kUpdateNotice =
     "VARN has updated your colored message file '%s' in your VARN user folder ('%s'). It has "
@@ -226,13 +233,41 @@ using MsgColorMap = HashMap<MsgColor>;
 std::unique_ptr<MsgColorMap> exact_map;
 std::unique_ptr<MsgColorMap> regex_map;
 
-// What the directive lines read so far have set.
+// What the directive lines read so far have set, and what the lines read
+// so far have cost and got wrong.
 struct ParserState {
   int color = 7;
   bool suppress = false;
   bool no_skip = false;
   MsgColorMap* map = nullptr;
+  int regex_count = 0;
+  long long regex_size = 0;
+  bool regex_budget_spent = false;
+  // One line-numbered text per bad line, as many as a notice lists; the
+  // rest are only counted.
+  std::vector<std::string> problems;
+  int unlisted_problems = 0;
 };
+
+void AddProblem(ParserState& state, std::string text) {
+  if (static_cast<int>(state.problems.size()) < kListedProblemLimit) {
+    state.problems.push_back(std::move(text));
+  } else {
+    ++state.unlisted_problems;
+  }
+}
+
+// A piece of the user's line as a notice may show it: short, and without
+// bytes the terminal would take for commands.
+std::string QuotedPiece(const std::string& text) {
+  std::string shown;
+  for (char c : text.substr(0, kQuotedDirectiveLimit)) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    shown += byte >= 32 && byte < 127 && c != '~' ? c : '?';
+  }
+  if (text.size() > kQuotedDirectiveLimit) shown += "...";
+  return shown;
+}
 
 std::unique_ptr<MsgColorMap> MakeMap(int capacity) {
   return std::make_unique<MsgColorMap>(capacity, MessageKeyHash, KeysAreEqual);
@@ -257,8 +292,9 @@ void ApplyDirective(const std::string& directive, int line_number, ParserState& 
     state.color = color;
     state.suppress = false;
   } else {
-    ReportMinorError(0, "Invalid command/color '%s' in line %d of file '%s'.", directive.c_str(),
-                     line_number, kMessageColorsFileName);
+    AddProblem(state, Format("Invalid command/color '%s' in line %d of file '%s'.",
+                                    QuotedPiece(directive).c_str(), line_number,
+                                    kMessageColorsFileName));
   }
 }
 
@@ -274,27 +310,46 @@ void ParsePatternLine(const std::string& line, int line_number, ParserState& sta
     rule.replacement = line.substr(bar + 1);
   }
   if (state.map == regex_map.get()) {
+    // Once the budget is spent, later expressions are not even looked at.
+    if (state.regex_budget_spent) return;
     std::string risk = RegexRiskReason(pattern);
     if (!risk.empty()) {
-      ReportMinorError(0, "Refused the regular expression on line %d of file '%s': %s.",
-                       line_number, kMessageColorsFileName, risk.c_str());
+      AddProblem(state, Format("Refused the regular expression on line %d of file '%s': %s.",
+                                      line_number, kMessageColorsFileName, risk.c_str()));
+      return;
+    }
+    long long size = RegexSizeEstimate(pattern);
+    if (state.regex_count + 1 > kRegexRuleLimit ||
+        state.regex_size + size > kRegexSizeBudget) {
+      state.regex_budget_spent = true;
+      AddProblem(state, Format(
+          "From line %d of file '%s' on, regular expressions are ignored: with them the "
+          "expressions would be more than %d or larger than %d units in all.",
+          line_number, kMessageColorsFileName, kRegexRuleLimit, kRegexSizeBudget));
       return;
     }
     rule.regex = std::make_unique<RegexPattern>();
     if (!rule.regex->Compile(pattern)) {
-      ReportMinorError(0, "Invalid regular expression on line %d of file '%s'.", line_number,
-                       kMessageColorsFileName);
+      AddProblem(state, Format("Invalid regular expression on line %d of file '%s'.",
+                                      line_number, kMessageColorsFileName));
       return;
     }
+    ++state.regex_count;
+    state.regex_size += size;
   }
   // The last line for a pattern wins.
   state.map->Remove(pattern);
   state.map->Put(pattern, std::move(rule));
 }
 
-void ParseLine(std::string line, int line_number, ParserState& state) {
-  size_t carriage_return = line.find('\r');
-  if (carriage_return != std::string::npos) line.erase(carriage_return);
+void ParseLine(std::string_view text, int line_number, ParserState& state) {
+  if (text.size() > static_cast<size_t>(kMessageColorsLineLimit)) {
+    AddProblem(state, Format("Line %d of file '%s' is longer than %d characters and is "
+                                    "ignored.",
+                                    line_number, kMessageColorsFileName, kMessageColorsLineLimit));
+    return;
+  }
+  std::string line(text.substr(0, text.find('\r')));
   if (line.empty() || line[0] == '#') return;
   if (line[0] == ':') {
     ApplyDirective(line.substr(1), line_number, state);
@@ -303,28 +358,25 @@ void ParseLine(std::string line, int line_number, ParserState& state) {
   }
 }
 
-struct FileLine {
-  std::string text;
-  bool too_long = false;
-};
-
-// Reads the whole file first, so that the errors of its lines are shown
-// after the folder has been restored.
-bool ReadFileLines(std::vector<FileLine>& lines) {
-  std::FILE* stream = std::fopen(kMessageColorsFileName, "r");
-  if (stream == nullptr) {
-    WriteDefaultMessageColors();
-    stream = std::fopen(kMessageColorsFileName, "r");
-    if (stream == nullptr) return false;
+// Every bad line is told, but all of them together in the start-up's
+// system message rather than one wait each: a damaged file must not keep
+// the player at the keyboard.
+void ReportProblems(const ParserState& state) {
+  if (state.problems.empty()) return;
+  std::string notice = Format(
+      "Some lines of your colored messages file '%s' could not be used and were ignored:\n",
+      kMessageColorsFileName);
+  for (const std::string& problem : state.problems) {
+    notice += "\n" + problem;
+    LogWarning("%s", problem.c_str());
   }
-  TextLine line;
-  while (ReadTextLine(stream, kMessageColorsLineLimit, line)) {
-    lines.push_back({line.text, line.full_length > static_cast<size_t>(kMessageColorsLineLimit)});
+  int more = state.unlisted_problems;
+  if (more > 0) {
+    std::string rest = Format("... and %d more line%s with problems.", more, more == 1 ? "" : "s");
+    notice += "\n" + rest;
+    LogWarning("%s", rest.c_str());
   }
-  if (std::fclose(stream) != 0) {
-    AbortForExternalProblem("Could not close '%s'.", kMessageColorsFileName);
-  }
-  return true;
+  AppendSystemMessage(notice);
 }
 
 // Walks a basic regular expression (with the GNU operators \+ \? \|) and
@@ -333,8 +385,11 @@ class RegexRiskScanner {
  public:
   explicit RegexRiskScanner(const std::string& pattern) : pattern_(pattern) {}
 
+  // Also estimates the size of the compiled expression (see
+  // RegexSizeEstimate).
   std::string Scan() {
     groups_.push_back(false);
+    sizes_.push_back({});
     size_t i = 0;
     while (i < pattern_.size() && reason_.empty()) {
       char c = pattern_[i];
@@ -342,8 +397,9 @@ class RegexRiskScanner {
         i = Escaped(i);
       } else if (c == '[') {
         i = SkipBracket(i);
-        Atom();
+        Atom(kBracketSize);
       } else if (c == '*' && !at_start_) {
+        sizes_.back().total += 1;
         Repetition();
         ++i;
       } else if (c == '^' && at_start_) {
@@ -356,16 +412,34 @@ class RegexRiskScanner {
     return reason_;
   }
 
+  long long Size() const {
+    long long size = 0;
+    for (const GroupSize& group : sizes_) size += group.total;
+    return std::min(size, kLargestSize);
+  }
+
  private:
+  // A bracket expression compiles to a character set, larger than a
+  // single character.
+  static constexpr long long kBracketSize = 2;
+  static constexpr long long kLargestSize = 1LL << 40;
+
+  struct GroupSize {
+    long long total = 0;  // of everything in the group so far
+    long long last = 0;   // of the element a repetition would repeat
+  };
+
   size_t Escaped(size_t i) {
     char d = pattern_[i + 1];
     if (d == '(') {
       groups_.push_back(false);
+      sizes_.push_back({});
       Start();
     } else if (d == ')') {
       bool repeats = groups_.back();
       if (groups_.size() > 1) groups_.pop_back();
       if (repeats) groups_.back() = true;
+      CloseGroupSize();
       last_is_group_ = true;
       last_group_repeats_ = repeats;
       last_is_repetition_ = false;
@@ -375,13 +449,24 @@ class RegexRiskScanner {
     } else if (d == '{') {
       return Interval(i + 2);
     } else if ((d == '+' || d == '?') && !at_start_) {
+      sizes_.back().total += 1;
       Repetition();
     } else if (d == '|') {
+      sizes_.back().total += 1;
+      sizes_.back().last = 0;
       Start();
     } else {
-      Atom();
+      Atom(1);
     }
     return i + 2;
+  }
+
+  void CloseGroupSize() {
+    if (sizes_.size() < 2) return;  // an unmatched close is a plain character
+    long long inner = sizes_.back().total + 2;
+    sizes_.pop_back();
+    sizes_.back().total = std::min(sizes_.back().total + inner, kLargestSize);
+    sizes_.back().last = inner;
   }
 
   // \{m\}, \{m,\} or \{m,n\}; the counts must stay small.
@@ -389,6 +474,7 @@ class RegexRiskScanner {
     size_t end = pattern_.find("\\}", i);
     size_t stop = end == std::string::npos ? pattern_.size() : end;
     long count = 0;
+    long largest = 1;
     for (size_t j = i; j < stop; ++j) {
       char c = pattern_[j];
       if (c >= '0' && c <= '9') {
@@ -397,11 +483,18 @@ class RegexRiskScanner {
           reason_ = "a repetition count above 255 makes it too large";
           return stop;
         }
+        largest = std::max(largest, count);
       } else {
         count = 0;
       }
     }
-    if (!at_start_) Repetition();
+    if (!at_start_) {
+      // The matcher copies the repeated element once per count.
+      GroupSize& group = sizes_.back();
+      group.total = std::min(group.total + group.last * (largest - 1) + 1, kLargestSize);
+      group.last = std::min(group.last * largest, kLargestSize);
+      Repetition();
+    }
     return end == std::string::npos ? stop : end + 2;
   }
 
@@ -428,10 +521,12 @@ class RegexRiskScanner {
     last_is_repetition_ = false;
   }
 
-  void Atom() {
+  void Atom(long long size = 1) {
     at_start_ = false;
     last_is_group_ = false;
     last_is_repetition_ = false;
+    sizes_.back().total = std::min(sizes_.back().total + size, kLargestSize);
+    sizes_.back().last = size;
   }
 
   void Repetition() {
@@ -448,6 +543,7 @@ class RegexRiskScanner {
 
   const std::string& pattern_;
   std::vector<bool> groups_;  // per open group: whether it holds a repetition
+  std::vector<GroupSize> sizes_;  // per open group
   bool at_start_ = true;
   bool last_is_group_ = false;
   bool last_group_repeats_ = false;
@@ -482,6 +578,12 @@ std::string RegexRiskReason(const std::string& pattern) {
   return RegexRiskScanner(pattern).Scan();
 }
 
+long long RegexSizeEstimate(const std::string& pattern) {
+  RegexRiskScanner scanner(pattern);
+  scanner.Scan();
+  return scanner.Size();
+}
+
 void LoadMessageColors() {
   FreeMessageColors();
   exact_map = MakeMap(kExactMapCapacity);
@@ -496,45 +598,41 @@ void ReadMessageColorsFile() {
 
   SaveCurrentDirectory();
   ChangeToPathSlot(DataFolder);
-  std::vector<FileLine> lines;
-  bool readable = false;
-  // A folder or pipe in the file's place is left alone: renaming or
-  // reading it would do no good.
-  bool plain = !IsNonRegularFile(kMessageColorsFileName);
-  if (plain) {
-    UpdateVersionedFile(kMessageColorsFileName, kMessageColorsVersionLine, kUpdateNotice);
-    readable = ReadFileLines(lines);
+  UpdateVersionedFile(kMessageColorsFileName, kMessageColorsVersionLine, kUpdateNotice,
+                      "colored messages file");
+  // Only a missing file is replaced by the default; one that exists but
+  // cannot be read stopped the start and stays as it is.
+  std::string text;
+  bool readable = ReadUserTextFile(kMessageColorsFileName, "colored messages file", text);
+  if (!readable) {
+    WriteDefaultMessageColors();
+    readable = ReadUserTextFile(kMessageColorsFileName, "colored messages file", text);
   }
   RestoreCurrentDirectory();
-
-  if (!plain) {
-    ReportMinorError(0, "'%s' in the data folder is not a plain file; no message colors are used.",
-                     kMessageColorsFileName);
-    return;
-  }
   if (!readable) return;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    int line_number = static_cast<int>(i) + 1;
-    if (lines[i].too_long) {
-      ReportMinorError(0, "Line %d of file '%s' is longer than %d characters and is ignored.",
-                       line_number, kMessageColorsFileName, kMessageColorsLineLimit);
-      continue;
-    }
-    ParseLine(lines[i].text, line_number, state);
-  }
+
+  TextLineCursor lines(text);
+  int line_number = 0;
+  for (std::string_view line; lines.Next(line);) ParseLine(line, ++line_number, state);
+  ReportProblems(state);
 }
 
 void WriteDefaultMessageColors() {
-  std::FILE* stream = std::fopen(kMessageColorsFileName, "w");
-  if (stream == nullptr) {
-    AbortForExternalProblem("Could not create the initial colored messages file '%s'.",
-                            kMessageColorsFileName);
-  }
-  const std::string& text = DefaultMessageColorsText();
-  bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  if (std::fclose(stream) != 0 || !written) {
-    AbortForExternalProblem("Could not close the initial colored messages file '%s'.",
-                            kMessageColorsFileName);
+  // Through a temporary name: a full disk must not leave a cut file that
+  // the next start would take for an outdated one.
+  switch (ReplaceTextFile(kMessageColorsFileName, DefaultMessageColorsText())) {
+    case TextWriteResult::Done:
+      return;
+    case TextWriteResult::OpenFailed:
+    case TextWriteResult::RenameFailed:
+      AbortForExternalProblem("Could not create the initial colored messages file '%s' in '%s'.",
+                              kMessageColorsFileName, CurrentDirectory().c_str());
+    case TextWriteResult::WriteFailed:
+    case TextWriteResult::CloseFailed:
+      AbortForExternalProblem(
+          "Could not close the initial colored messages file '%s' in '%s'. Please make sure that "
+          "the disk is not full.",
+          kMessageColorsFileName, CurrentDirectory().c_str());
   }
 }
 

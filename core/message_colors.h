@@ -24,6 +24,11 @@ inline constexpr int kRegexSubjectLimit = 1000;
 // The largest count a repetition \{m,n\} may ask for; larger ones make the
 // compiled expression huge.
 inline constexpr int kRegexRepeatLimit = 255;
+// What all regular expressions of the file may take together: their number
+// and the sum of their size estimates. A line beyond either is refused, and
+// the later ones with it, so that the file cannot exhaust memory.
+inline constexpr int kRegexRuleLimit = 100;
+inline constexpr int kRegexSizeBudget = 20000;
 
 // A compiled POSIX basic regular expression that only answers whether it
 // matches (REG_NOSUB).
@@ -58,9 +63,11 @@ uint32_t MessageKeyHash(const std::string& text);
 
 // Start-up: makes both maps and reads varn.msg from the data folder,
 // bringing it to the current version and writing the default when missing.
+// Bad lines are skipped and listed together in one system message.
 void LoadMessageColors();
 void ReadMessageColorsFile();
-// Writes the default text as varn.msg into the current folder.
+// Writes the default text as varn.msg into the current folder, through a
+// temporary file.
 void WriteDefaultMessageColors();
 const std::string& DefaultMessageColorsText();
 // Shut-down: releases every rule and both maps.
@@ -83,5 +90,9 @@ int RegexMessageColorRuleCount();
 // (back-references, a repeated group that repeats inside, a huge count), or
 // "" when it is safe to use.
 std::string RegexRiskReason(const std::string& pattern);
+// The size of the compiled expression, in units of about one character of
+// a plain pattern: the matcher copies a repeated element once per count, so
+// a short line can stand for a large expression.
+long long RegexSizeEstimate(const std::string& pattern);
 
 }  // namespace varn

@@ -1,8 +1,10 @@
 #include "core/platform.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -78,6 +80,22 @@ void InstallSignalHandlers() {
   }
 }
 
+bool SleepUntilInputUnless(const std::function<bool()>& ready) {
+  sigset_t held;
+  sigset_t previous;
+  sigemptyset(&held);
+  for (int signal_number : {SIGHUP, SIGTERM, SIGWINCH}) sigaddset(&held, signal_number);
+  sigprocmask(SIG_BLOCK, &held, &previous);
+  bool input = true;
+  if (!ready()) {
+    // The held signals are let in only while ppoll sleeps.
+    pollfd standard_input{STDIN_FILENO, POLLIN, 0};
+    input = ppoll(&standard_input, 1, nullptr, &previous) > 0;
+  }
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  return input;
+}
+
 int PendingTerminationSignal() { return pending_termination_signal; }
 
 void RequestTermination(int signal_number) { pending_termination_signal = signal_number; }
@@ -93,6 +111,11 @@ void SetUserId(int id) {
 }
 
 int GetProcessId() { return static_cast<int>(getpid()); }
+
+bool IsProcessRunning(int pid) {
+  if (pid <= 0) return false;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 void SleepHundredths(int hundredths) {
   if (hundredths > 0) usleep(static_cast<useconds_t>(hundredths) * 10000);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,20 @@ int PendingTerminationSignal();
 // layer uses it (with SIGHUP) when its input has gone for good.
 void RequestTermination(int signal_number);
 
+// Sleeps until standard input has something to read (or has gone) or a
+// signal arrives. `ready` runs first, with hang-ups, termination requests and
+// resizes held back; when it returns true there is no sleep. A signal that
+// arrives after `ready` has looked ends the sleep at once, so no request can
+// slip in between the look and the sleep. Returns false when a signal ended
+// the sleep.
+bool SleepUntilInputUnless(const std::function<bool()>& ready);
+
 int GetUserId();
 int GetEffectiveUserId();
 void SetUserId(int id);
 int GetProcessId();
+// Whether a process of that id exists (also one of another user).
+bool IsProcessRunning(int pid);
 void SleepHundredths(int hundredths);
 
 int64_t CurrentTime();

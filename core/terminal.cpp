@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/colors.h"
@@ -97,8 +98,23 @@ int ReadTerminalKey() {
   }
   int interrupted = 0;
   while (true) {
-    errno = 0;
-    int key = wgetch(stdscr);
+    // A key already typed is taken without waiting; the wait for the next
+    // one starts only after the look for a termination request, and a
+    // request arriving in between still ends it at once.
+    int key = ERR;
+    const bool input = SleepUntilInputUnless([&] {
+      if (PendingTerminationSignal() != 0) return true;
+      wtimeout(stdscr, 0);
+      key = wgetch(stdscr);
+      wtimeout(stdscr, -1);
+      return key != ERR;
+    });
+    EndProgramIfTerminationRequested();
+    if (key == ERR) {
+      if (!input) continue;  // a signal (a resize, say) ended the wait
+      errno = 0;
+      key = wgetch(stdscr);
+    }
     if (key == kKeyResize) {
       AbsorbResize();
       continue;
@@ -276,7 +292,17 @@ void StartScreen() {
     if (screen == nullptr) {
       MapHeight = kFailedScreenHeight;
       MapWidth = kFailedScreenWidth;
-      FatalError("Could not install ncurses.");
+      // A missing or unknown terminal type is the environment's, not ours.
+      const char* type = std::getenv("TERM");
+      if (type == nullptr || type[0] == '\0') {
+        AbortForExternalProblem(
+            "Could not install ncurses: the variable TERM does not name the type of your "
+            "terminal. Please set it (for example TERM=xterm) and start VARN again.");
+      }
+      AbortForExternalProblem(
+          "Could not install ncurses for the terminal type '%s'. Please set TERM to the type of "
+          "your terminal (for example TERM=xterm) and start VARN again.",
+          type);
     }
   }
   set_term(screen);

@@ -1,28 +1,72 @@
 #include "core/user_text_file.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "core/failure.h"
+#include "core/folders.h"
 
 namespace varn {
 
-bool ReadTextLine(std::FILE* stream, size_t keep_limit, TextLine& line) {
-  line.text.clear();
-  line.full_length = 0;
-  line.ended_with_newline = false;
-  int c = std::getc(stream);
-  if (c == EOF) return false;
-  while (c != EOF) {
-    if (c == '\n') {
-      line.ended_with_newline = true;
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// "'varn.cfg' in '/home/me/.varn.data'", or the quoted path when it says
+// the folder itself.
+std::string FilePlace(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return "'" + path + "'";
+  return "'" + path + "' in '" + CurrentDirectory() + "'";
+}
+
+}  // namespace
+
+bool ReadUserTextFile(const std::string& path, const char* what, std::string& text,
+                      long long limit) {
+  BoundedFile file = ReadBoundedFile(path, limit);
+  switch (file.result) {
+    case FileReadResult::kRead:
       break;
-    }
-    if (line.text.size() < keep_limit) line.text += static_cast<char>(c);
-    ++line.full_length;
-    c = std::getc(stream);
+    case FileReadResult::kMissing:
+      return false;
+    case FileReadResult::kNotPlain:
+      AbortForExternalProblem("The %s %s is not a plain file. Please move it out of the way.",
+                              what, FilePlace(path).c_str());
+    case FileReadResult::kTooLarge:
+      AbortForExternalProblem(
+          "The %s %s is %lld bytes long; VARN reads such files only up to %lld bytes. Please "
+          "shorten it or move it out of the way.",
+          what, FilePlace(path).c_str(), file.size, limit);
+    case FileReadResult::kUnreadable:
+      AbortForExternalProblem(
+          "Could not open the %s %s (%s). Please make it readable or move it out of the way; "
+          "it has not been changed.",
+          what, FilePlace(path).c_str(), std::strerror(file.error_number));
+  }
+  text = std::move(file.text);
+  if (std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.erase(0, kByteOrderMark.size());
   }
   return true;
+}
+
+bool TextLineCursor::Next(std::string_view& line) {
+  if (at_ >= text_.size()) return false;
+  size_t end = text_.find('\n', at_);
+  if (end == std::string_view::npos) end = text_.size();
+  line = text_.substr(at_, end - at_);
+  if (end < text_.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  at_ = end + 1;
+  return true;
+}
+
+bool StartsWithVersionLine(std::string_view text, std::string_view version_line) {
+  std::string_view first;
+  if (!TextLineCursor(text).Next(first)) return false;
+  if (text.size() == first.size()) return false;  // the version line ends with its line end
+  std::string_view wanted = version_line;
+  if (!wanted.empty() && wanted.back() == '\n') wanted.remove_suffix(1);
+  return first == wanted;
 }
 
 bool IsWhiteSpaceByte(char byte) {
@@ -35,22 +79,11 @@ bool IsAllowedTextByte(unsigned char byte) {
   return byte == '\t' || byte == '\r' || byte == '\v' || byte == '\f';
 }
 
-int FindDisallowedTextByte(const std::string& text) {
+int FindDisallowedTextByte(std::string_view text) {
   for (char c : text) {
     if (!IsAllowedTextByte(static_cast<unsigned char>(c))) return static_cast<unsigned char>(c);
   }
   return -1;
-}
-
-bool IsNonRegularFile(const std::string& path) {
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0) return false;
-  return !S_ISREG(status.st_mode);
-}
-
-bool IsMissingFile(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) != 0 && errno == ENOENT;
 }
 
 TextWriteResult ReplaceTextFile(const std::string& path, const std::string& text) {

@@ -1,40 +1,53 @@
-// The user's small text files (varn.cfg, varn.kbd): reading them line by
-// line without trusting them (a line of any length is consumed whole, but
-// only a bounded prefix is kept, so junk or a huge file cannot exhaust
-// memory), and replacing them so that a failed write never leaves a
-// half-written file behind.
+// The user's text files (varn.cfg, varn.kbd, varn.msg and any later one):
+// every one is read by the same rules, without trusting it. A file is read
+// whole, but only up to a generous bound, so that junk or a huge file
+// cannot exhaust memory; one that is there but cannot be used stops the
+// start with a message that says what to do, and is never replaced. Files
+// written on another system (a byte-order mark, CR before the line ends)
+// read like our own. A file is replaced only once the new text is complete.
 #pragma once
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace varn {
 
-struct TextLine {
-  std::string text;        // without the line end; at most the kept limit
-  size_t full_length = 0;  // bytes of the line before the newline
-  bool ended_with_newline = false;
+// Far above any file a player edits by hand.
+inline constexpr long long kUserTextFileLimit = 1024 * 1024;
+
+// Reads a user's text file (a name in the current folder, or an absolute
+// path) into `text`, without a leading UTF-8 byte-order mark. False when
+// nothing is there. `what` names the file in messages ("keymap file"). A
+// file that cannot be used (not a plain file, larger than `limit`,
+// unreadable) stops through AbortForExternalProblem and stays as it is.
+bool ReadUserTextFile(const std::string& path, const char* what, std::string& text,
+                      long long limit = kUserTextFileLimit);
+
+// Walks the lines of a text without copying them. A line is given without
+// its "\n" and without one CR before it; a last line without a line end
+// counts, an empty text has no line.
+class TextLineCursor {
+ public:
+  explicit TextLineCursor(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
 };
 
-// Reads the next line; false at the end of the file (or on a read error,
-// which the caller tells apart with ferror).
-bool ReadTextLine(std::FILE* stream, size_t keep_limit, TextLine& line);
+// Whether the first line of the text is the version line (given with its
+// "\n"), also when it ends in "\r\n".
+bool StartsWithVersionLine(std::string_view text, std::string_view version_line);
 
 // Whether a byte may stand in a line of a user's text file: printable text,
 // bytes above 127 and the white-space controls tab, CR, VT and FF.
 bool IsAllowedTextByte(unsigned char byte);
 
 // The first byte of `text` that IsAllowedTextByte refuses, or -1.
-int FindDisallowedTextByte(const std::string& text);
+int FindDisallowedTextByte(std::string_view text);
 
 bool IsWhiteSpaceByte(char byte);
-
-// Whether the path names something that is not a plain file (a folder, a
-// pipe, a device). False when nothing is there.
-bool IsNonRegularFile(const std::string& path);
-// Whether the path names nothing at all (as opposed to a file that cannot
-// be opened).
-bool IsMissingFile(const std::string& path);
 
 enum class TextWriteResult { Done, OpenFailed, WriteFailed, CloseFailed, RenameFailed };
 // Writes the text to path + ".new" and renames it over `path` once it is

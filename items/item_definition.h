@@ -227,6 +227,11 @@ extern const std::string_view MaterialNameTable[kMaterialCount];
 
 // --- Module life -----------------------------------------------------------
 
+// The item module's start, at start-up and between games: the kinds (below),
+// the uid counter, the naming and creation switches, the preselected item
+// and the choice marks, and a new item map.
+void InitializeItems();
+
 // The item kinds' part of the item module's start: checks the table
 // (stopping through FatalError when it is unsound), resets the per-game kind
 // state (the weights back to the table's), builds the sums and the name
@@ -345,7 +350,7 @@ int SynonymCountOfType(int kind);
 std::vector<std::string> ItemDistributionLines();
 void ShowItemDistribution();
 
-// --- Reads of a live item (completed with the item record) ----------------
+// --- Reads of a live item --------------------------------------------------
 
 int GetItemCategory(const Item* item);  // -1 for no item
 int GetItemMaterial(const Item* item);

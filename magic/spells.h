@@ -1,10 +1,32 @@
-// Spell knowledge and the spell order of a game.
+// Spell knowledge and the spell order of a game, and what the item code asks
+// of the spellbooks: which are identified, how they are called and what they
+// are worth.
 #pragma once
 
+#include <string>
+
 namespace varn {
+
+inline constexpr int kSpellCount = 47;
 
 void InitializeSpellSystem();
 void FinishSpellSystem();
 void SortSpellsByName();
+
+// The spell's name for the PC's profession.
+std::string SpellName(int spell);
+// Its place in the name-sorted spell list (orders spellbooks in item lists).
+int SpellListPosition(int spell);
+// Whether the spellbook of the spell is identified this game.
+bool IsSpellbookIdentified(int spell);
+void IdentifySpellbook(int spell);
+// Clears the mark of all spellbooks.
+void ForgetAllSpellbooks();
+// The unidentified name of the spell's book ("%s tome").
+std::string SpellbookAppearance(int spell);
+// What the spell adds to a spellbook's price.
+int SpellbookValue(int spell);
+// The spell of a newly made spellbook.
+int RandomSpellbookSpell();
 
 }  // namespace varn

@@ -1,10 +1,36 @@
-// For now: no spell is known yet.
+// For now: the spells have no names or prices yet; spellbooks only remember
+// which were identified, sort in spell order and look alike.
+#include <array>
+
+#include "core/random.h"
+#include "core/text.h"
 #include "magic/spells.h"
 
 namespace varn {
 
-void InitializeSpellSystem() {}
+namespace {
+
+std::array<bool, kSpellCount> identified_books{};
+
+bool IsSpell(int spell) { return spell >= 0 && spell < kSpellCount; }
+
+}  // namespace
+
+void InitializeSpellSystem() { identified_books.fill(false); }
 void FinishSpellSystem() {}
 void SortSpellsByName() {}
+
+std::string SpellName(int spell) { return Format("spell %d", spell); }
+int SpellListPosition(int spell) { return spell; }
+bool IsSpellbookIdentified(int spell) { return IsSpell(spell) && identified_books[spell]; }
+
+void IdentifySpellbook(int spell) {
+  if (IsSpell(spell)) identified_books[spell] = true;
+}
+
+void ForgetAllSpellbooks() { identified_books.fill(false); }
+std::string SpellbookAppearance(int) { return "plain tome"; }
+int SpellbookValue(int) { return 0; }
+int RandomSpellbookSpell() { return Random(kSpellCount); }
 
 }  // namespace varn

@@ -1,9 +1,87 @@
-// Boss monsters and their abilities.
+// Boss monsters: 147 named individuals that an ordinary new monster may
+// become, each at most once per game and only half of them in a given game,
+// with a story text, up to three boss ability codes and stronger values.
+// The codes are read all over the game through BossHasAbility.
 #pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/byte_stream.h"
 
 namespace varn {
 
+struct Monster;
+
+inline constexpr int kBossCount = 147;
+inline constexpr int kBossAbilityCodes = 63;  // 0..62
+inline constexpr int kBossNameLimit = 59;
+// The boss whose story ends once the PC has brought her what she seeks.
+inline constexpr int kAndraBoss = 57;
+
+struct BossMonsterDefinition {
+  std::string_view name;         // "-" or empty keeps the monster's own name
+  int gender;                    // 0 male, 1 female
+  int type;                      // never a unique kind
+  std::string_view description;  // the boss's own text
+  int kind_description_first;    // 1: the kind's description comes first
+  int color;                     // -1: magenta (5)
+  int codes[3];                  // boss ability codes, -1 for an empty slot
+};
+extern const std::span<const BossMonsterDefinition> BossMonsterTable;
+// Andra's text once she has what she sought.
+extern const std::string_view AndraRewardedDescription;
+
+// Start-up: checks the table (a broken record is fatal), draws which bosses
+// this game has and switches boss selection on.
 void InitBossMonsterList();
 void FreeBossMonsterList();
+// The first problem of a table as the message the check stops with, empty
+// when the table is sound.
+std::string FindBossTableProblem(std::span<const BossMonsterDefinition> table);
+// The minimum danger level of a record: its kind's level plus its codes'
+// bonuses, at most 46.
+int BossMinimumLevel(const BossMonsterDefinition& record);
+
+// Off while friends and allies are created: no new monster becomes a boss.
+void DisableBossSelection();
+void EnableBossSelection();
+
+bool IsBossMonster(const Monster* monster);
+int CountBossAbility(const Monster* monster, int code);
+bool BossHasAbility(const Monster* monster, int code);
+bool IsBossOfTypes(int record, int code);
+int CountBossRecordAbility(int record, int code);
+// The boss's minimum level; fatal for a monster that is no boss.
+int GetBossLevel(const Monster* monster);
+std::string DescribeBoss(const Monster* monster);
+int MonsterDisplayColor(const Monster* monster);
+
+// With 1 in 125, a fitting available boss of the danger level: the monster
+// becomes it. True when it did.
+bool MaybeMakeBoss(Monster* monster, int danger);
+int GetBossExtraLevels(const Monster* monster);
+
+void MarkBossKilled(const Monster* monster);
+int CountKilledBosses();
+// The n-th killed record in table order; null outside 0 .. count - 1.
+const BossMonsterDefinition* GetKilledBoss(int n);
+
+// The per-game state of one record, for the tests and the chunk.
+struct BossState {
+  int available = 0;
+  int generated = 0;
+  int minimum_level = 0;
+  int killed = 0;
+};
+BossState GetBossState(int record);
+void SetBossState(int record, const BossState& state);
+
+// Chunk GBSS: the count, then the generated, available and killed flags.
+bool SaveBossChunk(ByteSink& file);
+// A count above 147 or below 0 is refused with the reason in `error`;
+// records missing from an older file are drawn anew.
+bool LoadBossChunk(ByteSource& file, std::string* error = nullptr);
 
 }  // namespace varn

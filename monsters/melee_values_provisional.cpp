@@ -5,5 +5,7 @@ namespace varn {
 
 int GetPCMeleeToHit() { return 0; }
 int GetPCMeleeDamageBonus() { return 0; }
+int GetPCMeleeToHitWithTactic() { return 0; }
+int CurrentAttackHand = 5;
 
 }  // namespace varn

@@ -340,8 +340,6 @@ bool MonsterHasAbility(const Monster* monster, uint32_t mask);
 uint32_t MonsterSpecialDefense(const Monster* monster, uint32_t mask);
 uint32_t MonsterHasBehaviour(const Monster* monster, uint32_t mask);
 signed char GetMonsterGlyph(const Monster* monster);
-// The colour the monster is drawn in (a shimmering kind changes it).
-int GetMonsterColor(const Monster* monster);
 int GetMonsterAlignment(const Monster* monster);
 int GetMonsterSize(const Monster* monster);
 int GetMonsterSizeAt(int x, int y);

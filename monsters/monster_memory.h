@@ -14,5 +14,6 @@ void RecordMonsterSeen(const Monster* monster);
 // The memory learns, by chance, one observed value or trait of the kind.
 void RecordMonsterSpeed(const Monster* monster, int speed);
 void RecordMonsterDefense(const Monster* monster, unsigned int bits);
+void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
 
 }  // namespace varn

@@ -8,5 +8,6 @@ void FreeMonsterMemory() {}
 void RecordMonsterSeen(const Monster*) {}
 void RecordMonsterSpeed(const Monster*, int) {}
 void RecordMonsterDefense(const Monster*, unsigned int) {}
+void RecordMonsterBehaviour(const Monster*, unsigned int) {}
 
 }  // namespace varn

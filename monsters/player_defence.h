@@ -5,7 +5,7 @@ namespace varn {
 
 // The DV before the tactic.
 int GetPCBaseDV();
-// The PC's defence and protection values, computed on every call.
+// With the tactic and everything worn; at least 1.
 int GetPCDV();
 int GetPCPV();
 

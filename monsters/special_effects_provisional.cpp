@@ -1,8 +1,16 @@
-// For now: no monster can be created yet.
+// For now: no group is summoned yet; a slimy pool spawns one of the fungoids
+// of the fungoid caves.
+#include "core/random.h"
+#include "monsters/monster_generation.h"
 #include "monsters/special_effects.h"
 
 namespace varn {
 
 int SummonMonsterGroup(int, int, int, int, int, int) { return 0; }
+
+int RandomFungoidType() {
+  std::span<const int> fungoids = FungoidTypes();
+  return fungoids[static_cast<size_t>(Random(static_cast<int>(fungoids.size())))];
+}
 
 }  // namespace varn

@@ -5,5 +5,7 @@ namespace varn {
 
 void SetUpAchievements();
 void FinishAchievements();
+// The hook that game events pass through on their way to the achievements.
+void AchievementCheckpoint();
 
 }  // namespace varn

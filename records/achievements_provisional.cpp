@@ -1,9 +1,10 @@
-// For now: achievements are not kept yet.
+// For now: achievements are not kept yet, and the hook does nothing.
 #include "records/achievements.h"
 
 namespace varn {
 
 void SetUpAchievements() {}
 void FinishAchievements() {}
+void AchievementCheckpoint() {}
 
 }  // namespace varn

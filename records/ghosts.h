@@ -6,5 +6,7 @@ namespace varn {
 // Adds to the bonus that decides whether this character becomes a ghost;
 // returns the new sum.
 int AddGhostCreationBonus(int amount);
+// A ghost monster that found no room on its level goes back to the crypt.
+void AddGhostToCrypt(int index);
 
 }  // namespace varn

@@ -1,4 +1,5 @@
-// For now: the bonus is only summed; no ghost is made from it yet.
+// For now: the bonus is only summed; no ghost is made from it yet, and no
+// ghost exists to go back to the crypt.
 #include "records/ghosts.h"
 
 namespace varn {
@@ -11,5 +12,7 @@ int AddGhostCreationBonus(int amount) {
   ghost_creation_bonus += amount;
   return ghost_creation_bonus;
 }
+
+void AddGhostToCrypt(int) {}
 
 }  // namespace varn

@@ -14,6 +14,7 @@
 namespace varn {
 
 inline constexpr int kGameOptionCount = 7;
+inline constexpr int kUncursedWordSize = 300;
 
 struct GameState {
   PCIdentity Identity;                                             // rows 1-4
@@ -48,7 +49,8 @@ struct GameState {
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
   // rows 70-72: stairs and quest words
   int32_t CharacterCreationActive;                                 // 73
-  // rows 74-75: SaveCount, the game's artifact
+  // row 74: SaveCount
+  int32_t GameArtifactKind;                                        // 75: the artifact chosen for this game
   int32_t PCIsCrowned;                                             // 76
   // rows 77-79: religion and command words
   PCCorruption Corruption;                                         // 80-81
@@ -78,7 +80,7 @@ struct GameState {
   int32_t PCTalents[kTalentCount];                                 // 98: 1 where the PC has talent n
   // rows 99-101: NPC and score words
   int32_t GameNumber;                                              // 102
-  // row 103: a monster-generation word
+  int32_t BugPlagueStopped;                                        // 103: no more claw bugs
   int32_t PCActionQuickness;                                       // 104
   int32_t PCActionSlowness;                                        // 105
   int32_t PCActionExtraCost;                                       // 106
@@ -89,11 +91,15 @@ struct GameState {
   // row 111: a command word
   int32_t MultiTurnActionAborted;                                  // 112
   int32_t MultiTurnActionActive;                                   // 113
-  // rows 114-115: command and item words
+  // row 114 starts with a kill word
+  int32_t ListedOrcNameCursor;  // 114: the monster-creation word, the next listed orc name
+  // rows 114-115: a trap word, then the message line's MoreMode
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
   // rows 117-118: walking words
   int32_t WalkActive;                                              // 119
-  // rows 120-127: walking and item words
+  // rows 120-125: walking words
+  char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
+  int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy; with item, spell, trap and missile words
   int32_t MultiTurnActionRunning;                                  // 128
   int32_t MudInFaceFlag;                                           // 129
   int32_t DustInFaceFlag;  // three further PC words follow
@@ -135,6 +141,8 @@ struct GameState {
   int32_t WallOfFlamesPassed;
   int32_t DwarvenLeverPulled;
   int32_t PyramidEntryAllowed;
+  // Set once Andra has been given the scroll she sought.
+  int32_t AndraRewardGiven;
   // The weekly challenge's year and week (-1 outside a challenge game); they
   // take their rows with the challenge game.
   int32_t ChallengeWeek;

@@ -26,9 +26,11 @@
 #include "core/windows.h"
 #include "items/alchemy.h"
 #include "items/equipment.h"
+#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "monsters/boss_monsters.h"
+#include "monsters/monster_creation.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
@@ -116,41 +118,6 @@ std::string GameStateDump() {
   return dump;
 }
 
-void RunStartup() {
-  SetUpUserFolders();
-  OpenLogFile();
-  CreateWindows();
-  InitSettingsMenus();
-  InitializeConfiguration();
-  OpenScreen();
-  CheckScreenSize();
-  LoadMessageColors();
-  ShowTitleScreen();
-
-  ShowProgressLine("Initializing debug mode");
-  InitializeDebugMode();
-  InitSubsystems(1, 1);
-  ShowProgressLine("Initializing chat texts");
-  InitializeChatTexts();
-  ShowProgressLine("Initializing process control");
-  InitializeProcessControl();
-  ShowProgressLine("Initializing the keymap");
-  InitKeymap();
-  StartupInProgress = 0;
-  ShowProgressLine("Setting up achievements file");
-  SetUpAchievements();
-  RecoverSaveGames();
-  ShowProgressLine("");
-  SetColoredText(true);
-  SetTextColor(6);
-  ShowStartMenu();
-  ShowAnnouncementScreen();
-  SetColoredText(false);
-  CheckVersionFile();
-  NotifyGameEvent(101);
-  ShowStoreAnnouncement();
-}
-
 void RunOuterLoop() {
   int menu_code = 0;
   while (LeaveProgramRequested == 0) {
@@ -167,25 +134,6 @@ void RunOuterLoop() {
     if (LeaveProgramRequested != 0 || ShouldPlayAgain(menu_code) == 0) break;
     RestartSubsystems(1);
   }
-}
-
-void RunShutdown() {
-  ShutdownSubsystems(1);
-  FinishAchievements();
-  FreeHighscores();
-  FreeKeymap();
-  ShutdownProcessControl();
-  ShutdownChatTexts();
-  ClearAndRefreshScreen();
-  FinishConfiguration();
-  FreeColors();
-  CloseScreen();
-  FreeMessageColors();
-  FreeAlchemy();
-  CloseLogFile();
-  CleanUpFolders();
-  FreeWindows();
-  ShutdownDebugMode();
 }
 
 int SayGoodbye() {
@@ -206,6 +154,73 @@ int SayGoodbye() {
 }
 
 }  // namespace
+
+void PrepareProgram() {
+  StartupInProgress = 1;
+  RegisterGameHooks();
+  CheckVersionScheme();
+  EnsureDisplayMode(1);
+  ResetGameState();
+  SetUserId(GetUserId());
+}
+
+void OpenSession() {
+  SetUpUserFolders();
+  OpenLogFile();
+  CreateWindows();
+  InitSettingsMenus();
+  InitializeConfiguration();
+  OpenScreen();
+  CheckScreenSize();
+  LoadMessageColors();
+}
+
+void InitializeModules() {
+  ShowProgressLine("Initializing debug mode");
+  InitializeDebugMode();
+  InitSubsystems(1, 1);
+  ShowProgressLine("Initializing chat texts");
+  InitializeChatTexts();
+  ShowProgressLine("Initializing process control");
+  InitializeProcessControl();
+  ShowProgressLine("Initializing the keymap");
+  InitKeymap();
+  StartupInProgress = 0;
+  ShowProgressLine("Setting up achievements file");
+  SetUpAchievements();
+  RecoverSaveGames();
+  ShowProgressLine("");
+}
+
+void ShowStartScreens() {
+  SetColoredText(true);
+  SetTextColor(6);
+  ShowStartMenu();
+  ShowAnnouncementScreen();
+  SetColoredText(false);
+  CheckVersionFile();
+  NotifyGameEvent(101);
+  ShowStoreAnnouncement();
+}
+
+void CloseSession() {
+  ShutdownSubsystems(1);
+  FinishAchievements();
+  FreeHighscores();
+  FreeKeymap();
+  ShutdownProcessControl();
+  ShutdownChatTexts();
+  ClearAndRefreshScreen();
+  FinishConfiguration();
+  FreeColors();
+  CloseScreen();
+  FreeMessageColors();
+  FreeAlchemy();
+  CloseLogFile();
+  CleanUpFolders();
+  FreeWindows();
+  ShutdownDebugMode();
+}
 
 void RegisterGameHooks() {
   FailureHooks hooks;
@@ -301,16 +316,14 @@ void CheckScreenSize() {
 }
 
 int RunProgram(int argument_count, const char* const* arguments) {
-  StartupInProgress = 1;
-  RegisterGameHooks();
-  CheckVersionScheme();
-  EnsureDisplayMode(1);
-  ResetGameState();
-  SetUserId(GetUserId());
+  PrepareProgram();
   if (ParseCommandLine(argument_count, arguments) == 0) return 0;
-  RunStartup();
+  OpenSession();
+  ShowTitleScreen();
+  InitializeModules();
+  ShowStartScreens();
   RunOuterLoop();
-  RunShutdown();
+  CloseSession();
   return SayGoodbye();
 }
 

@@ -10,8 +10,25 @@ extern int GameInProgress;
 // leaves the temporary level files alone.
 extern int StartupInProgress;
 
-// The whole program; returns the exit status.
+// The whole program; returns the exit status. It runs the phases below in
+// this order, reading the command line after PrepareProgram and drawing the
+// title screen before InitializeModules (whose progress lines stand on it).
 int RunProgram(int argument_count, const char* const* arguments);
+
+// The phases of start-up and shut-down. Each relies on the ones before it;
+// the test drivers run a leading part of them in the same order.
+// Hooks, version scheme, display mode, a fresh game state, the user id.
+void PrepareProgram();
+// Folders, log, windows, settings menus, configuration, the screen and its
+// size check, the message colours.
+void OpenSession();
+// Every module, the keymap, achievements and the recovery of saved games,
+// each announced on the progress line.
+void InitializeModules();
+// The start menu, the notices of start-up and the news.
+void ShowStartScreens();
+// Everything the phases set up, released in order; the screen closes.
+void CloseSession();
 
 void ResetGameState();
 void InitSubsystems(int progress, int full);

@@ -16,14 +16,17 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "monsters/action_time.h"
+#include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_experience.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
+#include "monsters/special_effects.h"
 #include "session/game_state.h"
 #include "world/level_effects.h"
 #include "world/level_grid.h"
@@ -252,10 +255,10 @@ int DoSpawnFungoids(JsonPtr event) {
     if (x >= 0 && !IsMonsterAt(x, y) &&
         (x != Game.Vitals.x || y != Game.Vitals.y)) {
       Monster* fungoid = CreateMonster(RandomFungoidType());
+      int before = Game.FungoidSpawnCount++;
+      if (Game.FungoidSpawnCount > 10) EmpowerMonster(fungoid, (before - 9) / 3, 1);
+      fungoid = PlaceMonster(x, y, fungoid);
       if (fungoid != nullptr) {
-        int before = Game.FungoidSpawnCount++;
-        if (Game.FungoidSpawnCount > 10) EmpowerMonster(fungoid, (before - 9) / 3, 1);
-        PlaceMonster(x, y, fungoid);
         if (CanPCSeeMonster(fungoid)) {
           UpdateView();
           PrintMessage(

@@ -1,5 +1,6 @@
 // For now: religion keeps no state yet, and the level's altar word is read
-// as the alignment kind itself (neutral when it is none).
+// as the alignment kind itself (neutral when it is none); every standing
+// with the gods is grade 0.
 #include "town/religion.h"
 
 #include "world/level_grid.h"
@@ -8,6 +9,7 @@ namespace varn {
 
 void InitializeReligion() {}
 void FinishReligion() {}
+int GodFavorLevel() { return 0; }
 
 int AltarAlignmentKind() {
   int alignment = CurrentLevelInfo().altar_alignment;

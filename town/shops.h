@@ -1,11 +1,25 @@
 // Shops, prices, debts and theft.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace varn {
+
+struct Item;
 
 // The attended shop's room has no remembered square yet.
 bool IsAttendedShopUnseen(int x, int y);
 // The room at (x, y) has a remembered item on another square.
 bool ShopRoomHasOtherKnownItem(int x, int y);
+// The current level has a shop that is open and whose keeper is present,
+// peaceful and inside.
+bool IsShopAttended();
+// What the shop asks for the item (64-bit).
+int64_t ItemShopPrice(const Item* item);
+// The pay command is possible: gold carried, something owed, shop attended.
+bool CanPayShopkeeper();
+// The shopkeeper's name for the current level.
+std::string ShopkeeperNameForLevel();
 
 }  // namespace varn

@@ -1,9 +1,15 @@
-// For now: no level has a shop.
+// For now: no level has a shop, so none is attended and nothing can be paid;
+// an item's shop price is its value, and every keeper is "the shopkeeper".
+#include "items/item_list.h"
 #include "town/shops.h"
 
 namespace varn {
 
 bool IsAttendedShopUnseen(int, int) { return false; }
 bool ShopRoomHasOtherKnownItem(int, int) { return false; }
+bool IsShopAttended() { return false; }
+int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
+bool CanPayShopkeeper() { return false; }
+std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
 
 }  // namespace varn

@@ -5,5 +5,8 @@ namespace varn {
 
 // The current level's environment acts, once every 1000 time units.
 void ApplyLevelEnvironment();
+// The type belongs to the current level's hive: giant ants (10..12) in an
+// ant hole, giant bees (20..22) in a bee hive.
+bool IsHiveMonsterType(int type);
 
 }  // namespace varn

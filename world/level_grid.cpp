@@ -6,6 +6,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_generation.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "world/code_sets.h"

@@ -10,8 +10,10 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "items/item_colors.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_values.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
@@ -156,6 +158,7 @@ void FreeLevelMap() {
 void ReallocateLevelMap() {
   FreeLevelMap();
   InitMapper();
+  ReallocateItemMap();
 }
 
 void ResetLevelMap() {

@@ -7,6 +7,7 @@
 #include "core/terminal.h"
 #include "items/equipment.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_values.h"
 #include "monsters/monster_perception.h"
 #include "session/game_state.h"
 #include "world/level_map.h"

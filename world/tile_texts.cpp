@@ -11,9 +11,11 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
 #include "town/magic_statues.h"
@@ -661,8 +663,7 @@ void PlaceDyingSage() {
   Room* room = RoomAt(x, y);
   Monster* sage = CreateMonster(175);
   SetMonsterAttitude(sage, kAttitudePeaceful);
-  PlaceMonster(x, y, sage);
-  if (room == nullptr) return;
+  if (PlaceMonster(x, y, sage) == nullptr || room == nullptr) return;
   for (int sx = room->x1 + 1; sx < room->x2; ++sx) {
     for (int sy = room->y1 + 1; sy < room->y2; ++sy) {
       if (Random(2) != 0 || IsMonsterAt(sx, sy)) continue;

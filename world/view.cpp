@@ -19,6 +19,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
+#include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "session/saved_games.h"
 #include "world/level_grid.h"

@@ -12,6 +12,7 @@
 #include "core/json.h"
 #include "core/platform.h"
 #include "core/terminal.h"
+#include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"

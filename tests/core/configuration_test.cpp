@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "core/folders.h"
+#include "core/user_text_file.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -37,6 +39,7 @@ class Configuration : public testing::Test {
   void SetUp() override {
     fs::create_directories(home_.data());
     SetPathSlot(DataFolder, home_.data());
+    SetPathSlot(StartFolder, home_.start());
     FinishConfiguration();
     SetConfigurationFileName("");
     SetUseConfigurationFile(true);
@@ -198,21 +201,43 @@ TEST_F(Configuration, WithoutConfigurationFileEveryOptionHasItsTableDefault) {
   EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Mine\n"));
 }
 
-TEST_F(Configuration, NamedConfigurationFileIsReadAndSaved) {
-  WriteFileText(home_.data() + "/mine.cfg", "Name = Named\n");
-  SetConfigurationFileName("mine.cfg");
-  InitializeConfiguration();
-  EXPECT_EQ(ConfigValue("Name"), "Named");
-  SaveConfigurationFile();
-  EXPECT_NE(ReadFileText(home_.data() + "/mine.cfg").find("Name"), std::string::npos);
-}
-
-TEST_F(Configuration, MalformedFilesStopWithAClearMessage) {
+TEST_F(Configuration, NamedConfigurationFileIsReadAndSavedWhereTheUserNamedIt) {
+  // A relative name counts from the folder the game was started in, an
+  // absolute one is taken as it is; neither is looked for in the data folder.
+  WriteFileText(home_.data() + "/mine.cfg", "Name = InTheDataFolder\n");
+  fs::create_directories(home_.start() + "/sub");
+  WriteFileText(home_.start() + "/sub/mine.cfg", "Name = Named\n");
+  WriteFileText(home_.root() + "/elsewhere.cfg", "Name = Absolute\n");
   struct Case {
-    std::string body;
-    std::string message;
+    std::string name;
+    std::string path;
+    const char* value;
   };
   const Case cases[] = {
+      {"sub/mine.cfg", home_.start() + "/sub/mine.cfg", "Named"},
+      {"./sub/../sub/mine.cfg", home_.start() + "/sub/mine.cfg", "Named"},
+      {home_.root() + "/elsewhere.cfg", home_.root() + "/elsewhere.cfg", "Absolute"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FinishConfiguration();
+    SetConfigurationFileName(c.name);
+    InitializeConfiguration();
+    EXPECT_EQ(ConfigValue("Name"), c.value);
+    SetConfigValue("Fast_More", "true", true);
+    SaveConfigurationFile();
+    EXPECT_NE(ReadFileText(c.path).find("Fast_More"), std::string::npos);
+  }
+  EXPECT_EQ(ReadFileText(home_.data() + "/mine.cfg"), "Name = InTheDataFolder\n");
+}
+
+struct MalformedFile {
+  std::string body;
+  std::string message;
+};
+
+std::vector<MalformedFile> MalformedFileCases() {
+  return {
       {"AUTO_SAVE_INTERVAL = 500\nAuto_Save_Interval = 700\n",
        "Duplicate definition for id 'Auto_Save_Interval' [500/700]."},
       {"Colored_PC true\n", "Missing '=' in line 2 of file 'varn.cfg'."},
@@ -225,34 +250,110 @@ TEST_F(Configuration, MalformedFilesStopWithAClearMessage) {
        "Line 2 of file 'varn.cfg' contains an invalid character (code 0)."},
       {"Name = \x01\x02junk\n", "Line 2 of file 'varn.cfg' contains an invalid character (code 1)."},
   };
-  for (const Case& c : cases) {
-    WriteConfig(c.body);
-    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
-                Literal(c.message))
-        << c.message;
-  }
 }
 
-TEST_F(Configuration, FilesThatCannotBeReadAreNeverReplaced) {
+class MalformedFiles : public Configuration, public testing::WithParamInterface<MalformedFile> {};
+
+TEST_P(MalformedFiles, StopWithAClearMessage) {
+  WriteConfig(GetParam().body);
+  EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+              Literal(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuration, MalformedFiles, testing::ValuesIn(MalformedFileCases()));
+
+TEST_F(Configuration, AConfigurationThatIsNoPlainFileStopsAndIsKept) {
   fs::create_directories(ConfigPath());
   EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
               "The configuration file 'varn.cfg' in '.*' is not a plain file");
   EXPECT_TRUE(fs::is_directory(ConfigPath()));
-  fs::remove(ConfigPath());
+}
 
+TEST_F(Configuration, AnUnusableConfigurationStopsAndIsKept) {
+  // Whatever keeps a file from being read stops the start; nothing replaces it.
+  struct Unusable {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string message;
+  };
+  const Unusable unusable[] = {
+      {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+       "The configuration file 'varn.cfg' in '.*' is not a plain file"},
+      {"link to itself", [](const std::string& path) { fs::create_symlink("varn.cfg", path); },
+       "Could not open the configuration file 'varn.cfg' in '.*' \\(Too many levels of symbolic "
+       "links\\)"},
+      {"larger than the bound",
+       [](const std::string& path) {
+         WriteFileText(path, kConfigurationVersionLine);
+         fs::resize_file(path, kUserTextFileLimit + 1);
+       },
+       "The configuration file 'varn.cfg' in '.*' is 1048577 bytes long"},
+  };
+  for (const Unusable& c : unusable) {
+    SCOPED_TRACE(c.name);
+    c.make(ConfigPath());
+    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+                "WARN  : " + c.message);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(ConfigPath())));
+    EXPECT_FALSE(fs::exists(ConfigPath() + ".0"));
+    fs::remove(ConfigPath());
+  }
+}
+
+TEST_F(Configuration, AMissingNamedConfigurationStops) {
   SetConfigurationFileName("missing.cfg");
   EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
               Literal("Could not open the specified configuration file 'missing.cfg'."));
-  SetConfigurationFileName("");
+}
 
-  if (getuid() != 0) {  // the superuser reads every file
-    WriteConfig("Name = Private\n");
-    chmod(ConfigPath().c_str(), 0200);
-    EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
-                "Could not open the configuration file 'varn.cfg'");
-    chmod(ConfigPath().c_str(), 0600);
-    EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Private\n"));
+TEST_F(Configuration, AnUnreadableConfigurationStopsAndIsKept) {
+  if (getuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  WriteConfig("Name = Private\n");
+  chmod(ConfigPath().c_str(), 0200);
+  EXPECT_EXIT((QuietFailure(), InitializeConfiguration()), testing::ExitedWithCode(1),
+              "Could not open the configuration file 'varn.cfg'");
+  chmod(ConfigPath().c_str(), 0600);
+  EXPECT_EQ(ReadFileText(ConfigPath()), kConfigurationVersionLine + std::string("Name = Private\n"));
+}
+
+TEST_F(Configuration, FilesFromOtherSystemsAreReadAsTheyAre) {
+  const std::string texts[] = {
+      "\xEF\xBB\xBF# DO NOT CHANGE: [Configuration file version 13]\nName = Marked\n",
+      "# DO NOT CHANGE: [Configuration file version 13]\r\nName = Marked\r\n",
+  };
+  for (const std::string& text : texts) {
+    FinishConfiguration();
+    WriteFileText(ConfigPath(), text);
+    InitializeConfiguration();
+    EXPECT_EQ(ConfigValue("Name"), "Marked");
+    EXPECT_EQ(ReadFileText(ConfigPath()), text);
+    EXPECT_FALSE(fs::exists(ConfigPath() + ".0"));
+    EXPECT_TRUE(TakeSystemMessages().empty());
   }
+}
+
+TEST_F(Configuration, ManyKeysKeepOneEntryEachInByteOrder) {
+  std::string body;
+  for (int i = 0; i < 2000; ++i) body += "Key_" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  WriteConfig(body + "name = lower\n");
+  InitializeConfiguration();
+  EXPECT_EQ(ConfigValue("KEY_1999"), "1999");
+  SetConfigValue("KEY_7", "replaced", true);
+  SetConfigValue("Name", "upper", true);
+  std::vector<ConfigEntry> entries = ConfigEntries();
+  EXPECT_EQ(entries.size(), 2000u + kOptionCount);
+  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
+                             [](const ConfigEntry& a, const ConfigEntry& b) { return a.key < b.key; }));
+  int sevens = 0;
+  for (const ConfigEntry& entry : entries) {
+    if (entry.key == "KEY_7") {
+      EXPECT_EQ(entry.value, "replaced");
+    }
+    sevens += entry.key == "KEY_7" || entry.key == "Key_7";
+    EXPECT_NE(entry.key, "name");
+  }
+  EXPECT_EQ(sevens, 1);
+  EXPECT_EQ(ConfigValue("name"), "upper");
 }
 
 TEST_F(Configuration, ValidValuesFollowTheGrammarOfEachOption) {

@@ -164,13 +164,19 @@ class DirectionsDeathTest : public testing::Test {
   test::TempHome home_;
 };
 
-TEST_F(DirectionsDeathTest, IllegalDirectionsAreFatal) {
+TEST_F(DirectionsDeathTest, IllegalDirectionToStepIsFatal) {
   int x = 0;
   int y = 0;
   EXPECT_EXIT((QuietFailure(), StepPosition(0, 0, &x, &y, 8)), testing::ExitedWithCode(1),
               "Illegal direction \\(8\\) while modifying position\\.");
+}
+
+TEST_F(DirectionsDeathTest, IllegalDirectionToReverseIsFatal) {
   EXPECT_EXIT((QuietFailure(), ReverseDirection(-1)), testing::ExitedWithCode(1),
               "Illegal direction \\(-1\\) while reversing direction\\.");
+}
+
+TEST_F(DirectionsDeathTest, IllegalDirectionForASlashIsFatal) {
   EXPECT_EXIT((QuietFailure(), DirectionSlashCharacter(-1)), testing::ExitedWithCode(1),
               "Illegal direction \\(-1\\) while determining slash character\\.");
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,47 +59,160 @@ TEST(Folders, OldFileNamesAreRenamedAtSetUp) {
 
 TEST(Folders, WithoutHomeTheDataFolderLiesBelowTheStartFolder) {
   TempHome home;
-  unsetenv("HOME");
-  SetUpUserFolders();
-  EXPECT_EQ(GetPathSlot(HomeFolder), ".");
-  EXPECT_EQ(GetPathSlot(DataFolder), "./.varn.data");
-  EXPECT_TRUE(fs::is_directory(home.start() + "/.varn.data/savedg"));
-}
-
-TEST(FoldersDeathTest, UnusableFoldersStopWithAClearMessage) {
+  // Every path is absolute, so that changing folders never loses one.
+  const std::string start = fs::canonical(home.start()).string();
   struct Case {
     const char* name;
-    void (*prepare)(const TempHome&);
-    const char* message;
+    const char* home;  // nullptr: unset
+    std::string data;
   };
   const Case cases[] = {
-      {"file where the data folder belongs",
+      {"unset", nullptr, start + "/.varn.data"},
+      {"empty", "", start + "/.varn.data"},
+      {"relative", "sub", start + "/sub/.varn.data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::current_path(home.root());
+    fs::remove_all(home.start());
+    fs::create_directories(home.start() + "/sub");
+    fs::current_path(home.start());
+    if (c.home == nullptr) {
+      unsetenv("HOME");
+    } else {
+      setenv("HOME", c.home, 1);
+    }
+    SetUpUserFolders();
+    EXPECT_EQ(GetPathSlot(DataFolder), c.data);
+    EXPECT_EQ(GetPathSlot(TemporaryFolder), c.data + "/tmpdat");
+    EXPECT_TRUE(fs::is_directory(c.data + "/savedg"));
+    // The folder changes of a start must not lose the way.
+    SaveCurrentDirectory();
+    ChangeToPathSlot(DataFolder);
+    ChangeToPathSlot(SaveFolder);
+    ChangeToPathSlot(DataFolder);
+    RestoreCurrentDirectory();
+    CleanUpFolders();
+    EXPECT_FALSE(fs::exists(GetPathSlot(ProcessFolder)));
+  }
+}
+
+// The id of a process that has ended (and been reaped).
+int EndedProcessId() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return static_cast<int>(child);
+}
+
+TEST(Folders, FoldersOfEndedProcessesAreRemovedAndOursWithWhatItHolds) {
+  TempHome home;
+  const std::string temporary = home.data() + "/tmpdat";
+  const std::string ended = temporary + "/" + std::to_string(EndedProcessId());
+  const std::string running = temporary + "/" + std::to_string(getppid());
+  const std::string other = temporary + "/notes";
+  for (const std::string& folder : {ended + "/deeper", running, other}) {
+    fs::create_directories(folder);
+  }
+  WriteFileText(ended + "/level.tmp", "left behind");
+  WriteFileText(ended + "/deeper/more.tmp", "left behind");
+  // A link in a folder that goes is removed, not followed.
+  WriteFileText(home.root() + "/precious", "kept");
+  fs::create_symlink(home.root() + "/precious", ended + "/link");
+
+  SetUpUserFolders();
+  EXPECT_FALSE(fs::exists(ended));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_EQ(ReadFileText(home.root() + "/precious"), "kept");
+
+  // At the end our own folder goes with whatever is still in it.
+  const std::string own = GetPathSlot(ProcessFolder);
+  fs::create_directories(own + "/sub");
+  WriteFileText(own + "/level.tmp", "ours");
+  WriteFileText(own + "/sub/level.tmp", "ours");
+  CleanUpFolders();
+  EXPECT_FALSE(fs::exists(own));
+  EXPECT_TRUE(fs::exists(temporary));
+}
+
+TEST(Folders, BoundedReadTakesOnlyPlainFilesUpToTheLimit) {
+  TempHome home;
+  WriteFileText("small", "0123456789");
+  WriteFileText("empty", "");
+  mkfifo("pipe", 0600);  // opening it to read would wait for a writer
+  fs::create_directory("folder");
+  fs::create_symlink("/dev/zero", "endless");
+  fs::create_symlink("loop", "loop");
+  struct Case {
+    const char* path;
+    long long limit;
+    FileReadResult result;
+    std::string text;
+    long long size;
+  };
+  const Case cases[] = {
+      {"small", 10, FileReadResult::kRead, "0123456789", 0},
+      {"small", 9, FileReadResult::kTooLarge, "", 10},
+      {"empty", 0, FileReadResult::kRead, "", 0},
+      {"missing", 10, FileReadResult::kMissing, "", 0},
+      {"pipe", 10, FileReadResult::kNotPlain, "", 0},
+      {"folder", 10, FileReadResult::kNotPlain, "", 0},
+      {"endless", 10, FileReadResult::kNotPlain, "", 0},
+      {"loop", 10, FileReadResult::kUnreadable, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    BoundedFile file = ReadBoundedFile(c.path, c.limit);
+    EXPECT_EQ(file.result, c.result);
+    EXPECT_EQ(file.text, c.text);
+    EXPECT_EQ(file.size, c.size);
+  }
+  EXPECT_EQ(ReadBoundedFile("loop", 10).error_number, ELOOP);
+}
+
+struct UnusableFolder {
+  const char* name;
+  void (*prepare)(const TempHome&);
+  const char* message;
+};
+
+const UnusableFolder kUnusableFolders[] = {
+      {"FileWhereTheDataFolderBelongs",
        [](const TempHome& h) { WriteFileText(h.data(), "not a folder"); },
        "Couldn't create data file directory '.*/home/.varn.data' \\[IS\\]"},
-      {"file where the save folder belongs",
+      {"FileWhereTheSaveFolderBelongs",
        [](const TempHome& h) {
          fs::create_directories(h.data());
          WriteFileText(h.data() + "/savedg", "");
        },
        "Couldn't create save file directory"},
-      {"missing parent of the home folder",
+      {"MissingParentOfTheHomeFolder",
        [](const TempHome& h) { setenv("HOME", (h.root() + "/no/such/home").c_str(), 1); },
        "Couldn't create data file directory '.*/no/such/home/.varn.data'"},
-      {"a very long home folder",
+      {"AVeryLongHomeFolder",
        [](const TempHome& h) {
          std::string deep = h.root();
          for (int i = 0; i < 4; ++i) deep += "/" + std::string(200, 'h');
          setenv("HOME", deep.c_str(), 1);
        },
        "Couldn't create data file directory '.*hhhhhhhh/.varn.data' \\[IS\\]"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempHome home;
-    c.prepare(home);
-    EXPECT_EXIT((QuietFailure(), SetUpUserFolders()), testing::ExitedWithCode(1), c.message);
-  }
+};
+
+class UnusableFoldersDeathTest : public testing::TestWithParam<UnusableFolder> {};
+
+TEST_P(UnusableFoldersDeathTest, StopWithAClearMessage) {
+  TempHome home;
+  GetParam().prepare(home);
+  EXPECT_EXIT((QuietFailure(), SetUpUserFolders()), testing::ExitedWithCode(1), GetParam().message);
 }
+
+std::string UnusableFolderName(const testing::TestParamInfo<UnusableFolder>& folder) {
+  return folder.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FoldersDeathTest, UnusableFoldersDeathTest,
+                         testing::ValuesIn(kUnusableFolders), UnusableFolderName);
 
 TEST(FoldersDeathTest, StartingInsideTheTemporaryFolderIsRefused) {
   TempHome home;
@@ -114,6 +229,11 @@ TEST(FoldersDeathTest, DirectoryStackHoldsSixFolders) {
   EXPECT_EXIT((QuietFailure(), SaveCurrentDirectory()), testing::ExitedWithCode(1),
               "Directory stack overflow in 'SaveCurrentDirectory'\\.");
   for (int i = 0; i < kDirectoryStackDepth; ++i) RestoreCurrentDirectory();
+}
+
+TEST(FoldersDeathTest, RestoringFromAnEmptyDirectoryStackStops) {
+  TempHome home;
+  SetUpUserFolders();
   EXPECT_EXIT((QuietFailure(), RestoreCurrentDirectory()), testing::ExitedWithCode(1),
               "Directory stack empty in 'RestoreCurrentDirectory'\\.");
 }
@@ -140,6 +260,10 @@ TEST(Folders, OutdatedVersionedFileIsKeptUnderTheFirstFreeNumber) {
   };
   const Case cases[] = {
       {"current", "# DO NOT CHANGE: [Test file version 2]\nkey=1\n", false},
+      // Files saved on another system are current as well.
+      {"CR before the line ends", "# DO NOT CHANGE: [Test file version 2]\r\nkey=1\r\n", false},
+      {"byte-order mark", "\xEF\xBB\xBF# DO NOT CHANGE: [Test file version 2]\nkey=1\n", false},
+      {"version line alone, without its end", "# DO NOT CHANGE: [Test file version 2]", true},
       {"older", "# DO NOT CHANGE: [Test file version 1]\nkey=1\n", true},
       {"empty", "", true},
       {"binary junk", "\x7f\x01\xff\n", true},
@@ -176,6 +300,7 @@ TEST(Folders, VersionFileIsWrittenOnceWithTheFirstStartNotice) {
       {"three bytes", std::string("\x01\x00\x00", 3), true},
       {"other version", std::string("\x01\x01\x00\x00", 4), true},
       {"current", std::string("\x01\x00\x00\x00", 4), false},
+      {"much too long", std::string(100, '\x01'), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,6 +312,31 @@ TEST(Folders, VersionFileIsWrittenOnceWithTheFirstStartNotice) {
     EXPECT_EQ(ReadFileText(home.data() + "/varn.ver"), std::string("\x01\x00\x00\x00", 4));
     EXPECT_EQ(TakeSystemMessages().size(), c.notice ? 1u : 0u);
   }
+}
+
+TEST(FoldersDeathTest, AVersionFileThatCannotBeUsedIsAnExternalProblem) {
+  TempHome home;
+  SetUpUserFolders();
+  fs::create_directory(home.data() + "/varn.ver");
+  // An external problem is logged as a warning; an internal one as an error.
+  EXPECT_EXIT((QuietFailure(), CheckVersionFile()), testing::ExitedWithCode(1),
+              "WARN  : The version file 'varn.ver' in '.*/home/.varn.data' is not a plain file. "
+              "Please move it out of the way.");
+  fs::remove(home.data() + "/varn.ver");
+  fs::create_symlink("varn.ver", home.data() + "/varn.ver");
+  EXPECT_EXIT((QuietFailure(), CheckVersionFile()), testing::ExitedWithCode(1),
+              "WARN  : Could not read the version file 'varn.ver'");
+  EXPECT_FALSE(fs::exists(home.data() + "/varn.err"));
+}
+
+TEST(FoldersDeathTest, AStartFolderThatIsGoneIsAnExternalProblem) {
+  TempHome home;
+  fs::create_directories(home.root() + "/gone");
+  fs::current_path(home.root() + "/gone");
+  fs::remove(home.root() + "/gone");
+  EXPECT_EXIT((QuietFailure(), SetUpUserFolders()), testing::ExitedWithCode(1),
+              "WARN  : Can't determine current directory");
+  EXPECT_FALSE(fs::exists(home.data() + "/varn.err"));
 }
 
 TEST(Folders, SaveFolderScanMatchesTheWholeExtension) {

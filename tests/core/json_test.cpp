@@ -1,6 +1,7 @@
 #include "core/json.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -229,6 +230,59 @@ TEST(Json, TreeNavigationAndRelinking) {
   EXPECT_EQ(to, nullptr);
 }
 
+// The siblings a walk visits, in order.
+std::string WalkSiblings(const JsonNode* container) {
+  std::string seen;
+  for (const JsonNode* node = JsonFirstChild(container); node != nullptr;
+       node = JsonNextSibling(node)) {
+    seen += std::to_string(node->number()) + " ";
+  }
+  return seen;
+}
+
+TEST(Json, SiblingWalksFollowEveryRelinking) {
+  JsonPtr array = JsonDecode("[1,2,3,4]");
+  EXPECT_EQ(WalkSiblings(array.get()), "1 2 3 4 ");
+  JsonPrependElement(array.get(), JsonNewNumber(0));
+  JsonDelete(JsonArrayElement(array.get(), 2));
+  JsonPtr taken = JsonUnlink(JsonArrayElement(array.get(), 0));
+  JsonAppendElement(array.get(), std::move(taken));
+  EXPECT_EQ(WalkSiblings(array.get()), "1 3 4 0 ");
+  JsonNode* last = JsonArrayElement(array.get(), 3);
+  EXPECT_EQ(JsonNextSibling(last), nullptr);
+  EXPECT_EQ(JsonNextSibling(JsonArrayElement(array.get(), 1))->number(), 4);
+
+  // A long array is walked element by element.
+  JsonPtr many = JsonNewArray();
+  for (int i = 0; i < 100000; ++i) JsonAppendElement(many.get(), JsonNewNumber(i));
+  int count = 0;
+  int64_t sum = 0;
+  for (const JsonNode* node = JsonFirstChild(many.get()); node != nullptr;
+       node = JsonNextSibling(node)) {
+    ++count;
+    sum += node->number();
+  }
+  EXPECT_EQ(count, 100000);
+  EXPECT_EQ(sum, int64_t{99999} * 100000 / 2);
+}
+
+TEST(Json, TreesOfAnyDepthEncodeAndFree) {
+  // Files cannot nest this deep (the parser stops at 512 levels), but the
+  // game may build such a tree; neither encoding nor freeing may recurse.
+  constexpr int kDepth = 200000;
+  JsonPtr root = JsonNewArray();
+  JsonNode* innermost = root.get();
+  for (int i = 1; i < kDepth; ++i) innermost = JsonAppendElement(innermost, JsonNewArray());
+  JsonAppendElement(innermost, JsonNewNumber(7));
+  std::string text = JsonEncode(root.get());
+  EXPECT_EQ(text, std::string(kDepth, '[') + "7" + std::string(kDepth, ']'));
+  root.reset();
+
+  JsonPtr small = JsonDecode("{\"a\":[1,{\"b\":[]}],\"c\":{}}");
+  EXPECT_EQ(JsonEncodeIndented(small.get(), "  "),
+            "{\n  \"a\": [\n    1,\n    {\n      \"b\": []\n    }\n  ],\n  \"c\": {}\n}");
+}
+
 TEST(Json, TypedObjectsCarryTypeAndVersion) {
   JsonPtr object = JsonNewTypedObject("challenge_log", 2);
   EXPECT_EQ(Encoded(object), "{\"type\":\"challenge_log\",\"version\":2}");
@@ -390,6 +444,51 @@ TEST_F(JsonObjectFileTest, DamagedFilesAreKeptAsideAndReported) {
   }
 }
 
+TEST_F(JsonObjectFileTest, OnlyPlainFilesWithinTheLimitAreRead) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string error;  // before " was kept as 'varn.clg.0'; a new empty object is used."
+  };
+  const Case cases[] = {
+      // A pipe would block the game until someone writes to it.
+      {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+       "'varn.clg', which is not a plain file,"},
+      // A device would be read until memory runs out.
+      {"endless device",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "'varn.clg', which is not a plain file,"},
+      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+       "'varn.clg', which is not a plain file,"},
+      {"one byte too many",
+       [](const std::string& path) {
+         WriteFileText(path, ScrambleToBuffer("{}"));
+         std::filesystem::resize_file(path, kJsonObjectFileLimit + 1);
+       },
+       "The file 'varn.clg' of more than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    JsonPtr object = LoadJsonObjectFile(DataFolder, "varn.clg", &error);
+    EXPECT_EQ(error, "");  // nothing there yet
+    c.make(DataPath("varn.clg"));
+    object = LoadJsonObjectFile(DataFolder, "varn.clg", &error);
+    EXPECT_EQ(JsonEncode(object.get()), "{}");
+    EXPECT_EQ(error, c.error + " was kept as 'varn.clg.0'; a new empty object is used.");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(DataPath("varn.clg"))));
+    std::filesystem::remove_all(DataPath("varn.clg.0"));
+  }
+  // At the limit the file is read.
+  std::string text = "{\"pad\":\"" + std::string(kJsonObjectFileLimit - 10, 'x') + "\"}";
+  ASSERT_EQ(static_cast<long long>(text.size()), kJsonObjectFileLimit);
+  WriteFileText(DataPath("varn.clg"), ScrambleToBuffer(text));
+  std::string error;
+  JsonPtr object = LoadJsonObjectFile(DataFolder, "varn.clg", &error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(JsonGetString(object.get(), "pad")->size(), static_cast<size_t>(kJsonObjectFileLimit - 10));
+}
+
 TEST_F(JsonObjectFileTest, FailedSaveKeepsTheLastGoodFile) {
   JsonPtr first = JsonDecode("{\"n\":1}");
   ASSERT_TRUE(SaveJsonObjectFile(DataFolder, "varn.clg", first.get()));
@@ -407,25 +506,45 @@ TEST_F(JsonObjectFileTest, FailedSaveKeepsTheLastGoodFile) {
 
 using test::QuietFailure;
 
-TEST(JsonDeathTest, MisuseOfATreeStopsWithAJsonMessage) {
+struct TreeMisuse {
+  const char* name;
+  void (*misuse)();
+  const char* message;
+};
+
+const TreeMisuse kTreeMisuses[] = {
+    {"AppendToNoArray", [] { JsonAppendElement(nullptr, JsonNewBool(true)); },
+     "JSON: array must not be null\\."},
+    {"AppendToAnObject", [] { JsonAppendElement(JsonNewObject().get(), JsonNewBool(true)); },
+     "JSON: object tag is not JSON_ARRAY but 5"},
+    {"AddMemberToNoObject", [] { JsonAppendMember(nullptr, "k", JsonNewBool(true)); },
+     "JSON: object must not be null\\."},
+    {"SetMemberOfAnArray", [] { JsonSetInt32(JsonNewArray().get(), "k", 1); },
+     "JSON: object tag is not JSON_OBJECT but 4"},
+    {"TypedObjectOfVersionZero", [] { JsonNewTypedObject("log", 0); },
+     "Object version must be 1 or greater instead of 0\\."},
+    {"SaveNoObject",
+     [] {
+       MemorySink sink;
+       SaveJsonChunk(sink, nullptr, "while saving map");
+     },
+     "JSON object is NULL \\(while saving map\\)\\."},
+};
+
+class TreeMisuseDeathTest : public testing::TestWithParam<TreeMisuse> {};
+
+TEST_P(TreeMisuseDeathTest, StopsWithAJsonMessage) {
   TempHome home;
   SetUpUserFolders();
-  JsonPtr object = JsonNewObject();
-  JsonPtr array = JsonNewArray();
-  EXPECT_EXIT((QuietFailure(), JsonAppendElement(nullptr, JsonNewBool(true))),
-              testing::ExitedWithCode(1), "JSON: array must not be null\\.");
-  EXPECT_EXIT((QuietFailure(), JsonAppendElement(object.get(), JsonNewBool(true))),
-              testing::ExitedWithCode(1), "JSON: object tag is not JSON_ARRAY but 5");
-  EXPECT_EXIT((QuietFailure(), JsonAppendMember(nullptr, "k", JsonNewBool(true))),
-              testing::ExitedWithCode(1), "JSON: object must not be null\\.");
-  EXPECT_EXIT((QuietFailure(), JsonSetInt32(array.get(), "k", 1)), testing::ExitedWithCode(1),
-              "JSON: object tag is not JSON_OBJECT but 4");
-  EXPECT_EXIT((QuietFailure(), JsonNewTypedObject("log", 0)), testing::ExitedWithCode(1),
-              "Object version must be 1 or greater instead of 0\\.");
-  MemorySink sink;
-  EXPECT_EXIT((QuietFailure(), SaveJsonChunk(sink, nullptr, "while saving map")),
-              testing::ExitedWithCode(1), "JSON object is NULL \\(while saving map\\)\\.");
+  EXPECT_EXIT((QuietFailure(), GetParam().misuse()), testing::ExitedWithCode(1), GetParam().message);
 }
+
+std::string TreeMisuseName(const testing::TestParamInfo<TreeMisuse>& misuse) {
+  return misuse.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(JsonDeathTest, TreeMisuseDeathTest, testing::ValuesIn(kTreeMisuses),
+                         TreeMisuseName);
 
 }  // namespace
 }  // namespace varn

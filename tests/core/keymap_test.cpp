@@ -136,12 +136,13 @@ TEST_F(Keymap, UserFileIsReadLeniently) {
   EXPECT_EQ(KeyBindings().size(), 4u);
 }
 
-TEST_F(Keymap, BrokenKeymapsStopWithTheirMessage) {
-  struct Case {
-    std::string body;
-    std::string message;
-  };
-  const Case cases[] = {
+struct BrokenKeymap {
+  std::string body;
+  std::string message;
+};
+
+std::vector<BrokenKeymap> BrokenKeymapCases() {
+  return {
       {"HLP:?\nMON:8\n", "You need to define at least the 'quit' or the 'save game' key binding."},
       {"QIT:Q\nMON:8\n", "You need to define the 'online help' binding."},
       {"HLP:?\nSAV:S\nMON:8\nMSW:8\n", "Duplicate keycode (8) for MSW in line number 5."},
@@ -152,12 +153,19 @@ TEST_F(Keymap, BrokenKeymapsStopWithTheirMessage) {
       {std::string("HLP:\0?\n", 7),
        "Line number 2 of the keymap file 'varn.kbd' contains an invalid character (code 0)."},
   };
-  for (const Case& c : cases) {
-    WriteKeymap(c.body);
-    EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1), Literal(c.message))
-        << c.message;
-  }
-  fs::remove(KeymapPath());
+}
+
+class BrokenKeymaps : public Keymap, public testing::WithParamInterface<BrokenKeymap> {};
+
+TEST_P(BrokenKeymaps, StopWithTheirMessage) {
+  WriteKeymap(GetParam().body);
+  EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1),
+              Literal(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keymap, BrokenKeymaps, testing::ValuesIn(BrokenKeymapCases()));
+
+TEST_F(Keymap, AKeymapThatIsNoPlainFileStops) {
   fs::create_directories(KeymapPath());
   EXPECT_EXIT((QuietFailure(), InitKeymap()), testing::ExitedWithCode(1),
               "The keymap file 'varn.kbd' in '.*' is not a plain file");

@@ -1,96 +1,154 @@
+// The compiled manual, both halves under one set of rules (chapters A to I
+// and J to R), and the other compiled texts the viewers and dialogs show:
+// structure, the labels other screens open, and the limits the pager and the
+// windows rely on.
+#include "core/manual_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <map>
 #include <set>
-#include <sstream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/manual_text.h"
+#include "core/manual.h"
+#include "core/viewer_texts.h"
 
 namespace varn {
 namespace {
 
-// The labels other parts of the game open in chapters A to I, by the
-// chapter they belong to. An unknown label stops the game, so every one of
-// them must exist, and in the chapter that explains it.
-const std::map<std::string, std::vector<std::string>> kLabelsOpenedByTheGame = {
-    {"THE_HOROSCOPE_0", {"THE_HOROSCOPE"}},
-    {"RACES_0",
-     {"THE_RACES", "DARK_ELF", "DRAKELING", "DWARF", "GNOME", "GRAY_ELF", "HIGH_ELF", "HUMAN",
-      "HURTHLING", "MIST_ELF", "ORC", "RATLING", "TROLL"}},
-    {"PROFESSIONS_0",
-     {"PROFESSIONS", "ARCHER", "ASSASSIN", "BARBARIAN", "BARD", "BEASTFIGHTER", "CHAOS_KNIGHT",
-      "DUELIST", "DRUID", "ELEMENTALIST", "FARMER", "FIGHTER", "HEALER", "MERCHANT",
-      "MINDCRAFTER", "MONK", "NECROMANCER", "PALADIN", "PRIEST", "RANGER", "THIEF",
-      "WEAPONSMITH", "WIZARD"}},
-    {"SKILLS_0",
-     {"SKILLS", "ALCHEMY", "ALERTNESS", "APPRAISING", "ARCHERY", "ATHLETICS", "BACKSTABBING",
-      "BRIDGE_BUILDING", "CLIMBING", "CONCENTRATION", "COOKING", "COURAGE",
-      "DETECT_ITEM_STATUS", "DETECT_TRAPS", "DISARM_TRAPS", "DODGE", "FIND_WEAKNESS",
-      "FIRST_AID", "FLETCHERY", "FOOD_PRESERVATION", "GARDENING", "GEMOLOGY", "HAGGLING",
-      "HEALING", "HERBALISM", "LAW", "LISTENING", "LITERACY", "METALLURGY", "MINING", "MUSIC",
-      "NECROMANCY", "PICK_LOCKS", "PICK_POCKETS", "SMITHING", "STEALTH", "SURVIVAL",
-      "SWIMMING", "TACTICS", "TWO_WEAPON_COMBAT", "VENTRILOQUISM", "WOODCRAFT"}},
-    {"TALENTS_0", {"TALENTS"}},
-};
-
-// The race, profession and skill entries open in the help window, which on
-// an 80-column screen is 52 columns wide.
 constexpr size_t kPagerWidth = 78;
+// The entries the game opens in the help window, which on an 80-column
+// screen is 52 columns wide.
 constexpr size_t kHelpWindowWidth = 52;
 
-std::vector<std::string> BodyLines(const char* body) {
-  std::vector<std::string> lines;
-  std::stringstream stream(body);
-  std::string line;
-  while (std::getline(stream, line)) lines.push_back(line);
-  return lines;
-}
-
-// A line that aligns columns with runs of blanks is a table row: wrapping
-// it would tear the columns apart, so it must fit as it is.
-bool IsKeptLine(const std::string& line) {
-  size_t start = line.find_first_not_of(' ');
-  return start != std::string::npos && line.find("  ", start) != std::string::npos;
-}
-
-// The chapter each section belongs to.
-std::map<std::string, std::string> ChapterOfEachLabel() {
-  std::map<std::string, std::string> chapter_of;
-  std::string chapter;
-  for (const ManualSectionSource& section : ManualSectionsFirstHalf()) {
-    if (section.level == 0) chapter = section.label;
-    chapter_of[section.label] = chapter;
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (true) {
+    size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
   }
-  return chapter_of;
 }
 
-TEST(ManualFirstHalf, ChaptersAToIStandInOrderWithTheirTitles) {
-  const std::vector<std::pair<std::string, std::string>> chapters = {
-      {"INTRODUCTION_TO_VARN_0", "Introduction to VARN"},
-      {"GENERATING_A_PLAYER_CHARACTER_0", "Generating a Player Character"},
-      {"THE_HOROSCOPE_0", "The Horoscope"},
-      {"RACES_0", "Races"},
-      {"PROFESSIONS_0", "Professions"},
-      {"ALIGNMENT_0", "Alignment"},
-      {"SKILLS_0", "Skills"},
-      {"TALENTS_0", "Talents"},
-      {"WEAPON_SKILLS_0", "Weapon Skills"},
+bool IsPrintableAscii(std::string_view text) {
+  for (char c : text) {
+    if (c < 32 || c > 126) return false;
+  }
+  return true;
+}
+
+// A line that aligns columns with runs of blanks after its indentation is a
+// table row: wrapping it would tear the columns apart, so it must fit as it
+// is.
+bool IsKeptLine(std::string_view line) {
+  size_t first = line.find_first_not_of(' ');
+  return first != std::string_view::npos && line.find("  ", first) != std::string_view::npos;
+}
+
+std::vector<ManualSectionSource> WholeManual() {
+  std::vector<ManualSectionSource> sections;
+  for (auto half : {ManualSectionsFirstHalf(), ManualSectionsSecondHalf()}) {
+    sections.insert(sections.end(), half.begin(), half.end());
+  }
+  return sections;
+}
+
+// The labels other parts of the game open, by the chapter that explains
+// them: one opened in the pager, and entries opened in the help window. An
+// unknown label stops the game, so every one of them must exist.
+struct OpenedLabels {
+  const char* chapter;
+  const char* in_pager;
+  std::vector<std::string> in_help_window;
+};
+
+const std::vector<OpenedLabels>& LabelsOpenedByTheGame() {
+  static const std::vector<OpenedLabels> labels = {
+      {"THE_HOROSCOPE_0", "THE_HOROSCOPE", {}},
+      {"RACES_0",
+       "THE_RACES",
+       {"DARK_ELF", "DRAKELING", "DWARF", "GNOME", "GRAY_ELF", "HIGH_ELF", "HUMAN", "HURTHLING",
+        "MIST_ELF", "ORC", "RATLING", "TROLL"}},
+      {"PROFESSIONS_0",
+       "PROFESSIONS",
+       {"ARCHER", "ASSASSIN", "BARBARIAN", "BARD", "BEASTFIGHTER", "CHAOS_KNIGHT", "DUELIST",
+        "DRUID", "ELEMENTALIST", "FARMER", "FIGHTER", "HEALER", "MERCHANT", "MINDCRAFTER", "MONK",
+        "NECROMANCER", "PALADIN", "PRIEST", "RANGER", "THIEF", "WEAPONSMITH", "WIZARD"}},
+      {"SKILLS_0",
+       "SKILLS",
+       {"ALCHEMY", "ALERTNESS", "APPRAISING", "ARCHERY", "ATHLETICS", "BACKSTABBING",
+        "BRIDGE_BUILDING", "CLIMBING", "CONCENTRATION", "COOKING", "COURAGE",
+        "DETECT_ITEM_STATUS", "DETECT_TRAPS", "DISARM_TRAPS", "DODGE", "FIND_WEAKNESS",
+        "FIRST_AID", "FLETCHERY", "FOOD_PRESERVATION", "GARDENING", "GEMOLOGY", "HAGGLING",
+        "HEALING", "HERBALISM", "LAW", "LISTENING", "LITERACY", "METALLURGY", "MINING", "MUSIC",
+        "NECROMANCY", "PICK_LOCKS", "PICK_POCKETS", "SMITHING", "STEALTH", "SURVIVAL",
+        "SWIMMING", "TACTICS", "TWO_WEAPON_COMBAT", "VENTRILOQUISM", "WOODCRAFT"}},
+      {"TALENTS_0", "TALENTS", {}},
+      // The spell screens open each spell's identifier.
+      {"MAGIC_AND_SPELLS_0",
+       "MAGIC_AND_SPELLS",
+       {"MAGIC_MISSILE_MINOR_PUNISHMENT", "LIGHTNING_BOLT_DIVINE_WRATH", "IDENTIFY_ENLIGHTENMENT",
+        "LIGHT", "DARKNESS", "CURE_LIGHT_WOUNDS", "KNOCK_DIVINE_KEY", "DISARM_TRAP",
+        "FIRE_BALL_MAJOR_PUNISHMENT", "BLESS", "SLOW_MONSTER", "CALM_MONSTER",
+        "CURE_SERIOUS_WOUNDS", "CURE_CRITICAL_WOUNDS", "HEAL", "CURE_DISEASE", "NEUTRALIZE_POISON",
+        "INVISIBILITY_VEIL_OF_THE_GODS", "DESTROY_UNDEAD_DISPEL_UNDEAD", "SLOW_POISON",
+        "TELEPORTATION_ETHEREAL_BRIDGE", "REMOVE_CURSE", "GREATER_IDENTIFY_GREATER_ENLIGHTENMENT",
+        "EARTHQUAKE", "REVELATION", "KNOW_ALIGNMENT", "CREATE_ITEM_DIVINE_FAVOR",
+        "SUMMON_MONSTERS", "PETRIFICATION", "FROST_BOLT_NETHER_BOLT", "ACID_BOLT",
+        "FIRE_BOLT_HELLISH_FLAMES", "STRENGTH_OF_ATLAS_LORDLY_MIGHT",
+        "MAGIC_LOCK_SEAL_OF_THE_SPHERES", "IMPROVED_FIREBALL_INVOKED_DEVASTATION", "FARSIGHT",
+        "WEB", "STUN_RAY_LESSER_DIVINE_TOUCH", "DEATH_RAY_GREATER_DIVINE_TOUCH",
+        "MAGIC_MAP_KNOWLEDGE_OF_THE_ANCIENTS", "MYSTIC_SHOVEL_DIVINE_DIGGER",
+        "BURNING_HANDS_BAPTISM_OF_FIRE", "WISH", "SCARE_MONSTER_HOLY_AWE",
+        "ICE_BALL_FREEZING_FURY", "LIGHTNING_BALL_HEAVENLY_FURY", "ACID_BALL_RAIN_OF_SORROW"}},
   };
+  return labels;
+}
+
+std::set<std::string> HelpWindowLabels() {
+  std::set<std::string> labels;
+  for (const OpenedLabels& opened : LabelsOpenedByTheGame()) {
+    labels.insert(opened.in_help_window.begin(), opened.in_help_window.end());
+  }
+  return labels;
+}
+
+// ---- Each half ----------------------------------------------------------------
+
+struct ManualHalf {
+  const char* name;
+  std::span<const ManualSectionSource> (*sections)();
+  size_t first_chapter;  // its first chapter in the chapter menu's table
+  size_t chapter_count;
+};
+
+class ManualHalves : public testing::TestWithParam<ManualHalf> {};
+
+TEST_P(ManualHalves, ChaptersComeInMenuOrderWithTheMenusLabelsAndTitles) {
+  const ManualHalf& half = GetParam();
+  auto sections = half.sections();
+  ASSERT_FALSE(sections.empty());
+  EXPECT_EQ(sections.front().level, 0) << "a half opens with a chapter";
   std::vector<std::pair<std::string, std::string>> found;
-  for (const ManualSectionSource& section : ManualSectionsFirstHalf()) {
+  for (const ManualSectionSource& section : sections) {
     if (section.level == 0) found.emplace_back(section.label, section.title);
   }
-  EXPECT_EQ(found, chapters);
-  ASSERT_FALSE(ManualSectionsFirstHalf().empty());
-  EXPECT_EQ(ManualSectionsFirstHalf().front().level, 0);
+  std::vector<std::pair<std::string, std::string>> menu;
+  for (size_t i = half.first_chapter; i < half.first_chapter + half.chapter_count; ++i) {
+    menu.emplace_back(ManualChapterTable[i].label, ManualChapterTable[i].title);
+  }
+  EXPECT_EQ(found, menu);
 }
 
-TEST(ManualFirstHalf, SubSectionsNestOneLevelAtATime) {
+TEST_P(ManualHalves, SubSectionsNestOneLevelAtATime) {
   int previous = 0;
-  for (const ManualSectionSource& section : ManualSectionsFirstHalf()) {
+  for (const ManualSectionSource& section : GetParam().sections()) {
     SCOPED_TRACE(section.label);
     EXPECT_GE(section.level, 0);
     EXPECT_LE(section.level, 3);
@@ -99,57 +157,128 @@ TEST(ManualFirstHalf, SubSectionsNestOneLevelAtATime) {
   }
 }
 
-TEST(ManualFirstHalf, LabelsAreUniqueAndTitled) {
-  std::set<std::string> labels;
-  for (const ManualSectionSource& section : ManualSectionsFirstHalf()) {
-    ASSERT_NE(section.label, nullptr);
-    ASSERT_NE(section.title, nullptr);
-    EXPECT_TRUE(labels.insert(section.label).second) << "duplicate " << section.label;
-    EXPECT_GT(std::strlen(section.title), 0u) << section.label;
-    for (const char* c = section.label; *c != '\0'; ++c) {
-      EXPECT_TRUE((*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '_')
-          << section.label;
-    }
-  }
-}
-
-TEST(ManualFirstHalf, EveryLabelTheGameOpensIsInItsChapter) {
-  std::map<std::string, std::string> chapter_of = ChapterOfEachLabel();
-  for (const auto& [chapter, labels] : kLabelsOpenedByTheGame) {
-    for (const std::string& label : labels) {
-      auto found = chapter_of.find(label);
-      ASSERT_NE(found, chapter_of.end()) << "missing " << label;
-      EXPECT_EQ(found->second, chapter) << label;
-    }
-  }
-}
-
-TEST(ManualFirstHalf, BodiesArePlainTextThatFitsTheScreen) {
-  std::set<std::string> help_window_labels;
-  for (const auto& [chapter, labels] : kLabelsOpenedByTheGame) {
-    for (size_t i = 1; i < labels.size(); ++i) help_window_labels.insert(labels[i]);
-  }
-  for (const ManualSectionSource& section : ManualSectionsFirstHalf()) {
+TEST_P(ManualHalves, BodiesArePlainTextThatFitsTheScreen) {
+  const std::set<std::string> help_window_labels = HelpWindowLabels();
+  for (const ManualSectionSource& section : GetParam().sections()) {
     SCOPED_TRACE(section.label);
+    ASSERT_NE(section.title, nullptr);
     ASSERT_NE(section.body, nullptr);
-    std::string body = section.body;
-    EXPECT_FALSE(body.empty());
-    EXPECT_NE(body.back(), '\n');
-    for (char c : std::string(section.title)) EXPECT_TRUE(c >= 32 && c < 127);
-    for (char c : body) {
-      // Screen text gives '_', '~' and '#' a meaning of their own; '%' and
-      // '\\' would invite formatting trouble.
-      EXPECT_TRUE(c == '\n' || (c >= 32 && c < 127)) << int(c);
-      EXPECT_EQ(std::strchr("_~#%\\", c), nullptr) << c;
-    }
-    size_t kept_width = help_window_labels.count(section.label) ? kHelpWindowWidth : kPagerWidth;
-    for (const std::string& line : BodyLines(section.body)) {
+    EXPECT_GT(std::strlen(section.title), 0u);
+    EXPECT_TRUE(IsPrintableAscii(section.title)) << section.title;
+    const std::vector<std::string_view> lines = SplitLines(section.body);
+    EXPECT_FALSE(lines.front().empty()) << "the body starts with an empty line";
+    EXPECT_FALSE(lines.back().empty()) << "the body ends with an empty line";
+    const bool in_help_window = help_window_labels.count(section.label) != 0;
+    const size_t kept_width = in_help_window ? kHelpWindowWidth : kPagerWidth;
+    for (std::string_view line : lines) {
+      EXPECT_TRUE(IsPrintableAscii(line)) << line;
+      // The pager shows every character as it stands, but a window drops
+      // each '~' of its text.
+      if (in_help_window) {
+        EXPECT_EQ(line.find('~'), std::string_view::npos) << line;
+      }
+      EXPECT_FALSE(!line.empty() && line.back() == ' ') << "trailing blank: " << line;
       if (IsKeptLine(line)) {
         EXPECT_LE(line.size(), kept_width) << line;
       }
-      EXPECT_EQ(line.find_last_not_of(' ') + 1, line.size()) << "trailing blank: " << line;
     }
   }
+}
+
+std::string HalfName(const testing::TestParamInfo<ManualHalf>& half) { return half.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(ManualText, ManualHalves,
+                         testing::Values(ManualHalf{"ChaptersAToI", ManualSectionsFirstHalf, 0, 9},
+                                         ManualHalf{"ChaptersJToR", ManualSectionsSecondHalf, 9, 9}),
+                         HalfName);
+
+// ---- The whole manual --------------------------------------------------------
+
+TEST(ManualText, LabelsAreUniqueOverBothHalvesAndWrittenInCapitals) {
+  std::set<std::string> labels;
+  for (const ManualSectionSource& section : WholeManual()) {
+    ASSERT_NE(section.label, nullptr);
+    const std::string label = section.label;
+    EXPECT_FALSE(label.empty());
+    EXPECT_TRUE(labels.insert(label).second) << "duplicate " << label;
+    for (char c : label) {
+      EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') << label;
+    }
+  }
+}
+
+TEST(ManualText, EveryLabelTheGameOpensIsASectionOfItsChapter) {
+  std::map<std::string, std::pair<std::string, int>> chapter_and_level;
+  std::string chapter;
+  for (const ManualSectionSource& section : WholeManual()) {
+    if (section.level == 0) chapter = section.label;
+    chapter_and_level[section.label] = {chapter, section.level};
+  }
+  for (const OpenedLabels& opened : LabelsOpenedByTheGame()) {
+    std::vector<std::string> labels = opened.in_help_window;
+    labels.push_back(opened.in_pager);
+    for (const std::string& label : labels) {
+      auto found = chapter_and_level.find(label);
+      ASSERT_NE(found, chapter_and_level.end()) << "missing " << label;
+      EXPECT_EQ(found->second.first, opened.chapter) << label;
+      EXPECT_GE(found->second.second, 1) << label;
+    }
+  }
+}
+
+// ---- The other compiled texts ------------------------------------------------
+
+TEST(ManualText, ViewerLinesAreShortPrintableAndTheFaqHasItsBugSection) {
+  struct Viewer {
+    const char* name;
+    std::span<const char* const> lines;
+  };
+  const Viewer viewers[] = {
+      {"credits", CreditsLines()},
+      {"mini-FAQ", ReadmeLines()},
+      {"postcard quest", PostcardQuestLines()},
+  };
+  for (const Viewer& viewer : viewers) {
+    SCOPED_TRACE(viewer.name);
+    ASSERT_FALSE(viewer.lines.empty());
+    EXPECT_GT(std::strlen(viewer.lines.front()), 0u);
+    for (const char* line : viewer.lines) {
+      ASSERT_NE(line, nullptr);
+      EXPECT_LE(std::strlen(line), kPagerWidth) << line;
+      EXPECT_TRUE(IsPrintableAscii(line)) << line;
+    }
+  }
+  // The title screen sends bug reporters to section VII of the mini-FAQ.
+  bool has_bug_section = false;
+  for (const char* line : ReadmeLines()) {
+    std::string_view text = line;
+    if (text.starts_with("VII. ") && text.find("bug") != std::string_view::npos) {
+      has_bug_section = true;
+    }
+  }
+  EXPECT_TRUE(has_bug_section);
+}
+
+TEST(ManualText, ExpertSettingsWarningOffersTheKeysOfItsQuestion) {
+  std::string_view text = ExpertSettingsWarningText();
+  ASSERT_FALSE(text.empty());
+  // The question window formats its text into 2000 characters.
+  EXPECT_LT(text.size(), 2000u);
+  const std::vector<std::string_view> lines = SplitLines(text);
+  for (std::string_view line : lines) {
+    EXPECT_TRUE(IsPrintableAscii(line)) << line;
+  }
+  // The question takes P (proceed) and Z (stay away, also the default): each
+  // is offered as an entry of its own, and the last line asks for them.
+  for (std::string_view key : {"[P] ", "[Z] "}) {
+    bool offered = false;
+    for (std::string_view line : lines) {
+      size_t start = line.find_first_not_of(' ');
+      if (start != std::string_view::npos && line.substr(start).starts_with(key)) offered = true;
+    }
+    EXPECT_TRUE(offered) << key;
+  }
+  EXPECT_EQ(lines.back(), "Your choice [P, Z to abort]?");
 }
 
 }  // namespace

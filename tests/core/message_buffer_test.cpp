@@ -66,30 +66,32 @@ TEST_F(MessageBuffer, CapacityComesFromTheOption) {
   }
 }
 
-TEST_F(MessageBuffer, SizesOutsideTheRangeStopTheProgram) {
-  struct Case {
-    const char* value;
-    const char* shown;
-  };
-  for (const Case& c : {Case{"49", "49"}, Case{"10001", "10001"}, Case{"-5", "-5"},
-                        Case{"many", "many"}}) {
-    EXPECT_EXIT(
-        {
-          // The failure path talks on stdout and waits for Enter; here it
-          // must talk on stderr, on one line, and never wait.
-          dup2(2, 1);
-          std::freopen("/dev/null", "r", stdin);
-          MapWidth = 500;
-          MapHeight = 500;
-          SetConfigValue("Message_Buffer_Size", c.value, true);
-          InitMessageBuffer();
-        },
-        testing::ExitedWithCode(1),
-        std::string("Invalid message buffer size '") + c.shown +
-            "' \\(must be in \\[50; 10000\\]\\)")
-        << c.value;
-  }
+class MessageBufferSizes : public MessageBuffer, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MessageBufferSizes, OutsideTheRangeStopTheProgram) {
+  const std::string value = GetParam();
+  EXPECT_EXIT(
+      {
+        // The failure path talks on stdout and waits for Enter; here it
+        // must talk on stderr, on one line, and never wait.
+        dup2(2, 1);
+        std::freopen("/dev/null", "r", stdin);
+        MapWidth = 500;
+        MapHeight = 500;
+        SetConfigValue("Message_Buffer_Size", value, true);
+        InitMessageBuffer();
+      },
+      testing::ExitedWithCode(1),
+      "Invalid message buffer size '" + value + "' \\(must be in \\[50; 10000\\]\\)");
 }
+
+std::string SizeName(const testing::TestParamInfo<const char*>& size) {
+  const std::string text = size.param;
+  return text[0] == '-' ? "Minus" + text.substr(1) : "Size" + text;
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageBuffer, MessageBufferSizes,
+                         testing::Values("49", "10001", "-5", "many"), SizeName);
 
 TEST_F(MessageBuffer, RecordingCanBeSwitchedOffAndTheNewestRowReplaced) {
   SetMessageRecording(false);

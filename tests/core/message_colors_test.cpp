@@ -1,7 +1,9 @@
 #include "core/message_colors.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +11,7 @@
 #include "core/folders.h"
 #include "core/plain_output.h"
 #include "core/terminal.h"
+#include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -189,7 +192,7 @@ TEST_F(MessageColors, RulesColourSuppressAndReplace) {
   EXPECT_EQ(RegexMessageColorRuleCount(), 2);
 }
 
-TEST_F(MessageColors, BadLinesAreReportedAndTheRestStillLoads) {
+TEST_F(MessageColors, BadLinesAreListedTogetherAndTheRestStillLoads) {
   LoadFile(
       ":Light red\n"                 // line 2: names are case-sensitive
       ":regex\n"
@@ -198,31 +201,120 @@ TEST_F(MessageColors, BadLinesAreReportedAndTheRestStillLoads) {
       "a\\{1,32767\\}\n"             // line 6: huge count
       "\\(x\\{1,100\\}\\)\\{1,100\\}\n"  // line 7: nested repetition
       + std::string(1100, 'z') + "\n"    // line 8: too long
+      + ":\x1b[2J\x03\xff" + std::string(60, 'q') + "\n"  // line 9: junk for the terminal
       + ":no_regex\n"
         ":light red\n"
         "Play goes on.\n");
-  std::string printed = Printed();
-  const char* expected[] = {
-      "[ERROR: Invalid command/color 'Light red' in line 2 of file 'varn.msg'.]\n",
-      "[ERROR: Invalid regular expression on line 4 of file 'varn.msg'.]\n",
-      "[ERROR: Refused the regular expression on line 5 of file 'varn.msg': it uses a "
-      "back-reference, which can take very long to match.]\n",
-      "[ERROR: Refused the regular expression on line 6 of file 'varn.msg': a repetition "
-      "count above 255 makes it too large.]\n",
-      "[ERROR: Refused the regular expression on line 7 of file 'varn.msg': a repeated group "
-      "repeats inside, which can take very long to match.]\n",
-      "[ERROR: Line 8 of file 'varn.msg' is longer than 1022 characters and is ignored.]\n",
+  // Nothing waits for a key: every bad line is in one notice.
+  EXPECT_EQ(Printed(), "");
+  std::vector<std::string> notices = TakeSystemMessages();
+  ASSERT_EQ(notices.size(), 1u);
+  const std::string& notice = notices[0];
+  const std::string expected[] = {
+      "Some lines of your colored messages file 'varn.msg' could not be used and were ignored:\n",
+      "\nInvalid command/color 'Light red' in line 2 of file 'varn.msg'.",
+      "\nInvalid regular expression on line 4 of file 'varn.msg'.",
+      "\nRefused the regular expression on line 5 of file 'varn.msg': it uses a "
+      "back-reference, which can take very long to match.",
+      "\nRefused the regular expression on line 6 of file 'varn.msg': a repetition "
+      "count above 255 makes it too large.",
+      "\nRefused the regular expression on line 7 of file 'varn.msg': a repeated group "
+      "repeats inside, which can take very long to match.",
+      "\nLine 8 of file 'varn.msg' is longer than 1022 characters and is ignored.",
+      "\nInvalid command/color '?[2J??" + std::string(34, 'q') + "...' in line 9 of file "
+      "'varn.msg'.",
   };
   size_t at = 0;
-  for (const char* message : expected) {
-    size_t found = printed.find(message, at);
-    EXPECT_NE(found, std::string::npos) << message << "\nin:\n" << printed;
+  for (const std::string& line : expected) {
+    size_t found = notice.find(line, at);
+    EXPECT_NE(found, std::string::npos) << line << "\nin:\n" << notice;
     if (found != std::string::npos) at = found;
   }
   EXPECT_EQ(RegexMessageColorRuleCount(), 0);
   const MsgColor* rule = FindMessageColor("Play goes on.");
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->color, 12);
+}
+
+TEST_F(MessageColors, ManyBadLinesGiveOneNoticeOfBoundedLength) {
+  std::string body;
+  for (int i = 0; i < 5000; ++i) body += ":no such colour\n";
+  LoadFile(body + ":green\nStill read.\n");
+  EXPECT_EQ(Printed(), "");
+  std::vector<std::string> notices = TakeSystemMessages();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("in line 21 of file"), std::string::npos);
+  EXPECT_EQ(notices[0].find("in line 22 of file"), std::string::npos);
+  EXPECT_NE(notices[0].find("... and 4980 more lines with problems."), std::string::npos);
+  ASSERT_NE(FindMessageColor("Still read."), nullptr);
+}
+
+TEST_F(MessageColors, RegularExpressionsShareOneBudget) {
+  // Each line is short but stands for a large expression: 16 x 255 copies.
+  std::string heavy;
+  for (int i = 0; i < 16; ++i) heavy += ".\\{255\\}";
+  ASSERT_GT(RegexSizeEstimate(heavy), 4000);
+  std::string body = ":regex\n";
+  for (int i = 0; i < 8; ++i) body += heavy + "x" + std::to_string(i) + "\n";  // lines 3..10
+  body += "small\n:no_regex\nExact rules are not limited.\n";
+  LoadFile(body);
+  long long budget_lines = kRegexSizeBudget / RegexSizeEstimate(heavy + "x0");
+  EXPECT_EQ(RegexMessageColorRuleCount(), budget_lines);
+  std::vector<std::string> notices = TakeSystemMessages();
+  ASSERT_EQ(notices.size(), 1u);
+  // One message names the first line refused; the later ones go unmentioned.
+  const std::string first_refused = std::to_string(3 + budget_lines);
+  EXPECT_NE(notices[0].find("From line " + first_refused + " of file 'varn.msg' on, regular "
+                            "expressions are ignored"),
+            std::string::npos)
+      << notices[0];
+  EXPECT_EQ(notices[0].find("From line", notices[0].find("From line") + 1), std::string::npos);
+  EXPECT_EQ(FindRegexMessageColor("small"), nullptr);
+  EXPECT_NE(FindMessageColor("Exact rules are not limited."), nullptr);
+
+  // The count is limited too.
+  body = ":regex\n";
+  for (int i = 0; i < kRegexRuleLimit + 5; ++i) body += "rule " + std::to_string(i) + "\n";
+  LoadFile(body);
+  EXPECT_EQ(RegexMessageColorRuleCount(), kRegexRuleLimit);
+  notices = TakeSystemMessages();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("From line " + std::to_string(kRegexRuleLimit + 3) + " of"),
+            std::string::npos);
+}
+
+TEST(MessageColorRules, SizeEstimateCountsTheCopiesOfRepeatedElements) {
+  struct Case {
+    const char* pattern;
+    long long size;
+  };
+  const Case cases[] = {
+      {"abc", 3},
+      {"^You .* die", 10},
+      {"a\\{255\\}", 256},
+      {"[a-z]\\{10\\}", 21},
+      {"\\(ab\\)\\{100\\}", 401},
+      {"x\\{2,50\\}y", 52},
+      {"\\(a\\|b\\)*", 6},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RegexSizeEstimate(c.pattern), c.size) << c.pattern;
+}
+
+TEST_F(MessageColors, FilesFromOtherSystemsAreReadAsTheyAre) {
+  const std::string texts[] = {
+      "\xEF\xBB\xBF# DO NOT CHANGE: [Colored messages file version 3]\n:red\nMine.\n",
+      "# DO NOT CHANGE: [Colored messages file version 3]\r\n:red\r\nMine.\r\n",
+  };
+  for (const std::string& text : texts) {
+    WriteFileText(MsgPath(), text);
+    LoadMessageColors();
+    EXPECT_EQ(ReadFileText(MsgPath()), text);
+    EXPECT_FALSE(fs::exists(MsgPath() + ".0"));
+    const MsgColor* rule = FindMessageColor("Mine.");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->color, 4);
+    EXPECT_TRUE(TakeSystemMessages().empty());
+  }
 }
 
 TEST_F(MessageColors, AnOutdatedFileIsRenamedAndReplacedByTheDefault) {
@@ -240,13 +332,55 @@ TEST_F(MessageColors, AnOutdatedFileIsRenamedAndReplacedByTheDefault) {
   EXPECT_NE(notices[0].find("renamed to 'varn.msg.1'"), std::string::npos);
 }
 
-TEST_F(MessageColors, AFolderInThePlaceOfTheFileIsLeftAlone) {
-  fs::create_directories(MsgPath());
+using MessageColorsDeathTest = MessageColors;
+
+// Files of this process cannot grow beyond `bytes`, as on a full disk.
+void FillTheDiskAfter(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit {};
+  limit.rlim_cur = bytes;
+  limit.rlim_max = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(MessageColorsDeathTest, AFileThatCannotBeUsedStopsTheStartAndIsKept) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string message;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& path) { fs::create_directories(path); },
+       "The colored messages file 'varn.msg' in '.*' is not a plain file"},
+      {"link to itself", [](const std::string& path) { fs::create_symlink("varn.msg", path); },
+       "Could not open the colored messages file 'varn.msg' in '.*' \\(Too many levels of "
+       "symbolic links\\)"},
+      {"50 MB", [](const std::string& path) {
+         WriteFileText(path, kMessageColorsVersionLine);
+         fs::resize_file(path, 50 * 1024 * 1024);  // sparse: no disk is used
+       },
+       "The colored messages file 'varn.msg' in '.*' is 52428800 bytes long; VARN reads such "
+       "files only up to 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(MsgPath());
+    c.make(MsgPath());
+    EXPECT_EXIT((test::QuietFailure(), LoadMessageColors()), testing::ExitedWithCode(1),
+                "WARN  : " + c.message);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(MsgPath())));
+    EXPECT_FALSE(fs::exists(MsgPath() + ".0"));
+    EXPECT_FALSE(fs::exists(MsgPath() + ".new"));
+  }
+}
+
+TEST_F(MessageColorsDeathTest, ADefaultFileThatDoesNotFitLeavesNoCutCopy) {
+  EXPECT_EXIT((test::QuietFailure(), FillTheDiskAfter(100), LoadMessageColors()),
+              testing::ExitedWithCode(1), "WARN  : Could not close the initial colored messages file");
+  EXPECT_FALSE(fs::exists(MsgPath()));
+  EXPECT_FALSE(fs::exists(MsgPath() + ".new"));
   LoadMessageColors();
-  EXPECT_TRUE(fs::is_directory(MsgPath()));
-  EXPECT_EQ(MessageColorRuleCount(), 0);
-  EXPECT_NE(Printed().find("'varn.msg' in the data folder is not a plain file"),
-            std::string::npos);
+  EXPECT_EQ(ReadFileText(MsgPath()), DefaultMessageColorsText());
 }
 
 TEST(MessageColorRules, RiskyRegularExpressionsAreTold) {

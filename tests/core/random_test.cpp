@@ -208,24 +208,26 @@ TEST_F(RandomTest, RollOpenEndedWithoutCapDrawsNothing) {
 
 using test::QuietFailure;
 
-TEST(RandomDeathTest, MalformedDiceStopWithTheRuleThatWasBroken) {
+struct MalformedDice {
+  const char* dice;
+  const char* message;
+};
+
+class MalformedDiceDeathTest : public testing::TestWithParam<MalformedDice> {};
+
+TEST_P(MalformedDiceDeathTest, StopWithTheRuleThatWasBroken) {
   test::TempHome home;
   SetUpUserFolders();
-  struct Case {
-    const char* dice;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"3D6", "Illegal die roll format '3D6' \\(<D>, 1\\)\\."},
-      {"1d6*2", "Illegal die roll format '1d6\\*2' \\(<\\*>, 2\\)\\."},
-      {"1d6+x", "Illegal die roll format '1d6\\+x' \\(<x>, 3\\)\\."},
-      {"-2", "Illegal die roll format '-2' \\(<->, 1\\)\\."},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EXIT((QuietFailure(), RollDice(std::string(c.dice))), testing::ExitedWithCode(1),
-                c.message);
-  }
+  EXPECT_EXIT((QuietFailure(), RollDice(std::string(GetParam().dice))), testing::ExitedWithCode(1),
+              GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RandomDeathTest, MalformedDiceDeathTest,
+    testing::Values(MalformedDice{"3D6", "Illegal die roll format '3D6' \\(<D>, 1\\)\\."},
+                    MalformedDice{"1d6*2", "Illegal die roll format '1d6\\*2' \\(<\\*>, 2\\)\\."},
+                    MalformedDice{"1d6+x", "Illegal die roll format '1d6\\+x' \\(<x>, 3\\)\\."},
+                    MalformedDice{"-2", "Illegal die roll format '-2' \\(<->, 1\\)\\."}));
 
 }  // namespace
 }  // namespace varn

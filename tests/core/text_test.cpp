@@ -183,11 +183,16 @@ void RepeatCharacterFatally(const std::string& folder, char c, int count) {
   RepeatCharacter(c, count);
 }
 
-TEST(RepeatCharacterDeathTest, StopsOnAnOutOfRangeCount) {
+TEST(RepeatCharacterDeathTest, StopsOnATooLargeCount) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   test::TempHome home;
   EXPECT_EXIT(RepeatCharacterFatally(home.home(), '-', 200), testing::ExitedWithCode(1),
               "Excessive multiplier string \\('-', 200\\)\\.");
+}
+
+TEST(RepeatCharacterDeathTest, StopsOnACountOfZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::TempHome home;
   EXPECT_EXIT(RepeatCharacterFatally(home.home(), '-', 0), testing::ExitedWithCode(1),
               "Invalid multiplier \\(0\\)\\.");
 }

@@ -49,7 +49,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "monsters/monster_list.h"
+#include "monsters/monster_creation.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/startup.h"

@@ -1,7 +1,6 @@
 // Drives the message line, the message history and the message colours in a
 // real terminal for the end-to-end tests, until the game screen exists.
-// Start-up runs as the game's does (folders, log, configuration, screen,
-// colours, varn.msg, message buffer); then one script runs:
+// Start-up runs through the game's own phases; then one script runs:
 //
 //   varn_driver_messages more     long messages, "(more)", SPACE and Enter
 //   varn_driver_messages history  the empty notice, then the history screen
@@ -16,42 +15,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/colors.h"
-#include "core/configuration.h"
 #include "core/failure.h"
-#include "core/folders.h"
-#include "core/log.h"
 #include "core/message_buffer.h"
-#include "core/message_colors.h"
 #include "core/message_line.h"
-#include "core/platform.h"
 #include "core/terminal.h"
-#include "session/startup.h"
+#include "tests/drivers/game_start.h"
 
 namespace varn {
 namespace {
-
-void StartUp() {
-  SetUpUserFolders();
-  OpenLogFile();
-  InitializeConfiguration();
-  OpenScreen();
-  CheckScreenSize();
-  SetCursorVisible(false);
-  LoadMessageColors();
-  InitMessageBuffer();
-  StoreMessageBufferMode(0);
-  ResetMessageLineState();
-}
-
-void ShutDown() {
-  FreeMessageBuffer();
-  FreeMessageColors();
-  FinishConfiguration();
-  CloseScreen();
-  CloseLogFile();
-  CleanUpFolders();
-}
 
 void RunMoreScript() {
   PrintMessage(
@@ -128,7 +99,8 @@ void RunColorsScript() {
 
 int main(int argument_count, char** arguments) {
   std::string script = argument_count > 1 ? arguments[1] : "more";
-  varn::StartUp();
+  varn::test::StartLikeTheGame();
+  varn::SetCursorVisible(false);
   if (script == "history") {
     varn::RunHistoryScript();
   } else if (script == "area") {
@@ -138,6 +110,6 @@ int main(int argument_count, char** arguments) {
   } else {
     varn::RunMoreScript();
   }
-  varn::ShutDown();
+  varn::test::EndLikeTheGame();
   return 0;
 }

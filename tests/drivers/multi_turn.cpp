@@ -1,6 +1,6 @@
 // Drives an action of several turns in a real terminal for the end-to-end
-// tests, until the player's own commands start one. Start-up runs as the
-// game's does (folders, log, windows, configuration, screen, keymap); then
+// tests, until the player's own commands start one. Start-up runs the
+// game's own phases; then
 // the turn loop runs a three-turn action "study the runes on the gate" with
 // a scripted player turn:
 //
@@ -24,6 +24,7 @@
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
+#include "tests/drivers/game_start.h"
 #include "session/turn_loop.h"
 
 namespace varn {
@@ -32,31 +33,6 @@ namespace {
 bool interrupt_every_turn = false;
 int dying_turn = 0;
 int turns_run = 0;
-
-void StartUp() {
-  SetUpUserFolders();
-  OpenLogFile();
-  CreateWindows();
-  InitializeConfiguration();
-  OpenScreen();
-  CheckScreenSize();
-  SetCursorVisible(false);
-  StoreMessageBufferMode(0);
-  ResetMessageLineState();
-  InitKeymap();
-  InitializeInteractionEvents();
-}
-
-int ShutDown() {
-  FreeInteractionEvents();
-  FreeKeymap();
-  FinishConfiguration();
-  CloseScreen();
-  CloseLogFile();
-  CleanUpFolders();
-  FreeWindows();
-  return 0;
-}
 
 // The player's turn while the action runs: it counts the action down, as
 // the real turn does, and is disturbed or dies as the scene says.
@@ -93,7 +69,7 @@ int main(int argc, char** argv) {
   }
   varn::interrupt_every_turn = scene == "interrupt";
   varn::dying_turn = scene == "die" ? 2 : 0;
-  varn::StartUp();
+  varn::test::StartLikeTheGame();
   varn::Game.Vitals.hitPoints = 20;
   varn::TurnLoopActors actors;
   actors.pc_turn = varn::ScriptedTurn;
@@ -101,5 +77,6 @@ int main(int argc, char** argv) {
   varn::ScheduleStartEvents();
   varn::PerformMultiTurnAction(3, "study the runes on the gate");
   varn::ShowResult();
-  return varn::ShutDown();
+  varn::test::EndLikeTheGame();
+  return 0;
 }

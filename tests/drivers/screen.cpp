@@ -1,7 +1,7 @@
 // Drives the terminal layer, the colours and the screen text in a real
 // terminal for the end-to-end tests, before the game has screens of its own
-// that show them. It opens the screen as the game's start-up does, runs one
-// scene named on the command line and closes the screen again.
+// that show them. It starts through the game's own start-up phases, runs one
+// scene named on the command line and shuts down as the game does.
 //
 //   varn_driver_screen <scene> [-m]
 //
@@ -19,13 +19,12 @@
 
 #include "core/colors.h"
 #include "core/failure.h"
-#include "core/folders.h"
 #include "core/json.h"
-#include "core/log.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
+#include "tests/drivers/game_start.h"
 #include "tests/support/memory_bytes.h"
 
 namespace varn {
@@ -39,25 +38,8 @@ void ReportTerminalMode() {
   std::fflush(stdout);
 }
 
-// As the game's start-up: the folders and log for the failure path, the
-// screen, its size check, the signal handlers and the colour pairs.
-void OpenDriverScreen(bool monochrome) {
-  SetUpUserFolders();
-  OpenLogFile();
-  SetMonochrome(monochrome);
-  OpenScreen();
-  MapHeight = GetScreenHeight();
-  MapWidth = GetScreenWidth();
-  InstallSignalHandlers();
-  if (!IsScreenSizeSufficient(MapHeight, MapWidth)) AbortForExternalProblem("%s", kScreenTooSmallMessage);
-  InitColorPairs();
-  SetCursorVisible(false);
-}
-
 int CloseDriverScreen() {
-  CloseScreen();
-  CloseLogFile();
-  CleanUpFolders();
+  test::EndLikeTheGame();
   return 0;
 }
 
@@ -195,7 +177,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::atexit(varn::ReportTerminalMode);
-  varn::OpenDriverScreen(monochrome);
+  varn::test::StartLikeTheGame(monochrome ? std::vector<std::string>{"-m"}
+                                           : std::vector<std::string>{});
+  varn::SetCursorVisible(false);
   const std::string& scene = words[0];
   if (scene == "colors") {
     varn::RunColors();

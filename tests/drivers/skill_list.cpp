@@ -1,6 +1,6 @@
 // Drives the level-up skill screen in a real terminal for the end-to-end
-// tests, until level gains open it in the game. Start-up runs as the game's
-// does (folders, log, windows, configuration, screen, colours, keymap); then
+// tests, until level gains open it in the game. Start-up runs the game's
+// own phases; then
 // a dwarven Fighter with Learning 10 (three picks) and twenty learned skills
 // meets the screen:
 //
@@ -29,36 +29,12 @@
 #include "core/windows.h"
 #include "session/game_state.h"
 #include "session/startup.h"
+#include "tests/drivers/game_start.h"
 
 namespace varn {
 namespace {
 
 constexpr int kSkillsShown = 20;
-
-void StartUp() {
-  SetUpUserFolders();
-  OpenLogFile();
-  CreateWindows();
-  InitializeConfiguration();
-  OpenScreen();
-  CheckScreenSize();
-  InitColorPairs();
-  SetCursorVisible(false);
-  StoreMessageBufferMode(0);
-  ResetMessageLineState();
-  InitKeymap();
-  SeedRandomFromTime();
-}
-
-int ShutDown() {
-  FreeKeymap();
-  FinishConfiguration();
-  CloseScreen();
-  CloseLogFile();
-  CleanUpFolders();
-  FreeWindows();
-  return 0;
-}
 
 void MakeCharacter() {
   ResetGameState();
@@ -109,7 +85,8 @@ void RunSkillList() {
 }  // namespace varn
 
 int main() {
-  varn::StartUp();
+  varn::test::StartLikeTheGame();
   varn::RunSkillList();
-  return varn::ShutDown();
+  varn::test::EndLikeTheGame();
+  return 0;
 }

@@ -1,8 +1,7 @@
 // Drives the pager, the manual, the viewers, the settings menus, the option
 // editors and the keymap overview in a real terminal for the end-to-end
-// tests, until the game's menus reach them. Start-up runs as the game's does
-// (folders, log, windows, configuration, screen, colours, keymap); then one
-// scene runs:
+// tests, until the game's menus reach them. Start-up runs through the game's
+// own phases; then one scene runs:
 //
 //   varn_driver_viewers manual             the chapter menu
 //   varn_driver_viewers readme | postcard | credits
@@ -19,49 +18,19 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/colors.h"
 #include "core/configuration.h"
-#include "core/folders.h"
 #include "core/keymap.h"
-#include "core/log.h"
 #include "core/manual.h"
-#include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/option_screens.h"
 #include "core/pager.h"
-#include "core/platform.h"
 #include "core/settings_menus.h"
 #include "core/terminal.h"
 #include "core/windows.h"
-#include "session/startup.h"
+#include "tests/drivers/game_start.h"
 
 namespace varn {
 namespace {
-
-void StartUp() {
-  SetUpUserFolders();
-  OpenLogFile();
-  CreateWindows();
-  InitSettingsMenus();
-  InitializeConfiguration();
-  OpenScreen();
-  CheckScreenSize();
-  SetCursorVisible(false);
-  InitMessageBuffer();
-  StoreMessageBufferMode(0);
-  ResetMessageLineState();
-  InitKeymap();
-}
-
-void ShutDown() {
-  FreeKeymap();
-  FreeMessageBuffer();
-  FinishConfiguration();
-  FreeWindows();
-  CloseScreen();
-  CloseLogFile();
-  CleanUpFolders();
-}
 
 bool GameRuns() { return true; }
 
@@ -71,7 +40,8 @@ bool GameRuns() { return true; }
 int main(int argument_count, char** arguments) {
   using namespace varn;
   std::string scene = argument_count > 1 ? arguments[1] : "manual";
-  StartUp();
+  test::StartLikeTheGame();
+  SetCursorVisible(false);
   if (scene == "manual") {
     ShowManual();
   } else if (scene == "readme") {
@@ -100,7 +70,7 @@ int main(int argument_count, char** arguments) {
   const std::string value = ConfigValue(option);
   const int display_mode = GetDisplayMode();
   const int buffer_mode = GetMessageBufferMode();
-  ShutDown();
+  test::EndLikeTheGame();
   std::printf("display mode %d\nmessage buffer mode %d\n%s = %s\nscene over\n", display_mode,
               buffer_mode, option.c_str(), value.c_str());
   return 0;

@@ -1,7 +1,6 @@
 // Drives the text windows and the direction question in a real terminal for
 // the end-to-end tests, until the game's own screens open them. Start-up runs
-// as the game's does (folders, log, windows, configuration, screen, colours,
-// keymap); then one scene shows one window kind:
+// through the game's own phases; then one scene shows one window kind:
 //
 //   varn_driver_windows <scene>
 //
@@ -31,7 +30,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "session/startup.h"
+#include "tests/drivers/game_start.h"
 
 namespace varn {
 namespace {
@@ -43,26 +42,8 @@ constexpr int kLookY = 12;
 
 bool game_running = false;
 
-void StartUp() {
-  SetUpUserFolders();
-  OpenLogFile();
-  CreateWindows();
-  InitializeConfiguration();
-  OpenScreen();
-  CheckScreenSize();
-  SetCursorVisible(false);
-  StoreMessageBufferMode(0);
-  ResetMessageLineState();
-  InitKeymap();
-}
-
 int ShutDown() {
-  FreeKeymap();
-  FinishConfiguration();
-  CloseScreen();
-  CloseLogFile();
-  CleanUpFolders();
-  FreeWindows();
+  test::EndLikeTheGame();
   return 0;
 }
 
@@ -215,7 +196,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: varn_driver_windows <scene>\n");
     return 2;
   }
-  varn::StartUp();
+  varn::test::StartLikeTheGame();
+  varn::SetCursorVisible(false);
   varn::RunScene(argv[1]);
   return varn::ShutDown();
 }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,41 +63,56 @@ TEST(CommandLine, VersionPrintsBannerAndBuildTime) {
   EXPECT_FALSE(fs::exists(home.data()));
 }
 
-TEST(CommandLine, InformationOptionsPrintTheirTexts) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::vector<std::string> expected;  // in this order
-  };
-  const Case cases[] = {
-      {{"-h"},
-       {"Syntax: varn [-b] [-c <file>] [-d] [-D] [-h] [--help] [-k] [-l <name>] [-m]\n",
-        "             [-n] [-o] [-r] [-s] [-S][-t<maxnum>] [-T<maxnum>] [-v]", "Semantics:",
-        "        -b: display the license for the game binary",
-        "        -T<maxnum>: save RNG series test in 'rngstest.txt'",
-        "        -v: display the current version"}},
-      {{"--help"}, {"Semantics:", "        -k: use the standard keymap"}},
-      {{"-o"}, {"VARN uses the following compile time options:", "PROC_OFF ALL_MONSTERS_MOVE"}},
-      {{"-b"}, {"Halvane is free to download, to play and to copy", "delete all your copies."}},
-      {{"-v", "-D"},
-       {"Halvane Version " VARN_VERSION, "Number of monsters: 480", "Number of base items: 896",
-        "Number of item prefixes: 63", "Number of item suffixes: 43", "Number of spells: 47",
-        "Number of talents: 100", "Number of specifically designed levels: 129",
-        "Number of one-shot room events: 12", "Number of permanent room features: 30",
-        "Number of hints: 69"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments[0]);
-    TempHome home;
-    RunResult run = RunVarn(home, c.arguments);
-    EXPECT_EQ(run.status, ExitedWith(0));
-    size_t position = 0;
-    for (const std::string& line : c.expected) {
-      size_t found = run.printed.find(line, position);
-      EXPECT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.printed;
-      if (found != std::string::npos) position = found + line.size();
-    }
+struct InformationCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> expected;  // in this order
+};
+
+class InformationOptions : public ::testing::TestWithParam<InformationCase> {};
+
+TEST_P(InformationOptions, PrintTheirTexts) {
+  const InformationCase& c = GetParam();
+  TempHome home;
+  RunResult run = RunVarn(home, c.arguments);
+  EXPECT_EQ(run.status, ExitedWith(0));
+  size_t position = 0;
+  for (const std::string& line : c.expected) {
+    size_t found = run.printed.find(line, position);
+    EXPECT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << run.printed;
+    if (found != std::string::npos) position = found + line.size();
   }
 }
+
+std::string InformationName(const ::testing::TestParamInfo<InformationCase>& c) {
+  return c.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, InformationOptions,
+    ::testing::Values(
+        InformationCase{"Help",
+                        {"-h"},
+                        {"Syntax: varn [-b] [-c <file>] [-d] [-D] [-h] [--help] [-k] [-l <name>] [-m]\n",
+                         "             [-n] [-o] [-r] [-s] [-S][-t<maxnum>] [-T<maxnum>] [-v]", "Semantics:",
+                         "        -b: display the license for the game binary",
+                         "        -T<maxnum>: save RNG series test in 'rngstest.txt'",
+                         "        -v: display the current version"}},
+        InformationCase{"LongHelp", {"--help"}, {"Semantics:", "        -k: use the standard keymap"}},
+        InformationCase{"CompileTimeOptions",
+                        {"-o"},
+                        {"VARN uses the following compile time options:", "PROC_OFF ALL_MONSTERS_MOVE"}},
+        InformationCase{"Licence",
+                        {"-b"},
+                        {"Halvane is free to download, to play and to copy", "delete all your copies."}},
+        InformationCase{"VersionAndCounts",
+                        {"-v", "-D"},
+                        {"Halvane Version " VARN_VERSION, "Number of monsters: 480", "Number of base items: 896",
+                         "Number of item prefixes: 63", "Number of item suffixes: 43", "Number of spells: 47",
+                         "Number of talents: 100", "Number of specifically designed levels: 129",
+                         "Number of one-shot room events: 12", "Number of permanent room features: 30",
+                         "Number of hints: 69"}}),
+    InformationName);
 
 TEST(CommandLine, FoldersAreListedInTheirOrder) {
   TempHome home;
@@ -126,14 +141,7 @@ TEST(CommandLine, FoldersAreListedInTheirOrder) {
   EXPECT_TRUE(fs::is_empty(data + "/tmpdat"));
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-TEST(CommandLine, RandomNumberTestsWriteTheirFiles) {
+TEST(CommandLine, RandomNumberHistogramIsWrittenToItsFile) {
   TempHome home;
   RunResult histogram = RunVarn(home, {"-t10"});
   EXPECT_EQ(histogram.status, ExitedWith(0));
@@ -147,15 +155,23 @@ TEST(CommandLine, RandomNumberTestsWriteTheirFiles) {
       text, std::regex("(( {5}[0-9]: [0-9 ]{8}  \\|  ){3} {5}[0-9]: [0-9 ]{8}\n){2}"
                        "( {4,5}[0-9]+: [0-9 ]{8}  \\|  ){3}")))
       << text;
+}
 
+TEST(CommandLine, RandomNumberSeriesIsWrittenToItsFile) {
+  TempHome home;
   RunResult series = RunVarn(home, {"-T5"});
   EXPECT_EQ(series.status, ExitedWith(0));
   EXPECT_TRUE(Contains(series.printed, "Results written to 'rngstest.txt'."));
-  std::vector<std::string> numbers = ReadLines(home.start() + "/rngstest.txt");
-  ASSERT_EQ(numbers.size(), 1000000u);
-  for (size_t i = 0; i < numbers.size(); i += 9973) {
-    EXPECT_TRUE(std::regex_match(numbers[i], std::regex("[0-5]"))) << numbers[i];
+  // A million lines of one number from 0 to 5 each, every number drawn.
+  const std::string numbers = ReadFileText(home.start() + "/rngstest.txt");
+  ASSERT_EQ(numbers.size(), 2000000u);
+  std::set<char> drawn;
+  for (size_t at = 0; at < numbers.size(); at += 2) {
+    ASSERT_TRUE(numbers[at] >= '0' && numbers[at] <= '5' && numbers[at + 1] == '\n')
+        << "line " << at / 2 + 1;
+    drawn.insert(numbers[at]);
   }
+  EXPECT_EQ(drawn.size(), 6u);
 }
 
 TEST(CommandLine, TheTestSeedFixesTheRandomNumbers) {
@@ -172,51 +188,64 @@ TEST(CommandLine, TheTestSeedFixesTheRandomNumbers) {
   EXPECT_FALSE(series_with_seed("6") == first) << "another seed gave the same numbers";
 }
 
-TEST(CommandLine, OutOfRangeTestLimitsBecomeTheLargest) {
-  for (const char* argument : {"-t", "-tx", "-t1", "-t-5", "-t99999999999999999999"}) {
-    SCOPED_TRACE(argument);
-    // Only the announced limit matters here; the series test is the quick one.
-    std::string series = std::string("-T") + (argument + 2);
-    TempHome home;
-    RunResult run = RunVarn(home, {series});
-    EXPECT_EQ(run.status, ExitedWith(0));
-    EXPECT_TRUE(Contains(run.printed, "[highest number: 250001]")) << run.printed;
-  }
+class OutOfRangeTestLimits : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OutOfRangeTestLimits, BecomeTheLargest) {
+  // Only the announced limit matters here; the series test is the quick one.
+  const std::string series = std::string("-T") + (GetParam() + 2);
+  TempHome home;
+  RunResult run = RunVarn(home, {series});
+  EXPECT_EQ(run.status, ExitedWith(0));
+  EXPECT_TRUE(Contains(run.printed, "[highest number: 250001]")) << run.printed;
 }
 
-TEST(CommandLine, BadOptionsStopWithTheAbortBox) {
-  struct Case {
-    std::vector<std::string> arguments;
-    std::string message;
-  };
-  const Case cases[] = {
-      {{"-x"}, "Unknown option: '-x' (try 'varn -h')."},
-      {{"game"}, "Unknown option: 'game' (try 'varn -h')."},
-      {{"-Dx"}, "Unknown option: '-Dx' (try 'varn -h')."},
-      {{"x~ y"}, "Unknown option: 'x~ y' (try 'varn -h')."},  // typed text keeps its '~'
-      {{"-c", "a", "-n"}, "Unable to use both '-c' and '-n' parameters."},
-      {{"-n", "-c", "a"}, "Unable to use both '-c' and '-n' parameters."},
-      {{"-c"}, "Missing configuration file name."},
-      {{"-l"}, "Missing file name for the saved game to be loaded."},
-      {{"-l", std::string(255, 'n')}, "Names for characters must be limited to 254 characters."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    TempHome home;
-    Terminal term(home, {.arguments = c.arguments});
-    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-    std::string printed = term.GetPrintedText();
-    EXPECT_TRUE(Contains(printed, "/*\n * VARN session aborted due to an external problem.\n"
-                                  " * Problem Description: "))
-        << printed;
-    EXPECT_TRUE(Contains(Squeezed(printed), "Problem Description: " + c.message + " */"))
-        << printed;
-    EXPECT_TRUE(Contains(printed, "\n */\n")) << printed;
-    EXPECT_TRUE(term.IsRunning());  // waits for Enter before it ends
-    term.SendKey(Key::kEnter);
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-  }
+std::string LimitName(const ::testing::TestParamInfo<const char*>& limit) {
+  const std::string text = limit.param + 2;
+  if (text.empty()) return "None";
+  return text[0] == '-' ? "Minus" + text.substr(1) : "Limit" + text;
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, OutOfRangeTestLimits,
+                         ::testing::Values("-t", "-tx", "-t1", "-t-5", "-t99999999999999999999"),
+                         LimitName);
+
+struct BadOption {
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+class BadOptions : public ::testing::TestWithParam<BadOption> {};
+
+TEST_P(BadOptions, StopWithTheAbortBox) {
+  const BadOption& c = GetParam();
+  TempHome home;
+  Terminal term(home, {.arguments = c.arguments});
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  std::string printed = term.GetPrintedText();
+  EXPECT_TRUE(Contains(printed, "/*\n * VARN session aborted due to an external problem.\n"
+                                " * Problem Description: "))
+      << printed;
+  EXPECT_TRUE(Contains(Squeezed(printed), "Problem Description: " + c.message + " */"))
+      << printed;
+  EXPECT_TRUE(Contains(printed, "\n */\n")) << printed;
+  EXPECT_TRUE(term.IsRunning());  // waits for Enter before it ends
+  term.SendKey(Key::kEnter);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, BadOptions,
+    ::testing::Values(BadOption{{"-x"}, "Unknown option: '-x' (try 'varn -h')."},
+                      BadOption{{"game"}, "Unknown option: 'game' (try 'varn -h')."},
+                      BadOption{{"-Dx"}, "Unknown option: '-Dx' (try 'varn -h')."},
+                      // typed text keeps its '~'
+                      BadOption{{"x~ y"}, "Unknown option: 'x~ y' (try 'varn -h')."},
+                      BadOption{{"-c", "a", "-n"}, "Unable to use both '-c' and '-n' parameters."},
+                      BadOption{{"-n", "-c", "a"}, "Unable to use both '-c' and '-n' parameters."},
+                      BadOption{{"-c"}, "Missing configuration file name."},
+                      BadOption{{"-l"}, "Missing file name for the saved game to be loaded."},
+                      BadOption{{"-l", std::string(255, 'n')},
+                                "Names for characters must be limited to 254 characters."}));
 
 }  // namespace
 }  // namespace varn::test

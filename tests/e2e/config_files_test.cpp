@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A start that reaches the main menu and quits there.
-ExitStatus RunOnce(const TempHome& home) {
-  Terminal term(home);
-  EXPECT_TRUE(ReachMainMenu(term));
-  term.SendText("q");
-  return term.WaitForExit();
-}
-
 // Replaces the first line that starts with `prefix`.
 void ReplaceLine(const std::string& path, const std::string& prefix, const std::string& line) {
   std::string text = ReadFileText(path);
@@ -38,7 +30,7 @@ void ReplaceLine(const std::string& path, const std::string& prefix, const std::
 
 TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   TempHome home;
-  EXPECT_EQ(RunOnce(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
   const std::string kbd = ReadFileText(home.data() + "/varn.kbd");
   EXPECT_TRUE(cfg.starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
@@ -46,91 +38,109 @@ TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   EXPECT_NE(cfg.find("\nAuto_Save_Interval"), std::string::npos);
   EXPECT_NE(kbd.find("\nQIT:Q\n"), std::string::npos);
 
-  EXPECT_EQ(RunOnce(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
   EXPECT_EQ(ReadFileText(home.data() + "/varn.kbd"), kbd);
   EXPECT_FALSE(fs::exists(home.data() + "/varn.cfg.0"));
 }
 
+constexpr const char* kOutdatedConfiguration =
+    "# DO NOT CHANGE: [Configuration file version 12]\nName = Old\n";
+
 TEST(ConfigFiles, OutdatedConfigurationIsKeptAndReplaced) {
   TempHome home;
   fs::create_directories(home.data());
-  const std::string old_text = "# DO NOT CHANGE: [Configuration file version 12]\nName = Old\n";
-  WriteFileText(home.data() + "/varn.cfg", old_text);
+  WriteFileText(home.data() + "/varn.cfg", kOutdatedConfiguration);
   {
     // The start tells of the update in the system-message window.
     Terminal term(home);
     ASSERT_TRUE(term.WaitForText("Play the Game"));
     term.SendText(" ");
-    ASSERT_TRUE(term.WaitForText(">>  System Message  <<"));
-    ASSERT_TRUE(term.WaitForText("has updated your game configuration file"));
-    EXPECT_TRUE(term.WaitForText("varn.cfg.0"));
+    ASSERT_TRUE(term.WaitForTexts(
+        {kSystemMessageTitle, "has updated your game configuration file", "varn.cfg.0"}));
     ASSERT_TRUE(ContinueToMainMenu(term));
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
   }
-  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), old_text);
-  WriteFileText(home.data() + "/varn.cfg", old_text);
-  RunOnce(home);
-  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.1"), old_text);
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), kOutdatedConfiguration);
   EXPECT_TRUE(ReadFileText(home.data() + "/varn.cfg")
                   .starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
 }
 
-TEST(ConfigFiles, BrokenFilesStopTheStartWithTheirMessage) {
-  struct Case {
-    const char* name;
-    void (*spoil)(const std::string& data);
-    std::string message;
-  };
-  const Case cases[] = {
-      {"duplicate option",
-       [](const std::string& d) {
-         ReplaceLine(d + "/varn.cfg", "Auto_Save_Interval", "Auto_Save_Interval = 500");
-         WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Auto_Save_Interval = 700\n");
-       },
-       "Duplicate definition for id 'Auto_Save_Interval' [500/700]."},
-      {"line without '='",
-       [](const std::string& d) {
-         WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Fast_More true\n");
-       },
-       "Missing '=' in line"},
-      {"message history too small",
-       [](const std::string& d) {
-         WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Message_Buffer_Size = 49\n");
-       },
-       "Invalid message buffer size '49' (must be in [50; 10000])"},
-      {"neither quit nor save",
-       [](const std::string& d) {
-         ReplaceLine(d + "/varn.kbd", "QIT:", "#");
-         ReplaceLine(d + "/varn.kbd", "SAV:", "#");
-       },
-       "You need to define at least the 'quit' or the 'save game' key binding."},
-      {"no help",
-       [](const std::string& d) { ReplaceLine(d + "/varn.kbd", "HLP:", "#"); },
-       "You need to define the 'online help' binding."},
-      {"key bound twice",
-       [](const std::string& d) {
-         WriteFileText(d + "/varn.kbd", ReadFileText(d + "/varn.kbd") + "MSW:8\n");
-       },
-       "Duplicate keycode (8) for MSW in line number"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempHome home;
-    RunOnce(home);
-    c.spoil(home.data());
-    const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
-    Terminal term(home);
-    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-    EXPECT_NE(Squeezed(term.GetPrintedText()).find(c.message), std::string::npos)
-        << term.GetPrintedText();
-    term.SendKey(Key::kEnter);
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-    // The user's file is never touched by a failed start.
-    EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
-  }
+TEST(ConfigFiles, OutdatedConfigurationNeverReplacesAnEarlierCopy) {
+  TempHome home;
+  fs::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.cfg.0", "earlier copy\n");
+  WriteFileText(home.data() + "/varn.cfg", kOutdatedConfiguration);
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), "earlier copy\n");
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.1"), kOutdatedConfiguration);
+  EXPECT_TRUE(ReadFileText(home.data() + "/varn.cfg")
+                  .starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
 }
+
+struct BrokenFile {
+  const char* name;
+  void (*spoil)(const std::string& data);
+  std::string message;
+};
+
+const BrokenFile kBrokenFiles[] = {
+    {"DuplicateOption",
+     [](const std::string& d) {
+       ReplaceLine(d + "/varn.cfg", "Auto_Save_Interval", "Auto_Save_Interval = 500");
+       WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Auto_Save_Interval = 700\n");
+     },
+     "Duplicate definition for id 'Auto_Save_Interval' [500/700]."},
+    {"LineWithoutEquals",
+     [](const std::string& d) {
+       WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Fast_More true\n");
+     },
+     "Missing '=' in line"},
+    {"MessageHistoryTooSmall",
+     [](const std::string& d) {
+       WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Message_Buffer_Size = 49\n");
+     },
+     "Invalid message buffer size '49' (must be in [50; 10000])"},
+    {"NeitherQuitNorSave",
+     [](const std::string& d) {
+       ReplaceLine(d + "/varn.kbd", "QIT:", "#");
+       ReplaceLine(d + "/varn.kbd", "SAV:", "#");
+     },
+     "You need to define at least the 'quit' or the 'save game' key binding."},
+    {"NoHelp", [](const std::string& d) { ReplaceLine(d + "/varn.kbd", "HLP:", "#"); },
+     "You need to define the 'online help' binding."},
+    {"KeyBoundTwice",
+     [](const std::string& d) {
+       WriteFileText(d + "/varn.kbd", ReadFileText(d + "/varn.kbd") + "MSW:8\n");
+     },
+     "Duplicate keycode (8) for MSW in line number"},
+};
+
+class BrokenFiles : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenFiles, StopTheStartWithTheirMessage) {
+  const BrokenFile& c = GetParam();
+  TempHome home;
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  c.spoil(home.data());
+  const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
+  Terminal term(home);
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  EXPECT_NE(Squeezed(term.GetPrintedText()).find(c.message), std::string::npos)
+      << term.GetPrintedText();
+  term.SendKey(Key::kEnter);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  // The user's file is never touched by a failed start.
+  EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
+}
+
+std::string BrokenFileName(const ::testing::TestParamInfo<BrokenFile>& file) {
+  return file.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFiles, BrokenFiles, ::testing::ValuesIn(kBrokenFiles),
+                         BrokenFileName);
 
 TEST(ConfigFiles, KeymapReferenceUsesTheStandardKeys) {
   TempHome home;

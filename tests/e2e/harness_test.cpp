@@ -129,39 +129,40 @@ TEST(TerminalHarness, KeepsPrintedTextAcrossScrollingAndTheAlternateScreen) {
 // The program reads the raw bytes of one key and shows them in hex; with
 // "keypad" it first switches the terminal to application keys as ncurses'
 // keypad mode does.
-TEST(TerminalHarness, SendsKeysAsTheTerminalEncodesThem) {
-  struct KeyCase {
-    Key key;
-    bool keypad_mode;
-    std::string bytes;
-  };
-  const KeyCase cases[] = {
-      {Key::kEnter, false, "0d"},
-      {Key::kEscape, false, "1b"},
-      {Key::kBackspace, false, "7f"},
-      {Key::kUp, false, "1b 5b 41"},
-      {Key::kUp, true, "1b 4f 41"},
-      {Key::kLeft, true, "1b 4f 44"},
-      {Key::kHome, true, "1b 4f 48"},
-      {Key::kPageDown, true, "1b 5b 36 7e"},
-      {Key::kF1, false, "1b 4f 50"},
-      {Key::kF5, false, "1b 5b 31 35 7e"},
-      {Key::kF12, false, "1b 5b 32 34 7e"},
-      {Key::kKeypad8, true, "1b 4f 78"},
-  };
-  for (const KeyCase& key_case : cases) {
-    SCOPED_TRACE(key_case.bytes + (key_case.keypad_mode ? " (keypad mode)" : ""));
-    const std::string count = std::to_string((key_case.bytes.size() + 1) / 3);
-    TempHome home;
-    Terminal term(home, Shell("stty raw -echo; [ \"$1\" = keypad ] && tput smkx;"
-                              "printf 'ready\\r\\n'; head -c \"$2\" | od -An -tx1",
-                              {key_case.keypad_mode ? "keypad" : "plain", count}));
-    ASSERT_TRUE(term.WaitForText("ready"));
-    term.SendKey(key_case.key);
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-    EXPECT_EQ(term.GetRowText(1), " " + key_case.bytes);
-  }
+struct KeyCase {
+  Key key;
+  bool keypad_mode;
+  std::string bytes;
+};
+
+class KeyEncodings : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyEncodings, SendsKeysAsTheTerminalEncodesThem) {
+  const KeyCase& key_case = GetParam();
+  const std::string count = std::to_string((key_case.bytes.size() + 1) / 3);
+  TempHome home;
+  Terminal term(home, Shell("stty raw -echo; [ \"$1\" = keypad ] && tput smkx;"
+                            "printf 'ready\\r\\n'; head -c \"$2\" | od -An -tx1",
+                            {key_case.keypad_mode ? "keypad" : "plain", count}));
+  ASSERT_TRUE(term.WaitForText("ready"));
+  term.SendKey(key_case.key);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_EQ(term.GetRowText(1), " " + key_case.bytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(TerminalHarness, KeyEncodings,
+                         ::testing::Values(KeyCase{Key::kEnter, false, "0d"},
+                                           KeyCase{Key::kEscape, false, "1b"},
+                                           KeyCase{Key::kBackspace, false, "7f"},
+                                           KeyCase{Key::kUp, false, "1b 5b 41"},
+                                           KeyCase{Key::kUp, true, "1b 4f 41"},
+                                           KeyCase{Key::kLeft, true, "1b 4f 44"},
+                                           KeyCase{Key::kHome, true, "1b 4f 48"},
+                                           KeyCase{Key::kPageDown, true, "1b 5b 36 7e"},
+                                           KeyCase{Key::kF1, false, "1b 4f 50"},
+                                           KeyCase{Key::kF5, false, "1b 5b 31 35 7e"},
+                                           KeyCase{Key::kF12, false, "1b 5b 32 34 7e"},
+                                           KeyCase{Key::kKeypad8, true, "1b 4f 78"}));
 
 TEST(TerminalHarness, ResizeReachesTheProgram) {
   TempHome home;

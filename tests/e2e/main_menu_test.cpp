@@ -20,13 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Shows(const Terminal& term, const std::string& text) {
-  return term.GetScreenText().find(text) != std::string::npos;
-}
-
-// The main menu is back and waits for its next key.
-::testing::AssertionResult BackAtMainMenu(Terminal& term) {
-  return term.WaitForText("Your choice:");
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 TEST(MainMenu, NormalStartShowsTitleProgressAndMenusThenQuits) {
@@ -87,19 +84,23 @@ TEST(MainMenu, NormalStartShowsTitleProgressAndMenusThenQuits) {
 TEST(MainMenu, StartMenuLeadsToCreditsTitleOrOn) {
   TempHome home;
   Terminal term(home);
-  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  const std::string title = "Halvane (version " VARN_VERSION ")";
+  const std::string start_menu = "--- Play the Game --- Credits ---";
+  ASSERT_TRUE(term.WaitForTexts({title, start_menu}));
   term.SendText("c");
-  ASSERT_TRUE(term.WaitForText("Team VARN"));
-  EXPECT_TRUE(Shows(term, "More detailed credits"));
-  EXPECT_TRUE(Shows(term, "Oriel Vantasse"));
+  ASSERT_TRUE(term.WaitForTexts({"Team VARN", "More detailed credits", "Oriel Vantasse"}, {title}));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText("Halvane (version " VARN_VERSION ")"));
-  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  ASSERT_TRUE(term.WaitForTexts({title, start_menu}, {"Team VARN"}));
+  // 's' draws the title screen anew (the screen is cleared and every line
+  // written again), and the start menu stays.
+  const size_t drawn = CountOf(term.GetRawOutput(), title);
   term.SendText("s");
-  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  ASSERT_TRUE(term.WaitFor([&] { return CountOf(term.GetRawOutput(), title) > drawn; },
+                           "the title to be drawn again"));
+  ASSERT_TRUE(term.WaitForTexts({title, start_menu}));
   term.SendText("x");  // not a key of the start menu
   term.SendText("Q");  // leads on like P and SPACE
-  ASSERT_TRUE(term.WaitForText("System Message"));
+  ASSERT_TRUE(term.WaitForText(kSystemMessageTitle));
 }
 
 TEST(MainMenu, EveryViewerReturnsToTheMenu) {
@@ -126,12 +127,15 @@ TEST(MainMenu, EveryViewerReturnsToTheMenu) {
     term.SendText(c.key);
     ASSERT_TRUE(term.WaitForText(c.shows));
     term.SendText(c.leave);
-    ASSERT_TRUE(term.WaitForText(kMainMenuText));
-    ASSERT_TRUE(BackAtMainMenu(term));
+    ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {c.shows}));
   }
-  // Keys the menu does not list are ignored; 'a' and 'e' show the menu again.
+  // Keys the menu does not list are ignored, and 'a' and 'e' show the menu
+  // again: the menu still takes its own keys after them.
   for (const char* key : {"x", "Q", "a", "e"}) term.SendText(key);
-  ASSERT_TRUE(BackAtMainMenu(term));
+  term.SendText("c");
+  ASSERT_TRUE(term.WaitForTexts({"Team VARN"}, {kMainMenuText}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {"Team VARN"}));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
@@ -142,18 +146,16 @@ TEST(MainMenu, OnlyTheFirstStartShowsTheFirstStartNotice) {
     Terminal term(home);
     ASSERT_TRUE(term.WaitForText("Play the Game"));
     term.SendText(" ");
-    ASSERT_TRUE(term.WaitForText("System Message"));
-    EXPECT_TRUE(term.WaitForText("first time"));
+    ASSERT_TRUE(term.WaitForTexts({kSystemMessageTitle, "first time"}));
     ASSERT_TRUE(ContinueToMainMenu(term));
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
   }
+  // The system-message window would stand before the news.
   Terminal term(home);
   ASSERT_TRUE(term.WaitForText("Play the Game"));
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitFor([&] { return Shows(term, "News from the Halvane team"); },
-                           "the news pager"));
-  EXPECT_FALSE(Shows(term, "System Message"));
+  ASSERT_TRUE(term.WaitForTexts({kNewsTitle}, {"System Message"}));
 }
 
 TEST(MainMenu, AMissingSavedGameFromTheCommandLineBringsTheMenuBack) {
@@ -164,25 +166,31 @@ TEST(MainMenu, AMissingSavedGameFromTheCommandLineBringsTheMenuBack) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
-TEST(MainMenu, TerminationAndHangUpEndTheProgramInOrder) {
-  for (bool hang_up : {false, true}) {
-    SCOPED_TRACE(hang_up ? "hang-up" : "SIGTERM");
-    TempHome home;
-    Terminal term(home);
-    ASSERT_TRUE(ReachMainMenu(term));
-    if (hang_up) {
-      term.HangUp();
-    } else {
-      term.SendSignal(SIGTERM);
-    }
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-    if (!hang_up) {
-      EXPECT_FALSE(term.IsOnAlternateScreen());
-    }
-    EXPECT_TRUE(fs::is_empty(home.data() + "/tmpdat"));
-    EXPECT_NE(ReadFileText(home.data() + "/varn.log").find("ended by signal"), std::string::npos);
+class MainMenuEnd : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MainMenuEnd, TerminationAndHangUpEndTheProgramInOrder) {
+  const bool hang_up = GetParam();
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  if (hang_up) {
+    term.HangUp();
+  } else {
+    term.SendSignal(SIGTERM);
   }
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  if (!hang_up) {
+    EXPECT_FALSE(term.IsOnAlternateScreen());
+  }
+  EXPECT_TRUE(fs::is_empty(home.data() + "/tmpdat"));
+  EXPECT_NE(ReadFileText(home.data() + "/varn.log").find("ended by signal"), std::string::npos);
 }
+
+std::string EndName(const ::testing::TestParamInfo<bool>& end) {
+  return end.param ? "HangUp" : "Termination";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, MainMenuEnd, ::testing::Bool(), EndName);
 
 TEST(MainMenu, AClosedInputEndsTheProgramInOrder) {
   TempHome home;

@@ -44,20 +44,24 @@ TEST(Messages, MoreWaitsForSpaceAndEnterSkipsUntilAMessageMustBeRead) {
 
   // The first message fills the first row, the second row fills up, and the
   // line waits before the third message.
-  ASSERT_TRUE(WaitForMessage(term, "(more)"));
-  EXPECT_EQ(term.GetRowText(0).rfind("The road north climbs", 0), 0u) << term.DescribeScreen();
-  EXPECT_TRUE(Contains(MessageRows(term), "At the top of the pass"));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "valley"));
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return term.GetRowText(0).starts_with("The road north climbs") &&
+               Contains(MessageRows(term), "At the top of the pass") &&
+               Contains(MessageRows(term), "(more)") && !Contains(term.GetScreenText(), "valley");
+      },
+      "the first two messages and the prompt"));
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_TRUE(Contains(MessageRows(term), "(more)")) << "the prompt must wait";
+  EXPECT_FALSE(Contains(term.GetScreenText(), "valley")) << "the prompt must wait";
 
   // SPACE shows the next part, which waits again.
   term.SendText(" ");
   ASSERT_TRUE(term.WaitFor(
       [&] { return Contains(MessageRows(term), "Below you the valley") &&
-                   Contains(MessageRows(term), "(more)"); },
+                   Contains(MessageRows(term), "(more)") &&
+                   !Contains(term.GetScreenText(), "The road north"); },
       "the third message and the next prompt"));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "The road north"));
 
   // Enter skips every later wait, up to the message whose rule says it must
   // be read (default varn.msg: "You feel weak!" in red, no skip).
@@ -67,7 +71,7 @@ TEST(Messages, MoreWaitsForSpaceAndEnterSkipsUntilAMessageMustBeRead) {
                    Contains(MessageRows(term), "(more)"); },
       "the red message and its prompt"));
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_FALSE(Contains(term.GetScreenText(), "The script is over."));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "The script is over.")) << "the prompt must wait";
   ScreenCell cell = term.GetCell(0, 0);
   EXPECT_EQ(cell.foreground, kRed);
   EXPECT_FALSE(cell.bold);
@@ -87,21 +91,15 @@ TEST(Messages, HistoryListsRepeatCountsAndTellsWhenEmpty) {
   term.SendText(" ");
 
   // The last page comes first, the rows above it marked with "(more)".
-  ASSERT_TRUE(term.WaitForText("Message Buffer"));
-  ASSERT_TRUE(term.WaitForText("The rat bites you. (x3)"));
-  std::string screen = term.GetScreenText();
-  EXPECT_EQ(term.GetRowText(0), std::string(32, '-') + "Message Buffer " + std::string(32, '-'));
-  EXPECT_EQ(term.GetRowText(2), "(more)");
-  EXPECT_TRUE(Contains(screen, "You kill the rat."));
-  EXPECT_TRUE(Contains(screen, "Row 20 of the history."));
-  EXPECT_FALSE(Contains(screen, "Row 1 of the history."));
-  EXPECT_FALSE(Contains(screen, "Sorry")) << "the notice of the empty history is not recorded";
-  EXPECT_EQ(term.GetRowText(22),
-            std::string(19, ' ') + "[+] Page down --- [-] Page up --- [Z] Exit");
+  ASSERT_TRUE(term.WaitForRowText(0, std::string(32, '-') + "Message Buffer " + std::string(32, '-')));
+  ASSERT_TRUE(term.WaitForRowText(22, std::string(19, ' ') + "[+] Page down --- [-] Page up --- [Z] Exit"));
+  ASSERT_TRUE(term.WaitForRowText(2, "(more)"));
+  // The notice of the empty history is not recorded.
+  ASSERT_TRUE(term.WaitForTexts({"The rat bites you. (x3)", "You kill the rat.", "Row 20 of the history."},
+                                {"Row 1 of the history.", "Sorry"}));
 
   term.SendText("-");
-  ASSERT_TRUE(term.WaitForText("Row 1 of the history."));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "You kill the rat."));
+  ASSERT_TRUE(term.WaitForTexts({"Row 1 of the history."}, {"You kill the rat."}));
 
   term.SendText("z");
   ASSERT_TRUE(WaitForMessage(term, "Back in the game."));
@@ -114,25 +112,24 @@ TEST(Messages, ModeTwoShowsTheNewestHistoryBelowTheMap) {
   Terminal term(home, Driver("area"));
   // Five rows for a four-row area: the newest waits before the oldest
   // scrolls away unread.
-  ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(24) == "Really leave the area? (more)"; },
-                           "the question on the bottom row"));
-  EXPECT_EQ(term.GetRowText(23), "The orc flees.");
-  EXPECT_EQ(term.GetRowText(22), "Area row 3.");
-  EXPECT_EQ(term.GetRowText(21), "Area row 2.");
-  EXPECT_EQ(term.GetRowText(20), "");
   // Newest rows white, then light gray, then dark gray.
-  EXPECT_TRUE(term.GetCell(24, 0).bold);
-  EXPECT_EQ(term.GetCell(24, 0).foreground, kWhite);
-  EXPECT_FALSE(term.GetCell(23, 0).bold);
-  EXPECT_TRUE(term.GetCell(22, 0).bold);
-  EXPECT_EQ(term.GetCell(22, 0).foreground, 0);
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return term.GetRowText(24) == "Really leave the area? (more)" &&
+               term.GetRowText(23) == "The orc flees." && term.GetRowText(22) == "Area row 3." &&
+               term.GetRowText(21) == "Area row 2." && term.GetRowText(20).empty() &&
+               term.GetCell(24, 0).bold && term.GetCell(24, 0).foreground == kWhite &&
+               !term.GetCell(23, 0).bold && term.GetCell(22, 0).bold &&
+               term.GetCell(22, 0).foreground == 0;
+      },
+      "the four newest rows below the map, the question in white at the bottom"));
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitForRowText(24, "(more)"));
   term.SendText(" ");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
-TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
+TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreSkipped) {
   TempHome home;
   fs::create_directories(home.data());
   WriteFileText(home.data() + "/varn.msg",
@@ -150,16 +147,9 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
                     ":no_regex\n");
   Terminal term(home, Driver("colors"));
 
-  ASSERT_TRUE(WaitForMessage(
-      term, "[ERROR: Invalid command/color 'Light red' in line 3 of file 'varn.msg'.] (more)"));
-  term.SendText(" ");
-  ASSERT_TRUE(WaitForMessage(
-      term, "[ERROR: Invalid regular expression on line 11 of file 'varn.msg'.] (more)"));
-  term.SendText(" ");
-
-  // Play goes on with the rules that are sound.
-  ASSERT_TRUE(WaitForMessage(term, "Play goes on. (more)"));
-  EXPECT_EQ(term.GetRowText(0), "The gate glows. The door groans. Play goes on. (more)");
+  // Play goes on with the rules that are sound; the bad ones wait for no
+  // key (the start-up lists them in its system message) and are logged.
+  ASSERT_TRUE(term.WaitForRowText(0, "The gate glows. The door groans. Play goes on. (more)"));
   ScreenCell gate = term.GetCell(0, 4);
   EXPECT_EQ(gate.foreground, kRed);
   EXPECT_TRUE(gate.bold);
@@ -182,6 +172,11 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreReported) {
     term.SendText(" ");
   }
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  const std::string log = ReadFileText(home.data() + "/varn.log");
+  EXPECT_TRUE(Contains(log, "WARN  : Invalid command/color 'Light red' in line 3 of file 'varn.msg'."))
+      << log;
+  EXPECT_TRUE(Contains(log, "WARN  : Invalid regular expression on line 11 of file 'varn.msg'."))
+      << log;
 }
 
 TEST(Messages, AMessageBufferSizeBelowFiftyStopsTheStart) {

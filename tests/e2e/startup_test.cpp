@@ -22,17 +22,9 @@ mode_t ModeOf(const std::string& path) {
   return status.st_mode & 0777;
 }
 
-// A start that reaches the main menu and quits there.
-ExitStatus RunToEnd(const TempHome& home) {
-  Terminal term(home);
-  EXPECT_TRUE(ReachMainMenu(term));
-  term.SendText("q");
-  return term.WaitForExit();
-}
-
 TEST(Startup, FirstRunSetsUpTheDataFolder) {
   TempHome home;
-  EXPECT_EQ(RunToEnd(home), ExitedWith(2));
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   const std::string data = home.data();
   for (const std::string& folder : {data, data + "/tmpdat", data + "/savedg"}) {
     EXPECT_TRUE(fs::is_directory(folder)) << folder;
@@ -52,47 +44,60 @@ TEST(Startup, FirstRunSetsUpTheDataFolder) {
   EXPECT_TRUE(fs::is_empty(data + "/tmpdat"));
 }
 
-TEST(Startup, ElevenRunsKeepNineOlderLogs) {
+TEST(Startup, ARunKeepsTheLogsOfNineEarlierRuns) {
   TempHome home;
-  for (int run = 0; run < 11; ++run) RunToEnd(home);
+  fs::create_directories(home.data());
+  const std::string log = home.data() + "/varn.log";
+  WriteFileText(log, "run 0\n");
+  for (int n = 1; n <= 9; ++n) WriteFileText(log + "." + std::to_string(n), "run " + std::to_string(n) + "\n");
+  EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   for (int n = 1; n <= 9; ++n) {
-    EXPECT_TRUE(fs::exists(home.data() + "/varn.log." + std::to_string(n))) << n;
+    EXPECT_EQ(ReadFileText(log + "." + std::to_string(n)), "run " + std::to_string(n - 1) + "\n") << n;
   }
-  EXPECT_FALSE(fs::exists(home.data() + "/varn.log.10"));
+  EXPECT_FALSE(fs::exists(log + ".10"));
+  EXPECT_TRUE(std::regex_search(ReadFileText(log), std::regex("^<[^>]*> INFO  : Halvane \\(version")));
 }
 
-TEST(Startup, RefusesToRunWhereItCannot) {
-  struct Case {
-    const char* name;
-    void (*prepare)(const TempHome&, TerminalOptions&);
-    std::string message;
-  };
-  const Case cases[] = {
-      {"started inside tmpdat",
-       [](const TempHome& h, TerminalOptions& o) {
-         fs::create_directories(h.data() + "/tmpdat");
-         o.directory = h.data() + "/tmpdat";
-       },
-       "VARN must be started from a directory other than"},
-      {"a file where the data folder belongs",
-       [](const TempHome& h, TerminalOptions&) { WriteFileText(h.data(), "x"); },
-       "Couldn't create data file directory"},
-      {"a home folder that does not exist",
-       [](const TempHome& h, TerminalOptions& o) { o.home = h.root() + "/gone/home"; },
-       "Couldn't create data file directory"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempHome home;
-    TerminalOptions options;
-    c.prepare(home, options);
-    Terminal term(home, options);
-    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-    EXPECT_NE(term.GetPrintedText().find(c.message), std::string::npos) << term.GetPrintedText();
-    term.SendKey(Key::kEnter);
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-  }
+struct Refusal {
+  const char* name;
+  void (*prepare)(const TempHome&, TerminalOptions&);
+  std::string message;
+};
+
+const Refusal kRefusals[] = {
+    {"StartedInsideTmpdat",
+     [](const TempHome& h, TerminalOptions& o) {
+       fs::create_directories(h.data() + "/tmpdat");
+       o.directory = h.data() + "/tmpdat";
+     },
+     "VARN must be started from a directory other than"},
+    {"AFileWhereTheDataFolderBelongs",
+     [](const TempHome& h, TerminalOptions&) { WriteFileText(h.data(), "x"); },
+     "Couldn't create data file directory"},
+    {"AHomeFolderThatDoesNotExist",
+     [](const TempHome& h, TerminalOptions& o) { o.home = h.root() + "/gone/home"; },
+     "Couldn't create data file directory"},
+};
+
+class Refusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, RefusesToRunWhereItCannot) {
+  const Refusal& c = GetParam();
+  TempHome home;
+  TerminalOptions options;
+  c.prepare(home, options);
+  Terminal term(home, options);
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  EXPECT_NE(term.GetPrintedText().find(c.message), std::string::npos) << term.GetPrintedText();
+  term.SendKey(Key::kEnter);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
 }
+
+std::string RefusalName(const ::testing::TestParamInfo<Refusal>& refusal) {
+  return refusal.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, Refusals, ::testing::ValuesIn(kRefusals), RefusalName);
 
 }  // namespace
 }  // namespace varn::test

@@ -36,174 +36,207 @@ void Quit(Terminal& term) {
   EXPECT_TRUE(Contains(term.GetPrintedText(), kLineMode)) << term.GetPrintedText();
 }
 
-TEST(TerminalScreen, TerminalBelow25x80IsRefusedAfterTheScreenCloses) {
-  struct Case {
-    int rows;
-    int columns;
-    bool refused;
-  };
-  const Case cases[] = {{24, 80, true}, {25, 79, true}, {25, 80, false}, {40, 140, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns));
-    TempHome home;
-    Terminal term(home, Driver({"wait"}, c.rows, c.columns));
-    if (!c.refused) {
-      ASSERT_TRUE(term.WaitForText("waiting"));
-      term.SendText("q");
-      EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-      continue;
-    }
-    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-    EXPECT_FALSE(term.IsOnAlternateScreen());
-    EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
-    term.SendKey(Key::kEnter);
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-    EXPECT_TRUE(Contains(term.GetPrintedText(), kLineMode)) << term.GetPrintedText();
-  }
+struct Size {
+  int rows;
+  int columns;
+};
+
+std::string SizeText(const Size& size) {
+  return std::to_string(size.columns) + "x" + std::to_string(size.rows);
 }
+
+std::string SizeName(const ::testing::TestParamInfo<Size>& size) { return SizeText(size.param); }
+
+class SmallTerminals : public ::testing::TestWithParam<Size> {};
+class LargeEnoughTerminals : public ::testing::TestWithParam<Size> {};
+
+TEST_P(SmallTerminals, AreRefusedAfterTheScreenCloses) {
+  const Size size = GetParam();
+  TempHome home;
+  Terminal term(home, Driver({"wait"}, size.rows, size.columns));
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  EXPECT_FALSE(term.IsOnAlternateScreen());
+  EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
+  term.SendKey(Key::kEnter);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_TRUE(Contains(term.GetPrintedText(), kLineMode)) << term.GetPrintedText();
+}
+
+TEST_P(LargeEnoughTerminals, AreTaken) {
+  const Size size = GetParam();
+  TempHome home;
+  Terminal term(home, Driver({"wait"}, size.rows, size.columns));
+  ASSERT_TRUE(term.WaitForText("waiting"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminalScreen, SmallTerminals,
+                         ::testing::Values(Size{24, 80}, Size{25, 79}), SizeName);
+INSTANTIATE_TEST_SUITE_P(TerminalScreen, LargeEnoughTerminals,
+                         ::testing::Values(Size{25, 80}, Size{40, 140}), SizeName);
 
 TEST(TerminalScreen, TerminalThatCannotBeSetUpStopsThroughTheFailurePath) {
   TempHome home;
   TerminalOptions options = Driver({"wait"});
   options.term = "no-such-terminal";
   Terminal term(home, options);
-  ASSERT_TRUE(term.WaitForPrintedText("[PRESS ENTER TO CONTINUE]"));
-  EXPECT_TRUE(Contains(term.GetPrintedText(), "Fatal error:")) << term.GetPrintedText();
-  EXPECT_TRUE(Contains(term.GetPrintedText(), "\"Could not install ncurses.\""))
-      << term.GetPrintedText();
-  // The bug report instructions pause a few times more.
-  for (int enter = 0; enter < 6 && term.IsRunning(); ++enter) {
-    term.SendKey(Key::kEnter);
-    term.WaitForQuiet();
-  }
+  // A terminal type the system does not know is the environment's problem:
+  // one notice, one Enter, no bug report.
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  const std::string printed = Squeezed(term.GetPrintedText());
+  EXPECT_TRUE(Contains(printed, "VARN session aborted due to an external problem.")) << printed;
+  EXPECT_TRUE(Contains(printed, "Could not install ncurses for the terminal type "
+                                "'no-such-terminal'.")) << printed;
+  term.SendKey(Key::kEnter);
   EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
 }
 
-// Enabled once the game's start-up opens the screen and checks its size.
-TEST(TerminalScreen, GameRefusesATerminalBelow25x80) {
-  struct Case {
-    int rows;
-    int columns;
-  };
-  for (const Case& c : {Case{24, 80}, Case{25, 79}}) {
-    SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns));
-    TempHome home;
-    TerminalOptions options;
-    options.rows = c.rows;
-    options.columns = c.columns;
-    Terminal term(home, options);
-    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-    EXPECT_FALSE(term.IsOnAlternateScreen());
-    EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
-    term.SendKey(Key::kEnter);
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-  }
+class GameOnSmallTerminals : public ::testing::TestWithParam<Size> {};
+
+TEST_P(GameOnSmallTerminals, AreRefused) {
+  const Size size = GetParam();
+  TempHome home;
+  TerminalOptions options;
+  options.rows = size.rows;
+  options.columns = size.columns;
+  Terminal term(home, options);
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  EXPECT_FALSE(term.IsOnAlternateScreen());
+  EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
+  term.SendKey(Key::kEnter);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
 }
 
-TEST(TerminalScreen, ColoursReachTheScreenAndMonochromeShowsNone) {
+INSTANTIATE_TEST_SUITE_P(TerminalScreen, GameOnSmallTerminals,
+                         ::testing::Values(Size{24, 80}, Size{25, 79}), SizeName);
+
+// Row 0 shows the sixteen colours, row 1 the same in inverse video.
+::testing::AssertionResult WaitForColourRows(Terminal& term) {
+  return term.WaitFor(
+      [&] {
+        return term.GetRowText(0) == "ABCDEFGHIJKLMNOP" && term.GetRowText(1) == "ABCDEFGHIJKLMNOP";
+      },
+      "the two rows of colours");
+}
+
+TEST(TerminalScreen, ColoursReachTheScreen) {
   // The curses colour of each game colour; 8..15 are drawn bold.
   const int curses_color[16] = {0, 4, 2, 6, 1, 5, 3, 7, 0, 4, 2, 6, 1, 5, 3, 7};
-  {
-    TempHome home;
-    Terminal term(home, Driver({"colors"}));
-    ASSERT_TRUE(term.WaitForText("ABCDEFGHIJKLMNOP"));
-    for (int color = 0; color < 16; ++color) {
-      SCOPED_TRACE(color);
-      ScreenCell plain = term.GetCell(0, color);
-      ScreenCell inverse = term.GetCell(1, color);
-      EXPECT_EQ(plain.bold, color >= 8);
-      EXPECT_EQ(inverse.bold, color >= 8);
-      if (color != 0) {  // colour 0 on black is the terminal's own default pair
-        EXPECT_EQ(plain.foreground, curses_color[color]);
-        EXPECT_EQ(plain.background, 0);
-      }
-      // On light gray; light gray itself shows black there.
-      EXPECT_EQ(inverse.foreground, color == 7 ? 0 : curses_color[color]);
-      EXPECT_EQ(inverse.background, 7);
+  TempHome home;
+  Terminal term(home, Driver({"colors"}));
+  ASSERT_TRUE(WaitForColourRows(term));
+  for (int color = 0; color < 16; ++color) {
+    SCOPED_TRACE(color);
+    ScreenCell plain = term.GetCell(0, color);
+    ScreenCell inverse = term.GetCell(1, color);
+    EXPECT_EQ(plain.bold, color >= 8);
+    EXPECT_EQ(inverse.bold, color >= 8);
+    if (color != 0) {  // colour 0 on black is the terminal's own default pair
+      EXPECT_EQ(plain.foreground, curses_color[color]);
+      EXPECT_EQ(plain.background, 0);
     }
-    Quit(term);
+    // On light gray; light gray itself shows black there.
+    EXPECT_EQ(inverse.foreground, color == 7 ? 0 : curses_color[color]);
+    EXPECT_EQ(inverse.background, 7);
   }
-  {
-    TempHome home;
-    Terminal term(home, Driver({"colors", "-m"}));
-    ASSERT_TRUE(term.WaitForText("ABCDEFGHIJKLMNOP"));
-    for (int row = 0; row < 2; ++row) {
-      for (int column = 0; column < 16; ++column) {
-        ScreenCell cell = term.GetCell(row, column);
-        EXPECT_EQ(cell.foreground, kDefaultColour) << row << "," << column;
-        EXPECT_EQ(cell.background, kDefaultColour) << row << "," << column;
-        EXPECT_FALSE(cell.bold) << row << "," << column;
-        EXPECT_FALSE(cell.reverse) << row << "," << column;
-      }
-    }
-    Quit(term);
-  }
+  Quit(term);
 }
 
-TEST(TerminalScreen, ProgressLineIsCentredTwoRowsAboveTheBottom) {
-  const std::string line = "[Initializing debug mode.]";
-  struct Case {
-    int rows;
-    int columns;
-    bool monochrome;
-  };
-  for (const Case& c : {Case{25, 80, false}, Case{30, 100, false}, Case{25, 80, true}}) {
-    SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns) +
-                 (c.monochrome ? " -m" : ""));
-    TempHome home;
-    std::vector<std::string> arguments = {"progress"};
-    if (c.monochrome) arguments.push_back("-m");
-    Terminal term(home, Driver(arguments, c.rows, c.columns));
-    ASSERT_TRUE(term.WaitForText(line));
-    const int row = c.rows - 2;
-    const int column = (c.columns - static_cast<int>(line.size())) / 2;
-    EXPECT_EQ(term.GetRowText(row), std::string(static_cast<size_t>(column), ' ') + line);
-    ScreenCell bracket = term.GetCell(row, column);
-    ScreenCell letter = term.GetCell(row, column + 1);
-    ScreenCell stop = term.GetCell(row, column + static_cast<int>(line.size()) - 2);
-    if (c.monochrome) {
-      for (const ScreenCell& cell : {bracket, letter, stop}) {
-        EXPECT_EQ(cell.foreground, kDefaultColour);
-        EXPECT_FALSE(cell.bold);
-      }
-    } else {
-      EXPECT_EQ(bracket.foreground, 3);  // brown
-      EXPECT_FALSE(bracket.bold);
-      EXPECT_EQ(letter.foreground, 3);  // yellow: brown drawn bold
-      EXPECT_TRUE(letter.bold);
-      EXPECT_EQ(stop.foreground, 3);
-      EXPECT_TRUE(stop.bold);
+TEST(TerminalScreen, MonochromeShowsNoColours) {
+  TempHome home;
+  Terminal term(home, Driver({"colors", "-m"}));
+  ASSERT_TRUE(WaitForColourRows(term));
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 16; ++column) {
+      ScreenCell cell = term.GetCell(row, column);
+      EXPECT_EQ(cell.foreground, kDefaultColour) << row << "," << column;
+      EXPECT_EQ(cell.background, kDefaultColour) << row << "," << column;
+      EXPECT_FALSE(cell.bold) << row << "," << column;
+      EXPECT_FALSE(cell.reverse) << row << "," << column;
     }
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitForText("cleared"));
-    EXPECT_EQ(term.GetRowText(row), "");
-    Quit(term);
   }
+  Quit(term);
 }
+
+struct ProgressCase {
+  Size size;
+  bool monochrome;
+};
+
+class ProgressLines : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressLines, AreCentredTwoRowsAboveTheBottom) {
+  const ProgressCase& c = GetParam();
+  const std::string line = "[Initializing debug mode.]";
+  TempHome home;
+  std::vector<std::string> arguments = {"progress"};
+  if (c.monochrome) arguments.push_back("-m");
+  Terminal term(home, Driver(arguments, c.size.rows, c.size.columns));
+  const int row = c.size.rows - 2;
+  const int column = (c.size.columns - static_cast<int>(line.size())) / 2;
+  ASSERT_TRUE(term.WaitForRowText(row, std::string(static_cast<size_t>(column), ' ') + line));
+  ScreenCell bracket = term.GetCell(row, column);
+  ScreenCell letter = term.GetCell(row, column + 1);
+  ScreenCell stop = term.GetCell(row, column + static_cast<int>(line.size()) - 2);
+  if (c.monochrome) {
+    for (const ScreenCell& cell : {bracket, letter, stop}) {
+      EXPECT_EQ(cell.foreground, kDefaultColour);
+      EXPECT_FALSE(cell.bold);
+    }
+  } else {
+    EXPECT_EQ(bracket.foreground, 3);  // brown
+    EXPECT_FALSE(bracket.bold);
+    EXPECT_EQ(letter.foreground, 3);  // yellow: brown drawn bold
+    EXPECT_TRUE(letter.bold);
+    EXPECT_EQ(stop.foreground, 3);
+    EXPECT_TRUE(stop.bold);
+  }
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("cleared"));
+  ASSERT_TRUE(term.WaitForRowText(row, ""));
+  Quit(term);
+}
+
+std::string ProgressName(const ::testing::TestParamInfo<ProgressCase>& c) {
+  return SizeText(c.param.size) + (c.param.monochrome ? "_monochrome" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminalScreen, ProgressLines,
+                         ::testing::Values(ProgressCase{{25, 80}, false}, ProgressCase{{30, 100}, false},
+                                           ProgressCase{{25, 80}, true}),
+                         ProgressName);
 
 TEST(TerminalScreen, TitleIsFramedByDashes) {
   TempHome home;
   Terminal term(home, Driver({"title"}));
-  ASSERT_TRUE(term.WaitForText("Test"));
-  EXPECT_EQ(term.GetRowText(0), std::string(37, '-') + "Test" + std::string(37, '-'));
+  ASSERT_TRUE(term.WaitForRowText(0, std::string(37, '-') + "Test" + std::string(37, '-')));
   Quit(term);
 }
 
 TEST(TerminalScreen, PagingPausesNearTheBottomAndKeepsTheMargin) {
   TempHome home;
   Terminal term(home, Driver({"paging"}));
-  ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
-  EXPECT_EQ(term.GetRowText(24), std::string(52, ' ') + "[Press SPACE to continue]");
-  for (int line = 1; line <= 21; ++line) {
-    EXPECT_EQ(term.GetRowText(line + 1), "    line " + std::to_string(line));
-  }
-  EXPECT_EQ(term.GetRowText(23), "");
+  // Lines 1 to 21 from row 2 on, an empty row, the prompt on the last row.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        for (int line = 1; line <= 21; ++line) {
+          if (term.GetRowText(line + 1) != "    line " + std::to_string(line)) return false;
+        }
+        return term.GetRowText(23).empty() &&
+               term.GetRowText(24) == std::string(52, ' ') + "[Press SPACE to continue]";
+      },
+      "the first 21 lines and the prompt below them"));
   term.SendText("x");  // not a key of the prompt
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForText("    line 40"));
-  for (int line = 22; line <= 40; ++line) {
-    EXPECT_EQ(term.GetRowText(line - 22), "    line " + std::to_string(line));
-  }
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        for (int line = 22; line <= 40; ++line) {
+          if (term.GetRowText(line - 22) != "    line " + std::to_string(line)) return false;
+        }
+        return true;
+      },
+      "lines 22 to 40 from the top"));
   Quit(term);
 }
 
@@ -234,7 +267,7 @@ TEST(TerminalInput, KeysArriveAsKeyNotation) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
-TEST(TerminalInput, YesNoQuestionsTakeTheirKeysAndTheDefault) {
+TEST(TerminalInput, YesNoQuestionsTakeEnterAndSpaceAsTheDefault) {
   TempHome home;
   Terminal term(home, Driver({"questions"}));
   ASSERT_TRUE(term.WaitForText("Really quit? [Y/n]"));
@@ -243,19 +276,20 @@ TEST(TerminalInput, YesNoQuestionsTakeTheirKeysAndTheDefault) {
   ASSERT_TRUE(term.WaitForText("really: yes"));
   ASSERT_TRUE(term.WaitForText("Do you want to leave the town? [y/N]"));
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForText("want: no"));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "Do you want to"));
+  ASSERT_TRUE(term.WaitForTexts({"want: no"}, {"Do you want to"}));
   Quit(term);
+}
 
-  TempHome other_home;
-  Terminal other(other_home, Driver({"questions"}));
-  ASSERT_TRUE(other.WaitForText("Really quit? [Y/n]"));
-  other.SendText("n");
-  ASSERT_TRUE(other.WaitForText("really: no"));
-  ASSERT_TRUE(other.WaitForText("[y/N]"));
-  other.SendText("y");
-  ASSERT_TRUE(other.WaitForText("want: yes"));
-  Quit(other);
+TEST(TerminalInput, YesNoQuestionsTakeTheirKeys) {
+  TempHome home;
+  Terminal term(home, Driver({"questions"}));
+  ASSERT_TRUE(term.WaitForText("Really quit? [Y/n]"));
+  term.SendText("n");
+  ASSERT_TRUE(term.WaitForText("really: no"));
+  ASSERT_TRUE(term.WaitForText("[y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("want: yes"));
+  Quit(term);
 }
 
 TEST(TerminalInput, TypedLinesAreTrimmedEditableAndBounded) {
@@ -293,22 +327,21 @@ TEST(TerminalInput, TypedLinesAreTrimmedEditableAndBounded) {
 }
 
 TEST(TerminalScreen, SavedGameFromALargerScreenIsRefused) {
-  {
-    TempHome home;
-    Terminal term(home, Driver({"gdsd", "25", "132"}));
-    ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-    EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
-                         "This saved game requires at least a 132 x 25 size screen!"))
-        << term.GetPrintedText();
-    term.SendKey(Key::kEnter);
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-  }
-  {
-    TempHome home;
-    Terminal term(home, Driver({"gdsd", "25", "80"}, 30, 100));
-    ASSERT_TRUE(term.WaitForText("loaded 80x25"));
-    Quit(term);
-  }
+  TempHome home;
+  Terminal term(home, Driver({"gdsd", "25", "132"}));
+  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
+  EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
+                       "This saved game requires at least a 132 x 25 size screen!"))
+      << term.GetPrintedText();
+  term.SendKey(Key::kEnter);
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+}
+
+TEST(TerminalScreen, SavedGameFromASmallerScreenIsTaken) {
+  TempHome home;
+  Terminal term(home, Driver({"gdsd", "25", "80"}, 30, 100));
+  ASSERT_TRUE(term.WaitForText("loaded 80x25"));
+  Quit(term);
 }
 
 TEST(TerminalLifetime, ResizesNeverEndAKeyWait) {
@@ -337,27 +370,29 @@ TEST(TerminalLifetime, TerminationRequestEndsTheProgramInOrder) {
   EXPECT_TRUE(Contains(printed, kLineMode)) << printed;
 }
 
-TEST(TerminalLifetime, VanishedTerminalEndsTheProgramInOrder) {
-  struct Case {
-    const char* what;
-    bool close_stdin;
-  };
-  for (const Case& c : {Case{"hang-up", false}, Case{"closed input", true}}) {
-    SCOPED_TRACE(c.what);
-    TempHome home;
-    TerminalOptions options = Driver({"wait"});
-    options.close_stdin = c.close_stdin;
-    Terminal term(home, options);
-    if (!c.close_stdin) {
-      ASSERT_TRUE(term.WaitForText("waiting"));
-      term.HangUp();
-    }
-    // Not a busy loop, not a signal death: the orderly end with status 1.
-    EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-    std::string log = ReadFileText(home.data() + "/varn.log");
-    EXPECT_TRUE(Contains(log, "The session was ended by signal 1.")) << log;
+class VanishedTerminal : public ::testing::TestWithParam<bool> {};
+
+TEST_P(VanishedTerminal, EndsTheProgramInOrder) {
+  const bool close_stdin = GetParam();
+  TempHome home;
+  TerminalOptions options = Driver({"wait"});
+  options.close_stdin = close_stdin;
+  Terminal term(home, options);
+  if (!close_stdin) {
+    ASSERT_TRUE(term.WaitForText("waiting"));
+    term.HangUp();
   }
+  // Not a busy loop, not a signal death: the orderly end with status 1.
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  std::string log = ReadFileText(home.data() + "/varn.log");
+  EXPECT_TRUE(Contains(log, "The session was ended by signal 1.")) << log;
 }
+
+std::string VanishedName(const ::testing::TestParamInfo<bool>& closed) {
+  return closed.param ? "ClosedInput" : "HangUp";
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminalLifetime, VanishedTerminal, ::testing::Bool(), VanishedName);
 
 }  // namespace
 }  // namespace varn::test

@@ -27,27 +27,38 @@ TerminalOptions Driver(const std::vector<std::string>& arguments, Size size = kS
                          .columns = size.columns};
 }
 
-::testing::AssertionResult WaitForRow(Terminal& term, int row, const std::string& text) {
-  return term.WaitFor([&] { return Contains(term.GetRowText(row), text); },
-                      "row " + std::to_string(row) + " to show \"" + text + "\"");
+constexpr const char* kPagerHelp = "[+-] Page up/down -- [*_] Line up/down -- [Zz ] Exit";
+
+// What is wrong with the pager's frame: its title centred in the first row
+// between runs of the frame character, its key help on the last row (a line
+// drawn past the screen's edge would have scrolled them away). Empty when
+// nothing is.
+std::string PagerFrameProblem(const Terminal& term, const std::string& title, char frame) {
+  const std::string top = term.GetRowText(0);
+  if (!Contains(top, " " + title + " ")) return "no title";
+  if (top.front() != frame || top.back() != frame) return "the title row is not framed";
+  const size_t left = top.find(' ');
+  const size_t right = top.size() - top.rfind(' ') - 1;
+  if ((left > right ? left - right : right - left) > 1) return "the title is not centred";
+  const std::string bottom = term.GetRowText(term.rows() - 1);
+  if (!Contains(bottom, kPagerHelp)) return "no key help on the last row";
+  if (static_cast<int>(bottom.size()) >= term.columns()) return "the key help fills the row";
+  return "";
 }
 
-// The pager's title on the first row and its key help on the last: a line
-// drawn past the screen's edge would have scrolled them away.
-void ExpectPagerFrame(Terminal& term, const std::string& title, char frame) {
-  ASSERT_TRUE(term.WaitForQuiet());
-  std::string top = term.GetRowText(0);
-  EXPECT_TRUE(Contains(top, " " + title + " ")) << term.DescribeScreen();
-  EXPECT_EQ(top.front(), frame) << term.DescribeScreen();
-  EXPECT_EQ(top.back(), frame) << term.DescribeScreen();
-  // Centred: the runs of the frame character differ by at most one.
-  size_t left = top.find(' ');
-  size_t right = top.size() - top.rfind(' ') - 1;
-  EXPECT_LE(left > right ? left - right : right - left, 1u) << top;
-  std::string bottom = term.GetRowText(term.rows() - 1);
-  EXPECT_TRUE(Contains(bottom, "[+-] Page up/down -- [*_] Line up/down -- [Zz ] Exit"))
-      << term.DescribeScreen();
-  EXPECT_LT(static_cast<int>(bottom.size()), term.columns());
+// The pager clears the screen for every page, and a cleared screen is
+// painted from the top down: once the key help stands on the last row, the
+// page above it is whole.
+::testing::AssertionResult WaitForPagerFrame(Terminal& term, const std::string& title, char frame) {
+  std::string problem;
+  auto framed = term.WaitFor(
+      [&] {
+        problem = PagerFrameProblem(term, title, frame);
+        return problem.empty();
+      },
+      "the pager's frame around \"" + title + "\"");
+  if (!framed) framed << "(last seen: " << problem << ")";
+  return framed;
 }
 
 void ExpectSceneOver(Terminal& term) {
@@ -55,7 +66,12 @@ void ExpectSceneOver(Terminal& term) {
   EXPECT_TRUE(Contains(term.GetPrintedText(), "scene over")) << term.GetPrintedText();
 }
 
-const std::vector<std::pair<char, std::string>> kChapters = {
+struct Chapter {
+  char letter;
+  const char* title;
+};
+
+const Chapter kChapters[] = {
     {'a', "Introduction to VARN"},
     {'b', "Generating a Player Character"},
     {'c', "The Horoscope"},
@@ -76,117 +92,129 @@ const std::vector<std::pair<char, std::string>> kChapters = {
     {'r', "Customizing VARN"},
 };
 
-TEST(Viewers, ManualMenuOpensEveryChapterWithText) {
+class ManualChapters : public ::testing::TestWithParam<Chapter> {};
+
+TEST_P(ManualChapters, MenuOpensTheChapterWithText) {
+  const Chapter chapter = GetParam();
+  const std::string letter(1, static_cast<char>(chapter.letter - 'a' + 'A'));
   TempHome home;
   Terminal term(home, Driver({"manual"}));
-  ASSERT_TRUE(term.WaitForText("Choose a letter:"));
-  EXPECT_TRUE(Contains(term.GetRowText(0), "In-Game Manual"));
-  std::string screen = term.GetScreenText();
-  EXPECT_TRUE(Contains(screen, "[A] Introduction to VARN"));
-  EXPECT_TRUE(Contains(screen, "[R] Customizing VARN"));
-  EXPECT_TRUE(Contains(screen, "[Z] Exit Manual"));
-
-  for (const auto& [letter, title] : kChapters) {
-    SCOPED_TRACE(title);
-    term.SendText(std::string(1, letter));
-    ASSERT_TRUE(WaitForRow(term, 0, " " + title + " "));
-    ASSERT_TRUE(term.WaitForQuiet());
-    ExpectPagerFrame(term, title, '#');
-    EXPECT_FALSE(term.GetRowText(1).empty()) << term.DescribeScreen();
-    term.SendText("z");
-    ASSERT_TRUE(term.WaitForText("Choose a letter:"));
-  }
+  ASSERT_TRUE(term.WaitForRow(0, "In-Game Manual"));
+  ASSERT_TRUE(term.WaitForTexts({"[" + letter + "] " + chapter.title, "[Z] Exit Manual",
+                                 "Choose a letter:"}));
+  term.SendText(std::string(1, chapter.letter));
+  ASSERT_TRUE(WaitForPagerFrame(term, chapter.title, '#'));
+  ASSERT_TRUE(term.WaitFor([&] { return !term.GetRowText(1).empty(); }, "text under the title"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTexts({"Choose a letter:"}, {kPagerHelp}));
   term.SendText("z");
   ExpectSceneOver(term);
 }
+
+std::string ChapterName(const ::testing::TestParamInfo<Chapter>& chapter) {
+  return std::string(1, chapter.param.letter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, ManualChapters, ::testing::ValuesIn(kChapters), ChapterName);
 
 // Magic & Spells is many pages long: the paging keys move through it.
 void PageThroughALongChapter(Terminal& term) {
   const int rows = term.rows();
   const int visible = rows - 4;
+  const std::string title = "Magic & Spells";
   term.SendText("l");
-  ASSERT_TRUE(WaitForRow(term, 0, " Magic & Spells "));
-  ASSERT_TRUE(WaitForRow(term, visible + 1, "(more)"));
+  ASSERT_TRUE(WaitForPagerFrame(term, title, '#'));
+  ASSERT_TRUE(term.WaitForRowText(visible + 1, "(more)"));
   const std::string first = term.GetRowText(1);
   const std::string last_shown = term.GetRowText(visible);
   EXPECT_NE(first, "(more)");
 
   // '+': the last line shown becomes the first, under "(more)".
   term.SendText("+");
-  ASSERT_TRUE(WaitForRow(term, 1, "(more)"));
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(term.GetRowText(2), last_shown);
-  EXPECT_EQ(term.GetRowText(rows - 2), "(more)");
-  ExpectPagerFrame(term, "Magic & Spells", '#');
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return term.GetRowText(1) == "(more)" && term.GetRowText(2) == last_shown &&
+               term.GetRowText(rows - 2) == "(more)";
+      },
+      "the second page under \"(more)\""));
+  ASSERT_TRUE(WaitForPagerFrame(term, title, '#'));
   const std::string second = term.GetRowText(3);
 
   // '*' and '/' or '_' move a line down and up.
   term.SendText("*");
-  ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(2) == second; }, "one line down"));
+  ASSERT_TRUE(term.WaitForRowText(2, second));
   term.SendText("/");
-  ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(2) == last_shown; }, "one line up"));
-  term.SendText("*_");
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(term.GetRowText(2), last_shown);
+  ASSERT_TRUE(term.WaitForRowText(2, last_shown));
+  term.SendText("*");
+  ASSERT_TRUE(term.WaitForRowText(2, second));
+  term.SendText("_");
+  ASSERT_TRUE(term.WaitForRowText(2, last_shown));
 
   // '-' goes back a page, to the top.
   term.SendText("-");
-  ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(1) == first; }, "the first page again"));
-  ExpectPagerFrame(term, "Magic & Spells", '#');
+  ASSERT_TRUE(term.WaitForRowText(1, first));
+  ASSERT_TRUE(WaitForPagerFrame(term, title, '#'));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText("Choose a letter:"));
+  ASSERT_TRUE(term.WaitForTexts({"Choose a letter:"}, {kPagerHelp}));
   term.SendText(" ");
   ExpectSceneOver(term);
 }
 
-TEST(Viewers, ChapterPagesWithThePagersKeys) {
+class ViewerSizes : public ::testing::TestWithParam<Size> {};
+
+std::string SizeName(const ::testing::TestParamInfo<Size>& size) {
+  return std::to_string(size.param.columns) + "x" + std::to_string(size.param.rows);
+}
+
+TEST_P(ViewerSizes, ChapterPagesWithThePagersKeys) {
   TempHome home;
-  Terminal term(home, Driver({"manual"}));
+  Terminal term(home, Driver({"manual"}, GetParam()));
   ASSERT_TRUE(term.WaitForText("Choose a letter:"));
   PageThroughALongChapter(term);
 }
 
-TEST(Viewers, ChapterPagesOnALargerScreen) {
+struct CompiledText {
+  const char* scene;
+  const char* title;
+  const char* first_line;
+  Size size;
+};
+
+class CompiledTexts : public ::testing::TestWithParam<CompiledText> {};
+
+TEST_P(CompiledTexts, OpenAtTheirFirstLine) {
+  const CompiledText& text = GetParam();
   TempHome home;
-  Terminal term(home, Driver({"manual"}, kLarge));
-  ASSERT_TRUE(term.WaitForText("Choose a letter:"));
-  PageThroughALongChapter(term);
+  Terminal term(home, Driver({text.scene}, text.size));
+  ASSERT_TRUE(WaitForPagerFrame(term, text.title, '-'));
+  ASSERT_TRUE(term.WaitForRow(1, text.first_line));
+  term.SendText(" ");
+  ExpectSceneOver(term);
 }
 
-TEST(Viewers, CompiledTextsOpenAtTheirFirstLine) {
-  struct Case {
-    const char* scene;
-    const char* title;
-    const char* first_line;
-  };
-  const Case cases[] = {
-      {"readme", "readme1st.txt Mini-FAQ", "readme1st.txt -- the Halvane Mini-FAQ"},
-      {"postcard", "The Postcard Quest", "THE POSTCARD QUEST"},
-      {"credits", "Credits", "H A L V A N E"},
-  };
-  for (Size size : {kSmall, kLarge}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(size.columns));
-      TempHome home;
-      Terminal term(home, Driver({c.scene}, size));
-      ASSERT_TRUE(WaitForRow(term, 0, c.title));
-      ASSERT_TRUE(term.WaitForQuiet());
-      ExpectPagerFrame(term, c.title, '-');
-      EXPECT_TRUE(Contains(term.GetRowText(1), c.first_line)) << term.DescribeScreen();
-      term.SendText(" ");
-      ExpectSceneOver(term);
-    }
-  }
+std::string CompiledTextName(const ::testing::TestParamInfo<CompiledText>& text) {
+  return std::string(text.param.scene) + "_" + std::to_string(text.param.size.columns);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, CompiledTexts,
+    ::testing::Values(
+        CompiledText{"readme", "readme1st.txt Mini-FAQ", "readme1st.txt -- the Halvane Mini-FAQ", kSmall},
+        CompiledText{"postcard", "The Postcard Quest", "THE POSTCARD QUEST", kSmall},
+        CompiledText{"credits", "Credits", "H A L V A N E", kSmall},
+        CompiledText{"readme", "readme1st.txt Mini-FAQ", "readme1st.txt -- the Halvane Mini-FAQ", kLarge},
+        CompiledText{"postcard", "The Postcard Quest", "THE POSTCARD QUEST", kLarge},
+        CompiledText{"credits", "Credits", "H A L V A N E", kLarge}),
+    CompiledTextName);
 
 TEST(Viewers, MiniFaqShowsMoreBelowItsFirstPage) {
   TempHome home;
   Terminal term(home, Driver({"readme"}));
-  ASSERT_TRUE(WaitForRow(term, 0, "readme1st.txt Mini-FAQ"));
-  ASSERT_TRUE(WaitForRow(term, 22, "(more)"));
-  EXPECT_NE(term.GetRowText(1), "(more)");
+  ASSERT_TRUE(WaitForPagerFrame(term, "readme1st.txt Mini-FAQ", '-'));
+  ASSERT_TRUE(term.WaitForRow(1, "readme1st.txt -- the Halvane Mini-FAQ"));
+  ASSERT_TRUE(term.WaitForRowText(22, "(more)"));
   term.SendText("+");
-  ASSERT_TRUE(WaitForRow(term, 1, "(more)"));
+  ASSERT_TRUE(term.WaitForRowText(1, "(more)"));
   term.SendText("Z");
   ExpectSceneOver(term);
 }
@@ -218,7 +246,7 @@ TEST(Viewers, SettingsMenuWarnsBeforeTheExpertSettings) {
   TempHome home;
   Terminal term(home, Driver({"settings"}, kLarge));
   ASSERT_TRUE(term.WaitForText("[E] - Expert settings"));
-  EXPECT_TRUE(Contains(term.GetRowText(0), "Change settings"));
+  ASSERT_TRUE(term.WaitForRow(0, "Change settings"));
   term.SendText("e");
   ASSERT_TRUE(term.WaitForText(">>  Expert settings: Here be dragons!  <<"));
   ASSERT_TRUE(term.WaitForText("[P] Proceed to the expert settings"));
@@ -229,7 +257,7 @@ TEST(Viewers, SettingsMenuWarnsBeforeTheExpertSettings) {
   term.SendText("f");
   ASSERT_TRUE(term.WaitForText("[F] - Full screen: on"));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText("[E] - Expert settings"));
+  ASSERT_TRUE(term.WaitForTexts({"[E] - Expert settings"}, {"Full screen"}));
   term.SendText("z");
   ExpectSceneOver(term);
 }
@@ -238,23 +266,27 @@ TEST(Viewers, OptionsMenuEditsAChoiceAndPages) {
   TempHome home;
   Terminal term(home, Driver({"options"}));
   ASSERT_TRUE(term.WaitForText("CONFIGURATION VARIABLES"));
-  ASSERT_TRUE(WaitForRow(term, 2, "[A] Allow_Default_Names=true: Allow default names"));
-  EXPECT_TRUE(Contains(term.GetRowText(24), "[A-S] Edit - [+] Page downwards - [Z ] Exit"));
+  ASSERT_TRUE(term.WaitForRow(2, "[A] Allow_Default_Names=true: Allow default names"));
+  ASSERT_TRUE(term.WaitForRow(24, "[A-S] Edit - [+] Page downwards - [Z ] Exit"));
 
   term.SendText("a");
   ASSERT_TRUE(term.WaitForText(">>  Allow default names  <<"));
   ASSERT_TRUE(term.WaitForText("Your choice [A-B, Z to abort]:"));
   term.SendText("b");
-  ASSERT_TRUE(WaitForRow(term, 2, "[A] Allow_Default_Names=false: Allow default names"));
+  ASSERT_TRUE(term.WaitForRow(2, "[A] Allow_Default_Names=false: Allow default names"));
 
   // 62 options, 19 a page: the last page is full and ends the list.
   term.SendText("+");
-  ASSERT_TRUE(WaitForRow(term, 24, "[+-] Paging"));
-  EXPECT_EQ(term.GetRowText(1), "(more)");
+  ASSERT_TRUE(term.WaitForRow(24, "[+-] Paging"));
+  ASSERT_TRUE(term.WaitForRowText(1, "(more)"));
   term.SendText("++");
-  ASSERT_TRUE(WaitForRow(term, 24, "[-] Page upwards"));
-  EXPECT_TRUE(Contains(term.GetRowText(20), "Zap_Wands_In_Hand=true")) << term.DescribeScreen();
-  EXPECT_EQ(term.GetRowText(21), "");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(term.GetRowText(24), "[-] Page upwards") &&
+               Contains(term.GetRowText(20), "Zap_Wands_In_Hand=true") &&
+               term.GetRowText(21).empty();
+      },
+      "the last page, full and ending with Zap_Wands_In_Hand"));
   term.SendText("z");
   ExpectSceneOver(term);
   EXPECT_TRUE(Contains(term.GetPrintedText(), "Allow_Default_Names = false"));
@@ -275,53 +307,42 @@ TEST(Viewers, NumberEditorClampsIntoTheOptionsRange) {
 TEST(Viewers, KeymapOverviewShowsGroupsAndTheCompleteList) {
   TempHome home;
   Terminal term(home, Driver({"keymap"}));
-  ASSERT_TRUE(term.WaitForText("Choose a letter:"));
-  std::string screen = term.GetScreenText();
-  EXPECT_TRUE(Contains(term.GetRowText(0), "Keyboard Mapping Overview"));
-  EXPECT_TRUE(Contains(screen, "[A] Essential command overview"));
-  EXPECT_TRUE(Contains(screen, "[N] Configuration / Switch"));
-  EXPECT_TRUE(Contains(screen, "[Y] Display Complete List"));
-  EXPECT_TRUE(Contains(screen, "[Z] Exit Keyboard Mapping"));
+  ASSERT_TRUE(term.WaitForRow(0, "Keyboard Mapping Overview"));
+  ASSERT_TRUE(term.WaitForTexts({"[A] Essential command overview", "[N] Configuration / Switch",
+                                 "[Y] Display Complete List", "[Z] Exit Keyboard Mapping",
+                                 "Choose a letter:"}));
 
   term.SendText("b");
-  ASSERT_TRUE(WaitForRow(term, 0, " Game "));
+  ASSERT_TRUE(term.WaitForRow(0, " Game "));
   EXPECT_TRUE(term.WaitForText("Save game"));  // the rows follow the title
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText("Choose a letter:"));
+  ASSERT_TRUE(term.WaitForTexts({"Choose a letter:"}, {kPagerHelp}));
   term.SendText("y");
-  ASSERT_TRUE(WaitForRow(term, 0, " Keyboard Mapping "));
+  ASSERT_TRUE(term.WaitForRow(0, " Keyboard Mapping "));
   EXPECT_TRUE(term.WaitForText("Activate trap"));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText("Choose a letter:"));
+  ASSERT_TRUE(term.WaitForTexts({"Choose a letter:"}, {kPagerHelp}));
   term.SendText("z");
   ExpectSceneOver(term);
 }
 
-TEST(Viewers, KeyboardControlsShowTheEssentialKeysAndOpenTheFaq) {
-  for (Size size : {kSmall, kLarge}) {
-    SCOPED_TRACE(size.columns);
-    TempHome home;
-    Terminal term(home, Driver({"keyboard"}, size));
-    ASSERT_TRUE(term.WaitForText("Advanced keybindings"));
-    ASSERT_TRUE(term.WaitForQuiet());
-    std::string screen = term.GetScreenText();
-    EXPECT_TRUE(Contains(term.GetRowText(0), "KEYBOARD CONTROLS"));
-    EXPECT_TRUE(Contains(screen, "Essential commands:"));
-    EXPECT_TRUE(Contains(screen, "Explore unknown areas"));
-    EXPECT_TRUE(Contains(screen, "Useful commands:"));
-    EXPECT_TRUE(Contains(screen, "Pray"));
-    EXPECT_TRUE(Contains(screen, "Movement commands:"));
-    EXPECT_TRUE(Contains(screen, "7   8   9"));
-    EXPECT_TRUE(Contains(screen, "4 - 5 - 6"));
-    EXPECT_TRUE(Contains(screen, "1   2   3"));
-    EXPECT_TRUE(Contains(screen, "speed up your game play greatly."));
-    EXPECT_TRUE(Contains(term.GetRowText(size.rows - 1), "[zZ ] Exit"));
-    term.SendText("f");
-    ASSERT_TRUE(WaitForRow(term, 0, "readme1st.txt Mini-FAQ"));
-    term.SendText("z");
-    ExpectSceneOver(term);
-  }
+TEST_P(ViewerSizes, KeyboardControlsShowTheEssentialKeysAndOpenTheFaq) {
+  const Size size = GetParam();
+  TempHome home;
+  Terminal term(home, Driver({"keyboard"}, size));
+  ASSERT_TRUE(term.WaitForRow(0, "KEYBOARD CONTROLS"));
+  ASSERT_TRUE(term.WaitForTexts({"Essential commands:", "Explore unknown areas", "Useful commands:",
+                                 "Pray", "Movement commands:", "7   8   9", "4 - 5 - 6",
+                                 "1   2   3", "speed up your game play greatly.",
+                                 "Advanced keybindings"}));
+  ASSERT_TRUE(term.WaitForRow(size.rows - 1, "[zZ ] Exit"));
+  term.SendText("f");
+  ASSERT_TRUE(term.WaitForRow(0, "readme1st.txt Mini-FAQ"));
+  term.SendText("z");
+  ExpectSceneOver(term);
 }
+
+INSTANTIATE_TEST_SUITE_P(Viewers, ViewerSizes, ::testing::Values(kSmall, kLarge), SizeName);
 
 }  // namespace
 }  // namespace varn::test

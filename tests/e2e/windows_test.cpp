@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/temp_home.h"
@@ -79,23 +80,31 @@ struct Geometry {
   int rows = -1;
 };
 
-// What the driver reports once the window has closed.
-Geometry ReadGeometry(Terminal& term) {
+// What the driver reports once the window has closed: the window's
+// geometry on row 0, the answer of a question on row 1.
+struct Report {
   Geometry geometry;
-  EXPECT_TRUE(term.WaitForText("geometry "));
+  std::string answer;
+};
+
+// The driver writes the report row by row and then "press q" on the last
+// row: once that shows, both rows above are whole.
+Report ReadReport(Terminal& term) {
+  Report report;
+  EXPECT_TRUE(term.WaitForTexts({"geometry ", "answer [", "press q"}));
+  Geometry& geometry = report.geometry;
   std::sscanf(term.GetRowText(0).c_str(), "geometry %d %d %d %d screen %d %d", &geometry.left,
               &geometry.top, &geometry.width, &geometry.height, &geometry.columns, &geometry.rows);
-  return geometry;
+  const std::string row = term.GetRowText(1);
+  const size_t open = row.find('[');
+  const size_t close = row.rfind(']');
+  report.answer = open == std::string::npos || close == std::string::npos || close < open
+                      ? row
+                      : row.substr(open + 1, close - open - 1);
+  return report;
 }
 
-std::string ReadAnswer(Terminal& term) {
-  EXPECT_TRUE(term.WaitForText("answer ["));
-  std::string row = term.GetRowText(1);
-  size_t open = row.find('[');
-  size_t close = row.rfind(']');
-  if (open == std::string::npos || close == std::string::npos || close < open) return row;
-  return row.substr(open + 1, close - open - 1);
-}
+std::string ReadAnswer(Terminal& term) { return ReadReport(term).answer; }
 
 void Quit(Terminal& term) {
   ASSERT_TRUE(term.WaitForText("press q"));
@@ -103,63 +112,81 @@ void Quit(Terminal& term) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
-TEST(Windows, EveryWindowKindOpensInsideTheScreen) {
-  struct Case {
-    const char* scene;
-    const char* title;
-    const char* keys;  // what closes or answers it
-    bool keeps_pc;     // the PC's square stays visible beside it
-  };
-  const Case cases[] = {
-      {"tutorial", "Tutorial", "Z", false},
-      {"system", "System Message", "Z", false},
-      {"welcome", "Welcome to Velmaris!", "Z", false},
-      {"challenge", "The Challenge Game Setup", "Z", false},
-      {"network", "Starting a network game", "Z", false},
-      {"achievement", "Achievement Unlocked!", "Z", false},
-      {"look", "You see...", "x", true},
-      {"direction", "Select a direction", "8", true},
-      {"info", "Information", "Z", false},
-      {"help", "Introduction to VARN", "Z", false},
-      {"question", "Question", "y", false},
-      {"text", "Name", "Hob\r", false},
-      {"number", "Amount", "7\r", false},
-      {"speech", "the old hermit says...", "x", true},
-  };
-  const int sizes[][2] = {{25, 80}, {40, 120}};
-  for (const auto& size : sizes) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(size[0]) + "x" +
-                   std::to_string(size[1]));
-      TempHome home;
-      Terminal term(home, Driver(c.scene, size[0], size[1]));
-      ASSERT_TRUE(term.WaitForText(std::string(">>  ") + c.title + "  <<"));
-      ASSERT_TRUE(term.WaitForQuiet());
-      std::optional<Box> box = FindFrame(term, c.title);
-      ASSERT_TRUE(box.has_value()) << term.DescribeScreen();
-      if (c.keeps_pc) {
-        EXPECT_EQ(term.GetCell(kPCRow, kPCColumn).text, "@") << term.DescribeScreen();
-      }
-      if (std::string(c.scene) == "look") {
-        EXPECT_EQ(term.GetCell(kLookRow, kLookColumn).text, "X") << term.DescribeScreen();
-      }
-      term.SendText(c.keys);
-      Geometry geometry = ReadGeometry(term);
-      EXPECT_EQ(geometry.columns, size[1]);
-      EXPECT_EQ(geometry.rows, size[0]);
-      // The frame stands where the window says, and the window on the screen.
-      EXPECT_EQ(box->left, geometry.left) << term.DescribeScreen();
-      EXPECT_EQ(box->top, geometry.top);
-      EXPECT_EQ(box->right, geometry.left + geometry.width - 1);
-      EXPECT_EQ(box->bottom, geometry.top + geometry.height - 1);
-      EXPECT_GE(geometry.left, 0);
-      EXPECT_GE(geometry.top, 0);
-      EXPECT_LE(geometry.left + geometry.width, size[1]);
-      EXPECT_LE(geometry.top + geometry.height, size[0]);
-      Quit(term);
-    }
+// Every window draws its frame first and its text and key help after it:
+// `ready` is such a later text, so once it shows the frame is whole.
+struct WindowKind {
+  const char* scene;
+  const char* title;
+  const char* keys;  // what closes or answers it
+  bool keeps_pc;     // the PC's square stays visible beside it
+  const char* ready = "[Z] Exit <";
+};
+
+const WindowKind kWindowKinds[] = {
+    {"tutorial", "Tutorial", "Z", false},
+    {"system", "System Message", "Z", false},
+    {"welcome", "Welcome to Velmaris!", "Z", false},
+    {"challenge", "The Challenge Game Setup", "Z", false},
+    {"network", "Starting a network game", "Z", false},
+    {"achievement", "Achievement Unlocked!", "Z", false},
+    {"look", "You see...", "x", true, "look shown"},
+    {"direction", "Select a direction", "8", true, "Which direction [78946123, Z = ABORT]?"},
+    {"info", "Information", "Z", false},
+    {"help", "Introduction to VARN", "Z", false},
+    {"question", "Question", "y", false, "Do you want to cross the pass now?"},
+    {"text", "Name", "Hob\r", false, "What do the villagers call you?"},
+    {"number", "Amount", "7\r", false, "How many arrows?"},
+    {"speech", "the old hermit says...", "x", true},
+};
+
+struct ScreenSize {
+  int rows;
+  int columns;
+};
+
+class WindowKinds : public ::testing::TestWithParam<std::tuple<WindowKind, ScreenSize>> {};
+
+TEST_P(WindowKinds, OpenInsideTheScreen) {
+  const auto& [kind, size] = GetParam();
+  TempHome home;
+  Terminal term(home, Driver(kind.scene, size.rows, size.columns));
+  ASSERT_TRUE(term.WaitForTexts({std::string(">>  ") + kind.title + "  <<", kind.ready}));
+  std::optional<Box> box = FindFrame(term, kind.title);
+  ASSERT_TRUE(box.has_value()) << term.DescribeScreen();
+  if (kind.keeps_pc) {
+    EXPECT_EQ(term.GetCell(kPCRow, kPCColumn).text, "@") << term.DescribeScreen();
   }
+  if (std::string(kind.scene) == "look") {
+    EXPECT_EQ(term.GetCell(kLookRow, kLookColumn).text, "X") << term.DescribeScreen();
+  }
+  const std::string frame_shown = term.DescribeScreen();
+  term.SendText(kind.keys);
+  Geometry geometry = ReadReport(term).geometry;
+  EXPECT_EQ(geometry.columns, size.columns);
+  EXPECT_EQ(geometry.rows, size.rows);
+  // The frame stands where the window says, and the window on the screen.
+  EXPECT_EQ(box->left, geometry.left) << frame_shown;
+  EXPECT_EQ(box->top, geometry.top) << frame_shown;
+  EXPECT_EQ(box->right, geometry.left + geometry.width - 1) << frame_shown;
+  EXPECT_EQ(box->bottom, geometry.top + geometry.height - 1) << frame_shown;
+  EXPECT_GE(geometry.left, 0);
+  EXPECT_GE(geometry.top, 0);
+  EXPECT_LE(geometry.left + geometry.width, size.columns);
+  EXPECT_LE(geometry.top + geometry.height, size.rows);
+  Quit(term);
 }
+
+std::string WindowKindName(const ::testing::TestParamInfo<std::tuple<WindowKind, ScreenSize>>& kind) {
+  const auto& [window, size] = kind.param;
+  return std::string(window.scene) + "_" + std::to_string(size.columns) + "x" +
+         std::to_string(size.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowKinds,
+                         ::testing::Combine(::testing::ValuesIn(kWindowKinds),
+                                            ::testing::Values(ScreenSize{25, 80},
+                                                              ScreenSize{40, 120})),
+                         WindowKindName);
 
 TEST(Windows, LongTextPagesWithTheKeysAndCloses) {
   TempHome home;
@@ -185,43 +212,40 @@ TEST(Windows, LongTextPagesWithTheKeysAndCloses) {
   ASSERT_TRUE(term.WaitForText("3/3"));
   // SPACE on the last page closes the window.
   term.SendText(" ");
-  ReadGeometry(term);
+  ReadReport(term);
   Quit(term);
 }
 
-TEST(Windows, SystemMessageShowsTheNoticesOfStartUp) {
-  {
-    // A short notice alone (the version file is current): one page.
-    TempHome home;
-    std::filesystem::create_directories(home.data());
-    WriteFileText(home.data() + "/varn.ver", std::string("\x01\x00\x00\x00", 4));
-    Terminal term(home, Driver("system"));
-    ASSERT_TRUE(term.WaitForText(">>  System Message  <<"));
-    ASSERT_TRUE(term.WaitForText("> [Z] Exit <"));
-    EXPECT_TRUE(term.WaitForText("Your keymap file has been renewed."));
-    EXPECT_FALSE(Contains(term.GetScreenText(), "Paging"));
-    term.SendText("z");
-    ReadGeometry(term);
-    Quit(term);
-  }
-  {
-    // An outdated configuration file: its update notice, with the first-start
-    // notice, in one window that pages.
-    TempHome home;
-    std::filesystem::create_directories(home.data());
-    WriteFileText(home.data() + "/varn.cfg",
-                  "# DO NOT CHANGE: [Configuration file version 12]\nMore_Mode = 1\n");
-    Terminal term(home, Driver("startup"));
-    ASSERT_TRUE(term.WaitForText(">>  System Message  <<"));
-    ASSERT_TRUE(term.WaitForText("> [+ -] Paging - [Z] Exit <"));
-    EXPECT_TRUE(Contains(Squeezed(term.GetScreenText()), "VARN has updated your game"))
-        << term.DescribeScreen();
-    term.SendText("+");
-    ASSERT_TRUE(term.WaitForText("2/"));
-    term.SendText("Z");
-    ReadGeometry(term);
-    Quit(term);
-  }
+TEST(Windows, SystemMessageShowsAShortNoticeOnOnePage) {
+  // A short notice alone (the version file is current).
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.ver", std::string("\x01\x00\x00\x00", 4));
+  Terminal term(home, Driver("system"));
+  ASSERT_TRUE(term.WaitForTexts(
+      {">>  System Message  <<", "Your keymap file has been renewed.", "> [Z] Exit <"}, {"Paging"}));
+  term.SendText("z");
+  ReadReport(term);
+  Quit(term);
+}
+
+TEST(Windows, SystemMessagePagesTheNoticesOfStartUp) {
+  // An outdated configuration file: its update notice, with the first-start
+  // notice, in one window that pages.
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.cfg",
+                "# DO NOT CHANGE: [Configuration file version 12]\nMore_Mode = 1\n");
+  Terminal term(home, Driver("startup"));
+  ASSERT_TRUE(term.WaitForTexts({">>  System Message  <<", "> [+ -] Paging - [Z] Exit <"}));
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return Contains(Squeezed(term.GetScreenText()), "VARN has updated your game"); },
+      "the notice of the updated configuration"));
+  term.SendText("+");
+  ASSERT_TRUE(term.WaitForText("2/"));
+  term.SendText("Z");
+  ReadReport(term);
+  Quit(term);
 }
 
 TEST(Windows, OverfullWindowStopsTheProgramWithItsCapacity) {
@@ -231,94 +255,95 @@ TEST(Windows, OverfullWindowStopsTheProgramWithItsCapacity) {
   EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
                        "Window buffer capacity (400) exceeded with line 'notice 401'!"))
       << term.GetPrintedText();
-  for (int i = 0; i < 10 && term.IsRunning(); ++i) {
-    term.SendKey(Key::kEnter);
-    term.WaitForQuiet();
-  }
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_EQ(term.AnswerPromptsUntilExit("[PRESS ENTER TO CONTINUE]"), ExitedWith(1));
 }
 
-TEST(Windows, QuestionTakesItsKeysAndTheDefault) {
-  struct Case {
-    const char* keys;
-    const char* answer;
-  };
-  const Case cases[] = {{"y", "Y"}, {"\r", "N"}, {"xn", "N"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    TempHome home;
-    Terminal term(home, Driver("question"));
-    ASSERT_TRUE(term.WaitForText("Do you want to cross the pass now?"));
-    term.SendText(c.keys);
-    EXPECT_EQ(ReadAnswer(term), c.answer);
-    Quit(term);
-  }
+struct QuestionCase {
+  const char* keys;
+  const char* answer;
+};
+
+class QuestionKeys : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(QuestionKeys, QuestionTakesItsKeysAndTheDefault) {
+  const QuestionCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver("question"));
+  ASSERT_TRUE(term.WaitForText("Do you want to cross the pass now?"));
+  term.SendText(c.keys);
+  EXPECT_EQ(ReadAnswer(term), c.answer);
+  Quit(term);
 }
 
-TEST(Windows, TextAndNumberDialogsKeepTheirLimits) {
-  struct Case {
-    const char* scene;
-    const char* typed;
-    const char* answer;
-    bool notice;  // the input was changed and an info box says so
-  };
-  const Case cases[] = {
-      {"text", "Abcdefghijklmnopqrst\r", "Abcdefghijkl", false},
-      {"text", "  Hob  \r", "Hob", false},
-      {"number", "42\r", "42", false},
-      {"number", "\r", "5", false},
-      {"number", "1234\r", "123", false},
-      {"number", "999\r", "300", true},
-      {"number", "abc\r", "0", true},
-      {"number", "-7\r", "0", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.scene) + " " + c.typed);
-    TempHome home;
-    Terminal term(home, Driver(c.scene));
-    ASSERT_TRUE(term.WaitForQuiet());
-    term.SendText(c.typed);
-    if (c.notice) {
-      ASSERT_TRUE(term.WaitForText(">>  Numerical input  <<"));
-      EXPECT_TRUE(term.WaitForText(std::string("Your input was changed to ") + c.answer + "."));
-      term.SendText("z");
+INSTANTIATE_TEST_SUITE_P(Windows, QuestionKeys,
+                         ::testing::Values(QuestionCase{"y", "Y"}, QuestionCase{"\r", "N"},
+                                           QuestionCase{"xn", "N"}));
+
+struct DialogCase {
+  const char* scene;
+  const char* typed;
+  const char* answer;
+  bool notice;  // the input was changed and an info box says so
+};
+
+class DialogLimits : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(DialogLimits, TextAndNumberDialogsKeepTheirLimits) {
+  const DialogCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver(c.scene));
+  ASSERT_TRUE(term.WaitForText(std::string(c.scene) == "text" ? "What do the villagers call you?"
+                                                               : "How many arrows?"));
+  term.SendText(c.typed);
+  if (c.notice) {
+    ASSERT_TRUE(term.WaitForTexts({">>  Numerical input  <<",
+                                   std::string("Your input was changed to ") + c.answer + "."}));
+    term.SendText("z");
+  }
+  EXPECT_EQ(ReadAnswer(term), c.answer);
+  Quit(term);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogLimits,
+                         ::testing::Values(DialogCase{"text", "Abcdefghijklmnopqrst\r", "Abcdefghijkl", false},
+                                           DialogCase{"text", "  Hob  \r", "Hob", false},
+                                           DialogCase{"number", "42\r", "42", false},
+                                           DialogCase{"number", "\r", "5", false},
+                                           DialogCase{"number", "1234\r", "123", false},
+                                           DialogCase{"number", "999\r", "300", true},
+                                           DialogCase{"number", "abc\r", "0", true},
+                                           DialogCase{"number", "-7\r", "0", true}));
+
+struct DirectionCase {
+  std::vector<std::string> keys;  // "up" for the cursor key
+  const char* answer;
+};
+
+class DirectionKeys : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(DirectionKeys, DirectionQuestionShowsTheKeypadAndTakesMoveKeys) {
+  const DirectionCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver("direction"));
+  ASSERT_TRUE(term.WaitForTexts({"Kick in which direction.", "7 8 9", "4   6",
+                                 "Which direction [78946123, Z = ABORT]?     1 2 3"}));
+  for (const std::string& key : c.keys) {
+    if (key == "up") {
+      term.SendKey(Key::kUp);
+    } else {
+      term.SendText(key);
     }
-    EXPECT_EQ(ReadAnswer(term), c.answer);
-    Quit(term);
   }
+  EXPECT_EQ(ReadAnswer(term), c.answer);
+  Quit(term);
 }
 
-TEST(Windows, DirectionQuestionShowsTheKeypadAndTakesMoveKeys) {
-  struct Case {
-    std::vector<std::string> keys;
-    const char* answer;
-  };
-  const Case cases[] = {
-      {{"8"}, "0"}, {{"3"}, "3"}, {{"Z"}, "-1"}, {{"z"}, "-1"}, {{" "}, "-1"},
-      {{"5", "q", "4"}, "6"}, {{"\x1b[A"}, "0"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
-    TempHome home;
-    Terminal term(home, Driver("direction"));
-    ASSERT_TRUE(term.WaitForText("Which direction [78946123, Z = ABORT]? "));
-    ASSERT_TRUE(term.WaitForQuiet());
-    std::string screen = term.GetScreenText();
-    EXPECT_TRUE(Contains(screen, "Kick in which direction.")) << term.DescribeScreen();
-    EXPECT_TRUE(Contains(screen, "7 8 9")) << term.DescribeScreen();
-    EXPECT_TRUE(Contains(screen, "4   6")) << term.DescribeScreen();
-    EXPECT_TRUE(Contains(screen, "Z = ABORT]?     1 2 3")) << term.DescribeScreen();
-    for (const std::string& key : c.keys) {
-      if (key == "\x1b[A") {
-        term.SendKey(Key::kUp);
-      } else {
-        term.SendText(key);
-      }
-    }
-    EXPECT_EQ(ReadAnswer(term), c.answer);
-    Quit(term);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Windows, DirectionKeys,
+                         ::testing::Values(DirectionCase{{"8"}, "0"}, DirectionCase{{"3"}, "3"},
+                                           DirectionCase{{"Z"}, "-1"}, DirectionCase{{"z"}, "-1"},
+                                           DirectionCase{{" "}, "-1"},
+                                           DirectionCase{{"5", "q", "4"}, "6"},
+                                           DirectionCase{{"up"}, "0"}));
 
 }  // namespace
 }  // namespace varn::test

@@ -2,7 +2,10 @@
 
 #include <vterm.h>
 
+#include <iterator>
 #include <string>
+
+#include "tests/support/temp_home.h"
 
 namespace varn::test {
 
@@ -21,20 +24,34 @@ bool Shows(const Terminal& term, const char* text) {
 }
 
 ::testing::AssertionResult ContinueToMainMenu(Terminal& term) {
-  for (int screen = 0; screen < 6; ++screen) {
+  // Start-up shows the system-message window (when it has notices), then
+  // the news, then the main menu, always in this order. Each screen is
+  // answered once it shows, and the next step waits until it has gone, so
+  // that no key meets a screen it was not meant for.
+  const char* const screens_before_menu[] = {kSystemMessageTitle, kNewsTitle};
+  for (size_t screen = 0; screen < std::size(screens_before_menu); ++screen) {
     auto shown = term.WaitFor(
         [&] {
-          return Shows(term, kMainMenuText) || Shows(term, "System Message") ||
-                 Shows(term, "News from the Halvane team");
+          if (Shows(term, kMainMenuText)) return true;
+          for (size_t later = screen; later < std::size(screens_before_menu); ++later) {
+            if (Shows(term, screens_before_menu[later])) return true;
+          }
+          return false;
         },
         "the main menu or a screen before it");
     if (!shown) return shown;
-    if (Shows(term, kMainMenuText)) return ::testing::AssertionSuccess();
+    if (!Shows(term, screens_before_menu[screen])) continue;
     term.SendText("z");
-    term.WaitForQuiet();
+    if (auto gone = term.WaitForTextGone(screens_before_menu[screen]); !gone) return gone;
   }
-  return ::testing::AssertionFailure() << "too many screens before the main menu\n"
-                                       << term.DescribeScreen();
+  return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
+}
+
+ExitStatus RunToMainMenuAndQuit(const TempHome& home) {
+  Terminal term(home);
+  EXPECT_TRUE(ReachMainMenu(term));
+  term.SendText("q");
+  return term.WaitForExit();
 }
 
 std::vector<std::string> RowHistory(const std::string& raw, int rows, int columns, int row) {

@@ -12,10 +12,14 @@
 namespace varn::test {
 
 inline constexpr const char* kMainMenuText = "Welcome to the entrance of Halvane.";
+// The last words of the main menu: once they show, the menu waits for its key.
+inline constexpr const char* kMainMenuPrompt = "Your choice:";
+inline constexpr const char* kSystemMessageTitle = ">>  System Message  <<";
+inline constexpr const char* kNewsTitle = "News from the Halvane team";
 
 // From the start menu ("--- Play the Game --- Credits ---") on: answers the
 // start menu, the system-message window and the news pager until the main
-// menu shows.
+// menu shows and waits for its key.
 ::testing::AssertionResult ReachMainMenu(Terminal& term);
 // Every text one row of the screen showed while `raw` (a program's whole
 // output) was drawn on a terminal of the given size, in order, without
@@ -24,5 +28,8 @@ std::vector<std::string> RowHistory(const std::string& raw, int rows, int column
 
 // The same after the start menu was answered.
 ::testing::AssertionResult ContinueToMainMenu(Terminal& term);
+
+// Starts the game in `home`, goes to the main menu and quits there.
+ExitStatus RunToMainMenuAndQuit(const TempHome& home);
 
 }  // namespace varn::test

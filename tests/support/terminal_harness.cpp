@@ -472,6 +472,41 @@ bool Terminal::IsFinished() const {
               ShowText(text) + " to leave the screen", timeout, false);
 }
 
+::testing::AssertionResult Terminal::WaitForTexts(const std::vector<std::string>& shown,
+                                               const std::vector<std::string>& gone,
+                                               milliseconds timeout) {
+  std::string what;
+  for (const std::string& text : shown) what += (what.empty() ? "" : " and ") + ShowText(text);
+  if (!shown.empty()) what += " on the screen";
+  for (size_t i = 0; i < gone.size(); ++i) {
+    what += (i == 0 ? (shown.empty() ? "" : ", with ") : " and ") + ShowText(gone[i]);
+  }
+  if (!gone.empty()) what += " gone";
+  return Wait(
+      [&] {
+        const std::string screen = GetScreenText();
+        for (const std::string& text : shown) {
+          if (screen.find(text) == std::string::npos) return false;
+        }
+        for (const std::string& text : gone) {
+          if (screen.find(text) != std::string::npos) return false;
+        }
+        return true;
+      },
+      what, timeout, false);
+}
+
+::testing::AssertionResult Terminal::WaitForRow(int row, std::string_view text, milliseconds timeout) {
+  return Wait([&] { return GetRowText(row).find(text) != std::string::npos; },
+              "row " + std::to_string(row) + " to show " + ShowText(text), timeout, false);
+}
+
+::testing::AssertionResult Terminal::WaitForRowText(int row, std::string_view text,
+                                                    milliseconds timeout) {
+  return Wait([&] { return GetRowText(row) == text; },
+              "row " + std::to_string(row) + " to read exactly " + ShowText(text), timeout, false);
+}
+
 ::testing::AssertionResult Terminal::WaitForPrintedText(std::string_view text, milliseconds timeout) {
   return Wait([&] { return GetPrintedText().find(text) != std::string::npos; },
               ShowText(text) + " in the printed text", timeout, true);
@@ -485,6 +520,28 @@ bool Terminal::IsFinished() const {
 ::testing::AssertionResult Terminal::WaitForQuiet(milliseconds quiet, milliseconds timeout) {
   return Wait([&] { return IsFinished() || Clock::now() - last_output_ >= quiet; },
               "the output to pause for " + std::to_string(quiet.count()) + " ms", timeout, false);
+}
+
+ExitStatus Terminal::AnswerPromptsUntilExit(std::string_view prompt, milliseconds timeout) {
+  auto prompts_shown = [&] {
+    const std::string printed = GetPrintedText();
+    size_t count = 0;
+    for (size_t at = printed.find(prompt); at != std::string::npos; at = printed.find(prompt, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  for (size_t answered = 0;; ++answered) {
+    ::testing::AssertionResult ready =
+        Wait([&] { return IsFinished() || prompts_shown() > answered; },
+             "the program to end or to show " + ShowText(prompt), timeout, true);
+    if (!ready) {
+      ADD_FAILURE() << ready.message();
+      return status_;
+    }
+    if (IsFinished()) return status_;
+    SendKey(Key::kEnter);
+  }
 }
 
 ExitStatus Terminal::WaitForExit(milliseconds timeout) {

@@ -129,12 +129,29 @@ class Terminal {
                                              std::chrono::milliseconds timeout = kDefaultWait);
   ::testing::AssertionResult WaitForPrintedText(std::string_view text,
                                                 std::chrono::milliseconds timeout = kDefaultWait);
+  // Until every text of `shown` stands on the screen and none of `gone`, at
+  // once: a screen that has replaced the one before it.
+  ::testing::AssertionResult WaitForTexts(const std::vector<std::string>& shown,
+                                          const std::vector<std::string>& gone = {},
+                                          std::chrono::milliseconds timeout = kDefaultWait);
+  // Until the row holds `text` somewhere / is exactly `text` (without
+  // trailing blanks).
+  ::testing::AssertionResult WaitForRow(int row, std::string_view text,
+                                        std::chrono::milliseconds timeout = kDefaultWait);
+  ::testing::AssertionResult WaitForRowText(int row, std::string_view text,
+                                            std::chrono::milliseconds timeout = kDefaultWait);
   // Any condition on the decoded screen; `what` names it in the failure.
   ::testing::AssertionResult WaitFor(const std::function<bool()>& ready, std::string_view what,
                                      std::chrono::milliseconds timeout = kDefaultWait);
-  // Until the program has written nothing for `quiet`.
+  // Until the program has written nothing for `quiet`: only for a test that
+  // asserts that nothing more is drawn (a prompt that must wait for its
+  // key), never to pace the next step.
   ::testing::AssertionResult WaitForQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                                           std::chrono::milliseconds timeout = kDefaultWait);
+  // Answers every `prompt` of the printed text with Enter as it appears (a
+  // paging report), until the program ends; returns as WaitForExit.
+  ExitStatus AnswerPromptsUntilExit(std::string_view prompt,
+                                    std::chrono::milliseconds timeout = kDefaultWait);
   // Until the program has ended and all it wrote has been read. On timeout
   // the test fails (showing the screen) and the result is of kind kRunning.
   ExitStatus WaitForExit(std::chrono::milliseconds timeout = kDefaultWait);

@@ -14,6 +14,11 @@
 #include "character/status.h"
 #include "core/directions.h"
 #include "items/item_filters.h"
+#include "monsters/boss_monsters.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_list.h"
+#include "session/interaction_events.h"
 #include "tests/world/world_fixture.h"
 #include "world/level_map.h"
 #include "world/map_colors.h"
@@ -216,6 +221,28 @@ TEST_F(ViewTest, ARememberedItemOnADarkSquareWaitsForLight) {
   const SquareLook look = LookOfSquare(22, 12);
   EXPECT_EQ(look.glyph, GlyphOfType(kKind));
   EXPECT_EQ(look.color, 14);
+}
+
+TEST_F(ViewTest, AMonsterInSightIsDrawnButNotOnTheWholeMap) {
+  InitializeInteractionEvents();
+  InitBossMonsterList();
+  PutPC(20, 5);
+  Monster* goblin = CreateMonster(0);
+  ASSERT_EQ(PlaceMonster(22, 5, goblin), goblin);
+  UpdateView();
+  const SquareLook look = LookOfSquare(22, 5);
+  EXPECT_EQ(look.glyph, GetMonsterGlyph(goblin));
+  EXPECT_EQ(look.color, GetMonsterColor(goblin));
+  CurrentMap.whole_map_display = 1;
+  EXPECT_EQ(GlyphAt(22, 5), '.');
+  CurrentMap.whole_map_display = 0;
+  // Out of sight it is not drawn.
+  PutPC(20, 12);
+  UpdateView();
+  EXPECT_EQ(GlyphAt(22, 5), '.');
+  FreeMonsterModule();
+  FreeBossMonsterList();
+  FreeInteractionEvents();
 }
 
 struct PCLookCase {

@@ -11,7 +11,9 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "items/item_list.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_creation.h"
 #include "session/game_state.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"
@@ -31,6 +33,7 @@ class WorldTest : public testing::Test {
     ResetLevelMap();
     InitMonsterModule();
     InitMapper();
+    AllocateItemMap();
     InitTracking();
     Game.CurrentLevelRow = 3;
     Game.CurrentLevelColumn = 0;
@@ -45,6 +48,7 @@ class WorldTest : public testing::Test {
     ClearCapturedMessages();
     ClearForcedMore();
     FreeTracking();
+    FreeItemMap();
     FreeLevelMap();
     ResetLevelMap();
     MapWidth = saved_width_;

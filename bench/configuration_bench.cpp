@@ -1,0 +1,56 @@
+// The cost of reading varn.cfg: the file written at the first start, and a
+// file of a hundred thousand keys of the user's own (short ones, so that it
+// stays within the bound of user files). Loading must stay linear in the
+// number of keys.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/configuration.h"
+#include "core/folders.h"
+
+namespace varn {
+namespace {
+
+// A data folder of its own, holding varn.cfg with `keys` extra keys.
+void PrepareDataFolder(int keys) {
+  static std::string root;
+  if (root.empty()) {
+    root = (std::filesystem::temp_directory_path() / "varn-bench-XXXXXX").string();
+    if (mkdtemp(root.data()) == nullptr) std::abort();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(root, ignored);
+    });
+  }
+  SetPathSlot(DataFolder, root);
+  SetPathSlot(StartFolder, root);
+  std::string text = InitialConfigurationText();
+  for (int i = 0; i < keys; ++i) text += "k" + std::to_string(i) + "=1\n";
+  std::ofstream(root + "/varn.cfg", std::ios::binary | std::ios::trunc) << text;
+}
+
+void BM_LoadConfiguration(benchmark::State& state) {
+  PrepareDataFolder(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    InitializeConfiguration();
+    benchmark::DoNotOptimize(ConfigValue("Auto_Save_Interval"));
+    state.PauseTiming();
+    FinishConfiguration();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadConfiguration)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace varn

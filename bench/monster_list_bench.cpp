@@ -1,0 +1,62 @@
+// The monster list under the turn loop's load: the loop looks each acting
+// monster up by its serial three times per turn, so the look-up keeps an
+// index instead of walking the list. Measured among 1,000 monsters, the
+// largest levels the game fills, beside a walk over the whole list.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/terminal.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "session/game_state.h"
+#include "world/level_grid.h"
+#include "world/walk_tracking.h"
+
+namespace varn {
+namespace {
+
+constexpr int kMonsters = 1000;
+
+// A level holding kMonsters monster records, newest first in the list.
+void SetUpCrowd() {
+  MapWidth = 80;
+  MapHeight = 25;
+  ResetGameStateRecord();
+  CurrentLevelInfo().Kind = -1;
+  ResetMonsterModule();
+  InitMonsterModule();
+  for (int k = 0; k < kMonsters; ++k) AllocateMonster(false);
+}
+
+void BM_FindMonsterBySerial(benchmark::State& state) {
+  SetUpCrowd();
+  int serial = 1;
+  for (auto _ : state) {
+    // A stride through all serials, so that no look-up repeats the last.
+    serial = serial % kMonsters + 1 + (serial * 7) % 13;
+    if (serial > kMonsters) serial -= kMonsters;
+    benchmark::DoNotOptimize(FindMonsterBySerial(serial));
+  }
+  FreeMonsterModule();
+}
+BENCHMARK(BM_FindMonsterBySerial)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_WalkTheMonsterList(benchmark::State& state) {
+  SetUpCrowd();
+  for (auto _ : state) {
+    int total = 0;
+    BeginMonsterIteration();
+    while (!IsMonsterIterationDone()) total += NextIteratedMonster()->serial;
+    benchmark::DoNotOptimize(total);
+  }
+  FreeMonsterModule();
+}
+BENCHMARK(BM_WalkTheMonsterList)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace varn

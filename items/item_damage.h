@@ -1,0 +1,9 @@
+// Elemental damage to items.
+#pragma once
+
+namespace varn {
+
+// Damages the items on one square (kind -1 does nothing).
+void DamageItemsAt(int x, int y, int kind, int strength);
+
+}  // namespace varn

@@ -1,0 +1,8 @@
+// For now: items take no elemental damage yet.
+#include "items/item_damage.h"
+
+namespace varn {
+
+void DamageItemsAt(int, int, int, int) {}
+
+}  // namespace varn

@@ -1,0 +1,159 @@
+// The reads of an item's kind through a live item, the knowledge that the
+// PC forgets, and the kind reads that ask the level or the PC.
+#include <algorithm>
+
+#include "character/attributes.h"
+#include "character/status.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "items/equipment.h"
+#include "items/item_affixes.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "magic/spells.h"
+#include "session/game_state.h"
+#include "world/level_grid.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kIceLevelKind = 16;
+constexpr int kWaterDragonCaveKind = 26;
+constexpr uint32_t kImmunities = kFireImmunity | kAcidImmunity | kIceImmunity | kShockImmunity;
+
+// Damage kinds of the item damage rules.
+constexpr int kFireDamage = 0;
+constexpr int kWaterDamage = 1;
+constexpr int kLightningDamage = 4;
+constexpr int kAcidDamage = 5;
+constexpr int kColdDamage = 6;
+constexpr int kCorruptionDamage = 7;
+
+bool IsForgettableCategory(int category) {
+  return (category >= kCategoryGauntlets && category <= kCategoryNecklaces) || category == kCategoryTools ||
+         (category >= kCategoryRings && category <= kCategoryScrolls);
+}
+
+// The intrinsic an affix grants, 0 for none.
+uint32_t AffixIntrinsics(const Item* item) {
+  uint32_t bits = 0;
+  switch (item->prefix) {
+    case kPrefixRed: case kPrefixRedArmor: bits |= kFireResistance; break;
+    case kPrefixWhite: case kPrefixWhiteArmor: bits |= kColdResistance; break;
+    case kPrefixGreen: case kPrefixGreenArmor: bits |= kAcidResistance; break;
+    case kPrefixYellow: case kPrefixYellowArmor: bits |= kShockResistance; break;
+    case kPrefixPadded: bits |= kStunResistance; break;
+    default: break;
+  }
+  if (item->suffix == kSuffixDamnation || item->suffix == kSuffixDamnationArmor) bits |= kDoomed;
+  return bits;
+}
+
+}  // namespace
+
+int GetItemCategory(const Item* item) { return item == nullptr ? -1 : CategoryOfType(item->id); }
+int GetItemMaterial(const Item* item) { return MaterialOfType(item->id); }
+int ItemMinLevel(const Item* item) { return GetItemDefinition(item->id).level; }
+int ItemFrequency(const Item* item) { return FrequencyOfType(item->id); }
+int RechargeTurnsOfType(const Item* item) { return GetItemDefinition(item->id).special3; }
+bool IsArtifact(const Item* item) { return item != nullptr && IsArtifactType(item->id); }
+
+uint32_t ItemHasProperty(const Item* item, uint32_t bits) {
+  if (item == nullptr) return 0;
+  return GetItemDefinition(item->id).properties & bits;
+}
+
+uint32_t ItemHasKindFlag(const Item* item, uint32_t bits) {
+  if (item == nullptr) return 0;
+  // Worn levitation does not lift the PC on the ice level.
+  if (CurrentLevelKind() == kIceLevelKind) bits &= ~kKindFlagLevitation;
+  return GetItemDefinition(item->id).kind_flags & bits;
+}
+
+int KnownStateOfItem(const Item* item) {
+  if (item->id == kSpellbookKind) return IsSpellbookIdentified(item->special) ? 1 : 0;
+  return IsItemTypeKnown(item->id) ? 1 : 0;
+}
+
+bool IsChaosOrb(const Item* item) { return IsChaosOrbType(item->id); }
+bool IsHammer(const Item* item) { return IsHammerType(item->id); }
+bool IsHerb(const Item* item) { return IsHerbType(item->id); }
+
+int ItemNutrition(const Item* item) {
+  int nutrition = GetItemDefinition(item->id).nutrition;
+  if (item->cooked != 0) nutrition *= 2;
+  if (item->status == 2) nutrition += nutrition / 4;
+  if (item->status == 0) nutrition /= 2;
+  if (Game.Birthday / 30 == kWolfSign) nutrition += nutrition / 4;
+  if (Game.SaveTamperedFlag != 0) nutrition /= 20;
+  return nutrition;
+}
+
+bool ItemGrantsIntrinsic(const Item* item, uint32_t intrinsic) {
+  if (item == nullptr) return false;
+  if ((AffixIntrinsics(item) & intrinsic) != 0) return true;
+  return (GetItemDefinition(item->id).intrinsics & intrinsic) != 0;
+}
+
+bool ItemResistsDamageKind(const Item* item, int damage_kind) {
+  const ItemDefinition& definition = GetItemDefinition(item->id);
+  switch (damage_kind) {
+    case kFireDamage: return (definition.intrinsics & (kFireImmunity | kFireResistance)) != 0;
+    case kColdDamage: return (definition.intrinsics & (kIceImmunity | kColdResistance)) != 0;
+    case kAcidDamage: return (definition.intrinsics & (kAcidImmunity | kAcidResistance)) != 0;
+    case kLightningDamage:
+      return (definition.intrinsics & (kShockImmunity | kShockResistance)) != 0;
+    case kCorruptionDamage: return (definition.properties & kPropertyAttribute) != 0;
+    case kWaterDamage:
+      return (definition.kind_flags & kKindFlagRustproof) != 0 || (item->flags & kItemProtected) != 0;
+    default: return false;
+  }
+}
+
+std::string ItemIntrinsicSourceText(uint32_t intrinsic) {
+  const int items = CountWornItemsGrantingIntrinsic(intrinsic);
+  if (items == 0) return {};
+  const char* article = items == 1 ? "an " : "";
+  const char* plural = items == 1 ? "" : "s";
+  if (!PCHasOwnOrInnateIntrinsic(intrinsic)) return Format(" (gained through %sitem%s)", article, plural);
+  if ((intrinsic & kImmunities) != 0) return {};
+  return Format(" (also through %sitem%s)", article, plural);
+}
+
+std::string MeleeDamageDiceText(const Item* item) {
+  const int count = item->memin_damage;
+  return Format("%dd%d", count, count > 0 ? item->memax_damage / count : 0);
+}
+
+std::string MissileDamageDiceText(const Item* item) {
+  const int count = item->mimin_damage;
+  return Format("%dd%d", count, count > 0 ? item->mimax_damage / count : 0);
+}
+
+int ColorOfType(int kind) {
+  if (CurrentLevelKind() == kWaterDragonCaveKind) return Random(2) == 0 ? 1 : 9;
+  return GetItemDefinition(AppearanceOfType(kind)).color;
+}
+
+void ForgetAllItemTypes() {
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    SetItemTypeKnown(kind, false);
+    SetItemTypeIdentified(kind, false);
+  }
+  ForgetAllSpellbooks();
+}
+
+void ForgetSomeItemTypes() {
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    if (!IsItemTypeKnown(kind)) continue;
+    const int roll = Random(60);
+    const int category = CategoryOfType(kind);
+    if (roll <= GetPCAttribute(kLearning) || !IsForgettableCategory(category)) continue;
+    SetItemTypeKnown(kind, false);
+    SetItemTypeIdentified(kind, false);
+    RefreshCarriedItemKnowledge(category);
+  }
+}
+
+}  // namespace varn

@@ -1,0 +1,13 @@
+// The use-item command: applying tools and other usable items.
+#pragma once
+
+namespace varn {
+
+struct Item;
+
+// Whether the item can be applied with the use command.
+bool IsUsableItem(const Item* item);
+// Whether the PC carries anything to use and may use it now.
+bool CanUseAnyItem();
+
+}  // namespace varn

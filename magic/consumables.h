@@ -1,0 +1,13 @@
+// The commands that use up consumables, as far as other modules ask whether
+// they are possible now.
+#pragma once
+
+namespace varn {
+
+// Whether the drink, eat, read and zap commands are possible now (quiet).
+bool CanDrink();
+bool CanEat();
+bool CanRead();
+bool CanZap();
+
+}  // namespace varn

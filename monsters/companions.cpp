@@ -1,0 +1,292 @@
+#include "monsters/companions.h"
+
+#include "core/directions.h"
+#include "core/failure.h"
+#include "core/message_line.h"
+#include "core/screen_text.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "monsters/kill_records.h"
+#include "monsters/monster_death.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_inventory.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_perception.h"
+#include "monsters/monster_values.h"
+#include "session/game_state.h"
+#include "session/interaction_events.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/map_queries.h"
+#include "world/view.h"
+#include "world/weather.h"
+
+namespace varn {
+
+CompanionTableRecord CompanionTable;
+TravelerTableRecord TravelerTable;
+
+namespace {
+
+constexpr int kTileFixedMapBorder = 26;
+constexpr int kLevelKindCasino = 10;
+constexpr int kLevelKindSea = 26;
+constexpr int kLevelKindWaitingHorde = 117;
+constexpr int kWaitingHordeGroup = 7;
+
+bool IsCompanionsOnlyLevelKind(int kind) {
+  return kind == 7 || kind == 9 || kind == 11 || kind == 14 || kind == 53 || kind == 80;
+}
+
+int LowestFreeCompanionSlot() {
+  for (int slot = 0; slot < kCompanionSlots; ++slot) {
+    if (CompanionTable.slots[slot].monster == nullptr) return slot;
+  }
+  return -1;
+}
+
+bool FleesFromPC(const Monster* monster) {
+  return (monster->minor_action == kMonsterActionFlee && monster->minor_target == kTargetPC) ||
+         (monster->major_action == kMonsterActionFlee && monster->major_target == kTargetPC);
+}
+
+// Whether the monster next to the PC goes along to the next level; it may
+// say why it stays.
+bool GoesAlong(const Monster* monster, int kind) {
+  int type = monster->type;
+  if (type == 378 || type == 300) return false;  // the ancient karmic wyrm, the eternal guardian
+  if ((type == 108 || type == 109) && kind == kLevelKindCasino) return false;
+  if (IsMonsterParalyzed(monster)) return false;
+  if (monster->group == kWaitingHordeGroup && kind == kLevelKindWaitingHorde) return false;
+  if ((monster->extra_flags & kMonsterStaysBehind) != 0) return false;
+  bool companion = monster->attitude == kAttitudeCompanion;
+  if (IsCompanionsOnlyLevelKind(kind)) {
+    if (!companion) return false;
+  } else if (!companion && type != 376 && !MonsterCanSeePC(monster)) {
+    return false;
+  }
+  if (LowestFreeCompanionSlot() < 0) return false;
+  if (kind == kLevelKindSea && MonsterHasFlag(monster, kMonsterFlagWaterBound) != 0) return false;
+  if (type == 288 || type == 292 || type == 293) return false;  // eels and sharks
+  if (monster->StuckInWeb != 0) {
+    if (CanPCSeeMonster(monster)) {
+      PrintMessage("%s tries to follow you but remains %s", GetMonsterSubjectName(monster).c_str(),
+                   PCCanSeeSquare(monster->x, monster->y) ? "stuck in the webs." : "stuck.");
+    }
+    return false;
+  }
+  if (FleesFromPC(monster)) {
+    if (CanPCSeeMonster(monster)) {
+      PrintMessage("%s seems to be relieved.", GetMonsterSubjectName(monster).c_str());
+    }
+    return false;
+  }
+  return true;
+}
+
+// Moves a follower from its slot onto the level at (x, y).
+bool PutFollowerOnLevel(int slot, int x, int y) {
+  FollowerSlot& entry = CompanionTable.slots[slot];
+  Monster* monster = entry.monster;
+  AttachMonsterInventory(monster, entry.inventory);
+  // A follower that left the level before its move came up may still have
+  // that move waiting.
+  LinkMonster(monster, false);
+  ScheduleMonsterMove(monster, 1);
+  IncrementLiveMonsterCount();
+  entry.monster = nullptr;
+  entry.inventory = nullptr;
+  --CompanionTable.count;
+  return PlaceMonster(x, y, monster) != nullptr;
+}
+
+}  // namespace
+
+// ---- Storage ------------------------------------------------------------------------------
+
+void FreeCompanionSlot(int slot) {
+  FollowerSlot& entry = CompanionTable.slots[slot];
+  if (entry.inventory != nullptr) FreeMonsterInventory(entry.monster, entry.inventory);
+  entry.inventory = nullptr;
+  if (entry.monster != nullptr) {
+    FreeMonsterRecord(entry.monster);
+    entry.monster = nullptr;
+    --CompanionTable.count;
+  }
+}
+
+void FreeAllFollowersAndTravelers() {
+  for (int slot = 0; slot < kCompanionSlots; ++slot) FreeCompanionSlot(slot);
+  CompanionTable.count = 0;
+  for (FollowerSlot& entry : TravelerTable.slots) {
+    if (entry.inventory != nullptr) FreeMonsterInventory(entry.monster, entry.inventory);
+    if (entry.monster != nullptr) FreeMonsterRecord(entry.monster);
+    entry = FollowerSlot();
+  }
+  TravelerTable.count = 0;
+}
+
+bool HasWaitingCompanions() { return CompanionTable.count > 0; }
+
+bool IsCompanionOnLevel() {
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
+    const Monster* monster = node->monster;
+    if (monster->attitude == kAttitudeCompanion &&
+        GetMonsterAt(monster->x, monster->y) == monster) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsMonsterFriendly(const Monster* monster) {
+  if (monster->attitude != kAttitudeFriendly && monster->attitude != kAttitudePeaceful &&
+      monster->attitude != kAttitudeCompanion) {
+    return false;
+  }
+  bool ordered_against_pc =
+      (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
+      (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
+  return !ordered_against_pc;
+}
+
+bool IsMonsterHostile(const Monster* monster) { return !IsMonsterFriendly(monster); }
+
+// ---- Followers between levels ----------------------------------------------------------------
+
+void GatherFollowers() {
+  int kind = CurrentLevelKind();
+  for (int x = Game.Vitals.x - 1; x <= Game.Vitals.x + 1; ++x) {
+    for (int y = Game.Vitals.y - 1; y <= Game.Vitals.y + 1; ++y) {
+      Monster* monster = GetMonsterAt(x, y);
+      if (monster == nullptr || !GoesAlong(monster, kind)) continue;
+      if (CanPCSeeMonster(monster)) {
+        PrintMessage(monster->attitude == kAttitudeCompanion ? "%s follows you."
+                                                             : "%s decides to follow you.",
+                     GetMonsterSubjectName(monster).c_str());
+      }
+      int slot = LowestFreeCompanionSlot();
+      UnlinkMonster(monster);
+      SetMonsterMapCell(x, y, nullptr);
+      DrawSquare(x, y);
+      monster->x = -1;
+      monster->y = -1;
+      CompanionTable.slots[slot].monster = monster;
+      CompanionTable.slots[slot].inventory = DetachMonsterInventory(monster);
+      ++CompanionTable.count;
+      DecrementLiveMonsterCount();
+    }
+  }
+  EndMessageLine();
+}
+
+void PlaceCompanionsAroundPC(int feature) {
+  int cx = Game.Vitals.x;
+  int cy = Game.Vitals.y;
+  if (feature != 0) FindFeature(feature, &cx, &cy);
+  if (cx == -1 || cy == -1) return;
+  int direction = 0;
+  for (int slot = 0; slot < kCompanionSlots; ++slot) {
+    Monster* monster = CompanionTable.slots[slot].monster;
+    if (monster == nullptr) continue;
+    bool placed = false;
+    for (; direction < kDirectionCount && !placed; ++direction) {
+      int x = 0;
+      int y = 0;
+      StepPosition(cx, cy, &x, &y, direction);
+      if (!IsOnMap(x, y) || IsMonsterAt(x, y) || !CanMonsterEnter(monster, x, y) ||
+          (x == cx && y == cy) || GetTile(x, y) == kTileFixedMapBorder) {
+        continue;
+      }
+      PutFollowerOnLevel(slot, x, y);
+      placed = true;
+    }
+    // This follower and all after it wait for another chance.
+    if (!placed) return;
+  }
+}
+
+void PlaceArrivingFollower() {
+  if (CompanionTable.count == 0) return;
+  int kind = CurrentLevelKind();
+  if (kind == kWildernessLevelKind || kind == 16 || kind == 17) return;
+  int x = Game.Vitals.previousX;
+  int y = Game.Vitals.previousY;
+  if (x == -1 || y == -1 || !IsOnMap(x, y)) return;
+  if (x == Game.Vitals.x && y == Game.Vitals.y) return;
+  if (IsMonsterAt(x, y)) return;
+  int slot = 0;
+  while (slot < kCompanionSlots && CompanionTable.slots[slot].monster == nullptr) ++slot;
+  if (slot == kCompanionSlots) FatalError("Invalid 'scount' value (%d).", CompanionTable.count);
+  Monster* monster = CompanionTable.slots[slot].monster;
+  if (!CanMonsterEnter(monster, x, y)) return;
+  if (!PutFollowerOnLevel(slot, x, y)) return;
+  if (IsSquareInView(x, y)) {
+    PrintMessage("%s %ss.", GetMonsterIndefiniteNameCapitalized(monster).c_str(),
+                 IsOutdoorsAt(x, y) ? "arrive" : "enter");
+  }
+}
+
+void DismissFollowersOnAscent() {
+  BeginPlainMonsterNames();
+  for (int slot = 0; slot < kCompanionSlots; ++slot) {
+    FollowerSlot& entry = CompanionTable.slots[slot];
+    Monster* monster = entry.monster;
+    if (monster == nullptr) continue;
+    if (monster->attitude != kAttitudeStandard && monster->attitude != kAttitudeFriendly) continue;
+    if (MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0) continue;
+    if (IsMonsterFlagSet(monster, kMonsterOwnName)) continue;
+    PrintMessage("%s leaves.", GetMonsterSubjectName(monster).c_str());
+    FreeCompanionSlot(slot);
+  }
+  EndPlainMonsterNames();
+}
+
+void KillFallingFollowers() {
+  BeginPlainMonsterNames();
+  for (int slot = 0; slot < kCompanionSlots; ++slot) {
+    Monster* monster = CompanionTable.slots[slot].monster;
+    if (monster == nullptr) continue;
+    if (MonsterHasFlag(monster, kMonsterFlagDragon | kMonsterFlagDemon) != 0) continue;
+    if (MonsterSpecialDefense(monster, kMonsterDefensePassesRock) != 0) continue;
+    if (MonsterCarriesArtifact(monster)) continue;
+    PrintMessage("%s is %s by the fall!", GetMonsterSubjectName(monster).c_str(),
+                 GetKillVerb(monster).c_str());
+    EndMessageLine();
+    HandleSpecialVictim(monster, 1);
+    FreeCompanionSlot(slot);
+  }
+  EndPlainMonsterNames();
+}
+
+void ShowCompanions() {
+  BeginPlainMonsterNames();
+  ClearScreen();
+  MoveCursor(0, 0);
+  std::string before(static_cast<size_t>(std::max(0, (MapWidth - 12) / 2)), '-');
+  std::string after(static_cast<size_t>(std::max(0, (MapWidth - 23) / 2)), '-');
+  PrintScreenText("%sCompanions_%s\n", before.c_str(), after.c_str());
+  PrintScreenText(GetCursorX() == 0 ? "\n" : "\n\n");
+  for (const FollowerSlot& entry : CompanionTable.slots) {
+    if (entry.monster == nullptr) continue;
+    PrintScreenText("__%s\n", GetMonsterIndefiniteName(entry.monster).c_str());
+  }
+  if (CurrentLevelKind() != kWildernessLevelKind) {
+    SetScreenPaging(true);
+    for (int x = 0; x < MapWidth; ++x) {
+      for (int y = 0; y < MapRows(); ++y) {
+        const Monster* monster = GetMonsterAt(x, y);
+        if (monster == nullptr || monster->attitude != kAttitudeCompanion) continue;
+        PrintScreenText("__%s\n", GetMonsterIndefiniteName(monster).c_str());
+      }
+    }
+    SetScreenPaging(false);
+  }
+  PressSpaceToContinue();
+  EndPlainMonsterNames();
+  ForceNextRedraw();
+  RedrawGameScreen();
+}
+
+}  // namespace varn

@@ -1,0 +1,59 @@
+// Monsters off the map: the followers that wait in the CompanionTable while
+// the PC changes level, and the monsters that travel in the TravelerTable.
+// Each keeps its detached inventory beside it. The moves of followers
+// between the level and the table, and the companions screen (DCO).
+#pragma once
+
+#include "monsters/monster.h"
+
+namespace varn {
+
+struct MonsterInventory;
+
+inline constexpr int kCompanionSlots = 8;
+inline constexpr int kTravelerSlots = 100;
+
+// Storage. The tables own the records and inventories they hold.
+struct FollowerSlot {
+  Monster* monster = nullptr;
+  MonsterInventory* inventory = nullptr;
+};
+struct CompanionTableRecord {
+  FollowerSlot slots[kCompanionSlots];
+  int16_t count = 0;
+};
+struct TravelerTableRecord {
+  FollowerSlot slots[kTravelerSlots];  // entries 0 .. count - 1, without gaps
+  int16_t count = 0;
+};
+extern CompanionTableRecord CompanionTable;
+extern TravelerTableRecord TravelerTable;
+
+// Frees slot i's inventory and monster and empties it.
+void FreeCompanionSlot(int slot);
+// Frees every follower and traveller with its inventory (new game, shut-down).
+void FreeAllFollowersAndTravelers();
+
+bool HasWaitingCompanions();
+// Some monster on the map is a companion.
+bool IsCompanionOnLevel();
+
+// Attitude friendly, peaceful or companion, and not ordered against the PC.
+bool IsMonsterFriendly(const Monster* monster);
+bool IsMonsterHostile(const Monster* monster);
+
+// ---- Followers between levels ------------------------------------------------------
+// Before the PC leaves by stairs or an area's edge: the monsters on the
+// nine squares of the PC that go along.
+void GatherFollowers();
+// After arrival: the waiting followers around the first square of the
+// feature (the PC's square for 0), in direction order.
+void PlaceCompanionsAroundPC(int feature);
+// After each step of the PC: one waiting follower takes the square the PC
+// has left.
+void PlaceArrivingFollower();
+void DismissFollowersOnAscent();
+void KillFallingFollowers();
+void ShowCompanions();
+
+}  // namespace varn

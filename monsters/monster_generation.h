@@ -1,0 +1,52 @@
+// Which kinds of monster appear: the generation weights per danger level
+// (kinds far below the depth grow rarer but never vanish), the weighted
+// draws of a kind, the kinds that levels of their own kind take from fixed
+// lists, the kinds summoners call, and the kinds of corpses.
+#pragma once
+
+#include <span>
+
+namespace varn {
+
+struct Monster;
+
+inline constexpr int kDangerLevels = 50;
+
+// Entry 0 is 100; each further one 97 per cent of the one before, at least 1.
+int GenerationDecay(int index);
+// A kind's weight for the current PC level and dungeon level.
+int MonsterTypeWeight(int type);
+// Rebuilds the tables per danger level (start-up, new game, after loading,
+// and when the PC's level or the dungeon level changes).
+void ComputeMonsterGenerationWeights();
+// The running total of the weights of danger levels 1..level.
+int MonsterGenerationWeightSum(int level);
+
+// A kind for danger 0..49 (limited to it); water-bound kinds only on the
+// sea level, no claw bugs once their plague has stopped.
+int RandomMonsterType(int danger);
+int RandomMonsterTypeForLevelKind(int level_kind);
+// The kind with the highest level of n draws at danger - 1.
+int ChooseStrongestRandomType(int draws, int danger);
+// A summoned supporter: never lawful, never a kind that is no supporter.
+int RandomSupportType(int danger);
+int GetSupportMonsterType(const Monster* summoner);
+int RandomCorpseType();
+
+// The fixed lists of the levels with monsters of their own, as the data
+// holds them: one entry is drawn uniformly, and kinds repeat to weigh them.
+// The list a level kind draws from is empty for a kind without one; each of
+// the kinds 105..109 has seven stone dragons, of which the draw takes the
+// first six.
+std::span<const int> LevelKindMonsterTypes(int level_kind);
+std::span<const int> StoneDragonTypes(int level_kind);
+// The lists shared by several kinds.
+std::span<const int> StoneKindTypes();      // 1 in 3 on kinds 105..109
+std::span<const int> IceKindTypes();        // the ice queen's castle
+std::span<const int> FungoidTypes();        // level kind 121
+std::span<const int> UndeadTypes();         // CreateRandomUndead
+std::span<const int> LesserUndeadTypes();   // CreateRandomLesserUndead
+std::span<const int> PeacefulDwarfTypes();  // CreatePeacefulDwarf
+std::span<const int> MasterLichServantTypes();
+
+}  // namespace varn

@@ -1,9 +1,0 @@
-// For now: every monster is an unnamed creature.
-#include "monsters/monster_names.h"
-
-namespace varn {
-
-std::string GetMonsterIndefiniteNameCapitalized(const Monster*) { return "A creature"; }
-std::string GetMonsterPronounCapitalized(const Monster*) { return "It"; }
-
-}  // namespace varn

@@ -1,0 +1,12 @@
+// For now: no network game, so no value is scaled.
+#include "records/network_game.h"
+
+namespace varn {
+
+int ScaleNetworkMonsterHitPoints(int value) { return value; }
+int ScaleNetworkMonsterToHit(int value) { return value; }
+int ScaleNetworkMonsterDamage(int value) { return value; }
+int ScaleNetworkMonsterDV(int value) { return value; }
+int ScaleNetworkMonsterPV(int value) { return value; }
+
+}  // namespace varn
