@@ -28,12 +28,14 @@
 //                        invisible sick poisoned deaf paralyzed asleep mute
 //                        hungry starving bleeding coward
 //   network=p,f          a network game with p of f friends playing
+//   torch                a lit torch in the PC's right hand
 //
-// Keys: h j k l move the PC (where it can walk; each step counts a move, from
-// 42 on), - and + change the hit points by one, 0 sets them to 0, M shows
-// the whole map, q quits.
+// Keys: h j k l move the PC (where it can walk), t puts the torch out (each
+// counts a move, from 42 on); - and + change the hit points by one, 0 sets
+// them to 0, M shows the whole map, q quits.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "items/equipment.h"
+#include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
@@ -61,6 +65,8 @@
 
 namespace varn {
 namespace {
+
+constexpr int kTorchKind = 283;
 
 struct Settings {
   int mode = 0;
@@ -77,6 +83,7 @@ struct Settings {
   std::vector<std::string> conditions;
   int friends_playing = -1;
   int friends = -1;
+  bool torch = false;
 };
 
 std::vector<std::string> Split(const std::string& text) {
@@ -117,6 +124,7 @@ Settings ReadSettings(int argc, char** argv) {
       s.kind = Number(parts.at(2));
     }
     if (key == "cond") s.conditions = parts;
+    if (key == "torch") s.torch = true;
     if (key == "network") {
       s.friends_playing = Number(parts[0]);
       s.friends = Number(parts.at(1));
@@ -141,6 +149,7 @@ void StartUp(const Settings& s) {
 }
 
 int ShutDown() {
+  FreeEquipment();
   FreeTracking();
   FreeLevelMap();
   FreeKeymap();
@@ -250,6 +259,12 @@ void MakeCharacter(const Settings& s) {
   Game.PowerPoints.powerPoints = 6;
   Game.Vitals.turnCounter = 42;
   for (const std::string& name : s.conditions) SetCondition(name);
+  if (s.torch) {
+    auto torch = std::make_unique<Item>();
+    torch->id = kTorchKind;
+    torch->lit = 1;
+    PutItemAtBodyPart(kRightHandPart, std::move(torch));
+  }
   if (s.friends >= 0) {
     Game.GameMode = kGameModeNetwork;
     Game.NetworkGame.friendsPlaying = s.friends_playing;
@@ -260,6 +275,17 @@ void MakeCharacter(const Settings& s) {
 void Refresh() {
   MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
   RefreshScreen();
+}
+
+// What every move ends with: the view, the PC's square, and the moves
+// counter below the map, which tells that the move is drawn.
+void EndMove() {
+  UpdateView();
+  DrawPCSquare();
+  ++Game.Vitals.turnCounter;
+  StatusRedrawFlags.dynamic = 1;
+  DrawStatusLines();
+  Refresh();
 }
 
 // As the player's move does: the square left and the PC's new square are
@@ -273,13 +299,13 @@ void Step(int dx, int dy) {
   Game.Vitals.x = x;
   Game.Vitals.y = y;
   DrawSquare(Game.Vitals.previousX, Game.Vitals.previousY);
-  UpdateView();
-  DrawPCSquare();
-  // The moves counter below the map tells that the step is drawn.
-  ++Game.Vitals.turnCounter;
-  StatusRedrawFlags.dynamic = 1;
-  DrawStatusLines();
-  Refresh();
+  EndMove();
+}
+
+void PutTorchOut() {
+  Item* torch = GetItemAtBodyPart(kRightHandPart);
+  if (torch != nullptr) torch->lit = 0;
+  EndMove();
 }
 
 void ChangeHitPoints(int hit_points) {
@@ -315,6 +341,9 @@ void Play() {
         break;
       case '0':
         ChangeHitPoints(0);
+        break;
+      case 't':
+        PutTorchOut();
         break;
       case 'M':
         ShowWholeMap();

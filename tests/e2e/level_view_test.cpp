@@ -342,6 +342,25 @@ TEST(LevelView, InTheDarkOnlyLitNeighboursAndWallsShowAndOnlyTheLitRoomStays) {
   Quit(term);
 }
 
+TEST(LevelView, ATorchShowsTheDarkRoomOnlyWhileItBurns) {
+  TempHome home;
+  Terminal term(home, Driver({"at=8,10", "torch"}));
+  ASSERT_TRUE(WaitForFirstScreen(term));
+  term.SendText("jj");
+  ASSERT_TRUE(WaitForMoves(term, 44));
+  EXPECT_EQ(MapGlyph(term, 8, 12), '@') << term.DescribeScreen();
+  EXPECT_EQ(MapGlyph(term, 6, 13), '.');
+  EXPECT_EQ(MapGlyph(term, 12, 16), '.');
+  term.SendText("t");
+  ASSERT_TRUE(WaitForMoves(term, 45));
+  EXPECT_EQ(MapGlyph(term, 6, 13), ' ') << term.DescribeScreen();
+  EXPECT_EQ(MapGlyph(term, 12, 16), ' ');
+  EXPECT_EQ(MapGlyph(term, 9, 13), '.');  // the room's own light
+  EXPECT_EQ(MapGlyph(term, 8, 7), '.');   // the lit room stays drawn
+  EXPECT_EQ(MapGlyph(term, 7, 11), '#');  // and so do walls
+  Quit(term);
+}
+
 TEST(LevelView, TheWholeMapWaitsForSpace) {
   TempHome home;
   Terminal term(home, Driver({}));

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
 #include "core/directions.h"
+#include "items/equipment.h"
 #include "items/item_filters.h"
+#include "items/item_list.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
@@ -42,12 +45,19 @@ class ViewTest : public WorldTest {
     ForgetLevel();
   }
 
-  static void LookAgain(bool carries_light) {
-    SaveViewMaps(0);
-    ClearCurrentViewMaps();
-    CurrentMap.carries_light = carries_light ? 1 : 0;
-    ComputeView(std::max(2, GetPCSightRange() + 1));
-    RedrawView();
+  void TearDown() override {
+    FreeEquipment();
+    WorldTest::TearDown();
+  }
+
+  // An item of the kind worn at the body part, lit or not, of the status.
+  static Item* Wear(int body_part, int kind, int lit = 0, int status = 1) {
+    auto item = std::make_unique<Item>();
+    item->id = kind;
+    item->lit = lit;
+    item->status = status;
+    PutItemAtBodyPart(body_part, std::move(item));
+    return GetItemAtBodyPart(body_part);
   }
 
   static char GlyphAt(int x, int y) { return LookOfSquare(x, y).glyph; }
@@ -134,8 +144,11 @@ TEST_F(ViewTest, AnOpenLitLevelIsSeenUpToTheViewRadius) {
 }
 
 TEST_F(ViewTest, ACarriedLightShowsTheCorridorUntilItGoesOut) {
+  constexpr int kTorch = 283;
+  Item* torch = Wear(kRightHandPart, kTorch, 1);
   PutPC(20, 12);
-  LookAgain(true);
+  UpdateView();
+  EXPECT_EQ(CurrentMap.carries_light, 1);
   EXPECT_TRUE(IsTorchLit(20, 12));
   EXPECT_TRUE(IsTorchLit(22, 12));
   EXPECT_TRUE(PCCanSeeSquare(22, 12));
@@ -143,12 +156,63 @@ TEST_F(ViewTest, ACarriedLightShowsTheCorridorUntilItGoesOut) {
   EXPECT_TRUE(HasKnownTile(22, 11));  // the wall beside it
   EXPECT_EQ(GlyphAt(22, 11), '#');
 
-  LookAgain(false);
+  torch->lit = 0;
+  UpdateView();
   EXPECT_FALSE(IsTorchLit(22, 12));
   EXPECT_FALSE(PCCanSeeSquare(22, 12));
   EXPECT_TRUE(HasKnownTile(22, 12));  // remembered, but dark squares are not drawn
   EXPECT_EQ(GlyphAt(22, 12), ' ');
   EXPECT_EQ(GlyphAt(22, 11), '#');  // walls keep the level's light
+}
+
+struct LightCase {
+  const char* name;
+  int body_part;
+  int kind;
+  int lit;
+  bool carries_light;
+};
+
+void PrintTo(const LightCase& c, std::ostream* out) { *out << c.name; }
+
+class LightSources : public ViewTest, public testing::WithParamInterface<LightCase> {};
+
+TEST_P(LightSources, OnlyLitTorchesInHandAndTheTwoLightGiversCount) {
+  Wear(GetParam().body_part, GetParam().kind, GetParam().lit);
+  EXPECT_EQ(PCCarriesLight(), GetParam().carries_light);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, LightSources,
+    testing::Values(LightCase{"TorchInTheRightHand", kRightHandPart, 283, 1, true},
+                    LightCase{"UnlitTorch", kRightHandPart, 283, 0, false},
+                    LightCase{"EverburningTorchInTheLeftHand", kLeftHandPart, 59, 1, true},
+                    LightCase{"TorchAsTheTool", kToolPart, 283, 1, true},
+                    LightCase{"TorchOnTheBack", kCloakPart, 283, 1, false},
+                    LightCase{"AmuletOfLight", kNeckPart, 349, 0, true},
+                    LightCase{"HelmOfTheNightWatchman", kHeadPart, 862, 0, true}),
+    [](const testing::TestParamInfo<LightCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
+
+TEST_F(ViewTest, ABlessedNecklaceLetsABlindPCSeeItsNeighbours) {
+  constexpr int kSightNecklace = 235;
+  Game.StatusCounters.blindness = 5;
+  PutPC(20, 5);
+  Item* necklace = Wear(kNeckPart, kSightNecklace, 0, 1);
+  UpdateView();
+  EXPECT_FALSE(IsSquareInView(21, 5));
+  necklace->status = 2;
+  UpdateView();
+  EXPECT_EQ(CurrentMap.view_radius, 2);
+  for (int direction = 0; direction < kDirectionCount; ++direction) {
+    EXPECT_TRUE(IsSquareInView(20 + DirectionColumnStepTable[direction],
+                               5 + DirectionRowStepTable[direction]))
+        << direction;
+  }
+  EXPECT_FALSE(IsSquareInView(22, 5));
+  // Seeing is still not the PC's: it is blind.
+  EXPECT_FALSE(PCCanSeeSquare(21, 5));
 }
 
 TEST_F(ViewTest, ASquareThatChangedUnseenIsRememberedAnewWhileInSight) {
