@@ -1,6 +1,8 @@
 // The weekly challenge game and its rules.
 #pragma once
 
+#include <string>
+
 #include "character/pc_record.h"
 
 namespace varn {
@@ -27,5 +29,8 @@ void MarkChallengeFinished();
 // The window that explains the week's rules.
 void ShowChallengeExplanation(int flag);
 const ChallengeSetup& GetChallengeSetup();
+// The PC's race and profession in four letters ("DwFi"), for the compact
+// status line.
+std::string PCRaceClassCode();
 
 }  // namespace varn

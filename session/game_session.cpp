@@ -199,8 +199,7 @@ void PrepareSession() {
   ClearScreen();
   StatusRedrawFlags.all = 1;
   UpdateView();
-  DrawMap();
-  RefreshScreen();
+  DrawMapAndRefresh();
   NotifyGameEvent(280);
   ApplyMessageBufferMode();
   ShowLevelFeeling();
