@@ -152,11 +152,16 @@ INSTANTIATE_TEST_SUITE_P(NewGame, NewGamePrologue, testing::Bool(),
                            return std::string(param.param ? "EnterSkips" : "SpaceTurns");
                          });
 
-TEST(NewGame, EachNewCharacterCountsOneMoreGame) {
+TEST(NewGame, ANewCharacterArrivesOnTheTunnelAndEachCountsOneMoreGame) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  // The PC stands on the tunnel in the middle of the wilderness, two rows
+  // below the message line; the status lines name it and the place.
+  ASSERT_TRUE(term.WaitFor([&] { return term.GetCell(11, 39).text == "@"; }, "the PC at (39, 9)"));
+  ASSERT_TRUE(term.WaitForRow(22, "Tester"));
+  ASSERT_TRUE(term.WaitForRow(23, "DrCh"));
   EXPECT_FALSE(Contains(term.GetRawOutput(), "Welcome to Velmaris!"));
   EXPECT_EQ(GameCounterBytes(home), std::string("\x01\x00\x00\x00", 4));
   ASSERT_TRUE(QuitGameToMainMenu(term));

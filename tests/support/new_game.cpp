@@ -81,7 +81,9 @@ char EntryKey(const Terminal& term, const std::string& name) {
   term.SendKey(Key::kEnter);
   if (auto prologue = term.WaitForText(kProloguePrompt); !prologue) return prologue;
   term.SendKey(Key::kEnter);
-  return term.WaitForTexts({kArrivalText}, {kProloguePrompt});
+  // The map with the PC and the status line with the name come before the
+  // arrival message.
+  return term.WaitForTexts({kArrivalText, "@", character.name}, {kProloguePrompt});
 }
 
 ::testing::AssertionResult QuitGameToMainMenu(Terminal& term) {

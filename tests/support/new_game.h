@@ -42,8 +42,8 @@ struct NewCharacter {
 
 // From the main menu, waiting for its key, to the first level: the wizard's
 // screens, the summary and story, the name, the prologue (skipped with
-// Enter). Returns once the arrival message shows and the game waits for a
-// command.
+// Enter). Returns once the PC ('@') and its name on the status line are
+// drawn and the arrival message shows: the game waits for a command.
 ::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character = {});
 
 // From the first level back to the main menu: the quit command, confirmed.
