@@ -7,5 +7,7 @@ namespace varn {
 bool HasChallengeRule(int rule);
 // The challenge settings' word for trapped doors (3: as in any game).
 int ChallengeDoorSetting();
+// The challenge settings' word for floor traps (3: as in any game).
+int ChallengeTrapSetting();
 
 }  // namespace varn
