@@ -359,6 +359,7 @@ bool SaveRoomsChunk(ByteSink& sink) {
 }
 
 bool LoadRoomsChunk(ByteSource& source, std::string* error) {
+  FreeRooms();
   char tag[4];
   int32_t version = 0;
   if (!ReadChunkTag(source, tag) || !ReadLittleEndian32(source, version)) {
@@ -366,7 +367,6 @@ bool LoadRoomsChunk(ByteSource& source, std::string* error) {
   }
   if (std::memcmp(tag, "LRMS", 4) != 0) return Fail(error, Format("Expected chunk 'LRMS' but found '%.4s'.", tag));
   if (version != 1) return Fail(error, Format("Found chunk '%s' with invalid version %d.", "LRMS", version));
-  FreeRooms();
   int32_t count = 0;
   if (!ReadLittleEndian32(source, count)) return Fail(error, "The room list ends too early.");
   if (count < 0 || count > MapSquareCount()) {
