@@ -8,6 +8,7 @@
 #include <string>
 
 #include "character/pc_record.h"
+#include "character/skills.h"
 #include "core/folders.h"
 #include "core/log.h"
 #include "core/random.h"
@@ -41,6 +42,7 @@ class LevelTest : public WorldTest {
       Game.Attributes.potential[a] = 10;
     }
     CurrentLevelInfo().DungeonLevel = 1;
+    ClearPCSkills();
     InitializeSpellSystem();
     InitializeEquipment();
     InitializeItems();
