@@ -505,6 +505,7 @@ void OpenUpRooms() {
 // ---- Square helpers ------------------------------------------------------------------------
 
 bool IsLinePassable(int x1, int y1, int x2, int y2) {
+  if (x1 == x2 && y1 == y2) return true;
   int x = x1;
   int y = y1;
   for (;;) {
