@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 namespace varn {
 
@@ -22,6 +24,36 @@ class ByteSource {
   virtual ~ByteSource() = default;
   // True when all `count` bytes were read.
   virtual bool ReadBytes(void* data, size_t count) = 0;
+};
+
+// Bytes held in memory: a small file built whole before it is written, or
+// read whole before it is taken apart.
+class StringSink final : public ByteSink {
+ public:
+  bool WriteBytes(const void* data, size_t count) override {
+    bytes_.append(static_cast<const char*>(data), count);
+    return true;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+class StringSource final : public ByteSource {
+ public:
+  explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  bool ReadBytes(void* data, size_t count) override {
+    if (count > bytes_.size() - at_) return false;
+    bytes_.copy(static_cast<char*>(data), count, at_);
+    at_ += count;
+    return true;
+  }
+  bool AtEnd() const { return at_ == bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  size_t at_ = 0;
 };
 
 // Any integer field at its own width, little-endian.

@@ -117,13 +117,16 @@ void FreeCompanionSlot(int slot) {
 }
 
 void FreeAllFollowersAndTravelers() {
-  for (int slot = 0; slot < kCompanionSlots; ++slot) FreeCompanionSlot(slot);
-  CompanionTable.count = 0;
-  for (FollowerSlot& entry : TravelerTable.slots) {
-    if (entry.inventory != nullptr) FreeMonsterInventory(entry.monster, entry.inventory);
+  // A new game, a game read over this one or the end of the program: their
+  // items live on in a file or leave with the game, so no artifact goes back.
+  auto release = [](FollowerSlot& entry) {
+    DiscardMonsterInventory(entry.inventory);
     if (entry.monster != nullptr) FreeMonsterRecord(entry.monster);
     entry = FollowerSlot();
-  }
+  };
+  for (FollowerSlot& entry : CompanionTable.slots) release(entry);
+  for (FollowerSlot& entry : TravelerTable.slots) release(entry);
+  CompanionTable.count = 0;
   TravelerTable.count = 0;
 }
 

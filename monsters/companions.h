@@ -29,9 +29,11 @@ struct TravelerTableRecord {
 extern CompanionTableRecord CompanionTable;
 extern TravelerTableRecord TravelerTable;
 
-// Frees slot i's inventory and monster and empties it.
+// Frees slot i's inventory and monster and empties it: the follower is gone
+// for good, so its artifacts go back to the pool.
 void FreeCompanionSlot(int slot);
-// Frees every follower and traveller with its inventory (new game, shut-down).
+// Frees every follower and traveller with its inventory (new game, a game
+// read over this one, shut-down), handing no artifact back.
 void FreeAllFollowersAndTravelers();
 
 bool HasWaitingCompanions();

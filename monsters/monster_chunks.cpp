@@ -171,7 +171,7 @@ struct ReadFollower {
 
 void FreeFollowers(std::vector<ReadFollower>& followers) {
   for (ReadFollower& follower : followers) {
-    if (follower.inventory != nullptr) FreeMonsterInventory(follower.monster, follower.inventory);
+    DiscardMonsterInventory(follower.inventory);
     FreeMonsterRecord(follower.monster);
   }
   followers.clear();
@@ -305,7 +305,9 @@ bool LoadLevelMonstersChunk(ByteSource& file, std::string* error) {
     LinkMonster(monster, false);
     ScheduleMonsterMove(monster, 1);
     if (IsMonsterAt(monster->x, monster->y)) {
-      // Two monsters on one square: the later one cannot stand there.
+      // Two monsters on one square: the later one cannot stand there. Its
+      // inventory is not read yet and stays behind unclaimed.
+      monster->InventoryHook = -1;
       DeleteMonster(&monster);
       continue;
     }

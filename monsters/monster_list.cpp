@@ -475,6 +475,9 @@ void DeleteMonsterAt(int x, int y) {
 }
 
 void DeleteAllMonsters() {
+  // The level is left behind: it lives on in its file or was abandoned, so
+  // its monsters' artifacts stay out of the pool.
+  ReleaseLevelMonsterInventories();
   for (int x = 0; x < state.map_width; ++x) {
     for (int y = 0; y < state.map_rows; ++y) {
       if (IsMonsterAt(x, y)) DeleteMonsterAt(x, y);
@@ -483,6 +486,8 @@ void DeleteAllMonsters() {
 }
 
 void FreeMonsterModule() {
+  // Between games and at shut-down nothing goes back to the pool.
+  ReleaseLevelMonsterInventories();
   for (int x = 0; x < state.map_width; ++x) {
     for (int y = 0; y < state.map_rows; ++y) {
       Monster* monster = GetMonsterAt(x, y);

@@ -96,7 +96,12 @@ void UnlinkMonster(Monster* monster);
 // clears the pointer.
 void DeleteMonster(Monster** monster);
 void DeleteMonsterAt(int x, int y);
+// Empties the level before another is built or read. The level lives on in
+// its file or was abandoned, so its monsters' inventories go without handing
+// an artifact back (see ReleaseLevelMonsterInventories).
 void DeleteAllMonsters();
+// Between games and at shut-down: every monster, follower and traveller
+// goes with its inventory, and no artifact is handed back.
 void FreeMonsterModule();
 // The record itself, for the monster module: a new zeroed record, and
 // freeing one that is in no list or table.

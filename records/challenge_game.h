@@ -1,7 +1,18 @@
 // The weekly challenge game and its rules.
 #pragma once
 
+#include "character/pc_record.h"
+
 namespace varn {
+
+// The week's challenge character: every player of the week creates the same.
+struct ChallengeSetup {
+  int race;
+  int profession;
+  int gender;
+  int birthday;  // day of the year; its month is the star sign
+  int attributes[kAttributeCount];
+};
 
 // In a challenge game, the week's rule flags contain the bit.
 bool HasChallengeRule(int rule);
@@ -9,5 +20,10 @@ bool HasChallengeRule(int rule);
 int ChallengeDoorSetting();
 // The challenge settings' word for floor traps (3: as in any game).
 int ChallengeTrapSetting();
+// Draws the week's challenge; called for every new game.
+void SetUpChallengeGame();
+// Counts a started game of this week's challenge.
+void MarkChallengeStarted();
+const ChallengeSetup& GetChallengeSetup();
 
 }  // namespace varn

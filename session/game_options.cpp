@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "session/game_setups.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
 
@@ -24,6 +25,10 @@ void SetError(std::string* error, std::string text) {
 void InitializeGameOptions() {
   std::memcpy(Game.GameOptions, kDefaultGameOptions, sizeof Game.GameOptions);
   std::memcpy(reference_options, kDefaultGameOptions, sizeof reference_options);
+}
+
+void SetDefaultGameOptions(GameSetup& setup) {
+  std::memcpy(setup.options, kDefaultGameOptions, sizeof setup.options);
 }
 
 bool GameOptionsDiffer(const GameOptionSet& options) {

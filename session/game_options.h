@@ -14,6 +14,7 @@
 namespace varn {
 
 class SaveFileStream;
+struct GameSetup;
 
 using GameOptionSet = int32_t[kGameOptionCount];
 
@@ -30,6 +31,8 @@ inline constexpr int kGameOptionsChunkVersion = 2;
 
 // The game's options and the reference copy both take the defaults.
 void InitializeGameOptions();
+// The defaults into the option words of a game setup.
+void SetDefaultGameOptions(GameSetup& setup);
 bool GameOptionsDiffer(const GameOptionSet& options);
 // The score percentage, at least 1.
 int GameOptionsScoreFactor(const GameOptionSet& options);

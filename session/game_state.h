@@ -14,6 +14,15 @@ namespace varn {
 
 inline constexpr int kGameOptionCount = 7;
 inline constexpr int kUncursedWordSize = 300;
+inline constexpr int kMostAttributeQuestions = 12;
+
+// Row 131: the questions a creation by questions asked and the answers given.
+struct AttributeQuestionRecord {
+  int32_t questionsFlag;  // 1 once the attributes were set by questions
+  int32_t questionCount;  // 8..12
+  int32_t questions[kMostAttributeQuestions];
+  int32_t answers[kMostAttributeQuestions];  // 0..3 for A..D
+};
 
 struct GameState {
   PCIdentity Identity;                                             // rows 1-4
@@ -62,7 +71,8 @@ struct GameState {
   int32_t ClockHours;
   int32_t GameDay;                                                 // 0..359
   int32_t ClockYears;
-  // rows 88-89: a monster word, BirthOmen
+  // row 88: a monster word
+  int32_t BirthOmen;                                               // 89: -1 none, else 0..3
   int32_t RememberedDayPhase;                                      // 90: -1 at a new game
   int32_t PCAncestorCounter;  // two further words of the PC's upkeep follow it
   int32_t InfiniteDungeonDepth;                                    // 91: the ancient caves
@@ -101,7 +111,8 @@ struct GameState {
   int32_t MultiTurnActionRunning;                                  // 128
   int32_t MudInFaceFlag;                                           // 129
   int32_t DustInFaceFlag;  // three further PC words follow
-  // rows 130-131: monster movement, attribute questions
+  // row 130: monster-movement words
+  AttributeQuestionRecord AttributeQuestions;                      // 131
   int32_t WildernessNewcomer;                                      // 132: a location word
   int32_t GameMode;                                                // 133
   // rows 134-149: kill statistics, quests, dipping, achievements, ghosts, challenge game

@@ -12,6 +12,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "records/highscores.h"
+#include "session/background_story.h"
 #include "session/character_creation.h"
 #include "session/game_options.h"
 #include "session/game_setups.h"
@@ -191,6 +192,7 @@ void ResetGameFlowState() {
   GameSelectionState = 0;
   GameWasRestored = 0;
   pending_character_name.clear();
+  ResetStoryExclusions();
 }
 
 // The command code's per-session words join this reset when that code exists.

@@ -118,8 +118,8 @@ TEST(MainMenu, EveryViewerReturnsToTheMenu) {
       {"o", "The Postcard Quest", "z"},
       {"c", "Team VARN", "z"},
       {"h", "not available", "z"},
-      {"t", "not available", "z"},
-      {"r", "not available", "z"},
+      {"t", "Choose a gender for your character", "-"},
+      {"r", "Choose a gender for your character", "-"},
       {"l", "Sorry, but there are no saved games available.", " "},
   };
   for (const Case& c : cases) {

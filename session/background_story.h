@@ -1,0 +1,65 @@
+// The background story of a new character: the looks, then five paragraphs
+// (origin, childhood, youth, young adulthood and departure), each drawn from
+// the set of its profession's group (Barbarian, Chaos Knight, or any other
+// profession). Most paragraphs change a few attributes, so the story shapes
+// the starting values. The paragraph numbers and the looks are kept in the
+// GameState and the texts shown again on the character screens.
+#pragma once
+
+#include <string>
+
+#include "character/pc_record.h"
+
+namespace varn {
+
+inline constexpr int kStoryStageCount = 4;  // origin, childhood, youth, adulthood
+inline constexpr int kOriginStage = 0;
+inline constexpr int kChildhoodStage = 1;
+inline constexpr int kYouthStage = 2;
+inline constexpr int kAdulthoodStage = 3;
+
+// The paragraphs of one stage of one group.
+struct StoryStageTexts {
+  int count;
+  const char* const* texts;
+};
+extern const StoryStageTexts BarbarianStoryTable[kStoryStageCount];
+extern const StoryStageTexts ChaosKnightStoryTable[kStoryStageCount];
+extern const StoryStageTexts GeneralStoryTable[kStoryStageCount];
+// A Mist Elf's own texts of the four stages.
+extern const char* const MistElfStoryTable[kStoryStageCount];
+// The Chaos Knight's four departures, each with "%d" for the age.
+inline constexpr int kChaosKnightDepartureCount = 4;
+extern const char* const ChaosKnightDepartureTable[kChaosKnightDepartureCount];
+
+// Paragraph numbers the general draw may not give: two for the childhood,
+// one for the adulthood; -1 none. Reset before every game.
+inline constexpr int kStoryExclusionCount = 3;
+extern int StoryExclusionTable[kStoryExclusionCount];
+void ResetStoryExclusions();
+
+// Draws hair, eyes, complexion, height and weight by race and gender.
+void DrawLooks();
+// "You have black hair, green eyes and a light complexion." (or "You are
+// bald and have ..."), of the looks drawn.
+std::string DescribeLooks();
+
+// Each draws, prints and applies one paragraph; called in this order. The
+// origin draws and prints the looks first.
+void ComposeOriginStory();
+void ComposeChildhoodStory();
+void ComposeYouthStory();
+void ComposeAdulthoodStory();
+void ComposeDepartureStory();
+
+// The stored paragraph's text as the story told it (a Mist Elf's own text),
+// for the character screens.
+std::string GetOriginStory();
+std::string GetChildhoodStory();
+std::string GetYouthStory();
+std::string GetAdulthoodStory();
+
+// The profession's change of an attribute when the apprenticeship ends.
+int ProfessionAttributeModifier(int profession, int attribute);
+
+}  // namespace varn
