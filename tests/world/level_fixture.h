@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "character/chaos_powers.h"
 #include "character/pc_record.h"
 #include "character/skills.h"
 #include "core/folders.h"
@@ -46,6 +47,9 @@ class LevelTest : public WorldTest {
     InitializeSpellSystem();
     InitializeEquipment();
     InitializeItems();
+    // The corruption thresholds: left at zero they would put the PC at the
+    // top corruption level, with its bonuses to Dexterity and Mana.
+    InitChaosPowers();
   }
 
   void TearDown() override {

@@ -203,17 +203,21 @@ TEST_F(LevelTest, RiversFromNorthToSouthAreTwoColumnsWider) {
 }
 
 TEST_F(LevelTest, OpenedRoomsLoseTheirWallsAndDoors) {
-  CarveRoom(30, 5, 9, 7);
-  PlaceTile(30, 8, 9);
+  // A 5 x 5 room against the top row: every square of it, the rock below it
+  // and the top row lie within game distance 8 of any inside point.
+  CarveRoom(30, 1, 5, 5);
+  PlaceTile(30, 3, 9);
   OpenUpRooms();
-  EXPECT_EQ(GetTile(30, 8), 12);
+  EXPECT_EQ(GetTile(30, 3), 12);
   int walls = 0;
-  for (int x = 30; x <= 38; ++x) {
-    for (int y = 5; y <= 11; ++y) walls += GetTile(x, y) == 5 ? 1 : 0;
+  for (int x = 30; x <= 34; ++x) {
+    for (int y = 1; y <= 5; ++y) walls += GetTile(x, y) == 5 ? 1 : 0;
   }
-  EXPECT_EQ(walls, 0) << "every wall is within reach of any inside point";
-  EXPECT_EQ(GetTile(34, 5), 10);
-  EXPECT_EQ(GetTile(34, 4), 3);
+  EXPECT_EQ(walls, 0);
+  EXPECT_EQ(GetTile(32, 5), 10) << "a wall inside the room's rectangle becomes room floor";
+  EXPECT_EQ(GetTile(32, 6), 3) << "rock outside it becomes corridor";
+  EXPECT_EQ(GetTile(32, 0), 1) << "the top row is never opened";
+  EXPECT_EQ(GetTile(45, 3), 1) << "beyond game distance 8 the rock stays";
 }
 
 TEST_F(LevelTest, LinesAndFreeNeighbours) {
@@ -223,7 +227,7 @@ TEST_F(LevelTest, LinesAndFreeNeighbours) {
   PlaceTile(15, 11, 5);
   EXPECT_FALSE(IsLinePassable(10, 10, 20, 12));
   EXPECT_TRUE(IsLinePassable(10, 10, 20, 10));
-  EXPECT_EQ(CountOrthogonalTiles(15, 10, 10), 3);
+  EXPECT_EQ(CountOrthogonalTiles(15, 10, 10), 2) << "west and east; the wall is south";
   EXPECT_EQ(CountAdjacentTiles(15, 10, 10), 4);
   // Around (11, 11): the PC, water and a monster take three neighbours.
   Floor(10, 10, 12, 12);

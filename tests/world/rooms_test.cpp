@@ -102,9 +102,10 @@ TEST_F(LevelTest, SearchesByTheSideOfASquare) {
   EXPECT_EQ(FindRoomBelow(40, 10), south_east);
   EXPECT_EQ(FindRoomRight(40, 10), south_east);
   EXPECT_EQ(FindRoomLeft(40, 10), north_west);
-  // Nothing lies right of column 70: the search turns below, then to the
-  // left half's search, and finds the room on the left.
-  EXPECT_EQ(FindRoomRight(70, 3), north_west);
+  // Nothing lies right of column 70: in the upper half the search turns
+  // below, in the lower half above.
+  EXPECT_EQ(FindRoomRight(70, 3), south_east);
+  EXPECT_EQ(FindRoomRight(70, 15), north_west);
   // A room around the square lies on no side of it.
   FreeRooms();
   AddRoom(30, 5, 50, 15);
