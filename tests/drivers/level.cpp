@@ -51,6 +51,9 @@ void DrawRememberedLevel() {
 }
 
 void ShowLevel(int row, int column, int seed) {
+  // The generator as a fresh program leaves it, then seeded: start-up has
+  // drawn a varying number of bytes, and seeding keeps the indices.
+  SetRandomGeneratorState(RandomGeneratorState{});
   SeedRandom(static_cast<uint32_t>(seed));
   BuildNewGameWorld();
   Game.Vitals.level = 1;
