@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "character/pc_record.h"
+#include "records/network_game.h"
 #include "world/level_grid.h"
 
 namespace varn {
@@ -81,7 +82,8 @@ struct GameState {
   int32_t PCBodyHeat;                                              // 92: -1000..2000
   int32_t PCSpeedModifierWord;
   int32_t LastActionCost;                                          // 93
-  // rows 94-96: combat words, class-power cooldowns, DynamicDisplayOption
+  // rows 94-95: combat words, class-power cooldowns
+  int8_t DynamicDisplayOption;  // 96: 0 moves, 1 speed, 2 last action's cost, 3 gold, 4 missiles
   int32_t PCFallenChampionFlag;                                    // 97
   // (between the two: a word counted in the final score)
   int32_t PCHasTransgressedFlag;
@@ -121,7 +123,8 @@ struct GameState {
   int32_t StairsPullFeature;                                       // 0: no pull pending
   int16_t StairsPullDistance;                                      // 151
   int32_t GameOptions[kGameOptionCount];                           // 152: its own chunk
-  // rows 153-157: network game, reserved words, AllChoicesByFate, AutoSaveInterval
+  NetworkGameState NetworkGame;                                    // 153
+  // rows 154-157: reserved words, AllChoicesByFate, AutoSaveInterval
   int64_t CurrentPointInTime;                                      // 158
   int32_t MultiTurnActionTurnsLeft;                                // 159
   int32_t MultiTurnActionInterrupted;                              // 160
