@@ -230,27 +230,40 @@ TEST_F(TrapTest, AWaterTrapDrenchesThePCAndMayPutOutItsTorches) {
 }
 
 // The carried light of the view: a torch lights the dark corridor around
-// the PC; when the water puts it out, those squares fall dark while a lit
-// room in sight stays seen.
-TEST_F(TrapTest, APutOutTorchTakesTheCorridorsLightButNotTheRooms) {
+// the PC; when a water trap puts it out, those squares fall dark and vanish
+// from the map while the lit room it saw stays drawn.
+TEST_F(TrapTest, AWaterTrapThatPutsOutTheTorchDarkensTheCorridorButNotTheRoom) {
   ClearLevel();
-  Floor(20, 10, 40, 10, 3);
-  for (int x = 20; x <= 40; ++x) SetSquareLit(x, 10, 0);
-  CarveRoom(41, 7, 9, 7);
+  Floor(30, 10, 40, 10, 3);
+  for (int x = 30; x <= 40; ++x) SetSquareLit(x, 10, 0);
+  CarveRoom(41, 7, 7, 7);
   PlaceTile(41, 10, 7);
-  PutPC(38, 10);
-  std::unique_ptr<Item> torch = CreateItem(kTorchKind);
+  PutPC(39, 10);
+  PutItemAtBodyPart(kRightHandPart, CreateItem(kTorchKind));
+  Item* torch = GetItemAtBodyPart(kRightHandPart);
   torch->special = 500;
   torch->lit = 1;
-  PutItemAtBodyPart(5, std::move(torch));
   UpdateView();
-  if (!IsTorchLit(36, 10)) GTEST_SKIP() << "needs the view's carried light";
-  EXPECT_TRUE(IsSquareInView(44, 10));
-  GetItemAtBodyPart(5)->lit = 0;
-  UpdateView();
-  EXPECT_FALSE(IsTorchLit(36, 10));
-  EXPECT_FALSE(IsSquareInView(36, 10));
-  EXPECT_TRUE(IsSquareInView(44, 10));
+  ASSERT_TRUE(IsTorchLit(37, 10));
+  ASSERT_EQ(LookOfSquare(37, 10).glyph, '.');
+  ASSERT_TRUE(IsSquareInView(43, 10));
+  // The torch goes out with a chance of 1 in 3 each time the water hits.
+  std::string messages;
+  for (int round = 0; round < 100 && torch->lit != 0; ++round) {
+    Trap(39, 10, 2);
+    ExecuteTrap(39, 10);
+    messages = Messages();
+  }
+  ASSERT_EQ(torch->lit, 0);
+  EXPECT_EQ(messages, "A gush of water suddenly hits you! The torch in your right hand is extinguished!");
+  EXPECT_FALSE(IsTorchLit(37, 10));
+  EXPECT_FALSE(IsSquareInView(37, 10));
+  EXPECT_EQ(LookOfSquare(37, 10).glyph, ' ');
+  // In the dark the PC sees only its neighbours, but the remembered room
+  // keeps its own light and stays drawn.
+  EXPECT_FALSE(IsSquareInView(43, 10));
+  EXPECT_EQ(LookOfSquare(43, 10).glyph, '.');
+  EXPECT_EQ(LookOfSquare(41, 9).glyph, '#');
 }
 
 TEST_F(TrapTest, ScatteredTrapsFindTheirFloorOrGiveUp) {
