@@ -1,8 +1,5 @@
 #include "world/level_builder.h"
 
-#include <algorithm>
-#include <string>
-
 #include "character/attributes.h"
 #include "character/pc_record.h"
 #include "core/log.h"
@@ -29,6 +26,7 @@
 #include "world/special_rooms.h"
 #include "world/tiles.h"
 #include "world/traps.h"
+#include "world/view.h"
 #include "world/world_layout.h"
 
 namespace varn {
@@ -73,14 +71,6 @@ void AppendLevelMessage(const char* text) {
 
 bool PerceptionNotices(int range) { return Random(range) < GetPCAttribute(kPerception); }
 
-void ClearViewLayers() {
-  LevelMap& map = CurrentMap;
-  std::fill(map.visibility.begin(), map.visibility.end(), 0);
-  std::fill(map.torch_light.begin(), map.torch_light.end(), 0);
-  map.previous_visibility = map.visibility;
-  map.previous_torch_light = map.torch_light;
-}
-
 // ---- Stage 1: reset ----------------------------------------------------------------------
 
 void ResetLevel() {
@@ -91,7 +81,7 @@ void ResetLevel() {
   CurrentMap.building = 1;
   CurrentMap.corridor_style = IsOneOf(Kind(), {6, 17, 18, 19}) ? 0 : Random(3);
   ClearLevelMessage();
-  ClearViewLayers();
+  ClearViewMaps();
   CurrentLevelInfo().Flags = 0;
   ClearLevel();
   DeleteAllMonsters();

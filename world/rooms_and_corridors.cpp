@@ -45,18 +45,6 @@ constexpr int kStairwayPass = 200;
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
-void DarkenRectangle(int x1, int y1, int x2, int y2) {
-  for (int x = x1; x <= x2; ++x) {
-    for (int y = y1; y <= y2; ++y) SetSquareLit(x, y, 0);
-  }
-}
-
-void LightRectangle(int x1, int y1, int x2, int y2) {
-  for (int x = x1; x <= x2; ++x) {
-    for (int y = y1; y <= y2; ++y) SetSquareLit(x, y, 1);
-  }
-}
-
 // An odd coordinate: the draw plus 1, or plus 2 when that is even.
 int OddPosition(int range) {
   int value = Random(range);
@@ -81,7 +69,7 @@ bool TryPlaceChainRoom(int previous_x, int previous_y, int* point_x, int* point_
   }
   CarveRoom(x, y, w, h);
   if (Random(60) == 0 && !IsOneOf(CurrentLevelKind(), {20, 38, 82, 91})) {
-    DarkenRectangle(x, y, x + w - 1, y + h - 1);
+    DarkenArea(x, y, x + w - 1, y + h - 1);
   }
   do {
     *point_x = x + 1 + Random(w - 2);
@@ -399,7 +387,7 @@ void PlaceStairsInRoom(int feature) {
   room->one_shot_event = -1;
   room->permanent_feature = -1;
   PlaceFeature(x, y, feature);
-  if (InRange(kind, 30, 36)) LightRectangle(room->x1, room->y1, room->x2, room->y2);
+  if (InRange(kind, 30, 36)) LightArea(room->x1, room->y1, room->x2, room->y2);
 }
 
 // ---- Finishing passes ---------------------------------------------------------------------
