@@ -12,5 +12,7 @@ void AddGhostToCrypt(int index);
 void MoveGhostsToCrypt();
 // Whether the dead character returns as a ghost.
 bool TryCreatePCGhost();
+// Asked at the end of every level build: whether a ghost came to the level.
+bool PlaceGhostOnNewLevel();
 
 }  // namespace varn

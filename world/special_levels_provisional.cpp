@@ -1,5 +1,6 @@
-// For now: of the designed locations only the wilderness has a map, and
-// that a stand-in (world/wilderness_standin_provisional.cpp).
+// For now: a designed location is built as an ordinary level, and the
+// wilderness as its stand-in (world/wilderness_standin_provisional.cpp).
+#include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/special_levels.h"
 #include "world/wilderness.h"
@@ -7,7 +8,11 @@
 namespace varn {
 
 void BuildSpecialLevel() {
-  if (CurrentLevelKind() == kWildernessLevelKind) BuildWildernessStandIn();
+  if (CurrentLevelKind() == kWildernessLevelKind) {
+    BuildWildernessStandIn();
+    return;
+  }
+  BuildStandInLevel("its fixed map");
 }
 
 }  // namespace varn
