@@ -17,7 +17,7 @@ namespace varn {
 namespace {
 
 void SetUpCharacter() {
-  std::memset(&Game, 0, sizeof Game);
+  std::memset(static_cast<void*>(&Game), 0, sizeof Game);
   Game.Identity.race = kDarkElf;
   Game.Identity.classIndex = kChaosKnight;
   Game.Vitals.level = 20;

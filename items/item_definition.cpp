@@ -10,6 +10,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "items/item_list.h"
 #include "session/game_state.h"
 
 namespace varn {
@@ -36,7 +37,6 @@ const std::string_view MaterialNameTable[kMaterialCount] = {
 
 namespace {
 
-constexpr int kSpellbookKind = 88;
 constexpr int kRingOfProtectionKind = 44;  // named by the check's first message
 
 // Kinds that keep their own appearance in every game.

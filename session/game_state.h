@@ -1,13 +1,17 @@
 // The one global record of the game in play. Every subsystem reads and
-// writes its fields directly; the save writes it whole, field by field, in
-// the order of the members below (the numbers are the rows of that order).
-// Rows that no code reads yet join the record with their owners; until
-// then a comment keeps their place.
+// writes its fields directly; the save writes it whole as the PLYR chunk,
+// field by field (session/game_state_chunk.h). The members follow the order
+// of the chunk, and the numbers are its rows. A word whose rules are not
+// built yet is named after what its owner keeps in it; a group of such words
+// is an array until its owner names them. The MoreMode (row 115) and the
+// message-buffer mode (row 143) live with the message line, which core
+// keeps; the chunk copies them in and out.
 #pragma once
 
 #include <cstdint>
 
 #include "character/pc_record.h"
+#include "records/ghosts.h"
 #include "records/network_game.h"
 #include "world/level_grid.h"
 
@@ -16,6 +20,10 @@ namespace varn {
 inline constexpr int kGameOptionCount = 7;
 inline constexpr int kUncursedWordSize = 300;
 inline constexpr int kMostAttributeQuestions = 12;
+inline constexpr int kRecallQueryTextSize = 51;  // fifty typed characters and the terminator
+inline constexpr int kAlchemyWords = 31;
+inline constexpr int kQuestCompletedEntries = 5000;
+inline constexpr int kAchievementStats = 200;
 
 // Row 131: the questions a creation by questions asked and the answers given.
 struct AttributeQuestionRecord {
@@ -47,23 +55,50 @@ struct GameState {
   int32_t PlayingSeconds;                                          // 36
   PCPowerPoints PowerPoints;                                       // 37-39
   PCMiscState Misc;                                                // 40-51
-  int32_t FavorGainMark;  // 52: 300 after a favour gain; the row's kill word comes with the kills
-  // rows 53-54: weather, recall text
+  int32_t FavorGainMark;                                           // 52: 300 after a favour gain
+  int32_t MonsterKillScoreWord;                                    //     counted in the final score
+  int32_t WeatherValue;                                            // 53
+  int32_t WeatherChangeClock;
+  int32_t WeatherDrenchClock;
+  char RecallQueryText[kRecallQueryTextSize];                           // 54: the last recall query
   int32_t PCActionTookTime;                                        // 55
-  // rows 56-57: quest and experience words
+  int32_t QuestCodeWord;                                           // 56: 1000 at creation
+  int64_t ExperienceGainWord;                                      // 57
   int32_t SaveTamperedFlag;                                        // 58
-  // rows 59-60: a reserved word, the elder's quest words
+  int32_t ReservedWord59;                                          // 59: nothing reads it
+  int32_t ElderQuestState;                                         // 60: -1 none
+  int32_t ElderQuestWords[10];
   int64_t ShopDebt;                                                // 61
-  // rows 62-68: mental-power, special-level and quest words
+  int32_t MentalShieldActive;                                      // 62
+  int32_t RegenerationActive;
+  int32_t SpecialLevelWords[2];                                    // 63
+  int32_t NPCCodeWord;                                             // 64: 7 at creation
+  int32_t QuestAndNPCWords[6];
+  int8_t QuestByte65;                                              // 65
+  int32_t StatueCodeWord;                                          // 66: 1000 at creation
+  uint16_t QuestWord67;                                            // 67
+  int32_t WaterDragonMet;                                          // 68: quest, NPC and arena words
+  int32_t WallOfFlamesPassed;
+  int32_t DwarvenLeverPulled;
+  int32_t PyramidEntryAllowed;
+  int32_t AndraRewardGiven;  // Andra has been given the scroll she sought
+  int32_t QuestArenaWords[38];
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
-  // rows 70-72: stairs and quest words
+  int32_t AttunementCounter;                                       // 70: the teleport and stair code
+  int8_t QuestByte71;                                              // 71
+  int32_t QuestWords72[3];                                         // 72
   int32_t CharacterCreationActive;                                 // 73
-  // row 74: SaveCount
+  int32_t SaveCount;                                               // 74: normal saves of this game
   int32_t GameArtifactKind;                                        // 75: the artifact chosen for this game
   int32_t PCIsCrowned;                                             // 76
-  // rows 77-79: religion and command words
+  int32_t ReligionWords[2];                                        // 77
+  int32_t SearchCommandWord;                                       // 78
+  int32_t TeleportStartFlag;  // of entering locations; 1 at creation
+  int64_t ReligionWord79;                                          // 79
   PCCorruption Corruption;                                         // 80-81
-  // rows 82-84: the scar count and a byte of the corruption rules, alchemy recipes
+  int32_t HungerCodeWord;                                          // 82: the food word, 3 at creation
+  uint8_t ScoreCodeByte;                                           // 83: 255 at creation
+  int32_t AlchemyWords[kAlchemyWords];                             // 84: a recipe word, 20 recipes, 10 more
   int32_t CarryingSpellCounter;                                    // 85
   int32_t SightSpellCounter;
   int16_t Birthday;                                                // 86: day 0..359; sign = Birthday / 30
@@ -72,114 +107,143 @@ struct GameState {
   int32_t ClockHours;
   int32_t GameDay;                                                 // 0..359
   int32_t ClockYears;
-  // row 88: a monster word
+  int32_t MonsterCreationWord;                                     // 88
   int32_t BirthOmen;                                               // 89: -1 none, else 0..3
   int32_t RememberedDayPhase;                                      // 90: -1 at a new game
-  int32_t PCAncestorCounter;  // two further words of the PC's upkeep follow it
+  int32_t PCAncestorCounter;
+  int32_t PCUpkeepTimer;  // a status timer of the per-turn upkeep
+  int32_t PCWord90;
   int32_t InfiniteDungeonDepth;                                    // 91: the ancient caves
   int32_t DeepestInfiniteDungeonDepth;
-  // row 92 starts with four command words (descending, kicking, instruments, firing)
-  int32_t PCBodyHeat;                                              // 92: -1000..2000
+  int32_t PCCommandWords[4];  // 92: descending, kicking, instruments, firing
+  int32_t PCBodyHeat;         //     -1000..2000
   int32_t PCSpeedModifierWord;
   int32_t LastActionCost;                                          // 93
-  // rows 94-95: combat words, class-power cooldowns
+  int32_t CombatWords[3];                                          // 94
+  int16_t StatusWords95[3];                                        // 95: class-power cooldowns
   int8_t DynamicDisplayOption;  // 96: 0 moves, 1 speed, 2 last action's cost, 3 gold, 4 missiles
   int32_t PCFallenChampionFlag;                                    // 97
-  // (between the two: a word counted in the final score)
+  int32_t PCScoreWord97;      // counted in the final score
   int32_t PCHasTransgressedFlag;
   int32_t PCTalents[kTalentCount];                                 // 98: 1 where the PC has talent n
-  // rows 99-101: NPC and score words
+  int32_t NPCStartFlag;                                            // 99: 1 at creation
+  int32_t NPCFlagWord;        // bit 1 drawn at creation
+  uint8_t NPCScoreByte;                                            // 100: 255 at creation
+  int32_t ShopCodeWord;                                            // 101: drawn from 0..99
   int32_t GameNumber;                                              // 102
   int32_t BugPlagueStopped;                                        // 103: no more claw bugs
   int32_t PCActionQuickness;                                       // 104
   int32_t PCActionSlowness;                                        // 105
   int32_t PCActionExtraCost;                                       // 106
   int32_t PCBaseSpeedWord;                                         // 107: 100 at creation
-  int32_t WalkCarefullyActive;                                     // 108: one of the monster-turn words
-  // row 109: a command word
+  int32_t WalkCarefullyActive;                                     // 108: monster-turn words
+  int32_t MonsterTurnWords[13];
+  int64_t ScoreValue109;                                           // 109
   int32_t MultiTurnActionStopped;                                  // 110
-  // row 111: a command word
+  int32_t KeymapWord;                                              // 111
   int32_t MultiTurnActionAborted;                                  // 112
   int32_t MultiTurnActionActive;                                   // 113
-  // row 114 starts with a kill word
-  int32_t ListedOrcNameCursor;  // 114: the monster-creation word, the next listed orc name
-  // rows 114-115: a trap word, then the message line's MoreMode
+  int32_t KillWord114;                                             // 114
+  int32_t ListedOrcNameCursor;  // the monster-creation word, the next listed orc name
+  int32_t TrapWord114;
+  // row 115: MoreMode, kept by the message line
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
   int32_t AutoPickupSwitch;                                        // 117: 1 picks up on entering
   int32_t LastCommand;                                             // 118: 124 for none
   int32_t WalkActive;                                              // 119
-  // rows 120-121: walking words
+  int32_t WalkTargetX;                                             // 120: -1 for none
+  int32_t WalkTargetY;
+  int32_t WalkTargetSerial;                                        // 121: the monster chased, -1 for none
   int32_t WalkCommand;                                             // 122: 124 for none
-  // rows 123-125: walking words
+  int32_t PreviousWalkCommand;                                     // 123: the last walk, for the repeat
+  int32_t PreviousWalkTargetX;
+  int32_t PreviousWalkTargetY;
+  int32_t PreviousWalkTargetSerial;
+  int32_t LastStepFromX;                                           // 124: the square the last step left
+  int32_t LastStepFromY;
+  int32_t KillWord125;                                             // 125
   char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
-  int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy; with item, spell, trap and missile words
+  int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy
+  int32_t ItemStartFlag;  //      1 at creation
+  int32_t ItemSpellTrapWords[4];  //  item, spell, trap and missile words
   int32_t MultiTurnActionRunning;                                  // 128
   int32_t MudInFaceFlag;                                           // 129
-  int32_t DustInFaceFlag;  // three further PC words follow
-  // row 130: monster-movement words
+  int32_t DustInFaceFlag;
+  int32_t PCWords129[3];
+  int32_t MonsterMovementWords[4];                                 // 130
   AttributeQuestionRecord AttributeQuestions;                      // 131
   int32_t WildernessNewcomer;                                      // 132: a location word
   int32_t GameMode;                                                // 133
-  // rows 134-149: kill statistics, quests, dipping, achievements, ghosts, challenge game
+  int32_t KillStatistics[2];                                       // 134
+  int64_t KillStatistics64[2];                                     // 135
+  int8_t QuestBytes136[2];                                         // 136
+  int32_t QuestWord137;                                            // 137
+  uint8_t QuestByte138;                                            // 138
+  int32_t QuestWord139;                                            // 139
+  int32_t DippingWords[2];                                         // 140
+  int64_t AchievementStatTable[kAchievementStats];                 // 141
+  int16_t ActiveGhostCount;                                        // 142: then one GHST chunk per ghost
+  Ghost GhostTable[kGhostTableSize];
+  // row 143: the message-buffer mode, kept by the message line
+  int16_t ChallengeWords144[2];                                    // 144
+  int32_t ChallengeWeek;                                           // 145: -1 outside a challenge game
+  int32_t ChallengeYear;
+  int32_t ChallengeWords145[10];
+  int16_t ChallengeWord146;                                        // 146
+  int32_t ChallengeWords147[10];                                   // 147
+  uint8_t ChallengeBytes[5];                                       // 148
+  int32_t ChallengeRuleFlags;                                      // 149
   int32_t StairsPullX;                                             // 150: the pull of challenge rule 16
   int32_t StairsPullY;
   int32_t StairsPullFeature;                                       // 0: no pull pending
   int16_t StairsPullDistance;                                      // 151
   int32_t GameOptions[kGameOptionCount];                           // 152: its own chunk
   NetworkGameState NetworkGame;                                    // 153
-  // rows 154-155: reserved words
+  int32_t ReservedWords154[2];                                     // 154: nothing reads them
+  int16_t ReservedWords155[2];                                     // 155: 100 and 60 in old games
   int32_t AllChoicesByFate;                                        // 156: the wizard asked nothing
   int32_t AutoSaveInterval;                                        // 157: turns, 0 = off
   int64_t CurrentPointInTime;                                      // 158
   int32_t MultiTurnActionTurnsLeft;                                // 159
   int32_t MultiTurnActionInterrupted;                              // 160
-  // rows 161-178: quests, magic and world words
+  int32_t TomeWords[2];                                            // 161
+  int32_t SummoningTrapWord;                                       // 162: -4 at creation
+  int8_t QuestByte163;                                             // 163
+  int8_t MapFragmentByte;
+  int8_t MapFragmentDepth;                                         //      -1 none
+  int32_t MapFragmentWords[4];                                     // 164
+  int32_t EruptionCounter;                                         // 165: the level-change word, 10 at creation
+  int8_t QuestByte166;                                             // 166
+  int64_t QuestValue167;                                           // 167
+  int32_t MagicWord168;                                            // 168
+  int32_t ArtifactPowerWords[3];                                   // 169
+  int32_t PCWord170;                                               // 170 and 171: saved twice
+  int16_t LevelCommandWord;                                        // 172: 10 in old games
+  int32_t ScoreWord173;                                            // 173
+  int16_t WandWord;                                                // 174
+  uint16_t TalkWord;                                               // 175
+  int32_t QuestCompletedTable[kQuestCompletedEntries];             // 176
+  int16_t ChaosSourceHintWord;                                     // 177
+  int32_t ChaosSourceHintWords[5];                                 // 178
   int32_t FungoidSpawnCount;                                       // 179
-  // rows 180-182: magic and world words
+  int16_t PCWord180;                                               // 180: read by PV and by eating
+  int8_t EncounterByte;                                            // 181
+  uint8_t AreaLeavingByte;                                         // 182: the location byte, 255 at creation
   int32_t EndlessJungleActive;                                     // 183
-  // row 184: a world word
+  uint8_t QuestByte184;                                            // 184
   int32_t SkillTrainingCountdown;                                  // 185: set to 300 at creation
-  // row 186: two words of monster hints and of talk
+  int32_t MonsterHintWord;                                         // 186
+  int32_t TalkWord186;
   uint64_t PCFateFlags[kFateFlagSets];                             // 187: only the first is used
   int32_t CollapseCountdown;                                       // 188
-  // row 189: the level-change byte
+  uint8_t LevelChangeByte;                                         // 189
   int16_t MemorialPlaceRow[kMemorialPlaces];                       // 190
   int16_t MemorialPlaceColumn[kMemorialPlaces];
   int8_t MemorialHero[kMemorialPlaces];
   int32_t MemorialPrayerMark[kMemorialPlaces];
   int32_t ManyFacedHeroRace;                                       // 191
   int32_t ManyFacedHeroClass;
-  // row 192: artifact powers
-
-  // Quest words among rows 60-72 that the world's texts read; they take
-  // their exact places with the quests.
-  int32_t WaterDragonMet;
-  int32_t WallOfFlamesPassed;
-  int32_t DwarvenLeverPulled;
-  int32_t PyramidEntryAllowed;
-  // Set once Andra has been given the scroll she sought.
-  int32_t AndraRewardGiven;
-  // The weekly challenge's year and week (-1 outside a challenge game); they
-  // take their rows with the challenge game.
-  int32_t ChallengeWeek;
-  int32_t ChallengeYear;
-
-  // Start values that a new character gives to words of rules not built yet;
-  // each takes its row with the rule that reads it.
-  int32_t PCUpkeepTimer;        // a status timer of the per-turn upkeep
-  int32_t ShopCodeWord;         // drawn from 0..99
-  int32_t AttunementCounter;    // the teleport and stair code (level kind 70)
-  int32_t QuestCodeWord;
-  int32_t StatueCodeWord;       // the world and magic-statue code
-  int32_t NPCCodeWord;
-  int32_t EruptionCounter;
-  int32_t HungerCodeWord;
-  uint8_t StartBytes[3];        // the score, NPC, area-leaving and encounter code
-  int32_t SummoningTrapWord;    // the monster-summoning and trap code
-  int32_t NPCStartFlag;
-  int32_t ItemStartFlag;
-  int32_t TeleportStartFlag;
-  int32_t NPCFlagWord;          // bit 1 drawn at creation
+  int32_t ArtifactPowerWords192[2];                                // 192
 };
 
 extern GameState Game;

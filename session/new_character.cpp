@@ -185,7 +185,9 @@ void SetStartWords() {
   Game.NPCCodeWord = 7;
   Game.EruptionCounter = 10;
   Game.HungerCodeWord = 3;
-  std::fill(std::begin(Game.StartBytes), std::end(Game.StartBytes), uint8_t{255});
+  Game.ScoreCodeByte = 255;
+  Game.NPCScoreByte = 255;
+  Game.AreaLeavingByte = 255;
   Game.SummoningTrapWord = -4;
   Game.DynamicDisplayOption = 1;
   Game.NPCStartFlag = 1;
@@ -419,6 +421,8 @@ void InitializeNewCharacter() {
     if (Game.Attributes.base[a] <= 0) Game.Attributes.base[a] = 1;
   }
   SetStartWords();
+  Game.ActiveGhostCount = 0;
+  for (Ghost& ghost : Game.GhostTable) InitializeGhost(ghost);
   const std::string uncursed = ConfigValue("Uncursed_String");
   std::memset(Game.UncursedWord, 0, sizeof Game.UncursedWord);
   std::memcpy(Game.UncursedWord, uncursed.data(),

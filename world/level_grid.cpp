@@ -255,6 +255,11 @@ bool WriteLevelInfoChunk(ByteSink& sink, const LevelInfo& record) {
   return VisitLevelInfoFields(record, [&sink](auto value) { return WriteLittleEndian(sink, value); });
 }
 
+bool IsHiveOffTheMap(const LevelInfo& record, int map_width, int map_height) {
+  return record.hive_present != 0 && (record.hive_x < 0 || record.hive_x >= map_width ||
+                                      record.hive_y < 0 || record.hive_y >= map_height - 5);
+}
+
 bool ReadLevelInfoChunk(ByteSource& source, LevelInfo& record, std::string* error) {
   char tag[4];
   int32_t version = 0;
@@ -276,13 +281,14 @@ bool ReadLevelInfoChunk(ByteSource& source, LevelInfo& record, std::string* erro
     return false;
   }
   // The hive drives monster creation and drawing, so a hive the game could
-  // not have made is refused rather than trusted.
+  // not have made is refused rather than trusted. A saved game's records
+  // come before its screen size, so they are held to the largest map here
+  // and to the saved one once that is known (IsHiveOffTheMap).
   if (read.HiveType != 0 && read.HiveType != 1) {
     SetError(error, Format("Invalid hive type %d in a level record.", read.HiveType));
     return false;
   }
-  if (read.hive_present != 0 && (read.hive_x < 0 || read.hive_x >= MapWidth || read.hive_y < 0 ||
-                                 read.hive_y >= MapHeight - 5)) {
+  if (IsHiveOffTheMap(read, kMaxScreenSize, kMaxScreenSize)) {
     SetError(error, Format("Hive position (%d, %d) lies off the map.", read.hive_x, read.hive_y));
     return false;
   }

@@ -144,9 +144,11 @@ bool IsHerbAt(int x, int y);
 // at their own widths, 117 bytes. False at the first failed write.
 bool WriteLevelInfoChunk(ByteSink& sink, const LevelInfo& record);
 // Reads one record. A short read, another tag or version, or a hive that is
-// neither an ant hole nor a bee hive or lies off the map gives false with
-// the reason in `error`, and `record` keeps what it held.
+// neither an ant hole nor a bee hive or lies off the largest map gives false
+// with the reason in `error`, and `record` keeps what it held.
 bool ReadLevelInfoChunk(ByteSource& source, LevelInfo& record, std::string* error = nullptr);
+// Whether the record's hive lies off a map of the screen size given.
+bool IsHiveOffTheMap(const LevelInfo& record, int map_width, int map_height);
 
 // ---- The bug report ------------------------------------------------------------------
 

@@ -196,7 +196,9 @@ void FreeTracking() {
 }
 
 void ResetGameStateRecord() {
-  std::memset(&Game, 0, sizeof Game);
+  // Every field of the record is a plain number or text, so zero bytes are
+  // its empty state.
+  std::memset(static_cast<void*>(&Game), 0, sizeof Game);
   Game.GameMode = 1;
   Game.Identity.race = -1;
   Game.Identity.classIndex = -1;

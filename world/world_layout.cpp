@@ -385,28 +385,48 @@ bool HasUpLink(int slot) {
   return Game.LevelConnections.up_row[Game.CurrentLevelRow][Game.CurrentLevelColumn][slot] != -1;
 }
 
+void LayOutColumnFivePart(ColumnFivePart part) {
+  switch (part) {
+    case ColumnFivePart::kFirstPlaces:
+      SetPlaces(1, 5, {105, 106, 107, 108, 109}, {20, 23, 26, 29, 32});
+      Chain(1, 5, 5);
+      EnterFromWilderness(1, 5);
+      SetEnteredPlace(6, 5, 110, 10);
+      SetPlaces(7, 5, {111, 112, 113, 114}, {16, 17, 18, 24});
+      Chain(7, 10, 5);
+      SetPlaces(11, 5, {115, 116, 117, 118}, {20, 22, 25, 30});
+      Chain(11, 14, 5);
+      EnterFromWilderness(11, 5);
+      break;
+    case ColumnFivePart::kRows15To30:
+      for (int row = 15; row <= 30; ++row) SetPlace(row, 5, -1, row / 2 + 24);
+      Chain(15, 30, 5);
+      EnterFromWilderness(15, 5);
+      break;
+    case ColumnFivePart::kRow34:
+      SetEnteredPlace(34, 5, 122, 3);
+      break;
+    case ColumnFivePart::kRows35To45:
+      for (int row = 35; row <= 45; ++row) SetPlace(row, 5, row == 45 ? 123 : -1, 49);
+      Chain(35, 45, 5);
+      EnterFromWilderness(35, 5);
+      break;
+    case ColumnFivePart::kRows46To49:
+      SetEnteredPlace(46, 5, 124, 10);
+      SetEnteredPlace(47, 5, 125, 20);
+      SetPlace(48, 5, 126, 10);
+      SetUpLink(48, 5, 0, 22, 1);
+      SetPlace(49, 5, 127, 50);
+      break;
+  }
+}
+
 void LayOutColumnFive() {
-  SetPlaces(1, 5, {105, 106, 107, 108, 109}, {20, 23, 26, 29, 32});
-  Chain(1, 5, 5);
-  EnterFromWilderness(1, 5);
-  SetEnteredPlace(6, 5, 110, 10);
-  SetPlaces(7, 5, {111, 112, 113, 114}, {16, 17, 18, 24});
-  Chain(7, 10, 5);
-  SetPlaces(11, 5, {115, 116, 117, 118}, {20, 22, 25, 30});
-  Chain(11, 14, 5);
-  EnterFromWilderness(11, 5);
-  for (int row = 15; row <= 30; ++row) SetPlace(row, 5, -1, row / 2 + 24);
-  Chain(15, 30, 5);
-  EnterFromWilderness(15, 5);
-  SetEnteredPlace(34, 5, 122, 3);
-  for (int row = 35; row <= 45; ++row) SetPlace(row, 5, row == 45 ? 123 : -1, 49);
-  Chain(35, 45, 5);
-  EnterFromWilderness(35, 5);
-  SetEnteredPlace(46, 5, 124, 10);
-  SetEnteredPlace(47, 5, 125, 20);
-  SetPlace(48, 5, 126, 10);
-  SetUpLink(48, 5, 0, 22, 1);
-  SetPlace(49, 5, 127, 50);
+  LayOutColumnFivePart(ColumnFivePart::kFirstPlaces);
+  LayOutColumnFivePart(ColumnFivePart::kRows15To30);
+  LayOutColumnFivePart(ColumnFivePart::kRow34);
+  LayOutColumnFivePart(ColumnFivePart::kRows35To45);
+  LayOutColumnFivePart(ColumnFivePart::kRows46To49);
 }
 
 void LinkMovingForestShortcut() {

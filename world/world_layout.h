@@ -20,6 +20,9 @@ void LayOutWorld();
 // The later steps of the layout, on their own so that an older saved game
 // can be given the places its version lacked.
 void LayOutColumnFive();
+// Column five in the parts an older saved game may lack, each on its own.
+enum class ColumnFivePart { kFirstPlaces, kRows15To30, kRow34, kRows35To45, kRows46To49 };
+void LayOutColumnFivePart(ColumnFivePart part);
 void LinkMovingForestShortcut();
 void LinkHeavenlyLocation();
 void ChooseMemorialStatuePlaces();

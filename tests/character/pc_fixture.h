@@ -51,7 +51,7 @@ inline constexpr int kCandleBirthday = 9 * 30;
 class NewCharacter : public testing::Test {
  protected:
   void SetUp() override {
-    std::memset(&Game, 0, sizeof Game);
+    std::memset(static_cast<void*>(&Game), 0, sizeof Game);
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
     Game.Identity.gender = 0;

@@ -143,8 +143,8 @@ TEST_F(WorldTest, LevelInfoChunkRefusesWhatTheGameNeverWrites) {
       {"version 2", 4, std::string("\x02\x00\x00\x00", 4), "Found chunk 'LVNF' with invalid version 2."},
       {"another tag", 0, "LVMP", "Expected chunk 'LVNF' but found 'LVMP'."},
       {"hive type 2", 8 + 14, std::string("\x02\x00\x00\x00", 4), "Invalid hive type 2 in a level record."},
-      {"hive off the map", 8 + 18, std::string("\x50\x00\x00\x00", 4),
-       "Hive position (80, 9) lies off the map."},
+      {"hive off the largest map", 8 + 18, std::string("\x7f\x00\x00\x00", 4),
+       "Hive position (127, 9) lies off the map."},
       {"short", std::string::npos, "", "The level record ends too early."},
   };
   for (const Case& c : cases) {

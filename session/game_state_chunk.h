@@ -1,0 +1,46 @@
+// The PLYR chunk: the whole GameState, field by field in its fixed order,
+// with the level records (LVNF), the game options (GMCP) and the ghosts
+// (GHST) nested inside. It is written at version 30 and read at versions 1
+// to 30; an older chunk lacks the fields later versions added, and the
+// reader puts in their place what those games played with.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/byte_stream.h"
+
+namespace varn {
+
+struct GameState;
+class SaveFileStream;
+
+inline constexpr int32_t kGameStateChunkVersion = 30;
+// A version-30 chunk without ghosts, its header included.
+inline constexpr size_t kGameStateChunkBytes = 4783345;
+// Counted from the chunk's header: where the LVNF chunk of slot 0 begins.
+inline constexpr size_t kFirstLevelInfoOffset = 4121638;
+
+// Writes (reading 0) or reads (reading 1) the chunk of `record`; a peek
+// (peek 1) reads only the name, race, class, gender, position, character
+// level and game mode. A read refuses a version it does not know and every
+// count, index or coordinate no game could have saved, with the reason in
+// `error`; a peek refuses quietly. Older chunks take the world places their
+// version lacked, which acts on the one game record.
+bool SerializeGameStateChunk(int reading, int peek, GameState& record, SaveFileStream& file,
+                             std::string* error = nullptr);
+
+// The chunk of the one GameState.
+bool SaveGameStateChunk(ByteSink& file);
+// Reads (peek 0) or peeks at (peek 1) the chunk into the one GameState; on
+// success every level slot gets a new check value and the message-buffer
+// mode is chosen again from the display mode.
+bool LoadGameStateChunk(ByteSource& file, int peek, std::string* error = nullptr);
+
+// The checks of a loaded game state that need the screen size it was saved
+// with (known once the display chunk is read): the stored positions lie on
+// the map.
+bool CheckGameStatePositions(std::string* error);
+
+}  // namespace varn
