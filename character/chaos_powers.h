@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "core/byte_stream.h"
 
 namespace varn {
 
@@ -36,6 +39,12 @@ void AddCorruptionPoints(int64_t amount);
 void StepOnChaosGate();
 // A closed gate of chaos opens again when the incursion resumes.
 void ReopenChaosGate();
+
+// The GCHD chunk: the gain order and the level widths and thresholds. The
+// reader refuses another version, more corruptions than there are and an
+// order entry that names none, with the reason.
+bool SaveChaosChunk(ByteSink& file);
+bool LoadChaosChunk(ByteSource& file, std::string* error = nullptr);
 
 // The tables, for the saved game and for tests.
 extern int CorruptionOrder[kCorruptionCount];

@@ -78,6 +78,23 @@ bool ReadLittleEndian(ByteSource& source, T& value) {
   return true;
 }
 
+// `count` integers of one width in a row.
+template <typename T>
+bool WriteLittleEndianValues(ByteSink& sink, const T* values, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    if (!WriteLittleEndian(sink, values[k])) return false;
+  }
+  return true;
+}
+
+template <typename T>
+bool ReadLittleEndianValues(ByteSource& source, T* values, size_t count) {
+  for (size_t k = 0; k < count; ++k) {
+    if (!ReadLittleEndian(source, values[k])) return false;
+  }
+  return true;
+}
+
 bool WriteLittleEndian32(ByteSink& sink, uint32_t value);
 bool WriteLittleEndian32(ByteSink& sink, int32_t value);
 bool ReadLittleEndian32(ByteSource& source, uint32_t& value);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/byte_stream.h"
+
 namespace varn {
 
 struct Item;
@@ -33,6 +35,13 @@ int SpellbookValue(int spell);
 // it is the profession's starting spell, and the flag is cleared.
 int RandomSpellbookSpell();
 extern int32_t StartingSpellbookFlag;
+
+// The GSPD chunk of the saved game: per spell whether its book is
+// identified, the book's appearance, the knowledge, the effectivity, its
+// countdown and the quick-cast digit. The reader refuses a version other
+// than 1 and more spells than there are, with the reason.
+bool SaveSpellChunk(ByteSink& file);
+bool LoadSpellChunk(ByteSource& file, std::string* error = nullptr);
 
 // An Elementalist's spells for its level.
 void GrantElementalistSpells();

@@ -1,8 +1,55 @@
 // What the player remembers of monster kinds.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "core/byte_stream.h"
+
 namespace varn {
 
+inline constexpr int kRememberedMonsterKinds = 480;
+
+// What the PC has learnt of one kind; the fields keep the order and widths
+// of the MSMY chunk. The minimums start high (none observed yet).
+struct MonsterMemory {
+  int32_t known;
+  int32_t gender;
+  int32_t serial;
+  uint16_t dvMinimum;
+  uint16_t dvMaximum;
+  int32_t dvSum;
+  int32_t dvCount;
+  uint16_t pvMinimum;
+  uint16_t pvMaximum;
+  int32_t pvSum;
+  int32_t pvCount;
+  int32_t hpMinimum;
+  int32_t hpMaximum;
+  int32_t hpSum;
+  int32_t hpCount;
+  uint8_t attacksMinimum;
+  uint8_t attacksMaximum;
+  int32_t attacksSum;
+  int32_t attacksCount;
+  uint16_t damageMinimum;
+  uint16_t damageMaximum;
+  int32_t damageSum;
+  int32_t damageCount;
+  uint32_t abilitiesSeen;
+  uint32_t behavioursSeen;
+  uint32_t defensesSeen;
+  uint32_t spellsSeen;
+  uint16_t speedMinimum;
+  uint16_t speedMaximum;
+  int32_t speedSum;
+  int32_t speedCount;
+  int64_t experienceSum;
+  int32_t experienceCount;
+};
+extern MonsterMemory MonsterMemoryTable[kRememberedMonsterKinds];
+
+// Every kind unknown again (between games too).
 void InitMonsterMemory();
 void FreeMonsterMemory();
 
@@ -15,5 +62,11 @@ void RecordMonsterSeen(const Monster* monster);
 void RecordMonsterSpeed(const Monster* monster, int speed);
 void RecordMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
+
+// The AMMY chunk: the count, then one MSMY chunk per kind. The reader
+// refuses another version and more kinds than there are, with the reason;
+// kinds the file lacks are unknown.
+bool SaveAllMonsterMemoryChunk(ByteSink& file);
+bool LoadAllMonsterMemoryChunk(ByteSource& file, std::string* error = nullptr);
 
 }  // namespace varn

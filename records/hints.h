@@ -1,7 +1,25 @@
 // Hints, quick hints and the lesson ledger.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "core/byte_stream.h"
+
 namespace varn {
+
+inline constexpr int kHintCount = 69;
+// The longest text a hint is formatted to.
+inline constexpr int kLongestHintText = 1600;
+
+// Which hints this character was shown, their texts and their order.
+struct HintRecord {
+  std::string texts[kHintCount];  // as last shown; empty when never shown
+  int32_t shownCounts[kHintCount];
+  int32_t history[kHintCount];    // hint numbers in the order shown
+  int16_t historyCount;
+};
+extern HintRecord HintTable;
 
 void InitHints();
 void FreeHints();
@@ -14,5 +32,12 @@ void OfferQuickHint(int number, const char* action);
 void RememberGoldAndDebt();
 // The quick-hint counters into varn.qhd at the end of a session.
 void WriteQuickHintFile();
+
+// The GHNT chunk: the count, each hint's text, the history count, the shown
+// counts and the history. The reader refuses another version, more hints
+// than there are, an overlong text and a history that names no hint, with
+// the reason.
+bool SaveHintsChunk(ByteSink& file);
+bool LoadHintsChunk(ByteSource& file, std::string* error = nullptr);
 
 }  // namespace varn

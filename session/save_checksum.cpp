@@ -259,6 +259,19 @@ std::string InvalidChunkVersionMessage(const char* tag, int32_t version) {
   return Format("Found chunk '%s' with invalid version %d.", tag, version);
 }
 
+bool ReadChunkHeaderOfVersion(const char* tag, int32_t version, ByteSource& file,
+                              std::string* error) {
+  int32_t found = 0;
+  if (!ReadChunkHeader(tag, &found, file, error)) return false;
+  if (found != version) return RefuseChunk(error, InvalidChunkVersionMessage(tag, found));
+  return true;
+}
+
+bool RefuseChunk(std::string* error, std::string reason) {
+  if (error != nullptr && error->empty()) *error = std::move(reason);
+  return false;
+}
+
 bool WriteChecksumTrailer(SaveFileStream& file, std::string* error) {
   unsigned char bytes[kChecksumTrailerSize];
   bool tampered = Game.SaveTamperedFlag != 0;

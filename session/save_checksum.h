@@ -69,6 +69,11 @@ bool ReadChunkHeader(const char* expected_tag, int32_t* version, ByteSource& fil
 bool PeekChunkHeader(char (&tag)[4], int32_t* version, ByteSource& file);
 // "Found chunk '%s' with invalid version %d.", the common refusal of readers.
 std::string InvalidChunkVersionMessage(const char* tag, int32_t version);
+// Reads a header of a chunk that has one version, refusing any other.
+bool ReadChunkHeaderOfVersion(const char* tag, int32_t version, ByteSource& file,
+                              std::string* error = nullptr);
+// A reader's refusal: keeps the first reason given, returns false.
+bool RefuseChunk(std::string* error, std::string reason);
 
 // Writes a trailer for the current SaveChecksum (or, once the game is marked
 // as tampered with, the marker words and a zero checksum), past the

@@ -1,11 +1,28 @@
 // Magic statues and their recharge.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "core/byte_stream.h"
+
 namespace varn {
 
+inline constexpr int kMagicStatueKinds = 269;
+
+// 1 while a statue kind has not been placed in this game.
+extern int32_t StatueAvailabilityTable[kMagicStatueKinds];
+
+// Every kind available again (between games too).
 void InitializeMagicStatues();
 void FreeMagicStatues();
 // The look text of the magic statue at (x, y).
 void DescribeMagicStatue(int x, int y);
+
+// The GMAS chunk: a 16-bit count, then the availability flags. The reader
+// refuses another version and more kinds than there are, with the reason;
+// kinds the file lacks (and all, for a negative count) stay available.
+bool SaveMagicStatues(ByteSink& file);
+bool LoadMagicStatues(ByteSource& file, std::string* error = nullptr);
 
 }  // namespace varn

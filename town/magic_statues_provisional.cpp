@@ -1,10 +1,48 @@
-// For now: no statue exists yet, so none has anything to say.
+// For now: no statue is placed yet, so none has anything to say; the
+// availability of every kind is kept with the saved game.
+#include <algorithm>
+#include <iterator>
+
+#include "core/text.h"
+#include "session/save_checksum.h"
 #include "town/magic_statues.h"
 
 namespace varn {
 
-void InitializeMagicStatues() {}
+int32_t StatueAvailabilityTable[kMagicStatueKinds];
+
+namespace {
+constexpr char kStatuesTag[] = "GMAS";
+}  // namespace
+
+void InitializeMagicStatues() {
+  std::fill(std::begin(StatueAvailabilityTable), std::end(StatueAvailabilityTable), 1);
+}
+
 void FreeMagicStatues() {}
 void DescribeMagicStatue(int, int) {}
+
+bool SaveMagicStatues(ByteSink& file) {
+  return WriteChunkHeader(kStatuesTag, 1, file) &&
+         WriteLittleEndian<int16_t>(file, kMagicStatueKinds) &&
+         WriteLittleEndianValues(file, StatueAvailabilityTable, kMagicStatueKinds);
+}
+
+bool LoadMagicStatues(ByteSource& file, std::string* error) {
+  int16_t count = 0;
+  if (!ReadChunkHeaderOfVersion(kStatuesTag, 1, file, error)) return false;
+  if (!ReadLittleEndian(file, count)) return RefuseChunk(error, "The file ends inside the statues.");
+  if (count > kMagicStatueKinds) {
+    return RefuseChunk(error, Format("VARN %s provides only %d of %d requested magical statues.",
+                                     "V1.0.0", kMagicStatueKinds, count));
+  }
+  int32_t read[kMagicStatueKinds];
+  std::fill(std::begin(read), std::end(read), 1);
+  if (count > 0 && !ReadLittleEndianValues(file, read, static_cast<size_t>(count))) {
+    return RefuseChunk(error, "The file ends inside the statues.");
+  }
+  std::copy(std::begin(read), std::end(read), std::begin(StatueAvailabilityTable));
+  return true;
+}
 
 }  // namespace varn

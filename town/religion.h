@@ -1,13 +1,30 @@
 // Gods, altars, prayer and sacrifice.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "core/byte_stream.h"
+
 namespace varn {
 
+inline constexpr int kDivineInterventionKinds = 20;
+
+// How often each kind of prayer outcome has come to pass this game.
+extern int32_t DivineInterventionCounts[kDivineInterventionKinds];
+
+// The counters start at 0 (between games too).
 void InitializeReligion();
 void FinishReligion();
 // The alignment of the current level's altar: 0 chaotic, 1 neutral, 2 lawful.
 int AltarAlignmentKind();
 // The PC's standing with the god of its alignment, -1..6.
 int GodFavorLevel();
+
+// The GRLG chunk: the count, then the counters. The reader refuses another
+// version and more counters than there are, with the reason; counters the
+// file lacks start at 0.
+bool SaveGrlgChunk(ByteSink& file);
+bool LoadGrlgChunk(ByteSource& file, std::string* error = nullptr);
 
 }  // namespace varn
