@@ -389,6 +389,27 @@ BoundedFile ReadBoundedFile(const std::string& path, long long limit) {
 
 int DeleteFile(const std::string& path) { return std::remove(path.c_str()); }
 
+bool ReplaceFile(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RenameFileIfFree(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link fails just as surely when
+  // the new name is taken.
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  unlink(from.c_str());
+  return true;
+}
+
+bool SyncFolder(const std::string& path) {
+  int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bool synced = fsync(descriptor) == 0;
+  return close(descriptor) == 0 && synced;
+}
+
 void CopyFile(const std::string& from, const std::string& to) {
   std::FILE* source = std::fopen(from.c_str(), "rb");
   if (source == nullptr) FatalError("Can't open '%s' for reading.", from.c_str());

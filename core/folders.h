@@ -68,6 +68,13 @@ BoundedFile ReadBoundedFile(const std::string& path, long long limit);
 bool FileExists(const std::string& path);
 long long FileSize(const std::string& path);
 int DeleteFile(const std::string& path);
+// Renames in one step, replacing a file of the new name; false (and
+// nothing changed) on failure.
+bool ReplaceFile(const std::string& from, const std::string& to);
+// Renames unless a file of the new name exists, which stays as it is.
+bool RenameFileIfFree(const std::string& from, const std::string& to);
+// Makes the folder's entries (new, renamed or removed files) durable.
+bool SyncFolder(const std::string& path);
 void CopyFile(const std::string& from, const std::string& to);
 std::string FindFreeFileName(const std::string& name);
 

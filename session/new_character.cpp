@@ -368,7 +368,7 @@ void AskTypedName() {
     ClearToEndOfLine();
     if (name.empty()) {
       PrintScreenText("\t_You are required to enter a name!");
-    } else if (IsCharacterNameInUse(name)) {
+    } else if (IsSaveBaseNameInUse(name)) {
       PrintScreenText("\t_The name '%s' is already in use. Try another name.", name.c_str());
     } else {
       return;

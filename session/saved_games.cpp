@@ -1,26 +1,391 @@
-#include <cctype>
-#include <cstdio>
-
-#include "core/folders.h"
-#include "session/game_state.h"
 #include "session/saved_games.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "character/age.h"
+#include "character/chaos_powers.h"
+#include "character/mental_powers.h"
+#include "character/skills.h"
+#include "character/weapon_skills.h"
+#include "core/failure.h"
+#include "core/folders.h"
+#include "core/log.h"
+#include "core/message_line.h"
+#include "core/platform.h"
+#include "core/screen_text.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "items/equipment.h"
+#include "items/item_chunks.h"
+#include "items/item_list.h"
+#include "magic/spells.h"
+#include "monsters/boss_monsters.h"
+#include "monsters/monster_chunks.h"
+#include "monsters/monster_generation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_memory.h"
+#include "records/hints.h"
+#include "session/game_options.h"
+#include "session/game_state.h"
+#include "session/game_state_chunk.h"
+#include "session/integrity_constants.h"
+#include "session/interaction_events.h"
+#include "session/main_menu.h"
+#include "session/save_checksum.h"
+#include "session/save_file_stream.h"
+#include "session/startup.h"
+#include "session/temporary_levels.h"
+#include "town/magic_statues.h"
+#include "town/religion.h"
+#include "world/level_map.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 
+namespace {
+
+constexpr size_t kLongestBaseSource = 23;
+constexpr size_t kBaseNameLength = 8;
+constexpr char kTemporarySuffix[] = ".tmp";
+
+int save_operation = 0;
+int level_file_operation = 0;
+int level_file_check_failed = 0;
+int fatal_cleanup_skip = 0;
+int auto_save_slot = 0;
+
+std::string SaveFolderPath(const std::string& name) { return GetPathSlot(SaveFolder) + "/" + name; }
+
+std::string CharacterFileName(const std::string& character_name, const std::string& extension) {
+  return SaveFileBaseName(character_name) + extension;
+}
+
+// The name a file of the save folder is written under before it replaces
+// its target: hidden, marked with the process, and never one a saved game
+// could have.
+std::string TemporaryNameOf(const std::string& name) {
+  return "." + name + "." + std::to_string(GetProcessId()) + kTemporarySuffix;
+}
+
+// The process id of a temporary name of this kind, or 0.
+int TemporaryNameProcess(const std::string& name) {
+  const size_t suffix = name.size() - (sizeof kTemporarySuffix - 1);
+  if (name.size() < 4 + sizeof kTemporarySuffix || name[0] != '.' ||
+      name.compare(suffix, std::string::npos, kTemporarySuffix) != 0) {
+    return 0;
+  }
+  const size_t dot = name.rfind('.', suffix - 1);
+  if (dot == std::string::npos || dot + 1 >= suffix) return 0;
+  int pid = 0;
+  for (size_t k = dot + 1; k < suffix; ++k) {
+    if (!std::isdigit(static_cast<unsigned char>(name[k])) || pid > 100000000) return 0;
+    pid = pid * 10 + (name[k] - '0');
+  }
+  return pid;
+}
+
+void SayProblem(int silent, const std::string& message, const std::string& reason) {
+  LogError("%s %s", message.c_str(), reason.c_str());
+  if (!IsScreenOpen()) return;
+  if (silent == 0) RedrawGameScreen();
+  PrintMessage("%s", message.c_str());
+  if (!reason.empty()) PrintMessage("%s", reason.c_str());
+  EndMessageLine();
+}
+
+// Writes a file of the save folder: under a temporary name, synced, then
+// renamed over the target and the folder synced. On any failure the
+// temporary file goes and the target stays as it was; the message of the
+// stage that failed (open, write, close) and the reason come back.
+struct FolderWriteResult {
+  bool written = false;
+  int stage = 0;  // 0 open, 1 write, 2 close and rename
+  std::string reason;
+};
+
+FolderWriteResult WriteSaveFolderFile(const std::string& name,
+                                      const std::function<bool(SaveFileStream&)>& write) {
+  FolderWriteResult result;
+  const std::string temporary = SaveFolderPath(TemporaryNameOf(name));
+  SaveFileStream file;
+  if (!file.OpenForWriting(temporary)) {
+    result.reason = file.error();
+    return result;
+  }
+  result.stage = 1;
+  bool done = write(file);
+  if (done) {
+    result.stage = 2;
+    done = file.Sync() && file.Close();
+  }
+  if (done && !ReplaceFile(temporary, SaveFolderPath(name))) {
+    done = false;
+    result.reason = Format("Could not rename '%s': %s.", temporary.c_str(), std::strerror(errno));
+  }
+  if (!done) {
+    if (result.reason.empty()) result.reason = file.error();
+    file.Close();
+    DeleteFile(temporary);
+    return result;
+  }
+  // The rename itself must outlive a crash: only then is the old copy gone.
+  if (!SyncFolder(GetPathSlot(SaveFolder))) LogWarning("Could not sync the save folder.");
+  result.written = true;
+  return result;
+}
+
+void WriteMaskedTrailer(SaveFileStream& file, uint32_t mask, bool& done) {
+  if (!done) return;
+  SetSaveChecksum(GetSaveChecksum() ^ mask);
+  done = WriteChecksumTrailer(file);
+  SetSaveChecksum(GetSaveChecksum() ^ mask);
+}
+
+void ReadMaskedTrailer(SaveFileStream& file, uint32_t mask, bool& done, std::string* error) {
+  if (done) done = VerifyMaskedChecksumTrailer(file, mask, error);
+}
+
+// Every per-square layer for the map size a loaded game was saved with.
+void ReallocatePerSquareLayers() {
+  ReallocateLevelMap();
+  FitMonsterMapToLevel();
+  FreeTracking();
+  InitTracking();
+}
+
+bool ReadDisplayChunk(SaveFileStream& file, std::string* error) {
+  const int width = MapWidth;
+  const int height = MapHeight;
+  if (!LoadDisplayChunk(file, error)) return false;
+  if (MapWidth != width || MapHeight != height) ReallocatePerSquareLayers();
+  return CheckGameStatePositions(error);
+}
+
+// Every chunk between the trailers, in file order: a writer and a reader
+// each. The dots of a verbose save follow each of them.
+struct ChunkStep {
+  bool (*save)(ByteSink&);
+  bool (*load)(ByteSource&, std::string*);
+};
+
+bool SaveEventPipelines(ByteSink& file) { return SaveEventPipelinesChunk(file); }
+
+const ChunkStep kSecondGroup[] = {
+    {SaveEquipmentChunk, LoadEquipmentChunk},
+    {SaveSpellChunk, LoadSpellChunk},
+    {SaveGlobalItemChunk, LoadGlobalItemChunk},
+    {SavePCSkillsChunk, LoadPCSkillsChunk},
+};
+
+const ChunkStep kThirdGroup[] = {
+    {SaveMentalPowerMarks, LoadMentalPowerMarks},
+    {SaveGlobalMonstersChunk, LoadGlobalMonstersChunk},
+    {SaveBossChunk, LoadBossChunk},
+    {SaveMagicStatues, LoadMagicStatues},
+    {SaveAllMonsterMemoryChunk, LoadAllMonsterMemoryChunk},
+    {SaveChaosChunk, LoadChaosChunk},
+    {SaveGrlgChunk, LoadGrlgChunk},
+    {SaveWeaponSkillsChunk, LoadWeaponSkillsChunk},
+    {SaveHintsChunk, LoadHintsChunk},
+};
+
+template <size_t N>
+void SaveGroup(const ChunkStep (&steps)[N], SaveFileStream& file, int verbose, bool& done) {
+  for (const ChunkStep& step : steps) {
+    if (!done) return;
+    done = step.save(file);
+    if (verbose != 0) ShowSaveProgressDot();
+  }
+}
+
+template <size_t N>
+void LoadGroup(const ChunkStep (&steps)[N], SaveFileStream& file, int verbose, bool& done,
+               std::string* error) {
+  for (const ChunkStep& step : steps) {
+    if (!done) return;
+    done = step.load(file, error);
+    if (verbose != 0) ShowSaveProgressDot();
+  }
+}
+
+// The file a save or load of this form uses.
+std::string FormFileName(int silent, int auto_slot) {
+  if (auto_slot != 0) return CurrentAutoSaveFileName();
+  return silent != 0 ? PCBackupSaveFileName() : SaveFileName();
+}
+
+bool ContinuesAfterSaving() { return Game.GameOptions[kGameOptionContinueAfterSave] != 0; }
+
+// Writes the game into `name` of the save folder. The level in memory is
+// read back from its file afterwards, as the ALVL chunk replaces it with
+// each level it copies, so the game can go on whatever happened.
+bool WriteGameFile(const std::string& name, int verbose, const char* tag, int silent) {
+  std::string reason;
+  if (!SaveTemporaryLevel(&reason)) {
+    SayProblem(silent, Format("Couldn't save the temporary level! [%s]", tag), reason);
+    return false;
+  }
+  if (verbose != 0) ShowSaveProgressDot();
+  const FolderWriteResult result =
+      WriteSaveFolderFile(name, [verbose](SaveFileStream& file) { return WriteSaveGame(file, verbose); });
+  std::string restore_error;
+  if (!LoadTemporaryLevel(&restore_error)) {
+    // The file was written a moment ago by this process; losing it now is
+    // no state any game can go on from.
+    FatalError("Couldn't restore the current level after saving: %s", restore_error.c_str());
+  }
+  if (result.written) return true;
+  static const char* const kMessages[] = {"Couldn't open the save game '%s'! [%s]",
+                                          "Couldn't save the game... what a shame! [%s]",
+                                          "Couldn't close the save game... what a shame! [%s]"};
+  const std::string message = result.stage == 0 ? Format(kMessages[0], name.c_str(), tag)
+                                                : Format(kMessages[result.stage], tag);
+  SayProblem(silent, message, result.reason);
+  return false;
+}
+
+// What a refused load leaves: no level file of it, and a fresh game state.
+void UndoRefusedLoad(int silent, const std::string& message, const std::string& reason) {
+  PurgeTemporaryLevelFiles();
+  RestartSubsystems(0);
+  GameWasRestored = 0;
+  LogError("%s %s", message.c_str(), reason.c_str());
+  if (silent == 0) {
+    ShowScreenNotice("Loading", reason.empty() ? message : message + "\n\n" + reason);
+  }
+}
+
+// Reads the whole game; false with the message and reason of a refusal.
+bool ReadGameFile(const std::string& name, int verbose, std::string& message, std::string& reason) {
+  SaveFileStream file;
+  if (!file.OpenForReading(SaveFolderPath(name))) {
+    message = Format("Couldn't open the save game '%s'! [LA]", name.c_str());
+    reason = file.error();
+    return false;
+  }
+  message = "Couldn't load the game! [LA]";
+  if (!ReadSaveGame(file, verbose, &reason)) return false;
+  const uint32_t running = GetSaveChecksum();
+  if (!ReadChecksumTrailer(file, &reason)) return false;
+  LastChecksumCheckFailed = running != GetSaveChecksum() ? 1 : 0;
+  Game.SaveTamperedFlag |= LastChecksumCheckFailed;
+  if (!file.Close()) {
+    message = "Couldn't close the save game... what a shame! [LA]";
+    reason = file.error();
+    return false;
+  }
+  if (!LoadTemporaryLevel(&reason)) {
+    message = "Couldn't load the temporary level! [LA]";
+    return false;
+  }
+  return true;
+}
+
+void CopyBackupToSave(const std::string& backup, const std::string& save) {
+  std::string bytes;
+  {
+    SaveFileStream source;
+    if (!source.OpenForReading(SaveFolderPath(backup))) {
+      LogWarning("Could not scan '%s'.", backup.c_str());
+      return;
+    }
+    const int valid = IsValidSaveFile(source);
+    if (!source.Close()) {
+      LogWarning("Could not end scanning '%s'.", backup.c_str());
+      return;
+    }
+    if (valid == 0) return;
+  }
+  const BoundedFile file = ReadBoundedFile(SaveFolderPath(backup), 1LL << 31);
+  if (file.result != FileReadResult::kRead) {
+    LogWarning("Could not scan '%s'.", backup.c_str());
+    return;
+  }
+  LogInfo("Recovering save game '%s' from '%s'", save.c_str(), backup.c_str());
+  const FolderWriteResult result = WriteSaveFolderFile(save, [&file](SaveFileStream& target) {
+    return target.WriteRawBytes(file.text.data(), file.text.size());
+  });
+  if (!result.written) LogError("Could not recover '%s': %s", save.c_str(), result.reason.c_str());
+}
+
+void RemoveLeftoverTemporarySaves() {
+  std::vector<std::string> leftovers;
+  OpenSaveFolderScan();
+  for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
+    const int pid = TemporaryNameProcess(name);
+    if (pid > 0 && (pid == GetProcessId() || !IsProcessRunning(pid))) leftovers.push_back(name);
+  }
+  CloseSaveFolderScan();
+  for (const std::string& name : leftovers) DeleteSaveFile(name);
+}
+
+}  // namespace
+
+// ---- Names ----------------------------------------------------------------------------
+
 std::string SaveFileBaseName(const std::string& character_name) {
-  std::string base = character_name.substr(0, 8);
+  std::string base = character_name.substr(0, kLongestBaseSource);
+  base = base.substr(0, base.find('.'));
   for (char& c : base) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
-  return base;
+  return base.substr(0, kBaseNameLength);
 }
 
-bool IsCharacterNameInUse(const std::string& character_name) {
+std::string BackupSaveFileName(const std::string& character_name) {
+  return CharacterFileName(character_name, ".bak");
+}
+
+std::string EmergencySaveFileName(const std::string& character_name) {
+  return CharacterFileName(character_name, ".emg");
+}
+
+std::string AutoSaveFileName(const std::string& character_name, int slot) {
+  return CharacterFileName(character_name, ".au" + std::to_string(slot + 1));
+}
+
+std::string SaveFileName() { return CharacterFileName(Game.Identity.name, ".svg"); }
+std::string PCBackupSaveFileName() { return BackupSaveFileName(Game.Identity.name); }
+std::string PCEmergencySaveFileName() { return EmergencySaveFileName(Game.Identity.name); }
+std::string PCAutoSaveFileName(int slot) { return AutoSaveFileName(Game.Identity.name, slot); }
+std::string CurrentAutoSaveFileName() { return PCAutoSaveFileName(auto_save_slot); }
+int AutoSaveSlot() { return auto_save_slot; }
+void NextAutoSaveSlot() { auto_save_slot = (auto_save_slot + 1) % kAutoSaveSlots; }
+
+// ---- The save folder ----------------------------------------------------------------------
+
+bool SaveFileExists() {
+  if (SaveFileBaseName(Game.Identity.name).empty()) return false;
+  SaveFileStream file;
+  return file.OpenForReading(SaveFolderPath(SaveFileName()));
+}
+
+void DeleteSaveFile(const std::string& name) {
+  const std::string path = SaveFolderPath(name);
+  if (FileExists(path)) DeleteFile(path);
+}
+
+void RenameSaveFile(const std::string& old_name, const std::string& new_name) {
+  const std::string from = SaveFolderPath(old_name);
+  if (!FileExists(from)) return;
+  if (!RenameFileIfFree(from, SaveFolderPath(new_name))) {
+    LogWarning("Could not rename '%s' to '%s'.", old_name.c_str(), new_name.c_str());
+  }
+}
+
+bool IsSaveBaseNameInUse(const std::string& character_name) {
   const std::string base = SaveFileBaseName(character_name);
+  if (base.empty()) return false;
   bool in_use = false;
   OpenSaveFolderScan();
   for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
-    if (name.substr(0, name.find('.')) == base) {
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos && name.compare(0, dot, base) == 0 && dot == base.size()) {
       in_use = true;
       break;
     }
@@ -29,12 +394,197 @@ bool IsCharacterNameInUse(const std::string& character_name) {
   return in_use;
 }
 
-bool SaveFileExists() {
-  std::string path = GetPathSlot(SaveFolder) + "/" + SaveFileBaseName(Game.Identity.name) + ".svg";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
+// ---- Saving and loading -------------------------------------------------------------------
+
+bool WriteSaveGame(SaveFileStream& file, int verbose) {
+  StartSaveChecksum();
+  bool done = WriteSaveFileHeader(file);
+  if (verbose != 0) ShowSaveProgressDot();
+  using Writer = bool (*)(ByteSink&);
+  for (Writer save : std::initializer_list<Writer>{SaveGameStateChunk, SaveDisplayChunk,
+                                                   SaveEventPipelines}) {
+    if (done) done = save(file);
+    if (verbose != 0) ShowSaveProgressDot();
+  }
+  WriteMaskedTrailer(file, GroupMask[0], done);
+  SaveGroup(kSecondGroup, file, verbose, done);
+  WriteMaskedTrailer(file, GroupMask[1], done);
+  SaveGroup(kThirdGroup, file, verbose, done);
+  if (done) done = SaveAllLevelsChunk(file, verbose);
+  WriteMaskedTrailer(file, GroupMask[2], done);
+  FinishSaveChecksum();
+  return done && WriteChecksumTrailer(file);
+}
+
+bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error) {
+  StartSaveChecksum();
+  bool done = ReadSaveFileHeader(file, error);
+  if (verbose != 0) ShowSaveProgressDot();
+  if (done) done = LoadGameStateChunk(file, 0, error);
+  if (verbose != 0) ShowSaveProgressDot();
+  if (done) done = ReadDisplayChunk(file, error);
+  if (verbose != 0) ShowSaveProgressDot();
+  if (done && SaveFileVersion == 1) {
+    InitializeInteractionEvents();
+  } else if (done) {
+    done = LoadEventPipelinesChunk(file, error);
+  }
+  if (verbose != 0) ShowSaveProgressDot();
+  ReadMaskedTrailer(file, GroupMask[0], done, error);
+  LoadGroup(kSecondGroup, file, verbose, done, error);
+  ReadMaskedTrailer(file, GroupMask[1], done, error);
+  LoadGroup(kThirdGroup, file, verbose, done, error);
+  if (done) done = LoadAllLevelsChunk(file, verbose, error);
+  ReadMaskedTrailer(file, GroupMask[2], done, error);
+  FinishSaveChecksum();
+  return done;
+}
+
+bool SaveGame(int silent, int to_auto_slot) {
+  AccumulatePlayingTime(1);
+  const int32_t save_count = Game.SaveCount;
+  const NetworkGameState network = Game.NetworkGame;
+  SaveOperationScope marks;
+  if (silent == 0) {
+    ++Game.SaveCount;
+    Game.NetworkGame.friends = -1;
+    Game.NetworkGame.friendsPlaying = -1;
+    if (IsScreenOpen()) {
+      ClearScreen();
+      PrintScreenTextAndRefresh("Saving...");
+    }
+  }
+  const bool written = WriteGameFile(FormFileName(silent, to_auto_slot), silent == 0, "SA", silent);
+  if (!written) {
+    // Nothing was saved, so the game goes on as it was.
+    Game.SaveCount = save_count;
+    Game.NetworkGame = network;
+    return false;
+  }
+  if (silent == 0) {
+    if (IsScreenOpen()) ClearScreen();
+    if (!ContinuesAfterSaving()) SetGamePlaying(0);
+  }
   return true;
 }
+
+bool EmergencySaveGame() {
+  if (LevelFileOperationInProgress() || level_file_check_failed != 0) return false;
+  if (SaveFileBaseName(Game.Identity.name).empty()) return false;
+  SaveOperationScope marks;
+  ++Game.SaveCount;
+  if (IsScreenOpen()) ClearScreen();
+  return WriteGameFile(PCEmergencySaveFileName(), 0, "ESA", 1);
+}
+
+// A load starts from modules as fresh as between two games: a load over a
+// half-made character (the option Name naming a saved game) would find its
+// starting kit still worn. The caller's words of the outer loop stay.
+void StartModulesAfresh() {
+  const std::string character_name = Game.Identity.name;
+  const int restored = GameWasRestored;
+  const int selection = GameSelectionState;
+  RestartSubsystems(0);
+  SetCharacterName(character_name);
+  GameWasRestored = restored;
+  GameSelectionState = selection;
+}
+
+bool LoadGame(int consume, int silent, int from_auto_slot) {
+  const std::string name = FormFileName(silent, from_auto_slot);
+  StartModulesAfresh();
+  std::string message;
+  std::string reason;
+  bool loaded = false;
+  {
+    SaveOperationScope marks(false);
+    if (silent == 0 && IsScreenOpen()) {
+      ClearScreen();
+      PrintScreenTextAndRefresh("Loading...");
+    }
+    if (SaveFileBaseName(Game.Identity.name).empty()) {
+      message = Format("Couldn't open the save game '%s'! [LA]", name.c_str());
+      reason = "A name that begins with '.' names no saved game.";
+    } else {
+      loaded = ReadGameFile(name, silent == 0, message, reason);
+    }
+  }
+  if (!loaded) {
+    UndoRefusedLoad(silent, message, reason);
+    return false;
+  }
+  // Only a game that was read whole, its current level included, gives up
+  // its file: the save becomes the backup in one step.
+  const bool consumed = consume != 0 && silent == 0 && !ContinuesAfterSaving();
+  if (consumed) {
+    if (ReplaceFile(SaveFolderPath(name), SaveFolderPath(PCBackupSaveFileName()))) {
+      SyncFolder(GetPathSlot(SaveFolder));
+    } else {
+      LogWarning("Couldn't remove save file '%s'! [LA]", name.c_str());
+    }
+  }
+  if (silent == 0 && IsScreenOpen()) {
+    ShowSaveProgressDot();
+    ClearScreen();
+  }
+  ComputeMonsterGenerationWeights();
+  if (consumed) NotifyGameEvent(190);
+  return true;
+}
+
+void RecoverSaveGames() {
+  RemoveLeftoverTemporarySaves();
+  std::vector<std::string> backups;
+  OpenSaveFolderScan();
+  for (std::string name = NextFileWithExtension(".bak"); !name.empty();
+       name = NextFileWithExtension(".bak")) {
+    backups.push_back(name);
+  }
+  CloseSaveFolderScan();
+  for (const std::string& backup : backups) {
+    const std::string save = backup.substr(0, backup.size() - 4) + ".svg";
+    if (!FileExists(SaveFolderPath(save))) CopyBackupToSave(backup, save);
+  }
+}
+
+// ---- Marks ------------------------------------------------------------------------------------
+
+bool SaveOperationInProgress() { return save_operation != 0; }
+bool LevelFileOperationInProgress() { return level_file_operation != 0; }
+
+SaveOperationScope::SaveOperationScope(bool save_mark) {
+  if (save_mark && save_operation == 0) {
+    save_operation = 1;
+    set_save_ = true;
+  }
+  if (level_file_operation == 0) {
+    level_file_operation = 1;
+    set_level_ = true;
+  }
+}
+
+SaveOperationScope::~SaveOperationScope() {
+  if (set_save_) save_operation = 0;
+  if (set_level_) level_file_operation = 0;
+}
+
+void MarkLevelFileCheckFailed() {
+  save_operation = 0;
+  level_file_check_failed = 1;
+}
+
+void ResetSaveOperationFlags() {
+  save_operation = 0;
+  level_file_operation = 0;
+  level_file_check_failed = 0;
+}
+
+void ShowSaveProgressDot() {
+  if (IsScreenOpen()) PrintScreenTextAndRefresh(".");
+}
+
+void InitializeProcessControl() {}
+void ShutdownProcessControl() {}
+void ClearFatalCleanupSkip() { fatal_cleanup_skip = 0; }
 
 }  // namespace varn

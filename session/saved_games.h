@@ -1,24 +1,123 @@
-// Saved games: writing, reading, backups and start-up recovery.
+// Saved games: the files of the save folder, writing and reading a game,
+// what a load does to the files it read, the recovery of an interrupted
+// game at start-up, the crash save, and the marks that tell the failure
+// path whether a save may be attempted.
+//
+// Every file written into the save folder is written under a temporary name
+// of this process, synced, and only then renamed over its target; any
+// failure removes the temporary file and leaves the target as it was. A
+// failed save or load is reported (with "[SA]" or "[LA]" and the reason)
+// and the caller goes on; nothing a file holds can stop the program.
 #pragma once
 
 #include <string>
 
 namespace varn {
 
-bool SaveOperationInProgress();
+class SaveFileStream;
+
+// ---- Names ------------------------------------------------------------------------
+
+inline constexpr int kAutoSaveSlots = 5;
+
+// The files' name without extension: at most 23 characters of the
+// character name, cut at the first '.', every character but a letter or
+// digit turned into '_', then cut to 8 characters. A name that begins with
+// '.' gives an empty base, which names no file.
+std::string SaveFileBaseName(const std::string& character_name);
+// The file names of a character, inside the save folder.
+std::string BackupSaveFileName(const std::string& character_name);
+std::string EmergencySaveFileName(const std::string& character_name);
+std::string AutoSaveFileName(const std::string& character_name, int slot);  // ".au1" .. ".au5"
+// The same for the player character.
+std::string SaveFileName();
+std::string PCBackupSaveFileName();
+std::string PCEmergencySaveFileName();
+std::string PCAutoSaveFileName(int slot);
+std::string CurrentAutoSaveFileName();
+// The auto-saves take the five slots in turn, across the games of one run.
+int AutoSaveSlot();
+void NextAutoSaveSlot();
+
+// ---- The save folder ------------------------------------------------------------
+
 // Whether the ".svg" of the player character's name is in the save folder.
 bool SaveFileExists();
-// The file name of a character's saved games without its extension: the name
-// cut to 8 characters, every character but a letter or digit turned into '_'.
-std::string SaveFileBaseName(const std::string& character_name);
-// Whether any file of the save folder, whatever its extension, has the base
-// name of the character's files: a new character of that name would share
-// (and overwrite) them.
-bool IsCharacterNameInUse(const std::string& character_name);
-void LoadGame(int consume, int silent, int from_auto_slot);
-void SaveGame();
+// Removes a file of the save folder if it is there.
+void DeleteSaveFile(const std::string& name);
+// Renames a file of the save folder; a missing file is skipped, and an
+// existing file of the new name is never replaced.
+void RenameSaveFile(const std::string& old_name, const std::string& new_name);
+// Some file of the save folder (a save, backup, crash save or auto-save)
+// carries the base name of this character name: a new character of that
+// name would share them.
+bool IsSaveBaseNameInUse(const std::string& character_name);
+
+// ---- Saving and loading ---------------------------------------------------------------
+
+// Writes the game: silent 0 is the player's save into ".svg" (with
+// "Saving..." and progress dots), silent 1 the quiet backup into ".bak";
+// with to_auto_slot the current auto-save slot instead. True once the file
+// is complete. On failure the [SA] message and its reason are shown, the
+// old file stays as it was, and the game in memory is as before.
+bool SaveGame(int silent, int to_auto_slot);
+// The crash save of the failure path: the game quietly into ".emg", never
+// over ".svg" or ".bak". It writes nothing while a save, a load or a level
+// file operation runs, nor after a level file failed its check.
+bool EmergencySaveGame();
+// Loads the game named by the character name: consume 1 (the main menu)
+// takes the ".svg" and leaves it as ".bak" (unless the game goes on after
+// saving); silent 1 reads ".bak"; from_auto_slot the current auto-save slot.
+// False after "Couldn't load the game! [LA]" (or another [LA] message) and
+// its reason: the game state is reset, the level files the load wrote are
+// gone and no file of the save folder has changed.
+bool LoadGame(int consume, int silent, int from_auto_slot);
+// The chunks of a saved game in their order, with the checksum trailers;
+// verbose shows the progress dots. The reader leaves the final trailer to
+// LoadGame, and refuses with the reason what no game could have saved.
+bool WriteSaveGame(SaveFileStream& file, int verbose);
+bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error = nullptr);
+
+// Start-up: a ".bak" whose ".svg" is missing (a game an earlier run loaded
+// and never saved again) is copied back to ".svg", and the temporary files
+// of saves that ended processes left behind are removed.
+void RecoverSaveGames();
+
+// ---- Marks ---------------------------------------------------------------------------------
+
+// Set while a saved game or a temporary level file is written or read and
+// while level files are deleted: the failure path then neither saves nor
+// deletes level files.
+bool SaveOperationInProgress();
+// Set while a save, a load or a level file operation runs.
+bool LevelFileOperationInProgress();
+// Sets the marks for its lifetime, where they were clear: both, or only
+// the level file mark (a load).
+class SaveOperationScope {
+ public:
+  explicit SaveOperationScope(bool save_mark = true);
+  ~SaveOperationScope();
+  SaveOperationScope(const SaveOperationScope&) = delete;
+  SaveOperationScope& operator=(const SaveOperationScope&) = delete;
+
+ private:
+  bool set_save_ = false;
+  bool set_level_ = false;
+};
+// Before a level file's failed check stops the program: the failure path
+// may delete the level files, but no crash save may be written, since the
+// level in memory is not the one the game believes.
+void MarkLevelFileCheckFailed();
+// The game-state reset: all marks clear.
+void ResetSaveOperationFlags();
+
+// Shows a progress dot of a verbose save or load.
+void ShowSaveProgressDot();
+
 void InitializeProcessControl();
 void ShutdownProcessControl();
-void RecoverSaveGames();
+// Clears the word that would make the failure path keep the level files;
+// nothing sets it.
+void ClearFatalCleanupSkip();
 
 }  // namespace varn

@@ -228,7 +228,7 @@ void RegisterGameHooks() {
   hooks.save_operation_in_progress = SaveOperationInProgress;
   hooks.startup_in_progress = [] { return StartupInProgress != 0; };
   hooks.highscore_lock_held = HighscoreLockHeld;
-  hooks.crash_save = SaveGame;
+  hooks.crash_save = [] { EmergencySaveGame(); };
   hooks.delete_temporary_level_files = DeleteTemporaryLevelFiles;
   hooks.game_state_dump = GameStateDump;
   SetFailureHooks(hooks);
@@ -254,6 +254,8 @@ void ResetGameState() {
   ResetMonsterModule();
   ResetMessageLineState();
   InitMentalPowerMarks();
+  ResetSaveOperationFlags();
+  ClearFatalCleanupSkip();
 }
 
 void InitSubsystems(int progress, int full) {
