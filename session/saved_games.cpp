@@ -234,6 +234,7 @@ bool WriteGameFile(const std::string& name, int verbose, const char* tag, int si
   const FolderWriteResult result =
       WriteSaveFolderFile(name, [verbose](SaveFileStream& file) { return WriteSaveGame(file, verbose); });
   std::string restore_error;
+  ObjectCounterKeeper counters;
   if (!LoadTemporaryLevel(&restore_error)) {
     // The file was written a moment ago by this process; losing it now is
     // no state any game can go on from.
@@ -279,6 +280,7 @@ bool ReadGameFile(const std::string& name, int verbose, std::string& message, st
     reason = file.error();
     return false;
   }
+  ObjectCounterKeeper counters;
   if (!LoadTemporaryLevel(&reason)) {
     message = "Couldn't load the temporary level! [LA]";
     return false;

@@ -10,6 +10,7 @@
 #include "items/item_chunks.h"
 #include "items/item_list.h"
 #include "monsters/monster_chunks.h"
+#include "monsters/monster_creation.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
@@ -150,7 +151,16 @@ bool IsLevelInSavedGame(int row, int column) {
          IsNeverKeptLevelKind(LevelInfoAt(row, column).Kind);
 }
 
+ObjectCounterKeeper::ObjectCounterKeeper()
+    : monster_serial_(GetMonsterSerialCounter()), item_uid_(GetItemUidCounter()) {}
+
+ObjectCounterKeeper::~ObjectCounterKeeper() {
+  SetMonsterSerialCounter(monster_serial_);
+  SetItemUidCounter(item_uid_);
+}
+
 bool SaveAllLevelsChunk(SaveFileStream& file, int verbose) {
+  ObjectCounterKeeper counters;
   const int16_t row = Game.CurrentLevelRow;
   const int16_t column = Game.CurrentLevelColumn;
   bool done = WriteChunkHeader(kAllLevelsTag, 1, file);
@@ -186,6 +196,7 @@ bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error) {
     return Fail(error, Format("The saved game holds no map of its current level %d/%d.", row, column));
   }
   if (!ReadChunkHeaderOfVersion(kAllLevelsTag, 1, file, error)) return false;
+  ObjectCounterKeeper counters;
   bool done = true;
   for (int r = 1; r < kLevelRows && done; ++r) {
     for (int c = 0; c < kLevelColumns && done; ++c) {

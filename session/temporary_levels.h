@@ -5,6 +5,7 @@
 // outlives the run, so they are never synced.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/byte_stream.h"
@@ -41,6 +42,22 @@ bool IsLevelInSavedGame(int row, int column);
 // written); the reader writes their files anew.
 bool SaveAllLevelsChunk(SaveFileStream& file, int verbose);
 bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error = nullptr);
+
+// Reading a level makes its monsters and items anew, which takes serial
+// numbers and item ids. A level copied into or out of a saved game is no
+// new level: while this lives, those counters are kept, and afterwards they
+// stand where they stood.
+class ObjectCounterKeeper {
+ public:
+  ObjectCounterKeeper();
+  ~ObjectCounterKeeper();
+  ObjectCounterKeeper(const ObjectCounterKeeper&) = delete;
+  ObjectCounterKeeper& operator=(const ObjectCounterKeeper&) = delete;
+
+ private:
+  int32_t monster_serial_;
+  int32_t item_uid_;
+};
 
 // Start-up: removes whatever level files the folder holds.
 void PurgeTemporaryLevelFiles();

@@ -378,8 +378,10 @@ bool LoadRoomsChunk(ByteSource& source, std::string* error) {
     std::string fault = StoredRoomFault(room);
     if (!fault.empty()) return Fail(error, fault);
   }
-  // Added in the order read, so the list comes back reversed.
-  for (const StoredRoom& record : stored) {
+  // The file lists the newest room first; adding them oldest first gives
+  // back the same list, and a square two rooms share keeps the newer one.
+  for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
+    const StoredRoom& record = *it;
     Room* room = AddRoom(record.x1, record.y1, record.x2, record.y2);
     room->flags = record.flags;
     room->special_kind = record.special_kind;

@@ -245,9 +245,9 @@ TEST_F(RoomEntryTest, ARoomShockDrainsPowerPoints) {
   EXPECT_EQ(Game.PowerPoints.powerPoints, 0);
 }
 
-TEST_F(LevelTest, RoomsTravelThroughTheirChunkInReverseOrder) {
+TEST_F(LevelTest, RoomsComeBackFromTheirChunkAsTheyWere) {
   Room* a = AddRoom(1, 1, 9, 7);
-  Room* b = AddRoom(11, 1, 19, 9);
+  Room* b = AddRoom(5, 1, 19, 9);  // shares squares with a, which are b's
   Room* c = AddRoom(61, 11, 78, 18);
   a->flags = kRoomFlagShop | kRoomFlagAnnounced;
   b->special_kind = 13;
@@ -261,18 +261,22 @@ TEST_F(LevelTest, RoomsTravelThroughTheirChunkInReverseOrder) {
   EXPECT_EQ(source.position(), bytes.size());
   ASSERT_EQ(CountRooms(), 3);
   const Room* first = GetRoomList();
-  EXPECT_EQ(first->x1, 1);
-  EXPECT_EQ(first->flags, kRoomFlagShop | kRoomFlagAnnounced);
-  EXPECT_EQ(first->special_kind, -1);
+  EXPECT_EQ(first->y2, 18);
+  EXPECT_EQ(first->permanent_feature, 29);
   const Room* second = first->next;
   EXPECT_EQ(second->x2, 19);
   EXPECT_EQ(second->special_kind, 13);
   EXPECT_EQ(second->one_shot_event, 11);
   const Room* third = second->next;
-  EXPECT_EQ(third->y2, 18);
-  EXPECT_EQ(third->permanent_feature, 29);
-  EXPECT_EQ(RoomAt(70, 15), third);
+  EXPECT_EQ(third->x1, 1);
+  EXPECT_EQ(third->flags, kRoomFlagShop | kRoomFlagAnnounced);
+  EXPECT_EQ(third->special_kind, -1);
+  EXPECT_EQ(RoomAt(70, 15), first);
+  EXPECT_EQ(RoomAt(6, 2), second);
+  EXPECT_EQ(RoomAt(2, 2), third);
   EXPECT_EQ(RoomAt(10, 15), nullptr);
+  // A second journey gives the same bytes.
+  EXPECT_EQ(SavedRooms(), bytes);
 }
 
 TEST_F(LevelTest, TheRoomChunkRefusesWhatTheGameNeverWrites) {
