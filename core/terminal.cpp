@@ -670,9 +670,11 @@ bool LoadDisplayChunk(ByteSource& source, std::string* error) {
     SetError(error, "Could not read the display chunk.");
     return false;
   }
-  // No game runs on less than the minimum screen, and the highlight mode is
-  // 0 or 1: anything else is a damaged file, not a screen to play on.
-  if (!IsScreenSizeSufficient(height, width) || (highlight != 0 && highlight != 1)) {
+  // No game runs on less than the minimum screen or more than the largest
+  // one used, and the highlight mode is 0 or 1: anything else is a damaged
+  // file, not a screen to play on.
+  if (!IsScreenSizeSufficient(height, width) || height > kMaxScreenSize ||
+      width > kMaxScreenSize || (highlight != 0 && highlight != 1)) {
     SetError(error, Format("Found invalid display data (%d x %d, highlight %d).", width, height,
                            highlight));
     return false;

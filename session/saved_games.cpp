@@ -89,10 +89,12 @@ int TemporaryNameProcess(const std::string& name) {
   return pid;
 }
 
+// A failed save is told on the message line (the crash save, which runs
+// while the program stops, only logs it).
 void SayProblem(int silent, const std::string& message, const std::string& reason) {
   LogError("%s %s", message.c_str(), reason.c_str());
-  if (!IsScreenOpen()) return;
-  if (silent == 0) RedrawGameScreen();
+  if (message.find("[ESA]") != std::string::npos) return;
+  if (silent == 0 && IsScreenOpen()) RedrawGameScreen();
   PrintMessage("%s", message.c_str());
   if (!reason.empty()) PrintMessage("%s", reason.c_str());
   EndMessageLine();

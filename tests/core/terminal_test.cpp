@@ -142,6 +142,8 @@ TEST_F(TerminalState, DamagedDisplayChunksAreRefusedAndChangeNothing) {
       {"too few rows", DisplayChunk(24, 80, 0), "Found invalid display data (80 x 24, highlight 0)."},
       {"no columns", DisplayChunk(25, -1, 0), "Found invalid display data (-1 x 25, highlight 0)."},
       {"highlight 2", DisplayChunk(25, 80, 2), "Found invalid display data (80 x 25, highlight 2)."},
+      {"wider than any screen", DisplayChunk(25, 200, 0),
+       "Found invalid display data (200 x 25, highlight 0)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

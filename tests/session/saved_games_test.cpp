@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -18,7 +22,10 @@
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "core/message_line.h"
 #include "session/character_creation.h"
+#include "session/game_options.h"
+#include "session/startup.h"
 #include "session/game_state_chunk.h"
 #include "session/integrity_constants.h"
 #include "session/save_checksum.h"
@@ -153,6 +160,241 @@ TEST_F(SavedGameTest, SavesAndLoadsTheGame) {
   EXPECT_EQ(Game.CurrentLevelRow, 3);
   EXPECT_FALSE(FileExists(SavePath("Old_Grum.svg")));
   EXPECT_TRUE(FileExists(SavePath("Old_Grum.bak")));
+}
+
+}  // namespace
+}  // namespace varn
+
+namespace varn {
+namespace {
+
+using test::NewGameTest;
+using test::ReadFileText;
+using test::WriteFileText;
+
+int CountMonsters() {
+  int count = 0;
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) ++count;
+  return count;
+}
+
+TEST(SaveFileNames, TheBaseNameIsCutAtTheDotCleanedAndCutToEight) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Old Grum", "Old_Grum"},   {"Stonebreaker", "Stonebre"}, {"Orc.Tusk", "Orc"},
+      {".Hidden", ""},            {"A-b c", "A_b_c"},           {"Ann", "Ann"},
+      // Only the first 23 characters count: the dot comes too late to cut.
+      {"Abcdefghijklmnopqrstuvwxyz.q", "Abcdefgh"},
+  };
+  for (const auto& [name, base] : cases) EXPECT_EQ(SaveFileBaseName(name), base) << name;
+  EXPECT_EQ(BackupSaveFileName("Orc.Tusk"), "Orc.bak");
+  EXPECT_EQ(EmergencySaveFileName("Old Grum"), "Old_Grum.emg");
+  EXPECT_EQ(AutoSaveFileName("Old Grum", 4), "Old_Grum.au5");
+}
+
+TEST_F(SavedGameTest, TheAutoSaveSlotsTurnAcrossTheGamesOfOneRun) {
+  while (AutoSaveSlot() != 0) NextAutoSaveSlot();
+  std::vector<std::string> names;
+  for (int save = 0; save < 6; ++save) {
+    names.push_back(CurrentAutoSaveFileName());
+    NextAutoSaveSlot();
+    // Another game of the run, with the same name, takes the next slot.
+    RestartSubsystems(0);
+    SetCharacterName("Old Grum");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Old_Grum.au1", "Old_Grum.au2", "Old_Grum.au3",
+                                             "Old_Grum.au4", "Old_Grum.au5", "Old_Grum.au1"}));
+}
+
+TEST_F(SavedGameTest, AnAutoSaveReloadsTheGameFromItsSlot) {
+  while (AutoSaveSlot() != 0) NextAutoSaveSlot();
+  const int turn = Game.Vitals.turnCounter = 77;
+  ASSERT_TRUE(SaveGame(1, 1));
+  ASSERT_TRUE(LoadGame(0, 1, 1));
+  EXPECT_EQ(Game.Vitals.turnCounter, turn);
+  EXPECT_TRUE(FileExists(SavePath("Old_Grum.au1")));
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.svg")));
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.bak")));
+}
+
+TEST_F(SavedGameTest, ALoadThatConsumesLeavesOnlyTheBackupUnlessTheGameGoesOn) {
+  for (int goes_on : {0, 1}) {
+    SCOPED_TRACE(goes_on);
+    Game.GameOptions[kGameOptionContinueAfterSave] = goes_on;
+    DeleteSaveFile("Old_Grum.bak");
+    ASSERT_TRUE(SaveGame(0, 0));
+    const std::string saved = ReadFileText(SavePath("Old_Grum.svg"));
+    ASSERT_TRUE(LoadGame(1, 0, 0));
+    EXPECT_EQ(FileExists(SavePath("Old_Grum.svg")), goes_on == 1);
+    EXPECT_EQ(ReadFileText(SavePath(goes_on == 1 ? "Old_Grum.svg" : "Old_Grum.bak")), saved);
+  }
+}
+
+TEST_F(SavedGameTest, AGameSavedOnASmallerScreenIsPlayedAtItsSize) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  MapWidth = 100;
+  MapHeight = 30;
+  ASSERT_TRUE(LoadGame(1, 0, 0));
+  EXPECT_EQ(MapWidth, 80);
+  EXPECT_EQ(MapHeight, 25);
+  EXPECT_EQ(CurrentMap.allocated_width, 80);
+  EXPECT_EQ(MapSquareCount(), 80 * 20);
+}
+
+// A save that cannot be written: the old file stays, no temporary file is
+// left, the player is told, and the game in memory is as before.
+TEST_F(SavedGameTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheGame) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string old_save = ReadFileText(SavePath("Old_Grum.svg"));
+  const std::string temporary =
+      SavePath(".Old_Grum.svg." + std::to_string(getpid()) + ".tmp");
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+    const char* message;
+  };
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  const Case cases[] = {
+      {"no file can be made", [&] { mkdir(temporary.c_str(), 0700); },
+       [&] { rmdir(temporary.c_str()); }, "Couldn't open the save game 'Old_Grum.svg'! [SA]"},
+      {"the disk fills part-way",
+       [&] {
+         signal(SIGXFSZ, SIG_IGN);
+         rlimit limit = old_limit;
+         limit.rlim_cur = 1 << 20;
+         setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       [&] {
+         setrlimit(RLIMIT_FSIZE, &old_limit);
+         signal(SIGXFSZ, SIG_DFL);
+       },
+       "Couldn't save the game... what a shame! [SA]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearCapturedMessages();
+    const int save_count = Game.SaveCount;
+    const int monsters = CountMonsters();
+    c.spoil();
+    EXPECT_FALSE(SaveGame(0, 0));
+    c.mend();
+    EXPECT_NE(GetCapturedMessages().find(c.message), std::string::npos) << GetCapturedMessages();
+    EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")), old_save);
+    EXPECT_FALSE(FileExists(temporary));
+    EXPECT_EQ(Game.SaveCount, save_count);
+    EXPECT_EQ(CountMonsters(), monsters);
+    EXPECT_EQ(Game.CurrentLevelRow, 3);
+  }
+  // Play goes on, and the next save is whole.
+  ASSERT_TRUE(SaveGame(0, 0));
+  ASSERT_TRUE(LoadGame(1, 0, 0));
+}
+
+TEST_F(SavedGameTest, AnAlteredTrailerMarksTheGameForGood) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  std::string bytes = ReadFileText(SavePath("Old_Grum.svg"));
+  const size_t trailer = bytes.find("GIVD") - kChecksumTrailerSize;
+  ASSERT_TRUE(IsTrailerAt(bytes, trailer));
+  bytes[trailer] = static_cast<char>(bytes[trailer] ^ 0x40);
+  WriteFileText(SavePath("Old_Grum.svg"), bytes);
+  ASSERT_TRUE(LoadGame(1, 0, 0));
+  EXPECT_EQ(Game.SaveTamperedFlag, 1);
+
+  ASSERT_TRUE(SaveGame(0, 0));
+  bytes = ReadFileText(SavePath("Old_Grum.svg"));
+  const std::string markers = bytes.substr(bytes.size() - kChecksumTrailerSize);
+  int marked_trailers = 0;
+  for (size_t at = bytes.find(markers.substr(0, 16)); at != std::string::npos;
+       at = bytes.find(markers.substr(0, 16), at + 1)) {
+    EXPECT_EQ(bytes.substr(at + 16, 4), std::string(4, '\0'));
+    ++marked_trailers;
+  }
+  // Three group trailers, one per kept level (four), and the final one.
+  EXPECT_EQ(marked_trailers, 8);
+  ASSERT_TRUE(LoadGame(1, 0, 0));
+  EXPECT_EQ(Game.SaveTamperedFlag, 1);
+  EXPECT_EQ(LastChecksumCheckFailed, 1);
+}
+
+TEST_F(SavedGameTest, ARefusedLoadChangesNoFileAndLeavesAFreshGame) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  std::string bytes = ReadFileText(SavePath("Old_Grum.svg"));
+  bytes.resize(bytes.find("ALVL") + 1000);
+  WriteFileText(SavePath("Old_Grum.svg"), bytes);
+  Type(" ");  // the notice
+  EXPECT_FALSE(LoadGame(1, 0, 0));
+  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")), bytes);
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.bak")));
+  EXPECT_EQ(Game.Identity.race, -1);
+  EXPECT_EQ(GameWasRestored, 0);
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_FALSE(FileExists(GetPathSlot(ProcessFolder) + "/" + TemporaryLevelFileName(row, 0)));
+  }
+}
+
+TEST_F(SavedGameTest, TheCrashSaveWritesItsOwnFileAndOnlyWhenItMay) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  ASSERT_TRUE(SaveGame(1, 0));
+  const std::string save = ReadFileText(SavePath("Old_Grum.svg"));
+  const std::string backup = ReadFileText(SavePath("Old_Grum.bak"));
+  {
+    SaveOperationScope running_save;
+    EXPECT_FALSE(EmergencySaveGame());
+  }
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.emg")));
+  EXPECT_TRUE(EmergencySaveGame());
+  EXPECT_TRUE(FileExists(SavePath("Old_Grum.emg")));
+  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")), save);
+  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.bak")), backup);
+  DeleteSaveFile("Old_Grum.emg");
+  MarkLevelFileCheckFailed();
+  EXPECT_FALSE(EmergencySaveGame());
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.emg")));
+}
+
+TEST_F(SavedGameTest, StartUpRecoversAConsumedGameAndSweepsDeadTemporaryFiles) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  ASSERT_TRUE(LoadGame(1, 0, 0));
+  const std::string backup = ReadFileText(SavePath("Old_Grum.bak"));
+  WriteFileText(SavePath("Broken.bak"), "not a saved game");
+  WriteFileText(SavePath("Kept.bak"), backup);
+  WriteFileText(SavePath("Kept.svg"), "the newer game");
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string leftover = ".Old_Grum.svg." + std::to_string(ended) + ".tmp";
+  const std::string own = ".Old_Grum.au1." + std::to_string(getppid()) + ".tmp";
+  WriteFileText(SavePath(leftover), "half a save");
+  WriteFileText(SavePath(own), "a save of a running process");
+  RecoverSaveGames();
+  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")), backup);
+  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.bak")), backup);
+  EXPECT_FALSE(FileExists(SavePath("Broken.svg")));
+  EXPECT_EQ(ReadFileText(SavePath("Kept.svg")), "the newer game");
+  EXPECT_FALSE(FileExists(SavePath(leftover)));
+  EXPECT_TRUE(FileExists(SavePath(own)));
+  EXPECT_NE(ReadFileText(GetPathSlot(DataFolder) + "/varn.log")
+                .find("Recovering save game 'Old_Grum.svg' from 'Old_Grum.bak'"),
+            std::string::npos);
+}
+
+class SaveFolderTest : public NewGameTest {};
+
+TEST_F(SaveFolderTest, RenamingASaveFileNeverReplacesAnother) {
+  WriteFileText(SavePath("Old_Grum.au2"), "old");
+  WriteFileText(SavePath("Young.au2"), "young");
+  RenameSaveFile("Old_Grum.au2", "Young.au2");
+  RenameSaveFile("Missing.au3", "Young.au3");
+  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.au2")), "old");
+  EXPECT_EQ(ReadFileText(SavePath("Young.au2")), "young");
+  EXPECT_FALSE(FileExists(SavePath("Young.au3")));
+  RenameSaveFile("Old_Grum.au2", "Elder.au2");
+  EXPECT_EQ(ReadFileText(SavePath("Elder.au2")), "old");
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.au2")));
+  EXPECT_TRUE(IsSaveBaseNameInUse("Young"));
+  EXPECT_FALSE(IsSaveBaseNameInUse("Youngster"));
+  EXPECT_FALSE(IsSaveBaseNameInUse(".au2"));
 }
 
 }  // namespace
