@@ -1,21 +1,276 @@
+// The game-state chunk: its fixed layout, the peek of the saved-game
+// chooser, refusals, and the older versions, which a builder here makes
+// from a version-30 chunk row by row.
+#include "session/game_state_chunk.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/byte_stream.h"
+#include "items/item_creation.h"
 #include "session/game_state.h"
-#include "session/game_state_chunk.h"
+#include "session/main_menu.h"
+#include "tests/session/new_game_fixture.h"
+#include "world/level_grid.h"
 #include "world/walk_tracking.h"
+#include "world/world_layout.h"
 
 namespace varn {
 namespace {
 
-TEST(GameStateChunk, HasItsFixedSize) {
-  ResetGameStateRecord();
+using test::NewGameTest;
+
+// Where the parts of a version-30 chunk begin, counted from its header.
+constexpr size_t kIdentityAt = 8;
+constexpr size_t kWorldAt = kIdentityAt + 29;
+constexpr size_t kWorldBytes = 4 * 1020000 + 2 * 20400;
+constexpr size_t kCharacterAt = kWorldAt + kWorldBytes;
+constexpr size_t kLevelInfoBytes = 125 * kLevelSlots;
+constexpr size_t kProgressAt = kFirstLevelInfoOffset + kLevelInfoBytes;
+constexpr size_t kGameModeAt = 4761277 - 8;
+constexpr size_t kGhostCountAt = kGameModeAt + 4 + 1643;
+constexpr size_t kRow144At = kGhostCountAt + 2 + 4;
+constexpr size_t kRow145At = kRow144At + 4;
+constexpr size_t kRow150At = kRow145At + 99;
+constexpr size_t kAppendedAt = kRow150At + 12 + 2 + 36;
+
+// Rows 153 on: the version that added each, and its width.
+struct AppendedRow {
+  int row;
+  int version;
+  size_t bytes;
+};
+constexpr AppendedRow kAppendedRows[] = {
+    {153, 3, 12},  {154, 4, 4},   {154, 5, 4},  {155, 5, 4},  {156, 6, 4},   {157, 7, 4},
+    {158, 8, 8},   {159, 9, 8},   {161, 10, 8}, {162, 11, 4}, {163, 13, 19}, {165, 14, 17},
+    {169, 15, 12}, {170, 16, 4},  {171, 17, 4}, {172, 18, 8}, {175, 19, 2},  {176, 20, 20000},
+    {177, 21, 22}, {179, 22, 6},  {181, 23, 1}, {182, 24, 1}, {183, 25, 9},  {186, 26, 48},
+    {188, 27, 5},  {190, 29, 36}, {191, 28, 8}, {192, 30, 8},
+};
+
+std::string Le32(int32_t value) {
   StringSink sink;
-  ASSERT_TRUE(SaveGameStateChunk(sink));
-  EXPECT_EQ(sink.bytes().size(), kGameStateChunkBytes);
-  EXPECT_EQ(sink.bytes().substr(kFirstLevelInfoOffset + 125 * 401, 4), "LVNF");
+  WriteLittleEndian(sink, value);
+  return sink.bytes();
+}
+
+// The world of versions 1 to 11: columns 0..4 and stair slots 0..4 of the
+// link tables, kept marks and kill counts, then their 255 level records.
+std::string OldWorld(const std::string& chunk) {
+  StringSink sink;
+  const LevelConnectionTable& links = Game.LevelConnections;
+  for (auto* table : {&links.down_row, &links.down_column, &links.up_row, &links.up_column}) {
+    for (int row = 0; row < kLevelRows; ++row) {
+      for (int column = 0; column < 5; ++column) {
+        for (int slot = 0; slot < 5; ++slot) WriteLittleEndian(sink, (*table)[row][column][slot]);
+      }
+    }
+  }
+  for (auto* table : {&Game.LevelKeptTable, &Game.KillCountTable}) {
+    for (int row = 0; row < kLevelRows; ++row) {
+      for (int column = 0; column < 5; ++column) WriteLittleEndian(sink, (*table)[row][column]);
+    }
+  }
+  std::string world = sink.bytes();
+  world += chunk.substr(kCharacterAt, kFirstLevelInfoOffset - kCharacterAt);
+  for (int row = 0; row < kLevelRows; ++row) {
+    world += chunk.substr(kFirstLevelInfoOffset + 125 * LevelSlotIndex(row, 0), 125 * 5);
+  }
+  return world;
+}
+
+// A chunk of an older version, made from the version-30 chunk of the game.
+std::string OlderChunk(const std::string& chunk, int version) {
+  std::string older = "PLYR" + Le32(version);
+  older += chunk.substr(kIdentityAt, kWorldAt - kIdentityAt);
+  if (version <= 11) {
+    older += OldWorld(chunk);
+  } else {
+    older += chunk.substr(kWorldAt, kProgressAt - kWorldAt);
+  }
+  older += chunk.substr(kProgressAt, kRow145At - kProgressAt);
+  if (version >= 2) older += chunk.substr(kRow145At, kRow150At - kRow145At);
+  older += chunk.substr(kRow150At, kAppendedAt - kRow150At);
+  size_t at = kAppendedAt;
+  for (const AppendedRow& row : kAppendedRows) {
+    if (row.row == 191 && version == 28) older += std::string(126, '\x5a');
+    if (row.version <= version) older += chunk.substr(at, row.bytes);
+    at += row.bytes;
+  }
+  EXPECT_EQ(at, chunk.size());
+  return older;
+}
+
+// A game's world and character, ready to be saved.
+class GameStateChunkTest : public NewGameTest {
+ protected:
+  void SetUp() override {
+    NewGameTest::SetUp();
+    BuildNewGameWorld();
+    SetCharacterName("Old Grum");
+    Game.Identity.race = kDwarf;
+    Game.Identity.classIndex = kPriest;
+    Game.Identity.gender = 1;
+    Game.CurrentLevelRow = 4;
+    Game.CurrentLevelColumn = 1;
+    Game.Vitals.level = 7;
+    Game.GameMode = 0;
+    Game.AutoSaveInterval = 321;
+    Game.SummoningTrapWord = -7;
+    Game.KillCountTable[3][2] = 9;
+    Game.LevelConnections.down_row[2][4][3] = 17;
+  }
+
+  static std::string SavedChunk() {
+    StringSink sink;
+    EXPECT_TRUE(SaveGameStateChunk(sink));
+    return sink.bytes();
+  }
+
+  // Loads the bytes into a fresh record; false with the reason.
+  static ::testing::AssertionResult Load(const std::string& bytes, int peek = 0) {
+    ResetGameStateRecord();
+    StringSource source(bytes);
+    std::string error;
+    if (!LoadGameStateChunk(source, peek, &error)) return ::testing::AssertionFailure() << error;
+    if (peek == 0 && !source.AtEnd()) return ::testing::AssertionFailure() << "bytes left over";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(GameStateChunkTest, HasItsFixedLayout) {
+  Game.ActiveGhostCount = 0;
+  const std::string chunk = SavedChunk();
+  ASSERT_EQ(chunk.size(), kGameStateChunkBytes);
+  EXPECT_EQ(chunk.substr(0, 8), "PLYR" + Le32(30));
+  EXPECT_EQ(chunk.substr(8, 9), std::string("Old Grum\0", 9));
+  EXPECT_EQ(chunk.substr(kFirstLevelInfoOffset + 125 * 401, 8), "LVNF" + Le32(1));
+  EXPECT_EQ(chunk.substr(kGameModeAt, 4), Le32(0));
+  EXPECT_EQ(chunk.substr(kGhostCountAt, 2), std::string(2, '\0'));
+  EXPECT_EQ(chunk.substr(kRow150At + 14, 8), "GMCP" + Le32(2));
+  ASSERT_TRUE(Load(chunk));
+  EXPECT_STREQ(Game.Identity.name, "Old Grum");
+  EXPECT_EQ(Game.LevelConnections.down_row[2][4][3], 17);
+  EXPECT_EQ(Game.AutoSaveInterval, 321);
+}
+
+TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {
+  Game.ActiveGhostCount = 2;
+  InitializeGhost(Game.GhostTable[1]);
+  std::snprintf(Game.GhostTable[1].name, kGhostNameSize, "%s", "Thurgan the Pale");
+  Game.GhostTable[1].number_of_carried_items = 1;
+  Game.GhostTable[1].carried_items[0] = *CreateItem(kGoldPieceKind);
+  Game.GhostTable[1].carried_items[0].pieces = 120;
+  const std::string chunk = SavedChunk();
+  ASSERT_TRUE(Load(chunk));
+  EXPECT_EQ(Game.ActiveGhostCount, 2);
+  EXPECT_STREQ(Game.GhostTable[1].name, "Thurgan the Pale");
+  EXPECT_EQ(Game.GhostTable[1].carried_items[0].pieces, 120);
+}
+
+TEST_F(GameStateChunkTest, RefusesWhatNoGameCouldHaveSaved) {
+  const std::string good = SavedChunk();
+  struct Case {
+    const char* what;
+    size_t at;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"version 31", 4, Le32(31), "Found chunk 'PLYR' with invalid version 31."},
+      {"race 12", 21, Le32(12), "Found an unknown race 12, class 6 or gender 1."},
+      {"level row 51", 33, std::string("\x33\x00", 2), "The current level 51/1 lies outside the world."},
+      {"stairs to row 60", kWorldAt, std::string("\x3c\x00", 2),
+       "The stairs of level 0/0 (slot 0) lead outside the world."},
+      {"a kept mark of 2", kWorldAt + 4080000 + 4, Le32(2), "Level 0/1 has a kept mark of 2."},
+      {"game mode 7", kGameModeAt, Le32(7), "Found an unknown game mode 7."},
+      {"101 ghosts", kGhostCountAt, std::string("\x65\x00", 2), "Found 101 ghosts; at most 100 are kept."},
+      {"cut short", std::string::npos, "", "The file ends inside the game state."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good;
+    if (c.at == std::string::npos) {
+      bytes.resize(kGameModeAt);
+    } else {
+      bytes.replace(c.at, c.bytes.size(), c.bytes);
+    }
+    ::testing::AssertionResult loaded = Load(bytes);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(std::string(loaded.message()), c.reason);
+  }
+  // A negative ghost count holds no ghost.
+  std::string bytes = good;
+  bytes.replace(kGhostCountAt, 2, "\xff\xff");
+  EXPECT_TRUE(Load(bytes));
+  EXPECT_EQ(Game.ActiveGhostCount, 0);
+}
+
+TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
+  const std::string chunk = SavedChunk();
+  for (int version : {30, 12, 11, 1}) {
+    SCOPED_TRACE(version);
+    ASSERT_TRUE(Load(version == 30 ? chunk : OlderChunk(chunk, version), 1));
+    EXPECT_STREQ(Game.Identity.name, "Old Grum");
+    EXPECT_EQ(Game.Identity.race, kDwarf);
+    EXPECT_EQ(Game.Identity.classIndex, kPriest);
+    EXPECT_EQ(Game.CurrentLevelRow, 4);
+    EXPECT_EQ(Game.Vitals.level, 7);
+    EXPECT_EQ(Game.GameMode, 0);
+    EXPECT_EQ(Game.AutoSaveInterval, 0);
+  }
+  std::string newer = chunk;
+  newer.replace(4, 4, Le32(31));
+  EXPECT_FALSE(Load(newer, 1));
+}
+
+TEST_F(GameStateChunkTest, OlderVersionsLoadWithTheValuesTheirGamesPlayedWith) {
+  const std::string chunk = SavedChunk();
+  // A world of version 11 is 44,115 bytes (rows 7 to 12 and 34).
+  EXPECT_EQ(OldWorld(chunk).size() - (kFirstLevelInfoOffset - kCharacterAt), 44115u);
+  struct Case {
+    int version;
+    int auto_save_interval;
+    int summoning_word;
+    int level_command_word;
+  };
+  for (const Case& c : {Case{1, 1000, -4, 10}, Case{6, 1000, -4, 10}, Case{7, 321, -4, 10},
+                        Case{11, 321, -7, 10}, Case{12, 321, -7, 10}, Case{17, 321, -7, 10},
+                        Case{18, 321, -7, 0}, Case{28, 321, -7, 0}, Case{29, 321, -7, 0}}) {
+    SCOPED_TRACE(c.version);
+    const std::string older = OlderChunk(chunk, c.version);
+    ASSERT_TRUE(Load(older));
+    EXPECT_STREQ(Game.Identity.name, "Old Grum");
+    EXPECT_EQ(Game.KillCountTable[3][2], 9);
+    EXPECT_EQ(Game.LevelConnections.down_row[2][4][3], 17);
+    EXPECT_EQ(Game.AutoSaveInterval, c.auto_save_interval);
+    EXPECT_EQ(Game.SummoningTrapWord, c.summoning_word);
+    EXPECT_EQ(Game.LevelCommandWord, c.level_command_word);
+    EXPECT_EQ(Game.ReservedWords155[0], c.version <= 4 ? 100 : 0);
+    // The world has the places of column 5 that later versions added.
+    EXPECT_EQ(LevelInfoAt(20, 5).DungeonLevel, 34);
+    EXPECT_EQ(LevelInfoAt(32, 5).Kind, 120);
+    EXPECT_EQ(LevelInfoAt(34, 5).Kind, 122);
+    EXPECT_EQ(LevelInfoAt(45, 5).Kind, 123);
+    EXPECT_EQ(LevelInfoAt(49, 5).Kind, 127);
+    // Rows 1 to 14 of column 5 stay empty in a world of version 11 or less.
+    EXPECT_EQ(LevelInfoAt(3, 5).Kind, c.version <= 11 ? -1 : 107);
+    for (int place = 0; place < kMemorialPlaces; ++place) {
+      EXPECT_GE(Game.MemorialPlaceRow[place], 0);
+      EXPECT_LE(Game.MemorialPlaceColumn[place], 4);
+    }
+  }
+}
+
+TEST_F(GameStateChunkTest, AVersion28ChunkCarriesOlderStatueRecordsThatNothingUses) {
+  const std::string chunk = SavedChunk();
+  const std::string older = OlderChunk(chunk, 28);
+  EXPECT_EQ(older.size() + 36 + 8, chunk.size() + 126);
+  ASSERT_TRUE(Load(older));
+  EXPECT_NE(Game.MemorialHero[0], 0x5a);
 }
 
 }  // namespace
