@@ -1,6 +1,6 @@
 // For now: corruption points are added and held within 0 .. the 19th
 // threshold, without the scaling of gains or any level change; the gates
-// of chaos do nothing yet.
+// of chaos and the corrupted senses do nothing yet.
 #include <algorithm>
 
 #include "character/chaos_powers.h"
@@ -16,5 +16,6 @@ void AddCorruptionPoints(int64_t amount) {
 
 void StepOnChaosGate() {}
 void ReopenChaosGate() {}
+void SensesWhileWalking() {}
 
 }  // namespace varn

@@ -315,6 +315,18 @@ void CloseSaveFolderScan() {
   RestoreCurrentDirectory();
 }
 
+std::vector<std::string> FolderEntries(int slot) {
+  std::vector<std::string> names;
+  DIR* folder = opendir(GetPathSlot(slot).c_str());
+  if (folder == nullptr) return names;
+  while (dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(folder);
+  return names;
+}
+
 void RenameIfExists(const std::string& old_name, const std::string& new_name) {
   std::FILE* file = std::fopen(old_name.c_str(), "r");
   if (file == nullptr) return;

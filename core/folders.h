@@ -47,6 +47,9 @@ void OpenSaveFolderScan();
 // The next name whose part from its first '.' on equals `extension`, or "".
 std::string NextFileWithExtension(const std::string& extension);
 void CloseSaveFolderScan();
+// The names of the entries of a folder slot ("." and ".." left out); none
+// when the folder cannot be read.
+std::vector<std::string> FolderEntries(int slot);
 
 void RenameIfExists(const std::string& old_name, const std::string& new_name);
 

@@ -28,5 +28,7 @@ std::string SpellbookAppearance(int spell);
 int SpellbookValue(int spell);
 // The spell of a newly made spellbook.
 int RandomSpellbookSpell();
+// The spell that the next cast command uses without asking; -1 for none.
+void SetPendingSpell(int spell);
 
 }  // namespace varn

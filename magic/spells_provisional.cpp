@@ -1,5 +1,6 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
-// which were identified, sort in spell order and look alike.
+// which were identified, sort in spell order and look alike; a pending spell
+// is only kept.
 #include <array>
 
 #include "core/random.h"
@@ -11,6 +12,7 @@ namespace varn {
 namespace {
 
 std::array<bool, kSpellCount> identified_books{};
+int pending_spell = -1;
 
 bool IsSpell(int spell) { return spell >= 0 && spell < kSpellCount; }
 
@@ -19,6 +21,7 @@ bool IsSpell(int spell) { return spell >= 0 && spell < kSpellCount; }
 void InitializeSpellSystem() { identified_books.fill(false); }
 void FinishSpellSystem() {}
 void SortSpellsByName() {}
+void SetPendingSpell(int spell) { pending_spell = spell; }
 
 std::string SpellName(int spell) { return Format("spell %d", spell); }
 int SpellListPosition(int spell) { return spell; }

@@ -57,5 +57,8 @@ void PlaceArrivingFollower();
 void DismissFollowersOnAscent();
 void KillFallingFollowers();
 void ShowCompanions();
+// The level's shopkeeper (a peaceful one preferred) and its square; null,
+// with (-1, -1), when there is none.
+Monster* FindShopkeeper(int* x, int* y);
 
 }  // namespace varn

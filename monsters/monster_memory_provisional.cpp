@@ -9,5 +9,7 @@ void RecordMonsterSeen(const Monster*) {}
 void RecordMonsterSpeed(const Monster*, int) {}
 void RecordMonsterDefense(const Monster*, unsigned int) {}
 void RecordMonsterBehaviour(const Monster*, unsigned int) {}
+bool IsMonsterKindKnown(int) { return false; }
+bool RecallNamedBeing(const std::string&) { return false; }
 
 }  // namespace varn

@@ -10,5 +10,11 @@ void OfferLeaveLevelHint();
 
 // Offers quick hint `number`, whose text names the keys for `action`.
 void OfferQuickHint(int number, const char* action);
+// At the start of a command turn: the tutorial's hints, the situational
+// quick hints, the line of a walk's interruption and the quick-hint box.
+void ShowTutorialHints();
+void BuildSituationalQuickHints();
+void ShowInterruptionLine();
+void ShowQuickHints();
 
 }  // namespace varn

@@ -7,5 +7,9 @@ void InitHints() {}
 void FreeHints() {}
 void OfferLeaveLevelHint() {}
 void OfferQuickHint(int, const char*) {}
+void ShowTutorialHints() {}
+void BuildSituationalQuickHints() {}
+void ShowInterruptionLine() {}
+void ShowQuickHints() {}
 
 }  // namespace varn

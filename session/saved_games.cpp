@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstdio>
+#include <string>
 
 #include "core/folders.h"
 #include "session/game_state.h"
@@ -13,6 +14,42 @@ std::string SaveFileBaseName(const std::string& character_name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
   return base;
+}
+
+namespace {
+
+int auto_save_slot = 0;
+
+std::string PCFileName(const char* extension) {
+  return SaveFileBaseName(Game.Identity.name) + extension;
+}
+
+}  // namespace
+
+std::string SaveFileName() { return PCFileName(".svg"); }
+std::string PCBackupSaveFileName() { return PCFileName(".bak"); }
+std::string PCEmergencySaveFileName() { return PCFileName(".emg"); }
+
+std::string PCAutoSaveFileName(int slot) {
+  return SaveFileBaseName(Game.Identity.name) + ".au" + std::to_string(slot + 1);
+}
+
+std::string CurrentAutoSaveFileName() { return PCAutoSaveFileName(auto_save_slot); }
+
+void NextAutoSaveSlot() { auto_save_slot = (auto_save_slot + 1) % kAutoSaveSlots; }
+
+void RenameSaveFile(const std::string& old_name, const std::string& new_name) {
+  const std::string& folder = GetPathSlot(SaveFolder);
+  RenameIfExists(folder + "/" + old_name, folder + "/" + new_name);
+}
+
+bool IsSaveBaseNameInUse(const std::string& character_name) {
+  const std::string base = SaveFileBaseName(character_name);
+  for (const std::string& name : FolderEntries(SaveFolder)) {
+    const size_t dot = name.find('.');
+    if (dot != std::string::npos && dot > 0 && name.compare(0, dot, base) == 0) return true;
+  }
+  return false;
 }
 
 bool SaveFileExists() {

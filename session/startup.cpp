@@ -227,7 +227,7 @@ void RegisterGameHooks() {
   hooks.save_operation_in_progress = SaveOperationInProgress;
   hooks.startup_in_progress = [] { return StartupInProgress != 0; };
   hooks.highscore_lock_held = HighscoreLockHeld;
-  hooks.crash_save = SaveGame;
+  hooks.crash_save = [] { SaveGame(0, 0); };
   hooks.delete_temporary_level_files = DeleteTemporaryLevelFiles;
   hooks.game_state_dump = GameStateDump;
   SetFailureHooks(hooks);
@@ -244,6 +244,7 @@ void ResetGameState() {
   ResetGameStateRecord();
   GameInProgress = 0;
   ResetGameFlowState();
+  ResetTurnState();
   ResetLevelMap();
   ResetMonsterModule();
   ResetMessageLineState();

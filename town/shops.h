@@ -22,4 +22,13 @@ bool CanPayShopkeeper();
 // The shopkeeper's name for the current level.
 std::string ShopkeeperNameForLevel();
 
+struct Monster;
+// The shopkeeper will deal with the PC (he has not turned on a thief).
+bool IsMonsterWillingToTalk(Monster* monster);
+// The wealth command's payments: every debt at once, or item by item.
+void PayAllDebts();
+void PayForItem();
+// Fills the attended shop again around its keeper.
+void RestockShop(Monster* keeper, int x, int y);
+
 }  // namespace varn

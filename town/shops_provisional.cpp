@@ -1,5 +1,6 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
-// an item's shop price is its value, and every keeper is "the shopkeeper".
+// an item's shop price is its value, and every keeper is "the shopkeeper";
+// no keeper deals, no debt is paid and no shop is restocked.
 #include "items/item_list.h"
 #include "town/shops.h"
 
@@ -11,5 +12,9 @@ bool IsShopAttended() { return false; }
 int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
 bool CanPayShopkeeper() { return false; }
 std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
+bool IsMonsterWillingToTalk(Monster*) { return false; }
+void PayAllDebts() {}
+void PayForItem() {}
+void RestockShop(Monster*, int, int) {}
 
 }  // namespace varn

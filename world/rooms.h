@@ -30,6 +30,16 @@ void FreeRoomMap();
 Room* RoomAt(int x, int y);
 bool IsRoomAt(int x, int y);
 bool IsShopRoomAt(int x, int y);
+bool IsInnRoomAt(int x, int y);
+// The permanent feature of the room at the PC's square; -1 where there is
+// none.
+int GetPCRoomFeature();
+// An unentered monster pit lies at the square.
+bool IsPitRoomAt(int x, int y);
+Room* FirstSpecialRoom();
+// After every move of the PC: the permanent feature and the one-shot event
+// of a room the PC has just walked into.
+void EnterRoomMessages();
 
 bool SaveRoomsChunk(ByteSink& sink);
 bool LoadRoomsChunk(ByteSource& source, std::string* error = nullptr);

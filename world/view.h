@@ -12,6 +12,9 @@ bool PCCanSeeSquare(int x, int y);
 void DrawSquare(int x, int y);
 // Draws what lies under the PC, as if the PC were not there.
 void DrawSquareUnderPC();
+void DrawPCSquare();
+// The remembered map without the PC, monsters and items until SPACE.
+void ShowWholeMap();
 // Lit by the level's own light or by the light the PC carries.
 bool IsIlluminated(int x, int y);
 // On sets the lit flag; off clears it only on doors and walkable squares

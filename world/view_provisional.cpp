@@ -16,6 +16,8 @@ bool PCCanSeeSquare(int x, int y) {
 
 void DrawSquare(int, int) {}
 void DrawSquareUnderPC() {}
+void DrawPCSquare() {}
+void ShowWholeMap() {}
 
 bool IsIlluminated(int x, int y) { return IsLitSquare(x, y) || IsTorchLit(x, y); }
 
