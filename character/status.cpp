@@ -7,7 +7,6 @@
 #include "character/status_lines.h"
 #include "core/message_line.h"
 #include "items/equipment.h"
-#include "items/item_list.h"
 #include "session/game_state.h"
 #include "world/tiles.h"
 #include "world/view.h"
@@ -17,10 +16,6 @@ namespace varn {
 namespace {
 
 constexpr int kMummyWrappingKind = 530;
-constexpr int kEverburningTorchKind = 59;
-constexpr int kTorchKind = 283;
-constexpr int kAmuletOfLightKind = 349;
-constexpr int kNightWatchmanHelmKind = 862;
 
 // Counters have no upper clamp, but a sum never wraps round.
 int32_t SaturatedSum(int32_t value, int64_t amount) {
@@ -70,12 +65,6 @@ void RedrawIfAllMarked() {
 
 bool IsThiefOfLevel50() {
   return Game.Identity.classIndex == kThief && Game.Vitals.level >= kMaxPCLevel;
-}
-
-bool HoldsLitTorch(int part) {
-  const Item* item = GetItemAtBodyPart(part);
-  return item != nullptr && item->lit != 0 &&
-         (item->id == kEverburningTorchKind || item->id == kTorchKind);
 }
 
 bool IsNextToWall() {
@@ -207,13 +196,7 @@ bool IsPCInvisible() {
   if (Game.StatusCounters.invisibility > 0 || PCHasIntrinsic(kInvisible)) return true;
   // A master thief melts into the shadow of a wall, unless a light gives
   // the thief away.
-  if (!thief || !IsNextToWall()) return false;
-  if (HoldsLitTorch(kRightHandPart) || HoldsLitTorch(kLeftHandPart) || HoldsLitTorch(kToolPart)) {
-    return false;
-  }
-  if (ItemTypeAtBodyPart(kNeckPart) == kAmuletOfLightKind) return false;
-  if (ItemTypeAtBodyPart(kHeadPart) == kNightWatchmanHelmKind) return false;
-  return true;
+  return thief && IsNextToWall() && !PCCarriesLight();
 }
 
 int InterruptPCUnlessParalyzed(int value) {

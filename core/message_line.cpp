@@ -46,6 +46,7 @@ struct MessageLineState {
   std::vector<DeferredMessage> deferred;
   bool capture = false;
   std::string captured;
+  bool low_hit_point_warning = false;
   MessageLineHooks hooks;
 };
 
@@ -521,9 +522,14 @@ void ResetMessageLine() {
 }
 
 void ResetMessageLineState() {
+  line.low_hit_point_warning = false;
   line.column = 0;
   line.row = MessageLineRow();
 }
+
+bool IsLowHitPointWarningGiven() { return line.low_hit_point_warning; }
+
+void SetLowHitPointWarningGiven(bool given) { line.low_hit_point_warning = given; }
 
 void HomeMessageCursor() {
   line.column = 0;

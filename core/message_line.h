@@ -70,8 +70,13 @@ void SetMonsterActionRunning(bool running);
 // Commits the pending line to the history and clears the message rows.
 void FlushMessageLine();
 void ResetMessageLine();
-// At every new game: the message cursor goes to the start of the line.
+// At every new game: the message cursor goes to the start of the line and
+// the low-hit-point warning is taken back.
 void ResetMessageLineState();
+// The status lines' low-hit-point warning has sounded and is not given again
+// until the hit points have recovered.
+bool IsLowHitPointWarningGiven();
+void SetLowHitPointWarningGiven(bool given);
 void HomeMessageCursor();
 // Empties the line's text (the terminal layer does it when it opens).
 void EmptyMessageLineText();

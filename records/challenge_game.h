@@ -1,6 +1,8 @@
 // The weekly challenge game and its rules.
 #pragma once
 
+#include <string>
+
 #include "character/pc_record.h"
 
 namespace varn {
@@ -23,5 +25,8 @@ void SetUpChallengeGame();
 // Counts a started game of this week's challenge.
 void MarkChallengeStarted();
 const ChallengeSetup& GetChallengeSetup();
+// The PC's race and profession in four letters ("DwFi"), for the compact
+// status line.
+std::string PCRaceClassCode();
 
 }  // namespace varn

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "character/pc_record.h"
+#include "records/network_game.h"
 #include "world/level_grid.h"
 
 namespace varn {
@@ -134,7 +135,8 @@ struct GameState {
   int32_t StairsPullFeature;                                       // 0: no pull pending
   int16_t StairsPullDistance;                                      // 151
   int32_t GameOptions[kGameOptionCount];                           // 152: its own chunk
-  // rows 153-156: network game, reserved words, AllChoicesByFate
+  NetworkGameState NetworkGame;                                    // 153
+  // rows 154-156: reserved words, AllChoicesByFate
   int32_t AutoSaveInterval;                                        // 157: turns, 0 = off
   int64_t CurrentPointInTime;                                      // 158
   int32_t MultiTurnActionTurnsLeft;                                // 159

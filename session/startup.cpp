@@ -56,6 +56,7 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/view.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
@@ -237,6 +238,10 @@ void RegisterGameHooks() {
   message_hooks.replaying_keys = IsKeyReplayActive;
   message_hooks.pause_key_recording = PauseKeyRecording;
   SetMessageLineHooks(message_hooks);
+
+  RedrawHooks redraw_hooks;
+  redraw_hooks.draw_game_screen = DrawGameScreen;
+  SetRedrawHooks(redraw_hooks);
 }
 
 void ResetGameState() {

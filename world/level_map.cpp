@@ -62,15 +62,6 @@ void ReplaceJsonObjects() {
   CurrentMap.level_object = NewEmptyObject();
 }
 
-// Clears this turn's light and sight and makes the previous copies the same.
-void ClearAndSaveViewLayers() {
-  LevelMap& map = CurrentMap;
-  std::fill(map.visibility.begin(), map.visibility.end(), 0);
-  std::fill(map.torch_light.begin(), map.torch_light.end(), 0);
-  map.previous_visibility = map.visibility;
-  map.previous_torch_light = map.torch_light;
-}
-
 template <typename Visit>
 void ForEachSquare(Visit visit) {
   for (int x = 0; x < MapWidth; ++x) {
@@ -188,7 +179,7 @@ void SuspendViewUpdates(bool suspended) { CurrentMap.view_updates_suspended = su
 
 void ClearLevel() {
   FreeRooms();
-  ClearAndSaveViewLayers();
+  ClearViewMaps();
   ForEachSquare([](int x, int y) {
     PlaceTile(x, y, 1);
     PlaceFeature(x, y, 0);
@@ -400,6 +391,17 @@ void MakeSquareKnown(int x, int y, int known) {
   if (CurrentMap.building == 0) UpdateOpeningFlagsAround(x, y);
 }
 
+bool IsRememberedAsItIs(int x, int y) {
+  const LevelMap& map = CurrentMap;
+  const int index = MapIndex(x, y);
+  // A feature may have a say when it is seen (the pull of stairs down), so
+  // only plain terrain counts.
+  if (map.features[index] != 0 || map.known_features[index].feature != 0) return false;
+  if (map.known_tiles[index].tile != map.tiles[index]) return false;
+  if (map.known_items[index].type != -1 || HasItemsAt(x, y) || IsMonsterAt(x, y)) return false;
+  return !IsColorRolledAnew(x, y);
+}
+
 bool BordersKnownOpening(int x, int y) {
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
@@ -437,7 +439,7 @@ void ForgetLevel() {
 }
 
 bool MagicMapLevel(int mode) {
-  ClearAndSaveViewLayers();
+  ClearViewMaps();
   bool changed = false;
   auto make_known = [&changed](int x, int y, int known) {
     bool was_known = HasKnownTile(x, y);
@@ -462,7 +464,7 @@ bool MagicMapLevel(int mode) {
 }
 
 bool MapAround(int radius) {
-  ClearAndSaveViewLayers();
+  ClearViewMaps();
   bool any = false;
   ForEachSquare([radius, &any](int x, int y) {
     if (!IsWithinRangeOfPC(x, y, radius) || HasKnownTile(x, y)) return;

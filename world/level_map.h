@@ -177,6 +177,11 @@ void PlaceFeature(int x, int y, int feature);
 // known = 1 remembers what the square holds now (a lurking mimic as the item
 // it pretends to be); known = 0 forgets the square.
 void MakeSquareKnown(int x, int y, int known);
+// Remembering the square again would store what its record holds already:
+// plain terrain without a feature, the same tile, no item or monster there
+// or remembered, and no colour that is rolled afresh. The view skips such
+// squares while they stay in sight.
+bool IsRememberedAsItIs(int x, int y);
 // The weekly challenge's pull towards a staircase down the PC has just
 // discovered at (x, y).
 void PullTowardsDiscoveredStairs(int x, int y);

@@ -188,9 +188,19 @@ int FeatureColorAt(int x, int y) {
   return FeatureColor(GetFeatureUnchecked(x, y), x, y);
 }
 
+bool LevelHasAnimatedColors() { return IsOneOf(CurrentLevelKind(), {9, 26, 69, 79, 84}); }
+
 bool HasAnimatedColor(int x, int y) {
-  if (IsOneOf(CurrentLevelKind(), {9, 26, 69, 79, 84})) return true;
-  return IsOneOf(GetTile(x, y), {16, 23, 24});
+  return LevelHasAnimatedColors() || IsAnimatedColorTile(GetTile(x, y));
+}
+
+bool IsColorRolledAnew(int x, int y) {
+  if (IsOneOf(CurrentLevelKind(), {9, 26, 69, 79, 84, 127})) return true;
+  int tile = GetTile(x, y);
+  int feature = GetFeature(x, y);
+  if (tile == 76 || IsAnimatedColorTile(tile)) return true;
+  if (feature == 16) return Game.Misc.ChaosIncursionStopped == 0;
+  return IsOneOf(feature, {23, 24, 43});
 }
 
 int PositionColor(int x, int y) {

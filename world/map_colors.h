@@ -24,6 +24,13 @@ int FeatureColorAt(int x, int y);
 // Whether the square's colour changes from one drawing to the next, so the
 // display redraws it even when nothing else changed.
 bool HasAnimatedColor(int x, int y);
+// The two halves of HasAnimatedColor: a level kind whose every square
+// changes colour, and the tiles that do so anywhere.
+bool LevelHasAnimatedColors();
+inline bool IsAnimatedColorTile(int tile) { return tile == 16 || tile == 23 || tile == 24; }
+// Whether the square's tile or feature colour is rolled afresh each time it
+// is asked for, so that remembering the square again gives a new colour.
+bool IsColorRolledAnew(int x, int y);
 // A colour 1..15 fixed by position: (13x + 7y) mod 15 + 1.
 int PositionColor(int x, int y);
 

@@ -29,7 +29,21 @@ bool HasNeighbourTile(int x, int y, int tile) {
 
 bool IsWalkableCode(int tile) {
   if (tile < 3 || tile > 81) return false;
-  return !IsOneOf(tile, {4, 5, 6, 8, 9, 11, 13, 22, 75, 80});
+  switch (tile) {
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+    case 13:
+    case 22:
+    case 75:
+    case 80:
+      return false;
+    default:
+      return true;
+  }
 }
 
 template <typename IsWall>
@@ -146,13 +160,13 @@ bool IsDoorAt(int x, int y) { return IsOnMap(x, y) && IsDoorTile(GetTileUnchecke
 
 bool IsVisibleDoorAt(int x, int y) { return IsDoorAt(x, y) && GetTileUnchecked(x, y) != 8; }
 
-bool IsWallTile(int tile) { return IsOneOf(tile, {0, 1, 2, 5, 6, 8, 60}); }
-
 bool IsWallAt(int x, int y) { return !IsOnMap(x, y) || IsWallTile(GetTileUnchecked(x, y)); }
 
 bool IsWallAtUnchecked(int x, int y) { return IsWallTile(GetTileUnchecked(x, y)); }
 
-bool IsKnownWallAt(int x, int y) { return !IsOnMap(x, y) || IsWallTile(GetKnownTile(x, y).tile); }
+bool IsKnownWallAt(int x, int y) {
+  return !IsOnMap(x, y) || IsWallTile(CurrentMap.known_tiles[MapIndex(x, y)].tile);
+}
 
 bool IsEnclosedByWalls(int x, int y) { return IsEnclosed(x, y, IsWallAt); }
 

@@ -30,7 +30,21 @@ bool IsDoorAt(int x, int y);
 bool IsVisibleDoorAt(int x, int y);
 // Rock, walls, secret doors and the illusionary wall, and every square off
 // the map.
-bool IsWallTile(int tile);
+// Asked for every square the view redraws, hence inline.
+inline bool IsWallTile(int tile) {
+  switch (tile) {
+    case 0:
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 8:
+    case 60:
+      return true;
+    default:
+      return false;
+  }
+}
 bool IsWallAt(int x, int y);
 bool IsWallAtUnchecked(int x, int y);
 bool IsKnownWallAt(int x, int y);

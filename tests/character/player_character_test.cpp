@@ -253,15 +253,19 @@ TEST_F(NewCharacter, CountersFollowTheirOwnRulesForPermanentValues) {
 }
 
 TEST_F(NewCharacter, OnlyTheStartOfParalysisDisturbsAndRedraws) {
+  // Drawing the hit points lowers them to their maximum: the sign of a redraw.
+  const int maximum = GetPCMaxHitPoints();
+  Game.Vitals.hitPoints = maximum + 5;
   AddPCParalysis(2);
   EXPECT_EQ(PCDisturbed, 1);
-  EXPECT_EQ(StatusRedrawFlags.all, 1);
+  EXPECT_EQ(Game.Vitals.hitPoints, maximum);
+  EXPECT_EQ(StatusRedrawFlags.all, 0);
   PCDisturbed = 0;
-  StatusRedrawFlags = {};
+  Game.Vitals.hitPoints = maximum + 5;
   AddPCParalysis(5);
   EXPECT_EQ(Game.StatusCounters.paralysis, 7);
   EXPECT_EQ(PCDisturbed, 0);
-  EXPECT_EQ(StatusRedrawFlags.all, 0);
+  EXPECT_EQ(Game.Vitals.hitPoints, maximum + 5);
   // A paralysed PC is not disturbed by confusion either; a sleeper never is.
   AddPCConfusion(4);
   EXPECT_EQ(PCDisturbed, 0);

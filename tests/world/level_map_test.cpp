@@ -348,37 +348,56 @@ TEST_F(WorldTest, LayersFollowTheScreenTheyAreAllocatedFor) {
 
 // ---- Fatal texts of the strict accessors ---------------------------------------------------------
 
-class LevelMapDeathTest : public test::WorldDeathTest {};
+struct StrictCase {
+  const char* name;
+  void (*call)();
+  const char* text;
+};
 
-TEST_F(LevelMapDeathTest, StrictAccessorsNameTheOperationAndTheSquare) {
-  struct Case {
-    std::function<void()> call;
-    const char* text;
-  };
-  const Case cases[] = {
-      {[] { GetKnownTile(80, 3); }, "Can't get the known tile at (80, 3)."},
-      {[] { HasKnownTile(-1, 3); }, "Can't detect the known tile at (-1, 3)."},
-      {[] { SetKnownTile(3, 20, 1, 1); }, "Can't set the known tile at (3, 20)."},
-      {[] { GetKnownFeature(80, 0); }, "Can't get the known feature at (80, 0)."},
-      {[] { HasKnownFeature(0, -2); }, "Can't detect the known feature at (0, -2)."},
-      {[] { SetKnownFeature(81, 1, 1, 1); }, "Can't set the known feature at (81, 1)."},
-      {[] { GetKnownItem(-5, -5); }, "Can't get the known item at (-5, -5)."},
-      {[] { HasKnownItem(90, 1); }, "Can't detect the known item at (90, 1)."},
-      {[] { SetKnownItem(1, 25, 1, 1, 0, 1, 1, 0); }, "Can't set the known item at (1, 25)."},
-      {[] { SetMapFlag(80, 1, 2); }, "Can't set the map flag at (80, 1)."},
-      {[] { RevokeMapFlag(80, 1, 2); }, "Can't revoke the map flag at (80, 1)."},
-      {[] { ResetMapFlag(80, 1); }, "Can't reset the map flag at (80, 1)."},
-      {[] { HasMapFlag(80, 1, 2); }, "Can't retrieve the map flag at (80, 1)."},
-      {[] { MakeSquareKnown(3, 99, 1); }, "Trying to make a non-existent place known (3, 99)."},
-      {[] { PlaceTile(80, 2, 3); }, "Undefined coordinates in PlaceTile (80 [79], 2 [19]) / (3)."},
-      {[] { ChangeTile(-1, 2, 3); }, "Undefined coordinates in ChangeTile (-1 [80], 2 [20])."},
-      {[] { PlaceFeature(4, 20, 1); }, "Undefined coordinates in PlaceFeature (4 [80], 20 [20])."},
-      {[] { GetSquareJson(80, 0, "blood mark"); }, "Can't get the blood mark at (80, 0)."},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EXIT((QuietFailure(), c.call()), testing::ExitedWithCode(1), LiteralPattern(c.text));
-  }
+// Each case forks the program once: one test per case lets them run side by side.
+class LevelMapDeathTest : public test::WorldDeathTest,
+                          public testing::WithParamInterface<StrictCase> {};
+
+void PrintTo(const StrictCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(LevelMapDeathTest, StrictAccessorsNameTheOperationAndTheSquare) {
+  EXPECT_EXIT((QuietFailure(), GetParam().call()), testing::ExitedWithCode(1),
+              LiteralPattern(GetParam().text));
 }
+
+const StrictCase kStrictCases[] = {
+    {"GetKnownTile", [] { GetKnownTile(80, 3); }, "Can't get the known tile at (80, 3)."},
+    {"HasKnownTile", [] { HasKnownTile(-1, 3); }, "Can't detect the known tile at (-1, 3)."},
+    {"SetKnownTile", [] { SetKnownTile(3, 20, 1, 1); }, "Can't set the known tile at (3, 20)."},
+    {"GetKnownFeature", [] { GetKnownFeature(80, 0); }, "Can't get the known feature at (80, 0)."},
+    {"HasKnownFeature", [] { HasKnownFeature(0, -2); },
+     "Can't detect the known feature at (0, -2)."},
+    {"SetKnownFeature", [] { SetKnownFeature(81, 1, 1, 1); },
+     "Can't set the known feature at (81, 1)."},
+    {"GetKnownItem", [] { GetKnownItem(-5, -5); }, "Can't get the known item at (-5, -5)."},
+    {"HasKnownItem", [] { HasKnownItem(90, 1); }, "Can't detect the known item at (90, 1)."},
+    {"SetKnownItem", [] { SetKnownItem(1, 25, 1, 1, 0, 1, 1, 0); },
+     "Can't set the known item at (1, 25)."},
+    {"SetMapFlag", [] { SetMapFlag(80, 1, 2); }, "Can't set the map flag at (80, 1)."},
+    {"RevokeMapFlag", [] { RevokeMapFlag(80, 1, 2); }, "Can't revoke the map flag at (80, 1)."},
+    {"ResetMapFlag", [] { ResetMapFlag(80, 1); }, "Can't reset the map flag at (80, 1)."},
+    {"HasMapFlag", [] { HasMapFlag(80, 1, 2); }, "Can't retrieve the map flag at (80, 1)."},
+    {"MakeSquareKnown", [] { MakeSquareKnown(3, 99, 1); },
+     "Trying to make a non-existent place known (3, 99)."},
+    {"PlaceTile", [] { PlaceTile(80, 2, 3); },
+     "Undefined coordinates in PlaceTile (80 [79], 2 [19]) / (3)."},
+    {"ChangeTile", [] { ChangeTile(-1, 2, 3); },
+     "Undefined coordinates in ChangeTile (-1 [80], 2 [20])."},
+    {"PlaceFeature", [] { PlaceFeature(4, 20, 1); },
+     "Undefined coordinates in PlaceFeature (4 [80], 20 [20])."},
+    {"GetSquareJson", [] { GetSquareJson(80, 0, "blood mark"); },
+     "Can't get the blood mark at (80, 0)."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accessors, LevelMapDeathTest, testing::ValuesIn(kStrictCases),
+                         [](const testing::TestParamInfo<StrictCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 }  // namespace
 }  // namespace varn

@@ -290,19 +290,40 @@ TEST_F(WorldTest, GravesReadOnlyInViewAndLight) {
   EXPECT_EQ(Messages().substr(0, 42), "You discover ancient dwarven bones marked ");
 }
 
-class TilesDeathTest : public test::WorldDeathTest {};
+struct MisuseCase {
+  const char* name;
+  void (*call)();
+  const char* text;
+};
 
-TEST_F(TilesDeathTest, MisuseOfFeaturesAndDoorsIsFatal) {
-  PlaceTile(3, 3, 12);
-  EXPECT_EXIT((QuietFailure(), GetDoorShapeAt(3, 3)), testing::ExitedWithCode(1),
-              LiteralPattern("No door available at (3, 3)."));
-  EXPECT_EXIT((QuietFailure(), DescribeFeatureAt(3, 3)), testing::ExitedWithCode(1),
-              LiteralPattern("Unknown feature type (0) at (3, 3)"));
-  EXPECT_EXIT((QuietFailure(), DescribeFeatureAt(-1, 3)), testing::ExitedWithCode(1),
-              LiteralPattern("Trying to describe a feature at an illegal position (-1, 3)"));
-  EXPECT_EXIT((QuietFailure(), DigGrave(3, 3)), testing::ExitedWithCode(1),
-              LiteralPattern("Digging unknown grave type: 0"));
+// A broken door on (3, 3); each case forks once, so each is a test of its own.
+class TilesDeathTest : public test::WorldDeathTest, public testing::WithParamInterface<MisuseCase> {
+ protected:
+  void SetUp() override {
+    WorldDeathTest::SetUp();
+    PlaceTile(3, 3, 12);
+  }
+};
+
+void PrintTo(const MisuseCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(TilesDeathTest, MisuseOfFeaturesAndDoorsIsFatal) {
+  EXPECT_EXIT((QuietFailure(), GetParam().call()), testing::ExitedWithCode(1),
+              LiteralPattern(GetParam().text));
 }
+
+const MisuseCase kMisuseCases[] = {
+    {"DoorShapeOfABrokenDoor", [] { GetDoorShapeAt(3, 3); }, "No door available at (3, 3)."},
+    {"FeatureOfABareSquare", [] { DescribeFeatureAt(3, 3); }, "Unknown feature type (0) at (3, 3)"},
+    {"FeatureOffTheMap", [] { DescribeFeatureAt(-1, 3); },
+     "Trying to describe a feature at an illegal position (-1, 3)"},
+    {"GraveThatIsNone", [] { DigGrave(3, 3); }, "Digging unknown grave type: 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Misuse, TilesDeathTest, testing::ValuesIn(kMisuseCases),
+                         [](const testing::TestParamInfo<MisuseCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 }  // namespace
 }  // namespace varn

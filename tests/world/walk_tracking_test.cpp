@@ -283,33 +283,37 @@ void BuildRandomCave() {
   }
 }
 
-TEST_F(WorldTest, SearchesGiveTheNumbersOfTheRecursiveRules) {
-  for (int round = 0; round < 12; ++round) {
-    ClearLevel();
-    BuildRandomCave();
-    PutPC(1 + Random(24), 1 + Random(10));
-    PlaceTile(Game.Vitals.x, Game.Vitals.y, 10);
-    std::vector<int32_t> expected(MapSquareCount(), kUnreached);
-    ReferenceFill(expected, Game.Vitals.x, Game.Vitals.y, 0);
-    ASSERT_EQ(Distances(Game.Vitals.x, Game.Vitals.y), expected) << round;
-    for (int target = 0; target < 6; ++target) {
-      int tx = 1 + Random(24);
-      int ty = 1 + Random(10);
-      for (int avoid = 0; avoid <= 1; ++avoid) {
-        int sx = 0;
-        int sy = 0;
-        int found = FindPathStep(tx, ty, &sx, &sy, avoid);
-        int first = ReferencePathStep(tx, ty, avoid != 0);
-        if (tx == Game.Vitals.x && ty == Game.Vitals.y) first = -1;
-        ASSERT_EQ(found, first >= 0 ? 1 : 0) << round << " " << tx << "," << ty;
-        if (first >= 0) {
-          EXPECT_EQ(sx, Game.Vitals.x + DirectionColumnStepTable[first]);
-          EXPECT_EQ(sy, Game.Vitals.y + DirectionRowStepTable[first]);
-        }
+// One random cave per case, so that the slow recursive rules run in
+// parallel.
+class RandomCaveTest : public WorldTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomCaveTest, SearchesGiveTheNumbersOfTheRecursiveRules) {
+  SeedRandom(20261214 + GetParam());
+  BuildRandomCave();
+  PutPC(1 + Random(24), 1 + Random(10));
+  PlaceTile(Game.Vitals.x, Game.Vitals.y, 10);
+  std::vector<int32_t> expected(MapSquareCount(), kUnreached);
+  ReferenceFill(expected, Game.Vitals.x, Game.Vitals.y, 0);
+  ASSERT_EQ(Distances(Game.Vitals.x, Game.Vitals.y), expected);
+  for (int target = 0; target < 6; ++target) {
+    int tx = 1 + Random(24);
+    int ty = 1 + Random(10);
+    for (int avoid = 0; avoid <= 1; ++avoid) {
+      int sx = 0;
+      int sy = 0;
+      int found = FindPathStep(tx, ty, &sx, &sy, avoid);
+      int first = ReferencePathStep(tx, ty, avoid != 0);
+      if (tx == Game.Vitals.x && ty == Game.Vitals.y) first = -1;
+      ASSERT_EQ(found, first >= 0 ? 1 : 0) << tx << "," << ty;
+      if (first >= 0) {
+        EXPECT_EQ(sx, Game.Vitals.x + DirectionColumnStepTable[first]);
+        EXPECT_EQ(sy, Game.Vitals.y + DirectionRowStepTable[first]);
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Caves, RandomCaveTest, testing::Range(0, 12));
 
 TEST_F(WorldTest, TheLargestMapIsSearchedCornerToCorner) {
   Reallocate(127, 127);

@@ -34,10 +34,15 @@ RandomGeneratorState StartState() {
   return state;
 }
 
-World LayOut(uint32_t seed) {
+void LayOut(uint32_t seed) {
   SetRandomGeneratorState(StartState());
   SeedRandom(seed);
   BuildNewGameWorld();
+}
+
+// The link table is 4 MB: only the tests that compare worlds copy it.
+World LayOutAndKeep(uint32_t seed) {
+  LayOut(seed);
   World world;
   for (int slot = 0; slot < kLevelSlots; ++slot) {
     world.kinds.push_back(Game.LevelInfoTable[slot].Kind);
@@ -71,10 +76,10 @@ bool MayChangeKind(int row, int column) {
 }
 
 TEST_F(WorldTest, TwoSeedsDifferOnlyInTheRandomPlaces) {
-  World first = LayOut(1);
+  World first = LayOutAndKeep(1);
   bool any_difference = false;
   for (uint32_t seed = 2; seed <= 6; ++seed) {
-    World other = LayOut(seed);
+    World other = LayOutAndKeep(seed);
     any_difference = any_difference || other.kinds != first.kinds || other.hives != first.hives;
     for (int row = 0; row < kLevelRows; ++row) {
       for (int column = 0; column < kLevelColumns; ++column) {
@@ -97,7 +102,7 @@ TEST_F(WorldTest, TwoSeedsDifferOnlyInTheRandomPlaces) {
   }
   EXPECT_TRUE(any_difference);
   // The same seed gives the same world.
-  World again = LayOut(1);
+  World again = LayOutAndKeep(1);
   EXPECT_EQ(again.kinds, first.kinds);
   EXPECT_EQ(again.hives, first.hives);
   EXPECT_EQ(std::memcmp(again.links.get(), first.links.get(), sizeof(LevelConnectionTable)), 0);
