@@ -127,6 +127,8 @@ void PrepareCommandTurn(bool multi_turn) {
   }
 }
 
+}  // namespace
+
 void AutoSaveIfDue() {
   const int turn = Game.Vitals.turnCounter;
   if (turn > 0 && Game.AutoSaveInterval != 0 && turn - LastAutoSaveTurn > Game.AutoSaveInterval &&
@@ -145,6 +147,8 @@ void AutoSaveIfDue() {
   }
   if (CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
 }
+
+namespace {
 
 void ReportLevitationChange() {
   const bool levitating = IsPCLevitating();

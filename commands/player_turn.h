@@ -20,6 +20,10 @@ void EndPCAction();
 // command that must be dispatched at once, else 0. Free commands clear
 // Game.PCActionTookTime.
 int DispatchCommand(CommandId* command);
+// The end of a command turn: the game is auto-saved when a level change in
+// this turn made it due and more than AutoSaveInterval turns have passed
+// since the last auto-save.
+void AutoSaveIfDue();
 
 // The answer of a command whose handler comes with a later part of the
 // game: one message line with the command table's description; no time.
