@@ -113,6 +113,8 @@ class CommandTest : public WorldTest {
     Game.Vitals.y = y;
     Game.Vitals.previousX = x;
     Game.Vitals.previousY = y;
+    Game.LastStepFromX = -1;
+    Game.LastStepFromY = -1;
     UpdateView();
   }
 
@@ -157,7 +159,6 @@ class CommandTest : public WorldTest {
 
   // One turn of the player; returns whether it took time.
   static bool PlayTurn() {
-    Game.PCActionTookTime = 0;
     PCTurn();
     return Game.PCActionTookTime != 0;
   }
