@@ -1,8 +1,10 @@
-// For now: monsters have no plans yet, so an order changes nothing.
+// For now: monsters have no plans yet, so an order or an alarm changes nothing.
 #include "monsters/monster_actions.h"
 
 namespace varn {
 
 void OrderMonsterToAttack(Monster*, int) {}
+
+void AlarmMonstersAround(int, int) {}
 
 }  // namespace varn
