@@ -234,6 +234,10 @@ void PCTurn() {
       } else {
         BuildSituationalQuickHints();
         ShowInterruptionLine();
+        // Free commands change the PC's values too (a new name, the dynamic
+        // field): what their setters marked is drawn before the next key.
+        DrawStatusLines();
+        MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
         CurrentCommand = ReadCommand(false, false);
         SetDialogAnchor(-1, -1);
         NotifyGameEvent(810);
