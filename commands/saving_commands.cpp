@@ -110,7 +110,7 @@ void RenamePC() {
   if (new_name.empty()) {
     PrintMessage("That name is a bit too short.");
     SetPCName(old_name);
-  } else if (!same_files && IsSaveBaseNameInUse(new_name)) {
+  } else if (!same_files && IsCharacterNameInUse(new_name)) {
     PrintMessage("This name is already in use by another incarnation.");
     SetPCName(old_name);
   } else if (new_name == old_name) {

@@ -305,6 +305,15 @@ std::string NextFileWithExtension(const std::string& extension) {
   return std::string();
 }
 
+std::string NextSaveFolderEntry() {
+  if (save_scan == nullptr) return std::string();
+  while (dirent* entry = readdir(save_scan)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") return name;
+  }
+  return std::string();
+}
+
 void CloseSaveFolderScan() {
   if (save_scan != nullptr && closedir(save_scan) != 0) {
     save_scan = nullptr;
@@ -313,18 +322,6 @@ void CloseSaveFolderScan() {
   }
   save_scan = nullptr;
   RestoreCurrentDirectory();
-}
-
-std::vector<std::string> FolderEntries(int slot) {
-  std::vector<std::string> names;
-  DIR* folder = opendir(GetPathSlot(slot).c_str());
-  if (folder == nullptr) return names;
-  while (dirent* entry = readdir(folder)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(folder);
-  return names;
 }
 
 void RenameIfExists(const std::string& old_name, const std::string& new_name) {

@@ -46,10 +46,9 @@ void CleanUpFolders();
 void OpenSaveFolderScan();
 // The next name whose part from its first '.' on equals `extension`, or "".
 std::string NextFileWithExtension(const std::string& extension);
+// The next name of any entry but "." and "..", or "".
+std::string NextSaveFolderEntry();
 void CloseSaveFolderScan();
-// The names of the entries of a folder slot ("." and ".." left out); none
-// when the folder cannot be read.
-std::vector<std::string> FolderEntries(int slot);
 
 void RenameIfExists(const std::string& old_name, const std::string& new_name);
 

@@ -7,6 +7,8 @@ void InitHints() {}
 void FreeHints() {}
 void OfferLeaveLevelHint() {}
 void OfferQuickHint(int, const char*) {}
+void RememberGoldAndDebt() {}
+void WriteQuickHintFile() {}
 void ShowTutorialHints() {}
 void BuildSituationalQuickHints() {}
 void ShowInterruptionLine() {}

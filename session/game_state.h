@@ -107,12 +107,13 @@ struct GameState {
   int32_t ListedOrcNameCursor;  // 114: the monster-creation word, the next listed orc name
   // rows 114-115: a trap word, then the message line's MoreMode
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
-  // rows 117-118: walking words
+  int32_t AutoPickupSwitch;                                        // 117: 1 picks up on entering
+  int32_t LastCommand;                                             // 118: 124 for none
   int32_t WalkActive;                                              // 119
   int32_t WalkTargetX;                                             // 120: -1 for none
   int32_t WalkTargetY;
   int32_t WalkTargetSerial;                                        // 121: the monster chased, -1 for none
-  int32_t WalkCommand;                                             // 122: 124 while no walk runs
+  int32_t WalkCommand;                                             // 122: 124 for none
   int32_t PreviousWalkCommand;                                     // 123: the last walk, for the repeat
   int32_t PreviousWalkTargetX;
   int32_t PreviousWalkTargetY;
@@ -136,7 +137,8 @@ struct GameState {
   int16_t StairsPullDistance;                                      // 151
   int32_t GameOptions[kGameOptionCount];                           // 152: its own chunk
   NetworkGameState NetworkGame;                                    // 153
-  // rows 154-156: reserved words, AllChoicesByFate
+  // rows 154-155: reserved words
+  int32_t AllChoicesByFate;                                        // 156: the wizard asked nothing
   int32_t AutoSaveInterval;                                        // 157: turns, 0 = off
   int64_t CurrentPointInTime;                                      // 158
   int32_t MultiTurnActionTurnsLeft;                                // 159
@@ -179,6 +181,23 @@ struct GameState {
   int32_t ArenaFightRunning;
   int32_t GarrisonMonsterMark;
   int32_t GuardianMonsterMark;
+
+  // Start values that a new character gives to words of rules not built yet;
+  // each takes its row with the rule that reads it.
+  int32_t PCUpkeepTimer;        // a status timer of the per-turn upkeep
+  int32_t ShopCodeWord;         // drawn from 0..99
+  int32_t AttunementCounter;    // the teleport and stair code (level kind 70)
+  int32_t QuestCodeWord;
+  int32_t StatueCodeWord;       // the world and magic-statue code
+  int32_t NPCCodeWord;
+  int32_t EruptionCounter;
+  int32_t HungerCodeWord;
+  uint8_t StartBytes[3];        // the score, NPC, area-leaving and encounter code
+  int32_t SummoningTrapWord;    // the monster-summoning and trap code
+  int32_t NPCStartFlag;
+  int32_t ItemStartFlag;
+  int32_t TeleportStartFlag;
+  int32_t NPCFlagWord;          // bit 1 drawn at creation
 };
 
 extern GameState Game;

@@ -16,6 +16,20 @@ std::string SaveFileBaseName(const std::string& character_name) {
   return base;
 }
 
+bool IsCharacterNameInUse(const std::string& character_name) {
+  const std::string base = SaveFileBaseName(character_name);
+  bool in_use = false;
+  OpenSaveFolderScan();
+  for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
+    if (name.substr(0, name.find('.')) == base) {
+      in_use = true;
+      break;
+    }
+  }
+  CloseSaveFolderScan();
+  return in_use;
+}
+
 namespace {
 
 int auto_save_slot = 0;
@@ -41,15 +55,6 @@ void NextAutoSaveSlot() { auto_save_slot = (auto_save_slot + 1) % kAutoSaveSlots
 void RenameSaveFile(const std::string& old_name, const std::string& new_name) {
   const std::string& folder = GetPathSlot(SaveFolder);
   RenameIfExists(folder + "/" + old_name, folder + "/" + new_name);
-}
-
-bool IsSaveBaseNameInUse(const std::string& character_name) {
-  const std::string base = SaveFileBaseName(character_name);
-  for (const std::string& name : FolderEntries(SaveFolder)) {
-    const size_t dot = name.find('.');
-    if (dot != std::string::npos && dot > 0 && name.compare(0, dot, base) == 0) return true;
-  }
-  return false;
 }
 
 bool SaveFileExists() {

@@ -11,6 +11,10 @@ bool SaveFileExists();
 // The file name of a character's saved games without its extension: the name
 // cut to 8 characters, every character but a letter or digit turned into '_'.
 std::string SaveFileBaseName(const std::string& character_name);
+// Whether any file of the save folder, whatever its extension, has the base
+// name of the character's files: a new character of that name would share
+// (and overwrite) them.
+bool IsCharacterNameInUse(const std::string& character_name);
 void LoadGame(int consume, int silent, int from_auto_slot);
 // Writes the game: silent 0 the save game (".svg"), silent 1 the backup
 // (".bak"); with to_auto_slot the current auto-save slot instead. True once
@@ -28,9 +32,6 @@ std::string CurrentAutoSaveFileName();
 void NextAutoSaveSlot();
 // Renames a file of the save folder; a missing file is skipped.
 void RenameSaveFile(const std::string& old_name, const std::string& new_name);
-// Some file of the save folder, of any extension, carries the base name of
-// this character name.
-bool IsSaveBaseNameInUse(const std::string& character_name);
 void InitializeProcessControl();
 void ShutdownProcessControl();
 void RecoverSaveGames();

@@ -1,9 +1,25 @@
-// For now: no encounter happens; the local map counts as forest.
+// For now: no encounter happens; the local map counts as forest. The start
+// square is only kept.
 #include "world/wilderness.h"
 
 namespace varn {
 
+namespace {
+int start_x = -1;
+int start_y = -1;
+}  // namespace
+
 int EncounterTerrain() { return 18; }
 int WildernessEncounter() { return 0; }
+
+void SetWildernessStartSquare(int x, int y) {
+  start_x = x;
+  start_y = y;
+}
+
+void GetWildernessStartSquare(int* x, int* y) {
+  *x = start_x;
+  *y = start_y;
+}
 
 }  // namespace varn

@@ -32,9 +32,9 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
-#include "core/windows.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
+#include "session/main_menu.h"
 #include "session/startup.h"
 #include "session/turn_loop.h"
 #include "tests/drivers/game_start.h"
@@ -152,19 +152,6 @@ void MakeCharacter(const Settings& s) {
   }
 }
 
-// As the game session does: the windows know that a game runs and where the
-// PC stands, so that a closed dialog gives the map back.
-void RegisterSessionHooks() {
-  WindowHooks hooks;
-  hooks.game_running = [] { return true; };
-  hooks.pc_position = [](int* x, int* y) {
-    *x = Game.Vitals.x;
-    *y = Game.Vitals.y;
-    return true;
-  };
-  SetWindowHooks(hooks);
-}
-
 void ShowGameOver() {
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
@@ -182,7 +169,7 @@ int main(int argc, char** argv) {
   varn::test::StartLikeTheGame();
   for (const auto& [key, value] : settings.options) varn::SetConfigValue(key, value, true);
   varn::MakeCharacter(settings);
-  varn::RegisterSessionHooks();
+  varn::SetGamePlaying(1);
   varn::BuildLevel();
   varn::Game.Vitals.x = settings.x;
   varn::Game.Vitals.y = settings.y;
