@@ -114,6 +114,27 @@ TEST_F(CommandTest, TheAreaEdgeAsksByTheLevelKindAndANoIsFree) {
   }
 }
 
+// Entering deep water takes half again the time, but only once the PC is
+// in it: a declined dive leaves nothing to slow the next action.
+TEST_F(CommandTest, ADeclinedDiveCostsNothingNowOrLater) {
+  PlaceTile(21, 5, 14);
+  UpdateView();
+  struct Case {
+    const char* keys;
+    bool dives;
+    int slowness;
+  };
+  for (const Case& c : {Case{"n", false, 0}, Case{"y", true, 50}}) {
+    Game.PCActionSlowness = 0;
+    PlacePC(20, 5);
+    Type(c.keys);
+    MovePCEast();
+    EXPECT_EQ(Game.Vitals.x, c.dives ? 21 : 20);
+    EXPECT_EQ(Game.PCActionSlowness, c.slowness) << c.keys;
+    Messages();
+  }
+}
+
 TEST_F(CommandTest, ConfusionStaggersEvenInPlaceButStunOnlyOnTheMove) {
   struct Case {
     bool confused;
