@@ -210,6 +210,10 @@ void PCTurn() {
   }
   ShowDeferredMessages();
   Game.PCActionTookTime = 1;
+  // The turn begins here: a PC that stands still from now on has not moved,
+  // and the previous step's square has served the view and the follower.
+  Game.Vitals.previousX = Game.Vitals.x;
+  Game.Vitals.previousY = Game.Vitals.y;
   MatchLevelToExperience();
 
   bool dispatch = false;

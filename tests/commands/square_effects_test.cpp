@@ -38,6 +38,19 @@ TEST_F(CommandTest, OnlyAStepFromLightIntoDarknessWarnsOfTheGrue) {
   }
 }
 
+TEST_F(CommandTest, TheDarknessIsToldOnceAfterTheStepIntoIt) {
+  DarkenArea(21, 5, 30, 5);
+  Type("6");
+  PlayTurn();
+  Type(".");
+  PlayTurn();
+  EXPECT_NE(Messages().find("You have moved into a dark place. It's pitch black here."),
+            std::string::npos);
+  Type(".");
+  PlayTurn();
+  EXPECT_EQ(Messages().find("moved into a dark place"), std::string::npos);
+}
+
 TEST_F(CommandTest, TheGrueEatsOnlyADoomedPCThatFateDoesNotShield) {
   struct Case {
     bool doomed;
