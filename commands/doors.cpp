@@ -108,7 +108,7 @@ void PutKeyBack(std::unique_ptr<Item> key, int source) {
 }
 
 void OpenSpecialRoomDoor(int x, int y) {
-  if (HasLevelFlag(kSpecialRoomLevelFlag) == 0 || !IsPitRoomAt(x, y)) return;
+  if (!IsOnMap(x, y) || HasLevelFlag(kSpecialRoomLevelFlag) == 0 || !IsPitRoomAt(x, y)) return;
   ClearLevelFlag(kSpecialRoomLevelFlag);
   const int tile = GetTile(x, y);
   if (tile != kOpenDoor && tile != kBrokenDoor) return;

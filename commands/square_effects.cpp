@@ -225,6 +225,9 @@ bool IsGateGuardianAt(int x, int y) {
 void PushPCBack() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
+  // The guardians stand in the gate of the village's wall; a gate on the
+  // map's last row would push the PC off the map.
+  if (!IsOnMap(x, y + 1)) return;
   SetPCTrail(x, y, 4);
   Game.Vitals.y = y + 1;
   DrawSquare(x, y);
