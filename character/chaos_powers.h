@@ -39,6 +39,9 @@ void AddCorruptionPoints(int64_t amount);
 void StepOnChaosGate();
 // A closed gate of chaos opens again when the incursion resumes.
 void ReopenChaosGate();
+// After an action: what the PC's corrupted senses notice of its
+// surroundings.
+void SensesWhileWalking();
 
 // The GCHD chunk: the gain order and the level widths and thresholds. The
 // reader refuses another version, more corruptions than there are and an

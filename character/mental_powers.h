@@ -15,6 +15,9 @@ extern int8_t MentalPowerQuickMarks[kMentalPowerCount];
 
 // Every quick mark -1 (part of the game-state reset).
 void InitMentalPowerMarks();
+// The mental power that the next mindcraft command uses without asking; -1
+// for none.
+void SetPendingMentalPower(int power);
 
 // The GMTP chunk: the count, then one PCMP chunk per power with its mark.
 // The reader refuses another version, more powers than there are and a

@@ -1,5 +1,5 @@
-// For now: no mental power can be used yet; only the quick marks exist, and
-// they are kept with the saved game.
+// For now: no mental power can be used yet; a preselection is only kept,
+// and the quick marks exist and are kept with the saved game.
 #include <algorithm>
 #include <iterator>
 
@@ -15,6 +15,8 @@ namespace {
 
 constexpr char kMarksTag[] = "GMTP";
 constexpr char kMarkTag[] = "PCMP";
+
+int pending_mental_power = -1;
 
 // One PCMP chunk.
 bool SaveMentalPowerMark(ByteSink& file, int8_t mark) {
@@ -33,6 +35,8 @@ bool LoadMentalPowerMark(ByteSource& file, int8_t& mark, std::string* error) {
 void InitMentalPowerMarks() {
   std::fill(std::begin(MentalPowerQuickMarks), std::end(MentalPowerQuickMarks), int8_t{-1});
 }
+
+void SetPendingMentalPower(int power) { pending_mental_power = power; }
 
 bool SaveMentalPowerMarks(ByteSink& file) {
   if (!WriteChunkHeader(kMarksTag, 1, file) ||

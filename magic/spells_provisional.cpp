@@ -1,6 +1,7 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
 // which were identified, sort in spell order and look alike, and nothing is
-// learnt from them. The per-game spell state is kept whole for the saved game.
+// learnt from them; a pending spell is only kept. The per-game spell state
+// is kept whole for the saved game.
 #include <array>
 
 #include "core/random.h"
@@ -26,6 +27,7 @@ struct SpellState {
 };
 
 SpellState spells;
+int pending_spell = -1;
 
 bool IsSpell(int spell) { return spell >= 0 && spell < kSpellCount; }
 
@@ -46,6 +48,7 @@ void InitializeSpellSystem() {
 
 void FinishSpellSystem() {}
 void SortSpellsByName() {}
+void SetPendingSpell(int spell) { pending_spell = spell; }
 
 std::string SpellName(int spell) { return Format("spell %d", spell); }
 int SpellListPosition(int spell) { return spell; }

@@ -63,6 +63,11 @@ void RecordMonsterSpeed(const Monster* monster, int speed);
 void RecordMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
 
+// The memory knows the kind well enough to have a page of it.
+bool IsMonsterKindKnown(int type);
+// Shows the page of a named being the query names; false when none fits.
+bool RecallNamedBeing(const std::string& query);
+
 // The AMMY chunk: the count, then one MSMY chunk per kind. The reader
 // refuses another version and more kinds than there are, with the reason;
 // kinds the file lacks are unknown.

@@ -55,6 +55,10 @@ void OfferLeaveLevelHint() {}
 void OfferQuickHint(int, const char*) {}
 void RememberGoldAndDebt() {}
 void WriteQuickHintFile() {}
+void ShowTutorialHints() {}
+void BuildSituationalQuickHints() {}
+void ShowInterruptionLine() {}
+void ShowQuickHints() {}
 
 bool SaveHintsChunk(ByteSink& file) {
   if (!WriteChunkHeader(kHintsTag, 1, file) || !WriteLittleEndian<int32_t>(file, kHintCount)) {

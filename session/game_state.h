@@ -60,7 +60,7 @@ struct GameState {
   int32_t WeatherValue;                                            // 53
   int32_t WeatherChangeClock;
   int32_t WeatherDrenchClock;
-  char RecallQueryText[kRecallQueryTextSize];                           // 54: the last recall query
+  char RecallQueryText[kRecallQueryTextSize];                      // 54: the last monster-memory query
   int32_t PCActionTookTime;                                        // 55
   int32_t QuestCodeWord;                                           // 56: 1000 at creation
   int64_t ExperienceGainWord;                                      // 57
@@ -82,7 +82,8 @@ struct GameState {
   int32_t DwarvenLeverPulled;
   int32_t PyramidEntryAllowed;
   int32_t AndraRewardGiven;  // Andra has been given the scroll she sought
-  int32_t QuestArenaWords[38];
+  int32_t ArenaFightRunning;  // an arena fight has been arranged
+  int32_t QuestArenaWords[37];
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
   int32_t AttunementCounter;                                       // 70: the teleport and stair code
   int8_t QuestByte71;                                              // 71
@@ -137,7 +138,11 @@ struct GameState {
   int32_t PCActionExtraCost;                                       // 106
   int32_t PCBaseSpeedWord;                                         // 107: 100 at creation
   int32_t WalkCarefullyActive;                                     // 108: monster-turn words
-  int32_t MonsterTurnWords[13];
+  // Cleared before each turn of the PC and set while a monster of monster
+  // flag 8 (0x8000000) lives on the level: level flags 256 and 128 stay.
+  int32_t GarrisonMonsterMark;
+  int32_t GuardianMonsterMark;
+  int32_t MonsterTurnWords[11];
   int64_t ScoreValue109;                                           // 109
   int32_t MultiTurnActionStopped;                                  // 110
   int32_t KeymapWord;                                              // 111
@@ -215,9 +220,9 @@ struct GameState {
   int32_t EruptionCounter;                                         // 165: the level-change word, 10 at creation
   int8_t QuestByte166;                                             // 166
   int64_t QuestValue167;                                           // 167
-  int32_t MagicWord168;                                            // 168
+  int32_t ManaFlowDisturbedUntil;  // 168: TurnCounter up to which the mana flow is disturbed
   int32_t ArtifactPowerWords[3];                                   // 169
-  int32_t PCWord170;                                               // 170 and 171: saved twice
+  int32_t IceCreaking;  // 170 and 171, saved twice: the PC stands on creaking ice
   int16_t LevelCommandWord;                                        // 172: 10 in old games
   int32_t ScoreWord173;                                            // 173
   int16_t WandWord;                                                // 174

@@ -305,7 +305,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.StatueCodeWord);
   io.Value(g.QuestWord67);
   for (int32_t* word : {&g.WaterDragonMet, &g.WallOfFlamesPassed, &g.DwarvenLeverPulled,
-                        &g.PyramidEntryAllowed, &g.AndraRewardGiven}) {
+                        &g.PyramidEntryAllowed, &g.AndraRewardGiven, &g.ArenaFightRunning}) {
     io.Value(*word);
   }
   io.Values(g.QuestArenaWords);
@@ -351,7 +351,8 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.NPCScoreByte);
   for (int32_t* word : {&g.ShopCodeWord, &g.GameNumber, &g.BugPlagueStopped,
                         &g.PCActionQuickness, &g.PCActionSlowness, &g.PCActionExtraCost,
-                        &g.PCBaseSpeedWord, &g.WalkCarefullyActive}) {
+                        &g.PCBaseSpeedWord, &g.WalkCarefullyActive, &g.GarrisonMonsterMark,
+                        &g.GuardianMonsterMark}) {
     io.Value(*word);
   }
   io.Values(g.MonsterTurnWords);
@@ -451,17 +452,17 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
     io.Value(g.EruptionCounter);
     io.Value(g.QuestByte166);
     io.Value(g.QuestValue167);
-    io.Value(g.MagicWord168);
+    io.Value(g.ManaFlowDisturbedUntil);
   } else {
     g.EruptionCounter = 0;
     g.QuestByte166 = 0;
     g.QuestValue167 = 0;
-    g.MagicWord168 = 0;
+    g.ManaFlowDisturbedUntil = 0;
   }
   if (v >= 15) io.Values(g.ArtifactPowerWords); else std::fill(std::begin(g.ArtifactPowerWords), std::end(g.ArtifactPowerWords), 0);
   // One word stands twice in the chunk; the second copy wins.
-  if (v >= 16) io.Value(g.PCWord170); else g.PCWord170 = 0;
-  if (v >= 17) io.Value(g.PCWord170);
+  if (v >= 16) io.Value(g.IceCreaking); else g.IceCreaking = 0;
+  if (v >= 17) io.Value(g.IceCreaking);
   if (v >= 18) {
     io.Value(g.LevelCommandWord);
     io.Value(g.ScoreWord173);

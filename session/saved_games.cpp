@@ -42,6 +42,7 @@
 #include "session/temporary_levels.h"
 #include "town/magic_statues.h"
 #include "town/religion.h"
+#include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/walk_tracking.h"
 
@@ -113,6 +114,10 @@ struct FolderWriteResult {
 FolderWriteResult WriteSaveFolderFile(const std::string& name,
                                       const std::function<bool(SaveFileStream&)>& write) {
   FolderWriteResult result;
+  if (GetPathSlot(SaveFolder).empty()) {
+    result.reason = "There is no save folder.";
+    return result;
+  }
   const std::string temporary = SaveFolderPath(TemporaryNameOf(name));
   SaveFileStream file;
   if (!file.OpenForWriting(temporary)) {
@@ -136,7 +141,10 @@ FolderWriteResult WriteSaveFolderFile(const std::string& name,
     return result;
   }
   // The rename itself must outlive a crash: only then is the old copy gone.
-  if (!SyncFolder(GetPathSlot(SaveFolder))) LogWarning("Could not sync the save folder.");
+  if (!SyncFolder(GetPathSlot(SaveFolder))) {
+    LogWarning("Could not sync the save folder '%s': %s.", GetPathSlot(SaveFolder).c_str(),
+               std::strerror(errno));
+  }
   result.written = true;
   return result;
 }
@@ -231,6 +239,10 @@ bool WriteGameFile(const std::string& name, int verbose, const char* tag, int si
   if (!SaveTemporaryLevel(&reason)) {
     SayProblem(silent, Format("Couldn't save the temporary level! [%s]", tag), reason);
     return false;
+  }
+  // The level now has its file, so the saved game carries it.
+  if (!IsNeverKeptLevelKind(CurrentLevelKind())) {
+    Game.LevelKeptTable[Game.CurrentLevelRow][Game.CurrentLevelColumn] = 1;
   }
   if (verbose != 0) ShowSaveProgressDot();
   const FolderWriteResult result =

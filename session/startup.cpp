@@ -242,6 +242,17 @@ void RegisterGameHooks() {
   RedrawHooks redraw_hooks;
   redraw_hooks.draw_game_screen = DrawGameScreen;
   SetRedrawHooks(redraw_hooks);
+
+  // While a game is played, a closed window gives the game's screen back
+  // and windows keep clear of the PC.
+  WindowHooks window_hooks;
+  window_hooks.game_running = IsGamePlaying;
+  window_hooks.pc_position = [](int* x, int* y) {
+    *x = Game.Vitals.x;
+    *y = Game.Vitals.y;
+    return IsGamePlaying() && IsOnMap(*x, *y);
+  };
+  SetWindowHooks(window_hooks);
 }
 
 void ResetGameState() {

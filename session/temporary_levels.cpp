@@ -116,7 +116,7 @@ bool SaveTemporaryLevel(std::string* error) {
   const int column = Game.CurrentLevelColumn;
   const std::string name = TemporaryLevelFileName(row, column);
   SaveFileStream file;
-  if (!file.OpenForWriting(LevelFilePath(row, column))) {
+  if (GetPathSlot(ProcessFolder).empty() || !file.OpenForWriting(LevelFilePath(row, column))) {
     return Fail(error, Format("Couldn't open temporary level file '%s' [TSL]. %s", name.c_str(),
                               file.error().c_str()));
   }

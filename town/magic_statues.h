@@ -18,6 +18,8 @@ void InitializeMagicStatues();
 void FreeMagicStatues();
 // The look text of the magic statue at (x, y).
 void DescribeMagicStatue(int x, int y);
+// The PC waits next to a magic statue.
+void WaitAtStatue();
 
 // The GMAS chunk: a 16-bit count, then the availability flags. The reader
 // refuses another version and more kinds than there are, with the reason;

@@ -1,4 +1,5 @@
-// For now: no statue is placed yet, so none has anything to say; the
+// For now: no statue is placed yet, so none has anything to say or to give;
+// the
 // availability of every kind is kept with the saved game.
 #include <algorithm>
 #include <iterator>
@@ -21,6 +22,7 @@ void InitializeMagicStatues() {
 
 void FreeMagicStatues() {}
 void DescribeMagicStatue(int, int) {}
+void WaitAtStatue() {}
 
 bool SaveMagicStatues(ByteSink& file) {
   return WriteChunkHeader(kStatuesTag, 1, file) &&

@@ -25,4 +25,13 @@ std::string ShopkeeperNameForLevel();
 // (-1, -1), else in a new room of its own joined to (x, y).
 void CreateShop(int x, int y);
 
+struct Monster;
+// The shopkeeper will deal with the PC (he has not turned on a thief).
+bool IsMonsterWillingToTalk(Monster* monster);
+// The wealth command's payments: every debt at once, or item by item.
+void PayAllDebts();
+void PayForItem();
+// Fills the attended shop again around its keeper.
+void RestockShop(Monster* keeper, int x, int y);
+
 }  // namespace varn

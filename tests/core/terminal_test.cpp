@@ -159,12 +159,6 @@ TEST_F(TerminalState, DamagedDisplayChunksAreRefusedAndChangeNothing) {
   }
 }
 
-TEST(TerminalLayerDeathTest, GameSavedOnALargerScreenStopsLoadingNamingWidthFirst) {
-  MemorySource source(DisplayChunk(25, 132, 0));
-  EXPECT_EXIT((QuietFailure(), LoadDisplayChunk(source)), testing::ExitedWithCode(1),
-              "This saved game requires at least a 132 x 25 size screen!");
-}
-
 // Keys for the keymap's key source, as ncurses would hand them over.
 std::deque<int> script;
 

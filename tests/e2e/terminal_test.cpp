@@ -328,10 +328,10 @@ TEST(TerminalInput, TypedLinesAreTrimmedEditableAndBounded) {
 
 TEST(TerminalScreen, SavedGameFromALargerScreenIsRefused) {
   TempHome home;
-  Terminal term(home, Driver({"gdsd", "25", "132"}));
+  Terminal term(home, Driver({"gdsd", "25", "100"}));
   ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
   EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
-                       "This saved game requires at least a 132 x 25 size screen!"))
+                       "This saved game requires at least a 100 x 25 size screen!"))
       << term.GetPrintedText();
   term.SendKey(Key::kEnter);
   EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
