@@ -133,7 +133,8 @@ void AutoSaveIfDue() {
   const int turn = Game.Vitals.turnCounter;
   if (turn > 0 && Game.AutoSaveInterval != 0 && turn - LastAutoSaveTurn > Game.AutoSaveInterval &&
       AutoSaveDue != 0 && IsPCAlive() && Game.GameEndState == 0) {
-    PrintMessage("[Saving backup copy '%s'. Please stand by.]", CurrentAutoSaveFileName().c_str());
+    PrintMessage("[Saving backup copy '%s'. Please stand by.]",
+                 ShownFileName(CurrentAutoSaveFileName()).c_str());
     ForceMoreForNextMessage();
     EndMessageLine();
     // A save that was not written leaves the auto-save due again at the

@@ -31,6 +31,7 @@ bool SaveFileStream::Open(const std::string& path, bool writing) {
   if (IsOpen()) Close();
   path_ = path;
   error_.clear();
+  error_number_ = 0;
   failed_ = false;
   writing_ = writing;
   used_ = 0;
@@ -47,6 +48,7 @@ bool SaveFileStream::Open(const std::string& path, bool writing) {
 
 bool SaveFileStream::Fail(const char* what) {
   if (!failed_) {
+    error_number_ = errno;
     error_ = std::string("Could not ") + what + " '" + path_ + "': " + std::strerror(errno) + ".";
   }
   failed_ = true;

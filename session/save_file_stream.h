@@ -78,6 +78,8 @@ class SaveFileStream final : public ByteSink, public ByteSource {
   // The first failure, as a sentence naming the file; empty while all went
   // well.
   const std::string& error() const { return error_; }
+  // The system's error number of the first failure, or 0.
+  int error_number() const { return error_number_; }
   const std::string& path() const { return path_; }
 
  private:
@@ -97,6 +99,7 @@ class SaveFileStream final : public ByteSink, public ByteSource {
   bool folding_ = false;  // holds the checksums' claim: moved bytes wait to be folded
   std::string path_;
   std::string error_;
+  int error_number_ = 0;
   std::vector<unsigned char> buffer_;
   size_t used_ = 0;       // writing: bytes waiting; reading: bytes in the buffer
   size_t next_ = 0;       // reading: the next unread byte

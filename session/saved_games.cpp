@@ -90,14 +90,19 @@ int TemporaryNameProcess(const std::string& name) {
   return pid;
 }
 
-// A failed save is told on the message line (the crash save, which runs
-// while the program stops, only logs it).
-void SayProblem(int silent, const std::string& message, const std::string& reason) {
+// A failed save is told on the message line, with the system's own words
+// for the cause (the crash save, which runs while the program stops, only
+// logs it). `shown` is the message as the screen shows it.
+void SayProblem(int silent, const std::string& message, const std::string& shown,
+                const std::string& reason, const std::string& cause) {
   LogError("%s %s", message.c_str(), reason.c_str());
   if (message.find("[ESA]") != std::string::npos) return;
   if (silent == 0 && IsScreenOpen()) RedrawGameScreen();
-  PrintMessage("%s", message.c_str());
-  if (!reason.empty()) PrintMessage("%s", reason.c_str());
+  if (cause.empty()) {
+    PrintMessage("%s", shown.c_str());
+  } else {
+    PrintMessage("%s (%s)", shown.c_str(), cause.c_str());
+  }
   EndMessageLine();
 }
 
@@ -109,6 +114,7 @@ struct FolderWriteResult {
   bool written = false;
   int stage = 0;  // 0 open, 1 write, 2 close and rename
   std::string reason;
+  std::string cause;  // the system's words, without the file's path
 };
 
 FolderWriteResult WriteSaveFolderFile(const std::string& name,
@@ -122,6 +128,7 @@ FolderWriteResult WriteSaveFolderFile(const std::string& name,
   SaveFileStream file;
   if (!file.OpenForWriting(temporary)) {
     result.reason = file.error();
+    result.cause = std::strerror(file.error_number());
     return result;
   }
   result.stage = 1;
@@ -132,10 +139,14 @@ FolderWriteResult WriteSaveFolderFile(const std::string& name,
   }
   if (done && !ReplaceFile(temporary, SaveFolderPath(name))) {
     done = false;
-    result.reason = Format("Could not rename '%s': %s.", temporary.c_str(), std::strerror(errno));
+    result.cause = std::strerror(errno);
+    result.reason = Format("Could not rename '%s': %s.", temporary.c_str(), result.cause.c_str());
   }
   if (!done) {
-    if (result.reason.empty()) result.reason = file.error();
+    if (result.reason.empty()) {
+      result.reason = file.error();
+      if (file.error_number() != 0) result.cause = std::strerror(file.error_number());
+    }
     file.Close();
     DeleteFile(temporary);
     return result;
@@ -237,7 +248,8 @@ bool ContinuesAfterSaving() { return Game.GameOptions[kGameOptionContinueAfterSa
 bool WriteGameFile(const std::string& name, int verbose, const char* tag, int silent) {
   std::string reason;
   if (!SaveTemporaryLevel(&reason)) {
-    SayProblem(silent, Format("Couldn't save the temporary level! [%s]", tag), reason);
+    const std::string message = Format("Couldn't save the temporary level! [%s]", tag);
+    SayProblem(silent, message, message, reason, "");
     return false;
   }
   // The level now has its file, so the saved game carries it.
@@ -260,7 +272,10 @@ bool WriteGameFile(const std::string& name, int verbose, const char* tag, int si
                                           "Couldn't close the save game... what a shame! [%s]"};
   const std::string message = result.stage == 0 ? Format(kMessages[0], name.c_str(), tag)
                                                 : Format(kMessages[result.stage], tag);
-  SayProblem(silent, message, result.reason);
+  const std::string shown = result.stage == 0
+                                ? Format(kMessages[0], ShownFileName(name).c_str(), tag)
+                                : message;
+  SayProblem(silent, message, shown, result.reason, result.cause);
   return false;
 }
 
@@ -370,6 +385,7 @@ std::string PCBackupSaveFileName() { return BackupSaveFileName(Game.Identity.nam
 std::string PCEmergencySaveFileName() { return EmergencySaveFileName(Game.Identity.name); }
 std::string PCAutoSaveFileName(int slot) { return AutoSaveFileName(Game.Identity.name, slot); }
 std::string CurrentAutoSaveFileName() { return PCAutoSaveFileName(auto_save_slot); }
+std::string ShownFileName(const std::string& name) { return "\x01" + name + "\x01"; }
 int AutoSaveSlot() { return auto_save_slot; }
 void NextAutoSaveSlot() { auto_save_slot = (auto_save_slot + 1) % kAutoSaveSlots; }
 

@@ -35,6 +35,8 @@ std::string PCBackupSaveFileName();
 std::string PCEmergencySaveFileName();
 std::string PCAutoSaveFileName(int slot);
 std::string CurrentAutoSaveFileName();
+// A file name as messages show it: kept together, so that its '_' stay.
+std::string ShownFileName(const std::string& name);
 // The auto-saves take the five slots in turn, across the games of one run.
 int AutoSaveSlot();
 void NextAutoSaveSlot();

@@ -137,7 +137,8 @@ TEST_F(CommandTest, TheAutoSaveComesAfterALevelChangeMoreThanAnIntervalLater) {
     AutoSaveDue = c.due;
     AutoSaveIfDue();
     const std::string printed = Messages();
-    EXPECT_EQ(printed.find("[Saving backup copy 'Ferrin.au1'. Please stand by.]") == 0, c.saves)
+    EXPECT_EQ(printed.find("[Saving backup copy '" + ShownFileName("Ferrin.au1") + "'. Please stand by.]") == 0,
+              c.saves)
         << c.turn - c.last << ": " << printed;
     EXPECT_EQ(AutoSaveDue, c.due != 0 && !c.saves ? 1 : 0);
     EXPECT_EQ(LastAutoSaveTurn, c.saves ? c.turn : c.last);

@@ -18,6 +18,7 @@
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
+#include "session/saved_games.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/temp_home.h"
 
@@ -54,12 +55,11 @@ TEST_F(SavingTest, TheSaveCommandEndsTheGameOnlyWhenTheGameWasWritten) {
     int end_state_before;
     bool blocked;
     int end_state_after;
-    const char* said;
+    std::string said;
   };
-  for (const Case& c :
-       {Case{"Sn", 0, false, 0, ""}, Case{"Sy", 2, false, 2, ""},
-        Case{"Sy", 0, true, 0, "Couldn't open the save game 'Ferrin.svg'! [SA]"},
-        Case{"Sy", 0, false, 4, ""}}) {
+  const std::string unwritten = "Couldn't open the save game '" + ShownFileName("Ferrin.svg") + "'! [SA]";
+  for (const Case& c : {Case{"Sn", 0, false, 0, ""}, Case{"Sy", 2, false, 2, ""},
+                        Case{"Sy", 0, true, 0, unwritten}, Case{"Sy", 0, false, 4, ""}}) {
     SCOPED_TRACE(c.keys);
     Game.GameEndState = c.end_state_before;
     BlockSaving(c.blocked);
@@ -81,7 +81,8 @@ TEST_F(SavingTest, ContinuingAfterAnUnwrittenSaveAsksNothingAndRestartsNothing) 
   BlockSaving(false);
   EXPECT_EQ(Game.Vitals.turnCounter, 77);
   EXPECT_EQ(Game.GameEndState, 0);
-  EXPECT_EQ(Messages().find("Couldn't open the save game 'Ferrin.svg'! [SA]"), 0u) << Messages();
+  EXPECT_EQ(Messages().find("Couldn't open the save game '" + ShownFileName("Ferrin.svg") + "'! [SA]"), 0u)
+      << Messages();
 }
 
 TEST_F(SavingTest, ARenameIsCheckedBeforeAnyFileMoves) {

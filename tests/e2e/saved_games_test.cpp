@@ -1,0 +1,339 @@
+// Saved games in the real game: the file a save writes, loading it with -l,
+// the recovery of a game whose process was killed, a damaged or altered
+// file, the screen size a game was saved at, and a save that cannot be
+// written. The tests that stop the program in the middle of a save or a
+// load, the crash save and the auto-save use the saved-games driver.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kName = "Old Grum";
+constexpr const char* kLoadRefused = "Couldn't load the game! [LA]";
+
+// File positions of a saved game without ghosts.
+constexpr size_t kLevelRowAt = 41;
+constexpr size_t kFirstStairLinkAt = 45;
+constexpr size_t kTurnCounterAt = 4121086;
+constexpr size_t kPositionAt = 4121094;
+constexpr size_t kStartLevelRecordAt = 4171771;  // slot (4, 1)
+constexpr size_t kGhostCountAt = 4762924;
+constexpr size_t kDisplayChunkAt = 4783353;
+
+std::string Le32(uint32_t value) {
+  std::string bytes(4, '\0');
+  for (int k = 0; k < 4; ++k) bytes[static_cast<size_t>(k)] = static_cast<char>(value >> (8 * k));
+  return bytes;
+}
+
+std::string SaveFile(const TempHome& home, const std::string& name) {
+  return home.data() + "/savedg/" + name;
+}
+
+// The names and bytes of every file of the save folder.
+std::vector<std::pair<std::string, std::string>> SaveFolder(const TempHome& home) {
+  std::vector<std::pair<std::string, std::string>> files;
+  DIR* folder = opendir((home.data() + "/savedg").c_str());
+  if (folder == nullptr) return files;
+  while (dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") files.emplace_back(name, ReadFileText(SaveFile(home, name)));
+  }
+  closedir(folder);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<std::string> SaveFolderNames(const TempHome& home) {
+  std::vector<std::string> names;
+  for (const auto& file : SaveFolder(home)) names.push_back(file.first);
+  return names;
+}
+
+// The map and the status lines of a 25-row game.
+std::string GameScreen(const Terminal& term) {
+  std::string rows;
+  for (int row = 1; row < 25; ++row) rows += term.GetRowText(row) + "\n";
+  return rows;
+}
+
+// The map rows (1 to 21) of a game screen.
+std::string MapRows(const std::string& screen) {
+  size_t end = 0;
+  for (int row = 0; row < 21 && end <= screen.size(); ++row) end = screen.find('\n', end) + 1;
+  return screen.substr(0, end);
+}
+
+std::string MapRows(const Terminal& term) { return MapRows(GameScreen(term)); }
+
+bool ShowsAny(const Terminal& term, const std::vector<std::string>& texts) {
+  const std::string now = term.GetScreenText();
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& text) { return now.find(text) != std::string::npos; });
+}
+
+// From the start of the game to the first screen that shows one of the
+// `texts` (or to the end of the full-screen mode): the start menu, the
+// system message and the news are answered on the way.
+::testing::AssertionResult PassStartScreens(Terminal& term, const std::vector<std::string>& texts) {
+  if (auto started = term.WaitForText("Play the Game"); !started) return started;
+  term.SendText(" ");
+  auto done = [&] { return ShowsAny(term, texts) || !term.IsOnAlternateScreen(); };
+  const std::vector<std::string> screens = {kSystemMessageTitle, kNewsTitle};
+  for (size_t at = 0; at < screens.size(); ++at) {
+    const std::string& screen = screens[at];
+    auto shown = term.WaitFor(
+        [&] { return done() || ShowsAny(term, {screens.begin() + static_cast<long>(at), screens.end()}); },
+        "a start screen or what follows them");
+    if (!shown) return shown;
+    if (!ShowsAny(term, {screen})) continue;
+    term.SendText("z");
+    if (auto gone = term.WaitForTextGone(screen); !gone) return gone;
+  }
+  return term.WaitFor(done, "what follows the start screens");
+}
+
+// The save command, answered; the game then ends at the main menu.
+::testing::AssertionResult SaveFromTheGame(Terminal& term) {
+  term.SendText("S");
+  if (auto asked = term.WaitForText("save the game?"); !asked) return asked;
+  term.SendText("y");
+  return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
+}
+
+// A new tutorial character named Old Grum, saved at once; returns the game
+// screen as it was saved. The program has ended at its main menu.
+std::string SaveNewGame(const TempHome& home, int rows = 25, int columns = 80) {
+  Terminal term(home, {.rows = rows, .columns = columns});
+  EXPECT_TRUE(ReachMainMenu(term));
+  EXPECT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = kName}));
+  const std::string screen = GameScreen(term);
+  EXPECT_TRUE(SaveFromTheGame(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  return screen;
+}
+
+TerminalOptions LoadOptions(int rows = 25, int columns = 80) {
+  return {.arguments = {"-l", kName}, .rows = rows, .columns = columns};
+}
+
+// The loaded game waits for its first command.
+::testing::AssertionResult ReachLoadedGame(Terminal& term) {
+  if (auto shown = PassStartScreens(term, {kName, kLoadRefused}); !shown) return shown;
+  return term.WaitForTexts({"@", kName}, {kLoadRefused});
+}
+
+TEST(SavedGames, TheSaveHoldsItsChunksWhereTheyBelong) {
+  TempHome home;
+  SaveNewGame(home);
+  const std::string bytes = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+  ASSERT_GT(bytes.size(), kDisplayChunkAt + 20);
+  EXPECT_EQ(bytes.substr(0, 25), "VARN" + Le32(2) + "PLYR" + Le32(30) + std::string("Old Grum\0", 9));
+  EXPECT_EQ(bytes.substr(kStartLevelRecordAt, 12), "LVNF" + Le32(1) + Le32(24));
+  EXPECT_EQ(bytes.substr(kDisplayChunkAt, 16), "GDSD" + Le32(1) + Le32(25) + Le32(80));
+}
+
+TEST(SavedGames, ALoadedGameGoesOnAndAKilledOneIsRecovered) {
+  TempHome home;
+  const std::string saved_screen = SaveNewGame(home);
+  const std::string saved = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+  {
+    Terminal term(home, LoadOptions());
+    ASSERT_TRUE(ReachLoadedGame(term));
+    EXPECT_NE(term.GetRawOutput().find("Loading..."), std::string::npos);
+    EXPECT_EQ(GameScreen(term), saved_screen);
+    EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Old_Grum.bak"});
+    const std::string level = ReadFileText(home.data() + "/tmpdat/" + std::to_string(term.pid()) +
+                                           "/varn_tdl04_1");
+    EXPECT_EQ(level.substr(0, 8), "LEVL" + Le32(1));
+    term.SendSignal(SIGKILL);
+    EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
+  }
+  {
+    Terminal term(home);
+    ASSERT_TRUE(ReachMainMenu(term));
+    EXPECT_TRUE(Contains(ReadFileText(home.data() + "/varn.log"),
+                         "Recovering save game 'Old_Grum.svg' from 'Old_Grum.bak'"));
+    EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.svg")), saved);
+    EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.bak")), saved);
+    term.SendText("q");
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  }
+  // The recovered game is the same game: saved again at once, it is on the
+  // same turn and square.
+  Terminal term(home, LoadOptions());
+  ASSERT_TRUE(ReachLoadedGame(term));
+  ASSERT_TRUE(SaveFromTheGame(term));
+  const std::string again = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+  EXPECT_EQ(again.substr(kTurnCounterAt, 16), saved.substr(kTurnCounterAt, 16));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(SavedGames, AnAlteredTrailerMarksTheGameForGood) {
+  TempHome home;
+  SaveNewGame(home);
+  std::string bytes = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+  const size_t trailer = bytes.find("GIVD") - 20;
+  bytes[trailer] = static_cast<char>(bytes[trailer] ^ 0x10);
+  WriteFileText(SaveFile(home, "Old_Grum.svg"), bytes);
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    Terminal term(home, LoadOptions());
+    ASSERT_TRUE(ReachLoadedGame(term));
+    ASSERT_TRUE(term.WaitForText("You feel as if you have run out of luck!"));
+    ASSERT_TRUE(SaveFromTheGame(term));
+    term.SendText("q");
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+    // Every trailer holds the marker words and a zero checksum.
+    const std::string marked = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+    const std::string final_trailer = marked.substr(marked.size() - 20);
+    EXPECT_EQ(final_trailer.substr(16), std::string(4, '\0'));
+    const size_t first = marked.find("GIVD") - 20;
+    EXPECT_EQ(marked.substr(first, 20), final_trailer);
+  }
+}
+
+TEST(SavedGames, AGameFromALargerScreenIsRefusedAndChangesNothing) {
+  TempHome home;
+  SaveNewGame(home, 25, 100);
+  const auto files = SaveFolder(home);
+  Terminal term(home, LoadOptions(25, 80));
+  ASSERT_TRUE(PassStartScreens(term, {}));
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(Squeezed(term.GetPrintedText()),
+                        "This saved game requires at least a 100 x 25 size screen!");
+      },
+      "the refusal of the larger screen"));
+  EXPECT_EQ(term.AnswerPromptsUntilExit("[Press ENTER to continue]"), ExitedWith(1));
+  EXPECT_EQ(SaveFolder(home), files);
+}
+
+TEST(SavedGames, AGameFromASmallerScreenIsPlayedAtItsSize) {
+  TempHome home;
+  const std::string saved_screen = SaveNewGame(home, 25, 80);
+  Terminal term(home, LoadOptions(30, 100));
+  ASSERT_TRUE(ReachLoadedGame(term));
+  // The map stands where it stood on the smaller screen, the status lines
+  // are at the bottom, and nothing is drawn beyond the saved width.
+  EXPECT_EQ(MapRows(term), MapRows(saved_screen));
+  EXPECT_TRUE(Contains(term.GetRowText(27), kName));
+  for (int row = 0; row < 30; ++row) EXPECT_LE(term.GetRowText(row).size(), 80u) << row;
+  EXPECT_EQ(term.GetRawOutput().find("Incompatible screen geometry"), std::string::npos);
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("quit the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText(kMainMenuPrompt));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(SavedGames, ASaveThatCannotBeWrittenIsToldAndPlayGoesOn) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = kName}));
+  // A folder where the save's temporary file would go: nothing is written.
+  const std::string blocked = SaveFile(home, ".Old_Grum.svg." + std::to_string(term.pid()) + ".tmp");
+  ASSERT_EQ(mkdir(blocked.c_str(), 0700), 0);
+  term.SendText("S");
+  ASSERT_TRUE(term.WaitForText("save the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("Couldn't open the save game 'Old_Grum.svg'! [SA] (Is a directory) (more)"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTextGone("[SA]"));
+  rmdir(blocked.c_str());
+  EXPECT_TRUE(SaveFolderNames(home).empty());
+  // The game goes on, and the next save is written.
+  ASSERT_TRUE(term.WaitForTexts({"@", kName}));
+  ASSERT_TRUE(SaveFromTheGame(term));
+  EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Old_Grum.svg"});
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// ---- Damaged saves --------------------------------------------------------------------------
+
+struct Damage {
+  const char* name;
+  void (*spoil)(std::string& bytes);
+  const char* reason;  // the start of the reason shown
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+void Cut(std::string& bytes, size_t at) { bytes.resize(std::min(at, bytes.size())); }
+void Put(std::string& bytes, size_t at, const std::string& with) { bytes.replace(at, with.size(), with); }
+
+const Damage kDamages[] = {
+    {"CutInPlyr", [](std::string& b) { Cut(b, 1000000); }, "The file ends inside the game state."},
+    {"CutInEvents", [](std::string& b) { Cut(b, b.find("GEVT") + 30); },
+     "Could not read a JSON object completely"},
+    {"CutInTrailer", [](std::string& b) { Cut(b, b.find("GIVD") - 10); }, "Checksum error 2."},
+    {"CutInLevels", [](std::string& b) { Cut(b, b.find("ALVL") + 1000); }, "The level map ends too early."},
+    {"PlyrVersion31", [](std::string& b) { Put(b, 12, Le32(31)); },
+     "Found chunk 'PLYR' with invalid version 31."},
+    {"GhostCount101", [](std::string& b) { Put(b, kGhostCountAt, std::string("\x65\x00", 2)); },
+     "Found 101 ghosts; at most 100 are kept."},
+    {"LevelRow51", [](std::string& b) { Put(b, kLevelRowAt, std::string("\x33\x00", 2)); },
+     "The current level 51/1 lies outside the world."},
+    {"PCOffTheMap", [](std::string& b) { Put(b, kPositionAt, Le32(200)); },
+     "The character stands off the map, at 200/"},
+    {"DisplayOf24Rows", [](std::string& b) { Put(b, kDisplayChunkAt + 8, Le32(24)); },
+     "Found invalid display data (80 x 24, highlight 0)."},
+    {"DisplayOf200Columns", [](std::string& b) { Put(b, kDisplayChunkAt + 12, Le32(200)); },
+     "Found invalid display data (200 x 25, highlight 0)."},
+    {"EventOfType9",
+     [](std::string& b) { b[b.find("\"0\":", b.find("GEVT")) + 4] = '9'; },
+     "Found an interaction event of unknown type"},
+    {"StairsToRow60", [](std::string& b) { Put(b, kFirstStairLinkAt, std::string("\x3c\x00", 2)); },
+     "The stairs of level 0/0 (slot 0) lead outside the world."},
+};
+
+class DamagedSaves : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSaves, AreRefusedWithTheirReasonAndChangeNoFile) {
+  const Damage& damage = GetParam();
+  TempHome home;
+  SaveNewGame(home);
+  std::string bytes = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+  damage.spoil(bytes);
+  WriteFileText(SaveFile(home, "Old_Grum.svg"), bytes);
+  const auto files = SaveFolder(home);
+  Terminal term(home, LoadOptions());
+  ASSERT_TRUE(PassStartScreens(term, {kLoadRefused}));
+  ASSERT_TRUE(term.WaitForTexts({kLoadRefused, damage.reason}));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  EXPECT_EQ(SaveFolder(home), files);
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  EXPECT_FALSE(Contains(term.GetPrintedText(), "Sanitizer"));
+  EXPECT_FALSE(Contains(term.GetPrintedText(), "runtime error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaves, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& case_info) { return case_info.param.name; });
+
+}  // namespace
+}  // namespace varn::test
