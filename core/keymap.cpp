@@ -243,6 +243,8 @@ CommandId CommandOfCode(const char* code) {
 
 void SetKeySource(KeySource source) { State().source = std::move(source); }
 
+KeySource GetKeySource() { return State().source; }
+
 void SetKeymapHooks(const KeymapHooks& hooks) { State().hooks = hooks; }
 
 // ---- Key notation ----------------------------------------------------------

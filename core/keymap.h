@@ -47,6 +47,8 @@ struct KeySource {
   std::function<void()> flush_input;  // throw pending keys away
 };
 void SetKeySource(KeySource source);
+// The source in use, so that a stand-in can hand back to it.
+KeySource GetKeySource();
 
 // What the keymap needs from the game (core cannot see it). Every hook may
 // be left empty.

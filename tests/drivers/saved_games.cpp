@@ -1,8 +1,9 @@
 // Drives saved games in a real terminal for the end-to-end tests, where the
 // player cannot reach a step yet or a test must stop the program in the
 // middle of one. Start-up runs the game's own phases (recovering saved
-// games included); the scenes then work on the character "Old Grum", a
-// Dwarf Priest with the first level and one dungeon level kept:
+// games included); the scenes then work on the character "Old Grum", made
+// through the creation screens, with the first level and one dungeon level
+// kept:
 //
 //   varn_driver_saved_games resave      saves the game over and over, one
 //                                       turn later each time; row 0 reads
@@ -11,8 +12,8 @@
 //                                       does; row 0 reads "loaded <turn>",
 //                                       or "refused"
 //   varn_driver_saved_games autosave    two auto-saves, each after a level
-//                                       change; row 0 reads "turn <t> at
-//                                       <x>,<y> slot <n>" after each
+//                                       change; row 0 reads "turn <t> slot
+//                                       <n> at <x>,<y>" after each
 //   varn_driver_saved_games crash       saves the game and its backup;
 //                                       row 0 reads "ready", then x stops
 //                                       the program with a fatal error in
@@ -22,16 +23,24 @@
 //
 // Every scene waits for q at its end.
 #include <cstdio>
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "commands/player_turn.h"
+#include "core/configuration.h"
 #include "core/failure.h"
 #include "core/folders.h"
+#include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/monster_creation.h"
+#include "session/character_creation.h"
+#include "session/game_modes.h"
 #include "session/game_options.h"
+#include "session/game_session.h"
+#include "session/game_setups.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
@@ -61,35 +70,47 @@ void WaitForQuit() {
   }
 }
 
-// A character and its world: the first level, and one level of the main
-// dungeon with its monsters, left behind and kept.
+// Keys for the creation screens, typed by the scene rather than the player.
+std::deque<int> creation_keys;
+
+// A roguelike character made through the creation screens, and its world:
+// the first level, and one level of the main dungeon with its monsters,
+// visited, left behind and kept. The PC stands on the first level again.
 void MakeGame() {
-  SetCharacterName(kCharacterName);
-  Game.Identity.race = 5;
-  Game.Identity.classIndex = 6;
-  Game.Identity.gender = 0;
-  Game.Vitals.level = 1;
-  Game.Vitals.hitPointDivisor = 1;
-  Game.Vitals.hitPoints = 30;
-  for (int a = 0; a < 9; ++a) Game.Attributes.base[a] = 12;
-  Game.Misc.nutrition = 1000;
-  Game.PCBaseSpeedWord = 100;
-  BuildNewGameWorld();
-  Game.CurrentLevelRow = 1;
-  Game.CurrentLevelColumn = 0;
+  ResetAllGameSetups();
+  InitializeGameOptions();
+  Game.GameMode = kGameModeRoguelike;
+  SetConfigValue("Name", kCharacterName, true);
+  for (char key : std::string("mfa  \r")) creation_keys.push_back(key);
+  const KeySource terminal = GetKeySource();
+  SetKeySource({[] {
+                  if (creation_keys.empty()) FatalError("The creation asked for more keys.");
+                  const int key = creation_keys.front();
+                  creation_keys.pop_front();
+                  return key;
+                },
+                [] { return !creation_keys.empty(); }, [] {}});
+  if (!RunCharacterCreation()) FatalError("No character was made.");
+  SetKeySource(terminal);
   BuildLevel();
-  PopulateLevel(3);
-  Game.LevelKeptTable[1][0] = 1;
   std::string error;
-  if (!SaveTemporaryLevel(&error)) FatalError("%s", error.c_str());
-  Game.CurrentLevelRow = 4;
-  Game.CurrentLevelColumn = 1;
-  BuildLevel();
-  Game.LevelKeptTable[4][1] = 1;
-  Game.Vitals.x = 2;
-  Game.Vitals.y = 2;
-  Game.Vitals.previousX = 2;
-  Game.Vitals.previousY = 2;
+  for (auto [row, column] : {std::pair{1, 0}, std::pair{4, 1}}) {
+    Game.LevelKeptTable[Game.CurrentLevelRow][Game.CurrentLevelColumn] = 1;
+    if (!SaveTemporaryLevel(&error)) FatalError("%s", error.c_str());
+    Game.CurrentLevelRow = static_cast<int16_t>(row);
+    Game.CurrentLevelColumn = static_cast<int16_t>(column);
+    if (Game.LevelKeptTable[row][column] != 0) {
+      if (!LoadTemporaryLevel(&error)) FatalError("%s", error.c_str());
+    } else {
+      BuildLevel();
+      PopulateLevel(3);
+    }
+  }
+  int x = 0;
+  int y = 0;
+  if (!FindStartSquare(&x, &y)) FatalError("The first level has no square to stand on.");
+  Game.Vitals.x = Game.Vitals.previousX = x;
+  Game.Vitals.y = Game.Vitals.previousY = y;
   ScheduleStartEvents();
   GameInProgress = 1;
   SetGamePlaying(1);
@@ -114,8 +135,8 @@ void Load() {
 }
 
 void ShowAutoSave() {
-  ShowRow(Format("turn %d at %d,%d slot %d", Game.Vitals.turnCounter, Game.Vitals.x,
-                 Game.Vitals.y, AutoSaveSlot()));
+  ShowRow(Format("turn %d slot %d at %d,%d", Game.Vitals.turnCounter, AutoSaveSlot(),
+                 Game.Vitals.x, Game.Vitals.y));
 }
 
 void AutoSave() {
