@@ -7,5 +7,8 @@ namespace varn {
 int GetPCMaxHitPoints();
 int GetPCMaxPowerPoints();
 int GetPCPowerPoints();
+// Adds n (which may be negative), keeps the result within 0 and the
+// maximum (a negative maximum wins), marks the field; the new value.
+int AddPCPowerPoints(int n);
 
 }  // namespace varn

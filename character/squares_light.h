@@ -6,5 +6,10 @@ namespace varn {
 // A free square next to the PC; false when there is none. `blocked` tells
 // whether walls or monsters took every neighbour.
 bool FindFreeSquareNearPC(int* x, int* y, int* blocked);
+// A random neighbour of (x, y) without a monster and fit for one, never
+// water, border or magma (blocked = 0); else one that holds a monster
+// (blocked = 1, the caller may displace it); false with (-1, -1) when
+// walls surround the square.
+bool FindFreeSquareNear(int x, int y, int* free_x, int* free_y, int* blocked);
 
 }  // namespace varn

@@ -15,5 +15,6 @@ void RecordMonsterSeen(const Monster* monster);
 void RecordMonsterSpeed(const Monster* monster, int speed);
 void RecordMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
+void RecordMonsterAbility(const Monster* monster, unsigned int bits);
 
 }  // namespace varn

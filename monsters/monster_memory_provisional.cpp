@@ -9,5 +9,6 @@ void RecordMonsterSeen(const Monster*) {}
 void RecordMonsterSpeed(const Monster*, int) {}
 void RecordMonsterDefense(const Monster*, unsigned int) {}
 void RecordMonsterBehaviour(const Monster*, unsigned int) {}
+void RecordMonsterAbility(const Monster*, unsigned int) {}
 
 }  // namespace varn

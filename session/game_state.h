@@ -146,6 +146,40 @@ struct GameState {
   int32_t ManyFacedHeroClass;
   // row 192: artifact powers
 
+  // Words of the monster turns (rows 88, 130 and their neighbours); they
+  // take their exact places with the saved game. The first group lives for
+  // one monster turn or one action of the PC.
+  int32_t MonsterTurnRoll1;          // 1..100: does a wounded monster think of fleeing
+  int32_t MonsterTurnRoll2;          // 1..100: does a fleeing monster weigh traps and edges
+  int32_t MonsterViewChanged;        // a monster opened or broke a door the PC sees
+  int32_t TeleportWish;              // the monster's move becomes a teleport
+  int32_t SummonWish;                // the monster's move becomes a summoning
+  int32_t ScriptedActionChosen;      // a scripted plan ends the action choice
+  int32_t MonsterSwapDone;           // a swap of places happened in this step
+  int32_t SplitBudget;               // splits and spawns still allowed until the next action
+  int32_t SpawnBudget;
+  int32_t InvisibleMonsterNear;      // an unseen hostile monster stands in view
+  int32_t InvisibleMonsterDistance;  // the nearest of them, 1000 for none
+  int32_t HeardVortex;               // the PC heard a vortex it cannot see
+  int32_t MonsterDamageQuiet;        // the status upkeep damages monsters silently
+  int32_t LibrarySilenceTurns;       // turns in the ghost library
+  int32_t LibrarySilenceKept;        // the PC kept silent there
+  int32_t WalkStepCount;             // steps of the running walk
+  // Story words that the monster turns read and set.
+  int8_t ArenaScreamCount;       // the queen's guard screaming in the arena, 21 once the walls sank
+  int8_t KarmicWyrmQuestState;   // 1: the PC took the ancient karmic wyrm's task
+  int32_t TinyGirlQuestState;    // 1..2 puppy missing, 3 returned, 4 dead, 5 done
+  int32_t MadCarpenterMet;
+  int32_t BlackDruidMet;
+  int32_t WaterDragonMetHostile;
+  int32_t CrimeLordAlerted;
+  int32_t DovadQuestState;       // 2 and up: the berserker's soul is free
+  int32_t VolcanoActive;
+  int32_t EruptionsStopped;
+  int32_t IceQueenCured;
+  int32_t DeathCannotBeSaved;    // no rescue from this death
+  int32_t ShopkeeperJustSpoke;   // the next shop alarm is the gong's
+
   // Quest words among rows 60-72 that the world's texts read; they take
   // their exact places with the quests.
   int32_t WaterDragonMet;

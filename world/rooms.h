@@ -30,6 +30,10 @@ void FreeRoomMap();
 Room* RoomAt(int x, int y);
 bool IsRoomAt(int x, int y);
 bool IsShopRoomAt(int x, int y);
+// The permanent feature of the room at the PC's square; -1 where none lies.
+int GetPCRoomFeature();
+// On the arena level (kind 0): (x, y) lies in a room that refuses teleports.
+bool IsInTeleportProofRoom(int x, int y);
 
 bool SaveRoomsChunk(ByteSink& sink);
 bool LoadRoomsChunk(ByteSource& source, std::string* error = nullptr);

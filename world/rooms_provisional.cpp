@@ -19,6 +19,7 @@ Room* RoomAt(int x, int y) {
 
 bool IsRoomAt(int x, int y) { return RoomAt(x, y) != nullptr; }
 bool IsShopRoomAt(int, int) { return false; }
+int GetPCRoomFeature() { return -1; }
 
 bool SaveRoomsChunk(ByteSink& sink) {
   return WriteChunkTagAndVersion(sink, "LRMS", 1) && WriteLittleEndian32(sink, int32_t{0});

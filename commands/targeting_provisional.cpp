@@ -1,0 +1,20 @@
+// For now: the cursor is not built; the choice is the pending target square, and without one the choice is left at no cost.
+#include "commands/targeting.h"
+
+#include "core/keymap.h"
+
+namespace varn {
+
+bool SelectTargetSquare(int* x, int* y, int, int, int) {
+  const QueuedCommand* pending = PendingCommand();
+  if (pending != nullptr && pending->x >= 0 && pending->y >= 0) {
+    *x = pending->x;
+    *y = pending->y;
+    return true;
+  }
+  *x = -1;
+  *y = -1;
+  return false;
+}
+
+}  // namespace varn
