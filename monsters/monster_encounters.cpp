@@ -266,43 +266,44 @@ int IsSquareForbiddenToMonster(const Monster* monster, int x, int y) {
   return 0;
 }
 
-void MonsterMovesIntoMonster(Monster* monster, int x, int y) {
+bool MonsterMovesIntoMonster(Monster* monster, int x, int y) {
   Monster* other = GetMonsterAt(x, y);
-  if (other == nullptr || other == monster) return;
+  if (other == nullptr || other == monster) return false;
   if (other->attitude != kAttitudeCompanion) {
     Game.MonsterSwapDone = 0;
-    if (TrySwapWithMonster(monster, other) != 0 || Game.MonsterSwapDone != 0) return;
+    if (TrySwapWithMonster(monster, other) != 0 || Game.MonsterSwapDone != 0) return false;
   }
-  if (MayNotFight(monster, other) != 0) return;
-  if (IsFriendAttitude(monster->attitude) && IsFriendAttitude(other->attitude)) return;
+  if (MayNotFight(monster, other) != 0) return false;
+  if (IsFriendAttitude(monster->attitude) && IsFriendAttitude(other->attitude)) return false;
   if (IsOrderedAgainstPC(monster) &&
       (other->attitude == kAttitudeAmbushing ||
        ((other->minor_action == kMonsterActionWait || other->minor_action == kMonsterActionWander) &&
         IsHostileAttitude(other->attitude)) ||
        IsOrderedAgainstPC(other))) {
-    return;
+    return false;
   }
   if (!CanPCSeeMonster(monster) && !CanPCSeeMonster(other) &&
       ((IsMonsterHostile(monster) && other->attitude == kAttitudeStandard) ||
        (IsMonsterHostile(other) && monster->attitude == kAttitudeStandard)) &&
       Random(200) != 0) {
-    return;
+    return false;
   }
-  if (other->type == kKindShopkeeper || other->type == kKindEternalGuardian) return;
-  if (other->type == kKindCuteDog && Random(6) != 0) return;
+  if (other->type == kKindShopkeeper || other->type == kKindEternalGuardian) return false;
+  if (other->type == kKindCuteDog && Random(6) != 0) return false;
   int attitude = monster->attitude;
   if ((other->extra_flags & kMonsterHarmedByPC) != 0 &&
       (attitude == kAttitudeStandard || attitude == kAttitudeFriendly ||
        attitude == kAttitudePeaceful || attitude == kAttitudeCompanion)) {
-    return;
+    return false;
   }
   if ((attitude == kAttitudeStandard || attitude == kAttitudeFriendly ||
        attitude == kAttitudePeaceful) &&
       IsMonsterHostile(other)) {
-    return;
+    return false;
   }
-  if ((monster->stun_timer != 0 || monster->confusion_timer != 0) && Random(4) == 0) return;
+  if ((monster->stun_timer != 0 || monster->confusion_timer != 0) && Random(4) == 0) return false;
   MonsterAttacksMonster(monster->x, monster->y, x, y);
+  return true;
 }
 
 int MayNotFight(const Monster* monster, const Monster* other) {
@@ -362,19 +363,19 @@ int TrySwapWithMonster(Monster* monster, Monster* other) {
   return 1;
 }
 
-void MonsterBumpsIntoPC(Monster* monster) {
+bool MonsterBumpsIntoPC(Monster* monster) {
   int attitude = monster->attitude;
-  if (attitude == kAttitudePeaceful || attitude == kAttitudeCompanion) return;
+  if (attitude == kAttitudePeaceful || attitude == kAttitudeCompanion) return false;
   if (attitude == kAttitudeFriendly) {
     if (Random(10) == 0 && !IsPCDeaf() && MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0) {
       PrintMessage("%s %s at you in a friendly manner.", GetMonsterSubjectName(monster).c_str(),
                    GetMonsterSoundVerb(monster).c_str());
     }
-    return;
+    return false;
   }
   if (attitude == kAttitudeStandard) {
-    if (Random(8) < 7) return;
-    if (CurrentLevelKind() == kLevelKindForest && Random(4) < 3) return;
+    if (Random(8) < 7) return false;
+    if (CurrentLevelKind() == kLevelKindForest && Random(4) < 3) return false;
   }
   if (monster->minor_action != kMonsterActionFlee &&
       monster->minor_action != kMonsterActionAttackTarget &&
@@ -384,6 +385,7 @@ void MonsterBumpsIntoPC(Monster* monster) {
     OrderMonsterToAttack(monster, kTargetPC);
   }
   MonsterAttacksPC(monster->x, monster->y);
+  return true;
 }
 
 }  // namespace varn

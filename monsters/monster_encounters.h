@@ -11,12 +11,12 @@ struct Monster;
 // no door for it to deal with. A door trap may kill or move the monster.
 int MonsterOpensDoor(Monster* monster, int x, int y);
 int IsSquareForbiddenToMonster(const Monster* monster, int x, int y);
-// The move onto the square of another monster.
-void MonsterMovesIntoMonster(Monster* monster, int x, int y);
+// The move onto the square of another monster; true when it attacked.
+bool MonsterMovesIntoMonster(Monster* monster, int x, int y);
 int MayNotFight(const Monster* monster, const Monster* other);
 // 1 when the move is used up (swapped, or held back), 0 when it may fight.
 int TrySwapWithMonster(Monster* monster, Monster* other);
-// The move onto the PC's square.
-void MonsterBumpsIntoPC(Monster* monster);
+// The move onto the PC's square; true when it attacked.
+bool MonsterBumpsIntoPC(Monster* monster);
 
 }  // namespace varn
