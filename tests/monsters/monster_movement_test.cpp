@@ -70,7 +70,7 @@ TEST_F(MonsterMoves, ACorneredFugitiveTurnsOnItsThreatInTheSameMove) {
   EXPECT_EQ(orc->x, 10) << "it attacks instead of stepping";
 }
 
-TEST_F(MonsterMoves, AFugitiveStaysWhereNothingIsBetterAndMayTeleport) {
+TEST_F(MonsterMoves, AFugitiveWithNowhereBetterStays) {
   SeenFloor(10, 5, 10, 5);
   PlaceTile(12, 5, kTileRoomFloor);
   PutPC(12, 5);
