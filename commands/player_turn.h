@@ -12,5 +12,8 @@ void PCTurn();
 extern int CurrentCommand;
 // Set when something disturbs the PC; stops repeated and multi-turn actions.
 extern int32_t PCDisturbed;
+// 1 while the PC sets a trap off on purpose (the activate-trap and use-skill
+// commands): the trap then gives no chance to dodge it.
+extern int32_t TrapActivatedByPC;
 
 }  // namespace varn

@@ -9,6 +9,7 @@ namespace varn {
 
 int CurrentCommand = 124;
 int32_t PCDisturbed = 0;
+int32_t TrapActivatedByPC = 0;
 
 void PCTurn() {
   Game.PCActionTookTime = 1;

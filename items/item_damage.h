@@ -5,5 +5,7 @@ namespace varn {
 
 // Damages the items on one square (kind -1 does nothing).
 void DamageItemsAt(int x, int y, int kind, int strength);
+// The same for the items the PC carries.
+void DamageCarriedItemsByElement(int kind, int strength);
 
 }  // namespace varn

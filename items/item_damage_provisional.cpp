@@ -5,4 +5,6 @@ namespace varn {
 
 void DamageItemsAt(int, int, int, int) {}
 
+void DamageCarriedItemsByElement(int, int) {}
+
 }  // namespace varn

@@ -24,5 +24,8 @@ void OrderMonsterToAttack(Monster* monster, int target);
 void MonsterNoticesPC(int x, int y, Monster* monster);
 // The victim's kin and allies on the level turn on its attacker.
 void RaiseAlarm(Monster* victim);
+// The monsters within 10 squares of (x, y) react to an alarm there: against
+// the PC on its square, else against the monster standing there.
+void AlarmMonstersAround(int x, int y);
 
 }  // namespace varn

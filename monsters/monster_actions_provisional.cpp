@@ -57,4 +57,6 @@ void OrderMonsterToAttack(Monster* monster, int target) {
 void MonsterNoticesPC(int, int, Monster*) {}
 void RaiseAlarm(Monster*) {}
 
+void AlarmMonstersAround(int, int) {}
+
 }  // namespace varn

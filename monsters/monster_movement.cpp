@@ -197,7 +197,7 @@ void MolochMeetsAltar(Monster* monster, int x, int y) {
     PrintMessage("You hear %s scream \"HOW *DARE* THIS MOLOCH BREAK *MY* ALTAR?\"", god.c_str());
     PrintMessage("A black bolt hurls down from the sky!");
     PrintMessage("The bolt hits you!");
-    DamagePCUnchecked(10000);
+    DamagePC(10000);
     PrintMessage("You hear a voice in your head say \"SORRY, MISSED\".");
     SetEndingDescription("was doomed to be killed by a misfired divine energy bolt");
     return;

@@ -20,6 +20,8 @@ struct ChallengeSetup {
 bool HasChallengeRule(int rule);
 // The challenge settings' word for trapped doors (3: as in any game).
 int ChallengeDoorSetting();
+// The challenge settings' word for floor traps (3: as in any game).
+int ChallengeTrapSetting();
 // Draws the week's challenge; called for every new game.
 void SetUpChallengeGame();
 // Counts a started game of this week's challenge.

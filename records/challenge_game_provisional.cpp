@@ -1,6 +1,6 @@
-// For now: no challenge game is played, so no rule is in force, doors are
-// trapped as in any game, and the week's character is a plain human Fighter;
-// only the race and profession code is complete.
+// For now: no challenge game is played, so no rule is in force, doors and
+// floors are trapped as in any game, and the week's character is a plain
+// human Fighter; only the race and profession code is complete.
 #include <cctype>
 
 #include "character/attributes.h"
@@ -26,6 +26,7 @@ std::string CapitalPair(const std::string& name) {
 
 bool HasChallengeRule(int) { return false; }
 int ChallengeDoorSetting() { return 3; }
+int ChallengeTrapSetting() { return 3; }
 
 void SetUpChallengeGame() {
   challenge_setup.race = kHuman;

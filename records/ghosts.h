@@ -8,5 +8,7 @@ namespace varn {
 int AddGhostCreationBonus(int amount);
 // A ghost monster that found no room on its level goes back to the crypt.
 void AddGhostToCrypt(int index);
+// Asked at the end of every level build: whether a ghost came to the level.
+bool PlaceGhostOnNewLevel();
 
 }  // namespace varn

@@ -1,5 +1,5 @@
 // For now: the bonus is only summed; no ghost is made from it yet, and no
-// ghost exists to go back to the crypt.
+// ghost exists to go back to the crypt or to come to a new level.
 #include "records/ghosts.h"
 
 namespace varn {
@@ -14,5 +14,7 @@ int AddGhostCreationBonus(int amount) {
 }
 
 void AddGhostToCrypt(int) {}
+
+bool PlaceGhostOnNewLevel() { return false; }
 
 }  // namespace varn

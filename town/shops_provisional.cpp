@@ -1,6 +1,6 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
-// an item's shop price is its value, and every keeper is "the shopkeeper".
-// Alarms, the keeper's tidying and his duty do nothing yet.
+// an item's shop price is its value, and every keeper is "the shopkeeper";
+// no shop is built. Alarms, the keeper's tidying and his duty do nothing yet.
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "town/shops.h"
@@ -27,5 +27,6 @@ std::string MakeMonsterSerialCode(const Monster* monster) {
   code += static_cast<char>('A' + letter);
   return code;
 }
+void CreateShop(int, int) {}
 
 }  // namespace varn

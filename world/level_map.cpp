@@ -24,6 +24,7 @@
 #include "world/map_colors.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
+#include "world/rooms_and_corridors.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -133,6 +134,7 @@ void InitMapper() {
   ReplaceJsonObjects();
   InitRoomMap();
   InitTrapMaps();
+  ResetFreeAdjacentSquareOrder();
 }
 
 void FreeLevelMap() {

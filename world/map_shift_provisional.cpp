@@ -1,4 +1,4 @@
-// For now: only the wrap of a coordinate that left the map; the shifts come later.
+// For now: only the wrap of a coordinate that left the map; no level shifts yet.
 #include "world/map_shift.h"
 
 #include "core/terminal.h"
@@ -17,5 +17,7 @@ void WrapMapPosition(int* x, int* y) {
     *y = 0;
   }
 }
+
+bool SetUpDungeonShift(int) { return false; }
 
 }  // namespace varn

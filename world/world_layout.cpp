@@ -377,6 +377,14 @@ void ConnectLevels(int row_a, int column_a, int row_b, int column_b, int slot) {
   SetUpLink(row_b, column_b, slot, row_a, column_a);
 }
 
+bool HasDownLink(int slot) {
+  return Game.LevelConnections.down_row[Game.CurrentLevelRow][Game.CurrentLevelColumn][slot] != -1;
+}
+
+bool HasUpLink(int slot) {
+  return Game.LevelConnections.up_row[Game.CurrentLevelRow][Game.CurrentLevelColumn][slot] != -1;
+}
+
 void LayOutColumnFive() {
   SetPlaces(1, 5, {105, 106, 107, 108, 109}, {20, 23, 26, 29, 32});
   Chain(1, 5, 5);

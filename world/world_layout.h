@@ -9,6 +9,9 @@ namespace varn {
 // The down link of (row a, column a) in `slot` leads to b, the up link of b
 // in the same slot back to a.
 void ConnectLevels(int row_a, int column_a, int row_b, int column_b, int slot);
+// The current level has a way down (up) in the stair slot.
+bool HasDownLink(int slot);
+bool HasUpLink(int slot);
 
 // Reset and layout of a new game's world.
 void BuildNewGameWorld();

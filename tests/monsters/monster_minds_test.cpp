@@ -185,7 +185,10 @@ TEST_F(MonsterMinds, VillagersAndDwarvesFearAChaoticCrownedChampion) {
     for (int i = 0; i < 20 && !afraid; ++i) afraid = IsFrightenedVillager(villager);
     EXPECT_EQ(afraid, c.afraid);
     if (c.afraid) {
-      ReactToSurroundings(villager);
+      // The guardian takes fright three times in four.
+      for (int i = 0; i < 20 && villager->minor_action != kMonsterActionFlee; ++i) {
+        ReactToSurroundings(villager);
+      }
       EXPECT_EQ(villager->minor_action, kMonsterActionFlee);
       EXPECT_EQ(villager->minor_target, kTargetPC);
       EXPECT_GE(villager->minor_value, 150);

@@ -121,17 +121,23 @@ TEST_F(MonsterStatus, AMonsterInAWebStrugglesUntilItBreaksFree) {
   SeenFloor(1, 1, 20, 8);
   Monster* orc = Ready(kOrc, 6, 5, kAttitudePeaceful);
   Wait(orc);
-  PlaceFeature(6, 5, kFeatureWeb);
-  orc->StuckInWeb = 1;
-  orc->status_bits |= kMonsterStatusWeb;
-  int held = 0;
-  while (orc->StuckInWeb != 0 && held < 500) held += MonsterStatusStage(orc);
-  EXPECT_GT(held, 0);
-  std::string said = Messages();
+  // Some webs give way at once: the orc is caught again until it struggled.
+  std::string said;
+  for (int web = 0; web < 50 && !Contains(said, "struggling"); ++web) {
+    PlaceFeature(6, 5, kFeatureWeb);
+    orc->StuckInWeb = 1;
+    orc->status_bits |= kMonsterStatusWeb;
+    for (int turn = 0; turn < 500 && orc->StuckInWeb != 0; ++turn) {
+      int over = MonsterStatusStage(orc);
+      EXPECT_EQ(over, orc->StuckInWeb != 0 ? 1 : 0) << "a held monster loses its turn";
+    }
+    said += Messages();
+    ASSERT_EQ(orc->StuckInWeb, 0);
+    EXPECT_EQ(GetFeature(6, 5), 0) << "the torn web is gone";
+    EXPECT_EQ(orc->status_bits & kMonsterStatusWeb, 0u);
+  }
   EXPECT_TRUE(Contains(said, "The orc is struggling against a large web holding him!"));
   EXPECT_TRUE(Contains(said, "The orc breaks free of the webs holding him!"));
-  EXPECT_EQ(GetFeature(6, 5), 0);
-  EXPECT_EQ(orc->status_bits & kMonsterStatusWeb, 0u);
 }
 
 TEST_F(MonsterStatus, CompanionsDesertOnlyOutOfSightWithTheirLoyaltyUsedUp) {

@@ -301,8 +301,8 @@ TEST_F(WorldTest, LevelMapChunkRefusesWhatTheGameNeverWrites) {
       {"feature 45", [&](std::string& b) { b.replace(count_at + 6, 4, le32(45)); },
        "Invalid feature 45 in the level map."},
       {"short", [&](std::string& b) { b.resize(count_at + 2); }, "The level map ends too early."},
-      {"rooms", [&](std::string& b) { b.replace(b.find("LRMS") + 8, 4, le32(3)); },
-       "Unexpected room list (version 1, 3 rooms)."},
+      {"rooms", [&](std::string& b) { b.replace(b.find("LRMS") + 8, 4, le32(static_cast<int32_t>(n) + 1)); },
+       "Invalid room count 1601 in the level file."},
   };
   for (const Case& c : cases) {
     std::string bytes = good;

@@ -1,0 +1,13 @@
+// For now: of the item events only the choice by status.
+#include "items/item_events.h"
+
+#include "items/item_list.h"
+
+namespace varn {
+
+int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed) {
+  if (item->status == 2) return blessed;
+  return item->status == 1 ? uncursed : cursed;
+}
+
+}  // namespace varn

@@ -1,0 +1,11 @@
+// Fortune cookies and the fortunes they and the talking walls tell.
+#pragma once
+
+#include <string>
+
+namespace varn {
+
+// One of the fortunes, at random.
+std::string RandomFortune();
+
+}  // namespace varn

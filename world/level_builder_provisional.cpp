@@ -1,8 +1,0 @@
-// For now: no level can be built yet.
-#include "world/level_builder.h"
-
-namespace varn {
-
-void BuildLevel() {}
-
-}  // namespace varn

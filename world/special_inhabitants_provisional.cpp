@@ -1,0 +1,21 @@
+// For now: no level gets its special inhabitants, and none are marked.
+#include "world/special_inhabitants.h"
+
+namespace varn {
+
+void PlaceCatLord() {}
+void PlaceVillageHealer() {}
+void PlaceMadCarpenter() {}
+void PlaceEternalGuardian() {}
+void PlaceStairGolem() {}
+void PlaceOgreHorde() {}
+void PlaceChaosChampion() {}
+void PlaceBlackDruid() {}
+void PlaceEmperorMoloch() {}
+void PlaceLostDog() {}
+void PlaceKarmicWyrm() {}
+void MaybePlaceQuicklingBard() {}
+void PlaceBlueDragonLair() {}
+void MarkHostileSpecialMonsters() {}
+
+}  // namespace varn
