@@ -13,6 +13,7 @@
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
+#include "world/rooms.h"
 
 namespace varn::test {
 namespace {
@@ -211,11 +212,16 @@ TEST_F(MonsterEncounters, AHumanoidOpensAClosedDoorAndTheShopkeeperUsesMagic) {
   EXPECT_EQ(GetTile(10, 5), kTileOpenDoor);
   EXPECT_TRUE(Contains(Messages(), "The goblin opens a door."));
   EXPECT_EQ(MonsterOpensDoor(goblin, 10, 5), 0) << "an open door needs nothing";
+  // The door of a shop, far from its keeper.
   PlaceTile(10, 5, kTileClosedDoor);
+  SetRoomFlags(AddRoom(6, 3, 10, 7), kRoomFlagShop);
   Monster* keeper = Ready(kKindShopkeeper, 7, 5, kAttitudePeaceful);
   EXPECT_EQ(MonsterOpensDoor(keeper, 10, 5), 1);
   EXPECT_EQ(GetTile(10, 5), kTileOpenDoor);
-  EXPECT_TRUE(Contains(Messages(), "opens the door with a wave of his hand."));
+  EXPECT_EQ(Game.MonsterViewChanged, 1);
+  std::string said = Messages();
+  EXPECT_EQ(said.rfind("The shopkeeper", 0), 0u) << said;
+  EXPECT_TRUE(Contains(said, " opens the door to his shop with a wave of his hand.")) << said;
 }
 
 TEST_F(MonsterEncounters, VillageFolkKeepToTheInnerVillage) {
