@@ -401,17 +401,15 @@ bool IsGivenActionStillValid(const Monster* monster, int action, int target, int
 }
 
 void ChooseRandomStep(const Monster* monster, int* x, int* y) {
+  // One of the eight offsets, as a draw of both offsets repeated until they
+  // are not both 0 would give, but in a single bounded draw.
+  static constexpr int kOffsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                         {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
   bool tunnels = MonsterHasAbility(monster, kMonsterAbilityDigs);
   for (int attempt = 0; attempt < 8; ++attempt) {
-    int dx = 0;
-    int dy = 0;
-    // Eight of the nine draws give a step, so this ends at once in practice.
-    do {
-      dx = Random(3) - 1;
-      dy = Random(3) - 1;
-    } while (dx == 0 && dy == 0);
-    *x = monster->x + dx;
-    *y = monster->y + dy;
+    const int* offset = kOffsets[Random(8)];
+    *x = monster->x + offset[0];
+    *y = monster->y + offset[1];
     if (CanMonsterEnter(monster, *x, *y)) return;
     int tile = GetTile(*x, *y);
     if (tunnels && IsOnMap(*x, *y) && (tile == kTileRock || tile == kTileWall)) return;

@@ -62,6 +62,28 @@ TEST_F(MonsterBehaviours, ABossFirstSeenIntroducesHerself) {
   EXPECT_FALSE(Contains(Messages(), meeting)) << "only once";
 }
 
+TEST_F(MonsterBehaviours, TheLoversLeaveTogetherAndTheTurnEnds) {
+  SeenFloor(1, 1, 20, 8);
+  PutPC(3, 5);
+  Monster* queen = Ready(kKindIceQueen, 8, 5, kAttitudePeaceful);
+  Monster* fool = Ready(kKindFool, 9, 5, kAttitudePeaceful);
+  Wait(queen);
+  const int queen_serial = queen->serial;
+  const int fool_serial = fool->serial;
+  const int live = GetLiveMonsterCount();
+  EXPECT_EQ(MonsterTurn(queen), 1);
+  EXPECT_EQ(FindMonsterBySerial(queen_serial), nullptr);
+  EXPECT_EQ(FindMonsterBySerial(fool_serial), nullptr);
+  EXPECT_EQ(GetMonsterAt(8, 5), nullptr);
+  EXPECT_EQ(GetMonsterAt(9, 5), nullptr);
+  EXPECT_EQ(GetLiveMonsterCount(), live - 2);
+  EXPECT_EQ(Game.IceQueenCured, 1);
+  std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "*Roderaded!!!*")) << said;
+  EXPECT_TRUE(Contains(said, "Both disappear from one second to the next!"));
+  EXPECT_TRUE(Contains(said, "For a moment it feels as if Velmara has become a better place!"));
+}
+
 class AltarPrayer : public MonsterTurnTest {
  protected:
   // A chaotic PC on a chaotic altar, watched by a goblin hunting it.
