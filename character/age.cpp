@@ -3,6 +3,7 @@
 #include <array>
 
 #include "character/pc_record.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "session/game_state.h"
 
@@ -98,6 +99,12 @@ int SumAgeAttributeModifiers(int attribute, int category) {
     sum += kAgeAttributeTable[row][attribute];
   }
   return sum;
+}
+
+int AccumulatePlayingTime(int restart) {
+  Game.PlayingSeconds += StopTimer();
+  if (restart != 0) StartTimer();
+  return Game.PlayingSeconds;
 }
 
 }  // namespace varn

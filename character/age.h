@@ -25,4 +25,9 @@ std::string AgeCategoryWord(int category);
 // The attribute's changes of every category from 0 up to the given one.
 int SumAgeAttributeModifiers(int attribute, int category);
 
+// Adds the real seconds since the playing-time stopwatch was started to the
+// game's playing time; with `restart` the stopwatch runs on. Returns the new
+// total.
+int AccumulatePlayingTime(int restart);
+
 }  // namespace varn

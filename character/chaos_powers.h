@@ -17,6 +17,9 @@ void ShutdownChaosPowers();
 // again one million points apart.
 void RecomputeCorruptionThresholds();
 
+// A new Chaos Knight's first corruptions and their points.
+void GiveChaosKnightStartingCorruption();
+
 bool HasCorruption(int corruption);
 // Corruption 2 makes the PC's hands drip poison, unless thick gauntlets are
 // worn.

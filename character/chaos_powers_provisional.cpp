@@ -1,6 +1,6 @@
 // For now: corruption points are added and held within 0 .. the 19th
 // threshold, without the scaling of gains or any level change; the gates
-// of chaos do nothing yet.
+// of chaos do nothing yet, and a Chaos Knight starts uncorrupted.
 #include <algorithm>
 
 #include "character/chaos_powers.h"
@@ -14,6 +14,7 @@ void AddCorruptionPoints(int64_t amount) {
   points = std::clamp<int64_t>(points + std::clamp<int64_t>(amount, -top, top), 0, top);
 }
 
+void GiveChaosKnightStartingCorruption() {}
 void StepOnChaosGate() {}
 void ReopenChaosGate() {}
 

@@ -5,6 +5,7 @@ namespace varn {
 
 void InitStatistics() {}
 void ShutdownStatistics() {}
+void RecordStatisticsHeader() {}
 std::string PassThroughStatistic(const std::string& text, const std::string&, int) { return text; }
 
 }  // namespace varn

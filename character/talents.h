@@ -1,6 +1,8 @@
 // Talents of the player character.
 #pragma once
 
+#include <string>
+
 namespace varn {
 
 // Talent numbers the character rules test.
@@ -18,6 +20,22 @@ inline constexpr int kVeryCarefulTalent = 93;
 inline constexpr int kVeryQuickTalent = 96;
 inline constexpr int kVerySkilledTalent = 97;
 
+inline constexpr int kBoonToTheFamilyTalent = 22;
+inline constexpr int kFilthyRichTalent = 37;
+inline constexpr int kHeirTalent = 49;
+inline constexpr int kVeryWealthyTalent = 98;
+inline constexpr int kWealthyTalent = 99;
+
 bool PCHasTalent(int talent);
+
+// How many talents a new character chooses.
+int GetPCCreationTalentCount();
+// Whether the character may take the talent now; an empty filter text
+// accepts every talent.
+bool IsTalentAvailable(int talent, const std::string& filter);
+// Gives the talent and applies its once-only effect.
+void GivePCTalent(int talent);
+// The talents of a new character of an ordinary game, by game option 6.
+void ChooseCreationTalents();
 
 }  // namespace varn

@@ -5,5 +5,7 @@ namespace varn {
 
 void InitWeaponSkills() {}
 void FreeWeaponSkills() {}
+void AddWeaponSkillLevels(int, int) {}
+void AdjustWeaponSkillsForCharacter() {}
 
 }  // namespace varn

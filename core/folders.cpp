@@ -305,6 +305,15 @@ std::string NextFileWithExtension(const std::string& extension) {
   return std::string();
 }
 
+std::string NextSaveFolderEntry() {
+  if (save_scan == nullptr) return std::string();
+  while (dirent* entry = readdir(save_scan)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") return name;
+  }
+  return std::string();
+}
+
 void CloseSaveFolderScan() {
   if (save_scan != nullptr && closedir(save_scan) != 0) {
     save_scan = nullptr;

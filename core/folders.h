@@ -46,6 +46,8 @@ void CleanUpFolders();
 void OpenSaveFolderScan();
 // The next name whose part from its first '.' on equals `extension`, or "".
 std::string NextFileWithExtension(const std::string& extension);
+// The next name of any entry but "." and "..", or "".
+std::string NextSaveFolderEntry();
 void CloseSaveFolderScan();
 
 void RenameIfExists(const std::string& old_name, const std::string& new_name);

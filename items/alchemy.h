@@ -4,5 +4,7 @@
 namespace varn {
 
 void FreeAlchemy();
+// The random recipes of a new game.
+void ShuffleRecipes();
 
 }  // namespace varn

@@ -3,9 +3,12 @@
 // are worth.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace varn {
+
+struct Item;
 
 inline constexpr int kSpellCount = 47;
 
@@ -26,7 +29,17 @@ void ForgetAllSpellbooks();
 std::string SpellbookAppearance(int spell);
 // What the spell adds to a spellbook's price.
 int SpellbookValue(int spell);
-// The spell of a newly made spellbook.
+// The spell of a newly made spellbook. While StartingSpellbookFlag is set
+// it is the profession's starting spell, and the flag is cleared.
 int RandomSpellbookSpell();
+extern int32_t StartingSpellbookFlag;
+
+// An Elementalist's spells for its level.
+void GrantElementalistSpells();
+// The chance to learn the spell from the book, in percent.
+int SpellLearningChance(const Item* book, int spell);
+void GainSpellKnowledgeFromBook(int spell, int amount);
+// The spell's books are no longer identified.
+void ForgetSpellbook(int spell);
 
 }  // namespace varn

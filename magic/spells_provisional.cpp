@@ -1,5 +1,6 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
-// which were identified, sort in spell order and look alike.
+// which were identified, sort in spell order and look alike, and nothing is
+// learnt from them.
 #include <array>
 
 #include "core/random.h"
@@ -31,6 +32,19 @@ void IdentifySpellbook(int spell) {
 void ForgetAllSpellbooks() { identified_books.fill(false); }
 std::string SpellbookAppearance(int) { return "plain tome"; }
 int SpellbookValue(int) { return 0; }
-int RandomSpellbookSpell() { return Random(kSpellCount); }
+int32_t StartingSpellbookFlag = 0;
+
+int RandomSpellbookSpell() {
+  StartingSpellbookFlag = 0;
+  return Random(kSpellCount);
+}
+
+void GrantElementalistSpells() {}
+int SpellLearningChance(const Item*, int) { return 0; }
+void GainSpellKnowledgeFromBook(int, int) {}
+
+void ForgetSpellbook(int spell) {
+  if (IsSpell(spell)) identified_books[spell] = false;
+}
 
 }  // namespace varn

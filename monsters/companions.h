@@ -63,5 +63,7 @@ void PlaceArrivingFollower();
 void DismissFollowersOnAscent();
 void KillFallingFollowers();
 void ShowCompanions();
+// A new Bard's or Farmer's companion: created, linked and placed.
+void CreateStartingCompanion();
 
 }  // namespace varn

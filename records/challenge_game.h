@@ -26,6 +26,10 @@ int ChallengeTrapSetting();
 void SetUpChallengeGame();
 // Counts a started game of this week's challenge.
 void MarkChallengeStarted();
+// Notes in varn.clg that this week's challenge was played to its end.
+void MarkChallengeFinished();
+// The window that explains the week's rules.
+void ShowChallengeExplanation(int flag);
 const ChallengeSetup& GetChallengeSetup();
 // The PC's race and profession in four letters ("DwFi"), for the compact
 // status line.

@@ -39,6 +39,8 @@ void SetUpChallengeGame() {
 }
 
 void MarkChallengeStarted() {}
+void MarkChallengeFinished() {}
+void ShowChallengeExplanation(int) {}
 
 const ChallengeSetup& GetChallengeSetup() { return challenge_setup; }
 

@@ -8,6 +8,10 @@ namespace varn {
 int AddGhostCreationBonus(int amount);
 // A ghost monster that found no room on its level goes back to the crypt.
 void AddGhostToCrypt(int index);
+// At the end of a session each ghost of the game may go to the crypt.
+void MoveGhostsToCrypt();
+// Whether the dead character returns as a ghost.
+bool TryCreatePCGhost();
 // Asked at the end of every level build: whether a ghost came to the level.
 bool PlaceGhostOnNewLevel();
 

@@ -14,6 +14,8 @@ int AddGhostCreationBonus(int amount) {
 }
 
 void AddGhostToCrypt(int) {}
+void MoveGhostsToCrypt() {}
+bool TryCreatePCGhost() { return false; }
 
 bool PlaceGhostOnNewLevel() { return false; }
 

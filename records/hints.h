@@ -10,5 +10,9 @@ void OfferLeaveLevelHint();
 
 // Offers quick hint `number`, whose text names the keys for `action`.
 void OfferQuickHint(int number, const char* action);
+// The backpack gold and the shop debt at the start of a session.
+void RememberGoldAndDebt();
+// The quick-hint counters into varn.qhd at the end of a session.
+void WriteQuickHintFile();
 
 }  // namespace varn

@@ -7,5 +7,7 @@ void InitHints() {}
 void FreeHints() {}
 void OfferLeaveLevelHint() {}
 void OfferQuickHint(int, const char*) {}
+void RememberGoldAndDebt() {}
+void WriteQuickHintFile() {}
 
 }  // namespace varn

@@ -547,7 +547,7 @@ void AbandonCreation() {
 
 }  // namespace
 
-bool RunCharacterCreation() {
+bool RunCreationWizard() {
   if (IsChallengeGame()) {
     MarkChallengeStarted();
     SetLcgMode(1);
@@ -562,8 +562,10 @@ bool RunCharacterCreation() {
     AbandonCreation();
     return false;
   }
-  return CompleteNewCharacter();
+  return true;
 }
+
+bool RunCharacterCreation() { return RunCreationWizard() && CompleteNewCharacter(); }
 
 int ChooseStarSign(CurrentSetup setup, int* flag) { return DecideStep(kStarSignStep, setup, flag); }
 int ChooseGender(CurrentSetup setup, int* flag) { return DecideStep(kGenderStep, setup, flag); }

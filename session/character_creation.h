@@ -37,9 +37,13 @@ extern int AttributesFixed;
 
 using AttributeValues = std::array<int, kAttributeCount>;
 
-// The wizard, for the game mode just set. False when the player stepped
-// back out of its first step (or the new character was not completed).
+// The wizard, for the game mode just set, then the completion of the new
+// character. False when the player stepped back out of its first step (or
+// the new character was not completed).
 bool RunCharacterCreation();
+// The five steps alone: false when the player stepped back out of the first.
+// Creation stays active afterwards; the completion ends it.
+bool RunCreationWizard();
 
 // The steps: each returns its value, or the value that means go back (13
 // for the star sign, -1 for the others, St -1 for the attributes).

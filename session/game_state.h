@@ -105,9 +105,12 @@ struct GameState {
   int32_t ListedOrcNameCursor;  // 114: the monster-creation word, the next listed orc name
   // rows 114-115: a trap word, then the message line's MoreMode
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
-  // rows 117-118: walking words
+  int32_t AutoPickupSwitch;                                        // 117: 1 picks up on entering
+  int32_t LastCommand;                                             // 118: 124 for none
   int32_t WalkActive;                                              // 119
-  // rows 120-125: walking words
+  // rows 120-121: walking words
+  int32_t WalkCommand;                                             // 122: 124 for none
+  // rows 123-125: walking words
   char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
   int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy; with item, spell, trap and missile words
   int32_t MultiTurnActionRunning;                                  // 128
@@ -124,7 +127,9 @@ struct GameState {
   int16_t StairsPullDistance;                                      // 151
   int32_t GameOptions[kGameOptionCount];                           // 152: its own chunk
   NetworkGameState NetworkGame;                                    // 153
-  // rows 154-157: reserved words, AllChoicesByFate, AutoSaveInterval
+  // rows 154-155: reserved words
+  int32_t AllChoicesByFate;                                        // 156: the wizard asked nothing
+  int32_t AutoSaveInterval;                                        // 157: turns, 0 = off
   int64_t CurrentPointInTime;                                      // 158
   int32_t MultiTurnActionTurnsLeft;                                // 159
   int32_t MultiTurnActionInterrupted;                              // 160
@@ -192,6 +197,23 @@ struct GameState {
   // take their rows with the challenge game.
   int32_t ChallengeWeek;
   int32_t ChallengeYear;
+
+  // Start values that a new character gives to words of rules not built yet;
+  // each takes its row with the rule that reads it.
+  int32_t PCUpkeepTimer;        // a status timer of the per-turn upkeep
+  int32_t ShopCodeWord;         // drawn from 0..99
+  int32_t AttunementCounter;    // the teleport and stair code (level kind 70)
+  int32_t QuestCodeWord;
+  int32_t StatueCodeWord;       // the world and magic-statue code
+  int32_t NPCCodeWord;
+  int32_t EruptionCounter;
+  int32_t HungerCodeWord;
+  uint8_t StartBytes[3];        // the score, NPC, area-leaving and encounter code
+  int32_t SummoningTrapWord;    // the monster-summoning and trap code
+  int32_t NPCStartFlag;
+  int32_t ItemStartFlag;
+  int32_t TeleportStartFlag;
+  int32_t NPCFlagWord;          // bit 1 drawn at creation
 };
 
 extern GameState Game;

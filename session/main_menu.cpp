@@ -15,6 +15,7 @@
 #include "session/background_story.h"
 #include "session/character_creation.h"
 #include "session/game_options.h"
+#include "session/game_session.h"
 #include "session/game_setups.h"
 #include "session/game_state.h"
 #include "session/saved_game_chooser.h"
@@ -43,11 +44,6 @@ constexpr const char* kWelcomeText =
     "\t\t[m] read the manual,\n\n\t\t[h] view the highscores,\n"
     "\t\t[o] embark upon the postcard quest,\n\t\t[f] read the mini-FAQ,\n"
     "\t\t[c] read the credits or\n\t\t[q] quit the game?\n\n\t Your choice:_";
-
-void SetCharacterName(const std::string& name) {
-  std::memset(Game.Identity.name, 0, sizeof Game.Identity.name);
-  std::memcpy(Game.Identity.name, name.data(), std::min(name.size(), sizeof Game.Identity.name - 1));
-}
 
 // Loads the saved game of the character's name when it exists; true when the
 // game was restored.
@@ -166,6 +162,11 @@ void LoadGameByName() {
   if (GameWasRestored == 0) GameSelectionState = 1;
 }
 
+void SetCharacterName(const std::string& name) {
+  std::memset(Game.Identity.name, 0, sizeof Game.Identity.name);
+  std::memcpy(Game.Identity.name, name.data(), std::min(name.size(), sizeof Game.Identity.name - 1));
+}
+
 void SetPendingCharacterName(const std::string& name) {
   if (name.size() > kLongestTypedName) {
     AbortForExternalProblem("Names for characters must be limited to 254 characters.");
@@ -196,7 +197,10 @@ void ResetGameFlowState() {
 }
 
 // The command code's per-session words join this reset when that code exists.
-void ResetTurnState() {}
+void ResetTurnState() {
+  NewGameStarted = 0;
+  SessionResumed = 0;
+}
 
 bool IsGamePlaying() { return game_playing != 0; }
 

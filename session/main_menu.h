@@ -20,6 +20,8 @@ void LoadGameByName();
 // The saved game named with -l, loaded at the first main menu.
 void SetPendingCharacterName(const std::string& name);
 const std::string& PendingCharacterName();
+// The character's name, cut to the 12 characters its field keeps.
+void SetCharacterName(const std::string& name);
 // Turns '.' and '%' into blanks, trims blanks and capitalises the first letter
 // of the character's name.
 void SanitizeCharacterName();

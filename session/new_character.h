@@ -4,16 +4,44 @@
 // a GameState ready for the first turn.
 #pragma once
 
+#include <string>
+
 #include "character/pc_record.h"
 
 namespace varn {
+
+inline constexpr int kSkillTrainingCountdownStart = 300;
+// The most characters a typed name keeps: the 13-byte field ends with its
+// terminator.
+inline constexpr int kLongestCharacterName = kPCNameSize - 1;
 
 // One default name per race, male and female, for an empty name when the
 // option Allow_Default_Names is "true" (at most 12 characters each).
 extern const char* const DefaultCharacterNameTable[kRaceCount][2];
 
-// Completes the character the wizard made. True when a game is ready to be
-// played (the new character, or a saved game the option Name named).
+// Completes the character the wizard made, in the game's order, and leaves
+// the main menu: GameSelectionState 0 when a game is ready to be played (the
+// new character, or the saved game the option Name named), 1 when the named
+// game could not be loaded. Returns true.
 bool CompleteNewCharacter();
+
+// Every per-game value of the new game takes its start value.
+void InitializeNewCharacter();
+// The 49 experience thresholds of the finished character.
+void ComputeExperienceTable();
+// Strength rises until the PC is unburdened (never past 99), then the hit
+// points start at their maximum.
+void InitializeStartingHitPoints();
+void RaiseStrengthUntilUnburdened();
+// A character of Learning above 9 learns Literacy, 4 points for each point
+// above 9; Barbarians and Beastfighters do not.
+void LearnStartingLiteracy();
+// Asks for the name: from the option Name, from the saved-game chooser, or
+// typed on the name screen until one is given that no file of the save
+// folder uses. With `load_if_exists` a saved game of the name is loaded.
+void AskCharacterName(int load_if_exists, int choose_saved_game);
+// The default name of the PC's race and gender; empty for the neuter.
+std::string DefaultCharacterName();
+void SetDefaultCharacterName();
 
 }  // namespace varn

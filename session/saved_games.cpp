@@ -15,6 +15,20 @@ std::string SaveFileBaseName(const std::string& character_name) {
   return base;
 }
 
+bool IsCharacterNameInUse(const std::string& character_name) {
+  const std::string base = SaveFileBaseName(character_name);
+  bool in_use = false;
+  OpenSaveFolderScan();
+  for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
+    if (name.substr(0, name.find('.')) == base) {
+      in_use = true;
+      break;
+    }
+  }
+  CloseSaveFolderScan();
+  return in_use;
+}
+
 bool SaveFileExists() {
   std::string path = GetPathSlot(SaveFolder) + "/" + SaveFileBaseName(Game.Identity.name) + ".svg";
   std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -249,6 +249,7 @@ void ResetGameState() {
   ResetGameStateRecord();
   GameInProgress = 0;
   ResetGameFlowState();
+  ResetTurnState();
   ResetLevelMap();
   ResetMonsterModule();
   ResetMessageLineState();

@@ -5,5 +5,7 @@ namespace varn {
 
 // The text of the memorial statue the PC looks at or bumps into.
 void DescribeMemorialStatue();
+// The arrival messages of the current level.
+void ShowLevelFeeling();
 
 }  // namespace varn

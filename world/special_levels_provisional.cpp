@@ -1,10 +1,18 @@
-// For now: a designed location is built as an ordinary level.
-#include "world/special_levels.h"
-
+// For now: a designed location is built as an ordinary level, and the
+// wilderness as its stand-in (world/wilderness_standin_provisional.cpp).
 #include "world/level_builder.h"
+#include "world/level_grid.h"
+#include "world/special_levels.h"
+#include "world/wilderness.h"
 
 namespace varn {
 
-void BuildSpecialLevel() { BuildStandInLevel("its fixed map"); }
+void BuildSpecialLevel() {
+  if (CurrentLevelKind() == kWildernessLevelKind) {
+    BuildWildernessStandIn();
+    return;
+  }
+  BuildStandInLevel("its fixed map");
+}
 
 }  // namespace varn

@@ -5,5 +5,9 @@ namespace varn {
 
 // Whether a square of the current level lies under the open sky.
 bool IsOutdoorsAt(int x, int y);
+// The weather of a new character's world.
+void ResetWeather();
+// The weather as the PC finds it on arriving on the wilderness map.
+void DescribeWeatherOnArrival();
 
 }  // namespace varn

@@ -1,5 +1,5 @@
 // For now: the open sky by level kind alone; the kinds that are open only in
-// part count as roofed.
+// part count as roofed. There is no weather to reset or describe yet.
 #include <algorithm>
 #include <iterator>
 
@@ -14,5 +14,8 @@ bool IsOutdoorsAt(int, int) {
   return std::find(std::begin(kOpenSkyKinds), std::end(kOpenSkyKinds), CurrentLevelKind()) !=
          std::end(kOpenSkyKinds);
 }
+
+void ResetWeather() {}
+void DescribeWeatherOnArrival() {}
 
 }  // namespace varn

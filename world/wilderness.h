@@ -6,4 +6,12 @@ namespace varn {
 // The wilderness terrain of the last encounter square (the local map's type).
 int EncounterTerrain();
 
+// The square of the wilderness map where a journey begins (the tunnel the
+// map marks with 'x'); (-1, -1) before the map is built.
+void SetWildernessStartSquare(int x, int y);
+void GetWildernessStartSquare(int* x, int* y);
+
+// The wilderness map until the designed one comes.
+void BuildWildernessStandIn();
+
 }  // namespace varn

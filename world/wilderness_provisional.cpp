@@ -1,8 +1,24 @@
-// For now: no encounter has happened; the local map counts as forest.
+// For now: no encounter has happened; the local map counts as forest. The
+// start square is only kept.
 #include "world/wilderness.h"
 
 namespace varn {
 
+namespace {
+int start_x = -1;
+int start_y = -1;
+}  // namespace
+
 int EncounterTerrain() { return 18; }
+
+void SetWildernessStartSquare(int x, int y) {
+  start_x = x;
+  start_y = y;
+}
+
+void GetWildernessStartSquare(int* x, int* y) {
+  *x = start_x;
+  *y = start_y;
+}
 
 }  // namespace varn

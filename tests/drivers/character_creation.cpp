@@ -1,8 +1,8 @@
 // Drives the parts of character creation that play never reaches, in a real
 // terminal for the end-to-end tests: the wizard under setups the main menu
 // never loads (the star-sign screen, the point-based attributes), the setup
-// screen, the slot manager and the prologue. Start-up runs the game's own
-// phases; then one scene:
+// screen and the slot manager. Start-up runs the game's own phases; then one
+// scene:
 //
 //   varn_driver_character_creation <scene>
 //
@@ -12,7 +12,6 @@
 //             the Raven, whose attributes are bought with points
 //   setup     the setup screen of the roguelike game
 //   slots     the slot manager for the roguelike game
-//   prologue  the prologue
 // Afterwards the driver clears the screen, writes what came of it (see
 // ShowOutcome) and waits for q.
 #include "session/character_creation.h"
@@ -31,7 +30,6 @@
 #include "session/game_setup_screen.h"
 #include "session/game_setups.h"
 #include "session/game_state.h"
-#include "session/prologue.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
 
@@ -79,7 +77,7 @@ void ShowOutcome() {
 
 void RunAsked() {
   CustomizedSetup();
-  RunCharacterCreation();
+  RunCreationWizard();
   ShowOutcome();
 }
 
@@ -94,7 +92,7 @@ void RunPoints() {
   setup.professionMethod = kMethodFixed;
   setup.profession = kFighter;
   setup.attributeMethod = kMethodPointBased;
-  RunCharacterCreation();
+  RunCreationWizard();
   ShowOutcome();
 }
 
@@ -117,12 +115,6 @@ void RunSlots() {
   WaitForQuit(3);
 }
 
-void RunPrologue() {
-  Game.GameMode = kGameModeRoguelike;
-  ShowPrologue();
-  ShowLine(0, "prologue closed");
-  WaitForQuit(1);
-}
 
 }  // namespace
 }  // namespace varn
@@ -144,8 +136,6 @@ int main(int argc, char** argv) {
     varn::RunSetupScreen();
   } else if (scene == "slots") {
     varn::RunSlots();
-  } else if (scene == "prologue") {
-    varn::RunPrologue();
   } else {
     varn::test::EndLikeTheGame();
     std::fprintf(stderr, "unknown scene '%s'\n", scene.c_str());

@@ -1,7 +1,7 @@
 // Creating a character through the real game: the tutorial and the
 // roguelike game's wizard screens, stepping back, the manual entries, the
-// attribute questions and the race mask. The rest of a new game is not
-// there yet: after the wizard the game says so and the main menu returns.
+// attribute questions and the race mask. Each case ends when the wizard is
+// done and the new character's summary shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNotYet = "Your character is chosen";
+constexpr const char* kSummary = "You are born ";
 constexpr const char* kGenderScreen = "Choose a gender for your character (";
 constexpr const char* kRaceScreen = "Choose a race for your female character (";
 constexpr const char* kProfessionScreen = "Choose a profession for your female human (";
@@ -28,13 +28,6 @@ constexpr const char* kProfessionScreen = "Choose a profession for your female h
 void WriteOptions(const TempHome& home, const std::string& lines) {
   fs::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg", std::string(kConfigurationVersionLine) + lines);
-}
-
-// The wizard is done: the notice, then the main menu again.
-void ExpectNoticeThenMenu(Terminal& term) {
-  ASSERT_TRUE(term.WaitForText(kNotYet));
-  term.SendText("z");
-  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kNotYet}));
 }
 
 void Quit(Terminal& term) {
@@ -52,12 +45,11 @@ TEST(CharacterCreation, TheTutorialAsksOnlyForTheGender) {
                          "[ ] Let Fate Decide (random gender)", "[-] Go back", "Your choice:"},
                         {kMainMenuText}));
   term.SendText("m");
-  ExpectNoticeThenMenu(term);
+  ASSERT_TRUE(term.WaitForTexts({kSummary}, {kGenderScreen}));
   for (const char* screen :
        {"Choose a star sign", "Choose a race", "Choose a profession", "How shall the attributes"}) {
     EXPECT_FALSE(Contains(term.GetRawOutput(), screen)) << screen;
   }
-  Quit(term);
 }
 
 // The wizard starts again when the player steps back over Fate's choices
@@ -117,9 +109,8 @@ TEST(CharacterCreation, TheRoguelikeWizardStepsForwardAndBack) {
   ASSERT_TRUE(term.WaitForText(kProfessionScreen));
   // Without Questioned_Attributes Fate decides the attributes: no screen.
   term.SendText("a");
-  ExpectNoticeThenMenu(term);
+  ASSERT_TRUE(term.WaitForTexts({kSummary}, {kProfessionScreen}));
   EXPECT_FALSE(Contains(term.GetRawOutput(), "How shall the attributes"));
-  Quit(term);
 }
 
 TEST(CharacterCreation, QuestionedAttributesAskEightToTwelveDifferentQuestions) {
@@ -144,12 +135,12 @@ TEST(CharacterCreation, QuestionedAttributesAskEightToTwelveDifferentQuestions) 
   for (;;) {
     ASSERT_TRUE(term.WaitFor(
         [&] {
-          return Contains(term.GetScreenText(), kNotYet) ||
+          return Contains(term.GetScreenText(), kSummary) ||
                  (term.GetRowText(0) != shown && Contains(term.GetScreenText(), "[D] ...") &&
                   Contains(term.GetScreenText(), "Your choice:"));
         },
         "the next question or the end of the questions"));
-    if (Contains(term.GetScreenText(), kNotYet)) break;
+    if (Contains(term.GetScreenText(), kSummary)) break;
     shown = term.GetRowText(0);
     asked.push_back(shown);
     ASSERT_LE(asked.size(), 12u) << term.DescribeScreen();
@@ -157,8 +148,6 @@ TEST(CharacterCreation, QuestionedAttributesAskEightToTwelveDifferentQuestions) 
   }
   EXPECT_GE(asked.size(), 8u);
   EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), asked.size());
-  ExpectNoticeThenMenu(term);
-  Quit(term);
 }
 
 struct MaskCase {
@@ -187,8 +176,7 @@ TEST_P(CreationRaceMask, FateDrawsOutsideTheMaskAndGoesOn) {
   }
   ASSERT_TRUE(term.WaitForText(c.profession_screen));
   term.SendText("k");
-  ExpectNoticeThenMenu(term);
-  Quit(term);
+  ASSERT_TRUE(term.WaitForText(kSummary));
 }
 
 INSTANTIATE_TEST_SUITE_P(CharacterCreation, CreationRaceMask,

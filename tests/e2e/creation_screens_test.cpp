@@ -1,7 +1,8 @@
 // The creation screens that play never reaches, in a real terminal through
 // the character-creation driver (tests/drivers/character_creation.cpp): the
 // star-sign screen of a setup that asks every step, the point-based
-// attributes, the setup screen, the slot manager and the prologue.
+// attributes, the setup screen and the slot manager. (The prologue is
+// reached in the real game: tests/e2e/new_game_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,18 +15,12 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kStarSignScreen = "Choose a star sign:";
-constexpr const char* kNotYet = "Your character is chosen";
 
 TerminalOptions DriverScene(const std::string& scene) {
   TerminalOptions options;
   options.program = DriverProgram("character_creation");
   options.arguments = {scene};
   return options;
-}
-
-void CloseNotice(Terminal& term) {
-  ASSERT_TRUE(term.WaitForText(kNotYet));
-  term.SendText("z");
 }
 
 void QuitDriver(Terminal& term) {
@@ -72,7 +67,6 @@ TEST(CreationScreens, AnAskingSetupShowsEveryStepAndStepsBackOverFate) {
   ASSERT_TRUE(term.WaitForText(method_screen));
   term.SendText("P");  // no meaning on this screen
   term.SendText(" ");
-  CloseNotice(term);
   ASSERT_TRUE(term.WaitForTexts({"sign Salamander day 1", "gender 1 race Human profession Fighter",
                                  "flags 0 0 0 0 1 fixed 0"}));
   QuitDriver(term);
@@ -94,7 +88,6 @@ TEST(CreationScreens, PointsBuyAttributesWithinTheirBounds) {
   for (int press = 0; press < 10; ++press) term.SendText("a");
   ASSERT_TRUE(term.WaitForText("35 points to spend"));
   term.SendText(" ");
-  CloseNotice(term);
   ASSERT_TRUE(term.WaitForTexts({"attributes 11 13 11 11 11 11 17 11 11", "flags", " 4 fixed 1"}));
   QuitDriver(term);
 }
@@ -134,36 +127,6 @@ TEST(CreationScreens, TheSlotManagerStoresTheModesSetup) {
   ASSERT_TRUE(term.WaitForText("slot 3: Spontaneous starsign, spontaneous gender, Dwarf race"));
   QuitDriver(term);
 }
-
-class ProloguePages : public testing::TestWithParam<bool> {};
-
-TEST_P(ProloguePages, SpaceTurnsThePagesAndEnterSkipsThem) {
-  const bool skip = GetParam();
-  TempHome home;
-  Terminal term(home, DriverScene("prologue"));
-  const std::string prompt = "[Press SPACE to continue or ENTER to skip]";
-  ASSERT_TRUE(term.WaitForTexts({"For six thousand years", prompt}));
-  EXPECT_EQ(term.GetRowText(24), std::string(36, ' ') + prompt);
-  EXPECT_FALSE(Contains(term.GetScreenText(), "tore open a gateway"));
-  if (skip) {
-    term.SendKey(Key::kEnter);
-  } else {
-    const char* paragraphs[] = {"tore open a gateway", "pour through the gate",
-                                "You have set out to explore"};
-    for (const char* next : paragraphs) {
-      term.SendText(" ");
-      ASSERT_TRUE(term.WaitForTexts({"For six thousand years", next, prompt}));
-    }
-    term.SendText(" ");
-  }
-  ASSERT_TRUE(term.WaitForTexts({"prologue closed"}, {prompt}));
-  QuitDriver(term);
-}
-
-INSTANTIATE_TEST_SUITE_P(CreationScreens, ProloguePages, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& skip) {
-                           return skip.param ? "EnterSkips" : "SpaceTurns";
-                         });
 
 }  // namespace
 }  // namespace varn::test

@@ -21,15 +21,12 @@ namespace {
 
 using test::CreationTest;
 
-// The wizard ends in the notice that the rest of a new game is missing.
-constexpr const char* kCloseNotice = "z";
-
 class CreationWizard : public CreationTest {};
 
 TEST_F(CreationWizard, TheTutorialAsksOnlyTheGenderOfAHumanFighter) {
   Game.GameMode = kGameModeTutorial;
-  Type(std::string("f") + kCloseNotice);
-  EXPECT_FALSE(RunCharacterCreation());
+  Type("f");
+  EXPECT_TRUE(RunCreationWizard());
   EXPECT_EQ(Game.Identity.gender, 1);
   EXPECT_EQ(Game.Identity.race, kHuman);
   EXPECT_EQ(Game.Identity.classIndex, kFighter);
@@ -49,13 +46,12 @@ TEST_F(CreationWizard, TheTutorialAsksOnlyTheGenderOfAHumanFighter) {
   EXPECT_EQ(last.starSign, Game.Birthday / 30);
   EXPECT_EQ(last.attributes[kMana], GetPCBaseAttribute(kMana));
   EXPECT_GT(Game.Misc.naturalAge, 12);
-  EXPECT_EQ(Game.CharacterCreationActive, 0);
-  EXPECT_EQ(RememberedFateStarSign, kNoStarSign);
+  EXPECT_EQ(Game.CharacterCreationActive, 1);
 }
 
 TEST_F(CreationWizard, GoingBackFromTheGenderLeavesTheCreation) {
   Type("-");
-  EXPECT_FALSE(RunCharacterCreation());
+  EXPECT_FALSE(RunCreationWizard());
   EXPECT_EQ(Game.Identity.race, -1);
   EXPECT_EQ(Game.CharacterCreationActive, 0);
 }
@@ -63,8 +59,8 @@ TEST_F(CreationWizard, GoingBackFromTheGenderLeavesTheCreation) {
 TEST_F(CreationWizard, StepsChosenOnTheirScreensAreAskedAgainOnTheWayBack) {
   // Female; back from the race; male; Dwarf; back from the profession;
   // Gnome; Wizard. Fate decides sign and attributes.
-  Type(std::string("f-mc-dv") + kCloseNotice);
-  EXPECT_FALSE(RunCharacterCreation());
+  Type("f-mc-dv");
+  EXPECT_TRUE(RunCreationWizard());
   EXPECT_EQ(Game.Identity.gender, 0);
   EXPECT_EQ(Game.Identity.race, kGnome);
   EXPECT_EQ(Game.Identity.classIndex, kWizard);
@@ -83,8 +79,8 @@ TEST_F(CreationWizard, BackOverFateStartsAgainWithTheSameStarSign) {
   SetRandomGeneratorState(start);
   // Fate's gender; back from the race passes over gender and sign and
   // starts again, asking the gender anew.
-  Type(std::string(" -mgk") + kCloseNotice);
-  EXPECT_FALSE(RunCharacterCreation());
+  Type(" -mgk");
+  EXPECT_TRUE(RunCreationWizard());
   EXPECT_EQ(Game.Birthday / 30, sign);
   EXPECT_EQ(Game.Identity.gender, 0);
   EXPECT_EQ(Game.Identity.classIndex, kFighter);

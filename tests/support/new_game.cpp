@@ -1,0 +1,96 @@
+#include "tests/support/new_game.h"
+
+#include "tests/support/game_screens.h"
+
+namespace varn::test {
+
+namespace {
+
+constexpr const char* kGenderScreen = "Choose a gender for your character (";
+constexpr const char* kRaceScreen = "Choose a race for your ";
+constexpr const char* kProfessionScreen = "Choose a profession for your ";
+constexpr const char* kPressSpace = "[Press SPACE to continue]";
+// The story may fill more than one screen; each page waits for SPACE.
+constexpr int kMostStoryPages = 6;
+
+// The letter of the entry "[xX] <name>" of a creation screen, or 0.
+char EntryKey(const Terminal& term, const std::string& name) {
+  const std::string screen = term.GetScreenText();
+  const std::string entry = "] " + name;
+  for (size_t at = screen.find(entry); at != std::string::npos; at = screen.find(entry, at + 1)) {
+    const size_t end = at + entry.size();
+    const bool whole = end == screen.size() || screen[end] == ' ' || screen[end] == '\n';
+    if (whole && at >= 3 && screen[at - 3] == '[') return screen[at - 2];
+  }
+  return 0;
+}
+
+::testing::AssertionResult ChooseEntry(Terminal& term, const char* screen,
+                                       const std::string& name) {
+  if (auto shown = term.WaitForText(screen); !shown) return shown;
+  // The list is drawn below its heading: wait for the entry itself.
+  if (auto listed = term.WaitFor([&] { return EntryKey(term, name) != 0; }, "the entry " + name);
+      !listed) {
+    return listed;
+  }
+  term.SendText(std::string(1, EntryKey(term, name)));
+  return term.WaitForTextGone(screen);
+}
+
+::testing::AssertionResult PassStory(Terminal& term) {
+  for (int page = 0; page < kMostStoryPages; ++page) {
+    auto waiting = term.WaitFor(
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return screen.find(kPressSpace) != std::string::npos ||
+                 screen.find(kNamePrompt) != std::string::npos;
+        },
+        "a page of the story waiting for SPACE, or the name screen");
+    if (!waiting) return waiting;
+    if (term.GetScreenText().find(kNamePrompt) != std::string::npos) {
+      return ::testing::AssertionSuccess();
+    }
+    const std::string answered = term.GetScreenText();
+    term.SendText(" ");
+    if (auto next = term.WaitFor([&] { return term.GetScreenText() != answered; }, "the next page");
+        !next) {
+      return next;
+    }
+  }
+  return ::testing::AssertionFailure()
+         << "the story did not end within " << kMostStoryPages << " pages\n"
+         << term.DescribeScreen();
+}
+
+}  // namespace
+
+::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character) {
+  term.SendText(std::string(1, character.mode));
+  if (auto shown = term.WaitForTexts({kGenderScreen}, {kMainMenuText}); !shown) return shown;
+  term.SendText(std::string(1, character.gender));
+  if (auto gone = term.WaitForTextGone(kGenderScreen); !gone) return gone;
+  if (character.mode != 't') {
+    if (auto race = ChooseEntry(term, kRaceScreen, character.race); !race) return race;
+    if (auto profession = ChooseEntry(term, kProfessionScreen, character.profession); !profession) {
+      return profession;
+    }
+  }
+  if (auto summary = term.WaitForText("You are born "); !summary) return summary;
+  if (auto story = PassStory(term); !story) return story;
+  term.SendText(character.name);
+  term.SendKey(Key::kEnter);
+  if (auto prologue = term.WaitForText(kProloguePrompt); !prologue) return prologue;
+  term.SendKey(Key::kEnter);
+  // The map with the PC and the status line with the name come before the
+  // arrival message.
+  return term.WaitForTexts({kArrivalText, "@", character.name}, {kProloguePrompt});
+}
+
+::testing::AssertionResult QuitGameToMainMenu(Terminal& term) {
+  term.SendText("Q");
+  if (auto asked = term.WaitForText("quit the game?"); !asked) return asked;
+  term.SendText("y");
+  return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
+}
+
+}  // namespace varn::test

@@ -1,0 +1,52 @@
+// Starting a new game in the real binary: a character of the chosen race
+// and profession (and gender, name) made through the real creation screens,
+// for end-to-end tests that begin on the first level.
+//
+//   varn::test::TempHome home;
+//   varn::test::Terminal term(home);
+//   ASSERT_TRUE(varn::test::ReachMainMenu(term));
+//   ASSERT_TRUE(varn::test::CreateNewCharacter(term, {.race = "Dwarf", .profession = "Priest"}));
+//   ... the PC stands on the first level and the game waits for a command ...
+//   ASSERT_TRUE(varn::test::QuitGameToMainMenu(term));
+//
+// The creation answers only the screens it chooses on: the attribute method
+// screen (shown with the option Questioned_Attributes) is not answered, and
+// the option Name would skip the name screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+
+// The message of every new game's first turn.
+inline constexpr const char* kArrivalText =
+    "You have entered the Vuzirara Chain across a treacherous mountain pass.";
+inline constexpr const char* kNamePrompt = "What is your name?";
+inline constexpr const char* kProloguePrompt = "[Press SPACE to continue or ENTER to skip]";
+
+struct NewCharacter {
+  // 'r' a roguelike game; 't' the tutorial, whose character is always a
+  // human Fighter (race and profession are then not used).
+  char mode = 'r';
+  // 'm', 'f', or ' ' for Fate.
+  char gender = 'm';
+  // As the creation screens list them ("Dark Elf", "Chaos Knight").
+  std::string race = "Human";
+  std::string profession = "Fighter";
+  std::string name = "Tester";
+};
+
+// From the main menu, waiting for its key, to the first level: the wizard's
+// screens, the summary and story, the name, the prologue (skipped with
+// Enter). Returns once the PC ('@') and its name on the status line are
+// drawn and the arrival message shows: the game waits for a command.
+::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character = {});
+
+// From the first level back to the main menu: the quit command, confirmed.
+::testing::AssertionResult QuitGameToMainMenu(Terminal& term);
+
+}  // namespace varn::test

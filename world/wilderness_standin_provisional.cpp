@@ -1,0 +1,40 @@
+// For now: the wilderness map is a stand-in until the designed maps come.
+// High mountains all round; plains inside the standard area, one square in
+// from its edge; the tunnel into the depths at the area's centre, recorded
+// as the start square, with a border square just east of it, so that a new
+// game's PC starts on the tunnel.
+#include "core/directions.h"
+#include "core/terminal.h"
+#include "world/level_map.h"
+#include "world/wilderness.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kHighMountainsTile = 22;
+constexpr int kPlainsTile = 19;
+constexpr int kTunnelTile = 28;
+constexpr int kBorderTile = 26;
+
+}  // namespace
+
+void BuildWildernessStandIn() {
+  const int left = BoxLeft();
+  const int top = BoxTop();
+  const int right = BoxRight();
+  const int bottom = BoxBottom();
+  for (int y = 0; y < MapRows(); ++y) {
+    for (int x = 0; x < MapWidth; ++x) {
+      const bool inside = x > left && x < right && y > top && y < bottom;
+      PlaceTile(x, y, inside ? kPlainsTile : kHighMountainsTile);
+    }
+  }
+  const int x = (left + right) / 2;
+  const int y = (top + bottom) / 2;
+  PlaceTile(x, y, kTunnelTile);
+  PlaceTile(x + 1, y, kBorderTile);
+  SetWildernessStartSquare(x, y);
+}
+
+}  // namespace varn
