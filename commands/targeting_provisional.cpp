@@ -1,6 +1,5 @@
-// For now: the cursor is not built; the choice is the pending target square, and without one the choice is left at no cost.
+// For now: the choice is the pending target square; without one it is left at no cost.
 #include "commands/targeting.h"
-
 #include "core/keymap.h"
 
 namespace varn {

@@ -34,8 +34,7 @@ constexpr int kCursorChoosePlace = 5;
 void TakeNoTime() { Game.PCActionTookTime = 0; }
 
 bool IsNecromancerSlave(const Monster* monster) {
-  return (monster->flags & kMonsterBoundServant) != 0 &&
-         Game.Identity.classIndex == kNecromancer;
+  return (monster->flags & kMonsterBoundServant) != 0 && Game.Identity.classIndex == kNecromancer;
 }
 
 bool IsOrderableCompanion(const Monster* monster) {

@@ -1,8 +1,7 @@
-// For now: the plan setters store the plan without spreading an attack to the group or charging, and noticing the PC or an alarm changes nothing.
-#include "monsters/monster_actions.h"
-
+// For now: plans are stored without group spread or charge; noticing and alarms do nothing.
 #include "core/failure.h"
 #include "monsters/monster.h"
+#include "monsters/monster_actions.h"
 #include "monsters/monster_codes.h"
 
 namespace varn {
@@ -35,7 +34,8 @@ void SetMinorMonsterAction(Monster* monster, int action, int target, int value) 
     monster->ActionChanged = 1;
     return;
   }
-  if (action != kMonsterActionWait && (action < kMonsterActionGoTo || action > kMonsterActionAttackTarget)) {
+  if (action != kMonsterActionWait &&
+      (action < kMonsterActionGoTo || action > kMonsterActionAttackTarget)) {
     FatalError("Invalid minor monster action: %d", action);
   }
   monster->minor_action = action;

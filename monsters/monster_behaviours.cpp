@@ -66,8 +66,8 @@ constexpr int kHateSuffix = 36;
 constexpr int kBodyArmourPart = 2;
 constexpr int kFrighteningCorruption = 10;
 constexpr uint32_t kFrighteningItemFlag = 0x2000;
-constexpr uint32_t kFearlessFlags = kMonsterFlagDragon | kMonsterFlagUndead | kMonsterFlagConstruct |
-                                    kMonsterFlagDemon;
+constexpr uint32_t kFearlessFlags =
+    kMonsterFlagDragon | kMonsterFlagUndead | kMonsterFlagConstruct | kMonsterFlagDemon;
 constexpr uint32_t kPrayingFlags =
     kMonsterFlagDragon | kMonsterFlagUndead | kMonsterFlagHumanoid | kMonsterFlagDemon;
 constexpr uint32_t kMonsterRaging = kMonsterEnraged | kMonsterAwake;
@@ -80,9 +80,17 @@ constexpr int kColorRed = 4;
 constexpr int kBossMeetingEvent = 400;
 constexpr int kWebPower = 0;
 
-constexpr int kBanditKinds[] = {kKindMugger,       kKindBandit,       kKindOutlaw,        kKindCutpurse,
-                                kKindOutlawLeader, kKindAssassin,     kKindHalfOrcBouncer, kKindCrimeLord,
-                                kKindMasterAssassin, kKindDoppelganger, kKindGreaterDoppelganger};
+constexpr int kBanditKinds[] = {kKindMugger,
+                                kKindBandit,
+                                kKindOutlaw,
+                                kKindCutpurse,
+                                kKindOutlawLeader,
+                                kKindAssassin,
+                                kKindHalfOrcBouncer,
+                                kKindCrimeLord,
+                                kKindMasterAssassin,
+                                kKindDoppelganger,
+                                kKindGreaterDoppelganger};
 
 bool Seen(const Monster* monster) { return CanPCSeeMonster(monster); }
 std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
@@ -101,7 +109,8 @@ bool IsNextToPC(int x, int y) {
 }
 
 bool InAttendedShop(const Monster* monster) {
-  return monster->type == kKindShopkeeper && IsShopRoomAt(monster->x, monster->y) && IsShopAttended();
+  return monster->type == kKindShopkeeper && IsShopRoomAt(monster->x, monster->y) &&
+         IsShopAttended();
 }
 
 // The sounds of a building habit that the PC does not see.
@@ -122,12 +131,14 @@ bool FrightenShopkeeper(Monster* monster) {
     return true;
   }
   if ((monster->flags & kMonsterEnraged) != 0) return true;
-  MonsterOrVoiceSays(monster, "growls", "A voice in your mind growls",
-                     "Trying to scare me, you little twit?!? *YOU WILL SUFFER FOR YER ARROGANCE!!!*!");
+  MonsterOrVoiceSays(
+      monster, "growls", "A voice in your mind growls",
+      "Trying to scare me, you little twit?!? *YOU WILL SUFFER FOR YER ARROGANCE!!!*!");
   if (Seen(monster)) {
-    PrintMessage("%s flexes %s muscles (which seem to bulge in an unbelievable manner) and starts "
-                 "advancing on you like a raging bull!",
-                 Subject(monster).c_str(), GetMonsterPossessive(monster).c_str());
+    PrintMessage(
+        "%s flexes %s muscles (which seem to bulge in an unbelievable manner) and starts "
+        "advancing on you like a raging bull!",
+        Subject(monster).c_str(), GetMonsterPossessive(monster).c_str());
   } else if (!IsPCDeaf()) {
     PrintYouMessage("hear something storming towards you!");
   }
@@ -139,7 +150,8 @@ bool FrightenShopkeeper(Monster* monster) {
 // True when the PC's fearsome look frightened the monster (the stage ends).
 bool TakeFright(Monster* monster) {
   if (monster->minor_action == kMonsterActionFlee) return false;
-  if (!HasCorruption(kFrighteningCorruption) && CountWornItemsWithKindFlag(kFrighteningItemFlag) == 0) {
+  if (!HasCorruption(kFrighteningCorruption) &&
+      CountWornItemsWithKindFlag(kFrighteningItemFlag) == 0) {
     return false;
   }
   if (!MonsterCanSeePC(monster) || Random(10) != 0) return false;
@@ -158,7 +170,8 @@ bool TakeFright(Monster* monster) {
 }
 
 void HuntBandits(Monster* monster) {
-  if (monster->minor_action != kMonsterActionWait && monster->minor_action != kMonsterActionWander) {
+  if (monster->minor_action != kMonsterActionWait &&
+      monster->minor_action != kMonsterActionWander) {
     return;
   }
   Monster* bandit = nullptr;
@@ -218,9 +231,9 @@ void PrayAtAltar(Monster* monster) {
   PrintYouMessage("are consumed by a roaring column of flames!");
   FlashGlyph(Game.Vitals.x, Game.Vitals.y, kColorRed, '*');
   BeginPlainMonsterNames();
-  std::string ending = Format("was sacrificed by %s to %s gods",
-                              GetMonsterIndefiniteName(monster).c_str(),
-                              GetMonsterPossessive(monster).c_str());
+  std::string ending =
+      Format("was sacrificed by %s to %s gods", GetMonsterIndefiniteName(monster).c_str(),
+             GetMonsterPossessive(monster).c_str());
   EndPlainMonsterNames();
   SetEndingDescription(ending.c_str());
   AddGhostCreationBonus(-10000);
@@ -272,10 +285,11 @@ Monster* RestoreArchmage(Monster* queen, Monster* fool) {
                Subject(queen).c_str(), GetMonsterDefiniteName(fool).c_str(),
                GetMonsterObjectPronoun(queen).c_str(), GetMonsterObjectPronoun(fool).c_str());
   Pause();
-  PrintMessage("%s suddenly looks healthy and strong again. A good-looking clean-shaven man in his "
-               "30s with steely gray eyes and a mystical aura. His eyes clear, his composure "
-               "strong. A very different person.",
-               Subject(fool).c_str());
+  PrintMessage(
+      "%s suddenly looks healthy and strong again. A good-looking clean-shaven man in his "
+      "30s with steely gray eyes and a mystical aura. His eyes clear, his composure "
+      "strong. A very different person.",
+      Subject(fool).c_str());
   Pause();
   Monster* mage = ReplaceMonsterAt(fool->x, fool->y, kKindArchmage, "Zovezivire");
   if (mage == nullptr) return nullptr;
@@ -290,7 +304,8 @@ Monster* RestoreArchmage(Monster* queen, Monster* fool) {
   PrintMessage("%s flies into the arms of %s and kisses %s!", Subject(queen).c_str(),
                GetMonsterDefiniteName(mage).c_str(), GetMonsterObjectPronoun(mage).c_str());
   Pause();
-  PrintMessage("%s seems to regain her color. The icy aura flees from her!", Subject(queen).c_str());
+  PrintMessage("%s seems to regain her color. The icy aura flees from her!",
+               Subject(queen).c_str());
   Pause();
   PrintMessage("%s looks around.", Subject(queen).c_str());
   Says(queen, "What have I been doing here?!?");
@@ -302,9 +317,10 @@ Monster* RestoreArchmage(Monster* queen, Monster* fool) {
 }
 
 void LeaveTogether(Monster* queen, Monster* mage) {
-  PrintMessage("%s pulls up his cowl. His face suddenly is hidden in inky blackness like a starless "
-               "night.",
-               Subject(mage).c_str());
+  PrintMessage(
+      "%s pulls up his cowl. His face suddenly is hidden in inky blackness like a starless "
+      "night.",
+      Subject(mage).c_str());
   Pause();
   Monster* cowled = ReplaceMonsterAt(mage->x, mage->y, kKindCowledArchmage, "Zovezivire");
   if (cowled == nullptr) return;
@@ -319,14 +335,14 @@ void LeaveTogether(Monster* queen, Monster* mage) {
 }
 
 int GreatGrayWyrmCallsGolems(Monster* monster) {
-  if (!IsMonsterHostile(monster) || MonsterCanSeePC(monster) ||
-      Game.Vitals.turnCounter % 4 != 0) {
+  if (!IsMonsterHostile(monster) || MonsterCanSeePC(monster) || Game.Vitals.turnCounter % 4 != 0) {
     return 0;
   }
   if (Seen(monster)) {
-    PrintMessage("%s seems to be focussing intensely for a moment. %s eyes glow deep red for some "
-                 "brief heartbeats.",
-                 Subject(monster).c_str(), GetMonsterPossessiveCapitalized(monster).c_str());
+    PrintMessage(
+        "%s seems to be focussing intensely for a moment. %s eyes glow deep red for some "
+        "brief heartbeats.",
+        Subject(monster).c_str(), GetMonsterPossessiveCapitalized(monster).c_str());
   } else {
     PrintYouMessage("sense a wave of mana flooding the area!");
   }
@@ -485,9 +501,10 @@ void ReactToSurroundings(Monster* monster) {
   if (monster->group == 12 && !IsMonsterHostile(monster) && MonsterCanSeePC(monster) &&
       GetPCAlignmentGroup() == 0) {
     if (Seen(monster)) {
-      PrintMessage("%s ignites its flaming sword with a swift motion and advances upon you with "
-                   "grim determination!",
-                   Subject(monster).c_str());
+      PrintMessage(
+          "%s ignites its flaming sword with a swift motion and advances upon you with "
+          "grim determination!",
+          Subject(monster).c_str());
     } else {
       PrintMessage("Suddenly the air seems to be heating up!");
     }
@@ -497,7 +514,8 @@ void ReactToSurroundings(Monster* monster) {
   if (monster->type == kKindGreaterWhiteUnicorn && MonsterCanSeePC(monster)) {
     int group = GetPCAlignmentGroup();
     if (monster->attitude == kAttitudePeaceful && group == 0) {
-      if (Seen(monster)) PrintMessage("%s suddenly seems to get enraged!", Subject(monster).c_str());
+      if (Seen(monster))
+        PrintMessage("%s suddenly seems to get enraged!", Subject(monster).c_str());
       monster->ActionChanged = 1;
       monster->attitude = kAttitudeAggravated;
       SetMajorMonsterAction(monster, kMonsterActionAttack, kTargetPC, kNoLimit);
@@ -524,8 +542,10 @@ int UpdateSpecialMonster(Monster* monster) {
   switch (monster->type) {
     case kKindBurlyAdventurer:
       if (monster->attitude == kAttitudeCompanion && GetPCAlignmentGroup() == 0) {
-        if (Seen(monster)) PrintMessage("Suddenly %s looks very sad.", GetMonsterDefiniteName(monster).c_str());
-        if (!IsPCDeaf()) MonsterSays(monster, "mumbles under his breath", "I can't allow this to happen.");
+        if (Seen(monster))
+          PrintMessage("Suddenly %s looks very sad.", GetMonsterDefiniteName(monster).c_str());
+        if (!IsPCDeaf())
+          MonsterSays(monster, "mumbles under his breath", "I can't allow this to happen.");
         monster->attitude = kAttitudeAggravated;
         OrderMonsterToAttack(monster, kTargetPC);
         return 1;
@@ -542,7 +562,8 @@ int UpdateSpecialMonster(Monster* monster) {
       }
       break;
     case kKindHealer:
-      if (Monster* carpenter = FindAdjacentMonsterOfType(kKindMadCarpenter, monster->x, monster->y)) {
+      if (Monster* carpenter =
+              FindAdjacentMonsterOfType(kKindMadCarpenter, monster->x, monster->y)) {
         CureMadCarpenter(monster, carpenter);
       }
       return 0;
@@ -583,7 +604,8 @@ int UpdateSpecialMonster(Monster* monster) {
     case kKindUndeadBerserker:
       if (Game.DovadQuestState >= 2) {
         if (Seen(monster)) {
-          PrintMessage("%s suddenly bursts into flames and is destroyed.", Subject(monster).c_str());
+          PrintMessage("%s suddenly bursts into flames and is destroyed.",
+                       Subject(monster).c_str());
         }
         PCKilledMonster(monster);
         KillMonsterAt(monster->x, monster->y);
@@ -661,9 +683,10 @@ int MonsterPlantsTrap(Monster* monster) {
   if (!MonsterCanSeePC(monster) && Random(10) != 0) return 0;
   PlaceFeature(x, y, kFeatureHiddenTrap);
   if (Seen(monster)) {
-    PrintMessage("%s rummages around with its surroundings and plants some suspicious devices into "
-                 "the ground, quickly concealing them!",
-                 Subject(monster).c_str());
+    PrintMessage(
+        "%s rummages around with its surroundings and plants some suspicious devices into "
+        "the ground, quickly concealing them!",
+        Subject(monster).c_str());
     RecordMonsterBehaviour(monster, kMonsterBehaviourBuildsTraps);
   } else {
     HearRummaging(x, y, "rummaging");
@@ -709,9 +732,9 @@ int MonsterBuildsWall(Monster* monster) {
     return 0;
   }
   const bool seen = Seen(monster);
-  std::string text = Format("%s builds up a wall to its %s at amazing speed!",
-                            Subject(monster).c_str(),
-                            DirectionName(DirectionTowards(monster->x, monster->y, x, y)).c_str());
+  std::string text =
+      Format("%s builds up a wall to its %s at amazing speed!", Subject(monster).c_str(),
+             DirectionName(DirectionTowards(monster->x, monster->y, x, y)).c_str());
   PlaceTile(x, y, tile == kTileCorridor ? kTileRock : kTileWall);
   UpdateView();
   if (seen) {

@@ -1,4 +1,4 @@
-// For now: damage only lowers hit points (a monster at 0 is deleted without corpse, drops or credit), no monster breeds, wails or slows down, and a move goes only onto a free square.
+// For now: damage lowers hit points only; nothing breeds, wails or slows; moves go to free squares.
 #include "core/failure.h"
 #include "monsters/monster.h"
 #include "monsters/monster_damage.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status.h"
 #include "core/directions.h"
-#include "character/player_character.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -226,8 +226,8 @@ void SwapPlaces(Monster* monster, Monster* other) {
 
 int MonsterOpensDoor(Monster* monster, int x, int y) {
   int tile = GetTile(x, y);
-  if (!IsOnMap(x, y) || !IsDoorTileCode(tile) || tile == kTileOpenDoor ||
-      tile == kTileBrokenDoor || tile == kTileSecretDoor) {
+  if (!IsOnMap(x, y) || !IsDoorTileCode(tile) || tile == kTileOpenDoor || tile == kTileBrokenDoor ||
+      tile == kTileSecretDoor) {
     return 0;
   }
   if (!MonsterHasTrait(monster, kMonsterTraitOpensDoors | kMonsterTraitBreaksDoors) &&
@@ -240,8 +240,8 @@ int MonsterOpensDoor(Monster* monster, int x, int y) {
 }
 
 int IsSquareForbiddenToMonster(const Monster* monster, int x, int y) {
-  if (monster->type == kKindShopkeeper && monster->attitude == kAttitudePeaceful && IsShopAttended() &&
-      IsShopDutyForbidden(monster, x, y)) {
+  if (monster->type == kKindShopkeeper && monster->attitude == kAttitudePeaceful &&
+      IsShopAttended() && IsShopDutyForbidden(monster, x, y)) {
     return 1;
   }
   if (IsIdleWanderer(monster) && IsOnMap(monster->x, monster->y)) {
@@ -275,11 +275,11 @@ bool MonsterMovesIntoMonster(Monster* monster, int x, int y) {
   }
   if (MayNotFight(monster, other) != 0) return false;
   if (IsFriendAttitude(monster->attitude) && IsFriendAttitude(other->attitude)) return false;
-  if (IsOrderedAgainstPC(monster) &&
-      (other->attitude == kAttitudeAmbushing ||
-       ((other->minor_action == kMonsterActionWait || other->minor_action == kMonsterActionWander) &&
-        IsHostileAttitude(other->attitude)) ||
-       IsOrderedAgainstPC(other))) {
+  if (IsOrderedAgainstPC(monster) && (other->attitude == kAttitudeAmbushing ||
+                                      ((other->minor_action == kMonsterActionWait ||
+                                        other->minor_action == kMonsterActionWander) &&
+                                       IsHostileAttitude(other->attitude)) ||
+                                      IsOrderedAgainstPC(other))) {
     return false;
   }
   if (!CanPCSeeMonster(monster) && !CanPCSeeMonster(other) &&
@@ -310,7 +310,8 @@ int MayNotFight(const Monster* monster, const Monster* other) {
   const int type = monster->type;
   const int other_type = other->type;
   if (type == kKindAnimatedTree && other_type == kKindAnimatedTree) return 1;
-  if ((other_type == kKindGhostLibrarian || (other_type >= kKindArenaMaster && other_type <= kKindRatlingRebel)) &&
+  if ((other_type == kKindGhostLibrarian ||
+       (other_type >= kKindArenaMaster && other_type <= kKindRatlingRebel)) &&
       other->minor_action != kMonsterActionAttackTarget) {
     return 1;
   }

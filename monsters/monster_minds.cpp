@@ -51,8 +51,9 @@ bool HasKeenBossMind(const Monster* monster) {
 }
 
 bool IsVillageFolk(int type) {
-  return (type >= kKindFarmer && type <= kKindDruid) || type == kKindBabyWaterDragon || type == kKindFool ||
-         type == kKindVillageElder || type == kKindSheriff || type == kKindCarpenter;
+  return (type >= kKindFarmer && type <= kKindDruid) || type == kKindBabyWaterDragon ||
+         type == kKindFool || type == kKindVillageElder || type == kKindSheriff ||
+         type == kKindCarpenter;
 }
 
 bool IsTargetingPC(const Monster* monster) {
@@ -71,7 +72,8 @@ bool IsInAttendedShop(const Monster* monster) {
 }
 
 bool IsOnShopDoor(const Monster* monster) {
-  return monster->x == CurrentLevelInfo().shop_post_x && monster->y == CurrentLevelInfo().shop_post_y;
+  return monster->x == CurrentLevelInfo().shop_post_x &&
+         monster->y == CurrentLevelInfo().shop_post_y;
 }
 
 bool IsOnDwarvenPost(const Monster* monster) {
@@ -209,7 +211,8 @@ bool HasLostMonsterTarget(const Monster* monster) {
 
 bool StaysAtHome(const Monster* monster) {
   return MonsterHasTrait(monster, kMonsterTraitStationaryGuardian) ||
-         monster->attitude == kAttitudeAmbushing || (monster->extra_flags & kMonsterKeepsHome) != 0 ||
+         monster->attitude == kAttitudeAmbushing ||
+         (monster->extra_flags & kMonsterKeepsHome) != 0 ||
          (monster->attitude == kAttitudeCompanion && (monster->flags & kMonsterBoundServant) != 0);
 }
 
@@ -219,8 +222,7 @@ void ChooseIdleAction(Monster* monster) {
     return;
   }
   if (monster->home_x >= 0 && monster->home_y >= 0 && monster->x != monster->home_x &&
-      monster->y != monster->home_y &&
-      !MonsterHasTrait(monster, kMonsterTraitNeverReturnsHome)) {
+      monster->y != monster->home_y && !MonsterHasTrait(monster, kMonsterTraitNeverReturnsHome)) {
     monster->target_x = monster->home_x;
     monster->target_y = monster->home_y;
     SetMinorMonsterAction(monster, kMonsterActionGoTo, kTargetSquare, 3 + Random(3));
@@ -270,7 +272,8 @@ int ChooseShopkeeperPlan(Monster* monster) {
     return GoToSquare(monster, door_x, door_y, 20, kNoLimit);
   }
   if (IsOnShopDoor(monster) && IsShopRoomAt(monster->x, monster->y) && !IsMonsterHostile(monster) &&
-      monster->major_action != kMonsterActionAttack && monster->minor_action != kMonsterActionFlee &&
+      monster->major_action != kMonsterActionAttack &&
+      monster->minor_action != kMonsterActionFlee &&
       monster->minor_action != kMonsterActionAttackTarget) {
     ReopenShop(monster);
   }
@@ -392,7 +395,8 @@ void ChooseMinorAction(Monster* monster) {
     // Strike, then step back out of reach for one turn.
     int target = monster->minor_target;
     SetMinorMonsterAction(monster, kMonsterActionFlee, target, 0);
-    if (target != kTargetSquare) SetMajorMonsterAction(monster, kMonsterActionAttack, target, kNoLimit);
+    if (target != kTargetSquare)
+      SetMajorMonsterAction(monster, kMonsterActionAttack, target, kNoLimit);
     return;
   }
   if (monster->attitude == kAttitudeCompanion && (monster->flags & kMonsterRaging) != 0 &&

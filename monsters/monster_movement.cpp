@@ -155,10 +155,9 @@ void MeetWeb(Monster* monster, int x, int y) {
     PlaceFeature(x, y, kFeatureNone);
     return;
   }
-  bool free = MonsterSpecialDefense(monster, kMonsterDefenseIgnoresWebs | kMonsterDefensePassesRock) !=
-                  0 ||
-              Random(4) == 0 || MonsterSavingThrow(monster) >= Random(50) ||
-              monster->StuckInWeb != 0;
+  bool free =
+      MonsterSpecialDefense(monster, kMonsterDefenseIgnoresWebs | kMonsterDefensePassesRock) != 0 ||
+      Random(4) == 0 || MonsterSavingThrow(monster) >= Random(50) || monster->StuckInWeb != 0;
   if (!free) {
     monster->StuckInWeb = 1;
     monster->status_bits |= kMonsterStatusWeb;
@@ -173,7 +172,9 @@ void MeetWeb(Monster* monster, int x, int y) {
   }
 }
 
-bool IsMoloch(int type) { return type == kKindMoloch || type == kKindGreaterMoloch || type == kKindEmperorMoloch; }
+bool IsMoloch(int type) {
+  return type == kKindMoloch || type == kKindGreaterMoloch || type == kKindEmperorMoloch;
+}
 
 void MolochMeetsAltar(Monster* monster, int x, int y) {
   int kind = CurrentLevelKind();
@@ -240,11 +241,12 @@ bool UseItemsOnTheWay(Monster* monster, int x, int y, int intelligence) {
 // The rules that keep the monster where it stands although the square is
 // free: the shopkeeper's room, water creatures' water, rooted kinds.
 bool StaysInPlace(const Monster* monster, int x, int y) {
-  if (monster->type == kKindShopkeeper && monster->attitude == kAttitudePeaceful && IsShopAttended() &&
-      !IsShopRoomAt(x, y)) {
+  if (monster->type == kKindShopkeeper && monster->attitude == kAttitudePeaceful &&
+      IsShopAttended() && !IsShopRoomAt(x, y)) {
     return true;
   }
-  if ((monster->type == kKindGiantEel || monster->type == kKindShark || monster->type == kKindGiantShark) &&
+  if ((monster->type == kKindGiantEel || monster->type == kKindShark ||
+       monster->type == kKindGiantShark) &&
       GetTile(x, y) != kTileWater && CurrentLevelKind() != kLevelKindSea) {
     return true;
   }
@@ -535,7 +537,8 @@ int RateFleeSquare(const Monster* monster, int x, int y, int threat_x, int threa
   const Monster* other = GetMonsterAt(x, y);
   if (other != nullptr && other->attitude == kAttitudeCompanion) rating -= 5;
   if (tile == kTileMapBorder) rating += MayLeaveLevel(monster) ? 10 : -1000;
-  if (tile == kTileWater && MonsterSpecialDefense(monster, kMonsterDefenseSwims) == 0) rating -= 1000;
+  if (tile == kTileWater && MonsterSpecialDefense(monster, kMonsterDefenseSwims) == 0)
+    rating -= 1000;
   return rating;
 }
 
@@ -579,7 +582,8 @@ bool TeleportMonsterRandomly(Monster* monster) {
     if (seen_leaving) {
       PrintMessage("%s immediately reappears!", GetMonsterSubjectName(monster).c_str());
     } else {
-      PrintMessage("Suddenly %s appears out of nowhere!", GetMonsterIndefiniteName(monster).c_str());
+      PrintMessage("Suddenly %s appears out of nowhere!",
+                   GetMonsterIndefiniteName(monster).c_str());
     }
     RecordMonsterAbility(monster, kMonsterAbilityTeleports);
   }

@@ -42,7 +42,9 @@ struct PathSearch {
 
 PathSearch search;
 
-int Chebyshev(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
+int Chebyshev(int x1, int y1, int x2, int y2) {
+  return std::max(std::abs(x1 - x2), std::abs(y1 - y2));
+}
 
 bool IsPathBlocked(const Monster* monster, int x, int y) {
   return GetTile(x, y) == kTileMapBorder || IsMonsterAt(x, y) || !CanMonsterEnter(monster, x, y);
@@ -128,9 +130,9 @@ bool FindPathStep(const Monster* monster, int* x, int* y) {
   int ty = -1;
   GetTargetPosition(monster, monster->minor_target, &tx, &ty, true);
   if (!IsOnMap(tx, ty) || Distance(monster->x, monster->y, tx, ty) > kPathSearchReach) return false;
-  int direction = FindPathFirstDirection(monster->x, monster->y, tx, ty,
-                                         PathWindowOrigin(monster->x, tx),
-                                         PathWindowOrigin(monster->y, ty), IsPathBlocked, monster);
+  int direction =
+      FindPathFirstDirection(monster->x, monster->y, tx, ty, PathWindowOrigin(monster->x, tx),
+                             PathWindowOrigin(monster->y, ty), IsPathBlocked, monster);
   if (direction < 0) return false;
   StepPosition(monster->x, monster->y, x, y, direction);
   return true;

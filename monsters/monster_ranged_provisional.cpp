@@ -1,4 +1,4 @@
-// For now: no target is in breath or missile range and no line is open, so monsters approach; the attack direction is the plain direction towards the target.
+// For now: no target is in range or line, so monsters approach; directions are plain.
 #include "core/directions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_ranged.h"

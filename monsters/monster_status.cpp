@@ -7,9 +7,9 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/status.h"
+#include "core/directions.h"
 #include "core/message_line.h"
 #include "core/random.h"
-#include "core/directions.h"
 #include "core/text.h"
 #include "core/windows.h"
 #include "monsters/boss_monsters.h"
@@ -149,7 +149,8 @@ void SinkArenaWalls(Monster* monster) {
   const int y = BoxTop() + 11;
   bool seen = false;
   for (int x = BoxLeft() + 37; x <= BoxLeft() + 56; ++x) seen = seen || PCCanSeeSquare(x, y);
-  if (seen) PrintMessage("The walls sink into the ground giving room for a huge force of mad attackers!");
+  if (seen)
+    PrintMessage("The walls sink into the ground giving room for a huge force of mad attackers!");
   for (int x = BoxLeft() + 37; x <= BoxLeft() + 56; ++x) {
     if (IsOnMap(x, y)) PlaceTile(x, y, kTileSunkenWall);
   }
@@ -189,8 +190,10 @@ bool ScriptedChecks(Monster* monster) {
       if (Game.KarmicWyrmQuestState == 1 && Game.CurrentLevelRow == 32 &&
           Game.CurrentLevelColumn == 2 &&
           GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureStairsUp &&
-          monster->attitude == kAttitudePeaceful && GetMonsterTypeDeathCount(kKindAncientBlueWyrm) == 0) {
-        VoiceSays("A voice in your mind booms", "You dare to ignore our deal?!?\n\n*PREPARE TO DIE!!!*");
+          monster->attitude == kAttitudePeaceful &&
+          GetMonsterTypeDeathCount(kKindAncientBlueWyrm) == 0) {
+        VoiceSays("A voice in your mind booms",
+                  "You dare to ignore our deal?!?\n\n*PREPARE TO DIE!!!*");
         monster->attitude = kAttitudeAggravated;
         monster->ActionChanged = 1;
         return true;
@@ -236,7 +239,8 @@ void RecoverFromSummoning(Monster* monster) {
 void NoteInvisibleMonster(const Monster* monster) {
   if (Seen(monster) || !PCCanSeeSquare(monster->x, monster->y)) return;
   int attitude = monster->attitude;
-  if (attitude == kAttitudePeaceful || attitude == kAttitudeCompanion || attitude == kAttitudeFriendly) {
+  if (attitude == kAttitudePeaceful || attitude == kAttitudeCompanion ||
+      attitude == kAttitudeFriendly) {
     return;
   }
   Game.InvisibleMonsterNear = 1;
@@ -330,7 +334,8 @@ void KeepLoyalty(Monster* monster) {
     return;
   }
   if (Random(charisma * 100 + 1000) != 0) return;
-  if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 && Game.Identity.classIndex == kFarmer) return;
+  if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 && Game.Identity.classIndex == kFarmer)
+    return;
   if (MonsterCanSeePC(monster) || (monster->extra_flags & kMonsterExtraNoDesertion) != 0) return;
   if (monster->loyalty >= 1) {
     --monster->loyalty;
@@ -360,8 +365,8 @@ void Regenerate(Monster* monster) {
     }
     int power = GetMonsterAbilityPower(monster, kMonsterAbilityRegenerates);
     SetMonsterHP(monster,
-                 static_cast<int>(std::min<int64_t>(monster->max_hit_points,
-                                                    static_cast<int64_t>(monster->hit_points) + power)),
+                 static_cast<int>(std::min<int64_t>(
+                     monster->max_hit_points, static_cast<int64_t>(monster->hit_points) + power)),
                  kMonsterHPRegeneration);
   }
 }
@@ -475,7 +480,8 @@ void CountDownTimers(Monster* monster) {
   const int y = monster->y;
   if (CountDown(monster->invisibility_timer)) {
     if (PCCanSeeSquare(x, y) && !PCHasIntrinsic(kSeeInvisible)) {
-      PrintMessage("Suddenly %s appears out of nowhere!", GetMonsterIndefiniteName(monster).c_str());
+      PrintMessage("Suddenly %s appears out of nowhere!",
+                   GetMonsterIndefiniteName(monster).c_str());
     }
     if (PCCanSeeSquare(x, y)) DrawSquare(x, y);
     bits &= ~kMonsterStatusInvisibility;
@@ -532,8 +538,8 @@ int MonsterStatusStage(Monster* monster) {
   if (monster->hit_points >= monster->max_hit_points) monster->extra_flags &= ~kMonsterExtraHealthy;
   if (ScriptedChecks(monster)) return 1;
   RecoverFromSummoning(monster);
-  if (MonsterHasBehaviour(monster, kMonsterBehaviourAdjustsPower |
-                                       kMonsterBehaviourAdjustsPowerQuietly) != 0 ||
+  if (MonsterHasBehaviour(
+          monster, kMonsterBehaviourAdjustsPower | kMonsterBehaviourAdjustsPowerQuietly) != 0 ||
       (monster->flags & (kMonsterAdjustsToPC | kMonsterAdjustsToPCAlways)) != 0) {
     AdjustMonsterToPCLevel(monster);
   }

@@ -61,7 +61,9 @@ bool FeelsMagma(const Monster* monster) {
          !IsStunned(monster) && !IsConfused(monster);
 }
 
-bool CanTeleport(const Monster* monster) { return MonsterHasAbility(monster, kMonsterAbilityTeleports); }
+bool CanTeleport(const Monster* monster) {
+  return MonsterHasAbility(monster, kMonsterAbilityTeleports);
+}
 
 void NoticePC(Monster* monster) {
   if (monster->attitude != kAttitudeAmbushing && monster->attitude != kAttitudePeaceful) return;
@@ -324,11 +326,11 @@ int MonsterTurn(Monster* monster) {
 void InterruptWalkAfterMonsterTurn(Monster* monster) {
   if (Game.WalkActive == 0 || Game.WalkCarefullyActive == 0 || Game.WalkStepCount <= 1) return;
   if (monster == nullptr || !CanPCSeeMonster(monster)) return;
-  bool threat = monster->attitude == kAttitudeAggravated ||
-                monster->attitude == kAttitudeSlightlyAggravated ||
-                (monster->minor_action == kMonsterActionAttackTarget &&
-                 monster->minor_target == kTargetPC) ||
-                (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC);
+  bool threat =
+      monster->attitude == kAttitudeAggravated ||
+      monster->attitude == kAttitudeSlightlyAggravated ||
+      (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC) ||
+      (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC);
   if (!threat) return;
   InterruptWalkingUnlessAttacking(kWalkReasonMonster);
   NotifyGameEvent(kMonsterThreatEvent);

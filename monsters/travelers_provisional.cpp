@@ -1,4 +1,4 @@
-// For now: a monster leaving the level joins the travellers while the table has room; otherwise it is gone.
+// For now: a monster leaving the level travels while there is room; otherwise it is gone.
 #include "monsters/companions.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"

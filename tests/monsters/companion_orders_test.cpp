@@ -2,6 +2,8 @@
 // opens at once for a single companion, aborts and refusals that cost
 // nothing, a sleeping companion that ignores its order at the cost of the
 // turn, the orders' plans, and the slave command of a Necromancer.
+#include "monsters/companion_orders.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,7 +11,6 @@
 
 #include "core/keymap.h"
 #include "core/windows.h"
-#include "monsters/companion_orders.h"
 #include "monsters/monster_list.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"

@@ -2,13 +2,14 @@
 // it, a boss that introduces itself, a prayer at an altar that ends the
 // game (or finds nobody answering), trap builders and removers, and the
 // reactions to a PC in armour of hate.
+#include "monsters/monster_behaviours.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "monsters/boss_monsters.h"
-#include "monsters/monster_behaviours.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_status.h"
 #include "tests/monsters/turn_fixture.h"
@@ -146,7 +147,8 @@ TEST_F(MonsterBehaviours, TrapBuildersPlantAndRemoversClear) {
   for (int i = 0; i < 300 && planted == 0; ++i) planted = MonsterPlantsTrap(trapster);
   ASSERT_EQ(planted, 1);
   EXPECT_EQ(GetFeature(8, 5), kFeatureHiddenTrap);
-  EXPECT_TRUE(Contains(Messages(), "The trapster rummages around with its surroundings and plants"));
+  EXPECT_TRUE(
+      Contains(Messages(), "The trapster rummages around with its surroundings and plants"));
   EXPECT_EQ(MonsterPlantsTrap(trapster), 0) << "the square has its trap";
   DeleteMonsterAt(8, 5);
   Monster* detrapster = Ready(kDetrapster, 8, 5, kAttitudeAggravated);
@@ -154,7 +156,8 @@ TEST_F(MonsterBehaviours, TrapBuildersPlantAndRemoversClear) {
   for (int i = 0; i < 300 && removed == 0; ++i) removed = MonsterRemovesTrap(detrapster);
   ASSERT_EQ(removed, 1);
   EXPECT_EQ(GetFeature(8, 5), 0);
-  EXPECT_TRUE(Contains(Messages(), "The detrapster removes suspicious mechanisms from the ground!"));
+  EXPECT_TRUE(
+      Contains(Messages(), "The detrapster removes suspicious mechanisms from the ground!"));
 }
 
 }  // namespace

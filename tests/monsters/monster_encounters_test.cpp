@@ -2,13 +2,14 @@
 // messages, other monsters it swaps with, waits behind or fights (and the
 // pairs that never fight), the PC it bumps into, and the squares the
 // village and the rooms forbid.
+#include "monsters/monster_encounters.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/directions.h"
-#include "monsters/monster_encounters.h"
 #include "monsters/monster_list.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
@@ -91,10 +92,11 @@ TEST_F(MonsterEncounters, MonstersFightOnlyAcrossTheLines) {
   };
   const std::vector<Case> cases = {
       {"both hunting the PC", kAttitudeAggravated, true, kGoblin, kAttitudeAggravated, true, false},
-      {"an ally waiting", kAttitudeAggravated, true, kGoblin, kAttitudeSlightlyAggravated, false, false},
+      {"an ally waiting", kAttitudeAggravated, true, kGoblin, kAttitudeSlightlyAggravated, false,
+       false},
       {"an ambusher", kAttitudeAggravated, true, kGoblin, kAttitudeAmbushing, false, false},
-      {"a companion against a hunter", kAttitudeCompanion, false, kGoblin, kAttitudeAggravated, true,
-       true},
+      {"a companion against a hunter", kAttitudeCompanion, false, kGoblin, kAttitudeAggravated,
+       true, true},
       {"a peaceful one against a hunter", kAttitudePeaceful, false, kGoblin, kAttitudeAggravated,
        true, false},
       {"two friends", kAttitudeFriendly, false, kGoblin, kAttitudePeaceful, false, false},
@@ -185,7 +187,8 @@ TEST_F(MonsterEncounters, ADoorBreakerShattersALockedDoor) {
   Monster* ogre = Ready(kOgre, 9, 5, kAttitudeAggravated);
   // Its size gives it three chances in four.
   int result = 0;
-  for (int attempt = 0; attempt < 20 && result == 0; ++attempt) result = MonsterOpensDoor(ogre, 10, 5);
+  for (int attempt = 0; attempt < 20 && result == 0; ++attempt)
+    result = MonsterOpensDoor(ogre, 10, 5);
   ASSERT_EQ(result, 1);
   EXPECT_EQ(GetTile(10, 5), kTileCorridor) << "no room around it";
   EXPECT_EQ(Game.MonsterViewChanged, 1);

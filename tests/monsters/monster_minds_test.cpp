@@ -2,6 +2,8 @@
 // wound makes them panic or rage (never the mindless, never before a much
 // faster foe), the plans companions and attitudes give, and the fright of
 // villagers and dwarves before a chaotic crowned champion.
+#include "monsters/monster_minds.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_minds.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -137,9 +138,11 @@ TEST_F(MonsterMinds, TheAttitudeGivesThePlan) {
     int attitude;
     int plan;
   };
-  for (Case c : {Case{kAttitudeAggravated, kMonsterActionAttack}, Case{kAttitudeFriendly, kMonsterActionIdle},
-                 Case{kAttitudePeaceful, kMonsterActionIdle}, Case{kAttitudeAmbushing, kMonsterActionIdle},
-                 Case{kAttitudeStandard, kMonsterActionIdle}}) {
+  for (Case c :
+       {Case{kAttitudeAggravated, kMonsterActionAttack},
+        Case{kAttitudeFriendly, kMonsterActionIdle}, Case{kAttitudePeaceful, kMonsterActionIdle},
+        Case{kAttitudeAmbushing, kMonsterActionIdle},
+        Case{kAttitudeStandard, kMonsterActionIdle}}) {
     SCOPED_TRACE(c.attitude);
     Monster* orc = Ready(kOrc, 5, 5, c.attitude);
     ChooseMajorAction(orc);

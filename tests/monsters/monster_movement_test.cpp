@@ -2,6 +2,8 @@
 // cornered fugitive turns on its threat, a monster at the level's edge gets
 // away, a stunned monster that stays does not stagger, teleports obey the
 // level, and the small step rules (facing, hit-and-run, target data).
+#include "monsters/monster_movement.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "character/burden_hunger_speed.h"
 #include "monsters/companions.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_movement.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/text_checks.h"
@@ -32,8 +33,8 @@ TEST_F(MonsterMoves, WaterCreaturesLeaveWaterOnlyOnTheSeaLevel) {
     int level_kind;
     bool leaves;
   };
-  for (Case c : {Case{kGiantEel, -1, false}, Case{kShark, 25, false}, Case{kGiantEel, kLevelKindSea, true},
-                 Case{kShark, kLevelKindSea, true}}) {
+  for (Case c : {Case{kGiantEel, -1, false}, Case{kShark, 25, false},
+                 Case{kGiantEel, kLevelKindSea, true}, Case{kShark, kLevelKindSea, true}}) {
     SCOPED_TRACE(c.type * 1000 + c.level_kind);
     SetLevel(c.level_kind, 1);
     Floor(10, 5, 12, 5, kTileWater);

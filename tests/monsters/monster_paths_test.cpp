@@ -2,6 +2,8 @@
 // over the 25 x 25 window finds (shortest way, ties to the earlier of the
 // directions 1, 3, 7, 5, 0, 4, 2, 6), on drawn windows and on random ones
 // checked against a literal flood; and it is never tried beyond its reach.
+#include "monsters/monster_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,7 +16,6 @@
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_paths.h"
 #include "monsters/monster_turn.h"
 #include "tests/monsters/monster_fixture.h"
 #include "world/level_map.h"
@@ -66,8 +67,8 @@ class LiteralFlood {
       return;
     }
     for (int direction : kOrder) {
-      Flood(x + DirectionColumnStepTable[direction], y + DirectionRowStepTable[direction], depth + 1,
-            first);
+      Flood(x + DirectionColumnStepTable[direction], y + DirectionRowStepTable[direction],
+            depth + 1, first);
     }
   }
 
@@ -112,14 +113,10 @@ TEST_F(MonsterPaths, DrawnWindowsGiveTheFloodsFirstStep) {
       // Three neighbours lie equally near; north-east comes first.
       {"open ground", {"", "", "  M    T"}, 1},
       {"target next door", {"", "  T", "  M"}, 0},
-      {"straight south, the south-east of the tie",
-       {"", "  M", "", "", "  T"}, 3},
-      {"a wall with one gap below",
-       {"    #", "    #", " M  # T", "    #", "     ", "    #"}, 3},
-      {"a wall with one gap above",
-       {"     ", "    #", " M  # T", "    #", "    #", "    #"}, 1},
-      {"a closed ring around the target",
-       {"      ###", " M    #T#", "      ###"}, -1},
+      {"straight south, the south-east of the tie", {"", "  M", "", "", "  T"}, 3},
+      {"a wall with one gap below", {"    #", "    #", " M  # T", "    #", "     ", "    #"}, 3},
+      {"a wall with one gap above", {"     ", "    #", " M  # T", "    #", "    #", "    #"}, 1},
+      {"a closed ring around the target", {"      ###", " M    #T#", "      ###"}, -1},
       {"boxed in but for the west", {" ###", "  M#", " ###  T"}, 6},
       // The bar ends at the map's west edge: the way leads east round it,
       // and north-east is as short as east.
@@ -159,8 +156,8 @@ TEST_F(MonsterPaths, RandomWindowsAgreeWithTheLiteralFlood) {
 TEST_F(MonsterPaths, TheWindowLiesAroundBothWithinTheMap) {
   EXPECT_EQ(PathWindowOrigin(30, 40), 23);  // 30 - (24 - 10) / 2
   EXPECT_EQ(PathWindowOrigin(40, 30), 23);
-  EXPECT_EQ(PathWindowOrigin(5, 8), 0);     // not below 0
-  EXPECT_EQ(PathWindowOrigin(12, 12), 0);   // 12 - 12
+  EXPECT_EQ(PathWindowOrigin(5, 8), 0);    // not below 0
+  EXPECT_EQ(PathWindowOrigin(12, 12), 0);  // 12 - 12
 }
 
 TEST_F(MonsterPaths, ATargetBeyondTheReachIsNeverSearched) {

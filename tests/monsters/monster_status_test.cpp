@@ -2,13 +2,14 @@
 // and paralysis that hold (a negative timer for good), webs, the timers'
 // messages, bleeding, regeneration, and companions that desert only out of
 // sight with their loyalty used up.
+#include "monsters/monster_status.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "monsters/monster_list.h"
-#include "monsters/monster_status.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -94,12 +95,12 @@ TEST_F(MonsterStatus, TimersTellTheirEnds) {
     const char* ended;
   };
   const std::vector<Case> cases = {
-      {"blind", &Monster::blindness_timer, kMonsterStatusBlindness, "The orc staggers around aimlessly.",
-       "The orc suddenly seems to be able to see again."},
+      {"blind", &Monster::blindness_timer, kMonsterStatusBlindness,
+       "The orc staggers around aimlessly.", "The orc suddenly seems to be able to see again."},
       {"stunned", &Monster::stun_timer, kMonsterStatusStun, "The orc is staggering.",
        "The orc regains control over his movements."},
-      {"confused", &Monster::confusion_timer, kMonsterStatusConfusion, "The orc seems to be confused.",
-       ""},
+      {"confused", &Monster::confusion_timer, kMonsterStatusConfusion,
+       "The orc seems to be confused.", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
