@@ -9,4 +9,9 @@ namespace varn {
 void SetAlignmentMessagesEnabled(int enabled);
 bool AreAlignmentMessagesEnabled();
 
+// The thousandths of a normal step that a Monk's steps take.
+int GetMonkMoveCost();
+// The PC's body weight in kilograms (1) or pounds (0), at least 1.
+int GetPCWeight(int kilograms);
+
 }  // namespace varn

@@ -36,6 +36,9 @@ void AddCorruptionPoints(int64_t amount);
 void StepOnChaosGate();
 // A closed gate of chaos opens again when the incursion resumes.
 void ReopenChaosGate();
+// After an action: what the PC's corrupted senses notice of its
+// surroundings.
+void SensesWhileWalking();
 
 // The tables, for the saved game and for tests.
 extern int CorruptionOrder[kCorruptionCount];

@@ -1,6 +1,7 @@
 // For now: corruption points are added and held within 0 .. the 19th
 // threshold, without the scaling of gains or any level change; the gates
-// of chaos do nothing yet, and a Chaos Knight starts uncorrupted.
+// of chaos and the corrupted senses do nothing yet, and a Chaos Knight
+// starts uncorrupted.
 #include <algorithm>
 
 #include "character/chaos_powers.h"
@@ -17,5 +18,6 @@ void AddCorruptionPoints(int64_t amount) {
 void GiveChaosKnightStartingCorruption() {}
 void StepOnChaosGate() {}
 void ReopenChaosGate() {}
+void SensesWhileWalking() {}
 
 }  // namespace varn

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "character/attributes.h"
-#include "character/status_lines.h"
 #include "items/equipment.h"
 #include "session/game_state.h"
 
@@ -69,13 +68,5 @@ int GetPCMaxPowerPoints() {
 }
 
 int GetPCPowerPoints() { return Game.PowerPoints.powerPoints; }
-
-int AddPCPowerPoints(int n) {
-  int64_t points = static_cast<int64_t>(Game.PowerPoints.powerPoints) + n;
-  points = std::min<int64_t>(std::max<int64_t>(0, points), GetPCMaxPowerPoints());
-  Game.PowerPoints.powerPoints = static_cast<int32_t>(points);
-  StatusRedrawFlags.power = 1;
-  return Game.PowerPoints.powerPoints;
-}
 
 }  // namespace varn

@@ -7,8 +7,10 @@ namespace varn {
 int GetPCMaxHitPoints();
 int GetPCMaxPowerPoints();
 int GetPCPowerPoints();
-// Adds n (which may be negative), keeps the result within 0 and the
-// maximum (a negative maximum wins), marks the field; the new value.
-int AddPCPowerPoints(int n);
+// Adds to the PC's power points, held within 0..maximum.
+void AddPCPowerPoints(int delta);
+// Compares the experience with the level thresholds and carries out any
+// level gain.
+void UpdatePCLevel();
 
 }  // namespace varn

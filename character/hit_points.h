@@ -26,5 +26,7 @@ void HitPC(int damage);
 // Elemental damage that the protection value does not reduce (0 fire, 1
 // water, 4 lightning, 5 acid, 6 cold).
 void ElementalDamagePC(int amount, int element);
+// An elemental hit (0 fire): the element's resistance may soften it.
+void ElementalHitPC(int amount, int element);
 
 }  // namespace varn

@@ -34,4 +34,6 @@ void HitPC(int damage) { DamagePC(damage - GetPCPV()); }
 
 void ElementalDamagePC(int amount, int) { DamagePC(amount); }
 
+void ElementalHitPC(int amount, int) { DamagePC(amount); }
+
 }  // namespace varn

@@ -102,6 +102,8 @@ int SkillAptitudeDigit(int skill, int class_index);
 int PCSkillCheck(int skill, int difficulty);
 int PCSkillCheckDefault(int skill);
 // A new skill gets min(100, amount); a known one rises by about amount / 4.
+// Preselects skill n for the next use-skill command (42: none).
+void SelectSkillToUse(int skill);
 void LearnPCSkill(int skill, int amount);
 // Moves a learned skill's value within 0..100; paid, the change is taken
 // from its marks and then its pool.

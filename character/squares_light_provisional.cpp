@@ -1,4 +1,4 @@
-// For now: no square near the PC counts as free.
+// For now: no square near the PC counts as free, and the PC lights nothing.
 #include "character/squares_light.h"
 
 namespace varn {
@@ -9,5 +9,7 @@ bool FindFreeSquareNearPC(int* x, int* y, int* blocked) {
   *blocked = 1;
   return false;
 }
+
+void IlluminateAroundPC(int, int, int) {}
 
 }  // namespace varn

@@ -227,6 +227,9 @@ void FatalError(const char* format, ...) {
 int WriteBugReportFile(const std::string& first, const std::string& second) {
   // The full path, not the directory stack: the failure being reported may
   // be the stack's own.
+  // Before the data folder is known there is no place of ours to write to
+  // (an empty slot would put the file at the root of the file system).
+  if (GetPathSlot(DataFolder).empty()) return 1;
   std::string path = GetPathSlot(DataFolder) + "/varn.err";
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (file == nullptr) return 1;

@@ -123,7 +123,17 @@ void SleepHundredths(int hundredths) {
 
 int64_t CurrentTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
+#ifdef VARN_TEST_SEAMS
+namespace {
+int64_t faked_platform_time = 0;
+}  // namespace
+
+void SetFakedPlatformTime(int64_t seconds) { faked_platform_time = seconds; }
+
+int64_t PlatformTime() { return faked_platform_time != 0 ? faked_platform_time : CurrentTime(); }
+#else
 int64_t PlatformTime() { return CurrentTime(); }
+#endif
 
 void GetLocalDateTime(int& second, int& minute, int& hour, int& weekday, int& day,
                       int& day_of_year, int& month, int& year) {

@@ -37,6 +37,11 @@ void SleepHundredths(int hundredths);
 
 int64_t CurrentTime();
 int64_t PlatformTime();
+#ifdef VARN_TEST_SEAMS
+// Tests put the clock that the local date and time are read from at a
+// fixed moment (seconds since the epoch); 0 returns to the real clock.
+void SetFakedPlatformTime(int64_t seconds);
+#endif
 void GetLocalDate(int& weekday, int& day, int& day_of_year, int& month, int& year);
 void GetLocalDateTime(int& second, int& minute, int& hour, int& weekday, int& day,
                       int& day_of_year, int& month, int& year);

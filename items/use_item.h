@@ -9,5 +9,8 @@ struct Item;
 bool IsUsableItem(const Item* item);
 // Whether the PC carries anything to use and may use it now.
 bool CanUseAnyItem();
+// The square that the next use of a tool aims at without asking; (-1, -1)
+// for none.
+void SetPreselectedToolTarget(int x, int y);
 
 }  // namespace varn

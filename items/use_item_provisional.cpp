@@ -1,9 +1,19 @@
-// For now: no item can be applied yet.
+// For now: no item can be applied yet; a preselected target is only kept.
 #include "items/use_item.h"
 
 namespace varn {
 
 bool IsUsableItem(const Item*) { return false; }
 bool CanUseAnyItem() { return false; }
+
+namespace {
+int tool_target_x = -1;
+int tool_target_y = -1;
+}  // namespace
+
+void SetPreselectedToolTarget(int x, int y) {
+  tool_target_x = x;
+  tool_target_y = y;
+}
 
 }  // namespace varn

@@ -41,5 +41,7 @@ int SpellLearningChance(const Item* book, int spell);
 void GainSpellKnowledgeFromBook(int spell, int amount);
 // The spell's books are no longer identified.
 void ForgetSpellbook(int spell);
+// The spell that the next cast command uses without asking; -1 for none.
+void SetPendingSpell(int spell);
 
 }  // namespace varn

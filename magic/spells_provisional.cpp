@@ -1,6 +1,6 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
 // which were identified, sort in spell order and look alike, and nothing is
-// learnt from them.
+// learnt from them; a pending spell is only kept.
 #include <array>
 
 #include "core/random.h"
@@ -12,6 +12,7 @@ namespace varn {
 namespace {
 
 std::array<bool, kSpellCount> identified_books{};
+int pending_spell = -1;
 
 bool IsSpell(int spell) { return spell >= 0 && spell < kSpellCount; }
 
@@ -20,6 +21,7 @@ bool IsSpell(int spell) { return spell >= 0 && spell < kSpellCount; }
 void InitializeSpellSystem() { identified_books.fill(false); }
 void FinishSpellSystem() {}
 void SortSpellsByName() {}
+void SetPendingSpell(int spell) { pending_spell = spell; }
 
 std::string SpellName(int spell) { return Format("spell %d", spell); }
 int SpellListPosition(int spell) { return spell; }

@@ -10,5 +10,7 @@ void RecordMonsterSpeed(const Monster*, int) {}
 void RecordMonsterDefense(const Monster*, unsigned int) {}
 void RecordMonsterBehaviour(const Monster*, unsigned int) {}
 void RecordMonsterAbility(const Monster*, unsigned int) {}
+bool IsMonsterKindKnown(int) { return false; }
+bool RecallNamedBeing(const std::string&) { return false; }
 
 }  // namespace varn

@@ -1,4 +1,4 @@
-// For now: achievements are not kept yet, and the hook does nothing.
+// For now: achievements are not kept yet, and the hooks do nothing.
 #include "records/achievements.h"
 
 namespace varn {

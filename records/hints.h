@@ -14,5 +14,11 @@ void OfferQuickHint(int number, const char* action);
 void RememberGoldAndDebt();
 // The quick-hint counters into varn.qhd at the end of a session.
 void WriteQuickHintFile();
+// At the start of a command turn: the tutorial's hints, the situational
+// quick hints, the line of a walk's interruption and the quick-hint box.
+void ShowTutorialHints();
+void BuildSituationalQuickHints();
+void ShowInterruptionLine();
+void ShowQuickHints();
 
 }  // namespace varn

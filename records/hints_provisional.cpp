@@ -9,5 +9,9 @@ void OfferLeaveLevelHint() {}
 void OfferQuickHint(int, const char*) {}
 void RememberGoldAndDebt() {}
 void WriteQuickHintFile() {}
+void ShowTutorialHints() {}
+void BuildSituationalQuickHints() {}
+void ShowInterruptionLine() {}
+void ShowQuickHints() {}
 
 }  // namespace varn

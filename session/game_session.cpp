@@ -11,6 +11,7 @@
 #include "character/skills.h"
 #include "character/statistics.h"
 #include "character/status_lines.h"
+#include "commands/square_effects.h"
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/key_recorder.h"
@@ -220,6 +221,9 @@ void PrepareSession() {
     CurseCarriedItems();
   }
   if (SessionResumed != 0) DescribeTrappedPC();
+  // The first turn describes the PC's square in full.
+  NewGameTurn = NewGameStarted;
+  ResumedGameTurn = SessionResumed;
   StartTimer();
   SetKeyRecording(true);
   ComputeMonsterGenerationWeights();

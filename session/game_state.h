@@ -16,6 +16,7 @@ namespace varn {
 inline constexpr int kGameOptionCount = 7;
 inline constexpr int kUncursedWordSize = 300;
 inline constexpr int kMostAttributeQuestions = 12;
+inline constexpr int kRecallQueryTextSize = 51;  // fifty typed characters and the terminator
 
 // Row 131: the questions a creation by questions asked and the answers given.
 struct AttributeQuestionRecord {
@@ -48,7 +49,8 @@ struct GameState {
   PCPowerPoints PowerPoints;                                       // 37-39
   PCMiscState Misc;                                                // 40-51
   int32_t FavorGainMark;  // 52: 300 after a favour gain; the row's kill word comes with the kills
-  // rows 53-54: weather, recall text
+  // row 53: weather
+  char RecallQueryText[kRecallQueryTextSize];                      // 54: the last monster-memory query
   int32_t PCActionTookTime;                                        // 55
   // rows 56-57: quest and experience words
   int32_t SaveTamperedFlag;                                        // 58
@@ -108,9 +110,17 @@ struct GameState {
   int32_t AutoPickupSwitch;                                        // 117: 1 picks up on entering
   int32_t LastCommand;                                             // 118: 124 for none
   int32_t WalkActive;                                              // 119
-  // rows 120-121: walking words
+  int32_t WalkTargetX;                                             // 120: -1 for none
+  int32_t WalkTargetY;
+  int32_t WalkTargetSerial;                                        // 121: the monster chased, -1 for none
   int32_t WalkCommand;                                             // 122: 124 for none
-  // rows 123-125: walking words
+  int32_t PreviousWalkCommand;                                     // 123: the last walk, for the repeat
+  int32_t PreviousWalkTargetX;
+  int32_t PreviousWalkTargetY;
+  int32_t PreviousWalkTargetSerial;
+  int32_t LastStepFromX;                                           // 124: the square the last step left
+  int32_t LastStepFromY;
+  // row 125: a kill word
   char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
   int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy; with item, spell, trap and missile words
   int32_t MultiTurnActionRunning;                                  // 128
@@ -134,6 +144,7 @@ struct GameState {
   int32_t MultiTurnActionTurnsLeft;                                // 159
   int32_t MultiTurnActionInterrupted;                              // 160
   // rows 161-178: quests, magic and world words
+  int32_t ManaFlowDisturbedUntil;  // TurnCounter up to which the mana flow is disturbed
   int32_t FungoidSpawnCount;                                       // 179
   // rows 180-182: magic and world words
   int32_t EndlessJungleActive;                                     // 183
@@ -197,6 +208,13 @@ struct GameState {
   // take their rows with the challenge game.
   int32_t ChallengeWeek;
   int32_t ChallengeYear;
+  // Words of the player's surroundings that take their rows with their
+  // owners: creaking ice under the PC, an arranged arena fight, and the two
+  // marks of special monsters that keep level flags 256 and 128 alive.
+  int32_t IceCreaking;
+  int32_t ArenaFightRunning;
+  int32_t GarrisonMonsterMark;
+  int32_t GuardianMonsterMark;
 
   // Start values that a new character gives to words of rules not built yet;
   // each takes its row with the rule that reads it.

@@ -3,6 +3,11 @@
 #include <cctype>
 #include <cstring>
 
+#include "character/teleportation.h"
+#include "commands/death.h"
+#include "commands/movement.h"
+#include "commands/player_turn.h"
+#include "commands/square_effects.h"
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/manual.h"
@@ -196,8 +201,36 @@ void ResetGameFlowState() {
   ResetStoryExclusions();
 }
 
-// The command code's per-session words join this reset when that code exists.
 void ResetTurnState() {
+  CurrentCommand = kNoCommand;
+  ViewUpdateRequested = 0;
+  WalkStepCount = 0;
+  WalkJustStarted = 0;
+  LastAutoSaveTurn = 0;
+  AutoSaveDue = 0;
+  ManaFlowDisturbed = 0;
+  ManaFlowWasDisturbed = 0;
+  WasLevitating = 0;
+  RepeatingCommand = 0;
+  GameEventHintsSuppressed = 0;
+  CompanionDisplacedThisStep = 0;
+  DeathMessageShown = 0;
+  DeathCannotBeSaved = 0;
+  ResumedGameTurn = 0;
+  NewGameTurn = 0;
+  TrapActivatedByPC = 0;
+  LiquidTurnGuard = 0;
+  // No walk runs at the start of a game, and none is there to repeat.
+  Game.WalkCommand = kNoCommand;
+  Game.PreviousWalkCommand = kNoCommand;
+  Game.WalkTargetX = -1;
+  Game.WalkTargetY = -1;
+  Game.WalkTargetSerial = -1;
+  Game.PreviousWalkTargetX = -1;
+  Game.PreviousWalkTargetY = -1;
+  Game.PreviousWalkTargetSerial = -1;
+  Game.LastStepFromX = -1;
+  Game.LastStepFromY = -1;
   NewGameStarted = 0;
   SessionResumed = 0;
 }

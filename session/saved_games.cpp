@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstdio>
+#include <string>
 
 #include "core/folders.h"
 #include "session/game_state.h"
@@ -27,6 +28,33 @@ bool IsCharacterNameInUse(const std::string& character_name) {
   }
   CloseSaveFolderScan();
   return in_use;
+}
+
+namespace {
+
+int auto_save_slot = 0;
+
+std::string PCFileName(const char* extension) {
+  return SaveFileBaseName(Game.Identity.name) + extension;
+}
+
+}  // namespace
+
+std::string SaveFileName() { return PCFileName(".svg"); }
+std::string PCBackupSaveFileName() { return PCFileName(".bak"); }
+std::string PCEmergencySaveFileName() { return PCFileName(".emg"); }
+
+std::string PCAutoSaveFileName(int slot) {
+  return SaveFileBaseName(Game.Identity.name) + ".au" + std::to_string(slot + 1);
+}
+
+std::string CurrentAutoSaveFileName() { return PCAutoSaveFileName(auto_save_slot); }
+
+void NextAutoSaveSlot() { auto_save_slot = (auto_save_slot + 1) % kAutoSaveSlots; }
+
+void RenameSaveFile(const std::string& old_name, const std::string& new_name) {
+  const std::string& folder = GetPathSlot(SaveFolder);
+  RenameIfExists(folder + "/" + old_name, folder + "/" + new_name);
 }
 
 bool SaveFileExists() {

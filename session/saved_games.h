@@ -16,7 +16,22 @@ std::string SaveFileBaseName(const std::string& character_name);
 // (and overwrite) them.
 bool IsCharacterNameInUse(const std::string& character_name);
 void LoadGame(int consume, int silent, int from_auto_slot);
-void SaveGame();
+// Writes the game: silent 0 the save game (".svg"), silent 1 the backup
+// (".bak"); with to_auto_slot the current auto-save slot instead. True once
+// the file is written; on any failure the last good file stays.
+bool SaveGame(int silent, int to_auto_slot);
+
+// The file names of the PC's saved games, inside the save folder.
+inline constexpr int kAutoSaveSlots = 5;
+std::string SaveFileName();
+std::string PCBackupSaveFileName();
+std::string PCEmergencySaveFileName();
+std::string PCAutoSaveFileName(int slot);  // slot 0..4: ".au1" .. ".au5"
+std::string CurrentAutoSaveFileName();
+// The auto-saves take the five slots in turn, across the games of one run.
+void NextAutoSaveSlot();
+// Renames a file of the save folder; a missing file is skipped.
+void RenameSaveFile(const std::string& old_name, const std::string& new_name);
 void InitializeProcessControl();
 void ShutdownProcessControl();
 void RecoverSaveGames();

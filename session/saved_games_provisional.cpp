@@ -1,4 +1,6 @@
-// For now: games cannot be saved yet, so no save runs and nothing needs recovering.
+// For now: games cannot be saved yet, so no save runs (the player is told so,
+// and nothing is written) and nothing needs recovering.
+#include "core/message_line.h"
 #include "core/terminal.h"
 #include "session/main_menu.h"
 #include "session/saved_games.h"
@@ -6,7 +8,10 @@
 namespace varn {
 
 bool SaveOperationInProgress() { return false; }
-void SaveGame() {}
+bool SaveGame(int silent, int) {
+  if (silent == 0) PrintMessage("Saving games is not available in this version yet.");
+  return false;
+}
 void InitializeProcessControl() {}
 void ShutdownProcessControl() {}
 void RecoverSaveGames() {}

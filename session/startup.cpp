@@ -228,7 +228,7 @@ void RegisterGameHooks() {
   hooks.save_operation_in_progress = SaveOperationInProgress;
   hooks.startup_in_progress = [] { return StartupInProgress != 0; };
   hooks.highscore_lock_held = HighscoreLockHeld;
-  hooks.crash_save = SaveGame;
+  hooks.crash_save = [] { SaveGame(0, 0); };
   hooks.delete_temporary_level_files = DeleteTemporaryLevelFiles;
   hooks.game_state_dump = GameStateDump;
   SetFailureHooks(hooks);
@@ -242,6 +242,17 @@ void RegisterGameHooks() {
   RedrawHooks redraw_hooks;
   redraw_hooks.draw_game_screen = DrawGameScreen;
   SetRedrawHooks(redraw_hooks);
+
+  // While a game is played, a closed window gives the game's screen back
+  // and windows keep clear of the PC.
+  WindowHooks window_hooks;
+  window_hooks.game_running = IsGamePlaying;
+  window_hooks.pc_position = [](int* x, int* y) {
+    *x = Game.Vitals.x;
+    *y = Game.Vitals.y;
+    return IsGamePlaying() && IsOnMap(*x, *y);
+  };
+  SetWindowHooks(window_hooks);
 }
 
 void ResetGameState() {

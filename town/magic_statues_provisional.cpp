@@ -1,4 +1,5 @@
-// For now: no statue exists yet, so none has anything to say.
+// For now: no statue exists yet, so none has anything to say or to
+// give.
 #include "town/magic_statues.h"
 
 namespace varn {
@@ -6,5 +7,6 @@ namespace varn {
 void InitializeMagicStatues() {}
 void FreeMagicStatues() {}
 void DescribeMagicStatue(int, int) {}
+void WaitAtStatue() {}
 
 }  // namespace varn

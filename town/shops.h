@@ -26,6 +26,13 @@ std::string ShopkeeperNameForLevel();
 void CreateShop(int x, int y);
 
 struct Monster;
+// The shopkeeper will deal with the PC (he has not turned on a thief).
+bool IsMonsterWillingToTalk(Monster* monster);
+// The wealth command's payments: every debt at once, or item by item.
+void PayAllDebts();
+void PayForItem();
+// Fills the attended shop again around its keeper.
+void RestockShop(Monster* keeper, int x, int y);
 
 // Theft or an insult in the shop: the shopkeeper turns hostile with his
 // alarm texts (the gong's while ShopkeeperJustSpoke is set).

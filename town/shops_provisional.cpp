@@ -1,6 +1,7 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
 // an item's shop price is its value, and every keeper is "the shopkeeper";
-// no shop is built. Alarms, the keeper's tidying and his duty do nothing yet.
+// no keeper deals, no debt is paid, no shop is restocked and none is built;
+// alarms, the keeper's tidying and his duty do nothing yet.
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "town/shops.h"
@@ -28,5 +29,9 @@ std::string MakeMonsterSerialCode(const Monster* monster) {
   return code;
 }
 void CreateShop(int, int) {}
+bool IsMonsterWillingToTalk(Monster*) { return false; }
+void PayAllDebts() {}
+void PayForItem() {}
+void RestockShop(Monster*, int, int) {}
 
 }  // namespace varn

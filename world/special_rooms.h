@@ -23,5 +23,7 @@ void PlaceChamberTemplate();
 bool PlaceMonsterGroupInRoom();
 void PlaceScytheGuardian();
 void PlaceClimbingSet();
+// The walls on the nine squares around the door of a monster pit collapse.
+void BlastPitDoorway(int x, int y);
 
 }  // namespace varn

@@ -1,4 +1,4 @@
-// For now: levels get none of this dressing.
+// For now: levels get none of this dressing, and no pit's doorway is blasted.
 #include "world/special_rooms.h"
 
 namespace varn {
@@ -17,5 +17,6 @@ void PlaceChamberTemplate() {}
 bool PlaceMonsterGroupInRoom() { return false; }
 void PlaceScytheGuardian() {}
 void PlaceClimbingSet() {}
+void BlastPitDoorway(int, int) {}
 
 }  // namespace varn

@@ -5,6 +5,9 @@ namespace varn {
 
 // The wilderness terrain of the last encounter square (the local map's type).
 int EncounterTerrain();
+// After a step on the wilderness map: perhaps an encounter; nonzero when
+// one took the PC away.
+int WildernessEncounter();
 
 // The square of the wilderness map where a journey begins (the tunnel the
 // map marks with 'x'); (-1, -1) before the map is built.

@@ -1,5 +1,5 @@
-// For now: no encounter has happened; the local map counts as forest. The
-// start square is only kept.
+// For now: no encounter happens; the local map counts as forest. The start
+// square is only kept.
 #include "world/wilderness.h"
 
 namespace varn {
@@ -10,6 +10,7 @@ int start_y = -1;
 }  // namespace
 
 int EncounterTerrain() { return 18; }
+int WildernessEncounter() { return 0; }
 
 void SetWildernessStartSquare(int x, int y) {
   start_x = x;

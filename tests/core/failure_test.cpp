@@ -71,6 +71,14 @@ TEST_F(FailureDeathTest, FatalErrorReportsQuotesAndWritesTheBugReport) {
   EXPECT_NE(report.find("Partial Game State Dump"), std::string::npos);
 }
 
+TEST_F(FailureDeathTest, BeforeTheDataFolderIsKnownNoReportFileIsWritten) {
+  InstallHooks(nullptr);
+  SetPathSlot(DataFolder, "");
+  EXPECT_EXIT((QuietFailure(), FatalError("Too early.")), testing::ExitedWithCode(1),
+              "Trying to dump '/varn\\.err'\\.\\.\\.\\s*failed");
+  EXPECT_FALSE(fs::exists("/varn.err"));
+}
+
 TEST_F(FailureDeathTest, AFatalErrorDuringTheCrashSaveGivesAChainedReport) {
   InstallHooks(SecondFailureDuringSave);
   playing = true;

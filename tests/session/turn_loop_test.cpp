@@ -137,6 +137,7 @@ TEST_F(TurnLoopTest, AnActionCostsWhatItsSharesMakeOfANormalAction) {
   const Case cases[] = {
       {0, 0, 1000},   {500, 0, 500},    {1500, 0, 1500},  {2000, 0, 2000},
       {750, 0, 751},  {50, 0, 100},     {50, 1000, 1100}, {1005, 0, 1000},
+      {950, 0, 952},  {999, 0, 1000},   {100, 0, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.factor);
@@ -152,6 +153,28 @@ TEST_F(TurnLoopTest, AnActionCostsWhatItsSharesMakeOfANormalAction) {
     EXPECT_EQ(Game.LastActionCost, c.cost);
     EXPECT_EQ(Game.PCEnergy, 1000 - c.cost);
     EXPECT_EQ(Game.PCActionSlowness + Game.PCActionQuickness + Game.PCActionExtraCost, 0);
+  }
+}
+
+TEST_F(TurnLoopTest, FactorsCombineAsAQuotientAndTheSixteenthCorruptionSlowsEveryAction) {
+  struct Case {
+    std::vector<int> factors;
+    bool corrupted;
+    int cost;
+  };
+  const Case cases[] = {
+      {{2000, 800}, false, 1600}, {{2000, 2000}, false, 3000}, {{800, 800}, false, 666},
+      {{}, true, 1500},           {{2000}, true, 2500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cost);
+    Game.Corruption.corruptionMask = c.corrupted ? uint64_t{1} << 16 : 0;
+    Game.PCEnergy = 1000;
+    script_.pc_turn = [&c] {
+      for (int factor : c.factors) AdjustPCActionTime(factor);
+    };
+    DoAct(CreateGlobalEvent(nullptr, kDoAct));
+    EXPECT_EQ(Game.LastActionCost, c.cost);
   }
 }
 

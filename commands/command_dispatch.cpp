@@ -1,0 +1,218 @@
+// The one switch from a command id to the code that carries it out. The
+// dispatcher guards a few commands itself, runs the tiny ones inline and
+// decides for the information commands that they take no time.
+#include <array>
+#include <string>
+
+#include "character/chaos_powers.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "commands/doors.h"
+#include "commands/information_commands.h"
+#include "commands/movement.h"
+#include "commands/player_turn.h"
+#include "commands/saving_commands.h"
+#include "commands/surroundings.h"
+#include "core/configuration.h"
+#include "core/key_recorder.h"
+#include "core/keymap.h"
+#include "core/manual.h"
+#include "core/message_buffer.h"
+#include "core/message_line.h"
+#include "core/option_screens.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "core/version.h"
+#include "core/windows.h"
+#include "monsters/companions.h"
+#include "records/challenge_game.h"
+#include "records/ghosts.h"
+#include "session/game_end.h"
+#include "session/game_modes.h"
+#include "session/game_state.h"
+#include "world/view.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kLiteracySkill = 26;
+constexpr int kNoGodsRule = 32;
+constexpr int kGameEndQuit = 3;
+
+// After the handler: nothing, the command takes no time, or the next turn
+// recomputes the view.
+enum class After { kNothing, kFree, kView };
+
+// The commands whose handlers, or a service they cannot do without, come
+// with later parts of the game.
+constexpr int kNotAvailableCommands[] = {
+    0,  1,  3,  4,  7,  8,  9,  11, 14, 15, 16, 17, 18,  19,  20,  21,  22,  23,  25,  26,
+    27, 28, 31, 32, 33, 34, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
+    66, 67, 68, 71, 74, 75, 77, 78, 79, 80, 81, 82, 83,  84,  85,  86,  87,  88,  89,  94,
+    95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
+};
+
+constexpr std::array<bool, kKeymapCommandCount> MakeNotAvailableTable() {
+  std::array<bool, kKeymapCommandCount> table{};
+  for (int command : kNotAvailableCommands) table[command] = true;
+  return table;
+}
+constexpr std::array<bool, kKeymapCommandCount> kNotAvailable = MakeNotAvailableTable();
+
+void CheckLiteracy() {
+  const int literacy = GetPCSkill(kLiteracySkill);
+  const char* text = literacy == 0    ? "You are illiterate."
+                     : literacy < 80 ? "You are somewhat literate."
+                                      : "You are literate.";
+  ShowInfoBox("Check literacy", "%s", text);
+}
+
+void ShowChaosPowers() {
+  if (CorruptionLevel() > 0) {
+    ReportCommandNotAvailable(5);
+    return;
+  }
+  PrintYouMessage("are not yet %scorrupted.", GetCorruptionPoints() > 0 ? "that " : "");
+}
+
+void Quit(CommandId* command) {
+  if (AskReally("quit the game", 0)) {
+    SetEndingDescription("quit prematurely");
+    AddGhostCreationBonus(-10000);
+    Game.GameEndState = kGameEndQuit;
+  } else {
+    Game.PCActionTookTime = 0;
+    *command = kNoCommand;
+  }
+}
+
+void Repeat() {
+  if (IsPCStunned()) {
+    PrintMessage("Not while stunned.");
+  } else {
+    SwitchRecordingBuffer();
+    if (HasRecordedKeys()) {
+      SetKeyReplay(true);
+    } else {
+      PrintMessage("No keys recorded.");
+    }
+    Game.WalkCommand = Game.PreviousWalkCommand;
+    Game.WalkTargetX = Game.PreviousWalkTargetX;
+    Game.WalkTargetY = Game.PreviousWalkTargetY;
+    Game.WalkTargetSerial = Game.PreviousWalkTargetSerial;
+    RepeatingCommand = 1;
+  }
+  Game.PCActionTookTime = 0;
+}
+
+void ReportUnknownCommand() {
+  if (ConfigIsTrue("Show_Unknown_Commands")) {
+    PrintMessage("Unknown command '%s', press ? for help.",
+                 KeyNotationText(TypedSequence()).c_str());
+  }
+}
+
+// Runs the command's own code; returns what the dispatcher does afterwards.
+After RunCommand(CommandId* command) {
+  switch (*command) {
+    case 2: CheckLiteracy(); return After::kFree;
+    case 5: ShowChaosPowers(); return After::kFree;
+    case 6:
+      if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
+        PrintYouMessage("do not believe in gods.");
+        return After::kFree;
+      }
+      ReportCommandNotAvailable(6);
+      return After::kView;
+    case 10: NameMonsterCommand(); return After::kFree;
+    case 12: CleanEarsCommand(); return After::kNothing;
+    case 13: WipeFaceCommand(); return After::kView;
+    case 24: WealthCommand(); return After::kNothing;
+    case 29: ShowRequiredExperience(); return After::kFree;
+    case 30:
+      ToggleHighlightMode();
+      RedrawGameScreen();
+      return After::kFree;
+    case 35:
+      ShowInfoBox("Current version", "Halvane %s", "(version " VARN_VERSION ", release 101)");
+      return After::kFree;
+    case 37: ShowMessageBuffer(); return After::kFree;
+    case 38:
+      OptionsMenu("");
+      RedrawGameScreen();
+      return After::kFree;
+    case 40: MovePCSouthWest(); return After::kNothing;
+    case 41: MovePCSouth(); return After::kNothing;
+    case 42: MovePCSouthEast(); return After::kNothing;
+    case 43: MovePCWest(); return After::kNothing;
+    case 44: MovePCEast(); return After::kNothing;
+    case 45: MovePCNorthWest(); return After::kNothing;
+    case 46: MovePCNorth(); return After::kNothing;
+    case 47: MovePCNorthEast(); return After::kNothing;
+    case 48: OpenDoorCommand(); return After::kView;
+    case 50: CloseDoorCommand(); return After::kView;
+    case 51: ShowKeyboardControls(); return After::kFree;
+    case 52: Quit(command); return After::kNothing;
+    case 53: SaveGameCommand(); return After::kNothing;
+    case 54: WaitCommand(); return After::kNothing;
+    case 69: ActivateTrapCommand(); return After::kNothing;
+    case 70: SwitchMoreKeyCommand(); return After::kFree;
+    case 72: ShowElapsedGameTime(); return After::kFree;
+    case 73:
+      if (HasCompanions()) {
+        ShowCompanions();
+      } else {
+        PrintMessage("There are no companions accompanying you.");
+      }
+      return After::kFree;
+    case 76: ShowBurdenLevels(); return After::kFree;
+    case 90: LockDoorCommand(); return After::kFree;
+    case 91: RecallMonsterMemoryCommand(); return After::kFree;
+    case 92:
+      SwitchDynamicDisplayCommand();
+      StatusRedrawFlags.all = 1;
+      return After::kFree;
+    case 93:
+      if (Game.Identity.classIndex == kMindcrafter) {
+        ReportCommandNotAvailable(93);
+      } else {
+        PrintYouMessage("must be a mindcrafter to do so.");
+      }
+      return After::kFree;
+    case 101: ShowWholeMap(); return After::kFree;
+    case 104: Repeat(); return After::kFree;
+    case 115:
+      if (IsChallengeGame()) {
+        ReportCommandNotAvailable(115);
+      } else {
+        PrintMessage(
+            "[You only can use this command when you actually are playing a challenge game.]");
+      }
+      return After::kFree;
+    case 118: SetAutoSaveIntervalCommand(); return After::kFree;
+    case kPauseMenuCommand: PauseMenu(); return After::kFree;
+    default: break;
+  }
+  if (*command >= 0 && *command < kKeymapCommandCount && kNotAvailable[*command]) {
+    ReportCommandNotAvailable(*command);
+  } else {
+    ReportUnknownCommand();
+  }
+  return After::kFree;
+}
+
+}  // namespace
+
+int DispatchCommand(CommandId* command) {
+  switch (RunCommand(command)) {
+    case After::kFree: Game.PCActionTookTime = 0; break;
+    case After::kView: ViewUpdateRequested = 1; break;
+    case After::kNothing: break;
+  }
+  if (*command != 104) RepeatingCommand = 0;
+  return 0;
+}
+
+}  // namespace varn

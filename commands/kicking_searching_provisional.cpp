@@ -1,0 +1,16 @@
+// For now: no search is made; the door dialog opens the door at once, as its
+// SPACE would.
+#include "commands/kicking_searching.h"
+
+#include "commands/doors.h"
+
+namespace varn {
+
+void SearchCommand(int) {}
+
+bool DoorBumpDialog(int x, int y) {
+  OpenDoorAt(x, y);
+  return true;
+}
+
+}  // namespace varn

@@ -1,0 +1,288 @@
+#include "commands/player_turn.h"
+
+#include "character/chaos_powers.h"
+#include "character/mental_powers.h"
+#include "character/player_character.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "character/upkeep.h"
+#include "character/teleportation.h"
+#include "commands/death.h"
+#include "commands/movement.h"
+#include "commands/saving_commands.h"
+#include "commands/square_effects.h"
+#include "commands/walking.h"
+#include "core/key_recorder.h"
+#include "core/keymap.h"
+#include "core/message_line.h"
+#include "core/platform.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "items/identification.h"
+#include "items/use_item.h"
+#include "magic/spells.h"
+#include "records/hints.h"
+#include "records/network_game.h"
+#include "session/game_state.h"
+#include "session/save_checksum.h"
+#include "session/saved_games.h"
+#include "world/level_grid.h"
+#include "world/special_dates.h"
+#include "world/view.h"
+#include "world/walk_tracking.h"
+
+namespace varn {
+
+int CurrentCommand = kNoCommand;
+int32_t PCDisturbed = 0;
+
+int ViewUpdateRequested = 0;
+int WalkStepCount = 0;
+int WalkJustStarted = 0;
+int LastAutoSaveTurn = 0;
+int AutoSaveDue = 0;
+int ManaFlowDisturbed = 0;
+int ManaFlowWasDisturbed = 0;
+int WasLevitating = 0;
+int RepeatingCommand = 0;
+int GameEventHintsSuppressed = 0;
+
+namespace {
+
+constexpr int kRepeatCommand = 104;
+constexpr int kExploreCommand = 107;
+constexpr int kExtendedWaitCommand = 54;
+constexpr int kContinuousSearchCommand = 55;
+constexpr int kNoSkill = 42;
+constexpr int kStormLevelKind = 101;
+constexpr int kGameEndDied = 2;
+constexpr int kGameEndSaved = 4;
+constexpr int kKeyPressedReason = 24;
+
+bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
+
+bool IsManaFlowDisturbedNow() { return Game.ManaFlowDisturbedUntil > Game.Vitals.turnCounter; }
+
+// What every command turn and every walk turn forgets of the command before.
+void ClearPreselections() {
+  SetPreselectedItem(nullptr, -1);
+  SetPendingSpell(-1);
+  SelectSkillToUse(kNoSkill);
+  SetPendingMentalPower(-1);
+}
+
+void NoteCommandRead(bool flush_first) {
+  WasLevitating = IsPCLevitating() ? 1 : 0;
+  ManaFlowWasDisturbed = IsManaFlowDisturbedNow() ? 1 : 0;
+  LiquidTurnGuard = 0;
+  SetCursorVisible(false);
+  ShowQuickHints();
+  ResetSpeechBubbleSkip();
+  if (flush_first) FlushMessageLine();
+  ClearPreselections();
+}
+
+// A key typed while exploring, waiting or searching for long stops it; the
+// key itself is thrown away.
+void StopLongWalkOnKey() {
+  if (Game.WalkCommand != kExploreCommand && Game.WalkCommand != kExtendedWaitCommand &&
+      Game.WalkCommand != kContinuousSearchCommand) {
+    return;
+  }
+  if (!KeyWaiting()) return;
+  GameEventHintsSuppressed = 1;
+  ReadKeyString();
+  InterruptWalking(kKeyPressedReason);
+  EndMessageLine();
+  FlushMessageLine();
+  DrawPCSquare();
+  MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
+  GameEventHintsSuppressed = 0;
+}
+
+// The finished walk is kept for the repeat command, and the idle turn begins.
+void PrepareCommandTurn(bool multi_turn) {
+  Game.PreviousWalkCommand = Game.WalkCommand;
+  Game.WalkCommand = kNoCommand;
+  Game.PreviousWalkTargetX = Game.WalkTargetX;
+  Game.PreviousWalkTargetY = Game.WalkTargetY;
+  Game.PreviousWalkTargetSerial = Game.WalkTargetSerial;
+  Game.WalkTargetX = -1;
+  Game.WalkTargetY = -1;
+  Game.WalkTargetSerial = -1;
+  WalkStepCount = 0;
+  ForceMoreForNextMessage();
+  if (!multi_turn && !IsKeyReplayActive()) StartNewRecording();
+  ShowTutorialHints();
+  SetKeepCursorHidden(false);
+  SetCursorVisible(true);
+  ClearForcedMore();
+  RollTurnReactionChances();
+  ManaFlowDisturbed = IsManaFlowDisturbedNow() ? 1 : 0;
+  AutoSaveDue = 0;
+  if (ManaFlowWasDisturbed != 0 && ManaFlowDisturbed == 0) {
+    PrintYouMessage("sense that the mana flow of Velmara is back to normal again!");
+  }
+}
+
+}  // namespace
+
+void AutoSaveIfDue() {
+  const int turn = Game.Vitals.turnCounter;
+  if (turn > 0 && Game.AutoSaveInterval != 0 && turn - LastAutoSaveTurn > Game.AutoSaveInterval &&
+      AutoSaveDue != 0 && IsPCAlive() && Game.GameEndState == 0) {
+    PrintMessage("[Saving backup copy '%s'. Please stand by.]", CurrentAutoSaveFileName().c_str());
+    ForceMoreForNextMessage();
+    EndMessageLine();
+    // A save that was not written leaves the auto-save due again at the
+    // next level change.
+    if (SaveAndContinue(0, 1)) {
+      NextAutoSaveSlot();
+      LastAutoSaveTurn = turn;
+    }
+    RedrawGameScreen();
+    AutoSaveDue = 0;
+  }
+  if (CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
+}
+
+namespace {
+
+void ReportLevitationChange() {
+  const bool levitating = IsPCLevitating();
+  if (WasLevitating != 0 && !levitating) {
+    PrintYouMessage("float to the ground!");
+    NotifyGameEvent(307);
+    StatusRedrawFlags.condition = 1;
+    DrawStatusLinesAndRefresh();
+    ForceMoreNow();
+    CheckPCInLiquid();
+    MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
+  } else if (WasLevitating == 0 && levitating) {
+    PrintYouMessage("start to float a few inches above the ground!");
+    NotifyGameEvent(306);
+    StatusRedrawFlags.condition = 1;
+    DrawStatusLinesAndRefresh();
+    ForceMoreNow();
+    MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
+  }
+}
+
+void CloseAction() {
+  if (Game.GameEndState == kGameEndSaved) return;
+  if (Game.PCActionTookTime != 0) {
+    if (Game.MultiTurnActionAborted != 0) {
+      RedrawGameScreen();
+    } else if (CurrentLevelKind() == kStormLevelKind) {
+      StormGale();
+    }
+    EndPCAction();
+  } else if (Game.MultiTurnActionAborted != 0) {
+    RedrawGameScreen();
+    EndPCAction();
+  }
+}
+
+}  // namespace
+
+void PCTurn() {
+  const bool multi_turn = Game.MultiTurnActionTurnsLeft > 0;
+  if (multi_turn && (PCDisturbed != 0 || Game.MultiTurnActionAborted != 0)) {
+    Game.MultiTurnActionInterrupted = 1;
+  }
+  if (Game.MultiTurnActionInterrupted != 0) {
+    Game.PCActionTookTime = 0;
+    if (Game.MultiTurnActionAborted != 0) {
+      RedrawGameScreen();
+      EndPCAction();
+    }
+    return;
+  }
+
+  BeginPCTurnView();
+  NetworkGameTurn();
+  if (Game.PCActionTookTime != 0) {
+    ApplyPostActionEffects();
+  } else {
+    StartOfTurnWalkCheck();
+  }
+  ShowDeferredMessages();
+  Game.PCActionTookTime = 1;
+  // The turn begins here: a PC that stands still from now on has not moved,
+  // and the previous step's square has served the view and the follower.
+  Game.Vitals.previousX = Game.Vitals.x;
+  Game.Vitals.previousY = Game.Vitals.y;
+  MatchLevelToExperience();
+
+  bool dispatch = false;
+  if (IsPCParalyzed() || IsPCAsleep() || !IsPCAlive() || HasCorruption(18) ||
+      HasCorruption(19)) {
+    // The PC cannot act: no key is read, and the turn still counts.
+    if (!multi_turn && CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
+  } else {
+    CheckWalkTimeLimit();
+    PCDisturbed = 0;
+    Game.MultiTurnActionAborted = 0;
+    if (Game.WalkActive != 0) StopLongWalkOnKey();
+    if (Game.WalkActive != 0) {
+      ++WalkStepCount;
+      ClearPreselections();
+      dispatch = !multi_turn;
+    } else {
+      PrepareCommandTurn(multi_turn);
+      if (multi_turn) {
+        --Game.MultiTurnActionTurnsLeft;
+        NoteCommandRead(false);
+      } else {
+        BuildSituationalQuickHints();
+        ShowInterruptionLine();
+        // Free commands change the PC's values too (a new name, the dynamic
+        // field): what their setters marked is drawn before the next key.
+        DrawStatusLines();
+        MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
+        CurrentCommand = ReadCommand(false, false);
+        SetDialogAnchor(-1, -1);
+        NotifyGameEvent(810);
+        SetPreselectedToolTarget(-1, -1);
+        NoteCommandRead(true);
+        dispatch = true;
+      }
+    }
+  }
+
+  if (dispatch) {
+    while (DispatchCommand(&CurrentCommand) != 0) {
+    }
+    AutoSaveIfDue();
+  }
+
+  ReportLevitationChange();
+  CloseAction();
+
+  if (multi_turn && (PCDisturbed != 0 || Game.MultiTurnActionAborted != 0)) {
+    Game.MultiTurnActionInterrupted = 1;
+  }
+  Game.SaveTamperedFlag |= LastChecksumCheckFailed;
+}
+
+void EndPCAction() {
+  if (IsPCAlive()) RunPCTurnUpkeep();
+  CheckPCDeath();
+  // An ending that is already set (the void, the altar's prayer, old age)
+  // stays: only a PC that has no ending yet has simply died.
+  if (!IsPCAlive() && Game.GameEndState == 0) Game.GameEndState = kGameEndDied;
+  AdvancePCTurnCounters();
+}
+
+void ReportCommandNotAvailable(CommandId command) {
+  ReportNotAvailable(KeymapCommandDescription(command));
+}
+
+void ReportNotAvailable(const char* what) {
+  PrintMessage("Not available in this version yet: %s.", what);
+  Game.PCActionTookTime = 0;
+}
+
+}  // namespace varn

@@ -1,0 +1,12 @@
+// Summoning, teleporting and wandering monsters.
+#pragma once
+
+namespace varn {
+
+// The per-turn chance of a new random monster on the current level.
+void GenerateWanderingMonster();
+// On the antediluvian dwarven palace: guards grow out of the ground on
+// fixed squares.
+void RaiseStatueGuardians();
+
+}  // namespace varn

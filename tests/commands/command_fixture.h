@@ -1,0 +1,167 @@
+// A character on a small level for the tests of the player's commands: a
+// human Fighter of level 1 with every attribute at 10 and 20 hit points,
+// fed, unhurt, wearing nothing, at (20, 5) in a lit room of floor 10..30 x
+// 2..8 on an ordinary level, with the game's default options and keymap.
+// Keys come from a script; messages are captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "character/chaos_powers.h"
+#include "character/experience.h"
+#include "character/skills.h"
+#include "character/status_lines.h"
+#include "commands/player_turn.h"
+#include "core/configuration.h"
+#include "core/keymap.h"
+#include "core/platform.h"
+#include "core/terminal.h"
+#include "core/windows.h"
+#include "items/equipment.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "session/main_menu.h"
+#include "tests/world/world_fixture.h"
+#include "world/view.h"
+
+namespace varn::test {
+
+inline std::deque<int> command_keys;
+inline bool command_keys_ran_out = false;
+
+// Every key the game reads comes from the script, through the key
+// recorder's replay (which typed lines read too).
+inline int NextScriptedKey() {
+  if (command_keys.empty()) {
+    if (!command_keys_ran_out) ADD_FAILURE() << "the game asked for more keys than the test typed";
+    command_keys_ran_out = true;
+    return '\n';
+  }
+  const int key = command_keys.front();
+  command_keys.pop_front();
+  return key;
+}
+
+class CommandTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    SetUseConfigurationFile(false);
+    InitializeConfiguration();
+    FreeKeymap();
+    BindDefaultKeys();
+    ResetTurnState();
+    Game.Identity.race = kHuman;
+    Game.Identity.classIndex = kFighter;
+    Game.Identity.gender = 0;
+    std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Ferrin");
+    Game.Vitals.level = 1;
+    Game.Vitals.hitPointDivisor = 1;
+    for (int a = 0; a < kAttributeCount; ++a) {
+      Game.Attributes.base[a] = 10;
+      Game.Attributes.potential[a] = 10;
+    }
+    Game.Misc.nutrition = 1000;
+    Game.Misc.tactic = 3;
+    Game.PCBaseSpeedWord = 100;
+    Game.ClockHours = 12;
+    InitChaosPowers();
+    RecomputeCorruptionThresholds();
+    ClearPCSkills();
+    InitializeItems();
+    InitializeEquipment();
+    Game.Vitals.hitPointBonus = 20 - GetPCMaxHitPoints();
+    Game.Vitals.hitPoints = 20;
+    Floor(10, 2, 30, 8);
+    PlacePC(20, 5);
+    command_keys.clear();
+    command_keys_ran_out = false;
+    KeyRecorderHooks replay;
+    replay.is_replaying = [] { return true; };
+    replay.replay_key = NextScriptedKey;
+    SetKeyRecorderHooks(replay);
+    SetKeySource({[] { return GetKey(); }, [] { return !command_keys.empty(); }, [] {}});
+    CreateWindows();
+    StatusRedrawFlags = {};
+    PCDisturbed = 0;
+  }
+
+  void TearDown() override {
+    EXPECT_TRUE(command_keys.empty()) << "keys left unread";
+    SetKeySource({});
+    SetKeyRecorderHooks({});
+    SetFakedPlatformTime(0);
+    FreeWindows();
+    FreeEquipment();
+    FinishConfiguration();
+    WorldTest::TearDown();
+  }
+
+  // The keys one after the other; "\n" is Enter, "\x0c" Ctrl-L.
+  static void Type(const std::string& keys) {
+    for (char key : keys) command_keys.push_back(static_cast<unsigned char>(key));
+  }
+
+  static void PlacePC(int x, int y) {
+    Game.Vitals.x = x;
+    Game.Vitals.y = y;
+    Game.Vitals.previousX = x;
+    Game.Vitals.previousY = y;
+    Game.LastStepFromX = -1;
+    Game.LastStepFromY = -1;
+    UpdateView();
+  }
+
+  static void SetLevelKind(int kind) { CurrentLevelInfo().Kind = kind; }
+
+  static void GiveCorruption(int corruption) {
+    Game.Corruption.corruptionMask |= uint64_t{1} << corruption;
+  }
+
+  // Puts an item of the kind (of the status) at the body part and returns it.
+  static Item* Wear(int body_part, int kind, int status = 1) {
+    std::unique_ptr<Item> item = NewItem();
+    item->id = kind;
+    item->status = status;
+    item->pieces = 1;
+    PutItemAtBodyPart(body_part, std::move(item));
+    return GetItemAtBodyPart(body_part);
+  }
+
+  static void PutItemsAt(int x, int y, int kind, int stacks) {
+    for (int i = 0; i < stacks; ++i) {
+      std::unique_ptr<Item> item = NewItem();
+      item->id = kind;
+      item->pieces = 1;
+      item->special = i;  // keeps the stacks apart
+      AddItemAt(x, y, std::move(item));
+    }
+  }
+
+  // The local clock at a moment of this year (month 1..12).
+  static void FakeLocalTime(int month, int day, int hour, int minute, int second) {
+    std::tm moment{};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = month - 1;
+    moment.tm_mday = day;
+    moment.tm_hour = hour;
+    moment.tm_min = minute;
+    moment.tm_sec = second;
+    moment.tm_isdst = -1;
+    SetFakedPlatformTime(static_cast<int64_t>(std::mktime(&moment)));
+  }
+
+  // One turn of the player; returns whether it took time.
+  static bool PlayTurn() {
+    PCTurn();
+    return Game.PCActionTookTime != 0;
+  }
+};
+
+}  // namespace varn::test

@@ -1,0 +1,158 @@
+// The player's turn and the dispatcher: which commands take time, what a PC
+// that cannot act does, the guards of the dispatcher itself, the answer of
+// the commands that come later, quitting, and when the auto-save runs.
+#include "commands/player_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/configuration.h"
+#include "core/message_line.h"
+#include "core/windows.h"
+#include "session/game_state.h"
+#include "session/saved_games.h"
+#include "tests/commands/command_fixture.h"
+
+namespace varn {
+namespace {
+
+using test::CommandTest;
+
+struct TurnCase {
+  const char* name;
+  const char* keys;
+  bool takes_time;
+  const char* message;  // part of what the turn printed, or "" for nothing
+};
+
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
+
+class OneTurn : public CommandTest, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(OneTurn, TakesTimeOnlyForActionsAndCountsOnlyThose) {
+  const TurnCase& c = GetParam();
+  Type(c.keys);
+  const int turns = Game.Vitals.turnCounter;
+  EXPECT_EQ(PlayTurn(), c.takes_time);
+  EXPECT_EQ(Game.Vitals.turnCounter, turns + (c.takes_time ? 1 : 0));
+  const std::string printed = Messages();
+  if (c.message[0] == '\0') {
+    EXPECT_EQ(printed, "");
+  } else {
+    EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OneTurn,
+    testing::Values(
+        TurnCase{"Wait", ".", true, ""},
+        TurnCase{"StepOntoFloor", "6", true, ""},
+        TurnCase{"UnboundKeyIsSilentByDefault", "y", false, ""},
+        TurnCase{"NotYetAvailableCommand", "e", false, "Not available in this version yet: Eat."},
+        TurnCase{"PrayerComesLater", "_", false, "Not available in this version yet: Pray."},
+        TurnCase{"QuitDeclined", "Qn", false, ""},
+        TurnCase{"RepeatWithoutRecordedKeys", "'", false, "No keys recorded."},
+        TurnCase{"NoChallengeGame", "\x03", false, "[You only can use this command when you actually are playing a challenge game.]"},
+        TurnCase{"NoCompanions", ":c", false, "There are no companions accompanying you."},
+        TurnCase{"NotCorrupted", "\\", false, "You are not yet corrupted."}),
+    [](const testing::TestParamInfo<TurnCase>& param) { return std::string(param.param.name); });
+
+TEST_F(CommandTest, UnknownKeysAreNamedOnlyWithTheOption) {
+  SetConfigValue("Show_Unknown_Commands", "true", true);
+  Type("y");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(Messages(), "Unknown command 'y', press ? for help.");
+}
+
+TEST_F(CommandTest, AParalysedPCReadsNoKeyAndTheTurnCounts) {
+  Game.StatusCounters.paralysis = 5;
+  const int turns = Game.Vitals.turnCounter;
+  EXPECT_TRUE(PlayTurn());
+  EXPECT_EQ(Game.Vitals.turnCounter, turns + 1);
+  EXPECT_TRUE(test::command_keys.empty());
+}
+
+TEST_F(CommandTest, RepeatingIsRefusedWhileStunned) {
+  Game.StatusCounters.stun = 5;
+  Type("'");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(Messages(), "Not while stunned.");
+  EXPECT_EQ(RepeatingCommand, 0);
+}
+
+TEST_F(CommandTest, QuittingEndsTheGameAsQuitInATimedAction) {
+  Type("Qy");
+  EXPECT_TRUE(PlayTurn());
+  EXPECT_EQ(Game.GameEndState, 3);
+}
+
+TEST_F(CommandTest, LiteracyFollowsTheSkill) {
+  struct Case {
+    int skill;
+    const char* answer;
+  };
+  for (const Case& c : {Case{0, "You are illiterate."}, Case{1, "You are somewhat literate."},
+                        Case{79, "You are somewhat literate."}, Case{80, "You are literate."}}) {
+    ClearPCSkills();
+    if (c.skill > 0) LearnPCSkill(kSkillLiteracy, c.skill);
+    ASSERT_EQ(GetPCSkill(kSkillLiteracy), c.skill);
+    Type("Lz");
+    EXPECT_FALSE(PlayTurn());
+    EXPECT_EQ(InfoBoxWindow->title, "Check literacy");
+    EXPECT_EQ(InfoBoxWindow->lines.at(1), c.answer) << c.skill;
+  }
+}
+
+// A level change leaves the auto-save due; the turn that read the next
+// command has cleared it again.
+TEST_F(CommandTest, NoAutoSaveWithoutALevelChangeHoweverLongAgo) {
+  Game.AutoSaveInterval = 50;
+  Game.Vitals.turnCounter = 500;
+  AutoSaveDue = 1;
+  Type(".");
+  PlayTurn();
+  EXPECT_EQ(Messages().find("Saving backup copy"), std::string::npos);
+}
+
+TEST_F(CommandTest, TheAutoSaveComesAfterALevelChangeMoreThanAnIntervalLater) {
+  struct Case {
+    int interval;
+    int turn;
+    int last;
+    int due;
+    bool saves;
+  };
+  for (const Case& c : {Case{50, 100, 49, 1, true}, Case{50, 100, 50, 1, false},
+                        Case{50, 100, 0, 0, false}, Case{0, 100, 0, 1, false}}) {
+    Game.AutoSaveInterval = c.interval;
+    Game.Vitals.turnCounter = c.turn;
+    LastAutoSaveTurn = c.last;
+    AutoSaveDue = c.due;
+    AutoSaveIfDue();
+    const std::string printed = Messages();
+    EXPECT_EQ(printed.find("[Saving backup copy 'Ferrin.au1'. Please stand by.]") == 0, c.saves)
+        << c.turn - c.last << ": " << printed;
+    EXPECT_EQ(AutoSaveDue, c.due != 0 && !c.saves ? 1 : 0);
+    // Nothing can be written yet, so the next level change tries again.
+    EXPECT_EQ(LastAutoSaveTurn, c.last);
+  }
+}
+
+TEST_F(CommandTest, MindcraftIsForMindcraftersOnly) {
+  for (int profession : {kFighter, kMindcrafter}) {
+    Game.Identity.classIndex = profession;
+    CommandId command = 93;
+    Game.PCActionTookTime = 1;
+    EXPECT_EQ(DispatchCommand(&command), 0);
+    EXPECT_EQ(Game.PCActionTookTime, 0);
+    EXPECT_EQ(Messages(), profession == kFighter
+                              ? "You must be a mindcrafter to do so."
+                              : "Not available in this version yet: Invoke mindcraft.");
+  }
+}
+
+}  // namespace
+}  // namespace varn

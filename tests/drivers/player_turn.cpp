@@ -1,0 +1,187 @@
+// Plays a small fixed level through the game's own turn loop and player's
+// turn in a real terminal, for the end-to-end tests of walls, doors,
+// darkness, renaming and the commands that answer at once, until the
+// game's own first level has rooms and doors. Start-up runs the game's
+// phases; then Tessaly, a dwarven Fighter of level 1 with every attribute
+// 10, stands on this level (map columns and rows), and every key goes to
+// the real command dispatcher:
+//
+//   room A, lit:   walls 2..30 x 1..9, floor 3..29 x 2..8, a pillar of
+//                  permanent rock at (10, 4), a closed door at (30, 5)
+//   room B, dark:  floor 31..49 x 2..8 behind that door, walls 50 and row 9
+//   the niche:     lit floor at (20, 12), rock all round it
+//   the strip:     lit floor 0..6 on row 14, reaching the map's west edge
+//
+//   varn_driver_player_turn [key=value ...]
+//
+//   at=x,y          the PC's square (default 5,5)
+//   cond=a,b,...    blind confused stunned
+//   str=n           Strength (default 10)
+//   option=Key=val  a configuration option for this run
+//
+// The status lines show the moves counter ("M:"). When the session ends,
+// row 0 reads "Game over: end state <n>" and the driver waits for q.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "character/experience.h"
+#include "character/status_lines.h"
+#include "core/configuration.h"
+#include "core/message_line.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "session/game_state.h"
+#include "session/interaction_events.h"
+#include "session/main_menu.h"
+#include "session/startup.h"
+#include "session/turn_loop.h"
+#include "tests/drivers/game_start.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/view.h"
+
+namespace varn {
+namespace {
+
+struct Settings {
+  int x = 5;
+  int y = 5;
+  int strength = 10;
+  std::vector<std::string> conditions;
+  std::vector<std::pair<std::string, std::string>> options;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(separator, start);
+    if (end == std::string::npos) end = text.size();
+    parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+Settings ReadSettings(int argc, char** argv) {
+  Settings s;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const size_t equals = argument.find('=');
+    const std::string key = argument.substr(0, equals);
+    const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
+    if (key == "at") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.x = std::atoi(parts[0].c_str());
+      s.y = std::atoi(parts.at(1).c_str());
+    }
+    if (key == "cond") s.conditions = Split(value, ',');
+    if (key == "str") s.strength = std::atoi(value.c_str());
+    if (key == "option") {
+      const size_t inner = value.find('=');
+      s.options.emplace_back(value.substr(0, inner), value.substr(inner + 1));
+    }
+  }
+  return s;
+}
+
+void Walls(int x1, int y1, int x2, int y2) {
+  for (int x = x1; x <= x2; ++x) {
+    PlaceTile(x, y1, 5);
+    PlaceTile(x, y2, 5);
+  }
+  for (int y = y1; y <= y2; ++y) {
+    PlaceTile(x1, y, 5);
+    PlaceTile(x2, y, 5);
+  }
+}
+
+void FloorArea(int x1, int y1, int x2, int y2, int tile) {
+  for (int x = x1; x <= x2; ++x) {
+    for (int y = y1; y <= y2; ++y) PlaceTile(x, y, tile);
+  }
+}
+
+void BuildLevel() {
+  Game.CurrentLevelRow = 3;
+  Game.CurrentLevelColumn = 0;
+  CurrentLevelInfo().Kind = -1;
+  CurrentLevelInfo().DungeonLevel = 1;
+  CurrentMap.building = 1;
+  ClearLevel();
+  Walls(2, 1, 30, 9);
+  FloorArea(3, 2, 29, 8, 10);
+  PlaceTile(10, 4, 2);
+  PlaceTile(30, 5, 9);
+  Walls(30, 1, 50, 9);
+  PlaceTile(30, 5, 9);
+  FloorArea(31, 2, 49, 8, 10);
+  DarkenArea(31, 2, 49, 8);
+  PlaceTile(20, 12, 10);
+  SetSquareLit(20, 12, 1);
+  FloorArea(0, 14, 6, 14, 3);
+  LightArea(0, 14, 6, 14);
+  CurrentMap.building = 0;
+  RecomputeOpeningFlags();
+}
+
+void MakeCharacter(const Settings& s) {
+  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
+  Game.Identity.race = kDwarf;
+  Game.Identity.classIndex = kFighter;
+  Game.Identity.gender = 1;
+  Game.Vitals.level = 1;
+  Game.Vitals.hitPointDivisor = 1;
+  for (int a = 0; a < kAttributeCount; ++a) {
+    Game.Attributes.base[a] = 10;
+    Game.Attributes.potential[a] = 10;
+  }
+  Game.Attributes.base[kStrength] = s.strength;
+  Game.Misc.nutrition = 1000;
+  Game.Misc.tactic = 3;
+  Game.PCBaseSpeedWord = 100;
+  Game.ClockHours = 12;
+  Game.Vitals.hitPointBonus = 40 - GetPCMaxHitPoints();
+  Game.Vitals.hitPoints = 40;
+  for (const std::string& name : s.conditions) {
+    if (name == "blind") Game.StatusCounters.blindness = 50;
+    if (name == "confused") Game.StatusCounters.confusion = 50;
+    if (name == "stunned") Game.StatusCounters.stun = 50;
+  }
+}
+
+void ShowGameOver() {
+  ClearAndRefreshScreen();
+  MoveCursor(0, 0);
+  PrintAtCursor("%s", Format("Game over: end state %d", Game.GameEndState).c_str());
+  RefreshScreen();
+  while (WaitForKey() != 'q') {
+  }
+}
+
+}  // namespace
+}  // namespace varn
+
+int main(int argc, char** argv) {
+  const varn::Settings settings = varn::ReadSettings(argc, argv);
+  varn::test::StartLikeTheGame();
+  for (const auto& [key, value] : settings.options) varn::SetConfigValue(key, value, true);
+  varn::MakeCharacter(settings);
+  varn::SetGamePlaying(1);
+  varn::BuildLevel();
+  varn::Game.Vitals.x = settings.x;
+  varn::Game.Vitals.y = settings.y;
+  varn::Game.Vitals.previousX = settings.x;
+  varn::Game.Vitals.previousY = settings.y;
+  varn::UpdateView();
+  varn::ForceNextRedraw();
+  varn::RedrawGameScreen();
+  varn::ScheduleStartEvents();
+  while (varn::ProcessNextEvent() == 0) {
+  }
+  varn::ShowGameOver();
+  varn::test::EndLikeTheGame();
+  return 0;
+}

@@ -1,0 +1,149 @@
+// The player's turn on the first level of a new game, made through the
+// new-game fixture (tests/support/new_game.h): the move keys across the
+// plains of the wilderness stand-in, waiting, the high mountains, the
+// question at the area's border, the commands the wilderness refuses,
+// and literacy by race and profession. The moves counter of the status
+// line ("M:") tells whether time passed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+// The moves counter of the status lines, -1 while none is drawn.
+int ShownMoves(const Terminal& term) {
+  const std::string text = term.GetScreenText();
+  const size_t at = text.rfind("M: ");
+  if (at == std::string::npos) return -1;
+  return std::atoi(text.c_str() + at + 3);
+}
+
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitFor([&] { return ShownMoves(term) == moves; },
+                      "the moves counter at " + std::to_string(moves));
+}
+
+// Once a free command's answer stands, nothing more is drawn until the next
+// key: the counter stays.
+void ExpectNoTimePassed(Terminal& term, int moves) {
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
+}
+
+// A new character's status line shows its speed; the dynamic display
+// command turns it to the moves counter, without taking time.
+void StartOnTheFirstLevel(Terminal& term, const NewCharacter& character = {}) {
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, character));
+  ASSERT_TRUE(term.WaitForText("Sp: "));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(WaitForMoves(term, 0));
+}
+
+void Quit(Terminal& term) {
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// The stand-in's tunnel lies in the middle of the plains, with the area's
+// border just east of it: a round through all eight directions comes back
+// to the tunnel without touching the border.
+TEST(FirstLevel, EveryMoveKeyCrossesThePlainsInOneMoveAndWaitingTakesOne) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheFirstLevel(term);
+  int moves = 0;
+  for (char key : std::string("47896321.")) {
+    term.SendText(std::string(1, key));
+    ASSERT_TRUE(WaitForMoves(term, ++moves)) << key;
+  }
+  Quit(term);
+}
+
+TEST(FirstLevel, TheHighMountainsStopThePCAtNoCost) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheFirstLevel(term);
+  // Seven rows of plains lie north of the tunnel on the 80 x 25 screen.
+  for (int moves = 1; moves <= 7; ++moves) {
+    term.SendText("8");
+    ASSERT_TRUE(WaitForMoves(term, moves));
+  }
+  term.SendText("8");
+  ASSERT_TRUE(term.WaitForText("These mountains are too high to be scaled without magic."));
+  ExpectNoTimePassed(term, 7);
+  Quit(term);
+}
+
+TEST(FirstLevel, TheBorderAsksAboutLeavingAndANoIsFree) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheFirstLevel(term);
+  term.SendText("6");
+  ASSERT_TRUE(term.WaitForText("Do you want to leave the Vuzirara Chain?"));
+  term.SendText("n");
+  ASSERT_TRUE(term.WaitForTextGone("Do you want to leave the Vuzirara Chain?"));
+  ExpectNoTimePassed(term, 0);
+  Quit(term);
+}
+
+TEST(FirstLevel, DoorsAndNamesAreNotForTheWilderness) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheFirstLevel(term);
+  for (const char* key : {"o", "n"}) {
+    term.SendText(key);
+    ASSERT_TRUE(term.WaitForTexts({"Stop!", "Not while in the wilderness."})) << key;
+    term.SendText("z");
+    ASSERT_TRUE(term.WaitForTextGone("Not while in the wilderness.")) << key;
+    ExpectNoTimePassed(term, 0);
+  }
+  Quit(term);
+}
+
+struct LiteracyCase {
+  NewCharacter character;
+  const char* answer;
+};
+
+void PrintTo(const LiteracyCase& c, std::ostream* out) {
+  *out << c.character.race << " " << c.character.profession;
+}
+
+class FirstLevelLiteracy : public testing::TestWithParam<LiteracyCase> {};
+
+TEST_P(FirstLevelLiteracy, FollowsTheCharactersSkill) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheFirstLevel(term, GetParam().character);
+  term.SendText("L");
+  ASSERT_TRUE(term.WaitForTexts({"Check literacy", GetParam().answer}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("Check literacy"));
+  ExpectNoTimePassed(term, 0);
+  Quit(term);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstLevel, FirstLevelLiteracy,
+    testing::Values(
+        LiteracyCase{NewCharacter{.race = "Troll", .profession = "Barbarian"}, "You are illiterate."},
+        LiteracyCase{NewCharacter{.race = "Human", .profession = "Wizard"}, "You are literate."}),
+    [](const testing::TestParamInfo<LiteracyCase>& param) {
+      return param.param.character.profession;
+    });
+
+}  // namespace
+}  // namespace varn::test
