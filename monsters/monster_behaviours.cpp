@@ -13,6 +13,7 @@
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "commands/death.h"
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -237,7 +238,7 @@ void PrayAtAltar(Monster* monster) {
   EndPlainMonsterNames();
   SetEndingDescription(ending.c_str());
   AddGhostCreationBonus(-10000);
-  Game.DeathCannotBeSaved = 1;
+  DeathCannotBeSaved = 1;
   SetPCHitPoints(0, kHitPointsByDamage);
   Game.GameEndState = 7;
 }

@@ -6,6 +6,7 @@
 #include "character/alignment.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "commands/player_turn.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -324,7 +325,7 @@ int MonsterTurn(Monster* monster) {
 }
 
 void InterruptWalkAfterMonsterTurn(Monster* monster) {
-  if (Game.WalkActive == 0 || Game.WalkCarefullyActive == 0 || Game.WalkStepCount <= 1) return;
+  if (Game.WalkActive == 0 || Game.WalkCarefullyActive == 0 || WalkStepCount <= 1) return;
   if (monster == nullptr || !CanPCSeeMonster(monster)) return;
   bool threat =
       monster->attitude == kAttitudeAggravated ||

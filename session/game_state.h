@@ -180,7 +180,6 @@ struct GameState {
   int32_t MonsterDamageQuiet;        // the status upkeep damages monsters silently
   int32_t LibrarySilenceTurns;       // turns in the ghost library
   int32_t LibrarySilenceKept;        // the PC kept silent there
-  int32_t WalkStepCount;             // steps of the running walk
   // Story words that the monster turns read and set.
   int8_t ArenaScreamCount;       // the queen's guard screaming in the arena, 21 once the walls sank
   int8_t KarmicWyrmQuestState;   // 1: the PC took the ancient karmic wyrm's task
@@ -193,7 +192,6 @@ struct GameState {
   int32_t VolcanoActive;
   int32_t EruptionsStopped;
   int32_t IceQueenCured;
-  int32_t DeathCannotBeSaved;    // no rescue from this death
   int32_t ShopkeeperJustSpoke;   // the next shop alarm is the gong's
 
   // Quest words among rows 60-72 that the world's texts read; they take

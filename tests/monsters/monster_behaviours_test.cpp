@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/death.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_status.h"
@@ -118,7 +119,7 @@ TEST_F(AltarPrayer, APrayerAnsweredSacrificesThePC) {
   EXPECT_TRUE(Contains(said, "You are consumed by a roaring column of flames!"));
   EXPECT_EQ(Game.GameEndState, 7);
   EXPECT_EQ(Game.Vitals.hitPoints, 0);
-  EXPECT_EQ(Game.DeathCannotBeSaved, 1);
+  EXPECT_EQ(DeathCannotBeSaved, 1);
 }
 
 TEST_F(AltarPrayer, AFateProtectedPCSeesOnlyTheSurprise) {

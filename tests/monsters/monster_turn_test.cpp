@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/player_turn.h"
 #include "core/directions.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_movement.h"
@@ -221,7 +222,7 @@ TEST_F(MonsterTurns, ACarefulWalkStopsForAThreatItSees) {
     SCOPED_TRACE(c.name);
     goblin->attitude = c.attitude;
     Game.WalkActive = 1;
-    Game.WalkStepCount = c.steps;
+    WalkStepCount = c.steps;
     Game.WalkCarefullyActive = c.careful;
     InterruptWalkAfterMonsterTurn(goblin);
     EXPECT_EQ(Game.WalkActive == 0, c.stops);
