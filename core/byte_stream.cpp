@@ -14,7 +14,7 @@ bool WriteLittleEndian32(ByteSink& sink, int32_t value) {
 }
 
 bool ReadLittleEndian32(ByteSource& source, uint32_t& value) {
-  unsigned char bytes[4];
+  unsigned char bytes[4] = {};
   if (!source.ReadBytes(bytes, sizeof bytes)) return false;
   value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;

@@ -67,7 +67,7 @@ bool WriteLittleEndian(ByteSink& sink, T value) {
 
 template <typename T>
 bool ReadLittleEndian(ByteSource& source, T& value) {
-  unsigned char bytes[sizeof(T)];
+  unsigned char bytes[sizeof(T)] = {};
   if (!source.ReadBytes(bytes, sizeof(T))) return false;
   std::make_unsigned_t<T> bits = 0;
   for (size_t k = 0; k < sizeof(T); ++k) {

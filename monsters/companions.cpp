@@ -156,6 +156,23 @@ bool IsMonsterFriendly(const Monster* monster) {
 
 bool IsMonsterHostile(const Monster* monster) { return !IsMonsterFriendly(monster); }
 
+void FindLoneVisibleCompanion(int* x, int* y) {
+  *x = -1;
+  *y = -1;
+  int found = 0;
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
+    const Monster* monster = node->monster;
+    if (monster->attitude != kAttitudeCompanion || !CanPCSeeMonster(monster)) continue;
+    if (++found > 1) break;
+    *x = monster->x;
+    *y = monster->y;
+  }
+  if (found != 1) {
+    *x = -1;
+    *y = -1;
+  }
+}
+
 // ---- Followers between levels ----------------------------------------------------------------
 
 void GatherFollowers() {

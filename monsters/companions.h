@@ -37,12 +37,18 @@ void FreeCompanionSlot(int slot);
 void FreeAllFollowersAndTravelers();
 
 bool HasWaitingCompanions();
+// Keeps a monster that left the level, with its inventory, among the
+// travellers. The caller has taken it off the map and out of the list.
+void AddTraveler(Monster* monster);
 // Some monster on the map is a companion.
 bool IsCompanionOnLevel();
 
 // Attitude friendly, peaceful or companion, and not ordered against the PC.
 bool IsMonsterFriendly(const Monster* monster);
 bool IsMonsterHostile(const Monster* monster);
+// The square of the only companion on the level that the PC sees; (-1, -1)
+// when there is none or more than one.
+void FindLoneVisibleCompanion(int* x, int* y);
 
 // ---- Followers between levels ------------------------------------------------------
 // Before the PC leaves by stairs or an area's edge: the monsters on the

@@ -62,6 +62,7 @@ void RecordMonsterSeen(const Monster* monster);
 void RecordMonsterSpeed(const Monster* monster, int speed);
 void RecordMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
+void RecordMonsterAbility(const Monster* monster, unsigned int bits);
 
 // The memory knows the kind well enough to have a page of it.
 bool IsMonsterKindKnown(int type);

@@ -9,4 +9,17 @@ int SummonMonsterGroup(int x, int y, int count, int type, int announce, int need
 // A fungoid kind for a spawning slimy pool.
 int RandomFungoidType();
 
+struct Monster;
+
+// The item eater on (x, y) may destroy an item there.
+void MonsterDestroysItemAt(Monster* monster, int x, int y);
+// A tunneller crushes the rock or wall on (x, y).
+void MonsterCrushesStone(Monster* monster, int x, int y);
+// The healer cures the mad carpenter next to him.
+void CureMadCarpenter(Monster* healer, Monster* carpenter);
+// The master necromancer's one-time grin that wakes the level.
+void MonsterGrinsEvilly(Monster* monster);
+// The eternal guardian calls its incarnation.
+void SummonEternalGuardianIncarnation(Monster* monster);
+
 }  // namespace varn

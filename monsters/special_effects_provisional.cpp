@@ -1,5 +1,5 @@
-// For now: no group is summoned yet; a slimy pool spawns one of the fungoids
-// of the fungoid caves.
+// For now: no group is summoned and no special effect happens yet; a slimy
+// pool spawns one of the fungoids of the fungoid caves.
 #include "core/random.h"
 #include "monsters/monster_generation.h"
 #include "monsters/special_effects.h"
@@ -7,6 +7,11 @@
 namespace varn {
 
 int SummonMonsterGroup(int, int, int, int, int, int) { return 0; }
+void MonsterDestroysItemAt(Monster*, int, int) {}
+void MonsterCrushesStone(Monster*, int, int) {}
+void CureMadCarpenter(Monster*, Monster*) {}
+void MonsterGrinsEvilly(Monster*) {}
+void SummonEternalGuardianIncarnation(Monster*) {}
 
 int RandomFungoidType() {
   std::span<const int> fungoids = FungoidTypes();

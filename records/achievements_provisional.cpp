@@ -6,6 +6,6 @@ namespace varn {
 void SetUpAchievements() {}
 void FinishAchievements() {}
 void AchievementCheckpoint() {}
-void RunAchievementHook() {}
+void RunAchievementHook(const char*) {}
 
 }  // namespace varn

@@ -71,10 +71,12 @@ struct GameState {
   int64_t ShopDebt;                                                // 61
   int32_t MentalShieldActive;                                      // 62
   int32_t RegenerationActive;
-  int32_t SpecialLevelWords[2];                                    // 63
+  int32_t VolcanoActive;                                           // 63: special-level words
+  int32_t EruptionsStopped;
   int32_t NPCCodeWord;                                             // 64: 7 at creation
-  int32_t QuestAndNPCWords[6];
-  int8_t QuestByte65;                                              // 65
+  int32_t ShopkeeperJustSpoke;  // the next shop alarm is the gong's
+  int32_t QuestAndNPCWords[5];
+  int8_t ArenaScreamCount;  // 65: the queen's guard screaming in the arena, 21 once the walls sank
   int32_t StatueCodeWord;                                          // 66: 1000 at creation
   uint16_t QuestWord67;                                            // 67
   int32_t WaterDragonMet;                                          // 68: quest, NPC and arena words
@@ -83,10 +85,17 @@ struct GameState {
   int32_t PyramidEntryAllowed;
   int32_t AndraRewardGiven;  // Andra has been given the scroll she sought
   int32_t ArenaFightRunning;  // an arena fight has been arranged
-  int32_t QuestArenaWords[37];
+  int32_t DovadQuestState;     // 2 and up: the berserker's soul is free
+  int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
+  int32_t MadCarpenterMet;
+  int32_t BlackDruidMet;
+  int32_t WaterDragonMetHostile;
+  int32_t CrimeLordAlerted;
+  int32_t IceQueenCured;
+  int32_t QuestArenaWords[30];
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
   int32_t AttunementCounter;                                       // 70: the teleport and stair code
-  int8_t QuestByte71;                                              // 71
+  int8_t KarmicWyrmQuestState;  // 71: 1 when the PC took the ancient karmic wyrm's task
   int32_t QuestWords72[3];                                         // 72
   int32_t CharacterCreationActive;                                 // 73
   int32_t SaveCount;                                               // 74: normal saves of this game
@@ -142,7 +151,18 @@ struct GameState {
   // flag 8 (0x8000000) lives on the level: level flags 256 and 128 stay.
   int32_t GarrisonMonsterMark;
   int32_t GuardianMonsterMark;
-  int32_t MonsterTurnWords[11];
+  // These live for one monster turn or one action of the PC.
+  int32_t MonsterViewChanged;        // a monster opened or broke a door the PC sees
+  int32_t TeleportWish;              // the monster's move becomes a teleport
+  int32_t SummonWish;                // the monster's move becomes a summoning
+  int32_t SplitBudget;               // splits and spawns still allowed until the next action
+  int32_t SpawnBudget;
+  int32_t InvisibleMonsterNear;      // an unseen hostile monster stands in view
+  int32_t InvisibleMonsterDistance;  // the nearest of them, 1000 for none
+  int32_t HeardVortex;               // the PC heard a vortex it cannot see
+  int32_t MonsterDamageQuiet;        // the status upkeep damages monsters silently
+  int32_t LibrarySilenceTurns;       // turns in the ghost library
+  int32_t LibrarySilenceKept;        // the PC kept silent there
   int64_t ScoreValue109;                                           // 109
   int32_t MultiTurnActionStopped;                                  // 110
   int32_t KeymapWord;                                              // 111
@@ -175,7 +195,10 @@ struct GameState {
   int32_t MudInFaceFlag;                                           // 129
   int32_t DustInFaceFlag;
   int32_t PCWords129[3];
-  int32_t MonsterMovementWords[4];                                 // 130
+  int32_t MonsterTurnRoll1;      // 130: 1..100, does a wounded monster think of fleeing
+  int32_t MonsterTurnRoll2;      //      1..100, does a fleeing monster weigh traps and edges
+  int32_t MonsterSwapDone;       //      a swap of places happened in this step
+  int32_t ScriptedActionChosen;  //      a scripted plan ends the action choice
   AttributeQuestionRecord AttributeQuestions;                      // 131
   int32_t WildernessNewcomer;                                      // 132: a location word
   int32_t GameMode;                                                // 133

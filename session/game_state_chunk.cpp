@@ -298,20 +298,25 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.ShopDebt);
   io.Value(g.MentalShieldActive);
   io.Value(g.RegenerationActive);
-  io.Values(g.SpecialLevelWords);
+  io.Value(g.VolcanoActive);
+  io.Value(g.EruptionsStopped);
   io.Value(g.NPCCodeWord);
+  io.Value(g.ShopkeeperJustSpoke);
   io.Values(g.QuestAndNPCWords);
-  io.Value(g.QuestByte65);
+  io.Value(g.ArenaScreamCount);
   io.Value(g.StatueCodeWord);
   io.Value(g.QuestWord67);
   for (int32_t* word : {&g.WaterDragonMet, &g.WallOfFlamesPassed, &g.DwarvenLeverPulled,
-                        &g.PyramidEntryAllowed, &g.AndraRewardGiven, &g.ArenaFightRunning}) {
+                        &g.PyramidEntryAllowed, &g.AndraRewardGiven, &g.ArenaFightRunning,
+                        &g.DovadQuestState, &g.TinyGirlQuestState, &g.MadCarpenterMet,
+                        &g.BlackDruidMet, &g.WaterDragonMetHostile, &g.CrimeLordAlerted,
+                        &g.IceQueenCured}) {
     io.Value(*word);
   }
   io.Values(g.QuestArenaWords);
   io.Value(g.EncounterTerrain);
   io.Value(g.AttunementCounter);
-  io.Value(g.QuestByte71);
+  io.Value(g.KarmicWyrmQuestState);
   io.Values(g.QuestWords72);
   io.Value(g.CharacterCreationActive);
   io.Value(g.SaveCount);
@@ -352,10 +357,12 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   for (int32_t* word : {&g.ShopCodeWord, &g.GameNumber, &g.BugPlagueStopped,
                         &g.PCActionQuickness, &g.PCActionSlowness, &g.PCActionExtraCost,
                         &g.PCBaseSpeedWord, &g.WalkCarefullyActive, &g.GarrisonMonsterMark,
-                        &g.GuardianMonsterMark}) {
+                        &g.GuardianMonsterMark, &g.MonsterViewChanged, &g.TeleportWish,
+                        &g.SummonWish, &g.SplitBudget, &g.SpawnBudget, &g.InvisibleMonsterNear,
+                        &g.InvisibleMonsterDistance, &g.HeardVortex, &g.MonsterDamageQuiet,
+                        &g.LibrarySilenceTurns, &g.LibrarySilenceKept}) {
     io.Value(*word);
   }
-  io.Values(g.MonsterTurnWords);
   io.Value(g.ScoreValue109);
   for (int32_t* word : {&g.MultiTurnActionStopped, &g.KeymapWord, &g.MultiTurnActionAborted,
                         &g.MultiTurnActionActive, &g.KillWord114, &g.ListedOrcNameCursor,
@@ -378,7 +385,10 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.MudInFaceFlag);
   io.Value(g.DustInFaceFlag);
   io.Values(g.PCWords129);
-  io.Values(g.MonsterMovementWords);
+  for (int32_t* word : {&g.MonsterTurnRoll1, &g.MonsterTurnRoll2, &g.MonsterSwapDone,
+                        &g.ScriptedActionChosen}) {
+    io.Value(*word);
+  }
   io.Value(g.AttributeQuestions.questionsFlag);
   io.Value(g.AttributeQuestions.questionCount);
   io.Values(g.AttributeQuestions.questions);

@@ -34,4 +34,15 @@ void PayForItem();
 // Fills the attended shop again around its keeper.
 void RestockShop(Monster* keeper, int x, int y);
 
+// Theft or an insult in the shop: the shopkeeper turns hostile with his
+// alarm texts (the gong's while ShopkeeperJustSpoke is set).
+void RaiseShopAlarm();
+// The shopkeeper stepping on (x, y) puts the shop's items in order.
+void ShopkeeperClearsSquare(Monster* keeper, int x, int y);
+// The shopkeeper back on his door resumes his duty.
+void ReopenShop(Monster* keeper);
+// Five digits, '-' and a capital letter made from the monster's serial and
+// square: the names of constructs ("MUSC-%s").
+std::string MakeMonsterSerialCode(const Monster* monster);
+
 }  // namespace varn

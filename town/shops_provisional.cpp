@@ -1,7 +1,9 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
 // an item's shop price is its value, and every keeper is "the shopkeeper";
-// no keeper deals, no debt is paid, no shop is restocked and none is built.
+// no keeper deals, no debt is paid, no shop is restocked and none is built;
+// alarms, the keeper's tidying and his duty do nothing yet.
 #include "items/item_list.h"
+#include "monsters/monster.h"
 #include "town/shops.h"
 
 namespace varn {
@@ -12,6 +14,20 @@ bool IsShopAttended() { return false; }
 int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
 bool CanPayShopkeeper() { return false; }
 std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
+void RaiseShopAlarm() {}
+void ShopkeeperClearsSquare(Monster*, int, int) {}
+void ReopenShop(Monster*) {}
+
+std::string MakeMonsterSerialCode(const Monster* monster) {
+  int number = monster->serial + 13 * monster->x + 79 * monster->y;
+  std::string code = std::to_string(number);
+  while (code.size() < 5) code.insert(code.begin(), '0');
+  int letter = (monster->serial + 7 * monster->x + 19 * monster->y) % 26;
+  if (letter < 0) letter += 26;
+  code += '-';
+  code += static_cast<char>('A' + letter);
+  return code;
+}
 void CreateShop(int, int) {}
 bool IsMonsterWillingToTalk(Monster*) { return false; }
 void PayAllDebts() {}

@@ -1,8 +1,9 @@
-// For now: traps leave monsters alone.
+// For now: monsters pass traps and trapped doors unharmed.
 #include "world/monster_traps.h"
 
 namespace varn {
 
 void CheckMonsterTrapAt(int, int) {}
+void ExecuteMonsterDoorTrapAt(Monster*, int, int) {}
 
 }  // namespace varn

@@ -246,6 +246,13 @@ bool IsTempleRoomAt(int x, int y) {
   return room != nullptr && (room->flags & kRoomFlagTemple) != 0;
 }
 
+bool IsInTeleportProofRoom(int x, int y) {
+  // Only the arena keeps teleports out of its rooms.
+  if (CurrentLevelKind() != 0 || !IsOnMap(x, y)) return false;
+  const Room* room = RoomAt(x, y);
+  return room != nullptr && (room->flags & kRoomFlagTeleportProof) != 0;
+}
+
 void SetRoomFlags(Room* room, uint16_t bits) { room->flags = static_cast<uint16_t>(room->flags | bits); }
 
 bool HasRoomFlags(const Room* room, uint16_t bits) {

@@ -102,6 +102,8 @@ void AssignRoomEventsAndFeatures();
 void EnterRoomMessages();
 
 // ---- LRMS ------------------------------------------------------------------------------------
+// On the arena level (kind 0): (x, y) lies in a room that refuses teleports.
+bool IsInTeleportProofRoom(int x, int y);
 
 bool SaveRoomsChunk(ByteSink& sink);
 // Frees the old rooms, then reads the new ones; a count, rectangle, event,

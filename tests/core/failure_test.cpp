@@ -74,9 +74,17 @@ TEST_F(FailureDeathTest, FatalErrorReportsQuotesAndWritesTheBugReport) {
 TEST_F(FailureDeathTest, BeforeTheDataFolderIsKnownNoReportFileIsWritten) {
   InstallHooks(nullptr);
   SetPathSlot(DataFolder, "");
+  // Another program's file of that name may stand there: it must stay as it is.
+  std::error_code error;
+  auto before = fs::last_write_time("/varn.err", error);
+  bool existed = !error;
   EXPECT_EXIT((QuietFailure(), FatalError("Too early.")), testing::ExitedWithCode(1),
               "Trying to dump '/varn\\.err'\\.\\.\\.\\s*failed");
-  EXPECT_FALSE(fs::exists("/varn.err"));
+  if (existed) {
+    EXPECT_EQ(fs::last_write_time("/varn.err"), before);
+  } else {
+    EXPECT_FALSE(fs::exists("/varn.err"));
+  }
 }
 
 TEST_F(FailureDeathTest, AFatalErrorDuringTheCrashSaveGivesAChainedReport) {

@@ -18,6 +18,8 @@
 //   cond=a,b,...    blind confused stunned
 //   str=n           Strength (default 10)
 //   option=Key=val  a configuration option for this run
+//   monster=k,x,y,a a monster of kind k on (x, y), awake: a aggravated (it
+//                   hunts the PC), p peaceful, c companion, s standard
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>" and the driver waits for q.
@@ -32,6 +34,10 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "monsters/monster.h"
+#include "monsters/monster_actions.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
@@ -45,7 +51,15 @@
 namespace varn {
 namespace {
 
+struct MonsterSetting {
+  int kind = 0;
+  int x = 0;
+  int y = 0;
+  char attitude = 's';
+};
+
 struct Settings {
+  std::vector<MonsterSetting> monsters;
   int x = 5;
   int y = 5;
   int strength = 10;
@@ -79,6 +93,11 @@ Settings ReadSettings(int argc, char** argv) {
     }
     if (key == "cond") s.conditions = Split(value, ',');
     if (key == "str") s.strength = std::atoi(value.c_str());
+    if (key == "monster") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.monsters.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
+                            std::atoi(parts.at(2).c_str()), parts.size() > 3 ? parts[3][0] : 's'});
+    }
     if (key == "option") {
       const size_t inner = value.find('=');
       s.options.emplace_back(value.substr(0, inner), value.substr(inner + 1));
@@ -152,6 +171,32 @@ void MakeCharacter(const Settings& s) {
   }
 }
 
+// The monsters of the run, awake, each with the plan of its attitude.
+void PlaceMonsters(const Settings& s) {
+  for (const MonsterSetting& setting : s.monsters) {
+    Monster* monster = PlaceMonster(setting.x, setting.y, CreateMonster(setting.kind));
+    if (monster == nullptr) continue;
+    monster->sleep_timer = 0;
+    monster->status_bits = 0;
+    monster->flags &= ~kMonsterFreshArrival;
+    switch (setting.attitude) {
+      case 'a':
+        monster->attitude = kAttitudeAggravated;
+        OrderMonsterToAttack(monster, kTargetPC);
+        break;
+      case 'p':
+        monster->attitude = kAttitudePeaceful;
+        break;
+      case 'c':
+        monster->attitude = kAttitudeCompanion;
+        break;
+      default:
+        monster->attitude = kAttitudeStandard;
+        break;
+    }
+  }
+}
+
 void ShowGameOver() {
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
@@ -175,6 +220,7 @@ int main(int argc, char** argv) {
   varn::Game.Vitals.y = settings.y;
   varn::Game.Vitals.previousX = settings.x;
   varn::Game.Vitals.previousY = settings.y;
+  varn::PlaceMonsters(settings);
   varn::UpdateView();
   varn::ForceNextRedraw();
   varn::RedrawGameScreen();

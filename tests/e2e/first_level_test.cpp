@@ -99,11 +99,11 @@ TEST(FirstLevel, TheBorderAsksAboutLeavingAndANoIsFree) {
   Quit(term);
 }
 
-TEST(FirstLevel, DoorsAndNamesAreNotForTheWilderness) {
+TEST(FirstLevel, DoorsNamesAndOrdersAreNotForTheWilderness) {
   TempHome home;
   Terminal term(home);
   StartOnTheFirstLevel(term);
-  for (const char* key : {"o", "n"}) {
+  for (const char* key : {"o", "n", "\x0f"}) {
     term.SendText(key);
     ASSERT_TRUE(term.WaitForTexts({"Stop!", "Not while in the wilderness."})) << key;
     term.SendText("z");

@@ -285,7 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"g", "Give item to monster"}, LaterCommand{":s", "Swap position with monster"},
         LaterCommand{"@", "Display character information"},
         LaterCommand{":w", "Display weather information"},
-        LaterCommand{"\x0f", "Issue order to companion"},
         LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},
         LaterCommand{"\x1bOQ", "Set tactics to 'very aggressive'"},
         LaterCommand{"\x1bOR", "Set tactics to 'aggressive'"},

@@ -251,13 +251,14 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheGame) {
     const char* what;
     std::function<void()> spoil;
     std::function<void()> mend;
-    const char* message;
+    std::string message;
   };
   rlimit old_limit{};
   getrlimit(RLIMIT_FSIZE, &old_limit);
   const Case cases[] = {
       {"no file can be made", [&] { mkdir(temporary.c_str(), 0700); },
-       [&] { rmdir(temporary.c_str()); }, "Couldn't open the save game 'Old_Grum.svg'! [SA]"},
+       [&] { rmdir(temporary.c_str()); },
+       "Couldn't open the save game '" + ShownFileName("Old_Grum.svg") + "'! [SA] (Is a directory)"},
       {"the disk fills part-way",
        [&] {
          signal(SIGXFSZ, SIG_IGN);

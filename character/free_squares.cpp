@@ -1,0 +1,55 @@
+#include <array>
+#include <utility>
+
+#include "character/squares_light.h"
+#include "core/directions.h"
+#include "core/random.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_values.h"
+#include "world/level_map.h"
+#include "world/tiles.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kTileWater = 14;
+constexpr int kTileBorder = 26;
+constexpr int kTileMagma = 76;
+
+bool IsUnfitTile(int x, int y) {
+  int tile = GetTile(x, y);
+  return tile == kTileWater || tile == kTileBorder || tile == kTileMagma;
+}
+
+}  // namespace
+
+bool FindFreeSquareNear(int x, int y, int* free_x, int* free_y, int* blocked) {
+  *free_x = -1;
+  *free_y = -1;
+  *blocked = 1;
+  std::array<int, kDirectionCount> order = {0, 1, 2, 3, 4, 5, 6, 7};
+  for (int swap = 0; swap < 20; ++swap) {
+    int a = Random(8);
+    int b = Random(8);
+    std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int direction : order) {
+      int cx = 0;
+      int cy = 0;
+      StepPosition(x, y, &cx, &cy, direction);
+      if (!IsOnMap(cx, cy) || IsUnfitTile(cx, cy)) continue;
+      bool fits = pass == 0 ? !IsSquareBlockedForMonster(cx, cy)
+                            : IsPassable(cx, cy) && IsMonsterAt(cx, cy);
+      if (!fits) continue;
+      *free_x = cx;
+      *free_y = cy;
+      *blocked = pass;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace varn

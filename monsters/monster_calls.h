@@ -1,0 +1,16 @@
+// Monsters calling for help: summoners who bring allies, and kinds that
+// call their brethren once.
+#pragma once
+
+namespace varn {
+
+struct Monster;
+
+bool CanMonsterSummonHelp(const Monster* monster);
+// The summoner (may be null) calls help around (x, y).
+void MonsterSummonsHelp(Monster* monster, int x, int y);
+// Ability 4096, not yet used by this monster.
+bool CanCallBrethren(const Monster* monster);
+void MonsterCallsBrethren(Monster* monster, int x, int y);
+
+}  // namespace varn
