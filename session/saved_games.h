@@ -52,7 +52,7 @@ void DeleteSaveFile(const std::string& name);
 void RenameSaveFile(const std::string& old_name, const std::string& new_name);
 // Some file of the save folder (a save, backup, crash save or auto-save)
 // carries the base name of this character name: a new character of that
-// name would share them.
+// name would share them. An empty base names no file.
 bool IsSaveBaseNameInUse(const std::string& character_name);
 
 // ---- Saving and loading ---------------------------------------------------------------

@@ -393,8 +393,10 @@ TEST_F(SaveFolderTest, RenamingASaveFileNeverReplacesAnother) {
   RenameSaveFile("Old_Grum.au2", "Elder.au2");
   EXPECT_EQ(ReadFileText(SavePath("Elder.au2")), "old");
   EXPECT_FALSE(FileExists(SavePath("Old_Grum.au2")));
+  WriteFileText(SavePath("Scribe.txt"), "notes");
   EXPECT_TRUE(IsSaveBaseNameInUse("Young"));
   EXPECT_FALSE(IsSaveBaseNameInUse("Youngster"));
+  EXPECT_FALSE(IsSaveBaseNameInUse("Scribe"));
   EXPECT_FALSE(IsSaveBaseNameInUse(".au2"));
 }
 
