@@ -137,9 +137,44 @@ bool ReadLevelFileChunks(int row, int column, std::string& chunks) {
   return file.ReadBytes(chunks.data(), chunks.size()) && CloseLevelFile(file, row, column, nullptr);
 }
 
-// Writes a slot's file: the level in memory, or the level chunks a saved
-// game carried for it (read into the level a moment ago).
-bool WriteLevelFile(int row, int column, const std::string* chunks, std::string* error) {
+// The head of a slot's file: the LEVL header, the masked position and the
+// slot's check value.
+std::string LevelFileHead(int row, int column) {
+  StringSink head;
+  const uint8_t position[2] = {MaskedRow(row), MaskedColumn(column)};
+  WriteChunkHeader(kLevelFileTag, kLevelFileVersion, head);
+  head.WriteBytes(position, sizeof position);
+  WriteLittleEndian(head, LevelInfoAt(row, column).check_value);
+  return head.bytes();
+}
+
+// The level chunks a saved game carries for a slot, read (and so checked)
+// into the level, with the level checksum of the slot's file: it starts
+// over the file's head and then takes the very bytes read, as both
+// checksums fold every byte read.
+struct CarriedLevel {
+  std::string head;
+  std::string chunks;
+  int32_t checksum = 0;
+};
+
+bool ReadCarriedLevel(SaveFileStream& file, int row, int column, CarriedLevel& level,
+                      std::string* error) {
+  level.head = LevelFileHead(row, column);
+  SetSaveChecksumEnabled(0);
+  StartLevelChecksum();
+  FoldIntoChecksums(level.head.data(), level.head.size());
+  SetSaveChecksumEnabled(1);
+  level.chunks.clear();
+  CopyingSource copying(file, level.chunks);
+  if (!ReadLevelChunks(copying, error)) return false;
+  level.checksum = GetLevelChecksum();
+  return true;
+}
+
+// Writes a slot's file: the level in memory, or a level a saved game
+// carried, whose checksum is known already.
+bool WriteLevelFile(int row, int column, const CarriedLevel* carried, std::string* error) {
   SaveOperationScope marks;
   const std::string name = TemporaryLevelFileName(row, column);
   SaveFileStream file;
@@ -147,18 +182,22 @@ bool WriteLevelFile(int row, int column, const std::string* chunks, std::string*
     return Fail(error, Format("Couldn't open temporary level file '%s' [TSL]. %s", name.c_str(),
                               file.error().c_str()));
   }
-  StartLevelChecksum();
-  const uint8_t position[2] = {MaskedRow(row), MaskedColumn(column)};
-  auto write_level = [&] {
-    return chunks != nullptr ? file.WriteBytes(chunks->data(), chunks->size()) : WriteLevelChunks(file);
-  };
-  if (!WriteChunkHeader(kLevelFileTag, kLevelFileVersion, file) ||
-      !WriteSaveBytes(position, sizeof position, file) ||
-      !WriteLittleEndian(file, LevelInfoAt(row, column).check_value) || !write_level()) {
+  uint32_t checksum = 0;
+  bool written = false;
+  if (carried != nullptr) {
+    written = file.WriteRawBytes(carried->head.data(), carried->head.size()) &&
+              file.WriteRawBytes(carried->chunks.data(), carried->chunks.size());
+    checksum = static_cast<uint32_t>(carried->checksum);
+  } else {
+    StartLevelChecksum();
+    const std::string head = LevelFileHead(row, column);
+    written = file.WriteBytes(head.data(), head.size()) && WriteLevelChunks(file);
+    checksum = static_cast<uint32_t>(GetLevelChecksum());
+  }
+  if (!written) {
     return Fail(error, Format("Couldn't write temporary level file '%s' [TSL]. %s", name.c_str(),
                               file.error().c_str()));
   }
-  const auto checksum = static_cast<uint32_t>(GetLevelChecksum());
   const unsigned char stored[kStoredChecksumBytes] = {
       static_cast<unsigned char>(checksum), static_cast<unsigned char>(checksum >> 8),
       static_cast<unsigned char>(checksum >> 16), static_cast<unsigned char>(checksum >> 24)};
@@ -256,7 +295,7 @@ bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error) {
   }
   if (!ReadChunkHeaderOfVersion(kAllLevelsTag, 1, file, error)) return false;
   ObjectCounterKeeper counters;
-  std::string chunks;
+  CarriedLevel level;
   bool done = true;
   for (int r = 1; r < kLevelRows && done; ++r) {
     for (int c = 0; c < kLevelColumns && done; ++c) {
@@ -265,15 +304,11 @@ bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error) {
       Game.CurrentLevelColumn = static_cast<int16_t>(c);
       // Every level is read, so that the file refuses what no game could
       // have saved; its file then takes the very bytes that passed.
-      chunks.clear();
-      CopyingSource copying(file, chunks);
-      done = ReadLevelChunks(copying, error) &&
+      done = ReadCarriedLevel(file, r, c, level, error) &&
              VerifyMaskedChecksumTrailer(file, LevelTrailerMask(LevelInfoAt(r, c).Kind, r, c), error);
       if (!done) break;
       if (verbose != 0) ShowSaveProgressDot();
-      SetSaveChecksumEnabled(0);
-      done = WriteLevelFile(r, c, &chunks, error);
-      SetSaveChecksumEnabled(1);
+      done = WriteLevelFile(r, c, &level, error);
       if (verbose != 0) ShowSaveProgressDot();
     }
   }
