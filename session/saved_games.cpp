@@ -589,7 +589,7 @@ void RecoverSaveGames() {
 bool SaveOperationInProgress() { return save_operation != 0; }
 bool LevelFileOperationInProgress() { return level_file_operation != 0; }
 
-SaveOperationScope::SaveOperationScope(bool save_mark) {
+void SaveOperationScope::Enter(bool save_mark) {
   if (save_mark && save_operation == 0) {
     save_operation = 1;
     set_save_ = true;
@@ -600,7 +600,7 @@ SaveOperationScope::SaveOperationScope(bool save_mark) {
   }
 }
 
-SaveOperationScope::~SaveOperationScope() {
+void SaveOperationScope::Leave() {
   if (set_save_) save_operation = 0;
   if (set_level_) level_file_operation = 0;
 }

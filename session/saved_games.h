@@ -97,12 +97,15 @@ bool LevelFileOperationInProgress();
 // the level file mark (a load).
 class SaveOperationScope {
  public:
-  explicit SaveOperationScope(bool save_mark = true);
-  ~SaveOperationScope();
+  explicit SaveOperationScope(bool save_mark = true) { Enter(save_mark); }
+  ~SaveOperationScope() { Leave(); }
   SaveOperationScope(const SaveOperationScope&) = delete;
   SaveOperationScope& operator=(const SaveOperationScope&) = delete;
 
  private:
+  void Enter(bool save_mark);
+  void Leave();
+
   bool set_save_ = false;
   bool set_level_ = false;
 };

@@ -255,10 +255,12 @@ bool IsLevelInSavedGame(int row, int column) {
          IsNeverKeptLevelKind(LevelInfoAt(row, column).Kind);
 }
 
-ObjectCounterKeeper::ObjectCounterKeeper()
-    : monster_serial_(GetMonsterSerialCounter()), item_uid_(GetItemUidCounter()) {}
+void ObjectCounterKeeper::Keep() {
+  monster_serial_ = GetMonsterSerialCounter();
+  item_uid_ = GetItemUidCounter();
+}
 
-ObjectCounterKeeper::~ObjectCounterKeeper() {
+void ObjectCounterKeeper::Restore() {
   SetMonsterSerialCounter(monster_serial_);
   SetItemUidCounter(item_uid_);
 }
