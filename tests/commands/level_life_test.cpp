@@ -11,6 +11,7 @@
 #include "commands/surroundings.h"
 #include "core/colors.h"
 #include "core/configuration.h"
+#include "core/message_line.h"
 #include "core/random.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -61,6 +62,21 @@ TEST_F(LevelLifeTest, TheSinisterDungeonWarnsALevelOnePCOfDeath) {
   Slot(8, 0, 2);
   ShowLevelFeeling();
   EXPECT_TRUE(Says(Messages(), "The air of this level is filled with a strange smell."));
+}
+
+// In message mode 2 a feeling waits for a key, except on ordinary levels.
+TEST_F(LevelLifeTest, MessageModeTwoForcesAMoreAfterEveryKindButOrdinaryLevels) {
+  StoreMessageBufferMode(2);
+  for (int kind : {-1, 2, 25}) {
+    Slot(8, 0, kind);
+    Game.LevelKeptTable[8][0] = 0;
+    ClearForcedMore();
+    ShowLevelFeeling();
+    EXPECT_EQ(IsForcedMore(), kind != -1) << kind;
+    Messages();
+  }
+  ClearForcedMore();
+  StoreMessageBufferMode(0);
 }
 
 TEST_F(LevelLifeTest, AwakeVolcanoesShakeTheEarthButNeverThrowALevitatingPC) {
