@@ -162,10 +162,9 @@ void LeaveCastlePart(int part) {
     LoadOrBuildLevel(0, "[USE2]");
     ArriveOnLevel(0, kArriveByFeature);
   } else {
-    // Built before the arrival, so that the arrival's events and feelings
-    // meet the new part and not the one left; the arrival keeps the square.
-    BuildAndPopulateLevel(0);
+    // The part is built around the PC's square, which the arrival keeps.
     ArriveOnLevel(0, kArriveByFeature);
+    BuildAndPopulateLevel(0);
   }
   if (CurrentLevelKind() != 16) PlaceCompanionsAroundPC(0);
   UpdateView();

@@ -84,11 +84,14 @@ TEST(WildernessLocations, EastFromTheSmallCourtLeadsToTheMoatHouseAtColumnZero) 
   term.SendText("6");
   ASSERT_TRUE(term.WaitForText("continue roaming through the snowstorm"));
   term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("You enter the moat house area of the palace of the ice queen."));
-  // From box column 76 to box column 0, on the same row.
+  // The moat house ("IC: 1"), from box column 76 to box column 0, on the
+  // same row.
   ASSERT_TRUE(term.WaitFor(
-      [&] { return PCCell(term) == ScreenPosition{start.row, start.column - 76}; },
-      "the PC at box column 0"));
+      [&] {
+        return ShowsPlace(term, "IC: 1") &&
+               PCCell(term) == ScreenPosition{start.row, start.column - 76};
+      },
+      "the PC at box column 0 of the moat house"));
   QuitGame(term);
 }
 
