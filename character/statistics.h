@@ -13,5 +13,7 @@ void RecordStatisticsHeader();
 // The statistics hook of a received artifact: its name as shown and as
 // fully known, and its kind. Keeps nothing; returns the first text.
 std::string PassThroughStatistic(const std::string& text, const std::string& full_text, int kind);
+// A level arrival is counted.
+void RecordArrivalStatistic();
 
 }  // namespace varn

@@ -1,5 +1,6 @@
 // For now: the PC cannot be teleported yet; water and magma only note that
-// they acted this turn, without their swimming, drowning and burning.
+// they acted this turn, without their swimming, drowning and burning; the
+// void does not spread.
 #include "character/teleportation.h"
 
 #include "session/game_state.h"
@@ -19,5 +20,6 @@ void CheckPCInLiquid() {
 
 void PCInWater() { LiquidTurnGuard = 1; }
 void PCInMagma() { LiquidTurnGuard = 1; }
+void DissolveWorldAroundPC() {}
 
 }  // namespace varn

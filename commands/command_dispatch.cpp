@@ -13,7 +13,9 @@
 #include "commands/movement.h"
 #include "commands/player_turn.h"
 #include "commands/saving_commands.h"
+#include "commands/stairs.h"
 #include "commands/surroundings.h"
+#include "commands/wilderness_locations.h"
 #include "core/configuration.h"
 #include "core/key_recorder.h"
 #include "core/keymap.h"
@@ -32,6 +34,7 @@
 #include "session/game_end.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
+#include "world/level_grid.h"
 #include "world/view.h"
 
 namespace varn {
@@ -41,6 +44,7 @@ namespace {
 constexpr int kLiteracySkill = 26;
 constexpr int kNoGodsRule = 32;
 constexpr int kGameEndQuit = 3;
+constexpr int kJungleLevelKind = 66;
 
 // After the handler: nothing, the command takes no time, or the next turn
 // recomputes the view.
@@ -49,8 +53,8 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    0,  1,  3,  4,  7,  8,  9,  11, 14, 15, 16, 17, 18,  19,  20,  21,  22,  23,  25,  26,
-    27, 28, 31, 32, 33, 34, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
+    0,  1,  3,  4,  7,  8,  9,  11, 14, 15, 16, 17, 18,  19,  20,  21,  22,  23,  25,
+    28, 31, 32, 33, 34, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
     66, 67, 68, 71, 74, 75, 77, 78, 79, 80, 81, 82, 83,  84,  85,  86,  87,  88,  94,
     95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
 };
@@ -131,6 +135,14 @@ After RunCommand(CommandId* command) {
     case 12: CleanEarsCommand(); return After::kNothing;
     case 13: WipeFaceCommand(); return After::kView;
     case 24: WealthCommand(); return After::kNothing;
+    case 26: DescendCommand(); return After::kFree;
+    case 27:
+      if (CurrentLevelKind() == kJungleLevelKind) {
+        LeaveJungleCommand();
+      } else {
+        AscendCommand();
+      }
+      return After::kFree;
     case 29: ShowRequiredExperience(); return After::kFree;
     case 30:
       ToggleHighlightMode();

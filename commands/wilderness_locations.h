@@ -1,11 +1,18 @@
-// Entering and leaving wilderness locations and special areas.
+// Entering and leaving the places of the wilderness map: the location under
+// the PC (the descend command on the wilderness map), the way back out over
+// an area's edge, the endless jungle and the nine parts of the ice queen's
+// castle. All of them use the common level change of the stairs.
 #pragma once
 
 namespace varn {
 
-// The PC leaves the area over its edge.
+// The PC leaves the area over its edge (or, in the jungle, by the ascend
+// command): to the wilderness map, on through the jungle or to the next
+// part of the castle; on the wilderness map itself the game ends.
 void LeaveArea();
-// The PC enters the location under it.
+// The PC enters the location under it on the wilderness map.
 void EnterLocation();
+// Command 27 on a level of kind 66.
+void LeaveJungleCommand();
 
 }  // namespace varn

@@ -7,5 +7,7 @@ namespace varn {
 void DamageItemsAt(int x, int y, int kind, int strength);
 // The same for the items the PC carries.
 void DamageCarriedItemsByElement(int kind, int strength);
+// The items on a magma square melt or burn.
+void MeltItemsInMagma(int x, int y);
 
 }  // namespace varn

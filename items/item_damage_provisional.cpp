@@ -7,4 +7,6 @@ void DamageItemsAt(int, int, int, int) {}
 
 void DamageCarriedItemsByElement(int, int) {}
 
+void MeltItemsInMagma(int, int) {}
+
 }  // namespace varn

@@ -1,4 +1,5 @@
-// For now: of the item events only the choice by status.
+// For now: of the item events only the choice by status and taking items
+// from a square.
 #include "items/item_events.h"
 
 #include "items/item_list.h"
@@ -9,5 +10,7 @@ int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed) 
   if (item->status == 2) return blessed;
   return item->status == 1 ? uncursed : cursed;
 }
+
+void TakeItemsFromSquare(int x, int y, const Item* item) { RemoveItemsAt(x, y, item); }
 
 }  // namespace varn

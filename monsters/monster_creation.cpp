@@ -30,7 +30,7 @@
 #include "session/game_state.h"
 #include "town/quests.h"
 #include "town/shops.h"
-#include "world/level_effects.h"
+#include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"

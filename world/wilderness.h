@@ -17,4 +17,10 @@ void GetWildernessStartSquare(int* x, int* y);
 // The wilderness map until the designed one comes.
 void BuildWildernessStandIn();
 
+// A new stretch of the endless jungle in place of the current level, with
+// the PC placed on it.
+void EnterJungle();
+// An encounter area built on the spot of the wilderness square under the PC.
+void EnterEmptyWildernessArea();
+
 }  // namespace varn

@@ -1,6 +1,9 @@
 // For now: no encounter happens; the local map counts as forest. The start
-// square is only kept.
+// square is only kept. The areas of the wilderness squares are not there
+// yet, and the player is told so.
 #include "world/wilderness.h"
+
+#include "commands/player_turn.h"
 
 namespace varn {
 
@@ -21,5 +24,8 @@ void GetWildernessStartSquare(int* x, int* y) {
   *x = start_x;
   *y = start_y;
 }
+
+void EnterJungle() { ReportNotAvailable("the endless jungle"); }
+void EnterEmptyWildernessArea() { ReportNotAvailable("the areas of the wilderness"); }
 
 }  // namespace varn

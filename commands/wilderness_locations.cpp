@@ -1,0 +1,569 @@
+#include "commands/wilderness_locations.h"
+
+#include "character/burden_hunger_speed.h"
+#include "character/background.h"
+#include "character/chaos_powers.h"
+#include "character/experience.h"
+#include "character/game_clock.h"
+#include "character/status.h"
+#include "commands/leaving_levels.h"
+#include "commands/level_change_words.h"
+#include "commands/stairs.h"
+#include "commands/surroundings.h"
+#include "core/directions.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "items/equipment.h"
+#include "monsters/companions.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_reactions.h"
+#include "session/game_state.h"
+#include "town/quests.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/tiles.h"
+#include "world/view.h"
+#include "world/wilderness.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kArriveByFeature = 82;
+constexpr int kWildernessRow = 4;
+constexpr int kWildernessColumn = 1;
+constexpr int kJungleKind = 66;
+constexpr int kFirstCastleKind = 94;
+constexpr int kLastCastleKind = 102;
+constexpr int kFirstCastleRow = 29;
+constexpr int kCastleColumn = 3;
+constexpr int kCastleGateTile = 63;
+constexpr int kGameEndLeft = 1;
+
+// The wilderness tile the PC comes out on when it leaves an area of the
+// kind; 0 for a kind the table does not hold.
+int ExitTile(int kind) {
+  struct KindTile {
+    int kind;
+    int tile;
+  };
+  constexpr KindTile kExits[] = {{25, 27},  {27, 31},  {42, 37},  {43, 38},  {44, 39},
+                                 {48, 41},  {50, 49},  {68, 50},  {78, 55},  {85, 59},
+                                 {88, 61},  {90, 62},  {110, 73}, {115, 74}, {122, 77},
+                                 {124, 79}, {125, 78}};
+  for (const KindTile& exit : kExits) {
+    if (exit.kind == kind) return exit.tile;
+  }
+  return 0;
+}
+
+enum Edge { kWest, kEast, kNorth, kSouth, kNoEdge };
+
+Edge EdgeOfPC() {
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
+  if (x <= BoxLeft() + 1) return kWest;
+  if (x > BoxLeft() + 75) return kEast;
+  if (y <= BoxTop() + 1) return kNorth;
+  if (y > BoxTop() + 16) return kSouth;
+  return kNoEdge;
+}
+
+// The castle part an edge of a part leads to; 0 when it leads outside.
+int NextCastlePart(int part, Edge edge) {
+  struct Way {
+    int part;
+    Edge edge;
+    int to;
+  };
+  constexpr Way kWays[] = {{94, kWest, 95},   {95, kWest, 96},   {95, kEast, 94},
+                           {96, kNorth, 97},  {96, kEast, 95},   {97, kNorth, 98},
+                           {97, kSouth, 96},  {98, kSouth, 97},  {98, kEast, 99},
+                           {99, kWest, 98},   {99, kEast, 100},  {100, kWest, 99},
+                           {100, kSouth, 101}, {101, kNorth, 100}, {101, kWest, 102},
+                           {102, kEast, 101}};
+  for (const Way& way : kWays) {
+    if (way.part == part && way.edge == edge) return way.to;
+  }
+  return 0;
+}
+
+void PutPCOnOppositeSide(Edge edge) {
+  switch (edge) {
+    case kWest: Game.Vitals.x = BoxLeft() + 76; break;
+    case kEast: Game.Vitals.x = BoxLeft(); break;
+    case kNorth: Game.Vitals.y = BoxTop() + 17; break;
+    case kSouth: Game.Vitals.y = BoxTop(); break;
+    case kNoEdge: break;
+  }
+}
+
+void PutPCAtBox(int x, int y) {
+  Game.Vitals.x = BoxLeft() + x;
+  Game.Vitals.y = BoxTop() + y;
+}
+
+// The common change of an area left: the blocker, the followers, the level
+// left and the switch. False when a monster bars the way.
+bool LeaveFor(int row, int column, bool abandon_jungle) {
+  if (IsLevelChangeBlocked(row, column,
+                           "%s prevents you from leaving this area with its vicious attacks!")) {
+    return false;
+  }
+  GatherFollowers();
+  const bool jungle = abandon_jungle && CurrentLevelKind() == kJungleKind;
+  StoreLevelLeft("[USE]", abandon_jungle);
+  if (jungle) {
+    Game.Vitals.x = JungleEntryX();
+    Game.Vitals.y = JungleEntryY();
+  }
+  SwitchToLevel(row, column);
+  Game.Vitals.turnCounterOnLevel = 0;
+  return true;
+}
+
+void ReturnToWilderness(int mode) {
+  LoadOrBuildLevel(0, "[USE1]");
+  ArriveOnLevel(0, mode);
+}
+
+void LeaveJungle() {
+  if (Game.EndlessJungleActive != 0) {
+    if (Random(10) != 0) {
+      PrintMessage("This antediluvian jungle seems to be endless!");
+      EndMessageLine();
+      GatherFollowers();
+      EnterJungle();
+      return;
+    }
+    Game.EndlessJungleActive = 0;
+    PrintMessage("Finally the endless antediluvian jungle ends and you emerge in the Vuzirara "
+                 "Chain!");
+    EndMessageLine();
+  }
+  if (LeaveFor(kWildernessRow, kWildernessColumn, true)) ReturnToWilderness(kArriveByFeature);
+}
+
+void LeaveCastlePart(int part) {
+  const Edge edge = EdgeOfPC();
+  const int next = NextCastlePart(part, edge);
+  if (next == 0) {
+    if (LeaveFor(kWildernessRow, kWildernessColumn, false)) ReturnToWilderness(kCastleGateTile);
+    return;
+  }
+  const int row = kFirstCastleRow + next - kFirstCastleKind;
+  if (!LeaveFor(row, kCastleColumn, false)) return;
+  PutPCOnOppositeSide(edge);
+  if (Game.LevelKeptTable[row][kCastleColumn] != 0) {
+    LoadOrBuildLevel(0, "[USE2]");
+    ArriveOnLevel(0, kArriveByFeature);
+  } else {
+    // The part is built around the PC's square, which the arrival keeps.
+    ArriveOnLevel(0, kArriveByFeature);
+    BuildAndPopulateLevel(0);
+  }
+  if (CurrentLevelKind() != 16) PlaceCompanionsAroundPC(0);
+  UpdateView();
+  RedrawGameScreen();
+}
+
+// ---- Entering ----------------------------------------------------------------------------
+
+struct Entry {
+  int row = -1;
+  int column = -1;
+  int arrival = 2;
+};
+
+void SpeakFinalOffer() {
+  const char* const speeches[] = {
+      "You seem to be ready to face the greatest challenge yet!",
+      "Ruzaz Zizozo, the supreme Overlord of Chaos, already has appointed his next grand marshall "
+      "for yet another invasion of Velmara.",
+      "Although you just triumphed his scheming never seems to end. His new grand marshall, a "
+      "brute named \"Zidiz'er-ozor\" is even worse than this Zodazerovad thing. And he is already "
+      "gathering his forces.",
+      "We can show you the way leading to him - but it is fraught with more peril and danger "
+      "than you ever faced.",
+      "Will you do us a final favor and engage in the ultimate battle to defeat this monster and "
+      "stop Chaos for millennia to come?",
+      "But before you decide understand the consequences: You have but one chance to engage in "
+      "this battle, there is no second chance and it will be the most deadly challenge you ever "
+      "faced!",
+      "The ultimate prize is waiting for you though...",
+      "Now decide...",
+  };
+  for (const char* speech : speeches) VoiceSays("A voice in your mind rasps", "%s", speech);
+}
+
+// Tile 23 after the eruptions: false when the PC does not go in.
+bool PassesTheMagma() {
+  if (UltimateQuestState() != 1) {
+    PrintYouMessage("try to enter a maze of twisty passages but there are magma flows "
+                    "everywhere! You have to retreat...");
+    return false;
+  }
+  PrintYouMessage("try to enter a maze of twisty passages but immense flames and magma "
+                  "fountains block your way...");
+  PrintMessage("Shady figures seem to be standing in the spouting magma fountains!");
+  SpeakFinalOffer();
+  UltimateQuestState() = 2;
+  if (!AskDoYouWant("enter the quest for the ultimate prize", 0)) return false;
+  VoiceSays("A voice in your mind rasps", "%s", "So be it. May the forces of Fate have mercy with you!");
+  return true;
+}
+
+bool FitsThroughTheHole() {
+  const char* refusal = nullptr;
+  if (!HasCorruption(9)) {
+    refusal = "are not thin enough to enter the hole.";
+  } else if (GetPCBurdenLevel() > 0) {
+    refusal = "are too burdened to enter that hole.";
+  } else if (CarriedWeight() > 160) {
+    refusal = "are carrying too much to enter that hole.";
+  } else if (GetPCWeight(1) > 10) {
+    refusal = "are still too fat to enter that hole.";
+  }
+  if (refusal == nullptr) return true;
+  PrintYouMessage("%s", refusal);
+  return false;
+}
+
+bool EntersTheRuins() {
+  if (IsPCBlind()) {
+    PrintYouMessage("stumble around through these confusing ruins but don't manage to find "
+                    "anything without your eyesight.");
+    return false;
+  }
+  const bool first = Game.LevelKeptTable[1][3] == 0;
+  if (first) {
+    PrintMessage("As you advance into the ruins, you catch a short sight on some strange huge "
+                 "figure...");
+  }
+  if (Game.Vitals.level < 22) {
+    if (first) {
+      PrintMessage("...extremely muscular and with a bestial stench...");
+      PrintMessage("...with a horned head and eyes gleaming with an ancient evil intelligence and "
+                   "cunning...");
+      PrintYouMessage("recoil in terror!");
+      return false;
+    }
+  } else if (first) {
+    PrintMessage("With fluid motions it disappears into the ruins!");
+    PrintMessage("Something seems to be waiting for you...");
+  }
+  PutPCAtBox(73, 1);
+  return true;
+}
+
+bool EntersTheOvergrownRuins() {
+  if (Game.GameNumber > 99) {
+    PrintYouMessage("enter thickly overgrown ruins. You notice many small bugs scurrying around "
+                    "beneath the bushes.");
+    PutPCAtBox(75, 15);
+    return true;
+  }
+  PrintMessage("A legion of translucent adventurers, all disfigured by horrible wounds and maimed "
+               "in multiple places, appears before you.");
+  PrintMessage("They silently stare at you.");
+  PrintMessage("Suddenly a ghostly dwarf with a particularly mangled body, dressed in the remains "
+               "of chain mail and wielding a bloody axe, steps forward and addresses you.");
+  MonsterSays(nullptr, "The ghostly dwarf whispers",
+              "Adventur%s, ye hast not seen 'nough incarnations to be deemed worthy to enter this "
+              "sacred place.",
+              Game.Identity.gender == 0 ? "er" : "ess");
+  MonsterSays(nullptr, "The ghostly dwarf whispers", "%s",
+              "Return when ye hast seen more death and suffering and art prepared for what awaits "
+              "ye.");
+  PrintMessage("With this the ghost legion grimly prevents your passage!");
+  return false;
+}
+
+bool EntersTheIcePalace() {
+  if (Game.Vitals.level < 15) {
+    PrintYouMessage("can't find your way through the horrible snow storm!");
+    return false;
+  }
+  PrintYouMessage("enter a huge palace made from pure ice. It's glimmering in strange lights and "
+                  "a muffling silence seems to be covering everything.");
+  PrintMessage("A thick snowstorm is raging constantly and you seem to be noticing strange shapes "
+               "constantly moving in the snow.");
+  PutPCAtBox(73, 7);
+  return true;
+}
+
+// The entry of a plain tile: slot and arrival.
+bool PlainTileEntry(int tile, Entry* entry) {
+  struct TileEntry {
+    int tile;
+    int row;
+    int column;
+    int arrival;
+  };
+  constexpr TileEntry kEntries[] = {
+      {28, 1, 0, 2},  {30, 6, 1, 2},  {31, 7, 1, 0},  {32, 9, 1, 2},  {34, 18, 2, 2},
+      {35, 17, 1, 2}, {36, 18, 1, 2}, {37, 20, 1, 0}, {38, 21, 1, 0}, {39, 22, 1, 0},
+      {40, 23, 1, 1}, {41, 27, 1, 0}, {42, 28, 1, 2}, {44, 30, 1, 1}, {46, 43, 1, 2},
+      {47, 38, 1, 4}, {49, 29, 1, 0}, {52, 49, 1, 2}, {54, 15, 2, 4}, {55, 16, 2, 0},
+      {56, 16, 2, 3}, {57, 23, 2, 2}, {58, 42, 2, 2}, {66, 46, 3, 2}, {67, 1, 4, 2},
+      {68, 13, 4, 2}, {69, 18, 4, 2}, {70, 31, 4, 2}, {71, 34, 4, 2}, {72, 1, 5, 2},
+      {74, 11, 5, 0},
+  };
+  for (const TileEntry& e : kEntries) {
+    if (e.tile == tile) {
+      *entry = {e.row, e.column, e.arrival};
+      return true;
+    }
+  }
+  return false;
+}
+
+enum class Choice { kEnter, kStay, kEncounterArea };
+
+Choice Enter(bool goes_in) { return goes_in ? Choice::kEnter : Choice::kStay; }
+
+// Where the PC enters the location under it, with what the square says on
+// the way.
+Choice ChooseEntry(Entry* entry) {
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
+  const int feature = GetFeature(x, y);
+  if (feature == 16) {
+    *entry = {17, 2, 0};
+    return Choice::kEnter;
+  }
+  if (feature == 43) {
+    *entry = {50, 0, 16};
+    return Choice::kEnter;
+  }
+  const int tile = GetTile(x, y);
+  if (PlainTileEntry(tile, entry)) return Choice::kEnter;
+  switch (tile) {
+    case 14:
+      PrintYouMessage("don't see any special location over here.");
+      return Choice::kStay;
+    case 23:
+      if (UltimateQuestState() == 2) {
+        *entry = {35, 5, 2};
+        PrintYouMessage("descend into a fiery hell hole and wonder for a brief moment how much "
+                        "this will foreshadow your next adventure!");
+      } else {
+        *entry = {15, 5, 2};
+        PrintYouMessage("descend into the depths of the volcano along a precarious path...");
+        ForceMoreNow();
+        PrintMessage("Halfway down a suphuric mist engulfs you and causes you to stumble forward "
+                     "blindly until you arrive somewhere...");
+        ForceMoreNow();
+      }
+      return Choice::kEnter;
+    case 27:
+      *entry = {5, 1, 0};
+      PutPCAtBox(55, 3);
+      return Choice::kEnter;
+    case 45:
+      *entry = {40, 1, 0};
+      return Enter(DescendRift() != 0);
+    case 48:
+      *entry = {44, 1, 2};
+      InfiniteDepthCounter() = 1;
+      return Choice::kEnter;
+    case 50:
+      if (!IsLateHourOfFirstOfMonth()) {
+        PrintMessage("Where do you want to go?");
+        return Choice::kStay;
+      }
+      PrintYouMessage("enter a shimmering portal.");
+      *entry = {47, 1, 0};
+      PutPCAtBox(3, 9);
+      return Choice::kEnter;
+    case 51:
+      *entry = {46, 1, 2};
+      return Enter(FitsThroughTheHole());
+    case 53:
+      *entry = {1, 2, 2};
+      if (SinisterCaveState() == 1) SinisterCaveState() = 2;
+      return Choice::kEnter;
+    case 59:
+      *entry = {1, 3, 0};
+      return Enter(EntersTheRuins());
+    case 61:
+      *entry = {23, 3, 0};
+      return Enter(EntersTheOvergrownRuins());
+    case 62:
+      if (UnassumingCaveOpened() != 0) {
+        *entry = {25, 3, 0};
+        PutPCAtBox(75, 8);
+      } else {
+        *entry = {26, 3, 2};
+      }
+      return Choice::kEnter;
+    case 63:
+      *entry = {29, 3, 0};
+      return Enter(EntersTheIcePalace());
+    case 65:
+      *entry = {40, 3, 2};
+      if (IceQueenQuestState() == 2) IceQueenQuestState() = 3;
+      return Choice::kEnter;
+    case 73:
+      *entry = {6, 5, 0};
+      if (AntediluvianGladeState() == 3) AntediluvianGladeState() = 4;
+      PutPCAtBox(74, 9);
+      return Choice::kEnter;
+    case 77:
+      *entry = {34, 5, 0};
+      PutPCAtBox(1, 1);
+      return Choice::kEnter;
+    case 78:
+      *entry = {47, 5, 0};
+      PutPCAtBox(75, 8);
+      return Choice::kEnter;
+    case 79:
+      *entry = {46, 5, 0};
+      PutPCAtBox(1, 9);
+      return Choice::kEnter;
+    default: return Choice::kEncounterArea;
+  }
+}
+
+bool IsPassableFree(int x, int y) { return IsPassable(x, y) && !IsMonsterAt(x, y); }
+
+void PlaceOnEntrySquare(int arrival) {
+  const int kind = CurrentLevelKind();
+  const bool first_square = kind == 27 || kind == 42 || kind == 43 || kind == 44 || kind == 48 ||
+                            kind == 50 || kind == 79 || (kind == 78 && arrival != 3);
+  if (first_square) {
+    for (int x = 0; x < MapWidth; ++x) {
+      for (int y = 0; y < MapRows(); ++y) {
+        if (IsPassableFree(x, y) && GetTile(x, y) != 26) {
+          Game.Vitals.x = x;
+          Game.Vitals.y = y;
+          return;
+        }
+      }
+    }
+  } else if (kind == 25) {
+    int x = Game.Vitals.x;
+    while (x > 0 && !IsPassableFree(x, Game.Vitals.y)) --x;
+    Game.Vitals.x = x;
+  }
+}
+
+void RunEntryQuests() {
+  const int kind = CurrentLevelKind();
+  if (kind == 42 && UnicornQuestState() == 1) {
+    UnicornQuestState() = 2;
+    AnnounceQuestCompleted(9, "find a beautiful park", 200);
+  }
+  if (kind == 43 && UnicornQuestState() == 3) {
+    AnnounceQuestCompleted(10, "enter the corrupted glade", 200);
+    UnicornQuestState() = 4;
+  }
+  if (kind == 25 && VezavozElderQuestStage() == 4) {
+    CreateCarpenter();
+    VezavozElderQuestStage() = 5;
+  }
+  if (Game.CurrentLevelRow == 1 && Game.CurrentLevelColumn == 0 && ChaosSourceQuestState() == 1) {
+    CompleteQuest(30, "find the caves of Chaos", 100);
+  }
+  if (kind == 25) {
+    CompleteQuest(28, "find Vezavoz", 5);
+    if (Game.Vitals.level > 30 && VillageVisitorPending() != 0) {
+      CreateAncientSage();
+      VillageVisitorPending() = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void LeaveJungleCommand() {
+  if (CanAscendHere()) {
+    LeaveArea();
+    return;
+  }
+  if (Game.EndlessJungleActive == 0) {
+    PrintMessage("Not while there are hostile monsters in your vicinity.");
+  }
+  Game.PCActionTookTime = 0;
+}
+
+void LeaveArea() {
+  const int kind = CurrentLevelKind();
+  if (kind == kWildernessLevelKind) {
+    Game.GameEndState = kGameEndLeft;
+    return;
+  }
+  if (kind == kJungleKind) {
+    LeaveJungle();
+    return;
+  }
+  if (kind >= kFirstCastleKind && kind <= kLastCastleKind) {
+    LeaveCastlePart(kind);
+    return;
+  }
+  const int tile = ExitTile(kind);
+  if (tile == 0) {
+    PrintMessage("Not yet implemented.");
+    Game.PCActionTookTime = 0;
+    return;
+  }
+  if (LeaveFor(kWildernessRow, kWildernessColumn, false)) ReturnToWilderness(tile);
+}
+
+void EnterLocation() {
+  const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
+  const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
+  if (tile == 44 && (Game.PyramidEntryAllowed == 0 ||
+                     (Game.Vitals.level > 16 && GetMonsterTypeDeathCount(328) == 0))) {
+    PrintYouMessage("don't see any means to enter.");
+    return;
+  }
+  if (tile == 75) {
+    PrintYouMessage("enter a maze of twisty passages and for a while seem to be completely "
+                    "lost... until you emerge at the surface once again!");
+    return;
+  }
+  if (tile == 23 && Game.EruptionsStopped != 0 && !PassesTheMagma()) return;
+  if (tile == 26 && feature != 16 && feature != 43) {
+    LeaveArea();
+    return;
+  }
+  const int from_x = Game.Vitals.x;
+  const int from_y = Game.Vitals.y;
+  Entry entry;
+  switch (ChooseEntry(&entry)) {
+    case Choice::kEnter: break;
+    case Choice::kStay:
+      Game.Vitals.x = from_x;
+      Game.Vitals.y = from_y;
+      Game.PCActionTookTime = 0;
+      return;
+    case Choice::kEncounterArea:
+      EnterEmptyWildernessArea();
+      return;
+  }
+  // The entry may have set the square inside the location; the wilderness
+  // is written with the PC where it stood.
+  const int inside_x = Game.Vitals.x;
+  const int inside_y = Game.Vitals.y;
+  Game.Vitals.x = from_x;
+  Game.Vitals.y = from_y;
+  StoreLevelLeft("[EL]");
+  Game.Vitals.x = inside_x;
+  Game.Vitals.y = inside_y;
+  SwitchToLevel(entry.row, entry.column);
+  LoadOrBuildLevel(entry.arrival, "[EL]");
+  PlaceOnEntrySquare(entry.arrival);
+  ArriveOnLevel(entry.arrival, kArriveByFeature);
+  const int kind = CurrentLevelKind();
+  if (kind != 16 && kind != kWildernessLevelKind) PlaceCompanionsAroundPC(0);
+  Game.Vitals.turnCounterOnLevel = 0;
+  if (kind != 16 && kind != kWildernessLevelKind) RunEntryQuests();
+  UpdatePCLevel();
+}
+
+}  // namespace varn

@@ -1,0 +1,117 @@
+// Level changes in the real game: from the wilderness tunnel down into the
+// first level of the main dungeon, the refused descent without stairs, the
+// way back up with the level kept in its temporary file, the same level on
+// the next visit, and leaving the Vuzirara Chain over the area's edge. The
+// moves counter of the status line ("M:") tells whether time passed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+int ShownMoves(const Terminal& term) {
+  const std::string text = term.GetScreenText();
+  const size_t at = text.rfind("M: ");
+  if (at == std::string::npos) return -1;
+  return std::atoi(text.c_str() + at + 3);
+}
+
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitFor([&] { return ShownMoves(term) == moves; },
+                      "the moves counter at " + std::to_string(moves));
+}
+
+void StartOnTheTunnel(Terminal& term) {
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(term.WaitForText("Sp: "));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(WaitForMoves(term, 0));
+}
+
+// The map rows of the screen (below the message line, above the status
+// lines), with the PC and the monsters blanked out: hostile monsters next to
+// the PC follow it up and down, so only the level itself must stay.
+std::vector<std::string> LevelRows(const Terminal& term) {
+  std::vector<std::string> rows;
+  for (int row = 1; row < term.rows() - 4; ++row) {
+    std::string text = term.GetRowText(row);
+    for (char& c : text) {
+      if (c == '@' || std::isalpha(static_cast<unsigned char>(c))) c = ' ';
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+// The status line names the place: "DrCh" on the wilderness map, "D: 1" on
+// the first dungeon level.
+bool ShowsPlace(const Terminal& term, const char* place) {
+  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
+}
+
+TEST(LevelChange, StairsLeadDownAndBackAndTheLevelIsKept) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheTunnel(term);
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness"));
+
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+  // Free commands leave the screen as it stands until the next key.
+  ASSERT_TRUE(term.WaitForQuiet());
+  const std::vector<std::string> level_one = LevelRows(term);
+  EXPECT_EQ(ShownMoves(term), 0);
+
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitForText("You don't see any stairway leading downwards."));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
+
+  term.SendText("<");
+  ASSERT_TRUE(term.WaitForText("You climb upwards... (more)"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness again"));
+  struct stat info {};
+  const std::string file =
+      home.data() + "/tmpdat/" + std::to_string(term.pid()) + "/varn_tdl01_0";
+  EXPECT_EQ(stat(file.c_str(), &info), 0) << file;
+
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1") && LevelRows(term) == level_one; },
+                           "level 1 as it was left"));
+  EXPECT_EQ(ShownMoves(term), 0);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(LevelChange, TheEdgeEastOfTheStartEndsTheGameWhenAnsweredYesTwice) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheTunnel(term);
+  term.SendText("6");
+  ASSERT_TRUE(term.WaitForText("Do you want to leave the Vuzirara Chain?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("have not stopped the forces"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+}  // namespace
+}  // namespace varn::test
