@@ -8,4 +8,6 @@ void DamageItemsAt(int x, int y, int kind, int strength);
 // The same for the items the PC carries.
 void DamageCarriedItemsByElement(int kind, int strength);
 
+// The weapon at the body part learns from the damage it dealt.
+void GainWeaponExperience(int body_part, int damage);
 }  // namespace varn

@@ -7,4 +7,5 @@ void DamageItemsAt(int, int, int, int) {}
 
 void DamageCarriedItemsByElement(int, int) {}
 
+void GainWeaponExperience(int, int) {}
 }  // namespace varn
