@@ -475,11 +475,7 @@ void Hit(Monster* monster, Bout& bout) {
     wear = GetDungeonLevel() <= 10 ? 1 : 1 + Random(2);
     HintTactics();
   }
-  const int hp = Game.Vitals.hitPoints;
-  if (critical && v - pv > 25 && v - pv >= hp && u - pv < hp && hp > 15 &&
-      !PCHasIntrinsic(kDoomed)) {
-    v = hp - 1 + pv;
-  }
+  v = SpareFromCritical(u, v, pv, Game.Vitals.hitPoints, critical, PCHasIntrinsic(kDoomed));
   if (critical) {
     ++wear;
     HintTactics();
@@ -777,6 +773,14 @@ void AuraStrikesMonster(Monster* monster, Monster* target, const AuraTexts& text
 int NecromancerResistsUndeadTouch(const Monster* monster) {
   if (!IsUndead(monster) || Profession() != kNecromancer || Level() < 6) return 0;
   return Random(100) < Level() + 40 ? 1 : 0;
+}
+
+int SpareFromCritical(int plain, int damage, int pv, int hit_points, bool critical, bool doomed) {
+  if (critical && damage - pv > 25 && damage - pv >= hit_points && plain - pv < hit_points &&
+      hit_points > 15 && !doomed) {
+    return hit_points - 1 + pv;
+  }
+  return damage;
 }
 
 int GetNecromancerUndeadResistance() {

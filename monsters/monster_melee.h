@@ -31,5 +31,9 @@ void PetrifyMonster(Monster** monster);
 // 1 when the PC, a Necromancer, shrugs off the undead monster's touch.
 int NecromancerResistsUndeadTouch(const Monster* monster);
 int GetNecromancerUndeadResistance();
+// A blow's damage after the mercy of criticals: a critical blow that passes
+// the PV by more than 25 and would kill a PC above 15 hit points, where the
+// plain blow would not, leaves an undoomed PC with 1.
+int SpareFromCritical(int plain, int damage, int pv, int hit_points, bool critical, bool doomed);
 
 }  // namespace varn
