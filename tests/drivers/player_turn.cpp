@@ -24,6 +24,7 @@
 //   wield=k         an item of kind k, uncursed and known, in the right hand
 //   class=n         the profession (default 0, Fighter)
 //   hp=n            hit points and their maximum (default 40)
+//   pv=n            a permanent protection bonus (default 0)
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>" and the driver waits for q.
@@ -73,6 +74,7 @@ struct Settings {
   int wielded = -1;
   int profession = kFighter;
   int hit_points = 40;
+  int protection = 0;
   std::vector<std::string> conditions;
   std::vector<std::pair<std::string, std::string>> options;
 };
@@ -106,6 +108,7 @@ Settings ReadSettings(int argc, char** argv) {
     if (key == "wield") s.wielded = std::atoi(value.c_str());
     if (key == "class") s.profession = std::atoi(value.c_str());
     if (key == "hp") s.hit_points = std::atoi(value.c_str());
+    if (key == "pv") s.protection = std::atoi(value.c_str());
     if (key == "monster") {
       const std::vector<std::string> parts = Split(value, ',');
       s.monsters.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
@@ -178,6 +181,7 @@ void MakeCharacter(const Settings& s) {
   Game.ClockHours = 12;
   Game.Vitals.hitPointBonus = s.hit_points - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = s.hit_points;
+  Game.PCPermanentPVBonus = static_cast<int16_t>(s.protection);
   if (s.wielded >= 0) {
     PutItemAtBodyPart(kRightHandPart, CreateItemWithStatus(s.wielded, 1, 1, 1));
   }
