@@ -153,8 +153,8 @@ int BoxingBracersBonus() {
   return StatusValue(kBracersPart, 4, 2, 1);
 }
 
-int BurdenCap(int value) {
-  return GetPCBurdenLevel() > 3 ? std::min(value - 12, value / 4) : value;
+int BurdenCap(int value, int burden) {
+  return burden > 3 ? std::min(value - 12, value / 4) : value;
 }
 
 int FrightCap(int t) {
@@ -198,12 +198,13 @@ int GetPCMeleeToHit() {
   const int hand = CurrentAttackHand;
   const int level = Level();
   const int st = St();
+  const int burden = GetPCBurdenLevel();
   int t = 4 * level / 5 + TwoWeaponToHitModifier + AttributePart(st);
   for (int part : {kBodyArmorPart, hand, kGauntletsPart, kCloakPart, kGirdlePart, kHeadPart,
                    kBootsPart}) {
     t += MeleeToHitModAtBodyPart(part);
   }
-  t -= GetPCBurdenLevel();
+  t -= burden;
   if (IsPCBerserking()) t += 6;
   if (HasCorruption(33)) t -= 2;
   if (HasCombatBonusFate()) t += 1;
@@ -216,7 +217,7 @@ int GetPCMeleeToHit() {
   if (IsPCBlessed()) t += level / 10 + 2;
   if (IsPCInvisible()) t += 4;
   if (IsPCDrunk()) t -= 1;
-  if (Profession() == kMonk && empty_hands && GetPCBurdenLevel() == 0) {
+  if (Profession() == kMonk && empty_hands && burden == 0) {
     t += level;
   } else if (Profession() == kBeastfighter && empty_hands) {
     t += level;
@@ -242,7 +243,7 @@ int GetPCMeleeToHit() {
   } else if (HasRuneAxePair()) {
     t += 10;
   }
-  t = BurdenCap(t);
+  t = BurdenCap(t, burden);
   if (PCHasTalent(kAggressive)) t += 1;
   t += AffinityBonus(skill, 3, 4);
   t += RacialDaylightPenalty(1);
@@ -312,7 +313,7 @@ int GetPCMeleeDamageBonus() {
     b += 10;
   }
   b += WeaponSkillDamageBonus(skill);
-  b = BurdenCap(b);
+  b = BurdenCap(b, GetPCBurdenLevel());
   if (HasRuneDaggerPair()) {
     b += 40;
   } else if (HasRuneAxePair()) {
@@ -413,17 +414,18 @@ bool WeaponSlaysMonster(const Item* item, const Monster* monster) {
 
 int GetPCKickToHit() {
   const int level = Level();
+  const int burden = GetPCBurdenLevel();
   int t = level + (HasCombatBonusFate() ? 1 : 0) + AttributePart(St());
   t += MeleeToHitModAtBodyPart(kRightRingPart) + MeleeToHitModAtBodyPart(kLeftRingPart) +
        2 * MeleeToHitModAtBodyPart(kBodyArmorPart);
   for (int part : {kGauntletsPart, kCloakPart, kGirdlePart, kHeadPart, kBootsPart}) {
     t += MeleeToHitModAtBodyPart(part);
   }
-  t -= GetPCBurdenLevel();
+  t -= burden;
   if (IsPCBlessed()) t += level / 10 + 2;
   if (IsPCInvisible()) t += 4;
   if (IsPCDrunk()) t -= 4;
-  if (Profession() == kMonk && GetPCBurdenLevel() == 0) t += level;
+  if (Profession() == kMonk && burden == 0) t += level;
   if (IsPCStunned()) t -= 4;
   if (IsPCBlind()) t -= 4;
   if (TypeAt(kBootsPart) == kIronBoots) t += PVModAtBodyPart(kBootsPart);
@@ -433,7 +435,7 @@ int GetPCKickToHit() {
   const int hunger = GetPCHungerState();
   if (hunger == kSatiated) t -= 2;
   if (hunger == kBloated) t -= 4;
-  t = BurdenCap(t);
+  t = BurdenCap(t, burden);
   t += TacticToHitModifier(t);
   return FrightCap(t);
 }
@@ -463,7 +465,7 @@ int GetPCKickDamageBonus() {
   if (HasCorruption(12)) b += 8;
   if (HasCorruption(20)) b -= 4;
   if (PCHasTalent(kStrongLegs)) b += 5;
-  b = BurdenCap(b);
+  b = BurdenCap(b, GetPCBurdenLevel());
   return b + TacticDamageModifier(b);
 }
 

@@ -137,6 +137,7 @@ int GetPCDodgeDV() {
 int GetPCBaseDV() {
   const int right = WeaponSkillAtBodyPart(kRightHandPart);
   const int left = WeaponSkillAtBodyPart(kLeftHandPart);
+  const int burden = GetPCBurdenLevel();
   int dv = GetPCDodgeDV() + ((Game.PCFateFlags[0] & kFateCombatBonus) != 0 ? 11 : 10);
   const bool parry = CanParry();
   if (parry) dv += WeaponSkillDV(right, left);
@@ -159,7 +160,7 @@ int GetPCBaseDV() {
   if (alert) dv += std::max(0, (dx - 12) >> 1);
   dv += std::min(0, (dx - 9) >> 1);
   if (Profession() == kMonk && alert && WeightAtBodyPart(kBodyArmorPart) <= 60 &&
-      CarriesNoShield() && GetPCBurdenLevel() == 0) {
+      CarriesNoShield() && burden == 0) {
     dv += 2 * Level() / 3;
   } else if (Profession() == kBeastfighter && alert) {
     dv += Level() / 3;
@@ -171,7 +172,7 @@ int GetPCBaseDV() {
   if (HasCorruption(9)) dv += 6;
   if (HasCorruption(10)) dv += 6;
   if (HasCorruption(11)) dv -= 9;
-  dv += EquipmentSum(DVModAtBodyPart) - GetPCBurdenLevel();
+  dv += EquipmentSum(DVModAtBodyPart) - burden;
   if (IsPCDrunk()) dv -= 3;
   if (Game.MentalShieldActive != 0) dv += (Level() + GetPCAttribute(kWillpower)) / 5;
   const int alertness = GetPCSkill(kSkillAlertness);
