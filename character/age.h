@@ -30,4 +30,6 @@ int SumAgeAttributeModifiers(int attribute, int category);
 // total.
 int AccumulatePlayingTime(int restart);
 
+// Magical ageing by `years` (negative years make younger).
+void AgePC(int years);
 }  // namespace varn

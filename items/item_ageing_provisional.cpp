@@ -1,11 +1,8 @@
-// For now: no item exists that could recharge.
-#include "core/failure.h"
+// For now: recharging items do not advance their recharge yet.
 #include "items/item_ageing.h"
 
 namespace varn {
 
-void AdvanceItemRecharge(Item*, int) {
-  FatalError("'AdvanceItemRecharge' is not available before items exist.");
-}
+void AdvanceItemRecharge(Item*, int) {}
 
 }  // namespace varn

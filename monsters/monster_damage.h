@@ -23,4 +23,6 @@ int MoveMonsterTo(int x, int y, int x2, int y2, Monster* monster);
 // The wail of the monster standing on (x, y).
 void MonsterDeathWail(Monster* monster, int x, int y);
 
+// Monsters around notice the noise of an attack on a monster of the type.
+void NoticeAttackNoise(int type);
 }  // namespace varn

@@ -70,4 +70,5 @@ int MoveMonsterTo(int x, int y, int x2, int y2, Monster* monster) {
 
 void MonsterDeathWail(Monster*, int, int) {}
 
+void NoticeAttackNoise(int) {}
 }  // namespace varn

@@ -22,4 +22,9 @@ void MonsterGrinsEvilly(Monster* monster);
 // The eternal guardian calls its incarnation.
 void SummonEternalGuardianIncarnation(Monster* monster);
 
+// Chaos corrupts the monster by `amount`; *monster may become a new one.
+void CorruptMonster(Monster** monster, int amount);
+// Scales the damage of the monster's attack on the PC when a worn amulet
+// applies.
+void AmuletModifiesDamage(const Monster* monster, int* damage);
 }  // namespace varn

@@ -1,5 +1,5 @@
-// For now: no group is summoned and no special effect happens yet; a slimy
-// pool spawns one of the fungoids of the fungoid caves.
+// For now: no group is summoned, corrupted or shielded by an amulet yet; a
+// slimy pool spawns one of the fungoids of the fungoid caves.
 #include "core/random.h"
 #include "monsters/monster_generation.h"
 #include "monsters/special_effects.h"
@@ -18,4 +18,6 @@ int RandomFungoidType() {
   return fungoids[static_cast<size_t>(Random(static_cast<int>(fungoids.size())))];
 }
 
+void CorruptMonster(Monster**, int) {}
+void AmuletModifiesDamage(const Monster*, int*) {}
 }  // namespace varn
