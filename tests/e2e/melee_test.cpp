@@ -2,8 +2,9 @@
 // player-turn driver (tests/drivers/player_turn.cpp): a Fighter with a long
 // sword steps into a goblin until one of them dies, a weak Wizard who only
 // waits beside one dies, a peaceful monster asks before the attack, and the
-// weapon-skill screen opens and closes at no cost. The first level of a new
-// game reaches no goblin yet, so the driver's level stands in.
+// weapon-skill screen opens and closes at no cost. The driver's level fixes
+// the weapon, strength and hit points of each side; the same fights in the
+// real game's dungeon are in dungeon_fight_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -33,13 +35,6 @@ std::string GoblinAt(int x, int y, char attitude, int hit_points = 0) {
          "," + attitude + "," + std::to_string(hit_points);
 }
 
-// The number after a label of the status lines; -1 before it shows.
-int StatusValue(const Terminal& term, const std::string& label) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.rfind(label);
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + label.size());
-}
-
 int TurnsPassed(const Terminal& term) { return StatusValue(term, "M: "); }
 int HitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
 
@@ -48,63 +43,8 @@ int HitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
                       "the moves counter at " + std::to_string(turns));
 }
 
-// The first square of the glyph on the map rows, as (column, row) of the
-// screen; (-1, -1) when the map does not show it.
-std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
-  for (int row = 1; row < 22; ++row) {
-    const std::string text = term.GetRowText(row);
-    const size_t column = text.find(glyph);
-    if (column != std::string::npos) return {static_cast<int>(column), row};
-  }
-  return {-1, -1};
-}
-
-// The number-pad key of the step from the PC towards the square.
-std::string StepTowards(std::pair<int, int> from, std::pair<int, int> to) {
-  const int dx = (to.first > from.first) - (to.first < from.first);
-  const int dy = (to.second > from.second) - (to.second < from.second);
-  static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", ".", "6"}, {"1", "2", "3"}};
-  return kKeys[dy + 1][dx + 1];
-}
-
-// The damage the goblin's hits in the text report.
-int ReportedDamage(const std::string& text) {
-  int total = 0;
-  for (size_t at = text.find("hits you for "); at != std::string::npos;
-       at = text.find("hits you for ", at + 1)) {
-    total += std::atoi(text.c_str() + at + 13);
-  }
-  return total;
-}
-
-// Sends the key and gathers the message line of the turn, passing every
-// "(more)", until the moves counter reaches `turn` or the PC died.
-::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int turn,
-                                    std::string* messages) {
-  term.SendText(key);
-  for (;;) {
-    auto done = [&] {
-      const std::string screen = term.GetScreenText();
-      return TurnsPassed(term) == turn || Contains(screen, "(more)") ||
-             Contains(screen, "Game over: end state");
-    };
-    ::testing::AssertionResult waited = term.WaitFor(done, "turn " + std::to_string(turn));
-    if (!waited) return waited;
-    if (Contains(term.GetScreenText(), "Game over: end state")) return ::testing::AssertionSuccess();
-    // Long messages run on into the second row.
-    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
-    if (!Contains(line, "(more)")) {
-      *messages += line;
-      return ::testing::AssertionSuccess();
-    }
-    *messages += line.substr(0, line.find("(more)")) + " ";
-    term.SendText(" ");
-    ::testing::AssertionResult gone = term.WaitFor(
-        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
-        "the message after (more)");
-    if (!gone) return gone;
-  }
-}
+// The driver's last words once the game is over.
+constexpr const char* kGameOver = "Game over: end state";
 
 void QuitGame(Terminal& term) {
   term.SendText("Q");
@@ -128,7 +68,7 @@ TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
     const std::pair<int, int> goblin = GlyphSquare(term, 'g');
     ASSERT_GE(goblin.first, 0) << "the goblin left the map unslain\n" << term.DescribeScreen();
     std::string messages;
-    ASSERT_TRUE(PlayTurn(term, StepTowards(GlyphSquare(term, '@'), goblin), turn, &messages));
+    ASSERT_TRUE(PlayTurn(term, StepTowards(term, goblin), turn - 1, kGameOver, &messages));
     ASSERT_TRUE(term.WaitFor([&] { return HitPoints(term) >= 0; }, "the hit points shown"));
     const int now = HitPoints(term);
     EXPECT_EQ(hit_points - now, ReportedDamage(messages)) << messages;
@@ -152,9 +92,9 @@ TEST(Melee, AWizardWhoOnlyWaitsBesideAGoblinDies) {
   std::string all;
   for (int turn = 1; turn <= 200 && !dead; ++turn) {
     std::string messages;
-    ASSERT_TRUE(PlayTurn(term, ".", turn, &messages));
+    ASSERT_TRUE(PlayTurn(term, ".", turn - 1, kGameOver, &messages));
     all += messages;
-    dead = Contains(term.GetScreenText(), "Game over: end state");
+    dead = Contains(term.GetScreenText(), kGameOver);
   }
   ASSERT_TRUE(dead) << all;
   EXPECT_TRUE(Contains(all, "You die...")) << all;

@@ -1,0 +1,115 @@
+// A fight in the real game: a new character takes the tunnel's stairs down
+// to the first level of the main dungeon, where the fixed seed has put a
+// goblin in sight, and fights it there. A Fighter steps into it until it
+// is slain; a Wizard who only waits beside it is killed, and the game ends
+// back at the main menu. Every turn, the hit points on the status line
+// fall by exactly the damage the goblin's hits reported.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+// Seeds under which the goblin stands in sight of the stairs' foot for the
+// character each test makes.
+constexpr const char* kFighterSeed = "157";
+constexpr const char* kWizardSeed = "8";
+
+// No fight here lasts this long; it only stops a test whose fight stalls.
+constexpr std::chrono::seconds kLongestFight{60};
+
+int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
+int ShownHitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
+
+bool ShowsGoblin(const Terminal& term) { return GlyphSquare(term, 'g').first >= 0; }
+
+// From the main menu to the first dungeon level, with the moves counter on
+// the status line in place of the speed, and the goblin in sight.
+void DescendWith(Terminal& term, const char* profession) {
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = profession}));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1") && ShowsGoblin(term); },
+      "the goblin on the first dungeon level"));
+}
+
+struct Fight {
+  std::string messages;  // each turn's messages, a line per turn
+  bool goblin_slain = false;
+  bool pc_died = false;
+};
+
+// Turns until one of the two dies: a step into the goblin while `attack`
+// and the map shows it, else waiting. A death ends the game: the main menu
+// returns.
+void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestFight;
+  while (!fight->goblin_slain && !fight->pc_died) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << fight->messages;
+    const int moves = ShownMoves(term);
+    const int hit_points = ShownHitPoints(term);
+    const std::string key = attack ? StepTowards(term, GlyphSquare(term, 'g')) : ".";
+    std::string messages;
+    ASSERT_TRUE(PlayTurn(term, key, moves, kMainMenuText, &messages));
+    fight->messages += messages + "\n";
+    fight->goblin_slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!");
+    fight->pc_died = Contains(messages, "You die...");
+    if (fight->pc_died) {
+      ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+    } else {
+      EXPECT_EQ(hit_points - ShownHitPoints(term), ReportedDamage(messages)) << messages;
+    }
+  }
+}
+
+void ExpectTheGoblinsBlows(const std::string& messages) {
+  EXPECT_TRUE(Contains(messages, "The goblin hits you for") ||
+              Contains(messages, "The goblin misses you."))
+      << messages;
+}
+
+TEST(DungeonFight, AFighterStepsIntoTheGoblinUntilItIsSlain) {
+  TempHome home;
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kFighterSeed}}});
+  DescendWith(term, "Fighter");
+  Fight fight;
+  FightUntilOneDies(term, true, &fight);
+  ASSERT_TRUE(fight.goblin_slain) << fight.messages;
+  EXPECT_TRUE(Contains(fight.messages, "You hit the goblin") ||
+              Contains(fight.messages, "You miss the goblin."))
+      << fight.messages;
+  ExpectTheGoblinsBlows(fight.messages);
+  ASSERT_TRUE(term.WaitFor([&] { return !ShowsGoblin(term); }, "the goblin gone"));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(DungeonFight, AWizardWhoOnlyWaitsBesideTheGoblinDies) {
+  TempHome home;
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kWizardSeed}}});
+  DescendWith(term, "Wizard");
+  Fight fight;
+  FightUntilOneDies(term, false, &fight);
+  ASSERT_TRUE(fight.pc_died) << fight.messages;
+  ExpectTheGoblinsBlows(fight.messages);
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+}  // namespace
+}  // namespace varn::test

@@ -1,0 +1,106 @@
+#include "tests/support/fight_screens.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+
+namespace {
+
+// The map lies between the message line and the two status lines.
+constexpr int kFirstMapRow = 1;
+constexpr int kStatusRows = 3;
+
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+int StatusValue(const Terminal& term, const std::string& label) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind(label);
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + label.size());
+}
+
+std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
+  for (int row = kFirstMapRow; row < term.rows() - kStatusRows; ++row) {
+    const std::string text = term.GetRowText(row);
+    for (size_t column = text.find(glyph); column != std::string::npos;
+         column = text.find(glyph, column + 1)) {
+      // A long message runs on into the first map row: there a letter of
+      // a word is no monster.
+      const bool in_word = row == kFirstMapRow && IsLetter(glyph) &&
+                           ((column > 0 && IsLetter(text[column - 1])) ||
+                            (column + 1 < text.size() && IsLetter(text[column + 1])));
+      if (!in_word) return {static_cast<int>(column), row};
+    }
+  }
+  return {-1, -1};
+}
+
+std::string StepTowards(const Terminal& term, std::pair<int, int> target) {
+  static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", ".", "6"}, {"1", "2", "3"}};
+  const std::pair<int, int> pc = GlyphSquare(term, '@');
+  if (pc.first < 0 || target.first < 0) return ".";
+  auto distance = [&](int column, int row) {
+    return std::max(std::abs(target.first - column), std::abs(target.second - row));
+  };
+  std::string best = ".";
+  int best_distance = distance(pc.first, pc.second);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int column = pc.first + dx;
+      const int row = pc.second + dy;
+      if (row < kFirstMapRow || row >= term.rows() - kStatusRows || column < 0) continue;
+      const std::string cell = term.GetCell(row, column).text;
+      const bool open = std::pair(column, row) == target ||
+                        std::string(".<>/").find(cell) != std::string::npos;
+      if (open && cell.size() == 1 && distance(column, row) < best_distance) {
+        best = kKeys[dy + 1][dx + 1];
+        best_distance = distance(column, row);
+      }
+    }
+  }
+  return best;
+}
+
+int ReportedDamage(const std::string& text) {
+  const std::string hit = "hits you for ";
+  int total = 0;
+  for (size_t at = text.find(hit); at != std::string::npos; at = text.find(hit, at + 1)) {
+    total += std::atoi(text.c_str() + at + hit.size());
+  }
+  return total;
+}
+
+::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
+                                    const std::string& end_text, std::string* messages) {
+  term.SendText(key);
+  for (;;) {
+    auto done = [&] {
+      const std::string screen = term.GetScreenText();
+      return StatusValue(term, "M: ") > moves_before || Contains(screen, "(more)") ||
+             Contains(screen, end_text);
+    };
+    ::testing::AssertionResult waited =
+        term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
+    if (!waited) return waited;
+    if (Contains(term.GetScreenText(), end_text)) return ::testing::AssertionSuccess();
+    // Long messages run on into the second row.
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    if (!Contains(line, "(more)")) {
+      *messages += line;
+      return ::testing::AssertionSuccess();
+    }
+    *messages += line.substr(0, line.find("(more)")) + " ";
+    term.SendText(" ");
+    ::testing::AssertionResult gone = term.WaitFor(
+        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
+        "the message after (more)");
+    if (!gone) return gone;
+  }
+}
+
+}  // namespace varn::test

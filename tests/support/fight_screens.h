@@ -1,0 +1,39 @@
+// Reading a fight off the game screen, for end-to-end tests of melee: the
+// numbers of the status lines, where the map shows a monster, the step
+// towards it, and the messages one turn leaves on the message line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+
+// The number after the last `label` on the screen ("H:", "M: "); -1 before
+// it shows.
+int StatusValue(const Terminal& term, const std::string& label);
+
+// The first square of the glyph on the map rows, as (column, row) of the
+// screen, passing over a word of a message that runs on into the first map
+// row; (-1, -1) when the map does not show it.
+std::pair<int, int> GlyphSquare(const Terminal& term, char glyph);
+
+// The number-pad key of the PC's step towards the square (of the screen):
+// the step onto a floor, door or stairway square that comes closest, or
+// into the square itself; "." (waiting) when no step comes closer.
+std::string StepTowards(const Terminal& term, std::pair<int, int> target);
+
+// The damage of every "hits you for <n>" in the text, added up.
+int ReportedDamage(const std::string& text);
+
+// Sends the key and gathers the messages of the turn into `messages`,
+// passing every "(more)", until the moves counter ("M: ") stands past
+// `moves_before` or `end_text` (what the screen shows once the game is
+// over) appears.
+::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
+                                    const std::string& end_text, std::string* messages);
+
+}  // namespace varn::test
