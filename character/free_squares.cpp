@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
+#include "session/game_state.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
 
@@ -50,6 +51,10 @@ bool FindFreeSquareNear(int x, int y, int* free_x, int* free_y, int* blocked) {
     }
   }
   return false;
+}
+
+bool FindFreeSquareNearPC(int* x, int* y, int* blocked) {
+  return FindFreeSquareNear(Game.Vitals.x, Game.Vitals.y, x, y, blocked);
 }
 
 }  // namespace varn

@@ -14,4 +14,7 @@ void RecordStatisticsHeader();
 // fully known, and its kind. Keeps nothing; returns the first text.
 std::string PassThroughStatistic(const std::string& text, const std::string& full_text, int kind);
 
+// The statistics hook of a level gain; keeps nothing.
+void RecordLevelAdvanceStatistic(const std::string& text);
+
 }  // namespace varn

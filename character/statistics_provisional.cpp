@@ -7,5 +7,6 @@ void InitStatistics() {}
 void ShutdownStatistics() {}
 void RecordStatisticsHeader() {}
 std::string PassThroughStatistic(const std::string& text, const std::string&, int) { return text; }
+void RecordLevelAdvanceStatistic(const std::string&) {}
 
 }  // namespace varn

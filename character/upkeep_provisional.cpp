@@ -1,5 +1,6 @@
 // For now: the turns are counted and the dynamic field of the status lines
-// is marked; no upkeep and no timed event runs yet.
+// is marked; no upkeep and no timed event runs yet, so the papyrus scroll
+// never appears.
 #include "character/upkeep.h"
 
 #include "character/status_lines.h"
@@ -14,5 +15,7 @@ void AdvancePCTurnCounters() {
   ++Game.Vitals.turnCounterOnLevel;
   StatusRedrawFlags.dynamic = 1;
 }
+
+bool HasPapyrusAppeared() { return false; }
 
 }  // namespace varn

@@ -64,6 +64,11 @@ void RecordMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
 void RecordMonsterAbility(const Monster* monster, unsigned int bits);
 
+// The kind is not immune to the damage kind; its hit points were seen; a
+// kill of it gave `amount` experience.
+void RecordMonsterNotImmune(const Monster* monster, int damage_kind);
+void RecordMonsterHitPoints(const Monster* monster);
+void RecordMonsterKillExperience(const Monster* monster, int64_t amount);
 // The memory knows the kind well enough to have a page of it.
 bool IsMonsterKindKnown(int type);
 // Shows the page of a named being the query names; false when none fits.

@@ -1,5 +1,5 @@
 // For now: levels have no environment effects; a hive's kinds are read from
-// the level's record.
+// the level's record, and no hive is disturbed.
 #include "world/level_effects.h"
 
 #include "world/level_grid.h"
@@ -14,5 +14,7 @@ bool IsHiveMonsterType(int type) {
   if (info.HiveType == 0) return type >= 10 && type <= 12;
   return info.HiveType == 1 && type >= 20 && type <= 22;
 }
+
+void DisturbHive(int) {}
 
 }  // namespace varn

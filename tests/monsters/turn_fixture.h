@@ -7,7 +7,7 @@
 
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_turn.h"
