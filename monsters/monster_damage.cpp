@@ -144,7 +144,7 @@ void StepHeavily(const Monster* m, int x, int y) {
 }
 
 void RageAtCorpse(Monster* m, int x, int y) {
-  if (!HasMapFlag(x, y, kMapFlagLit) && !IsSquareInView(x, y)) return;
+  if ((!HasMapFlag(x, y, kMapFlagLit) && !IsSquareInView(x, y)) || !HasItemsAt(x, y)) return;
   ItemListNode* pile = GetItemListAt(x, y);
   const Item* first = pile != nullptr && pile->next != nullptr ? pile->next->item : nullptr;
   if (first == nullptr || first->id != kCorpseKind || first->special != m->type) return;
