@@ -26,7 +26,7 @@
 #include "magic/spells.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"

@@ -79,4 +79,8 @@ bool RandomPassableNeighbourOfPC(int* x, int* y, int* direction) {
   return false;
 }
 
+bool FindFreeSquareNearPC(int* x, int* y, int* blocked) {
+  return FindFreeSquareNear(Game.Vitals.x, Game.Vitals.y, x, y, blocked);
+}
+
 }  // namespace varn

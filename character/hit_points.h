@@ -1,8 +1,12 @@
-// The player character's hit points: every change goes through here with
-// its cause.
+// The player character's hit points: every change goes through the two
+// setters with its cause, and the damage operations sit on top of them. Hit
+// points may fall to 0 or below here; the death check at the end of the
+// action decides what that means.
 #pragma once
 
 namespace varn {
+
+struct Item;
 
 // HitPointChangeCause.
 inline constexpr int kHitPointsByTalent = 0;
@@ -14,19 +18,31 @@ inline constexpr int kHitPointsByBleeding = 6;
 inline constexpr int kHitPointsByPoison = 7;
 inline constexpr int kHitPointsByRealDate = 8;
 
+// The ceiling of a stored value.
+inline constexpr int kMostHitPoints = 9999;
+
+// Stores min(hit_points, 9999); reaching the maximum from below ends the
+// bleeding and redraws the status lines at once.
 void SetPCHitPoints(int hit_points, int cause);
-// Changes the hit points by `delta`, never above the maximum.
+// Adds `delta`, never above the maximum and without a lower bound; a loss
+// stops walks and repeated actions.
 void ChangePCHitPoints(int delta, int cause);
-// Damage that no armour reduces.
-void DamagePCUnchecked(int damage);
-// Takes exactly `amount` hit points when it is above 0.
-void DamagePC(int amount);
-// A physical hit, reduced by the PC's protection value.
+// The trap-safety rule: a trap's blow that would kill a PC who had enough
+// hit points leaves 1 and a daze. Only ChangePCHitPoints calls it.
+void ApplyLowHitPointEffects();
+// A physical hit, reduced by the PC's PV; it may wake a sleeping PC.
 void HitPC(int damage);
-// Elemental damage that the protection value does not reduce (0 fire, 1
-// water, 4 lightning, 5 acid, 6 cold).
-void ElementalDamagePC(int amount, int element);
-// An elemental hit (0 fire): the element's resistance may soften it.
-void ElementalHitPC(int amount, int element);
+// Exactly `amount` hit points, whatever its sign (a HitPC of amount + PV).
+void DamagePCUnchecked(int amount);
+// As DamagePCUnchecked; an amount of 0 or less does nothing.
+void DamagePC(int amount);
+// An elemental hit (0 fire, 1 water, 4 lightning, 5 acid, 6 cold), reduced
+// by PV and resistance; 1 when damage got through.
+int ElementalHitPC(int damage, int element);
+// Elemental damage that the PV does not reduce; an amount of 0 or less
+// does nothing and is returned.
+int ElementalDamagePC(int amount, int element);
+// The healing of a potion or staff, by the item's status.
+void ApplyHealingItem(Item* item);
 
 }  // namespace varn

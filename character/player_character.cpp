@@ -305,7 +305,7 @@ int CountPCKills() {
   int64_t kills = 0;
   for (int row = 1; row <= 49; ++row) {
     for (int column = 0; column < kLevelColumns; ++column) {
-      kills += Game.KillCountTable[row][column];
+      kills += std::max(0, Game.KillCountTable[row][column]);  // below 1 counts as none
     }
   }
   return static_cast<int>(std::clamp<int64_t>(kills, INT32_MIN, INT32_MAX));

@@ -3,8 +3,7 @@
 
 namespace varn {
 
-// A free square next to the PC; false when there is none. `blocked` tells
-// whether walls or monsters took every neighbour.
+// FindFreeSquareNear around the PC's square.
 bool FindFreeSquareNearPC(int* x, int* y, int* blocked);
 // Lights the squares within `radius` of the PC (only those of rooms when
 // `rooms_only`); mode 1 also scorches light-sensitive monsters.

@@ -16,4 +16,7 @@ std::string PassThroughStatistic(const std::string& text, const std::string& ful
 // A level arrival is counted.
 void RecordArrivalStatistic();
 
+// The statistics hook of a level gain; keeps nothing.
+void RecordLevelAdvanceStatistic(const std::string& text);
+
 }  // namespace varn

@@ -8,5 +8,6 @@ void ShutdownStatistics() {}
 void RecordStatisticsHeader() {}
 std::string PassThroughStatistic(const std::string& text, const std::string&, int) { return text; }
 void RecordArrivalStatistic() {}
+void RecordLevelAdvanceStatistic(const std::string&) {}
 
 }  // namespace varn

@@ -37,5 +37,7 @@ bool IsTalentAvailable(int talent, const std::string& filter);
 void GivePCTalent(int talent);
 // The talents of a new character of an ordinary game, by game option 6.
 void ChooseCreationTalents();
+// Lets the PC gain up to `count` talents; `announce` tells it first.
+void ChooseTalents(int count, int announce);
 
 }  // namespace varn

@@ -1,5 +1,5 @@
 // For now: there is no talent table, so a new character chooses no talent;
-// a talent given outright is only marked.
+// a talent given outright is only marked, and a level gain offers none.
 #include "character/talents.h"
 #include "session/game_state.h"
 
@@ -16,5 +16,7 @@ void GivePCTalent(int talent) {
 }
 
 void ChooseCreationTalents() {}
+
+void ChooseTalents(int, int) {}
 
 }  // namespace varn

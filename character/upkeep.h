@@ -9,5 +9,7 @@ void RunPCTurnUpkeep();
 // The last step of every action: counts the turn (and the turns on the
 // level) and runs the events tied to the passing of turns.
 void AdvancePCTurnCounters();
+// The papyrus scroll has made its first appearance in this game.
+bool HasPapyrusAppeared();
 
 }  // namespace varn

@@ -1,6 +1,6 @@
 // For now: the turns are counted and the dynamic field of the status lines
 // is marked; of the upkeep only the hive, the herbs and the eruptions run,
-// and no timed event yet.
+// and no timed event yet, so the papyrus scroll never appears.
 #include "character/upkeep.h"
 
 #include "character/status_lines.h"
@@ -21,5 +21,7 @@ void AdvancePCTurnCounters() {
   ++Game.Vitals.turnCounterOnLevel;
   StatusRedrawFlags.dynamic = 1;
 }
+
+bool HasPapyrusAppeared() { return false; }
 
 }  // namespace varn

@@ -30,6 +30,7 @@
 #include "core/windows.h"
 #include "monsters/companion_orders.h"
 #include "monsters/companions.h"
+#include "monsters/kill_credit.h"
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "session/game_end.h"
@@ -56,7 +57,7 @@ enum class After { kNothing, kFree, kView };
 constexpr int kNotAvailableCommands[] = {
     0,  1,  3,  4,  7,  8,  9,  11, 14, 15, 16, 17, 18,  19,  20,  21,  22,  23,  25,
     28, 31, 32, 33, 34, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
-    66, 67, 68, 71, 74, 75, 77, 78, 80, 81, 82, 83,  84,  85,  86,  87,  88,  94,
+    66, 67, 68, 71, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  87,  88,  94,
     95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
 };
 
@@ -207,6 +208,7 @@ After RunCommand(CommandId* command) {
             "[You only can use this command when you actually are playing a challenge game.]");
       }
       return After::kFree;
+    case 84: ShowKilledMonsters(); return After::kFree;
     case 118: SetAutoSaveIntervalCommand(); return After::kFree;
     case kPauseMenuCommand: PauseMenu(); return After::kFree;
     default: break;

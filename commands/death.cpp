@@ -18,7 +18,7 @@
 #include "items/identification.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
-#include "monsters/summoning.h"
+#include "monsters/monster_arrivals.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
 #include "world/level_map.h"

@@ -23,6 +23,7 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "magic/earthquakes.h"
+#include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_damage.h"

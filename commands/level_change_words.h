@@ -23,6 +23,9 @@ inline int32_t& EruptionInterval() { return Game.EruptionCounter; }
 // Herbs grow on turns that are a multiple of 1 + Random(this); 1000 for a
 // new game, shortened by the herb statue.
 inline int32_t& HerbGrowthInterval() { return Game.StatueCodeWord; }
+// The PC's kills of monsters of groups 2 and 6; from 20 on the snow storm
+// bites harder.
+inline int32_t& ColdHostilityKillCount() { return Game.GroupKillCounts[1]; }
 
 // ---- Words kept in the unnamed quest words ----------------------------------------------
 
@@ -55,8 +58,5 @@ inline int32_t& AntediluvianGladeState() { return QuestWord(23); }
 inline int32_t& ScintillatingCaveState() { return QuestWord(24); }
 inline int32_t& AntediluvianCaveState() { return QuestWord(25); }
 inline int32_t& UltimateQuestState() { return QuestWord(26); }
-// The PC's kills of monsters of groups 2 and 6; from 20 on the snow storm
-// bites harder.
-inline int32_t& ColdHostilityKillCount() { return QuestWord(27); }
 
 }  // namespace varn

@@ -27,7 +27,7 @@
 #include "monsters/action_time.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/summoning.h"
+#include "monsters/monster_arrivals.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"

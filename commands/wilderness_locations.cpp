@@ -20,6 +20,8 @@
 #include "monsters/companions.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_arrivals.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_reactions.h"
 #include "session/game_state.h"
 #include "town/quests.h"

@@ -18,7 +18,7 @@
 #include "magic/consumables.h"
 #include "magic/spells.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/companions.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"

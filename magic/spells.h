@@ -45,6 +45,12 @@ bool LoadSpellChunk(ByteSource& file, std::string* error = nullptr);
 
 // An Elementalist's spells for its level.
 void GrantElementalistSpells();
+// Adds to the spell's knowledge (castings left), within 0..30000.
+void ChangeSpellKnowledge(int spell, int delta);
+// A Wizard of level 50 gains knowledge of every spell but one.
+void GrantWizardAllSpellKnowledge();
+// A Wizard of level 25 and up learns or improves a random spell.
+void GrantWizardLevelSpell();
 // The chance to learn the spell from the book, in percent.
 int SpellLearningChance(const Item* book, int spell);
 void GainSpellKnowledgeFromBook(int spell, int amount);

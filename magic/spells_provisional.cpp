@@ -1,6 +1,6 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
 // which were identified, sort in spell order and look alike, and nothing is
-// learnt from them; a pending spell is only kept. The per-game spell state
+// learnt from them or by a level gain; a pending spell is only kept. The per-game spell state
 // is kept whole for the saved game.
 #include <array>
 
@@ -69,6 +69,9 @@ int RandomSpellbookSpell() {
 }
 
 void GrantElementalistSpells() {}
+void ChangeSpellKnowledge(int, int) {}
+void GrantWizardAllSpellKnowledge() {}
+void GrantWizardLevelSpell() {}
 int SpellLearningChance(const Item*, int) { return 0; }
 void GainSpellKnowledgeFromBook(int, int) {}
 

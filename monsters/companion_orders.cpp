@@ -10,7 +10,7 @@
 #include "core/windows.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_experience.h"
 #include "monsters/monster_list.h"

@@ -6,7 +6,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
-#include "monsters/kill_records.h"
+#include "monsters/kill_credit.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_inventory.h"

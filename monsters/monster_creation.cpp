@@ -704,6 +704,12 @@ void RandomMonsterTeleportSquare(int x, int y, int* new_x, int* new_y) {
 
 namespace {
 
+// One more of a count that may have come from a damaged file.
+int32_t SaturatedCountStep(int32_t count) {
+  if (count < 0) return 1;
+  return count < INT32_MAX ? count + 1 : INT32_MAX;
+}
+
 int32_t* KindCount(std::array<int32_t, kMonsterKindCount>& table, int type) {
   if (!IsValidMonsterType(type)) return nullptr;
   return &table[static_cast<size_t>(type)];
@@ -711,14 +717,15 @@ int32_t* KindCount(std::array<int32_t, kMonsterKindCount>& table, int type) {
 
 }  // namespace
 
+// The counts come from saved games: one below 1 counts as none.
 int GetMonsterTypeKillCount(int type) {
   const int32_t* count = KindCount(creation.kills, type);
-  return count != nullptr ? *count : 0;
+  return count != nullptr ? std::max(0, *count) : 0;
 }
 
 int GetMonsterTypeDeathCount(int type) {
   const int32_t* count = KindCount(creation.deaths, type);
-  return count != nullptr ? *count : 0;
+  return count != nullptr ? std::max(0, *count) : 0;
 }
 
 void SetMonsterTypeKillCount(int type, int count) {
@@ -730,11 +737,11 @@ void SetMonsterTypeDeathCount(int type, int count) {
 }
 
 void CountMonsterTypeKill(int type) {
-  if (int32_t* entry = KindCount(creation.kills, type)) ++*entry;
+  if (int32_t* entry = KindCount(creation.kills, type)) *entry = SaturatedCountStep(*entry);
 }
 
 void CountMonsterTypeDeath(int type) {
-  if (int32_t* entry = KindCount(creation.deaths, type)) ++*entry;
+  if (int32_t* entry = KindCount(creation.deaths, type)) *entry = SaturatedCountStep(*entry);
 }
 
 int GetMonsterTypeKillRatio(int type) {

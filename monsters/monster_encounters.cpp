@@ -14,7 +14,7 @@
 #include "core/terminal.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"

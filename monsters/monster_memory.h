@@ -70,6 +70,11 @@ void RecordMonsterPV(const Monster* monster);
 void RecordMonsterDamage(const Monster* monster, int damage);
 void RecordMonsterAttacks(const Monster* monster, int attacks);
 
+// The kind is not immune to the damage kind; its hit points were seen; a
+// kill of it gave `amount` experience.
+void RecordMonsterNotImmune(const Monster* monster, int damage_kind);
+void RecordMonsterHitPoints(const Monster* monster);
+void RecordMonsterKillExperience(const Monster* monster, int64_t amount);
 // The memory knows the kind well enough to have a page of it.
 bool IsMonsterKindKnown(int type);
 // Shows the page of a named being the query names; false when none fits.

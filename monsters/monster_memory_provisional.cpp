@@ -64,6 +64,9 @@ void FreeMonsterMemory() {}
 void RecordMonsterSeen(const Monster*) {}
 void RecordMonsterSpeed(const Monster*, int) {}
 void RecordMonsterDefense(const Monster*, unsigned int) {}
+void RecordMonsterNotImmune(const Monster*, int) {}
+void RecordMonsterHitPoints(const Monster*) {}
+void RecordMonsterKillExperience(const Monster*, int64_t) {}
 void RecordMonsterBehaviour(const Monster*, unsigned int) {}
 void RecordMonsterAbility(const Monster*, unsigned int) {}
 void RecordMonsterDV(const Monster*) {}

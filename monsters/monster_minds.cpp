@@ -15,7 +15,7 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"

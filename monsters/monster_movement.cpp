@@ -16,7 +16,7 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_calls.h"
 #include "monsters/monster_codes.h"

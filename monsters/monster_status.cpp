@@ -13,8 +13,9 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "monsters/boss_monsters.h"
+#include "monsters/kill_credit.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
@@ -45,7 +46,6 @@ constexpr int kFeatureStairsUp = 3;
 constexpr int kBleedingRoomFeature = 13;
 constexpr int kElementFire = 0;
 constexpr int kElementCold = 6;
-constexpr int kDeathByPoison = 7;
 constexpr uint32_t kMoodlessFlags = kMonsterFlagUndead | kMonsterFlagConstruct | kMonsterFlagDemon;
 constexpr uint32_t kBreathlessFlags =
     kMonsterFlagWaterBound | kMonsterFlagDragon | kMonsterFlagUndead | kMonsterFlagConstruct;
@@ -377,8 +377,10 @@ bool SufferPoison(Monster* monster) {
   const Monster before = *monster;
   const bool by_pc = (monster->flags & kMonsterPoisonedByPC) != 0;
   const int serial = monster->serial;
+  PoisonDeathFlag = 1;
   bool died = DamageMonsterAtIgnoringPV(monster->x, monster->y, monster->poison_strength) != 0 ||
               FindMonsterBySerial(serial) == nullptr;
+  PoisonDeathFlag = 0;
   if (died) {
     if (Seen(&before)) PrintMessage("%s drops dead!", Subject(&before).c_str());
     Monster copy = before;
@@ -386,7 +388,7 @@ bool SufferPoison(Monster* monster) {
       PCKilledMonster(&copy);
       RunAchievementHook("poison_kills");
     } else {
-      MonsterDiedUnseen(&copy, kDeathByPoison);
+      HandleSpecialVictim(&copy, 0);
     }
     ShowDeferredMessages();
     return true;

@@ -13,7 +13,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_calls.h"
 #include "monsters/monster_codes.h"

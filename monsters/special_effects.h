@@ -17,8 +17,8 @@ void MonsterDestroysItemAt(Monster* monster, int x, int y);
 void MonsterCrushesStone(Monster* monster, int x, int y);
 // The healer cures the mad carpenter next to him.
 void CureMadCarpenter(Monster* healer, Monster* carpenter);
-// The master necromancer's one-time grin that wakes the level.
-void MonsterGrinsEvilly(Monster* monster);
+// The items that special figures leave when they die.
+void DropSpecialDeathItems(Monster* monster);
 // The eternal guardian calls its incarnation.
 void SummonEternalGuardianIncarnation(Monster* monster);
 

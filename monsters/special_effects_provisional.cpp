@@ -1,5 +1,6 @@
-// For now: no group is summoned, corrupted or shielded by an amulet yet; a
-// slimy pool spawns one of the fungoids of the fungoid caves.
+// For now: no group is summoned, corrupted or shielded by an amulet, no
+// special figure leaves its items and no special effect happens yet; a slimy
+// pool spawns one of the fungoids of the fungoid caves.
 #include "core/random.h"
 #include "monsters/monster_generation.h"
 #include "monsters/special_effects.h"
@@ -10,7 +11,7 @@ int SummonMonsterGroup(int, int, int, int, int, int) { return 0; }
 void MonsterDestroysItemAt(Monster*, int, int) {}
 void MonsterCrushesStone(Monster*, int, int) {}
 void CureMadCarpenter(Monster*, Monster*) {}
-void MonsterGrinsEvilly(Monster*) {}
+void DropSpecialDeathItems(Monster*) {}
 void SummonEternalGuardianIncarnation(Monster*) {}
 
 int RandomFungoidType() {

@@ -1,6 +1,7 @@
-// For now: the bonus is only summed; no ghost is made from it yet, and no
-// ghost exists to go back to the crypt or to come to a new level. The ghost
-// records and their GHST chunk are complete, so saved ghosts stay.
+// For now: the bonus is only summed and no killer is named; no ghost is made
+// from it yet, and no ghost exists to go back to the crypt or to come to a
+// new level. The ghost records and their GHST chunk are complete, so saved
+// ghosts stay.
 #include <cstring>
 
 #include "core/text.h"
@@ -143,6 +144,8 @@ bool LoadGhostChunk(ByteSource& file, Ghost& ghost, std::string* error) {
   }
   return true;
 }
+
+void SetGhostKillerKind(int) {}
 
 int AddGhostCreationBonus(int amount) {
   ghost_creation_bonus += amount;

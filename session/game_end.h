@@ -1,14 +1,18 @@
 // The end of a game: final score, game log and high-score entry.
 #pragma once
 
+#include <string>
+
 namespace varn {
 
 struct Monster;
 
 void FinishGame();
 
-// The words that end the summary's sentence of how the character died.
+// The words that end the summary's sentence of how the character died (at
+// most 300 characters are kept).
 void SetEndingDescription(const char* text);
+const std::string& GetEndingDescription();
 
 // The ending text of a PC turned into something else by the monster's drain.
 void SetTransformedEndingDescription(const Monster* monster);

@@ -63,7 +63,7 @@ struct GameState {
   char RecallQueryText[kRecallQueryTextSize];                      // 54: the last monster-memory query
   int32_t PCActionTookTime;                                        // 55
   int32_t QuestCodeWord;                                           // 56: 1000 at creation
-  int64_t ExperienceGainWord;                                      // 57
+  int64_t ExperienceRemainder;                                     // 57: the Learning bonus carried, 0..999
   int32_t SaveTamperedFlag;                                        // 58
   int32_t ReservedWord59;                                          // 59: nothing reads it
   int32_t ElderQuestState;                                         // 60: -1 none
@@ -117,7 +117,7 @@ struct GameState {
   int32_t ClockHours;
   int32_t GameDay;                                                 // 0..359
   int32_t ClockYears;
-  int32_t MonsterCreationWord;                                     // 88
+  int32_t WanderingNameCounter;                                    // 88: names given to wanderers
   int32_t BirthOmen;                                               // 89: -1 none, else 0..3
   int32_t RememberedDayPhase;                                      // 90: -1 at a new game
   int32_t PCAncestorCounter;
@@ -170,7 +170,7 @@ struct GameState {
   int32_t KeymapWord;                                              // 111
   int32_t MultiTurnActionAborted;                                  // 112
   int32_t MultiTurnActionActive;                                   // 113
-  int32_t KillWord114;                                             // 114
+  int32_t FirstKillType;                                           // 114: -1 until the first kill
   int32_t ListedOrcNameCursor;  // the monster-creation word, the next listed orc name
   int32_t TrapWord114;
   // row 115: MoreMode, kept by the message line
@@ -188,7 +188,7 @@ struct GameState {
   int32_t PreviousWalkTargetSerial;
   int32_t LastStepFromX;                                           // 124: the square the last step left
   int32_t LastStepFromY;
-  int32_t KillWord125;                                             // 125
+  int32_t FelinesKilledCount;                                      // 125
   char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
   int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy
   int32_t ItemStartFlag;  //      1 at creation
@@ -204,8 +204,8 @@ struct GameState {
   AttributeQuestionRecord AttributeQuestions;                      // 131
   int32_t WildernessNewcomer;                                      // 132: a location word
   int32_t GameMode;                                                // 133
-  int32_t KillStatistics[2];                                       // 134
-  int64_t KillStatistics64[2];                                     // 135
+  int32_t GroupKillCounts[2];                                      // 134: group 1; groups 2 and 6
+  int64_t GroupKillExperience[2];                                  // 135: their experience sums
   int8_t QuestBytes136[2];                                         // 136
   int32_t QuestWord137;                                            // 137
   uint8_t QuestByte138;                                            // 138
@@ -249,7 +249,7 @@ struct GameState {
   int32_t ArtifactPowerWords[3];                                   // 169
   int32_t IceCreaking;  // 170 and 171, saved twice: the PC stands on creaking ice
   int16_t LevelCommandWord;                                        // 172: 10 in old games
-  int32_t ScoreWord173;                                            // 173
+  int32_t FelineCurseStruck;                                       // 173: the slain cat's curse
   int16_t WandWord;                                                // 174
   uint16_t TalkWord;                                               // 175
   int32_t QuestCompletedTable[kQuestCompletedEntries];             // 176

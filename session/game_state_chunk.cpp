@@ -290,7 +290,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Bytes(g.RecallQueryText, sizeof g.RecallQueryText);
   io.Value(g.PCActionTookTime);
   io.Value(g.QuestCodeWord);
-  io.Value(g.ExperienceGainWord);
+  io.Value(g.ExperienceRemainder);
   io.Value(g.SaveTamperedFlag);
   io.Value(g.ReservedWord59);
   io.Value(g.ElderQuestState);
@@ -335,7 +335,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.SightSpellCounter);
   io.Value(g.Birthday);
   for (int32_t* word : {&g.ClockSeconds, &g.ClockMinutes, &g.ClockHours, &g.GameDay,
-                        &g.ClockYears, &g.MonsterCreationWord, &g.BirthOmen,
+                        &g.ClockYears, &g.WanderingNameCounter, &g.BirthOmen,
                         &g.RememberedDayPhase, &g.PCAncestorCounter, &g.PCUpkeepTimer,
                         &g.CompanionBetrayalCount, &g.InfiniteDungeonDepth, &g.DeepestInfiniteDungeonDepth}) {
     io.Value(*word);
@@ -367,7 +367,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   }
   io.Value(g.ScoreValue109);
   for (int32_t* word : {&g.MultiTurnActionStopped, &g.KeymapWord, &g.MultiTurnActionAborted,
-                        &g.MultiTurnActionActive, &g.KillWord114, &g.ListedOrcNameCursor,
+                        &g.MultiTurnActionActive, &g.FirstKillType, &g.ListedOrcNameCursor,
                         &g.TrapWord114}) {
     io.Value(*word);
   }
@@ -376,7 +376,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
        {&g.CurrentAttackerSerial, &g.AutoPickupSwitch, &g.LastCommand, &g.WalkActive,
         &g.WalkTargetX, &g.WalkTargetY, &g.WalkTargetSerial, &g.WalkCommand,
         &g.PreviousWalkCommand, &g.PreviousWalkTargetX, &g.PreviousWalkTargetY,
-        &g.PreviousWalkTargetSerial, &g.LastStepFromX, &g.LastStepFromY, &g.KillWord125}) {
+        &g.PreviousWalkTargetSerial, &g.LastStepFromX, &g.LastStepFromY, &g.FelinesKilledCount}) {
     io.Value(*word);
   }
   io.Bytes(g.UncursedWord, sizeof g.UncursedWord);
@@ -397,8 +397,8 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Values(g.AttributeQuestions.answers);
   io.Value(g.WildernessNewcomer);
   io.Value(g.GameMode);
-  io.Values(g.KillStatistics);
-  io.Values(g.KillStatistics64);
+  io.Values(g.GroupKillCounts);
+  io.Values(g.GroupKillExperience);
   io.Values(g.QuestBytes136);
   io.Value(g.QuestWord137);
   io.Value(g.QuestByte138);
@@ -477,11 +477,11 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   if (v >= 17) io.Value(g.IceCreaking);
   if (v >= 18) {
     io.Value(g.LevelCommandWord);
-    io.Value(g.ScoreWord173);
+    io.Value(g.FelineCurseStruck);
     io.Value(g.WandWord);
   } else {
     g.LevelCommandWord = 10;
-    g.ScoreWord173 = 0;
+    g.FelineCurseStruck = 0;
     g.WandWord = 0;
   }
   if (v >= 19) io.Value(g.TalkWord); else g.TalkWord = 0;

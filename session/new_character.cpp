@@ -189,6 +189,7 @@ void SetStartWords() {
   Game.NPCScoreByte = 255;
   Game.AreaLeavingByte = 255;
   Game.SummoningTrapWord = -4;
+  Game.FirstKillType = -1;
   Game.DynamicDisplayOption = 1;
   Game.NPCStartFlag = 1;
   Game.ItemStartFlag = 1;

@@ -1,5 +1,6 @@
-// For now: no quest is ever given, and a quest's completion is only marked
-// in the table of completed quests, without a word or experience.
+// For now: no quest is ever given, so none is active; a quest's completion
+// is only marked in the table of completed quests, without a word or
+// experience.
 #include "town/quests.h"
 
 #include "session/game_state.h"
@@ -9,13 +10,16 @@ namespace varn {
 bool IsSlayMonsterQuestActive() { return false; }
 int SlayQuestTargetType() { return -1; }
 bool IsLivingForestQuestActive() { return false; }
+bool IsTerrorDaemonQuestActive() { return false; }
+bool CanFreeDovadRuzavur() { return false; }
+void AnnounceNewQuest(int) {}
 
-void AnnounceQuestCompleted(int id, const char* /*text*/, int /*experience*/) {
-  if (id >= 0 && id < kQuestCompletedEntries) Game.QuestCompletedTable[id] = 1;
+void AnnounceQuestCompleted(int quest, const char* /*text*/, int64_t /*experience*/) {
+  if (quest >= 0 && quest < kQuestCompletedEntries) Game.QuestCompletedTable[quest] = 1;
 }
 
-void CompleteQuest(int id, const char* text, int experience) {
-  AnnounceQuestCompleted(id, text, experience);
+void CompleteQuest(int quest, const char* text, int64_t experience) {
+  AnnounceQuestCompleted(quest, text, experience);
 }
 
 }  // namespace varn

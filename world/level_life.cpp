@@ -29,7 +29,8 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
-#include "monsters/monster_reactions.h"
+#include "monsters/monster_arrivals.h"
+#include "monsters/monster_orders.h"
 #include "monsters/special_effects.h"
 #include "session/game_end.h"
 #include "session/game_state.h"
@@ -466,7 +467,7 @@ void AwakenForest() {
       if (tree == nullptr || tree->type != kAnimatedTree || tree->attitude == kAttitudeAggravated) {
         continue;
       }
-      if (RetaliateAgainstAttacker(tree)) {
+      if (RetaliateAgainstAttacker(tree) != 0) {
         ++on_monster;
       } else {
         tree->attitude = kAttitudeAggravated;

@@ -12,7 +12,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "world/code_sets.h"

@@ -17,6 +17,8 @@ void CreateTreasureVault();
 void CreateGuardedArtifactVault();
 void PlaceRandomItems();
 void CreateMonsterPit();
+// The PC meets the monster pit: its sleepers wake.
+void EnterMonsterPit();
 // Kinds 7, 9, 11, 14 and 80: the walled elemental chamber.
 void PlaceChamberTemplate();
 // True when it placed at least one monster.

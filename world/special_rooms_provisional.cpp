@@ -1,9 +1,11 @@
-// For now: levels get none of this dressing, and no pit's doorway is blasted.
+// For now: levels get none of this dressing, no pit's doorway is blasted and
+// no pit wakes.
 #include "world/special_rooms.h"
 
 namespace varn {
 
 void CreateHive() {}
+void EnterMonsterPit() {}
 void PlaceAltar() {}
 void PlaceMagicStatue() {}
 void PlaceForge() {}

@@ -248,7 +248,7 @@ void DigPlainGrave(int x, int y) {
   int free_x = 0;
   int free_y = 0;
   int blocked = 0;
-  if (!FindFreeSquareNearPC(&free_x, &free_y, &blocked)) {
+  if (!FindFreeSquareNearPC(&free_x, &free_y, &blocked) || blocked != 0) {
     PrintYouMessage("crush the contents of that grave!");
     ChangePCAlignment(-50);
     return;
@@ -277,7 +277,7 @@ void DigSplendidGrave(int x, int y) {
   int free_x = 0;
   int free_y = 0;
   int blocked = 0;
-  if (!FindFreeSquareNearPC(&free_x, &free_y, &blocked)) {
+  if (!FindFreeSquareNearPC(&free_x, &free_y, &blocked) || blocked != 0) {
     if (Random(2) == 0) {
       PrintYouMessage("crush the contents of that grave!");
       ChangePCAlignment(-100);

@@ -24,7 +24,7 @@
 #include "items/item_damage.h"
 #include "items/item_list.h"
 #include "magic/ball_explosions.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/pc_defence.h"
 #include "monsters/special_effects.h"
 #include "session/game_end.h"

@@ -27,6 +27,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "session/main_menu.h"
+#include "session/new_character.h"
 #include "tests/world/world_fixture.h"
 #include "world/view.h"
 
@@ -76,6 +77,7 @@ class CommandTest : public WorldTest {
     ClearPCSkills();
     InitializeItems();
     InitializeEquipment();
+    ComputeExperienceTable();
     Game.Vitals.hitPointBonus = 20 - GetPCMaxHitPoints();
     Game.Vitals.hitPoints = 20;
     Floor(10, 2, 30, 8);

@@ -24,7 +24,17 @@
 //   wield=k         an item of kind k, uncursed and known, in the right hand
 //   class=n         the profession (default 0, Fighter)
 //   hp=n            hit points and their maximum (default 40)
+//   maxhp=n         the maximum of hit points, when it differs from hp
 //   pv=n            a permanent protection bonus (default 0)
+//   exp=n           experience gained at the start (the level rises with
+//                   the end of the first action); exp=next: just enough
+//                   for level 2
+//   kill=x,y        the monster on (x, y) carries a dagger and is killed,
+//                   credited to the PC, before the first turn
+//   blow=n          a blow of n damage before the first turn
+//   skilled         the PC knows Alertness, Athletics and Dodge (20 each,
+//                   with 40 in their pools), so a level gain shows the skill
+//                   screen
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>" and the driver waits for q.
@@ -34,6 +44,8 @@
 #include <vector>
 
 #include "character/experience.h"
+#include "character/hit_points.h"
+#include "character/skills.h"
 #include "character/status_lines.h"
 #include "core/configuration.h"
 #include "core/message_line.h"
@@ -41,13 +53,17 @@
 #include "core/text.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
+#include "monsters/kill_credit.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_death.h"
+#include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
+#include "session/new_character.h"
 #include "session/startup.h"
 #include "session/turn_loop.h"
 #include "tests/drivers/game_start.h"
@@ -57,6 +73,8 @@
 
 namespace varn {
 namespace {
+
+constexpr int kDaggerKind = 0;
 
 struct MonsterSetting {
   int kind = 0;
@@ -77,6 +95,12 @@ struct Settings {
   int protection = 0;
   std::vector<std::string> conditions;
   std::vector<std::pair<std::string, std::string>> options;
+  int max_hit_points = 0;  // 0: as hp
+  int64_t experience = 0;
+  int kill_x = -1;
+  int kill_y = -1;
+  int blow = 0;
+  bool skilled = false;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -114,6 +138,15 @@ Settings ReadSettings(int argc, char** argv) {
       s.monsters.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
                             std::atoi(parts.at(2).c_str()), parts.size() > 3 ? parts[3][0] : 's',
                             parts.size() > 4 ? std::atoi(parts[4].c_str()) : 0});
+    }
+    if (key == "maxhp") s.max_hit_points = std::atoi(value.c_str());
+    if (key == "exp") s.experience = value == "next" ? -1 : std::atoll(value.c_str());
+    if (key == "blow") s.blow = std::atoi(value.c_str());
+    if (key == "skilled") s.skilled = true;
+    if (key == "kill") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.kill_x = std::atoi(parts[0].c_str());
+      s.kill_y = std::atoi(parts.at(1).c_str());
     }
     if (key == "option") {
       const size_t inner = value.find('=');
@@ -179,9 +212,18 @@ void MakeCharacter(const Settings& s) {
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
   Game.ClockHours = 12;
-  Game.Vitals.hitPointBonus = s.hit_points - GetPCMaxHitPoints();
+  ComputeExperienceTable();
+  const int maximum = s.max_hit_points > 0 ? s.max_hit_points : s.hit_points;
+  Game.Vitals.hitPointBonus = maximum - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = s.hit_points;
   Game.PCPermanentPVBonus = static_cast<int16_t>(s.protection);
+  if (s.skilled) {
+    ClearPCSkills();
+    for (int skill : {kSkillAlertness, kSkillAthletics, kSkillDodge}) {
+      LearnPCSkill(skill, 20);
+      AddPCSkillPool(skill, 40);
+    }
+  }
   if (s.wielded >= 0) {
     PutItemAtBodyPart(kRightHandPart, CreateItemWithStatus(s.wielded, 1, 1, 1));
   }
@@ -219,6 +261,19 @@ void PlaceMonsters(const Settings& s) {
   }
 }
 
+// The run's start: a kill credited to the PC, experience, a blow.
+void ApplyStartEvents(const Settings& s) {
+  if (Monster* victim = s.kill_x >= 0 ? GetMonsterAt(s.kill_x, s.kill_y) : nullptr) {
+    AddItemToMonsterStuff(victim, CreateItem(kDaggerKind));
+    PCKilledMonster(victim);
+    KillMonsterAt(s.kill_x, s.kill_y);
+  }
+  if (s.experience != 0) {
+    GainPCExperience(s.experience > 0 ? s.experience : Game.PCLevelThresholdTable[0]);
+  }
+  if (s.blow > 0) DamagePC(s.blow);
+}
+
 void ShowGameOver() {
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
@@ -246,6 +301,7 @@ int main(int argc, char** argv) {
   varn::UpdateView();
   varn::ForceNextRedraw();
   varn::RedrawGameScreen();
+  varn::ApplyStartEvents(settings);
   varn::ScheduleStartEvents();
   while (varn::ProcessNextEvent() == 0) {
   }

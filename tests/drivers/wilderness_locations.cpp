@@ -29,6 +29,7 @@
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
+#include "session/new_character.h"
 #include "session/temporary_levels.h"
 #include "session/turn_loop.h"
 #include "tests/drivers/game_start.h"
@@ -58,6 +59,7 @@ void MakeCharacter(int level) {
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
   Game.ClockHours = 12;
+  ComputeExperienceTable();
   Game.Vitals.hitPointBonus = 40 - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = 40;
 }

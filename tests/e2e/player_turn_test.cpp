@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{":g", "Display name of your deity"},
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},
-        LaterCommand{"[", "Create screenshot"}, LaterCommand{":k", "Display killed monsters"},
+        LaterCommand{"[", "Create screenshot"},
         LaterCommand{"g", "Give item to monster"}, LaterCommand{":s", "Swap position with monster"},
         LaterCommand{"@", "Display character information"},
         LaterCommand{":w", "Display weather information"},

@@ -5,9 +5,10 @@
 
 #include <string>
 
+#include "items/item_list.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
-#include "monsters/monster_actions.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_turn.h"
@@ -36,6 +37,13 @@ class MonsterTurnTest : public MonsterTest {
       Game.Attributes.potential[attribute] = 12;
     }
     ResetPerActionMonsterState();
+    // A monster that dies leaves its corpse and belongings on the level.
+    AllocateItemMap();
+  }
+
+  void TearDown() override {
+    FreeItemMap();
+    MonsterTest::TearDown();
   }
 
  public:

@@ -281,6 +281,11 @@ TEST_F(WorldTest, GravesReadOnlyInViewAndLight) {
   EXPECT_EQ(Messages(), "It is covered with archaic looking dwarven runes.");
   // Without a free square beside the PC the grave's contents are crushed.
   SetKind(-1);
+  for (int x = 3; x <= 5; ++x) {
+    for (int y = 3; y <= 5; ++y) {
+      if (x != 4 || y != 4) PlaceTile(x, y, 1);
+    }
+  }
   int alignment = Game.Misc.alignment;
   DigGrave(4, 4);
   EXPECT_EQ(Messages(), "You crush the contents of that grave!");

@@ -97,13 +97,17 @@ TEST_F(TrapTest, EverySquareOfATeleportMazeHasTheTeleportKind) {
 }
 
 TEST_F(TrapTest, ACoveredPitStopsOneShortOfKillingAHealthyPC) {
+  // 'p': the pit's own rule leaves 1 hit point; 's': the trap-safety rule of
+  // the hit points does, with a daze; '?': not the pit's rule, so the fall
+  // kills or the trap-safety rule saves (its chance is a luck roll).
   struct Case {
     int hit_points;
     uint32_t intrinsic;
-    bool survives;
+    char outcome;
   };
   // 20d6 on dungeon level 40 always reaches 20.
-  const Case cases[] = {{20, 0, true}, {45, 0, true}, {19, 0, false}, {20, kCursed, false}, {20, kDoomed, false}};
+  const Case cases[] = {
+      {20, 0, 'p'}, {45, 0, 'p'}, {19, 0, 's'}, {20, kCursed, '?'}, {20, kDoomed, '?'}};
   CurrentLevelInfo().DungeonLevel = 40;
   Game.Attributes.base[kMana] = 1;
   Game.Attributes.base[kDexterity] = 1;
@@ -111,16 +115,21 @@ TEST_F(TrapTest, ACoveredPitStopsOneShortOfKillingAHealthyPC) {
     Game.Vitals.hitPoints = c.hit_points;
     Game.Misc.PCIntrinsicFlags = c.intrinsic;
     Game.StatusFlags.PCInPit = 0;
+    Game.StatusCounters.stun = 0;
+    Game.StatusCounters.confusion = 0;
     Trap(40, 10, 0);
     ExecuteTrap(40, 10);
     std::string messages = Messages();
     EXPECT_TRUE(Contains(messages, "Suddenly you fall into a pit! Aargh!")) << messages;
     EXPECT_EQ(GetFeature(40, 10), 8);
     EXPECT_EQ(Game.StatusFlags.PCInPit, 1);
-    if (c.survives) {
-      EXPECT_EQ(Game.Vitals.hitPoints, 1) << c.hit_points;
+    const bool dazed = Game.StatusCounters.stun > 0 || Game.StatusCounters.confusion > 0;
+    if (c.outcome == '?') {
+      EXPECT_TRUE(Game.Vitals.hitPoints <= 0 || (Game.Vitals.hitPoints == 1 && dazed))
+          << c.hit_points << " " << c.intrinsic;
     } else {
-      EXPECT_LE(Game.Vitals.hitPoints, 0) << c.hit_points << " " << c.intrinsic;
+      EXPECT_EQ(Game.Vitals.hitPoints, 1) << c.hit_points << " " << c.intrinsic;
+      EXPECT_EQ(dazed, c.outcome == 's') << c.hit_points << " " << c.intrinsic;
     }
   }
 }

@@ -1,0 +1,145 @@
+// Kills, level gains and death in a real terminal: the kill list of a new
+// game in the real binary, and on the player-turn driver's fixed level
+// (tests/drivers/player_turn.cpp) a credited kill that leaves the victim's
+// dagger, a level gain through its info box and skill screen, and a blow
+// that kills.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr int kMapTop = 2;
+constexpr const char* kPressSpace = "[Press SPACE to continue]";
+
+TerminalOptions Driver(const std::vector<std::string>& arguments) {
+  return TerminalOptions{.program = DriverProgram("player_turn"), .arguments = arguments};
+}
+
+// The hit points and their maximum on the status lines; false while none
+// are drawn.
+bool ShownHitPoints(const Terminal& term, int* hit_points, int* maximum) {
+  const std::string text = term.GetScreenText();
+  const size_t at = text.rfind("H: ");
+  return at != std::string::npos &&
+         std::sscanf(text.c_str() + at + 3, "%d(%d)", hit_points, maximum) == 2;
+}
+
+// The experience on the status lines, -1 while none is drawn.
+long long ShownExperience(const Terminal& term) {
+  const std::string text = term.GetScreenText();
+  const size_t at = text.rfind("Exp: ");
+  int level = 0;
+  long long experience = -1;
+  if (at == std::string::npos ||
+      std::sscanf(text.c_str() + at + 5, "%d/%lld", &level, &experience) != 2) {
+    return -1;
+  }
+  return experience;
+}
+
+void QuitDriver(Terminal& term) {
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("quit the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(Kills, ANewGameListsNoKills) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  term.SendText(":k");
+  ASSERT_TRUE(term.WaitForTexts({"Killed Monsters", "You did not manage to vanquish any monsters."},
+                                {kArrivalText}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return !Contains(term.GetScreenText(), "Killed Monsters") &&
+                   Contains(term.GetScreenText(), "Tester"); },
+      "the level again"));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(Kills, ACreditedKillLeavesTheVictimsDaggerAndGivesExperience) {
+  TempHome home;
+  Terminal term(home, Driver({"monster=0,8,5,s", "kill=8,5"}));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownExperience(term) > 0; }, "experience for the kill"));
+  // The dagger lies where the goblin stood (under its corpse, when it left
+  // one).
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string row = term.GetRowText(kMapTop + 5);
+        return row.size() > 8 && (row[8] == '(' || row[8] == '%');
+      },
+      "the goblin's belongings on its square"));
+  QuitDriver(term);
+}
+
+class LevelGain : public testing::TestWithParam<bool> {};
+
+TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
+  const bool show = GetParam();
+  TempHome home;
+  Terminal term(home, Driver({"hp=30", "maxhp=40", "exp=next", "skilled",
+                              show ? "option=Show_Experience=true"
+                                   : "option=Show_Experience=false"}));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownExperience(term) > 0; }, "the gained experience"));
+  EXPECT_EQ(Contains(term.GetScreenText(), "xp]"), show) << term.DescribeScreen();
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitForTexts({"You gained a level!", "Congratulations! You advance to level 2."}));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("Choose a skill to improve (1 out of "));
+  // Pick the first skill until the picks are used up and the closing screen
+  // stands.
+  while (!Contains(term.GetScreenText(), kPressSpace)) {
+    const std::string title = term.GetRowText(0);
+    term.SendText("a");
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return term.GetRowText(0) != title || Contains(term.GetScreenText(), kPressSpace); },
+        "the next pick or the closing screen"));
+  }
+  term.SendText(" ");
+  int hit_points = 0;
+  int maximum = 0;
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return !Contains(term.GetScreenText(), kPressSpace) &&
+               Contains(term.GetScreenText(), "St:10");
+      },
+      "the level with its status lines"));
+  // The status lines settle on the level's own hit points.
+  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(ShownHitPoints(term, &hit_points, &maximum)) << term.DescribeScreen();
+  EXPECT_GT(maximum, 41);
+  EXPECT_EQ(maximum - hit_points, 10) << term.DescribeScreen();
+  QuitDriver(term);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, LevelGain, testing::Bool());
+
+TEST(Kills, ABlowToZeroKillsAtTheEndOfTheAction) {
+  TempHome home;
+  Terminal term(home, Driver({"blow=40"}));
+  ASSERT_TRUE(term.WaitForText("M: 0"));
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitForText("You die..."));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("Game over: end state 2"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+}  // namespace
+}  // namespace varn::test
