@@ -1,12 +1,14 @@
 // A fight in the real game: a new character takes the tunnel's stairs down
 // to the first level of the main dungeon, where the fixed seed has put a
 // goblin in sight, and fights it there. A Fighter steps into it until it
-// is slain; a Wizard who only waits beside it is killed, and the game ends
-// back at the main menu. Every turn, the hit points on the status line
+// is slain, which earns experience and a line in the list of kills; a
+// Wizard who only waits beside it is killed, and the game ends back at the
+// main menu. Every turn, the hit points on the status line
 // fall by exactly the damage the goblin's hits reported.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/fight_screens.h"
@@ -29,6 +31,14 @@ constexpr std::chrono::seconds kLongestFight{60};
 
 int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
 int ShownHitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
+
+// The experience points after the level on the status line ("Exp: 1/30").
+int ShownExperience(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t label = screen.rfind("Exp: ");
+  const size_t slash = label == std::string::npos ? label : screen.find('/', label);
+  return slash == std::string::npos ? -1 : std::atoi(screen.c_str() + slash + 1);
+}
 
 bool ShowsGoblin(const Terminal& term) { return GlyphSquare(term, 'g').first >= 0; }
 
@@ -86,6 +96,7 @@ TEST(DungeonFight, AFighterStepsIntoTheGoblinUntilItIsSlain) {
   TempHome home;
   Terminal term(home, {.environment = {{"VARN_TEST_SEED", kFighterSeed}}});
   DescendWith(term, "Fighter");
+  const int experience = ShownExperience(term);
   Fight fight;
   FightUntilOneDies(term, true, &fight);
   ASSERT_TRUE(fight.goblin_slain) << fight.messages;
@@ -94,6 +105,12 @@ TEST(DungeonFight, AFighterStepsIntoTheGoblinUntilItIsSlain) {
       << fight.messages;
   ExpectTheGoblinsBlows(fight.messages);
   ASSERT_TRUE(term.WaitFor([&] { return !ShowsGoblin(term); }, "the goblin gone"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownExperience(term) > experience; },
+                           "more experience than " + std::to_string(experience)));
+  term.SendText(":k");
+  ASSERT_TRUE(term.WaitForTexts({"Killed Monsters", "1 goblin"}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("Killed Monsters"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
