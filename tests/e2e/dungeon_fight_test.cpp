@@ -3,8 +3,8 @@
 // goblin in sight, and fights it there. A Fighter steps into it until it
 // is slain, which earns experience and a line in the list of kills; a
 // Wizard who only waits beside it is killed, and the game ends back at the
-// main menu. Every turn, the hit points on the status line
-// fall by exactly the damage the goblin's hits reported.
+// main menu. Every turn, the hit points on the status line fall by exactly
+// the damage the goblin's hits reported.
 #include <gtest/gtest.h>
 
 #include <chrono>
