@@ -1,6 +1,7 @@
 // For now: corruption points are added and held within 0 .. the 19th
 // threshold, without the scaling of gains or any level change; the gates
-// of chaos and the corrupted senses do nothing yet, and a Chaos Knight
+// of chaos, the surroundings' corruption and the corrupted senses do nothing
+// yet, and a Chaos Knight
 // starts uncorrupted. The tables are kept with the saved game.
 #include <algorithm>
 #include <iterator>
@@ -72,5 +73,8 @@ void GiveChaosKnightStartingCorruption() {}
 void StepOnChaosGate() {}
 void ReopenChaosGate() {}
 void SensesWhileWalking() {}
+
+void CorruptionFromEnvironment() {}
+void SenseEnvironmentThroughAntennae() {}
 
 }  // namespace varn

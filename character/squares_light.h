@@ -15,4 +15,8 @@ void IlluminateAroundPC(int radius, int mode, int rooms_only);
 // walls surround the square.
 bool FindFreeSquareNear(int x, int y, int* free_x, int* free_y, int* blocked);
 
+// Unless a multi-turn action runs, the item piles around the PC and the
+// carried items age.
+void AgeItemsUnlessBusy();
+
 }  // namespace varn

@@ -1,4 +1,5 @@
-// For now: no square near the PC counts as free, and the PC lights nothing.
+// For now: no square near the PC counts as free, the PC lights nothing and
+// items do not age.
 #include "character/squares_light.h"
 
 namespace varn {
@@ -11,5 +12,7 @@ bool FindFreeSquareNearPC(int* x, int* y, int* blocked) {
 }
 
 void IlluminateAroundPC(int, int, int) {}
+
+void AgeItemsUnlessBusy() {}
 
 }  // namespace varn

@@ -58,5 +58,15 @@ inline int32_t& UltimateQuestState() { return QuestWord(26); }
 // The PC's kills of monsters of groups 2 and 6; from 20 on the snow storm
 // bites harder.
 inline int32_t& ColdHostilityKillCount() { return QuestWord(27); }
+// The water elemental's reward: above 0 it counts down, 0 means it is due,
+// -1 that it is done (or was never earned; a new game starts there).
+inline int32_t& DragonRewardCountdown() { return QuestWord(28); }
+// Set once the papyrus scroll has manifested.
+inline int32_t& PapyrusManifested() { return QuestWord(29); }
+
+// ---- Words of the PC kept in row 90's unnamed word ---------------------------------------
+
+// Scars that fast-healing tissue left.
+inline int32_t& PCScarCount() { return Game.PCWord90; }
 
 }  // namespace varn

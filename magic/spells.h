@@ -53,4 +53,9 @@ void ForgetSpellbook(int spell);
 // The spell that the next cast command uses without asking; -1 for none.
 void SetPendingSpell(int spell);
 
+// Adds to a spell's knowledge, kept within 0..30000.
+void ChangeSpellKnowledge(int spell, int delta);
+// Pays for and casts the spell; 1 when it was cast.
+int PaySpellPower(int spell, int from_book, int ask);
+
 }  // namespace varn

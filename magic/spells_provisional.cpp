@@ -1,6 +1,6 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
 // which were identified, sort in spell order and look alike, and nothing is
-// learnt from them; a pending spell is only kept. The per-game spell state
+// learnt from them or cast; a pending spell is only kept. The per-game spell state
 // is kept whole for the saved game.
 #include <array>
 
@@ -124,5 +124,8 @@ bool LoadSpellChunk(ByteSource& file, std::string* error) {
   spells = read;
   return true;
 }
+
+void ChangeSpellKnowledge(int, int) {}
+int PaySpellPower(int, int, int) { return 0; }
 
 }  // namespace varn

@@ -23,4 +23,7 @@ int MoveMonsterTo(int x, int y, int x2, int y2, Monster* monster);
 // The wail of the monster standing on (x, y).
 void MonsterDeathWail(Monster* monster, int x, int y);
 
+// Advances the monster's status timers by `turns`; 1 when it died of them.
+int UpdateMonsterStatus(Monster* monster, int turns);
+
 }  // namespace varn

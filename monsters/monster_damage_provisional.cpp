@@ -1,4 +1,5 @@
-// For now: damage lowers hit points only; nothing breeds, wails or slows; moves go to free squares.
+// For now: damage lowers hit points only; nothing breeds, wails or slows; moves go to free squares;
+// status timers of monsters off the map stand still.
 #include "core/failure.h"
 #include "monsters/monster.h"
 #include "monsters/monster_damage.h"
@@ -69,5 +70,7 @@ int MoveMonsterTo(int x, int y, int x2, int y2, Monster* monster) {
 }
 
 void MonsterDeathWail(Monster*, int, int) {}
+
+int UpdateMonsterStatus(Monster*, int) { return 0; }
 
 }  // namespace varn

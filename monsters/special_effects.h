@@ -22,4 +22,7 @@ void MonsterGrinsEvilly(Monster* monster);
 // The eternal guardian calls its incarnation.
 void SummonEternalGuardianIncarnation(Monster* monster);
 
+// Per turn: the revenge of the slain priest's ghost may strike.
+void RaisePriestGhostRevenge();
+
 }  // namespace varn

@@ -1,4 +1,4 @@
-// For now: no group is summoned and no special effect happens yet; a slimy
+// For now: no group is summoned and no special effect or ghost's revenge happens yet; a slimy
 // pool spawns one of the fungoids of the fungoid caves.
 #include "core/random.h"
 #include "monsters/monster_generation.h"
@@ -17,5 +17,7 @@ int RandomFungoidType() {
   std::span<const int> fungoids = FungoidTypes();
   return fungoids[static_cast<size_t>(Random(static_cast<int>(fungoids.size())))];
 }
+
+void RaisePriestGhostRevenge() {}
 
 }  // namespace varn

@@ -14,4 +14,7 @@ void AnnounceQuestCompleted(int id, const char* text, int experience);
 // The same for a quest of the quest list, which also ends it there.
 void CompleteQuest(int id, const char* text, int experience);
 
+// The current level's omen countdown; no level keeps one yet.
+void AdvanceLevelOmenCountdown();
+
 }  // namespace varn

@@ -1,4 +1,4 @@
-// For now: no quest is ever given, and a quest's completion is only marked
+// For now: no quest is ever given, no level keeps an omen countdown, and a quest's completion is only marked
 // in the table of completed quests, without a word or experience.
 #include "town/quests.h"
 
@@ -17,5 +17,7 @@ void AnnounceQuestCompleted(int id, const char* /*text*/, int /*experience*/) {
 void CompleteQuest(int id, const char* text, int experience) {
   AnnounceQuestCompleted(id, text, experience);
 }
+
+void AdvanceLevelOmenCountdown() {}
 
 }  // namespace varn

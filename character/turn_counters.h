@@ -1,0 +1,16 @@
+// The last step of every action of the PC: the turn counters and the events
+// tied to the passing of turns (the tampered save's penalty, two one-time
+// rewards, random teleports and the collapse of the dungeon).
+#pragma once
+
+#include <cstdint>
+
+namespace varn {
+
+// Set while a long action (an armour change, smelting) runs: no random
+// teleport interrupts it.
+extern int32_t PCInLongAction;
+
+void AdvancePCTurnCounters();
+
+}  // namespace varn

@@ -1,0 +1,77 @@
+// The end of every action: the turn counters and the collapse of the
+// dungeon.
+#include "character/turn_counters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/level_change_words.h"
+#include "tests/character/pc_fixture.h"
+#include "world/level_map.h"
+
+namespace varn::test {
+namespace {
+
+class TurnCounters : public NewCharacter {
+ protected:
+  void SetUp() override {
+    NewCharacter::SetUp();
+    Game.Vitals.hitPoints = 20;
+    Game.PCActionTookTime = 1;
+    Game.Vitals.turnCounter = 50;
+  }
+};
+
+TEST_F(TurnCounters, EveryActionCountsButOnlyOneThatTookTimeRunsTheEvents) {
+  DragonRewardCountdown() = 10;
+  Game.Vitals.level = 40;
+  for (int took_time : {0, 1}) {
+    Game.PCActionTookTime = took_time;
+    const int turn = Game.Vitals.turnCounter;
+    const int on_level = Game.Vitals.turnCounterOnLevel;
+    AdvancePCTurnCounters();
+    EXPECT_EQ(Game.Vitals.turnCounter, turn + 1);
+    EXPECT_EQ(Game.Vitals.turnCounterOnLevel, on_level + 1);
+    EXPECT_EQ(DragonRewardCountdown(), took_time != 0 ? 9 : 10);
+  }
+}
+
+TEST_F(TurnCounters, TheCollapseWarnsThenEndsTheGame) {
+  ChaosVoidActive() = 1;
+  Game.CollapseCountdown = 19;
+  const char* expected[] = {"The level is shaking heavily!", "A slight tremor shakes the entire dungeon.",
+                            "Rocks are starting to fall from the ceiling."};
+  for (const char* message : expected) {
+    ClearCapturedMessages();
+    AdvancePCTurnCounters();
+    EXPECT_NE(GetCapturedMessages().find(message), std::string::npos) << GetCapturedMessages();
+  }
+  while (Game.CollapseCountdown > 1) {
+    ClearCapturedMessages();
+    AdvancePCTurnCounters();
+    ASSERT_GT(Game.Vitals.hitPoints, 0);
+    // The void never takes the PC's square.
+    ASSERT_NE(GetTile(Game.Vitals.x, Game.Vitals.y), 81);
+  }
+  EXPECT_NE(GetCapturedMessages().find("Huge explosions are going off!"), std::string::npos);
+  ClearCapturedMessages();
+  AdvancePCTurnCounters();
+  EXPECT_NE(GetCapturedMessages().find("Everything suddenly goes white!"), std::string::npos);
+  EXPECT_EQ(Game.GameEndState, 15);
+  EXPECT_LE(Game.Vitals.hitPoints, 0);
+}
+
+TEST_F(TurnCounters, ACollapseStartedAtZeroNeverEndsAndStandsStillOnTheWildernessMap) {
+  ChaosVoidActive() = 1;
+  Game.CollapseCountdown = 0;
+  for (int action = 0; action < 300; ++action) AdvancePCTurnCounters();
+  EXPECT_EQ(Game.GameEndState, 0);
+  EXPECT_EQ(Game.CollapseCountdown, -300);
+  SetLevelKind(24);
+  AdvancePCTurnCounters();
+  EXPECT_EQ(Game.CollapseCountdown, -300);
+}
+
+}  // namespace
+}  // namespace varn::test
