@@ -305,7 +305,7 @@ void AdvanceGameClockTurns(int n) {
 }
 
 bool IsLateHourOfFirstOfMonth() {
-  return DayOfMonth(CalendarDay(Game.GameDay)) == 0 && Game.ClockHours >= 23;
+  return CalendarDay(Game.GameDay) % kDaysPerMonth == 0 && Game.ClockHours >= 23;
 }
 
 std::string MoonPhaseName() {
@@ -333,7 +333,7 @@ void DissolveWorldAroundPC() {
       }
       DeleteMonsterAt(x, y);
     }
-    DeleteItemListAt(x, y);
+    if (HasItemsAt(x, y)) DeleteItemListAt(x, y);
     ChangeTile(x, y, kVoidTile);
     if (PCCanSeeSquare(x, y)) seen_change = true;
     UpdateView();

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "commands/level_change_words.h"
+#include "items/item_list.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
 #include "tests/character/pc_fixture.h"
 #include "world/level_map.h"
 
@@ -17,9 +20,18 @@ class TurnCounters : public NewCharacter {
  protected:
   void SetUp() override {
     NewCharacter::SetUp();
+    InitMonsterModule();
+    AllocateItemMap();
     Game.Vitals.hitPoints = 20;
     Game.PCActionTookTime = 1;
     Game.Vitals.turnCounter = 50;
+    DragonRewardCountdown() = -1;
+  }
+
+  void TearDown() override {
+    FreeItemMap();
+    FreeMonsterModule();
+    NewCharacter::TearDown();
   }
 };
 

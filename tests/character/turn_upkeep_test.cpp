@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "character/burden_hunger_speed.h"
 #include "character/experience.h"
+#include "character/status.h"
 #include "character/status_upkeep.h"
 #include "tests/character/pc_fixture.h"
 
@@ -184,7 +186,9 @@ TEST_F(TurnUpkeep, CountersThatRunOutSayTheirEndOnce) {
     ClearCapturedMessages();
     c.set();
     UpdatePCStatusEffects();
-    if (c.said != nullptr) EXPECT_EQ(CountOf(Messages(), c.said), 1) << c.name << ": " << Messages();
+    if (c.said != nullptr) {
+      EXPECT_EQ(CountOf(Messages(), c.said), 1) << c.name << ": " << Messages();
+    }
     if (c.not_said != nullptr) {
       EXPECT_EQ(CountOf(Messages(), c.not_said), 0) << c.name << ": " << Messages();
     }
@@ -198,6 +202,7 @@ TEST_F(TurnUpkeep, APoisonResistantBeastfighterFightsThePoisonOff) {
   Game.Attributes.base[kToughness] = 16;
   Game.Misc.poisonInterval = 1;
   Game.Misc.poisonDamage = 3;
+  Game.Vitals.hitPoints = GetPCMaxHitPoints();  // no regeneration in between
   const int before = Game.Vitals.hitPoints;
   UpdatePCStatusEffects();
   EXPECT_EQ(Game.Vitals.hitPoints, before - 3);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
