@@ -1,7 +1,9 @@
-// A running game grows hungry: a new tutorial character walking to and fro
-// on the wilderness map (where an action costs sixteen points of
-// nutrition) is told of each stage of hunger, sees it among the
-// conditions, and at last starves to death.
+// A running game grows hungry: a new human Fighter walking to and fro on
+// the wilderness map (where an action costs some sixteen points of
+// nutrition) is told of each stage of hunger, sees it among the conditions,
+// and at last starves to death. The tutorial keeps its characters alive
+// when starved (its hunger rule is the gentler one), so this is a
+// roguelike game with the default rule.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,8 +25,12 @@ int ShownMoves(const std::string& screen) {
 
 struct Stage {
   const char* message;
-  const char* condition;  // shown on the status lines with the message
+  const char* condition;  // on the status lines once the action is over
 };
+
+std::string StatusLines(const Terminal& term) {
+  return term.GetRowText(22) + "\n" + term.GetRowText(23) + "\n" + term.GetRowText(24);
+}
 
 TEST(Hunger, AWalkerHungersStarvesAndDies) {
   const std::vector<Stage> stages = {
@@ -35,13 +41,14 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
-  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  ASSERT_TRUE(CreateNewCharacter(term));
   term.SendText(":t1");
   ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
 
   size_t stage = 0;
+  const char* awaited_condition = nullptr;
   for (int move = 1; move <= 130 && stage < stages.size(); ++move) {
     // Four steps west, four back: the walk never reaches the area's border.
     term.SendText((move - 1) % 8 < 4 ? "4" : "6");
@@ -55,8 +62,7 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
           },
           "move " + std::to_string(move) + " to end"));
       while (stage < stages.size() && screen.find(stages[stage].message) != std::string::npos) {
-        EXPECT_NE(screen.find(stages[stage].condition), std::string::npos)
-            << stages[stage].message << "\n" << term.DescribeScreen();
+        awaited_condition = stages[stage].condition;
         for (size_t later = stage + 1; later < stages.size(); ++later) {
           EXPECT_EQ(screen.find(stages[later].message), std::string::npos) << term.DescribeScreen();
         }
@@ -70,6 +76,13 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
         continue;
       }
       if (ShownMoves(screen) == move) break;
+    }
+    if (awaited_condition != nullptr && stage < stages.size()) {
+      const std::string condition = awaited_condition;
+      ASSERT_TRUE(term.WaitFor(
+          [&] { return StatusLines(term).find(condition) != std::string::npos; },
+          "the condition " + condition));
+      awaited_condition = nullptr;
     }
   }
   EXPECT_EQ(stage, stages.size()) << term.DescribeScreen();
