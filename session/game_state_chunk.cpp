@@ -698,7 +698,8 @@ void AfterGameStateRead() {
   ChooseMessageBufferMode(GetScreenDisplayMode());
   // Saves from before the water elemental's reward had its word hold 0
   // there; read as it stands, the first dungeon turn would hand out the
-  // trident. No reward is ever left at exactly 0 on purpose for long.
+  // trident. (A reward that waited at 0 on the wilderness map when the game
+  // was saved is lost by this; until the dragon's quest is built none can.)
   if (DragonRewardCountdown() == 0) DragonRewardCountdown() = -1;
 }
 
