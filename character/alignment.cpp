@@ -16,7 +16,7 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "monsters/melee_values.h"
-#include "monsters/player_defence.h"
+#include "monsters/pc_defence.h"
 #include "monsters/special_effects.h"
 #include "records/ghosts.h"
 #include "session/game_end.h"

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
+#include "session/game_state.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr int kTileWater = 14;
 constexpr int kTileBorder = 26;
 constexpr int kTileMagma = 76;
+
+// Kept between calls and shuffled in place.
+std::array<int, kDirectionCount> NeighbourOrder = {0, 4, 2, 6, 7, 3, 1, 5};
 
 bool IsUnfitTile(int x, int y) {
   int tile = GetTile(x, y);
@@ -49,6 +53,29 @@ bool FindFreeSquareNear(int x, int y, int* free_x, int* free_y, int* blocked) {
       return true;
     }
   }
+  return false;
+}
+
+bool RandomPassableNeighbourOfPC(int* x, int* y, int* direction) {
+  for (int k = 0; k < 10; ++k) {
+    const int a = Random(kDirectionCount);
+    const int b = Random(kDirectionCount);
+    std::swap(NeighbourOrder[static_cast<size_t>(a)], NeighbourOrder[static_cast<size_t>(b)]);
+  }
+  for (int candidate : NeighbourOrder) {
+    int nx = 0;
+    int ny = 0;
+    StepPosition(Game.Vitals.x, Game.Vitals.y, &nx, &ny, candidate);
+    if (IsOnMap(nx, ny) && IsPassable(nx, ny) && GetTile(nx, ny) != kTileBorder) {
+      *x = nx;
+      *y = ny;
+      *direction = candidate;
+      return true;
+    }
+  }
+  *x = -1;
+  *y = -1;
+  *direction = -1;
   return false;
 }
 

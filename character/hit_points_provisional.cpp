@@ -6,7 +6,7 @@
 
 #include "character/experience.h"
 #include "character/status_lines.h"
-#include "monsters/player_defence.h"
+#include "monsters/pc_defence.h"
 #include "session/game_state.h"
 
 namespace varn {

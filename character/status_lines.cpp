@@ -17,7 +17,7 @@
 #include "core/text.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
-#include "monsters/player_defence.h"
+#include "monsters/pc_defence.h"
 #include "records/challenge_game.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"

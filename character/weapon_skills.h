@@ -1,4 +1,7 @@
-// The player character's weapon skills.
+// The player character's weapon skills: 19 groups of weapons (0..9 melee,
+// 10..17 missile, 18 shields), each with a level 0..15 that training marks
+// earned in combat raise. The level gives bonuses to hit, damage, DV, range
+// and the speed of melee blows.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +11,12 @@
 
 namespace varn {
 
+struct Item;
+struct Monster;
+
 inline constexpr int kWeaponSkillCount = 19;
 inline constexpr int kWeaponSkillLevels = 16;
+inline constexpr int kMaxWeaponSkillLevel = 15;
 
 // One weapon skill: its level, the marks towards the next and the marks
 // each level needs.
@@ -20,23 +27,75 @@ struct WeaponSkill {
 };
 extern WeaponSkill WeaponSkillTable[kWeaponSkillCount];
 
-// Weapon skill numbers the creation rules name.
+// Weapon skill numbers the rules name.
 inline constexpr int kUnarmedFightingSkill = 0;
 inline constexpr int kDaggersAndKnivesSkill = 1;
+inline constexpr int kClubsAndHammersSkill = 2;
+inline constexpr int kMacesAndFlailsSkill = 3;
+inline constexpr int kSwordsSkill = 4;
+inline constexpr int kAxesSkill = 5;
+inline constexpr int kWhipsSkill = 6;
+inline constexpr int kPoleArmsSkill = 7;
+inline constexpr int kTwohandedWeaponsSkill = 8;
+inline constexpr int kStavesSkill = 9;
+inline constexpr int kFirstMissileSkill = 10;
+inline constexpr int kLastMissileSkill = 17;
+inline constexpr int kThrownAxesSkill = 13;
 inline constexpr int kThrownDaggersSkill = 14;
 inline constexpr int kThrownRocksAndClubsSkill = 15;
+inline constexpr int kThrownSpearsSkill = 16;
+inline constexpr int kShieldsSkill = 18;
+
+// 0, 15, 25, then each the sum of the two before.
+int WeaponSkillMarksNeeded(int level);
 
 // Every skill at level 0 with no marks and the usual marks needed.
 void InitWeaponSkills();
 void FreeWeaponSkills();
+
+std::string WeaponSkillName(int skill);
+// "unskilled" .. "Grand Mastery".
+std::string WeaponSkillLevelName(int level);
+
+// The effective level of a melee skill (0..9) with the PC's weapon-skill
+// bonus, at most 15; the raw level of the others.
+int GetWeaponSkillLevel(int skill);
+int GetEffectiveWeaponSkillLevel(int skill);
+// Skill -1 (none) gives 0 throughout.
+int WeaponSkillToHitBonus(int skill);
+int WeaponSkillDamageBonus(int skill);
+int WeaponSkillDVBonus(int skill);
+int WeaponSkillRangeBonus(int skill);
+bool IsWeaponSkillMastered(int skill);
+// The cost of one blow in thousandths of an action; item type -1 is an
+// empty hand.
+int WeaponSkillSpeedValue(int item_type);
+// The wielded weapon's skill level while the PC fights in duelist style.
+int GetWieldedWeaponSkillLevel();
+// The skill with the highest raw level (the lowest number on a tie).
+int GetBestWeaponSkill();
+// The skill an item trains when it is thrown.
+int ThrownWeaponSkillOfItem(const Item* item);
+
+// Training. The monster (or null) pays melee and shield marks from its
+// training reserve.
+void ExerciseWeaponSkill(Monster* monster, int skill);
+void AddWeaponSkillMarks(Monster* monster, int skill, int marks);
+// The same for the melee skills only; other skills are left alone.
+void ExerciseMeleeWeaponSkill(Monster* monster, int skill);
+void AddMeleeWeaponSkillMarks(Monster* monster, int skill, int marks);
+void RaiseWeaponSkillLevel(int skill, int levels);
 // Raises a weapon skill by levels; skill -1 (none) does nothing.
 void AddWeaponSkillLevels(int skill, int levels);
 // The training costs of a new character by profession, race and star sign.
 void AdjustWeaponSkillsForCharacter();
 
+// The weapon skill screen; SPACE or Z closes it.
+void ShowWeaponSkills();
+
 // The GWPS chunk: the count, then one WPNS chunk per skill. The reader
-// refuses another version and more skills than there are, with the reason;
-// skills the file lacks start afresh.
+// refuses another version, a count outside 0..19, a level outside 0..15 and
+// negative marks, with the reason; skills the file lacks start afresh.
 bool SaveWeaponSkillsChunk(ByteSink& file);
 bool LoadWeaponSkillsChunk(ByteSource& file, std::string* error = nullptr);
 

@@ -8,6 +8,7 @@
 #include "character/skills.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "character/weapon_skills.h"
 #include "commands/doors.h"
 #include "commands/information_commands.h"
 #include "commands/movement.h"
@@ -55,7 +56,7 @@ enum class After { kNothing, kFree, kView };
 constexpr int kNotAvailableCommands[] = {
     0,  1,  3,  4,  7,  8,  9,  11, 14, 15, 16, 17, 18,  19,  20,  21,  22,  23,  25,
     28, 31, 32, 33, 34, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
-    66, 67, 68, 71, 74, 75, 77, 78, 79, 80, 81, 82, 83,  84,  85,  86,  87,  88,  94,
+    66, 67, 68, 71, 74, 75, 77, 78, 80, 81, 82, 83,  84,  85,  86,  87,  88,  94,
     95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
 };
 
@@ -181,6 +182,7 @@ After RunCommand(CommandId* command) {
       }
       return After::kFree;
     case 76: ShowBurdenLevels(); return After::kFree;
+    case 79: ShowWeaponSkills(); return After::kFree;
     case 89: IssueOrder(); return After::kNothing;
     case 90: LockDoorCommand(); return After::kFree;
     case 91: RecallMonsterMemoryCommand(); return After::kFree;

@@ -32,7 +32,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
-#include "monsters/player_defence.h"
+#include "monsters/pc_defence.h"
 #include "session/game_state.h"
 #include "town/shops.h"
 #include "world/calendar.h"

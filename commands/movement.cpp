@@ -35,7 +35,7 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "monsters/action_time.h"
-#include "monsters/player_melee.h"
+#include "monsters/pc_melee.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"

@@ -42,18 +42,18 @@ bool ReadLittleEndian64(ByteSource& source, int64_t& value) {
   return true;
 }
 
+// The header moves in one transfer: the checksums fold the same bytes in
+// the same order however they are split, and a level carries thousands of
+// headers.
 bool WriteChunkTagAndVersion(ByteSink& sink, const char (&tag)[5], int32_t version) {
-  for (int k = 0; k < 4; ++k) {
-    if (!sink.WriteBytes(&tag[k], 1)) return false;
-  }
-  return WriteLittleEndian32(sink, version);
+  const auto bits = static_cast<uint32_t>(version);
+  const unsigned char bytes[8] = {static_cast<unsigned char>(tag[0]),  static_cast<unsigned char>(tag[1]),
+                                  static_cast<unsigned char>(tag[2]),  static_cast<unsigned char>(tag[3]),
+                                  static_cast<unsigned char>(bits),       static_cast<unsigned char>(bits >> 8),
+                                  static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+  return sink.WriteBytes(bytes, sizeof bytes);
 }
 
-bool ReadChunkTag(ByteSource& source, char (&tag)[4]) {
-  for (int k = 0; k < 4; ++k) {
-    if (!source.ReadBytes(&tag[k], 1)) return false;
-  }
-  return true;
-}
+bool ReadChunkTag(ByteSource& source, char (&tag)[4]) { return source.ReadBytes(tag, sizeof tag); }
 
 }  // namespace varn

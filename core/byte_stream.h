@@ -102,8 +102,7 @@ bool ReadLittleEndian32(ByteSource& source, int32_t& value);
 bool WriteLittleEndian64(ByteSink& sink, int64_t value);
 bool ReadLittleEndian64(ByteSource& source, int64_t& value);
 
-// The header of a chunk: its four tag letters, written one by one like every
-// chunk header of a save, then the version.
+// The header of a chunk: its four tag letters, then the version.
 bool WriteChunkTagAndVersion(ByteSink& sink, const char (&tag)[5], int32_t version);
 // Reads the four tag letters; false when they cannot be read.
 bool ReadChunkTag(ByteSource& source, char (&tag)[4]);

@@ -68,6 +68,9 @@ BoundedFile ReadBoundedFile(const std::string& path, long long limit);
 bool FileExists(const std::string& path);
 long long FileSize(const std::string& path);
 int DeleteFile(const std::string& path);
+// The names of a folder's entries but "." and ".."; none when it cannot be
+// read.
+std::vector<std::string> FolderEntries(const std::string& path);
 // Renames in one step, replacing a file of the new name; false (and
 // nothing changed) on failure.
 bool ReplaceFile(const std::string& from, const std::string& to);

@@ -740,25 +740,27 @@ void SetError(std::string* error, std::string message) {
 
 bool SaveJsonChunk(ByteSink& sink, const JsonNode* node, std::string_view what,
                    std::string* error) {
-  std::string context = Text(what);
-  if (node == nullptr) FatalError("JSON object is NULL (%s).", context.c_str());
+  // Only a failure names what was being done.
+  auto context = [what] { return Text(what); };
+  if (node == nullptr) FatalError("JSON object is NULL (%s).", context().c_str());
   std::string text = JsonEncode(node);
   if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
-    SetError(error, Format("Could not encode JSON object (%s).", context.c_str()));
+    SetError(error, Format("Could not encode JSON object (%s).", context().c_str()));
     return false;
   }
   bool written = WriteChunkTagAndVersion(sink, kJsonChunkTag, kJsonChunkVersion) &&
             WriteLittleEndian32(sink, static_cast<uint32_t>(text.size())) &&
             (text.empty() || sink.WriteBytes(text.data(), text.size()));
-  if (!written) SetError(error, Format("Could not write JSON object (%s).", context.c_str()));
+  if (!written) SetError(error, Format("Could not write JSON object (%s).", context().c_str()));
   return written;
 }
 
 bool LoadJsonChunk(ByteSource& source, JsonPtr& node, std::string_view what, std::string* error) {
-  std::string context = Text(what);
+  // Only a failure names what was being done.
+  auto context = [what] { return Text(what); };
   char tag[4];
   if (!ReadChunkTag(source, tag)) {
-    SetError(error, Format("Could not read the JSON chunk header (%s).", context.c_str()));
+    SetError(error, Format("Could not read the JSON chunk header (%s).", context().c_str()));
     return false;
   }
   if (std::memcmp(tag, kJsonChunkTag, 4) != 0) {
@@ -767,7 +769,7 @@ bool LoadJsonChunk(ByteSource& source, JsonPtr& node, std::string_view what, std
   }
   uint32_t version = 0;
   if (!ReadLittleEndian32(source, version)) {
-    SetError(error, Format("Could not read the JSON chunk header (%s).", context.c_str()));
+    SetError(error, Format("Could not read the JSON chunk header (%s).", context().c_str()));
     return false;
   }
   if (static_cast<int32_t>(version) != kJsonChunkVersion) {
@@ -777,12 +779,12 @@ bool LoadJsonChunk(ByteSource& source, JsonPtr& node, std::string_view what, std
   }
   uint32_t length = 0;
   if (!ReadLittleEndian32(source, length)) {
-    SetError(error, Format("Could not read the length of a JSON object (%s).", context.c_str()));
+    SetError(error, Format("Could not read the length of a JSON object (%s).", context().c_str()));
     return false;
   }
   if (static_cast<int32_t>(length) < 0) {
     SetError(error, Format("Found a JSON object of invalid length %d (%s).",
-                           static_cast<int32_t>(length), context.c_str()));
+                           static_cast<int32_t>(length), context().c_str()));
     return false;
   }
   // Read in blocks, so that a damaged length runs into the end of the data
@@ -793,13 +795,13 @@ bool LoadJsonChunk(ByteSource& source, JsonPtr& node, std::string_view what, std
     size_t at = text.size();
     text.resize(at + block);
     if (!source.ReadBytes(text.data() + at, block)) {
-      SetError(error, Format("Could not read a JSON object completely (%s).", context.c_str()));
+      SetError(error, Format("Could not read a JSON object completely (%s).", context().c_str()));
       return false;
     }
   }
   JsonPtr decoded = JsonDecode(text);
   if (decoded == nullptr) {
-    SetError(error, Format("Found invalid JSON object (%s).", context.c_str()));
+    SetError(error, Format("Found invalid JSON object (%s).", context().c_str()));
     return false;
   }
   node = std::move(decoded);

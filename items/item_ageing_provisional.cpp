@@ -1,13 +1,10 @@
-// For now: no item exists that could recharge; the stone of the ages takes
-// the years without a word.
-#include "core/failure.h"
+// For now: recharging items do not advance their recharge yet; the stone of
+// the ages takes the years without a word.
 #include "items/item_ageing.h"
 
 namespace varn {
 
-void AdvanceItemRecharge(Item*, int) {
-  FatalError("'AdvanceItemRecharge' is not available before items exist.");
-}
+void AdvanceItemRecharge(Item*, int) {}
 
 void StoneOfAgesAbsorbsAgeing(Item*, int) {}
 

@@ -10,4 +10,6 @@ void DamageCarriedItemsByElement(int kind, int strength);
 // The items on a magma square melt or burn.
 void MeltItemsInMagma(int x, int y);
 
+// The weapon at the body part learns from the damage it dealt.
+void GainWeaponExperience(int body_part, int damage);
 }  // namespace varn

@@ -9,4 +9,5 @@ void DamageCarriedItemsByElement(int, int) {}
 
 void MeltItemsInMagma(int, int) {}
 
+void GainWeaponExperience(int, int) {}
 }  // namespace varn

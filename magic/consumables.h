@@ -10,4 +10,7 @@ bool CanEat();
 bool CanRead();
 bool CanZap();
 
+struct Item;
+// A potion that shatters on the monster or square at (x, y), as if thrown.
+void ThrownPotionEffect(Item* potion, int x, int y, int flag);
 }  // namespace varn

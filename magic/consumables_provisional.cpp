@@ -8,4 +8,5 @@ bool CanEat() { return false; }
 bool CanRead() { return false; }
 bool CanZap() { return false; }
 
+void ThrownPotionEffect(Item*, int, int, int) {}
 }  // namespace varn

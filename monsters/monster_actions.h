@@ -28,4 +28,6 @@ void RaiseAlarm(Monster* victim);
 // the PC on its square, else against the monster standing there.
 void AlarmMonstersAround(int x, int y);
 
+// Every ambushing monster in the 5 x 5 squares around (x, y) turns on the PC.
+void WakeAmbushersAround(int x, int y);
 }  // namespace varn

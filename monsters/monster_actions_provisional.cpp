@@ -1,8 +1,10 @@
-// For now: plans are stored without group spread or charge; noticing and alarms do nothing.
+// For now: plans are stored without group spread or charge; noticing and alarms do
+// nothing; ambushers woken by an attack turn on the PC.
 #include "core/failure.h"
 #include "monsters/monster.h"
 #include "monsters/monster_actions.h"
 #include "monsters/monster_codes.h"
+#include "monsters/monster_list.h"
 
 namespace varn {
 
@@ -58,5 +60,17 @@ void MonsterNoticesPC(int, int, Monster*) {}
 void RaiseAlarm(Monster*) {}
 
 void AlarmMonstersAround(int, int) {}
+
+void WakeAmbushersAround(int x, int y) {
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      Monster* monster = GetMonsterAt(x + dx, y + dy);
+      if (monster == nullptr || monster->attitude != kAttitudeAmbushing) continue;
+      monster->attitude = kAttitudeAggravated;
+      monster->ActionChanged = 1;
+      monster->flags |= kMonsterAwake;
+    }
+  }
+}
 
 }  // namespace varn

@@ -13,4 +13,6 @@ void MonsterSummonsHelp(Monster* monster, int x, int y);
 bool CanCallBrethren(const Monster* monster);
 void MonsterCallsBrethren(Monster* monster, int x, int y);
 
+// The monster's alluring song.
+void MonsterSings(Monster* monster);
 }  // namespace varn

@@ -8,4 +8,5 @@ void MonsterSummonsHelp(Monster*, int, int) {}
 bool CanCallBrethren(const Monster*) { return false; }
 void MonsterCallsBrethren(Monster*, int, int) {}
 
+void MonsterSings(Monster*) {}
 }  // namespace varn

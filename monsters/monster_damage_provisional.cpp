@@ -73,4 +73,5 @@ void MonsterDeathWail(Monster*, int, int) {}
 
 int UpdateMonsterStatus(Monster*, int) { return 0; }
 
+void NoticeAttackNoise(int) {}
 }  // namespace varn

@@ -63,6 +63,12 @@ void RecordMonsterSpeed(const Monster* monster, int speed);
 void RecordMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
 void RecordMonsterAbility(const Monster* monster, unsigned int bits);
+// The combat values the PC saw: the DV and PV of the monster, the damage of
+// one of its blows and its attacks in one bout.
+void RecordMonsterDV(const Monster* monster);
+void RecordMonsterPV(const Monster* monster);
+void RecordMonsterDamage(const Monster* monster, int damage);
+void RecordMonsterAttacks(const Monster* monster, int attacks);
 
 // The memory knows the kind well enough to have a page of it.
 bool IsMonsterKindKnown(int type);

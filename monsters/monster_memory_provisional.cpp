@@ -66,6 +66,10 @@ void RecordMonsterSpeed(const Monster*, int) {}
 void RecordMonsterDefense(const Monster*, unsigned int) {}
 void RecordMonsterBehaviour(const Monster*, unsigned int) {}
 void RecordMonsterAbility(const Monster*, unsigned int) {}
+void RecordMonsterDV(const Monster*) {}
+void RecordMonsterPV(const Monster*) {}
+void RecordMonsterDamage(const Monster*, int) {}
+void RecordMonsterAttacks(const Monster*, int) {}
 bool IsMonsterKindKnown(int) { return false; }
 bool RecallNamedBeing(const std::string&) { return false; }
 

@@ -27,6 +27,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_paths.h"
 #include "monsters/monster_perception.h"
+#include "monsters/attack_range.h"
 #include "monsters/monster_ranged.h"
 #include "monsters/monster_status.h"
 #include "monsters/monster_values.h"

@@ -16,7 +16,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
-#include "monsters/player_defence.h"
+#include "monsters/pc_defence.h"
 #include "records/network_game.h"
 #include "session/game_options.h"
 #include "session/game_state.h"

@@ -1,5 +1,6 @@
-// For now: no group is summoned and no special effect or ghost's revenge happens yet; a slimy
-// pool spawns one of the fungoids of the fungoid caves.
+// For now: no group is summoned, corrupted or shielded by an amulet yet, and
+// no ghost takes revenge; a slimy pool spawns one of the fungoids of the
+// fungoid caves.
 #include "core/random.h"
 #include "monsters/monster_generation.h"
 #include "monsters/special_effects.h"
@@ -20,4 +21,6 @@ int RandomFungoidType() {
 
 void RaisePriestGhostRevenge() {}
 
+void CorruptMonster(Monster**, int) {}
+void AmuletModifiesDamage(const Monster*, int*) {}
 }  // namespace varn

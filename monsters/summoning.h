@@ -9,4 +9,7 @@ void GenerateWanderingMonster();
 // fixed squares.
 void RaiseStatueGuardians();
 
+struct Monster;
+// Teleports the monster on (x, y); 1 when it moved.
+int TeleportMonsterAt(int x, int y, int power, int forced);
 }  // namespace varn

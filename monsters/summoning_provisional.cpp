@@ -6,4 +6,5 @@ namespace varn {
 void GenerateWanderingMonster() {}
 void RaiseStatueGuardians() {}
 
+int TeleportMonsterAt(int, int, int, int) { return 0; }
 }  // namespace varn

@@ -7,4 +7,5 @@ void FinishGame() {}
 // The ending is kept for the summary that comes with the end of the game.
 void SetEndingDescription(const char*) {}
 
+void SetTransformedEndingDescription(const Monster*) {}
 }  // namespace varn

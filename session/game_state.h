@@ -122,14 +122,16 @@ struct GameState {
   int32_t RememberedDayPhase;                                      // 90: -1 at a new game
   int32_t PCAncestorCounter;
   int32_t PCUpkeepTimer;  // a status timer of the per-turn upkeep
-  int32_t PCWord90;
+  int32_t CompanionBetrayalCount;  // living companions the PC attacked
   int32_t InfiniteDungeonDepth;                                    // 91: the ancient caves
   int32_t DeepestInfiniteDungeonDepth;
   int32_t PCCommandWords[4];  // 92: descending, kicking, instruments, firing
   int32_t PCBodyHeat;         //     -1000..2000
   int32_t PCSpeedModifierWord;
   int32_t LastActionCost;                                          // 93
-  int32_t CombatWords[3];                                          // 94
+  int32_t PCBashRequested;                                         // 94: the next bout is a bash
+  int32_t PCMightyBlowRequested;    // the next hit does double damage
+  int32_t PCTremendousBlowRequested;  // the next hit does triple damage
   int16_t StatusWords95[3];                                        // 95: class-power cooldowns
   int8_t DynamicDisplayOption;  // 96: 0 moves, 1 speed, 2 last action's cost, 3 gold, 4 missiles
   int32_t PCFallenChampionFlag;                                    // 97
@@ -254,7 +256,7 @@ struct GameState {
   int16_t ChaosSourceHintWord;                                     // 177
   int32_t ChaosSourceHintWords[5];                                 // 178
   int32_t FungoidSpawnCount;                                       // 179
-  int16_t PCWord180;                                               // 180: read by PV and by eating
+  int16_t PCPermanentPVBonus;                                      // 180: food raises or lowers it
   int8_t EncounterByte;                                            // 181
   uint8_t AreaLeavingByte;                                         // 182: the location byte, 255 at creation
   int32_t EndlessJungleActive;                                     // 183

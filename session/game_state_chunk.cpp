@@ -338,14 +338,16 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   for (int32_t* word : {&g.ClockSeconds, &g.ClockMinutes, &g.ClockHours, &g.GameDay,
                         &g.ClockYears, &g.MonsterCreationWord, &g.BirthOmen,
                         &g.RememberedDayPhase, &g.PCAncestorCounter, &g.PCUpkeepTimer,
-                        &g.PCWord90, &g.InfiniteDungeonDepth, &g.DeepestInfiniteDungeonDepth}) {
+                        &g.CompanionBetrayalCount, &g.InfiniteDungeonDepth, &g.DeepestInfiniteDungeonDepth}) {
     io.Value(*word);
   }
   io.Values(g.PCCommandWords);
   io.Value(g.PCBodyHeat);
   io.Value(g.PCSpeedModifierWord);
   io.Value(g.LastActionCost);
-  io.Values(g.CombatWords);
+  io.Value(g.PCBashRequested);
+  io.Value(g.PCMightyBlowRequested);
+  io.Value(g.PCTremendousBlowRequested);
   io.Values(g.StatusWords95);
   io.Value(g.DynamicDisplayOption);
   io.Value(g.PCFallenChampionFlag);
@@ -494,10 +496,10 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   }
   if (v >= 22) {
     io.Value(g.FungoidSpawnCount);
-    io.Value(g.PCWord180);
+    io.Value(g.PCPermanentPVBonus);
   } else {
     g.FungoidSpawnCount = 0;
-    g.PCWord180 = 0;
+    g.PCPermanentPVBonus = 0;
   }
   if (v >= 23) io.Value(g.EncounterByte); else g.EncounterByte = 0;
   if (v >= 24) io.Value(g.AreaLeavingByte); else g.AreaLeavingByte = 0;

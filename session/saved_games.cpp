@@ -234,6 +234,14 @@ void LoadGroup(const ChunkStep (&steps)[N], SaveFileStream& file, int verbose, b
   }
 }
 
+// The extensions of a character's files: save, backup, crash save and the
+// auto-save slots.
+bool IsSaveFileExtension(const std::string& extension) {
+  if (extension == ".svg" || extension == ".bak" || extension == ".emg") return true;
+  return extension.size() == 4 && extension.compare(0, 3, ".au") == 0 && extension[3] >= '1' &&
+         extension[3] < '1' + kAutoSaveSlots;
+}
+
 // The file a save or load of this form uses.
 std::string FormFileName(int silent, int auto_slot) {
   if (auto_slot != 0) return CurrentAutoSaveFileName();
@@ -242,9 +250,8 @@ std::string FormFileName(int silent, int auto_slot) {
 
 bool ContinuesAfterSaving() { return Game.GameOptions[kGameOptionContinueAfterSave] != 0; }
 
-// Writes the game into `name` of the save folder. The level in memory is
-// read back from its file afterwards, as the ALVL chunk replaces it with
-// each level it copies, so the game can go on whatever happened.
+// Writes the game into `name` of the save folder. The game in memory is
+// left as it was, so it can go on whatever happened.
 bool WriteGameFile(const std::string& name, int verbose, const char* tag, int silent) {
   std::string reason;
   if (!SaveTemporaryLevel(&reason)) {
@@ -259,13 +266,6 @@ bool WriteGameFile(const std::string& name, int verbose, const char* tag, int si
   if (verbose != 0) ShowSaveProgressDot();
   const FolderWriteResult result =
       WriteSaveFolderFile(name, [verbose](SaveFileStream& file) { return WriteSaveGame(file, verbose); });
-  std::string restore_error;
-  ObjectCounterKeeper counters;
-  if (!LoadTemporaryLevel(&restore_error)) {
-    // The file was written a moment ago by this process; losing it now is
-    // no state any game can go on from.
-    FatalError("Couldn't restore the current level after saving: %s", restore_error.c_str());
-  }
   if (result.written) return true;
   static const char* const kMessages[] = {"Couldn't open the save game '%s'! [%s]",
                                           "Couldn't save the game... what a shame! [%s]",
@@ -416,8 +416,8 @@ bool IsSaveBaseNameInUse(const std::string& character_name) {
   bool in_use = false;
   OpenSaveFolderScan();
   for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
-    const size_t dot = name.find('.');
-    if (dot != std::string::npos && name.compare(0, dot, base) == 0 && dot == base.size()) {
+    if (name.size() == base.size() + 4 && name.compare(0, base.size(), base) == 0 &&
+        IsSaveFileExtension(name.substr(base.size()))) {
       in_use = true;
       break;
     }
@@ -474,6 +474,11 @@ bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error) {
 
 bool SaveGame(int silent, int to_auto_slot) {
   AccumulatePlayingTime(1);
+  if (SaveFileBaseName(Game.Identity.name).empty()) {
+    const std::string message = "Couldn't save the game... what a shame! [SA]";
+    SayProblem(silent, message, message, "The character's name gives no file name.", "");
+    return false;
+  }
   const int32_t save_count = Game.SaveCount;
   const NetworkGameState network = Game.NetworkGame;
   SaveOperationScope marks;
@@ -584,7 +589,7 @@ void RecoverSaveGames() {
 bool SaveOperationInProgress() { return save_operation != 0; }
 bool LevelFileOperationInProgress() { return level_file_operation != 0; }
 
-SaveOperationScope::SaveOperationScope(bool save_mark) {
+void SaveOperationScope::Enter(bool save_mark) {
   if (save_mark && save_operation == 0) {
     save_operation = 1;
     set_save_ = true;
@@ -595,7 +600,7 @@ SaveOperationScope::SaveOperationScope(bool save_mark) {
   }
 }
 
-SaveOperationScope::~SaveOperationScope() {
+void SaveOperationScope::Leave() {
   if (set_save_) save_operation = 0;
   if (set_level_) level_file_operation = 0;
 }

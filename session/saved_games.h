@@ -52,7 +52,7 @@ void DeleteSaveFile(const std::string& name);
 void RenameSaveFile(const std::string& old_name, const std::string& new_name);
 // Some file of the save folder (a save, backup, crash save or auto-save)
 // carries the base name of this character name: a new character of that
-// name would share them.
+// name would share them. An empty base names no file.
 bool IsSaveBaseNameInUse(const std::string& character_name);
 
 // ---- Saving and loading ---------------------------------------------------------------
@@ -97,12 +97,15 @@ bool LevelFileOperationInProgress();
 // the level file mark (a load).
 class SaveOperationScope {
  public:
-  explicit SaveOperationScope(bool save_mark = true);
-  ~SaveOperationScope();
+  explicit SaveOperationScope(bool save_mark = true) { Enter(save_mark); }
+  ~SaveOperationScope() { Leave(); }
   SaveOperationScope(const SaveOperationScope&) = delete;
   SaveOperationScope& operator=(const SaveOperationScope&) = delete;
 
  private:
+  void Enter(bool save_mark);
+  void Leave();
+
   bool set_save_ = false;
   bool set_level_ = false;
 };

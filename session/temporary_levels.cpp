@@ -1,6 +1,7 @@
 #include "session/temporary_levels.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "core/failure.h"
@@ -41,15 +42,32 @@ uint8_t MaskedColumn(int column) {
   return static_cast<uint8_t>(column & 0xFF) ^ LevelPositionMasks[1];
 }
 
-// Reads the current level's file. A copy into a saved game keeps the
-// slot's check value: the file stays the one the game state expects, so
-// play may go on after the save.
-bool ReadCurrentLevelFile(bool draw_check_value, std::string* error) {
-  SaveOperationScope marks;
-  const int row = Game.CurrentLevelRow;
-  const int column = Game.CurrentLevelColumn;
+// Reads through to a source and keeps a copy of every byte read.
+class CopyingSource final : public ByteSource {
+ public:
+  CopyingSource(ByteSource& source, std::string& copy) : source_(source), copy_(copy) {}
+  bool ReadBytes(void* data, size_t count) override {
+    if (!source_.ReadBytes(data, count)) return false;
+    copy_.append(static_cast<const char*>(data), count);
+    return true;
+  }
+
+ private:
+  ByteSource& source_;
+  std::string& copy_;
+};
+
+constexpr size_t kLevelFileHeadBytes = 8 + 2 + 2;  // LEVL header, position, check value
+constexpr size_t kStoredChecksumBytes = 4;
+
+// Opens a slot's file and reads its head. A file of another slot or of
+// another state of the game stops the program: someone has changed the
+// process's own files. A read into the level gives the slot a new check
+// value; a copy into a saved game keeps it, so that the file stays the one
+// the game state expects and play may go on after the save.
+bool OpenLevelFile(SaveFileStream& file, int row, int column, bool draw_check_value,
+                   std::string* error) {
   const std::string name = TemporaryLevelFileName(row, column);
-  SaveFileStream file;
   if (!file.OpenForReading(LevelFilePath(row, column))) {
     return Fail(error, Format("Couldn't open temporary level file '%s' [TLL].", name.c_str()));
   }
@@ -64,7 +82,7 @@ bool ReadCurrentLevelFile(bool draw_check_value, std::string* error) {
   }
   const auto file_row = static_cast<int8_t>(position[0] ^ LevelPositionMasks[0]);
   const auto file_column = static_cast<int8_t>(position[1] ^ LevelPositionMasks[1]);
-  LevelInfo& info = CurrentLevelInfo();
+  LevelInfo& info = LevelInfoAt(row, column);
   if (file_row != static_cast<int8_t>(row) || file_column != static_cast<int8_t>(column) ||
       check_value != info.check_value) {
     MarkLevelFileCheckFailed();
@@ -73,9 +91,14 @@ bool ReadCurrentLevelFile(bool draw_check_value, std::string* error) {
         name.c_str(), file_row, row, file_column, column, check_value, info.check_value);
   }
   if (draw_check_value) info.check_value = static_cast<int16_t>(Random(65530));
-  if (!ReadLevelChunks(file, error)) return false;
+  return true;
+}
+
+// Reads the stored checksum at the end of a slot's file and closes it.
+bool CloseLevelFile(SaveFileStream& file, int row, int column, std::string* error) {
+  const std::string name = TemporaryLevelFileName(row, column);
   const int32_t running = GetLevelChecksum();
-  unsigned char stored[4];
+  unsigned char stored[kStoredChecksumBytes];
   if (!file.ReadRawBytes(stored, sizeof stored)) {
     return Fail(error, Format("Could not check the temporary level data for '%s' [TLL].", name.c_str()));
   }
@@ -88,6 +111,115 @@ bool ReadCurrentLevelFile(bool draw_check_value, std::string* error) {
   }
   if (!file.Close()) return Fail(error, Format("Error when trying to close '%s' [TLL].", name.c_str()));
   return true;
+}
+
+// Reads the current level's file into the level in memory.
+bool ReadCurrentLevelFile(std::string* error) {
+  SaveOperationScope marks;
+  const int row = Game.CurrentLevelRow;
+  const int column = Game.CurrentLevelColumn;
+  SaveFileStream file;
+  return OpenLevelFile(file, row, column, true, error) && ReadLevelChunks(file, error) &&
+         CloseLevelFile(file, row, column, error);
+}
+
+// Reads the level chunks of a slot's file as they stand, with every check of
+// a read: the bytes a saved game carries for the level. Parsing the level
+// only to write the same bytes again would make a save of a long game slow.
+bool ReadLevelFileChunks(int row, int column, std::string& chunks) {
+  SaveOperationScope marks;
+  SaveFileStream file;
+  if (!OpenLevelFile(file, row, column, false, nullptr)) return false;
+  const long long size = FileSize(LevelFilePath(row, column));
+  const long long body = size - static_cast<long long>(kLevelFileHeadBytes + kStoredChecksumBytes);
+  if (body < 0) return false;
+  chunks.resize(static_cast<size_t>(body));
+  return file.ReadBytes(chunks.data(), chunks.size()) && CloseLevelFile(file, row, column, nullptr);
+}
+
+// The head of a slot's file: the LEVL header, the masked position and the
+// slot's check value.
+std::string LevelFileHead(int row, int column) {
+  StringSink head;
+  const uint8_t position[2] = {MaskedRow(row), MaskedColumn(column)};
+  WriteChunkHeader(kLevelFileTag, kLevelFileVersion, head);
+  head.WriteBytes(position, sizeof position);
+  WriteLittleEndian(head, LevelInfoAt(row, column).check_value);
+  return head.bytes();
+}
+
+// The level chunks a saved game carries for a slot, read (and so checked)
+// into the level, with the level checksum of the slot's file: it starts
+// over the file's head and then takes the very bytes read, as both
+// checksums fold every byte read.
+struct CarriedLevel {
+  std::string head;
+  std::string chunks;
+  int32_t checksum = 0;
+};
+
+bool ReadCarriedLevel(SaveFileStream& file, int row, int column, CarriedLevel& level,
+                      std::string* error) {
+  level.head = LevelFileHead(row, column);
+  SetSaveChecksumEnabled(0);
+  StartLevelChecksum();
+  FoldIntoChecksums(level.head.data(), level.head.size());
+  SetSaveChecksumEnabled(1);
+  level.chunks.clear();
+  CopyingSource copying(file, level.chunks);
+  if (!ReadLevelChunks(copying, error)) return false;
+  level.checksum = GetLevelChecksum();
+  return true;
+}
+
+// Writes a slot's file: the level in memory, or a level a saved game
+// carried, whose checksum is known already.
+bool WriteLevelFile(int row, int column, const CarriedLevel* carried, std::string* error) {
+  SaveOperationScope marks;
+  const std::string name = TemporaryLevelFileName(row, column);
+  SaveFileStream file;
+  if (GetPathSlot(ProcessFolder).empty() || !file.OpenForWriting(LevelFilePath(row, column))) {
+    return Fail(error, Format("Couldn't open temporary level file '%s' [TSL]. %s", name.c_str(),
+                              file.error().c_str()));
+  }
+  uint32_t checksum = 0;
+  bool written = false;
+  if (carried != nullptr) {
+    written = file.WriteRawBytes(carried->head.data(), carried->head.size()) &&
+              file.WriteRawBytes(carried->chunks.data(), carried->chunks.size());
+    checksum = static_cast<uint32_t>(carried->checksum);
+  } else {
+    StartLevelChecksum();
+    const std::string head = LevelFileHead(row, column);
+    written = file.WriteBytes(head.data(), head.size()) && WriteLevelChunks(file);
+    checksum = static_cast<uint32_t>(GetLevelChecksum());
+  }
+  if (!written) {
+    return Fail(error, Format("Couldn't write temporary level file '%s' [TSL]. %s", name.c_str(),
+                              file.error().c_str()));
+  }
+  const unsigned char stored[kStoredChecksumBytes] = {
+      static_cast<unsigned char>(checksum), static_cast<unsigned char>(checksum >> 8),
+      static_cast<unsigned char>(checksum >> 16), static_cast<unsigned char>(checksum >> 24)};
+  if (!file.WriteRawBytes(stored, sizeof stored)) {
+    return Fail(error, Format("Could not check the temporary level data for '%s' [TSL].", name.c_str()));
+  }
+  if (!file.Close()) {
+    return Fail(error, Format("Error when trying to close '%s' [TSL]. %s", name.c_str(),
+                              file.error().c_str()));
+  }
+  return true;
+}
+
+// Whether a name is the file name of some level slot, exactly as
+// TemporaryLevelFileName forms it.
+bool IsLevelSlotFileName(const std::string& name) {
+  int row = 0;
+  int column = 0;
+  int used = 0;
+  if (std::sscanf(name.c_str(), "varn_tdl%3d_%3d%n", &row, &column, &used) != 2) return false;
+  return static_cast<size_t>(used) == name.size() && row >= 0 && row < kLevelRows && column >= 0 &&
+         column < kLevelColumns && name == TemporaryLevelFileName(row, column);
 }
 
 }  // namespace
@@ -111,38 +243,10 @@ bool ReadLevelChunks(ByteSource& file, std::string* error) {
 }
 
 bool SaveTemporaryLevel(std::string* error) {
-  SaveOperationScope marks;
-  const int row = Game.CurrentLevelRow;
-  const int column = Game.CurrentLevelColumn;
-  const std::string name = TemporaryLevelFileName(row, column);
-  SaveFileStream file;
-  if (GetPathSlot(ProcessFolder).empty() || !file.OpenForWriting(LevelFilePath(row, column))) {
-    return Fail(error, Format("Couldn't open temporary level file '%s' [TSL]. %s", name.c_str(),
-                              file.error().c_str()));
-  }
-  StartLevelChecksum();
-  const uint8_t position[2] = {MaskedRow(row), MaskedColumn(column)};
-  if (!WriteChunkHeader(kLevelFileTag, kLevelFileVersion, file) ||
-      !WriteSaveBytes(position, sizeof position, file) ||
-      !WriteLittleEndian(file, CurrentLevelInfo().check_value) || !WriteLevelChunks(file)) {
-    return Fail(error, Format("Couldn't write temporary level file '%s' [TSL]. %s", name.c_str(),
-                              file.error().c_str()));
-  }
-  const auto checksum = static_cast<uint32_t>(GetLevelChecksum());
-  const unsigned char stored[4] = {
-      static_cast<unsigned char>(checksum), static_cast<unsigned char>(checksum >> 8),
-      static_cast<unsigned char>(checksum >> 16), static_cast<unsigned char>(checksum >> 24)};
-  if (!file.WriteRawBytes(stored, sizeof stored)) {
-    return Fail(error, Format("Could not check the temporary level data for '%s' [TSL].", name.c_str()));
-  }
-  if (!file.Close()) {
-    return Fail(error, Format("Error when trying to close '%s' [TSL]. %s", name.c_str(),
-                              file.error().c_str()));
-  }
-  return true;
+  return WriteLevelFile(Game.CurrentLevelRow, Game.CurrentLevelColumn, nullptr, error);
 }
 
-bool LoadTemporaryLevel(std::string* error) { return ReadCurrentLevelFile(true, error); }
+bool LoadTemporaryLevel(std::string* error) { return ReadCurrentLevelFile(error); }
 
 bool IsLevelInSavedGame(int row, int column) {
   if (row < 1 || row >= kLevelRows || column < 0 || column >= kLevelColumns) return false;
@@ -151,31 +255,29 @@ bool IsLevelInSavedGame(int row, int column) {
          IsNeverKeptLevelKind(LevelInfoAt(row, column).Kind);
 }
 
-ObjectCounterKeeper::ObjectCounterKeeper()
-    : monster_serial_(GetMonsterSerialCounter()), item_uid_(GetItemUidCounter()) {}
+void ObjectCounterKeeper::Keep() {
+  monster_serial_ = GetMonsterSerialCounter();
+  item_uid_ = GetItemUidCounter();
+}
 
-ObjectCounterKeeper::~ObjectCounterKeeper() {
+void ObjectCounterKeeper::Restore() {
   SetMonsterSerialCounter(monster_serial_);
   SetItemUidCounter(item_uid_);
 }
 
 bool SaveAllLevelsChunk(SaveFileStream& file, int verbose) {
-  ObjectCounterKeeper counters;
-  const int16_t row = Game.CurrentLevelRow;
-  const int16_t column = Game.CurrentLevelColumn;
   bool done = WriteChunkHeader(kAllLevelsTag, 1, file);
+  std::string chunks;
   for (int r = 1; r < kLevelRows && done; ++r) {
     for (int c = 0; c < kLevelColumns && done; ++c) {
       if (!IsLevelInSavedGame(r, c)) continue;
-      Game.CurrentLevelRow = static_cast<int16_t>(r);
-      Game.CurrentLevelColumn = static_cast<int16_t>(c);
       // The level file's bytes are no part of the saved game's checksum.
       SetSaveChecksumEnabled(0);
-      done = ReadCurrentLevelFile(false, nullptr);
+      done = ReadLevelFileChunks(r, c, chunks);
       SetSaveChecksumEnabled(1);
       if (!done) break;
       if (verbose != 0) ShowSaveProgressDot();
-      done = WriteLevelChunks(file);
+      done = file.WriteBytes(chunks.data(), chunks.size());
       if (!done) break;
       const uint32_t mask = LevelTrailerMask(LevelInfoAt(r, c).Kind, r, c);
       SetSaveChecksum(GetSaveChecksum() ^ mask);
@@ -184,8 +286,6 @@ bool SaveAllLevelsChunk(SaveFileStream& file, int verbose) {
       if (verbose != 0) ShowSaveProgressDot();
     }
   }
-  Game.CurrentLevelRow = row;
-  Game.CurrentLevelColumn = column;
   return done;
 }
 
@@ -197,19 +297,20 @@ bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error) {
   }
   if (!ReadChunkHeaderOfVersion(kAllLevelsTag, 1, file, error)) return false;
   ObjectCounterKeeper counters;
+  CarriedLevel level;
   bool done = true;
   for (int r = 1; r < kLevelRows && done; ++r) {
     for (int c = 0; c < kLevelColumns && done; ++c) {
       if (!IsLevelInSavedGame(r, c)) continue;
       Game.CurrentLevelRow = static_cast<int16_t>(r);
       Game.CurrentLevelColumn = static_cast<int16_t>(c);
-      done = ReadLevelChunks(file, error) &&
+      // Every level is read, so that the file refuses what no game could
+      // have saved; its file then takes the very bytes that passed.
+      done = ReadCarriedLevel(file, r, c, level, error) &&
              VerifyMaskedChecksumTrailer(file, LevelTrailerMask(LevelInfoAt(r, c).Kind, r, c), error);
       if (!done) break;
       if (verbose != 0) ShowSaveProgressDot();
-      SetSaveChecksumEnabled(0);
-      done = SaveTemporaryLevel(error);
-      SetSaveChecksumEnabled(1);
+      done = WriteLevelFile(r, c, &level, error);
       if (verbose != 0) ShowSaveProgressDot();
     }
   }
@@ -219,8 +320,13 @@ bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error) {
 }
 
 void PurgeTemporaryLevelFiles() {
-  for (int row = 0; row < kLevelRows; ++row) {
-    for (int column = 0; column < kLevelColumns; ++column) DeleteFile(LevelFilePath(row, column));
+  // One look at the folder instead of a removal for each of the 5,100
+  // slots: a load restarts the modules, and the purge would cost it more
+  // than reading the game.
+  const std::string folder = GetPathSlot(ProcessFolder);
+  if (folder.empty()) return;
+  for (const std::string& name : FolderEntries(folder)) {
+    if (IsLevelSlotFileName(name)) DeleteFile(folder + "/" + name);
   }
 }
 

@@ -49,14 +49,17 @@ bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error = 
 // stand where they stood.
 class ObjectCounterKeeper {
  public:
-  ObjectCounterKeeper();
-  ~ObjectCounterKeeper();
+  ObjectCounterKeeper() { Keep(); }
+  ~ObjectCounterKeeper() { Restore(); }
   ObjectCounterKeeper(const ObjectCounterKeeper&) = delete;
   ObjectCounterKeeper& operator=(const ObjectCounterKeeper&) = delete;
 
  private:
-  int32_t monster_serial_;
-  int32_t item_uid_;
+  void Keep();
+  void Restore();
+
+  int32_t monster_serial_ = 0;
+  int32_t item_uid_ = 0;
 };
 
 // Start-up: removes whatever level files the folder holds.

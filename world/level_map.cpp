@@ -182,6 +182,11 @@ void SuspendViewUpdates(bool suspended) { CurrentMap.view_updates_suspended = su
 void ClearLevel() {
   FreeRooms();
   ClearViewMaps();
+  // A cleared level remembers nothing, so no square borders a known
+  // opening: the flags are reset below rather than worked out anew around
+  // every square as it is forgotten.
+  const int32_t building = CurrentMap.building;
+  CurrentMap.building = 1;
   ForEachSquare([](int x, int y) {
     PlaceTile(x, y, 1);
     PlaceFeature(x, y, 0);
@@ -191,6 +196,7 @@ void ClearLevel() {
     CurrentMap.trail[MapIndex(x, y)] = -1;
     RollTrapKinds(x, y);
   });
+  CurrentMap.building = building;
   ReplaceJsonObjects();
 }
 

@@ -23,8 +23,14 @@ constexpr int kCorpseKind = 103;
 constexpr int kStatueKind = 363;
 
 // Little-endian fields gathered into one buffer, so a layer is one write.
+// The buffer's memory is kept from one level to the next: a saved game
+// writes dozens of maps in a row, and giving the memory back after each
+// one costs more than writing it.
 class FieldBuffer {
  public:
+  FieldBuffer() : bytes_(Scratch()) { bytes_.clear(); }
+  FieldBuffer(const FieldBuffer&) = delete;
+  FieldBuffer& operator=(const FieldBuffer&) = delete;
   template <typename T>
   void Add(T value) {
     auto bits = static_cast<std::make_unsigned_t<T>>(value);
@@ -33,7 +39,11 @@ class FieldBuffer {
   bool WriteTo(ByteSink& sink) { return bytes_.empty() || sink.WriteBytes(bytes_.data(), bytes_.size()); }
 
  private:
-  std::vector<unsigned char> bytes_;
+  static std::vector<unsigned char>& Scratch() {
+    static std::vector<unsigned char> bytes;
+    return bytes;
+  }
+  std::vector<unsigned char>& bytes_;
 };
 
 // Reads little-endian fields from a block read in one go.

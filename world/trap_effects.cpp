@@ -25,7 +25,7 @@
 #include "items/item_list.h"
 #include "magic/ball_explosions.h"
 #include "monsters/monster_actions.h"
-#include "monsters/player_defence.h"
+#include "monsters/pc_defence.h"
 #include "monsters/special_effects.h"
 #include "session/game_end.h"
 #include "session/game_state.h"

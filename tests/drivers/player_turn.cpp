@@ -18,8 +18,13 @@
 //   cond=a,b,...    blind confused stunned
 //   str=n           Strength (default 10)
 //   option=Key=val  a configuration option for this run
-//   monster=k,x,y,a a monster of kind k on (x, y), awake: a aggravated (it
-//                   hunts the PC), p peaceful, c companion, s standard
+//   monster=k,x,y,a[,h] a monster of kind k on (x, y), awake: a aggravated
+//                   (it hunts the PC), p peaceful, c companion, s standard;
+//                   h its hit points and their maximum
+//   wield=k         an item of kind k, uncursed and known, in the right hand
+//   class=n         the profession (default 0, Fighter)
+//   hp=n            hit points and their maximum (default 40)
+//   pv=n            a permanent protection bonus (default 0)
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>" and the driver waits for q.
@@ -34,6 +39,8 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
 #include "monsters/monster.h"
 #include "monsters/monster_actions.h"
 #include "monsters/monster_creation.h"
@@ -56,6 +63,7 @@ struct MonsterSetting {
   int x = 0;
   int y = 0;
   char attitude = 's';
+  int hit_points = 0;  // 0: as created
 };
 
 struct Settings {
@@ -63,6 +71,10 @@ struct Settings {
   int x = 5;
   int y = 5;
   int strength = 10;
+  int wielded = -1;
+  int profession = kFighter;
+  int hit_points = 40;
+  int protection = 0;
   std::vector<std::string> conditions;
   std::vector<std::pair<std::string, std::string>> options;
 };
@@ -93,10 +105,15 @@ Settings ReadSettings(int argc, char** argv) {
     }
     if (key == "cond") s.conditions = Split(value, ',');
     if (key == "str") s.strength = std::atoi(value.c_str());
+    if (key == "wield") s.wielded = std::atoi(value.c_str());
+    if (key == "class") s.profession = std::atoi(value.c_str());
+    if (key == "hp") s.hit_points = std::atoi(value.c_str());
+    if (key == "pv") s.protection = std::atoi(value.c_str());
     if (key == "monster") {
       const std::vector<std::string> parts = Split(value, ',');
       s.monsters.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
-                            std::atoi(parts.at(2).c_str()), parts.size() > 3 ? parts[3][0] : 's'});
+                            std::atoi(parts.at(2).c_str()), parts.size() > 3 ? parts[3][0] : 's',
+                            parts.size() > 4 ? std::atoi(parts[4].c_str()) : 0});
     }
     if (key == "option") {
       const size_t inner = value.find('=');
@@ -149,7 +166,7 @@ void BuildLevel() {
 void MakeCharacter(const Settings& s) {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
-  Game.Identity.classIndex = kFighter;
+  Game.Identity.classIndex = s.profession;
   Game.Identity.gender = 1;
   Game.Vitals.level = 1;
   Game.Vitals.hitPointDivisor = 1;
@@ -162,8 +179,12 @@ void MakeCharacter(const Settings& s) {
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
   Game.ClockHours = 12;
-  Game.Vitals.hitPointBonus = 40 - GetPCMaxHitPoints();
-  Game.Vitals.hitPoints = 40;
+  Game.Vitals.hitPointBonus = s.hit_points - GetPCMaxHitPoints();
+  Game.Vitals.hitPoints = s.hit_points;
+  Game.PCPermanentPVBonus = static_cast<int16_t>(s.protection);
+  if (s.wielded >= 0) {
+    PutItemAtBodyPart(kRightHandPart, CreateItemWithStatus(s.wielded, 1, 1, 1));
+  }
   for (const std::string& name : s.conditions) {
     if (name == "blind") Game.StatusCounters.blindness = 50;
     if (name == "confused") Game.StatusCounters.confusion = 50;
@@ -179,6 +200,7 @@ void PlaceMonsters(const Settings& s) {
     monster->sleep_timer = 0;
     monster->status_bits = 0;
     monster->flags &= ~kMonsterFreshArrival;
+    if (setting.hit_points > 0) monster->hit_points = monster->max_hit_points = setting.hit_points;
     switch (setting.attitude) {
       case 'a':
         monster->attitude = kAttitudeAggravated;

@@ -20,8 +20,10 @@ namespace {
 
 constexpr const char* kOrderKey = "\x0f";  // Ctrl-O
 
+// The PC is armoured beyond what these monsters can pierce in a test's turns,
+// since the hunters strike back.
 TerminalOptions Level(const std::vector<std::string>& monsters) {
-  std::vector<std::string> arguments = {"at=5,5"};
+  std::vector<std::string> arguments = {"at=5,5", "hp=5000", "pv=1000"};
   for (const std::string& monster : monsters) arguments.push_back("monster=" + monster);
   return TerminalOptions{.program = DriverProgram("player_turn"), .arguments = arguments};
 }

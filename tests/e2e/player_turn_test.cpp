@@ -276,7 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"M", "Display missile statistics"}, LaterCommand{"\x18", "Use class power"},
         LaterCommand{"ws", "Continuous search for hidden stuff"},
         LaterCommand{"l", "Look (Examine environment)"},
-        LaterCommand{"\x17", "Display weapon skills"},
         LaterCommand{":g", "Display name of your deity"},
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},

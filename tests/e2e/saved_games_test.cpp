@@ -68,17 +68,19 @@ std::vector<std::string> SaveFolderNames(const TempHome& home) {
   return names;
 }
 
-// The map and the status lines of a 25-row game.
+// The map and the status lines of a 25-row game, from row 2: the first two
+// rows may still show the new game's arrival message, drawn a moment after
+// the map, which a loaded game does not repeat.
 std::string GameScreen(const Terminal& term) {
   std::string rows;
-  for (int row = 1; row < 25; ++row) rows += term.GetRowText(row) + "\n";
+  for (int row = 2; row < 25; ++row) rows += term.GetRowText(row) + "\n";
   return rows;
 }
 
-// The map rows (1 to 21) of a game screen.
+// The map rows (2 to 20) of a game screen.
 std::string MapRows(const std::string& screen) {
   size_t end = 0;
-  for (int row = 0; row < 21 && end <= screen.size(); ++row) end = screen.find('\n', end) + 1;
+  for (int row = 2; row <= 20 && end <= screen.size(); ++row) end = screen.find('\n', end) + 1;
   return screen.substr(0, end);
 }
 
@@ -187,6 +189,27 @@ TEST(SavedGames, ALoadedGameGoesOnAndAKilledOneIsRecovered) {
   EXPECT_EQ(again.substr(kTurnCounterAt, 16), saved.substr(kTurnCounterAt, 16));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// The option Name of varn.cfg loads that character's game as -l does, and
+// with it set the program ends once the game is saved again.
+TEST(SavedGames, TheNameOptionLoadsTheSavedGame) {
+  TempHome home;
+  const std::string saved_screen = SaveNewGame(home);
+  const std::string cfg_path = home.data() + "/varn.cfg";
+  // The first start wrote the file without the option, which is empty.
+  const std::string cfg = ReadFileText(cfg_path);
+  ASSERT_FALSE(Contains(cfg, "\nName "));
+  WriteFileText(cfg_path, cfg + "Name = Old Grum\n");
+  Terminal term(home);
+  ASSERT_TRUE(ReachLoadedGame(term));
+  EXPECT_EQ(GameScreen(term), saved_screen);
+  EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Old_Grum.bak"});
+  term.SendText("S");
+  ASSERT_TRUE(term.WaitForText("save the game?"));
+  term.SendText("y");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.svg"}));
 }
 
 TEST(SavedGames, AnAlteredTrailerMarksTheGameForGood) {

@@ -12,25 +12,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/folders.h"
+#include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "core/message_line.h"
 #include "session/character_creation.h"
 #include "session/game_options.h"
-#include "session/startup.h"
 #include "session/game_state_chunk.h"
 #include "session/integrity_constants.h"
-#include "session/save_checksum.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
+#include "session/save_checksum.h"
+#include "session/startup.h"
 #include "session/temporary_levels.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/temp_home.h"
@@ -48,7 +51,7 @@ using test::WriteFileText;
 std::string SavePath(const std::string& name) { return GetPathSlot(SaveFolder) + "/" + name; }
 
 // The save folder's files and their bytes.
-[[maybe_unused]] std::vector<std::pair<std::string, std::string>> SaveFolderFiles() {
+std::vector<std::pair<std::string, std::string>> SaveFolderFiles() {
   std::vector<std::pair<std::string, std::string>> files;
   OpenSaveFolderScan();
   for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
@@ -161,16 +164,6 @@ TEST_F(SavedGameTest, SavesAndLoadsTheGame) {
   EXPECT_FALSE(FileExists(SavePath("Old_Grum.svg")));
   EXPECT_TRUE(FileExists(SavePath("Old_Grum.bak")));
 }
-
-}  // namespace
-}  // namespace varn
-
-namespace varn {
-namespace {
-
-using test::NewGameTest;
-using test::ReadFileText;
-using test::WriteFileText;
 
 int CountMonsters() {
   int count = 0;
@@ -323,10 +316,10 @@ TEST_F(SavedGameTest, ARefusedLoadChangesNoFileAndLeavesAFreshGame) {
   std::string bytes = ReadFileText(SavePath("Old_Grum.svg"));
   bytes.resize(bytes.find("ALVL") + 1000);
   WriteFileText(SavePath("Old_Grum.svg"), bytes);
+  const auto files = SaveFolderFiles();
   Type(" ");  // the notice
   EXPECT_FALSE(LoadGame(1, 0, 0));
-  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")), bytes);
-  EXPECT_FALSE(FileExists(SavePath("Old_Grum.bak")));
+  EXPECT_EQ(SaveFolderFiles(), files);
   EXPECT_EQ(Game.Identity.race, -1);
   EXPECT_EQ(GameWasRestored, 0);
   for (int row = 0; row < 4; ++row) {
@@ -339,8 +332,9 @@ TEST_F(SavedGameTest, TheCrashSaveWritesItsOwnFileAndOnlyWhenItMay) {
   ASSERT_TRUE(SaveGame(1, 0));
   const std::string save = ReadFileText(SavePath("Old_Grum.svg"));
   const std::string backup = ReadFileText(SavePath("Old_Grum.bak"));
-  {
-    SaveOperationScope running_save;
+  // Nothing while a save (both marks) or a load (the level file mark) runs.
+  for (bool save_mark : {true, false}) {
+    SaveOperationScope running(save_mark);
     EXPECT_FALSE(EmergencySaveGame());
   }
   EXPECT_FALSE(FileExists(SavePath("Old_Grum.emg")));
@@ -380,6 +374,21 @@ TEST_F(SavedGameTest, StartUpRecoversAConsumedGameAndSweepsDeadTemporaryFiles) {
             std::string::npos);
 }
 
+// A name that begins with '.' gives an empty base: no ".svg" is written,
+// and none is looked for.
+TEST_F(SavedGameTest, ANameThatBeginsWithADotNamesNoFile) {
+  SetCharacterName(".Grum");
+  const int save_count = Game.SaveCount;
+  ClearCapturedMessages();
+  EXPECT_FALSE(SaveGame(0, 0));
+  EXPECT_NE(GetCapturedMessages().find("Couldn't save the game... what a shame! [SA]"), std::string::npos);
+  EXPECT_EQ(Game.SaveCount, save_count);
+  EXPECT_TRUE(SaveFolderFiles().empty());
+  EXPECT_FALSE(SaveFileExists());
+  Type(" ");  // the notice
+  EXPECT_FALSE(LoadGame(1, 0, 0));
+}
+
 class SaveFolderTest : public NewGameTest {};
 
 TEST_F(SaveFolderTest, RenamingASaveFileNeverReplacesAnother) {
@@ -393,8 +402,10 @@ TEST_F(SaveFolderTest, RenamingASaveFileNeverReplacesAnother) {
   RenameSaveFile("Old_Grum.au2", "Elder.au2");
   EXPECT_EQ(ReadFileText(SavePath("Elder.au2")), "old");
   EXPECT_FALSE(FileExists(SavePath("Old_Grum.au2")));
+  WriteFileText(SavePath("Scribe.txt"), "notes");
   EXPECT_TRUE(IsSaveBaseNameInUse("Young"));
   EXPECT_FALSE(IsSaveBaseNameInUse("Youngster"));
+  EXPECT_FALSE(IsSaveBaseNameInUse("Scribe"));
   EXPECT_FALSE(IsSaveBaseNameInUse(".au2"));
 }
 

@@ -1,0 +1,31 @@
+// The player character's melee attack: one bout of the right hand and, with
+// two weapons or in place of an idle right hand, the left hand; each hand's
+// blow with its question, backstab, to-hit roll, critical hit, damage,
+// messages, wounds, kills, brands and the wear of the weapon.
+#pragma once
+
+namespace varn {
+
+struct Monster;
+
+// The bout ended without a real attack (question declined, places swapped,
+// stopped while walking).
+extern int MeleeAttackAborted;
+// The PC's bash request applies to this bout.
+extern int BashActive;
+
+// One attack bout against the monster at (x, y); sets the action's time.
+int PCMeleeAttackAt(int x, int y);
+// One hand's attack, the hand given by CurrentAttackHand. No monster there
+// is an internal error.
+void PCAttacksMonster(int x, int y);
+// Nonzero when the attack on the peaceful monster goes ahead; writes 0
+// through `answer` when the player declined.
+int ConfirmAttackOnPeaceful(Monster* monster, int* answer);
+// Companions near the square take its monster as their target.
+void CompanionsJoinAttack(int x, int y);
+// Both hands hold an item and neither is a shield.
+bool IsPCTwoWeaponFighting();
+bool IsPCBerserking();
+
+}  // namespace varn
