@@ -41,8 +41,6 @@
 
 namespace varn {
 
-int32_t PCInLongAction = 0;
-
 namespace {
 
 constexpr int kWildernessKind = 24;
@@ -171,7 +169,7 @@ void MaybeTeleportAtRandom() {
   if (!PCHasIntrinsic(kTeleportitis) && !HasCorruption(0)) return;
   if (Random(15 * (1 + Random(20))) != 0) return;
   if (CurrentLevelKind() == kWildernessKind || (CurrentLevelInfo().Flags & kNoTeleportFlag) != 0 ||
-      PCInLongAction != 0) {
+      PCInLongAction() != 0) {
     return;
   }
   UpdateView();

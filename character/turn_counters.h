@@ -3,13 +3,7 @@
 // rewards, random teleports and the collapse of the dungeon).
 #pragma once
 
-#include <cstdint>
-
 namespace varn {
-
-// Set while a long action (an armour change, smelting) runs: no random
-// teleport interrupts it.
-extern int32_t PCInLongAction;
 
 void AdvancePCTurnCounters();
 

@@ -64,9 +64,12 @@ inline int32_t& DragonRewardCountdown() { return QuestWord(28); }
 // Set once the papyrus scroll has manifested.
 inline int32_t& PapyrusManifested() { return QuestWord(29); }
 
-// ---- Words of the PC kept in row 90's unnamed word ---------------------------------------
+// ---- Words of the PC kept in row 129's unnamed PC words -----------------------------------
 
 // Scars that fast-healing tissue left.
-inline int32_t& PCScarCount() { return Game.PCWord90; }
+inline int32_t& PCScarCount() { return Game.PCWords129[0]; }
+// Set while a long action (an armour change, smelting) runs: no random
+// teleport interrupts it.
+inline int32_t& PCInLongAction() { return Game.PCWords129[1]; }
 
 }  // namespace varn
