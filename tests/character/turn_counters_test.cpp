@@ -7,6 +7,8 @@
 #include <string>
 
 #include "commands/level_change_words.h"
+#include "items/equipment.h"
+#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -21,6 +23,8 @@ class TurnCounters : public NewCharacter {
   void SetUp() override {
     NewCharacter::SetUp();
     InitMonsterModule();
+    InitializeItems();
+    InitializeEquipment();
     AllocateItemMap();
     Game.Vitals.hitPoints = 20;
     Game.PCActionTookTime = 1;
@@ -30,6 +34,7 @@ class TurnCounters : public NewCharacter {
 
   void TearDown() override {
     FreeItemMap();
+    FreeEquipment();
     FreeMonsterModule();
     NewCharacter::TearDown();
   }
@@ -47,6 +52,46 @@ TEST_F(TurnCounters, EveryActionCountsButOnlyOneThatTookTimeRunsTheEvents) {
     EXPECT_EQ(Game.Vitals.turnCounterOnLevel, on_level + 1);
     EXPECT_EQ(DragonRewardCountdown(), took_time != 0 ? 9 : 10);
   }
+}
+
+TEST_F(TurnCounters, TheWaterElementalBringsTheTridentOnlyToAFreeSquare) {
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
+  // Monsters on every neighbour: the reward waits.
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx != 0 || dy != 0) {
+        ASSERT_NE(PlaceMonster(x + dx, y + dy, CreateMonster(0)), nullptr);
+      }
+    }
+  }
+  DragonRewardCountdown() = 0;
+  AdvancePCTurnCounters();
+  EXPECT_EQ(DragonRewardCountdown(), 0);
+  EXPECT_FALSE(HasItemsAt(x, y));
+
+  // A hearing PC hears it come; the trident lies at the PC's feet.
+  DeleteMonsterAt(x + 1, y);
+  ClearCapturedMessages();
+  Type({' ', ' ', ' ', ' ', ' ', ' '});  // for the "(more)" before the elemental
+  AdvancePCTurnCounters();
+  key_script.clear();
+  EXPECT_EQ(DragonRewardCountdown(), -1);
+  EXPECT_TRUE(HasItemsAt(x, y) || !BackpackIsEmpty()) << GetCapturedMessages();
+  EXPECT_FALSE(IsMonsterAt(x + 1, y));
+}
+
+TEST_F(TurnCounters, ADeafPCOutOfSightFindsTheTridentInTheBackpack) {
+  Game.StatusFlags.EarsPlugged = 1;
+  Game.StatusCounters.blindness = 5;
+  DragonRewardCountdown() = 0;
+  AdvancePCTurnCounters();
+  EXPECT_EQ(DragonRewardCountdown(), -1);
+  EXPECT_NE(GetCapturedMessages().find("Someone crams something into your backpack!"),
+            std::string::npos)
+      << GetCapturedMessages();
+  EXPECT_FALSE(BackpackIsEmpty());
+  EXPECT_FALSE(HasItemsAt(Game.Vitals.x, Game.Vitals.y));
 }
 
 TEST_F(TurnCounters, TheCollapseWarnsThenEndsTheGame) {
