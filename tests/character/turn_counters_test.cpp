@@ -29,7 +29,6 @@ class TurnCounters : public NewCharacter {
     Game.Vitals.hitPoints = 20;
     Game.PCActionTookTime = 1;
     Game.Vitals.turnCounter = 50;
-    DragonRewardCountdown() = -1;
   }
 
   void TearDown() override {
