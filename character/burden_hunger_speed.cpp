@@ -9,6 +9,7 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "character/turn_upkeep.h"
 #include "character/status_lines.h"
 #include "character/talents.h"
 #include "core/configuration.h"
@@ -102,10 +103,7 @@ void WarnAndDisturb() {
 // The terms of the cold-blooded: body heat, and the cold or warmth of the
 // level.
 int ColdBloodTerms() {
-  const int heat = Game.PCBodyHeat;
-  int s = 0;
-  if (heat > 0) s += std::max(1, heat / 20);
-  if (heat < 0) s -= std::max(1, -(heat / 10));
+  int s = GetPCHeatSpeedBonus();
   const int kind = CurrentLevelKind();
   if (kind >= 45 && kind <= 47) return s + 100;
   if (kind == 9) return s + 120;
@@ -341,6 +339,8 @@ void DrainNutritionForWornItems() {
 }
 
 void SetUpkeepWarningsEnabled(int enabled) { upkeep_warnings_enabled = enabled != 0; }
+
+bool AreUpkeepWarningsEnabled() { return upkeep_warnings_enabled; }
 
 int GetPCBaseSpeed() {
   int64_t s = Game.PCBaseSpeedWord;

@@ -48,6 +48,8 @@ void AnnounceHungerState();
 void DrainNutritionForWornItems();
 // Off while a meal is eaten over several turns.
 void SetUpkeepWarningsEnabled(int enabled);
+// The same switch turns digestion on.
+bool AreUpkeepWarningsEnabled();
 
 // Both at least 10.
 int GetPCBaseSpeed();

@@ -54,4 +54,9 @@ extern int CorruptionOrder[kCorruptionCount];
 extern int64_t CorruptionLevelWidthTable[kMaxCorruptionLevel + 1];
 extern int64_t CorruptionThresholdTable[kMaxCorruptionLevel + 1];
 
+// Per turn: corruption that the surroundings and the carried chaos bring.
+void CorruptionFromEnvironment();
+// Per turn: antennae or a glowing gem sense the squares around the PC.
+void SenseEnvironmentThroughAntennae();
+
 }  // namespace varn

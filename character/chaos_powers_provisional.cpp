@@ -1,6 +1,7 @@
 // For now: corruption points are added and held within 0 .. the 19th
 // threshold, without the scaling of gains or any level change; the gates
-// of chaos and the corrupted senses do nothing yet, and a Chaos Knight
+// of chaos, the surroundings' corruption and the corrupted senses do nothing
+// yet, and a Chaos Knight
 // starts uncorrupted. The tables are kept with the saved game.
 #include <algorithm>
 #include <iterator>
@@ -56,6 +57,13 @@ bool LoadChaosChunk(ByteSource& file, std::string* error) {
       return RefuseChunk(error, Format("Found an unknown corruption %d.", corruption));
     }
   }
+  // The upkeep reads the level from these every turn: thresholds that do not
+  // rise would put the PC at a level its points never reached.
+  for (int k = 1; k <= kMaxCorruptionLevel; ++k) {
+    if (thresholds[k] <= thresholds[k - 1] || thresholds[k - 1] < 0) {
+      return RefuseChunk(error, Format("The corruption thresholds do not rise at level %d.", k));
+    }
+  }
   std::copy(std::begin(order), std::end(order), std::begin(CorruptionOrder));
   std::copy(std::begin(widths), std::end(widths), std::begin(CorruptionLevelWidthTable));
   std::copy(std::begin(thresholds), std::end(thresholds), std::begin(CorruptionThresholdTable));
@@ -72,5 +80,8 @@ void GiveChaosKnightStartingCorruption() {}
 void StepOnChaosGate() {}
 void ReopenChaosGate() {}
 void SensesWhileWalking() {}
+
+void CorruptionFromEnvironment() {}
+void SenseEnvironmentThroughAntennae() {}
 
 }  // namespace varn

@@ -13,7 +13,7 @@
 #include "character/statistics.h"
 #include "character/status_lines.h"
 #include "character/talents.h"
-#include "character/upkeep.h"
+#include "character/turn_counters.h"
 #include "core/configuration.h"
 #include "core/key_recorder.h"
 #include "core/message_line.h"

@@ -26,4 +26,7 @@ void SetPendingMentalPower(int power);
 bool SaveMentalPowerMarks(ByteSink& file);
 bool LoadMentalPowerMarks(ByteSource& file, std::string* error = nullptr);
 
+// Per turn: the upkeep of a Mindcrafter's switched powers.
+void MentalPowerUpkeep();
+
 }  // namespace varn

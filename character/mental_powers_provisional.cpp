@@ -1,4 +1,4 @@
-// For now: no mental power can be used yet; a preselection is only kept,
+// For now: no mental power can be used or kept up yet; a preselection is only kept,
 // and the quick marks exist and are kept with the saved game.
 #include <algorithm>
 #include <iterator>
@@ -66,5 +66,7 @@ bool LoadMentalPowerMarks(ByteSource& file, std::string* error) {
   std::copy(std::begin(read), std::end(read), std::begin(MentalPowerQuickMarks));
   return true;
 }
+
+void MentalPowerUpkeep() {}
 
 }  // namespace varn

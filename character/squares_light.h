@@ -14,6 +14,9 @@ void IlluminateAroundPC(int radius, int mode, int rooms_only);
 // walls surround the square.
 bool FindFreeSquareNear(int x, int y, int* free_x, int* free_y, int* blocked);
 
+// Unless a multi-turn action runs, the item piles around the PC and the
+// carried items age.
+void AgeItemsUnlessBusy();
 // A random passable neighbour of the PC inside the map (never the border
 // tile) and the direction to it; false with (-1, -1) and direction -1 when
 // there is none. The order of the directions is shuffled between calls.

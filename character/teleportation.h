@@ -15,7 +15,5 @@ void CheckPCInLiquid();
 // Swimming and drowning in deep water; wading through magma.
 void PCInWater();
 void PCInMagma();
-// The world around the PC dissolves into the void, a step further.
-void DissolveWorldAroundPC();
 
 }  // namespace varn

@@ -1,6 +1,5 @@
 // For now: the PC cannot be teleported yet; water and magma only note that
-// they acted this turn, without their swimming, drowning and burning; the
-// void does not spread.
+// they acted this turn, without their swimming, drowning and burning.
 #include "character/teleportation.h"
 
 #include "session/game_state.h"
@@ -20,6 +19,5 @@ void CheckPCInLiquid() {
 
 void PCInWater() { LiquidTurnGuard = 1; }
 void PCInMagma() { LiquidTurnGuard = 1; }
-void DissolveWorldAroundPC() {}
 
 }  // namespace varn

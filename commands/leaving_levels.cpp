@@ -5,7 +5,7 @@
 
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
-#include "character/game_clock.h"
+#include "character/age_clock.h"
 #include "character/hit_points.h"
 #include "character/skills.h"
 #include "core/directions.h"

@@ -58,5 +58,18 @@ inline int32_t& AntediluvianGladeState() { return QuestWord(23); }
 inline int32_t& ScintillatingCaveState() { return QuestWord(24); }
 inline int32_t& AntediluvianCaveState() { return QuestWord(25); }
 inline int32_t& UltimateQuestState() { return QuestWord(26); }
+// The water elemental's reward: above 0 it counts down, 0 means it is due,
+// -1 that it is done (or was never earned; a new game starts there).
+inline int32_t& DragonRewardCountdown() { return QuestWord(28); }
+// Set once the papyrus scroll has manifested.
+inline int32_t& PapyrusManifested() { return QuestWord(29); }
+
+// ---- Words of the PC kept in row 129's unnamed PC words -----------------------------------
+
+// Scars that fast-healing tissue left.
+inline int32_t& PCScarCount() { return Game.PCWords129[0]; }
+// Set while a long action (an armour change, smelting) runs: no random
+// teleport interrupts it.
+inline int32_t& PCInLongAction() { return Game.PCWords129[1]; }
 
 }  // namespace varn

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/age_clock.h"
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/background.h"

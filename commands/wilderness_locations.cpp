@@ -4,7 +4,7 @@
 #include "character/background.h"
 #include "character/chaos_powers.h"
 #include "character/experience.h"
-#include "character/game_clock.h"
+#include "character/age_clock.h"
 #include "character/status.h"
 #include "commands/leaving_levels.h"
 #include "commands/level_change_words.h"

@@ -7,5 +7,8 @@ struct Item;
 
 // Shortens the remaining recharge time of a self-recharging item.
 void AdvanceItemRecharge(Item* item, int turns);
+// The worn stone of the ages takes `years` of magical ageing instead of the
+// PC.
+void StoneOfAgesAbsorbsAgeing(Item* stone, int years);
 
 }  // namespace varn

@@ -11,4 +11,13 @@ int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed);
 // Takes the item's pieces from the identical stack of the square.
 void TakeItemsFromSquare(int x, int y, const Item* item);
 
+// Per turn: strange carried items may multiply, corrupting ones corrupt,
+// unpaid ones are checked.
+void UpdateCarriedItemsEachTurn();
+// The Appraising skill's periodic feelings about carried items.
+void CheckItemFeelings();
+// "Suddenly your equipment disappears!": every carried item is scattered
+// over the level.
+void ScatterCarriedItems();
+
 }  // namespace varn

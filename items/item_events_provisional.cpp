@@ -1,5 +1,6 @@
 // For now: of the item events only the choice by status and taking items
-// from a square.
+// from a square; carried items neither change each turn nor scatter, and
+// give no feelings.
 #include "items/item_events.h"
 
 #include "items/item_list.h"
@@ -12,5 +13,9 @@ int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed) 
 }
 
 void TakeItemsFromSquare(int x, int y, const Item* item) { RemoveItemsAt(x, y, item); }
+
+void UpdateCarriedItemsEachTurn() {}
+void CheckItemFeelings() {}
+void ScatterCarriedItems() {}
 
 }  // namespace varn

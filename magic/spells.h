@@ -59,4 +59,7 @@ void ForgetSpellbook(int spell);
 // The spell that the next cast command uses without asking; -1 for none.
 void SetPendingSpell(int spell);
 
+// Pays for and casts the spell; 1 when it was cast.
+int PaySpellPower(int spell, int from_book, int ask);
+
 }  // namespace varn

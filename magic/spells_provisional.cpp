@@ -1,6 +1,6 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
 // which were identified, sort in spell order and look alike, and nothing is
-// learnt from them or by a level gain; a pending spell is only kept. The per-game spell state
+// learnt from them, by a level gain or cast; a pending spell is only kept. The per-game spell state
 // is kept whole for the saved game.
 #include <array>
 
@@ -127,5 +127,7 @@ bool LoadSpellChunk(ByteSource& file, std::string* error) {
   spells = read;
   return true;
 }
+
+int PaySpellPower(int, int, int) { return 0; }
 
 }  // namespace varn

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "character/alignment.h"
-#include "character/age.h"
+#include "character/age_clock.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
 #include "character/experience.h"

@@ -22,6 +22,9 @@ void DropSpecialDeathItems(Monster* monster);
 // The eternal guardian calls its incarnation.
 void SummonEternalGuardianIncarnation(Monster* monster);
 
+// Per turn: the revenge of the slain priest's ghost may strike.
+void RaisePriestGhostRevenge();
+
 // Chaos corrupts the monster by `amount`; *monster may become a new one.
 void CorruptMonster(Monster** monster, int amount);
 // Scales the damage of the monster's attack on the PC when a worn amulet

@@ -1,6 +1,7 @@
 // For now: no group is summoned, corrupted or shielded by an amulet, no
-// special figure leaves its items and no special effect happens yet; a slimy
-// pool spawns one of the fungoids of the fungoid caves.
+// special figure leaves its items, no special effect happens and no ghost
+// takes revenge yet; a slimy pool spawns one of the fungoids of the fungoid
+// caves.
 #include "core/random.h"
 #include "monsters/monster_generation.h"
 #include "monsters/special_effects.h"
@@ -18,6 +19,8 @@ int RandomFungoidType() {
   std::span<const int> fungoids = FungoidTypes();
   return fungoids[static_cast<size_t>(Random(static_cast<int>(fungoids.size())))];
 }
+
+void RaisePriestGhostRevenge() {}
 
 void CorruptMonster(Monster**, int) {}
 void AmuletModifiesDamage(const Monster*, int*) {}

@@ -35,4 +35,7 @@ const ChallengeSetup& GetChallengeSetup();
 // status line.
 std::string PCRaceClassCode();
 
+// A nutrition loss as the challenge game's rules scale it.
+int ChallengeHungerScale(int amount);
+
 }  // namespace varn

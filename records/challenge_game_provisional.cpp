@@ -1,4 +1,4 @@
-// For now: no challenge game is played, so no rule is in force, doors and
+// For now: no challenge game is played, so no rule is in force, nutrition losses pass unscaled, doors and
 // floors are trapped as in any game, and the week's character is a plain
 // human Fighter; only the race and profession code is complete.
 #include <cctype>
@@ -48,5 +48,7 @@ std::string PCRaceClassCode() {
   return CapitalPair(RaceName(Game.Identity.race)) +
          CapitalPair(ClassName(Game.Identity.classIndex));
 }
+
+int ChallengeHungerScale(int amount) { return amount; }
 
 }  // namespace varn

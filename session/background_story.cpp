@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "character/age.h"
+#include "character/age_clock.h"
 #include "character/attributes.h"
 #include "character/player_character.h"
 #include "core/random.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "character/age.h"
+#include "character/age_clock.h"
 #include "character/attributes.h"
 #include "character/player_character.h"
 #include "core/configuration.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "character/age.h"
+#include "character/age_clock.h"
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
 #include "character/player_character.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "character/age.h"
+#include "character/age_clock.h"
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
@@ -19,6 +19,7 @@
 #include "character/status.h"
 #include "character/talents.h"
 #include "character/weapon_skills.h"
+#include "commands/level_change_words.h"
 #include "core/configuration.h"
 #include "core/log.h"
 #include "core/message_line.h"
@@ -177,6 +178,7 @@ void SetStartWords() {
   Game.WalkCommand = kNoCommandWord;
   Game.ListedOrcNameCursor = Random(88);
   Game.PCUpkeepTimer = Random(10) + 5;
+  DragonRewardCountdown() = -1;
   Game.ShopCodeWord = Random(100);
   Game.PCExerciseCountdown = Random(1000) + 1000;
   Game.AttunementCounter = 250;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "character/age.h"
+#include "character/age_clock.h"
 #include "character/chaos_powers.h"
 #include "character/mental_powers.h"
 #include "character/skills.h"

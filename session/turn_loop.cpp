@@ -4,7 +4,7 @@
 
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
-#include "character/game_clock.h"
+#include "character/age_clock.h"
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "commands/eruptions.h"

@@ -27,4 +27,7 @@ void WaitAtStatue();
 bool SaveMagicStatues(ByteSink& file);
 bool LoadMagicStatues(ByteSource& file, std::string* error = nullptr);
 
+// Per turn of the PC: statues that recharge come a turn closer to use.
+void TickStatueRecharge();
+
 }  // namespace varn

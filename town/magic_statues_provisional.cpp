@@ -1,4 +1,5 @@
-// For now: no statue is placed yet, so none has anything to say or to give;
+// For now: no statue is placed yet, so none has anything to say, to give or
+// to recharge;
 // the
 // availability of every kind is kept with the saved game.
 #include <algorithm>
@@ -46,5 +47,7 @@ bool LoadMagicStatues(ByteSource& file, std::string* error) {
   std::copy(std::begin(read), std::end(read), std::begin(StatueAvailabilityTable));
   return true;
 }
+
+void TickStatueRecharge() {}
 
 }  // namespace varn

@@ -22,4 +22,7 @@ void AnnounceQuestCompleted(int quest, const char* text, int64_t experience);
 // The same for a quest of the quest list, which also ends it there.
 void CompleteQuest(int quest, const char* text, int64_t experience);
 
+// The current level's omen countdown; no level keeps one yet.
+void AdvanceLevelOmenCountdown();
+
 }  // namespace varn

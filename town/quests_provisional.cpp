@@ -1,6 +1,6 @@
-// For now: no quest is ever given, so none is active; a quest's completion
-// is only marked in the table of completed quests, without a word or
-// experience.
+// For now: no quest is ever given, so none is active, and no level keeps an
+// omen countdown; a quest's completion is only marked in the table of
+// completed quests, without a word or experience.
 #include "town/quests.h"
 
 #include "session/game_state.h"
@@ -21,5 +21,7 @@ void AnnounceQuestCompleted(int quest, const char* /*text*/, int64_t /*experienc
 void CompleteQuest(int quest, const char* text, int64_t experience) {
   AnnounceQuestCompleted(quest, text, experience);
 }
+
+void AdvanceLevelOmenCountdown() {}
 
 }  // namespace varn

@@ -31,4 +31,8 @@ int GodFavorLevel();
 bool SaveGrlgChunk(ByteSink& file);
 bool LoadGrlgChunk(ByteSource& file, std::string* error = nullptr);
 
+// Every 220 turns each god's favour above its floor falls by 100, not below
+// the floor.
+void DecayGodFavour();
+
 }  // namespace varn

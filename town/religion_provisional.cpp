@@ -1,6 +1,6 @@
 // For now: religion keeps only its prayer counters (with the saved game),
 // and the level's altar word is read as the alignment kind itself (neutral
-// when it is none); every standing with the gods is grade 0.
+// when it is none); every standing with the gods is grade 0 and does not decay.
 #include "town/religion.h"
 
 #include <algorithm>
@@ -51,5 +51,7 @@ bool LoadGrlgChunk(ByteSource& file, std::string* error) {
   std::copy(std::begin(read), std::end(read), std::begin(DivineInterventionCounts));
   return true;
 }
+
+void DecayGodFavour() {}
 
 }  // namespace varn

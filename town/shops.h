@@ -45,4 +45,7 @@ void ReopenShop(Monster* keeper);
 // square: the names of constructs ("MUSC-%s").
 std::string MakeMonsterSerialCode(const Monster* monster);
 
+// Every unpaid ware lying in the attended shop becomes known; whether any did.
+int IdentifyShopWares();
+
 }  // namespace varn

@@ -34,4 +34,6 @@ void PayAllDebts() {}
 void PayForItem() {}
 void RestockShop(Monster*, int, int) {}
 
+int IdentifyShopWares() { return 0; }
+
 }  // namespace varn

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "commands/level_change_words.h"
 #include "commands/player_turn.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -205,6 +206,8 @@ void ResetGameStateRecord() {
   Game.Identity.gender = -1;
   Game.ChallengeWeek = -1;
   Game.ChallengeYear = -1;
+  // No water elemental's reward is owed: at 0 the first turn would bring it.
+  DragonRewardCountdown() = -1;
 }
 
 // ---- Interruptions ----------------------------------------------------------------------------

@@ -9,5 +9,7 @@ bool IsOutdoorsAt(int x, int y);
 void ResetWeather();
 // The weather as the PC finds it on arriving on the wilderness map.
 void DescribeWeatherOnArrival();
+// The weather moves on by that many seconds of game time.
+void UpdateWeather(int seconds);
 
 }  // namespace varn

@@ -1,5 +1,5 @@
 // For now: the open sky by level kind alone; the kinds that are open only in
-// part count as roofed. There is no weather to reset or describe yet.
+// part count as roofed. There is no weather to reset, advance or describe yet.
 #include <algorithm>
 #include <iterator>
 
@@ -17,5 +17,6 @@ bool IsOutdoorsAt(int, int) {
 
 void ResetWeather() {}
 void DescribeWeatherOnArrival() {}
+void UpdateWeather(int) {}
 
 }  // namespace varn

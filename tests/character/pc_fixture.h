@@ -14,6 +14,7 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status_lines.h"
+#include "commands/level_change_words.h"
 #include "commands/player_turn.h"
 #include "core/configuration.h"
 #include "core/keymap.h"
@@ -52,6 +53,7 @@ class NewCharacter : public testing::Test {
  protected:
   void SetUp() override {
     std::memset(static_cast<void*>(&Game), 0, sizeof Game);
+    DragonRewardCountdown() = -1;
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
     Game.Identity.gender = 0;

@@ -84,7 +84,8 @@ TEST_F(CommandTest, AnOverburdenedPCCannotMoveAndSpendsTheTurn) {
   ASSERT_GE(GetPCBurdenLevel(), 4);
   Type("6");
   EXPECT_TRUE(PlayTurn());
-  EXPECT_EQ(Messages(), "You are carrying too much to move any further!");
+  // A load that crushes (burden 5) also ends the PC in the upkeep after.
+  EXPECT_EQ(Messages().rfind("You are carrying too much to move any further!", 0), 0u) << Messages();
   EXPECT_EQ(Game.Vitals.x, 20);
 }
 

@@ -249,6 +249,7 @@ void MakeCharacter(const Settings& s) {
   }
   Game.Attributes.base[kPerception] = 30;
   Game.Misc.nutrition = 1000;
+  Game.Misc.capacityBase = 1000;  // as a new character has: a bare record is crushed by a sword
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
   Game.ClockHours = 12;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "character/age.h"
+#include "character/age_clock.h"
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"

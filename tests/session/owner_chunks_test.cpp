@@ -110,6 +110,20 @@ TEST(OwnerChunks, EachReadsBackWhatItWroteAndRefusesTooMany) {
   }
 }
 
+TEST(OwnerChunks, ChaosThresholdsThatDoNotRiseAreRefused) {
+  SeedRandom(20261214);
+  InitChaosPowers();
+  CorruptionThresholdTable[7] = CorruptionThresholdTable[6];
+  StringSink sink;
+  ASSERT_TRUE(SaveChaosChunk(sink));
+  InitChaosPowers();
+  StringSource source(sink.bytes());
+  std::string error;
+  EXPECT_FALSE(LoadChaosChunk(source, &error));
+  EXPECT_NE(error.find("The corruption thresholds do not rise at level 7."), std::string::npos)
+      << error;
+}
+
 TEST(OwnerChunks, StatuesAFileLacksStayAvailable) {
   InitializeMagicStatues();
   StatueAvailabilityTable[5] = 0;

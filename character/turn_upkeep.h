@@ -1,0 +1,23 @@
+// The PC's per-turn upkeep: the hooks every module runs after an action of
+// a living PC, and the first half of the status step that advances every
+// timed state of the PC's body (its second half is character/status_upkeep).
+#pragma once
+
+namespace varn {
+
+// The per-turn hooks, in their fixed order.
+void RunPCTurnUpkeep();
+// The status step: 30 passes of the per-turn timers on the wilderness map,
+// 1 elsewhere; ends early once the PC has 0 hit points or less.
+void UpdatePCStatusEffects();
+// The speed term of a cold-blooded PC's body heat.
+int GetPCHeatSpeedBonus();
+// Hit points one regeneration gives.
+int GetPCRegenerationAmount();
+
+// Whether the item worn at the body part carries the affix (" of chaos",
+// "rotting"); false for an empty slot.
+bool WornSuffixIs(int body_part, const char* suffix);
+bool WornPrefixIs(int body_part, const char* prefix);
+
+}  // namespace varn
