@@ -23,6 +23,7 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "session/game_state.h"
+#include "session/new_character.h"
 #include "world/level_map.h"
 
 namespace varn::test {
@@ -80,6 +81,7 @@ class NewCharacter : public testing::Test {
     SeedRandom(20261214);
     InitChaosPowers();
     RecomputeCorruptionThresholds();
+    ComputeExperienceTable();
     ClearPCSkills();
     Game.Vitals.hitPoints = 0;
     StatusRedrawFlags = {};

@@ -81,7 +81,7 @@ void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
     if (fight->pc_died) {
       ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
     } else {
-      EXPECT_EQ(hit_points - ShownHitPoints(term), ReportedDamage(messages)) << messages;
+      EXPECT_TRUE(LossMatchesDamage(hit_points - ShownHitPoints(term), messages));
     }
   }
 }

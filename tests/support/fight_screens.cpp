@@ -75,6 +75,13 @@ int ReportedDamage(const std::string& text) {
   return total;
 }
 
+::testing::AssertionResult LossMatchesDamage(int lost, const std::string& messages) {
+  const int damage = ReportedDamage(messages);
+  if (lost == damage || lost == damage - 1) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "lost " << lost << " hit points, shown " << damage
+                                       << " damage: " << messages;
+}
+
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages) {
   term.SendText(key);

@@ -29,6 +29,11 @@ std::string StepTowards(const Terminal& term, std::pair<int, int> target);
 // The damage of every "hits you for <n>" in the text, added up.
 int ReportedDamage(const std::string& text);
 
+// The hit points lost in one action of the dungeon match the damage shown:
+// the blows take exactly that, and the action's own regeneration may give
+// back at most one point.
+::testing::AssertionResult LossMatchesDamage(int lost, const std::string& messages);
+
 // Sends the key and gathers the messages of the turn into `messages`,
 // passing every "(more)", until the moves counter ("M: ") stands past
 // `moves_before` or `end_text` (what the screen shows once the game is
