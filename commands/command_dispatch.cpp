@@ -5,6 +5,7 @@
 #include <string>
 
 #include "character/chaos_powers.h"
+#include "character/info_tabs.h"
 #include "character/skills.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -28,6 +29,9 @@
 #include "core/text.h"
 #include "core/version.h"
 #include "core/windows.h"
+#include "items/item_filters.h"
+#include "items/item_menus.h"
+#include "items/use_item.h"
 #include "monsters/companion_orders.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -55,8 +59,8 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    0,  1,  3,  4,  7,  8,  9,  11, 14, 15, 16, 17, 18,  19,  20,  21,  22,  23,  25,
-    28, 31, 32, 33, 34, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
+    0,  3,  7,  8,  9,  11, 16, 17, 18,  19,  20,  21,  22,  23,  25,
+    28, 31, 32, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
     66, 67, 68, 71, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  87,  88,  94,
     95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
 };
@@ -124,7 +128,9 @@ void ReportUnknownCommand() {
 // Runs the command's own code; returns what the dispatcher does afterwards.
 After RunCommand(CommandId* command) {
   switch (*command) {
+    case 1: UseItemCommand(0, -1, kFilterUsable); return After::kNothing;
     case 2: CheckLiteracy(); return After::kFree;
+    case 4: ShowIdentifiedItems(); return After::kFree;
     case 5: ShowChaosPowers(); return After::kFree;
     case 6:
       if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
@@ -136,6 +142,8 @@ After RunCommand(CommandId* command) {
     case 10: NameMonsterCommand(); return After::kFree;
     case 12: CleanEarsCommand(); return After::kNothing;
     case 13: WipeFaceCommand(); return After::kView;
+    case 14: UseItemCommand(1, 14, kFilterUsable); return After::kView;
+    case 15: UseItemCommand(1, -1, kFilterUsable); return After::kNothing;
     case 24: WealthCommand(); return After::kNothing;
     case 26: DescendCommand(); return After::kFree;
     case 27:
@@ -150,6 +158,8 @@ After RunCommand(CommandId* command) {
       ToggleHighlightMode();
       RedrawGameScreen();
       return After::kFree;
+    case 33: ShowCharacterInfoTabs(kBackpackInfoTab); return After::kNothing;
+    case 34: ShowCharacterInfoTabs(kEquipmentInfoTab); return After::kNothing;
     case 35:
       ShowInfoBox("Current version", "Halvane %s", "(version " VARN_VERSION ", release 101)");
       return After::kFree;

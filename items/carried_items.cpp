@@ -16,7 +16,7 @@
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
-#include "items/item_screens.h"
+#include "items/item_menus.h"
 #include "magic/spells.h"
 #include "records/achievements.h"
 #include "session/game_state.h"

@@ -8,6 +8,10 @@ struct Item;
 
 // The value for the item's status: blessed, uncursed or cursed.
 int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed);
+// Food and potions handled by a PC with a poisonous touch become poisoned.
+void PoisonItemOnTouch(Item* item);
+// "The <item> glows <colour>" and, felt by a blind PC, the sensation.
+void ShowItemGlow(const Item* item, const char* color, const char* sensation, int silent);
 // Takes the item's pieces from the identical stack of the square.
 void TakeItemsFromSquare(int x, int y, const Item* item);
 

@@ -26,6 +26,10 @@ void FreeHints();
 // The hints for the walk commands after a walk found no way on.
 void OfferLeaveLevelHint();
 
+// Shows the screen hint for an item or equipment screen; true when one was
+// shown, and the screen is then drawn again.
+bool ShowScreenHint(int hint);
+
 // Offers quick hint `number`, whose text names the keys for `action`.
 void OfferQuickHint(int number, const char* action);
 // The backpack gold and the shop debt at the start of a session.

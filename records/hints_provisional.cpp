@@ -102,4 +102,6 @@ bool LoadHintsChunk(ByteSource& file, std::string* error) {
   return true;
 }
 
+bool ShowScreenHint(int) { return false; }
+
 }  // namespace varn

@@ -26,6 +26,7 @@
 #include "core/windows.h"
 #include "items/alchemy.h"
 #include "items/equipment.h"
+#include "items/equipment_screen.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "magic/spells.h"
@@ -241,6 +242,7 @@ void RegisterGameHooks() {
 
   RedrawHooks redraw_hooks;
   redraw_hooks.draw_game_screen = DrawGameScreen;
+  redraw_hooks.is_screen_covered = IsFullScreenView;
   SetRedrawHooks(redraw_hooks);
 
   // While a game is played, a closed window gives the game's screen back

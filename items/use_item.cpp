@@ -1,0 +1,572 @@
+#include "items/use_item.h"
+
+#include <memory>
+#include <string>
+
+#include "character/attributes.h"
+#include "character/experience.h"
+#include "character/hit_points.h"
+#include "character/skills.h"
+#include "character/squares_light.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "commands/player_turn.h"
+#include "core/failure.h"
+#include "core/keymap.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "items/equipment.h"
+#include "items/equipment_screen.h"
+#include "items/identification.h"
+#include "items/item_definition.h"
+#include "items/item_events.h"
+#include "items/item_filters.h"
+#include "items/item_list.h"
+#include "items/item_naming.h"
+#include "monsters/companions.h"
+#include "monsters/monster_names.h"
+#include "records/achievements.h"
+#include "records/challenge_game.h"
+#include "session/game_modes.h"
+#include "session/game_state.h"
+#include "town/quests.h"
+#include "town/shops.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/rooms.h"
+#include "world/traps.h"
+#include "world/view.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kNoSkill = 42;
+constexpr int kApplySkillCommand = 31;
+constexpr int kWealthCommand = 24;
+constexpr int kShootCommand = 16;
+constexpr int kZapCommand = 21;
+constexpr int kDrinkCommand = 25;
+constexpr int kReadCommand = 23;
+constexpr int kEatCommand = 20;
+constexpr int kSmithingSkill = 33;
+constexpr int kNoGodsRule = 32;
+constexpr int kIceLevelKind = 16;
+constexpr int kWaterDragonCaveKind = 26;
+constexpr int kDwarvenTombKind = 28;
+constexpr int kForgeFeature = 14;
+constexpr int kGraveFeature = 15;
+constexpr int kPoolFeature = 13;
+constexpr int kPitFeature = 8;
+constexpr int kHiddenTrapFeature = 10;
+constexpr int kKnownTrapFeature = 11;
+constexpr int kLooseBoardTrap = 8;
+constexpr int kCoveredPitTrap = 0;
+constexpr int kWaterTile = 14;
+constexpr int kFreedSpiritState = 2;
+constexpr int kDovadQuest = 12;
+
+// Tiles on which poured holy water may make a herb bush sprout: floors,
+// plains, road and grass.
+bool AllowsSproutingHerb(int tile) {
+  return tile == 3 || tile == 10 || tile == 19 || tile == 20 || tile == 29;
+}
+
+int tool_target_x = -1;
+int tool_target_y = -1;
+
+const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
+
+void FollowUp(UseItemResult* result, int command, const Item* item) {
+  result->follow_up_command = command;
+  if (item != nullptr) result->follow_up_item = CopyItem(item).release();
+}
+
+// An action whose code comes with a later part of the game: the line, no
+// time, the item stays.
+void NotAvailableYet(const Item* item) { ReportNotAvailable(ItemName(item).c_str()); }
+
+void PourWater(UseItemResult* result, Item* potion) {
+  result->used_up = 1;
+  PrintYouMessage("pour some water on the ground.");
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
+  const int feature = GetFeature(x, y);
+  const bool blessed = potion->status == 2;
+  if (feature == kGraveFeature && CurrentLevelKind() == kDwarvenTombKind) {
+    if (!blessed) {
+      PrintMessage("Nothing happens.");
+      return;
+    }
+    PrintYouMessage("are overcome by feelings of gratefulness.");
+    if (CanFreeDovadRuzavur()) {
+      Game.DovadQuestState = kFreedSpiritState;
+      AnnounceQuestCompleted(kDovadQuest, "free the spirit of Dovad Ruzavur", 2000);
+    }
+    RunAchievementHook();
+    return;
+  }
+  if (IsHerbAt(x, y)) {
+    const bool seen = PCCanSeeSquare(x, y);
+    if (feature == 22 || feature == 19) {
+      PlaceFeature(x, y, feature - 1);
+      if (feature == 19 && seen) PrintMessage("The herb bush suddenly looks more vigorous.");
+    } else if (feature == 21 || feature == 18) {
+      PlaceFeature(x, y, feature - 1);
+      if (feature == 18 && seen) PrintMessage("The herb bush suddenly grows some more blossoms.");
+    }
+    return;
+  }
+  if (CurrentLevelKind() == kWildernessLevelKind) {
+    PrintMessage("Nothing happens.");
+    return;
+  }
+  if (feature != 0 || !blessed || Random(3) != 0 || !AllowsSproutingHerb(GetTile(x, y))) return;
+  PlaceFeature(x, y, 21);
+  const bool seen = PCCanSeeSquare(x, y);
+  const bool flames = IsTowerOfFlamesLevel();
+  if (seen) {
+    DrawSquare(x, y);
+    PrintMessage("A new herb bush sprouts out of the ground.%s",
+                 flames ? " It's incinerated immediately!" : "");
+  }
+  if (flames) {
+    PlaceFeature(x, y, 0);
+    if (!seen && !IsPCDeaf()) PrintYouMessage("hear a crackling sound.");
+  }
+}
+
+void PlugEars(UseItemResult* result, const Item* wax) {
+  PrintMessage("The only use you find for the %s is to plug your ears with it.",
+               ItemName(wax).c_str());
+  if (Game.StatusFlags.EarsPlugged != 0) {
+    PrintMessage("Your ears are already filled with stuff.");
+    return;
+  }
+  if (!AskDoYouWant("plug your ears", 0)) return;
+  Game.StatusFlags.EarsPlugged = 1;
+  StatusRedrawFlags.all = 1;
+  result->used_up = 1;
+}
+
+void RubSpenseweed(Item* weed) {
+  const bool hurt = Game.Vitals.hitPoints < GetPCMaxHitPoints();
+  PrintYouMessage("rub your %s with the weed.", hurt ? "wounds" : "skin");
+  if (!hurt) {
+    PrintMessage("It's refreshing.");
+  } else {
+    PrintMessage("Your pain is eased.");
+    const char* dice = weed->status == 0 ? "1d6" : weed->status == 2 ? "5d4+20" : "3d6+3";
+    ChangePCHitPoints(RollDice(std::string(dice)), kHitPointsByHealing);
+  }
+  IdentifyItem(weed);
+}
+
+void SqueezeMoss(Item* moss) {
+  PrintYouMessage("squeeze the moss (what else besides eating could you do with it?).");
+  PrintMessage("Suddenly the air seems to smell strangely... for a moment.");
+  if (moss->status == 0) {
+    AddPCAttributeExercise(kDexterity, -RollDice(std::string("10d100")));
+  } else if (GetPCBaseAttribute(kDexterity) <= 24 &&
+             GetPCBaseAttribute(kDexterity) < GetPCAttributePotential(kDexterity) &&
+             Game.Attributes.exercise[kDexterity] <= 4999) {
+    AddPCAttributeExercise(kDexterity,
+                           RollDice(std::string(moss->status == 2 ? "60d30+30" : "10d100")));
+  }
+  IdentifyItem(moss);
+}
+
+void HealWithCrystal(const Item* crystal) {
+  const char* dice = crystal->status == 0 ? "3d3" : crystal->status == 1 ? "6d6" : "12d12";
+  const int amount = crystal->status >= 0 && crystal->status <= 2 ? RollDice(std::string(dice)) : -1;
+  if (Game.Vitals.hitPoints >= GetPCMaxHitPoints()) return;
+  PrintMessage("A blue light emanates from the %s.", ItemName(crystal).c_str());
+  PrintYouMessage("are healed.");
+  ChangePCHitPoints(amount, kHitPointsByHealing);
+}
+
+void ToyWithBall(UseItemResult* result, const Item* ball) {
+  ForceMoreForNextMessage();
+  PrintYouMessage("toy around with the %s.", ItemName(ball).c_str());
+  if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kPoolFeature ||
+      Random(100) < GetPCAttribute(kDexterity)) {
+    return;
+  }
+  PrintYouMessage("suddenly fumble and drop the ball into the pool!");
+  EndMessageLine();
+  PrintMessage("The ball is gone!");
+  EndMessageLine();
+  PrintYouMessage("hear a distant croak...");
+  EndMessageLine();
+  result->used_up = 1;
+}
+
+void PourOil(UseItemResult* result, Item* oil) {
+  const bool all = Random(4) == 0;
+  const char* amount = all ? "the" : "some";
+  if (all) result->used_up = 1;
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
+  if (GetFeature(x, y) == kKnownTrapFeature && GetTrapTypeAt(x, y) == kLooseBoardTrap) {
+    PrintYouMessage("silence the squeaky board with %s oil.", amount);
+    IdentifyItem(oil);
+    PlaceFeature(x, y, 0);
+  } else if (PCCanSeeSquare(x, y)) {
+    PrintYouMessage("pour %s oil onto the ground.", amount);
+    IdentifyItem(oil);
+  } else {
+    PrintYouMessage("pour %s liquid onto the ground.", amount);
+  }
+}
+
+void CoverPit(UseItemResult* result, const Item* blanket) {
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
+  const std::string name = ItemName(blanket);
+  if (GetFeature(x, y) == kPitFeature && AskDoYouWant("cover the pit with your %s?", 0, name.c_str())) {
+    PlaceFeature(x, y, kHiddenTrapFeature);
+    SetTrapTypeAt(x, y, kCoveredPitTrap);
+    PrintYouMessage("cover the pit trap with your %s and some dirt and hide it.", name.c_str());
+    result->used_up = 1;
+    return;
+  }
+  if (blanket->known != 0 && blanket->id == 527) {
+    PrintMessage("Keep it in your backpack and everything will stay dry.");
+  } else if (blanket->known != 0 && blanket->id == 537) {
+    PrintMessage("Keep it in your backpack and everything will be protected from flames.");
+  } else {
+    PrintMessage("It keeps you warm during the nights.");
+  }
+}
+
+void UsePhial(const Item* phial) {
+  const int points = GetPCPowerPoints();
+  if (points <= 0) {
+    PrintMessage("The %s vibrates for some seconds but nothing else happens.", ItemName(phial).c_str());
+    return;
+  }
+  PrintMessage("A light flares up.");
+  IlluminateAroundPC(points / 10 + 1, 1, 0);
+  SetPCPowerPoints(0);
+}
+
+bool IsShopkeeperWatching() { return IsShopRoomAt(Game.Vitals.x, Game.Vitals.y) && IsShopAttended(); }
+
+void CategoryFallback(UseItemResult* result, Item* item, int source) {
+  if (IsActivatableItem(item)) {
+    FollowUp(result, kZapCommand, item);
+    return;
+  }
+  const std::string name = ItemName(item);
+  const bool worn = source >= 0 && source < kBodyPartCount;
+  const int category = CategoryOfType(item->id);
+  if (category <= kCategoryBracers || category == kCategoryRings) {
+    if (worn) {
+      PrintYouMessage("are already wearing the %s.", name.c_str());
+    } else {
+      PrintMessage("Try to wear the %s to gain any effects.", name.c_str());
+    }
+  } else if (category == kCategoryOneHandedWeapons || category == kCategoryTwoHandedWeapons) {
+    if (worn) {
+      PrintYouMessage("are already wielding the %s.", name.c_str());
+    } else {
+      PrintMessage("Try to wield the %s to make use of it.", name.c_str());
+    }
+  } else if (category == kCategoryMissileWeapons) {
+    if (source == kMissileWeaponPart && GetItemAtBodyPart(kMissilesPart) != nullptr) {
+      FollowUp(result, kShootCommand, nullptr);
+    } else {
+      PrintMessage("Use the %s with appropriate missiles.", name.c_str());
+    }
+  } else if (category == kCategoryMissiles) {
+    const int skill = WeaponSkillOfType(item->id);
+    if (skill >= 13 && skill <= 17) {
+      if (source == kMissilesPart) {
+        FollowUp(result, kShootCommand, nullptr);
+      } else {
+        PrintMessage("Try to throw the %s by pressing '%s' after you have equipped it as a missile.",
+                     name.c_str(), CommandKeyText(kShootCommand).c_str());
+      }
+    } else {
+      PrintMessage("Use the %s with an appropriate missile weapon.", name.c_str());
+    }
+  } else if (category == kCategoryPotions) {
+    FollowUp(result, kDrinkCommand, item);
+  } else if (category == kCategoryScrolls || category == kCategoryBooks) {
+    FollowUp(result, kReadCommand, item);
+  } else if (category == kCategoryFood) {
+    FollowUp(result, kEatCommand, item);
+  } else {
+    PrintYouMessage("have no idea how to use this.");
+  }
+}
+
+// Puts back what survived of the applied copy.
+void ReturnPiece(std::unique_ptr<Item> copy, int source, bool used_up) {
+  if (used_up) {
+    if (source >= 0 && source < kBodyPartCount) {
+      Item* held = GetItemAtBodyPart(source);
+      if (held != nullptr && held->pieces < 2) {
+        DeleteItemAtBodyPart(source);
+      } else if (held != nullptr) {
+        --held->pieces;
+      }
+    }
+    return;
+  }
+  if (source == kBackpackSource) {
+    AddItemToBackpack(std::move(copy));
+    return;
+  }
+  Item* held = GetItemAtBodyPart(source);
+  if (held == nullptr) return;
+  if (ItemsAreIdentical(held, copy.get())) return;
+  if (held->pieces <= 1) {
+    DeleteItemAtBodyPart(source);
+  } else {
+    std::unique_ptr<Item> rest = RemoveItemFromBodyPart(source);
+    --rest->pieces;
+    AddItemToBackpack(std::move(rest));
+  }
+  PutItemAtBodyPart(source, std::move(copy));
+}
+
+}  // namespace
+
+void SetPreselectedToolTarget(int x, int y) {
+  tool_target_x = x;
+  tool_target_y = y;
+}
+int PreselectedToolTargetX() { return tool_target_x; }
+int PreselectedToolTargetY() { return tool_target_y; }
+
+bool CanUseAnyItem() { return CarriesAnything(); }
+bool HasToolInToolSlot() { return GetItemAtBodyPart(kToolPart) != nullptr; }
+bool CanUseBackpackItem() { return BackpackIsNotEmpty(); }
+
+bool IsUsableItem(const Item* item) {
+  switch (item->id) {
+    case 37: return false;
+    case 86:
+    case 554: return CurrentLevelKind() != kWaterDragonCaveKind;
+    case 91: return !(IsChallengeGame() && HasChallengeRule(kNoGodsRule));
+    case 162:
+    case 648:
+      return CurrentLevelKind() != kIceLevelKind && CurrentLevelKind() != kWildernessLevelKind;
+    case 23: case 59: case 65: case 72: case 73: case 74: case 156: case 81: case 82: case 83:
+    case 84: case 85: case 87: case 96: case 159: case 160: case 192: case 193: case 195:
+    case 636: case 826: case 283: case 284: case 285: case 302: case 303: case 304: case 305:
+    case 612: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 825:
+    case 411: case 412: case 413: case 414: case 422: case 423: case 451: case 452: case 463:
+    case 468: case 477: case 509: case 516: case 527: case 528: case 537: case 546: case 547:
+    case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 714: case 827:
+    case 836: case 888: case 891:
+      return true;
+    default: break;
+  }
+  const int category = CategoryOfType(item->id);
+  return IsActivatableItem(item) || category == kCategoryScrolls || category == kCategoryBooks ||
+         category == kCategoryPotions;
+}
+
+void ApplyItem(UseItemResult* result, Item* item, int source) {
+  *result = UseItemResult{};
+  result->source = source;
+  const std::string name = ItemName(item);
+  const int level_kind = CurrentLevelKind();
+  const bool wilderness = level_kind == kWildernessLevelKind;
+  switch (item->id) {
+    case 23: PrintMessage("Just apply the skill you think you might need."); return;
+    case 37:
+      if (IsShopRoomAt(Game.Vitals.x, Game.Vitals.y)) {
+        result->follow_up_command = kWealthCommand;
+      } else {
+        PrintMessage("Find a shop.");
+      }
+      return;
+    case 59:
+      if (!IsPCBlind()) {
+        PrintMessage("The %s is already giving light.", name.c_str());
+      } else if (!IsPCDeaf()) {
+        PrintMessage("You already hear the %s sizzling.", name.c_str());
+      } else {
+        PrintMessage("You already feel the heat of the %s.", name.c_str());
+      }
+      return;
+    case 72: case 73: case 74: case 156:
+      if (GetFeature(Game.Vitals.x, Game.Vitals.y) == kForgeFeature && GetPCSkill(kSmithingSkill) >= 1) {
+        result->follow_up_command = kApplySkillCommand;
+        result->follow_up_skill = kSmithingSkill;
+      } else {
+        PrintYouMessage("can only use this when working in a smithy.");
+      }
+      return;
+    case 86: case 554:
+      if (level_kind == kWaterDragonCaveKind) {
+        PrintYouMessage("need some air for that!");
+      } else {
+        NotAvailableYet(item);
+      }
+      return;
+    case 91:
+      if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
+        PrintYouMessage("have bo use for these embellishments of a cause of futility.");
+        Game.PCActionTookTime = 0;
+      } else {
+        NotAvailableYet(item);
+      }
+      return;
+    case 96: PourWater(result, item); return;
+    case 159: PrintYouMessage("are not quite sure how to use the %s.", name.c_str()); return;
+    case 160: PlugEars(result, item); return;
+    case 162:
+      if (level_kind == kIceLevelKind || wilderness) {
+        PrintMessage("Not here.");
+      } else if (item->unpaid != 0 && IsShopkeeperWatching() && !IsPCInvisible()) {
+        int x = -1;
+        int y = -1;
+        MonsterOrVoiceSays(FindShopkeeper(&x, &y), "yells", "A voice in your mind shouts", "%s",
+                           "Hey, ye need to pay first!");
+      } else {
+        NotAvailableYet(item);
+      }
+      return;
+    case 192: result->used_up = 1; RubSpenseweed(item); return;
+    case 193: result->used_up = 1; SqueezeMoss(item); return;
+    case 195: case 636: case 826:
+      if (!wilderness) {
+        NotAvailableYet(item);
+      } else if (GetTile(Game.Vitals.x, Game.Vitals.y) == kWaterTile) {
+        PrintMessage("Not here.");
+      } else {
+        PrintYouMessage("hack a small hole into the ground.");
+      }
+      return;
+    case 284: case 285: PrintMessage("Just try to wield and use a torch (if you have one)."); return;
+    case 412:
+    case 413:
+      if (!wilderness) {
+        NotAvailableYet(item);
+        return;
+      }
+      result->used_up = 1;
+      PrintMessage(item->id == 412 ? "It's slightly more bright at this spot."
+                                   : "It's somewhat more dark at this spot.");
+      return;
+    case 422:
+      if (!IsSnowStormLevel()) {
+        NotAvailableYet(item);
+        return;
+      }
+      result->used_up = 1;
+      PrintMessage("%s transforms into a dark smoky cloud!", name.c_str());
+      return;
+    case 423: result->used_up = 1; HealWithCrystal(item); return;
+    case 452: PrintMessage("What do you want to do with it?"); return;
+    case 477: ToyWithBall(result, item); return;
+    case 509: PourOil(result, item); return;
+    case 516: UsePhial(item); return;
+    case 527: case 528: case 537: CoverPit(result, item); return;
+    case 648:
+      if (level_kind == kIceLevelKind) {
+        PrintMessage("It's too cold to use this item.");
+      } else {
+        NotAvailableYet(item);
+      }
+      return;
+    case 714: PrintYouMessage("knead the lump of clay. No exciting results, sorry."); return;
+    case 65: case 81: case 82: case 83: case 84: case 85: case 87: case 283: case 302: case 303:
+    case 304: case 305: case 612: case 350: case 351: case 352: case 353: case 354: case 355:
+    case 356: case 825: case 411: case 414: case 451: case 463: case 468: case 546: case 547:
+    case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 827: case 836:
+    case 888: case 891:
+      NotAvailableYet(item);
+      return;
+    default: break;
+  }
+  CategoryFallback(result, item, source);
+}
+
+void UseItemCommand(int mode, int slot, int filter) {
+  if (Game.StatusFlags.PCInWeb != 0 && Random(100) > GetPCAttribute(kDexterity)) {
+    PrintYouMessage("are not nimble enough to use anything due to the %s you are stuck in!",
+                    StuckMaterial());
+    Game.PCActionTookTime = 0;
+    UpdateView();
+    return;
+  }
+  Item* item = nullptr;
+  int source = kBackpackSource;
+  bool direct_tool = false;
+  if (slot == kToolPart && GetItemAtBodyPart(kToolPart) != nullptr) {
+    item = GetItemAtBodyPart(kToolPart);
+    source = kToolPart;
+    direct_tool = true;
+  } else if (mode == 0 || slot == kToolPart) {
+    if (!CarriesAnything() || BackpackIsEmpty()) {
+      PrintYouMessage("don't carry anything usable in your stuff.");
+      Game.PCActionTookTime = 0;
+      return;
+    }
+    InfoTabReaction choice;
+    SelectFromBackpack(&choice, "Select an item to use", filter);
+    if (choice.letter >= 0) item = GetBackpackItem(choice.letter);
+  } else {
+    if (!CarriesAnything()) {
+      PrintYouMessage("don't own any usable items.");
+      Game.PCActionTookTime = 0;
+      return;
+    }
+    if (GetPreselectedItem() != nullptr) {
+      item = GetPreselectedItem();
+      source = GetPreselectedItemSource();
+    } else {
+      item = SelectFromEquipmentOrBackpack("Select an item to use", &source, filter);
+    }
+  }
+  if (!direct_tool) {
+    ForceNextRedraw();
+    RedrawGameScreen();
+  }
+  if (item == nullptr) {
+    Game.PCActionTookTime = 0;
+    return;
+  }
+  if (item->unpaid != 0 && IsShopAttended()) {
+    int x = -1;
+    int y = -1;
+    const Monster* keeper = FindShopkeeper(&x, &y);
+    const std::string keeper_name = keeper != nullptr ? GetMonsterSubjectName(keeper) : "The shopkeeper";
+    PrintMessage("%s %sroars: \"Don't toy around with the wares!\".", keeper_name.c_str(),
+                 IsPCDeaf() ? "mentally " : "");
+    return;
+  }
+  std::unique_ptr<Item> copy = CopyItem(item);
+  copy->pieces = 1;
+  if (source == kBackpackSource) RemoveItemFromBackpack(copy.get());
+  item = nullptr;  // the backpack entry may be gone now
+  PoisonItemOnTouch(copy.get());
+  UseItemResult result;
+  ApplyItem(&result, copy.get(), source);
+  std::unique_ptr<Item> follow_up_item(result.follow_up_item);
+  const bool used_up = result.used_up != 0;
+  ReturnPiece(std::move(copy), source, used_up);
+  if (result.follow_up_command != kNoCommand) {
+    if (used_up) {
+      FatalError("Item destruction and game command execution must not happen when using an item!");
+    }
+    if (result.follow_up_skill != kNoSkill) SelectSkillToUse(result.follow_up_skill);
+    if (follow_up_item != nullptr) SetPreselectedItem(follow_up_item.get(), source);
+    CommandId command = result.follow_up_command;
+    DispatchCommand(&command);
+    if (follow_up_item != nullptr && GetPreselectedItem() == follow_up_item.get()) {
+      ClearPreselectedItem();
+    }
+  }
+  UpdateView();
+}
+
+}  // namespace varn

@@ -1,0 +1,238 @@
+// Drives the equipment screen, the use commands and the backpack menu in a
+// real terminal for the end-to-end tests, on a small level with a human
+// Fighter. Start-up runs the game's own phases; then the scene is set up
+// and its command runs:
+//
+//   varn_driver_item_use <scene>
+//
+//   two-handed        a quarterstaff in the right hand, a long sword in the
+//                     backpack; the equipment screen
+//   cursed-ring       gauntlets and a cursed ring worn; the equipment screen
+//   arrows            twenty arrows in the backpack; the equipment screen
+//   armor-dungeon     leather armour worn in a dungeon; the equipment
+//                     screen, and every turn of a multi-turn action is
+//                     interrupted
+//   armor-wilderness  the same on the wilderness map
+//   worn-armor-vanishes    leather armour worn in a dungeon, destroyed in
+//                          the first turn of taking it off
+//   packed-armor-vanishes  leather armour in the backpack, gone in the
+//                          first turn of putting it on
+//   use-empty         nothing carried; "Use item in backpack"
+//   use-picks         thieves picks in the backpack; "Use item in backpack"
+//   use-water         five potions of water; "Use item in backpack"
+//   use-water-wild    the same on the wilderness map
+//   use-potion        a potion of healing; "Use item in backpack"
+//   use-pick-axe      a pick axe; "Use item in backpack"
+//   use-sword         a long sword in the backpack, preselected; "Use item
+//                     in inventory"
+//   use-wielded       a long sword in the right hand, preselected
+//   view              a long sword and a potion of water in the backpack on
+//                     the wilderness map; the backpack menu in view mode
+//
+// Afterwards the second row from the bottom shows "took <t> hand <n> missiles <n> armor <n> pack
+// <entries>/<pieces>" (the time flag, the pieces in the right hand, in the
+// missiles slot and on the body, the backpack's entries and pieces), and
+// the driver waits for q.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "character/info_tabs.h"
+#include "commands/player_turn.h"
+#include "core/configuration.h"
+#include "core/message_line.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "items/equipment.h"
+#include "items/equipment_screen.h"
+#include "items/identification.h"
+#include "items/item_creation.h"
+#include "items/item_definition.h"
+#include "items/item_filters.h"
+#include "items/item_list.h"
+#include "items/item_menus.h"
+#include "session/game_state.h"
+#include "session/interaction_events.h"
+#include "session/turn_loop.h"
+#include "tests/drivers/game_start.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+
+namespace varn {
+namespace {
+
+constexpr int kLongSword = 4;
+constexpr int kQuarterstaff = 6;
+constexpr int kLeatherArmor = 10;
+constexpr int kThievesPicks = 23;
+constexpr int kGauntlets = 31;
+constexpr int kRingOfProtection = 44;
+constexpr int kArrow = 51;
+constexpr int kPotionOfHealing = 61;
+constexpr int kPotionOfWater = 96;
+constexpr int kPickAxe = 195;
+
+std::unique_ptr<Item> Plain(int kind, int64_t pieces = 1, int status = 1) {
+  std::unique_ptr<Item> item = CreateItem(kind);
+  item->pieces = pieces;
+  item->status = status;
+  item->known = 1;
+  item->prefix = -1;
+  item->suffix = -1;
+  item->broken = 0;
+  item->rusty = 0;
+  item->unpaid = 0;
+  const ItemDefinition& definition = GetItemDefinition(kind);
+  item->pv_mod = definition.pv_mod;
+  item->dv_mod = definition.dv_mod;
+  return item;
+}
+
+// Where the armour disappears from during the first turn of the action
+// (a body part, or 16 for the backpack); -1 when it stays.
+int vanishing_from = -1;
+
+// Every turn of a multi-turn action is interrupted, so the question comes;
+// or, in the scenes where the armour goes, the turns run on undisturbed.
+void ScriptedTurn() {
+  Game.PCActionTookTime = 1;
+  if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
+  if (vanishing_from < 0) {
+    Game.MultiTurnActionInterrupted = 1;
+  } else if (vanishing_from == kBackpackSource) {
+    if (BackpackIsNotEmpty()) DeleteItemFromBackpack(GetBackpackItem(0));
+  } else if (GetItemAtBodyPart(vanishing_from) != nullptr) {
+    DeleteItemAtBodyPart(vanishing_from);
+  }
+}
+
+void SetUpLevel(int level_kind) {
+  Game.Identity.race = kHuman;
+  Game.Identity.classIndex = kFighter;
+  Game.Vitals.level = 1;
+  for (int a = 0; a < kAttributeCount; ++a) {
+    Game.Attributes.base[a] = 12;
+    Game.Attributes.potential[a] = 12;
+  }
+  Game.CurrentLevelRow = 1;
+  Game.CurrentLevelColumn = 0;
+  CurrentLevelInfo().Kind = level_kind;
+  CurrentLevelInfo().DungeonLevel = 1;
+  for (int x = 1; x <= 30; ++x) {
+    for (int y = 1; y <= 8; ++y) PlaceTile(x, y, 10);
+  }
+  Game.Vitals.x = 10;
+  Game.Vitals.y = 4;
+  Game.Vitals.hitPoints = 20;
+  SetConfigValue("Check_Item_In_Hand", "false", true);
+}
+
+void Dispatch(CommandId command) {
+  Game.PCActionTookTime = 1;
+  DispatchCommand(&command);
+}
+
+void Equipment() {
+  InfoTabReaction result;
+  EquipmentTabCommand(&result);
+}
+
+int64_t PiecesAt(int part) {
+  const Item* item = GetItemAtBodyPart(part);
+  return item == nullptr ? 0 : item->pieces;
+}
+
+bool RunScene(const std::string& scene) {
+  const bool wild = scene == "armor-wilderness" || scene == "use-water-wild" || scene == "view";
+  SetUpLevel(wild ? kWildernessLevelKind : -1);
+  if (scene == "two-handed") {
+    PutItemAtBodyPart(kRightHandPart, Plain(kQuarterstaff));
+    AddItemToBackpack(Plain(kLongSword));
+    Equipment();
+  } else if (scene == "cursed-ring") {
+    PutItemAtBodyPart(kGauntletsPart, Plain(kGauntlets));
+    PutItemAtBodyPart(kRightRingPart, Plain(kRingOfProtection, 1, 0));
+    Equipment();
+  } else if (scene == "arrows") {
+    AddItemToBackpack(Plain(kArrow, 20));
+    Equipment();
+  } else if (scene == "armor-dungeon" || scene == "armor-wilderness") {
+    PutItemAtBodyPart(kBodyArmorPart, Plain(kLeatherArmor));
+    Equipment();
+  } else if (scene == "worn-armor-vanishes") {
+    PutItemAtBodyPart(kBodyArmorPart, Plain(kLeatherArmor));
+    vanishing_from = kBodyArmorPart;
+    Equipment();
+  } else if (scene == "packed-armor-vanishes") {
+    AddItemToBackpack(Plain(kLeatherArmor));
+    vanishing_from = kBackpackSource;
+    Equipment();
+  } else if (scene == "use-empty") {
+    Dispatch(1);
+  } else if (scene == "use-picks") {
+    AddItemToBackpack(Plain(kThievesPicks));
+    Dispatch(1);
+  } else if (scene == "use-water" || scene == "use-water-wild") {
+    AddItemToBackpack(Plain(kPotionOfWater, 5));
+    Dispatch(1);
+  } else if (scene == "use-potion") {
+    AddItemToBackpack(Plain(kPotionOfHealing));
+    Dispatch(1);
+  } else if (scene == "use-pick-axe") {
+    AddItemToBackpack(Plain(kPickAxe));
+    Dispatch(1);
+  } else if (scene == "use-sword") {
+    AddItemToBackpack(Plain(kLongSword));
+    SetPreselectedItem(GetBackpackItem(0), kBackpackSource);
+    Dispatch(15);
+  } else if (scene == "use-wielded") {
+    PutItemAtBodyPart(kRightHandPart, Plain(kLongSword));
+    SetPreselectedItem(GetItemAtBodyPart(kRightHandPart), kRightHandPart);
+    Dispatch(15);
+  } else if (scene == "view") {
+    AddItemToBackpack(Plain(kLongSword));
+    AddItemToBackpack(Plain(kPotionOfWater));
+    InfoTabReaction result;
+    RunItemListMenu(&result, GetBackpack(), "", kFilterAll, 1, true);
+    Game.PCActionTookTime = result.command;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ShowResult() {
+  MoveCursor(0, MapHeight - 2);
+  ClearToEndOfLine();
+  PrintAtCursor("%s", Format("took %d hand %lld missiles %lld armor %lld pack %d/%lld", Game.PCActionTookTime,
+                             static_cast<long long>(PiecesAt(kRightHandPart)),
+                             static_cast<long long>(PiecesAt(kMissilesPart)),
+                             static_cast<long long>(PiecesAt(kBodyArmorPart)), BackpackEntryCount(),
+                             static_cast<long long>(ListQuantity(GetBackpack())))
+                          .c_str());
+  MoveCursor(0, MapHeight - 1);
+  PrintAtCursor("press q");
+  RefreshScreen();
+  while (WaitForKey() != 'q') {
+  }
+}
+
+}  // namespace
+}  // namespace varn
+
+int main(int argc, char** argv) {
+  const std::string scene = argc == 2 ? argv[1] : "";
+  varn::test::StartLikeTheGame();
+  varn::TurnLoopActors actors;
+  actors.pc_turn = varn::ScriptedTurn;
+  varn::SetTurnLoopActors(actors);
+  varn::ScheduleStartEvents();
+  if (!varn::RunScene(scene)) {
+    varn::test::EndLikeTheGame();
+    std::fprintf(stderr, "usage: varn_driver_item_use <scene>\n");
+    return 2;
+  }
+  varn::ShowResult();
+  varn::test::EndLikeTheGame();
+  return 0;
+}

@@ -1,0 +1,166 @@
+// The use-item command's rules without a screen: which items the usable
+// filter offers, what the category fallbacks answer and hand on, and what
+// becomes of the applied piece when the item was preselected.
+#include "items/use_item.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/message_line.h"
+#include "items/equipment.h"
+#include "items/equipment_screen.h"
+#include "items/identification.h"
+#include "items/item_list.h"
+#include "session/game_state.h"
+#include "tests/items/item_fixture.h"
+#include "world/level_grid.h"
+
+namespace varn {
+namespace {
+
+using test::ItemTest;
+
+constexpr int kLongSword = 4;
+constexpr int kLeatherArmor = 10;
+constexpr int kIronRation = 21;
+constexpr int kThievesPicks = 23;
+constexpr int kGoldPiece = 37;
+constexpr int kArrow = 51;
+constexpr int kPotionOfHealing = 61;
+constexpr int kThrowingClub = 78;
+constexpr int kFlute = 86;
+constexpr int kPotionOfWater = 96;
+constexpr int kPickAxe = 195;
+constexpr int kWaterDragonCave = 26;
+
+struct UsableCase {
+  const char* name;
+  int kind;
+  int level_kind;
+  bool usable;
+};
+
+class UsableItems : public ItemTest, public testing::WithParamInterface<UsableCase> {};
+
+TEST_P(UsableItems, AreOfferedByTheFilter) {
+  const UsableCase& c = GetParam();
+  SetLevelKind(c.level_kind);
+  EXPECT_EQ(IsUsableItem(Known(c.kind).get()), c.usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UsableItems,
+    testing::Values(UsableCase{"ThievesPicks", kThievesPicks, -1, true},
+                    UsableCase{"GoldOnlyWhenPreselected", kGoldPiece, -1, false},
+                    UsableCase{"Potion", kPotionOfHealing, -1, true},
+                    UsableCase{"PickAxe", kPickAxe, -1, true},
+                    UsableCase{"Sword", kLongSword, -1, false},
+                    UsableCase{"Food", kIronRation, -1, false},
+                    UsableCase{"Armor", kLeatherArmor, -1, false},
+                    UsableCase{"FluteInTheOpen", kFlute, -1, true},
+                    UsableCase{"FluteUnderWater", kFlute, kWaterDragonCave, false}),
+    [](const testing::TestParamInfo<UsableCase>& param_info) { return param_info.param.name; });
+
+struct FallbackCase {
+  const char* name;
+  int kind;
+  int source;  // a body part, or 16 for the backpack
+  const char* message;
+  int follow_up_command;
+};
+
+class Fallbacks : public ItemTest, public testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(Fallbacks, AnswerByCategoryAndUseNothingUp) {
+  const FallbackCase& c = GetParam();
+  std::unique_ptr<Item> item = Known(c.kind);
+  item->status_known = 0;
+  UseItemResult result;
+  ApplyItem(&result, item.get(), c.source);
+  std::unique_ptr<Item> follow_up(result.follow_up_item);
+  EXPECT_EQ(result.used_up, 0);
+  EXPECT_EQ(result.source, c.source);
+  EXPECT_EQ(result.follow_up_command, c.follow_up_command);
+  EXPECT_NE(GetCapturedMessages().find(c.message), std::string::npos) << GetCapturedMessages();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, Fallbacks,
+    testing::Values(
+        FallbackCase{"SwordInTheBackpack", kLongSword, kBackpackSource, "Try to wield the long sword", 124},
+        FallbackCase{"SwordInHand", kLongSword, kRightHandPart, "You are already wielding the long sword",
+                     124},
+        FallbackCase{"ArmorWorn", kLeatherArmor, kBodyArmorPart, "You are already wearing the leather armor",
+                     124},
+        FallbackCase{"ArrowsNeedALauncher", kArrow, kMissilesPart,
+                     "with an appropriate missile weapon.", 124},
+        FallbackCase{"ThrowingClubInTheMissilesSlot", kThrowingClub, kMissilesPart, "", 16},
+        FallbackCase{"ThrowingClubInTheBackpack", kThrowingClub, kBackpackSource,
+                     "after you have equipped it as a missile.", 124},
+        FallbackCase{"PotionIsDrunk", kPotionOfHealing, kBackpackSource, "", 25},
+        FallbackCase{"FoodIsEaten", kIronRation, kBackpackSource, "", 20},
+        FallbackCase{"ThievesPicksOnlyHint", kThievesPicks, kBackpackSource,
+                     "Just apply the skill you think you might need.", 124}),
+    [](const testing::TestParamInfo<FallbackCase>& param_info) { return param_info.param.name; });
+
+TEST_F(ItemTest, AFollowUpCommandWorksOnACopyOfTheItem) {
+  std::unique_ptr<Item> potion = Known(kPotionOfHealing);
+  UseItemResult result;
+  ApplyItem(&result, potion.get(), kBackpackSource);
+  std::unique_ptr<Item> follow_up(result.follow_up_item);
+  ASSERT_NE(follow_up, nullptr);
+  EXPECT_NE(follow_up.get(), potion.get());
+  EXPECT_TRUE(ItemsAreIdentical(follow_up.get(), potion.get()));
+}
+
+// Used from the backpack, one piece of water is poured and the stack keeps
+// the rest, whatever the pouring did.
+TEST_F(ItemTest, PouringWaterTakesOnePieceOfTheStack) {
+  for (int level_kind : {-1, kWildernessLevelKind}) {
+    SetLevelKind(level_kind);
+    AddItemToBackpack(Known(kPotionOfWater, 5));
+    SetPreselectedItem(GetBackpackItem(0), kBackpackSource);
+    Game.PCActionTookTime = 1;
+    UseItemCommand(1, -1, 49);
+    ASSERT_EQ(BackpackEntryCount(), 1) << level_kind;
+    EXPECT_EQ(GetBackpackItem(0)->pieces, 4) << level_kind;
+    EXPECT_EQ(Game.PCActionTookTime, 1) << level_kind;
+    DeleteItemFromBackpack(GetBackpackItem(0));
+    ClearPreselectedItem();
+  }
+  EXPECT_NE(GetCapturedMessages().find("Nothing happens."), std::string::npos);
+}
+
+TEST_F(ItemTest, AnActionStillToComeLeavesTheItemAndTakesNoTime) {
+  PutItemAtBodyPart(kRightHandPart, Known(kPickAxe));
+  SetPreselectedItem(GetItemAtBodyPart(kRightHandPart), kRightHandPart);
+  Game.PCActionTookTime = 1;
+  UseItemCommand(1, -1, 49);
+  EXPECT_EQ(Game.PCActionTookTime, 0);
+  ASSERT_NE(GetItemAtBodyPart(kRightHandPart), nullptr);
+  EXPECT_EQ(GetItemAtBodyPart(kRightHandPart)->id, kPickAxe);
+  const std::string& messages = GetCapturedMessages();
+  EXPECT_NE(messages.find("Not available in this version yet: "), std::string::npos) << messages;
+  EXPECT_NE(messages.find("pick axe"), std::string::npos) << messages;
+}
+
+struct ArmorTurnsCase {
+  int pv_mod;
+  int dv_mod;
+  int turns;
+};
+
+TEST_F(ItemTest, ArmorChangeTurnsGrowWithProtection) {
+  for (const ArmorTurnsCase& c : {ArmorTurnsCase{0, 0, 2}, ArmorTurnsCase{5, 1, 4},
+                                  ArmorTurnsCase{1, 5, 2}, ArmorTurnsCase{12, -1, 8}}) {
+    std::unique_ptr<Item> armor = Known(kLeatherArmor);
+    armor->pv_mod = c.pv_mod;
+    armor->dv_mod = c.dv_mod;
+    EXPECT_EQ(ArmorChangeTurns(armor.get()), c.turns) << c.pv_mod << "," << c.dv_mod;
+  }
+}
+
+}  // namespace
+}  // namespace varn
