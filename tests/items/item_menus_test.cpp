@@ -12,6 +12,7 @@
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
+#include "records/game_log.h"
 #include "tests/items/item_fixture.h"
 
 namespace varn {
@@ -116,6 +117,29 @@ TEST_F(ItemMenus, IdentifiedItemsDotAPotionToItsAppearance) {
   EXPECT_EQ(lines[1].rfind("   potion of water ...", 0), 0u) << lines[1];
   EXPECT_EQ(lines[1].size(), 75u);
   EXPECT_EQ(lines[1].substr(lines[1].size() - appearance.size()), appearance);
+}
+
+// The character log's backpack section: "(nothing)" after the weight line
+// for an empty backpack, else a header per category and a line per entry
+// with its weight at the right.
+TEST_F(ItemMenus, BackpackTextListsTheEntriesOrNothing) {
+  InitGameLog();
+  WriteBackpackText();
+  std::vector<std::string> lines = GameLogLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "(nothing)");
+  EXPECT_EQ(lines[lines.size() - 3].rfind("Total weight: 0 stones", 0), 0u);
+
+  ClearGameLog(1);
+  AddItemToBackpack(Known(kPotionOfWater, 3));
+  WriteBackpackText();
+  lines = GameLogLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "Potions ('!')");
+  EXPECT_EQ(lines.back().rfind("   ", 0), 0u) << lines.back();
+  EXPECT_NE(lines.back().find("3 uncursed potions of water"), std::string::npos) << lines.back();
+  EXPECT_EQ(lines.back().back(), ']');
+  FreeGameLog();
 }
 
 }  // namespace
