@@ -247,8 +247,8 @@ int AskMissileDestination(const Item* item, int slot, bool ammunition) {
   std::string extra;
   if (offer) {
     const char* them = item->pieces < 2 ? "it" : "them";
-    extra = ammunition ? Format(", %s the %s as ammunition", Keys("[e]quip").c_str(), them)
-                       : Format(", %s the %s as a missile weapon", Keys("[e]quip").c_str(), them);
+    extra = ammunition ? Format(", %s %s as ammunition", Keys("[e]quip").c_str(), them)
+                       : Format(", %s %s as a missile weapon", Keys("[e]quip").c_str(), them);
   }
   MoveCursor(0, MapHeight - 3);
   ClearToBottom();
@@ -449,8 +449,9 @@ void ShowEquipmentList(const std::string& title, std::string* occupied, std::str
   } else {
     const int dashes = (MapWidth - 2 - static_cast<int>(title.size())) / 2;
     if (dashes > 0) {
+      // The line stays clear of the last column.
       PrintAtCursor("%s %s %s", std::string(dashes, '-').c_str(), title.c_str(),
-                    std::string(dashes, '-').c_str());
+                    std::string(dashes - 1, '-').c_str());
     } else {
       PrintAtCursor("%s", title.c_str());
     }

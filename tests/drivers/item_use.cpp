@@ -9,6 +9,8 @@
 //                     backpack; the equipment screen
 //   cursed-ring       gauntlets and a cursed ring worn; the equipment screen
 //   arrows            twenty arrows in the backpack; the equipment screen
+//   bow               a long sword in the right hand, a short bow in the
+//                     backpack; the equipment screen
 //   armor-dungeon     leather armour worn in a dungeon; the equipment
 //                     screen, and every turn of a multi-turn action is
 //                     interrupted
@@ -30,9 +32,9 @@
 //                     the wilderness map; the backpack menu in view mode
 //
 // Afterwards the second row from the bottom shows "took <t> hand <n> missiles <n> armor <n> pack
-// <entries>/<pieces>" (the time flag, the pieces in the right hand, in the
-// missiles slot and on the body, the backpack's entries and pieces), and
-// the driver waits for q.
+// <entries>/<pieces> launcher <n>" (the time flag, the pieces in the right
+// hand, in the missiles slot and on the body, the backpack's entries and
+// pieces, the pieces in the missile-weapon slot), and the driver waits for q.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -67,6 +69,7 @@ constexpr int kLeatherArmor = 10;
 constexpr int kThievesPicks = 23;
 constexpr int kGauntlets = 31;
 constexpr int kRingOfProtection = 44;
+constexpr int kShortBow = 50;
 constexpr int kArrow = 51;
 constexpr int kPotionOfHealing = 61;
 constexpr int kPotionOfWater = 96;
@@ -159,6 +162,10 @@ bool RunScene(const std::string& scene) {
   } else if (scene == "armor-dungeon" || scene == "armor-wilderness") {
     PutItemAtBodyPart(kBodyArmorPart, Plain(kLeatherArmor));
     Equipment();
+  } else if (scene == "bow") {
+    PutItemAtBodyPart(kRightHandPart, Plain(kLongSword));
+    AddItemToBackpack(Plain(kShortBow));
+    Equipment();
   } else if (scene == "worn-armor-vanishes") {
     PutItemAtBodyPart(kBodyArmorPart, Plain(kLeatherArmor));
     vanishing_from = kBodyArmorPart;
@@ -204,11 +211,13 @@ bool RunScene(const std::string& scene) {
 void ShowResult() {
   MoveCursor(0, MapHeight - 2);
   ClearToEndOfLine();
-  PrintAtCursor("%s", Format("took %d hand %lld missiles %lld armor %lld pack %d/%lld", Game.PCActionTookTime,
+  PrintAtCursor("%s", Format("took %d hand %lld missiles %lld armor %lld pack %d/%lld launcher %lld",
+                             Game.PCActionTookTime,
                              static_cast<long long>(PiecesAt(kRightHandPart)),
                              static_cast<long long>(PiecesAt(kMissilesPart)),
                              static_cast<long long>(PiecesAt(kBodyArmorPart)), BackpackEntryCount(),
-                             static_cast<long long>(ListQuantity(GetBackpack())))
+                             static_cast<long long>(ListQuantity(GetBackpack())),
+                             static_cast<long long>(PiecesAt(kMissileWeaponPart)))
                           .c_str());
   MoveCursor(0, MapHeight - 1);
   PrintAtCursor("press q");

@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Select an item to use", "", "a"},
                      {kEquipPrompt, "Select an item", "z"}},
                     "took 1 hand 0 missiles 20 armor 0 pack 0/0"},
+        // A bow for the free hand beside a sword may go to the missile
+        // weapon slot instead.
+        ItemUseCase{"BowForAHandGoesToTheMissileWeaponSlot",
+                    "bow",
+                    {{kEquipPrompt, "", "g"},
+                     {"Select an item to wield", "", "a"},
+                     {"[e]quip it as a missile weapon or [a]bort?", "", "e"},
+                     {kEquipPrompt, "[a]bort?", "z"}},
+                    "took 1 hand 1 missiles 0 armor 0 pack 0/0 launcher 1"},
         ItemUseCase{"ArmorRemovalInterruptedInADungeon",
                     "armor-dungeon",
                     {{kEquipPrompt, "", "c"},
