@@ -152,6 +152,18 @@ void DrawWeightLine(int64_t weight) {
   PrintAtCursor("Weight");
 }
 
+std::string ReadTextFilter() {
+  MoveCursor(0, MapHeight - 3);
+  ClearToBottom();
+  SetColoredText(true);
+  SetTextColor(kBrown);
+  PrintScreenText("Enter the new filter text (ENTER = none): %s", ColorCode(kYellow).c_str());
+  SetCursorVisible(true);
+  std::string text = ReadString(kTextFilterLength, 0);
+  SetCursorVisible(false);
+  return text;
+}
+
 // Restores what the menu changed when it ends, however it ends.
 struct MenuScreenState {
   MenuScreenState() {
@@ -314,7 +326,7 @@ void RunItemListMenu(InfoTabReaction* result, ItemListNode* head, const std::str
         continue;
       }
       if (key == '\n' || key == '\r') {
-        text_filter.clear();
+        text_filter = ReadTextFilter();
         continue;
       }
       const InfoTabReaction reaction = InfoTabReactionForKey(key);
@@ -387,14 +399,7 @@ void RunItemListMenu(InfoTabReaction* result, ItemListNode* head, const std::str
       filter = ItemMenuFilterForKey(key);
       first = 0;
     } else if (key == '\n' || key == '\r') {
-      MoveCursor(0, MapHeight - 3);
-      ClearToBottom();
-      SetColoredText(true);
-      SetTextColor(kBrown);
-      PrintScreenText("Enter the new filter text (ENTER = none): %s", ColorCode(kYellow).c_str());
-      SetCursorVisible(true);
-      text_filter = ReadString(kTextFilterLength, 0);
-      SetCursorVisible(false);
+      text_filter = ReadTextFilter();
       first = 0;
     } else if (key >= 'A' && key <= 'Y' && page.note_letters.find(key) != std::string::npos) {
       Item* item = page.entries[key - 'A']->item;
