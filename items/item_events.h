@@ -19,5 +19,9 @@ void CheckItemFeelings();
 // "Suddenly your equipment disappears!": every carried item is scattered
 // over the level.
 void ScatterCarriedItems();
+// The PC kicks the items lying at (x, y) in `direction`.
+void KickItems(int x, int y, int direction);
+// A PC with poisonous hands poisons the item it touches.
+void PoisonItemOnTouch(Item* item);
 
 }  // namespace varn

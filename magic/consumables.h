@@ -4,9 +4,8 @@
 
 namespace varn {
 
-// Whether the drink, eat, read and zap commands are possible now (quiet).
+// Whether the drink, read and zap commands are possible now (quiet).
 bool CanDrink();
-bool CanEat();
 bool CanRead();
 bool CanZap();
 
