@@ -87,6 +87,7 @@ TEST_F(CommandTest, TheDoorDialogOpensOnSpaceAndDoesNothingOnZ) {
     int result;
     int tile_after;
   };
+  Game.Attributes.base[kStrength] = 99;  // the door never sticks
   for (const Case& c : {Case{" ", 1, kOpenDoor}, Case{"z", 0, kClosedDoor}}) {
     PlaceTile(21, 5, kClosedDoor);
     Type(c.keys);

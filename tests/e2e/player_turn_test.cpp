@@ -102,6 +102,10 @@ TEST(PlayerTurn, ABumpOpensTheDoorAndTheNextStepsLeadIntoTheDark) {
   Terminal term(home, Driver({"at=29,5", "str=99"}));
   Start(term);
   term.SendText("6");
+  // The door asks what to do with it; SPACE opens it.
+  ASSERT_TRUE(term.WaitForTexts({"You found a door.", "Do you want to", "[o] open the door",
+                                 "SPACE to open, Z to abort]:"}));
+  term.SendText(" ");
   ASSERT_TRUE(term.WaitForText("You open the door."));
   ASSERT_TRUE(WaitForMoves(term, 1));
   term.SendText("6");
