@@ -220,7 +220,8 @@ int ShopLootingChance() {
 
 bool CanSpitAcidAt(int x, int y) {
   if (Game.Identity.race != kDrakeling && !HasAcidCorruption()) return false;
-  if (CheckActionPossible(1, 1, 1, 1, 1, 1, 1, 1) == 0) return false;
+  // Confusion and stun have their own answers; a pit or a web holds the PC.
+  if (CheckActionPossible(1, 1, 1, 1, 1, 1, 0, 0) == 0) return false;
   if (IsPCConfused() || IsPCStunned()) return false;
   const int dx = x - Game.Vitals.x;
   const int dy = y - Game.Vitals.y;
@@ -234,7 +235,7 @@ void UseSpecialAbility() {
     Game.PCActionTookTime = 0;
     return;
   }
-  if (CheckActionPossible(0, 1, 1, 1, 1, 1, 1, 1) == 0) {
+  if (CheckActionPossible(0, 1, 1, 1, 1, 1, 0, 0) == 0) {
     Game.PCActionTookTime = 0;
     return;
   }
