@@ -7,11 +7,13 @@
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
 #include "character/skills.h"
+#include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "character/weapon_skills.h"
 #include "commands/doors.h"
 #include "commands/information_commands.h"
+#include "commands/kick_search.h"
 #include "commands/movement.h"
 #include "commands/player_turn.h"
 #include "commands/saving_commands.h"
@@ -32,6 +34,7 @@
 #include "items/item_filters.h"
 #include "items/item_menus.h"
 #include "items/use_item.h"
+#include "magic/eating.h"
 #include "monsters/companion_orders.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -59,8 +62,8 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    0,  3,  7,  8,  9,  11, 16, 17, 18,  19,  20,  21,  22,  23,  25,
-    28, 31, 32, 36, 39, 49, 55, 56, 57, 58,  59,  60,  61,  62,  63,  64,  65,
+    0,  3,  7,  8,  9,  11, 16, 17, 19,  21,  22,  23,  25,
+    28, 31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
     66, 67, 68, 71, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  87,  88,  94,
     95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
 };
@@ -144,6 +147,8 @@ After RunCommand(CommandId* command) {
     case 13: WipeFaceCommand(); return After::kView;
     case 14: UseItemCommand(1, 14, kFilterUsable); return After::kView;
     case 15: UseItemCommand(1, -1, kFilterUsable); return After::kNothing;
+    case 18: UseSpecialAbility(); return After::kNothing;
+    case 20: EatCommand(); return After::kNothing;
     case 24: WealthCommand(); return After::kNothing;
     case 26: DescendCommand(); return After::kFree;
     case 27:
@@ -182,6 +187,8 @@ After RunCommand(CommandId* command) {
     case 52: Quit(command); return After::kNothing;
     case 53: SaveGameCommand(); return After::kNothing;
     case 54: WaitCommand(); return After::kNothing;
+    case 55: SearchCommand(0); return After::kNothing;
+    case 56: KickCommand(); return After::kNothing;
     case 69: ActivateTrapCommand(); return After::kNothing;
     case 70: SwitchMoreKeyCommand(); return After::kFree;
     case 72: ShowElapsedGameTime(); return After::kFree;

@@ -17,7 +17,7 @@
 #include "character/talents.h"
 #include "commands/doors.h"
 #include "commands/information_commands.h"
-#include "commands/kicking_searching.h"
+#include "commands/kick_search.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/square_effects.h"

@@ -185,7 +185,8 @@ void MoveMonsterOffPCSquare() {
   int nx = -1;
   int ny = -1;
   int blocked = 0;
-  bool found = FindFreeSquareNearPC(&nx, &ny, &blocked);
+  // A neighbour that holds a monster of its own is no place to put this one.
+  bool found = FindFreeSquareNearPC(&nx, &ny, &blocked) && blocked == 0;
   for (int column = 0; !found && column < MapWidth; ++column) {
     for (int row = 0; row < MapRows(); ++row) {
       if ((column != x || row != y) && !IsMonsterAt(column, row) &&

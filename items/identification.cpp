@@ -16,6 +16,7 @@
 #include "items/item_naming.h"
 #include "items/use_item.h"
 #include "magic/consumables.h"
+#include "magic/eating.h"
 #include "magic/spells.h"
 #include "monsters/monster.h"
 #include "monsters/monster_orders.h"

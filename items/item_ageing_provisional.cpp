@@ -1,5 +1,5 @@
 // For now: recharging items do not advance their recharge yet; the stone of
-// the ages takes the years without a word.
+// the ages takes the years without a word; no item ages yet.
 #include "items/item_ageing.h"
 
 namespace varn {
@@ -7,5 +7,9 @@ namespace varn {
 void AdvanceItemRecharge(Item*, int) {}
 
 void StoneOfAgesAbsorbsAgeing(Item*, int) {}
+
+void AgeItemsNearPC() {}
+
+void AgeCarriedItems() {}
 
 }  // namespace varn

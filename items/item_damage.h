@@ -9,6 +9,10 @@ void DamageItemsAt(int x, int y, int kind, int strength);
 void DamageCarriedItemsByElement(int kind, int strength);
 // The items on a magma square melt or burn.
 void MeltItemsInMagma(int x, int y);
+// Damage of `kind` to the items worn from one body part to another (and the
+// backpack's with `also_backpack`).
+void DamageCarriedItems(int from_part, int to_part, int kind, int multiplier, int strength,
+                        int also_backpack);
 
 // The weapon at the body part learns from the damage it dealt.
 void GainWeaponExperience(int body_part, int damage);

@@ -9,5 +9,7 @@ void DamageCarriedItemsByElement(int, int) {}
 
 void MeltItemsInMagma(int, int) {}
 
+void DamageCarriedItems(int, int, int, int, int, int) {}
+
 void GainWeaponExperience(int, int) {}
 }  // namespace varn

@@ -23,5 +23,7 @@ void CheckItemFeelings();
 // "Suddenly your equipment disappears!": every carried item is scattered
 // over the level.
 void ScatterCarriedItems();
+// The PC kicks the items lying at (x, y) in `direction`.
+void KickItems(int x, int y, int direction);
 
 }  // namespace varn

@@ -10,5 +10,7 @@ struct Item;
 // was used up; the caller then deletes it, else it goes back.
 bool UseKeyOnLock(Item* key, int x, int y);
 bool UseKeyOnDoor(Item* key, int x, int y);
+// The PC carries a key that fits the lock at (x, y).
+bool HasFittingKeyFor(int x, int y);
 
 }  // namespace varn

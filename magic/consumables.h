@@ -6,9 +6,8 @@ namespace varn {
 
 struct Item;
 
-// Whether the drink, eat, read and zap commands are possible now (quiet).
+// Whether the drink, read and zap commands are possible now (quiet).
 bool CanDrink();
-bool CanEat();
 // Whether the PC's mana-absorbing corruption would drain the item, and the
 // draining itself (slot: the body part it is held at).
 bool CanAbsorbItemMana(const Item* item);

@@ -27,5 +27,7 @@ void CompanionsJoinAttack(int x, int y);
 // Both hands hold an item and neither is a shield.
 bool IsPCTwoWeaponFighting();
 bool IsPCBerserking();
+// The PC kicks the monster at (x, y).
+void PCKickMonsterAt(int x, int y);
 
 }  // namespace varn

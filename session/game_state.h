@@ -102,7 +102,7 @@ struct GameState {
   int32_t GameArtifactKind;                                        // 75: the artifact chosen for this game
   int32_t PCIsCrowned;                                             // 76
   int32_t ReligionWords[2];                                        // 77
-  int32_t SearchCommandWord;                                       // 78
+  int32_t GladeFound;                                              // 78: the dark glade is known
   int32_t TeleportStartFlag;  // of entering locations; 1 at creation
   int64_t ReligionWord79;                                          // 79
   PCCorruption Corruption;                                         // 80-81
@@ -192,7 +192,9 @@ struct GameState {
   char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
   int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy
   int32_t ItemStartFlag;  //      1 at creation
-  int32_t ItemSpellTrapWords[4];  //  item, spell, trap and missile words
+  int32_t ItemSpellTrapWords[1];  //  the item word
+  int32_t EatingInProgress;       //  the spell word: 1 while the PC eats
+  int32_t TrapMissileWords[2];    //  trap and missile words
   int32_t MultiTurnActionRunning;                                  // 128
   int32_t MudInFaceFlag;                                           // 129
   int32_t DustInFaceFlag;

@@ -324,7 +324,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.GameArtifactKind);
   io.Value(g.PCIsCrowned);
   io.Values(g.ReligionWords);
-  io.Value(g.SearchCommandWord);
+  io.Value(g.GladeFound);
   io.Value(g.TeleportStartFlag);
   io.Value(g.ReligionWord79);
   io.Value(g.Corruption.corruptionPoints);
@@ -384,6 +384,8 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.BodyArmorWorn);
   io.Value(g.ItemStartFlag);
   io.Values(g.ItemSpellTrapWords);
+  io.Value(g.EatingInProgress);
+  io.Values(g.TrapMissileWords);
   io.Value(g.MultiTurnActionRunning);
   io.Value(g.MudInFaceFlag);
   io.Value(g.DustInFaceFlag);

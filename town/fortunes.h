@@ -7,5 +7,8 @@ namespace varn {
 
 // One of the fortunes, at random.
 std::string RandomFortune();
+struct Item;
+// The fortune inside the eaten cookie.
+void EatFortuneCookie(Item* cookie);
 
 }  // namespace varn

@@ -1,8 +1,10 @@
-// For now: every fortune is the same one.
+// For now: every fortune is the same one, and a cookie holds none.
 #include "town/fortunes.h"
 
 namespace varn {
 
 std::string RandomFortune() { return "A door you pass twice was never really closed"; }
+
+void EatFortuneCookie(Item*) {}
 
 }  // namespace varn

@@ -29,5 +29,8 @@ bool LoadMagicStatues(ByteSource& file, std::string* error = nullptr);
 
 // Per turn of the PC: statues that recharge come a turn closer to use.
 void TickStatueRecharge();
+// The PC kicks the magic statue at (x, y): 0 when the player chose not to
+// kick it after all, else 1.
+int KickStatue(int x, int y);
 
 }  // namespace varn

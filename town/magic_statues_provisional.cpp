@@ -1,11 +1,13 @@
 // For now: no statue is placed yet, so none has anything to say, to give or
-// to recharge;
+// to recharge, and a kick at one is not available;
 // the
 // availability of every kind is kept with the saved game.
 #include <algorithm>
 #include <iterator>
 
+#include "core/message_line.h"
 #include "core/text.h"
+#include "session/game_state.h"
 #include "session/save_checksum.h"
 #include "town/magic_statues.h"
 
@@ -49,5 +51,11 @@ bool LoadMagicStatues(ByteSource& file, std::string* error) {
 }
 
 void TickStatueRecharge() {}
+
+int KickStatue(int, int) {
+  PrintMessage("Not available in this version yet: %s.", "kicking statues");
+  Game.PCActionTookTime = 0;
+  return 1;
+}
 
 }  // namespace varn

@@ -101,7 +101,7 @@ TEST_F(CommandTest, ItemsInTheDoorwayKeepItOpen) {
 TEST_F(CommandTest, BumpingIntoAClosedDoorTriesToOpenIt) {
   PlaceTile(21, 5, kClosedDoor);
   Game.Attributes.base[kStrength] = 99;
-  Type("6");
+  Type("6 ");  // SPACE opens it in the door's dialog
   EXPECT_TRUE(PlayTurn());
   EXPECT_EQ(GetTile(21, 5), kOpenDoor);
   EXPECT_EQ(Game.Vitals.x, 20);

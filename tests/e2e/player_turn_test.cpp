@@ -102,6 +102,10 @@ TEST(PlayerTurn, ABumpOpensTheDoorAndTheNextStepsLeadIntoTheDark) {
   Terminal term(home, Driver({"at=29,5", "str=99"}));
   Start(term);
   term.SendText("6");
+  // The door asks what to do with it; SPACE opens it.
+  ASSERT_TRUE(term.WaitForTexts({"You found a door.", "Do you want to", "[o] open the door",
+                                 "SPACE to open, Z to abort]:"}));
+  term.SendText(" ");
   ASSERT_TRUE(term.WaitForText("You open the door."));
   ASSERT_TRUE(WaitForMoves(term, 1));
   term.SendText("6");
@@ -255,14 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"C", "Chat with monster"}, LaterCommand{"B", "Display background"},
         LaterCommand{"W", "Display weapon statistics"}, LaterCommand{"d", "Drop something"},
         LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
-        LaterCommand{"m", "Use special ability"}, LaterCommand{"q", "Display quest status"},
-        LaterCommand{"e", "Eat"}, LaterCommand{"z", "Zap wand, staff or other item"},
+        LaterCommand{"q", "Display quest status"},
+        LaterCommand{"z", "Zap wand, staff or other item"},
         LaterCommand{"Z", "Cast spell"}, LaterCommand{"r", "Read"}, LaterCommand{"D", "Drink"},
         LaterCommand{"p", "Pick up items"},
         LaterCommand{"a", "Apply skill"}, LaterCommand{"A", "Display and quick-mark skills"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
-        LaterCommand{"O", "Sacrifice"}, LaterCommand{"s", "Search for hidden objects & features"},
-        LaterCommand{"k", "Kick"}, LaterCommand{"w1", "Walk to the southwest"},
+        LaterCommand{"O", "Sacrifice"}, LaterCommand{"w1", "Walk to the southwest"},
         LaterCommand{"w2", "Walk to the south"}, LaterCommand{"w3", "Walk to the southeast"},
         LaterCommand{"w4", "Walk to the west"}, LaterCommand{"w5", "Extended wait"},
         LaterCommand{"w6", "Walk to the east"}, LaterCommand{"w7", "Walk to the northwest"},

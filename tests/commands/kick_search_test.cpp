@@ -1,0 +1,113 @@
+// Kicking doors, stairways and the own square, the door dialog, and the
+// search command.
+#include "commands/kick_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "character/status.h"
+#include "commands/death.h"
+#include "commands/player_turn.h"
+#include "session/game_state.h"
+#include "tests/commands/command_fixture.h"
+#include "world/level_map.h"
+#include "world/rooms.h"
+
+namespace varn {
+namespace {
+
+using test::CommandTest;
+
+constexpr int kLockedDoor = 4;
+constexpr int kOpenDoor = 7;
+constexpr int kClosedDoor = 9;
+constexpr int kBrokenDoor = 12;
+constexpr int kCorridor = 3;
+constexpr int kStairsDown = 2;
+
+TEST_F(CommandTest, AKickBurstsALockedDoorOrLeavesItStanding) {
+  struct Case {
+    bool monk;      // a Monk of level 50 always bursts it; a weak Fighter cannot
+    bool in_room;
+    int tile_after;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{true, true, kBrokenDoor, "You shatter the door with a mighty kick!"},
+        Case{true, false, kCorridor, "You shatter the door with a mighty kick!"},
+        Case{false, false, kLockedDoor, "You kick the door"}}) {
+    FreeRooms();
+    ClearRoomMap();
+    if (c.in_room) AddRoom(9, 1, 31, 9);
+    PlaceTile(21, 5, kLockedDoor);
+    Game.Identity.classIndex = c.monk ? kMonk : kFighter;
+    Game.Vitals.level = static_cast<int16_t>(c.monk ? 50 : 1);
+    Game.Attributes.base[kStrength] = 1;
+    Type("k6");
+    EXPECT_TRUE(PlayTurn());
+    EXPECT_EQ(GetTile(21, 5), c.tile_after);
+    const std::string text = Messages();
+    EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    if (!c.monk) {
+      EXPECT_NE(text.find("but it does not budge. Try again - and harder!"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(CommandTest, AKickedStairwayMayBringTheDungeonDownForGood) {
+  PlaceTile(21, 5, 10);
+  PlaceFeature(21, 5, kStairsDown);
+  Game.Attributes.base[kStrength] = 99;
+  Game.Attributes.potential[kStrength] = 99;
+  std::string text;
+  for (int kick = 0; kick < 2000 && Game.Vitals.hitPoints > 0; ++kick) {
+    Kick(2);
+    text = Messages();
+  }
+  ASSERT_EQ(Game.Vitals.hitPoints, 0);
+  EXPECT_NE(text.find("Your mighty kick causes severe structural damage to the stairway."),
+            std::string::npos);
+  EXPECT_NE(text.find("You are crushed by tons of rock."), std::string::npos);
+  EXPECT_EQ(DeathCannotBeSaved, 1);
+  DeathCannotBeSaved = 0;
+}
+
+TEST_F(CommandTest, KickingTheOwnSquareOrAbortingCostsNothing) {
+  for (const char* keys : {"k5", "kz"}) {
+    Type(keys);
+    EXPECT_FALSE(PlayTurn()) << keys;
+  }
+  EXPECT_NE(Messages().find("You wouldn't want to do that, would you?"), std::string::npos);
+}
+
+TEST_F(CommandTest, TheDoorDialogOpensOnSpaceAndDoesNothingOnZ) {
+  struct Case {
+    const char* keys;
+    int result;
+    int tile_after;
+  };
+  Game.Attributes.base[kStrength] = 99;  // the door never sticks
+  for (const Case& c : {Case{" ", 1, kOpenDoor}, Case{"z", 0, kClosedDoor}}) {
+    PlaceTile(21, 5, kClosedDoor);
+    Type(c.keys);
+    EXPECT_EQ(DoorBumpDialog(21, 5), c.result) << c.keys;
+    EXPECT_EQ(GetTile(21, 5), c.tile_after) << c.keys;
+  }
+  Messages();
+}
+
+TEST_F(CommandTest, SearchingChecksTheSurroundingsUnlessConfused) {
+  Type("s");
+  EXPECT_TRUE(PlayTurn());
+  EXPECT_EQ(Messages(), "You check your surroundings.");
+  AddPCConfusion(10);
+  Type("s");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_NE(Messages().find("You don't manage to sufficiently focus on your surroundings to find "
+                            "anything."),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,115 @@
+// A hungry character eats from its pack, and on the first dungeon level the
+// kick at its own square and a Fighter's missing special ability cost no
+// time.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+int ShownMoves(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+std::string StatusLines(const Terminal& term) {
+  return term.GetRowText(22) + "\n" + term.GetRowText(23) + "\n" + term.GetRowText(24);
+}
+
+void ShowMoves(Terminal& term) {
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
+}
+
+// The letter of the menu line that names the item.
+char LetterOf(const Terminal& term, const std::string& item) {
+  std::istringstream lines(term.GetScreenText());
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t name = line.find(item);
+    const size_t dash = line.find(" - ");
+    if (name == std::string::npos || dash == std::string::npos || dash == 0) continue;
+    return line[dash - 1];
+  }
+  return 0;
+}
+
+TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  ShowMoves(term);
+
+  bool hungry = false;
+  for (int move = 1; move <= 130 && !hungry; ++move) {
+    // Four steps west, four back: the walk never reaches the area's border.
+    term.SendText((move - 1) % 8 < 4 ? "4" : "6");
+    for (;;) {
+      std::string screen;
+      ASSERT_TRUE(term.WaitFor(
+          [&] {
+            screen = term.GetScreenText();
+            return ShownMoves(term) == move || screen.find("(more)") != std::string::npos ||
+                   screen.find("You feel hungry.") != std::string::npos;
+          },
+          "move " + std::to_string(move) + " to end"));
+      if (screen.find("You feel hungry.") != std::string::npos) hungry = true;
+      if (screen.find("(more)") != std::string::npos) {
+        term.SendText(" ");
+        ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
+        continue;
+      }
+      if (ShownMoves(term) == move) break;
+    }
+  }
+  ASSERT_TRUE(hungry) << term.DescribeScreen();
+  ASSERT_TRUE(term.WaitFor([&] { return StatusLines(term).find("Hungry") != std::string::npos; },
+                           "Hungry on the status lines"));
+
+  term.SendText("e");
+  ASSERT_TRUE(term.WaitForTexts({"Select your next meal", "iron ration"}));
+  const char letter = LetterOf(term, "iron ration");
+  ASSERT_NE(letter, 0) << term.DescribeScreen();
+  term.SendText(std::string(1, letter));
+  ASSERT_TRUE(term.WaitForTexts({"You consume the iron ration.", "Tasted good."}));
+  ASSERT_TRUE(term.WaitFor([&] { return StatusLines(term).find("Hungry") == std::string::npos; },
+                           "Hungry gone from the status lines"));
+}
+
+TEST(Kicking, TheOwnSquareAndAMissingAbilityCostNoTime) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ShowMoves(term);
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
+      "the first dungeon level"));
+  const int moves = ShownMoves(term);
+
+  term.SendText("k");
+  ASSERT_TRUE(term.WaitForText("Kick something"));
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitForText("You wouldn't want to do that, would you?"));
+  term.SendText("m");
+  ASSERT_TRUE(
+      term.WaitForText("You don't possess any special abilities which are not automatically on."));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
+}
+
+}  // namespace
+}  // namespace varn::test

@@ -1,0 +1,205 @@
+// Meals: how long they take, when the PC is too full, what an interrupted
+// meal leaves behind, and the effects of the food kinds.
+#include "magic/eating.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "character/pc_record.h"
+#include "character/status.h"
+#include "items/equipment.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "session/game_state.h"
+#include "session/interaction_events.h"
+#include "session/turn_loop.h"
+#include "tests/commands/command_fixture.h"
+#include "world/level_grid.h"
+
+namespace varn {
+namespace {
+
+constexpr int kIronRation = 21;
+constexpr int kApple = 55;
+constexpr int kElvenBread = 56;
+
+std::function<void()> during_meal;
+
+// The player's turns inside a meal: they count the meal down and may let
+// something happen in between.
+void MealTurn() {
+  Game.PCActionTookTime = 1;
+  if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
+  if (during_meal) during_meal();
+}
+
+class EatingTest : public test::CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    TurnLoopActors actors;
+    actors.pc_turn = MealTurn;
+    actors.pc_speed = [] { return 100; };
+    actors.find_monster = [](int32_t) -> Monster* { return nullptr; };
+    actors.monster_turn = [](Monster*) {};
+    SetTurnLoopActors(actors);
+    InitializeInteractionEvents();
+    ScheduleStartEvents();
+    during_meal = nullptr;
+  }
+
+  void TearDown() override {
+    during_meal = nullptr;
+    FreeInteractionEvents();
+    SetTurnLoopActors(TurnLoopActors());
+    CommandTest::TearDown();
+  }
+
+  static std::unique_ptr<Item> Food(int kind, int status = 1) {
+    std::unique_ptr<Item> item = NewItem();
+    item->id = kind;
+    item->status = status;
+    item->pieces = 1;
+    return item;
+  }
+
+  static Item* PackFood(int kind, int pieces) {
+    std::unique_ptr<Item> item = Food(kind);
+    item->pieces = pieces;
+    AddItemToBackpack(std::move(item));
+    return GetBackpackItem(0);
+  }
+};
+
+TEST_F(EatingTest, AMealLastsLongerTheMoreItNourishes) {
+  struct Case {
+    int nutrition;
+    int turns;
+  };
+  for (const Case& c : {Case{20, 1}, Case{99, 1}, Case{100, 2}, Case{499, 2}, Case{500, 4},
+                        Case{1000, 8}, Case{1999, 8}, Case{2000, 12}}) {
+    EXPECT_EQ(MealTurns(c.nutrition), c.turns) << c.nutrition;
+  }
+}
+
+TEST_F(EatingTest, AFullPCRefusesAndNothingIsEaten) {
+  Game.Misc.nutrition = 2501;
+  std::unique_ptr<Item> ration = Food(kIronRation);
+  EXPECT_EQ(ConsumeFood(ration.get()), nullptr);
+  EXPECT_EQ(Messages(), "You are too full to eat this right now.");
+  EXPECT_EQ(Game.Misc.nutrition, 2501);
+}
+
+TEST_F(EatingTest, AFinishedMealTakesOnePieceFromTheBackpack) {
+  const int nourishment = ItemNutrition(PackFood(kApple, 3));
+  Game.Misc.nutrition = 1200;
+  Type("a");
+  EatCommand();
+  EXPECT_NE(Messages().find("You are done eating the apple."), std::string::npos);
+  ASSERT_EQ(BackpackEntryCount(), 1);
+  EXPECT_EQ(GetBackpackItem(0)->pieces, 2);
+  EXPECT_EQ(Game.Misc.nutrition, 1200 + nourishment);
+}
+
+TEST_F(EatingTest, AnInterruptedMealLeavesTheFoodWhereItWas) {
+  during_meal = [] { Game.MultiTurnActionInterrupted = 1; };
+  // From the backpack: the question to go on is answered no.
+  PackFood(kElvenBread, 1);
+  Type("an");
+  EatCommand();
+  EXPECT_EQ(BackpackEntryCount(), 1);
+  EXPECT_EQ(Game.Misc.nutrition, 1000);
+
+  // From the floor: the piece goes back onto the square.
+  DeleteItemFromBackpack(GetBackpackItem(0));
+  AddItemAt(20, 5, Food(kElvenBread));
+  Type("an");
+  EatCommand();
+  ASSERT_TRUE(HasItemsAt(20, 5));
+  EXPECT_EQ(CountItemsAt(20, 5), 1);
+  EXPECT_EQ(Game.Misc.nutrition, 1000);
+  EXPECT_NE(Messages().find("You start to consume the loaf of elven bread."), std::string::npos);
+}
+
+TEST_F(EatingTest, FoodThatLeavesTheBackpackDuringTheMealIsNotTakenTwice) {
+  PackFood(kIronRation, 1);
+  PackFood(kApple, 1);  // must not be taken in the ration's place
+  during_meal = [] {
+    for (int n = 0; n < BackpackEntryCount(); ++n) {
+      if (GetBackpackItem(n)->id == kIronRation) DeleteItemFromBackpack(GetBackpackItem(n));
+    }
+  };
+  Type("a");
+  EatCommand();
+  ASSERT_EQ(BackpackEntryCount(), 1);
+  EXPECT_EQ(GetBackpackItem(0)->id, kApple);
+  EXPECT_EQ(GetBackpackItem(0)->pieces, 1);
+}
+
+TEST_F(EatingTest, RationsTasteByTheirStatus) {
+  struct Case {
+    int status;
+    const char* text;
+  };
+  for (const Case& c : {Case{2, "Wow! That was a great meal."}, Case{1, "Tasted good."},
+                        Case{0, "Yuck! Bland rations."}}) {
+    Game.Misc.nutrition = 1000;
+    std::unique_ptr<Item> ration = Food(kIronRation, c.status);
+    EXPECT_EQ(EatFoodEffect(ration.get()), 1);
+    EXPECT_EQ(Messages(), c.text);
+    EXPECT_EQ(Game.Misc.nutrition, 1000 + ItemNutrition(ration.get()));
+  }
+}
+
+TEST_F(EatingTest, PoisonedFoodSparesOnlyAMightyAssassin) {
+  struct Case {
+    int profession;
+    int level;
+    bool poisoned;
+  };
+  for (const Case& c : {Case{kAssassin, 40, false}, Case{kAssassin, 39, true},
+                        Case{kFighter, 40, true}}) {
+    Game.Identity.classIndex = c.profession;
+    Game.Vitals.level = static_cast<int16_t>(c.level);
+    Game.Misc.poisonInterval = 0;
+    Game.Misc.poisonDamage = 0;
+    std::unique_ptr<Item> ration = Food(kIronRation);
+    ration->is_poisoned = 1;
+    EatFoodEffect(ration.get());
+    EXPECT_NE(Messages().find("Yikes! This stuff contained poison!"), std::string::npos);
+    EXPECT_EQ(IsPCPoisoned(), c.poisoned) << c.profession << " " << c.level;
+  }
+}
+
+TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
+  int kinds = 0;
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    if (!IsValidItemType(kind) || CategoryOfType(kind) != kCategoryFood || kind == kCorpseKind) {
+      continue;
+    }
+    for (int status = 0; status <= 2; ++status) {
+      Game.Misc.nutrition = 1000;
+      std::unique_ptr<Item> food = Food(kind, status);
+      EXPECT_EQ(EatFoodEffect(food.get()), 1) << kind;
+      ClearCapturedMessages();
+    }
+    ++kinds;
+  }
+  EXPECT_EQ(kinds, 56);
+}
+
+TEST_F(EatingTest, ACorpseIsNotEatenYet) {
+  AddItemAt(20, 5, Food(kCorpseKind));
+  Type("a");
+  EatCommand();
+  EXPECT_NE(Messages().find("Not available in this version yet: eating corpses."),
+            std::string::npos);
+  EXPECT_EQ(CountItemsAt(20, 5), 1);
+  EXPECT_EQ(Game.PCActionTookTime, 0);
+}
+
+}  // namespace
+}  // namespace varn
