@@ -1,18 +1,8 @@
-// For now: of the item events only the choice by status and taking items
-// from a square; carried items neither change each turn nor scatter, and
-// give no feelings.
+// For now: carried items neither change each turn nor scatter, and give no
+// feelings.
 #include "items/item_events.h"
 
-#include "items/item_list.h"
-
 namespace varn {
-
-int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed) {
-  if (item->status == 2) return blessed;
-  return item->status == 1 ? uncursed : cursed;
-}
-
-void TakeItemsFromSquare(int x, int y, const Item* item) { RemoveItemsAt(x, y, item); }
 
 void UpdateCarriedItemsEachTurn() {}
 void CheckItemFeelings() {}
