@@ -174,7 +174,7 @@ void BuildItemPages(ItemPager* pager) {
     pager->pages.back().capacity = capacity;
     int previous_category = -1;
     int item_number = 0;
-    for (ItemListNode* node = pager->filtered->next; node != nullptr; node = node->next, ++item_number) {
+    for (ItemListNode* node = pager->filtered; node != nullptr; node = node->next, ++item_number) {
       const Item* item = node->item;
       const int category = GetItemCategory(item);
       bool header = item_number == 0 || category != previous_category;
@@ -445,7 +445,7 @@ bool TypeFilterUseful(const ItemPager* pager) {
     if (!SpecialFilterMatchesSome(pager, filter)) continue;
     if (first_category < 0) {
       if (pager->filtered == nullptr) return false;
-      for (ItemListNode* node = pager->filtered->next; node != nullptr; node = node->next) {
+      for (ItemListNode* node = pager->filtered; node != nullptr; node = node->next) {
         if (ItemMatchesFilter(node->item, filter, pager->text_filter)) {
           first_category = GetItemCategory(node->item);
           break;
@@ -455,7 +455,7 @@ bool TypeFilterUseful(const ItemPager* pager) {
       continue;
     }
     if (pager->filtered == nullptr) continue;
-    for (ItemListNode* node = pager->filtered->next; node != nullptr; node = node->next) {
+    for (ItemListNode* node = pager->filtered; node != nullptr; node = node->next) {
       if (ItemMatchesFilter(node->item, filter, pager->text_filter) &&
           GetItemCategory(node->item) != first_category) {
         return true;

@@ -44,7 +44,7 @@ struct ItemPager {
   std::string text_filter;
   int item_filter = 25;
   ItemListNode* source = nullptr;    // not owned
-  ItemListNode* filtered = nullptr;  // own nodes, borrowed items
+  ItemListNode* filtered = nullptr;  // own nodes from the first entry on (no head), borrowed items
   int left = 0;
   int top = 0;
   int right = 79;

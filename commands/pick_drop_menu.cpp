@@ -587,6 +587,8 @@ int CollectHerbs() {
     const std::string name = ItemName(herb.get());
     PrintYouMessage("collect %s %s.", article.c_str(), name.c_str());
     AddItemToBackpack(std::move(herb));
+    // Gathering a herb is taking an item: it costs the turn, as picking up does.
+    Game.PCActionTookTime = 1;
     if (PCSkillCheck(kHerbalismSkill, 160) == 0) {
       if (bush == 19 || bush == 22) {
         PlaceFeature(x, y, 0);
