@@ -82,13 +82,9 @@ std::vector<std::string> WrapItemName(const Item* item, int width) {
   return lines;
 }
 
-ItemSelector* SelectorOf(ItemPager* pager, const Item* item) {
-  int index = 0;
-  for (ItemListNode* node = pager->source->next; node != nullptr; node = node->next, ++index) {
-    if (node->item == item) return &pager->selectors[static_cast<size_t>(index)];
-  }
-  const std::string name = ItemName(item);
-  FatalError("No item selector found for '%s'.", name.c_str());
+ItemPager::Built BuiltFor(const ItemPager* pager) {
+  return {pager->left, pager->top, pager->right, pager->bottom, two_column_layout, pager->item_filter,
+          pager->text_filter};
 }
 
 // Writes the text from (x, y) up to column `last`, following its colour
@@ -134,7 +130,31 @@ bool SpecialFilterMatchesSome(const ItemPager* pager, int filter) {
 
 }  // namespace
 
-ItemPager::~ItemPager() { FreeItemListKeepItems(filtered); }
+namespace {
+
+// The rectangles of the layout words, in the screen size in use.
+void PlacePager(ItemPager* pager, int column, bool two_columns) {
+  if (pager == nullptr) return;
+  const int width = MapWidth;
+  const int half = (width - 1) / 2;
+  pager->top = 0;
+  pager->bottom = MapHeight - help_rows - 1;
+  if (!two_columns) {
+    pager->left = 0;
+    pager->right = width - 1;
+    pager->width = width;
+  } else if (column == 0) {
+    pager->left = 0;
+    pager->right = half - 1;
+    pager->width = half;
+  } else {
+    pager->left = half + 1;
+    pager->right = width - 1;
+    pager->width = width - half - 1;
+  }
+}
+
+}  // namespace
 
 std::unique_ptr<ItemPager> CreateItemPager(const std::string& title, const std::string& empty_text,
                                            ItemListNode* list) {
@@ -155,18 +175,27 @@ std::unique_ptr<ItemPager> CreateItemPager(const std::string& title, const std::
   }
   pager->count_width = CountDecimalDigits(most_pieces);
   pager->weight_width = CountDecimalDigits(most_weight);
+  // The single column of the current layout until the menu places it; in
+  // that display the pages need no second building.
+  PlacePager(pager.get(), 0, false);
   BuildItemPages(pager.get());
   return pager;
 }
 
 void BuildItemPages(ItemPager* pager) {
+  pager->built = BuiltFor(pager);
   pager->pages.clear();
-  FreeItemListKeepItems(pager->filtered);
-  pager->filtered = nullptr;
-  if (pager->source != nullptr && pager->source->next != nullptr) {
-    pager->filtered = FilterItemList(pager->source->next, pager->item_filter, pager->text_filter);
+  pager->filtered.clear();
+  // The source lists keep their entries in order, so the passing entries
+  // are taken as they come.
+  std::vector<ItemSelector*> shown;
+  for (ItemSelector& selector : pager->selectors) {
+    if (ItemMatchesFilter(selector.item, pager->item_filter, pager->text_filter)) {
+      pager->filtered.push_back(selector.item);
+      shown.push_back(&selector);
+    }
   }
-  if (pager->filtered != nullptr) {
+  if (!shown.empty()) {
     const int name_width = std::max(kLeastNameWidth, pager->right - pager->left - pager->count_width -
                                                          pager->weight_width - 8);
     const int capacity = std::max(2, pager->bottom - pager->top - 2);
@@ -174,8 +203,8 @@ void BuildItemPages(ItemPager* pager) {
     pager->pages.back().capacity = capacity;
     int previous_category = -1;
     int item_number = 0;
-    for (ItemListNode* node = pager->filtered; node != nullptr; node = node->next, ++item_number) {
-      const Item* item = node->item;
+    for (ItemSelector* selector : shown) {
+      const Item* item = selector->item;
       const int category = GetItemCategory(item);
       bool header = item_number == 0 || category != previous_category;
       previous_category = category;
@@ -198,7 +227,6 @@ void BuildItemPages(ItemPager* pager) {
                                                 GlyphOfType(item->id));
         page->lines.push_back(std::move(line));
       }
-      ItemSelector* selector = SelectorOf(pager, item);
       const std::string prefix = ColorCode(LineColor(item));
       for (size_t i = 0; i < name.size(); ++i) {
         ItemPageLine line;
@@ -211,6 +239,7 @@ void BuildItemPages(ItemPager* pager) {
         }
         page->lines.push_back(std::move(line));
       }
+      ++item_number;
     }
   }
   const int count = static_cast<int>(pager->pages.size());
@@ -232,27 +261,12 @@ bool IsTwoColumnPagerLayout() { return two_column_layout; }
 
 void LayOutItemPagers(ItemPager* drop, ItemPager* pick, bool two_columns, bool rebuild) {
   two_column_layout = two_columns;
-  const int width = GetScreenWidth();
-  const int half = (width - 1) / 2;
-  const int list_bottom = GetScreenHeight() - help_rows - 1;
-  auto place = [list_bottom](ItemPager* pager, int left, int right, int span) {
-    if (pager == nullptr) return;
-    pager->left = left;
-    pager->top = 0;
-    pager->right = right;
-    pager->bottom = list_bottom;
-    pager->width = span;
-  };
-  if (two_columns) {
-    place(drop, 0, half - 1, half);
-    place(pick, half + 1, width - 1, width - half - 1);
-  } else {
-    place(drop, 0, width - 1, width);
-    place(pick, 0, width - 1, width);
-  }
+  PlacePager(drop, 0, two_columns);
+  PlacePager(pick, 1, two_columns);
   if (rebuild) {
-    if (drop != nullptr) BuildItemPages(drop);
-    if (pick != nullptr) BuildItemPages(pick);
+    for (ItemPager* pager : {drop, pick}) {
+      if (pager != nullptr && !(pager->built == BuiltFor(pager))) BuildItemPages(pager);
+    }
   }
 }
 
@@ -444,20 +458,17 @@ bool TypeFilterUseful(const ItemPager* pager) {
   for (int filter : kSpecialFilterOfKey) {
     if (!SpecialFilterMatchesSome(pager, filter)) continue;
     if (first_category < 0) {
-      if (pager->filtered == nullptr) return false;
-      for (ItemListNode* node = pager->filtered; node != nullptr; node = node->next) {
-        if (ItemMatchesFilter(node->item, filter, pager->text_filter)) {
-          first_category = GetItemCategory(node->item);
+      for (const Item* item : pager->filtered) {
+        if (ItemMatchesFilter(item, filter, pager->text_filter)) {
+          first_category = GetItemCategory(item);
           break;
         }
       }
       if (first_category < 0) first_category = kItemCategoryCount;  // none of the shown ones
       continue;
     }
-    if (pager->filtered == nullptr) continue;
-    for (ItemListNode* node = pager->filtered; node != nullptr; node = node->next) {
-      if (ItemMatchesFilter(node->item, filter, pager->text_filter) &&
-          GetItemCategory(node->item) != first_category) {
+    for (const Item* item : pager->filtered) {
+      if (ItemMatchesFilter(item, filter, pager->text_filter) && GetItemCategory(item) != first_category) {
         return true;
       }
     }

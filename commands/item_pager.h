@@ -44,7 +44,7 @@ struct ItemPager {
   std::string text_filter;
   int item_filter = 25;
   ItemListNode* source = nullptr;    // not owned
-  ItemListNode* filtered = nullptr;  // own nodes from the first entry on (no head), borrowed items
+  std::vector<Item*> filtered;  // the source items that pass both filters, in list order
   int left = 0;
   int top = 0;
   int right = 79;
@@ -55,11 +55,19 @@ struct ItemPager {
   std::vector<ItemPage> pages;
   int current_page = -1;
   std::vector<ItemSelector> selectors;  // one per source entry, in order
+  // What the pages were last built for, so a layout that changed nothing
+  // does not build them again.
+  struct Built {
+    int left = -1;
+    int top = -1;
+    int right = -1;
+    int bottom = -1;
+    bool two_columns = false;
+    int item_filter = -1;
+    std::string text_filter;
+    bool operator==(const Built&) const = default;
+  } built;
 
-  ItemPager() = default;
-  ItemPager(const ItemPager&) = delete;
-  ItemPager& operator=(const ItemPager&) = delete;
-  ~ItemPager();
 };
 
 // The 41 filter keys: the 23 categories in order, then the special filters.
@@ -74,7 +82,8 @@ void BuildItemPages(ItemPager* pager);
 void SetItemPagerLayout(bool two_columns, int help_height);
 bool IsTwoColumnPagerLayout();
 // Gives both pagers their rectangles (the drop pager left and the pick
-// pager right in two columns); rebuilds them when asked.
+// pager right in two columns); when asked, rebuilds those whose rectangle,
+// display or filters changed since their pages were built.
 void LayOutItemPagers(ItemPager* drop, ItemPager* pick, bool two_columns, bool rebuild);
 void DrawItemPager(const ItemPager* active, const ItemPager* pager);
 

@@ -366,7 +366,8 @@ void EditNote(Menu& menu, ItemSelector* selector) {
   const std::string note = AskText(kItemNoteSize - 1, "Edit item note", "Enter a note for the %s.\n(ENTER = clear note%s)",
                                    name.c_str(), previous.c_str());
   std::snprintf(item->note, sizeof item->note, "%s", note.c_str());
-  menu.rebuild = true;
+  // The filters stay as they were, so the pages are built here.
+  BuildItemPages(menu.Active());
 }
 
 // One key of the menu; false when the loop ends.
