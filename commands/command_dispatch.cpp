@@ -15,6 +15,8 @@
 #include "commands/information_commands.h"
 #include "commands/kick_search.h"
 #include "commands/movement.h"
+#include "commands/pick_drop_menu.h"
+#include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/saving_commands.h"
 #include "commands/stairs.h"
@@ -62,9 +64,9 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    0,  3,  7,  8,  9,  11, 16, 17, 19,  21,  22,  23,  25,
-    28, 31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
-    66, 67, 68, 71, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  87,  88,  94,
+    3,  7,  8,  9,  16, 17, 19, 21,  22,  23,  25,
+    31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
+    68, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  87,  88,  94,
     95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
 };
 
@@ -131,6 +133,7 @@ void ReportUnknownCommand() {
 // Runs the command's own code; returns what the dispatcher does afterwards.
 After RunCommand(CommandId* command) {
   switch (*command) {
+    case 0: PickDropCommand(kDropCategoryMode); return After::kNothing;
     case 1: UseItemCommand(0, -1, kFilterUsable); return After::kNothing;
     case 2: CheckLiteracy(); return After::kFree;
     case 4: ShowIdentifiedItems(); return After::kFree;
@@ -143,6 +146,7 @@ After RunCommand(CommandId* command) {
       ReportCommandNotAvailable(6);
       return After::kView;
     case 10: NameMonsterCommand(); return After::kFree;
+    case 11: PickDropCommand(kDropMode); return After::kNothing;
     case 12: CleanEarsCommand(); return After::kNothing;
     case 13: WipeFaceCommand(); return After::kView;
     case 14: UseItemCommand(1, 14, kFilterUsable); return After::kView;
@@ -158,6 +162,7 @@ After RunCommand(CommandId* command) {
         AscendCommand();
       }
       return After::kFree;
+    case 28: PickDropCommand(kPickUpMode); return After::kNothing;
     case 29: ShowRequiredExperience(); return After::kFree;
     case 30:
       ToggleHighlightMode();
@@ -189,8 +194,11 @@ After RunCommand(CommandId* command) {
     case 54: WaitCommand(); return After::kNothing;
     case 55: SearchCommand(0); return After::kNothing;
     case 56: KickCommand(); return After::kNothing;
+    case 66: PickDropCommand(kDropSetMode); return After::kNothing;
+    case 67: PickDropCommand(kPickUpComfortablyMode); return After::kNothing;
     case 69: ActivateTrapCommand(); return After::kNothing;
     case 70: SwitchMoreKeyCommand(); return After::kFree;
+    case 71: ToggleAutoPickupCommand(); return After::kFree;
     case 72: ShowElapsedGameTime(); return After::kFree;
     case 73:
       if (HasCompanions()) {

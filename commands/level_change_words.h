@@ -63,6 +63,8 @@ inline int32_t& UltimateQuestState() { return QuestWord(26); }
 inline int32_t& DragonRewardCountdown() { return QuestWord(28); }
 // Set once the papyrus scroll has manifested.
 inline int32_t& PapyrusManifested() { return QuestWord(29); }
+// The master thief's trial: grows by 30 with every theft from a shop.
+inline int32_t& ThiefTrialCount() { return QuestWord(27); }
 
 // ---- Words of the PC kept in row 129's unnamed PC words -----------------------------------
 

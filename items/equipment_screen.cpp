@@ -25,7 +25,7 @@
 #include "items/item_list.h"
 #include "items/item_menus.h"
 #include "items/item_naming.h"
-#include "magic/consumables.h"
+#include "magic/mana_absorption.h"
 #include "monsters/monster_melee.h"
 #include "records/hints.h"
 #include "session/game_state.h"

@@ -2,18 +2,27 @@
 // kicking and scattering items, feelings, and choices by an item's status.
 #pragma once
 
+#include <string>
+
 namespace varn {
 
 struct Item;
 
 // The value for the item's status: blessed, uncursed or cursed.
 int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed);
-// Food and potions handled by a PC with a poisonous touch become poisoned.
-void PoisonItemOnTouch(Item* item);
-// "The <item> glows <colour>" and, felt by a blind PC, the sensation.
-void ShowItemGlow(const Item* item, const char* color, const char* sensation, int silent);
-// Takes the item's pieces from the identical stack of the square.
+// Takes the item's pieces from the identical stack of the square, which
+// must hold that many; an emptied list is freed and a seen square redrawn.
 void TakeItemsFromSquare(int x, int y, const Item* item);
+// "The %s glows in a %s light for some seconds." (or, when the PC cannot see
+// its own square, how the item feels). Printed unless `as_text`; the text is
+// returned either way, for a report that collects it.
+std::string ShowItemGlow(const Item* item, const char* colour_word, const char* feel_word,
+                         bool as_text);
+// Food becomes cursed, a potion a known potion of poison. Only food and
+// potions may be poisoned.
+void PoisonItem(Item* item);
+// Poisons the item when the PC's touch would poison it now.
+void PoisonItemOnTouch(Item* item);
 
 // Per turn: strange carried items may multiply, corrupting ones corrupt,
 // unpaid ones are checked.

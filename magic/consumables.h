@@ -4,14 +4,8 @@
 
 namespace varn {
 
-struct Item;
-
 // Whether the drink, read and zap commands are possible now (quiet).
 bool CanDrink();
-// Whether the PC's mana-absorbing corruption would drain the item, and the
-// draining itself (slot: the body part it is held at).
-bool CanAbsorbItemMana(const Item* item);
-void AbsorbItemMana(Item* item, int slot);
 bool CanRead();
 bool CanZap();
 

@@ -1,5 +1,5 @@
-// For now: no corruption absorbs the mana of items.
-#include "magic/consumables.h"
+// For now: no item absorbs mana.
+#include "magic/mana_absorption.h"
 
 namespace varn {
 

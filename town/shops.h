@@ -37,6 +37,8 @@ void RestockShop(Monster* keeper, int x, int y);
 // Theft or an insult in the shop: the shopkeeper turns hostile with his
 // alarm texts (the gong's while ShopkeeperJustSpoke is set).
 void RaiseShopAlarm();
+// An invisible PC takes an item: whether the shopkeeper misses it.
+bool IsTheftUnnoticed();
 // The shopkeeper stepping on (x, y) puts the shop's items in order.
 void ShopkeeperClearsSquare(Monster* keeper, int x, int y);
 // The shopkeeper back on his door resumes his duty.

@@ -1,7 +1,7 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
 // an item's shop price is its value, and every keeper is "the shopkeeper";
 // no keeper deals, no debt is paid, no shop is restocked and none is built;
-// alarms, the keeper's tidying and his duty do nothing yet.
+// every theft is noticed; alarms, the keeper's tidying and his duty do nothing yet.
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "town/shops.h"
@@ -15,6 +15,7 @@ int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
 bool CanPayShopkeeper() { return false; }
 std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
 void RaiseShopAlarm() {}
+bool IsTheftUnnoticed() { return false; }
 void ShopkeeperClearsSquare(Monster*, int, int) {}
 void ReopenShop(Monster*) {}
 

@@ -35,11 +35,15 @@
 //   skilled         the PC knows Alertness, Athletics and Dodge (20 each,
 //                   with 40 in their pools), so a level gain shows the skill
 //                   screen
+//   item=k,x,y[,n]  n (default 1) uncursed, known items of kind k on (x, y)
+//   pack=k[,n]      the same in the backpack
+//   level=k         the level's kind (default -1, an ordinary level)
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>" and the driver waits for q.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,7 @@
 #include "core/text.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
+#include "items/item_list.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_orders.h"
@@ -101,6 +106,14 @@ struct Settings {
   int kill_y = -1;
   int blow = 0;
   bool skilled = false;
+  struct Stack {
+    int kind = 0;
+    int x = -1;  // -1: in the backpack
+    int y = -1;
+    int64_t pieces = 1;
+  };
+  std::vector<Stack> items;
+  int level_kind = -1;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -143,6 +156,20 @@ Settings ReadSettings(int argc, char** argv) {
     if (key == "exp") s.experience = value == "next" ? -1 : std::atoll(value.c_str());
     if (key == "blow") s.blow = std::atoi(value.c_str());
     if (key == "skilled") s.skilled = true;
+    if (key == "item" || key == "pack") {
+      const std::vector<std::string> parts = Split(value, ',');
+      Settings::Stack stack;
+      stack.kind = std::atoi(parts.at(0).c_str());
+      size_t next = 1;
+      if (key == "item") {
+        stack.x = std::atoi(parts.at(1).c_str());
+        stack.y = std::atoi(parts.at(2).c_str());
+        next = 3;
+      }
+      if (parts.size() > next) stack.pieces = std::atoll(parts[next].c_str());
+      s.items.push_back(stack);
+    }
+    if (key == "level") s.level_kind = std::atoi(value.c_str());
     if (key == "kill") {
       const std::vector<std::string> parts = Split(value, ',');
       s.kill_x = std::atoi(parts[0].c_str());
@@ -173,10 +200,10 @@ void FloorArea(int x1, int y1, int x2, int y2, int tile) {
   }
 }
 
-void BuildLevel() {
+void BuildLevel(int level_kind) {
   Game.CurrentLevelRow = 3;
   Game.CurrentLevelColumn = 0;
-  CurrentLevelInfo().Kind = -1;
+  CurrentLevelInfo().Kind = level_kind;
   CurrentLevelInfo().DungeonLevel = 1;
   CurrentMap.building = 1;
   ClearLevel();
@@ -232,6 +259,18 @@ void MakeCharacter(const Settings& s) {
     if (name == "blind") Game.StatusCounters.blindness = 50;
     if (name == "confused") Game.StatusCounters.confusion = 50;
     if (name == "stunned") Game.StatusCounters.stun = 50;
+  }
+}
+
+void PlaceItems(const Settings& s) {
+  for (const Settings::Stack& stack : s.items) {
+    std::unique_ptr<Item> item = CreateItemWithStatus(stack.kind, 1, 1, 1);
+    item->pieces = stack.pieces;
+    if (stack.x < 0) {
+      AddItemToBackpack(std::move(item));
+    } else {
+      AddItemAt(stack.x, stack.y, std::move(item));
+    }
   }
 }
 
@@ -293,12 +332,13 @@ int main(int argc, char** argv) {
   for (const auto& [key, value] : settings.options) varn::SetConfigValue(key, value, true);
   varn::MakeCharacter(settings);
   varn::SetGamePlaying(1);
-  varn::BuildLevel();
+  varn::BuildLevel(settings.level_kind);
   varn::Game.Vitals.x = settings.x;
   varn::Game.Vitals.y = settings.y;
   varn::Game.Vitals.previousX = settings.x;
   varn::Game.Vitals.previousY = settings.y;
   varn::PlaceMonsters(settings);
+  varn::PlaceItems(settings);
   varn::UpdateView();
   varn::ForceNextRedraw();
   varn::RedrawGameScreen();

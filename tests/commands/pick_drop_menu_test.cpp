@@ -1,0 +1,143 @@
+// The pick-up and drop menu with scripted keys: repeated drops and the turn
+// they cost, items looked up again before they are dropped or taken, herb
+// bushes and the forge.
+#include "commands/pick_drop_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "commands/item_pager.h"
+#include "core/configuration.h"
+#include "core/windows.h"
+#include "items/equipment.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "session/game_state.h"
+#include "tests/commands/command_fixture.h"
+#include "world/level_map.h"
+
+namespace varn {
+namespace {
+
+using test::CommandTest;
+
+constexpr int kDaggerKind = 0;
+constexpr int kIronRationKind = 21;
+constexpr int kArrowKind = 51;
+constexpr int kHerbBushFeature = 17;
+constexpr int kForgeFeature = 14;
+
+std::unique_ptr<Item> Stack(int kind, int64_t pieces) {
+  std::unique_ptr<Item> item = NewItem();
+  item->id = kind;
+  item->pieces = pieces;
+  item->status = 1;
+  return item;
+}
+
+int64_t PiecesOfKind(ItemListNode* list, int kind) {
+  int64_t pieces = 0;
+  if (list == nullptr) return 0;
+  for (ItemListNode* node = list->next; node != nullptr; node = node->next) {
+    if (node->item->id == kind) pieces += node->item->pieces;
+  }
+  return pieces;
+}
+
+std::string InfoBoxText() {
+  std::string text;
+  for (const std::string& line : InfoBoxWindow->lines) text += line + "\n";
+  return text;
+}
+
+class PickDrop : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    Game.Misc.capacityBase = 1000;
+  }
+};
+
+TEST_F(PickDrop, RepeatedDropsKeepTheirTurnWhenTheLastMenuIsLeftEmptyHanded) {
+  SetConfigValue("Repetitive_Drop", "true", true);
+  AddItemToBackpack(Stack(kDaggerKind, 1));
+  AddItemToBackpack(Stack(kIronRationKind, 1));
+  // Drop the dagger; the menu comes back for the ration and is left.
+  Type("daz");
+  EXPECT_TRUE(PlayTurn());
+
+  EXPECT_NE(Messages().find("You drop the dagger."), std::string::npos);
+  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDaggerKind), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kIronRationKind), 1);
+}
+
+TEST_F(PickDrop, WithoutRepetitiveDropOneItemIsDroppedAndTheMenuCloses) {
+  SetConfigValue("Repetitive_Drop", "false", true);
+  AddItemToBackpack(Stack(kDaggerKind, 1));
+  AddItemToBackpack(Stack(kIronRationKind, 1));
+  Type("da");
+  EXPECT_TRUE(PlayTurn());
+  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDaggerKind), 1);
+}
+
+TEST_F(PickDrop, AStackPartlyGoneBeforeThePickUpGivesOnlyWhatIsLeft) {
+  AddItemAt(20, 5, Stack(kArrowKind, 10));
+  std::unique_ptr<ItemPager> pick = CreateItemPager("Items that can be picked up", "", GetItemListAt(20, 5));
+  pick->selectors[0].pieces = 10;
+  SplitOffAllSelected(pick.get());
+  // Something takes six arrows while the PC is busy dropping.
+  std::unique_ptr<Item> six = Stack(kArrowKind, 6);
+  RemoveItemsAt(20, 5, six.get());
+  PickUpSelectedItems(pick.get());
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kArrowKind), 4);
+  EXPECT_FALSE(HasItemsAt(20, 5));
+}
+
+TEST_F(PickDrop, AStackWhollyGoneBeforeThePickUpGivesNothing) {
+  AddItemAt(20, 5, Stack(kArrowKind, 10));
+  AddItemAt(20, 5, Stack(kDaggerKind, 1));
+  std::unique_ptr<ItemPager> pick = CreateItemPager("Items that can be picked up", "", GetItemListAt(20, 5));
+  for (ItemSelector& selector : pick->selectors) {
+    if (selector.item->id == kArrowKind) selector.pieces = 10;
+  }
+  SplitOffAllSelected(pick.get());
+  std::unique_ptr<Item> all = Stack(kArrowKind, 10);
+  RemoveItemsAt(20, 5, all.get());
+  PickUpSelectedItems(pick.get());
+  EXPECT_TRUE(BackpackIsEmpty());
+  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDaggerKind), 1);
+}
+
+TEST_F(PickDrop, AnItemGoneFromTheBackpackIsReportedAndNotDropped) {
+  AddItemToBackpack(Stack(kDaggerKind, 1));
+  std::unique_ptr<ItemPager> drop = CreateItemPager("Items that can be dropped", "", GetBackpack());
+  drop->selectors[0].pieces = 1;
+  SplitOffAllSelected(drop.get());
+  std::unique_ptr<Item> dagger = Stack(kDaggerKind, 1);
+  RemoveItemFromBackpack(dagger.get());
+  Type("z");
+  DropSelectedItems(drop.get());
+  EXPECT_NE(InfoBoxText().find("The dagger is no longer in your backpack!"), std::string::npos) << InfoBoxText();
+  EXPECT_FALSE(HasItemsAt(20, 5));
+}
+
+TEST_F(PickDrop, PickingUpOnAHerbBushCollectsAHerb) {
+  PlaceFeature(20, 5, kHerbBushFeature);
+  Type("p");
+  EXPECT_TRUE(PlayTurn());
+  EXPECT_NE(Messages().find("You collect"), std::string::npos);
+  ASSERT_EQ(BackpackEntryCount(), 1);
+  EXPECT_EQ(GetItemCategory(GetBackpackItem(0)), kCategoryFood);
+}
+
+TEST_F(PickDrop, AForgeIsTooLargeAndCostsNothing) {
+  PlaceFeature(20, 5, kForgeFeature);
+  Type("p");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(Messages(), "The forge is too large to pick up.");
+}
+
+}  // namespace
+}  // namespace varn

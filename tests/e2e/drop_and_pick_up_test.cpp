@@ -1,0 +1,54 @@
+// Dropping and picking up in the real game: a new tutorial Fighter takes
+// the tunnel down to the first dungeon level, drops the first item of the
+// backpack and picks it up again at once. Both take a turn (the moves
+// counter "M:" grows). Repeated drops are switched off in the
+// configuration, so one drop closes the menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/configuration.h"
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
+
+TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.cfg", std::string(kConfigurationVersionLine) + "Repetitive_Drop = false\n");
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+  const int before = ShownMoves(term);
+
+  term.SendText("d");
+  ASSERT_TRUE(term.WaitForText("Items that can be dropped"));
+  term.SendText("a");
+  ASSERT_TRUE(term.WaitForText("You drop the"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > before; }, "the moves counter grown by the drop"));
+  const int after_drop = ShownMoves(term);
+
+  term.SendText("p");
+  ASSERT_TRUE(term.WaitForText("You pick up the"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > after_drop; }, "the moves counter grown by the pick-up"));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+}  // namespace
+}  // namespace varn::test
