@@ -9,4 +9,8 @@ void SearchCommand(int automatic);
 // was done.
 bool DoorBumpDialog(int x, int y);
 
+// The PC kicked a statue away (a word of the game state, counted in the
+// final score).
+int StatueKickedAway();
+
 }  // namespace varn

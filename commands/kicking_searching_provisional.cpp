@@ -1,4 +1,5 @@
-// For now: no search is made; the door dialog opens the door at once, as its
+// For now: no search is made and no statue is kicked away; the door dialog
+// opens the door at once, as its
 // SPACE would.
 #include "commands/kicking_searching.h"
 
@@ -12,5 +13,7 @@ bool DoorBumpDialog(int x, int y) {
   OpenDoorAt(x, y);
   return true;
 }
+
+int StatueKickedAway() { return 0; }
 
 }  // namespace varn

@@ -213,4 +213,8 @@ bool SaveEquipmentChunk(ByteSink& sink);
 // refused with the reason in `error`; what was read so far stays in place.
 bool LoadEquipmentChunk(ByteSource& source, std::string* error = nullptr);
 
+// The equipment screen; `may_change` lets the player change what is worn.
+// Gives the screen's reaction, and its last key in `result`.
+int EquipmentCommand(int* result, int may_change);
+
 }  // namespace varn

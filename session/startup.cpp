@@ -267,6 +267,7 @@ void ResetGameState() {
   InitMentalPowerMarks();
   ResetSaveOperationFlags();
   ClearFatalCleanupSkip();
+  ResetGameEnd();
 }
 
 void InitSubsystems(int progress, int full) {
