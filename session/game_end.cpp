@@ -10,6 +10,7 @@
 #include "character/skills.h"
 #include "character/status.h"
 #include "commands/kicking_searching.h"
+#include "commands/level_change_words.h"
 #include "core/configuration.h"
 #include "core/log.h"
 #include "core/message_line.h"

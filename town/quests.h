@@ -27,8 +27,6 @@ void AdvanceLevelOmenCountdown();
 
 // Quest and deed words the final score and the life summary read. Each
 // becomes a word of the game state once its quest is there.
-int VezavozElderQuestStage();
-int UnicornQuestState();
 int YoungDragonSentHome();
 int WaterDragonSlain();
 // -1 until the silent monk's task is taken; 0 and 1 are its two endings.

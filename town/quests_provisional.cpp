@@ -25,8 +25,6 @@ void CompleteQuest(int quest, const char* text, int64_t experience) {
 void AdvanceLevelOmenCountdown() {}
 
 // No quest or deed of these words can be done yet.
-int VezavozElderQuestStage() { return 0; }
-int UnicornQuestState() { return 0; }
 int YoungDragonSentHome() { return 0; }
 int WaterDragonSlain() { return 0; }
 int SilentMonkQuestState() { return -1; }

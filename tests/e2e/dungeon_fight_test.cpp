@@ -64,8 +64,8 @@ struct Fight {
 };
 
 // Turns until one of the two dies: a step into the goblin while `attack`
-// and the map shows it, else waiting. A death ends the game: the main menu
-// returns.
+// and the map shows it, else waiting. A death ends the game: its summary,
+// the end-of-game menu, then the main menu.
 void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestFight;
   while (!fight->goblin_slain && !fight->pc_died) {
@@ -74,14 +74,15 @@ void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
     const int hit_points = ShownHitPoints(term);
     const std::string key = attack ? StepTowards(term, GlyphSquare(term, 'g')) : ".";
     std::string messages;
-    ASSERT_TRUE(PlayTurn(term, key, moves, kMainMenuText, &messages));
+    ASSERT_TRUE(PlayTurn(term, key, moves, kSummaryTitle, &messages));
     fight->messages += messages + "\n";
     fight->goblin_slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!");
     fight->pc_died = Contains(messages, "You die...");
     if (fight->pc_died) {
-      ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+      ASSERT_TRUE(LeaveGameEnd(term));
     } else {
-      EXPECT_EQ(hit_points - ShownHitPoints(term), ReportedDamage(messages)) << messages;
+      EXPECT_TRUE(IsLossOfReportedDamage(hit_points - ShownHitPoints(term), ReportedDamage(messages)))
+          << messages;
     }
   }
 }

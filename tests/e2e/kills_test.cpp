@@ -123,7 +123,9 @@ TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
   ASSERT_TRUE(term.WaitForQuiet());
   ASSERT_TRUE(ShownHitPoints(term, &hit_points, &maximum)) << term.DescribeScreen();
   EXPECT_GT(maximum, 41);
-  EXPECT_EQ(maximum - hit_points, 10) << term.DescribeScreen();
+  // The wound stays; the action's natural healing may close one point of it.
+  EXPECT_GE(maximum - hit_points, 9) << term.DescribeScreen();
+  EXPECT_LE(maximum - hit_points, 10) << term.DescribeScreen();
   QuitDriver(term);
 }
 

@@ -71,7 +71,7 @@ TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
     ASSERT_TRUE(PlayTurn(term, StepTowards(term, goblin), turn - 1, kGameOver, &messages));
     ASSERT_TRUE(term.WaitFor([&] { return HitPoints(term) >= 0; }, "the hit points shown"));
     const int now = HitPoints(term);
-    EXPECT_EQ(hit_points - now, ReportedDamage(messages)) << messages;
+    EXPECT_TRUE(IsLossOfReportedDamage(hit_points - now, ReportedDamage(messages))) << messages;
     hit_points = now;
     all += messages + "\n";
     slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!");

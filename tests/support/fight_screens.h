@@ -28,6 +28,11 @@ std::string StepTowards(const Terminal& term, std::pair<int, int> target);
 
 // The damage of every "hits you for <n>" in the text, added up.
 int ReportedDamage(const std::string& text);
+// Whether a turn's loss of hit points is the damage its messages report,
+// less the hit point that natural healing may give back in the same turn.
+inline bool IsLossOfReportedDamage(int loss, int reported) {
+  return loss <= reported && loss >= reported - 1;
+}
 
 // Sends the key and gathers the messages of the turn into `messages`,
 // passing every "(more)", until the moves counter ("M: ") stands past
