@@ -76,6 +76,12 @@ bool LoadFromMenu() {
     PressSpaceToContinue();
     return false;
   }
+  // Leaving the chooser without a choice, or a save that would not load,
+  // leads back to the menu.
+  if (GameWasRestored == 0 && Game.Identity.name[0] == '\0') {
+    GameSelectionState = 0;
+    return false;
+  }
   return true;
 }
 
@@ -91,10 +97,8 @@ bool StartNewGame(int mode) {
 void RunMainMenu(int entry) {
   ResetAllGameSetups();
   ClearScreen();
-  if (entry == 2) {
-    LoadGameByName();
-    return;
-  }
+  // The end menu's way to the saved games: a game loaded, or the menu.
+  if (entry == 2 && LoadFromMenu()) return;
   if (entry == 0 && !pending_character_name.empty()) {
     LoadPendingCharacter();
     return;

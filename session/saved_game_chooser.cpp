@@ -97,14 +97,15 @@ bool PeekSavedGame(const std::string& file, SavedGameEntry& entry) {
   return listed;
 }
 
+// The saved games and crash saves of the save folder, in the order the
+// folder yields them (one pass: a scan cannot be read twice).
 std::vector<std::string> SaveFolderFiles() {
   std::vector<std::string> files;
   OpenSaveFolderScan();
-  for (const char* extension : {kSaveExtension, kEmergencyExtension}) {
-    for (std::string name = NextFileWithExtension(extension); !name.empty();
-         name = NextFileWithExtension(extension)) {
-      files.push_back(name);
-    }
+  for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
+    const size_t dot = name.find('.');
+    const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+    if (extension == kSaveExtension || extension == kEmergencyExtension) files.push_back(name);
   }
   CloseSaveFolderScan();
   return files;
