@@ -127,5 +127,23 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHighScores) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
+// Once a game has ended, a hang-up (or a failure) has nothing left to
+// save: a crash save then would bring the finished character back.
+TEST(GameEnd, AHangUpAtTheEndMenuLeavesNoCrashSave) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText(kSummaryTitle));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
+  term.HangUp();
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_NE(access((home.data() + "/savedg/Gorm.emg").c_str(), F_OK), 0);
+}
+
 }  // namespace
 }  // namespace varn::test
