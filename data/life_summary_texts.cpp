@@ -41,6 +41,21 @@ const char* const LawfulRulerLateYears =
     "spends the last couple of years of {his} remaining life in peace, watching the kingdom {he} "
     "built grow strong";
 
+namespace {
+
+// End states 9 and 10 share their first and last paragraphs.
+constexpr const char* kWretchParagraph =
+    "Stopping the incursion came at a terrible price. The Chaos {he} fought has seeped into every "
+    "fibre of {his} being, and {he} is no longer the one who set out into the mountains. For a "
+    "short while {he} lingers on as a wretched servant of Chaos, a twisted shadow that shuns the "
+    "light.";
+constexpr const char* kNewThreatParagraph =
+    "Yet Chaos is patient. Already its servants gather again beyond the gate, and the sealed "
+    "rifts begin to crack. Will there be a new hero{ine} like you to face Chaos and save the "
+    "world...?";
+
+}  // namespace
+
 // The tales of the other endings, by end state. {ine} makes "hero" a
 // heroine as the tale's own rule says; {power} is the power that remade the
 // character.
@@ -74,27 +89,17 @@ const LifeTale LifeTaleTable[] = {
       "universe that does not belong to Chaos, and to {him}.",
       "...home..."}},
     {9, "life",
-     {"Stopping the incursion came at a terrible price. The Chaos {he} fought has seeped into "
-      "every fibre of {his} being, and {he} is no longer the one who set out into the mountains. "
-      "For a short while {he} lingers on as a wretched servant of Chaos, a twisted shadow that "
-      "shuns the light.",
+     {kWretchParagraph,
       "{His} companions of old do not know the hunched creature that creeps along the edge of "
       "their camps at night. When {he} finally dies in a cold ravine nobody mourns, and nobody "
       "learns that the world owes its survival to {him}.",
-      "Yet Chaos is patient. Already its servants gather again beyond the gate, and the sealed "
-      "rifts begin to crack. Will there be a new hero{ine} like you to face Chaos and save the "
-      "world...?"}},
+      kNewThreatParagraph}},
     {10, "life",
-     {"Stopping the incursion came at a terrible price. The Chaos {he} fought has seeped into "
-      "every fibre of {his} being, and {he} is no longer the one who set out into the mountains. "
-      "For a short while {he} lingers on as a wretched servant of Chaos, a twisted shadow that "
-      "shuns the light.",
+     {kWretchParagraph,
       "In a last moment of clarity {he} understands what {he} has become, and walks back into the "
       "depths of the mountains so that {he} can never harm the people {he} saved. {His} body is "
       "never found, and only the wind in the passes keeps {his} memory.",
-      "Yet Chaos is patient. Already its servants gather again beyond the gate, and the sealed "
-      "rifts begin to crack. Will there be a new hero{ine} like you to face Chaos and save the "
-      "world...?"}},
+      kNewThreatParagraph}},
     {11, "life",
      {"Having weighed Order against Chaos and found neither fit to hold the world alone, {name} is "
       "taken up by the powers of Balance. {He} stands between the two great forces like the beam "
