@@ -194,9 +194,12 @@ TEST_P(EndMenuLoads, LeadToTheChooserOrToItsNotice) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, EndMenuLoads,
     testing::Values(
-        EndMenuLoad{"AnotherSave", true, {kTitle, "[A] - Gorm", Listed("Other.svg"), "Select a letter ([A], "}, "Z"},
+        EndMenuLoad{"AnotherSave", true,
+                    {kTitle, "[A] - Gorm", Listed("Other.svg"), "Select a letter ([A], "}, "Z"},
         EndMenuLoad{"NoSave", false, {"Sorry, but there are no saved games available."}, " "}),
-    [](const testing::TestParamInfo<EndMenuLoad>& load_info) { return std::string(load_info.param.name); });
+    [](const testing::TestParamInfo<EndMenuLoad>& load_info) {
+      return std::string(load_info.param.name);
+    });
 
 }  // namespace
 }  // namespace varn::test
