@@ -160,5 +160,19 @@ TEST_F(GameEndTest, AQuitKeepsItsEndingWordsAndANameIsNeverAFormat) {
   EXPECT_EQ(GetEndingDescription().size(), 300u);
 }
 
+// A quit is entered only with Quitters_Allowed, and without a list that
+// knows its lowest score no game is told the score it would have needed:
+// neither asks for a key (the fixture fails on a key it was not given).
+TEST_F(GameEndTest, NoEntryAndNoMessageWhereTheListHasNothingToSay) {
+  SetConfigValue("Quitters_Allowed", "false", true);
+  Game.GameEndState = kEndQuit;
+  ComputeFinalScore();
+  EXPECT_EQ(EnterHighscore(), 0);
+  ReportGameOver(0);
+  // A death the list did not take.
+  Game.GameEndState = kEndDied;
+  ReportGameOver(0);
+}
+
 }  // namespace
 }  // namespace varn
