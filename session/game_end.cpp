@@ -43,6 +43,9 @@ namespace {
 constexpr size_t kEndingDescriptionLimit = 300;
 constexpr int kAvengingSpiritKind = 430;
 constexpr int kScoreMonsterKind = 413;
+// Where the elder's completed flag stands among the words after his quest
+// index: two quest words and the variant flag come first.
+constexpr int kElderQuestCompletedWord = 3;
 
 std::string ending_description;
 int64_t final_score = 0;
@@ -133,7 +136,9 @@ Wide DeedsScore() {
   Wide score = 0;
   const int level = Game.Vitals.level;
   if (YoungDragonSentHome() != 0 && WaterDragonSlain() == 0) score += 20000;
-  if (Game.ElderQuestState > 0) score += Wide{5000} * (Game.ElderQuestState + 1);
+  if (Game.ElderQuestState > 0 || Game.ElderQuestWords[kElderQuestCompletedWord] != 0) {
+    score += Wide{5000} * (Game.ElderQuestState + 1);
+  }
   if (SilentMonkQuestState() == 0) score += 20000;
   if (SilentMonkQuestState() == 1) score += 30000;
   const int village = VezavozElderQuestStage();

@@ -85,6 +85,22 @@ TEST_F(GameEndTest, AVictoryWithOneSaveIsScoredByItsTurns) {
   EXPECT_EQ(RawScore(), base * 4 + 10000000);
 }
 
+TEST_F(GameEndTest, TheEldersQuestsCountOnceOneIsGivenOrDone) {
+  Game.ElderQuestState = -1;
+  const int64_t none = RawScore();
+  struct Case {
+    int quest;
+    int completed;
+    int64_t added;
+  };
+  const Case cases[] = {{-1, 0, 0}, {0, 0, 0}, {0, 1, 5000}, {2, 0, 15000}, {2, 1, 15000}};
+  for (const Case& c : cases) {
+    Game.ElderQuestState = c.quest;
+    Game.ElderQuestWords[3] = c.completed;
+    EXPECT_EQ(RawScore(), none + c.added) << "quest " << c.quest << ", completed " << c.completed;
+  }
+}
+
 TEST_F(GameEndTest, ANegativeScoreIsListedAsZeroAndOwnedUpToInTheSummary) {
   Game.Corruption.corruptionPoints = 4000LL * 1000;  // 20,000 points off for a Fighter
   ComputeFinalScore();
