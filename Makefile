@@ -7,13 +7,20 @@ PACKAGES := g++ cmake ninja-build ccache pkg-config libncurses-dev libvterm-dev 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps release testbuild clean
+.PHONY: run test soak deps release testbuild clean
 
 run: release
 	./build/release/varn $(ARGS)
 
 test: testbuild
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The long random-key soak, outside CI: 200 games of 5,000 keys and the
+# killed-save test at 500 moments, on every core (tests/soak.sh). SEED=n
+# replays soak game n (with KEYS=k, the key count its failure named).
+soak: testbuild
+	SEED="$(SEED)" KEYS="$(KEYS)" GAMES="$(GAMES)" KILLS="$(KILLS)" FIRST="$(FIRST)" JOBS="$(JOBS)" \
+	  tests/soak.sh build/test
 
 deps:
 	@missing=""; \

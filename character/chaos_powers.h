@@ -59,4 +59,8 @@ void CorruptionFromEnvironment();
 // Per turn: antennae or a glowing gem sense the squares around the PC.
 void SenseEnvironmentThroughAntennae();
 
+// How many times the PC sealed a chaos gate (a signed byte of the game
+// state, counted in the final score).
+int8_t ChaosGateSealCount();
+
 }  // namespace varn

@@ -1,7 +1,7 @@
 // For now: corruption points are added and held within 0 .. the 19th
 // threshold, without the scaling of gains or any level change; the gates
 // of chaos, the surroundings' corruption and the corrupted senses do nothing
-// yet, and a Chaos Knight
+// yet, no gate is ever sealed, and a Chaos Knight
 // starts uncorrupted. The tables are kept with the saved game.
 #include <algorithm>
 #include <iterator>
@@ -83,5 +83,7 @@ void SensesWhileWalking() {}
 
 void CorruptionFromEnvironment() {}
 void SenseEnvironmentThroughAntennae() {}
+
+int8_t ChaosGateSealCount() { return 0; }
 
 }  // namespace varn

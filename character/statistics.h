@@ -19,4 +19,8 @@ void RecordArrivalStatistic();
 // The statistics hook of a level gain; keeps nothing.
 void RecordLevelAdvanceStatistic(const std::string& text);
 
+// The life record of the summary: time survived, companions lost, places
+// visited, attribute changes, guild and quest deeds.
+void WriteAchievementLines();
+
 }  // namespace varn

@@ -1,4 +1,5 @@
-// For now: no statistics are kept yet, and the hooks keep nothing.
+// For now: no statistics are kept yet, the hooks keep nothing, and the
+// life record of the summary is empty.
 #include "character/statistics.h"
 
 namespace varn {
@@ -9,5 +10,7 @@ void RecordStatisticsHeader() {}
 std::string PassThroughStatistic(const std::string& text, const std::string&, int) { return text; }
 void RecordArrivalStatistic() {}
 void RecordLevelAdvanceStatistic(const std::string&) {}
+
+void WriteAchievementLines() {}
 
 }  // namespace varn

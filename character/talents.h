@@ -40,4 +40,8 @@ void ChooseCreationTalents();
 // Lets the PC gain up to `count` talents; `announce` tells it first.
 void ChooseTalents(int count, int announce);
 
+// The talents line of the life summary: "He was untalented." or the talents
+// the PC has.
+void WriteTalentLogText();
+
 }  // namespace varn

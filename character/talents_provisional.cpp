@@ -1,6 +1,9 @@
 // For now: there is no talent table, so a new character chooses no talent;
-// a talent given outright is only marked, and a level gain offers none.
+// a talent given outright is only marked, a level gain offers none, and the
+// life summary counts the talents without their names.
+#include "character/player_character.h"
 #include "character/talents.h"
+#include "records/game_log.h"
 #include "session/game_state.h"
 
 namespace varn {
@@ -18,5 +21,17 @@ void GivePCTalent(int talent) {
 void ChooseCreationTalents() {}
 
 void ChooseTalents(int, int) {}
+
+// Without the table no talent has a name, so the line counts them.
+void WriteTalentLogText() {
+  int count = 0;
+  for (int talent = 0; talent < kTalentCount; ++talent) count += PCHasTalent(talent) ? 1 : 0;
+  if (count == 0) {
+    AddGameLogText("%s was untalented.\n", PCSubjectPronounCapitalized().c_str());
+  } else {
+    AddGameLogText("%s had %d talent%s.\n", PCSubjectPronounCapitalized().c_str(), count,
+                   count == 1 ? "" : "s");
+  }
+}
 
 }  // namespace varn

@@ -14,6 +14,10 @@
 #include "core/text.h"
 #include "core/version.h"
 
+#if defined(VARN_TEST_SEAMS) && defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace varn {
 
 namespace {
@@ -264,5 +268,25 @@ void EndProgramIfTerminationRequested() {
   PrintPlain("%s\n", message.c_str());
   LeaveProgram();
 }
+
+#ifdef VARN_TEST_SEAMS
+void EndProgramAtEndOfKeys() {
+  const std::string message = "The key file has ended.";
+  LogInfo("%s", message.c_str());
+  CrashSaveIfPlaying(message);
+  CloseScreenOnce();
+  DeleteLevelFilesIfSafe();
+  PrintPlain("%s\n", message.c_str());
+  CleanUpFolders();
+  std::fflush(stdout);
+#ifdef __SANITIZE_ADDRESS__
+  // The leak check runs now, while the game's containers still hold what
+  // they own; at exit the static destructors would have freed them first,
+  // and whatever they held would count as leaked.
+  __lsan_do_leak_check();
+#endif
+  std::exit(0);
+}
+#endif
 
 }  // namespace varn

@@ -41,4 +41,11 @@ const std::string& StoredFatalMessage();
 // which ends the program in order (crash save, screen, log, folders).
 void EndProgramIfTerminationRequested();
 
+#ifdef VARN_TEST_SEAMS
+// The end of a file of scripted keys (core/key_file.h): the program ends in
+// order, as at a hang-up (a game in play is crash-saved), but with status 0,
+// since nothing went wrong.
+[[noreturn]] void EndProgramAtEndOfKeys();
+#endif
+
 }  // namespace varn

@@ -125,7 +125,21 @@ int64_t CurrentTime() { return static_cast<int64_t>(std::time(nullptr)); }
 
 #ifdef VARN_TEST_SEAMS
 namespace {
-int64_t faked_platform_time = 0;
+
+// VARN_TEST_TIME (seconds since the epoch) puts the date and time the game
+// reads at one moment for the whole run, so that a run replayed on another
+// day meets the same dates; unset, or not such a number, the clock runs.
+int64_t TimeFromEnvironment() {
+  const char* text = std::getenv("VARN_TEST_TIME");
+  if (text == nullptr || *text < '0' || *text > '9') return 0;
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text, &end, 10);
+  return errno == 0 && *end == '\0' ? static_cast<int64_t>(value) : 0;
+}
+
+int64_t faked_platform_time = TimeFromEnvironment();
+
 }  // namespace
 
 void SetFakedPlatformTime(int64_t seconds) { faked_platform_time = seconds; }

@@ -39,7 +39,8 @@ int64_t CurrentTime();
 int64_t PlatformTime();
 #ifdef VARN_TEST_SEAMS
 // Tests put the clock that the local date and time are read from at a
-// fixed moment (seconds since the epoch); 0 returns to the real clock.
+// fixed moment (seconds since the epoch); 0 returns to the real clock. A
+// program started with VARN_TEST_TIME begins at that moment.
 void SetFakedPlatformTime(int64_t seconds);
 #endif
 void GetLocalDate(int& weekday, int& day, int& day_of_year, int& month, int& year);

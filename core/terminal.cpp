@@ -14,6 +14,7 @@
 #include "core/colors.h"
 #include "core/failure.h"
 #include "core/byte_stream.h"
+#include "core/key_file.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -89,6 +90,14 @@ void AbsorbResize() {
 // One key from the terminal, whatever it takes: termination requests, a
 // closed input and resizes are dealt with here, so callers always get a key.
 int ReadTerminalKey() {
+#ifdef VARN_TEST_SEAMS
+  if (IsKeyFileInUse()) {
+    EndProgramIfTerminationRequested();
+    const int key = NextKeyFromFile();
+    if (key < 0) EndProgramAtEndOfKeys();
+    return key;
+  }
+#endif
   if (!screen_open) {
     // Keys asked for without a screen come from standard input.
     int c = std::getchar();
@@ -130,6 +139,9 @@ bool TerminalKeyWaiting() {
   // safe points too.
   EndProgramIfTerminationRequested();
   if (IsReplaying()) return true;
+#ifdef VARN_TEST_SEAMS
+  if (IsKeyFileInUse()) return KeyFileHasKeys();
+#endif
   if (!screen_open) return false;
   wtimeout(stdscr, 0);
   int key = wgetch(stdscr);
@@ -144,6 +156,10 @@ bool TerminalKeyWaiting() {
 }
 
 void FlushTerminalInput() {
+#ifdef VARN_TEST_SEAMS
+  // Keys from a file are all meant to be read: none is thrown away.
+  if (IsKeyFileInUse()) return;
+#endif
   if (screen_open) flushinp();
 }
 

@@ -62,4 +62,9 @@ void SetPendingSpell(int spell);
 // Pays for and casts the spell; 1 when it was cast.
 int PaySpellPower(int spell, int from_book, int ask);
 
+// The castings the PC knows of the spell (0 for an unknown spell) and how
+// well it casts it.
+int SpellKnowledge(int spell);
+int SpellEffectivity(int spell);
+
 }  // namespace varn

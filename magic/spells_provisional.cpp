@@ -130,4 +130,7 @@ bool LoadSpellChunk(ByteSource& file, std::string* error) {
 
 int PaySpellPower(int, int, int) { return 0; }
 
+int SpellKnowledge(int spell) { return IsSpell(spell) ? spells.knowledge[spell] : 0; }
+int SpellEffectivity(int spell) { return IsSpell(spell) ? spells.effectivity[spell] : 0; }
+
 }  // namespace varn

@@ -33,4 +33,14 @@ void ShowGameLog(int* result, const std::string& title, int start, int blank_fil
                  int close_key, int ok_key);
 void ShowGameLogPage(int* result, const std::string& title, int start, int blank_fill);
 
+// All lines joined, each ended by a newline (the high-score entry's log).
+std::string GameLogAsText();
+// The character dump (the character's screens as text) into the log.
+void WriteCharacterDump();
+// Writes a log text as a numbered log file of the kind (3: the final log);
+// returns the file's name, or "" when none was written.
+std::string WriteLogFile(int kind, const std::string& text);
+// "Creating final log file..." and where the final log went.
+void AnnounceFinalLog(const std::string& file_name);
+
 }  // namespace varn

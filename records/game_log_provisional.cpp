@@ -1,11 +1,13 @@
-// For now: the in-memory buffer with its writers and its pager; log files
-// are not written yet.
+// For now: the in-memory buffer with its writers and its pager; the
+// character dump is empty, and log files are not written yet: asking for
+// one says so.
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 #include "core/message_line.h"
 #include "core/pager.h"
+#include "core/terminal.h"
 #include "core/windows.h"
 #include "records/game_log.h"
 
@@ -142,5 +144,21 @@ void ShowGameLog(int* result, const std::string& title, int start, int blank_fil
 void ShowGameLogPage(int* result, const std::string& title, int start, int blank_fill) {
   ShowGameLog(result, title, start, blank_fill, 159, 160);
 }
+
+std::string GameLogAsText() {
+  std::string text;
+  for (const std::string& line : Log.lines) text += line + "\n";
+  return text;
+}
+
+void WriteCharacterDump() {}
+
+std::string WriteLogFile(int, const std::string&) {
+  ShowScreenNotice("Log files", "Log files are not available in this version yet.");
+  return std::string();
+}
+
+// No log file is written yet, so there is none to announce.
+void AnnounceFinalLog(const std::string&) {}
 
 }  // namespace varn

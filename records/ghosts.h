@@ -67,6 +67,8 @@ bool LoadGhostChunk(ByteSource& file, Ghost& ghost, std::string* error = nullptr
 // Adds to the bonus that decides whether this character becomes a ghost;
 // returns the new sum.
 int AddGhostCreationBonus(int amount);
+// An ending that gives no ghost its due starts the bonus again at 0.
+void ResetGhostCreationBonus();
 // The monster kind a ghost of this character will name as its killer.
 void SetGhostKillerKind(int kind);
 // A ghost monster that found no room on its level goes back to the crypt.

@@ -147,6 +147,8 @@ bool LoadGhostChunk(ByteSource& file, Ghost& ghost, std::string* error) {
 
 void SetGhostKillerKind(int) {}
 
+void ResetGhostCreationBonus() { ghost_creation_bonus = 0; }
+
 int AddGhostCreationBonus(int amount) {
   ghost_creation_bonus += amount;
   return ghost_creation_bonus;

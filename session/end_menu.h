@@ -1,8 +1,37 @@
-// The end-of-game menu and the conclusion of a game.
+// The conclusion of a game: the finished character's files go, and the
+// end-of-game menu offers a last look at the game before the way out.
 #pragma once
 
 namespace varn {
 
+// Removes a finished character's remaining save files and runs the menu;
+// returns its result (0 main menu, 2 load a saved game, 3 quit), or 0
+// without a menu after a save or when no game was played.
 int ConcludeGame();
+int RunEndGameMenu();
+
+// Not a death, not a quit, not a plain departure.
+bool IsVictoryEnding();
+// A quit, or leaving the Vuzirara Chain with the incursion not stopped.
+bool IsQuitEnding();
+// Whether leaving the menu writes the final log by itself.
+bool IsFinalLogAutoWritten();
+// Raised while the menu shows the whole level: every monster counts as seen.
+bool RevealingWholeLevel();
+
+// ---- Content ----------------------------------------------------------------
+
+inline constexpr int kEndPictureLines = 8;
+
+// One line of a picture: its colour and its text, all lines of a picture
+// equally wide so that they stay aligned when centred.
+struct EndPictureLine {
+  int color;
+  const char* text;
+};
+
+// The pictures above the menu: a victory, a quit, a death. Unused lines
+// are null; each ends with its ground line.
+extern const EndPictureLine EndPictureTable[3][kEndPictureLines];
 
 }  // namespace varn

@@ -365,6 +365,10 @@ void PlayGameSession() {
   PrepareSession();
   while (ProcessNextEvent() != 1) {
   }
+  // The game is over or saved: from here on (the ending's messages, the
+  // summary, the end menu) a failure or a hang-up has nothing to save, and a
+  // crash save would bring back a finished character.
+  GameInProgress = 0;
   ResolveEnding();
 }
 

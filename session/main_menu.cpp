@@ -23,6 +23,7 @@
 #include "session/game_session.h"
 #include "session/game_setups.h"
 #include "session/game_state.h"
+#include "session/new_character.h"
 #include "session/saved_game_chooser.h"
 #include "session/saved_games.h"
 #include "session/start_screens.h"
@@ -50,28 +51,19 @@ constexpr const char* kWelcomeText =
     "\t\t[o] embark upon the postcard quest,\n\t\t[f] read the mini-FAQ,\n"
     "\t\t[c] read the credits or\n\t\t[q] quit the game?\n\n\t Your choice:_";
 
-// Loads the saved game of the character's name when it exists; true when the
-// game was restored.
-bool LoadIfSaved() {
-  if (Game.Identity.name[0] == '\0' || !SaveFileExists()) return false;
-  GameWasRestored = 1;
-  LoadGame(1, 0, 0);
-  return GameWasRestored == 1;
-}
-
 // The name given with -l: used as typed, else cleaned up.
 void LoadPendingCharacter() {
   Game.Identity.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Game.Identity.name[0])));
-  if (LoadIfSaved()) return;
+  if (LoadCharacterIfSaved()) return;
   SanitizeCharacterName();
-  if (LoadIfSaved()) return;
+  if (LoadCharacterIfSaved()) return;
   GameSelectionState = 1;
 }
 
 bool LoadNamedInConfiguration() {
   SetCharacterName(ConfigValue("Name").substr(0, 13));
   SanitizeCharacterName();
-  return LoadIfSaved();
+  return LoadCharacterIfSaved();
 }
 
 // Returns true when the menu is left (a game is ready, or none will be).
@@ -82,6 +74,12 @@ bool LoadFromMenu() {
     GameSelectionState = 0;
     PrintScreenText("\n\nSorry, but there are no saved games available.");
     PressSpaceToContinue();
+    return false;
+  }
+  // Leaving the chooser without a choice, or a save that would not load,
+  // leads back to the menu.
+  if (GameWasRestored == 0 && Game.Identity.name[0] == '\0') {
+    GameSelectionState = 0;
     return false;
   }
   return true;
@@ -99,10 +97,8 @@ bool StartNewGame(int mode) {
 void RunMainMenu(int entry) {
   ResetAllGameSetups();
   ClearScreen();
-  if (entry == 2) {
-    LoadGameByName();
-    return;
-  }
+  // The end menu's way to the saved games: a game loaded, or the menu.
+  if (entry == 2 && LoadFromMenu()) return;
   if (entry == 0 && !pending_character_name.empty()) {
     LoadPendingCharacter();
     return;
@@ -154,17 +150,22 @@ void RunMainMenu(int entry) {
 }
 
 void LoadGameByName() {
-  if (IsConfigValueSet("Name")) {
-    SetCharacterName(ConfigValue("Name").substr(0, 13));
-    SanitizeCharacterName();
-  } else {
-    ChooseSavedGame();
-    SanitizeCharacterName();
-  }
-  ClearScreen();
-  NotifyGameEvent(136);
-  LoadIfSaved();
+  AskCharacterName(1, 1);
   if (GameWasRestored == 0) GameSelectionState = 1;
+}
+
+bool LoadCharacterIfSaved() {
+  const std::string emergency = TakeChosenEmergencySave();
+  if (Game.Identity.name[0] == '\0') return false;
+  if (!emergency.empty()) {
+    GameWasRestored = 1;
+    LoadEmergencySave(emergency);
+    return GameWasRestored == 1;
+  }
+  if (!SaveFileExists()) return false;
+  GameWasRestored = 1;
+  LoadGame(1, 0, 0);
+  return GameWasRestored == 1;
 }
 
 void SetCharacterName(const std::string& name) {

@@ -16,6 +16,10 @@ void RunMainMenu(int entry);
 // Asks for the saved game to load and loads it; GameSelectionState is 1
 // when nothing was restored.
 void LoadGameByName();
+// Loads the saved game of the character's name, or the crash save picked in
+// the saved-game chooser, when there is one; true when the game was
+// restored.
+bool LoadCharacterIfSaved();
 
 // The saved game named with -l, loaded at the first main menu.
 void SetPendingCharacterName(const std::string& name);

@@ -406,11 +406,7 @@ void AskCharacterName(int load_if_exists, int choose_saved_game) {
   }
   NotifyGameEvent(136);
   ClearScreen();
-  if (load_if_exists != 0 && Game.Identity.name[0] != '\0' && SaveFileExists()) {
-    GameWasRestored = 1;
-    LoadGame(1, 0, 0);
-    ClearScreen();
-  }
+  if (load_if_exists != 0 && LoadCharacterIfSaved()) ClearScreen();
 }
 
 void InitializeNewCharacter() {

@@ -527,8 +527,13 @@ void StartModulesAfresh() {
   GameSelectionState = selection;
 }
 
-bool LoadGame(int consume, int silent, int from_auto_slot) {
-  const std::string name = FormFileName(silent, from_auto_slot);
+namespace {
+
+// Reads the file of the save folder as the game. A player's load (consume)
+// turns `consumed_file`, where it exists, into the character's ".bak" once
+// the game was read whole, current level included.
+bool LoadGameFile(const std::string& name, const std::string& consumed_file, int consume,
+                  int silent) {
   StartModulesAfresh();
   std::string message;
   std::string reason;
@@ -550,14 +555,12 @@ bool LoadGame(int consume, int silent, int from_auto_slot) {
     UndoRefusedLoad(silent, message, reason);
     return false;
   }
-  // Only a game that was read whole, its current level included, gives up
-  // its file: the save becomes the backup in one step.
   const bool consumed = consume != 0 && silent == 0 && !ContinuesAfterSaving();
-  if (consumed) {
-    if (ReplaceFile(SaveFolderPath(name), SaveFolderPath(PCBackupSaveFileName()))) {
+  if (consumed && FileExists(SaveFolderPath(consumed_file))) {
+    if (ReplaceFile(SaveFolderPath(consumed_file), SaveFolderPath(PCBackupSaveFileName()))) {
       SyncFolder(GetPathSlot(SaveFolder));
     } else {
-      LogWarning("Couldn't remove save file '%s'! [LA]", name.c_str());
+      LogWarning("Couldn't remove save file '%s'! [LA]", consumed_file.c_str());
     }
   }
   if (silent == 0 && IsScreenOpen()) {
@@ -566,6 +569,20 @@ bool LoadGame(int consume, int silent, int from_auto_slot) {
   }
   ComputeMonsterGenerationWeights();
   if (consumed) NotifyGameEvent(190);
+  return true;
+}
+
+}  // namespace
+
+bool LoadGame(int consume, int silent, int from_auto_slot) {
+  const std::string name = FormFileName(silent, from_auto_slot);
+  return LoadGameFile(name, name, consume, silent);
+}
+
+bool LoadEmergencySave(const std::string& file) {
+  if (!LoadGameFile(file, SaveFileName(), 1, 0)) return false;
+  // The game it held goes on in memory; the next crash writes a new one.
+  DeleteSaveFile(file);
   return true;
 }
 

@@ -74,6 +74,10 @@ bool EmergencySaveGame();
 // its reason: the game state is reset, the level files the load wrote are
 // gone and no file of the save folder has changed.
 bool LoadGame(int consume, int silent, int from_auto_slot);
+// Loads a crash save of the save folder (`file`, "<base>.emg") as the main
+// menu loads a saved game: the character's ".svg", if there is one, becomes
+// its ".bak", and the crash save is removed once the game is read whole.
+bool LoadEmergencySave(const std::string& file);
 // The chunks of a saved game in their order, with the checksum trailers;
 // verbose shows the progress dots. The reader leaves the final trailer to
 // LoadGame, and refuses with the reason what no game could have saved.

@@ -269,6 +269,7 @@ void ResetGameState() {
   InitMentalPowerMarks();
   ResetSaveOperationFlags();
   ClearFatalCleanupSkip();
+  ResetGameEnd();
 }
 
 void InitSubsystems(int progress, int full) {

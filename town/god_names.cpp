@@ -1,5 +1,6 @@
 #include <array>
 
+#include "character/alignment.h"
 #include "character/pc_record.h"
 #include "session/game_state.h"
 #include "town/religion.h"
@@ -34,5 +35,7 @@ std::string GodName(int group) {
 }
 
 std::string AltarGodName() { return GodName(AltarAlignmentKind()); }
+
+std::string PCDeityName() { return GodName(GetPCAlignmentGroup()); }
 
 }  // namespace varn

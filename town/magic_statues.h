@@ -32,5 +32,8 @@ void TickStatueRecharge();
 // The PC kicks the magic statue at (x, y): 0 when the player chose not to
 // kick it after all, else 1.
 int KickStatue(int x, int y);
+// The PC kicked a statue away (a word of the game state, counted in the
+// final score).
+int StatueKickedAway();
 
 }  // namespace varn

@@ -58,4 +58,6 @@ int KickStatue(int, int) {
   return 1;
 }
 
+int StatueKickedAway() { return 0; }
+
 }  // namespace varn

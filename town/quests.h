@@ -25,4 +25,26 @@ void CompleteQuest(int quest, const char* text, int64_t experience);
 // The current level's omen countdown; no level keeps one yet.
 void AdvanceLevelOmenCountdown();
 
+// Quest and deed words the final score and the life summary read. Each
+// becomes a word of the game state once its quest is there.
+int YoungDragonSentHome();
+int WaterDragonSlain();
+// -1 until the silent monk's task is taken; 0 and 1 are its two endings.
+int SilentMonkQuestState();
+int DruidQuestState();
+int JarlSlain();
+int KhelavasterHealed();
+int HighKingGuardianPassed();
+int BountyCollected();
+int ThievesGuildJoined();
+int ThiefQuestState();
+int FirstMonsterTalkedTo();
+int FirstSlayingDone();
+int IceQueenDiplomatState();
+int GuildDebtSettled();
+int8_t SwordQuestState();
+int BlindMinstrelQuestDone();
+int InfiniteDungeonFinished();
+int InfiniteDungeonFailed();
+
 }  // namespace varn

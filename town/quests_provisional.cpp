@@ -24,4 +24,24 @@ void CompleteQuest(int quest, const char* text, int64_t experience) {
 
 void AdvanceLevelOmenCountdown() {}
 
+// No quest or deed of these words can be done yet.
+int YoungDragonSentHome() { return 0; }
+int WaterDragonSlain() { return 0; }
+int SilentMonkQuestState() { return -1; }
+int DruidQuestState() { return 0; }
+int JarlSlain() { return 0; }
+int KhelavasterHealed() { return 0; }
+int HighKingGuardianPassed() { return 0; }
+int BountyCollected() { return 0; }
+int ThievesGuildJoined() { return 0; }
+int ThiefQuestState() { return 0; }
+int FirstMonsterTalkedTo() { return 0; }
+int FirstSlayingDone() { return 0; }
+int IceQueenDiplomatState() { return 0; }
+int GuildDebtSettled() { return 0; }
+int8_t SwordQuestState() { return 0; }
+int BlindMinstrelQuestDone() { return 0; }
+int InfiniteDungeonFinished() { return 0; }
+int InfiniteDungeonFailed() { return 0; }
+
 }  // namespace varn

@@ -35,4 +35,7 @@ bool LoadGrlgChunk(ByteSource& file, std::string* error = nullptr);
 // the floor.
 void DecayGodFavour();
 
+// The name of the PC's god: the god of its alignment group.
+std::string PCDeityName();
+
 }  // namespace varn

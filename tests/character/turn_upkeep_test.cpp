@@ -11,6 +11,7 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "character/status_upkeep.h"
+#include "session/new_character.h"
 #include "tests/character/pc_fixture.h"
 
 namespace varn::test {
@@ -28,6 +29,8 @@ class TurnUpkeep : public NewCharacter {
  protected:
   void SetUp() override {
     NewCharacter::SetUp();
+    // A level-1 character's thresholds: the upkeep's level check gains none.
+    ComputeExperienceTable();
     Game.Birthday = 0;  // the Raven: no regeneration of the Candle
     Game.Vitals.hitPointBonus = 200;
     Game.Vitals.hitPointRegenInterval = 2;

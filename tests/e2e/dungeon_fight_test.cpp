@@ -7,9 +7,12 @@
 // the damage the goblin's hits reported.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
@@ -64,8 +67,8 @@ struct Fight {
 };
 
 // Turns until one of the two dies: a step into the goblin while `attack`
-// and the map shows it, else waiting. A death ends the game: the main menu
-// returns.
+// and the map shows it, else waiting. A death ends the game: its summary
+// comes up.
 void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestFight;
   while (!fight->goblin_slain && !fight->pc_died) {
@@ -74,12 +77,12 @@ void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
     const int hit_points = ShownHitPoints(term);
     const std::string key = attack ? StepTowards(term, GlyphSquare(term, 'g')) : ".";
     std::string messages;
-    ASSERT_TRUE(PlayTurn(term, key, moves, kMainMenuText, &messages));
+    ASSERT_TRUE(PlayTurn(term, key, moves, kSummaryTitle, &messages));
     fight->messages += messages + "\n";
     fight->goblin_slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!");
     fight->pc_died = Contains(messages, "You die...");
     if (fight->pc_died) {
-      ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+      ASSERT_TRUE(term.WaitForText(kSummaryTitle));
     } else {
       EXPECT_TRUE(LossMatchesDamage(hit_points - ShownHitPoints(term), messages));
     }
@@ -116,16 +119,31 @@ TEST(DungeonFight, AFighterStepsIntoTheGoblinUntilItIsSlain) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
-TEST(DungeonFight, AWizardWhoOnlyWaitsBesideTheGoblinDies) {
+TEST(DungeonFight, AWizardWhoOnlyWaitsBesideTheGoblinDiesAndLeavesNoSaveBehind) {
   TempHome home;
   Terminal term(home, {.environment = {{"VARN_TEST_SEED", kWizardSeed}}});
   DescendWith(term, "Wizard");
+  // The copies a dead character might have left: none may be loaded again.
+  const std::string folder = home.data() + "/savedg/";
+  const std::vector<std::string> copies = {"Tester.bak", "Tester.emg", "Tester.au1", "Tester.au2",
+                                           "Tester.au3", "Tester.au4", "Tester.au5"};
+  for (const std::string& copy : copies) WriteFileText(folder + copy, "VARN");
+  WriteFileText(folder + "Other.bak", "VARN");
   Fight fight;
   FightUntilOneDies(term, false, &fight);
   ASSERT_TRUE(fight.pc_died) << fight.messages;
   ExpectTheGoblinsBlows(fight.messages);
+  ASSERT_TRUE(term.WaitForText("Tester, the human wizard, "));
+  term.SendText("z");
+  // Until the high scores are kept, their place says so.
+  ASSERT_TRUE(term.WaitForText(kNoHighscoreList));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts(
+      {"| RIP |", "You are dead, do you want to", "[d] display the last messages before your death,"}));
+  for (const std::string& copy : copies) EXPECT_NE(access((folder + copy).c_str(), F_OK), 0) << copy;
+  EXPECT_EQ(access((folder + "Other.bak").c_str(), F_OK), 0);
   term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
 }  // namespace

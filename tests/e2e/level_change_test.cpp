@@ -108,7 +108,8 @@ TEST(LevelChange, TheEdgeEastOfTheStartEndsTheGameWhenAnsweredYesTwice) {
   term.SendText("y");
   ASSERT_TRUE(term.WaitForText("have not stopped the forces"));
   term.SendText("y");
-  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  ASSERT_TRUE(term.WaitForTexts({kSummaryTitle, "left the Vuzirara Chain never to come back"}));
+  ASSERT_TRUE(LeaveGameEnd(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }

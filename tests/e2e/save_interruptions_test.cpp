@@ -116,7 +116,14 @@ TEST_P(KilledSaves, LeaveTheOldOrTheNewGameNeverNeither) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, KilledSaves, testing::Range(0, 30));
+// 30 moments; the soak run (`make soak`) takes VARN_KILL_MOMENTS of them.
+int KillMoments() {
+  const char* text = std::getenv("VARN_KILL_MOMENTS");
+  const int moments = text != nullptr ? std::atoi(text) : 0;
+  return moments > 0 ? moments : 30;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledSaves, testing::Range(0, KillMoments()));
 
 // ---- The crash save -------------------------------------------------------------------------
 

@@ -113,11 +113,19 @@ bool ShowsAny(const Terminal& term, const std::vector<std::string>& texts) {
   return term.WaitFor(done, "what follows the start screens");
 }
 
+// After a save: the human's farewell, answered.
+::testing::AssertionResult PassFarewell(Terminal& term) {
+  if (auto farewell = term.WaitForTexts({"Fare thee well!", "[Press SPACE to continue]"}); !farewell) return farewell;
+  term.SendText(" ");
+  return term.WaitForTextGone("Fare thee well!");
+}
+
 // The save command, answered; the game then ends at the main menu.
 ::testing::AssertionResult SaveFromTheGame(Terminal& term) {
   term.SendText("S");
   if (auto asked = term.WaitForText("save the game?"); !asked) return asked;
   term.SendText("y");
+  if (auto farewell = PassFarewell(term); !farewell) return farewell;
   return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
 }
 
@@ -208,6 +216,7 @@ TEST(SavedGames, TheNameOptionLoadsTheSavedGame) {
   term.SendText("S");
   ASSERT_TRUE(term.WaitForText("save the game?"));
   term.SendText("y");
+  ASSERT_TRUE(PassFarewell(term));
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
   EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.svg"}));
 }
@@ -263,10 +272,7 @@ TEST(SavedGames, AGameFromASmallerScreenIsPlayedAtItsSize) {
   EXPECT_TRUE(Contains(term.GetRowText(27), kName));
   for (int row = 0; row < 30; ++row) EXPECT_LE(term.GetRowText(row).size(), 80u) << row;
   EXPECT_EQ(term.GetRawOutput().find("Incompatible screen geometry"), std::string::npos);
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText(kMainMenuPrompt));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }

@@ -36,9 +36,11 @@ using test::NewGameTest;
 // What the scripted player does on its first turn.
 int ending_of_first_turn = kEndQuit;
 int player_turns = 0;
+int in_progress_during_turn = 0;
 
 void ScriptedPCTurn() {
   ++player_turns;
+  in_progress_during_turn = GameInProgress;
   Game.PCActionTookTime = 1;
   Game.GameEndState = ending_of_first_turn;
 }
@@ -100,7 +102,9 @@ TEST_F(GameSession, ANewGameStartsOnTheTunnelOfTheStandInWilderness) {
   EXPECT_EQ(Game.Vitals.facing, 6);
   EXPECT_EQ(Game.Vitals.previousX, -1);
   EXPECT_EQ(NewGameStarted, 1);
-  EXPECT_EQ(GameInProgress, 1);
+  // In progress while it is played; over once the session has ended.
+  EXPECT_EQ(in_progress_during_turn, 1);
+  EXPECT_EQ(GameInProgress, 0);
   EXPECT_EQ(Game.LevelKeptTable[4][1], 1);
   EXPECT_EQ(player_turns, 1);
   EXPECT_TRUE(Contains(Messages(),

@@ -86,11 +86,32 @@ char EntryKey(const Terminal& term, const std::string& name) {
   return term.WaitForTexts({kArrivalText, "@", character.name}, {kProloguePrompt});
 }
 
+::testing::AssertionResult LeaveGameEnd(Terminal& term) {
+  if (auto summary = term.WaitForText(kSummaryTitle); !summary) return summary;
+  term.SendText("z");
+  // A death is entered into the high-score list, which tells that it is
+  // not there yet; a quit goes straight to the menu.
+  auto reached = term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return screen.find(kEndMenuChoice) != std::string::npos ||
+               screen.find(kNoHighscoreList) != std::string::npos;
+      },
+      "the end-of-game menu or the high-score notice");
+  if (!reached) return reached;
+  if (term.GetScreenText().find(kNoHighscoreList) != std::string::npos) {
+    term.SendText(" ");
+    if (auto menu = term.WaitForText(kEndMenuChoice); !menu) return menu;
+  }
+  term.SendText("e");
+  return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
+}
+
 ::testing::AssertionResult QuitGameToMainMenu(Terminal& term) {
   term.SendText("Q");
   if (auto asked = term.WaitForText("quit the game?"); !asked) return asked;
   term.SendText("y");
-  return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
+  return LeaveGameEnd(term);
 }
 
 }  // namespace varn::test

@@ -46,7 +46,16 @@ struct NewCharacter {
 // drawn and the arrival message shows: the game waits for a command.
 ::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character = {});
 
-// From the first level back to the main menu: the quit command, confirmed.
+inline constexpr const char* kSummaryTitle = "Game Summary for '";
+inline constexpr const char* kEndMenuChoice = ", do you want to";
+inline constexpr const char* kNoHighscoreList =
+    "The high-score list is not available in this version yet.";
+
+// From the first level back to the main menu: the quit command, confirmed,
+// the game summary closed and the end-of-game menu left with `e`.
 ::testing::AssertionResult QuitGameToMainMenu(Terminal& term);
+// From the game summary of an ended game (a quit or a death) to the main
+// menu, through the end-of-game menu.
+::testing::AssertionResult LeaveGameEnd(Terminal& term);
 
 }  // namespace varn::test

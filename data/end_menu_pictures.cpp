@@ -1,0 +1,49 @@
+// The little pictures of the end-of-game menu.
+#include "session/end_menu.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kBrown = 6;
+constexpr int kDarkGray = 8;
+constexpr int kLightGreen = 10;
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+
+constexpr const char* kGround =
+    "............................................................................";
+
+}  // namespace
+
+const EndPictureLine EndPictureTable[3][kEndPictureLines] = {
+    // A victory: the sun over a figure with raised arms.
+    {{kYellow, "   \\ | /   "},
+     {kYellow, "  -- O --  "},
+     {kYellow, "   / | \\   "},
+     {kWhite, "   \\ o /   "},
+     {kWhite, "     |     "},
+     {kWhite, "    / \\    "},
+     {kLightGreen, kGround},
+     {0, nullptr}},
+    // A quit: a wanderer below a range of mountains.
+    {{kBrown, "        /\\          /\\         "},
+     {kBrown, "   /\\  /  \\    /\\  /  \\   /\\   "},
+     {kBrown, "  /  \\/    \\  /  \\/    \\ /  \\  "},
+     {kBrown, " /    \\     \\/    \\     /    \\ "},
+     {kWhite, "                          o    "},
+     {kWhite, "                         /|\\   "},
+     {kWhite, "                         / \\   "},
+     {kLightGreen, kGround}},
+    // A death: a gravestone.
+    {{kWhite, "   _____   "},
+     {kWhite, "  /     \\  "},
+     {kWhite, "  | RIP |  "},
+     {kWhite, "  |     |  "},
+     {kDarkGray, kGround},
+     {0, nullptr},
+     {0, nullptr},
+     {0, nullptr}},
+};
+
+}  // namespace varn

@@ -1,0 +1,437 @@
+#include "session/game_end.h"
+
+#include <algorithm>
+
+#include "character/age_clock.h"
+#include "character/alignment.h"
+#include "character/chaos_powers.h"
+#include "character/experience.h"
+#include "character/player_character.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "commands/level_change_words.h"
+#include "core/configuration.h"
+#include "core/log.h"
+#include "core/message_line.h"
+#include "core/platform.h"
+#include "core/screen_text.h"
+#include "core/text.h"
+#include "core/version.h"
+#include "items/equipment.h"
+#include "items/item_definition.h"
+#include "magic/spells.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_names.h"
+#include "records/game_log.h"
+#include "records/ghosts.h"
+#include "records/highscores.h"
+#include "session/game_modes.h"
+#include "session/game_options.h"
+#include "session/game_session.h"
+#include "session/game_state.h"
+#include "town/magic_statues.h"
+#include "town/quests.h"
+#include "town/religion.h"
+#include "world/level_grid.h"
+#include "world/location_names.h"
+
+namespace varn {
+
+namespace {
+
+constexpr size_t kEndingDescriptionLimit = 300;
+constexpr int kAvengingSpiritKind = 430;
+constexpr int kScoreMonsterKind = 413;
+// Where the elder's completed flag stands among the words after his quest
+// index: two quest words and the variant flag come first.
+constexpr int kElderQuestCompletedWord = 3;
+
+std::string ending_description;
+int64_t final_score = 0;
+int64_t raw_final_score = 0;
+int64_t final_items_value = 0;
+std::string final_log_text;
+
+// The score is summed wide: words that come from a saved game may hold any
+// value, and no sum of them may overflow.
+using Wide = __int128;
+
+int64_t ClampToInt64(Wide value) {
+  const Wide top = INT64_MAX;
+  const Wide bottom = INT64_MIN;
+  return static_cast<int64_t>(std::clamp(value, bottom, top));
+}
+
+// The farewells of a saved game, by race.
+constexpr const char* kFarewellTable[kRaceCount] = {
+    "Fare thee well",
+    "Till next clubbing",
+    "May the sun always shine on you",
+    "May thy wisdom be omnipresent",
+    "Take care of your venom",
+    "Axes high",
+    "May thy gems always glitter",
+    "Peace and a good meal",
+    "May the blood of thy enemies stain the ground",
+    "SSsssssss",
+    "Eternity be with thee",
+    "Ssssseeee you sssssooon",
+};
+
+struct IntrinsicScore {
+  uint32_t bit;
+  int points;
+};
+
+// Teleport control is scored apart: it depends on teleportitis.
+constexpr IntrinsicScore kIntrinsicScoreTable[] = {
+    {kFireResistance, 500},        {kPoisonResistance, 750},    {kColdResistance, 400},
+    {kAcidResistance, 400},        {kFireImmunity, 5000},       {kIceImmunity, 4000},
+    {kAcidImmunity, 4000},         {kShockImmunity, 10000},     {kLucky, 600},
+    {kFateSmiles, 1000},           {kSleepResistance, 200},     {kPetrificationResistance, 1000},
+    {kTeleportitis, 2000},         {kConfusionResistance, 2000}, {kInvisible, 1000},
+};
+constexpr IntrinsicScore kLaterIntrinsicScoreTable[] = {
+    {kStunResistance, 350},   {kParalysisResistance, 600}, {kDeathRayResistance, 1000},
+    {kShockResistance, 1000}, {kSeeInvisible, 8000},       {kWaterBreathing, 500},
+    {kUndeadEnemy, 2000},
+};
+
+Wide IntrinsicsScore() {
+  Wide score = 0;
+  for (const IntrinsicScore& entry : kIntrinsicScoreTable) {
+    if (PCHasOwnOrInnateIntrinsic(entry.bit)) score += entry.points;
+  }
+  if (Game.Identity.classIndex != kMindcrafter && PCHasOwnOrInnateIntrinsic(kTeleportControl)) {
+    score += PCHasOwnOrInnateIntrinsic(kTeleportitis) ? 5000 : 200;
+  }
+  for (const IntrinsicScore& entry : kLaterIntrinsicScoreTable) {
+    if (PCHasOwnOrInnateIntrinsic(entry.bit)) score += entry.points;
+  }
+  return score;
+}
+
+// The dungeon levels of every kept level below the surface, and the depths
+// of the ancient caves passed.
+Wide ExplorationValue() {
+  Wide value = 0;
+  for (int row = 1; row < kLevelRows; ++row) {
+    for (int column = 0; column < kLevelColumns; ++column) {
+      if (Game.LevelKeptTable[row][column] != 0) value += GetLevelDungeonLevel(row, column);
+    }
+  }
+  const int deepest = std::clamp(Game.DeepestInfiniteDungeonDepth, 0, 1000000);
+  for (int depth = 1; depth < deepest; ++depth) value += std::min(45, depth);
+  return value;
+}
+
+int DivineInterventionSum() {
+  Wide sum = 0;
+  for (int32_t count : DivineInterventionCounts) sum += count;
+  return static_cast<int>(std::clamp<Wide>(sum, INT32_MIN, INT32_MAX));
+}
+
+Wide DeedsScore() {
+  Wide score = 0;
+  const int level = Game.Vitals.level;
+  if (YoungDragonSentHome() != 0 && WaterDragonSlain() == 0) score += 20000;
+  if (Game.ElderQuestState > 0 || Game.ElderQuestWords[kElderQuestCompletedWord] != 0) {
+    score += Wide{5000} * (Game.ElderQuestState + 1);
+  }
+  if (SilentMonkQuestState() == 0) score += 20000;
+  if (SilentMonkQuestState() == 1) score += 30000;
+  const int village = VezavozElderQuestStage();
+  if (village == 2 || village == 3) score += 1000;
+  if (village == 5) score += 2500;
+  if (DruidQuestState() == 2 || DruidQuestState() == 3) score += 2000;
+  if (UnicornQuestState() == 6) score += 50000;
+  if (Game.DovadQuestState > 1) score += 10000;
+  if (JarlSlain() != 0) score += 20000;
+  if (KhelavasterHealed() != 0) score += 250000;
+  if (HighKingGuardianPassed() != 0) score += 10000;
+  if (BountyCollected() != 0) score += 500;
+  if (ThievesGuildJoined() != 0) score += 5000;
+  if (ThiefQuestState() == 3) score += 5000;
+  const bool stopped = Game.Misc.ChaosIncursionStopped != 0;
+  if (stopped) {
+    score += Wide{1000} * std::max(0, 250 - GetPCMaxHitPoints());
+    if (DivineInterventionSum() == 0) score += 100000;
+  }
+  if (FirstMonsterTalkedTo() != 0 && FirstSlayingDone() == 0) score += Wide{1000} * level * level;
+  if (Game.TinyGirlQuestState == 3 || Game.TinyGirlQuestState == 5) score += 2000;
+  if (IceQueenDiplomatState() == 2) score += 30000;
+  if (GuildDebtSettled() != 0) score += 50000;
+  if (Game.KarmicWyrmQuestState == 2) score += 100000;
+  if (Game.PCIsCrowned != 0) {
+    score += stopped ? 520000 : 20000;
+  } else if (Game.PCFallenChampionFlag != 0) {
+    score -= 10000;
+  }
+  return score;
+}
+
+// The endings' own factors, the tutorial's tenth and the game options.
+Wide ApplyEndingFactors(Wide score) {
+  switch (Game.GameEndState) {
+    case kEndSacrificed:
+      score /= 20;
+      break;
+    case kEndSelfSacrifice:
+      score *= 2;
+      break;
+    case kEndChaosGod:
+      score *= 4;
+      break;
+    case kEndChaosGodWithWeapon:
+      score *= 5;
+      break;
+    case kEndCutOffFromCreation:
+      score /= 2;
+      break;
+    default:
+      break;
+  }
+  if (IsTutorialGame()) score /= 10;
+  return score * GameOptionsScoreFactor(Game.GameOptions) / 100;
+}
+
+Wide VictoryScore(Wide score) {
+  if (Game.Misc.ChaosIncursionStopped == 0) return score;
+  score *= 2;
+  if (Game.GameEndState != kEndLeft) return score;
+  const int turns = Game.Vitals.turnCounter;
+  if (turns <= 79999) score += Wide{500} * (Wide{80000} - turns);
+  score *= 2;
+  const int saves = Game.SaveCount;
+  if (saves == 0) {
+    score += 50000;
+  } else if (saves == 1 || saves == 2) {
+    score += 10000000;
+  } else if (saves == 3 || saves == 4) {
+    score += 1000000;
+  }
+  return score;
+}
+
+// "M" or "F" as the high-score entry writes the gender.
+char GenderLetter() { return Game.Identity.gender == 0 ? 'M' : 'F'; }
+
+const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
+
+std::string TodayText() {
+  int weekday = 0, day = 0, day_of_year = 0, month = 0, year = 0;
+  GetLocalDate(weekday, day, day_of_year, month, year);
+  return Format("%d/%d/%d", month, day, year);
+}
+
+bool QuittersAllowed() { return ConfigIsTrue("Quitters_Allowed"); }
+
+HighscoreEntryValues HighscoreValues() {
+  HighscoreEntryValues values;
+  const std::string name = Game.Identity.name;
+  const int64_t experience = Game.Vitals.experience;
+  const int turns = Game.Vitals.turnCounter;
+  values.text1 = Format("%s. L%d %s %s (%c). %lld xp%s. %d turn%s. %s on %s.",
+                        PCNameWithLogin(name).c_str(), Game.Vitals.level,
+                        GetPCRaceAdjective().c_str(), GetPCClassName().c_str(), GenderLetter(),
+                        static_cast<long long>(experience), Plural(experience), turns,
+                        Plural(turns), QuitCauseName().c_str(), TodayText().c_str());
+  const std::string place = Game.GameEndState == kEndLeft ? "" : CurrentLevelDescription();
+  values.text2 = Format("%s %s%s.", PCSubjectPronounCapitalized().c_str(),
+                        ending_description.c_str(), place.c_str());
+  values.name = name;
+  values.level = Game.Vitals.level;
+  values.race = GetPCRaceName();
+  values.class_name = GetPCClassName();
+  values.sex = GenderLetter();
+  values.experience = experience;
+  values.turns = turns;
+  values.log = final_log_text;
+  values.date = TodayText();
+  values.timestamp = CurrentTime();
+  values.quit_cause = Game.GameEndState;
+  values.quit_cause_text = QuitCauseName();
+  values.playing_time = Game.PlayingSeconds;
+  values.system_id = std::to_string(OperatingSystemId());
+  values.geek_code = GameOptionsCode(Game.GameOptions);
+  values.challenge_week = Game.ChallengeWeek;
+  values.challenge_year = Game.ChallengeYear;
+  values.game_mode = Game.GameMode;
+  return values;
+}
+
+}  // namespace
+
+void ComputeFinalScore() {
+  Wide score = EndingScoreBonus;
+  raw_final_score = 0;
+  final_items_value = CarriedItemsValue();
+  Wide skills = 0;
+  for (int skill = 0; skill < kSkillCount; ++skill) skills += GetPCSkill(skill);
+  for (int spell = 0; spell < kSpellCount; ++spell) {
+    const Wide knowledge = SpellKnowledge(spell);
+    if (knowledge > 0) score += knowledge / 5 + 50;
+    const Wide effectivity = SpellEffectivity(spell);
+    score += 50 * effectivity * effectivity;
+  }
+  score += skills / 20;
+  score += std::min<Wide>(10000000, Wide{GetPCGodFavor()} - 200);
+  const Wide earned = std::clamp<int64_t>(Game.Vitals.PCScoreExperience, INT64_MIN, 999999999);
+  score += Wide{50} * (Game.Vitals.level - 1) + earned / 10;
+  score += 30 * ExplorationValue();
+  score += std::min<Wide>(20000000, Wide{final_items_value} / 50);
+  score += Wide{100} * CountKnownItemTypes();
+  score += IntrinsicsScore();
+  Wide changes = 0;
+  for (int32_t change : Game.Attributes.totalChange) changes += change;
+  score += 200 * changes;
+  if (GetMonsterTypeKillCount(kScoreMonsterKind) > 0) score += 1000000;
+  score += DeedsScore();
+  const Wide corruption = Wide{Game.Corruption.corruptionPoints} / 1000;
+  if (Game.Identity.classIndex == kChaosKnight) {
+    score += std::max<Wide>(0, 5 * (corruption - 5000));
+  } else {
+    score -= 5 * corruption;
+  }
+  score += Wide{50000} * ChaosGateSealCount();
+  if (InfiniteDungeonFinished() != 0 && InfiniteDungeonFailed() == 0) {
+    score += Game.GameEndState == kEndLeft ? 2000000 : 1000000;
+  }
+  if (Game.GameEndState == kEndIntoTheVoid) score += 7777777;
+  if (StatueKickedAway() != 0) score += 50000;
+  score = VictoryScore(score);
+  if (SwordQuestState() > 3) score += 250000;
+  if (BlindMinstrelQuestDone() != 0) score += 100000;
+  score = ApplyEndingFactors(score);
+  raw_final_score = ClampToInt64(score);
+  final_score = std::max<int64_t>(0, raw_final_score);
+}
+
+int64_t GetFinalScore() { return final_score; }
+int64_t GetRawFinalScore() { return raw_final_score; }
+int64_t GetFinalItemsValue() { return final_items_value; }
+
+void SetEndingDescription(const char* text) {
+  if (Game.GameEndState == kEndQuit) return;
+  ending_description = std::string(text != nullptr ? text : "").substr(0, kEndingDescriptionLimit);
+  ResetGhostCreationBonus();
+  SetGhostKillerKind(-1);
+}
+
+const std::string& GetEndingDescription() { return ending_description; }
+
+void SetTransformedEndingDescription(const Monster* monster) {
+  if (monster == nullptr) return;
+  if (monster->type == kAvengingSpiritKind) {
+    SetEndingDescription(Format("was slaughtered by the avenging spirit of %s",
+                                GetMonsterDefiniteName(monster).c_str())
+                             .c_str());
+  } else {
+    SetEndingDescription(
+        Format("was transformed into %s", GetMonsterIndefiniteName(monster).c_str()).c_str());
+  }
+}
+
+void SetSummaryEndingDescription(const std::string& text) {
+  ending_description = text.substr(0, kEndingDescriptionLimit);
+}
+
+void FinishGame() {
+  ComputeFinalScore();
+  if (Game.GameEndState == kEndSaved) {
+    ClearScreen();
+    const int race = Game.Identity.race;
+    const char* farewell = race >= 0 && race < kRaceCount ? kFarewellTable[race] : "Farewell";
+    PrintScreenText("%s!\n", farewell);
+    PressSpaceToContinue();
+    NotifyGameEvent(154);
+    return;
+  }
+  IdentifyAllCarriedItems();
+  ClearGameLog(1);
+  WriteCharacterDump();
+  WriteLifeSummary();
+  const int seconds = std::max(0, Game.PlayingSeconds);
+  const int hours = seconds / 3600;
+  const int minutes = seconds / 60 % 60;
+  AddGameLogText("You played for %d hour%s, %d minute%s and %d second%s.\n", hours, Plural(hours),
+                 minutes, Plural(minutes), seconds % 60, Plural(seconds % 60));
+  AddGameLogText("VARN version %s.\n", VARN_VERSION);
+  final_log_text = GameLogAsText();
+  ClearGameLog(0);
+  ShowGameSummary();
+  ReportGameOver(EnterHighscore());
+}
+
+int EnterHighscore() {
+  if (Game.GameEndState == kEndQuit && !QuittersAllowed()) return 0;
+  const HighscoreEntryValues values = HighscoreValues();
+  if (!AddHighscoreEntry(nullptr, final_score, values)) return 0;
+  ShowHighscores();
+  ClearScreen();
+  return 1;
+}
+
+void ReportGameOver(int rank) {
+  if (Game.GameEndState == kEndQuit && !QuittersAllowed()) {
+    ClearScreen();
+    NotifyGameEvent(154);
+    return;
+  }
+  std::string message;
+  if (rank == 0) {
+    const int64_t needed = ScoreNeededForHighscore();
+    // A list that cannot be read names no score; none is made up.
+    const std::string required =
+        needed < 0 ? std::string()
+                   : Format("You didn't make it into the highscore. At least %lld point%s %s "
+                            "required.",
+                            static_cast<long long>(needed), Plural(needed),
+                            needed == 1 ? "was" : "were");
+    switch (Game.GameMode) {
+      case kGameModeExploration:
+        message = "You played VARN in exploration mode. Thus you are not eligible for a highscore "
+                  "entry.";
+        break;
+      case kGameModeChallenge:
+        message = ChallengeFinishedCount() < 2
+                      ? required
+                      : "You already tried to score for the current challenge game week. Thus no "
+                        "new highscore entry will be generated.";
+        break;
+      case kGameModeTutorial:
+      case kGameModeRoguelike:
+      case kGameModeNetwork:
+      case kGameModeCustomized:
+      case kGameModeStandard:
+        message = required;
+        break;
+      default:
+        // The mode came from a saved game: told in the log, not fatal.
+        LogWarning("Unknown relation between highscore and game mode %d.", Game.GameMode);
+        break;
+    }
+  }
+  ClearScreen();
+  if (!message.empty()) {
+    PrintScreenText("%s\n\n", message.c_str());
+    PressSpaceToContinue();
+    ClearScreen();
+  }
+  NotifyGameEvent(154);
+}
+
+const std::string& GetFinalLogText() { return final_log_text; }
+
+void FreeFinalLogText() { std::string().swap(final_log_text); }
+
+void ResetGameEnd() {
+  ending_description.clear();
+  final_score = 0;
+  raw_final_score = 0;
+  final_items_value = 0;
+  FreeFinalLogText();
+}
+
+}  // namespace varn

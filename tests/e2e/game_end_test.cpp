@@ -1,0 +1,149 @@
+// The end of a game in a real terminal: the end-of-game menu for each kind
+// of ending (through its driver, since the victories cannot be reached in
+// play yet), the farewell of a saved game, and a quit that is entered into
+// the high scores.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kMapEntry = "[m] see the complete map of the current level,";
+
+struct EndMenuCase {
+  int state;
+  int stopped;
+  int kind;
+  const char* picture;  // a line of the picture above the menu
+  const char* title;
+  const char* messages_entry;
+  bool map_offered;
+  const char* keys;  // a key the menu ignores, or none, then the way out
+  int result;
+  // Leaving writes the final log by itself (victories and the unusual
+  // deaths); until log files are written, that says so.
+  bool log_written;
+};
+
+class EndMenu : public testing::TestWithParam<EndMenuCase> {};
+
+TEST_P(EndMenu, ShowsTheEndingsPictureAndEntriesAndLeavesByItsKey) {
+  const EndMenuCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("end_menu"),
+                       .arguments = {std::to_string(c.state), std::to_string(c.stopped),
+                                     std::to_string(c.kind)}});
+  ASSERT_TRUE(term.WaitForTexts({c.picture, std::string(c.title) + ", do you want to",
+                                 c.messages_entry, "[s] show the game summary,",
+                                 "[e] exit to the main menu or", "[q] quit the game?"}));
+  EXPECT_EQ(Contains(term.GetScreenText(), kMapEntry), c.map_offered) << term.DescribeScreen();
+  for (int row = 0; row < term.rows(); ++row) EXPECT_LE(term.GetRowText(row).size(), 80u);
+  term.SendText(c.keys);
+  if (c.log_written) {
+    ASSERT_TRUE(term.WaitForText("Log files are not available in this version yet."));
+    term.SendText(" ");
+  }
+  ASSERT_TRUE(term.WaitForText("menu result " + std::to_string(c.result)));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "Log files are not available"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+constexpr const char* kSun = "-- O --";
+constexpr const char* kGravestone = "| RIP |";
+constexpr const char* kMountains = "/  \\/    \\";
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndMenu,
+    testing::Values(
+        EndMenuCase{11, 0, -1, kSun, "You won",
+                    "[d] display the last messages before your victory,", true, "e", 0, true},
+        EndMenuCase{1, 1, 30, kSun, "You won",
+                    "[d] display the last messages before your great victory,", true, "L", 2, true},
+        EndMenuCase{1, 0, 24, kMountains, "You quit",
+                    "[d] display the last messages before your voyage back home,", false, "mq",
+                    3, false},
+        EndMenuCase{3, 0, 65, kMountains, "You quit",
+                    "[d] display the last messages before your quitting,", true, "E", 0, false},
+        EndMenuCase{14, 0, 128, kGravestone, "You are dead",
+                    "[d] display the last messages before your death,", true, "l", 2, true},
+        EndMenuCase{2, 0, 37, kGravestone, "You are dead",
+                    "[d] display the last messages before your death,", false, "Mx e", 0, false}));
+
+// A saved game is only bid farewell, in its race's words, and keeps its
+// file: no summary, no high scores, no end menu.
+TEST(GameEnd, ASavedDwarfIsBidAxesHighAndKeepsTheSave) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.race = "Dwarf", .name = "Gorm"}));
+  term.SendText("S");
+  ASSERT_TRUE(term.WaitForText("Really save the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTexts({"Axes high!", "[Press SPACE to continue]"}));
+  EXPECT_FALSE(Contains(term.GetScreenText(), kSummaryTitle));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  EXPECT_EQ(access((home.data() + "/savedg/Gorm.svg").c_str(), F_OK), 0);
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// With Quitters_Allowed a quit is entered like a death; until the high
+// scores are kept, their place says so and no needed score is made up.
+TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHighScores) {
+  TempHome home;
+  {
+    Terminal first(home);
+    ASSERT_TRUE(ReachMainMenu(first));
+    first.SendText("q");
+    ASSERT_EQ(first.WaitForExit(), ExitedWith(2));
+  }
+  const std::string cfg = home.data() + "/varn.cfg";
+  WriteFileText(cfg, ReadFileText(cfg) + "Quitters_Allowed = true\n");
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTexts({"Game Summary for 'Gorm'", "quit prematurely."}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText(kNoHighscoreList));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "required"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+// Once a game has ended, a hang-up (or a failure) has nothing left to
+// save: a crash save then would bring the finished character back.
+TEST(GameEnd, AHangUpAtTheEndMenuLeavesNoCrashSave) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText(kSummaryTitle));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
+  term.HangUp();
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_NE(access((home.data() + "/savedg/Gorm.emg").c_str(), F_OK), 0);
+}
+
+}  // namespace
+}  // namespace varn::test

@@ -1,0 +1,205 @@
+// The saved-game chooser behind the main menu's "l": its pages, the
+// deletion of a saved game with all its copies, leaving it, and a crash save
+// that is listed and loaded like a saved game. The saves are copies of one
+// real save of a tutorial character named Gorm.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kTitle = "Available Saved Games";
+
+std::string SaveFile(const TempHome& home, const std::string& name) {
+  return home.data() + "/savedg/" + name;
+}
+
+std::vector<std::string> SaveFolderNames(const TempHome& home) {
+  std::vector<std::string> names;
+  if (DIR* folder = opendir((home.data() + "/savedg").c_str())) {
+    while (const dirent* entry = readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(folder);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Gorm, a new tutorial character, saved at once; the program has ended.
+void SaveGorm(const TempHome& home) {
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
+  term.SendText("S");
+  ASSERT_TRUE(term.WaitForText("Really save the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  term.SendText("q");
+  ASSERT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+void CopySave(const TempHome& home, const std::string& name) {
+  WriteFileText(SaveFile(home, name), ReadFileText(SaveFile(home, "Gorm.svg")));
+}
+
+// A fresh start at the chooser.
+::testing::AssertionResult OpenChooser(Terminal& term) {
+  if (auto menu = ReachMainMenu(term); !menu) return menu;
+  term.SendText("l");
+  return term.WaitForText(kTitle);
+}
+
+std::string Listed(const std::string& file) { return "(Tut, " + file + ")"; }
+
+TEST(SavedGameChooser, SeventeenSavesTakeTwoPagesOfSixteen) {
+  TempHome home;
+  SaveGorm(home);
+  // Every copy names Gorm, so the files sort them: G01 .. G16, then Gorm.
+  for (int n = 1; n <= 16; ++n) CopySave(home, "G" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".svg");
+  Terminal term(home);
+  ASSERT_TRUE(OpenChooser(term));
+  ASSERT_TRUE(term.WaitForTexts({"[P] - Gorm", Listed("G16.svg"), "Select a letter ([A-P], "},
+                                {Listed("Gorm.svg")}));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "[Q] - "));
+  struct Step {
+    const char* key;
+    const char* shown;
+    const char* gone;
+  };
+  // '+' shows the last sixteen and stays there; '-' goes back to the first
+  // page and stays there.
+  for (const Step& step : {Step{"+", "Gorm.svg", "G01.svg"}, Step{"+", "Gorm.svg", "G01.svg"},
+                           Step{"-", "G01.svg", "Gorm.svg"}, Step{"-", "G01.svg", "Gorm.svg"}}) {
+    term.SendText(step.key);
+    ASSERT_TRUE(term.WaitForTexts({Listed(step.shown), "[A] - Gorm"}, {Listed(step.gone)})) << step.key;
+  }
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kTitle}));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(SavedGameChooser, DeletingASaveRemovesItsCopiesOnly) {
+  TempHome home;
+  SaveGorm(home);
+  CopySave(home, "Other.svg");
+  for (const char* copy : {"Gorm.bak", "Gorm.au1", "Gorm.au2", "Gorm.au3", "Gorm.au4", "Gorm.au5",
+                           "Other.bak"}) {
+    WriteFileText(SaveFile(home, copy), "VARN");
+  }
+  Terminal term(home);
+  ASSERT_TRUE(OpenChooser(term));
+  ASSERT_TRUE(term.WaitForTexts({"[A] - Gorm", Listed("Gorm.svg"), "[B] - Gorm", Listed("Other.svg"),
+                                 "Select a letter ([A-B], "}));
+  term.SendText("X");
+  ASSERT_TRUE(term.WaitForText("Select letter of saved game to delete ([A-B], [Z ] Exit):"));
+  term.SendText("A");
+  ASSERT_TRUE(term.WaitForText("Do you want to delete the saved game 'Gorm'? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTexts({"Saved game deleted", "The saved game 'Gorm' was successfully deleted."}));
+  term.SendText(" ");
+  // A fresh scan lists what is left.
+  ASSERT_TRUE(term.WaitForTexts({kTitle, Listed("Other.svg"), "Select a letter ([A], "},
+                                {Listed("Gorm.svg"), "Saved game deleted"}));
+  EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Other.bak", "Other.svg"}));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kTitle}));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(SavedGameChooser, ACrashSaveIsListedAndLoadedLikeASave) {
+  TempHome home;
+  SaveGorm(home);
+  const std::string saved = ReadFileText(SaveFile(home, "Gorm.svg"));
+  CopySave(home, "Gorm.emg");
+  Terminal term(home);
+  ASSERT_TRUE(OpenChooser(term));
+  ASSERT_TRUE(term.WaitForTexts({"[A] - Gorm, a male level 1 human Fighter (Tut, Gorm.emg)",
+                                 "[B] - Gorm, a male level 1 human Fighter (Tut, Gorm.svg)"}));
+  term.SendText("a");  // letters count in either case
+  ASSERT_TRUE(term.WaitForTexts({"@", "Gorm"}, {kTitle}));
+  // The saved game became the backup, and the crash save is used up.
+  EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Gorm.bak"});
+  EXPECT_EQ(ReadFileText(SaveFile(home, "Gorm.bak")), saved);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// The end menu's "load a saved game" takes the main menu's way: the chooser
+// when there are saves (leaving it leads to the main menu), else the notice
+// that there are none and the main menu.
+struct EndMenuLoad {
+  const char* name;
+  bool other_save;
+  std::vector<std::string> shown;  // after 'l' at the end menu
+  const char* leave;
+};
+
+void PrintTo(const EndMenuLoad& load, std::ostream* out) { *out << load.name; }
+
+class EndMenuLoads : public testing::TestWithParam<EndMenuLoad> {};
+
+TEST_P(EndMenuLoads, LeadToTheChooserOrToItsNotice) {
+  const EndMenuLoad& load = GetParam();
+  TempHome home;
+  SaveGorm(home);
+  if (load.other_save) CopySave(home, "Other.svg");
+  Terminal term(home);
+  ASSERT_TRUE(OpenChooser(term));
+  char letter = 0;
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        for (int row = 0; row < term.rows(); ++row) {
+          const std::string line = term.GetRowText(row);
+          if (Contains(line, Listed("Gorm.svg")) && line.rfind("  [", 0) == 0) letter = line[3];
+        }
+        return letter != 0;
+      },
+      "Gorm's save listed"));
+  term.SendText(std::string(1, letter));
+  ASSERT_TRUE(term.WaitForTexts({"@", "Gorm"}, {kTitle}));
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("Game Summary for 'Gorm'"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForTexts(load.shown));
+  term.SendText(load.leave);
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kTitle}));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, EndMenuLoads,
+    testing::Values(
+        EndMenuLoad{"AnotherSave", true,
+                    {kTitle, "[A] - Gorm", Listed("Other.svg"), "Select a letter ([A], "}, "Z"},
+        EndMenuLoad{"NoSave", false, {"Sorry, but there are no saved games available."}, " "}),
+    [](const testing::TestParamInfo<EndMenuLoad>& load_info) {
+      return std::string(load_info.param.name);
+    });
+
+}  // namespace
+}  // namespace varn::test
