@@ -49,6 +49,32 @@ inline int NextScriptedKey() {
   return key;
 }
 
+// An uncursed stack of the kind.
+inline std::unique_ptr<Item> Stack(int kind, int64_t pieces) {
+  std::unique_ptr<Item> item = NewItem();
+  item->id = kind;
+  item->pieces = pieces;
+  item->status = 1;
+  return item;
+}
+
+// The pieces of the kind in the list (its head; null for none).
+inline int64_t PiecesOfKind(ItemListNode* list, int kind) {
+  int64_t pieces = 0;
+  if (list == nullptr) return 0;
+  for (ItemListNode* node = list->next; node != nullptr; node = node->next) {
+    if (node->item->id == kind) pieces += node->item->pieces;
+  }
+  return pieces;
+}
+
+// The lines of the info box, each ended by a newline.
+inline std::string InfoBoxText() {
+  std::string text;
+  for (const std::string& line : InfoBoxWindow->lines) text += line + "\n";
+  return text;
+}
+
 class CommandTest : public WorldTest {
  protected:
   void SetUp() override {

@@ -22,12 +22,7 @@ namespace varn {
 namespace {
 
 using test::CommandTest;
-
-std::string InfoBoxText() {
-  std::string text;
-  for (const std::string& line : InfoBoxWindow->lines) text += line + "\n";
-  return text;
-}
+using test::InfoBoxText;
 
 TEST(SpacedDirectionName, NamesTheEightDirectionsClockwiseFromNorth) {
   const char* names[] = {"north", "north east", "east", "south east",

@@ -22,35 +22,15 @@ namespace varn {
 namespace {
 
 using test::CommandTest;
+using test::InfoBoxText;
+using test::PiecesOfKind;
+using test::Stack;
 
 constexpr int kDaggerKind = 0;
 constexpr int kIronRationKind = 21;
 constexpr int kArrowKind = 51;
 constexpr int kHerbBushFeature = 17;
 constexpr int kForgeFeature = 14;
-
-std::unique_ptr<Item> Stack(int kind, int64_t pieces) {
-  std::unique_ptr<Item> item = NewItem();
-  item->id = kind;
-  item->pieces = pieces;
-  item->status = 1;
-  return item;
-}
-
-int64_t PiecesOfKind(ItemListNode* list, int kind) {
-  int64_t pieces = 0;
-  if (list == nullptr) return 0;
-  for (ItemListNode* node = list->next; node != nullptr; node = node->next) {
-    if (node->item->id == kind) pieces += node->item->pieces;
-  }
-  return pieces;
-}
-
-std::string InfoBoxText() {
-  std::string text;
-  for (const std::string& line : InfoBoxWindow->lines) text += line + "\n";
-  return text;
-}
 
 class PickDrop : public CommandTest {
  protected:
