@@ -1,23 +1,20 @@
 #!/bin/bash
 # Start-up to the title screen: starts the release build in an 80x25
 # pseudo-terminal with a fresh HOME (a first start) 15 times and times each
-# start until the start menu under the title is drawn. The pseudo-terminal
-# and its shell cost time of their own (a lot of it on a busy machine), so
-# each start is paired with one of a stand-in that only draws the menu line,
-# and the median of the stand-in is taken off the game's. Prints one row of
-# the benchmark table: benchmark, median, goal.
+# start, from the fork to the moment the start menu under the title is
+# drawn. Prints the median as one row of the benchmark table: benchmark,
+# median, goal.
 #
 # Usage: bench/startup_bench.sh [binary]   (default build/release/varn)
-# Needs only bash, util-linux's script and coreutils (stty, stdbuf, tr, timeout).
-set -u
+#
+# A shell and util-linux's script would cost more time than the game on a
+# busy machine, so a small probe does the timing: its source is below, and
+# the C++ compiler the build needs compiles it into a temporary folder.
+set -eu
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 binary=${1:-$root/build/release/varn}
-starts=${STARTS:-15}
-# The start menu is the title screen's last line: once it is drawn the game
-# waits for the player's first key.
-marker='lay the Game'
-limit_seconds=20
+starts=15
 
 if [ ! -x "$binary" ]; then
   echo "startup_bench: no binary at $binary (build it with 'make release')" >&2
@@ -27,56 +24,87 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Microseconds since the epoch, from bash's own clock (no process started).
-microseconds() {
-  local t=$1
-  echo $((10#${t%.*} * 1000000 + 10#${t#*.}))
+cat >"$work/probe.cpp" <<'PROBE'
+// probe <binary> <folder> <starts>: starts the binary that many times, each
+// in an 80x25 pseudo-terminal with a fresh HOME below the folder, and prints
+// the microseconds from the fork until the start menu is drawn, one start a
+// line. Exits with 1 when a start never draws it.
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+// The start menu is the title screen's last line: once it is drawn the game
+// waits for the player's first key.
+const char kMarker[] = "lay the Game";
+const int kLimitMilliseconds = 20000;
+
+long long NowMicroseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
 }
 
-# Runs `program` (a shell command) in a fresh 80x25 pseudo-terminal with a
-# fresh HOME and sets `elapsed` to the microseconds until the marker is
-# drawn; fails when it never is.
-time_one_start() {
-  local home=$work/home$1 program=$2
-  mkdir -p "$home"
-  mkfifo "$home/screen" "$home/keys"
-  # Held open read-write, so the game's terminal never reads an end of input.
-  exec 4<>"$home/keys"
-  local start=$EPOCHREALTIME
-  HOME=$home TERM=xterm timeout "$limit_seconds" script -qfec \
-    "stty rows 25 cols 80; echo \$\$ > '$home/pid'; $program" /dev/null \
-    <"$home/keys" >"$home/screen" 2>/dev/null &
-  local script_pid=$!
-  # The screen's escape sequences become line ends, so grep sees the marker
-  # as soon as it is written; the time is taken there, and the program is
-  # then ended, which ends the pipeline.
-  stdbuf -o0 tr '\033' '\n' <"$home/screen" | {
-    grep -a -q -m1 -F "$marker" && echo "$EPOCHREALTIME" >"$home/end"
-    if [ -s "$home/pid" ]; then kill -TERM "$(<"$home/pid")" 2>/dev/null; fi
+long long TimeOneStart(const char* binary, const std::string& home) {
+  if (mkdir(home.c_str(), 0700) != 0) return -1;
+  winsize size = {};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int terminal = -1;
+  const long long start = NowMicroseconds();
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
+  if (child < 0) return -1;
+  if (child == 0) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("TERM", "xterm", 1);
+    execl(binary, binary, static_cast<char*>(nullptr));
+    _exit(127);
   }
-  wait "$script_pid" 2>/dev/null
-  exec 4>&-
-  [ -s "$home/end" ] || return 1
-  elapsed=$(($(microseconds "$(<"$home/end")") - $(microseconds "$start")))
+  std::string screen;
+  long long drawn = -1;
+  while (drawn < 0 && NowMicroseconds() - start < kLimitMilliseconds * 1000LL) {
+    pollfd ready = {terminal, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char bytes[4096];
+    const ssize_t count = read(terminal, bytes, sizeof bytes);
+    if (count <= 0) break;
+    screen.append(bytes, static_cast<size_t>(count));
+    if (screen.find(kMarker) != std::string::npos) drawn = NowMicroseconds();
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(terminal);
+  return drawn < 0 ? -1 : drawn - start;
 }
 
-median() {
-  printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  const int starts = atoi(argv[3]);
+  for (int k = 0; k < starts; ++k) {
+    const long long taken = TimeOneStart(argv[1], std::string(argv[2]) + "/home" + std::to_string(k));
+    if (taken < 0) {
+      fprintf(stderr, "startup_bench: start %d did not reach the title screen\n", k);
+      return 1;
+    }
+    printf("%lld\n", taken);
+  }
+  return 0;
 }
+PROBE
 
-game=()
-stand_in=()
-for ((run = 0; run < starts; run++)); do
-  if ! time_one_start "g$run" "exec '$binary'"; then
-    echo "startup_bench: start $run did not reach the title screen" >&2
-    exit 1
-  fi
-  game+=("$elapsed")
-  # The stand-in draws the menu line and waits, as the game does.
-  time_one_start "s$run" "printf '%s\\033[m' '$marker'; exec sleep $limit_seconds" || exit 1
-  stand_in+=("$elapsed")
-done
-
-result=$(($(median "${game[@]}") - $(median "${stand_in[@]}")))
-((result < 0)) && result=0
-printf '| start-up to title | %d.%d ms | 10 ms |\n' $((result / 1000)) $(((result % 1000) / 100))
+c++ -std=c++17 -O2 -o "$work/probe" "$work/probe.cpp" -lutil
+"$work/probe" "$binary" "$work" "$starts" >"$work/times"
+median=$(sort -n "$work/times" | sed -n "$(((starts + 1) / 2))p")
+printf '| start-up to title | %d.%d ms | 10 ms |\n' $((median / 1000)) $(((median % 1000) / 100))
