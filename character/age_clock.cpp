@@ -264,14 +264,14 @@ void AdvanceGameClock(int force) {
   if (kind == kTimeRiftKind) t += t * Random(1000);
   t = std::max<int64_t>(1, t);
 
-  const int old_day = Game.GameDay;
-  int64_t seconds = Game.ClockSeconds + t;
-  int64_t minutes = Game.ClockMinutes + seconds / 60;
-  int64_t hours = Game.ClockHours + minutes / 60;
-  int64_t days = Game.GameDay + hours / 24;
-  Game.ClockSeconds = static_cast<int32_t>(seconds % 60);
-  Game.ClockMinutes = static_cast<int32_t>(minutes % 60);
-  Game.ClockHours = static_cast<int32_t>(hours % 24);
+  const int old_day = GameClock().GameDay;
+  int64_t seconds = GameClock().ClockSeconds + t;
+  int64_t minutes = GameClock().ClockMinutes + seconds / 60;
+  int64_t hours = GameClock().ClockHours + minutes / 60;
+  int64_t days = GameClock().GameDay + hours / 24;
+  GameClock().ClockSeconds = static_cast<int32_t>(seconds % 60);
+  GameClock().ClockMinutes = static_cast<int32_t>(minutes % 60);
+  GameClock().ClockHours = static_cast<int32_t>(hours % 24);
   UpdateWeather(static_cast<int>(std::min<int64_t>(t, 1 << 30)));
 
   const int phase = GetDayPhase();
@@ -281,20 +281,20 @@ void AdvanceGameClock(int force) {
   }
   while (days >= kDaysPerYear) {
     days -= kDaysPerYear;
-    ++Game.ClockYears;
-    Game.GameDay = static_cast<int32_t>(days);
+    ++GameClock().ClockYears;
+    GameClock().GameDay = static_cast<int32_t>(days);
     AgePCOneYear();
     if (GetPCAgeCategory() == kDeadOfOldAge) return;
   }
-  Game.GameDay = static_cast<int32_t>(days);
-  if (CalendarDay(Game.GameDay) == Game.Birthday && CalendarDay(old_day) != Game.Birthday) {
+  GameClock().GameDay = static_cast<int32_t>(days);
+  if (CalendarDay(GameClock().GameDay) == Game.Birthday && CalendarDay(old_day) != Game.Birthday) {
     ForceMoreForNextMessage();
     EndMessageLine();
     PrintMessage("Happy birthday!");
     EndMessageLine();
     AgePCOneYear();
   }
-  Game.GameDay %= kDaysPerYear;
+  GameClock().GameDay %= kDaysPerYear;
 }
 
 void AdvanceGameClockTurns(int n) {
@@ -305,11 +305,11 @@ void AdvanceGameClockTurns(int n) {
 }
 
 bool IsLateHourOfFirstOfMonth() {
-  return CalendarDay(Game.GameDay) % kDaysPerMonth == 0 && Game.ClockHours >= 23;
+  return CalendarDay(GameClock().GameDay) % kDaysPerMonth == 0 && GameClock().ClockHours >= 23;
 }
 
 std::string MoonPhaseName() {
-  const int d = CalendarDay(Game.GameDay) % kDaysPerMonth;
+  const int d = CalendarDay(GameClock().GameDay) % kDaysPerMonth;
   if (d == 0) return "New Moon";
   if (d == 15) return "Full Moon";
   return d < 15 ? "Waxing Moon" : "Waning Moon";

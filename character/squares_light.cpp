@@ -167,7 +167,7 @@ void IlluminateAroundPC(int radius, int mode, int rooms_only) {
 }
 
 void AgeItemsUnlessBusy() {
-  if (Game.MultiTurnActionRunning != 0) return;
+  if (MultiTurnState().MultiTurnActionRunning != 0) return;
   AgeItemsNearPC();
   AgeCarriedItems();
 }

@@ -82,7 +82,7 @@ bool CountDown(int32_t& counter) {
 void Disturb() { InterruptPCUnlessParalyzed(0); }
 
 void StopAutoWalk(int reason) {
-  if (Game.WalkActive != 0) StopWalking(reason);
+  if (PCWalk().WalkActive != 0) StopWalking(reason);
 }
 
 bool NeckIs(int kind) { return ItemTypeAtBodyPart(kNeckPart) == kind; }

@@ -88,7 +88,7 @@ bool FindPapyrusSquare(int* x, int* y) {
 
 void ManifestPapyrus() {
   const int kind = CurrentLevelKind();
-  if (Game.Vitals.level < 13 || Game.Vitals.level > 16 || PapyrusManifested() != 0 ||
+  if (Game.Vitals.level < 13 || Game.Vitals.level > 16 || Quests().PapyrusManifested != 0 ||
       kind == 3 || kind == 4 || kind == kWildernessKind || kind == 26 ||
       GetMonsterTypeDeathCount(kMummyLord) != 0) {
     return;
@@ -99,7 +99,7 @@ void ManifestPapyrus() {
   std::unique_ptr<Item> scroll = CreateItem(kPapyrusScroll);
   scroll->flags |= kItemFixture;
   AddItemAt(x, y, std::move(scroll));
-  PapyrusManifested() = 1;
+  Quests().PapyrusManifested = 1;
   if (!IsAlive()) return;
   ForceMoreForNextMessage();
   EndMessageLine();
@@ -110,7 +110,7 @@ void ManifestPapyrus() {
 }
 
 void CountDownDragonReward() {
-  int32_t& countdown = DragonRewardCountdown();
+  int32_t& countdown = Quests().DragonRewardCountdown;
   if (countdown <= 0) return;
   if (Game.Vitals.level > (IsRavenBorn() ? 15 : 35)) --countdown;
 }
@@ -119,7 +119,7 @@ void CountDownDragonReward() {
 // the PC is truly free.
 void DeliverDragonReward() {
   const int kind = CurrentLevelKind();
-  if (DragonRewardCountdown() != 0 || kind == kWildernessKind || kind == 26) return;
+  if (Quests().DragonRewardCountdown != 0 || kind == kWildernessKind || kind == 26) return;
   int x = -1;
   int y = -1;
   int blocked = 1;
@@ -161,7 +161,7 @@ void DeliverDragonReward() {
   if (seen) PrintMessage("Then it disappears.");
   DeleteMonsterAt(x, y);
   DrawSquare(x, y);
-  DragonRewardCountdown() = -1;
+  Quests().DragonRewardCountdown = -1;
 }
 
 void MaybeTeleportAtRandom() {
@@ -224,6 +224,6 @@ void AdvancePCTurnCounters() {
   AdvanceCollapse();
 }
 
-bool HasPapyrusAppeared() { return PapyrusManifested() != 0; }
+bool HasPapyrusAppeared() { return Quests().PapyrusManifested != 0; }
 
 }  // namespace varn

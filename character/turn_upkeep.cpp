@@ -240,7 +240,7 @@ void HateTheSun() {
   if (IsLitSquare(x, y) && !IsPCBlind() && !IsTorchLit(x, y)) {
     PrintYouMessage("vomit your hate of the sun into the world turning it dark!");
     InterruptPCUnlessParalyzed(0);
-    if (Game.WalkActive != 0) StopWalking(13);
+    if (PCWalk().WalkActive != 0) StopWalking(13);
   }
   IlluminateAroundPC(std::max(3, CorruptionLevel() / 2), 0, 0);
 }
@@ -265,7 +265,7 @@ void BabblingMouth() {
   Game.PowerPoints.powerPoints = 0;
   StatusRedrawFlags.power = 1;
   PaySpellPower(spell, 0, 0);
-  if (Game.WalkActive != 0) StopWalking(13);
+  if (PCWalk().WalkActive != 0) StopWalking(13);
 }
 
 void EruptWorm() {
@@ -357,7 +357,7 @@ bool Bleed(ActionNotes& notes) {
     StatusRedrawFlags.all = 1;
   } else {
     InterruptPCUnlessParalyzed(0);
-    if (Game.WalkActive != 0) StopWalking(kWalkStopReasonDamage);
+    if (PCWalk().WalkActive != 0) StopWalking(kWalkStopReasonDamage);
   }
   return IsAlive();
 }

@@ -47,6 +47,7 @@
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/view.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 
@@ -114,10 +115,10 @@ void Repeat() {
     } else {
       PrintMessage("No keys recorded.");
     }
-    Game.WalkCommand = Game.PreviousWalkCommand;
-    Game.WalkTargetX = Game.PreviousWalkTargetX;
-    Game.WalkTargetY = Game.PreviousWalkTargetY;
-    Game.WalkTargetSerial = Game.PreviousWalkTargetSerial;
+    PCWalk().WalkCommand = PCWalk().PreviousWalkCommand;
+    PCWalk().WalkTargetX = PCWalk().PreviousWalkTargetX;
+    PCWalk().WalkTargetY = PCWalk().PreviousWalkTargetY;
+    PCWalk().WalkTargetSerial = PCWalk().PreviousWalkTargetSerial;
     RepeatingCommand = 1;
   }
   Game.PCActionTookTime = 0;

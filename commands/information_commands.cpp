@@ -335,14 +335,15 @@ void SwitchMoreKeyCommand() {
 }
 
 void ShowElapsedGameTime() {
-  const int day = CalendarDay(Game.GameDay);
+  const int day = CalendarDay(GameClock().GameDay);
   ShowInfoBox("Elapsed game time",
               "Elapsed game time:\n    %d year%s,\n    %d day%s,\n    %d hour%s,\n    %d minute%s "
               "and\n    %d second%s\n\nDate:\n    day %d (%s),\n    month: %s (day %d of the year)",
-              Game.ClockYears, Plural(Game.ClockYears), Game.GameDay, Plural(Game.GameDay),
-              Game.ClockHours, Plural(Game.ClockHours), Game.ClockMinutes,
-              Plural(Game.ClockMinutes), Game.ClockSeconds, Plural(Game.ClockSeconds),
-              DayOfMonth(day) + 1, DayName(day).c_str(), StarSignName(day).c_str(), day + 1);
+              GameClock().ClockYears, Plural(GameClock().ClockYears), GameClock().GameDay,
+              Plural(GameClock().GameDay), GameClock().ClockHours, Plural(GameClock().ClockHours),
+              GameClock().ClockMinutes, Plural(GameClock().ClockMinutes), GameClock().ClockSeconds,
+              Plural(GameClock().ClockSeconds), DayOfMonth(day) + 1, DayName(day).c_str(),
+              StarSignName(day).c_str(), day + 1);
 }
 
 void ShowBurdenLevels() {

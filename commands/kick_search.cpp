@@ -473,7 +473,7 @@ int DoorBumpDialog(int x, int y) {
   }
   text += Format("?\n\nYour choice [%s, SPACE to open, Z to abort]:", offered.c_str());
   const std::string keys = "OY" + offered.substr(1) + "Z";
-  Game.WalkActive = 0;
+  PCWalk().WalkActive = 0;
   const char answer = AskQuestion(keys, 'O', "You found a door.", "%s", text.c_str());
   const int direction = AdjacentDirection(Game.Vitals.x, Game.Vitals.y, x, y);
   switch (answer) {
@@ -508,7 +508,7 @@ void SearchCommand(int automatic) {
     return;
   }
   if (automatic == 0) {
-    if (Game.WalkActive == 0) {
+    if (PCWalk().WalkActive == 0) {
       PrintYouMessage("check your surroundings.");
     } else {
       if (WalkJustStarted != 0) PrintYouMessage("check your surroundings.");

@@ -130,7 +130,7 @@ constexpr int kReasonShutDoor = 27;
 constexpr int kStairPullRule = 16;
 
 // A walk does not repeat the step commands but goes to a target.
-bool IsPathWalk() { return Game.WalkCommand >= 106 && Game.WalkCommand <= 113; }
+bool IsPathWalk() { return PCWalk().WalkCommand >= 106 && PCWalk().WalkCommand <= 113; }
 
 bool IsRoomSquare(int x, int y) { return IsOnMap(x, y) && IsRoomAt(x, y); }
 
@@ -168,7 +168,7 @@ void StopWalkBeforeStep(int reason) {
 }
 
 bool IsOpenNeighbour(int x, int y) {
-  if (x == Game.LastStepFromX && y == Game.LastStepFromY) return false;
+  if (x == PCWalk().LastStepFromX && y == PCWalk().LastStepFromY) return false;
   if (!IsOnMap(x, y)) return false;
   return IsPassable(x, y) || (IsDoorAt(x, y) && GetTile(x, y) != kHiddenDoor);
 }
@@ -244,14 +244,14 @@ void WatchSideOpenings(Step& step) {
 }
 
 bool IsNearWalkTarget(const Step& step, int reach) {
-  return std::abs(step.x - Game.WalkTargetX) <= reach &&
-         std::abs(step.y - Game.WalkTargetY) <= reach;
+  return std::abs(step.x - PCWalk().WalkTargetX) <= reach &&
+         std::abs(step.y - PCWalk().WalkTargetY) <= reach;
 }
 
 // Whether the square ahead holds a danger that stops every walk before the
 // step; the PC stands on the target while it is judged.
 bool SeesDangerAhead(const Step& step, int* reason) {
-  const int command = Game.WalkCommand;
+  const int command = PCWalk().WalkCommand;
   const int px = Game.Vitals.x;
   const int py = Game.Vitals.y;
   Game.Vitals.x = step.x;
@@ -285,13 +285,13 @@ bool SeesDangerAhead(const Step& step, int* reason) {
 
 // Step 8: false when the walk stopped before the step.
 bool CheckWalkBeforeStep(Step& step) {
-  if (Game.WalkActive == 0) return true;
+  if (PCWalk().WalkActive == 0) return true;
   if (!IsPathWalk() && WalkJustStarted == 0 && !IsNoticeableMonsterNextToPC() &&
       !ConfigIsTrue("Stop_Walking_At_Corners")) {
     if (!FollowCorridor(step)) return false;
   }
   if (!IsPathWalk() && WalkJustStarted == 0 && !step.walk_stops) WatchSideOpenings(step);
-  if (Game.WalkCommand != kAttackClosestCommand && IsHostileMonsterInSight() &&
+  if (PCWalk().WalkCommand != kAttackClosestCommand && IsHostileMonsterInSight() &&
       WalkJustStarted == 0) {
     StopWalkBeforeStep(kReasonMonster);
     return false;
@@ -338,7 +338,7 @@ bool DisplaceCompanion(Monster* companion, const Step& step) {
     CompanionDisplacedThisStep = 0;
     return false;
   }
-  if (Game.WalkActive == 0 || CompanionDisplacedThisStep == 0) {
+  if (PCWalk().WalkActive == 0 || CompanionDisplacedThisStep == 0) {
     PrintYouMessage("displace %s.", GetMonsterDefiniteName(companion).c_str());
   }
   CompanionDisplacedThisStep = 1;
@@ -395,7 +395,7 @@ bool IsHeldInPlace(Step& step) {
     if (WearsOnFeet(kMolochBoots)) {
       PrintMessage("Your boots cling to the slippery ground allowing you to move!");
     } else {
-      if (Game.WalkActive != 0) StopWalkBeforeStep(kReasonBlocked);
+      if (PCWalk().WalkActive != 0) StopWalkBeforeStep(kReasonBlocked);
       PrintMessage("The ice-covered ground is too slippery to cross%s.",
                    WearsOnFeet(kSpikedBoots) ? " (despite your boots)" : "");
       return true;
@@ -460,7 +460,7 @@ void Stagger(Step& step) {
 
 bool IsOverburdened(const Step& step) {
   if (step.forced != 0 || step.stays || GetPCBurdenLevel() <= 3) return false;
-  if (Game.WalkActive != 0) {
+  if (PCWalk().WalkActive != 0) {
     InterruptWalking(kReasonBurden);
     WalkJustStarted = 0;
     Game.PCActionTookTime = 0;
@@ -704,7 +704,7 @@ Outcome CrossGround(Step& step, int tile) {
   }
   if (tile == kIllusoryWall) {
     if (PCCanSeeSquare(step.x, step.y)) PrintMessage("Huh! That wall seems to be an illusion!");
-    if (Game.WalkCommand != kGoToPositionCommand && Game.WalkCommand != kExploreCommand) {
+    if (PCWalk().WalkCommand != kGoToPositionCommand && PCWalk().WalkCommand != kExploreCommand) {
       InterruptWalking(kReasonDanger);
     }
     return Outcome::kMove;
@@ -845,8 +845,8 @@ bool MovePC(Step& step, bool pc_in_room) {
   const int from_y = Game.Vitals.y;
   Game.Vitals.previousX = from_x;
   Game.Vitals.previousY = from_y;
-  Game.LastStepFromX = from_x;
-  Game.LastStepFromY = from_y;
+  PCWalk().LastStepFromX = from_x;
+  PCWalk().LastStepFromY = from_y;
   SetPCTrail(from_x, from_y, step.direction);
   Game.Vitals.x = step.x;
   Game.Vitals.y = step.y;
@@ -874,7 +874,7 @@ bool MovePC(Step& step, bool pc_in_room) {
 void FinishStep(bool moved) {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
-  if (moved && Game.WalkActive != 0 && !IsPathWalk()) {
+  if (moved && PCWalk().WalkActive != 0 && !IsPathWalk()) {
     const int feature = GetFeature(x, y);
     if (!IsIlluminated(x, y) || (HasFeature(x, y) && !IsOneOf(feature, {10, 37, 42}))) {
       InterruptWalking(kReasonDanger);
@@ -955,7 +955,7 @@ void WaitCommand() {
   const int y = Game.Vitals.y;
   MovePCStep(x, y, 0, -1);
   UpdateView();
-  const bool walked_on = Game.WalkActive != 0 && WalkStepCount != 1;
+  const bool walked_on = PCWalk().WalkActive != 0 && WalkStepCount != 1;
   if (!HasPCMoved() && Game.Vitals.turnCounterOnLevel != 0 && !walked_on) {
     const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
     if (feature == kGraveFeature) {

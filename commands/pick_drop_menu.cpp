@@ -531,7 +531,8 @@ bool RunPass(Menu& menu, bool* acted) {
     DiscardAllSelectedCopies(drop.get());
     if (picking) {
       PerformMultiTurnAction(1, "continue to pick up the selected items");
-      if (Game.MultiTurnActionAborted != 0 || Game.MultiTurnActionStopped != 0) {
+      if (MultiTurnState().MultiTurnActionAborted != 0 ||
+          MultiTurnState().MultiTurnActionStopped != 0) {
         stop = true;
       } else if (PCDisturbed != 0 && !AskDoYouWant("continue to pick up the selected items", 0)) {
         stop = true;

@@ -40,6 +40,7 @@
 #include "session/game_state.h"
 #include "session/main_menu.h"
 #include "monsters/action_time.h"
+#include "town/quests.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -80,7 +81,7 @@ int PCStealingChance() {
 
 // A theft the shop did not stop: the thieves' guild hears of it.
 void BookTheft(const Item* item) {
-  ThiefTrialCount() += 30;
+  Quests().ThiefTrialCount += 30;
   ChangePCAlignment(-std::min<int64_t>(50, ItemValue(item) * item->pieces));
   ReportExpensiveTheft(item);
 }

@@ -88,8 +88,8 @@ void NoteCommandRead(bool flush_first) {
 // A key typed while exploring, waiting or searching for long stops it; the
 // key itself is thrown away.
 void StopLongWalkOnKey() {
-  if (Game.WalkCommand != kExploreCommand && Game.WalkCommand != kExtendedWaitCommand &&
-      Game.WalkCommand != kContinuousSearchCommand) {
+  if (PCWalk().WalkCommand != kExploreCommand && PCWalk().WalkCommand != kExtendedWaitCommand &&
+      PCWalk().WalkCommand != kContinuousSearchCommand) {
     return;
   }
   if (!KeyWaiting()) return;
@@ -105,14 +105,14 @@ void StopLongWalkOnKey() {
 
 // The finished walk is kept for the repeat command, and the idle turn begins.
 void PrepareCommandTurn(bool multi_turn) {
-  Game.PreviousWalkCommand = Game.WalkCommand;
-  Game.WalkCommand = kNoCommand;
-  Game.PreviousWalkTargetX = Game.WalkTargetX;
-  Game.PreviousWalkTargetY = Game.WalkTargetY;
-  Game.PreviousWalkTargetSerial = Game.WalkTargetSerial;
-  Game.WalkTargetX = -1;
-  Game.WalkTargetY = -1;
-  Game.WalkTargetSerial = -1;
+  PCWalk().PreviousWalkCommand = PCWalk().WalkCommand;
+  PCWalk().WalkCommand = kNoCommand;
+  PCWalk().PreviousWalkTargetX = PCWalk().WalkTargetX;
+  PCWalk().PreviousWalkTargetY = PCWalk().WalkTargetY;
+  PCWalk().PreviousWalkTargetSerial = PCWalk().WalkTargetSerial;
+  PCWalk().WalkTargetX = -1;
+  PCWalk().WalkTargetY = -1;
+  PCWalk().WalkTargetSerial = -1;
   WalkStepCount = 0;
   ForceMoreForNextMessage();
   if (!multi_turn && !IsKeyReplayActive()) StartNewRecording();
@@ -175,13 +175,13 @@ void ReportLevitationChange() {
 void CloseAction() {
   if (Game.GameEndState == kGameEndSaved) return;
   if (Game.PCActionTookTime != 0) {
-    if (Game.MultiTurnActionAborted != 0) {
+    if (MultiTurnState().MultiTurnActionAborted != 0) {
       RedrawGameScreen();
     } else if (CurrentLevelKind() == kStormLevelKind) {
       StormGale();
     }
     EndPCAction();
-  } else if (Game.MultiTurnActionAborted != 0) {
+  } else if (MultiTurnState().MultiTurnActionAborted != 0) {
     RedrawGameScreen();
     EndPCAction();
   }
@@ -190,13 +190,13 @@ void CloseAction() {
 }  // namespace
 
 void PCTurn() {
-  const bool multi_turn = Game.MultiTurnActionTurnsLeft > 0;
-  if (multi_turn && (PCDisturbed != 0 || Game.MultiTurnActionAborted != 0)) {
-    Game.MultiTurnActionInterrupted = 1;
+  const bool multi_turn = MultiTurnState().MultiTurnActionTurnsLeft > 0;
+  if (multi_turn && (PCDisturbed != 0 || MultiTurnState().MultiTurnActionAborted != 0)) {
+    MultiTurnState().MultiTurnActionInterrupted = 1;
   }
-  if (Game.MultiTurnActionInterrupted != 0) {
+  if (MultiTurnState().MultiTurnActionInterrupted != 0) {
     Game.PCActionTookTime = 0;
-    if (Game.MultiTurnActionAborted != 0) {
+    if (MultiTurnState().MultiTurnActionAborted != 0) {
       RedrawGameScreen();
       EndPCAction();
     }
@@ -226,16 +226,16 @@ void PCTurn() {
   } else {
     CheckWalkTimeLimit();
     PCDisturbed = 0;
-    Game.MultiTurnActionAborted = 0;
-    if (Game.WalkActive != 0) StopLongWalkOnKey();
-    if (Game.WalkActive != 0) {
+    MultiTurnState().MultiTurnActionAborted = 0;
+    if (PCWalk().WalkActive != 0) StopLongWalkOnKey();
+    if (PCWalk().WalkActive != 0) {
       ++WalkStepCount;
       ClearPreselections();
       dispatch = !multi_turn;
     } else {
       PrepareCommandTurn(multi_turn);
       if (multi_turn) {
-        --Game.MultiTurnActionTurnsLeft;
+        --MultiTurnState().MultiTurnActionTurnsLeft;
         NoteCommandRead(false);
       } else {
         BuildSituationalQuickHints();
@@ -263,8 +263,8 @@ void PCTurn() {
   ReportLevitationChange();
   CloseAction();
 
-  if (multi_turn && (PCDisturbed != 0 || Game.MultiTurnActionAborted != 0)) {
-    Game.MultiTurnActionInterrupted = 1;
+  if (multi_turn && (PCDisturbed != 0 || MultiTurnState().MultiTurnActionAborted != 0)) {
+    MultiTurnState().MultiTurnActionInterrupted = 1;
   }
   Game.SaveTamperedFlag |= LastChecksumCheckFailed;
 }

@@ -37,6 +37,7 @@
 #include "session/game_state.h"
 #include "session/main_menu.h"
 #include "town/arena.h"
+#include "town/quests.h"
 #include "town/shops.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
@@ -99,18 +100,19 @@ constexpr std::array<int64_t, 48> kExperienceLevelTable = {
 bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
 
 bool IsExtendedWaitRunning() {
-  return Game.WalkActive != 0 && CurrentCommand == kExtendedWaitCommand;
+  return PCWalk().WalkActive != 0 && CurrentCommand == kExtendedWaitCommand;
 }
 
 bool CameFromOtherSquare() {
-  return Game.LastStepFromX != Game.Vitals.x || Game.LastStepFromY != Game.Vitals.y;
+  return PCWalk().LastStepFromX != Game.Vitals.x || PCWalk().LastStepFromY != Game.Vitals.y;
 }
 
 void DescribeDarkness() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   if (!IsPCAlive() || IsPCBlind() || IsExtendedWaitRunning() || IsIlluminated(x, y)) return;
-  if (Game.Vitals.turnCounter != 0 && IsIlluminated(Game.LastStepFromX, Game.LastStepFromY)) {
+  if (Game.Vitals.turnCounter != 0 &&
+      IsIlluminated(PCWalk().LastStepFromX, PCWalk().LastStepFromY)) {
     if (CameFromOtherSquare()) {
       PrintYouMessage("have moved into a dark place. It's pitch black here.");
     }
@@ -174,8 +176,8 @@ void MeetTheGrue() {
     }
     Game.StatusFlags.grueWarning = 0;
   }
-  const int from_x = Game.LastStepFromX;
-  const int from_y = Game.LastStepFromY;
+  const int from_x = PCWalk().LastStepFromX;
+  const int from_y = PCWalk().LastStepFromY;
   if (IsPCAlive() && !IsPCBlind() && !IsExtendedWaitRunning() && CameFromOtherSquare() &&
       IsOnMap(from_x, from_y) && IsIlluminated(from_x, from_y) &&
       Random(50) < GetPCAttribute(kMana)) {
@@ -207,12 +209,12 @@ bool ApplyLiquids() {
 }
 
 void WatchTheArena() {
-  if (Game.ArenaFightRunning == 0 || CurrentLevelKind() != kArenaLevelKind) return;
+  if (Quests().ArenaFightRunning == 0 || CurrentLevelKind() != kArenaLevelKind) return;
   const int x = Game.Vitals.x;
   if (IsRoomAt(x, Game.Vitals.y) && x >= MapWidth / 2) {
     if (IsArenaOpponentLeft() == 0) ArenaFight();
   } else {
-    Game.ArenaFightRunning = 0;
+    Quests().ArenaFightRunning = 0;
   }
 }
 
@@ -287,9 +289,9 @@ void BeginPCTurnView() {
   }
   if (HasPCMoved() || ViewUpdateRequested != 0) UpdateView();
   ViewUpdateRequested = 0;
-  if (Game.LastStepFromX != -1 && Game.LastStepFromY != -1 &&
-      IsOnMap(Game.LastStepFromX, Game.LastStepFromY)) {
-    DrawSquare(Game.LastStepFromX, Game.LastStepFromY);
+  if (PCWalk().LastStepFromX != -1 && PCWalk().LastStepFromY != -1 &&
+      IsOnMap(PCWalk().LastStepFromX, PCWalk().LastStepFromY)) {
+    DrawSquare(PCWalk().LastStepFromX, PCWalk().LastStepFromY);
   }
   DrawPCSquare();
   if (HasPCMoved() || Game.Vitals.turnCounterOnLevel == 0 || ResumedGameTurn != 0) {
@@ -432,7 +434,7 @@ void ApplyStepLevelEvents() {
   if (kind == kGuardedVillageKind) {
     MeetGateGuardians();
   } else if (kind == kAncientForgeKind && Game.Vitals.x == BoxLeft() + 67 &&
-             Game.Vitals.y == BoxTop() + 13 && Game.LastStepFromX == BoxLeft() + 66 &&
+             Game.Vitals.y == BoxTop() + 13 && PCWalk().LastStepFromX == BoxLeft() + 66 &&
              PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y)) {
     PrintYouMessage("enter an ancient abandoned forge.");
   }

@@ -61,6 +61,7 @@
 #include "world/rooms.h"
 #include "world/tiles.h"
 #include "world/view.h"
+#include "world/walk_tracking.h"
 #include "world/weather.h"
 
 namespace varn {
@@ -224,10 +225,13 @@ void RevealSettlementAndUnlocks() {
     int then;  // -1 unchanged, -2 cleared
   };
   const Unlock unlocks[] = {
-      {Game.TinyGirlQuestState, 1, 57, 70, 3, 2},   {IceQueenQuestState(), 1, 65, 7, 9, 2},
-      {UnicornQuestState(), 0, 37, 34, 11, 1},      {UnicornQuestState(), 3, 38, 36, 11, 4},
-      {AntediluvianGladeState(), 3, 73, 29, 1, -1}, {GraveyardRevealPending(), 1, 31, 63, 16, -2},
-      {AncientStairwayState(), 1, 32, 71, 8, 2},
+      {Quests().TinyGirlQuestState, 1, 57, 70, 3, 2},
+      {Quests().IceQueenQuestState, 1, 65, 7, 9, 2},
+      {Quests().UnicornQuestState, 0, 37, 34, 11, 1},
+      {Quests().UnicornQuestState, 3, 38, 36, 11, 4},
+      {Quests().AntediluvianGladeState, 3, 73, 29, 1, -1},
+      {Quests().GraveyardRevealPending, 1, 31, 63, 16, -2},
+      {Quests().AncientStairwayState, 1, 32, 71, 8, 2},
   };
   for (const Unlock& u : unlocks) {
     const bool due = u.then == -2 ? u.word != 0 : u.word == u.when;
@@ -239,17 +243,17 @@ void RevealSettlementAndUnlocks() {
       u.word = u.then;
     }
   }
-  if (AncientStairwayState() == 0 && AncientStairwayBlocked() == 0 &&
+  if (Quests().AncientStairwayState == 0 && Quests().AncientStairwayBlocked == 0 &&
       GetTile(left + 71, top + 8) != 32) {
     ChangeTile(left + 71, top + 8, 32);
   }
-  if (SinisterCaveState() == 1) ChangeTile(left + 72, top + 9, 53);
-  if (ScintillatingCaveState() == 2) {
+  if (Quests().SinisterCaveState == 1) ChangeTile(left + 72, top + 9, 53);
+  if (Quests().ScintillatingCaveState == 2) {
     ChangeTile(left + 3, top + 9, 58);
-    ScintillatingCaveState() = 3;
+    Quests().ScintillatingCaveState = 3;
   }
-  if (DwarvenCastleRevealed() != 0) ChangeTile(left + 73, top + 5, 74);
-  if (AntediluvianCaveState() == 3) ChangeTile(left + 28, top + 8, 72);
+  if (Quests().DwarvenCastleRevealed != 0) ChangeTile(left + 73, top + 5, 74);
+  if (Quests().AntediluvianCaveState == 3) ChangeTile(left + 28, top + 8, 72);
 }
 
 void ApplyPendingLandChanges() {
@@ -328,10 +332,10 @@ void RunArrivalEvents() {
       ApplyPendingLandChanges();
       break;
     case 11:
-      if (HiddenStairQuestState() == 5) PlaceSecondDownStair();
+      if (Quests().HiddenStairQuestState == 5) PlaceSecondDownStair();
       break;
     case 44:
-      if (SheriffMasterThiefState() == 1) RevealThievesStair();
+      if (Quests().SheriffMasterThiefState == 1) RevealThievesStair();
       break;
     case 94: RaiseSnowGuards(); break;
     default: break;
@@ -341,7 +345,7 @@ void RunArrivalEvents() {
 void AnnounceFirstVisitQuests() {
   const int kind = CurrentLevelKind();
   if (kind == 7) AnnounceQuestCompleted(4, "venture deeper into the caverns of chaos", 300);
-  if (kind == 44 && BanditHideoutState() < 2) {
+  if (kind == 44 && Quests().BanditHideoutState < 2) {
     AnnounceQuestCompleted(5, "travel to the bandit hideout", 0);
   }
   if (IsSlot(23, 2)) AnnounceQuestCompleted(6, "to find the puppy cave", 50);
@@ -434,7 +438,7 @@ bool DescentIsBarred() {
   const bool blind = IsPCBlind();
   switch (CurrentLevelKind()) {
     case 29:
-      if (Game.DwarvenLeverPulled != 0) return false;
+      if (Quests().DwarvenLeverPulled != 0) return false;
       PrintMessage("The stairway is blocked by an ancient stone portal of dwarvish craftsmanship.");
       return true;
     case 117:
@@ -449,14 +453,14 @@ bool DescentIsBarred() {
       PrintMessage("The stairs have been blocked with a huge unmoving stone slab!");
       return true;
     case 40:
-      if (Game.DwarvenLeverPulled == 0) {
+      if (Quests().DwarvenLeverPulled == 0) {
         PrintMessage("%s", blind ? "An invisible force blocks your passage."
                                  : "A dwarven spirit appears and blocks your passage with a stern "
                                    "expression.");
         return true;
       }
-      if (CarriesItemOfType(kChaosOrbOfFire) || Game.WallOfFlamesPassed != 0) {
-        if (AncientKnightLetPass() != 0) return false;
+      if (CarriesItemOfType(kChaosOrbOfFire) || Quests().WallOfFlamesPassed != 0) {
+        if (Quests().AncientKnightLetPass != 0) return false;
         PrintMessage("%s", blind ? "Something pushes you back."
                                  : "The figure of an ancient knight blocks your passage.");
         return true;
@@ -498,8 +502,8 @@ bool HasKilledLawfulMonster() {
 
 void GiveChampionReward() {
   if (Game.PCIsCrowned == 0 || GetPCAlignmentGroup() != kLawful || Game.Vitals.level <= 20 ||
-      CurrentLevelKind() != 17 || ChampionRewardGiven() != 0 || Game.PCFallenChampionFlag != 0 ||
-      HasKilledLawfulMonster()) {
+      CurrentLevelKind() != 17 || Quests().ChampionRewardGiven != 0 ||
+      Game.PCFallenChampionFlag != 0 || HasKilledLawfulMonster()) {
     return;
   }
   ForceMoreForNextMessage();
@@ -510,7 +514,7 @@ void GiveChampionReward() {
                   "AS A REWARD FOR YER PERSEVERANCE YOU SHALL BE PREPARED FOR THE FINAL ONSLAUGHT!");
   ForceMoreNow();
   PrintMessage("Something seems to be lying before you.");
-  ChampionRewardGiven() = 1;
+  Quests().ChampionRewardGiven = 1;
   AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateRewardItem(kPlatinumGirdle));
 }
 
@@ -648,8 +652,8 @@ void LoadOrBuildLevel(int arrival, const char* load_tag) {
 // ---- Arriving -----------------------------------------------------------------------------
 
 int ArriveOnLevel(int feature, int mode) {
-  Game.LastStepFromX = -1;
-  Game.LastStepFromY = -1;
+  PCWalk().LastStepFromX = -1;
+  PCWalk().LastStepFromY = -1;
   Game.StairsPullFeature = 0;
   Game.StairsPullDistance = 0;
   PlaceArrivalSquare(feature, mode);
@@ -771,7 +775,7 @@ void AscendCommand() {
                            "%s prevents you from ascending the stairs with its vicious attacks!")) {
     return;
   }
-  if (IsSlot(27, 0) && Game.WallOfFlamesPassed == 0) {
+  if (IsSlot(27, 0) && Quests().WallOfFlamesPassed == 0) {
     if (!CarriesItemOfType(kChaosOrbOfFire)) {
       PrintMessage("The wall of flames is too hot to pass%s!",
                    PCHasIntrinsic(kFireResistance) ? " (even for someone like you)" : "");
@@ -780,7 +784,7 @@ void AscendCommand() {
     PrintYouMessage("pass the wall of flames.");
     EndMessageLine();
     PrintMessage("The flames flicker and then disappear.");
-    Game.WallOfFlamesPassed = 1;
+    Quests().WallOfFlamesPassed = 1;
   }
   if (GetPCBurdenLevel() > 3) {
     PrintYouMessage("are too burdened to climb those stairs!");

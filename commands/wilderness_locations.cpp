@@ -204,7 +204,7 @@ void SpeakFinalOffer() {
 
 // Tile 23 after the eruptions: false when the PC does not go in.
 bool PassesTheMagma() {
-  if (UltimateQuestState() != 1) {
+  if (Quests().UltimateQuestState != 1) {
     PrintYouMessage("try to enter a maze of twisty passages but there are magma flows "
                     "everywhere! You have to retreat...");
     return false;
@@ -213,7 +213,7 @@ bool PassesTheMagma() {
                   "fountains block your way...");
   PrintMessage("Shady figures seem to be standing in the spouting magma fountains!");
   SpeakFinalOffer();
-  UltimateQuestState() = 2;
+  Quests().UltimateQuestState = 2;
   if (!AskDoYouWant("enter the quest for the ultimate prize", 0)) return false;
   VoiceSays("A voice in your mind rasps", "%s", "So be it. May the forces of Fate have mercy with you!");
   return true;
@@ -349,7 +349,7 @@ Choice ChooseEntry(Entry* entry) {
       PrintYouMessage("don't see any special location over here.");
       return Choice::kStay;
     case 23:
-      if (UltimateQuestState() == 2) {
+      if (Quests().UltimateQuestState == 2) {
         *entry = {35, 5, 2};
         PrintYouMessage("descend into a fiery hell hole and wonder for a brief moment how much "
                         "this will foreshadow your next adventure!");
@@ -387,7 +387,7 @@ Choice ChooseEntry(Entry* entry) {
       return Enter(FitsThroughTheHole());
     case 53:
       *entry = {1, 2, 2};
-      if (SinisterCaveState() == 1) SinisterCaveState() = 2;
+      if (Quests().SinisterCaveState == 1) Quests().SinisterCaveState = 2;
       return Choice::kEnter;
     case 59:
       *entry = {1, 3, 0};
@@ -396,7 +396,7 @@ Choice ChooseEntry(Entry* entry) {
       *entry = {23, 3, 0};
       return Enter(EntersTheOvergrownRuins());
     case 62:
-      if (UnassumingCaveOpened() != 0) {
+      if (Quests().UnassumingCaveOpened != 0) {
         *entry = {25, 3, 0};
         PutPCAtBox(75, 8);
       } else {
@@ -408,11 +408,11 @@ Choice ChooseEntry(Entry* entry) {
       return Enter(EntersTheIcePalace());
     case 65:
       *entry = {40, 3, 2};
-      if (IceQueenQuestState() == 2) IceQueenQuestState() = 3;
+      if (Quests().IceQueenQuestState == 2) Quests().IceQueenQuestState = 3;
       return Choice::kEnter;
     case 73:
       *entry = {6, 5, 0};
-      if (AntediluvianGladeState() == 3) AntediluvianGladeState() = 4;
+      if (Quests().AntediluvianGladeState == 3) Quests().AntediluvianGladeState = 4;
       PutPCAtBox(74, 9);
       return Choice::kEnter;
     case 77:
@@ -456,26 +456,27 @@ void PlaceOnEntrySquare(int arrival) {
 
 void RunEntryQuests() {
   const int kind = CurrentLevelKind();
-  if (kind == 42 && UnicornQuestState() == 1) {
-    UnicornQuestState() = 2;
+  if (kind == 42 && Quests().UnicornQuestState == 1) {
+    Quests().UnicornQuestState = 2;
     AnnounceQuestCompleted(9, "find a beautiful park", 200);
   }
-  if (kind == 43 && UnicornQuestState() == 3) {
+  if (kind == 43 && Quests().UnicornQuestState == 3) {
     AnnounceQuestCompleted(10, "enter the corrupted glade", 200);
-    UnicornQuestState() = 4;
+    Quests().UnicornQuestState = 4;
   }
-  if (kind == 25 && VezavozElderQuestStage() == 4) {
+  if (kind == 25 && Quests().VezavozElderQuestStage == 4) {
     CreateCarpenter();
-    VezavozElderQuestStage() = 5;
+    Quests().VezavozElderQuestStage = 5;
   }
-  if (Game.CurrentLevelRow == 1 && Game.CurrentLevelColumn == 0 && ChaosSourceQuestState() == 1) {
+  if (Game.CurrentLevelRow == 1 && Game.CurrentLevelColumn == 0 &&
+      Quests().ChaosSourceQuestState == 1) {
     CompleteQuest(30, "find the caves of Chaos", 100);
   }
   if (kind == 25) {
     CompleteQuest(28, "find Vezavoz", 5);
-    if (Game.Vitals.level > 30 && VillageVisitorPending() != 0) {
+    if (Game.Vitals.level > 30 && Quests().VillageVisitorPending != 0) {
       CreateAncientSage();
-      VillageVisitorPending() = 0;
+      Quests().VillageVisitorPending = 0;
     }
   }
 }
@@ -519,7 +520,7 @@ void LeaveArea() {
 void EnterLocation() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
   const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
-  if (tile == 44 && (Game.PyramidEntryAllowed == 0 ||
+  if (tile == 44 && (Quests().PyramidEntryAllowed == 0 ||
                      (Game.Vitals.level > 16 && GetMonsterTypeDeathCount(328) == 0))) {
     PrintYouMessage("don't see any means to enter.");
     return;

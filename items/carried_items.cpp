@@ -204,7 +204,7 @@ int RollLuck() {
   if (PCHasOwnOrInnateIntrinsic(kLucky)) bonus += 3;
   if (PCHasOwnOrInnateIntrinsic(kFateSmiles)) bonus += 6;
   bonus += 2 * CountWornItemsGrantingIntrinsic(kLucky) + 4 * CountWornItemsGrantingIntrinsic(kFateSmiles);
-  if (Game.Birthday == CalendarDay(Game.GameDay)) bonus += Random(12) + 2;
+  if (Game.Birthday == CalendarDay(GameClock().GameDay)) bonus += Random(12) + 2;
   const int mana = GetPCAttribute(kMana);
   if (Random(100) < mana) bonus += std::min(4, Random(mana / 10 + 2));
   const int option = Game.GameOptions[kLuckOption];

@@ -108,7 +108,8 @@ bool ChangeBodyArmorOverTurns(const Item* armor, const char* verb) {
   ArmorDamageAllowed = 1;
   PCInLongAction() = 0;
   SetFullScreenView(true);
-  return Game.MultiTurnActionStopped == 0 && Game.MultiTurnActionAborted == 0;
+  return MultiTurnState().MultiTurnActionStopped == 0 &&
+         MultiTurnState().MultiTurnActionAborted == 0;
 }
 
 struct Visit {
@@ -366,7 +367,7 @@ void EquipItem(Visit& visit, int slot) {
   }
   if (ItemHasProperty(copy.get(), kPropertyKnownWhenWorn) != 0 &&
       !ItemDoesNotFitBodyPart(copy.get(), slot) && PCDisturbed == 0 &&
-      Game.MultiTurnActionAborted == 0) {
+      MultiTurnState().MultiTurnActionAborted == 0) {
     Item* in_pack = item;
     IdentifyItem(copy.get());
     copy->known = 1;
@@ -533,7 +534,7 @@ void ShowEquipmentList(const std::string& title, std::string* occupied, std::str
 
 void EquipmentCommand(InfoTabReaction* result, int may_change) {
   SelectInfoTab(kEquipmentInfoTab);
-  Game.MultiTurnActionAborted = 0;
+  MultiTurnState().MultiTurnActionAborted = 0;
   SetFullScreenView(true);
   SetItemScreenOpen(true);
   Visit visit;
@@ -577,7 +578,7 @@ void EquipmentCommand(InfoTabReaction* result, int may_change) {
       *result = reaction;
       break;
     }
-    if (Game.MultiTurnActionAborted != 0) {
+    if (MultiTurnState().MultiTurnActionAborted != 0) {
       SetInfoTabReaction(result, kInfoTabClose);
       break;
     }

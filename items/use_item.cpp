@@ -103,7 +103,7 @@ void PourWater(UseItemResult* result, Item* potion) {
     }
     PrintYouMessage("are overcome by feelings of gratefulness.");
     if (CanFreeDovadRuzavur()) {
-      Game.DovadQuestState = kFreedSpiritState;
+      Quests().DovadQuestState = kFreedSpiritState;
       AnnounceQuestCompleted(kDovadQuest, "free the spirit of Dovad Ruzavur", 2000);
     }
     RunAchievementHook();

@@ -211,7 +211,9 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     PerformMultiTurnAction(turns, Format("continue to eat the %s", name.c_str()));
     Game.EatingInProgress = floor_piece;
     SetUpkeepWarningsEnabled(1);
-    if (Game.MultiTurnActionStopped != 0 || Game.MultiTurnActionAborted != 0) return nullptr;
+    if (MultiTurnState().MultiTurnActionStopped != 0 ||
+        MultiTurnState().MultiTurnActionAborted != 0)
+      return nullptr;
     PrintYouMessage("are done eating the %s.", name.c_str());
   }
   EatFoodEffect(piece.get());

@@ -14,6 +14,7 @@
 #include "monsters/monster_names.h"
 #include "session/game_state.h"
 #include "session/save_checksum.h"
+#include "town/quests.h"
 #include "world/level_grid.h"
 
 namespace varn {
@@ -173,7 +174,7 @@ std::string DescribeBoss(const Monster* monster) {
   std::string text =
       record->kind_description_first != 0 ? GetMonsterDescriptionOfKind(monster) : "";
   std::string_view own = record->description;
-  if (monster->boss_index == kAndraBoss && Game.AndraRewardGiven != 0) {
+  if (monster->boss_index == kAndraBoss && Quests().AndraRewardGiven != 0) {
     own = AndraRewardedDescription;
   }
   return text + " " + std::string(own);

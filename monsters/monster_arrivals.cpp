@@ -185,7 +185,7 @@ bool ResistsTeleport(Monster* m) {
 
 int CountChaosHints() {
   int count = 0;
-  for (int32_t flag : Game.ChaosSourceHintWords) count += flag != 0 ? 1 : 0;
+  for (int32_t flag : Quests().ChaosSourceHintWords) count += flag != 0 ? 1 : 0;
   return count;
 }
 
@@ -510,12 +510,12 @@ void GiveChaosSourceHint(Monster* monster) {
   const int slot = VillagerSlot(monster->type);
   if (slot < 0) return;
   const int before = CountChaosHints();
-  Game.ChaosSourceHintWords[slot] = 1;
+  Quests().ChaosSourceHintWords[slot] = 1;
   if (before != 2 || CountChaosHints() != 3) return;
   AnnounceQuestCompleted(29, "talk to three important people", 10);
   SpeakChaosHint(monster);
   AnnounceNewQuest(30);
-  Game.ChaosSourceHintWord = 1;
+  Quests().ChaosSourceQuestState = 1;
 }
 
 std::string NextWanderingName(const Monster* monster) {

@@ -49,6 +49,7 @@
 #include "records/ghosts.h"
 #include "session/game_end.h"
 #include "session/game_state.h"
+#include "town/quests.h"
 #include "town/religion.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
@@ -557,9 +558,9 @@ int UpdateSpecialMonster(Monster* monster) {
       if (kind == kLevelKindWyrmLair) return GreatGrayWyrmCallsGolems(monster);
       break;
     case kKindCrimeLord:
-      if (monster->attitude != kAttitudePeaceful && Game.CrimeLordAlerted == 0) {
+      if (monster->attitude != kAttitudePeaceful && Quests().CrimeLordAlerted == 0) {
         RaiseAlarm(monster);
-        Game.CrimeLordAlerted = 1;
+        Quests().CrimeLordAlerted = 1;
         return 0;
       }
       break;
@@ -604,7 +605,7 @@ int UpdateSpecialMonster(Monster* monster) {
       }
       break;
     case kKindUndeadBerserker:
-      if (Game.DovadQuestState >= 2) {
+      if (Quests().DovadQuestState >= 2) {
         if (Seen(monster)) {
           PrintMessage("%s suddenly bursts into flames and is destroyed.",
                        Subject(monster).c_str());
@@ -635,7 +636,7 @@ void ReuniteLovers(Monster* queen, Monster* fool) {
   if (Seen(queen) || Seen(fool)) {
     if (Monster* mage = RestoreArchmage(queen, fool)) partner_serial = mage->serial;
   }
-  Game.IceQueenCured = 1;
+  Quests().IceQueenCured = 1;
   if (Game.VolcanoActive != 0) {
     PrintMessage("Suddenly the eruptions and the constant rumbling seem to cease!");
     Game.EruptionsStopped = 1;

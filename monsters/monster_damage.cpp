@@ -402,8 +402,9 @@ int MoveMonsterTo(int x, int y, int x2, int y2, Monster* monster) {
 }
 
 int MonsterSneaksUp(Monster* monster) {
-  if (Game.MultiTurnActionRunning == 0 || Game.MultiTurnActionTurnsLeft < 1 ||
-      Game.MultiTurnActionInterrupted != 0) {
+  if (MultiTurnState().MultiTurnActionRunning == 0 ||
+      MultiTurnState().MultiTurnActionTurnsLeft < 1 ||
+      MultiTurnState().MultiTurnActionInterrupted != 0) {
     return 0;
   }
   if (IsPCParalyzed() || IsPCAsleep() || IsMonsterFriendly(monster) || !CanPCSeeMonster(monster) ||
@@ -411,8 +412,9 @@ int MonsterSneaksUp(Monster* monster) {
     return 0;
   }
   const int perception = GetPCAttribute(kPerception);
-  if (Random(perception + 10 * Game.MultiTurnActionTurnsLeft + 20) >= perception) return 0;
-  Game.MultiTurnActionInterrupted = 1;
+  if (Random(perception + 10 * MultiTurnState().MultiTurnActionTurnsLeft + 20) >= perception)
+    return 0;
+  MultiTurnState().MultiTurnActionInterrupted = 1;
   PrintMessage("%s sneaks up on you!", GetMonsterSubjectName(monster).c_str());
   return 1;
 }

@@ -393,7 +393,7 @@ void HandleQuestVictim(Monster* monster) {
     default: break;
   }
   if (CanFreeDovadRuzavur()) {
-    Game.DovadQuestState = 2;
+    Quests().DovadQuestState = 2;
     AnnounceQuestCompleted(12, "free the soul of Dovad Ruzavur", 300);
   }
   if (monster->type == kKindIceQueen && IsIceQueenCastleLevel()) {

@@ -578,7 +578,9 @@ void DropDisarmedWeapon(int hand) {
 }
 
 void TryDisarm(Monster* monster) {
-  if (!MonsterHasAbility(monster, kMonsterAbilityDisarms) || Game.MultiTurnActionRunning != 0) return;
+  if (!MonsterHasAbility(monster, kMonsterAbilityDisarms) ||
+      MultiTurnState().MultiTurnActionRunning != 0)
+    return;
   auto is_melee = [](int hand) {
     const int category = CategoryAtBodyPartOrNone(hand);
     return category == kCategoryOneHandedWeapons || category == kCategoryTwoHandedWeapons;

@@ -78,7 +78,7 @@ bool IsFriendOfPC(const Monster* monster) {
 
 // A long action of the PC stops for what it sees happen.
 void InterruptPCAction() {
-  if (Game.MultiTurnActionRunning != 0) Game.MultiTurnActionInterrupted = 1;
+  if (MultiTurnState().MultiTurnActionRunning != 0) MultiTurnState().MultiTurnActionInterrupted = 1;
   DisturbPC(0);
 }
 

@@ -414,8 +414,8 @@ void SetMinorMonsterAction(Monster* monster, int action, int target, int value) 
   };
   store(monster);
   if (action == kMonsterActionFlee) {
-    if (Game.WalkActive != 0 && Game.WalkCommand == kWalkToClosestMonster &&
-        Game.WalkTargetSerial == monster->serial) {
+    if (PCWalk().WalkActive != 0 && PCWalk().WalkCommand == kWalkToClosestMonster &&
+        PCWalk().WalkTargetSerial == monster->serial) {
       InterruptWalking(kReasonTargetFlees);
     }
     return;

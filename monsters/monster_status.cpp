@@ -32,6 +32,7 @@
 #include "monsters/special_effects.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
+#include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
@@ -111,7 +112,7 @@ void ReuniteGirlAndDog(Monster* girl, Monster* dog) {
   dog->attitude = kAttitudePeaceful;
   SetMajorMonsterAction(dog, kMonsterActionFollow, girl->serial, kNoLimit);
   SetMinorMonsterAction(dog, kMonsterActionGoTo, girl->serial, kNoLimit);
-  if (Game.TinyGirlQuestState >= 3) return;
+  if (Quests().TinyGirlQuestState >= 3) return;
   if (Seen(dog) && Seen(girl)) {
     PrintMessage("%s happily jumps towards %s.", Subject(dog).c_str(),
                  GetMonsterDefiniteName(girl).c_str());
@@ -122,13 +123,13 @@ void ReuniteGirlAndDog(Monster* girl, Monster* dog) {
   } else {
     PrintYouMessage("suddenly sense intense happiness in your vicinity!");
   }
-  Game.TinyGirlQuestState = 3;
+  Quests().TinyGirlQuestState = 3;
   ChangePCAlignment(800);
   RunAchievementHook("puppy_saves");
 }
 
 void CheckLostPuppy(Monster* monster) {
-  if (Game.TinyGirlQuestState < 1 || Game.TinyGirlQuestState > 4 ||
+  if (Quests().TinyGirlQuestState < 1 || Quests().TinyGirlQuestState > 4 ||
       CurrentLevelKind() != kLevelKindVillage) {
     return;
   }
@@ -182,12 +183,12 @@ bool ScriptedChecks(Monster* monster) {
   switch (monster->type) {
     case kKindGreatWaterDragon:
       if (Seen(monster)) {
-        Game.WaterDragonMet = 1;
-        if (monster->attitude != kAttitudePeaceful) Game.WaterDragonMetHostile = 1;
+        Quests().WaterDragonMet = 1;
+        if (monster->attitude != kAttitudePeaceful) Quests().WaterDragonMetHostile = 1;
       }
       break;
     case kKindAncientKarmicWyrm:
-      if (Game.KarmicWyrmQuestState == 1 && Game.CurrentLevelRow == 32 &&
+      if (Quests().KarmicWyrmQuestState == 1 && Game.CurrentLevelRow == 32 &&
           Game.CurrentLevelColumn == 2 &&
           GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureStairsUp &&
           monster->attitude == kAttitudePeaceful &&
@@ -200,10 +201,10 @@ bool ScriptedChecks(Monster* monster) {
       }
       break;
     case kKindMadCarpenter:
-      if (Game.MadCarpenterMet == 0 && Seen(monster)) Game.MadCarpenterMet = 1;
+      if (Quests().MadCarpenterMet == 0 && Seen(monster)) Quests().MadCarpenterMet = 1;
       break;
     case kKindBlackDruid:
-      if (Game.BlackDruidMet == 0 && Seen(monster)) Game.BlackDruidMet = 1;
+      if (Quests().BlackDruidMet == 0 && Seen(monster)) Quests().BlackDruidMet = 1;
       break;
     default:
       break;

@@ -326,7 +326,7 @@ int MonsterTurn(Monster* monster) {
 }
 
 void InterruptWalkAfterMonsterTurn(Monster* monster) {
-  if (Game.WalkActive == 0 || Game.WalkCarefullyActive == 0 || WalkStepCount <= 1) return;
+  if (PCWalk().WalkActive == 0 || Game.WalkCarefullyActive == 0 || WalkStepCount <= 1) return;
   if (monster == nullptr || !CanPCSeeMonster(monster)) return;
   bool threat =
       monster->attitude == kAttitudeAggravated ||

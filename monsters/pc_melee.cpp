@@ -748,7 +748,7 @@ int ConfirmAttackOnPeaceful(Monster* monster, int* answer) {
     SwapPositionCommand(target);
     return 0;
   }
-  if (Game.WalkActive != 0) return 0;
+  if (PCWalk().WalkActive != 0) return 0;
   InterruptWalking(kWalkInterruptedByAttack);
   const bool yes = AskReally("%s %s", 0, BackstabFlag != 0 ? "backstab" : "attack",
                              C(GetMonsterDefiniteName(monster)));
@@ -802,7 +802,7 @@ void PCAttacksMonster(int x, int y) {
       43;
   if (provocation >= Random(100) && !IsSetAgainstPC(monster)) TurnHostile(monster);
   CompanionsJoinAttack(x, y);
-  if (Game.WalkActive != 0 && Game.WalkCommand == kGoAttackClosestCommand) {
+  if (PCWalk().WalkActive != 0 && PCWalk().WalkCommand == kGoAttackClosestCommand) {
     InterruptWalking(kWalkInterruptedByAttack);
   }
   monster->flags |= kMonsterNoticedPC;

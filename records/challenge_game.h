@@ -4,8 +4,14 @@
 #include <string>
 
 #include "character/pc_record.h"
+#include "records/challenge_record.h"
+#include "session/game_state.h"
 
 namespace varn {
+
+// The challenge words, the part of the game state that the challenge game
+// owns.
+inline ChallengeRecord& ChallengeState() { return Game.Challenge; }
 
 // The week's challenge character: every player of the week creates the same.
 struct ChallengeSetup {

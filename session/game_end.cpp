@@ -23,6 +23,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_names.h"
+#include "records/challenge_game.h"
 #include "records/game_log.h"
 #include "records/ghosts.h"
 #include "records/highscores.h"
@@ -136,17 +137,17 @@ Wide DeedsScore() {
   Wide score = 0;
   const int level = Game.Vitals.level;
   if (YoungDragonSentHome() != 0 && WaterDragonSlain() == 0) score += 20000;
-  if (Game.ElderQuestState > 0 || Game.ElderQuestWords[kElderQuestCompletedWord] != 0) {
-    score += Wide{5000} * (Game.ElderQuestState + 1);
+  if (Quests().ElderQuestState > 0 || Quests().ElderQuestWords[kElderQuestCompletedWord] != 0) {
+    score += Wide{5000} * (Quests().ElderQuestState + 1);
   }
   if (SilentMonkQuestState() == 0) score += 20000;
   if (SilentMonkQuestState() == 1) score += 30000;
-  const int village = VezavozElderQuestStage();
+  const int village = Quests().VezavozElderQuestStage;
   if (village == 2 || village == 3) score += 1000;
   if (village == 5) score += 2500;
   if (DruidQuestState() == 2 || DruidQuestState() == 3) score += 2000;
-  if (UnicornQuestState() == 6) score += 50000;
-  if (Game.DovadQuestState > 1) score += 10000;
+  if (Quests().UnicornQuestState == 6) score += 50000;
+  if (Quests().DovadQuestState > 1) score += 10000;
   if (JarlSlain() != 0) score += 20000;
   if (KhelavasterHealed() != 0) score += 250000;
   if (HighKingGuardianPassed() != 0) score += 10000;
@@ -159,10 +160,10 @@ Wide DeedsScore() {
     if (DivineInterventionSum() == 0) score += 100000;
   }
   if (FirstMonsterTalkedTo() != 0 && FirstSlayingDone() == 0) score += Wide{1000} * level * level;
-  if (Game.TinyGirlQuestState == 3 || Game.TinyGirlQuestState == 5) score += 2000;
+  if (Quests().TinyGirlQuestState == 3 || Quests().TinyGirlQuestState == 5) score += 2000;
   if (IceQueenDiplomatState() == 2) score += 30000;
   if (GuildDebtSettled() != 0) score += 50000;
-  if (Game.KarmicWyrmQuestState == 2) score += 100000;
+  if (Quests().KarmicWyrmQuestState == 2) score += 100000;
   if (Game.PCIsCrowned != 0) {
     score += stopped ? 520000 : 20000;
   } else if (Game.PCFallenChampionFlag != 0) {
@@ -255,8 +256,8 @@ HighscoreEntryValues HighscoreValues() {
   values.playing_time = Game.PlayingSeconds;
   values.system_id = std::to_string(OperatingSystemId());
   values.geek_code = GameOptionsCode(Game.GameOptions);
-  values.challenge_week = Game.ChallengeWeek;
-  values.challenge_year = Game.ChallengeYear;
+  values.challenge_week = ChallengeState().ChallengeWeek;
+  values.challenge_year = ChallengeState().ChallengeYear;
   values.game_mode = Game.GameMode;
   return values;
 }

@@ -1,19 +1,33 @@
-// The one global record of the game in play. Every subsystem reads and
-// writes its fields directly; the save writes it whole as the PLYR chunk,
-// field by field (session/game_state_chunk.h). The members follow the order
-// of the chunk, and the numbers are its rows. A word whose rules are not
-// built yet is named after what its owner keeps in it; a group of such words
-// is an array until its owner names them. The MoreMode (row 115) and the
+// The one global record of the game in play. The save writes it whole as
+// the PLYR chunk, field by field (session/game_state_chunk.h), and the words
+// that chunk has no row for as the GEXT chunk, by name
+// (session/game_extension_chunk.h). The members follow the order of the
+// chunk, and the numbers are its rows. A word whose rules are not built yet
+// is named after what its owner keeps in it; a group of such words is an
+// array until its owner names them. Groups of words that one subsystem owns
+// are records of that subsystem, reached through its accessors; the chunk
+// still writes each word at its row. The MoreMode (row 115) and the
 // message-buffer mode (row 143) live with the message line, which core
 // keeps; the chunk copies them in and out.
+//
+// The members' initialisers give the record the start value of a program
+// and of every new game (ResetGameState); every member without one starts
+// at zero.
 #pragma once
 
 #include <cstdint>
 
 #include "character/pc_record.h"
+#include "commands/level_change_record.h"
+#include "records/challenge_record.h"
 #include "records/ghosts.h"
 #include "records/network_game.h"
+#include "session/game_modes.h"
+#include "session/multi_turn_record.h"
+#include "town/quest_record.h"
+#include "world/clock_record.h"
 #include "world/level_grid.h"
+#include "world/walk_record.h"
 
 namespace varn {
 
@@ -22,8 +36,9 @@ inline constexpr int kUncursedWordSize = 300;
 inline constexpr int kMostAttributeQuestions = 12;
 inline constexpr int kRecallQueryTextSize = 51;  // fifty typed characters and the terminator
 inline constexpr int kAlchemyWords = 31;
-inline constexpr int kQuestCompletedEntries = 5000;
 inline constexpr int kAchievementStats = 200;
+inline constexpr int kQuestNPCArenaWords = 43;
+inline constexpr int32_t kStatueCodeWordAtCreation = 1000;
 
 // Row 131: the questions a creation by questions asked and the answers given.
 struct AttributeQuestionRecord {
@@ -34,7 +49,7 @@ struct AttributeQuestionRecord {
 };
 
 struct GameState {
-  PCIdentity Identity;                                             // rows 1-4
+  PCIdentity Identity = {.name = {}, .race = -1, .classIndex = -1, .gender = -1};  // rows 1-4
   int16_t CurrentLevelRow;                                         // 5
   int16_t CurrentLevelColumn;                                      // 6
   LevelConnectionTable LevelConnections;                           // 7-10
@@ -66,8 +81,7 @@ struct GameState {
   int64_t ExperienceRemainder;                                     // 57: the Learning bonus carried, 0..999
   int32_t SaveTamperedFlag;                                        // 58
   int32_t ReservedWord59;                                          // 59: nothing reads it
-  int32_t ElderQuestState;                                         // 60: -1 none
-  int32_t ElderQuestWords[10];
+  // row 60: the elder's quest words, in Quests
   int64_t ShopDebt;                                                // 61
   int32_t MentalShieldActive;                                      // 62
   int32_t RegenerationActive;
@@ -77,25 +91,14 @@ struct GameState {
   int32_t ShopkeeperJustSpoke;  // the next shop alarm is the gong's
   int32_t QuestAndNPCWords[5];
   int8_t ArenaScreamCount;  // 65: the queen's guard screaming in the arena, 21 once the walls sank
-  int32_t StatueCodeWord;                                          // 66: 1000 at creation
+  int32_t StatueCodeWord;                                          // 66: kStatueCodeWordAtCreation
   uint16_t QuestWord67;                                            // 67
-  int32_t WaterDragonMet;                                          // 68: quest, NPC and arena words
-  int32_t WallOfFlamesPassed;
-  int32_t DwarvenLeverPulled;
-  int32_t PyramidEntryAllowed;
-  int32_t AndraRewardGiven;  // Andra has been given the scroll she sought
-  int32_t ArenaFightRunning;  // an arena fight has been arranged
-  int32_t DovadQuestState;     // 2 and up: the berserker's soul is free
-  int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
-  int32_t MadCarpenterMet;
-  int32_t BlackDruidMet;
-  int32_t WaterDragonMetHostile;
-  int32_t CrimeLordAlerted;
-  int32_t IceQueenCured;
-  int32_t QuestArenaWords[30];
+  // 68: the quest, NPC and arena words; each takes its place here when its
+  // quest is built (until then such words are saved by name).
+  int32_t QuestNPCArenaWords[kQuestNPCArenaWords];
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
   int32_t AttunementCounter;                                       // 70: the teleport and stair code
-  int8_t KarmicWyrmQuestState;  // 71: 1 when the PC took the ancient karmic wyrm's task
+  // row 71: the karmic wyrm's word, in Quests
   int32_t QuestWords72[3];                                         // 72
   int32_t CharacterCreationActive;                                 // 73
   int32_t SaveCount;                                               // 74: normal saves of this game
@@ -112,11 +115,7 @@ struct GameState {
   int32_t CarryingSpellCounter;                                    // 85
   int32_t SightSpellCounter;
   int16_t Birthday;                                                // 86: day 0..359; sign = Birthday / 30
-  int32_t ClockSeconds;                                            // 87
-  int32_t ClockMinutes;
-  int32_t ClockHours;
-  int32_t GameDay;                                                 // 0..359
-  int32_t ClockYears;
+  ClockRecord Clock;                                               // 87
   int32_t WanderingNameCounter;                                    // 88: names given to wanderers
   int32_t BirthOmen;                                               // 89: -1 none, else 0..3
   int32_t RememberedDayPhase;                                      // 90: -1 at a new game
@@ -166,10 +165,8 @@ struct GameState {
   int32_t LibrarySilenceTurns;       // turns in the ghost library
   int32_t LibrarySilenceKept;        // the PC kept silent there
   int64_t ScoreValue109;                                           // 109
-  int32_t MultiTurnActionStopped;                                  // 110
+  MultiTurnRecord MultiTurn;                                       // 110, 112, 113, 128, 159, 160
   int32_t KeymapWord;                                              // 111
-  int32_t MultiTurnActionAborted;                                  // 112
-  int32_t MultiTurnActionActive;                                   // 113
   int32_t FirstKillType;                                           // 114: -1 until the first kill
   int32_t ListedOrcNameCursor;  // the monster-creation word, the next listed orc name
   int32_t TrapWord114;
@@ -177,17 +174,7 @@ struct GameState {
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
   int32_t AutoPickupSwitch;                                        // 117: 1 picks up on entering
   int32_t LastCommand;                                             // 118: 124 for none
-  int32_t WalkActive;                                              // 119
-  int32_t WalkTargetX;                                             // 120: -1 for none
-  int32_t WalkTargetY;
-  int32_t WalkTargetSerial;                                        // 121: the monster chased, -1 for none
-  int32_t WalkCommand;                                             // 122: 124 for none
-  int32_t PreviousWalkCommand;                                     // 123: the last walk, for the repeat
-  int32_t PreviousWalkTargetX;
-  int32_t PreviousWalkTargetY;
-  int32_t PreviousWalkTargetSerial;
-  int32_t LastStepFromX;                                           // 124: the square the last step left
-  int32_t LastStepFromY;
+  WalkRecord Walk;                                                 // 119-124
   int32_t FelinesKilledCount;                                      // 125
   char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"
   int32_t BodyArmorWorn;  // 127: 0 while the body armour or the hands are busy
@@ -195,7 +182,7 @@ struct GameState {
   int32_t ItemSpellTrapWords[1];  //  the item word
   int32_t EatingInProgress;       //  the spell word: 1 while the PC eats
   int32_t TrapMissileWords[2];    //  trap and missile words
-  int32_t MultiTurnActionRunning;                                  // 128
+  // row 128: MultiTurnActionRunning, in MultiTurn
   int32_t MudInFaceFlag;                                           // 129
   int32_t DustInFaceFlag;
   int32_t PCWords129[3];
@@ -205,7 +192,7 @@ struct GameState {
   int32_t ScriptedActionChosen;  //      a scripted plan ends the action choice
   AttributeQuestionRecord AttributeQuestions;                      // 131
   int32_t WildernessNewcomer;                                      // 132: a location word
-  int32_t GameMode;                                                // 133
+  int32_t GameMode = kGameModeRoguelike;                           // 133
   int32_t GroupKillCounts[2];                                      // 134: group 1; groups 2 and 6
   int64_t GroupKillExperience[2];                                  // 135: their experience sums
   int8_t QuestBytes136[2];                                         // 136
@@ -217,14 +204,7 @@ struct GameState {
   int16_t ActiveGhostCount;                                        // 142: then one GHST chunk per ghost
   Ghost GhostTable[kGhostTableSize];
   // row 143: the message-buffer mode, kept by the message line
-  int16_t ChallengeWords144[2];                                    // 144
-  int32_t ChallengeWeek;                                           // 145: -1 outside a challenge game
-  int32_t ChallengeYear;
-  int32_t ChallengeWords145[10];
-  int16_t ChallengeWord146;                                        // 146
-  int32_t ChallengeWords147[10];                                   // 147
-  uint8_t ChallengeBytes[5];                                       // 148
-  int32_t ChallengeRuleFlags;                                      // 149
+  ChallengeRecord Challenge;                                       // 144-149
   int32_t StairsPullX;                                             // 150: the pull of challenge rule 16
   int32_t StairsPullY;
   int32_t StairsPullFeature;                                       // 0: no pull pending
@@ -236,8 +216,7 @@ struct GameState {
   int32_t AllChoicesByFate;                                        // 156: the wizard asked nothing
   int32_t AutoSaveInterval;                                        // 157: turns, 0 = off
   int64_t CurrentPointInTime;                                      // 158
-  int32_t MultiTurnActionTurnsLeft;                                // 159
-  int32_t MultiTurnActionInterrupted;                              // 160
+  // rows 159 and 160: in MultiTurn
   int32_t TomeWords[2];                                            // 161
   int32_t SummoningTrapWord;                                       // 162: -4 at creation
   int8_t QuestByte163;                                             // 163
@@ -254,9 +233,7 @@ struct GameState {
   int32_t FelineCurseStruck;                                       // 173: the slain cat's curse
   int16_t WandWord;                                                // 174
   uint16_t TalkWord;                                               // 175
-  int32_t QuestCompletedTable[kQuestCompletedEntries];             // 176
-  int16_t ChaosSourceHintWord;                                     // 177
-  int32_t ChaosSourceHintWords[5];                                 // 178
+  QuestWords Quests;                                               // 60, 71, 176-178; and by name
   int32_t FungoidSpawnCount;                                       // 179
   int16_t PCPermanentPVBonus;                                      // 180: food raises or lowers it
   int8_t EncounterByte;                                            // 181
@@ -276,8 +253,20 @@ struct GameState {
   int32_t ManyFacedHeroRace;                                       // 191
   int32_t ManyFacedHeroClass;
   int32_t ArtifactPowerWords192[2];                                // 192
+  LevelChangeWords LevelChanges;                                   // by name
 };
 
 extern GameState Game;
+
+// The start value of the record: built once from the members' initialisers
+// and never changed.
+const GameState& NewGameState();
+
+// The benchmarks' name for giving the record its start value; the game
+// resets it with the rest of a game's state (ResetGameState).
+void ResetGameStateRecord();
+
+// The multi-turn action's words, which the turn loop owns.
+inline MultiTurnRecord& MultiTurnState() { return Game.MultiTurn; }
 
 }  // namespace varn

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "commands/level_change_words.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -294,8 +293,8 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.ExperienceRemainder);
   io.Value(g.SaveTamperedFlag);
   io.Value(g.ReservedWord59);
-  io.Value(g.ElderQuestState);
-  io.Values(g.ElderQuestWords);
+  io.Value(g.Quests.ElderQuestState);
+  io.Values(g.Quests.ElderQuestWords);
   io.Value(g.ShopDebt);
   io.Value(g.MentalShieldActive);
   io.Value(g.RegenerationActive);
@@ -307,17 +306,10 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.ArenaScreamCount);
   io.Value(g.StatueCodeWord);
   io.Value(g.QuestWord67);
-  for (int32_t* word : {&g.WaterDragonMet, &g.WallOfFlamesPassed, &g.DwarvenLeverPulled,
-                        &g.PyramidEntryAllowed, &g.AndraRewardGiven, &g.ArenaFightRunning,
-                        &g.DovadQuestState, &g.TinyGirlQuestState, &g.MadCarpenterMet,
-                        &g.BlackDruidMet, &g.WaterDragonMetHostile, &g.CrimeLordAlerted,
-                        &g.IceQueenCured}) {
-    io.Value(*word);
-  }
-  io.Values(g.QuestArenaWords);
+  io.Values(g.QuestNPCArenaWords);
   io.Value(g.EncounterTerrain);
   io.Value(g.AttunementCounter);
-  io.Value(g.KarmicWyrmQuestState);
+  io.Value(g.Quests.KarmicWyrmQuestState);
   io.Values(g.QuestWords72);
   io.Value(g.CharacterCreationActive);
   io.Value(g.SaveCount);
@@ -335,10 +327,11 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.CarryingSpellCounter);
   io.Value(g.SightSpellCounter);
   io.Value(g.Birthday);
-  for (int32_t* word : {&g.ClockSeconds, &g.ClockMinutes, &g.ClockHours, &g.GameDay,
-                        &g.ClockYears, &g.WanderingNameCounter, &g.BirthOmen,
-                        &g.RememberedDayPhase, &g.PCAncestorCounter, &g.PCUpkeepTimer,
-                        &g.CompanionBetrayalCount, &g.InfiniteDungeonDepth, &g.DeepestInfiniteDungeonDepth}) {
+  for (int32_t* word :
+       {&g.Clock.ClockSeconds, &g.Clock.ClockMinutes, &g.Clock.ClockHours, &g.Clock.GameDay,
+        &g.Clock.ClockYears, &g.WanderingNameCounter, &g.BirthOmen, &g.RememberedDayPhase,
+        &g.PCAncestorCounter, &g.PCUpkeepTimer, &g.CompanionBetrayalCount, &g.InfiniteDungeonDepth,
+        &g.DeepestInfiniteDungeonDepth}) {
     io.Value(*word);
   }
   io.Values(g.PCCommandWords);
@@ -367,17 +360,18 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
     io.Value(*word);
   }
   io.Value(g.ScoreValue109);
-  for (int32_t* word : {&g.MultiTurnActionStopped, &g.KeymapWord, &g.MultiTurnActionAborted,
-                        &g.MultiTurnActionActive, &g.FirstKillType, &g.ListedOrcNameCursor,
-                        &g.TrapWord114}) {
+  for (int32_t* word : {&g.MultiTurn.MultiTurnActionStopped, &g.KeymapWord,
+                        &g.MultiTurn.MultiTurnActionAborted, &g.MultiTurn.MultiTurnActionActive,
+                        &g.FirstKillType, &g.ListedOrcNameCursor, &g.TrapWord114}) {
     io.Value(*word);
   }
   TransferMoreMode(io, error);
   for (int32_t* word :
-       {&g.CurrentAttackerSerial, &g.AutoPickupSwitch, &g.LastCommand, &g.WalkActive,
-        &g.WalkTargetX, &g.WalkTargetY, &g.WalkTargetSerial, &g.WalkCommand,
-        &g.PreviousWalkCommand, &g.PreviousWalkTargetX, &g.PreviousWalkTargetY,
-        &g.PreviousWalkTargetSerial, &g.LastStepFromX, &g.LastStepFromY, &g.FelinesKilledCount}) {
+       {&g.CurrentAttackerSerial, &g.AutoPickupSwitch, &g.LastCommand, &g.Walk.WalkActive,
+        &g.Walk.WalkTargetX, &g.Walk.WalkTargetY, &g.Walk.WalkTargetSerial, &g.Walk.WalkCommand,
+        &g.Walk.PreviousWalkCommand, &g.Walk.PreviousWalkTargetX, &g.Walk.PreviousWalkTargetY,
+        &g.Walk.PreviousWalkTargetSerial, &g.Walk.LastStepFromX, &g.Walk.LastStepFromY,
+        &g.FelinesKilledCount}) {
     io.Value(*word);
   }
   io.Bytes(g.UncursedWord, sizeof g.UncursedWord);
@@ -386,7 +380,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Values(g.ItemSpellTrapWords);
   io.Value(g.EatingInProgress);
   io.Values(g.TrapMissileWords);
-  io.Value(g.MultiTurnActionRunning);
+  io.Value(g.MultiTurn.MultiTurnActionRunning);
   io.Value(g.MudInFaceFlag);
   io.Value(g.DustInFaceFlag);
   io.Values(g.PCWords129);
@@ -411,14 +405,14 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
 }
 
 // Rows 145 to 149 (version 2 on).
-void TransferChallengeRows(Fields& io, GameState& g) {
-  io.Value(g.ChallengeWeek);
-  io.Value(g.ChallengeYear);
-  io.Values(g.ChallengeWords145);
-  io.Value(g.ChallengeWord146);
-  io.Values(g.ChallengeWords147);
-  io.Values(g.ChallengeBytes);
-  io.Value(g.ChallengeRuleFlags);
+void TransferChallengeRows(Fields& io, ChallengeRecord& c) {
+  io.Value(c.ChallengeWeek);
+  io.Value(c.ChallengeYear);
+  io.Values(c.ChallengeWords145);
+  io.Value(c.ChallengeWord146);
+  io.Values(c.ChallengeWords147);
+  io.Values(c.ChallengeBytes);
+  io.Value(c.ChallengeRuleFlags);
 }
 
 // Rows 153 on; each version appended its rows, and a reader of an older
@@ -444,11 +438,11 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   if (v >= 7) io.Value(g.AutoSaveInterval); else g.AutoSaveInterval = 1000;
   if (v >= 8) io.Value(g.CurrentPointInTime); else g.CurrentPointInTime = 0;
   if (v >= 9) {
-    io.Value(g.MultiTurnActionTurnsLeft);
-    io.Value(g.MultiTurnActionInterrupted);
+    io.Value(g.MultiTurn.MultiTurnActionTurnsLeft);
+    io.Value(g.MultiTurn.MultiTurnActionInterrupted);
   } else {
-    g.MultiTurnActionTurnsLeft = 0;
-    g.MultiTurnActionInterrupted = 0;
+    g.MultiTurn.MultiTurnActionTurnsLeft = 0;
+    g.MultiTurn.MultiTurnActionInterrupted = 0;
   }
   if (v >= 10) io.Values(g.TomeWords); else std::fill(std::begin(g.TomeWords), std::end(g.TomeWords), 0);
   if (v >= 11) io.Value(g.SummoningTrapWord); else g.SummoningTrapWord = -4;
@@ -488,13 +482,14 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
     g.WandWord = 0;
   }
   if (v >= 19) io.Value(g.TalkWord); else g.TalkWord = 0;
-  if (v >= 20) io.Values(g.QuestCompletedTable); else std::fill(std::begin(g.QuestCompletedTable), std::end(g.QuestCompletedTable), 0);
+  QuestWords& q = g.Quests;
+  if (v >= 20) io.Values(q.QuestCompletedTable); else std::fill(std::begin(q.QuestCompletedTable), std::end(q.QuestCompletedTable), 0);
   if (v >= 21) {
-    io.Value(g.ChaosSourceHintWord);
-    io.Values(g.ChaosSourceHintWords);
+    io.Value(q.ChaosSourceQuestState);
+    io.Values(q.ChaosSourceHintWords);
   } else {
-    g.ChaosSourceHintWord = 0;
-    std::fill(std::begin(g.ChaosSourceHintWords), std::end(g.ChaosSourceHintWords), 0);
+    q.ChaosSourceQuestState = 0;
+    std::fill(std::begin(q.ChaosSourceHintWords), std::end(q.ChaosSourceHintWords), 0);
   }
   if (v >= 22) {
     io.Value(g.FungoidSpawnCount);
@@ -586,8 +581,8 @@ bool TransferRows(Fields& io, GameState& g, int v, std::string* error) {
   TransferGhosts(io, g, error);
   TransferMessageBufferMode(io, error);
   // Version 1 stored the two words of row 144 as one; the bytes are the same.
-  io.Values(g.ChallengeWords144);
-  if (v >= 2) TransferChallengeRows(io, g);
+  io.Values(g.Challenge.ChallengeWords144);
+  if (v >= 2) TransferChallengeRows(io, g.Challenge);
   io.Value(g.StairsPullX);
   io.Value(g.StairsPullY);
   io.Value(g.StairsPullFeature);
@@ -700,11 +695,6 @@ bool PeekGameState(ByteSource& file, GameState& record) {
 void AfterGameStateRead() {
   for (LevelInfo& info : Game.LevelInfoTable) info.check_value = static_cast<int16_t>(Random(65530));
   ChooseMessageBufferMode(GetScreenDisplayMode());
-  // Saves from before the water elemental's reward had its word hold 0
-  // there; read as it stands, the first dungeon turn would hand out the
-  // trident. (A reward that waited at 0 on the wilderness map when the game
-  // was saved is lost by this; until the dragon's quest is built none can.)
-  if (DragonRewardCountdown() == 0) DragonRewardCountdown() = -1;
 }
 
 }  // namespace

@@ -221,17 +221,6 @@ void ResetTurnState() {
   NewGameTurn = 0;
   TrapActivatedByPC = 0;
   LiquidTurnGuard = 0;
-  // No walk runs at the start of a game, and none is there to repeat.
-  Game.WalkCommand = kNoCommand;
-  Game.PreviousWalkCommand = kNoCommand;
-  Game.WalkTargetX = -1;
-  Game.WalkTargetY = -1;
-  Game.WalkTargetSerial = -1;
-  Game.PreviousWalkTargetX = -1;
-  Game.PreviousWalkTargetY = -1;
-  Game.PreviousWalkTargetSerial = -1;
-  Game.LastStepFromX = -1;
-  Game.LastStepFromY = -1;
   NewGameStarted = 0;
   SessionResumed = 0;
 }

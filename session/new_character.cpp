@@ -47,8 +47,10 @@
 #include "session/saved_game_chooser.h"
 #include "session/saved_games.h"
 #include "session/starting_kit.h"
+#include "town/quests.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
+#include "world/walk_tracking.h"
 #include "world/weather.h"
 #include "world/world_layout.h"
 
@@ -175,15 +177,15 @@ void SetStartWords() {
   SetMoreMode(1);
   Game.AutoPickupSwitch = 1;
   Game.LastCommand = kNoCommandWord;
-  Game.WalkCommand = kNoCommandWord;
+  PCWalk().WalkCommand = kNoCommandWord;
   Game.ListedOrcNameCursor = Random(88);
   Game.PCUpkeepTimer = Random(10) + 5;
-  DragonRewardCountdown() = -1;
+  Quests().DragonRewardCountdown = -1;
   Game.ShopCodeWord = Random(100);
   Game.PCExerciseCountdown = Random(1000) + 1000;
   Game.AttunementCounter = 250;
   Game.QuestCodeWord = 1000;
-  Game.StatueCodeWord = 1000;
+  Game.StatueCodeWord = kStatueCodeWordAtCreation;
   Game.NPCCodeWord = 7;
   Game.EruptionCounter = 10;
   Game.HungerCodeWord = 3;

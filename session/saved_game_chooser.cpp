@@ -235,7 +235,7 @@ std::vector<SavedGameEntry> ScanSavedGames() {
   }
   std::sort(list.begin(), list.end(), EntryLess);
   // The peeks wrote into the one game record.
-  ResetGameStateRecord();
+  Game = NewGameState();
   return list;
 }
 

@@ -1,10 +1,12 @@
 #include "session/saved_games.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "character/age_clock.h"
@@ -32,6 +34,7 @@
 #include "records/hints.h"
 #include "session/game_options.h"
 #include "session/game_state.h"
+#include "session/game_extension_chunk.h"
 #include "session/game_state_chunk.h"
 #include "session/integrity_constants.h"
 #include "session/interaction_events.h"
@@ -179,10 +182,29 @@ void ReallocatePerSquareLayers() {
   InitTracking();
 }
 
-bool ReadDisplayChunk(SaveFileStream& file, std::string* error) {
+// Bytes that were read ahead, then the file: a save from before the GEXT
+// chunk has the display chunk's header where GEXT would stand.
+class ReadAheadSource final : public ByteSource {
+ public:
+  ReadAheadSource(std::string ahead, ByteSource& rest) : ahead_(std::move(ahead)), rest_(rest) {}
+  bool ReadBytes(void* data, size_t count) override {
+    const size_t part = std::min(count, ahead_.size() - at_);
+    std::memcpy(data, ahead_.data() + at_, part);
+    at_ += part;
+    return part == count || rest_.ReadBytes(static_cast<char*>(data) + part, count - part);
+  }
+
+ private:
+  std::string ahead_;
+  size_t at_ = 0;
+  ByteSource& rest_;
+};
+
+bool ReadDisplayChunk(SaveFileStream& file, const std::string& read_ahead, std::string* error) {
   const int width = MapWidth;
   const int height = MapHeight;
-  if (!LoadDisplayChunk(file, error)) return false;
+  ReadAheadSource source(read_ahead, file);
+  if (!LoadDisplayChunk(source, error)) return false;
   if (MapWidth != width || MapHeight != height) ReallocatePerSquareLayers();
   return CheckGameStatePositions(error);
 }
@@ -195,6 +217,11 @@ struct ChunkStep {
 };
 
 bool SaveEventPipelines(ByteSink& file) { return SaveEventPipelinesChunk(file); }
+
+// The game state: its rows, then the words it has no row for.
+bool SaveGameStateChunks(ByteSink& file) {
+  return SaveGameStateChunk(file) && SaveGameExtensionChunk(file);
+}
 
 const ChunkStep kSecondGroup[] = {
     {SaveEquipmentChunk, LoadEquipmentChunk},
@@ -433,8 +460,8 @@ bool WriteSaveGame(SaveFileStream& file, int verbose) {
   bool done = WriteSaveFileHeader(file);
   if (verbose != 0) ShowSaveProgressDot();
   using Writer = bool (*)(ByteSink&);
-  for (Writer save : std::initializer_list<Writer>{SaveGameStateChunk, SaveDisplayChunk,
-                                                   SaveEventPipelines}) {
+  for (Writer save :
+       std::initializer_list<Writer>{SaveGameStateChunks, SaveDisplayChunk, SaveEventPipelines}) {
     if (done) done = save(file);
     if (verbose != 0) ShowSaveProgressDot();
   }
@@ -453,8 +480,10 @@ bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error) {
   bool done = ReadSaveFileHeader(file, error);
   if (verbose != 0) ShowSaveProgressDot();
   if (done) done = LoadGameStateChunk(file, 0, error);
+  std::string read_ahead;
+  if (done) done = LoadGameExtensionChunk(file, read_ahead, error);
   if (verbose != 0) ShowSaveProgressDot();
-  if (done) done = ReadDisplayChunk(file, error);
+  if (done) done = ReadDisplayChunk(file, read_ahead, error);
   if (verbose != 0) ShowSaveProgressDot();
   if (done && SaveFileVersion == 1) {
     InitializeInteractionEvents();

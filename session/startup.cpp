@@ -42,6 +42,7 @@
 #include "session/command_line.h"
 #include "session/end_menu.h"
 #include "session/game_end.h"
+#include "session/game_extension_chunk.h"
 #include "session/game_options.h"
 #include "session/game_session.h"
 #include "session/game_state.h"
@@ -100,6 +101,22 @@ void ShowProgress(int progress, const char* line) {
 }
 
 bool HasPCName() { return Game.Identity.name[0] != '\0'; }
+
+// The per-game state kept outside the game-state record.
+void ResetModuleGameState() {
+  ResetLcg();
+  GameInProgress = 0;
+  ResetGameFlowState();
+  ResetTurnState();
+  ResetLevelMap();
+  ResetMonsterModule();
+  ResetMessageLineState();
+  InitMentalPowerMarks();
+  ResetSaveOperationFlags();
+  ClearFatalCleanupSkip();
+  ResetGameEnd();
+  ForgetUnknownExtensionWords();
+}
 
 std::string GameStateDump() {
   std::string dump;
@@ -161,7 +178,11 @@ void PrepareProgram() {
   RegisterGameHooks();
   CheckVersionScheme();
   EnsureDisplayMode(1);
-  ResetGameState();
+  // The record begins the program at its start value, built in place (see
+  // session/game_state.cpp), so only the rest of a game's state is reset
+  // here: copying the start value over it would touch every page of its
+  // five megabytes before the title screen.
+  ResetModuleGameState();
   SetUserId(GetUserId());
 }
 
@@ -258,18 +279,8 @@ void RegisterGameHooks() {
 }
 
 void ResetGameState() {
-  ResetLcg();
-  ResetGameStateRecord();
-  GameInProgress = 0;
-  ResetGameFlowState();
-  ResetTurnState();
-  ResetLevelMap();
-  ResetMonsterModule();
-  ResetMessageLineState();
-  InitMentalPowerMarks();
-  ResetSaveOperationFlags();
-  ClearFatalCleanupSkip();
-  ResetGameEnd();
+  Game = NewGameState();
+  ResetModuleGameState();
 }
 
 void InitSubsystems(int progress, int full) {

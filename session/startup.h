@@ -17,7 +17,8 @@ int RunProgram(int argument_count, const char* const* arguments);
 
 // The phases of start-up and shut-down. Each relies on the ones before it;
 // the test drivers run a leading part of them in the same order.
-// Hooks, version scheme, display mode, a fresh game state, the user id.
+// Hooks, version scheme, display mode, a fresh game state (the record
+// already holds its start value), the user id.
 void PrepareProgram();
 // Folders, log, windows, settings menus, configuration, the screen and its
 // size check, the message colours.
@@ -30,6 +31,8 @@ void ShowStartScreens();
 // Everything the phases set up, released in order; the screen closes.
 void CloseSession();
 
+// The per-game reset between two games: the game-state record gets its
+// start value (NewGameState) and every module its per-game state.
 void ResetGameState();
 void InitSubsystems(int progress, int full);
 void ShutdownSubsystems(int full);

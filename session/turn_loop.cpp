@@ -35,6 +35,7 @@
 #include "world/map_queries.h"
 #include "world/tiles.h"
 #include "world/view.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 
@@ -147,7 +148,7 @@ int DoAct(JsonPtr event) {
   event.reset();
   // The next chance to act is scheduled at once: a tick later after a timed
   // action, else at this very point in time.
-  bool took_time = Game.PCActionTookTime != 0 || Game.MultiTurnActionTurnsLeft != 0;
+  bool took_time = Game.PCActionTookTime != 0 || MultiTurnState().MultiTurnActionTurnsLeft != 0;
   ScheduleGlobalEventAfter(kDoAct, took_time ? kTick : 0);
 
   // A web or a pit holds the PC only while it stands in it.
@@ -184,7 +185,7 @@ int DoAct(JsonPtr event) {
   }
 
   Game.WalkCarefullyActive =
-      Game.WalkActive != 0 && ConfigValue("Walk_Carefully") == "true" ? 1 : 0;
+      PCWalk().WalkActive != 0 && ConfigValue("Walk_Carefully") == "true" ? 1 : 0;
   RequestMoreAfterMessage();
   return Game.GameEndState != 0 || HasCorruption(18) || HasCorruption(19) || !IsPCAlive() ? 1
                                                                                            : 0;
@@ -285,55 +286,56 @@ void ScheduleFungoidSpawning() { ScheduleCurrentLevelEventAfter(kDoSpawnFungoids
 const std::string& MultiTurnActionDescription() { return multi_turn_description; }
 
 void PerformMultiTurnAction(int turns, const std::string& description) {
-  Game.MultiTurnActionRunning = 1;
-  Game.MultiTurnActionActive = 1;
+  MultiTurnRecord& action = MultiTurnState();
+  action.MultiTurnActionRunning = 1;
+  action.MultiTurnActionActive = 1;
   multi_turn_description = description.substr(0, kMultiTurnDescriptionLimit);
-  Game.MultiTurnActionAborted = 0;
-  Game.MultiTurnActionStopped = 0;
-  Game.MultiTurnActionInterrupted = 0;
+  action.MultiTurnActionAborted = 0;
+  action.MultiTurnActionStopped = 0;
+  action.MultiTurnActionInterrupted = 0;
   bool said_no = false;
 
   if (turns > 1) {
-    Game.MultiTurnActionTurnsLeft = turns;
+    action.MultiTurnActionTurnsLeft = turns;
     int result = 0;
     do {
       // The player's own turns run inside, as DoAct events that count the
       // action down instead of reading a command.
       result = ProcessNextEvent();
-      if (Game.MultiTurnActionInterrupted != 0 && IsPCAlive() &&
-          Game.MultiTurnActionTurnsLeft > 0) {
+      if (action.MultiTurnActionInterrupted != 0 && IsPCAlive() &&
+          action.MultiTurnActionTurnsLeft > 0) {
         StatusRedrawFlags.all = 1;
         DrawStatusLines();
-        int left = Game.MultiTurnActionTurnsLeft;
+        int left = action.MultiTurnActionTurnsLeft;
         if (AskDoYouWant("%s (%d more turn%s)", 0, multi_turn_description.c_str(), left,
                          left == 1 ? "" : "s")) {
-          Game.MultiTurnActionInterrupted = 0;
-          Game.MultiTurnActionStopped = 0;
+          action.MultiTurnActionInterrupted = 0;
+          action.MultiTurnActionStopped = 0;
           DrawMap();
         } else {
           said_no = true;
         }
         FlushMessageLine();
       }
-    } while (Game.MultiTurnActionTurnsLeft > 0 && Game.MultiTurnActionInterrupted == 0 &&
+    } while (action.MultiTurnActionTurnsLeft > 0 && action.MultiTurnActionInterrupted == 0 &&
              IsPCAlive() && Game.GameEndState == 0 && !said_no &&
-             Game.MultiTurnActionAborted == 0 && result == 0);
+             action.MultiTurnActionAborted == 0 && result == 0);
     --Game.Vitals.turnCounterOnLevel;
   }
 
   if (!IsPCAlive()) {
-    Game.MultiTurnActionStopped = 0;
-    Game.MultiTurnActionAborted = 1;
+    action.MultiTurnActionStopped = 0;
+    action.MultiTurnActionAborted = 1;
   } else {
-    Game.MultiTurnActionStopped = said_no && Game.MultiTurnActionAborted == 0 ? 1 : 0;
+    action.MultiTurnActionStopped = said_no && action.MultiTurnActionAborted == 0 ? 1 : 0;
   }
   // The turns that ran have spent their time already; only a refused or a
   // one-turn action leaves the calling turn to pay.
   Game.PCActionTookTime = turns == 1 || said_no ? 1 : 0;
-  Game.MultiTurnActionRunning = 0;
-  Game.MultiTurnActionActive = 0;
-  Game.MultiTurnActionInterrupted = 0;
-  Game.MultiTurnActionTurnsLeft = 0;
+  action.MultiTurnActionRunning = 0;
+  action.MultiTurnActionActive = 0;
+  action.MultiTurnActionInterrupted = 0;
+  action.MultiTurnActionTurnsLeft = 0;
 }
 
 }  // namespace varn

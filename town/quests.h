@@ -3,7 +3,13 @@
 
 #include <cstdint>
 
+#include "session/game_state.h"
+#include "town/quest_record.h"
+
 namespace varn {
+
+// The quest words, the part of the game state that the quests own.
+inline QuestWords& Quests() { return Game.Quests; }
 
 // The dwarven elder's current quest is one of the slay-a-monster quests.
 bool IsSlayMonsterQuestActive();

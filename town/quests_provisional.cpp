@@ -15,7 +15,7 @@ bool CanFreeDovadRuzavur() { return false; }
 void AnnounceNewQuest(int) {}
 
 void AnnounceQuestCompleted(int quest, const char* /*text*/, int64_t /*experience*/) {
-  if (quest >= 0 && quest < kQuestCompletedEntries) Game.QuestCompletedTable[quest] = 1;
+  if (quest >= 0 && quest < kQuestCompletedEntries) Quests().QuestCompletedTable[quest] = 1;
 }
 
 void CompleteQuest(int quest, const char* text, int64_t experience) {

@@ -137,7 +137,7 @@ int PositiveModulo(int value, int divisor) {
   return rest < 0 ? rest + divisor : rest;
 }
 
-int CurrentDayOfMonth() { return DayOfMonth(CalendarDay(Game.GameDay)); }
+int CurrentDayOfMonth() { return DayOfMonth(CalendarDay(GameClock().GameDay)); }
 
 }  // namespace
 
@@ -168,13 +168,13 @@ std::string DayName(int day) {
   return "Fourweek";
 }
 
-int GameDayNumber() { return Game.GameDay + Game.ClockYears * kDaysPerYear; }
+int GameDayNumber() { return GameClock().GameDay + GameClock().ClockYears * kDaysPerYear; }
 
 int64_t GameTimeSeconds() {
-  return static_cast<int64_t>(Game.GameDay) * 86'400 +
-         static_cast<int64_t>(Game.ClockYears) * 31'104'000 +
-         static_cast<int64_t>(Game.ClockHours) * 3'600 +
-         static_cast<int64_t>(Game.ClockMinutes) * 60 + Game.ClockSeconds;
+  return static_cast<int64_t>(GameClock().GameDay) * 86'400 +
+         static_cast<int64_t>(GameClock().ClockYears) * 31'104'000 +
+         static_cast<int64_t>(GameClock().ClockHours) * 3'600 +
+         static_cast<int64_t>(GameClock().ClockMinutes) * 60 + GameClock().ClockSeconds;
 }
 
 std::string MonthName(int sign) {
@@ -224,8 +224,8 @@ bool IsDarknight() { return CurrentDayOfMonth() == 0; }
 bool IsSilvernight() { return CurrentDayOfMonth() == 15; }
 
 int GetDayPhase() {
-  const DayPhaseTimes& times = kDayPhaseTable[MonthOfDay(CalendarDay(Game.GameDay))];
-  const int now = Clock(Game.ClockHours, Game.ClockMinutes);
+  const DayPhaseTimes& times = kDayPhaseTable[MonthOfDay(CalendarDay(GameClock().GameDay))];
+  const int now = Clock(GameClock().ClockHours, GameClock().ClockMinutes);
   if (now >= times.night_from || now <= times.night_until) return kNightPhase;
   if (now <= times.dawn_until) return kDawnPhase;
   if (now >= times.dusk_from) return kDuskPhase;

@@ -7,7 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "session/game_state.h"
+#include "world/clock_record.h"
+
 namespace varn {
+
+// The game clock, the calendar's part of the game state.
+inline ClockRecord& GameClock() { return Game.Clock; }
 
 inline constexpr int kStarSignCount = 12;
 inline constexpr int kDaysPerMonth = 30;

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "session/game_state.h"
+#include "town/quests.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
@@ -92,7 +93,8 @@ std::string KindPhrase(int kind) {
   if (const char* fixed = FixedKindPhrase(kind)) return fixed;
   if (kind == 21) return Format(" on dungeon level %d of the caverns of chaos", GetDungeonLevel());
   if (kind == 26) {
-    return Game.WaterDragonMet != 0 ? " in the cave of the water dragon" : " in some underwater cave";
+    return Quests().WaterDragonMet != 0 ? " in the cave of the water dragon"
+                                        : " in some underwater cave";
   }
   if (InRange(kind, 30, 36)) return Format(" in the small village dungeon on dungeon level %d", kind - 29);
   if (InRange(kind, 51, 53)) return Format(" on level %d of an ancient pyramid", kind - 50);

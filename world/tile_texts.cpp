@@ -20,7 +20,9 @@
 #include "session/main_menu.h"
 #include "town/magic_statues.h"
 #include "town/pools.h"
+#include "town/quests.h"
 #include "town/religion.h"
+#include "world/calendar.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -101,7 +103,7 @@ void DescribeStairsDown(int x, int y, int feature, bool seen) {
                               "They drip with humidity the deeper they lead."
                             : "The steps seem to be slimy.");
   }
-  if (feature == 1 && kind == 29 && Game.DwarvenLeverPulled == 0) {
+  if (feature == 1 && kind == 29 && Quests().DwarvenLeverPulled == 0) {
     PrintMessage("%s", seen ? "The stairway is blocked by an ancient dwarvish stone portal."
                             : "Some kind of stone wall blocks any further passage.");
   }
@@ -111,7 +113,8 @@ void DescribeStairsDown(int x, int y, int feature, bool seen) {
 void DescribeStairsUp(bool seen) {
   PrintMessage("%s", seen ? "There is a stair leading upwards here."
                           : "Something seems to be leading upwards here.");
-  if (Game.CurrentLevelRow == 27 && Game.CurrentLevelColumn == 0 && Game.WallOfFlamesPassed == 0) {
+  if (Game.CurrentLevelRow == 27 && Game.CurrentLevelColumn == 0 &&
+      Quests().WallOfFlamesPassed == 0) {
     PrintMessage("A wall of searing flames is covering the stairway.");
   }
 }
@@ -309,12 +312,12 @@ void DigGraniteGrave(int x, int y) {
 // The stone circle's portal shows from 23 o'clock on the first day of a
 // month.
 bool IsStoneCirclePortalOpen() {
-  int calendar_day = PositiveModulo(Game.GameDay + 90, 360);
-  return Game.ClockHours >= 23 && calendar_day % 30 == 0;
+  int calendar_day = PositiveModulo(GameClock().GameDay + 90, 360);
+  return GameClock().ClockHours >= 23 && calendar_day % 30 == 0;
 }
 
 void DescribePyramid() {
-  bool gate = Game.PyramidEntryAllowed != 0 &&
+  bool gate = Quests().PyramidEntryAllowed != 0 &&
               (Game.Vitals.level <= 16 || GetMonsterTypeDeathCount(328) > 0);
   PrintMessage("%s", gate ? "A pyramid with a black gate." : "A pyramid without any means of access.");
 }

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
-#include "commands/level_change_words.h"
 #include "commands/player_turn.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -196,20 +194,6 @@ void FreeTracking() {
   tracking.buckets.clear();
 }
 
-void ResetGameStateRecord() {
-  // Every field of the record is a plain number or text, so zero bytes are
-  // its empty state.
-  std::memset(static_cast<void*>(&Game), 0, sizeof Game);
-  Game.GameMode = 1;
-  Game.Identity.race = -1;
-  Game.Identity.classIndex = -1;
-  Game.Identity.gender = -1;
-  Game.ChallengeWeek = -1;
-  Game.ChallengeYear = -1;
-  // No water elemental's reward is owed: at 0 the first turn would bring it.
-  DragonRewardCountdown() = -1;
-}
-
 // ---- Interruptions ----------------------------------------------------------------------------
 
 std::string WalkReasonText(int reason) {
@@ -228,13 +212,13 @@ void StopWalking(int reason) {
     JsonSetString(event, "reason_text", WalkReasonText(reason));
     SendFrontEndEvent(event);
   }
-  Game.WalkActive = 0;
+  PCWalk().WalkActive = 0;
   tracking.last_reason = reason;
   if (reason == kLeaveLevelReason) OfferLeaveLevelHint();
 }
 
 void InterruptWalking(int reason) {
-  if (Game.WalkActive != 0) StopWalking(reason);
+  if (PCWalk().WalkActive != 0) StopWalking(reason);
 }
 
 void InterruptWalkingUnlessAttacking(int reason) {

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "session/game_state.h"
+#include "world/walk_record.h"
+
 namespace varn {
+
+// The PC's walk, the part of the game state that walk tracking owns.
+inline WalkRecord& PCWalk() { return Game.Walk; }
 
 inline constexpr int kWalkReasonCount = 29;
 inline constexpr int kUnreached = 1000000;
@@ -16,9 +22,6 @@ inline constexpr int kUnreached = 1000000;
 // Module start-up ("Initializing tracking system") and clean-up.
 void InitTracking();
 void FreeTracking();
-
-// The per-game reset of the game-state record.
-void ResetGameStateRecord();
 
 // ---- Interruptions -------------------------------------------------------------------------
 

@@ -134,23 +134,23 @@ TEST_F(AgeAndClock, AStepTakesSecondsBelowAndHoursOnTheWildernessMap) {
 }
 
 TEST_F(AgeAndClock, TheYearAndTheBirthdayEachAddAYear) {
-  Game.GameDay = 359;
-  Game.ClockHours = 23;
-  Game.ClockMinutes = 59;
-  Game.ClockSeconds = 59;
+  GameClock().GameDay = 359;
+  GameClock().ClockHours = 23;
+  GameClock().ClockMinutes = 59;
+  GameClock().ClockSeconds = 59;
   Game.Birthday = static_cast<int16_t>(CalendarDay(100));
   AdvanceGameClock(0);
-  EXPECT_EQ(Game.GameDay, 0);
-  EXPECT_EQ(Game.ClockYears, 1);
+  EXPECT_EQ(GameClock().GameDay, 0);
+  EXPECT_EQ(GameClock().ClockYears, 1);
   EXPECT_EQ(Game.Misc.naturalAge, 20);
   EXPECT_EQ(GetCapturedMessages().find("Happy birthday!"), std::string::npos);
 
-  Game.GameDay = 99;
-  Game.ClockHours = 23;
-  Game.ClockMinutes = 59;
-  Game.ClockSeconds = 59;
+  GameClock().GameDay = 99;
+  GameClock().ClockHours = 23;
+  GameClock().ClockMinutes = 59;
+  GameClock().ClockSeconds = 59;
   AdvanceGameClock(0);
-  EXPECT_EQ(Game.GameDay, 100);
+  EXPECT_EQ(GameClock().GameDay, 100);
   EXPECT_NE(GetCapturedMessages().find("Happy birthday!"), std::string::npos);
   EXPECT_EQ(Game.Misc.naturalAge, 21);
 }
@@ -161,7 +161,7 @@ TEST_F(AgeAndClock, TheMoonFollowsTheDayOfTheMonth) {
     const char* phase;
   } cases[] = {{0, "New Moon"}, {15, "Full Moon"}, {3, "Waxing Moon"}, {20, "Waning Moon"}};
   for (const auto& c : cases) {
-    Game.GameDay = (c.month_day + 360 - 90) % 360;
+    GameClock().GameDay = (c.month_day + 360 - 90) % 360;
     EXPECT_EQ(MoonPhaseName(), c.phase) << c.month_day;
   }
 }

@@ -9,6 +9,7 @@
 #include "character/skills.h"
 #include "character/status.h"
 #include "tests/character/pc_fixture.h"
+#include "world/calendar.h"
 
 namespace varn {
 namespace {
@@ -125,13 +126,13 @@ TEST_F(NewCharacter, AthleticsAndDexterityQuicken) {
 TEST_F(NewCharacter, TheWildernessNightHalvesSightBeforeTheMoonAdds) {
   Game.Attributes.base[kPerception] = 40;  // base 12
   SetLevelKind(24);
-  Game.ClockHours = 0;
-  Game.GameDay = 285;               // calendar day 15: full moon
+  GameClock().ClockHours = 0;
+  GameClock().GameDay = 285;        // calendar day 15: full moon
   EXPECT_EQ(GetPCSightRange(), 6);  // (12 / 2 + 2) x 3 / 4
-  Game.GameDay = 270;               // calendar day 0: new moon
+  GameClock().GameDay = 270;        // calendar day 0: new moon
   EXPECT_EQ(GetPCSightRange(), 3);
-  Game.ClockHours = 12;
-  Game.GameDay = 5;
+  GameClock().ClockHours = 12;
+  GameClock().GameDay = 5;
   EXPECT_EQ(GetPCSightRange(), 9);
   SetLevelKind(-1);  // a roofed level: no daylight, no moon
   EXPECT_EQ(GetPCSightRange(), 18);

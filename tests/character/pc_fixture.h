@@ -24,6 +24,8 @@
 #include "core/windows.h"
 #include "session/game_state.h"
 #include "session/new_character.h"
+#include "session/startup.h"
+#include "world/calendar.h"
 #include "world/level_map.h"
 
 namespace varn::test {
@@ -53,8 +55,7 @@ inline constexpr int kCandleBirthday = 9 * 30;
 class NewCharacter : public testing::Test {
  protected:
   void SetUp() override {
-    std::memset(static_cast<void*>(&Game), 0, sizeof Game);
-    DragonRewardCountdown() = -1;
+    ResetGameState();
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
     Game.Identity.gender = 0;
@@ -75,8 +76,8 @@ class NewCharacter : public testing::Test {
     Game.LevelInfoTable[100].DungeonLevel = 1;
     const int options[kGameOptionCount] = {2, 1, 0, 1, 1, 0, 2};
     std::memcpy(Game.GameOptions, options, sizeof options);
-    Game.ClockHours = 12;
-    Game.GameDay = 5;
+    GameClock().ClockHours = 12;
+    GameClock().GameDay = 5;
     Game.RememberedDayPhase = -1;
     SeedRandom(20261214);
     InitChaosPowers();

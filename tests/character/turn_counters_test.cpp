@@ -13,6 +13,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "tests/character/pc_fixture.h"
+#include "town/quests.h"
 #include "world/level_map.h"
 
 namespace varn::test {
@@ -40,7 +41,7 @@ class TurnCounters : public NewCharacter {
 };
 
 TEST_F(TurnCounters, EveryActionCountsButOnlyOneThatTookTimeRunsTheEvents) {
-  DragonRewardCountdown() = 10;
+  Quests().DragonRewardCountdown = 10;
   Game.Vitals.level = 40;
   for (int took_time : {0, 1}) {
     Game.PCActionTookTime = took_time;
@@ -49,7 +50,7 @@ TEST_F(TurnCounters, EveryActionCountsButOnlyOneThatTookTimeRunsTheEvents) {
     AdvancePCTurnCounters();
     EXPECT_EQ(Game.Vitals.turnCounter, turn + 1);
     EXPECT_EQ(Game.Vitals.turnCounterOnLevel, on_level + 1);
-    EXPECT_EQ(DragonRewardCountdown(), took_time != 0 ? 9 : 10);
+    EXPECT_EQ(Quests().DragonRewardCountdown, took_time != 0 ? 9 : 10);
   }
 }
 
@@ -64,9 +65,9 @@ TEST_F(TurnCounters, TheWaterElementalBringsTheTridentOnlyToAFreeSquare) {
       }
     }
   }
-  DragonRewardCountdown() = 0;
+  Quests().DragonRewardCountdown = 0;
   AdvancePCTurnCounters();
-  EXPECT_EQ(DragonRewardCountdown(), 0);
+  EXPECT_EQ(Quests().DragonRewardCountdown, 0);
   EXPECT_FALSE(HasItemsAt(x, y));
 
   // A hearing PC hears it come; the trident lies at the PC's feet.
@@ -75,7 +76,7 @@ TEST_F(TurnCounters, TheWaterElementalBringsTheTridentOnlyToAFreeSquare) {
   Type({' ', ' ', ' ', ' ', ' ', ' '});  // for the "(more)" before the elemental
   AdvancePCTurnCounters();
   key_script.clear();
-  EXPECT_EQ(DragonRewardCountdown(), -1);
+  EXPECT_EQ(Quests().DragonRewardCountdown, -1);
   EXPECT_TRUE(HasItemsAt(x, y) || !BackpackIsEmpty()) << GetCapturedMessages();
   EXPECT_FALSE(IsMonsterAt(x + 1, y));
 }
@@ -83,9 +84,9 @@ TEST_F(TurnCounters, TheWaterElementalBringsTheTridentOnlyToAFreeSquare) {
 TEST_F(TurnCounters, ADeafPCOutOfSightFindsTheTridentInTheBackpack) {
   Game.StatusFlags.EarsPlugged = 1;
   Game.StatusCounters.blindness = 5;
-  DragonRewardCountdown() = 0;
+  Quests().DragonRewardCountdown = 0;
   AdvancePCTurnCounters();
-  EXPECT_EQ(DragonRewardCountdown(), -1);
+  EXPECT_EQ(Quests().DragonRewardCountdown, -1);
   EXPECT_NE(GetCapturedMessages().find("Someone crams something into your backpack!"),
             std::string::npos)
       << GetCapturedMessages();

@@ -8,6 +8,7 @@
 #include "core/byte_stream.h"
 #include "monsters/monster.h"
 #include "session/game_state.h"
+#include "session/startup.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
@@ -16,7 +17,7 @@ namespace {
 class WeaponSkillsTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetGameStateRecord();
+    ResetGameState();
     Game.Identity.classIndex = kFighter;
     InitWeaponSkills();
   }

@@ -29,7 +29,9 @@
 #include "session/main_menu.h"
 #include "session/new_character.h"
 #include "tests/world/world_fixture.h"
+#include "world/calendar.h"
 #include "world/view.h"
+#include "world/walk_tracking.h"
 
 namespace varn::test {
 
@@ -97,7 +99,7 @@ class CommandTest : public WorldTest {
     Game.Misc.nutrition = 1000;
     Game.Misc.tactic = 3;
     Game.PCBaseSpeedWord = 100;
-    Game.ClockHours = 12;
+    GameClock().ClockHours = 12;
     InitChaosPowers();
     RecomputeCorruptionThresholds();
     ClearPCSkills();
@@ -141,8 +143,8 @@ class CommandTest : public WorldTest {
     Game.Vitals.y = y;
     Game.Vitals.previousX = x;
     Game.Vitals.previousY = y;
-    Game.LastStepFromX = -1;
-    Game.LastStepFromY = -1;
+    PCWalk().LastStepFromX = -1;
+    PCWalk().LastStepFromY = -1;
     UpdateView();
   }
 

@@ -14,6 +14,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/view.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -65,8 +66,8 @@ TEST_F(CommandTest, TheGrueEatsOnlyADoomedPCThatFateDoesNotShield) {
     for (int turn = 0; turn < 400; ++turn) {
       Game.Vitals.hitPoints = 20;
       Game.StatusFlags.grueWarning = 1;
-      Game.LastStepFromX = 20;
-      Game.LastStepFromY = 5;
+      PCWalk().LastStepFromX = 20;
+      PCWalk().LastStepFromY = 5;
       ApplyPostActionEffects();
       if (Game.Vitals.hitPoints == 0) ++eaten;
       EXPECT_EQ(Game.StatusFlags.grueWarning, 0);

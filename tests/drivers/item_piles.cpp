@@ -77,7 +77,7 @@ int ShutDown() {
 }
 
 void MakeLevel(int level_kind) {
-  ResetGameStateRecord();
+  ResetGameState();
   Game.Identity.race = kHuman;
   Game.Identity.classIndex = kFighter;
   Game.Vitals.level = 1;

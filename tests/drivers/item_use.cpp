@@ -99,9 +99,9 @@ int vanishing_from = -1;
 // or, in the scenes where the armour goes, the turns run on undisturbed.
 void ScriptedTurn() {
   Game.PCActionTookTime = 1;
-  if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
+  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
   if (vanishing_from < 0) {
-    Game.MultiTurnActionInterrupted = 1;
+    MultiTurnState().MultiTurnActionInterrupted = 1;
   } else if (vanishing_from == kBackpackSource) {
     if (BackpackIsNotEmpty()) DeleteItemFromBackpack(GetBackpackItem(0));
   } else if (GetItemAtBodyPart(vanishing_from) != nullptr) {

@@ -57,6 +57,7 @@
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/startup.h"
+#include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
@@ -252,7 +253,7 @@ void MakeCharacter(const Settings& s) {
   Game.Misc.capacityBase = 1000;  // as a new character has: a bare record is crushed by a sword
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
-  Game.ClockHours = 12;
+  GameClock().ClockHours = 12;
   Game.Vitals.hitPointBonus = 0;
   Game.Vitals.hitPointBonus = s.max_hit_points - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = s.hit_points;

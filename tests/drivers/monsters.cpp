@@ -55,7 +55,7 @@ void StartUp() {
   StoreMessageBufferMode(0);
   ResetMessageLineState();
   InitializeInteractionEvents();
-  ResetGameStateRecord();
+  ResetGameState();
   Game.Vitals.level = 1;
   Game.Vitals.hitPoints = 10;
   Game.CurrentLevelRow = 3;

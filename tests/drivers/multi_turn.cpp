@@ -39,8 +39,8 @@ int turns_run = 0;
 void ScriptedTurn() {
   ++turns_run;
   Game.PCActionTookTime = 1;
-  if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
-  if (interrupt_every_turn) Game.MultiTurnActionInterrupted = 1;
+  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
+  if (interrupt_every_turn) MultiTurnState().MultiTurnActionInterrupted = 1;
   if (turns_run == dying_turn) Game.Vitals.hitPoints = 0;
 }
 
@@ -48,8 +48,8 @@ void ShowResult() {
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
   PrintAtCursor("%s", Format("turns %d stopped %d aborted %d took %d", turns_run,
-                             Game.MultiTurnActionStopped, Game.MultiTurnActionAborted,
-                             Game.PCActionTookTime)
+                             MultiTurnState().MultiTurnActionStopped,
+                             MultiTurnState().MultiTurnActionAborted, Game.PCActionTookTime)
                           .c_str());
   MoveCursor(0, MapHeight - 1);
   PrintAtCursor("press q");

@@ -72,6 +72,7 @@
 #include "session/startup.h"
 #include "session/turn_loop.h"
 #include "tests/drivers/game_start.h"
+#include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/view.h"
@@ -239,7 +240,7 @@ void MakeCharacter(const Settings& s) {
   Game.Misc.capacityBase = 1000;  // as a new character has: a bare record is crushed by a sword
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
-  Game.ClockHours = 12;
+  GameClock().ClockHours = 12;
   ComputeExperienceTable();
   const int maximum = s.max_hit_points > 0 ? s.max_hit_points : s.hit_points;
   Game.Vitals.hitPointBonus = maximum - GetPCMaxHitPoints();

@@ -33,6 +33,7 @@
 #include "session/temporary_levels.h"
 #include "session/turn_loop.h"
 #include "tests/drivers/game_start.h"
+#include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/view.h"
@@ -59,7 +60,7 @@ void MakeCharacter(int level) {
   Game.Misc.capacityBase = 1000;  // as a new character has: a bare record is crushed by a sword
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
-  Game.ClockHours = 12;
+  GameClock().ClockHours = 12;
   ComputeExperienceTable();
   Game.Vitals.hitPointBonus = 40 - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = 40;

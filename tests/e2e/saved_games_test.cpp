@@ -36,12 +36,28 @@ constexpr size_t kTurnCounterAt = 4121086;
 constexpr size_t kPositionAt = 4121094;
 constexpr size_t kStartLevelRecordAt = 4171771;  // slot (4, 1)
 constexpr size_t kGhostCountAt = 4762924;
-constexpr size_t kDisplayChunkAt = 4783353;
+constexpr size_t kExtensionChunkAt = 4783353;
 
 std::string Le32(uint32_t value) {
   std::string bytes(4, '\0');
   for (int k = 0; k < 4; ++k) bytes[static_cast<size_t>(k)] = static_cast<char>(value >> (8 * k));
   return bytes;
+}
+
+uint32_t WordAt(const std::string& bytes, size_t at) {
+  uint32_t word = 0;
+  for (int k = 3; k >= 0; --k)
+    word = word << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(k)]);
+  return word;
+}
+
+// Where the display chunk begins: after the GEXT chunk, whose length its
+// words give.
+size_t DisplayChunkAt(const std::string& bytes) {
+  size_t at = kExtensionChunkAt + 12;
+  const uint32_t count = WordAt(bytes, kExtensionChunkAt + 8);
+  for (uint32_t k = 0; k < count; ++k) at += 1 + static_cast<unsigned char>(bytes[at]) + 8;
+  return at;
 }
 
 std::string SaveFile(const TempHome& home, const std::string& name) {
@@ -156,10 +172,43 @@ TEST(SavedGames, TheSaveHoldsItsChunksWhereTheyBelong) {
   TempHome home;
   SaveNewGame(home);
   const std::string bytes = ReadFileText(SaveFile(home, "Old_Grum.svg"));
-  ASSERT_GT(bytes.size(), kDisplayChunkAt + 20);
+  ASSERT_GT(bytes.size(), kExtensionChunkAt + 12);
   EXPECT_EQ(bytes.substr(0, 25), "VARN" + Le32(2) + "PLYR" + Le32(30) + std::string("Old Grum\0", 9));
   EXPECT_EQ(bytes.substr(kStartLevelRecordAt, 12), "LVNF" + Le32(1) + Le32(24));
-  EXPECT_EQ(bytes.substr(kDisplayChunkAt, 16), "GDSD" + Le32(1) + Le32(25) + Le32(80));
+  EXPECT_EQ(bytes.substr(kExtensionChunkAt, 8), "GEXT" + Le32(1));
+  EXPECT_EQ(bytes.substr(DisplayChunkAt(bytes), 16), "GDSD" + Le32(1) + Le32(25) + Le32(80));
+}
+
+// A save written before the GEXT chunk, which the old-save driver makes of
+// a new one, is loaded, played and saved again in today's layout.
+TEST(SavedGames, ASaveFromBeforeTheExtensionChunkLoadsPlaysAndSavesAgain) {
+  TempHome home;
+  SaveNewGame(home);
+  {
+    Terminal converter(home, {.program = DriverProgram("old_save"),
+                              .arguments = {SaveFile(home, "Old_Grum.svg")}});
+    EXPECT_EQ(converter.WaitForExit(), ExitedWith(0));
+  }
+  const std::string old = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+  ASSERT_EQ(old.substr(kExtensionChunkAt, 4), "GDSD");
+  {
+    Terminal term(home, LoadOptions());
+    ASSERT_TRUE(ReachLoadedGame(term));
+    term.SendText("s");
+    ASSERT_TRUE(term.WaitForText("You check your surroundings."));
+    ASSERT_TRUE(SaveFromTheGame(term));
+    term.SendText("q");
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+    EXPECT_FALSE(Contains(term.GetPrintedText(), "run out of luck"));
+  }
+  const std::string again = ReadFileText(SaveFile(home, "Old_Grum.svg"));
+  EXPECT_EQ(again.substr(kExtensionChunkAt, 8), "GEXT" + Le32(1));
+  EXPECT_GT(WordAt(again, kTurnCounterAt), WordAt(old, kTurnCounterAt));
+  Terminal term(home, LoadOptions());
+  ASSERT_TRUE(ReachLoadedGame(term));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
 TEST(SavedGames, ALoadedGameGoesOnAndAKilledOneIsRecovered) {
@@ -319,7 +368,8 @@ const Damage kDamages[] = {
     {"CutInEvents", [](std::string& b) { Cut(b, b.find("GEVT") + 30); },
      "Could not read a JSON object completely"},
     {"CutInTrailer", [](std::string& b) { Cut(b, b.find("GIVD") - 10); }, "Checksum error 2."},
-    {"CutInLevels", [](std::string& b) { Cut(b, b.find("ALVL") + 1000); }, "The level map ends too early."},
+    {"CutInLevels", [](std::string& b) { Cut(b, b.find("ALVL") + 1000); },
+     "The level map ends too early."},
     {"PlyrVersion31", [](std::string& b) { Put(b, 12, Le32(31)); },
      "Found chunk 'PLYR' with invalid version 31."},
     {"GhostCount101", [](std::string& b) { Put(b, kGhostCountAt, std::string("\x65\x00", 2)); },
@@ -328,12 +378,16 @@ const Damage kDamages[] = {
      "The current level 51/1 lies outside the world."},
     {"PCOffTheMap", [](std::string& b) { Put(b, kPositionAt, Le32(200)); },
      "The character stands off the map, at 200/"},
-    {"DisplayOf24Rows", [](std::string& b) { Put(b, kDisplayChunkAt + 8, Le32(24)); },
+    {"DisplayOf24Rows", [](std::string& b) { Put(b, DisplayChunkAt(b) + 8, Le32(24)); },
      "Found invalid display data (80 x 24, highlight 0)."},
-    {"DisplayOf200Columns", [](std::string& b) { Put(b, kDisplayChunkAt + 12, Le32(200)); },
+    {"DisplayOf200Columns", [](std::string& b) { Put(b, DisplayChunkAt(b) + 12, Le32(200)); },
      "Found invalid display data (200 x 25, highlight 0)."},
-    {"EventOfType9",
-     [](std::string& b) { b[b.find("\"0\":", b.find("GEVT")) + 4] = '9'; },
+    {"ExtensionCountNegative",
+     [](std::string& b) { Put(b, kExtensionChunkAt + 8, Le32(0xffffffff)); },
+     "Found -1 extension words; a save holds 0 to 4096."},
+    {"ExtensionNameOf40Bytes", [](std::string& b) { b[kExtensionChunkAt + 12] = 40; },
+     "Found an extension word name of 40 bytes (1 to 31 allowed)."},
+    {"EventOfType9", [](std::string& b) { b[b.find("\"0\":", b.find("GEVT")) + 4] = '9'; },
      "Found an interaction event of unknown type"},
     {"StairsToRow60", [](std::string& b) { Put(b, kFirstStairLinkAt, std::string("\x3c\x00", 2)); },
      "The stairs of level 0/0 (slot 0) lead outside the world."},

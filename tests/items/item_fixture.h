@@ -20,7 +20,9 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "session/game_state.h"
+#include "session/startup.h"
 #include "tests/support/temp_home.h"
+#include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/walk_tracking.h"
@@ -36,7 +38,7 @@ class ItemTest : public testing::Test {
     MapWidth = 80;
     MapHeight = 25;
     SeedRandom(20261214);
-    ResetGameStateRecord();
+    ResetGameState();
     ResetLevelMap();
     InitMapper();
     Game.CurrentLevelRow = 1;
@@ -54,7 +56,7 @@ class ItemTest : public testing::Test {
       Game.Attributes.potential[a] = 10;
     }
     Game.Birthday = 100;
-    Game.GameDay = 0;
+    GameClock().GameDay = 0;
     Game.Vitals.x = 40;
     Game.Vitals.y = 10;
     InitializeSpellSystem();

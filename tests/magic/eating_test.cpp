@@ -32,7 +32,7 @@ std::function<void()> during_meal;
 // something happen in between.
 void MealTurn() {
   Game.PCActionTookTime = 1;
-  if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
+  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
   if (during_meal) during_meal();
 }
 
@@ -105,7 +105,7 @@ TEST_F(EatingTest, AFinishedMealTakesOnePieceFromTheBackpack) {
 }
 
 TEST_F(EatingTest, AnInterruptedMealLeavesTheFoodWhereItWas) {
-  during_meal = [] { Game.MultiTurnActionInterrupted = 1; };
+  during_meal = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
   // From the backpack: the question to go on is answered no.
   PackFood(kElvenBread, 1);
   Type("an");

@@ -15,6 +15,7 @@
 #include "monsters/monster_status.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
+#include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 
@@ -79,7 +80,7 @@ TEST_F(MonsterBehaviours, TheLoversLeaveTogetherAndTheTurnEnds) {
   EXPECT_EQ(GetMonsterAt(8, 5), nullptr);
   EXPECT_EQ(GetMonsterAt(9, 5), nullptr);
   EXPECT_EQ(GetLiveMonsterCount(), live - 2);
-  EXPECT_EQ(Game.IceQueenCured, 1);
+  EXPECT_EQ(Quests().IceQueenCured, 1);
   std::string said = Messages();
   EXPECT_TRUE(Contains(said, "*Roderaded!!!*")) << said;
   EXPECT_TRUE(Contains(said, "Both disappear from one second to the next!"));

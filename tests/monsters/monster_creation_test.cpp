@@ -14,6 +14,7 @@
 #include "monsters/monster_generation.h"
 #include "monsters/monster_values.h"
 #include "tests/monsters/monster_fixture.h"
+#include "town/quests.h"
 
 namespace varn::test {
 namespace {
@@ -342,7 +343,7 @@ TEST_F(BossTest, AndrasStoryEndsOnceSheHasHerScroll) {
   andra.boss_index = kAndraBoss;
   std::string seeking = DescribeBoss(&andra);
   EXPECT_NE(seeking.find("scroll of amnesia"), std::string::npos) << seeking;
-  Game.AndraRewardGiven = 1;
+  Quests().AndraRewardGiven = 1;
   EXPECT_EQ(DescribeBoss(&andra), " " + std::string(AndraRewardedDescription));
   EXPECT_EQ(GetMonsterDescription(&andra), DescribeBoss(&andra));
 }

@@ -11,11 +11,13 @@
 #include "character/status.h"
 #include "items/item_creation.h"
 #include "monsters/monster_arrivals.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_values.h"
 #include "session/game_end.h"
 #include "tests/monsters/kill_fixture.h"
 #include "tests/support/death_test.h"
+#include "town/quests.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
 
@@ -279,6 +281,20 @@ TEST_F(MonsterDamage, WanderersComeOnlyOutOfSightFarAndOutsideThePCsRoom) {
     seen_before.clear();
   }
   EXPECT_GT(arrivals, 0);
+}
+
+// The third villager to tell where Chaos comes from completes quest 29 and
+// sets the quest state that entering the caves of Chaos reads.
+TEST_F(MonsterDamage, TheThirdChaosHintSetsTheWordTheCavesOfChaosRead) {
+  Floor(2, 2, 8, 2);
+  int x = 2;
+  for (int kind : {kKindDruid, kKindFool, kKindSheriff}) {
+    EXPECT_EQ(Quests().ChaosSourceQuestState, 0);
+    GiveChaosSourceHint(Tough(kind, x, 2));
+    x += 2;
+  }
+  EXPECT_EQ(Quests().QuestCompletedTable[29], 1);
+  EXPECT_EQ(Quests().ChaosSourceQuestState, 1);
 }
 
 TEST_F(MonsterDamage, NoWandererComesWhenEverySquareIsInView) {

@@ -22,6 +22,7 @@
 #include "session/game_options.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
+#include "session/startup.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -38,7 +39,7 @@ class MonsterTest : public testing::Test {
     saved_height_ = MapHeight;
     MapWidth = 80;
     MapHeight = 25;
-    ResetGameStateRecord();
+    ResetGameState();
     Game.Vitals.level = 1;
     Game.Vitals.hitPoints = 20;
     Game.Identity.race = kHuman;

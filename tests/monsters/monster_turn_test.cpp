@@ -17,6 +17,7 @@
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
+#include "world/walk_tracking.h"
 
 namespace varn::test {
 namespace {
@@ -221,15 +222,15 @@ TEST_F(MonsterTurns, ACarefulWalkStopsForAThreatItSees) {
                  Case{"not careful", kAttitudeAggravated, 2, 0, false}}) {
     SCOPED_TRACE(c.name);
     goblin->attitude = c.attitude;
-    Game.WalkActive = 1;
+    PCWalk().WalkActive = 1;
     WalkStepCount = c.steps;
     Game.WalkCarefullyActive = c.careful;
     InterruptWalkAfterMonsterTurn(goblin);
-    EXPECT_EQ(Game.WalkActive == 0, c.stops);
+    EXPECT_EQ(PCWalk().WalkActive == 0, c.stops);
   }
-  Game.WalkActive = 1;
+  PCWalk().WalkActive = 1;
   InterruptWalkAfterMonsterTurn(nullptr);
-  EXPECT_EQ(Game.WalkActive, 1) << "a monster gone is no threat";
+  EXPECT_EQ(PCWalk().WalkActive, 1) << "a monster gone is no threat";
 }
 
 TEST_F(MonsterTurns, AStaleWebHoldsNoMore) {

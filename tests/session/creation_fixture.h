@@ -20,6 +20,7 @@
 #include "session/game_options.h"
 #include "session/game_setups.h"
 #include "session/game_state.h"
+#include "session/startup.h"
 #include "world/calendar.h"
 #include "world/walk_tracking.h"
 
@@ -40,7 +41,7 @@ inline int NextCreationKey() {
 class CreationTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetGameStateRecord();
+    ResetGameState();
     Game.GameMode = kGameModeRoguelike;
     SeedRandom(20261214);
     MapWidth = 80;

@@ -13,6 +13,7 @@
 #include "session/game_modes.h"
 #include "session/game_session.h"
 #include "tests/session/new_game_fixture.h"
+#include "town/quests.h"
 
 namespace varn {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(GameEndTest, AVictoryWithOneSaveIsScoredByItsTurns) {
 }
 
 TEST_F(GameEndTest, TheEldersQuestsCountOnceOneIsGivenOrDone) {
-  Game.ElderQuestState = -1;
+  Quests().ElderQuestState = -1;
   const int64_t none = RawScore();
   struct Case {
     int quest;
@@ -95,8 +96,8 @@ TEST_F(GameEndTest, TheEldersQuestsCountOnceOneIsGivenOrDone) {
   };
   const Case cases[] = {{-1, 0, 0}, {0, 0, 0}, {0, 1, 5000}, {2, 0, 15000}, {2, 1, 15000}};
   for (const Case& c : cases) {
-    Game.ElderQuestState = c.quest;
-    Game.ElderQuestWords[3] = c.completed;
+    Quests().ElderQuestState = c.quest;
+    Quests().ElderQuestWords[3] = c.completed;
     EXPECT_EQ(RawScore(), none + c.added) << "quest " << c.quest << ", completed " << c.completed;
   }
 }

@@ -6,14 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "commands/level_change_words.h"
 #include "core/byte_stream.h"
 #include "items/item_creation.h"
+#include "records/challenge_game.h"
+#include "session/game_extension_chunk.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
+#include "session/startup.h"
 #include "tests/session/new_game_fixture.h"
+#include "tests/session/old_save_layout.h"
+#include "town/quests.h"
+#include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/walk_tracking.h"
 #include "world/world_layout.h"
@@ -130,9 +138,16 @@ class GameStateChunkTest : public NewGameTest {
     return sink.bytes();
   }
 
+  // The game state's chunk and the words it has no row for.
+  static std::string SavedChunks() {
+    StringSink sink;
+    EXPECT_TRUE(SaveGameStateChunk(sink) && SaveGameExtensionChunk(sink));
+    return sink.bytes();
+  }
+
   // Loads the bytes into a fresh record; false with the reason.
   static ::testing::AssertionResult Load(const std::string& bytes, int peek = 0) {
-    ResetGameStateRecord();
+    ResetGameState();
     StringSource source(bytes);
     std::string error;
     if (!LoadGameStateChunk(source, peek, &error)) return ::testing::AssertionFailure() << error;
@@ -155,6 +170,54 @@ TEST_F(GameStateChunkTest, HasItsFixedLayout) {
   EXPECT_STREQ(Game.Identity.name, "Old Grum");
   EXPECT_EQ(Game.LevelConnections.down_row[2][4][3], 17);
   EXPECT_EQ(Game.AutoSaveInterval, 321);
+}
+
+// The two rows where saves from before the GEXT chunk kept its words.
+TEST_F(GameStateChunkTest, Rows66And68StandWhereTheOldSavesHadThem) {
+  Game.StatueCodeWord = 1000;
+  for (int k = 0; k < kQuestNPCArenaWords; ++k) Game.QuestNPCArenaWords[k] = 100 + k;
+  const std::string chunk = SavedChunk();
+  EXPECT_EQ(chunk.substr(test::kRow66At, 4), Le32(1000));
+  EXPECT_EQ(chunk.substr(test::kRow68At, 4), Le32(100));
+  EXPECT_EQ(chunk.substr(test::kRow68At + test::kRow68Bytes - 4, 4), Le32(142));
+}
+
+// Whatever a game changed, the reset gives the record the value of one
+// freshly constructed: both write the same chunks.
+TEST_F(GameStateChunkTest, AResetRecordIsANewRecord) {
+  Game.LevelConnections.up_row[7][3][2] = 5;
+  Game.LevelInfoTable[LevelSlotIndex(9, 9)].Kind = 12;
+  Game.ActiveGhostCount = 1;
+  InitializeGhost(Game.GhostTable[0]);
+  Game.GhostTable[0].active = 1;
+  Game.QuestNPCArenaWords[5] = 2;
+  Game.StatueCodeWord = 1000;
+  PCWalk().WalkActive = 1;
+  PCWalk().WalkTargetX = 7;
+  GameClock().ClockHours = 13;
+  MultiTurnState().MultiTurnActionRunning = 1;
+  ChallengeState().ChallengeWeek = 12;
+  Quests().QuestCompletedTable[3] = 1;
+  Quests().ChaosSourceQuestState = 1;
+  Quests().DragonRewardCountdown = 4;
+  HerbGrowthInterval() = 9;
+  // A word of a later version of the game, which a save would carry on.
+  StringSink extension;
+  extension.WriteBytes("GEXT", 4);
+  WriteLittleEndian(extension, int32_t{1});
+  WriteLittleEndian(extension, int32_t{1});
+  WriteLittleEndian(extension, uint8_t{13});
+  extension.WriteBytes("KrakenSighted", 13);
+  WriteLittleEndian(extension, int64_t{1});
+  StringSource source(extension.bytes());
+  std::string read_ahead;
+  ASSERT_TRUE(LoadGameExtensionChunk(source, read_ahead));
+
+  ResetGameState();
+  const std::string reset = SavedChunks();
+  const auto fresh = std::make_unique<GameState>();
+  Game = *fresh;
+  EXPECT_EQ(SavedChunks(), reset);
 }
 
 TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {

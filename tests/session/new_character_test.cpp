@@ -26,6 +26,7 @@
 #include "session/starting_kit.h"
 #include "tests/session/new_game_fixture.h"
 #include "world/level_grid.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -253,7 +254,7 @@ TEST_F(NewCharacterStart, TheStartValuesOfOtherRulesAreSet) {
   EXPECT_EQ(Game.Misc.capacityBase, 1000);
   EXPECT_EQ(Game.PCBaseSpeedWord, 100);
   EXPECT_EQ(Game.LastCommand, 124);
-  EXPECT_EQ(Game.WalkCommand, 124);
+  EXPECT_EQ(PCWalk().WalkCommand, 124);
   EXPECT_GE(Game.PCExerciseCountdown, 1000);
   EXPECT_LT(Game.PCExerciseCountdown, 2000);
   EXPECT_GE(Game.PCUpkeepTimer, 5);

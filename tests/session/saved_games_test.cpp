@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/level_change_words.h"
 #include "core/folders.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -36,7 +37,9 @@
 #include "session/startup.h"
 #include "session/temporary_levels.h"
 #include "tests/session/new_game_fixture.h"
+#include "tests/session/old_save_layout.h"
 #include "tests/support/temp_home.h"
+#include "town/quests.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -44,6 +47,7 @@
 namespace varn {
 namespace {
 
+using test::IsTrailerAt;
 using test::NewGameTest;
 using test::ReadFileText;
 using test::WriteFileText;
@@ -94,26 +98,6 @@ class SavedGameTest : public NewGameTest {
   }
 };
 
-// Whether 20 bytes at `at` are a checksum trailer: four words derived from
-// the fifth, or the marker words of a tampered game and a zero checksum.
-bool IsTrailerAt(const std::string& bytes, size_t at) {
-  if (at + kChecksumTrailerSize > bytes.size()) return false;
-  uint32_t words[5];
-  for (int k = 0; k < 5; ++k) {
-    words[k] = 0;
-    for (int b = 3; b >= 0; --b) {
-      words[k] = words[k] << 8 | static_cast<unsigned char>(bytes[at + 4 * k + b]);
-    }
-  }
-  const uint32_t quotient = words[4] / TrailerDivisor;
-  const uint32_t difference = quotient - words[4];
-  const uint32_t product = quotient * difference;
-  return (words[0] == quotient && words[1] == difference && words[2] == product &&
-          words[3] == (product ^ difference)) ||
-         (words[0] == TamperMarkerWords[0] && words[1] == TamperMarkerWords[1] &&
-          words[2] == TamperMarkerWords[2] && words[3] == TamperMarkerWords[3] && words[4] == 0);
-}
-
 // The file offset of the check value in the level record of a slot.
 constexpr size_t kCheckValueInRecord = 8 + 97;
 bool IsCheckValueByte(size_t at) {
@@ -151,6 +135,47 @@ TEST_F(SavedGameTest, ALoadedGameSavesAgainAsItWasSaved) {
   StopTimer();
   ASSERT_TRUE(SaveGame(1, 0));
   EXPECT_TRUE(SameGameSaved(ReadFileText(SavePath("Old_Grum.svg")), ReadFileText(SavePath("Old_Grum.bak"))));
+}
+
+// A save written before the GEXT chunk kept its words in rows of PLYR.
+// Loaded, the words are where they belong now; saved again, the game is
+// the same as if it had been saved in today's layout, and of PLYR only the
+// rows those saves filled with the words (66 and 68) have changed.
+TEST_F(SavedGameTest, ASaveFromBeforeTheExtensionChunkLoadsAndSavesAgain) {
+  Quests().TinyGirlQuestState = 3;
+  Quests().UnicornQuestState = 4;
+  Quests().DragonRewardCountdown = 25;
+  HerbGrowthInterval() = 300;
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string today = ReadFileText(SavePath("Old_Grum.svg"));
+  const std::string old = test::OldSaveLayout(
+      today, {{"TinyGirlQuestState", 7}, {"UnicornQuestState", 22}, {"DragonRewardCountdown", 41}});
+  ASSERT_FALSE(old.empty());
+  ASSERT_EQ(old.compare(8 + kGameStateChunkBytes, 4, "GDSD"), 0);
+  WriteFileText(SavePath("Old_Grum.svg"), old);
+  Quests().TinyGirlQuestState = 0;
+  Quests().UnicornQuestState = 0;
+  Quests().DragonRewardCountdown = -1;
+  HerbGrowthInterval() = 1000;
+
+  ASSERT_TRUE(LoadGame(0, 0, 0));
+  EXPECT_EQ(LastChecksumCheckFailed, 0);
+  EXPECT_EQ(Game.SaveTamperedFlag, 0);
+  EXPECT_EQ(Quests().TinyGirlQuestState, 3);
+  EXPECT_EQ(Quests().UnicornQuestState, 4);
+  EXPECT_EQ(Quests().DragonRewardCountdown, 25);
+  EXPECT_EQ(HerbGrowthInterval(), 300);
+  StopTimer();
+  ASSERT_TRUE(SaveGame(1, 0));
+  const std::string again = ReadFileText(SavePath("Old_Grum.bak"));
+  EXPECT_TRUE(SameGameSaved(today, again));
+  const size_t row66 = 8 + test::kRow66At;
+  const size_t row68 = 8 + test::kRow68At;
+  for (size_t at = 8; at < 8 + kGameStateChunkBytes; ++at) {
+    if (old[at] == again[at] || IsCheckValueByte(at)) continue;
+    EXPECT_TRUE((at >= row66 && at < row66 + 4) || (at >= row68 && at < row68 + test::kRow68Bytes))
+        << "PLYR differs at byte " << at;
+  }
 }
 
 TEST_F(SavedGameTest, SavesAndLoadsTheGame) {

@@ -36,7 +36,7 @@ Script* script = nullptr;
 void ScriptedPCTurn() {
   script->log.push_back("pc@" + std::to_string(Game.CurrentPointInTime));
   Game.PCActionTookTime = 1;
-  if (Game.MultiTurnActionTurnsLeft > 0) --Game.MultiTurnActionTurnsLeft;
+  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
   if (script->pc_turn) script->pc_turn();
 }
 
@@ -266,7 +266,7 @@ TEST_F(TurnLoopTest, PeriodicEventsComeBackEveryThousandUnits) {
 TEST_F(TurnLoopTest, AnInterruptedActionAsksWhetherToGoOn) {
   ScheduleStartEvents();
   // Interrupted after every turn; yes to the first question, no to the second.
-  script_.pc_turn = [] { Game.MultiTurnActionInterrupted = 1; };
+  script_.pc_turn = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
   script_.answers = {'Y', 'N'};
   Game.Vitals.turnCounterOnLevel = 10;
   PerformMultiTurnAction(3, "read the old map");
@@ -275,12 +275,13 @@ TEST_F(TurnLoopTest, AnInterruptedActionAsksWhetherToGoOn) {
                                       "turns)? [y/N]",
                                       "Are you sure?: Do you want to read the old map (1 more "
                                       "turn)? [y/N]"}));
-  EXPECT_EQ(Game.MultiTurnActionStopped, 1);
-  EXPECT_EQ(Game.MultiTurnActionAborted, 0);
+  EXPECT_EQ(MultiTurnState().MultiTurnActionStopped, 1);
+  EXPECT_EQ(MultiTurnState().MultiTurnActionAborted, 0);
   EXPECT_EQ(Game.PCActionTookTime, 1);
   EXPECT_EQ(Game.Vitals.turnCounterOnLevel, 9);
-  EXPECT_EQ(Game.MultiTurnActionRunning + Game.MultiTurnActionActive +
-                Game.MultiTurnActionInterrupted + Game.MultiTurnActionTurnsLeft,
+  EXPECT_EQ(MultiTurnState().MultiTurnActionRunning + MultiTurnState().MultiTurnActionActive +
+                MultiTurnState().MultiTurnActionInterrupted +
+                MultiTurnState().MultiTurnActionTurnsLeft,
             0);
 }
 
@@ -289,7 +290,7 @@ TEST_F(TurnLoopTest, AnActionOfSeveralTurnsEndsWithItsTurnsOrTheDeathOfThePC) {
   PerformMultiTurnAction(3, "pray");
   EXPECT_EQ(script_.log.size(), 3u);
   EXPECT_TRUE(script_.questions.empty());
-  EXPECT_EQ(Game.MultiTurnActionStopped, 0);
+  EXPECT_EQ(MultiTurnState().MultiTurnActionStopped, 0);
   EXPECT_EQ(Game.PCActionTookTime, 0);  // the turns have paid already
 
   script_.log.clear();
@@ -299,8 +300,8 @@ TEST_F(TurnLoopTest, AnActionOfSeveralTurnsEndsWithItsTurnsOrTheDeathOfThePC) {
   };
   PerformMultiTurnAction(4, "dig");
   EXPECT_EQ(script_.log.size(), 2u);
-  EXPECT_EQ(Game.MultiTurnActionAborted, 1);
-  EXPECT_EQ(Game.MultiTurnActionStopped, 0);
+  EXPECT_EQ(MultiTurnState().MultiTurnActionAborted, 1);
+  EXPECT_EQ(MultiTurnState().MultiTurnActionStopped, 0);
 
   Game.Vitals.hitPoints = 5;
   PerformMultiTurnAction(1, "eat");

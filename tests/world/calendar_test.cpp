@@ -69,9 +69,9 @@ class DayPhase : public testing::TestWithParam<PhaseCase> {};
 
 TEST_P(DayPhase, FollowsTheMonthsTableOfTimes) {
   const PhaseCase& c = GetParam();
-  Game.GameDay = GameDayOfMonthStart(c.month) + 11;
-  Game.ClockHours = c.hour;
-  Game.ClockMinutes = c.minute;
+  GameClock().GameDay = GameDayOfMonthStart(c.month) + 11;
+  GameClock().ClockHours = c.hour;
+  GameClock().ClockMinutes = c.minute;
   EXPECT_EQ(GetDayPhase(), c.phase) << c.month << " " << c.hour << ":" << c.minute;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/world_fixture.h"
+#include "town/quests.h"
 
 namespace varn {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(WorldTest, SomeNamesReadTheWorldsWords) {
   Game.CurrentLevelRow = 6;
   SetKind(26);
   EXPECT_EQ(CurrentLevelDescription(), " in some underwater cave");
-  Game.WaterDragonMet = 1;
+  Quests().WaterDragonMet = 1;
   EXPECT_EQ(CurrentLevelDescription(), " in the cave of the water dragon");
 
   Game.CurrentLevelRow = 44;

@@ -10,6 +10,8 @@
 
 #include "tests/support/death_test.h"
 #include "tests/world/world_fixture.h"
+#include "town/quests.h"
+#include "world/calendar.h"
 
 namespace varn {
 namespace {
@@ -217,7 +219,7 @@ TEST_F(WorldTest, FeatureTextsNameWhatThePCFindsThere) {
   DescribeFeatureAt(8, 8);
   EXPECT_EQ(Messages(),
             "Something seems to be leading upwards here. A wall of searing flames is covering the stairway.");
-  Game.WallOfFlamesPassed = 1;
+  Quests().WallOfFlamesPassed = 1;
   DescribeFeatureAt(8, 8);
   EXPECT_EQ(Messages(), "Something seems to be leading upwards here.");
   // The sealed stairway of the dwarven portal level.
@@ -252,8 +254,8 @@ TEST_F(WorldTest, TerrainTextsBelongToTheWilderness) {
   EXPECT_EQ(Messages(), "An ancient stone circle.");
   // The portal shows from 23 o'clock on the first day of a month (game day
   // 270 is the first day of month 0).
-  Game.GameDay = 270;
-  Game.ClockHours = 23;
+  GameClock().GameDay = 270;
+  GameClock().ClockHours = 23;
   DescribeTerrainAt(3, 3);
   EXPECT_EQ(Messages(), "An ancient stone circle. One of the monoliths seems to contain a shimmering portal.");
   PlaceTile(3, 3, 63);

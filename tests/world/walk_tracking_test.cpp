@@ -11,6 +11,8 @@
 #include "commands/player_turn.h"
 #include "core/directions.h"
 #include "core/random.h"
+#include "records/challenge_game.h"
+#include "session/startup.h"
 #include "tests/world/world_fixture.h"
 #include "world/tiles.h"
 
@@ -26,41 +28,41 @@ TEST_F(WorldTest, InterruptionsEndAWalkAndRememberWhy) {
   // No walk: nothing changes, not even the last reason.
   InterruptWalking(5);
   EXPECT_FALSE(WasWalkInterrupted());
-  Game.WalkActive = 1;
+  PCWalk().WalkActive = 1;
   InterruptWalking(5);
-  EXPECT_EQ(Game.WalkActive, 0);
+  EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_TRUE(WasWalkInterrupted());
   EXPECT_EQ(WalkInterruptionText(), "You were attacked.");
   ClearWalkInterruption();
   EXPECT_FALSE(WasWalkInterrupted());
   // Reason 0 ends the walk but records nothing.
-  Game.WalkActive = 1;
+  PCWalk().WalkActive = 1;
   StopWalking(0);
-  EXPECT_EQ(Game.WalkActive, 0);
+  EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_FALSE(WasWalkInterrupted());
   EXPECT_EQ(WalkInterruptionText(), "");
   // Walking up to attack is not stopped by what the attack brings.
-  Game.WalkActive = 1;
+  PCWalk().WalkActive = 1;
   CurrentCommand = 111;
   InterruptWalkingUnlessAttacking(10);
-  EXPECT_EQ(Game.WalkActive, 1);
+  EXPECT_EQ(PCWalk().WalkActive, 1);
   CurrentCommand = 124;
   InterruptWalkingUnlessAttacking(10);
-  EXPECT_EQ(Game.WalkActive, 0);
+  EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_EQ(WalkInterruptionText(), "You were damaged.");
 }
 
 TEST_F(WorldTest, TheGameStateResetKeepsItsFewStartingValues) {
   Game.CurrentLevelRow = 9;
-  Game.WalkActive = 1;
-  ResetGameStateRecord();
+  PCWalk().WalkActive = 1;
+  ResetGameState();
   EXPECT_EQ(Game.CurrentLevelRow, 0);
-  EXPECT_EQ(Game.WalkActive, 0);
+  EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_EQ(Game.GameMode, 1);
   EXPECT_EQ(Game.Identity.race, -1);
   EXPECT_EQ(Game.Identity.classIndex, -1);
   EXPECT_EQ(Game.Identity.gender, -1);
-  EXPECT_EQ(Game.ChallengeWeek, -1);
+  EXPECT_EQ(ChallengeState().ChallengeWeek, -1);
 }
 
 std::vector<int32_t> Distances(int x, int y) {

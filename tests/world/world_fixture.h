@@ -15,6 +15,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_creation.h"
 #include "session/game_state.h"
+#include "session/startup.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -29,7 +30,7 @@ class WorldTest : public testing::Test {
     saved_height_ = MapHeight;
     UseScreen(80, 25);
     SeedRandom(20261214);
-    ResetGameStateRecord();
+    ResetGameState();
     ResetLevelMap();
     InitMonsterModule();
     InitMapper();

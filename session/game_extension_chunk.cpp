@@ -1,0 +1,248 @@
+#include "session/game_extension_chunk.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "core/text.h"
+#include "session/game_state.h"
+#include "session/save_checksum.h"
+#include "town/quests.h"
+
+namespace varn {
+
+namespace {
+
+constexpr char kExtensionTag[] = "GEXT";
+constexpr int kChunkHeaderBytes = 8;
+
+// Where a save from before the chunk kept a word: one of the 43 words of
+// row 68, or the word of row 66.
+constexpr int kNoOldPlace = -1;
+constexpr int kOldRow66 = -2;
+
+// One word of the chunk: its name, the word in a game state, and where a
+// save from before the chunk kept it. Its new-game value is the word in
+// the game state's start value.
+struct ExtensionWord {
+  const char* name;
+  int32_t& (*word)(GameState&);
+  int32_t (*new_game_value)(const GameState&);
+  int old_place;
+};
+
+template <auto kPart, auto kWord>
+constexpr ExtensionWord Word(const char* name, int old_place) {
+  return {name, [](GameState& g) -> int32_t& { return (g.*kPart).*kWord; },
+          [](const GameState& g) { return (g.*kPart).*kWord; }, old_place};
+}
+
+template <auto kWord>
+constexpr ExtensionWord QuestWord(const char* name, int old_place) {
+  return Word<&GameState::Quests, kWord>(name, old_place);
+}
+
+template <auto kWord>
+constexpr ExtensionWord LevelChangeWord(const char* name, int old_place) {
+  return Word<&GameState::LevelChanges, kWord>(name, old_place);
+}
+
+// The words of the chunk, in the order they are written. The names are
+// the file's: a word keeps its name for good.
+constexpr ExtensionWord kExtensionWords[] = {
+    QuestWord<&QuestWords::WaterDragonMet>("WaterDragonMet", 0),
+    QuestWord<&QuestWords::WallOfFlamesPassed>("WallOfFlamesPassed", 1),
+    QuestWord<&QuestWords::DwarvenLeverPulled>("DwarvenLeverPulled", 2),
+    QuestWord<&QuestWords::PyramidEntryAllowed>("PyramidEntryAllowed", 3),
+    QuestWord<&QuestWords::AndraRewardGiven>("AndraRewardGiven", 4),
+    QuestWord<&QuestWords::ArenaFightRunning>("ArenaFightRunning", 5),
+    QuestWord<&QuestWords::DovadQuestState>("DovadQuestState", 6),
+    QuestWord<&QuestWords::TinyGirlQuestState>("TinyGirlQuestState", 7),
+    QuestWord<&QuestWords::MadCarpenterMet>("MadCarpenterMet", 8),
+    QuestWord<&QuestWords::BlackDruidMet>("BlackDruidMet", 9),
+    QuestWord<&QuestWords::WaterDragonMetHostile>("WaterDragonMetHostile", 10),
+    QuestWord<&QuestWords::CrimeLordAlerted>("CrimeLordAlerted", 11),
+    QuestWord<&QuestWords::IceQueenCured>("IceQueenCured", 12),
+    LevelChangeWord<&LevelChangeWords::PendingLandChanges>("PendingLandChanges", 13),
+    LevelChangeWord<&LevelChangeWords::VolcanoCount>("VolcanoCount", 14),
+    LevelChangeWord<&LevelChangeWords::JungleEntryX>("JungleEntryX", 15),
+    LevelChangeWord<&LevelChangeWords::JungleEntryY>("JungleEntryY", 16),
+    LevelChangeWord<&LevelChangeWords::InfiniteDepthSpecialVisited>("InfiniteDepthSpecialVisited",
+                                                                    17),
+    QuestWord<&QuestWords::ChampionRewardGiven>("ChampionRewardGiven", 18),
+    LevelChangeWord<&LevelChangeWords::ChaosVoidActive>("ChaosVoidActive", 19),
+    QuestWord<&QuestWords::AncientKnightLetPass>("AncientKnightLetPass", 20),
+    LevelChangeWord<&LevelChangeWords::AreaAttunementLeft>("AreaAttunementLeft", 21),
+    QuestWord<&QuestWords::UnicornQuestState>("UnicornQuestState", 22),
+    QuestWord<&QuestWords::IceQueenQuestState>("IceQueenQuestState", 23),
+    QuestWord<&QuestWords::VezavozElderQuestStage>("VezavozElderQuestStage", 24),
+    QuestWord<&QuestWords::SheriffMasterThiefState>("SheriffMasterThiefState", 25),
+    // Word 26 held the chaos-source quest state, which has its own row.
+    QuestWord<&QuestWords::GraveyardRevealPending>("GraveyardRevealPending", 27),
+    QuestWord<&QuestWords::AncientStairwayState>("AncientStairwayState", 28),
+    QuestWord<&QuestWords::AncientStairwayBlocked>("AncientStairwayBlocked", 29),
+    QuestWord<&QuestWords::SinisterCaveState>("SinisterCaveState", 30),
+    QuestWord<&QuestWords::DwarvenCastleRevealed>("DwarvenCastleRevealed", 31),
+    QuestWord<&QuestWords::UnassumingCaveOpened>("UnassumingCaveOpened", 32),
+    QuestWord<&QuestWords::VillageVisitorPending>("VillageVisitorPending", 33),
+    QuestWord<&QuestWords::HiddenStairQuestState>("HiddenStairQuestState", 34),
+    QuestWord<&QuestWords::BanditHideoutState>("BanditHideoutState", 35),
+    QuestWord<&QuestWords::AntediluvianGladeState>("AntediluvianGladeState", 36),
+    QuestWord<&QuestWords::ScintillatingCaveState>("ScintillatingCaveState", 37),
+    QuestWord<&QuestWords::AntediluvianCaveState>("AntediluvianCaveState", 38),
+    QuestWord<&QuestWords::UltimateQuestState>("UltimateQuestState", 39),
+    QuestWord<&QuestWords::ThiefTrialCount>("ThiefTrialCount", 40),
+    QuestWord<&QuestWords::DragonRewardCountdown>("DragonRewardCountdown", 41),
+    QuestWord<&QuestWords::PapyrusManifested>("PapyrusManifested", 42),
+    LevelChangeWord<&LevelChangeWords::HerbGrowthInterval>("HerbGrowthInterval", kOldRow66),
+};
+
+// Row 68's word that held the chaos-source quest state in saves from
+// before the chunk.
+constexpr int kOldChaosSourceWord = 26;
+
+// The names of the last loaded save that this build does not know, with
+// their values, in the order the save had them.
+std::vector<std::pair<std::string, int64_t>> unknown_words;
+
+const ExtensionWord* FindWord(const std::string& name) {
+  for (const ExtensionWord& entry : kExtensionWords) {
+    if (name == entry.name) return &entry;
+  }
+  return nullptr;
+}
+
+bool IsNameByte(unsigned char c) { return c > ' ' && c < 0x7f; }
+
+bool WriteName(ByteSink& file, const std::string& name) {
+  const auto length = static_cast<uint8_t>(name.size());
+  return WriteLittleEndian(file, length) && file.WriteBytes(name.data(), name.size());
+}
+
+// A save from before the chunk: its words stood in rows 66 and 68, which
+// get back what they hold in a game of today: row 66 its value from the
+// character's creation, row 68 the quest, NPC and arena words of its own,
+// which those saves did not have.
+void TakeWordsFromOldRows() {
+  int32_t(&old_row68)[kQuestNPCArenaWords] = Game.QuestNPCArenaWords;
+  for (const ExtensionWord& entry : kExtensionWords) {
+    int32_t& word = entry.word(Game);
+    if (entry.old_place == kOldRow66) {
+      word = Game.StatueCodeWord;
+      Game.StatueCodeWord = kStatueCodeWordAtCreation;
+    } else if (entry.old_place != kNoOldPlace) {
+      word = old_row68[entry.old_place];
+    }
+  }
+  // Nothing set the old place of the chaos-source quest state; its own row
+  // holds what the game set.
+  if (old_row68[kOldChaosSourceWord] != 0) {
+    Quests().ChaosSourceQuestState = static_cast<int16_t>(old_row68[kOldChaosSourceWord]);
+  }
+  // In those saves a countdown of 0 stood for no reward; read as it
+  // stands, the first dungeon turn would hand out the trident.
+  if (Quests().DragonRewardCountdown == 0) Quests().DragonRewardCountdown = -1;
+  std::fill(std::begin(old_row68), std::end(old_row68), 0);
+}
+
+bool Refuse(std::string* error, const std::string& reason) { return RefuseChunk(error, reason); }
+
+bool ReadWords(ByteSource& file, std::string* error) {
+  int32_t count = 0;
+  if (!ReadLittleEndian(file, count))
+    return Refuse(error, "The file ends inside the extension words.");
+  if (count < 0 || count > kMostExtensionWords) {
+    return Refuse(error, Format("Found %d extension words; a save holds 0 to %d.", count,
+                                kMostExtensionWords));
+  }
+  const GameState& start = NewGameState();
+  std::vector<bool> given(std::size(kExtensionWords), false);
+  std::vector<std::pair<std::string, int64_t>> unknown;
+  for (int32_t k = 0; k < count; ++k) {
+    uint8_t length = 0;
+    if (!ReadLittleEndian(file, length))
+      return Refuse(error, "The file ends inside the extension words.");
+    if (length == 0 || length > kLongestExtensionName) {
+      return Refuse(error, Format("Found an extension word name of %d bytes (1 to %d allowed).",
+                                  length, kLongestExtensionName));
+    }
+    std::string name(length, '\0');
+    int64_t value = 0;
+    if (!file.ReadBytes(name.data(), name.size()) || !ReadLittleEndian(file, value)) {
+      return Refuse(error, "The file ends inside the extension words.");
+    }
+    if (!std::all_of(name.begin(), name.end(),
+                     [](char c) { return IsNameByte(static_cast<unsigned char>(c)); })) {
+      return Refuse(error, "Found an extension word name that is not printable.");
+    }
+    const ExtensionWord* entry = FindWord(name);
+    const bool twice = entry != nullptr
+                           ? given[static_cast<size_t>(entry - kExtensionWords)]
+                           : std::any_of(unknown.begin(), unknown.end(),
+                                         [&](const auto& word) { return word.first == name; });
+    if (twice) return Refuse(error, Format("Found the extension word '%s' twice.", name.c_str()));
+    if (entry == nullptr) {
+      unknown.emplace_back(std::move(name), value);
+      continue;
+    }
+    if (value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
+      return Refuse(error, Format("The extension word '%s' holds %lld, more than it can.",
+                                  name.c_str(), static_cast<long long>(value)));
+    }
+    entry->word(Game) = static_cast<int32_t>(value);
+    given[static_cast<size_t>(entry - kExtensionWords)] = true;
+  }
+  for (size_t k = 0; k < std::size(kExtensionWords); ++k) {
+    if (!given[k]) kExtensionWords[k].word(Game) = kExtensionWords[k].new_game_value(start);
+  }
+  unknown_words = std::move(unknown);
+  return true;
+}
+
+}  // namespace
+
+bool SaveGameExtensionChunk(ByteSink& file) {
+  const auto count = static_cast<int32_t>(std::size(kExtensionWords) + unknown_words.size());
+  if (!WriteChunkHeader(kExtensionTag, kExtensionChunkVersion, file) ||
+      !WriteLittleEndian(file, count)) {
+    return false;
+  }
+  for (const ExtensionWord& entry : kExtensionWords) {
+    if (!WriteName(file, entry.name) || !WriteLittleEndian(file, int64_t{entry.word(Game)}))
+      return false;
+  }
+  for (const auto& [name, value] : unknown_words) {
+    if (!WriteName(file, name) || !WriteLittleEndian(file, value)) return false;
+  }
+  return true;
+}
+
+bool LoadGameExtensionChunk(ByteSource& file, std::string& next_header, std::string* error) {
+  next_header.clear();
+  char header[kChunkHeaderBytes];
+  if (!file.ReadBytes(header, sizeof header)) {
+    return Refuse(error, "The file ends after the game state.");
+  }
+  if (std::memcmp(header, kExtensionTag, 4) != 0) {
+    next_header.assign(header, sizeof header);
+    unknown_words.clear();
+    TakeWordsFromOldRows();
+    return true;
+  }
+  int32_t version = 0;
+  for (int k = 3; k >= 0; --k) {
+    version = static_cast<int32_t>(static_cast<uint32_t>(version) << 8 |
+                                   static_cast<unsigned char>(header[4 + k]));
+  }
+  if (version != kExtensionChunkVersion) {
+    return Refuse(error, InvalidChunkVersionMessage(kExtensionTag, version));
+  }
+  return ReadWords(file, error);
+}
+
+void ForgetUnknownExtensionWords() { unknown_words.clear(); }
+
+}  // namespace varn

@@ -1,0 +1,202 @@
+// The GEXT chunk: the words of the game state that PLYR has no row for, by
+// name; names this build does not know, which travel on; the words a chunk
+// lacks; what no save holds; and a save from before the chunk, whose words
+// stood in rows 66 and 68.
+#include "session/game_extension_chunk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/level_change_words.h"
+#include "core/byte_stream.h"
+#include "session/game_state.h"
+#include "session/startup.h"
+#include "town/quests.h"
+
+namespace varn {
+namespace {
+
+using Words = std::vector<std::pair<std::string, int64_t>>;
+
+std::string Chunk(const Words& words, int32_t count, int32_t version = 1) {
+  StringSink sink;
+  sink.WriteBytes("GEXT", 4);
+  WriteLittleEndian(sink, version);
+  WriteLittleEndian(sink, count);
+  for (const auto& [name, value] : words) {
+    WriteLittleEndian(sink, static_cast<uint8_t>(name.size()));
+    sink.WriteBytes(name.data(), name.size());
+    WriteLittleEndian(sink, value);
+  }
+  return sink.bytes();
+}
+
+std::string Chunk(const Words& words) { return Chunk(words, static_cast<int32_t>(words.size())); }
+
+// The words of a chunk as written, in their order.
+Words WordsOf(const std::string& chunk) {
+  StringSource source(chunk.substr(8));
+  int32_t count = 0;
+  EXPECT_TRUE(ReadLittleEndian(source, count));
+  Words words;
+  for (int32_t k = 0; k < count; ++k) {
+    uint8_t length = 0;
+    EXPECT_TRUE(ReadLittleEndian(source, length));
+    std::string name(length, '\0');
+    int64_t value = 0;
+    EXPECT_TRUE(source.ReadBytes(name.data(), length) && ReadLittleEndian(source, value));
+    words.emplace_back(name, value);
+  }
+  EXPECT_TRUE(source.AtEnd());
+  return words;
+}
+
+std::string SavedChunk() {
+  StringSink sink;
+  EXPECT_TRUE(SaveGameExtensionChunk(sink));
+  return sink.bytes();
+}
+
+::testing::AssertionResult Load(const std::string& bytes, std::string* next_header = nullptr) {
+  StringSource source(bytes);
+  std::string error;
+  std::string header;
+  if (!LoadGameExtensionChunk(source, header, &error))
+    return ::testing::AssertionFailure() << error;
+  if (next_header != nullptr) *next_header = header;
+  return ::testing::AssertionSuccess();
+}
+
+class ExtensionChunkTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetGameState(); }
+  void TearDown() override { ResetGameState(); }
+};
+
+TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
+  const Words future = {{"HarbourMasterOwed", 12345678901LL}, {"KrakenSighted", -5}};
+  Words words = {{"HerbGrowthInterval", 250}, {"DragonRewardCountdown", 0}};
+  words.insert(words.begin() + 1, future[0]);
+  words.push_back(future[1]);
+  ASSERT_TRUE(Load(Chunk(words)));
+  EXPECT_EQ(HerbGrowthInterval(), 250);
+  EXPECT_EQ(Quests().DragonRewardCountdown, 0);
+
+  Quests().TinyGirlQuestState = 4;
+  PendingLandChanges() = 2;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ASSERT_GE(written.size(), future.size());
+  // The unknown words follow the known ones, as they were read.
+  EXPECT_EQ(Words(written.end() - 2, written.end()), future);
+  for (const auto& [name, value] : Words{{"TinyGirlQuestState", 4},
+                                         {"PendingLandChanges", 2},
+                                         {"HerbGrowthInterval", 250},
+                                         {"DragonRewardCountdown", 0}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), std::make_pair(name, value)), written.end())
+        << name;
+  }
+
+  // Read back, the game state and the unknown words come out the same.
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Quests().TinyGirlQuestState, 4);
+  EXPECT_EQ(SavedChunk(), saved);
+
+  // A new game has none of them.
+  ResetGameState();
+  EXPECT_EQ(WordsOf(SavedChunk()).size(), written.size() - future.size());
+}
+
+TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
+  Quests().DragonRewardCountdown = 12;
+  HerbGrowthInterval() = 3;
+  Quests().WaterDragonMet = 1;
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(VolcanoCount(), 6);
+  EXPECT_EQ(Quests().DragonRewardCountdown, NewGameState().Quests.DragonRewardCountdown);
+  EXPECT_EQ(HerbGrowthInterval(), NewGameState().LevelChanges.HerbGrowthInterval);
+  EXPECT_EQ(Quests().WaterDragonMet, 0);
+  EXPECT_EQ(Quests().DragonRewardCountdown, -1);
+}
+
+TEST_F(ExtensionChunkTest, RefusesWhatNoSaveHolds) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a negative count", Chunk({}, -1), "Found -1 extension words; a save holds 0 to 4096."},
+      {"a count too large", Chunk({}, 4097), "Found 4097 extension words; a save holds 0 to 4096."},
+      {"more words counted than written", Chunk({{"VolcanoCount", 1}}, 2),
+       "The file ends inside the extension words."},
+      {"an empty name", Chunk({{"", 1}}),
+       "Found an extension word name of 0 bytes (1 to 31 allowed)."},
+      {"a name of 32 bytes", Chunk({{std::string(32, 'W'), 1}}),
+       "Found an extension word name of 32 bytes (1 to 31 allowed)."},
+      {"a name with a blank", Chunk({{"Volcano Count", 1}}),
+       "Found an extension word name that is not printable."},
+      {"a word twice", Chunk({{"VolcanoCount", 1}, {"VolcanoCount", 2}}),
+       "Found the extension word 'VolcanoCount' twice."},
+      {"an unknown word twice", Chunk({{"KrakenSighted", 1}, {"KrakenSighted", 2}}),
+       "Found the extension word 'KrakenSighted' twice."},
+      {"a value too large for its word", Chunk({{"VolcanoCount", 1LL << 40}}),
+       "The extension word 'VolcanoCount' holds 1099511627776, more than it can."},
+      {"version 2", Chunk({}, 0, 2), "Found chunk 'GEXT' with invalid version 2."},
+      {"nothing after the game state", "", "The file ends after the game state."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::testing::AssertionResult loaded = Load(c.bytes);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(std::string(loaded.message()), c.reason);
+  }
+  // A name of 31 bytes is a name.
+  EXPECT_TRUE(Load(Chunk({{std::string(31, 'W'), 1}})));
+}
+
+TEST_F(ExtensionChunkTest, ASaveFromBeforeTheChunkHasItsWordsInRows66And68) {
+  // Where those saves kept some of the words: words of row 68, and row 66.
+  struct OldWord {
+    int word;
+    int32_t value;
+    int32_t& (*now)();
+  };
+  const OldWord old_words[] = {
+      {0, 1, []() -> int32_t& { return Quests().WaterDragonMet; }},
+      {7, 3, []() -> int32_t& { return Quests().TinyGirlQuestState; }},
+      {12, 1, []() -> int32_t& { return Quests().IceQueenCured; }},
+      {13, 2, PendingLandChanges},
+      {21, 40, AreaAttunementLeft},
+      {22, 4, []() -> int32_t& { return Quests().UnicornQuestState; }},
+      {40, 90, []() -> int32_t& { return Quests().ThiefTrialCount; }},
+      {41, 17, []() -> int32_t& { return Quests().DragonRewardCountdown; }},
+      {42, 1, []() -> int32_t& { return Quests().PapyrusManifested; }},
+  };
+  for (const OldWord& old : old_words) Game.QuestNPCArenaWords[old.word] = old.value;
+  Game.QuestNPCArenaWords[26] = 1;  // the chaos-source quest state
+  Game.StatueCodeWord = 400;        // the herbs' interval
+  const std::string display_header = std::string("GDSD") + std::string("\x01\0\0\0", 4);
+  std::string next_header;
+  ASSERT_TRUE(Load(display_header + "rest of the file", &next_header));
+  EXPECT_EQ(next_header, display_header);
+  for (const OldWord& old : old_words) EXPECT_EQ(old.now(), old.value) << old.word;
+  EXPECT_EQ(Quests().ChaosSourceQuestState, 1);
+  EXPECT_EQ(HerbGrowthInterval(), 400);
+  EXPECT_EQ(Game.StatueCodeWord, kStatueCodeWordAtCreation);
+  // Row 68 holds none of them any more.
+  for (int32_t word : Game.QuestNPCArenaWords) EXPECT_EQ(word, 0);
+
+  // In those saves a reward countdown of 0 meant that none was owed.
+  ResetGameState();
+  ASSERT_TRUE(Load(display_header));
+  EXPECT_EQ(Quests().DragonRewardCountdown, -1);
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,65 @@
+// The words of the quests and of the non-player characters that give them.
+// Part of the game state, reached through Quests(). The first group has
+// rows of the saved game state; the words of the second group have no row
+// of their own and are saved by name (session/game_extension_chunk.h).
+#pragma once
+
+#include <cstdint>
+
+namespace varn {
+
+inline constexpr int kQuestCompletedEntries = 5000;
+inline constexpr int kChaosSourceInformants = 5;
+
+struct QuestWords {
+  // ---- Words with a row ----
+  int32_t ElderQuestState;  // the dwarven elder's current quest, -1 none
+  int32_t ElderQuestWords[10];
+  int8_t KarmicWyrmQuestState;  // 1 when the PC took the ancient karmic wyrm's task
+  int32_t QuestCompletedTable[kQuestCompletedEntries];  // 1 once quest n was announced done
+  int16_t ChaosSourceQuestState;  // 1 once three villagers told where Chaos comes from
+  int32_t ChaosSourceHintWords[kChaosSourceInformants];  // which of them told
+
+  // ---- Words saved by name ----
+  int32_t WaterDragonMet;
+  int32_t WaterDragonMetHostile;
+  int32_t WallOfFlamesPassed;
+  int32_t DwarvenLeverPulled;
+  int32_t PyramidEntryAllowed;
+  int32_t AndraRewardGiven;    // Andra has been given the scroll she sought
+  int32_t ArenaFightRunning;   // an arena fight has been arranged
+  int32_t DovadQuestState;     // 2 and up: the berserker's soul is free
+  int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
+  int32_t MadCarpenterMet;
+  int32_t BlackDruidMet;
+  int32_t CrimeLordAlerted;
+  int32_t IceQueenCured;
+  int32_t ChampionRewardGiven;
+  int32_t AncientKnightLetPass;
+  int32_t UnicornQuestState;
+  int32_t IceQueenQuestState;
+  int32_t VezavozElderQuestStage;
+  int32_t SheriffMasterThiefState;
+  int32_t GraveyardRevealPending;
+  int32_t AncientStairwayState;
+  int32_t AncientStairwayBlocked;
+  int32_t SinisterCaveState;
+  int32_t DwarvenCastleRevealed;
+  int32_t UnassumingCaveOpened;
+  int32_t VillageVisitorPending;
+  int32_t HiddenStairQuestState;
+  int32_t BanditHideoutState;
+  int32_t AntediluvianGladeState;
+  int32_t ScintillatingCaveState;
+  int32_t AntediluvianCaveState;
+  int32_t UltimateQuestState;
+  // The master thief's trial: grows by 30 with every theft from a shop.
+  int32_t ThiefTrialCount;
+  // The water elemental's reward: above 0 it counts down, 0 means it is
+  // due, -1 that it is done or was never earned (a new game starts there).
+  int32_t DragonRewardCountdown = -1;
+  // Set once the papyrus scroll has manifested.
+  int32_t PapyrusManifested;
+};
+
+}  // namespace varn
