@@ -26,6 +26,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
+#include "session/pc_turn_upkeep.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tiles.h"

@@ -23,7 +23,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "records/ghosts.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"

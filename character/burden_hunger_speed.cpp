@@ -21,7 +21,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"

@@ -16,7 +16,7 @@
 #include "items/identification.h"
 #include "items/item_list.h"
 #include "monsters/pc_defence.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/traps.h"

@@ -29,7 +29,7 @@
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "records/hints.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/shops.h"
 #include "world/level_grid.h"

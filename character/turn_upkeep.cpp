@@ -22,7 +22,6 @@
 #include "character/status_lines.h"
 #include "character/status_upkeep.h"
 #include "character/talents.h"
-#include "commands/eruptions.h"
 #include "commands/level_change_words.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -41,7 +40,8 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_damage.h"
-#include "session/game_end.h"
+#include "monsters/monster_speech.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 #include "town/shops.h"
@@ -61,7 +61,6 @@ namespace {
 
 constexpr int kWildernessKind = 24;
 constexpr int kRandomWildernessKind = 66;
-constexpr int kDeadOfOldAge = 5;
 constexpr int kDeepWaterTile = 14;
 constexpr int kFirstAidSkill = 16;
 constexpr int kHealingSkill = 22;
@@ -479,6 +478,18 @@ bool UpdateEarlierPCStatusEffects(int passes) {
   return IsAlive();
 }
 
+}  // namespace
+
+bool WornSuffixIs(int body_part, const char* suffix) {
+  const int worn = SuffixAtBodyPart(body_part);
+  return worn >= 0 && SuffixName(worn) == suffix;
+}
+
+bool WornPrefixIs(int body_part, const char* prefix) {
+  const int worn = PrefixAtBodyPart(body_part);
+  return worn >= 0 && PrefixName(worn) == prefix;
+}
+
 // A shop whose purse went below zero: its keeper wants the sum back.
 void ComplainAboutEmptyPurse() {
   LevelInfo& level = CurrentLevelInfo();
@@ -507,18 +518,6 @@ void ArmorOfAnger() {
     tactic = 2;
     PrintMessage("Your rage calms down a bit.");
   }
-}
-
-}  // namespace
-
-bool WornSuffixIs(int body_part, const char* suffix) {
-  const int worn = SuffixAtBodyPart(body_part);
-  return worn >= 0 && SuffixName(worn) == suffix;
-}
-
-bool WornPrefixIs(int body_part, const char* prefix) {
-  const int worn = PrefixAtBodyPart(body_part);
-  return worn >= 0 && PrefixName(worn) == prefix;
 }
 
 int GetPCHeatSpeedBonus() {
@@ -555,28 +554,4 @@ void UpdatePCStatusEffects() {
   if (!UpdateEarlierPCStatusEffects(passes)) return;
   UpdateLaterPCStatusEffects(passes);
 }
-
-void RunPCTurnUpkeep() {
-  if (GetPCAgeCategory() == kDeadOfOldAge) return;
-  UpdateHive();
-  GrowHerbs();
-  if (CurrentLevelKind() != 8) AgeItemsUnlessBusy();
-  UpdateCarriedItemsEachTurn();
-  if (Game.ItemSpellTrapWords[0] == 0) CheckItemFeelings();
-  RevealItemStatusOnAlignedAltar();
-  UpdateKnownItemsAt(Game.Vitals.x, Game.Vitals.y, 1);
-  CorruptionFromEnvironment();
-  UpdateLevelAtmosphere();
-  TrainSkillsFromMarks();
-  MentalPowerUpkeep();
-  SenseEnvironmentThroughAntennae();
-  DecayGodFavour();
-  CheckEruptions();
-  UpdatePCStatusEffects();
-  if (!IsAlive()) return;
-  ComplainAboutEmptyPurse();
-  ArmorOfAnger();
-  AdvanceWornItemRecharge();
-}
-
 }  // namespace varn

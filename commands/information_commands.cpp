@@ -34,14 +34,13 @@
 #include "monsters/monster_names.h"
 #include "monsters/pc_defence.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "town/shops.h"
 #include "world/calendar.h"
 #include "world/level_map.h"
 #include "world/traps.h"
 
 namespace varn {
-
-int32_t TrapActivatedByPC = 0;
 
 namespace {
 
@@ -322,9 +321,9 @@ void ActivateTrapCommand() {
     Game.PCActionTookTime = 0;
     return;
   }
-  TrapActivatedByPC = 1;
+  Turn.TrapActivatedByPC = 1;
   ExecuteTrap(x, y);
-  TrapActivatedByPC = 0;
+  Turn.TrapActivatedByPC = 0;
 }
 
 void SwitchMoreKeyCommand() {

@@ -42,8 +42,9 @@
 #include "monsters/monster_names.h"
 #include "monsters/pc_melee.h"
 #include "records/ghosts.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "town/altars.h"
 #include "town/magic_statues.h"
 #include "world/door_traps.h"
@@ -180,7 +181,7 @@ void KickStairway() {
   PrintYouMessage("are crushed by tons of rock.");
   EndMessageLine();
   Game.Vitals.hitPoints = 0;
-  DeathCannotBeSaved = 1;
+  Turn.DeathCannotBeSaved = 1;
   SetEndingDescription("was crushed by a collapsing dungeon");
   AddGhostCreationBonus(30);
 }

@@ -27,7 +27,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"

@@ -42,9 +42,10 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
 #include "records/challenge_game.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "town/altars.h"
 #include "town/magic_statues.h"
 #include "town/quests.h"
@@ -206,7 +207,7 @@ bool FollowCorridor(Step& step) {
   }
   if (openings != 1 || turn < 0) return true;
   StepPosition(px, py, &step.x, &step.y, turn);
-  CurrentCommand = DirectionCommand(turn);
+  Turn.CurrentCommand = DirectionCommand(turn);
   step.direction = turn;
   WalkJustStarted = 1;
   const bool row_changes = step.y != py;
@@ -218,7 +219,7 @@ bool FollowCorridor(Step& step) {
   }
   const int feature = GetFeature(px, py);
   if (IsOneOf(feature, {kKnownTrapFeature, kOpenPitFeature, kAltarFeature}) &&
-      CurrentCommand != kSearchCommand) {
+      Turn.CurrentCommand != kSearchCommand) {
     StopWalkBeforeStep(kReasonDanger);
     return false;
   }
@@ -233,9 +234,9 @@ bool SidesDiffer(int x1, int y1, int x2, int y2, int dx, int dy) {
 void WatchSideOpenings(Step& step) {
   const int px = Game.Vitals.x;
   const int py = Game.Vitals.y;
-  if (step.y == py && WalkStepCount != 0) {
+  if (step.y == py && Turn.WalkStepCount != 0) {
     if (SidesDiffer(px, py, step.x, step.y, 0, 1)) step.walk_stops = true;
-  } else if (step.x == px && WalkStepCount != 0) {
+  } else if (step.x == px && Turn.WalkStepCount != 0) {
     if (SidesDiffer(px, py, step.x, step.y, 1, 0)) step.walk_stops = true;
   } else if (IsRoomSquare(step.x, step.y) && !IsRoomSquare(px, py)) {
     step.walk_stops = true;
@@ -264,7 +265,7 @@ bool SeesDangerAhead(const Step& step, int* reason) {
   if (command == kExploreCommand && hostile) return true;
   if (!PCCanSeeSquare(step.x, step.y)) return false;
   if (hostile && command != kAttackClosestCommand &&
-      (command != kGoToPositionCommand || (!IsNearWalkTarget(step, 1) && WalkStepCount > 1))) {
+      (command != kGoToPositionCommand || (!IsNearWalkTarget(step, 1) && Turn.WalkStepCount > 1))) {
     return true;
   }
   const int tile = GetTile(step.x, step.y);
@@ -278,7 +279,7 @@ bool SeesDangerAhead(const Step& step, int* reason) {
     return true;
   }
   if (feature == kAltarFeature || tile == kMagma || tile == kDeepWater) {
-    return !(command == kGoToPositionCommand && IsNearWalkTarget(step, 1) && WalkStepCount <= 1);
+    return !(command == kGoToPositionCommand && IsNearWalkTarget(step, 1) && Turn.WalkStepCount <= 1);
   }
   return false;
 }
@@ -512,7 +513,7 @@ Outcome BumpIntoDoor(const Step& step, int tile) {
   } else if (!IsIlluminated(step.x, step.y)) {
     PrintMessage("You detect a door in the darkness.");
     if (!DoorBumpDialog(step.x, step.y)) DeclineDoor(step, kReasonOpening);
-  } else if (WalkStepCount == 1 && tile != kTrappedDoor) {
+  } else if (Turn.WalkStepCount == 1 && tile != kTrappedDoor) {
     OpenDoorAt(step.x, step.y);
   } else if (!DoorBumpDialog(step.x, step.y)) {
     DeclineDoor(step, kReasonBlocked);
@@ -955,7 +956,7 @@ void WaitCommand() {
   const int y = Game.Vitals.y;
   MovePCStep(x, y, 0, -1);
   UpdateView();
-  const bool walked_on = Game.WalkActive != 0 && WalkStepCount != 1;
+  const bool walked_on = Game.WalkActive != 0 && Turn.WalkStepCount != 1;
   if (!HasPCMoved() && Game.Vitals.turnCounterOnLevel != 0 && !walked_on) {
     const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
     if (feature == kGraveFeature) {

@@ -36,6 +36,7 @@
 #include "magic/mana_absorption.h"
 #include "monsters/monster_arrivals.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "session/turn_loop.h"
 #include "town/religion.h"
 #include "town/shops.h"
@@ -533,7 +534,7 @@ bool RunPass(Menu& menu, bool* acted) {
       PerformMultiTurnAction(1, "continue to pick up the selected items");
       if (Game.MultiTurnActionAborted != 0 || Game.MultiTurnActionStopped != 0) {
         stop = true;
-      } else if (PCDisturbed != 0 && !AskDoYouWant("continue to pick up the selected items", 0)) {
+      } else if (Turn.PCDisturbed != 0 && !AskDoYouWant("continue to pick up the selected items", 0)) {
         stop = true;
       }
     }

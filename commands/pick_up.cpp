@@ -37,6 +37,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/companions.h"
 #include "monsters/missile_combat.h"
+#include "monsters/monster_speech.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
 #include "monsters/action_time.h"

@@ -19,6 +19,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/windows.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_damage.h"
@@ -33,9 +34,10 @@
 #include "monsters/monster_values.h"
 #include "records/achievements.h"
 #include "records/ghosts.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
+#include "session/turn_flags.h"
 #include "town/arena.h"
 #include "town/shops.h"
 #include "world/code_sets.h"
@@ -99,7 +101,7 @@ constexpr std::array<int64_t, 48> kExperienceLevelTable = {
 bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
 
 bool IsExtendedWaitRunning() {
-  return Game.WalkActive != 0 && CurrentCommand == kExtendedWaitCommand;
+  return Game.WalkActive != 0 && Turn.CurrentCommand == kExtendedWaitCommand;
 }
 
 bool CameFromOtherSquare() {

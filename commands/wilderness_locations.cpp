@@ -23,6 +23,7 @@
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_reactions.h"
+#include "monsters/monster_speech.h"
 #include "session/game_state.h"
 #include "town/quests.h"
 #include "world/level_grid.h"

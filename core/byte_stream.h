@@ -26,6 +26,10 @@ class ByteSource {
   virtual bool ReadBytes(void* data, size_t count) = 0;
 };
 
+// A file that is written or read through one object (the saved-game
+// stream), for a chunk's single writer-and-reader function.
+class ByteStream : public ByteSink, public ByteSource {};
+
 // Bytes held in memory: a small file built whole before it is written, or
 // read whole before it is taken apart.
 class StringSink final : public ByteSink {

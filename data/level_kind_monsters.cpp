@@ -3,7 +3,7 @@
 // that stands several times is met that much more often.
 #include <array>
 
-#include "monsters/monster_generation.h"
+#include "data/level_kind_monsters.h"
 
 namespace varn {
 

@@ -8,7 +8,6 @@
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
 #include "commands/level_change_words.h"
-#include "commands/player_turn.h"
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
@@ -28,8 +27,9 @@
 #include "magic/mana_absorption.h"
 #include "monsters/monster_melee.h"
 #include "records/hints.h"
+#include "session/flow_hooks.h"
 #include "session/game_state.h"
-#include "session/turn_loop.h"
+#include "session/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
 
@@ -103,7 +103,7 @@ bool ChangeBodyArmorOverTurns(const Item* armor, const char* verb) {
   SetBodyArmorWorn(0);
   ArmorDamageAllowed = 0;
   PCInLongAction() = 1;
-  PerformMultiTurnAction(ArmorChangeTurns(armor), Format("continue to %s the %s", verb, name.c_str()));
+  RunMultiTurnAction(ArmorChangeTurns(armor), Format("continue to %s the %s", verb, name.c_str()));
   SetBodyArmorWorn(1);
   ArmorDamageAllowed = 1;
   PCInLongAction() = 0;
@@ -198,7 +198,7 @@ void RemoveItem(Visit& visit, int slot) {
   } else {
     visit.action_taken = true;
   }
-  PCDisturbed = 0;
+  Turn.PCDisturbed = 0;
   InsertItemIntoList(GetBackpack(), RemoveItemFromBodyPart(slot));
 }
 
@@ -365,7 +365,7 @@ void EquipItem(Visit& visit, int slot) {
     visit.action_taken = true;
   }
   if (ItemHasProperty(copy.get(), kPropertyKnownWhenWorn) != 0 &&
-      !ItemDoesNotFitBodyPart(copy.get(), slot) && PCDisturbed == 0 &&
+      !ItemDoesNotFitBodyPart(copy.get(), slot) && Turn.PCDisturbed == 0 &&
       Game.MultiTurnActionAborted == 0) {
     Item* in_pack = item;
     IdentifyItem(copy.get());

@@ -12,8 +12,7 @@
 #include "magic/spells.h"
 #include "monsters/monster_definition.h"
 #include "session/game_state.h"
-#include "session/save_checksum.h"
-#include "session/save_file_stream.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 
@@ -197,7 +196,7 @@ bool LoadItemChunk(ByteSource& source, Item& item, std::string* error) {
   return true;
 }
 
-bool SerializeItemChunk(int direction, Item* item, SaveFileStream& file, std::string* error) {
+bool SerializeItemChunk(int direction, Item* item, ByteStream& file, std::string* error) {
   return direction == 0 ? SaveItemChunk(file, *item) : LoadItemChunk(file, *item, error);
 }
 

@@ -21,13 +21,13 @@
 #include "monsters/monster_definition.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"
-#include "session/starting_kit.h"
 #include "world/level_grid.h"
 
 namespace varn {
 
 int32_t CreatingStartingKit = 0;
 int32_t NoRandomAffixes = 0;
+int32_t StartingKitItemFilter = 0;
 
 namespace {
 

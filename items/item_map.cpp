@@ -14,7 +14,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"
 #include "session/game_state.h"
-#include "session/saved_games.h"
+#include "session/save_marks.h"
 #include "town/religion.h"
 #include "town/shops.h"
 #include "character/alignment.h"

@@ -10,7 +10,6 @@
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
-#include "commands/player_turn.h"
 #include "core/failure.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
@@ -28,10 +27,13 @@
 #include "items/item_naming.h"
 #include "monsters/companions.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_speech.h"
 #include "records/achievements.h"
 #include "records/challenge_game.h"
+#include "session/flow_hooks.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "town/quests.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
@@ -561,7 +563,7 @@ void UseItemCommand(int mode, int slot, int filter) {
     if (result.follow_up_skill != kNoSkill) SelectSkillToUse(result.follow_up_skill);
     if (follow_up_item != nullptr) SetPreselectedItem(follow_up_item.get(), source);
     CommandId command = result.follow_up_command;
-    DispatchCommand(&command);
+    DispatchFollowUpCommand(&command);
     if (follow_up_item != nullptr && GetPreselectedItem() == follow_up_item.get()) {
       ClearPreselectedItem();
     }

@@ -9,7 +9,6 @@
 #include "character/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
-#include "commands/player_turn.h"
 #include "core/message_line.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -24,8 +23,10 @@
 #include "monsters/companions.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_speech.h"
+#include "session/flow_hooks.h"
 #include "session/game_state.h"
-#include "session/turn_loop.h"
+#include "session/turn_flags.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 
@@ -208,7 +209,7 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     SetUpkeepWarningsEnabled(0);
     const int floor_piece = Game.EatingInProgress;
     Game.EatingInProgress = 1;
-    PerformMultiTurnAction(turns, Format("continue to eat the %s", name.c_str()));
+    RunMultiTurnAction(turns, Format("continue to eat the %s", name.c_str()));
     Game.EatingInProgress = floor_piece;
     SetUpkeepWarningsEnabled(1);
     if (Game.MultiTurnActionStopped != 0 || Game.MultiTurnActionAborted != 0) return nullptr;

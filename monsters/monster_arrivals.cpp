@@ -25,6 +25,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
+#include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "records/challenge_game.h"
 #include "items/item_list.h"

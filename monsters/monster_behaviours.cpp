@@ -13,7 +13,6 @@
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
-#include "commands/death.h"
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -43,12 +42,14 @@
 #include "monsters/monster_minds.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
+#include "monsters/monster_speech.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "records/ghosts.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "town/religion.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
@@ -239,7 +240,7 @@ void PrayAtAltar(Monster* monster) {
   EndPlainMonsterNames();
   SetEndingDescription(ending.c_str());
   AddGhostCreationBonus(-10000);
-  DeathCannotBeSaved = 1;
+  Turn.DeathCannotBeSaved = 1;
   SetPCHitPoints(0, kHitPointsByDamage);
   Game.GameEndState = 7;
 }

@@ -54,8 +54,8 @@
 #include "monsters/monster_arrivals.h"
 #include "monsters/touch_effects.h"
 #include "records/hints.h"
-#include "session/game_end.h"
-#include "session/game_options.h"
+#include "session/ending_description.h"
+#include "session/game_option_words.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
@@ -72,6 +72,7 @@ int ArmorDamageAllowed = 0;
 namespace {
 
 // Monster kinds.
+constexpr int kAvengingSpiritKind = 430;
 constexpr int kAnimatedTree = 25;
 constexpr int kQueenBee = 20;
 constexpr int kWorkerBee = 22;
@@ -770,6 +771,18 @@ void AuraStrikesMonster(Monster* monster, Monster* target, const AuraTexts& text
 }
 
 }  // namespace
+
+void SetTransformedEndingDescription(const Monster* monster) {
+  if (monster == nullptr) return;
+  if (monster->type == kAvengingSpiritKind) {
+    SetEndingDescription(Format("was slaughtered by the avenging spirit of %s",
+                                GetMonsterDefiniteName(monster).c_str())
+                             .c_str());
+  } else {
+    SetEndingDescription(
+        Format("was transformed into %s", GetMonsterIndefiniteName(monster).c_str()).c_str());
+  }
+}
 
 int NecromancerResistsUndeadTouch(const Monster* monster) {
   if (!IsUndead(monster) || Profession() != kNecromancer || Level() < 6) return 0;

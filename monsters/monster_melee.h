@@ -35,5 +35,7 @@ int GetNecromancerUndeadResistance();
 // the PV by more than 25 and would kill a PC above 15 hit points, where the
 // plain blow would not, leaves an undoomed PC with 1.
 int SpareFromCritical(int plain, int damage, int pv, int hit_points, bool critical, bool doomed);
+// The ending text of a PC turned into something else by the monster's drain.
+void SetTransformedEndingDescription(const Monster* monster);
 
 }  // namespace varn

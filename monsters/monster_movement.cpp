@@ -36,7 +36,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 #include "town/shops.h"

@@ -18,6 +18,7 @@
 #include "monsters/monster_minds.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
+#include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "town/shops.h"

@@ -28,6 +28,7 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
+#include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "records/achievements.h"

@@ -6,7 +6,6 @@
 #include "character/alignment.h"
 #include "character/skills.h"
 #include "character/status.h"
-#include "commands/player_turn.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -32,6 +31,7 @@
 #include "monsters/monster_status.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
@@ -326,7 +326,7 @@ int MonsterTurn(Monster* monster) {
 }
 
 void InterruptWalkAfterMonsterTurn(Monster* monster) {
-  if (Game.WalkActive == 0 || Game.WalkCarefullyActive == 0 || WalkStepCount <= 1) return;
+  if (Game.WalkActive == 0 || Game.WalkCarefullyActive == 0 || Turn.WalkStepCount <= 1) return;
   if (monster == nullptr || !CanPCSeeMonster(monster)) return;
   bool threat =
       monster->attitude == kAttitudeAggravated ||

@@ -18,7 +18,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/pc_defence.h"
 #include "records/network_game.h"
-#include "session/game_options.h"
+#include "session/game_option_words.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 #include "world/level_grid.h"

@@ -18,7 +18,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
-#include "session/game_options.h"
+#include "session/game_option_words.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 #include "world/level_grid.h"

@@ -30,7 +30,7 @@
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "records/hints.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_state.h"
@@ -49,8 +49,6 @@
 
 namespace varn {
 
-int32_t NewGameStarted = 0;
-int32_t SessionResumed = 0;
 int32_t SessionStartTurn = 0;
 int32_t SessionStartLevitation = 0;
 int32_t EndingScoreBonus = 0;

@@ -11,9 +11,9 @@
 #include <cstdint>
 
 #include "character/pc_record.h"
-#include "records/ghosts.h"
-#include "records/network_game.h"
-#include "world/level_grid.h"
+#include "records/ghost_record.h"
+#include "records/network_game_record.h"
+#include "world/level_grid_record.h"
 
 namespace varn {
 

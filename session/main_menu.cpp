@@ -27,6 +27,7 @@
 #include "session/saved_game_chooser.h"
 #include "session/saved_games.h"
 #include "session/start_screens.h"
+#include "session/turn_flags.h"
 
 namespace varn {
 
@@ -40,7 +41,6 @@ constexpr size_t kLongestTypedName = 254;
 constexpr size_t kKeptNameLength = 12;
 
 std::string pending_character_name;
-int game_playing = 0;
 
 constexpr const char* kWelcomeText =
     "\tWelcome to the entrance of Halvane. You are but one step away from embarking upon a "
@@ -203,9 +203,9 @@ void ResetGameFlowState() {
 }
 
 void ResetTurnState() {
-  CurrentCommand = kNoCommand;
+  Turn.CurrentCommand = kNoCommand;
   ViewUpdateRequested = 0;
-  WalkStepCount = 0;
+  Turn.WalkStepCount = 0;
   WalkJustStarted = 0;
   LastAutoSaveTurn = 0;
   AutoSaveDue = 0;
@@ -216,10 +216,10 @@ void ResetTurnState() {
   GameEventHintsSuppressed = 0;
   CompanionDisplacedThisStep = 0;
   DeathMessageShown = 0;
-  DeathCannotBeSaved = 0;
+  Turn.DeathCannotBeSaved = 0;
   ResumedGameTurn = 0;
   NewGameTurn = 0;
-  TrapActivatedByPC = 0;
+  Turn.TrapActivatedByPC = 0;
   LiquidTurnGuard = 0;
   // No walk runs at the start of a game, and none is there to repeat.
   Game.WalkCommand = kNoCommand;
@@ -236,11 +236,6 @@ void ResetTurnState() {
   SessionResumed = 0;
 }
 
-bool IsGamePlaying() { return game_playing != 0; }
-
-void SetGamePlaying(int playing) { game_playing = playing; }
-
-int ShowFloatingText(int color, const std::string& /*text*/) { return color; }
 
 int NotifyMoveStep(int position) { return position; }
 

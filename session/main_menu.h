@@ -32,12 +32,8 @@ void SanitizeCharacterName();
 void ResetGameFlowState();
 void ResetTurnState();
 
-bool IsGamePlaying();
-void SetGamePlaying(int playing);
-
-// Hooks for a graphical front end; this game has none, so both only return
-// their first argument.
-int ShowFloatingText(int color, const std::string& text);
+// A hook for a graphical front end; this game has none, so it only returns
+// its argument.
 int NotifyMoveStep(int position);
 
 }  // namespace varn

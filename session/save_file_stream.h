@@ -16,7 +16,7 @@
 
 namespace varn {
 
-class SaveFileStream final : public ByteSink, public ByteSource {
+class SaveFileStream final : public ByteStream {
  public:
   SaveFileStream() = default;
   // Closes the file if it is still open; a failure then goes unreported, so

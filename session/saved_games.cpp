@@ -30,6 +30,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
 #include "records/hints.h"
+#include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_state.h"
 #include "session/game_state_chunk.h"
@@ -54,9 +55,6 @@ constexpr size_t kLongestBaseSource = 23;
 constexpr size_t kBaseNameLength = 8;
 constexpr char kTemporarySuffix[] = ".tmp";
 
-int save_operation = 0;
-int level_file_operation = 0;
-int level_file_check_failed = 0;
 int fatal_cleanup_skip = 0;
 int auto_save_slot = 0;
 
@@ -506,7 +504,7 @@ bool SaveGame(int silent, int to_auto_slot) {
 }
 
 bool EmergencySaveGame() {
-  if (LevelFileOperationInProgress() || level_file_check_failed != 0) return false;
+  if (LevelFileOperationInProgress() || LevelFileCheckFailed()) return false;
   if (SaveFileBaseName(Game.Identity.name).empty()) return false;
   SaveOperationScope marks;
   ++Game.SaveCount;
@@ -601,37 +599,7 @@ void RecoverSaveGames() {
   }
 }
 
-// ---- Marks ------------------------------------------------------------------------------------
-
-bool SaveOperationInProgress() { return save_operation != 0; }
-bool LevelFileOperationInProgress() { return level_file_operation != 0; }
-
-void SaveOperationScope::Enter(bool save_mark) {
-  if (save_mark && save_operation == 0) {
-    save_operation = 1;
-    set_save_ = true;
-  }
-  if (level_file_operation == 0) {
-    level_file_operation = 1;
-    set_level_ = true;
-  }
-}
-
-void SaveOperationScope::Leave() {
-  if (set_save_) save_operation = 0;
-  if (set_level_) level_file_operation = 0;
-}
-
-void MarkLevelFileCheckFailed() {
-  save_operation = 0;
-  level_file_check_failed = 1;
-}
-
-void ResetSaveOperationFlags() {
-  save_operation = 0;
-  level_file_operation = 0;
-  level_file_check_failed = 0;
-}
+// ---- Progress ---------------------------------------------------------------------------------
 
 void ShowSaveProgressDot() {
   if (IsScreenOpen()) PrintScreenTextAndRefresh(".");

@@ -22,8 +22,6 @@
 
 namespace varn {
 
-int32_t StartingKitItemFilter = 0;
-
 namespace {
 
 constexpr int kPack = kStartingKitBackpack;

@@ -15,9 +15,6 @@ namespace varn {
 
 struct Item;
 
-// Set while the kit's random books are drawn: random items are then never
-// the wedding ring, the brass ring, the three tracts or the named book.
-extern int32_t StartingKitItemFilter;
 
 // Where an item of the kit goes: a body part 0..14, or the backpack.
 inline constexpr int kStartingKitBackpack = 16;

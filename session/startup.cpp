@@ -42,6 +42,7 @@
 #include "session/command_line.h"
 #include "session/end_menu.h"
 #include "session/game_end.h"
+#include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_session.h"
 #include "session/game_state.h"

@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_speech.h"
 #include "session/game_state.h"
 #include "town/shops.h"
 #include "world/level_grid.h"

@@ -32,7 +32,7 @@
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_orders.h"
 #include "monsters/special_effects.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"

@@ -14,7 +14,6 @@
 #include "character/status.h"
 #include "character/talents.h"
 #include "character/teleportation.h"
-#include "commands/player_turn.h"
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -27,8 +26,9 @@
 #include "monsters/monster_orders.h"
 #include "monsters/pc_defence.h"
 #include "monsters/special_effects.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -52,7 +52,7 @@ constexpr int kPitViperType = 415;
 constexpr uint32_t kLevelFlagCeilingTraps = 0x400;
 constexpr int kTrapInterruption = 20;
 
-bool IsActivation() { return TrapActivatedByPC == 1; }
+bool IsActivation() { return Turn.TrapActivatedByPC == 1; }
 
 // Damage "marked" for the low hit point rule, which reads the trap-safety
 // words while it is dealt.

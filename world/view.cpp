@@ -21,7 +21,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
-#include "session/saved_games.h"
+#include "session/save_marks.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_colors.h"

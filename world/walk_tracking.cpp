@@ -7,7 +7,6 @@
 #include <new>
 
 #include "commands/level_change_words.h"
-#include "commands/player_turn.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/json.h"
@@ -19,6 +18,7 @@
 #include "monsters/monster_perception.h"
 #include "records/hints.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "town/shops.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
@@ -238,7 +238,7 @@ void InterruptWalking(int reason) {
 }
 
 void InterruptWalkingUnlessAttacking(int reason) {
-  if (CurrentCommand != kAttackClosestMonsterCommand) InterruptWalking(reason);
+  if (Turn.CurrentCommand != kAttackClosestMonsterCommand) InterruptWalking(reason);
 }
 
 bool WasWalkInterrupted() { return tracking.last_reason != 0; }

@@ -24,6 +24,7 @@
 #include "core/windows.h"
 #include "session/game_state.h"
 #include "session/new_character.h"
+#include "session/turn_flags.h"
 #include "world/level_map.h"
 
 namespace varn::test {
@@ -85,7 +86,7 @@ class NewCharacter : public testing::Test {
     ClearPCSkills();
     Game.Vitals.hitPoints = 0;
     StatusRedrawFlags = {};
-    PCDisturbed = 0;
+    Turn.PCDisturbed = 0;
     SetConfigValue("Sorted_Skills", "true", true);
     SetConfigValue("Starvation_Warning", "true", true);
     MapWidth = 80;

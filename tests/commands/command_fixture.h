@@ -28,6 +28,7 @@
 #include "items/item_list.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
+#include "session/turn_flags.h"
 #include "tests/world/world_fixture.h"
 #include "world/view.h"
 
@@ -117,7 +118,7 @@ class CommandTest : public WorldTest {
     SetKeySource({[] { return GetKey(); }, [] { return !command_keys.empty(); }, [] {}});
     CreateWindows();
     StatusRedrawFlags = {};
-    PCDisturbed = 0;
+    Turn.PCDisturbed = 0;
   }
 
   void TearDown() override {

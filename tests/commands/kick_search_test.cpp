@@ -10,6 +10,7 @@
 #include "commands/death.h"
 #include "commands/player_turn.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
@@ -69,8 +70,8 @@ TEST_F(CommandTest, AKickedStairwayMayBringTheDungeonDownForGood) {
   EXPECT_NE(text.find("Your mighty kick causes severe structural damage to the stairway."),
             std::string::npos);
   EXPECT_NE(text.find("You are crushed by tons of rock."), std::string::npos);
-  EXPECT_EQ(DeathCannotBeSaved, 1);
-  DeathCannotBeSaved = 0;
+  EXPECT_EQ(Turn.DeathCannotBeSaved, 1);
+  Turn.DeathCannotBeSaved = 0;
 }
 
 TEST_F(CommandTest, KickingTheOwnSquareOrAbortingCostsNothing) {

@@ -26,6 +26,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"

@@ -13,6 +13,7 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_status.h"
+#include "session/turn_flags.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
@@ -119,7 +120,7 @@ TEST_F(AltarPrayer, APrayerAnsweredSacrificesThePC) {
   EXPECT_TRUE(Contains(said, "You are consumed by a roaring column of flames!"));
   EXPECT_EQ(Game.GameEndState, 7);
   EXPECT_EQ(Game.Vitals.hitPoints, 0);
-  EXPECT_EQ(DeathCannotBeSaved, 1);
+  EXPECT_EQ(Turn.DeathCannotBeSaved, 1);
 }
 
 TEST_F(AltarPrayer, AFateProtectedPCSeesOnlyTheSurprise) {

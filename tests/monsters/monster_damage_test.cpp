@@ -13,7 +13,7 @@
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_values.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "tests/monsters/kill_fixture.h"
 #include "tests/support/death_test.h"
 #include "world/missile_paths.h"

@@ -14,6 +14,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_movement.h"
 #include "monsters/monster_status.h"
+#include "session/turn_flags.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -222,7 +223,7 @@ TEST_F(MonsterTurns, ACarefulWalkStopsForAThreatItSees) {
     SCOPED_TRACE(c.name);
     goblin->attitude = c.attitude;
     Game.WalkActive = 1;
-    WalkStepCount = c.steps;
+    Turn.WalkStepCount = c.steps;
     Game.WalkCarefullyActive = c.careful;
     InterruptWalkAfterMonsterTurn(goblin);
     EXPECT_EQ(Game.WalkActive == 0, c.stops);
