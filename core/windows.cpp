@@ -653,7 +653,6 @@ void ShowSpeechV(SpeechKind kind, const SpeechSpeaker& speaker, const char* form
   ShowWindowWith(&window, DrawBubbleTail);
 }
 
-
 // ---- Windows ---------------------------------------------------------------------------------
 
 std::unique_ptr<Window> NewWindow(const std::string& title, WindowRule place, WindowRule size,

@@ -12,11 +12,13 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "records/ghosts.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_state.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
+#include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/world_layout.h"
 

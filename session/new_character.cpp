@@ -36,6 +36,7 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "records/challenge_game.h"
+#include "records/ghosts.h"
 #include "session/background_story.h"
 #include "session/character_creation.h"
 #include "session/game_counter.h"

@@ -1,6 +1,7 @@
 // The game-state chunk: its fixed layout, the peek of the saved-game
 // chooser, refusals, and the older versions, which a builder here makes
 // from a version-30 chunk row by row.
+#include "records/ghosts.h"
 #include "session/game_state_chunk.h"
 
 #include <gtest/gtest.h>
