@@ -350,6 +350,8 @@ void ResetPerActionMonsterState() {
   }
   Game.HeardVortex = 0;
   LawFeelingFlag = 0;
+  // Fright counts the attacks since the PC's last action only.
+  ResetFrighteningAttacks();
 }
 
 void ClearWebIfGone(Monster* monster) {

@@ -25,6 +25,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_melee.h"
+#include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_defence.h"
 #include "monsters/pc_melee.h"
@@ -347,6 +348,30 @@ TEST_F(MeleeTest, BrandAndAcidMessagesOutliveTheMonsterTheyKilled) {
 }
 
 // ---- The monster's bout -------------------------------------------------------------------
+
+TEST_F(MeleeTest, ThePCsToHitIsTheSameAtEveryActionOfALongFight) {
+  // No Courage skill: every monster attack frightens.
+  Weapon(kRightHandPart, kLongSwordKind, 1);
+  CurrentAttackHand = kRightHandPart;
+  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  const int calm = GetPCMeleeToHit();
+  int first = 0;
+  for (int action = 0; action < 30; ++action) {
+    SCOPED_TRACE(action);
+    // Five monster attacks between two actions of the PC.
+    for (int k = 0; k < 5; ++k) {
+      Game.Vitals.hitPoints = 1000;
+      Fight(goblin);
+    }
+    const int to_hit = GetPCMeleeToHit();
+    if (action == 0) first = to_hit;
+    EXPECT_LT(to_hit, calm);
+    EXPECT_EQ(to_hit, first);
+    ResetPerActionMonsterState();
+    EXPECT_EQ(GetPCMeleeToHit(), calm);
+  }
+  ClearCapturedMessages();
+}
 
 TEST_F(MeleeTest, AMistElfReadsTheFullDamageAndLosesHalf) {
   Game.Identity.race = kMistElf;
