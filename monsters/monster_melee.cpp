@@ -67,7 +67,7 @@
 
 namespace varn {
 
-int ArmorDamageAllowed = 0;
+int ArmorDamageAllowed = 1;
 
 namespace {
 

@@ -42,6 +42,7 @@ namespace varn::test {
 namespace {
 
 constexpr int kGoblinKind = 0;
+constexpr int kHobgoblinKind = 4;
 constexpr int kDaggerKind = 0;
 constexpr int kClubKind = 1;
 constexpr int kLongSwordKind = 4;
@@ -109,6 +110,17 @@ class MeleeTest : public CommandTest {
   }
 
   static void Fight(Monster* monster) { MonsterAttacksPC(monster->x, monster->y); }
+
+  // Bouts of the monster against a PC kept alive until one tells the text;
+  // false when none of them did.
+  static bool FightUntil(Monster* monster, const std::string& text) {
+    for (int k = 0; k < 300; ++k) {
+      Game.Vitals.hitPoints = 1000;
+      Fight(monster);
+      if (Has(Messages(), text)) return true;
+    }
+    return false;
+  }
 };
 
 // ---- Values ---------------------------------------------------------------------------
@@ -373,6 +385,17 @@ TEST_F(MeleeTest, ThePCsToHitIsTheSameAtEveryActionOfALongFight) {
   ClearCapturedMessages();
 }
 
+TEST_F(MeleeTest, ArmourWearsFromTheFirstBoutOfTheProgram) {
+  MakeDefenceless();
+  Item* armour = Wear(kBodyArmorPart, FirstKindOfCategory(kCategoryArmor));
+  armour->pv_mod = 1000;
+  Monster* hobgoblin = Foe(kHobgoblinKind, kAttitudeAggravated, 1000);
+  ASSERT_GT(GetMonsterSize(hobgoblin), 1);  // smaller ones never wear armour
+  hobgoblin->gained_levels = 200;  // every blow critical, and each critical wears armour
+  EXPECT_TRUE(FightUntil(hobgoblin, " damaged."));
+  EXPECT_LT(armour->pv_mod, 1000);
+}
+
 TEST_F(MeleeTest, AMistElfReadsTheFullDamageAndLosesHalf) {
   Game.Identity.race = kMistElf;
   MakeDefenceless();
@@ -415,13 +438,7 @@ TEST_F(MeleeTest, AStrengthDrainAtOneStrengthKills) {
   Game.Attributes.base[kStrength] = 1;
   Game.Attributes.base[kMana] = 1;
   Monster* monster = Foe(drainer, kAttitudeAggravated, 1000);
-  bool drained = false;
-  for (int k = 0; k < 300 && !drained; ++k) {
-    Game.Vitals.hitPoints = 1000;
-    Fight(monster);
-    drained = Has(Messages(), "You feel weak!");
-  }
-  ASSERT_TRUE(drained);
+  ASSERT_TRUE(FightUntil(monster, "You feel weak!"));
   EXPECT_EQ(Game.Vitals.hitPoints, 0);
   EXPECT_EQ(Game.Attributes.base[kStrength], 1);
 }
