@@ -521,7 +521,11 @@ void Hit(Monster* monster, Bout& bout) {
       return;
     }
     if (Random(20) == 0) {
-      PrintYouMessage(IsPCBleeding() ? "Your blood loss increases!" : "lose blood!");
+      if (IsPCBleeding()) {
+        PrintMessage("Your blood loss increases!");
+      } else {
+        PrintYouMessage("lose blood!");
+      }
       AddPCBleeding(1);
       const bool shark = monster->type == kShark || monster->type == kGiantShark;
       if ((shark ? Random(6) == 0 : Random(30) == 0) && Level() > 5) {

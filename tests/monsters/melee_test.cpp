@@ -396,6 +396,20 @@ TEST_F(MeleeTest, ArmourWearsFromTheFirstBoutOfTheProgram) {
   EXPECT_LT(armour->pv_mod, 1000);
 }
 
+TEST_F(MeleeTest, AGrowingBloodLossIsToldInAWholeSentence) {
+  MakeDefenceless();
+  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  std::string all;
+  for (int k = 0; k < 3000 && !Has(all, "blood loss"); ++k) {
+    Game.Vitals.hitPoints = 1000;
+    Fight(goblin);
+    all += Messages();
+  }
+  EXPECT_TRUE(Has(all, "You lose blood!")) << all.size();
+  EXPECT_TRUE(Has(all, "Your blood loss increases!")) << all.size();
+  EXPECT_FALSE(Has(all, "You Your"));
+}
+
 TEST_F(MeleeTest, AMistElfReadsTheFullDamageAndLosesHalf) {
   Game.Identity.race = kMistElf;
   MakeDefenceless();
