@@ -442,9 +442,10 @@ void TryStun(const Monster& copy, const Blow& blow) {
   }
   if (!stunned && blow.critical) {
     stunned = Random(100) < ThiefStunValue(monster);
-  } else if (!stunned && Profession() == kBeastfighter && Level() > 39 && blow.critical &&
-             MonsterHasFlag(monster, 7) == 0) {
-    stunned = Random(6) == 0;
+    if (!stunned && Profession() == kBeastfighter && Level() > 39 &&
+        MonsterHasFlag(monster, 7) == 0) {
+      stunned = Random(6) == 0;
+    }
   }
   if (!stunned) return;
   if (CanPCSeeMonster(&copy)) PrintMessage("%s is stunned!", C(GetMonsterSubjectName(&copy)));

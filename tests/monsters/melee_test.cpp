@@ -359,6 +359,29 @@ TEST_F(MeleeTest, BrandAndAcidMessagesOutliveTheMonsterTheyKilled) {
   EXPECT_FALSE(IsMonsterAt(21, 5));
 }
 
+TEST_F(MeleeTest, ABeastfighterAboveLevelThirtyNineStunsWithCriticalHits) {
+  Game.Identity.classIndex = kBeastfighter;
+  Game.Attributes.base[kStrength] = 18;
+  struct Case {
+    int level;
+    bool stuns;
+  };
+  for (const Case& c : {Case{39, false}, Case{40, true}}) {
+    SCOPED_TRACE(c.level);
+    Game.Vitals.level = c.level;
+    Monster* goblin = IsMonsterAt(21, 5) ? GetMonsterAt(21, 5) : Foe(kGoblinKind);
+    bool stunned = false;
+    for (int k = 0; k < 2000 && !stunned; ++k) {
+      goblin->hit_points = goblin->max_hit_points = 10000;
+      goblin->stun_timer = 0;
+      Game.Vitals.hitPoints = 1000;
+      PCMeleeAttackAt(21, 5);
+      stunned = Has(Messages(), "is stunned!");
+    }
+    EXPECT_EQ(stunned, c.stuns);
+  }
+}
+
 // ---- The monster's bout -------------------------------------------------------------------
 
 TEST_F(MeleeTest, ThePCsToHitIsTheSameAtEveryActionOfALongFight) {
