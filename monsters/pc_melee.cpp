@@ -114,6 +114,7 @@ constexpr int kSuffixOfThunder = 3;
 constexpr int kSuffixOfLightning = 4;
 constexpr int kSuffixOfTheSun = 5;
 constexpr int kSuffixOfPenetration = 13;
+constexpr int kSuffixOfHunting = 16;
 constexpr int kSuffixOfVampirism = 17;
 constexpr int kSuffixOfRage = 33;
 
@@ -673,7 +674,10 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
                    C(GetMonsterSubjectName(monster)));
     }
     PCKilledMonster(monster);
+    // A weapon of hunting now and then leaves the prey's corpse.
+    if (HasSuffix(blow.weapon, kSuffixOfHunting) && Random(15) == 0) CorpseMissileFlag = 1;
     KillMonsterAt(blow.x, blow.y);
+    CorpseMissileFlag = 0;
     WakeAmbushersAround(blow.x, blow.y);
   } else if (!WoundSurvivor(monster, copy, blow)) {
     return false;

@@ -22,6 +22,7 @@
 #include "monsters/melee_values.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_melee.h"
@@ -380,6 +381,57 @@ TEST_F(MeleeTest, ABeastfighterAboveLevelThirtyNineStunsWithCriticalHits) {
     }
     EXPECT_EQ(stunned, c.stuns);
   }
+}
+
+// The corpses left by `kills` kills of the kind with the weapon in hand.
+int CorpsesLeft(int kills, int kind) {
+  int corpses = 0;
+  for (int k = 0; k < kills; ++k) {
+    Monster* monster = PlaceMonster(21, 5, CreateMonster(kind));
+    monster->attitude = kAttitudeAggravated;
+    monster->sleep_timer = 0;
+    monster->hit_points = monster->max_hit_points = 1;
+    for (int swing = 0; swing < 100 && IsMonsterAt(21, 5); ++swing) {
+      Game.Vitals.hitPoints = 1000;
+      PCMeleeAttackAt(21, 5);
+    }
+    EXPECT_FALSE(IsMonsterAt(21, 5));
+    EXPECT_EQ(CorpseMissileFlag, 0);
+    for (ItemListNode* node = GetItemListAt(21, 5); node != nullptr && node->next != nullptr;
+         node = node->next) {
+      corpses += node->next->item->id == kCorpseKind ? 1 : 0;
+    }
+    ClearLevelItems();
+  }
+  ClearCapturedMessages();
+  return corpses;
+}
+
+TEST_F(MeleeTest, AWeaponOfHuntingLeavesMoreCorpses) {
+  constexpr int kSuffixOfHunting = 16;
+  constexpr uint32_t kTroublesome = kMonsterDefenseUnique | kMonsterDefenseAcidSkin |
+                                    kMonsterDefenseParalyticSkin | kMonsterDefenseKarmic |
+                                    kMonsterDefenseMimic | kMonsterDefensePassesRock;
+  // A kind that seldom leaves a corpse (5 kills in 100).
+  int rarely = -1;
+  for (int type = 0; type < kMonsterKindCount && rarely < 0; ++type) {
+    const MonsterDefinition& kind = GetMonsterDefinition(type);
+    if (kind.corpse_chance >= 1 && kind.corpse_chance <= 5 &&
+        (kind.special_defenses & kTroublesome) == 0) {
+      rarely = type;
+    }
+  }
+  ASSERT_GE(rarely, 0);
+  Game.Vitals.level = 50;
+  Game.Attributes.base[kStrength] = 18;
+  Item* sword = Weapon(kRightHandPart, kLongSwordKind, 100);
+  const int plain = CorpsesLeft(1500, rarely);
+  sword->suffix = kSuffixOfHunting;
+  const int hunting = CorpsesLeft(1500, rarely);
+  // One kill in fifteen leaves a corpse whatever the kind's chance: about
+  // 75 corpses become 170.
+  EXPECT_LT(plain, 110);
+  EXPECT_GT(hunting, plain + 50) << plain;
 }
 
 // ---- The monster's bout -------------------------------------------------------------------
