@@ -664,8 +664,8 @@ bool OneAttack(Bout& bout) {
   if (!bout.breath_used && MonsterHasAbility(monster, kMonsterAbilityBreath) &&
       OneIn(GetMonsterAbilityPower(monster, kMonsterAbilityBreath)) &&
       IsInMonsterAttackRange(monster, px, py) && IsOnMonsterAttackLine(monster, px, py) &&
-      IsStraightPathOpen(monster->x, monster->y, px, py)) {
-    MonsterBreathAttack(monster, MonsterAttackDirection(monster, px, py));
+      IsStraightPathOpen(monster->x, monster->y, px, py) &&
+      MonsterBreathAttack(monster, MonsterAttackDirection(monster, px, py))) {
     bout.breath_used = true;
     ShowDeferredMessages();
     return true;
@@ -673,8 +673,8 @@ bool OneAttack(Bout& bout) {
   if (MonsterHasAbility(monster, kMonsterAbilityMissiles) &&
       (monster->flags & kMonsterMissileUsedUp) == 0 &&
       OneIn(GetMonsterAbilityPower(monster, kMonsterAbilityMissiles) + 1) &&
-      IsInMonsterAttackRange(monster, px, py) && HasMonsterLineOfFire(monster, px, py)) {
-    MonsterMissileAttack(monster);
+      IsInMonsterAttackRange(monster, px, py) && HasMonsterLineOfFire(monster, px, py) &&
+      MonsterMissileAttack(monster)) {
     ShowDeferredMessages();
     return true;
   }

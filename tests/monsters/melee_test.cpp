@@ -21,11 +21,13 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_melee.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_defence.h"
@@ -483,6 +485,36 @@ TEST_F(MeleeTest, AGrowingBloodLossIsToldInAWholeSentence) {
   EXPECT_TRUE(Has(all, "You lose blood!")) << all.size();
   EXPECT_TRUE(Has(all, "Your blood loss increases!")) << all.size();
   EXPECT_FALSE(Has(all, "You Your"));
+}
+
+// Until breath is made, a breather next to the PC strikes with every blow.
+TEST_F(MeleeTest, AMonsterWhoseBreathIsNotMadeStrikesInstead) {
+  MakeDefenceless();
+  int kind = -1;
+  for (int type = 0; type < kMonsterKindCount && kind < 0; ++type) {
+    const MonsterDefinition& definition = GetMonsterDefinition(type);
+    if ((definition.abilities & ~kMonsterAbilitiesBreathing) == 0 &&
+        (definition.abilities & kMonsterAbilityBreath) != 0 &&
+        (definition.special_defenses & kMonsterDefenseUnique) == 0) {
+      kind = type;
+    }
+  }
+  ASSERT_GE(kind, 0);
+  Monster* monster = Foe(kind, kAttitudeAggravated, 10000);
+  SetMinorMonsterAction(monster, kMonsterActionAttackTarget, kTargetPC, kNoLimit);
+  for (int k = 0; k < 200; ++k) {
+    const int attacks = GetMonsterAttackCountAt(21, 5);
+    Game.Vitals.hitPoints = 1000;
+    Fight(monster);
+    const std::string text = Messages();
+    int blows = 0;
+    for (const char* blow : {"hits you", "fails to hurt you", "misses you"}) {
+      for (size_t at = text.find(blow); at != std::string::npos; at = text.find(blow, at + 1)) {
+        ++blows;
+      }
+    }
+    ASSERT_EQ(blows, attacks) << text;
+  }
 }
 
 TEST_F(MeleeTest, AMistElfReadsTheFullDamageAndLosesHalf) {
