@@ -9,6 +9,7 @@
 #include "character/status.h"
 #include "commands/death.h"
 #include "commands/player_turn.h"
+#include "session/game_end.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
@@ -53,6 +54,33 @@ TEST_F(CommandTest, AKickBurstsALockedDoorOrLeavesItStanding) {
       EXPECT_NE(text.find("but it does not budge. Try again - and harder!"), std::string::npos);
     }
   }
+}
+
+TEST_F(CommandTest, AHurtLegEndsInThePCsOwnWords) {
+  constexpr int kFloor = 10;
+  constexpr int kWall = 5;
+  struct Case {
+    int tile;
+    int feature;
+    const char* ending;
+  };
+  Game.Attributes.base[kDexterity] = 1;
+  for (const Case& c : {Case{kWall, 0, "broke his leg on a wall"},
+                        Case{kFloor, 14, "broke his leg when kicking a forge"},
+                        Case{kFloor, 37, "broke his leg when kicking a tree"},
+                        Case{kFloor, 44, "broke his leg when kicking a statue of an ancient hero"},
+                        Case{kFloor, 0, "broke his leg while kicking at the air"}}) {
+    SCOPED_TRACE(c.ending);
+    PlaceTile(21, 5, c.tile);
+    PlaceFeature(21, 5, c.feature);
+    SetEndingDescription("");
+    for (int kick = 0; kick < 200 && GetEndingDescription().empty(); ++kick) {
+      Game.Vitals.hitPoints = 20;
+      Kick(2);
+    }
+    EXPECT_EQ(GetEndingDescription(), c.ending);
+  }
+  Messages();
 }
 
 TEST_F(CommandTest, AKickedStairwayMayBringTheDungeonDownForGood) {
