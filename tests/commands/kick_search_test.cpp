@@ -1,5 +1,5 @@
-// Kicking doors, stairways and the own square, the door dialog, and the
-// search command.
+// Kicking doors (trapped ones too), stairways and the own square, the
+// endings of a hurt leg, the door dialog, and the search command.
 #include "commands/kick_search.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +53,24 @@ TEST_F(CommandTest, AKickBurstsALockedDoorOrLeavesItStanding) {
     if (!c.monk) {
       EXPECT_NE(text.find("but it does not budge. Try again - and harder!"), std::string::npos);
     }
+  }
+}
+
+// Until door traps go off, a kick tells of none.
+TEST_F(CommandTest, AKickedTrappedDoorTellsOfNoTrapThatDoesNotGoOff) {
+  constexpr int kTrappedLockedDoor = 11;
+  for (bool monk : {true, false}) {
+    SCOPED_TRACE(monk);
+    PlaceTile(21, 5, kTrappedLockedDoor);
+    Game.Identity.classIndex = monk ? kMonk : kFighter;
+    Game.Vitals.level = static_cast<int16_t>(monk ? 50 : 1);
+    Game.Attributes.base[kStrength] = 1;
+    Game.Attributes.base[kMana] = 1;
+    Kick(2);
+    const std::string text = Messages();
+    EXPECT_NE(text.find(monk ? "You shatter the door" : "You kick the door"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("trap"), std::string::npos) << text;
   }
 }
 
