@@ -286,7 +286,7 @@ void BurstDoor(int x, int y, int tile) {
   if (trapped) {
     if (PCHasTalent(kShatteringTalent) && Random(3) == 0) {
       PrintMessage("The strength of your kick shatters the trap hidden in the door!");
-    } else {
+    } else if (CanDoorTrapsGoOff()) {
       PrintMessage("By smashing it you activate the trap protecting the door.");
       ExecuteDoorTrapAt(x, y);
     }
@@ -312,7 +312,7 @@ void KickDoor(int x, int y, int tile) {
     return;
   }
   PrintYouMessage("%s", IsPCBlind() ? "kick something hard" : "kick the door");
-  if (tile == kTileTrappedLockedDoor || tile == kTileTrappedDoor) {
+  if ((tile == kTileTrappedLockedDoor || tile == kTileTrappedDoor) && CanDoorTrapsGoOff()) {
     if (Random(30) > GetPCAttribute(kMana)) {
       PrintMessage("and succeed in activating a hidden trap...");
       NotifyGameEvent(216);

@@ -484,7 +484,9 @@ void ClimbDown() {
   } else {
     PrintYouMessage("fall down the stairs!");
     DamagePC(RollDice("2d6"));
-    SetEndingDescription("broke %s neck while falling down some narrow stairway");
+    SetEndingDescription(Format("broke %s neck while falling down some narrow stairway",
+                                PCPossessivePronoun().c_str())
+                             .c_str());
     ForceMoreNow();
   }
   EndMessageLine();

@@ -449,9 +449,8 @@ void ShowEquipmentList(const std::string& title, std::string* occupied, std::str
   } else {
     const int dashes = (MapWidth - 2 - static_cast<int>(title.size())) / 2;
     if (dashes > 0) {
-      // The line stays clear of the last column.
-      PrintAtCursor("%s %s %s", std::string(dashes, '-').c_str(), title.c_str(),
-                    std::string(dashes - 1, '-').c_str());
+      const std::string run(static_cast<size_t>(dashes), '-');
+      PrintAtCursor("%s%s %s", run.c_str(), title.c_str(), run.c_str());
     } else {
       PrintAtCursor("%s", title.c_str());
     }

@@ -67,7 +67,7 @@
 
 namespace varn {
 
-int ArmorDamageAllowed = 0;
+int ArmorDamageAllowed = 1;
 
 namespace {
 
@@ -522,7 +522,11 @@ void Hit(Monster* monster, Bout& bout) {
       return;
     }
     if (Random(20) == 0) {
-      PrintYouMessage(IsPCBleeding() ? "Your blood loss increases!" : "lose blood!");
+      if (IsPCBleeding()) {
+        PrintMessage("Your blood loss increases!");
+      } else {
+        PrintYouMessage("lose blood!");
+      }
       AddPCBleeding(1);
       const bool shark = monster->type == kShark || monster->type == kGiantShark;
       if ((shark ? Random(6) == 0 : Random(30) == 0) && Level() > 5) {
@@ -661,8 +665,8 @@ bool OneAttack(Bout& bout) {
   if (!bout.breath_used && MonsterHasAbility(monster, kMonsterAbilityBreath) &&
       OneIn(GetMonsterAbilityPower(monster, kMonsterAbilityBreath)) &&
       IsInMonsterAttackRange(monster, px, py) && IsOnMonsterAttackLine(monster, px, py) &&
-      IsStraightPathOpen(monster->x, monster->y, px, py)) {
-    MonsterBreathAttack(monster, MonsterAttackDirection(monster, px, py));
+      IsStraightPathOpen(monster->x, monster->y, px, py) &&
+      MonsterBreathAttack(monster, MonsterAttackDirection(monster, px, py))) {
     bout.breath_used = true;
     ShowDeferredMessages();
     return true;
@@ -670,8 +674,8 @@ bool OneAttack(Bout& bout) {
   if (MonsterHasAbility(monster, kMonsterAbilityMissiles) &&
       (monster->flags & kMonsterMissileUsedUp) == 0 &&
       OneIn(GetMonsterAbilityPower(monster, kMonsterAbilityMissiles) + 1) &&
-      IsInMonsterAttackRange(monster, px, py) && HasMonsterLineOfFire(monster, px, py)) {
-    MonsterMissileAttack(monster);
+      IsInMonsterAttackRange(monster, px, py) && HasMonsterLineOfFire(monster, px, py) &&
+      MonsterMissileAttack(monster)) {
     ShowDeferredMessages();
     return true;
   }

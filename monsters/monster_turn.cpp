@@ -186,16 +186,15 @@ bool RangedAttack(Monster* monster, int x, int y) {
   if (MonsterHasAbility(monster, kMonsterAbilityBreath) &&
       EitherRollIsZero(GetMonsterAbilityPower(monster, kMonsterAbilityBreath)) &&
       Random(100) < intelligence && IsTargetInMonsterBreathRange(monster) &&
-      CanMonsterBreatheAtTarget(monster) && IsStraightPathOpen(monster->x, monster->y, x, y)) {
-    MonsterBreathAttack(monster, DirectionTowards(monster->x, monster->y, x, y));
+      CanMonsterBreatheAtTarget(monster) && IsStraightPathOpen(monster->x, monster->y, x, y) &&
+      MonsterBreathAttack(monster, DirectionTowards(monster->x, monster->y, x, y))) {
     return true;
   }
   if (MonsterHasAbility(monster, kMonsterAbilityMissiles) &&
       (monster->flags & kMonsterMissileUsedUp) == 0 &&
       EitherRollIsZero(GetMonsterAbilityPower(monster, kMonsterAbilityMissiles)) &&
       IsInMonsterAttackRange(monster, x, y) && Random(100) < intelligence &&
-      CanMonsterFireAtTarget(monster)) {
-    MonsterMissileAttack(monster);
+      CanMonsterFireAtTarget(monster) && MonsterMissileAttack(monster)) {
     return true;
   }
   if (CanMonsterSummonHelp(monster)) {
@@ -350,6 +349,8 @@ void ResetPerActionMonsterState() {
   }
   Game.HeardVortex = 0;
   LawFeelingFlag = 0;
+  // Fright counts the attacks since the PC's last action only.
+  ResetFrighteningAttacks();
 }
 
 void ClearWebIfGone(Monster* monster) {

@@ -114,6 +114,7 @@ constexpr int kSuffixOfThunder = 3;
 constexpr int kSuffixOfLightning = 4;
 constexpr int kSuffixOfTheSun = 5;
 constexpr int kSuffixOfPenetration = 13;
+constexpr int kSuffixOfHunting = 16;
 constexpr int kSuffixOfVampirism = 17;
 constexpr int kSuffixOfRage = 33;
 
@@ -442,9 +443,10 @@ void TryStun(const Monster& copy, const Blow& blow) {
   }
   if (!stunned && blow.critical) {
     stunned = Random(100) < ThiefStunValue(monster);
-  } else if (!stunned && Profession() == kBeastfighter && Level() > 39 && blow.critical &&
-             MonsterHasFlag(monster, 7) == 0) {
-    stunned = Random(6) == 0;
+    if (!stunned && Profession() == kBeastfighter && Level() > 39 &&
+        MonsterHasFlag(monster, 7) == 0) {
+      stunned = Random(6) == 0;
+    }
   }
   if (!stunned) return;
   if (CanPCSeeMonster(&copy)) PrintMessage("%s is stunned!", C(GetMonsterSubjectName(&copy)));
@@ -672,7 +674,10 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
                    C(GetMonsterSubjectName(monster)));
     }
     PCKilledMonster(monster);
+    // A weapon of hunting now and then leaves the prey's corpse.
+    if (HasSuffix(blow.weapon, kSuffixOfHunting) && Random(15) == 0) CorpseMissileFlag = 1;
     KillMonsterAt(blow.x, blow.y);
+    CorpseMissileFlag = 0;
     WakeAmbushersAround(blow.x, blow.y);
   } else if (!WoundSurvivor(monster, copy, blow)) {
     return false;

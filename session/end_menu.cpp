@@ -61,11 +61,14 @@ const char* EndingWord() {
 
 void ShowPicture(int picture) {
   MoveCursor(0, 0);
+  // Literal, so that the pictures keep their underscores.
+  BeginLiteralText();
   for (const EndPictureLine& line : EndPictureTable[picture]) {
     if (line.text == nullptr) break;
     SetTextColor(line.color);
     PrintCenteredLine(1, "%s", line.text);
   }
+  EndLiteralText();
   PrintScreenText("\n");
 }
 
