@@ -17,6 +17,7 @@
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
@@ -92,8 +93,9 @@ void GreetIceCastle(int kind) {
       "enter the throne room of the palace of the ice queen.",
   };
   SayYou(kParts[kind - 94]);
-  if (kind == 96 && IsFirstVisit()) Say("You seem to stumble into the middle of a large battle.");
-  if (kind == 102 && !IsPCBlind() && !IsPCDeaf()) {
+  if (kind == kLevelKindIceCastleTrainingGrounds && IsFirstVisit())
+    Say("You seem to stumble into the middle of a large battle.");
+  if (kind == kLevelKindIceCastleThroneRoom && !IsPCBlind() && !IsPCDeaf()) {
     Say("Although it appears empty in its vastness it is filled with whispering and you sense many "
         "eyes resting on you!");
   }
@@ -200,7 +202,7 @@ void GreetByKind(int kind, bool blind, bool deaf, bool sees) {
     case 18:
     case 19:
       if (HasLevelFlag(kLevelFlagUnvisitedArea) != 0) {
-        PrintYouMessage("feel %sexcited.", kind == 19 ? "truly " : "");
+        PrintYouMessage("feel %sexcited.", kind == kLevelKindGreatSpecialArea ? "truly " : "");
       }
       break;
     case 25:
@@ -444,7 +446,8 @@ void GreetByKind(int kind, bool blind, bool deaf, bool sees) {
       }
       break;
     default:
-      if (kind >= 94 && kind <= 102) GreetIceCastle(kind);
+      if (kind >= kLevelKindIceCastleFirst && kind <= kLevelKindIceCastleThroneRoom)
+        GreetIceCastle(kind);
       break;
   }
 }
@@ -455,7 +458,7 @@ void ShowLevelFeeling() {
   DrawPCSquare();
   if (!IsFirstVisit() && !ConfigIsTrue("Verbose_Level_Messages")) return;
   const int kind = CurrentLevelKind();
-  if (kind == -1) {
+  if (kind == kLevelKindOrdinary) {
     GreetOrdinaryLevel();
   } else {
     GreetByKind(kind, IsPCBlind(), IsPCDeaf(), PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y));
