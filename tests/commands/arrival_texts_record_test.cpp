@@ -41,7 +41,9 @@ class ArrivalTextsRecord : public test::CommandTest {
         Game.StatusCounters.deafness = (senses & 2) != 0 ? 50 : 0;
         ClearForcedMore();
         Messages();
+        Type("   ");  // for the lines that wait for a key before the next
         ShowLevelFeeling();
+        test::command_keys.clear();
         lines.push_back(Format("%s %d %d: ", state.c_str(), kind, senses) + Messages());
       }
     }

@@ -15,6 +15,7 @@
 #include "tests/world/world_fixture.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
+#include "world/traps.h"
 
 namespace varn {
 namespace {
@@ -22,6 +23,8 @@ namespace {
 constexpr const char* kExpectedFeatures[] = {
 #include "tests/world/feature_texts_expected.inc"
 };
+
+constexpr int kLightTrap = 5;
 
 // Features whose rules live elsewhere and need a world of their own.
 bool HasRulesOfItsOwn(int feature, bool stepping) {
@@ -56,8 +59,12 @@ class FeatureTextsRecord : public test::WorldTest {
 
 TEST_F(FeatureTextsRecord, EveryFeatureReadsAsRecorded) {
   PutPC(5, 5);
-  std::vector<std::string> lines;
+  // A light trap under the known trap, and draws that do not depend on the
+  // tests that ran before.
+  SetTrapTypeAt(8, 8, kLightTrap);
+  SetRandomGeneratorState(RandomGeneratorState{});
   SeedRandom(777);
+  std::vector<std::string> lines;
   RecordFeatures("first", lines);
   Game.StatusCounters.deafness = 50;
   Game.StatusFlags.PCInPit = 1;
