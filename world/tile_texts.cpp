@@ -11,6 +11,7 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/feature_text_table.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
@@ -89,11 +90,41 @@ int PositiveModulo(int value, int divisor) {
 
 void Float(int x, int y, const char* label) { ShowFloatingText(FeatureColorAt(x, y), label); }
 
-// The first text, the extras of some levels, then the challenge's pull
-// towards the stairs, as when they are first remembered.
-void DescribeStairsDown(int x, int y, int feature, bool seen) {
-  PrintMessage("%s", seen ? "There is a stair leading downwards here."
-                          : "Something seems to be leading downwards here.");
+void Say(FeatureVoice voice, const char* text) {
+  if (voice == FeatureVoice::kYou) {
+    PrintYouMessage("%s", text);
+  } else {
+    PrintMessage("%s", text);
+  }
+}
+
+// The label, then the text for what the PC sees; a rule may pass the one
+// value its text names.
+void ShowFeatureText(int x, int y, const FeatureText& row, bool seen, const char* value = nullptr) {
+  const char* label = seen ? row.seen_label : row.unseen_label;
+  if (label != nullptr) Float(x, y, label);
+  const char* text = seen ? row.seen : row.unseen;
+  if (text == nullptr) return;
+  const FeatureVoice voice = seen ? row.seen_voice : row.unseen_voice;
+  if (value == nullptr) {
+    Say(voice, text);
+  } else if (voice == FeatureVoice::kYou) {
+    PrintYouMessage(text, value);
+  } else {
+    PrintMessage(text, value);
+  }
+}
+
+const FeatureText& FeatureTextOf(int feature) {
+  for (const FeatureText& row : FeatureTextTable()) {
+    if (feature >= row.first_feature && feature <= row.last_feature) return row;
+  }
+  FatalError("Unknown feature type (%d)", feature);
+}
+
+// The extras of some levels, then the challenge's pull towards the stairs,
+// as when they are first remembered.
+void DescribeStairsDownExtras(int x, int y, int feature, bool seen) {
   int kind = CurrentLevelKind();
   if (kind == kLevelKindOutlawVillage)
     PrintMessage("Its covering seems to have been removed with great haste!");
@@ -110,99 +141,36 @@ void DescribeStairsDown(int x, int y, int feature, bool seen) {
   if (feature == kFeatureStairsDown) PullTowardsDiscoveredStairs(x, y);
 }
 
-void DescribeStairsUp(bool seen) {
-  PrintMessage("%s", seen ? "There is a stair leading upwards here."
-                          : "Something seems to be leading upwards here.");
+void DescribeStairsUpExtras() {
   if (Game.CurrentLevelRow == 27 && Game.CurrentLevelColumn == 0 && Game.WallOfFlamesPassed == 0) {
     PrintMessage("A wall of searing flames is covering the stairway.");
   }
 }
 
-void DescribeAltar(bool seen) {
-  if (!seen) {
-    PrintYouMessage("stumble against some stone block.");
-    return;
-  }
+const char* AltarStone() {
   static const char* const kStones[] = {"black obsidian", "gray granite", "pure white marble"};
-  int alignment = std::clamp(AltarAlignmentKind(), 0, 2);
-  PrintYouMessage("see an ancient altar of %s.", kStones[alignment]);
+  return kStones[std::clamp(AltarAlignmentKind(), 0, 2)];
 }
 
-void DescribePit(int x, int y, bool seen) {
+void DescribePit(int x, int y, const FeatureText& row, bool seen) {
   if (LookingAtFeature == kFeatureNone) {
     StepIntoPit(x, y);
   } else if (Game.StatusFlags.PCInPit != 0) {
     PrintYouMessage("are in a pit.");
-  } else if (seen) {
-    PrintYouMessage("see a pit in the ground.");
   } else {
-    PrintMessage("The floor is very steep here.");
+    ShowFeatureText(x, y, row, seen);
   }
 }
 
-void DescribeMachine(bool seen) {
-  if (seen) {
-    PrintYouMessage("are standing in front of a strange machine with a lever on the right side.");
-  } else {
-    PrintYouMessage("stumble against some kind of box.");
-  }
+void DescribeMachineChime(bool seen) {
   if (!IsPCDeaf() && Random(10) == 0) {
     PrintMessage("The %s seems to be one of the sources of all those chiming sounds.",
                  seen ? "machine" : "box");
   }
 }
 
-void DescribeLever(int x, int y, int feature, bool seen) {
-  Float(x, y, seen ? "Lever discovered." : "Discovered something.");
-  if (!seen) {
-    PrintYouMessage("stumble against some kind of pole.");
-    return;
-  }
-  bool dwarven_city = CurrentLevelKind() == kLevelKindDwarvenCity;
-  if (feature == kFeatureMagicLever) {
-    PrintMessage("%s", dwarven_city
-                           ? "A stone lever raises from the floor."
-                           : "A lever brimming with magical energies is rising from the floor in "
-                             "this place.");
-  } else {
-    PrintMessage("%s", dwarven_city
-                           ? "In this place a stone lever is rising from the floor in a 45 degree "
-                             "angle."
-                           : "In this place a lever is rising from the floor in a 45 degree angle.");
-  }
-}
-
-// A phenomenon: its seen text, or what an unseeing PC notices.
-void DescribePhenomenon(int x, int y, const char* seen_text, const char* unseen_text, bool seen) {
-  Float(x, y, "Phenomenon discovered.");
-  if (seen) {
-    PrintYouMessage("%s", seen_text);
-  } else if (unseen_text != nullptr) {
-    PrintYouMessage("%s", unseen_text);
-  }
-}
-
-void DescribeHerbs(int x, int y, int feature, bool seen) {
-  if (seen) Float(x, y, "Herbs discovered.");
-  switch (feature) {
-    case kFeatureBloomingHerbs:
-      PrintMessage("Some herb bushes full of blossoms are growing here.");
-      return;
-    case kFeatureStrongHerbs:
-      PrintMessage("Some strong herb bushes are growing here.");
-      return;
-    case kFeatureWitheredHerbs:
-      PrintMessage("Some withered herb bushes are growing here.");
-      return;
-    default:
-      if (!seen) Float(x, y, "Plants discovered.");
-      PrintMessage("%s", seen ? "Some kind of herb bushes seem to be growing in this spot."
-                              : "Something seems to be growing here.");
-  }
-}
-
-void DescribeGraniteGrave(bool seen) {
-  PrintYouMessage("stumble upon an ancient grave hewn from granite.");
+// The grave's statue when seen, then its runes.
+void DescribeGraniteGraveStatue(bool seen) {
   if (seen) {
     PrintMessage(
         "It is topped by a remarkably vivid statue of a young dwarf in heavy armor wielding a keen "
@@ -461,165 +429,92 @@ const char* TerrainText(int tile) {
 void DescribeFeatureAt(int x, int y) {
   if (!IsOnMap(x, y)) FatalError("Trying to describe a feature at an illegal position (%d, %d)", x, y);
   int feature = GetFeatureUnchecked(x, y);
-  if (feature <= kFeatureNone || feature > kFeatureHeroStatue)
+  if (feature <= kFeatureNone || feature > kFeatureLast)
     FatalError("Unknown feature type (%d) at (%d, %d)", feature, x, y);
+  const FeatureText& row = FeatureTextOf(feature);
   bool seen = PCCanSeeSquare(x, y);
-  switch (feature) {
-    case 1:
-    case 3:
-      DescribeStairsDown(x, y, feature, seen);
+  switch (row.rule) {
+    case FeatureRule::kTextsOnly:
+      ShowFeatureText(x, y, row, seen);
       break;
-    case 2:
-    case 4:
-      DescribeStairsUp(seen);
+    case FeatureRule::kUnseenUnlessLevitating:
+      if (seen || !IsPCLevitating()) ShowFeatureText(x, y, row, seen);
       break;
-    case 5:
-      DescribeAltar(seen);
+    case FeatureRule::kStairsDown:
+      ShowFeatureText(x, y, row, seen);
+      DescribeStairsDownExtras(x, y, feature, seen);
       break;
-    case 6:
-      if (seen) {
-        PrintYouMessage("see a small hole in the ground.");
-      } else if (!IsPCLevitating()) {
-        PrintYouMessage("nearly fall into a small hole in the ground.");
-      }
+    case FeatureRule::kStairsUp:
+      ShowFeatureText(x, y, row, seen);
+      DescribeStairsUpExtras();
       break;
-    case 7:
-      if (seen) {
-        PrintYouMessage("see a crumpled hole in the ground.");
-      } else {
-        PrintMessage("The floor is very rough here.");
-      }
+    case FeatureRule::kAltar:
+      ShowFeatureText(x, y, row, seen, seen ? AltarStone() : nullptr);
       break;
-    case 8:
-      DescribePit(x, y, seen);
+    case FeatureRule::kPit:
+      DescribePit(x, y, row, seen);
       break;
-    case 9:
-      if (seen) {
-        PrintMessage("A really large bee hive is located at this place!");
-      } else {
-        PrintYouMessage("stumble against something large and sticky.");
-        if (!IsPCDeaf()) PrintMessage("In response many buzzing sounds can be heard.");
-      }
+    case FeatureRule::kBeeHive:
+      ShowFeatureText(x, y, row, seen);
+      if (!seen && !IsPCDeaf()) PrintMessage("In response many buzzing sounds can be heard.");
       break;
-    case 10:
+    case FeatureRule::kHiddenTrap:
       if (LookingAtFeature == kFeatureNone) ExecuteTrap(x, y);
       break;
-    case 11:
+    case FeatureRule::kKnownTrap:
       if (LookingAtFeature == kFeatureNone) {
         ExecuteTrap(x, y);
       } else {
-        PrintYouMessage("see %s.", TrapStringAt(x, y).c_str());
+        ShowFeatureText(x, y, row, seen, TrapStringAt(x, y).c_str());
       }
       break;
-    case 12:
+    case FeatureRule::kWeb:
       PrintMessage("Yikes! You stumble into");
-      PrintMessage("%s", PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y)
-                             ? "a huge and quite strong web!"
-                             : "something sticky and dusty!");
+      ShowFeatureText(x, y, row, PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y));
       Game.StatusFlags.PCInWeb = 1;
       break;
-    case 13:
-      if (seen) {
-        PrintMessage("You see a %s pool.", PoolColorName(x, y).c_str());
-      } else {
-        PrintMessage("Your feet suddenly feel wet.");
-      }
+    case FeatureRule::kPool:
+      ShowFeatureText(x, y, row, seen, seen ? PoolColorName(x, y).c_str() : nullptr);
       break;
-    case 14:
-      PrintMessage("%s", seen ? "An old forge is standing here."
-                              : "A lot of stuff seems to be standing around here.");
-      break;
-    case 15:
-      PrintYouMessage("stumble upon a grave.");
+    case FeatureRule::kGrave:
+      ShowFeatureText(x, y, row, seen);
       ReadTombstone();
       break;
-    case 16:
+    case FeatureRule::kChaosGate:
       StepOnChaosGate();
       break;
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      DescribeHerbs(x, y, feature, seen);
+    case FeatureRule::kMachine:
+      ShowFeatureText(x, y, row, seen);
+      DescribeMachineChime(seen);
       break;
-    case 23:
-    case 24:
-      DescribeMachine(seen);
-      break;
-    case 25:
-      DescribePhenomenon(x, y, "face a man-high stone column with a round opening in the center.",
-                         "stumble against some kind of stone column.", seen);
-      break;
-    case 26:
-      DescribePhenomenon(x, y, "face a man-high bonfire.",
-                         "nearly stumble into some kind of large fire.", seen);
-      break;
-    case 27:
-      DescribePhenomenon(x, y, "face a man-high whirlwind rising out of a hole in the ground.",
-                         "are standing in a very stormy place.", seen);
-      break;
-    case 28:
-      DescribePhenomenon(x, y, "face a shimmering pool of unknown depth.",
-                         IsPCLevitating() ? nullptr : "nearly fall into some kind of pool.", seen);
-      break;
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 34:
-      PrintYouMessage("suddenly feel in touch with nature.");
-      break;
-    case 33:
-      DescribePhenomenon(
-          x, y,
-          "face a strange small rift in the air leading into unknown dimensions of pure energy.",
-          "sense some supernatural phenomenon in this place.", seen);
-      break;
-    case 35:
-    case 36:
-      DescribeLever(x, y, feature, seen);
-      break;
-    case 37:
-      if (!seen) break;
-      if (CurrentLevelKind() == kLevelKindCorruptedGlade) {
-        PrintYouMessage("pass beneath a %s tree.", Random(2) == 0 ? "dead" : "scorched");
+    case FeatureRule::kLever:
+      if (seen && CurrentLevelKind() == kLevelKindDwarvenCity) {
+        if (row.seen_label != nullptr) Float(x, y, row.seen_label);
+        PrintMessage("%s", row.alternative);
       } else {
-        PrintYouMessage("pass beneath a beautiful tree.");
+        ShowFeatureText(x, y, row, seen);
       }
       break;
-    case 38:
+    case FeatureRule::kTree:
+      if (seen && CurrentLevelKind() == kLevelKindCorruptedGlade) {
+        PrintYouMessage(row.alternative, Random(2) == 0 ? "dead" : "scorched");
+      } else {
+        ShowFeatureText(x, y, row, seen);
+      }
+      break;
+    case FeatureRule::kMagicStatue:
       DescribeMagicStatue(x, y);
       break;
-    case 39:
-      PrintYouMessage("stumble upon an ancient but splendid grave.");
+    case FeatureRule::kSplendidGrave:
+      ShowFeatureText(x, y, row, seen);
       ReadDwarvenRunes();
       break;
-    case 40:
-      DescribeGraniteGrave(seen);
+    case FeatureRule::kGraniteGrave:
+      ShowFeatureText(x, y, row, seen);
+      DescribeGraniteGraveStatue(seen);
       break;
-    case 41:
-      if (seen) {
-        PrintMessage("An antediluvian dwarven portal. It seems to be locked.");
-      } else {
-        PrintYouMessage("stumble against some kind of portal.");
-      }
-      break;
-    case 42:
-      if (seen) PrintYouMessage("pass beneath a huge antediluvian jungle tree!");
-      break;
-    case 43:
-      if (seen) {
-        PrintMessage("A swirling portal filled with the essence of entropy! It seems to call you!");
-      } else {
-        PrintYouMessage("feel as if you are standing in a pool of entropy! These forces call for you!");
-      }
-      break;
-    case 44:
+    case FeatureRule::kMemorialStatue:
       DescribeMemorialStatue();
-      break;
-    default:
       break;
   }
 }
