@@ -101,10 +101,8 @@ void StopAfterDamage() {
 void CoolDown(int passes) {
   const bool tracks_heat = Game.Identity.race == kDrakeling || HasCorruption(22);
   const int kind = CurrentLevelKind();
-  const bool flames = kind == kLevelKindFlameTowerTop ||
-                      (kind >= kLevelKindFlameTowerBasement && kind <= kLevelKindFlameTowerSecond);
-  const bool ice = kind == kLevelKindIcy ||
-                   (kind >= kLevelKindIceCastleFirst && kind <= kLevelKindIceCastleDungeon);
+  const bool flames = IsTowerOfFlamesKind(kind);
+  const bool ice = kind == kLevelKindIcy || IsIceQueenCastleKind(kind);
   bool boost_changed = false;
   for (int i = 0; i < passes; ++i) {
     const bool heat = tracks_heat && Game.PCBodyHeat != 0;

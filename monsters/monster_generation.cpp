@@ -258,7 +258,7 @@ int RandomMonsterTypeForLevelKind(int level_kind) {
     if (Random(4) == 0) return Pick(LevelKindMonsterTypes(level_kind));
     return below();
   }
-  if (level_kind >= kLevelKindIceCastleFirst && level_kind <= kLevelKindIceCastleDungeon) {
+  if (IsIceQueenCastleKind(level_kind)) {
     if (level_kind == kLevelKindIceCastleDungeon && Random(5) == 0)
       return RandomMonsterType(dungeon_level + 12);
     return Pick(IceKindTypes());

@@ -161,15 +161,18 @@ uint32_t HasLevelFlag(uint32_t mask) {
 
 // ---- Kind groups -------------------------------------------------------------------
 
-bool IsTowerOfFlamesLevel() {
-  int kind = CurrentLevelKind();
+bool IsTowerOfFlamesKind(int kind) {
   return kind == kLevelKindFlameTowerTop ||
          InRange(kind, kLevelKindFlameTowerBasement, kLevelKindFlameTowerSecond);
 }
 
-bool IsIceQueenCastleLevel() {
-  return InRange(CurrentLevelKind(), kLevelKindIceCastleFirst, kLevelKindIceCastleDungeon);
+bool IsIceQueenCastleKind(int kind) {
+  return InRange(kind, kLevelKindIceCastleFirst, kLevelKindIceCastleDungeon);
 }
+
+bool IsTowerOfFlamesLevel() { return IsTowerOfFlamesKind(CurrentLevelKind()); }
+
+bool IsIceQueenCastleLevel() { return IsIceQueenCastleKind(CurrentLevelKind()); }
 
 bool IsSnowStormLevel() {
   return IsIceQueenCastleLevel() && GetMonsterTypeDeathCount(kIceQueen) == 0;
@@ -192,8 +195,7 @@ bool LevelKindHasOwnMonsters() {
          InRange(kind, kLevelKindOutlawVillage, kLevelKindFlameTowerSecond) ||
          InRange(kind, kLevelKindPyramidFirst, kLevelKindPyramidLast) ||
          InRange(kind, kLevelKindSinisterDungeonLast, kLevelKindRuzazPalace) ||
-         InRange(kind, kLevelKindMaze, kLevelKindBugDungeon) ||
-         InRange(kind, kLevelKindIceCastleFirst, kLevelKindIceCastleDungeon) ||
+         InRange(kind, kLevelKindMaze, kLevelKindBugDungeon) || IsIceQueenCastleKind(kind) ||
          InRange(kind, kLevelKindStonyDeathFirst, kLevelKindHeavenlyLocation);
 }
 

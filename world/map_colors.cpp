@@ -49,10 +49,6 @@ namespace {
 
 constexpr int kOutsideColor = 12;
 
-bool IsIceQueenCastle(int kind) {
-  return InRange(kind, kLevelKindIceCastleFirst, kLevelKindIceCastleDungeon);
-}
-
 // The flicker sum: it holds a fresh random number, so squares coloured by
 // it change at every drawing.
 int64_t FlickerSum(int x, int y) {
@@ -76,7 +72,7 @@ int WallColor(int kind, int x, int y) {
   if (InRange(kind, kLevelKindFlameTowerBasement, kLevelKindFlameTowerSecond)) return 4;
   if (kind == kLevelKindStrangeTree) return 6;
   if (InRange(kind, kLevelKindPyramidFirst, kLevelKindPyramidLast)) return 14;
-  return IsIceQueenCastle(kind) ? 1 : 8;
+  return IsIceQueenCastleKind(kind) ? 1 : 8;
 }
 
 int BorderCornerColor(int kind) {
@@ -94,7 +90,7 @@ int BorderCornerColor(int kind) {
 }
 
 int BorderColor(int kind, int x, int y) {
-  if (IsIceQueenCastle(kind)) {
+  if (IsIceQueenCastleKind(kind)) {
     for (int tile : {5, 6}) {
       int found_x = 0;
       int found_y = 0;
