@@ -4,8 +4,6 @@
 // the wrong one shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "core/text.h"
 #include "items/item_definition.h"
 #include "tests/character/pc_fixture.h"
+#include "tests/support/recorded_lines.h"
 
 namespace varn {
 namespace {
@@ -58,11 +57,7 @@ TEST_F(ClassSkillsRecord, EveryProfessionLearnsTheRecordedSkills) {
     }
   }
   Game.Misc.merchantSpecialty = -1;
-  const std::vector<std::string> expected(std::begin(kExpectedSkills), std::end(kExpectedSkills));
-  for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
-    ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
-  }
-  EXPECT_EQ(lines.size(), expected.size());
+  test::ExpectRecordedLines(lines, kExpectedSkills);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // arrival_texts_expected.inc (taken from the texts as the game gave them).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "core/text.h"
 #include "monsters/monster_creation.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/recorded_lines.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 
@@ -69,12 +68,7 @@ TEST_F(ArrivalTextsRecord, EveryKindGreetsAsRecorded) {
   RecordKinds("other", lines);
   SetConfigValue("Verbose_Level_Messages", "", true);
   SetMonsterTypeDeathCount(kAntediluvianDwarf, 0);
-  const std::vector<std::string> expected(std::begin(kExpectedArrivals),
-                                          std::end(kExpectedArrivals));
-  for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
-    ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
-  }
-  EXPECT_EQ(lines.size(), expected.size());
+  test::ExpectRecordedLines(lines, kExpectedArrivals);
 }
 
 }  // namespace

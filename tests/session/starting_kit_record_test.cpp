@@ -4,8 +4,6 @@
 // by accident shows here as the first line that differs.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "items/item_list.h"
 #include "session/starting_kit.h"
 #include "tests/session/new_game_fixture.h"
+#include "tests/support/recorded_lines.h"
 
 namespace varn {
 namespace {
@@ -90,11 +89,7 @@ TEST_F(StartingKitRecord, EveryStartingKitIsTheRecordedOne) {
     }
   }
   Game.Corruption.corruptionMask = 0;
-  const std::vector<std::string> expected(std::begin(kExpectedKits), std::end(kExpectedKits));
-  for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
-    ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
-  }
-  EXPECT_EQ(lines.size(), expected.size());
+  test::ExpectRecordedLines(lines, kExpectedKits);
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 // texts as the game gave them).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "character/pc_record.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "tests/support/recorded_lines.h"
 #include "tests/world/world_fixture.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
@@ -74,12 +73,7 @@ TEST_F(FeatureTextsRecord, EveryFeatureReadsAsRecorded) {
   RecordFeatures("other", lines);
   Game.StatusCounters.deafness = 0;
   Game.StatusFlags.PCInPit = 0;
-  const std::vector<std::string> expected(std::begin(kExpectedFeatures),
-                                          std::end(kExpectedFeatures));
-  for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
-    ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
-  }
-  EXPECT_EQ(lines.size(), expected.size());
+  test::ExpectRecordedLines(lines, kExpectedFeatures);
 }
 
 }  // namespace
