@@ -26,12 +26,12 @@
 #include "magic/spells.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_paths.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
@@ -40,6 +40,7 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/walk_tracking.h"
 #include "world/world_layout.h"
@@ -104,7 +105,7 @@ void TearDownWorld() {
 }
 
 bool IsFreeFloor(int x, int y) {
-  return IsPassable(x, y) && !IsMonsterAt(x, y) && GetTile(x, y) != kTileMapBorder &&
+  return IsPassable(x, y) && !IsMonsterAt(x, y) && GetTile(x, y) != kTileBorder &&
          GetTile(x, y) != kTileWater && !(x == Game.Vitals.x && y == Game.Vitals.y);
 }
 

@@ -409,7 +409,15 @@ bool IsHerbType(int kind) { return (kind >= 177 && kind <= 184) || (kind >= 192 
 
 bool IsHammerType(int kind) { return std::find(kHammerKinds.begin(), kHammerKinds.end(), kind) != kHammerKinds.end(); }
 
-bool IsChaosOrbType(int kind) { return (kind >= 302 && kind <= 305) || kind == 612; }
+// The orbs of elemental water, fire, air and earth, and the orb of elemental mana.
+constexpr int kFirstElementalChaosOrbKind = 302;
+constexpr int kLastElementalChaosOrbKind = 305;
+constexpr int kManaChaosOrbKind = 612;
+
+bool IsChaosOrbType(int kind) {
+  return (kind >= kFirstElementalChaosOrbKind && kind <= kLastElementalChaosOrbKind) ||
+         kind == kManaChaosOrbKind;
+}
 
 int HerbKindForSquare(int x, int y) {
   const bool c = Random(2) != 0;

@@ -11,8 +11,8 @@
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "monsters/attack_range.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_calls.h"
 #include "monsters/monster_codes.h"
@@ -24,9 +24,9 @@
 #include "monsters/monster_minds.h"
 #include "monsters/monster_movement.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_paths.h"
 #include "monsters/monster_perception.h"
-#include "monsters/attack_range.h"
 #include "monsters/monster_ranged.h"
 #include "monsters/monster_status.h"
 #include "monsters/monster_values.h"
@@ -36,6 +36,7 @@
 #include "world/level_map.h"
 #include "world/missile_paths.h"
 #include "world/rooms_and_corridors.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -339,11 +340,11 @@ void InterruptWalkAfterMonsterTurn(Monster* monster) {
 
 void ResetPerActionMonsterState() {
   int level = GetDungeonLevel();
-  Game.SplitBudget = CurrentLevelKind() == kLevelKindBreeders ? 100 : (level + 5) / 6;
+  Game.SplitBudget = CurrentLevelKind() == kLevelKindIntenseTension ? 100 : (level + 5) / 6;
   Game.SpawnBudget = std::max(1, level / 15);
   Game.InvisibleMonsterNear = 0;
   Game.InvisibleMonsterDistance = 1000;
-  if (CurrentLevelKind() == kLevelKindLibrary) {
+  if (CurrentLevelKind() == kLevelKindAncientLibrary) {
     ++Game.LibrarySilenceTurns;
     if (PCSkillCheckDefault(kLibrarySilenceSkill) == 0) Game.LibrarySilenceKept = 0;
   }

@@ -289,7 +289,9 @@ bool RollCritical(const Monster* monster, const Item* weapon) {
   if (BackstabFlag != 0 && Random(4) == 0) critical = true;
   for (int part = 0; part < kBodyPartCount; ++part) {
     const Item* item = GetItemAtBodyPart(part);
-    if (item == nullptr || !ItemFitsBodyPart(item, part) || ItemHasKindFlag(item, 2) == 0) continue;
+    if (item == nullptr || !ItemFitsBodyPart(item, part) ||
+        ItemHasKindFlag(item, kKindFlagCritical) == 0)
+      continue;
     if (1 + Random(100) < item->special) critical = true;
   }
   if (Profession() == kFighter && Level() > 24 && Random(100) < 10) critical = true;
@@ -479,7 +481,8 @@ void TryPoison(const Blow& blow) {
   if (can_poison && weapon != nullptr) {
     const bool poisoned_weapon = IsMeleeWeapon(weapon) && weapon->is_poisoned > 0;
     const bool source = poisoned_weapon || HasPrefix(weapon, kPrefixPoisonous) ||
-                        ItemHasKindFlag(weapon, 0x80000000u) != 0 || weapon->id == kEmeraldDagger;
+                        ItemHasKindFlag(weapon, kKindFlagBleedsPoison) != 0 ||
+                        weapon->id == kEmeraldDagger;
     if (source || (weapon->rusty != 0 && Random(100) == 0)) {
       PoisonMonster(monster, RollDice("2d4+2"), RollDice("1d2") + (poisoned_weapon ? 2 : 0));
       if (weapon->id == kEmeraldDagger) PoisonMonster(monster, RollDice("2d4+2"), RollDice("1d6"));

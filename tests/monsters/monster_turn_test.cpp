@@ -21,6 +21,7 @@
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(MonsterTurns, AStageThatRemovesTheMonsterEndsTheTurn) {
          m->extra_flags |= kMonsterExtraDecays;
        },
        "The goblin completely crumples to dust!"},
-      {"suffocation", kLevelKindSea, [](Monster* m) { m->hit_points = 5; },
+      {"suffocation", kLevelKindUnderwaterCave, [](Monster* m) { m->hit_points = 5; },
        "The goblin seems to be suffocating."},
       {"heat", 9, [](Monster* m) { m->attitude = kAttitudeCompanion; },
        "The goblin is injured by the heat."},
@@ -225,7 +226,7 @@ TEST_F(MonsterTurns, EachActionOfThePCRenewsTheBudgetsAndNotices) {
     int spawn;
   };
   for (Case c : {Case{-1, 1, 1, 1}, Case{-1, 30, 5, 2}, Case{-1, 44, 8, 2},
-                 Case{kLevelKindBreeders, 7, 100, 1}}) {
+                 Case{kLevelKindIntenseTension, 7, 100, 1}}) {
     SCOPED_TRACE(c.dungeon_level);
     SetLevel(c.kind, c.dungeon_level);
     Game.InvisibleMonsterNear = 1;
