@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,9 @@ namespace varn {
 namespace {
 
 volatile sig_atomic_t pending_termination_signal = 0;
+// The terminal's settings before PassControlKeysThrough changed them.
+termios original_terminal_modes{};
+volatile sig_atomic_t terminal_modes_changed = 0;
 volatile sig_atomic_t fatal_signal_screen_closed = 0;
 volatile sig_atomic_t fatal_signal_reported = 0;
 void (*game_event_hook)(int id) = nullptr;
@@ -94,6 +98,28 @@ bool SleepUntilInputUnless(const std::function<bool()>& ready) {
   }
   sigprocmask(SIG_SETMASK, &previous, nullptr);
   return input;
+}
+
+void PassControlKeysThrough() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  if (terminal_modes_changed == 0) original_terminal_modes = modes;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  modes.c_cc[VINTR] = _POSIX_VDISABLE;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) terminal_modes_changed = 1;
+}
+
+void RestoreTerminalControlKeys() {
+  if (terminal_modes_changed == 0) return;
+  terminal_modes_changed = 0;
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  // Only what PassControlKeysThrough changed: the rest is the curses
+  // library's to put back.
+  modes.c_iflag = (modes.c_iflag & ~static_cast<tcflag_t>(IXON)) |
+                  (original_terminal_modes.c_iflag & IXON);
+  modes.c_cc[VINTR] = original_terminal_modes.c_cc[VINTR];
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
 }
 
 int PendingTerminationSignal() { return pending_termination_signal; }

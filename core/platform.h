@@ -27,6 +27,13 @@ void RequestTermination(int signal_number);
 // the sleep.
 bool SleepUntilInputUnless(const std::function<bool()>& ready);
 
+// Ctrl+S, Ctrl+Q and Ctrl+C reach the program as keys: the terminal on
+// standard input stops flow control and gives up its interrupt character.
+// The settings it had are kept and put back by RestoreTerminalControlKeys
+// (also from a signal handler). Nothing happens without a terminal.
+void PassControlKeysThrough();
+void RestoreTerminalControlKeys();
+
 int GetUserId();
 int GetEffectiveUserId();
 void SetUserId(int id);

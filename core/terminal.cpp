@@ -320,6 +320,9 @@ void StartScreen() {
           "your terminal (for example TERM=xterm) and start VARN again.",
           type);
     }
+    // Every way out leaves the terminal as it was found, also one that
+    // skips the shut-down.
+    std::atexit(StopScreen);
   }
   set_term(screen);
   screen_open = true;
@@ -328,6 +331,10 @@ void StartScreen() {
   noecho();
   cbreak();
   nonl();
+  // Ctrl+S, Ctrl+Q and Ctrl+C are keys of the game, not the terminal's;
+  // the library keeps the setting when it resumes after a suspension.
+  PassControlKeysThrough();
+  def_prog_mode();
   wtimeout(stdscr, -1);
   ScreenClear(true);
   ScreenPutChar('\t', true);
@@ -341,6 +348,7 @@ void StopScreen() {
   nocbreak();
   echo();
   endwin();
+  RestoreTerminalControlKeys();
   screen_open = false;
 }
 

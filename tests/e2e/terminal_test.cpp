@@ -4,11 +4,14 @@
 // is resized, closed or the program is told to end.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <termios.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -18,6 +21,22 @@ namespace {
 
 constexpr const char* kTooSmall = "VARN requires at least a 25x80 screen to run on.";
 constexpr const char* kLineMode = "terminal left in line mode";
+constexpr char kControlC = 3;
+
+// The pseudo-terminal as a fresh one is set, which is how every way out of
+// the game must leave it: line mode, flow control, the signal keys and
+// Ctrl+C as the interrupt character.
+::testing::AssertionResult TerminalLeftAsFound(const Terminal& term) {
+  termios modes{};
+  if (!term.GetTerminalModes(&modes)) return ::testing::AssertionFailure() << "no terminal";
+  std::string wrong;
+  if ((modes.c_lflag & ICANON) == 0 || (modes.c_lflag & ECHO) == 0) wrong += " no line mode;";
+  if ((modes.c_iflag & IXON) == 0) wrong += " no flow control;";
+  if ((modes.c_lflag & ISIG) == 0) wrong += " no signal keys;";
+  if (modes.c_cc[VINTR] != kControlC) wrong += " interrupt character " + std::to_string(modes.c_cc[VINTR]) + ";";
+  if (wrong.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the terminal was left with" << wrong;
+}
 
 TerminalOptions Driver(std::vector<std::string> arguments, int rows = 25, int columns = 80) {
   TerminalOptions options;
@@ -106,6 +125,7 @@ TEST_P(GameOnSmallTerminals, AreRefused) {
   EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
   term.SendKey(Key::kEnter);
   EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_TRUE(TerminalLeftAsFound(term));
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminalScreen, GameOnSmallTerminals,
@@ -393,6 +413,47 @@ std::string VanishedName(const ::testing::TestParamInfo<bool>& closed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminalLifetime, VanishedTerminal, ::testing::Bool(), VanishedName);
+
+// ---- The game's control keys ------------------------------------------------
+
+TEST(TerminalKeys, ControlKeysReachTheGameAndTheTerminalIsGivenBack) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  // While the game runs the terminal neither stops at Ctrl+S nor interrupts
+  // at Ctrl+C; Ctrl+Z still suspends.
+  termios modes{};
+  ASSERT_TRUE(term.GetTerminalModes(&modes));
+  EXPECT_EQ(modes.c_iflag & IXON, 0u);
+  EXPECT_EQ(modes.c_cc[VINTR], _POSIX_VDISABLE);
+  EXPECT_NE(modes.c_lflag & ISIG, 0u);
+  term.SendText("\x13");  // swap position with a monster
+  ASSERT_TRUE(term.WaitForText("Not available in this version yet: Swap position with monster."));
+  term.SendText("\x03");  // the challenge game's set-up
+  ASSERT_TRUE(term.WaitForTexts(
+      {"[You only can use this command when you actually are playing a challenge", "game.]"}));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  EXPECT_TRUE(TerminalLeftAsFound(term));
+}
+
+class TerminationSignals : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminationSignals, GiveTheTerminalBack) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendSignal(GetParam());
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_TRUE(TerminalLeftAsFound(term));
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminalKeys, TerminationSignals, ::testing::Values(SIGHUP, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& signal) {
+                           return std::string("SIG") + sigabbrev_np(signal.param);
+                         });
 
 }  // namespace
 }  // namespace varn::test
