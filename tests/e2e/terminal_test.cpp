@@ -455,5 +455,86 @@ INSTANTIATE_TEST_SUITE_P(TerminalKeys, TerminationSignals, ::testing::Values(SIG
                            return std::string("SIG") + sigabbrev_np(signal.param);
                          });
 
+// ---- Resizing the window ------------------------------------------------------
+
+constexpr const char* kSwapAnswer = "Not available in this version yet: Swap position with monster.";
+constexpr const char* kGameTooLarge = "This game requires at least a 100 x 30 size screen!";
+
+// Where the PC stands on the screen, {-1, -1} when nowhere.
+ScreenPosition FindPC(const Terminal& term) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const size_t column = term.GetRowText(row).find('@');
+    if (column != std::string::npos) return {row, static_cast<int>(column)};
+  }
+  return {-1, -1};
+}
+
+// The first status line, which begins with the PC's name, stands on `row`.
+::testing::AssertionResult WaitForStatusRow(Terminal& term, int row) {
+  return term.WaitFor([&] { return term.GetRowText(row).starts_with(NewCharacter{}.name); },
+                      "the status line on row " + std::to_string(row));
+}
+
+// A window too small for the game names what it needs until the game fits
+// again; then the game goes on as it stood and answers a key.
+void WaitOutSmallWindow(Terminal& term, Size small, const char* notice, int status_row) {
+  const Size size{term.rows(), term.columns()};
+  const ScreenPosition pc = FindPC(term);
+  term.Resize(small.rows, small.columns);
+  ASSERT_TRUE(term.WaitForText(notice));
+  term.Resize(size.rows, size.columns);
+  ASSERT_TRUE(term.WaitForTextGone(notice));
+  ASSERT_TRUE(WaitForStatusRow(term, status_row));
+  EXPECT_EQ(FindPC(term), pc) << term.DescribeScreen();
+  term.SendText("\x13");
+  ASSERT_TRUE(term.WaitForText(kSwapAnswer));
+}
+
+TEST(TerminalResize, GameKeepsItsScreenInALargerWindowAndWaitsOutASmallerOne) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(WaitForStatusRow(term, 22));
+  const ScreenPosition pc = FindPC(term);
+  ASSERT_NE(pc.row, -1) << term.DescribeScreen();
+
+  // The game's 80x25 stay as they are, in the window's top left corner: a
+  // full redraw (the highlight mode key) leaves the status lines above the
+  // condition line, and nothing below the game's last row.
+  term.Resize(30, 100);
+  term.SendText("\x13");
+  ASSERT_TRUE(term.WaitForText(kSwapAnswer));
+  term.SendText("H");
+  ASSERT_TRUE(term.WaitForTextGone(kSwapAnswer));
+  ASSERT_TRUE(WaitForStatusRow(term, 22));
+  EXPECT_EQ(FindPC(term), pc) << term.DescribeScreen();
+  for (int row = 25; row < 30; ++row) EXPECT_EQ(term.GetRowText(row), "") << term.DescribeScreen();
+
+  // Back to 80x25, and one row fewer.
+  term.Resize(25, 80);
+  WaitOutSmallWindow(term, {24, 80}, kTooSmall, 22);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(TerminalResize, MenuTakesTheNewSizeAndANewGameIsPlayedAtIt) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  // The menu outlasts a window too small for any game, and is shown again.
+  term.Resize(20, 60);
+  ASSERT_TRUE(term.WaitForText(kTooSmall));
+  term.Resize(30, 100);
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kTooSmall}));
+
+  // Made in the larger window, the game is 100x30: its status lines stand
+  // on the window's rows 27 and 28.
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(WaitForStatusRow(term, 27));
+  // An 80x25 window is enough for a menu, but not for this game.
+  WaitOutSmallWindow(term, {25, 80}, kGameTooLarge, 27);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
 }  // namespace
 }  // namespace varn::test
