@@ -51,6 +51,19 @@ constexpr char kDisplayChunkTag[] = "GDSD";
 
 SCREEN* screen = nullptr;
 bool screen_open = false;
+bool size_in_use_follows_terminal = true;
+// What stood on the screen before a resize, with the cursor and the
+// drawing attributes, drawn again once the window is large enough. A pad,
+// which the library does not cut when the screen shrinks; kept here (not
+// on the stack) while a small window is waited out.
+struct ScreenPicture {
+  WINDOW* pad = nullptr;
+  int cursor_x = 0;
+  int cursor_y = 0;
+  attr_t attributes = 0;
+  short pair = 0;
+};
+ScreenPicture picture_before_resize;
 bool cursor_visible = true;
 bool keep_cursor_hidden = false;
 int highlight_mode = 0;
@@ -79,10 +92,75 @@ void RefreshIf(bool refresh) {
   FatalError("The terminal has gone away.");
 }
 
-// After a resize ncurses has already fitted its screen to the new size; the
-// game keeps playing at the size it started with, so only what stands on
-// the screen is painted again.
-void AbsorbResize() {
+// The terminal's size becomes the size in use, as at start-up.
+void UseTerminalSize() {
+  MapHeight = GetScreenHeight();
+  MapWidth = GetScreenWidth();
+}
+
+// A game needs its size in use; between games any playable size will do.
+bool IsTerminalLargeEnough() {
+  const int rows = GetScreenHeight();
+  const int columns = GetScreenWidth();
+  if (!IsScreenSizeSufficient(rows, columns)) return false;
+  return size_in_use_follows_terminal || (rows >= MapHeight && columns >= MapWidth);
+}
+
+void ShowTerminalTooSmall() {
+  std::string text = IsScreenSizeSufficient(GetScreenHeight(), GetScreenWidth())
+                         ? Format("This game requires at least a %d x %d size screen!", MapWidth,
+                                  MapHeight)
+                         : std::string(kScreenTooSmallMessage);
+  text += "\nPlease enlarge the window to go on.";
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  int row = 0;
+  WrapText(text, std::max(COLS - 1, 2), [&](const std::string& line) {
+    if (row < LINES) mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  });
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+// Fits the screen to the window's new size. What stood on the screen is
+// drawn again as it was; a window too small for it is named and waited out
+// first. Between games the new size becomes the size in use, as at
+// start-up, and the next screen is laid out for it.
+void FollowTerminalResizes() {
+  if (!screen_open || !IsTerminalResizePending()) return;
+  ScreenPicture& picture = picture_before_resize;
+  picture.pad = newpad(getmaxy(stdscr), getmaxx(stdscr));
+  if (picture.pad != nullptr) {
+    copywin(stdscr, picture.pad, 0, 0, 0, 0, getmaxy(stdscr) - 1, getmaxx(stdscr) - 1, FALSE);
+  }
+  picture.cursor_x = getcurx(stdscr);
+  picture.cursor_y = getcury(stdscr);
+  wattr_get(stdscr, &picture.attributes, &picture.pair, nullptr);
+  while (true) {
+    while (TakeTerminalResize()) {
+      int rows = 0;
+      int columns = 0;
+      if (ReadTerminalSize(rows, columns)) resizeterm(rows, columns);
+    }
+    if (IsTerminalLargeEnough()) break;
+    ShowTerminalTooSmall();
+    // Typed keys stay unread meanwhile: they are answered once the game
+    // can be seen again.
+    const bool input_gone = SleepUntilSignalUnless(
+        [] { return PendingTerminationSignal() != 0 || IsTerminalResizePending(); });
+    EndProgramIfTerminationRequested();
+    if (input_gone) EndForVanishedTerminal();
+  }
+  werase(stdscr);
+  if (picture.pad != nullptr) {
+    copywin(picture.pad, stdscr, 0, 0, 0, 0, std::min(getmaxy(picture.pad), LINES) - 1,
+            std::min(getmaxx(picture.pad), COLS) - 1, FALSE);
+    delwin(picture.pad);
+    picture.pad = nullptr;
+  }
+  wattr_set(stdscr, picture.attributes, picture.pair, nullptr);
+  wmove(stdscr, std::min(picture.cursor_y, LINES - 1), std::min(picture.cursor_x, COLS - 1));
+  if (size_in_use_follows_terminal) UseTerminalSize();
   clearok(curscr, TRUE);
   wrefresh(stdscr);
 }
@@ -112,22 +190,25 @@ int ReadTerminalKey() {
     // request arriving in between still ends it at once.
     int key = ERR;
     const bool input = SleepUntilInputUnless([&] {
-      if (PendingTerminationSignal() != 0) return true;
+      if (PendingTerminationSignal() != 0 || IsTerminalResizePending()) return true;
       wtimeout(stdscr, 0);
       key = wgetch(stdscr);
       wtimeout(stdscr, -1);
       return key != ERR;
     });
     EndProgramIfTerminationRequested();
+    if (IsTerminalResizePending()) {
+      FollowTerminalResizes();
+      if (key == ERR) continue;
+    }
     if (key == ERR) {
-      if (!input) continue;  // a signal (a resize, say) ended the wait
+      if (!input) continue;  // a signal ended the wait
       errno = 0;
       key = wgetch(stdscr);
     }
-    if (key == kKeyResize) {
-      AbsorbResize();
-      continue;
-    }
+    // The game fits the screen itself (FollowTerminalResizes): a resize
+    // code from the library is no key.
+    if (key == kKeyResize) continue;
     if (key != ERR) return key;
     EndProgramIfTerminationRequested();
     if (errno != EINTR || ++interrupted > kMaxInterruptedReads) EndForVanishedTerminal();
@@ -138,6 +219,7 @@ bool TerminalKeyWaiting() {
   // Loops that only look for a key (to break off an animation, say) are
   // safe points too.
   EndProgramIfTerminationRequested();
+  FollowTerminalResizes();
   if (IsReplaying()) return true;
 #ifdef VARN_TEST_SEAMS
   if (IsKeyFileInUse()) return KeyFileHasKeys();
@@ -146,11 +228,7 @@ bool TerminalKeyWaiting() {
   wtimeout(stdscr, 0);
   int key = wgetch(stdscr);
   wtimeout(stdscr, -1);
-  if (key == kKeyResize) {
-    AbsorbResize();
-    return false;
-  }
-  if (key == ERR) return false;
+  if (key == ERR || key == kKeyResize) return false;
   ungetch(key);
   return true;
 }
@@ -302,6 +380,8 @@ int ClampScreenCoordinate(int value, int limit) {
 void StartScreen() {
   if (screen_open) return;
   if (screen == nullptr) {
+    // Before the library sets itself up, which would otherwise take resizes.
+    CatchTerminalResizes();
     // newterm, not initscr: initscr ends the program itself when the
     // terminal cannot be set up, and the failure path must run instead.
     screen = newterm(nullptr, stdout, stdin);
@@ -320,6 +400,9 @@ void StartScreen() {
           "your terminal (for example TERM=xterm) and start VARN again.",
           type);
     }
+    // Every way out leaves the terminal as it was found, also one that
+    // skips the shut-down.
+    std::atexit(StopScreen);
   }
   set_term(screen);
   screen_open = true;
@@ -328,6 +411,10 @@ void StartScreen() {
   noecho();
   cbreak();
   nonl();
+  // Ctrl+S, Ctrl+Q and Ctrl+C are keys of the game, not the terminal's;
+  // the library keeps the setting when it resumes after a suspension.
+  PassControlKeysThrough();
+  def_prog_mode();
   wtimeout(stdscr, -1);
   ScreenClear(true);
   ScreenPutChar('\t', true);
@@ -341,10 +428,18 @@ void StopScreen() {
   nocbreak();
   echo();
   endwin();
+  RestoreTerminalControlKeys();
   screen_open = false;
 }
 
 bool IsScreenOpen() { return screen_open; }
+
+void SetSizeInUseFollowsTerminal(bool follows) {
+  size_in_use_follows_terminal = follows;
+  if (follows && screen_open && IsScreenSizeSufficient(GetScreenHeight(), GetScreenWidth())) {
+    UseTerminalSize();
+  }
+}
 
 int ScreenCursorX() { return screen_open ? getcurx(stdscr) : -1; }
 

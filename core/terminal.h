@@ -5,8 +5,10 @@
 //
 // Keys are read in one place (GetKey). A termination signal noted by the
 // platform layer, a closed input or a terminal that has gone away all end
-// the program there, in order, through EndProgramIfTerminationRequested; a
-// window resize is absorbed and never ends a key wait.
+// the program there, in order, through EndProgramIfTerminationRequested. A
+// window resize is followed there too and never ends a key wait: the
+// screen is fitted to the new size and drawn again, and a window too small
+// to play in is named and waited out.
 #pragma once
 
 #include <string>
@@ -19,6 +21,13 @@ class ByteSource;
 // The screen size in use; the level map is MapWidth x (MapHeight - 5).
 extern int MapWidth;
 extern int MapHeight;
+
+// Whether a resize makes the terminal's new size the size in use, as
+// start-up does; on by default. Turned on, it takes the terminal's size at
+// once. A game keeps the size it was set up with (its levels and its save
+// are made for it): in a larger window it is drawn as it is, and a window
+// smaller than it is waited out.
+void SetSizeInUseFollowsTerminal(bool follows);
 
 // Larger terminals are used as if they had this many rows and columns.
 inline constexpr int kMaxScreenSize = 127;

@@ -470,6 +470,14 @@ bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error) {
   return done;
 }
 
+void FitPerSquareLayersToSizeInUse() {
+  if (CurrentMap.allocated_width == MapWidth &&
+      static_cast<int>(CurrentMap.row_starts.size()) == MapHeight) {
+    return;
+  }
+  ReallocatePerSquareLayers();
+}
+
 bool SaveGame(int silent, int to_auto_slot) {
   AccumulatePlayingTime(1);
   if (SaveFileBaseName(Game.Identity.name).empty()) {

@@ -85,6 +85,9 @@ bool LoadEmergencySave(const std::string& file);
 // LoadGame, and refuses with the reason what no game could have saved.
 bool WriteSaveGame(SaveFileStream& file, int verbose);
 bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error = nullptr);
+// Makes the per-square layers anew when they were made for another size
+// than the size in use (which follows the terminal between games).
+void FitPerSquareLayersToSizeInUse();
 
 // Start-up: a ".bak" whose ".svg" is missing (a game an earlier run loaded
 // and never saved again) is copied back to ".svg", and the temporary files

@@ -266,11 +266,13 @@ TEST(SavedGames, AGameFromASmallerScreenIsPlayedAtItsSize) {
   const std::string saved_screen = SaveNewGame(home, 25, 80);
   Terminal term(home, LoadOptions(30, 100));
   ASSERT_TRUE(ReachLoadedGame(term));
-  // The map stands where it stood on the smaller screen, the status lines
-  // are at the bottom, and nothing is drawn beyond the saved width.
+  // The game's screen stands as it stood on the smaller screen, status
+  // lines above the condition line, and nothing is drawn beyond the saved
+  // width or below the saved height.
   EXPECT_EQ(MapRows(term), MapRows(saved_screen));
-  EXPECT_TRUE(Contains(term.GetRowText(27), kName));
+  EXPECT_TRUE(Contains(term.GetRowText(22), kName));
   for (int row = 0; row < 30; ++row) EXPECT_LE(term.GetRowText(row).size(), 80u) << row;
+  for (int row = 25; row < 30; ++row) EXPECT_EQ(term.GetRowText(row), "") << row;
   EXPECT_EQ(term.GetRawOutput().find("Incompatible screen geometry"), std::string::npos);
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
