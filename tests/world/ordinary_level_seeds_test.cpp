@@ -91,16 +91,6 @@ uint64_t Fnv1a(uint64_t hash, const std::string& bytes) {
   return hash;
 }
 
-// Seeding keeps the generator's two indices: they start at 0 here, so that
-// a level does not depend on the draws made before it.
-void StartGeneratorAfresh(uint32_t seed) {
-  SeedRandom(seed);
-  RandomGeneratorState state = GetRandomGeneratorState();
-  state.output_index = 0;
-  state.mixing_index = 0;
-  SetRandomGeneratorState(state);
-}
-
 // Everything the level file keeps of the level, its messages, and where
 // the random generator stands after it.
 uint64_t HashBuiltLevel() {
@@ -122,7 +112,7 @@ uint64_t HashBuiltLevel() {
 
 TEST_F(LevelTest, OrdinaryLevelsOf200SeedsAreTheRecordedOnes) {
   Game.Vitals.level = 10;  // deep enough to meet rivers
-  StartGeneratorAfresh(7);
+  SeedRandomAfresh(7);
   BuildNewGameWorld();
   std::string table;
   int differing = 0;
@@ -133,7 +123,7 @@ TEST_F(LevelTest, OrdinaryLevelsOf200SeedsAreTheRecordedOnes) {
     Game.CurrentLevelColumn = 0;
     CurrentLevelInfo().Kind = -1;
     CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(depth);
-    StartGeneratorAfresh(static_cast<uint32_t>(seed));
+    SeedRandomAfresh(static_cast<uint32_t>(seed));
     ResetFreeAdjacentSquareOrder();
     ClearCapturedMessages();
     BuildLevel();
