@@ -113,6 +113,9 @@ void StartBenchGame(const BenchCharacter& character) {
     std::fprintf(stderr, "varn bench: the character could not be made\n");
     std::exit(1);
   }
+  // What the game keeps at its end is released as the game releases it, so
+  // that the leak check of the test build finds nothing left.
+  std::atexit([] { ShutdownSubsystems(1); });
   SortSpellsByName();
   BuildLevel();
   PlacePCOnStartSquare();

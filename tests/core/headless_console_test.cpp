@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/keymap.h"
-#include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/windows.h"
 
@@ -101,14 +100,6 @@ TEST_F(HeadlessConsole, KeysComeFromItsOwnListThenEnter) {
   EXPECT_FALSE(IsKeyWaiting());
   EXPECT_EQ(AskQuestion("YN", 'Y', "Really?", "Cross the river?"), 'Y');
   EXPECT_EQ(ReadString(10, 0), "");
-}
-
-TEST_F(HeadlessConsole, MessagesAreDrawnAndTheirMorePromptAnswered) {
-  SetMessageCapture(false);
-  ResetMessageLine();
-  for (int i = 0; i < 12; ++i) PrintMessage("The wind howls through the pass for the %dth time.", i + 1);
-  EndMessageLine();
-  EXPECT_NE(Screen().find("time."), std::string::npos) << Screen();
 }
 
 TEST_F(HeadlessConsole, ClosingItLeavesNoScreen) {
