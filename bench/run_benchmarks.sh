@@ -59,12 +59,16 @@ GOALS = {
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}
-TIME_UNITS = {"ns": "ns", "us": "µs", "ms": "ms", "s": "s"}
+SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0, "µs": 1e-6}
 
 
 def figure(value, unit):
-    text = f"{value:.3g}" if value < 1000 else f"{value:.0f}"
-    return f"{text} {unit}"
+    # In the largest unit that keeps the figure at 1 or more.
+    seconds = value * SECONDS[unit]
+    for name, size in (("s", 1.0), ("ms", 1e-3), ("µs", 1e-6)):
+        if seconds >= size:
+            return f"{seconds / size:.3g} {name}"
+    return f"{seconds / 1e-9:.3g} ns"
 
 
 def base_name(run):
@@ -84,7 +88,7 @@ for path in sorted(glob.glob(sys.argv[1] + "/*.json")):
         name = base_name(run)
         what, goal = GOALS.get(name, GOALS.get(name.split("/")[0], ("time", "-")))
         if what == "time":
-            shown = figure(run["real_time"], TIME_UNITS[run["time_unit"]])
+            shown = figure(run["real_time"], run["time_unit"])
         else:
             shown = figure(run[what], COUNTER_UNITS[what])
         rows.append((name, shown, goal))
