@@ -12,6 +12,7 @@
 #include "bench/bench_fixture.h"
 #include "commands/stairs.h"
 #include "core/message_line.h"
+#include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "world/map_queries.h"
 
@@ -19,7 +20,8 @@ namespace varn {
 namespace {
 
 // The bench game's new character on its first level, once down the tunnel
-// and back, so that both levels are kept.
+// and back, so that both levels are kept; the first level's monsters are
+// taken away.
 void SetUpGame() {
   static bool ready = false;
   if (ready) return;
@@ -32,6 +34,9 @@ void SetUpGame() {
     std::fprintf(stderr, "the stairs did not lead to the first dungeon level\n");
     std::exit(1);
   }
+  // A monster beside the stairs would stop every way up ("... prevents you
+  // from ascending the stairs"), and then no level would change.
+  DeleteAllMonsters();
 }
 
 void Quiet(benchmark::State& state) {
@@ -51,6 +56,7 @@ void BM_ChangeToKeptLevel(benchmark::State& state) {
     DescendCommand();
     Quiet(state);
   }
+  if (Game.CurrentLevelRow != 1) state.SkipWithError("the way down did not lead to the first level");
 }
 BENCHMARK(BM_ChangeToKeptLevel)->Unit(benchmark::kMillisecond)->Repetitions(7)
     ->ReportAggregatesOnly(true);
