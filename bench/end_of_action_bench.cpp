@@ -22,6 +22,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
+#include "session/interaction_events.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
@@ -37,6 +38,10 @@ void SetUpWorld() {
   DisableBossSelection();
   bench::BuildBenchLevel(kDepth, 1010);
   bench::RaiseBenchPC(10);
+  // The event queue starts empty, with no move left of an earlier round's
+  // monsters.
+  FreeInteractionEvents();
+  InitializeInteractionEvents();
   CurrentLevelInfo().wandering_monsters_allowed = 1;
   for (int placed = 0; placed < kMonsters;) {
     const int x = Random(MapWidth);

@@ -30,6 +30,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
+#include "session/interaction_events.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
@@ -52,6 +53,10 @@ void SetUpWorld() {
   DisableBossSelection();
   bench::BuildBenchLevel(kDepth, 1515);
   bench::RaiseBenchPC(10);
+  // The event queue starts empty, with no move left of an earlier round's
+  // monsters.
+  FreeInteractionEvents();
+  InitializeInteractionEvents();
 }
 
 bool IsFreeFloor(int x, int y) {
