@@ -139,8 +139,24 @@ int GetScreenDisplayMode();
 // StartScreen, then the message line starts empty. Also makes the screen
 // the keymap's key source and the game's bell.
 void OpenScreen();
-// Shows the cursor and closes the screen; plain output is used afterwards.
+// Shows the cursor and closes the screen (a headless one too); plain output
+// is used afterwards.
 void CloseScreen();
+
+// The headless console, for benchmarks and test programs that run without a
+// terminal: the screen becomes an off-screen buffer of rows x columns
+// characters (colours are not kept) that every drawing call of this layer
+// writes into, so windows, info boxes, pagers and the message line draw as
+// they would on a terminal and IsScreenOpen is true. A key wait takes the
+// keys handed to AddHeadlessKeys, and once they run out is answered at once
+// with Enter, which closes a window, takes a question's default and ends a
+// typed line. Nothing happens while a curses screen is open; OpenScreen and
+// CloseScreen end the headless console.
+void OpenHeadlessScreen(int rows = kMinScreenHeight, int columns = kMinScreenWidth);
+bool IsHeadlessScreen();
+void AddHeadlessKeys(const std::string& keys);
+// What row y of the headless console shows (empty without one).
+std::string HeadlessScreenRow(int y);
 
 // The terminal's size, each capped at 127.
 int GetScreenHeight();

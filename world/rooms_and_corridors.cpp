@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "core/directions.h"
 #include "core/failure.h"
@@ -38,22 +39,70 @@ constexpr int kStairwayPass = 200;
 int Sign(int value) { return (value > 0) - (value < 0); }
 
 // An odd coordinate: the draw plus 1, or plus 2 when that is even.
-int OddPosition(int range) {
-  int value = Random(range);
+int OddPosition(const RandomRange& range) {
+  int value = range.Draw();
   return (value + 1) % 2 != 0 ? value + 1 : value + 2;
 }
 
 int MakeOdd(int value) { return value % 2 == 0 ? value + 1 : value; }
 
+// Which areas of the map are solid rock, in constant time: a table of the
+// squares that are not rock, summed over every rectangle from the map's
+// corner. A chain that finds no room tries 40,200 places on a map that
+// changes only when a room is placed, so the table is made again only then.
+class RockAreas {
+ public:
+  void Recount() {
+    width_ = MapWidth;
+    rows_ = MapRows();
+    sums_.assign(static_cast<size_t>((width_ + 1) * (rows_ + 1)), 0);
+    for (int y = 0; y < rows_; ++y) {
+      int in_row = 0;
+      for (int x = 0; x < width_; ++x) {
+        in_row += GetTileUnchecked(x, y) != kTileRock ? 1 : 0;
+        sums_[Index(x + 1, y + 1)] = sums_[Index(x + 1, y)] + in_row;
+      }
+    }
+  }
+
+  // IsAreaSolidRock: the w x h area at (x, y) with the ring around it.
+  bool IsSolid(int x, int y, int w, int h) const {
+    const int left = x - 1;
+    const int top = y - 1;
+    const int right = x + w;
+    const int bottom = y + h;
+    if (left < 0 || top < 0 || right >= width_ || bottom >= rows_) return false;
+    return sums_[Index(right + 1, bottom + 1)] - sums_[Index(left, bottom + 1)] -
+               sums_[Index(right + 1, top)] + sums_[Index(left, top)] ==
+           0;
+  }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y * (width_ + 1) + x); }
+
+  int width_ = 0;
+  int rows_ = 0;
+  std::vector<int> sums_;
+};
+
+// The four draws of every placement try, each from its own range.
+struct ChainRoomDraws {
+  RandomRange x{MapWidth - 11};
+  RandomRange y{MapHeight - 11};
+  RandomRange height{4};
+  RandomRange width{7};
+};
+
 // A room of the chain: true when placed, with its connection point.
-bool TryPlaceChainRoom(int previous_x, int previous_y, int* point_x, int* point_y) {
-  int x = OddPosition(MapWidth - 11);
-  int y = OddPosition(MapHeight - 11);
-  int h = MakeOdd(Random(4) + 4);
-  int w = MakeOdd(std::max(h + 2, Random(7) + 6));
+bool TryPlaceChainRoom(int previous_x, int previous_y, int rooms, const RockAreas& rock,
+                       const ChainRoomDraws& draws, int* point_x, int* point_y) {
+  int x = OddPosition(draws.x);
+  int y = OddPosition(draws.y);
+  int h = MakeOdd(draws.height.Draw() + 4);
+  int w = MakeOdd(std::max(h + 2, draws.width.Draw() + 6));
   // The first three rooms are two rows taller.
-  if (CountRooms() <= 2) h = MakeOdd(h + 1);
-  if (!IsAreaSolidRock(x, y, w, h)) return false;
+  if (rooms <= 2) h = MakeOdd(h + 1);
+  if (!rock.IsSolid(x, y, w, h)) return false;
   // An edge in line with the previous point would let the corridor run
   // along the wall of its own target room.
   if (previous_x != -1 && (x == previous_x || x + w - 1 == previous_x || y == previous_y || y + h - 1 == previous_y)) {
@@ -179,7 +228,12 @@ void MeetRoomWall(int x, int y, const TunnelAxis& axis) {
 // ---- The room chain -------------------------------------------------------------------
 
 void BuildRoomChain(int target, int* x, int* y) {
-  for (int pass = 0; pass < target || CountRooms() <= 4 - pass / kStairwayPass; ++pass) {
+  // Only the chain adds rooms and digs while it runs.
+  int rooms = CountRooms();
+  RockAreas rock;
+  rock.Recount();
+  const ChainRoomDraws draws;
+  for (int pass = 0; pass < target || rooms <= 4 - pass / kStairwayPass; ++pass) {
     if (pass == kStairwayPass) {
       PrintMessage("The stairway is very long...");
       EndMessageLine();
@@ -187,8 +241,10 @@ void BuildRoomChain(int target, int* x, int* y) {
     for (int tries = 0; tries < kRoomPlacementTries; ++tries) {
       int point_x = 0;
       int point_y = 0;
-      if (!TryPlaceChainRoom(*x, *y, &point_x, &point_y)) continue;
+      if (!TryPlaceChainRoom(*x, *y, rooms, rock, draws, &point_x, &point_y)) continue;
+      ++rooms;
       if (*x != -1) DigCorridor(point_x, point_y, *x, *y);
+      rock.Recount();
       *x = point_x;
       *y = point_y;
       break;
