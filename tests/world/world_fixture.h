@@ -35,6 +35,7 @@ class WorldTest : public testing::Test {
     InitMapper();
     AllocateItemMap();
     InitTracking();
+    ClearWalkInterruption();  // the reason a walk of an earlier test ended
     Game.CurrentLevelRow = 3;
     Game.CurrentLevelColumn = 0;
     CurrentLevelInfo().Kind = -1;
