@@ -31,6 +31,7 @@ class WorldTest : public testing::Test {
     SeedRandom(20261214);
     ResetGameStateRecord();
     ResetLevelMap();
+    ResetMonsterModule();  // as a new game: no frights or counters of an earlier test
     InitMonsterModule();
     InitMapper();
     AllocateItemMap();
