@@ -17,6 +17,7 @@
 #include "session/game_state.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -275,6 +276,7 @@ class ItemKinds : public testing::Test {
  protected:
   void SetUp() override {
     SeedRandom(20261214);
+    ResetGameStateRecord();  // a level of an earlier test could change the colours
     Game.Identity.classIndex = 0;
     InitializeItemDefinitions();
   }

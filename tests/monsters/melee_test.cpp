@@ -81,6 +81,10 @@ class MeleeTest : public CommandTest {
   void SetUp() override {
     CommandTest::SetUp();
     DisableBossSelection();
+    // No bout is under way: a test before this one may have ended in one.
+    CurrentAttackHand = kRightHandPart;
+    TwoWeaponToHitModifier = 0;
+    BackstabFlag = 0;
   }
 
   // An awake monster of the kind next to the PC (east), with the hit points.
