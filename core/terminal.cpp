@@ -502,6 +502,9 @@ void StartScreen() {
 }
 
 void StopScreen() {
+  // A headless screen's tab width is its own; plain output after it goes
+  // back to what it was without a screen.
+  if (headless.open) tab_width = -1;
   headless = HeadlessScreen();
   if (!screen_open) return;
   nocbreak();
