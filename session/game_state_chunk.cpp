@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "commands/level_change_words.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -700,11 +699,6 @@ bool PeekGameState(ByteSource& file, GameState& record) {
 void AfterGameStateRead() {
   for (LevelInfo& info : Game.LevelInfoTable) info.check_value = static_cast<int16_t>(Random(65530));
   ChooseMessageBufferMode(GetScreenDisplayMode());
-  // Saves from before the water elemental's reward had its word hold 0
-  // there; read as it stands, the first dungeon turn would hand out the
-  // trident. (A reward that waited at 0 on the wilderness map when the game
-  // was saved is lost by this; until the dragon's quest is built none can.)
-  if (DragonRewardCountdown() == 0) DragonRewardCountdown() = -1;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/level_change_words.h"
 #include "core/byte_stream.h"
 #include "items/item_creation.h"
 #include "session/game_state.h"
@@ -155,6 +156,18 @@ TEST_F(GameStateChunkTest, HasItsFixedLayout) {
   EXPECT_STREQ(Game.Identity.name, "Old Grum");
   EXPECT_EQ(Game.LevelConnections.down_row[2][4][3], 17);
   EXPECT_EQ(Game.AutoSaveInterval, 321);
+}
+
+// The water elemental's reward word reads back as it was saved: 0 is a
+// reward that is due, -1 one that is done or was never earned.
+TEST_F(GameStateChunkTest, TheRewardCountdownReadsBackAsSaved) {
+  for (int32_t countdown : {-1, 0, 17}) {
+    SCOPED_TRACE(countdown);
+    DragonRewardCountdown() = countdown;
+    const std::string chunk = SavedChunk();
+    ASSERT_TRUE(Load(chunk));
+    EXPECT_EQ(DragonRewardCountdown(), countdown);
+  }
 }
 
 TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {
