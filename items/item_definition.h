@@ -21,6 +21,9 @@ inline constexpr int kItemKindCount = 896;
 inline constexpr int kItemCategoryCount = 23;
 inline constexpr int kMaterialCount = 15;
 inline constexpr int kMaxItemLevel = 50;
+// The largest generation weight a kind has (the gold pieces'). A saved game
+// that gives a kind more is refused.
+inline constexpr int kMostItemFrequency = 50000;
 // Each artifact that random creation may make needs a guardian name.
 inline constexpr int kArtifactGuardianNames = 88;
 
