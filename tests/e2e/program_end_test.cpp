@@ -1,7 +1,6 @@
-// The save folder in the real game when it holds what no save should (a
-// named pipe, an empty save), when the disk is full, and when two programs
-// reach for one character; and a game that is hung up or terminated with
-// items on the floor of its level.
+// The real game told to end in the middle of play (a closed terminal, a
+// termination request): it ends in order and leaves nothing behind in
+// memory.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
