@@ -83,6 +83,10 @@ class Fields {
   }
 
   void Skip(size_t count) {
+    if (ok_ && reading()) {
+      ok_ = source_->SkipBytes(count);
+      return;
+    }
     unsigned char scratch[4096];
     while (ok_ && count > 0) {
       size_t part = std::min(count, sizeof scratch);
@@ -689,7 +693,8 @@ bool PeekGameState(ByteSource& file, GameState& record) {
   const bool old_world = version <= 11;
   io.Skip(old_world ? kOldPeekLevelSkip : kPeekLevelSkip);
   io.Value(record.Vitals.level);
-  const size_t at = kPeekNamePosition + 29 + (old_world ? kOldPeekLevelSkip : kPeekLevelSkip) + 2;
+  io.Value(record.Vitals.turnCounter);
+  const size_t at = kPeekNamePosition + 29 + (old_world ? kOldPeekLevelSkip : kPeekLevelSkip) + 2 + 4;
   io.Skip((old_world ? kOldPeekGameModePosition : kPeekGameModePosition) - at);
   io.Value(record.GameMode);
   record.Identity.name[sizeof record.Identity.name - 1] = '\0';

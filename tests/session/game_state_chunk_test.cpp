@@ -223,6 +223,7 @@ TEST_F(GameStateChunkTest, RefusesWhatNoGameCouldHaveSaved) {
 }
 
 TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
+  Game.Vitals.turnCounter = 4321;
   const std::string chunk = SavedChunk();
   for (int version : {30, 12, 11, 1}) {
     SCOPED_TRACE(version);
@@ -232,6 +233,7 @@ TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
     EXPECT_EQ(Game.Identity.classIndex, kPriest);
     EXPECT_EQ(Game.CurrentLevelRow, 4);
     EXPECT_EQ(Game.Vitals.level, 7);
+    EXPECT_EQ(Game.Vitals.turnCounter, 4321);
     EXPECT_EQ(Game.GameMode, 0);
     EXPECT_EQ(Game.AutoSaveInterval, 0);
   }
