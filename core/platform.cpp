@@ -81,6 +81,9 @@ void Install(int signal_number, void (*handler)(int)) {
 void InstallSignalHandlers() {
   Install(SIGINT, SIG_IGN);
   Install(SIGQUIT, SIG_IGN);
+  // A limit on the size of files makes a write past it fail, which the
+  // saves report, instead of ending the program with the game unsaved.
+  Install(SIGXFSZ, SIG_IGN);
   Install(SIGHUP, TerminationSignalHandler);
   Install(SIGTERM, TerminationSignalHandler);
   for (int signal_number : {SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS}) {

@@ -11,6 +11,9 @@
 namespace varn {
 
 inline constexpr int kItemKindCount = 896;
+// The largest generation weight a kind has (the gold pieces'). A saved game
+// that gives a kind more is refused.
+inline constexpr int kMostItemFrequency = 50000;
 inline constexpr int kItemCategoryCount = 23;
 inline constexpr int kMaterialCount = 15;
 inline constexpr int kMaxItemLevel = 50;

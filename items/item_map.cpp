@@ -35,7 +35,10 @@ struct ItemMapState {
   std::vector<ItemListNode*> heads;
   int width = 0;
   int rows = 0;
-  std::vector<ItemListNode*> shift_buffer;
+  std::vector<ItemListNode*> shift_buffer;  // borrows heads of the map
+  // A program that ends without shutting the modules down (a hang-up, a
+  // failure) still frees the piles of its level.
+  ~ItemMapState();
 };
 
 ItemMapState item_map;
@@ -53,6 +56,12 @@ void DeleteAllLists() {
   for (ItemListNode*& head : item_map.heads) {
     if (head != nullptr) DeleteList(head);
     head = nullptr;
+  }
+}
+
+ItemMapState::~ItemMapState() {
+  for (ItemListNode* head : heads) {
+    if (head != nullptr) DeleteList(head);
   }
 }
 

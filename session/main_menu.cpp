@@ -170,16 +170,14 @@ void LoadGameByName() {
 }
 
 bool LoadCharacterIfSaved() {
-  const std::string emergency = TakeChosenEmergencySave();
+  // The chooser's pick is the very file the player chose; a name alone
+  // (-l, the option Name) finds the character's save or its only copy.
+  const std::string picked = TakeChosenSaveFile();
   if (Game.Identity.name[0] == '\0') return false;
-  if (!emergency.empty()) {
-    GameWasRestored = 1;
-    LoadEmergencySave(emergency);
-    return GameWasRestored == 1;
-  }
-  if (!SaveFileExists()) return false;
+  const std::string file = picked.empty() ? FindCharacterSaveFile() : picked;
+  if (file.empty()) return false;
   GameWasRestored = 1;
-  LoadGame(1, 0, 0);
+  LoadSaveFolderGame(file);
   return GameWasRestored == 1;
 }
 
