@@ -16,10 +16,11 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "monsters/melee_values.h"
+#include "monsters/monster_speech.h"
 #include "monsters/pc_defence.h"
 #include "monsters/special_effects.h"
 #include "records/ghosts.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
 

@@ -9,7 +9,7 @@
 #include "character/chaos_powers.h"
 #include "core/text.h"
 #include "session/game_state.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 

@@ -2,11 +2,12 @@
 // their own and a command they return is dispatched, other tabs say so.
 #include "character/info_tabs.h"
 
-#include "commands/player_turn.h"
 #include "core/text.h"
 #include "items/equipment_screen.h"
 #include "items/item_filters.h"
+#include "session/flow_hooks.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 
 namespace varn {
 
@@ -52,7 +53,7 @@ void ShowCharacterInfoTabs(int tab) {
   if (reaction.command != kNoCommand) {
     Game.PCActionTookTime = 1;
     CommandId command = reaction.command;
-    DispatchCommand(&command);
+    DispatchFollowUpCommand(&command);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "character/mental_powers.h"
 #include "core/text.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 

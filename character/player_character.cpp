@@ -6,7 +6,6 @@
 #include "character/attributes.h"
 #include "character/status.h"
 #include "character/status_lines.h"
-#include "commands/player_turn.h"
 #include "core/configuration.h"
 #include "core/directions.h"
 #include "core/message_line.h"
@@ -20,6 +19,7 @@
 #include "items/item_list.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "world/level_map.h"
 #include "world/rooms_and_corridors.h"
 #include "world/tiles.h"
@@ -200,7 +200,7 @@ uint64_t ClearPCFateFlags(uint32_t low, uint32_t high) {
 }
 
 int DisturbPC(int value) {
-  if (!IsPCAsleep()) PCDisturbed = 1;
+  if (!IsPCAsleep()) Turn.PCDisturbed = 1;
   return value;
 }
 

@@ -11,6 +11,7 @@
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "character/weapon_skills.h"
+#include "commands/companion_orders.h"
 #include "commands/doors.h"
 #include "commands/information_commands.h"
 #include "commands/kick_search.h"
@@ -21,6 +22,7 @@
 #include "commands/saving_commands.h"
 #include "commands/stairs.h"
 #include "commands/surroundings.h"
+#include "commands/useful_commands.h"
 #include "commands/wilderness_locations.h"
 #include "core/configuration.h"
 #include "core/key_recorder.h"
@@ -37,15 +39,16 @@
 #include "items/item_menus.h"
 #include "items/use_item.h"
 #include "magic/eating.h"
-#include "monsters/companion_orders.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -56,7 +59,6 @@ namespace {
 constexpr int kLiteracySkill = 26;
 constexpr int kNoGodsRule = 32;
 constexpr int kGameEndQuit = 3;
-constexpr int kJungleLevelKind = 66;
 
 // After the handler: nothing, the command takes no time, or the next turn
 // recomputes the view.
@@ -157,7 +159,7 @@ After RunCommand(CommandId* command) {
     case 24: WealthCommand(); return After::kNothing;
     case 26: DescendCommand(); return After::kFree;
     case 27:
-      if (CurrentLevelKind() == kJungleLevelKind) {
+      if (CurrentLevelKind() == kLevelKindEncounter) {
         LeaveJungleCommand();
       } else {
         AscendCommand();
@@ -189,7 +191,7 @@ After RunCommand(CommandId* command) {
     case 47: MovePCNorthEast(); return After::kNothing;
     case 48: OpenDoorCommand(); return After::kView;
     case 50: CloseDoorCommand(); return After::kView;
-    case 51: ShowKeyboardControls(); return After::kFree;
+    case 51: KeyboardControlsCommand(); return After::kFree;
     case 52: Quit(command); return After::kNothing;
     case 53: SaveGameCommand(); return After::kNothing;
     case 54: WaitCommand(); return After::kNothing;

@@ -19,8 +19,10 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "monsters/monster_arrivals.h"
+#include "monsters/monster_speech.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "world/level_map.h"
 #include "world/special_dates.h"
 #include "world/view.h"
@@ -29,7 +31,6 @@
 namespace varn {
 
 int DeathMessageShown = 0;
-int DeathCannotBeSaved = 0;
 
 namespace {
 
@@ -253,7 +254,7 @@ void TryToComeBack() {
 
   const int amulet = NeckAmulet();
   if ((amulet == -1 && !IsOwedALife() && !IsDarkNecromancer() && !fate_day) ||
-      DeathCannotBeSaved != 0) {
+      Turn.DeathCannotBeSaved != 0) {
     EndMessageLine();
     return;
   }

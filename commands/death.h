@@ -10,8 +10,5 @@ void CheckPCDeath();
 
 // "die..." has been shown for the death in progress; every rescue clears it.
 extern int DeathMessageShown;
-// The death in progress cannot be prevented (the collapsing dungeon, a
-// monster's deadly prayer); cleared at a new game.
-extern int DeathCannotBeSaved;
 
 }  // namespace varn

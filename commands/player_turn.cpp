@@ -6,9 +6,9 @@
 #include "character/skills.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "character/teleportation.h"
 #include "character/turn_counters.h"
 #include "character/turn_upkeep.h"
-#include "character/teleportation.h"
 #include "commands/death.h"
 #include "commands/movement.h"
 #include "commands/saving_commands.h"
@@ -27,20 +27,19 @@
 #include "records/hints.h"
 #include "records/network_game.h"
 #include "session/game_state.h"
+#include "session/pc_turn_upkeep.h"
 #include "session/save_checksum.h"
 #include "session/saved_games.h"
+#include "session/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/special_dates.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
 
-int CurrentCommand = kNoCommand;
-int32_t PCDisturbed = 0;
-
 int ViewUpdateRequested = 0;
-int WalkStepCount = 0;
 int WalkJustStarted = 0;
 int LastAutoSaveTurn = 0;
 int AutoSaveDue = 0;
@@ -57,7 +56,6 @@ constexpr int kExploreCommand = 107;
 constexpr int kExtendedWaitCommand = 54;
 constexpr int kContinuousSearchCommand = 55;
 constexpr int kNoSkill = 42;
-constexpr int kStormLevelKind = 101;
 constexpr int kGameEndDied = 2;
 constexpr int kGameEndSaved = 4;
 constexpr int kKeyPressedReason = 24;
@@ -113,7 +111,7 @@ void PrepareCommandTurn(bool multi_turn) {
   PCWalk().WalkTargetX = -1;
   PCWalk().WalkTargetY = -1;
   PCWalk().WalkTargetSerial = -1;
-  WalkStepCount = 0;
+  Turn.WalkStepCount = 0;
   ForceMoreForNextMessage();
   if (!multi_turn && !IsKeyReplayActive()) StartNewRecording();
   ShowTutorialHints();
@@ -147,7 +145,7 @@ void AutoSaveIfDue() {
     RedrawGameScreen();
     AutoSaveDue = 0;
   }
-  if (CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
+  if (Turn.CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
 }
 
 namespace {
@@ -177,7 +175,7 @@ void CloseAction() {
   if (Game.PCActionTookTime != 0) {
     if (MultiTurnState().MultiTurnActionAborted != 0) {
       RedrawGameScreen();
-    } else if (CurrentLevelKind() == kStormLevelKind) {
+    } else if (CurrentLevelKind() == kLevelKindIceCastleAntechamber) {
       StormGale();
     }
     EndPCAction();
@@ -191,7 +189,7 @@ void CloseAction() {
 
 void PCTurn() {
   const bool multi_turn = MultiTurnState().MultiTurnActionTurnsLeft > 0;
-  if (multi_turn && (PCDisturbed != 0 || MultiTurnState().MultiTurnActionAborted != 0)) {
+  if (multi_turn && (Turn.PCDisturbed != 0 || MultiTurnState().MultiTurnActionAborted != 0)) {
     MultiTurnState().MultiTurnActionInterrupted = 1;
   }
   if (MultiTurnState().MultiTurnActionInterrupted != 0) {
@@ -222,14 +220,14 @@ void PCTurn() {
   if (IsPCParalyzed() || IsPCAsleep() || !IsPCAlive() || HasCorruption(18) ||
       HasCorruption(19)) {
     // The PC cannot act: no key is read, and the turn still counts.
-    if (!multi_turn && CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
+    if (!multi_turn && Turn.CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
   } else {
     CheckWalkTimeLimit();
-    PCDisturbed = 0;
+    Turn.PCDisturbed = 0;
     MultiTurnState().MultiTurnActionAborted = 0;
     if (PCWalk().WalkActive != 0) StopLongWalkOnKey();
     if (PCWalk().WalkActive != 0) {
-      ++WalkStepCount;
+      ++Turn.WalkStepCount;
       ClearPreselections();
       dispatch = !multi_turn;
     } else {
@@ -244,7 +242,7 @@ void PCTurn() {
         // field): what their setters marked is drawn before the next key.
         DrawStatusLines();
         MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
-        CurrentCommand = ReadCommand(false, false);
+        Turn.CurrentCommand = ReadCommand(false, false);
         SetDialogAnchor(-1, -1);
         NotifyGameEvent(810);
         SetPreselectedToolTarget(-1, -1);
@@ -255,7 +253,7 @@ void PCTurn() {
   }
 
   if (dispatch) {
-    while (DispatchCommand(&CurrentCommand) != 0) {
+    while (DispatchCommand(&Turn.CurrentCommand) != 0) {
     }
     AutoSaveIfDue();
   }
@@ -263,7 +261,7 @@ void PCTurn() {
   ReportLevitationChange();
   CloseAction();
 
-  if (multi_turn && (PCDisturbed != 0 || MultiTurnState().MultiTurnActionAborted != 0)) {
+  if (multi_turn && (Turn.PCDisturbed != 0 || MultiTurnState().MultiTurnActionAborted != 0)) {
     MultiTurnState().MultiTurnActionInterrupted = 1;
   }
   Game.SaveTamperedFlag |= LastChecksumCheckFailed;
@@ -276,15 +274,6 @@ void EndPCAction() {
   // stays: only a PC that has no ending yet has simply died.
   if (!IsPCAlive() && Game.GameEndState == 0) Game.GameEndState = kGameEndDied;
   AdvancePCTurnCounters();
-}
-
-void ReportCommandNotAvailable(CommandId command) {
-  ReportNotAvailable(KeymapCommandDescription(command));
-}
-
-void ReportNotAvailable(const char* what) {
-  PrintMessage("Not available in this version yet: %s.", what);
-  Game.PCActionTookTime = 0;
 }
 
 }  // namespace varn

@@ -25,24 +25,10 @@ int DispatchCommand(CommandId* command);
 // since the last auto-save.
 void AutoSaveIfDue();
 
-// The answer of a command whose handler comes with a later part of the
-// game: one message line with the command table's description; no time.
-void ReportCommandNotAvailable(CommandId command);
-// The same for a service a command cannot do without ("leaving the area").
-void ReportNotAvailable(const char* what);
-
-// The command being dispatched or repeated by a walk; 124 when idle.
-extern int CurrentCommand;
-// Set when something disturbs the PC; stops repeated and multi-turn actions.
-extern int32_t PCDisturbed;
-// 1 while the PC sets a trap off on purpose (the activate-trap and use-skill
-// commands): the trap then gives no chance to dodge it.
-extern int32_t TrapActivatedByPC;
-
 // The turn-state words: held while the program runs, never saved, cleared
-// at every new game (ResetTurnState).
+// at every new game (ResetTurnState). The flags the rules read are the
+// TurnFlags (session/turn_flags.h).
 extern int ViewUpdateRequested;  // the next turn recomputes the view
-extern int WalkStepCount;        // walking turns since the walk began
 extern int WalkJustStarted;      // a walk started (or turned a corner) this turn
 extern int LastAutoSaveTurn;     // TurnCounter at the last auto-save
 extern int AutoSaveDue;          // set by a level change, cleared by the next command

@@ -24,7 +24,14 @@ class ByteSource {
   virtual ~ByteSource() = default;
   // True when all `count` bytes were read.
   virtual bool ReadBytes(void* data, size_t count) = 0;
+  // Passes over `count` bytes; true when they were there. A source reads
+  // them (so a checksum still takes them) unless it has no use for them.
+  virtual bool SkipBytes(size_t count);
 };
+
+// A file that is written or read through one object (the saved-game
+// stream), for a chunk's single writer-and-reader function.
+class ByteStream : public ByteSink, public ByteSource {};
 
 // Bytes held in memory: a small file built whole before it is written, or
 // read whole before it is taken apart.

@@ -61,7 +61,6 @@ struct ManualTables {
 
 std::vector<ManualSectionSource> override_sources;
 std::optional<ManualTables> tables;
-KeyboardControlsHooks controls_hooks;
 
 // A line that aligns columns with runs of blanks is a table row: it needs
 // its full width and is best not wrapped.
@@ -156,29 +155,6 @@ const ManualTables& Tables() {
 }
 
 // ---- The keyboard-controls screen ---------------------------------------------
-
-bool Holds(bool (*question)()) { return question != nullptr && question(); }
-
-struct ControlsEntry {
-  CommandId command;
-  bool (*question)();  // nullptr: always listed
-};
-
-std::vector<CommandId> UsefulCommands() {
-  const ControlsEntry entries[] = {
-      {28, controls_hooks.has_items_here},  {93, controls_hooks.can_use_mental_powers},
-      {22, controls_hooks.knows_any_spell}, {16, controls_hooks.can_fire_missile},
-      {26, controls_hooks.can_descend_here}, {27, controls_hooks.can_ascend_here},
-      {20, controls_hooks.can_eat_now},     {23, controls_hooks.can_read},
-      {61, controls_hooks.is_wounded},
-  };
-  std::vector<CommandId> commands;
-  for (const ControlsEntry& entry : entries) {
-    if (Holds(entry.question)) commands.push_back(entry.command);
-  }
-  commands.push_back(6);  // pray: there is always someone to pray to
-  return commands;
-}
 
 constexpr CommandId kEssentialCommands[] = {107, 114, 116, 53};
 
@@ -311,10 +287,7 @@ PagerReaction ShowMagicManual() { return ShowManualChapter("MAGIC_AND_SPELLS"); 
 
 PagerReaction ShowTalentsManual() { return ShowManualChapter("TALENTS"); }
 
-void SetKeyboardControlsHooks(const KeyboardControlsHooks& hooks) { controls_hooks = hooks; }
-
-std::vector<std::string> KeyboardControlsLines() {
-  std::vector<CommandId> useful = UsefulCommands();
+std::vector<std::string> KeyboardControlsLines(const std::vector<CommandId>& useful) {
   size_t widest = 0;
   for (CommandId command : kEssentialCommands) widest = std::max(widest, CommandKeyText(command).size());
   for (CommandId command : useful) widest = std::max(widest, CommandKeyText(command).size());
@@ -335,10 +308,10 @@ std::vector<std::string> KeyboardControlsLines() {
   return lines;
 }
 
-void ShowKeyboardControls() {
+bool ShowKeyboardControls(const std::vector<CommandId>& useful) {
   const int width = GetScreenWidth();
   const int height = GetScreenHeight();
-  std::vector<std::string> lines = KeyboardControlsLines();
+  std::vector<std::string> lines = KeyboardControlsLines(useful);
   const bool was_hidden = GetKeepCursorHidden();
   SetKeepCursorHidden(true);
   SetCursorVisible(false);
@@ -412,12 +385,12 @@ void ShowKeyboardControls() {
       break;
     case 'L':
       redraw();
-      if (controls_hooks.look != nullptr) controls_hooks.look();
-      return;
+      return true;
     default:
       break;
   }
   redraw();
+  return false;
 }
 
 }  // namespace varn

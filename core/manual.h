@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keymap.h"
 #include "core/manual_text.h"
 #include "core/pager.h"
 
@@ -77,27 +78,13 @@ PagerReaction ShowSkillsManual();
 PagerReaction ShowMagicManual();
 PagerReaction ShowTalentsManual();
 
-// What the keyboard-controls screen asks about the game. A command whose
-// question has no hook is left out of the useful commands.
-struct KeyboardControlsHooks {
-  bool (*has_items_here)() = nullptr;         // items lie on the PC's square
-  bool (*can_use_mental_powers)() = nullptr;
-  bool (*knows_any_spell)() = nullptr;
-  bool (*can_fire_missile)() = nullptr;
-  bool (*can_descend_here)() = nullptr;
-  bool (*can_ascend_here)() = nullptr;
-  bool (*can_eat_now)() = nullptr;            // able to eat and not sated
-  bool (*can_read)() = nullptr;
-  bool (*is_wounded)() = nullptr;             // hit points below the maximum
-  void (*look)() = nullptr;                   // the look command
-};
-void SetKeyboardControlsHooks(const KeyboardControlsHooks& hooks);
-
 // The lines of the keyboard-controls screen above its key help, as
-// PrintScreenText takes them.
-std::vector<std::string> KeyboardControlsLines();
-// The screen; K, M, F and L open the keymap overview, the manual, the
-// mini-FAQ and the look command.
-void ShowKeyboardControls();
+// PrintScreenText takes them; `useful` are the useful commands of the moment
+// (commands/useful_commands), in the order listed.
+std::vector<std::string> KeyboardControlsLines(const std::vector<CommandId>& useful);
+// The screen; K, M and F open the keymap overview, the manual and the
+// mini-FAQ. True when the player asked for the look command with L: the
+// game's screen is back and the caller looks.
+bool ShowKeyboardControls(const std::vector<CommandId>& useful);
 
 }  // namespace varn

@@ -72,7 +72,11 @@ WindowState& State() {
   return state;
 }
 
-Window& Require(Window* window) {
+// The named windows are made on their first use when nothing made them yet
+// (a program without the game's start-up, such as a benchmark on the
+// headless console); a window that is still missing is a fault.
+Window& Require(Window*& window) {
+  if (window == nullptr && WindowTable[0] == nullptr) CreateWindows();
   if (window == nullptr) FatalError("A text window was used before the windows were created.");
   return *window;
 }
@@ -570,16 +574,6 @@ void RegisterDialogHooks(bool windows_exist) {
 
 // ---- Speech -------------------------------------------------------------------------------
 
-bool IsPCDeaf() {
-  const WindowHooks& hooks = State().hooks;
-  return hooks.pc_is_deaf != nullptr && hooks.pc_is_deaf();
-}
-
-std::string MonsterName(const Monster* monster) {
-  const WindowHooks& hooks = State().hooks;
-  return hooks.monster_subject_name != nullptr ? hooks.monster_subject_name(monster) : "someone";
-}
-
 std::string CollapseNewlines(const std::string& text) {
   std::string result;
   bool in_run = false;
@@ -606,18 +600,20 @@ std::string SpeakerTitle(const std::string& name, const std::string& verb) {
   return cut + "... " + verb + "...";
 }
 
-void SpeakV(SpeechKind kind, const Monster* monster, const char* name, const char* format,
-            va_list arguments) {
+}  // namespace
+
+void ShowSpeechV(SpeechKind kind, const SpeechSpeaker& speaker, const char* format,
+                 va_list arguments) {
   WindowState& state = State();
-  if (name != nullptr && std::islower(static_cast<unsigned char>(name[0])) && IsPCDeaf()) return;
   const std::string text = FormatWindowText(format, arguments);
   const std::string speech = !text.empty() && text[0] == '"' ? text : "\"" + text + "\"";
   const std::string message = CollapseNewlines(speech);
   const bool hide = ConfigIsTrue("Hide_Speech_Bubbles");
+  const char* name = speaker.name;
 
   if (!hide) SetSpeechBubblePending(true);
-  if (monster != nullptr) {
-    PrintMessage("%s %s: %s", MonsterName(monster).c_str(), name != nullptr ? name : "",
+  if (speaker.is_monster) {
+    PrintMessage("%s %s: %s", speaker.monster_name.c_str(), name != nullptr ? name : "",
                  message.c_str());
   } else if (name != nullptr) {
     PrintMessage("%s: %s", name, message.c_str());
@@ -629,8 +625,8 @@ void SpeakV(SpeechKind kind, const Monster* monster, const char* name, const cha
 
   Window& window = *SpeechWindow;
   ClearWindow(&window);
-  if (monster != nullptr) {
-    SetWindowTitle(&window, SpeakerTitle(MonsterName(monster), name != nullptr ? name : ""));
+  if (speaker.is_monster) {
+    SetWindowTitle(&window, SpeakerTitle(speaker.monster_name, name != nullptr ? name : ""));
   } else if (name != nullptr) {
     SetWindowTitle(&window, name);
   } else {
@@ -641,11 +637,9 @@ void SpeakV(SpeechKind kind, const Monster* monster, const char* name, const cha
   FindPCOnMap(&pc_x, &pc_y);
   int speaker_x = pc_x;
   int speaker_y = pc_y;
-  const WindowHooks& hooks = state.hooks;
-  if (monster != nullptr && hooks.monster_position != nullptr &&
-      !hooks.monster_position(monster, &speaker_x, &speaker_y)) {
-    speaker_x = pc_x;
-    speaker_y = pc_y;
+  if (speaker.is_monster && speaker.has_square) {
+    speaker_x = speaker.x;
+    speaker_y = speaker.y;
   }
   state.speech_kind = kind;
   state.speaker_x = speaker_x;
@@ -662,8 +656,6 @@ void SpeakV(SpeechKind kind, const Monster* monster, const char* name, const cha
   SetWindowFrontEndData(&window, std::move(position));
   ShowWindowWith(&window, DrawBubbleTail);
 }
-
-}  // namespace
 
 // ---- Windows ---------------------------------------------------------------------------------
 
@@ -1130,67 +1122,6 @@ void ShowHelpWindow(const std::string& label) {
   ShowWindow(&window);
 }
 
-// ---- Speech ------------------------------------------------------------------------------
-
-void Speak(SpeechKind kind, const Monster* monster, const char* name, const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  SpeakV(kind, monster, name, format, arguments);
-  va_end(arguments);
-}
-
-void MonsterSays(const Monster* monster, const char* verb, const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  SpeakV(SpeechKind::kSpeaker, monster, verb, format, arguments);
-  va_end(arguments);
-}
-
-void MonsterSaysQuoted(const Monster* monster, const char* format, ...) {
-  if (IsPCDeaf()) return;
-  va_list arguments;
-  va_start(arguments, format);
-  const std::string text = FormatWindowText(format, arguments);
-  va_end(arguments);
-  const WindowHooks& hooks = State().hooks;
-  const std::string verb =
-      hooks.monster_sound_verb != nullptr ? hooks.monster_sound_verb(monster) : "says";
-  Speak(SpeechKind::kSpeaker, monster, verb.c_str(), "\"%s\"", text.c_str());
-}
-
-void VoiceSays(const char* phrase, const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  SpeakV(SpeechKind::kVoice, nullptr, phrase, format, arguments);
-  va_end(arguments);
-}
-
-void DivineVoiceSays(const char* phrase, const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  SpeakV(SpeechKind::kDivineVoice, nullptr, phrase, format, arguments);
-  va_end(arguments);
-}
-
-void SpeakerSays(const char* name, const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  SpeakV(SpeechKind::kSpeaker, nullptr, name, format, arguments);
-  va_end(arguments);
-}
-
-void MonsterOrVoiceSays(const Monster* monster, const char* verb, const char* phrase,
-                        const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  if (IsPCDeaf()) {
-    SpeakV(SpeechKind::kVoice, nullptr, phrase, format, arguments);
-  } else {
-    SpeakV(SpeechKind::kSpeaker, monster, verb, format, arguments);
-  }
-  va_end(arguments);
-}
-
 // ---- Requests and flags ---------------------------------------------------------------
 
 void SetDialogAnchor(int x, int y) {
@@ -1226,6 +1157,8 @@ void AddLookLine(const std::string& line) {
   if (last.size() > keep) last.resize(keep);
   last += "...";
 }
+
+int ShowFloatingText(int color, const std::string& /*text*/) { return color; }
 
 // ---- Hooks and placement ------------------------------------------------------------
 

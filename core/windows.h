@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstdarg>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +22,6 @@
 
 namespace varn {
 
-struct Monster;  // the live monster record of the monsters subsystem
 struct Window;
 
 // A window's rules: the size rule sets width, height, text width and visible
@@ -133,25 +133,27 @@ void ShowHelpWindow(const std::string& label);
 
 // ---- Speech -----------------------------------------------------------------
 
+// The speech bubble's tail points at the speaker, except for a divine voice.
 enum class SpeechKind { kSpeaker = 0, kVoice = 1, kDivineVoice = 2 };
 
+// Who speaks. A monster is named with its verb ("the orc shouts: ..."), any
+// other speaker by `name` alone ("Andra: ..."); with neither, the words are
+// a voice in the PC's mind. The bubble stands beside the speaker's square,
+// or beside the PC when the speaker has none.
+struct SpeechSpeaker {
+  bool is_monster = false;
+  std::string monster_name;     // "the orc"
+  const char* name = nullptr;  // the monster's verb, or the speaker's name
+  bool has_square = false;
+  int x = 0;
+  int y = 0;
+};
+
 // The common speech path: a message line and, unless Hide_Speech_Bubbles is
-// "true", a speech bubble beside the speaker. With a monster `name` is its
-// verb ("says"); a deaf PC hears nothing when `name` begins in lower case.
-void Speak(SpeechKind kind, const Monster* monster, const char* name, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
-void MonsterSays(const Monster* monster, const char* verb, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-// With the monster's cry verb; nothing while the PC is deaf.
-void MonsterSaysQuoted(const Monster* monster, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-void VoiceSays(const char* phrase, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void DivineVoiceSays(const char* phrase, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-void SpeakerSays(const char* name, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// VoiceSays while the PC is deaf, else MonsterSays.
-void MonsterOrVoiceSays(const Monster* monster, const char* verb, const char* phrase,
-                        const char* format, ...) __attribute__((format(printf, 4, 5)));
+// "true", a speech bubble. The words are quoted unless they begin with a
+// quote. Who may hear them is the game's to decide (monsters/monster_speech).
+void ShowSpeechV(SpeechKind kind, const SpeechSpeaker& speaker, const char* format,
+                 va_list arguments);
 
 // ---- One-shot requests and flags ----------------------------------------------
 
@@ -175,18 +177,18 @@ void SetKeepTilde(bool on);
 // on its last line instead of overfilling it.
 void AddLookLine(const std::string& line);
 
+// A short text floating over the map, for a graphical front end; this game
+// has none, so it only returns the colour.
+int ShowFloatingText(int color, const std::string& text);
+
 // ---- What the windows need from the game -------------------------------------
 
 // Core cannot see the game; it registers these at start-up. Every hook may be
-// left empty: then no game runs, nobody is deaf and nothing has a position.
+// left empty: then no game runs and nothing has a position.
 struct WindowHooks {
   bool (*game_running)() = nullptr;
   // The PC's map square; false when there is none.
   bool (*pc_position)(int* x, int* y) = nullptr;
-  bool (*pc_is_deaf)() = nullptr;
-  std::string (*monster_subject_name)(const Monster* monster) = nullptr;  // "the orc"
-  std::string (*monster_sound_verb)(const Monster* monster) = nullptr;    // "shouts"
-  bool (*monster_position)(const Monster* monster, int* x, int* y) = nullptr;
   // The square the look command shows, which the look box must not cover.
   bool (*last_looked_position)(int* x, int* y) = nullptr;
 };

@@ -1,7 +1,7 @@
 // The 51 questions of a creation by questions. Each answer continues its
 // question's last words; the nine numbers of an answer change St, Le, Wi,
 // Dx, To, Ch, Ap, Ma and Pe.
-#include "session/attribute_questions.h"
+#include "data/attribute_question_table.h"
 
 namespace varn {
 

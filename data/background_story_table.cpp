@@ -1,7 +1,7 @@
 // The paragraphs of the background stories. Each fits the attribute changes
 // that background_story.cpp gives it: paragraph n of a stage here is case n
 // of that stage there.
-#include "session/background_story.h"
+#include "data/background_story_table.h"
 
 namespace varn {
 

@@ -2,7 +2,7 @@
 // proper name, the gender, the kind it is made from, its own text, whether
 // the kind's description comes first, its colour (-1 magenta) and up to
 // three boss ability codes (-1 for an empty slot).
-#include "monsters/boss_monsters.h"
+#include "data/boss_monster_table.h"
 
 namespace varn {
 

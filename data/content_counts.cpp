@@ -1,7 +1,7 @@
 #include "data/content_counts.h"
 
-#include "items/item_definition.h"
-#include "monsters/monster_definition.h"
+#include "data/item_table.h"
+#include "data/monster_table.h"
 
 namespace varn {
 

@@ -1,5 +1,5 @@
 // The little pictures of the end-of-game menu.
-#include "session/end_menu.h"
+#include "data/end_menu_pictures.h"
 
 namespace varn {
 

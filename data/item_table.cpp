@@ -9,7 +9,7 @@
 //   nutrition, alias
 #include <iterator>
 
-#include "items/item_definition.h"
+#include "data/item_table.h"
 
 namespace varn {
 

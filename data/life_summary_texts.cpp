@@ -1,7 +1,7 @@
 // The life summary's tales of what became of the character after its game.
 // Words in braces are filled in for the character: {name}, {He}, {he},
 // {His}, {his}, {him}, and the few words a tale names in its own row.
-#include "session/game_end.h"
+#include "data/life_summary_texts.h"
 
 namespace varn {
 

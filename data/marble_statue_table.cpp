@@ -1,7 +1,7 @@
 // The inscriptions of the marble statues, by inscription number (the
 // statue's `special`): the hero's title, shown in the statue's name, and the
 // epitaph read from its plinth.
-#include "items/item_naming.h"
+#include "data/marble_statue_table.h"
 
 namespace varn {
 

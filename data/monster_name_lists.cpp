@@ -4,7 +4,8 @@
 // (with a female ending for a woman) to wandering travellers.
 #include <array>
 
-#include "monsters/monster_name_lists.h"
+#include "data/monster_name_lists.h"
+
 
 namespace varn {
 

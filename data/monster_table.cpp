@@ -1,7 +1,7 @@
 // The monster kinds, one row per kind in type order. The rows live in the
 // .inc files beside this one, eighty kinds to a file, so that each stays
 // readable; they are plain aggregate initialisers of MonsterDefinition.
-#include "monsters/monster_definition.h"
+#include "data/monster_table.h"
 
 namespace varn {
 

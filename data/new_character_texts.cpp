@@ -1,7 +1,7 @@
 // The texts a new character meets at the end of its creation: the default
 // names and the prologue.
-#include "session/new_character.h"
-#include "session/prologue.h"
+#include "data/default_character_names.h"
+#include "data/prologue_texts.h"
 
 namespace varn {
 

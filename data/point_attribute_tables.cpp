@@ -3,7 +3,7 @@
 // spend; the bounds leave more room below for what a profession can do
 // without, and more room above for what race and profession favour. Mist
 // elves, gifted enough as they are, get no extra points.
-#include "session/point_attributes.h"
+#include "data/point_attribute_tables.h"
 
 namespace varn {
 

@@ -3,7 +3,7 @@
 // Assassin, Wizard, Priest, Bard, Monk, Healer, Weaponsmith, Archer,
 // Merchant, Farmer, Mindcrafter, Barbarian, Druid, Necromancer,
 // Elementalist, Beastfighter, Chaos Knight, Duelist.
-#include "character/skills.h"
+#include "data/skill_table.h"
 
 namespace varn {
 

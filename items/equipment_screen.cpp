@@ -8,7 +8,6 @@
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
 #include "commands/level_change_words.h"
-#include "commands/player_turn.h"
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
@@ -28,10 +27,12 @@
 #include "magic/mana_absorption.h"
 #include "monsters/monster_melee.h"
 #include "records/hints.h"
+#include "session/flow_hooks.h"
 #include "session/game_state.h"
-#include "session/turn_loop.h"
+#include "session/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -103,7 +104,7 @@ bool ChangeBodyArmorOverTurns(const Item* armor, const char* verb) {
   SetBodyArmorWorn(0);
   ArmorDamageAllowed = 0;
   PCInLongAction() = 1;
-  PerformMultiTurnAction(ArmorChangeTurns(armor), Format("continue to %s the %s", verb, name.c_str()));
+  RunMultiTurnAction(ArmorChangeTurns(armor), Format("continue to %s the %s", verb, name.c_str()));
   SetBodyArmorWorn(1);
   ArmorDamageAllowed = 1;
   PCInLongAction() = 0;
@@ -141,7 +142,7 @@ void RemoveItem(Visit& visit, int slot) {
       item->status_known = 1;
       Refuse(false, "You cannot bring yourself to remove the %s!", name.c_str());
     }
-    if (slot != kBodyArmorPart || CurrentLevelKind() == kWildernessLevelKind) {
+    if (slot != kBodyArmorPart || CurrentLevelKind() == kLevelKindWilderness) {
       visit.action_taken = true;
     }
     return;
@@ -181,7 +182,7 @@ void RemoveItem(Visit& visit, int slot) {
     return;
   }
   if (slot == kBodyArmorPart) {
-    if (CurrentLevelKind() == kWildernessLevelKind) {
+    if (CurrentLevelKind() == kLevelKindWilderness) {
       visit.action_taken = true;
     } else {
       const int32_t uid = item->uid;
@@ -199,7 +200,7 @@ void RemoveItem(Visit& visit, int slot) {
   } else {
     visit.action_taken = true;
   }
-  PCDisturbed = 0;
+  Turn.PCDisturbed = 0;
   InsertItemIntoList(GetBackpack(), RemoveItemFromBodyPart(slot));
 }
 
@@ -356,7 +357,7 @@ void EquipItem(Visit& visit, int slot) {
   }
   std::unique_ptr<Item> copy = CopyItem(item);
   if (!TakesWholeStack(item, slot)) copy->pieces = 1;
-  if (slot == kBodyArmorPart && CurrentLevelKind() != kWildernessLevelKind) {
+  if (slot == kBodyArmorPart && CurrentLevelKind() != kLevelKindWilderness) {
     const bool done = ChangeBodyArmorOverTurns(copy.get(), "put on");
     // The armour must still be in the backpack after the turns it took.
     if (!done || !ListHasIdenticalItem(GetBackpack(), copy.get())) return;
@@ -366,7 +367,7 @@ void EquipItem(Visit& visit, int slot) {
     visit.action_taken = true;
   }
   if (ItemHasProperty(copy.get(), kPropertyKnownWhenWorn) != 0 &&
-      !ItemDoesNotFitBodyPart(copy.get(), slot) && PCDisturbed == 0 &&
+      !ItemDoesNotFitBodyPart(copy.get(), slot) && Turn.PCDisturbed == 0 &&
       MultiTurnState().MultiTurnActionAborted == 0) {
     Item* in_pack = item;
     IdentifyItem(copy.get());
@@ -450,9 +451,8 @@ void ShowEquipmentList(const std::string& title, std::string* occupied, std::str
   } else {
     const int dashes = (MapWidth - 2 - static_cast<int>(title.size())) / 2;
     if (dashes > 0) {
-      // The line stays clear of the last column.
-      PrintAtCursor("%s %s %s", std::string(dashes, '-').c_str(), title.c_str(),
-                    std::string(dashes - 1, '-').c_str());
+      const std::string run(static_cast<size_t>(dashes), '-');
+      PrintAtCursor("%s%s %s", run.c_str(), title.c_str(), run.c_str());
     } else {
       PrintAtCursor("%s", title.c_str());
     }

@@ -12,8 +12,7 @@
 #include "magic/spells.h"
 #include "monsters/monster_definition.h"
 #include "session/game_state.h"
-#include "session/save_checksum.h"
-#include "session/save_file_stream.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 
@@ -197,7 +196,7 @@ bool LoadItemChunk(ByteSource& source, Item& item, std::string* error) {
   return true;
 }
 
-bool SerializeItemChunk(int direction, Item* item, SaveFileStream& file, std::string* error) {
+bool SerializeItemChunk(int direction, Item* item, ByteStream& file, std::string* error) {
   return direction == 0 ? SaveItemChunk(file, *item) : LoadItemChunk(file, *item, error);
 }
 
@@ -318,6 +317,10 @@ bool LoadGlobalItemChunk(ByteSource& source, std::string* error) {
     const KindRecord& record = records[kind];
     if (record.frequency < 0 || record.created < 0) {
       return Refuse(error, Format("The item kind %d has a negative weight or count.", kind));
+    }
+    if (record.frequency > kMostItemFrequency) {
+      return Refuse(error, Format("The item kind %d has a weight of %d; at most %d is possible.", kind,
+                                  record.frequency, kMostItemFrequency));
     }
     if (!IsValidItemType(record.appearance)) {
       return Refuse(error, Format("The item kind %d wears an unknown appearance %d.", kind, record.appearance));

@@ -17,7 +17,6 @@
 namespace varn {
 
 struct Item;
-class SaveFileStream;
 
 inline constexpr int kItemChunkVersion = 5;
 // The bytes of an ITEM chunk of version 5 after its 8-byte header.
@@ -28,7 +27,7 @@ bool SaveItemChunk(ByteSink& sink, const Item& item);
 // uid the stored one replaces).
 bool LoadItemChunk(ByteSource& source, Item& item, std::string* error = nullptr);
 // Direction 0 writes, any other reads.
-bool SerializeItemChunk(int direction, Item* item, SaveFileStream& file, std::string* error = nullptr);
+bool SerializeItemChunk(int direction, Item* item, ByteStream& file, std::string* error = nullptr);
 
 // The level's piles. Read items take the knowledge of this game and merge
 // with the stacks they now equal; a failed read keeps what it placed.

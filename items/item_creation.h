@@ -23,6 +23,9 @@ struct Item;
 extern int32_t CreatingStartingKit;
 // While set, created items get no random affixes.
 extern int32_t NoRandomAffixes;
+// Set while the kit's random books are drawn: random items are then never
+// the wedding ring, the brass ring, the three tracts or the named book.
+extern int32_t StartingKitItemFilter;
 
 // The switches of random creation; each is on at every new game.
 void AllowAllRandomItemCategories();

@@ -6,18 +6,12 @@
 
 #include <string>
 
+#include "data/marble_statue_table.h"
+
 namespace varn {
 
 struct Item;
 
-// The marble statues' inscriptions: a hero's title (at most 48 characters)
-// and an epitaph of the same hero and one deed (at most 151).
-inline constexpr int kMarbleStatueInscriptionCount = 14;
-struct MarbleStatueInscription {
-  const char* title;
-  const char* epitaph;
-};
-extern const MarbleStatueInscription MarbleStatueInscriptionTable[kMarbleStatueInscriptionCount];
 // Empty outside 0..13.
 std::string MarbleStatueTitle(int n);
 std::string MarbleStatueEpitaph(int n);

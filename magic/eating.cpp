@@ -9,7 +9,6 @@
 #include "character/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
-#include "commands/player_turn.h"
 #include "core/message_line.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -24,10 +23,13 @@
 #include "monsters/companions.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_speech.h"
+#include "session/flow_hooks.h"
 #include "session/game_state.h"
-#include "session/turn_loop.h"
+#include "session/turn_flags.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -201,14 +203,14 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
   piece->pieces = 1;
   const std::string name = ItemName(piece.get());
   const int uid = item->uid;
-  if (CurrentLevelKind() == kWildernessLevelKind) {
+  if (CurrentLevelKind() == kLevelKindWilderness) {
     PrintYouMessage("consume the %s.", name.c_str());
   } else {
     PrintYouMessage("start to consume the %s.", name.c_str());
     SetUpkeepWarningsEnabled(0);
     const int floor_piece = Game.EatingInProgress;
     Game.EatingInProgress = 1;
-    PerformMultiTurnAction(turns, Format("continue to eat the %s", name.c_str()));
+    RunMultiTurnAction(turns, Format("continue to eat the %s", name.c_str()));
     Game.EatingInProgress = floor_piece;
     SetUpkeepWarningsEnabled(1);
     if (MultiTurnState().MultiTurnActionStopped != 0 ||

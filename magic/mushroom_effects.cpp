@@ -24,7 +24,7 @@
 #include "items/item_list.h"
 #include "magic/eating.h"
 #include "magic/spells.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 #include "world/level_map.h"

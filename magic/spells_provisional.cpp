@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "magic/spells.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 

@@ -13,7 +13,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "session/game_state.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 

@@ -9,29 +9,11 @@
 #include <string_view>
 
 #include "core/byte_stream.h"
+#include "data/boss_monster_table.h"
 
 namespace varn {
 
 struct Monster;
-
-inline constexpr int kBossCount = 147;
-inline constexpr int kBossAbilityCodes = 63;  // 0..62
-inline constexpr int kBossNameLimit = 59;
-// The boss whose story ends once the PC has brought her what she seeks.
-inline constexpr int kAndraBoss = 57;
-
-struct BossMonsterDefinition {
-  std::string_view name;         // "-" or empty keeps the monster's own name
-  int gender;                    // 0 male, 1 female
-  int type;                      // never a unique kind
-  std::string_view description;  // the boss's own text
-  int kind_description_first;    // 1: the kind's description comes first
-  int color;                     // -1: magenta (5)
-  int codes[3];                  // boss ability codes, -1 for an empty slot
-};
-extern const std::span<const BossMonsterDefinition> BossMonsterTable;
-// Andra's text once she has what she sought.
-extern const std::string_view AndraRewardedDescription;
 
 // Start-up: checks the table (a broken record is fatal), draws which bosses
 // this game has and switches boss selection on.

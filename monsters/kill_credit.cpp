@@ -26,7 +26,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "records/game_log.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/quests.h"
 #include "world/level_arrival.h"

@@ -11,18 +11,17 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/monster_name_lists.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_name_lists.h"
 #include "monsters/monster_names.h"
+#include "session/flow_hooks.h"
 #include "session/game_state.h"
-#include "session/interaction_events.h"
-#include "session/save_checksum.h"
-#include "session/save_file_stream.h"
+#include "core/chunk_framing.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 
@@ -259,7 +258,7 @@ bool ReadMonsterChunk(Monster& monster, ByteSource& file, bool on_map, std::stri
   return true;
 }
 
-bool SaveMonsterChunk(int reading, Monster* monster, SaveFileStream& file, std::string* error) {
+bool SaveMonsterChunk(int reading, Monster* monster, ByteStream& file, std::string* error) {
   if (reading == 0) return WriteMonsterChunk(*monster, file);
   return ReadMonsterChunk(*monster, file, false, error);
 }

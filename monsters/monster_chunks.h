@@ -18,7 +18,6 @@ struct Monster;
 
 inline constexpr int kMonsterChunkBytes = 342;  // after the header
 
-class SaveFileStream;
 
 // The MSTR chunk of one record. The reader fills the record only when every
 // field was read and is sound; `on_map` requires a position on the map, as
@@ -27,7 +26,7 @@ bool WriteMonsterChunk(const Monster& monster, ByteSink& file);
 bool ReadMonsterChunk(Monster& monster, ByteSource& file, bool on_map,
                       std::string* error = nullptr);
 // Writes (reading 0) or reads (reading 1) the chunk, as the saved game does.
-bool SaveMonsterChunk(int reading, Monster* monster, SaveFileStream& file,
+bool SaveMonsterChunk(int reading, Monster* monster, ByteStream& file,
                       std::string* error = nullptr);
 
 bool SaveLevelMonstersChunk(ByteSink& file);

@@ -19,7 +19,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 

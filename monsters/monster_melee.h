@@ -10,9 +10,9 @@ namespace varn {
 
 struct Monster;
 
-// While 1 a monster's hit may wear the armour at the hit location. 0 at the
-// start of the program; the equipment screen clears it while armour is
-// changed and sets it to 1 afterwards.
+// While 1 a monster's hit may wear the armour at the hit location. It is 1
+// except while the equipment screen has the PC put on or take off body
+// armour.
 extern int ArmorDamageAllowed;
 
 // The attacks of one turn of the monster on (x, y) against the PC; no
@@ -35,5 +35,7 @@ int GetNecromancerUndeadResistance();
 // the PV by more than 25 and would kill a PC above 15 hit points, where the
 // plain blow would not, leaves an undoomed PC with 1.
 int SpareFromCritical(int plain, int damage, int pv, int hit_points, bool critical, bool doomed);
+// The ending text of a PC turned into something else by the monster's drain.
+void SetTransformedEndingDescription(const Monster* monster);
 
 }  // namespace varn

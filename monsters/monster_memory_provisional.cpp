@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 #include "monsters/monster_memory.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 

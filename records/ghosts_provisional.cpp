@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "items/item_chunks.h"
 #include "records/ghosts.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr char kGhostTag[] = "GHST";
 constexpr int32_t kGhostChunkVersion = 1;
-
-int ghost_creation_bonus = 0;
 
 bool Refuse(std::string* error, std::string text) {
   if (error != nullptr) *error = std::move(text);
@@ -143,15 +141,6 @@ bool LoadGhostChunk(ByteSource& file, Ghost& ghost, std::string* error) {
     if (!LoadItemChunk(file, ghost.carried_items[k], error)) return false;
   }
   return true;
-}
-
-void SetGhostKillerKind(int) {}
-
-void ResetGhostCreationBonus() { ghost_creation_bonus = 0; }
-
-int AddGhostCreationBonus(int amount) {
-  ghost_creation_bonus += amount;
-  return ghost_creation_bonus;
 }
 
 void AddGhostToCrypt(int) {}

@@ -5,7 +5,7 @@
 
 #include "core/text.h"
 #include "records/hints.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 

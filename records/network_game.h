@@ -2,16 +2,9 @@
 // player's friends play at the same time, and scales the monsters' values.
 #pragma once
 
-#include <cstdint>
+#include "records/network_game_record.h"
 
 namespace varn {
-
-// Saved with the game state.
-struct NetworkGameState {
-  int32_t friends;         // last read; -1 before the first check
-  int32_t friendsPlaying;  // last read; -1 before the first check
-  int32_t initialised;     // 1 once the first check has run
-};
 
 int ScaleNetworkMonsterHitPoints(int value);
 int ScaleNetworkMonsterToHit(int value);

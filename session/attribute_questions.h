@@ -8,21 +8,9 @@
 #include <cstdint>
 
 #include "character/pc_record.h"
+#include "data/attribute_question_table.h"
 
 namespace varn {
-
-inline constexpr int kAttributeQuestionCount = 51;
-inline constexpr int kAnswersPerQuestion = 4;
-
-struct AttributeQuestion {
-  // Ends in a lead-in to the answers ("Will you...").
-  const char* question;
-  // Each continues the question's lead-in.
-  const char* answers[kAnswersPerQuestion];
-  // Per answer, the change of St, Le, Wi, Dx, To, Ch, Ap, Ma, Pe.
-  int8_t deltas[kAnswersPerQuestion][kAttributeCount];
-};
-extern const AttributeQuestion AttributeQuestionTable[kAttributeQuestionCount];
 
 // Asks the questions and sets the base attributes. The base attributes hold
 // the race's base values and the race is known.

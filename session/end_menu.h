@@ -2,6 +2,8 @@
 // end-of-game menu offers a last look at the game before the way out.
 #pragma once
 
+#include "data/end_menu_pictures.h"
+
 namespace varn {
 
 // Removes a finished character's remaining save files and runs the menu;
@@ -18,20 +20,5 @@ bool IsQuitEnding();
 bool IsFinalLogAutoWritten();
 // Raised while the menu shows the whole level: every monster counts as seen.
 bool RevealingWholeLevel();
-
-// ---- Content ----------------------------------------------------------------
-
-inline constexpr int kEndPictureLines = 8;
-
-// One line of a picture: its colour and its text, all lines of a picture
-// equally wide so that they stay aligned when centred.
-struct EndPictureLine {
-  int color;
-  const char* text;
-};
-
-// The pictures above the menu: a victory, a quit, a death. Unused lines
-// are null; each ends with its ground line.
-extern const EndPictureLine EndPictureTable[3][kEndPictureLines];
 
 }  // namespace varn

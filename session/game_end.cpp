@@ -27,6 +27,7 @@
 #include "records/game_log.h"
 #include "records/ghosts.h"
 #include "records/highscores.h"
+#include "session/ending_description.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_session.h"
@@ -41,14 +42,11 @@ namespace varn {
 
 namespace {
 
-constexpr size_t kEndingDescriptionLimit = 300;
-constexpr int kAvengingSpiritKind = 430;
 constexpr int kScoreMonsterKind = 413;
 // Where the elder's completed flag stands among the words after his quest
 // index: two quest words and the variant flag come first.
 constexpr int kElderQuestCompletedWord = 3;
 
-std::string ending_description;
 int64_t final_score = 0;
 int64_t raw_final_score = 0;
 int64_t final_items_value = 0;
@@ -240,7 +238,7 @@ HighscoreEntryValues HighscoreValues() {
                         Plural(turns), QuitCauseName().c_str(), TodayText().c_str());
   const std::string place = Game.GameEndState == kEndLeft ? "" : CurrentLevelDescription();
   values.text2 = Format("%s %s%s.", PCSubjectPronounCapitalized().c_str(),
-                        ending_description.c_str(), place.c_str());
+                        GetEndingDescription().c_str(), place.c_str());
   values.name = name;
   values.level = Game.Vitals.level;
   values.race = GetPCRaceName();
@@ -312,31 +310,6 @@ void ComputeFinalScore() {
 int64_t GetFinalScore() { return final_score; }
 int64_t GetRawFinalScore() { return raw_final_score; }
 int64_t GetFinalItemsValue() { return final_items_value; }
-
-void SetEndingDescription(const char* text) {
-  if (Game.GameEndState == kEndQuit) return;
-  ending_description = std::string(text != nullptr ? text : "").substr(0, kEndingDescriptionLimit);
-  ResetGhostCreationBonus();
-  SetGhostKillerKind(-1);
-}
-
-const std::string& GetEndingDescription() { return ending_description; }
-
-void SetTransformedEndingDescription(const Monster* monster) {
-  if (monster == nullptr) return;
-  if (monster->type == kAvengingSpiritKind) {
-    SetEndingDescription(Format("was slaughtered by the avenging spirit of %s",
-                                GetMonsterDefiniteName(monster).c_str())
-                             .c_str());
-  } else {
-    SetEndingDescription(
-        Format("was transformed into %s", GetMonsterIndefiniteName(monster).c_str()).c_str());
-  }
-}
-
-void SetSummaryEndingDescription(const std::string& text) {
-  ending_description = text.substr(0, kEndingDescriptionLimit);
-}
 
 void FinishGame() {
   ComputeFinalScore();
@@ -428,7 +401,7 @@ const std::string& GetFinalLogText() { return final_log_text; }
 void FreeFinalLogText() { std::string().swap(final_log_text); }
 
 void ResetGameEnd() {
-  ending_description.clear();
+  ClearEndingDescription();
   final_score = 0;
   raw_final_score = 0;
   final_items_value = 0;

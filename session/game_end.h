@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/life_summary_texts.h"
+#include "session/ending_description.h"
+
 namespace varn {
 
 struct Monster;
@@ -20,19 +23,6 @@ int64_t GetFinalScore();
 int64_t GetRawFinalScore();
 // The carried items' value at the end, as the score counted it.
 int64_t GetFinalItemsValue();
-
-// The words that end the summary's sentence of how the character's game
-// ended (at most 300 characters are kept). A quit keeps its words. The text
-// is taken as it is: callers format names into it, so a name is never read
-// as a format.
-void SetEndingDescription(const char* text);
-const std::string& GetEndingDescription();
-// The ending text of a PC turned into something else by the monster's drain.
-void SetTransformedEndingDescription(const Monster* monster);
-
-// The summary's own ending words for the endings it describes; unlike
-// SetEndingDescription it also rewrites a quit's.
-void SetSummaryEndingDescription(const std::string& text);
 
 // The rank that the high-score list gave the game, 0 for none.
 int EnterHighscore();
@@ -52,31 +42,5 @@ void FreeFinalLogText();
 
 // The per-game reset.
 void ResetGameEnd();
-
-// ---- Content ----------------------------------------------------------------
-
-inline constexpr int kHomecomingClosingCount = 4;  // the taint, then chaotic, neutral, lawful
-inline constexpr int kLongestLifeTale = 5;
-inline constexpr int kSummaryIntrinsicCount = 27;
-
-struct LifeTale {
-  int end_state;
-  const char* heading;  // "life", "fate" or "existence"
-  const char* paragraphs[kLongestLifeTale];  // unused ones are null
-};
-
-struct SummaryIntrinsic {
-  uint32_t bit;
-  const char* line;  // pronoun, then the worn items' note
-};
-
-extern const char* const HomecomingParagraph;
-extern const char* const HomecomingClosingTable[kHomecomingClosingCount];
-extern const char* const LawfulRulerLongLife;
-extern const char* const LawfulRulerLateYears;
-extern const LifeTale LifeTaleTable[];
-extern const int LifeTaleCount;
-extern const char* const SacrificeClosingTable[2];
-extern const SummaryIntrinsic SummaryIntrinsicTable[kSummaryIntrinsicCount];
 
 }  // namespace varn

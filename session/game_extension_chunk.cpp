@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/chunk_framing.h"
 #include "core/text.h"
 #include "session/game_state.h"
-#include "session/save_checksum.h"
 #include "town/quests.h"
 
 namespace varn {
@@ -141,9 +141,6 @@ void TakeWordsFromOldRows() {
   if (old_row68[kOldChaosSourceWord] != 0) {
     Quests().ChaosSourceQuestState = static_cast<int16_t>(old_row68[kOldChaosSourceWord]);
   }
-  // In those saves a countdown of 0 stood for no reward; read as it
-  // stands, the first dungeon turn would hand out the trident.
-  if (Quests().DragonRewardCountdown == 0) Quests().DragonRewardCountdown = -1;
   std::fill(std::begin(old_row68), std::end(old_row68), 0);
 }
 

@@ -84,4 +84,17 @@ bool IsChallengeGame() { return Game.GameMode == kGameModeChallenge; }
 bool IsCustomizedGame() { return Game.GameMode == kGameModeCustomized; }
 bool IsStandardGame() { return Game.GameMode == kGameModeStandard; }
 
+int32_t NewGameStarted = 0;
+int32_t SessionResumed = 0;
+
+namespace {
+
+int game_playing = 0;
+
+}  // namespace
+
+bool IsGamePlaying() { return game_playing != 0; }
+
+void SetGamePlaying(int playing) { game_playing = playing; }
+
 }  // namespace varn

@@ -2,6 +2,7 @@
 // game state and are saved with it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace varn {
@@ -50,5 +51,14 @@ bool IsNetworkGame();
 bool IsChallengeGame();
 bool IsCustomizedGame();
 bool IsStandardGame();
+
+// Which kind of session runs (both cleared between sessions).
+extern int32_t NewGameStarted;
+extern int32_t SessionResumed;
+
+// Whether a game is in play (from its start to its end), for the rules that
+// behave differently on the menus.
+bool IsGamePlaying();
+void SetGamePlaying(int playing);
 
 }  // namespace varn

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/byte_stream.h"
+#include "session/game_option_words.h"
 #include "session/game_state.h"
 
 namespace varn {
@@ -16,17 +17,6 @@ namespace varn {
 class SaveFileStream;
 struct GameSetup;
 
-using GameOptionSet = int32_t[kGameOptionCount];
-
-inline constexpr int kGameOptionHunger = 0;
-inline constexpr int kGameOptionCorruption = 1;
-inline constexpr int kGameOptionContinueAfterSave = 2;
-inline constexpr int kGameOptionMonsterStrength = 3;
-inline constexpr int kGameOptionTreasure = 4;
-inline constexpr int kGameOptionLuck = 5;
-inline constexpr int kGameOptionTalents = 6;
-
-inline constexpr GameOptionSet kDefaultGameOptions = {2, 1, 0, 1, 1, 0, 2};
 inline constexpr int kGameOptionsChunkVersion = 2;
 
 // The game's options and the reference copy both take the defaults.

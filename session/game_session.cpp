@@ -30,7 +30,7 @@
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "records/hints.h"
-#include "session/game_end.h"
+#include "session/ending_description.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_state.h"
@@ -43,22 +43,19 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/special_dates.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/weather.h"
 
 namespace varn {
 
-int32_t NewGameStarted = 0;
-int32_t SessionResumed = 0;
 int32_t SessionStartTurn = 0;
 int32_t SessionStartLevitation = 0;
 int32_t EndingScoreBonus = 0;
 
 namespace {
 
-constexpr int kBorderTile = 26;
-constexpr int kChallengeStartFeature = 2;
 constexpr int kFacingWest = 6;
 constexpr int kHighestGameMode = 7;
 
@@ -136,7 +133,8 @@ void StartNewGame() {
   Game.Vitals.facing = kFacingWest;
   const int profession = Game.Identity.classIndex;
   if (profession == kBard || profession == kFarmer) CreateStartingCompanion();
-  if (CurrentLevelKind() == -1 || IsChallengeGame()) PopulateLevel(GetDungeonLevel());
+  if (CurrentLevelKind() == kLevelKindOrdinary || IsChallengeGame())
+    PopulateLevel(GetDungeonLevel());
   RecordStatisticsHeader();
   NewGameStarted = 1;
 }
@@ -215,7 +213,7 @@ void PrepareSession() {
   SortPCSkills();
   if (ConfigValueIs("Fast_More", "true")) SetMoreMode(1);
   GameInProgress = 1;
-  if (CurrentLevelKind() == kWildernessLevelKind) DescribeWeatherOnArrival();
+  if (CurrentLevelKind() == kLevelKindWilderness) DescribeWeatherOnArrival();
   if (Game.SaveTamperedFlag != 0) {
     PrintYouMessage("feel as if you have run out of luck!");
     CurseCarriedItems();
@@ -340,9 +338,9 @@ bool FindStartSquare(int* x, int* y) {
   int found_x = -1;
   int found_y = -1;
   if (IsChallengeGame()) {
-    FindFeature(kChallengeStartFeature, &found_x, &found_y);
+    FindFeature(kFeatureStairsUp, &found_x, &found_y);
   } else {
-    FindTile(kBorderTile, &found_x, &found_y);
+    FindTile(kTileBorder, &found_x, &found_y);
     if (found_x >= 0) --found_x;
   }
   if (IsOnMap(found_x, found_y)) {

@@ -7,11 +7,10 @@
 
 #include <cstdint>
 
+#include "session/game_modes.h"
+
 namespace varn {
 
-// Which kind of session runs (both cleared between sessions).
-extern int32_t NewGameStarted;
-extern int32_t SessionResumed;
 // The PC's turn counter when the loop started (the auto-save interval).
 extern int32_t SessionStartTurn;
 // Whether the PC levitated when a saved game was resumed.

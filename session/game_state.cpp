@@ -17,6 +17,4 @@ const GameState& NewGameState() {
   return start;
 }
 
-void ResetGameStateRecord() { Game = NewGameState(); }
-
 }  // namespace varn

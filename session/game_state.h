@@ -20,13 +20,13 @@
 #include "character/pc_record.h"
 #include "commands/level_change_record.h"
 #include "records/challenge_record.h"
-#include "records/ghosts.h"
-#include "records/network_game.h"
+#include "records/ghost_record.h"
+#include "records/network_game_record.h"
 #include "session/game_modes.h"
 #include "session/multi_turn_record.h"
 #include "town/quest_record.h"
 #include "world/clock_record.h"
-#include "world/level_grid.h"
+#include "world/level_grid_record.h"
 #include "world/walk_record.h"
 
 namespace varn {
@@ -261,10 +261,6 @@ extern GameState Game;
 // The start value of the record: built once from the members' initialisers
 // and never changed.
 const GameState& NewGameState();
-
-// The benchmarks' name for giving the record its start value; the game
-// resets it with the rest of a game's state (ResetGameState).
-void ResetGameStateRecord();
 
 // The multi-turn action's words, which the turn loop owns.
 inline MultiTurnRecord& MultiTurnState() { return Game.MultiTurn; }

@@ -11,11 +11,13 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "records/ghosts.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_state.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
+#include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/world_layout.h"
 
@@ -83,6 +85,10 @@ class Fields {
   }
 
   void Skip(size_t count) {
+    if (ok_ && reading()) {
+      ok_ = source_->SkipBytes(count);
+      return;
+    }
     unsigned char scratch[4096];
     while (ok_ && count > 0) {
       size_t part = std::min(count, sizeof scratch);
@@ -685,7 +691,8 @@ bool PeekGameState(ByteSource& file, GameState& record) {
   const bool old_world = version <= 11;
   io.Skip(old_world ? kOldPeekLevelSkip : kPeekLevelSkip);
   io.Value(record.Vitals.level);
-  const size_t at = kPeekNamePosition + 29 + (old_world ? kOldPeekLevelSkip : kPeekLevelSkip) + 2;
+  io.Value(record.Vitals.turnCounter);
+  const size_t at = kPeekNamePosition + 29 + (old_world ? kOldPeekLevelSkip : kPeekLevelSkip) + 2 + 4;
   io.Skip((old_world ? kOldPeekGameModePosition : kPeekGameModePosition) - at);
   io.Value(record.GameMode);
   record.Identity.name[sizeof record.Identity.name - 1] = '\0';

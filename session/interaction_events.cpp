@@ -237,7 +237,7 @@ void RemoveGlobalEventsOfType(int type) {
   std::make_heap(entries.begin(), entries.end(), RunsLater);
 }
 
-bool IsMonsterMoveScheduled(const Monster* monster) {
+bool IsMonsterMoveQueued(const Monster* monster) {
   std::lock_guard<std::mutex> lock(EventPipelineLock);
   return std::any_of(GlobalEventPipeline.entries.begin(), GlobalEventPipeline.entries.end(),
                      [monster](const EventPipelineEntry& entry) {
@@ -305,8 +305,8 @@ void RescheduleEventCopy(const JsonNode* event, int64_t delay) {
   ScheduleEventAt(std::move(copy), AddTime(Game.CurrentPointInTime, delay));
 }
 
-int ScheduleMonsterMove(const Monster* monster, int only_when_none) {
-  if (only_when_none != 0 && IsMonsterMoveScheduled(monster)) return 1;
+int QueueMonsterMove(const Monster* monster, int only_when_none) {
+  if (only_when_none != 0 && IsMonsterMoveQueued(monster)) return 1;
   JsonPtr event = CreateGlobalEvent(nullptr, kDoMoveMonster);
   JsonSetInt32(event.get(), "4", monster->serial);
   ScheduleEventAt(std::move(event), AddTime(Game.CurrentPointInTime, 100));

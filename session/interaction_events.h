@@ -19,6 +19,7 @@
 
 #include "core/byte_stream.h"
 #include "core/json.h"
+#include "session/flow_hooks.h"
 
 namespace varn {
 
@@ -77,7 +78,9 @@ JsonPtr PopNextEvent();
 bool IsLocalEvent(const JsonNode* event);
 // Removes and frees every global event of the type.
 void RemoveGlobalEventsOfType(int type);
-bool IsMonsterMoveScheduled(const Monster* monster);
+// ScheduleMonsterMove and IsMonsterMoveScheduled (session/flow_hooks.h) reach
+// these two.
+bool IsMonsterMoveQueued(const Monster* monster);
 
 // ---- Making and scheduling events (a type outside 0..6 is a FatalError) -------
 
@@ -97,7 +100,7 @@ void ScheduleCurrentLevelEventAfter(int type, int64_t delay);
 void RescheduleEventCopy(const JsonNode* event, int64_t delay);
 // A DoMoveMonster event for the monster, due in 100; with only_when_none it
 // does nothing when one is already queued. Always 1.
-int ScheduleMonsterMove(const Monster* monster, int only_when_none);
+int QueueMonsterMove(const Monster* monster, int only_when_none);
 // DoAct now, DoPassTime and DoProcessMagma in 1000, each only when the
 // global queue has none of its type.
 void ScheduleStartEvents();

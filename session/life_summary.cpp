@@ -14,6 +14,7 @@
 #include "items/item_definition.h"
 #include "monsters/kill_credit.h"
 #include "records/game_log.h"
+#include "session/ending_description.h"
 #include "session/game_end.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"

@@ -16,9 +16,9 @@ void RunMainMenu(int entry);
 // Asks for the saved game to load and loads it; GameSelectionState is 1
 // when nothing was restored.
 void LoadGameByName();
-// Loads the saved game of the character's name, or the crash save picked in
-// the saved-game chooser, when there is one; true when the game was
-// restored.
+// Loads the file picked in the saved-game chooser, or else the saved game of
+// the character's name (its crash save or backup when that is the only
+// copy), when there is one; true when the game was restored.
 bool LoadCharacterIfSaved();
 
 // The saved game named with -l, loaded at the first main menu.
@@ -32,12 +32,8 @@ void SanitizeCharacterName();
 void ResetGameFlowState();
 void ResetTurnState();
 
-bool IsGamePlaying();
-void SetGamePlaying(int playing);
-
-// Hooks for a graphical front end; this game has none, so both only return
-// their first argument.
-int ShowFloatingText(int color, const std::string& text);
+// A hook for a graphical front end; this game has none, so it only returns
+// its argument.
 int NotifyMoveStep(int position);
 
 }  // namespace varn

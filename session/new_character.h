@@ -7,6 +7,7 @@
 #include <string>
 
 #include "character/pc_record.h"
+#include "data/default_character_names.h"
 
 namespace varn {
 
@@ -14,10 +15,6 @@ inline constexpr int kSkillTrainingCountdownStart = 300;
 // The most characters a typed name keeps: the 13-byte field ends with its
 // terminator.
 inline constexpr int kLongestCharacterName = kPCNameSize - 1;
-
-// One default name per race, male and female, for an empty name when the
-// option Allow_Default_Names is "true" (at most 12 characters each).
-extern const char* const DefaultCharacterNameTable[kRaceCount][2];
 
 // Completes the character the wizard made, in the game's order, and leaves
 // the main menu: GameSelectionState 0 when a game is ready to be played (the

@@ -9,16 +9,10 @@
 #include <cstdint>
 
 #include "character/pc_record.h"
+#include "data/point_attribute_tables.h"
 #include "session/character_creation.h"
 
 namespace varn {
-
-// Added to the points to spend, by gender, race and profession.
-extern const int64_t PointAdditionTable[2][kRaceCount][kPCClassCount];
-// Added to the lowest value (never above 0) and to the highest value (never
-// below 0) an attribute may take, by gender, race, profession and attribute.
-extern const int64_t LowerBoundAdjustmentTable[2][kRaceCount][kPCClassCount][kAttributeCount];
-extern const int64_t UpperBoundAdjustmentTable[2][kRaceCount][kPCClassCount][kAttributeCount];
 
 // The modifiers the screen shows beside each value, in this order.
 inline constexpr int kProfessionModifier = 0;

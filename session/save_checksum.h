@@ -16,12 +16,12 @@
 #include <string>
 
 #include "core/byte_stream.h"
+#include "core/chunk_framing.h"
 
 namespace varn {
 
 class SaveFileStream;
 
-inline constexpr int kChunkHeaderSize = 8;
 inline constexpr int kChecksumTrailerSize = 20;
 // The VARN chunk is written at version 2 and read at 1 or 2; files of
 // version 1 have no GEVT chunk.
@@ -59,21 +59,6 @@ void FoldBytesNow(const void* data, size_t count);
 void StartSaveChecksum();   // all ones, and enabled
 void FinishSaveChecksum();  // complemented, and disabled
 void StartLevelChecksum();  // all ones
-
-// The 8-byte chunk header: four tag letters, then the version.
-bool WriteChunkHeader(const char* tag, int32_t version, ByteSink& file);
-// Reads a header and checks its tag; the caller checks the version.
-bool ReadChunkHeader(const char* expected_tag, int32_t* version, ByteSource& file,
-                     std::string* error = nullptr);
-// Reads a header without any check.
-bool PeekChunkHeader(char (&tag)[4], int32_t* version, ByteSource& file);
-// "Found chunk '%s' with invalid version %d.", the common refusal of readers.
-std::string InvalidChunkVersionMessage(const char* tag, int32_t version);
-// Reads a header of a chunk that has one version, refusing any other.
-bool ReadChunkHeaderOfVersion(const char* tag, int32_t version, ByteSource& file,
-                              std::string* error = nullptr);
-// A reader's refusal: keeps the first reason given, returns false.
-bool RefuseChunk(std::string* error, std::string reason);
 
 // Writes a trailer for the current SaveChecksum (or, once the game is marked
 // as tampered with, the marker words and a zero checksum), past the

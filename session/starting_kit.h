@@ -4,8 +4,9 @@
 // companion steps of the creation: weapon skills from the wielded weapons,
 // the spells of the books carried, and the gold and skill talents.
 //
-// Kit items are named by their definition names and found through the item
-// name index, so the kit reads as the game's own list.
+// The kits themselves are the steps of StartingKitTable (data/); kit items
+// are named by their definition names and found through the item name index,
+// so the kit reads as the game's own list.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,6 @@ namespace varn {
 
 struct Item;
 
-// Set while the kit's random books are drawn: random items are then never
-// the wedding ring, the brass ring, the three tracts or the named book.
-extern int32_t StartingKitItemFilter;
 
 // Where an item of the kit goes: a body part 0..14, or the backpack.
 inline constexpr int kStartingKitBackpack = 16;

@@ -8,7 +8,7 @@
 #include "core/message_line.h"
 #include "core/text.h"
 #include "session/game_state.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 #include "town/magic_statues.h"
 
 namespace varn {

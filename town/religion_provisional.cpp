@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "core/text.h"
-#include "session/save_checksum.h"
+#include "core/chunk_framing.h"
 #include "world/level_grid.h"
 
 namespace varn {

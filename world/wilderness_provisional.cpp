@@ -1,9 +1,9 @@
 // For now: no encounter happens; the local map counts as forest. The start
 // square is only kept. The areas of the wilderness squares are not there
 // yet, and the player is told so.
+#include "session/turn_flags.h"
 #include "world/wilderness.h"
 
-#include "commands/player_turn.h"
 
 namespace varn {
 

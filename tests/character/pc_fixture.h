@@ -25,6 +25,7 @@
 #include "session/game_state.h"
 #include "session/new_character.h"
 #include "session/startup.h"
+#include "session/turn_flags.h"
 #include "world/calendar.h"
 #include "world/level_map.h"
 
@@ -86,7 +87,7 @@ class NewCharacter : public testing::Test {
     ClearPCSkills();
     Game.Vitals.hitPoints = 0;
     StatusRedrawFlags = {};
-    PCDisturbed = 0;
+    Turn.PCDisturbed = 0;
     SetConfigValue("Sorted_Skills", "true", true);
     SetConfigValue("Starvation_Warning", "true", true);
     MapWidth = 80;

@@ -15,6 +15,7 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "core/folders.h"
+#include "session/turn_flags.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
@@ -257,22 +258,22 @@ TEST_F(NewCharacter, OnlyTheStartOfParalysisDisturbsAndRedraws) {
   const int maximum = GetPCMaxHitPoints();
   Game.Vitals.hitPoints = maximum + 5;
   AddPCParalysis(2);
-  EXPECT_EQ(PCDisturbed, 1);
+  EXPECT_EQ(Turn.PCDisturbed, 1);
   EXPECT_EQ(Game.Vitals.hitPoints, maximum);
   EXPECT_EQ(StatusRedrawFlags.all, 0);
-  PCDisturbed = 0;
+  Turn.PCDisturbed = 0;
   Game.Vitals.hitPoints = maximum + 5;
   AddPCParalysis(5);
   EXPECT_EQ(Game.StatusCounters.paralysis, 7);
-  EXPECT_EQ(PCDisturbed, 0);
+  EXPECT_EQ(Turn.PCDisturbed, 0);
   EXPECT_EQ(Game.Vitals.hitPoints, maximum + 5);
   // A paralysed PC is not disturbed by confusion either; a sleeper never is.
   AddPCConfusion(4);
-  EXPECT_EQ(PCDisturbed, 0);
+  EXPECT_EQ(Turn.PCDisturbed, 0);
   Game.StatusCounters.paralysis = 0;
   Game.StatusCounters.sleep = 3;
   AddPCConfusion(4);
-  EXPECT_EQ(PCDisturbed, 0);
+  EXPECT_EQ(Turn.PCDisturbed, 0);
 }
 
 TEST_F(NewCharacter, PoisonWorsensAnExistingPoison) {

@@ -17,6 +17,7 @@
 #include "character/experience.h"
 #include "character/skills.h"
 #include "character/status_lines.h"
+#include "character/weapon_skills.h"
 #include "commands/player_turn.h"
 #include "core/configuration.h"
 #include "core/keymap.h"
@@ -28,6 +29,7 @@
 #include "items/item_list.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
+#include "session/turn_flags.h"
 #include "tests/world/world_fixture.h"
 #include "world/calendar.h"
 #include "world/view.h"
@@ -81,6 +83,8 @@ class CommandTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // The default options, whatever a test before this one set.
+    FinishConfiguration();
     SetUseConfigurationFile(false);
     InitializeConfiguration();
     FreeKeymap();
@@ -103,6 +107,7 @@ class CommandTest : public WorldTest {
     InitChaosPowers();
     RecomputeCorruptionThresholds();
     ClearPCSkills();
+    InitWeaponSkills();
     InitializeItems();
     InitializeEquipment();
     ComputeExperienceTable();
@@ -119,7 +124,7 @@ class CommandTest : public WorldTest {
     SetKeySource({[] { return GetKey(); }, [] { return !command_keys.empty(); }, [] {}});
     CreateWindows();
     StatusRedrawFlags = {};
-    PCDisturbed = 0;
+    Turn.PCDisturbed = 0;
   }
 
   void TearDown() override {
@@ -130,6 +135,7 @@ class CommandTest : public WorldTest {
     FreeWindows();
     FreeEquipment();
     FinishConfiguration();
+    SetUseConfigurationFile(true);
     WorldTest::TearDown();
   }
 

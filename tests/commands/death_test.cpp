@@ -12,6 +12,7 @@
 #include "commands/player_turn.h"
 #include "items/equipment.h"
 #include "session/game_state.h"
+#include "session/turn_flags.h"
 #include "tests/commands/command_fixture.h"
 
 namespace varn {
@@ -125,7 +126,7 @@ TEST_F(DeathTest, FateDayIsExactlyElevenFiftyNineOnTheThirtiethOfAugust) {
 
 TEST_F(DeathTest, ACollapsingDungeonCannotBeCheatedEvenByResurrection) {
   Wear(kNeckPart, kResurrection, 2);
-  DeathCannotBeSaved = 1;
+  Turn.DeathCannotBeSaved = 1;
   Die();
   EXPECT_FALSE(IsRescued());
   EXPECT_EQ(Game.GameEndState, 2);

@@ -62,7 +62,6 @@ class ManualTest : public testing::Test {
     UseManualSources({});
     SetGameEventHook(nullptr);
     SetKeySource({});
-    SetKeyboardControlsHooks({});
     FreeKeymap();
     FreeHelpText();
   }
@@ -184,11 +183,9 @@ TEST_F(ManualTest, ChapterMenuOpensALetterInThePagerAndLeavesOnZ) {
   EXPECT_EQ(events, (std::vector<int>{149, 150}));
 }
 
-bool Yes() { return true; }
-
 TEST_F(ManualTest, KeyboardControlsListWhatTheGameAllows) {
   BindDefaultKeys();
-  std::vector<std::string> lines = KeyboardControlsLines();
+  std::vector<std::string> lines = KeyboardControlsLines({6});
   auto useful_after = [](const std::vector<std::string>& all) {
     std::vector<std::string> useful;
     size_t at = 0;
@@ -196,7 +193,7 @@ TEST_F(ManualTest, KeyboardControlsListWhatTheGameAllows) {
     for (++at; at < all.size(); ++at) useful.push_back(all[at]);
     return useful;
   };
-  // Without the game only praying is always possible.
+  // With nothing else to do, only praying is listed.
   std::vector<std::string> useful = useful_after(lines);
   ASSERT_EQ(useful.size(), 1u);
   EXPECT_NE(useful[0].find("Pray"), std::string::npos);
@@ -205,14 +202,9 @@ TEST_F(ManualTest, KeyboardControlsListWhatTheGameAllows) {
   EXPECT_NE(lines[3].find("View all important PC data"), std::string::npos);
   EXPECT_NE(lines[6].find("Save game"), std::string::npos);
 
-  KeyboardControlsHooks hooks;
-  hooks.has_items_here = hooks.can_use_mental_powers = hooks.knows_any_spell = Yes;
-  hooks.can_fire_missile = hooks.can_descend_here = hooks.can_ascend_here = Yes;
-  hooks.can_eat_now = hooks.can_read = hooks.is_wounded = Yes;
-  SetKeyboardControlsHooks(hooks);
-  lines = KeyboardControlsLines();
-  useful = useful_after(lines);
   const std::vector<CommandId> order = {28, 93, 22, 16, 26, 27, 20, 23, 61, 6};
+  lines = KeyboardControlsLines(order);
+  useful = useful_after(lines);
   ASSERT_EQ(useful.size(), order.size());
   size_t bracket = std::string::npos;
   for (size_t i = 0; i < order.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -40,21 +41,37 @@ int pc_x = 10;
 int pc_y = 5;
 int looked_x = 11;
 int looked_y = 5;
-bool pc_deaf = false;
+
+// Speech as the game's speech functions hand it to the windows.
+void Say(const SpeechSpeaker& speaker, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  ShowSpeechV(SpeechKind::kSpeaker, speaker, format, arguments);
+  va_end(arguments);
+}
+
+SpeechSpeaker Named(const char* name) {
+  SpeechSpeaker speaker;
+  speaker.name = name;
+  return speaker;
+}
+
+SpeechSpeaker MonsterSpeaker(const std::string& name, const char* verb) {
+  SpeechSpeaker speaker;
+  speaker.is_monster = true;
+  speaker.monster_name = name;
+  speaker.name = verb;
+  speaker.has_square = true;
+  speaker.x = pc_x + 1;
+  speaker.y = pc_y;
+  return speaker;
+}
 
 WindowHooks GameHooks() {
   WindowHooks hooks;
   hooks.game_running = [] { return true; };
   hooks.pc_position = [](int* x, int* y) {
     *x = pc_x;
-    *y = pc_y;
-    return true;
-  };
-  hooks.pc_is_deaf = [] { return pc_deaf; };
-  hooks.monster_subject_name = [](const Monster*) { return std::string("the goblin"); };
-  hooks.monster_sound_verb = [](const Monster*) { return std::string("shrieks"); };
-  hooks.monster_position = [](const Monster*, int* x, int* y) {
-    *x = pc_x + 1;
     *y = pc_y;
     return true;
   };
@@ -76,7 +93,6 @@ class Windows : public testing::Test {
     script.clear();
     SetKeySource({ScriptedKey, [] { return !script.empty(); }, [] {}});
     SetWindowHooks({});
-    pc_deaf = false;
     CreateWindows();
     SetMessageCapture(true);
     ClearCapturedMessages();
@@ -306,51 +322,36 @@ TEST_F(Windows, HiddenInfoBoxesGoToTheMessageLineDuringAGame) {
 TEST_F(Windows, EnterAtABubbleSilencesBubblesUntilTheNextTurn) {
   SetWindowHooks(GameHooks());
   Type({'\r'});
-  SpeakerSays("Old man", "Listen.");
+  Say(Named("Old man"), "Listen.");
   EXPECT_TRUE(IsSpeechBubbleSkipped());
   // No key is read for the second bubble, but its message still comes.
-  SpeakerSays("Old man", "Are you listening?");
+  Say(Named("Old man"), "Are you listening?");
   EXPECT_NE(GetCapturedMessages().find("Old man: \"Are you listening?\""), std::string::npos)
       << GetCapturedMessages();
   ResetSpeechBubbleSkip();
   Type({' '});
-  SpeakerSays("Old man", "Good.");
+  Say(Named("Old man"), "Good.");
   EXPECT_FALSE(IsSpeechBubbleSkipped());
 }
 
-TEST_F(Windows, SpeechFollowsDeafnessAndNamesTheSpeaker) {
+TEST_F(Windows, SpeechNamesTheSpeaker) {
   SetWindowHooks(GameHooks());
   SetConfigValue("Hide_Speech_Bubbles", "true", true);
-  pc_deaf = true;
-  MonsterSays(nullptr, "says", "Nobody hears this.");
-  MonsterSaysQuoted(nullptr, "Nor this.");
-  VoiceSays("A voice in your mind booms", "You hear me.");
-  pc_deaf = false;
-  int monster_stand_in = 0;
-  const Monster* goblin = reinterpret_cast<const Monster*>(&monster_stand_in);
-  MonsterSays(goblin, "growls", "\"Go away!\"");
-  MonsterSaysQuoted(goblin, "Eek!");
-  Speak(SpeechKind::kSpeaker, nullptr, nullptr, "Line one\n\nline two");
+  Say(Named("A voice in your mind booms"), "You hear me.");
+  Say(MonsterSpeaker("the goblin", "growls"), "\"Go away!\"");
+  Say(SpeechSpeaker(), "Line one\n\nline two");
   const std::string& said = GetCapturedMessages();
-  EXPECT_EQ(said.find("hears this"), std::string::npos);
-  EXPECT_EQ(said.find("Nor this"), std::string::npos);
   EXPECT_NE(said.find("A voice in your mind booms: \"You hear me.\""), std::string::npos) << said;
   EXPECT_NE(said.find("the goblin growls: \"Go away!\""), std::string::npos) << said;
-  EXPECT_NE(said.find("the goblin shrieks: \"Eek!\""), std::string::npos) << said;
   EXPECT_NE(said.find("hear a voice in your mind: \"Line one line two\""), std::string::npos)
       << said;
 }
 
 TEST_F(Windows, BubbleTitleIsCutToHalfTheScreen) {
   SetWindowHooks(GameHooks());
-  WindowHooks hooks = GameHooks();
-  hooks.monster_subject_name = [](const Monster*) {
-    return std::string("the extraordinarily long-winded and very ancient dragon");
-  };
-  SetWindowHooks(hooks);
-  int monster_stand_in = 0;
   Type({'z'});
-  MonsterSays(reinterpret_cast<const Monster*>(&monster_stand_in), "roars", "Begone.");
+  Say(MonsterSpeaker("the extraordinarily long-winded and very ancient dragon", "roars"),
+      "Begone.");
   const std::string& title = SpeechWindow->title;
   EXPECT_LE(static_cast<int>(title.size()), 40);
   EXPECT_NE(title.find("... roars..."), std::string::npos) << title;

@@ -65,6 +65,7 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
+#include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"

@@ -51,7 +51,8 @@ int main(int argument_count, char** arguments) {
   } else if (scene == "credits") {
     ShowCreditsText();
   } else if (scene == "keyboard") {
-    ShowKeyboardControls();
+    // Outside a game only praying is useful (commands/useful_commands).
+    ShowKeyboardControls({6});
   } else if (scene == "settings") {
     SettingsMenu();
   } else if (scene == "game-settings") {

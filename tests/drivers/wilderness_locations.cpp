@@ -26,6 +26,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
@@ -36,6 +37,7 @@
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/wilderness.h"
 #include "world/world_layout.h"
@@ -90,7 +92,7 @@ void OpenLevel(int kind, int tile) {
 // file as a visited level is.
 void KeepWilderness() {
   EnterSlot(4, 1);
-  CurrentLevelInfo().Kind = kWildernessLevelKind;
+  CurrentLevelInfo().Kind = kLevelKindWilderness;
   CurrentMap.building = 1;
   ClearLevel();
   BuildWildernessStandIn();

@@ -14,6 +14,7 @@
 // (or, for the boxes that do not wait, after a key) the driver clears the
 // screen and writes on row 0 "geometry <left> <top> <width> <height> screen
 // <columns> <rows>" and on row 1 the answer of a question, then waits for q.
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,6 +70,21 @@ void DrawGameScreen() {
   RefreshScreen();
 }
 
+// An old hermit four squares east and two south of the PC speaks.
+void HermitSays(const char* format, ...) {
+  SpeechSpeaker hermit;
+  hermit.is_monster = true;
+  hermit.monster_name = "the old hermit";
+  hermit.name = "says";
+  hermit.has_square = true;
+  hermit.x = kPCX + 4;
+  hermit.y = kPCY + 2;
+  va_list arguments;
+  va_start(arguments, format);
+  ShowSpeechV(SpeechKind::kSpeaker, hermit, format, arguments);
+  va_end(arguments);
+}
+
 void PlayAGame() {
   game_running = true;
   WindowHooks hooks;
@@ -76,12 +92,6 @@ void PlayAGame() {
   hooks.pc_position = [](int* x, int* y) {
     *x = kPCX;
     *y = kPCY;
-    return true;
-  };
-  hooks.monster_subject_name = [](const Monster*) { return std::string("the old hermit"); };
-  hooks.monster_position = [](const Monster*, int* x, int* y) {
-    *x = kPCX + 4;
-    *y = kPCY + 2;
     return true;
   };
   hooks.last_looked_position = [](int* x, int* y) {
@@ -176,8 +186,7 @@ void RunScene(const std::string& scene) {
     Report(*InputWindow, std::to_string(amount));
   } else if (scene == "speech") {
     PlayAGame();
-    int hermit = 0;
-    MonsterSays(reinterpret_cast<const Monster*>(&hermit), "says", "%s", kStory);
+    HermitSays("%s", kStory);
     Report(*SpeechWindow, "");
   } else if (scene == "overfull") {
     for (int i = 1; i <= 401; ++i) AddWindowLine(SystemMessageWindow, Format("notice %d", i));

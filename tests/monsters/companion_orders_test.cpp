@@ -2,13 +2,13 @@
 // opens at once for a single companion, aborts and refusals that cost
 // nothing, a sleeping companion that ignores its order at the cost of the
 // turn, the orders' plans, and the slave command of a Necromancer.
-#include "monsters/companion_orders.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
 
+#include "commands/companion_orders.h"
 #include "core/keymap.h"
 #include "core/windows.h"
 #include "monsters/monster_list.h"

@@ -13,11 +13,13 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_status.h"
+#include "session/turn_flags.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -120,7 +122,7 @@ TEST_F(AltarPrayer, APrayerAnsweredSacrificesThePC) {
   EXPECT_TRUE(Contains(said, "You are consumed by a roaring column of flames!"));
   EXPECT_EQ(Game.GameEndState, 7);
   EXPECT_EQ(Game.Vitals.hitPoints, 0);
-  EXPECT_EQ(DeathCannotBeSaved, 1);
+  EXPECT_EQ(Turn.DeathCannotBeSaved, 1);
 }
 
 TEST_F(AltarPrayer, AFateProtectedPCSeesOnlyTheSurprise) {

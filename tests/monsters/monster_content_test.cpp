@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/monster_name_lists.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
-#include "monsters/monster_name_lists.h"
 
 namespace varn {
 namespace {

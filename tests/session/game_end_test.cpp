@@ -1,6 +1,7 @@
 // The final score and the life summary of a finished game: the factors of
 // the endings and of the tutorial, the victory's own formula, a score below
 // zero, and the texts the summary writes for the endings.
+#include "session/ending_description.h"
 #include "session/game_end.h"
 
 #include <gtest/gtest.h>

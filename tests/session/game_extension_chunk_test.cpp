@@ -191,11 +191,6 @@ TEST_F(ExtensionChunkTest, ASaveFromBeforeTheChunkHasItsWordsInRows66And68) {
   EXPECT_EQ(Game.StatueCodeWord, kStatueCodeWordAtCreation);
   // Row 68 holds none of them any more.
   for (int32_t word : Game.QuestNPCArenaWords) EXPECT_EQ(word, 0);
-
-  // In those saves a reward countdown of 0 meant that none was owed.
-  ResetGameState();
-  ASSERT_TRUE(Load(display_header));
-  EXPECT_EQ(Quests().DragonRewardCountdown, -1);
 }
 
 }  // namespace

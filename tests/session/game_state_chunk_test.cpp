@@ -1,6 +1,7 @@
 // The game-state chunk: its fixed layout, the peek of the saved-game
 // chooser, refusals, and the older versions, which a builder here makes
 // from a version-30 chunk row by row.
+#include "records/ghosts.h"
 #include "session/game_state_chunk.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,21 @@ TEST_F(GameStateChunkTest, AResetRecordIsANewRecord) {
   EXPECT_EQ(SavedChunks(), reset);
 }
 
+// The water elemental's reward word reads back as it was saved: 0 is a
+// reward that is due, -1 one that is done or was never earned.
+TEST_F(GameStateChunkTest, TheRewardCountdownReadsBackAsSaved) {
+  for (int32_t countdown : {-1, 0, 17}) {
+    SCOPED_TRACE(countdown);
+    Quests().DragonRewardCountdown = countdown;
+    const std::string chunks = SavedChunks();
+    ResetGameState();
+    StringSource source(chunks);
+    std::string next_header;
+    ASSERT_TRUE(LoadGameStateChunk(source, 0) && LoadGameExtensionChunk(source, next_header));
+    EXPECT_EQ(Quests().DragonRewardCountdown, countdown);
+  }
+}
+
 TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {
   Game.ActiveGhostCount = 2;
   InitializeGhost(Game.GhostTable[1]);
@@ -273,6 +289,7 @@ TEST_F(GameStateChunkTest, RefusesWhatNoGameCouldHaveSaved) {
 }
 
 TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
+  Game.Vitals.turnCounter = 4321;
   const std::string chunk = SavedChunk();
   for (int version : {30, 12, 11, 1}) {
     SCOPED_TRACE(version);
@@ -282,6 +299,7 @@ TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
     EXPECT_EQ(Game.Identity.classIndex, kPriest);
     EXPECT_EQ(Game.CurrentLevelRow, 4);
     EXPECT_EQ(Game.Vitals.level, 7);
+    EXPECT_EQ(Game.Vitals.turnCounter, 4321);
     EXPECT_EQ(Game.GameMode, 0);
     EXPECT_EQ(Game.AutoSaveInterval, 0);
   }

@@ -26,6 +26,7 @@
 #include "session/starting_kit.h"
 #include "tests/session/new_game_fixture.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
@@ -80,7 +81,7 @@ TEST_F(NewCharacterCreation, AMistElfFighterIsReadyForTheFirstLevel) {
   EXPECT_EQ(Game.AllChoicesByFate, 0);
   EXPECT_EQ(Game.CurrentLevelRow, 4);
   EXPECT_EQ(Game.CurrentLevelColumn, 1);
-  EXPECT_EQ(CurrentLevelKind(), kWildernessLevelKind);
+  EXPECT_EQ(CurrentLevelKind(), kLevelKindWilderness);
   for (int i = 1; i < kLevelGainEntries; ++i) {
     EXPECT_GT(Game.PCLevelThresholdTable[i], Game.PCLevelThresholdTable[i - 1]) << i;
   }

@@ -20,6 +20,7 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "tests/session/new_game_fixture.h"
+#include "world/level_grid.h"
 
 namespace varn {
 namespace {

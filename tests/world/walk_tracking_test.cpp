@@ -1,6 +1,7 @@
 // Walk tracking: interruptions, the distance map and its prices, the
 // nearest-square search with its two passes, the path step, and both
 // searches against the recursive rules they replace on random levels.
+#include "session/turn_flags.h"
 #include "world/walk_tracking.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,10 @@ TEST_F(WorldTest, InterruptionsEndAWalkAndRememberWhy) {
   EXPECT_EQ(WalkInterruptionText(), "");
   // Walking up to attack is not stopped by what the attack brings.
   PCWalk().WalkActive = 1;
-  CurrentCommand = 111;
+  Turn.CurrentCommand = 111;
   InterruptWalkingUnlessAttacking(10);
   EXPECT_EQ(PCWalk().WalkActive, 1);
-  CurrentCommand = 124;
+  Turn.CurrentCommand = 124;
   InterruptWalkingUnlessAttacking(10);
   EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_EQ(WalkInterruptionText(), "You were damaged.");

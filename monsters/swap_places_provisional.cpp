@@ -1,5 +1,5 @@
 // For now: the PC never swaps places with a monster in its way.
-#include "commands/swap_places.h"
+#include "monsters/swap_places.h"
 
 namespace varn {
 

@@ -1,4 +1,4 @@
-#include "monsters/companion_orders.h"
+#include "commands/companion_orders.h"
 
 #include "character/action_guard.h"
 #include "character/attributes.h"
@@ -16,6 +16,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
+#include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "town/shops.h"

@@ -1,0 +1,37 @@
+#include "session/flow_hooks.h"
+
+#include "core/failure.h"
+
+namespace varn {
+
+namespace {
+
+FlowHooks hooks;
+
+}  // namespace
+
+void SetFlowHooks(const FlowHooks& new_hooks) { hooks = new_hooks; }
+
+int DispatchFollowUpCommand(CommandId* command) {
+  if (hooks.dispatch_command == nullptr) FatalError("No command dispatch was registered.");
+  return hooks.dispatch_command(command);
+}
+
+void RunMultiTurnAction(int turns, const std::string& description) {
+  if (hooks.perform_multi_turn_action == nullptr) {
+    FatalError("No multi-turn action loop was registered.");
+  }
+  hooks.perform_multi_turn_action(turns, description);
+}
+
+int ScheduleMonsterMove(const Monster* monster, int only_when_none) {
+  if (hooks.schedule_monster_move == nullptr) FatalError("No event queue was registered.");
+  return hooks.schedule_monster_move(monster, only_when_none);
+}
+
+bool IsMonsterMoveScheduled(const Monster* monster) {
+  if (hooks.is_monster_move_scheduled == nullptr) FatalError("No event queue was registered.");
+  return hooks.is_monster_move_scheduled(monster);
+}
+
+}  // namespace varn

@@ -1,0 +1,35 @@
+// How a rule reaches the flow above it: a follow-up command (the tab of an
+// info screen, the command an item asks for), a nested multi-turn action
+// (eating, changing armour), and the event queue that monsters schedule
+// their moves through. The flow registers them before main() runs
+// (session/flow_registration.cpp).
+#pragma once
+
+#include <string>
+
+#include "core/keymap.h"
+
+namespace varn {
+
+struct Monster;
+
+struct FlowHooks {
+  int (*dispatch_command)(CommandId* command) = nullptr;
+  void (*perform_multi_turn_action)(int turns, const std::string& description) = nullptr;
+  int (*schedule_monster_move)(const Monster* monster, int only_when_none) = nullptr;
+  bool (*is_monster_move_scheduled)(const Monster* monster) = nullptr;
+};
+void SetFlowHooks(const FlowHooks& hooks);
+
+// Dispatches a command as the PC's turn would, and returns what the
+// dispatch returns.
+int DispatchFollowUpCommand(CommandId* command);
+// Runs the turn loop for the turns of an action that takes several, with the
+// description its interruption names ("continue to eat the apple").
+void RunMultiTurnAction(int turns, const std::string& description);
+// A DoMoveMonster event for the monster, due in 100; with only_when_none it
+// does nothing when one is already queued. Always 1.
+int ScheduleMonsterMove(const Monster* monster, int only_when_none);
+bool IsMonsterMoveScheduled(const Monster* monster);
+
+}  // namespace varn

@@ -1,0 +1,25 @@
+// Hands the flow's callbacks to the rules before main() runs. The file is
+// linked as an object into every program of the game (not through an
+// archive, which would drop it), so no start-up path can miss it.
+#include "commands/player_turn.h"
+#include "session/flow_hooks.h"
+#include "session/interaction_events.h"
+#include "session/turn_loop.h"
+
+namespace varn {
+
+namespace {
+
+const bool flow_hooks_registered = [] {
+  FlowHooks hooks;
+  hooks.dispatch_command = DispatchCommand;
+  hooks.perform_multi_turn_action = PerformMultiTurnAction;
+  hooks.schedule_monster_move = QueueMonsterMove;
+  hooks.is_monster_move_scheduled = IsMonsterMoveQueued;
+  SetFlowHooks(hooks);
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace varn
