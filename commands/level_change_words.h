@@ -26,6 +26,9 @@ inline int32_t& HerbGrowthInterval() { return Game.StatueCodeWord; }
 // The PC's kills of monsters of groups 2 and 6; from 20 on the snow storm
 // bites harder.
 inline int32_t& ColdHostilityKillCount() { return Game.GroupKillCounts[1]; }
+// On the unreal dungeon's level the stairs down carry the PC away until
+// teleports have worn this down to 0 (250 for a new game).
+inline int32_t& AreaAttunementLeft() { return Game.AttunementCounter; }
 
 // ---- Words kept in the unnamed quest words ----------------------------------------------
 
@@ -39,7 +42,6 @@ inline int32_t& InfiniteDepthSpecialVisited() { return QuestWord(4); }
 inline int32_t& ChampionRewardGiven() { return QuestWord(5); }
 inline int32_t& ChaosVoidActive() { return QuestWord(6); }
 inline int32_t& AncientKnightLetPass() { return QuestWord(7); }
-inline int32_t& AreaAttunementLeft() { return QuestWord(8); }
 inline int32_t& UnicornQuestState() { return QuestWord(9); }
 inline int32_t& IceQueenQuestState() { return QuestWord(10); }
 inline int32_t& VezavozElderQuestStage() { return QuestWord(11); }

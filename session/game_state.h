@@ -276,6 +276,7 @@ struct GameState {
   int32_t ManyFacedHeroRace;                                       // 191
   int32_t ManyFacedHeroClass;
   int32_t ArtifactPowerWords192[2];                                // 192
+  int32_t UnderwaterStairwayFound;  // GEXT: UnderwaterStairwayFound, the wilderness lake's stairway
 };
 
 extern GameState Game;
