@@ -116,8 +116,13 @@ std::string ClassLine() {
                       age);
     }
   }
-  return Format("\tYou decided to become %s %s.", ClassArticle(profession).c_str(),
-                ClassName(profession).c_str());
+  const std::string choice =
+      Format("You decided to become %s %s.", ClassArticle(profession).c_str(),
+             ClassName(profession).c_str());
+  // The first paragraph of the young adulthood already ends with the
+  // choice; it is not told twice.
+  if (GetAdulthoodStory().ends_with(choice)) return "";
+  return "\t" + choice;
 }
 
 std::string MerchantLine() {
@@ -296,7 +301,7 @@ void ShowCharacterBackground(InfoTabReaction* reaction) {
   PrintField(0, "Name:", Literal(PCName()));
   PrintField(width / 3, "Race:", RaceText());
   MoveCursor(2 * width / 3, GetCursorY());
-  PrintScreenText("Class:_%s%s%s/%s%d%s\n", ColorCode(kYellow).c_str(),
+  PrintScreenText("%sClass:_%s%s%s/%s%d%s\n", ColorCode(kBrown).c_str(), ColorCode(kYellow).c_str(),
                   ClassName(Game.Identity.classIndex).c_str(), ColorCode(kBrown).c_str(),
                   ColorCode(kYellow).c_str(), Game.Vitals.level, ColorCode(kBrown).c_str());
   PrintField(0, "Eye color:", GetPCEyeColor());
@@ -311,7 +316,8 @@ void ShowCharacterBackground(InfoTabReaction* reaction) {
   PrintScreenText("\n");
   PrintField(0, "Star sign:", StarSignName(Game.Birthday));
   MoveCursor(width / 3, GetCursorY());
-  PrintScreenText("Birthday:_%s%d%s/%s%s%s_(day_%s%d%s_of the year)\n\n", ColorCode(kYellow).c_str(),
+  PrintScreenText("%sBirthday:_%s%d%s/%s%s%s_(day_%s%d%s_of the year)\n\n",
+                  ColorCode(kBrown).c_str(), ColorCode(kYellow).c_str(),
                   DayOfMonth(Game.Birthday) + 1, ColorCode(kBrown).c_str(),
                   ColorCode(kYellow).c_str(), StarSignName(Game.Birthday).c_str(),
                   ColorCode(kBrown).c_str(), ColorCode(kYellow).c_str(), Game.Birthday + 1,
@@ -324,7 +330,8 @@ void ShowCharacterBackground(InfoTabReaction* reaction) {
        {GetOriginStory(), GetChildhoodStory(), GetYouthStory(), GetAdulthoodStory()}) {
     PrintScreenText("\t%s\n", paragraph.c_str());
   }
-  PrintScreenText("%s", ClassLine().c_str());
+  const std::string class_line = ClassLine();
+  if (!class_line.empty()) PrintScreenText("%s", class_line.c_str());
   const std::string merchant = MerchantLine();
   if (!merchant.empty()) PrintScreenText(" %s", merchant.c_str());
   SetScreenPaging(false);
@@ -351,7 +358,8 @@ void WriteBackgroundLog() {
   for (const std::string& paragraph : {GetChildhoodStory(), GetYouthStory(), GetAdulthoodStory()}) {
     AddGameLogText("\t%s\n", paragraph.c_str());
   }
-  AddGameLogText("%s", ClassLine().c_str());
+  const std::string class_line = ClassLine();
+  if (!class_line.empty()) AddGameLogText("%s", class_line.c_str());
   const std::string merchant = MerchantLine();
   if (!merchant.empty()) AddGameLogText(" %s", merchant.c_str());
   AddGameLogText("\n");

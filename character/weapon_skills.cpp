@@ -221,6 +221,9 @@ std::string SkillRowValues(int skill) {
 void DrawSkillBlock(const SkillBlock& block, int width) {
   std::string title = block.title;
   PadWithBlanks(title, width);
+  // Blanks that the screen text keeps, so that the heads stand over their
+  // columns.
+  std::replace(title.begin(), title.end(), ' ', '_');
   PrintScreenText("%s%s%s", ColorCode(6).c_str(), title.c_str(), block.header);
   std::string blank(static_cast<size_t>(width), '_');
   PrintScreenText("%s%s%s", ColorCode(7).c_str(), blank.c_str(), block.rule);
