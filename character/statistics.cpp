@@ -64,7 +64,10 @@ int64_t TextSize(const std::string& text) {
 
 }  // namespace
 
-void InitStatistics() { timed_log.clear(); }
+void InitStatistics() {
+  timed_log.clear();
+  header = StatisticsHeader{};
+}
 
 void ShutdownStatistics() { FreeTimedStatLog(); }
 
