@@ -138,9 +138,13 @@ std::string MerchantLine() {
   return line;
 }
 
-std::string DashesTo(int column) {
-  const int n = std::max(0, column - GetCursorX());
-  return std::string(static_cast<size_t>(n), '-');
+// Dashes up to column (width - `centre`) / 2, the title, and dashes up to
+// the column before the last.
+std::string TitleRule(const std::string& title, int centre, int width) {
+  const int left = std::max(0, (width - centre) / 2);
+  const int right = std::max(0, width - 1 - left - static_cast<int>(title.size()));
+  return std::string(static_cast<size_t>(left), '-') + title +
+         std::string(static_cast<size_t>(right), '-');
 }
 
 // A label in brown and its value in yellow, from column x of the cursor row.
@@ -292,9 +296,7 @@ void ShowCharacterBackground(InfoTabReaction* reaction) {
   if (IsInfoTabViewOpen()) {
     DrawInfoTabBar();
   } else {
-    PrintScreenText("%s", DashesTo((width - 24) / 2).c_str());
-    PrintScreenText("BACKGROUND INFORMATION_");
-    PrintScreenText("%s", DashesTo(width - 1).c_str());
+    PrintAtCursor("%s", TitleRule("BACKGROUND INFORMATION ", 24, width).c_str());
     if (GetCursorX() != 0) PrintScreenText("\n");
   }
   SetTextColor(kBrown);
@@ -423,9 +425,8 @@ void ShowSelfKnowledge() {
   ClearScreen();
   MoveCursor(0, 0);
   const int width = GetScreenWidth();
-  PrintScreenText("%s", DashesTo((width - 16) / 2).c_str());
-  PrintScreenText("Special powers_");
-  PrintScreenText("%s\n", DashesTo(width - 1).c_str());
+  PrintAtCursor("%s", TitleRule("Special powers ", 16, width).c_str());
+  PrintScreenText("\n");
   for (const SelfKnowledgeLine& line : SelfKnowledgeTable) {
     const bool held = PCHasIntrinsic(line.bit) ||
                       (line.bit == kTeleportitis && HasCorruption(0));
