@@ -356,10 +356,15 @@ void ShowCharacterInfoTabs(int tab) {
   SetArrowKeysAsMenuKeys(true);
   InfoTabReaction reaction;
   bool closed = false;
+  // An action on one tab (an item worn on the Inventory tab) keeps its cost
+  // when a later visit to a tab does nothing.
+  bool took_time = false;
   while (!closed && GameGoesOn()) {
     SetCursorVisible(false);
     const int shown = selected_tab;
+    Game.PCActionTookTime = 0;
     RunTabScreen(shown, &reaction);
+    took_time = took_time || Game.PCActionTookTime != 0;
     OfferQuickHint(InfoTabHintTable[shown].number, InfoTabHintTable[shown].action);
     switch (reaction.kind) {
       case kInfoTabPrevious: selected_tab = PreviousTab(shown); break;
@@ -394,6 +399,7 @@ void ShowCharacterInfoTabs(int tab) {
   spells_tab_forced = false;
   mental_powers_tab_forced = false;
   SetArrowKeysAsMenuKeys(false);
+  Game.PCActionTookTime = took_time ? 1 : 0;
   if (reaction.command != kNoCommand) {
     Game.PCActionTookTime = 1;
     CommandId command = reaction.command;

@@ -14,6 +14,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
 #include "magic/spells.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
@@ -77,6 +79,7 @@ class CharacterView : public test::NewCharacter {
   void TearDown() override {
     EXPECT_TRUE(view_keys.empty()) << "keys left unread";
     CloseScreen();
+    FreeEquipment();
     InitializeSpellSystem();
     NewCharacter::TearDown();
   }
@@ -169,6 +172,17 @@ TEST_F(CharacterView, TheSpellsTabOpenedWithoutSpellsShowsOnceAndIsSkippedAfterw
   // Closed again, the bar forgets it.
   EXPECT_EQ(Visit(kSkillsInfoTab, "z"), std::vector<std::string>{"the skill list"});
   EXPECT_FALSE(Contains(screens_at_keys.back(), "Spells"));
+}
+
+TEST_F(CharacterView, AnItemTakenOffOnTheInventoryTabKeepsItsCostWhateverFollows) {
+  constexpr int kLightCloak = 38;
+  PutItemAtBodyPart(kCloakPart, CreateItemWithStatus(kLightCloak, 1, 1, 1));
+  // Off with the cloak, over to the backpack and back, where nothing is done.
+  Visit(kEquipmentInfoTab, "e><z");
+  EXPECT_EQ(GetItemAtBodyPart(kCloakPart), nullptr);
+  EXPECT_EQ(Game.PCActionTookTime, 1);
+  Visit(kEquipmentInfoTab, "><z");
+  EXPECT_EQ(Game.PCActionTookTime, 0);
 }
 
 TEST_F(CharacterView, AnImpossibleTabStopsTheGame) {
