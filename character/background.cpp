@@ -356,8 +356,10 @@ void WriteBackgroundLog() {
                  Format("Birthday: %d/%s (day %d of the year)", DayOfMonth(Game.Birthday) + 1,
                         StarSignName(Game.Birthday).c_str(), Game.Birthday + 1));
   AddGameLogLine("");
-  AddGameLogText("YOUR HISTORY:\n\n\t%s\n", GetOriginStory().c_str());
-  for (const std::string& paragraph : {GetChildhoodStory(), GetYouthStory(), GetAdulthoodStory()}) {
+  AddGameLogLine("YOUR HISTORY:");
+  AddGameLogLine("");
+  for (const std::string& paragraph :
+       {GetOriginStory(), GetChildhoodStory(), GetYouthStory(), GetAdulthoodStory()}) {
     AddGameLogText("\t%s\n", paragraph.c_str());
   }
   const std::string class_line = ClassLine();
