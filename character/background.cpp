@@ -64,7 +64,9 @@ int alignment_messages_enabled = 1;
 
 const char* Plural(int64_t n) { return n == 1 ? "" : "s"; }
 
-std::string Yellow(const std::string& text) { return ColorCode(kYellow) + text + ColorCode(kBrown); }
+std::string Yellow(const std::string& text) {
+  return ColorCode(kYellow) + text + ColorCode(kBrown);
+}
 
 // A text shown as it is: no '_' turns into a blank and no '~' into a comma.
 std::string Literal(const std::string& text) { return "\x04" + text + "\x04"; }
@@ -99,21 +101,25 @@ std::string ClassLine() {
   if (profession == kChaosKnight) {
     switch (Game.Vitals.chaosKnightStory) {
       case 0:
-        return Format("\tAt the age of %d you left behind the horrors of your past, looking forward "
-                      "only to the horrors of your future. The dark path of a Chaos Knight lay "
-                      "before you.",
-                      age);
-      case 1: return Format("\tAt the age of %d you accepted your fate and became a Chaos Knight.", age);
+        return Format(
+            "\tAt the age of %d you left behind the horrors of your past, looking forward "
+            "only to the horrors of your future. The dark path of a Chaos Knight lay "
+            "before you.",
+            age);
+      case 1:
+        return Format("\tAt the age of %d you accepted your fate and became a Chaos Knight.", age);
       case 2:
-        return Format("\tAt the age of %d you burned all ties to your past, and danced upon the "
-                      "corpses of those who had wronged you. Bathed in their blood you became a "
-                      "Chaos Knight.",
-                      age);
+        return Format(
+            "\tAt the age of %d you burned all ties to your past, and danced upon the "
+            "corpses of those who had wronged you. Bathed in their blood you became a "
+            "Chaos Knight.",
+            age);
       default:
-        return Format("\tAt the age of %d an apparition came to you and instructed you to go to "
-                      "the Vuzirara Chain. You gathered your things and ventured forth, ready to "
-                      "seek the source of corruption, part of your destiny as a Chaos Knight.",
-                      age);
+        return Format(
+            "\tAt the age of %d an apparition came to you and instructed you to go to "
+            "the Vuzirara Chain. You gathered your things and ventured forth, ready to "
+            "seek the source of corruption, part of your destiny as a Chaos Knight.",
+            age);
     }
   }
   const std::string choice =
@@ -202,7 +208,8 @@ void WriteDeedLines() {
   }
   const int girl = Game.TinyGirlQuestState;
   if ((girl == kPuppyReturned || girl == kPuppyQuestDone) &&
-      GetMonsterTypeDeathCount(kPuppyKind) == 0 && GetMonsterTypeDeathCount(kPuppyMotherKind) == 0) {
+      GetMonsterTypeDeathCount(kPuppyKind) == 0 &&
+      GetMonsterTypeDeathCount(kPuppyMotherKind) == 0) {
     AddGameLogText("%s brought back joy into the life of a tiny girl.\n", p);
   }
   if (GetMonsterTypeKillCount(kMinotaurEmperorKind) != 0) {
@@ -215,9 +222,9 @@ void WriteDeedLines() {
     AddGameLogText("%s was a true and pure paragon of Order.\n", p);
   }
   if (CatLordGiftGiven() != 0) {
-    AddGameLogText("%s adhered to the principles of the Cat Lord %s", p,
-                   CatLordGraceLost() != 0 ? "but fell from grace.\n"
-                                           : "and thus rose to great fame.\n");
+    AddGameLogText(
+        "%s adhered to the principles of the Cat Lord %s", p,
+        CatLordGraceLost() != 0 ? "but fell from grace.\n" : "and thus rose to great fame.\n");
   }
   if (Game.BugPlagueStopped != 0) AddGameLogText("%s stopped the generation of nasty bugs.\n", p);
   if (KhelavasterHealed() != 0) AddGameLogText("%s saved Khelavaster from certain death.\n", p);
@@ -237,14 +244,16 @@ void WriteDeedLines() {
   }
   if (HeartCorrupted() != 0 || HeartDamageRepaired() != 0) {
     AddGameLogText("%s managed to corrupt one of the most powerful artifacts of Dwarvenkind!\n", p);
-    AddGameLogText("%s as a consequence managed to cause volcanoes to erupt in the Vuzirara "
-                   "Chain!\n",
-                   p);
+    AddGameLogText(
+        "%s as a consequence managed to cause volcanoes to erupt in the Vuzirara "
+        "Chain!\n",
+        p);
     if (VolcanoCount() > 0) {
       AddGameLogText("%d volcanoes were created in the process.\n", VolcanoCount());
     }
     if (HeartDamageRepaired() != 0) {
-      AddGameLogText("Luckily %s again managed to stop that disaster!\n", PCSubjectPronoun().c_str());
+      AddGameLogText("Luckily %s again managed to stop that disaster!\n",
+                     PCSubjectPronoun().c_str());
     }
   }
 }
@@ -318,12 +327,11 @@ void ShowCharacterBackground(InfoTabReaction* reaction) {
   PrintScreenText("\n");
   PrintField(0, "Star sign:", StarSignName(Game.Birthday));
   MoveCursor(width / 3, GetCursorY());
-  PrintScreenText("%sBirthday:_%s%d%s/%s%s%s_(day_%s%d%s_of the year)\n\n",
-                  ColorCode(kBrown).c_str(), ColorCode(kYellow).c_str(),
-                  DayOfMonth(Game.Birthday) + 1, ColorCode(kBrown).c_str(),
-                  ColorCode(kYellow).c_str(), StarSignName(Game.Birthday).c_str(),
-                  ColorCode(kBrown).c_str(), ColorCode(kYellow).c_str(), Game.Birthday + 1,
-                  ColorCode(kBrown).c_str());
+  PrintScreenText(
+      "%sBirthday:_%s%d%s/%s%s%s_(day_%s%d%s_of the year)\n\n", ColorCode(kBrown).c_str(),
+      ColorCode(kYellow).c_str(), DayOfMonth(Game.Birthday) + 1, ColorCode(kBrown).c_str(),
+      ColorCode(kYellow).c_str(), StarSignName(Game.Birthday).c_str(), ColorCode(kBrown).c_str(),
+      ColorCode(kYellow).c_str(), Game.Birthday + 1, ColorCode(kBrown).c_str());
   // A long story goes on on a fresh page rather than over the prompt.
   SetScreenPaging(true);
   PrintScreenText("YOUR HISTORY:\n\n");
@@ -430,8 +438,7 @@ void ShowSelfKnowledge() {
   PrintAtCursor("%s", TitleRule("Special powers ", 16, width).c_str());
   PrintScreenText("\n");
   for (const SelfKnowledgeLine& line : SelfKnowledgeTable) {
-    const bool held = PCHasIntrinsic(line.bit) ||
-                      (line.bit == kTeleportitis && HasCorruption(0));
+    const bool held = PCHasIntrinsic(line.bit) || (line.bit == kTeleportitis && HasCorruption(0));
     if (held) PrintScreenText(line.line, ItemIntrinsicSourceText(line.bit).c_str());
   }
   const int amount = GetPCRegenerationAmount();

@@ -155,10 +155,10 @@ void DrawAttributeBlock(const CharacterSheetFigures& f, int top) {
     PrintAt(18, y, kBrown, Format("%3d", f.potential[a]));
     if (f.temporary[a] != 0) PrintAt(23, y, kYellow, Format("%+3d", f.temporary[a]));
     if (special != 0) PrintAt(28, y, kYellow, Format("%+3d", special));
-    const int color = total > base             ? kGreen
-                      : total < base           ? kRed
+    const int color = total > base              ? kGreen
+                      : total < base            ? kRed
                       : total == f.potential[a] ? kBrown
-                                               : kYellow;
+                                                : kYellow;
     PrintAt(33, y, color, Format("%3d", total));
   }
 }
@@ -198,7 +198,9 @@ void DrawEncumbrance(const CharacterSheetFigures& f, int row) {
   PrintScreenText(
       "_------------------------------- Encumbrance --------------------------------\n");
   const EncumbranceRanges ranges = EncumbranceRangesFor(f.capacity);
-  auto stones = [](int64_t weight) { return Value(Format("%llds", static_cast<long long>(weight))); };
+  auto stones = [](int64_t weight) {
+    return Value(Format("%llds", static_cast<long long>(weight)));
+  };
   PrintScreenText("__Carried:_%s__Burdened:_%s__Strained:_%s__Very_strained:_%s-%s\n",
                   stones(f.carried).c_str(), stones(ranges.burdened).c_str(),
                   stones(ranges.strained).c_str(), stones(ranges.very_strained).c_str(),

@@ -64,7 +64,6 @@ constexpr int kJackpotEvent = 253;
 constexpr int kPickUpHint = 28;
 constexpr int kPayHint = 24;
 
-
 bool CanPCHear() { return !IsPCDeaf() && !ArePCEarsPlugged(); }
 
 bool Listens(int difficulty) { return PCSkillCheck(kSkillListening, difficulty) != 0; }
@@ -75,13 +74,12 @@ bool HearsNowAndThen(int difficulty) { return Random(500) == 0 || Listens(diffic
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
 
-bool CameFromOutsideShop() {
-  return !IsShopRoomAt(Game.Vitals.previousX, Game.Vitals.previousY);
-}
+bool CameFromOutsideShop() { return !IsShopRoomAt(Game.Vitals.previousX, Game.Vitals.previousY); }
 
 // The keeper's name when the PC sees and hears him, else the voice in the
 // PC's head; `verb` follows it.
-void KeeperSays(const Monster* keeper, bool seen, const std::string& verb, const std::string& text) {
+void KeeperSays(const Monster* keeper, bool seen, const std::string& verb,
+                const std::string& text) {
   if (seen && CanPCHear()) {
     MonsterSays(keeper, verb.c_str(), "\"%s\"", text.c_str());
   } else {
@@ -237,7 +235,8 @@ void UpdateLevelAtmosphere() {
     PrintYouMessage("sense something of historical significance.");
   }
   if (HasLevelFlag(kAnticipationFlag) != 0 && Random(800) == 0) {
-    PrintYouMessage("shiver in anticipation of something special that you feel is going to happen.");
+    PrintYouMessage(
+        "shiver in anticipation of something special that you feel is going to happen.");
   }
   if (HasLevelFlag(kPiousAuraFlag) != 0 && Random(500) == 0) PrintYouMessage("sense a pious aura.");
   if (HasLevelFlag(kChorusFlag) != 0 && hears &&

@@ -130,10 +130,9 @@ void RecordArrivalStatistic() {
   static_cast<void>(arrival);
 }
 
-std::unique_ptr<TimedStatLogEntry> CreateTimedStatLogEntry(int kind,
-                                                           const std::optional<std::string>& in_game,
-                                                           const std::optional<std::string>& post_game,
-                                                           int value1, int value2) {
+std::unique_ptr<TimedStatLogEntry> CreateTimedStatLogEntry(
+    int kind, const std::optional<std::string>& in_game,
+    const std::optional<std::string>& post_game, int value1, int value2) {
   auto entry = std::make_unique<TimedStatLogEntry>();
   TimedStatLogEntry& e = *entry;
   e.turn = Game.Vitals.turnCounter;
@@ -210,8 +209,8 @@ void ShowTimedStatCharacterSheet(const TimedStatLogEntry& e) {
   f.speed = e.speed - e.heat_speed;
   f.money = Format("%lld gp", static_cast<long long>(e.backpack_gold));
   f.deity = e.deity;
-  f.time = Format("%dy %dd %dh %dm %ds", e.clock_years, e.clock_day, e.clock_hours,
-                  e.clock_minutes, e.clock_seconds);
+  f.time = Format("%dy %dd %dh %dm %ds", e.clock_years, e.clock_day, e.clock_hours, e.clock_minutes,
+                  e.clock_seconds);
   f.age = e.magical_age == 0 ? Format("%d years", e.natural_age)
                              : Format("%d/%d years", e.natural_age, e.natural_age + e.magical_age);
   f.carried = e.carried_weight;
@@ -227,8 +226,7 @@ int64_t GetTimedStatLogSize() {
   int64_t size = kLogHeaderSize;
   for (const std::unique_ptr<TimedStatLogEntry>& entry : timed_log) {
     size += kEntryPointerSize + kEntrySize + TextSize(entry->in_game_text) +
-            TextSize(entry->post_game_text) + TextSize(entry->missiles) +
-            TextSize(entry->log_text);
+            TextSize(entry->post_game_text) + TextSize(entry->missiles) + TextSize(entry->log_text);
     if (entry->right_hand) size += kWeaponDescriptionSize;
     if (entry->left_hand) size += kWeaponDescriptionSize;
   }

@@ -129,10 +129,9 @@ int64_t PassThroughStatistic64(int64_t value);
 void RecordArrivalStatistic();
 
 // A snapshot of the PC and the game now; the texts are optional.
-std::unique_ptr<TimedStatLogEntry> CreateTimedStatLogEntry(int kind,
-                                                           const std::optional<std::string>& in_game,
-                                                           const std::optional<std::string>& post_game,
-                                                           int value1, int value2);
+std::unique_ptr<TimedStatLogEntry> CreateTimedStatLogEntry(
+    int kind, const std::optional<std::string>& in_game,
+    const std::optional<std::string>& post_game, int value1, int value2);
 // A snapshot in the layout of the character sheet, until SPACE.
 void ShowTimedStatCharacterSheet(const TimedStatLogEntry& entry);
 // The bytes the log would take in a file: 204, then per entry 4 and 3424,

@@ -142,14 +142,13 @@ void SettleOnNewSquare() {
 
 bool HasSwimmingSkill() { return GetPCSkill(kSkillSwimming) > 0; }
 
-void TrainSwimming() {
-  AddPCSkillPool(kSkillSwimming, std::max(1, 5 - Game.Vitals.level / 3));
-}
+void TrainSwimming() { AddPCSkillPool(kSkillSwimming, std::max(1, 5 - Game.Vitals.level / 3)); }
 
 // Drowning in deep water, or in magma by a PC the heat cannot hurt.
 void Drown() {
   const int percent = RollDice(HasSwimmingSkill() ? "4d3" : "2d10+18");
-  int64_t raw = (50LL * GetPCBurdenLevel() + 150 - GetPCSkill(kSkillSwimming)) * RollDice("8d8") / 150;
+  int64_t raw =
+      (50LL * GetPCBurdenLevel() + 150 - GetPCSkill(kSkillSwimming)) * RollDice("8d8") / 150;
   if (Game.Identity.classIndex == kRanger && Game.Vitals.level > 11) raw /= 3;
   const int64_t share = static_cast<int64_t>(GetPCMaxHitPoints()) * percent / 100;
   const int64_t damage = std::max<int64_t>(1, std::min(std::max<int64_t>(1, raw), share));

@@ -12,7 +12,7 @@ namespace varn {
 struct PCMeleeStatistics {
   int to_hit = 0;
   int damage_bonus = 0;
-  std::string dice;        // "NdM"
+  std::string dice;  // "NdM"
   int dice_count = 0;
   int die_size = 0;
   std::string extra_dice;  // "+1d4", "+2d6" or empty

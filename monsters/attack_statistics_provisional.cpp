@@ -1,7 +1,6 @@
 // For now: no hand shows melee figures and there is no missile line; a kick
 // is 1d4 with the kick's own to-hit and damage bonus.
 #include "monsters/attack_statistics.h"
-
 #include "monsters/melee_values.h"
 
 namespace varn {

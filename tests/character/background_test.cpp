@@ -1,6 +1,8 @@
 // The PC as a person in the character log: body measures in either system,
 // the class lines of the history, the achievements' counts and plurals and
 // the character line of a bad turn counter.
+#include "character/background.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "character/background.h"
 #include "core/configuration.h"
 #include "records/game_log.h"
 #include "tests/character/pc_fixture.h"
@@ -78,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Corrupt(kShrunken);
                 },
                 WriteBackgroundLog, "Weight: 7 kilos"},
-        LogCase{"ShrunkenInPounds", [] { Corrupt(kShrunken); },
-                WriteBackgroundLog, "Weight: 15 pounds"},
+        LogCase{"ShrunkenInPounds", [] { Corrupt(kShrunken); }, WriteBackgroundLog,
+                "Weight: 15 pounds"},
         LogCase{"ThinAndShrunken",
                 [] {
                   Metric();
@@ -116,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "At the age of 27 you accepted your fate and became a Chaos Knight."},
         LogCase{"OneCompanionLost", [] { Game.PCCompanionLossCount = 1; }, WriteAchievementLines,
                 "1 companion was killed during his adventures."},
-        LogCase{"TwoCompanionsLost", [] { Game.PCCompanionLossCount = 2; },
-                WriteAchievementLines, "2 companions were killed during his adventures."},
+        LogCase{"TwoCompanionsLost", [] { Game.PCCompanionLossCount = 2; }, WriteAchievementLines,
+                "2 companions were killed during his adventures."},
         LogCase{"PluralsOfTheTime",
                 [] {
                   Game.ClockYears = 0;

@@ -24,8 +24,8 @@
 namespace varn {
 namespace {
 
-using test::LiteralPattern;
 using test::Contains;
+using test::LiteralPattern;
 using test::QuietFailure;
 
 // Each key the view waits for is answered from the script, and the screen
@@ -127,8 +127,7 @@ TEST_F(CharacterView, EachOptionalTabShortensTheLabels) {
       {false, false, false, " @ Inventory Backpack Skills Combat Talents Quests History "},
       {true, false, false, " @ Invent Backp Spells Skills Combat Talents Quests Histry "},
       {true, true, false, " @ Invnt Backp Spells Mindcraft CPwrs Sklls Cmbt Tlnts Qsts Hstry "},
-      {true, true, true,
-       " @ Invn Bkpk Spls Mdct ClPs Skls WSks Tals Cors Qsts Hsty "},
+      {true, true, true, " @ Invn Bkpk Spls Mdct ClPs Skls WSks Tals Cors Qsts Hsty "},
   };
   bool first = true;
   for (const Case& c : cases) {
@@ -168,7 +167,8 @@ TEST_F(CharacterView, TheTabsWrapAndSkipWhatThePCHasNot) {
 TEST_F(CharacterView, TheSpellsTabOpenedWithoutSpellsShowsOnceAndIsSkippedAfterwards) {
   EXPECT_EQ(Visit(kSpellsInfoTab, "><z"),
             (std::vector<std::string>{"the spell list", "the skill list", "backpack"}));
-  for (const std::string& screen : screens_at_keys) EXPECT_TRUE(Contains(screen, " Spells ")) << screen;
+  for (const std::string& screen : screens_at_keys)
+    EXPECT_TRUE(Contains(screen, " Spells ")) << screen;
   // Closed again, the bar forgets it.
   EXPECT_EQ(Visit(kSkillsInfoTab, "z"), std::vector<std::string>{"the skill list"});
   EXPECT_FALSE(Contains(screens_at_keys.back(), "Spells"));
@@ -199,15 +199,14 @@ TEST_F(CharacterView, TheSheetShowsTheEncumbranceRangesOfTheCapacity) {
 
   Visit(kCharacterSheetInfoTab, "z");
   const EncumbranceRanges shown = EncumbranceRangesFor(GetPCCarryingCapacity());
-  const std::string line = Format("Burdened: %llds  Strained: %llds  Very strained: %llds-%llds",
-                                  static_cast<long long>(shown.burdened),
-                                  static_cast<long long>(shown.strained),
-                                  static_cast<long long>(shown.very_strained),
-                                  static_cast<long long>(shown.very_strained_end));
+  const std::string line = Format(
+      "Burdened: %llds  Strained: %llds  Very strained: %llds-%llds",
+      static_cast<long long>(shown.burdened), static_cast<long long>(shown.strained),
+      static_cast<long long>(shown.very_strained), static_cast<long long>(shown.very_strained_end));
   EXPECT_TRUE(Contains(screens_at_keys[0], line)) << screens_at_keys[0];
-  for (const char* text : {"Cur  Max  Tmp  Spc  Tot", "Strength", "Perception",
-                           "---- Miscellaneous Data ----", "HP   : ", "Speed: ", "Money: ",
-                           "Melee Damage", "Kick attack: ", "1d4"}) {
+  for (const char* text :
+       {"Cur  Max  Tmp  Spc  Tot", "Strength", "Perception", "---- Miscellaneous Data ----",
+        "HP   : ", "Speed: ", "Money: ", "Melee Damage", "Kick attack: ", "1d4"}) {
     EXPECT_TRUE(Contains(screens_at_keys[0], text)) << text;
   }
 }

@@ -1,12 +1,13 @@
 // The level's atmosphere, turn after turn: what a listening PC hears on a
 // level of a given flag or kind, and who never hears it.
+#include "character/level_atmosphere.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <string>
 
-#include "character/level_atmosphere.h"
 #include "character/skills.h"
 #include "data/skill_table.h"
 #include "monsters/monster_creation.h"
@@ -73,8 +74,9 @@ TEST_F(Atmosphere, TheArenaCrowdCallsThePCByName) {
   SetMonsterTypeDeathCount(kArenaMasterKind, 1);
   Game.Vitals.x = MapWidth / 2 + 5;
   AddRoom(Game.Vitals.x - 2, 2, Game.Vitals.x + 2, 8);
-  EXPECT_TRUE(Hears("You hear the cries of the crowd: \"Tester for arena master! Tester for arena "
-                    "master! Tester for arena master!\""));
+  EXPECT_TRUE(
+      Hears("You hear the cries of the crowd: \"Tester for arena master! Tester for arena "
+            "master! Tester for arena master!\""));
   // Outside the right half only the crowd's cries come.
   ClearCapturedMessages();
   Game.Vitals.x = 10;

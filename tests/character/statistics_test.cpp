@@ -1,11 +1,12 @@
 // The statistics of a game: hooks that hand back what they were given, an
 // empty log that shuts down to nothing, and the size the log would take.
+#include "character/statistics.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "character/statistics.h"
 #include "tests/character/pc_fixture.h"
 
 namespace varn {
@@ -54,7 +55,8 @@ TEST_F(Statistics, TheLogSizeCountsItsEntriesAndTheirTexts) {
   AddTimedStatLogEntry(CreateTimedStatLogEntry(1, std::nullopt, std::nullopt, 0, 0));
   EXPECT_EQ(GetStatisticsHeader().entry_count, 1);
   EXPECT_EQ(GetTimedStatLogSize(), 3632);
-  AddTimedStatLogEntry(CreateTimedStatLogEntry(2, std::string("Gorm arrived."), std::string(""), 0, 0));
+  AddTimedStatLogEntry(
+      CreateTimedStatLogEntry(2, std::string("Gorm arrived."), std::string(""), 0, 0));
   EXPECT_EQ(GetTimedStatLogSize(), 3632 + 3428 + 14 + 1);
   ShutdownStatistics();
   EXPECT_EQ(GetStatisticsHeader().entry_count, 0);

@@ -31,8 +31,8 @@ struct LiquidCase {
   const char* name;
   int tile;
   int level_kind;
-  bool swimmer;        // Swimming 100: the check passes
-  bool lucky;          // luck always saves the PC
+  bool swimmer;  // Swimming 100: the check passes
+  bool lucky;    // luck always saves the PC
   uint32_t intrinsics;
   bool levitating;
   int rows_below_box_top;  // where the PC stands, on the wilderness map
@@ -71,7 +71,8 @@ TEST_P(Liquids, ActsOnThePCAsItsStateAllows) {
   Game.Misc.PCIntrinsicFlags |= c.intrinsics;
   if (c.swimmer) LearnPCSkill(kSkillSwimming, 400);
   if (c.lucky) SetPCFateFlags(static_cast<uint32_t>(kSwimmingLuckFate), 0);
-  if (c.levitating) PutItemAtBodyPart(kBootsPart, CreateItemWithStatus(kBootsOfLevitation, 1, 1, 1));
+  if (c.levitating)
+    PutItemAtBodyPart(kBootsPart, CreateItemWithStatus(kBootsOfLevitation, 1, 1, 1));
   if (c.level_kind == kLevelKindWilderness) Game.Vitals.y = BoxTop() + c.rows_below_box_top;
   // Not the first swim in the lake: its stairway was found long ago.
   Game.UnderwaterStairwayFound = 1;
@@ -91,8 +92,8 @@ TEST_P(Liquids, ActsOnThePCAsItsStateAllows) {
 INSTANTIATE_TEST_SUITE_P(
     WaterAndMagma, Liquids,
     testing::Values(
-        LiquidCase{"WaterBreather", kTileWater, -1, false, false, kWaterBreathing, false, 0, "",
-                   "", false},
+        LiquidCase{"WaterBreather", kTileWater, -1, false, false, kWaterBreathing, false, 0, "", "",
+                   false},
         LiquidCase{"FailedAndUnlucky", kTileWater, -1, false, false, 0, false, 0,
                    "You are drowning!", "drowned", true},
         LiquidCase{"FailedButLucky", kTileWater, -1, false, true, 0, false, 0, "", "", false},
@@ -100,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "You easily swim in the water.", "", false},
         LiquidCase{"SwimmerInTheLake", kTileWater, kLevelKindWilderness, true, false, 0, false, 2,
                    "You easily swim in the lake.", "", false},
-        LiquidCase{"SwimmerInTheRiver", kTileWater, kLevelKindWilderness, true, false, 0, false,
-                   10, "You easily swim in the river.", "", false},
+        LiquidCase{"SwimmerInTheRiver", kTileWater, kLevelKindWilderness, true, false, 0, false, 10,
+                   "You easily swim in the river.", "", false},
         LiquidCase{"ChaosPiranhas", kTileWater, kLevelKindHugeNaturalCave, false, false,
                    kWaterBreathing, false, 0,
                    "Swarms of tiny red-glowing fish swarm all over you and shred your flesh.",
                    "was shredded by chaos piranhas", true},
         LiquidCase{"LevitatingOverMagma", kTileMagma, -1, false, false, 0, true, 0, "", "", false},
-        LiquidCase{"FireImmuneFailedAndUnlucky", kTileMagma, -1, false, false, kFireImmunity,
-                   false, 0, "You start to drown in magma despite not feeling the heat!",
+        LiquidCase{"FireImmuneFailedAndUnlucky", kTileMagma, -1, false, false, kFireImmunity, false,
+                   0, "You start to drown in magma despite not feeling the heat!",
                    "drowned in magma", true}),
     [](const testing::TestParamInfo<LiquidCase>& param) { return std::string(param.param.name); });
 

@@ -76,9 +76,8 @@ TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndLaterTabsSaySo) {
   ASSERT_TRUE(StartGorm(term));
   term.SendText("B");
   ASSERT_TRUE(WaitForTab(term, "YOUR HISTORY:", "Attribute Scores"));
-  ASSERT_TRUE(term.WaitForTexts({"Name: Gorm", "Race:", "Class: Fighter/1", "Eye color:",
-                                 "Height:", "Age:", "Star sign:",
-                                 "You decided to become a Fighter."}));
+  ASSERT_TRUE(term.WaitForTexts({"Name: Gorm", "Race:", "Class: Fighter/1", "Eye color:", "Height:",
+                                 "Age:", "Star sign:", "You decided to become a Fighter."}));
   // History wraps to the sheet; the tabs after it lead to the skills.
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Attribute Scores", "YOUR HISTORY:"));
@@ -87,8 +86,8 @@ TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndLaterTabsSaySo) {
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Page down/up", "Equip or remove item"));
   term.SendText(">");
-  ASSERT_TRUE(WaitForTab(term, "Not available in this version yet: the skill list.",
-                         "Page down/up"));
+  ASSERT_TRUE(
+      WaitForTab(term, "Not available in this version yet: the skill list.", "Page down/up"));
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Melee weapon", "the skill list"));
   term.SendText("z");
@@ -105,8 +104,7 @@ TEST(CharacterView, TheGameSummaryTellsHowLongThePCSurvived) {
   ASSERT_TRUE(term.WaitForText("quit the game?"));
   term.SendText("y");
   ASSERT_TRUE(term.WaitForTexts(
-      {kSummaryTitle,
-       "He survived for 0 years, 0 days, 0 hours, 0 minutes and 0 seconds (1 turn).",
+      {kSummaryTitle, "He survived for 0 years, 0 days, 0 hours, 0 minutes and 0 seconds (1 turn).",
        "Gorm visited 1 place."}));
   ASSERT_TRUE(LeaveGameEnd(term));
 }

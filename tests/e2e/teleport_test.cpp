@@ -39,14 +39,13 @@ TEST_P(Teleports, LandOnlyWhereTheyMay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, Teleports,
-    testing::Values(
-        TeleportScene{"random",
-                      {"random outside: 300 moved, 0 wrong, 0 in the proof room",
-                       "random inside: 300 moved, 0 wrong,"}},
-        TeleportScene{"nowhere", {kMalfunction, "nowhere: stayed at 5,5"}},
-        // Free squares, but all in a room that keeps teleports out: the
-        // draws give up instead of hanging.
-        TeleportScene{"closed", {kMalfunction, "closed: stayed at 5,5"}}),
+    testing::Values(TeleportScene{"random",
+                                  {"random outside: 300 moved, 0 wrong, 0 in the proof room",
+                                   "random inside: 300 moved, 0 wrong,"}},
+                    TeleportScene{"nowhere", {kMalfunction, "nowhere: stayed at 5,5"}},
+                    // Free squares, but all in a room that keeps teleports out: the
+                    // draws give up instead of hanging.
+                    TeleportScene{"closed", {kMalfunction, "closed: stayed at 5,5"}}),
     [](const testing::TestParamInfo<TeleportScene>& param) {
       return std::string(param.param.scene);
     });
@@ -61,9 +60,10 @@ TEST(Teleports, APitHoldsOnlyThePCThatLandsInOne) {
   int kept_on_pit = -2;
   int elsewhere = -1;
   int kept_elsewhere = -1;
-  ASSERT_EQ(std::sscanf(line.c_str(), "pit: %d onto a pit, still stuck %d; %d elsewhere, still stuck %d",
-                        &on_pit, &kept_on_pit, &elsewhere, &kept_elsewhere),
-            4)
+  ASSERT_EQ(
+      std::sscanf(line.c_str(), "pit: %d onto a pit, still stuck %d; %d elsewhere, still stuck %d",
+                  &on_pit, &kept_on_pit, &elsewhere, &kept_elsewhere),
+      4)
       << line;
   EXPECT_GT(on_pit, 0);
   EXPECT_EQ(kept_on_pit, on_pit);
@@ -78,10 +78,9 @@ TEST(SelfKnowledge, ListsTheTeleportsOfCorruptionAndTheHealing) {
   Terminal term(home, {.program = DriverProgram("teleport"), .arguments = {"self"}});
   ASSERT_TRUE(term.WaitForText("You suddenly feel very self-knowledgeable."));
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForTexts({"Special powers", "You are teleporting.",
-                                 "You naturally heal one hit point every turn.",
-                                 "You naturally regenerate one mana point every 3 turns.",
-                                 "[Press SPACE to continue]"}));
+  ASSERT_TRUE(term.WaitForTexts(
+      {"Special powers", "You are teleporting.", "You naturally heal one hit point every turn.",
+       "You naturally regenerate one mana point every 3 turns.", "[Press SPACE to continue]"}));
   EXPECT_FALSE(Contains(term.GetScreenText(), "resistant")) << term.DescribeScreen();
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForText("self: done"));
