@@ -51,6 +51,7 @@ GOALS = {
     "BM_WriteFiveMegabytesFieldByField": ("time", "10 ms"),
     "BM_OnePlayerTurnWith200Monsters": ("time", "0.1 ms"),
     "BM_EndOfActionOnAnOrdinaryLevel": ("time", "10 µs"),
+    "BM_EndOfActionOnALevelWithEveryAtmosphere": ("time", "10 µs"),
     "BM_EndOfActionOnTheWildernessMap": ("time", "50 µs"),
     "BM_ViewOfRadius20AfterStep": ("time", "20 µs"),
     "BM_DrawRememberedMap": ("time", "200 µs"),

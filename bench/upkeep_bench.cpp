@@ -1,10 +1,12 @@
 // The cost of the end of one action of the PC: the per-turn upkeep with its
 // status step, the turn counters and one step of the game clock. The PC is
 // a level-10 Fighter wearing something in every slot, standing on an
-// ordinary level, and on the wilderness map, where the status step runs
-// thirty passes. Messages are captured rather than drawn.
+// ordinary level, on one that carries every flag of the level atmosphere,
+// and on the wilderness map, where the status step runs thirty passes.
+// Messages are captured rather than drawn.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "bench/bench_fixture.h"
@@ -33,6 +35,10 @@ constexpr std::pair<int, int> kKit[] = {{kHeadPart, 26},         {kNeckPart, 173
                                         {kMissileWeaponPart, 50}, {kMissilesPart, 51},
                                         {kToolPart, 283}};
 
+// Every level flag whose sound or feeling the atmosphere plays.
+constexpr uint32_t kEveryAtmosphereFlag = 0x1 | 0x2 | 0x4 | 0x8 | 0x20 | 0x40 | 0x80 | 0x800 |
+                                          0x2000 | 0x80000;
+
 // The bench game's Fighter at level 10 in the kit, on an ordinary level
 // that is made the given kind (24, the wilderness, for the thirty passes).
 void SetUp(int level_kind) {
@@ -44,8 +50,9 @@ void SetUp(int level_kind) {
   Game.PCActionTookTime = 1;
 }
 
-void EndOneAction(benchmark::State& state, int level_kind) {
+void EndOneAction(benchmark::State& state, int level_kind, uint32_t level_flags = 0) {
   SetUp(level_kind);
+  CurrentLevelInfo().Flags |= level_flags;
   for (auto _ : state) {
     // Keep the PC fed and a little wounded, so that every step has work.
     Game.Misc.nutrition = 1000;
@@ -59,8 +66,15 @@ void EndOneAction(benchmark::State& state, int level_kind) {
 
 void BM_EndOfActionOnAnOrdinaryLevel(benchmark::State& state) { EndOneAction(state, -1); }
 void BM_EndOfActionOnTheWildernessMap(benchmark::State& state) { EndOneAction(state, 24); }
+void BM_EndOfActionOnALevelWithEveryAtmosphere(benchmark::State& state) {
+  EndOneAction(state, -1, kEveryAtmosphereFlag);
+}
 
 BENCHMARK(BM_EndOfActionOnAnOrdinaryLevel)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EndOfActionOnALevelWithEveryAtmosphere)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

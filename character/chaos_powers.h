@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "character/info_tabs.h"
 #include "core/byte_stream.h"
 
 namespace varn {
@@ -58,6 +59,9 @@ extern int64_t CorruptionThresholdTable[kMaxCorruptionLevel + 1];
 void CorruptionFromEnvironment();
 // Per turn: antennae or a glowing gem sense the squares around the PC.
 void SenseEnvironmentThroughAntennae();
+
+// The corruption screen (tab 9 of the character information).
+InfoTabReaction ShowCorruptionScreen();
 
 // How many times the PC sealed a chaos gate (a signed byte of the game
 // state, counted in the final score).

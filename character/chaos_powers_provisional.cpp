@@ -1,8 +1,9 @@
 // For now: corruption points are added and held within 0 .. the 19th
 // threshold, without the scaling of gains or any level change; the gates
 // of chaos, the surroundings' corruption and the corrupted senses do nothing
-// yet, no gate is ever sealed, and a Chaos Knight
-// starts uncorrupted. The tables are kept with the saved game.
+// yet, no gate is ever sealed, a Chaos Knight starts uncorrupted, and the
+// corruption screen says it is not available. The tables are kept with the
+// saved game.
 #include <algorithm>
 #include <iterator>
 
@@ -85,5 +86,11 @@ void CorruptionFromEnvironment() {}
 void SenseEnvironmentThroughAntennae() {}
 
 int8_t ChaosGateSealCount() { return 0; }
+
+InfoTabReaction ShowCorruptionScreen() {
+  InfoTabReaction reaction;
+  ShowInfoTabNotAvailable("the corruption screen", &reaction);
+  return reaction;
+}
 
 }  // namespace varn

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "character/info_tabs.h"
+
 namespace varn {
 
 // Talent numbers the character rules test.
@@ -39,6 +41,10 @@ void GivePCTalent(int talent);
 void ChooseCreationTalents();
 // Lets the PC gain up to `count` talents; `announce` tells it first.
 void ChooseTalents(int count, int announce);
+
+// The Talents tab of the character-information view; what the player
+// chose there.
+InfoTabReaction ShowTalentTab();
 
 // The talents line of the life summary: "He was untalented." or the talents
 // the PC has.

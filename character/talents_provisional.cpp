@@ -1,6 +1,7 @@
 // For now: there is no talent table, so a new character chooses no talent;
-// a talent given outright is only marked, a level gain offers none, and the
-// life summary counts the talents without their names.
+// a talent given outright is only marked, a level gain offers none, the
+// Talents tab says it is not available, and the life summary counts the
+// talents without their names.
 #include "character/player_character.h"
 #include "character/talents.h"
 #include "records/game_log.h"
@@ -21,6 +22,12 @@ void GivePCTalent(int talent) {
 void ChooseCreationTalents() {}
 
 void ChooseTalents(int, int) {}
+
+InfoTabReaction ShowTalentTab() {
+  InfoTabReaction reaction;
+  ShowInfoTabNotAvailable("the talent list", &reaction);
+  return reaction;
+}
 
 // Without the table no talent has a name, so the line counts them.
 void WriteTalentLogText() {

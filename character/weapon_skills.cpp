@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "character/info_tabs.h"
 #include "character/status_lines.h"
 #include "core/colors.h"
 #include "core/configuration.h"
@@ -220,6 +221,9 @@ std::string SkillRowValues(int skill) {
 void DrawSkillBlock(const SkillBlock& block, int width) {
   std::string title = block.title;
   PadWithBlanks(title, width);
+  // Blanks that the screen text keeps, so that the heads stand over their
+  // columns.
+  std::replace(title.begin(), title.end(), ' ', '_');
   PrintScreenText("%s%s%s", ColorCode(6).c_str(), title.c_str(), block.header);
   std::string blank(static_cast<size_t>(width), '_');
   PrintScreenText("%s%s%s", ColorCode(7).c_str(), blank.c_str(), block.rule);
@@ -236,12 +240,25 @@ void DrawSkillBlock(const SkillBlock& block, int width) {
 // The rows of a block without the blank row after it.
 int SkillBlockRows(const SkillBlock& block) { return block.last - block.first + 3; }
 
-// The key hint on the bottom row; returns the key pressed.
+// The key hint on the bottom row; returns the key pressed. Inside the
+// character-information view the view's keys work as well.
 char WaitForSkillScreenKey(bool more_pages) {
   const std::string space = ColorCode(14) + "SPACE" + ColorCode(6);
   const std::string z = ColorCode(14) + "Z" + ColorCode(6);
   MoveCursor(0, MapHeight - 1);
   SetTextColor(6);
+  if (IsInfoTabViewOpen()) {
+    const std::string zz = ColorCode(14) + "Zz" + ColorCode(6);
+    if (more_pages) {
+      PrintCenteredLine(0, "[%s] Next page -- %s -- [%s] Exit", space.c_str(),
+                        InfoTabPromptText("--").c_str(), zz.c_str());
+    } else {
+      PrintCenteredLine(0, "%s -- [%s/%s] Exit", InfoTabPromptText("--").c_str(), space.c_str(),
+                        zz.c_str());
+    }
+    RefreshScreen();
+    return WaitForKeyIn(InfoTabKeySet());
+  }
   if (more_pages) {
     PrintCenteredLine(0, "[%s] Next page -- [%s] Exit", space.c_str(), z.c_str());
   } else {
@@ -249,6 +266,13 @@ char WaitForSkillScreenKey(bool more_pages) {
   }
   RefreshScreen();
   return WaitForUpperKeyIn(" Z");
+}
+
+// A cleared page; inside the view it begins below the tab bar.
+void StartSkillPage() {
+  ClearScreen();
+  MoveCursor(0, 0);
+  if (IsInfoTabViewOpen()) DrawInfoTabBar();
 }
 
 }  // namespace
@@ -427,27 +451,34 @@ void AdjustWeaponSkillsForCharacter() {
   }
 }
 
-void ShowWeaponSkills() {
+void ShowWeaponSkills(InfoTabReaction* reaction) {
+  SelectInfoTab(kWeaponSkillsInfoTab);
+  const bool in_view = IsInfoTabViewOpen();
   const bool was_colored = IsColoredText();
   SetColoredText(ConfigIsTrue("Colored_Menus"));
-  ClearScreen();
-  MoveCursor(0, 0);
+  StartSkillPage();
+  const int first_row = GetCursorY();
   const int width = LongestSkillName();
   // A block that would reach the key hint's row goes on the next page.
-  bool left = false;
+  char key = 0;
   for (const SkillBlock& block : kSkillBlocks) {
-    if (GetCursorY() > 0 && GetCursorY() + SkillBlockRows(block) > MapHeight - 1) {
-      left = WaitForSkillScreenKey(true) == 'Z';
-      if (left) break;
-      ClearScreen();
-      MoveCursor(0, 0);
+    if (GetCursorY() > first_row && GetCursorY() + SkillBlockRows(block) > MapHeight - 1) {
+      key = WaitForSkillScreenKey(true);
+      if (key != ' ') break;
+      key = 0;
+      StartSkillPage();
     }
     DrawSkillBlock(block, width);
   }
-  if (!left) WaitForSkillScreenKey(false);
+  if (key == 0) key = WaitForSkillScreenKey(false);
   SetColoredText(was_colored);
-  ClearAndRefreshScreen();
-  RedrawGameScreen();
+  SetTextColor(7);
+  *reaction = InfoTabReactionForKey(key);
+  if (reaction->kind < 0 || !in_view) SetInfoTabReaction(reaction, kInfoTabClose);
+  if (!in_view) {
+    ClearAndRefreshScreen();
+    RedrawGameScreen();
+  }
 }
 
 bool SaveWeaponSkillsChunk(ByteSink& file) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "character/info_tabs.h"
 #include "core/byte_stream.h"
 
 namespace varn {
@@ -90,8 +91,9 @@ void AddWeaponSkillLevels(int skill, int levels);
 // The training costs of a new character by profession, race and star sign.
 void AdjustWeaponSkillsForCharacter();
 
-// The weapon skill screen; SPACE or Z closes it.
-void ShowWeaponSkills();
+// The weapon skill screen, paged; SPACE or Z closes it. Inside the
+// character-information view it is the Combat tab, with the view's keys.
+void ShowWeaponSkills(InfoTabReaction* reaction);
 
 // The GWPS chunk: the count, then one WPNS chunk per skill. The reader
 // refuses another version, a count outside 0..19, a level outside 0..15 and

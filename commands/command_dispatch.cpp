@@ -10,7 +10,6 @@
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
-#include "character/weapon_skills.h"
 #include "commands/companion_orders.h"
 #include "commands/doors.h"
 #include "commands/information_commands.h"
@@ -67,10 +66,10 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  8,  9,  16, 17, 19, 21,  22,  23,  25,
+    3,  7,  9,  16, 17, 19, 21,  22,  23,  25,
     31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
-    68, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  87,  88,  94,
-    95, 96, 97, 98, 99, 100, 102, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 116, 117,
+    68, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  88,  94,
+    95, 96, 97, 98, 99, 100, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 116, 117,
 };
 
 constexpr std::array<bool, kKeymapCommandCount> MakeNotAvailableTable() {
@@ -88,11 +87,7 @@ void CheckLiteracy() {
   ShowInfoBox("Check literacy", "%s", text);
 }
 
-void ShowChaosPowers() {
-  if (CorruptionLevel() > 0) {
-    ReportCommandNotAvailable(5);
-    return;
-  }
+void ReportNotCorrupted() {
   PrintYouMessage("are not yet %scorrupted.", GetCorruptionPoints() > 0 ? "that " : "");
 }
 
@@ -140,7 +135,16 @@ After RunCommand(CommandId* command) {
     case 1: UseItemCommand(0, -1, kFilterUsable); return After::kNothing;
     case 2: CheckLiteracy(); return After::kFree;
     case 4: ShowIdentifiedItems(); return After::kFree;
-    case 5: ShowChaosPowers(); return After::kFree;
+    // The view decides itself whether time passed: an item changed on its
+    // Inventory tab costs the turn it always does.
+    case 5:
+      if (CorruptionLevel() > 0) {
+        ShowCharacterInfoTabs(kCorruptionInfoTab);
+        return After::kNothing;
+      }
+      ReportNotCorrupted();
+      return After::kFree;
+    case 8: ShowCharacterInfoTabs(kHistoryInfoTab); return After::kNothing;
     case 6:
       if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
         PrintYouMessage("do not believe in gods.");
@@ -211,7 +215,8 @@ After RunCommand(CommandId* command) {
       }
       return After::kFree;
     case 76: ShowBurdenLevels(); return After::kFree;
-    case 79: ShowWeaponSkills(); return After::kFree;
+    case 79: ShowCharacterInfoTabs(kWeaponSkillsInfoTab); return After::kNothing;
+    case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
     case 89: IssueOrder(); return After::kNothing;
     case 90: LockDoorCommand(); return After::kFree;
     case 91: RecallMonsterMemoryCommand(); return After::kFree;
@@ -227,6 +232,7 @@ After RunCommand(CommandId* command) {
       }
       return After::kFree;
     case 101: ShowWholeMap(); return After::kFree;
+    case 102: ShowCharacterInfoTabs(kTalentsInfoTab); return After::kNothing;
     case 104: Repeat(); return After::kFree;
     case 115:
       if (IsChallengeGame()) {
@@ -237,6 +243,7 @@ After RunCommand(CommandId* command) {
       }
       return After::kFree;
     case 84: ShowKilledMonsters(); return After::kFree;
+    case 114: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
     case 118: SetAutoSaveIntervalCommand(); return After::kFree;
     case kPauseMenuCommand: PauseMenu(); return After::kFree;
     default: break;

@@ -2,6 +2,7 @@
 
 #include "character/action_guard.h"
 #include "character/attributes.h"
+#include "character/class_powers.h"
 #include "commands/targeting.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
@@ -237,11 +238,6 @@ bool IsCompanionVisible() {
 }
 
 bool IsSlaveVisible() { return IsAnySeenMonster(IsSlaveCompanion); }
-
-bool PCHasClassPowers() {
-  int profession = Game.Identity.classIndex;
-  return profession == kMindcrafter || profession == kNecromancer || Game.Vitals.level > 5;
-}
 
 bool CanUseClassPowers() { return PCHasClassPowers() && IsOutsideWilderness(); }
 

@@ -14,7 +14,6 @@ bool CanOrderCompanion(const Monster* monster);
 bool CanOrderCompanionAt(int x, int y);
 bool IsCompanionVisible();
 bool IsSlaveVisible();
-bool PCHasClassPowers();
 bool CanUseClassPowers();
 bool CanUseClassPowersAt(int x, int y);
 // Every action is possible here except that the PC is on the wilderness map.

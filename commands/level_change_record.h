@@ -16,7 +16,6 @@ struct LevelChangeWords {
   int32_t JungleEntryY;
   int32_t InfiniteDepthSpecialVisited;
   int32_t ChaosVoidActive;
-  int32_t AreaAttunementLeft;
   // Herbs grow on turns that are a multiple of 1 + Random(this); shortened
   // by the herb statue.
   int32_t HerbGrowthInterval = 1000;

@@ -22,7 +22,6 @@ inline int32_t& InfiniteDepthSpecialVisited() {
   return Game.LevelChanges.InfiniteDepthSpecialVisited;
 }
 inline int32_t& ChaosVoidActive() { return Game.LevelChanges.ChaosVoidActive; }
-inline int32_t& AreaAttunementLeft() { return Game.LevelChanges.AreaAttunementLeft; }
 // Herbs grow on turns that are a multiple of 1 + Random(this); 1000 for a
 // new game, shortened by the herb statue.
 inline int32_t& HerbGrowthInterval() { return Game.LevelChanges.HerbGrowthInterval; }
@@ -37,6 +36,9 @@ inline int32_t& EruptionInterval() { return Game.EruptionCounter; }
 // The PC's kills of monsters of groups 2 and 6; from 20 on the snow storm
 // bites harder.
 inline int32_t& ColdHostilityKillCount() { return Game.GroupKillCounts[1]; }
+// On the unreal dungeon's level the stairs down carry the PC away until
+// teleports have worn this down to 0 (250 for a new game).
+inline int32_t& AreaAttunementLeft() { return Game.AttunementCounter; }
 
 // ---- Words of the PC kept in row 129's unnamed PC words -----------------------------------
 

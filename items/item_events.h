@@ -27,6 +27,9 @@ void PoisonItemOnTouch(Item* item);
 // Per turn: strange carried items may multiply, corrupting ones corrupt,
 // unpaid ones are checked.
 void UpdateCarriedItemsEachTurn();
+// Outside an attended shop, unpaid carried items stop being unpaid and
+// count as stolen; 1 when there were any.
+int StealUnpaidItems();
 // The Appraising skill's periodic feelings about carried items.
 void CheckItemFeelings();
 // "Suddenly your equipment disappears!": every carried item is scattered

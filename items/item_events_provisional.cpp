@@ -1,5 +1,6 @@
 // For now: carried items neither change each turn nor scatter, and give no
-// feelings; kicking items is not available.
+// feelings; kicking items is not available; no shop is attended, so no
+// unpaid item is ever carried out of one.
 #include "items/item_events.h"
 
 #include "core/message_line.h"
@@ -8,6 +9,7 @@
 namespace varn {
 
 void UpdateCarriedItemsEachTurn() {}
+int StealUnpaidItems() { return 0; }
 void CheckItemFeelings() {}
 void ScatterCarriedItems() {}
 

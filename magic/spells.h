@@ -66,5 +66,7 @@ int PaySpellPower(int spell, int from_book, int ask);
 // well it casts it.
 int SpellKnowledge(int spell);
 int SpellEffectivity(int spell);
+// Any spell's knowledge is above 0.
+bool KnowsAnySpell();
 
 }  // namespace varn

@@ -133,4 +133,11 @@ int PaySpellPower(int, int, int) { return 0; }
 int SpellKnowledge(int spell) { return IsSpell(spell) ? spells.knowledge[spell] : 0; }
 int SpellEffectivity(int spell) { return IsSpell(spell) ? spells.effectivity[spell] : 0; }
 
+bool KnowsAnySpell() {
+  for (int32_t knowledge : spells.knowledge) {
+    if (knowledge > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace varn

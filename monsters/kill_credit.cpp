@@ -8,6 +8,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/player_character.h"
+#include "character/statistics.h"
 #include "character/status.h"
 #include "core/configuration.h"
 #include "core/failure.h"
@@ -172,6 +173,13 @@ void PCKilledMonster(Monster* monster) {
 void RecordMonsterKill(const Monster* monster) {
   if (Game.FirstKillType == -1) Game.FirstKillType = monster->type;
   CountMonsterTypeKill(monster->type);
+  if (MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0 || IsBossMonster(monster)) {
+    const std::string seen = Format("You killed %s.", GetMonsterDefiniteName(monster).c_str());
+    BeginPlainMonsterNames();
+    const std::string plain = Format("You killed %s.", GetMonsterDefiniteName(monster).c_str());
+    EndPlainMonsterNames();
+    RecordKillStatistic(seen, plain);
+  }
   int slot = -1;
   if (monster->group == 1) slot = 0;
   if (monster->group == 2 || monster->group == 6) slot = 1;

@@ -4,6 +4,7 @@
 
 #include "character/age_clock.h"
 #include "character/attributes.h"
+#include "character/background.h"
 #include "character/player_character.h"
 #include "core/random.h"
 #include "core/screen_text.h"
@@ -17,8 +18,6 @@ namespace varn {
 int StoryExclusionTable[kStoryExclusionCount] = {-1, -1, -1};
 
 namespace {
-
-enum class StoryGroup { kBarbarian, kChaosKnight, kGeneral };
 
 // Colour-word numbers of the looks.
 // clang-format off
@@ -121,28 +120,6 @@ int PCRace() {
 
 bool IsMistElf() { return Game.Identity.race == kMistElf; }
 
-StoryGroup PCStoryGroup() {
-  switch (Game.Identity.classIndex) {
-    case kBarbarian:
-      return StoryGroup::kBarbarian;
-    case kChaosKnight:
-      return StoryGroup::kChaosKnight;
-    default:
-      return StoryGroup::kGeneral;
-  }
-}
-
-const StoryStageTexts& StageTexts(StoryGroup group, int stage) {
-  switch (group) {
-    case StoryGroup::kBarbarian:
-      return BarbarianStoryTable[stage];
-    case StoryGroup::kChaosKnight:
-      return ChaosKnightStoryTable[stage];
-    default:
-      return GeneralStoryTable[stage];
-  }
-}
-
 bool IsExcluded(StoryGroup group, int stage, int number) {
   if (group != StoryGroup::kGeneral) return false;
   if (stage == kChildhoodStage) {
@@ -157,7 +134,7 @@ bool IsExcluded(StoryGroup group, int stage, int number) {
 }
 
 int DrawParagraph(StoryGroup group, int stage) {
-  const int count = StageTexts(group, stage).count;
+  const int count = StoryStageTextsOf(group, stage).count;
   int number = Random(count);
   for (int draw = 1; IsExcluded(group, stage, number); ++draw) {
     number = draw < kMostStoryRedraws ? Random(count) : (number + 1) % count;
@@ -410,10 +387,10 @@ void ApplyStoryChanges(StoryGroup group, int stage, int number) {
     return;
   }
   switch (group) {
-    case StoryGroup::kBarbarian:
+    case StoryGroup::kBarbarianGroup:
       ApplyBarbarianStory(stage, number);
       break;
-    case StoryGroup::kChaosKnight:
+    case StoryGroup::kChaosKnightGroup:
       ApplyChaosKnightStory(stage, number);
       break;
     case StoryGroup::kGeneral:
@@ -426,33 +403,14 @@ void StartParagraph() {
   if (GetCursorX() != 0) PrintScreenText("\n");
 }
 
-// The paragraph as the story tells it: the first paragraph of the young
-// adulthood ends with the choice of the profession (a Barbarian is born to
-// it).
-std::string StoryText(StoryGroup group, int stage, int number) {
-  const StoryStageTexts& texts = StageTexts(group, stage);
-  if (number < 0 || number >= texts.count) return std::string();
-  std::string text = IsMistElf() ? MistElfStoryTable[stage] : texts.texts[number];
-  if (stage == kAdulthoodStage && number == 0 && group != StoryGroup::kBarbarian) {
-    const int profession = Game.Identity.classIndex;
-    text += Format(" You decided to become %s %s.", ClassArticle(profession).c_str(),
-                   ClassName(profession).c_str());
-  }
-  return text;
-}
-
 void ComposeStory(int stage) {
   const StoryGroup group = PCStoryGroup();
   const int number = DrawParagraph(group, stage);
   StartParagraph();
-  PrintScreenText("___%s", StoryText(group, stage, number).c_str());
+  PrintScreenText("___%s", StoryParagraphText(group, stage, number).c_str());
   Game.Vitals.storyChoices[stage] = number;
   NoteExclusions(group, stage, number);
   if (AttributesFixed == 0) ApplyStoryChanges(group, stage, number);
-}
-
-std::string StoredStory(int stage) {
-  return StoryText(PCStoryGroup(), stage, Game.Vitals.storyChoices[stage]);
 }
 
 }  // namespace
@@ -504,10 +462,10 @@ void ComposeDepartureStory() {
   int number = 0;
   std::string text;
   switch (PCStoryGroup()) {
-    case StoryGroup::kBarbarian:
+    case StoryGroup::kBarbarianGroup:
       text = Format("At the age of %d you leave your tribe to explore the outside world.", age);
       break;
-    case StoryGroup::kChaosKnight:
+    case StoryGroup::kChaosKnightGroup:
       number = IsMistElf() ? 1 : Random(kChaosKnightDepartureCount);
       text = ChaosKnightDepartureTable[number];
       text.replace(text.find("%d"), 2, std::to_string(age));
@@ -525,11 +483,6 @@ void ComposeDepartureStory() {
     Change(a, ProfessionAttributeModifier(profession, a));
   }
 }
-
-std::string GetOriginStory() { return StoredStory(kOriginStage); }
-std::string GetChildhoodStory() { return StoredStory(kChildhoodStage); }
-std::string GetYouthStory() { return StoredStory(kYouthStage); }
-std::string GetAdulthoodStory() { return StoredStory(kAdulthoodStage); }
 
 int ProfessionAttributeModifier(int profession, int attribute) {
   if (profession < 0 || profession >= kPCClassCount || attribute < 0 ||

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "character/background.h"
 #include "character/pc_record.h"
 #include "data/background_story_table.h"
 
@@ -32,13 +33,6 @@ void ComposeChildhoodStory();
 void ComposeYouthStory();
 void ComposeAdulthoodStory();
 void ComposeDepartureStory();
-
-// The stored paragraph's text as the story told it (a Mist Elf's own text),
-// for the character screens.
-std::string GetOriginStory();
-std::string GetChildhoodStory();
-std::string GetYouthStory();
-std::string GetAdulthoodStory();
 
 // The profession's change of an attribute when the apprenticeship ends.
 int ProfessionAttributeModifier(int profession, int attribute);

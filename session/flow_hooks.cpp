@@ -34,4 +34,19 @@ bool IsMonsterMoveScheduled(const Monster* monster) {
   return hooks.is_monster_move_scheduled(monster);
 }
 
+bool PickMapSquare(int* x, int* y, int mode) {
+  if (hooks.pick_map_position == nullptr) FatalError("No map cursor was registered.");
+  return hooks.pick_map_position(x, y, mode);
+}
+
+void PickUpAutomatically() {
+  if (hooks.auto_pick_up == nullptr) FatalError("No automatic pick-up was registered.");
+  hooks.auto_pick_up();
+}
+
+void CheckIceUnderPC() {
+  if (hooks.check_icy_patch == nullptr) FatalError("No ice check was registered.");
+  hooks.check_icy_patch();
+}
+
 }  // namespace varn

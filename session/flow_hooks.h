@@ -1,7 +1,9 @@
 // How a rule reaches the flow above it: a follow-up command (the tab of an
 // info screen, the command an item asks for), a nested multi-turn action
-// (eating, changing armour), and the event queue that monsters schedule
-// their moves through. The flow registers them before main() runs
+// (eating, changing armour), the event queue that monsters schedule
+// their moves through, and what the commands do for a PC put on a new square
+// (the map cursor that picks it, the automatic pick-up, the creaking ice).
+// The flow registers them before main() runs
 // (session/flow_registration.cpp).
 #pragma once
 
@@ -18,6 +20,9 @@ struct FlowHooks {
   void (*perform_multi_turn_action)(int turns, const std::string& description) = nullptr;
   int (*schedule_monster_move)(const Monster* monster, int only_when_none) = nullptr;
   bool (*is_monster_move_scheduled)(const Monster* monster) = nullptr;
+  bool (*pick_map_position)(int* x, int* y, int mode) = nullptr;
+  void (*auto_pick_up)() = nullptr;
+  void (*check_icy_patch)() = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -31,5 +36,12 @@ void RunMultiTurnAction(int turns, const std::string& description);
 // does nothing when one is already queued. Always 1.
 int ScheduleMonsterMove(const Monster* monster, int only_when_none);
 bool IsMonsterMoveScheduled(const Monster* monster);
+// The map cursor: the player picks a square (mode 2 offers the jumps to
+// the stairs); false when aborted.
+bool PickMapSquare(int* x, int* y, int mode);
+// After the PC was put on a new square: the items the option Auto_Pickup
+// names are picked up, and ice under a heavy PC creaks or breaks.
+void PickUpAutomatically();
+void CheckIceUnderPC();
 
 }  // namespace varn

@@ -1,7 +1,10 @@
 // Hands the flow's callbacks to the rules before main() runs. The file is
 // linked as an object into every program of the game (not through an
 // archive, which would drop it), so no start-up path can miss it.
+#include "commands/look_mode.h"
+#include "commands/pick_up.h"
 #include "commands/player_turn.h"
+#include "commands/square_effects.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
@@ -16,6 +19,9 @@ const bool flow_hooks_registered = [] {
   hooks.perform_multi_turn_action = PerformMultiTurnAction;
   hooks.schedule_monster_move = QueueMonsterMove;
   hooks.is_monster_move_scheduled = IsMonsterMoveQueued;
+  hooks.pick_map_position = PickMapPosition;
+  hooks.auto_pick_up = AutoPickUp;
+  hooks.check_icy_patch = CheckIcyPatch;
   SetFlowHooks(hooks);
   return true;
 }();

@@ -49,6 +49,12 @@ constexpr ExtensionWord LevelChangeWord(const char* name, int old_place) {
   return Word<&GameState::LevelChanges, kWord>(name, old_place);
 }
 
+template <auto kWord>
+constexpr ExtensionWord GameWord(const char* name) {
+  return {name, [](GameState& g) -> int32_t& { return g.*kWord; },
+          [](const GameState& g) { return g.*kWord; }, kNoOldPlace};
+}
+
 // The words of the chunk, in the order they are written. The names are
 // the file's: a word keeps its name for good.
 constexpr ExtensionWord kExtensionWords[] = {
@@ -74,7 +80,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ChampionRewardGiven>("ChampionRewardGiven", 18),
     LevelChangeWord<&LevelChangeWords::ChaosVoidActive>("ChaosVoidActive", 19),
     QuestWord<&QuestWords::AncientKnightLetPass>("AncientKnightLetPass", 20),
-    LevelChangeWord<&LevelChangeWords::AreaAttunementLeft>("AreaAttunementLeft", 21),
+    // Word 21 was read as the unreal dungeon's attunement, which is row 70.
     QuestWord<&QuestWords::UnicornQuestState>("UnicornQuestState", 22),
     QuestWord<&QuestWords::IceQueenQuestState>("IceQueenQuestState", 23),
     QuestWord<&QuestWords::VezavozElderQuestStage>("VezavozElderQuestStage", 24),
@@ -97,6 +103,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::DragonRewardCountdown>("DragonRewardCountdown", 41),
     QuestWord<&QuestWords::PapyrusManifested>("PapyrusManifested", 42),
     LevelChangeWord<&LevelChangeWords::HerbGrowthInterval>("HerbGrowthInterval", kOldRow66),
+    GameWord<&GameState::UnderwaterStairwayFound>("UnderwaterStairwayFound"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -254,6 +254,7 @@ struct GameState {
   int32_t ManyFacedHeroClass;
   int32_t ArtifactPowerWords192[2];                                // 192
   LevelChangeWords LevelChanges;                                   // by name
+  int32_t UnderwaterStairwayFound;                                 // by name: the wilderness lake's stairway
 };
 
 extern GameState Game;

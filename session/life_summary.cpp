@@ -5,9 +5,9 @@
 
 #include "character/age_clock.h"
 #include "character/alignment.h"
+#include "character/background.h"
 #include "character/burden_hunger_speed.h"
 #include "character/player_character.h"
-#include "character/statistics.h"
 #include "character/status.h"
 #include "character/talents.h"
 #include "core/text.h"

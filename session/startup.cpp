@@ -3,6 +3,7 @@
 #include <string>
 
 #include "character/chaos_powers.h"
+#include "character/info_tabs.h"
 #include "character/mental_powers.h"
 #include "character/statistics.h"
 #include "character/weapon_skills.h"
@@ -16,6 +17,7 @@
 #include "core/message_buffer.h"
 #include "core/message_colors.h"
 #include "core/message_line.h"
+#include "core/pager.h"
 #include "core/plain_output.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -290,6 +292,22 @@ void RegisterGameHooks() {
     return IsGamePlaying() && IsOnMap(*x, *y);
   };
   SetWindowHooks(window_hooks);
+
+  // A pager opened from a tab of the character-information view keeps its
+  // bar and answers its keys.
+  PagerHooks pager_hooks;
+  pager_hooks.is_tab_view_open = IsInfoTabViewOpen;
+  pager_hooks.draw_tab_bar = [] {
+    MoveCursor(0, 0);
+    DrawInfoTabBar();
+  };
+  pager_hooks.tab_prompt_text = [](const std::string& separator) {
+    const std::string hint = InfoTabPromptText(separator);
+    return hint.empty() ? hint : " " + separator + " " + hint;
+  };
+  pager_hooks.tab_key_set = [] { return InfoTabKeySet(); };
+  pager_hooks.tab_reaction_for_key = [](char key) { return InfoTabReactionForKey(key).kind; };
+  SetPagerHooks(pager_hooks);
 }
 
 void ResetGameState() {

@@ -52,5 +52,18 @@ int8_t SwordQuestState();
 int BlindMinstrelQuestDone();
 int InfiniteDungeonFinished();
 int InfiniteDungeonFailed();
+// The deeds of the achievements in the character log.
+int RaiderLordHeadDisplayed();
+int WaterDragonMotherKilled();
+int OrderParagonState();
+int CatLordGiftGiven();
+int CatLordGraceLost();
+int8_t DwarvenEmperorState();
+int LoversReunited();
+// The stone dragon king's heart was mixed with Chaos; that was undone.
+int HeartCorrupted();
+int HeartDamageRepaired();
+// The village's shop has a mummified skull over its door.
+int IsSkullOverVillageShop();
 
 }  // namespace varn

@@ -43,5 +43,15 @@ int8_t SwordQuestState() { return 0; }
 int BlindMinstrelQuestDone() { return 0; }
 int InfiniteDungeonFinished() { return 0; }
 int InfiniteDungeonFailed() { return 0; }
+int RaiderLordHeadDisplayed() { return 0; }
+int WaterDragonMotherKilled() { return 0; }
+int OrderParagonState() { return 0; }
+int CatLordGiftGiven() { return 0; }
+int CatLordGraceLost() { return 0; }
+int8_t DwarvenEmperorState() { return 0; }
+int LoversReunited() { return 0; }
+int HeartCorrupted() { return 0; }
+int HeartDamageRepaired() { return 0; }
+int IsSkullOverVillageShop() { return 0; }
 
 }  // namespace varn

@@ -21,6 +21,8 @@ int64_t ItemShopPrice(const Item* item);
 bool CanPayShopkeeper();
 // The shopkeeper's name for the current level.
 std::string ShopkeeperNameForLevel();
+// The name of the current level's shop.
+std::string ShopName();
 // Builds the level's shop: at the fixed place of the kinds that have one
 // (-1, -1), else in a new room of its own joined to (x, y).
 void CreateShop(int x, int y);

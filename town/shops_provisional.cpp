@@ -1,6 +1,7 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
-// an item's shop price is its value, and every keeper is "the shopkeeper";
-// no keeper deals, no debt is paid, no shop is restocked and none is built;
+// an item's shop price is its value, every keeper is "the shopkeeper" and
+// every shop "the shop"; no keeper deals, no debt is paid, no shop is
+// restocked and none is built;
 // every theft is noticed; alarms, the keeper's tidying and his duty do nothing yet.
 #include "items/item_list.h"
 #include "monsters/monster.h"
@@ -14,6 +15,7 @@ bool IsShopAttended() { return false; }
 int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
 bool CanPayShopkeeper() { return false; }
 std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
+std::string ShopName() { return "the shop"; }
 void RaiseShopAlarm() {}
 bool IsTheftUnnoticed() { return false; }
 void ShopkeeperClearsSquare(Monster*, int, int) {}

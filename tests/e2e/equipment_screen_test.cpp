@@ -1,7 +1,7 @@
 // The item screens of a running game: a new human Fighter opens the
 // equipment screen, views the backpack from it and leaves both, opens the
 // backpack on its own and the identified-items page; none of it takes a
-// turn, and each list has its title line.
+// turn, and the equipment and the backpack are tabs of the character view.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,11 +32,11 @@ int ShownMoves(const std::string& screen) {
       "\"" + shown + "\" in place of \"" + gone + "\"");
 }
 
-// The title line: dashes, the title and a blank, as many dashes again.
-::testing::AssertionResult WaitForTitleLine(Terminal& term, const std::string& title, int dashes) {
-  const std::string run(static_cast<size_t>(dashes), '-');
-  const std::string line = run + title + " " + run;
-  return term.WaitFor([&] { return term.GetRowText(0) == line; }, "the title line " + line);
+// The character view's bar, with the tabs of a new Fighter.
+::testing::AssertionResult WaitForTabBar(Terminal& term) {
+  return term.WaitFor(
+      [&] { return term.GetRowText(0).starts_with(" @ Inventory Backpack Skills Combat"); },
+      "the tab bar on row 0");
 }
 
 TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
@@ -49,25 +49,28 @@ TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
   term.SendText("z");
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
 
+  // Both open as tabs of the character view.
   term.SendText("i");
-  ASSERT_TRUE(term.WaitForText("PERSONAL EQUIPMENT"));
-  ASSERT_TRUE(WaitForTitleLine(term, "PERSONAL EQUIPMENT", 30));
-  ASSERT_TRUE(term.WaitForText("Total weight:"));
-  ASSERT_TRUE(term.WaitForText("Equip or remove item - [V]iew stuff"));
+  ASSERT_TRUE(term.WaitForTexts({"Total weight:", "Equip or remove item - [V]iew stuff",
+                                 "[<>] Change menu - [Zz ] Exit"}));
+  ASSERT_TRUE(WaitForTabBar(term));
   term.SendText("V");
-  ASSERT_TRUE(WaitForSwitch(term, "MISCELLANEOUS STUFF", "PERSONAL EQUIPMENT"));
-  ASSERT_TRUE(term.WaitForText("Edit item note"));
+  ASSERT_TRUE(WaitForSwitch(term, "Page down/up", "Equip or remove item"));
+  ASSERT_TRUE(term.WaitForText("[<>] Change menu -- [Zz ] Exit"));
   term.SendText("z");
-  ASSERT_TRUE(WaitForSwitch(term, "PERSONAL EQUIPMENT", "MISCELLANEOUS STUFF"));
+  ASSERT_TRUE(WaitForSwitch(term, "Equip or remove item", "Page down/up"));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForTextGone("PERSONAL EQUIPMENT"));
+  ASSERT_TRUE(term.WaitForTextGone("Total weight:"));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
 
   term.SendText("I");
-  ASSERT_TRUE(term.WaitForText("MISCELLANEOUS STUFF"));
-  ASSERT_TRUE(WaitForTitleLine(term, "MISCELLANEOUS STUFF", 29));
+  ASSERT_TRUE(term.WaitForText("Page down/up"));
+  ASSERT_TRUE(WaitForTabBar(term));
+  // '<' goes on to the inventory's tab.
+  term.SendText("<");
+  ASSERT_TRUE(WaitForSwitch(term, "Equip or remove item", "Page down/up"));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForTextGone("MISCELLANEOUS STUFF"));
+  ASSERT_TRUE(term.WaitForTextGone("Total weight:"));
 
   term.SendText("/");
   ASSERT_TRUE(term.WaitForText("Identified Items"));

@@ -116,8 +116,9 @@ TEST(Melee, DecliningToAttackAPeacefulMonsterTakesNoTime) {
   QuitGame(term);
 }
 
-// The screen takes two pages of 25 rows, each with its key hint: SPACE
-// turns the page and then leaves, Z leaves at once.
+// The screen is the Combat tab of the character view and takes two pages,
+// each with its key hint: SPACE turns the page and then leaves, Z leaves at
+// once.
 TEST(Melee, TheWeaponSkillScreenOpensAndClosesAtNoCost) {
   TempHome home;
   Terminal term(home, Level({"wield=" + std::to_string(kLongSword)}));
@@ -125,24 +126,27 @@ TEST(Melee, TheWeaponSkillScreenOpensAndClosesAtNoCost) {
   for (const char* close : {" ", "Z"}) {
     SCOPED_TRACE(close);
     term.SendText(kWeaponSkillsKey);
-    ASSERT_TRUE(term.WaitForTexts({"Melee weapon", "Unarmed fighting", "Staves", "Missile weapon",
-                                   "Slings", "Boomerangs & scurgari", "Required marks",
-                                   "unskilled", "[SPACE] Next page -- [Z] Exit"}));
+    ASSERT_TRUE(term.WaitForTexts({"Melee weapon", "Unarmed fighting", "Staves", "Required marks",
+                                   "unskilled"}));
     ASSERT_TRUE(term.WaitFor(
-        [&] { return Contains(term.GetRowText(term.rows() - 1), "[SPACE] Next page -- [Z] Exit"); },
-        "the hint on the bottom row"));
+        [&] {
+          return Contains(term.GetRowText(0), " Combat ") &&
+                 Contains(term.GetRowText(term.rows() - 1),
+                          "[SPACE] Next page -- [<>] Change menu -- [Zz] Exit");
+        },
+        "the tab bar and the hint on the bottom row"));
     if (std::string(close) == " ") {
       term.SendText(" ");
-      // The shields' title, header, rule and row, and the hint of the last page.
+      // The missile and shield blocks, and the hint of the last page.
       ASSERT_TRUE(term.WaitFor(
           [&] {
-            return Contains(term.GetRowText(0), "Shields") &&
-                   Contains(term.GetRowText(2), "Shields") &&
-                   Contains(term.GetRowText(2), "unskilled") &&
-                   Contains(term.GetRowText(term.rows() - 1), "[SPACE/Z] Exit") &&
-                   !Contains(term.GetScreenText(), "Missile weapon");
+            return Contains(term.GetRowText(2), "Missile weapon") &&
+                   Contains(term.GetScreenText(), "Boomerangs & scurgari") &&
+                   Contains(term.GetScreenText(), "Shields") &&
+                   Contains(term.GetRowText(term.rows() - 1), "[SPACE/Zz] Exit") &&
+                   !Contains(term.GetScreenText(), "Unarmed fighting");
           },
-          "the shields' page"));
+          "the second page"));
     }
     term.SendText(close);
     ASSERT_TRUE(term.WaitForTextGone("Required marks"));

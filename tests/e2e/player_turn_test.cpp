@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keymap, LaterCommands,
     testing::Values(
         LaterCommand{"R", "Display recipes"},
-        LaterCommand{"C", "Chat with monster"}, LaterCommand{"B", "Display background"},
+        LaterCommand{"C", "Chat with monster"},
         LaterCommand{"W", "Display weapon statistics"},
         LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
@@ -276,7 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{")", "Create verbose character logfile"},
         LaterCommand{"[", "Create screenshot"},
         LaterCommand{"g", "Give item to monster"}, LaterCommand{"\x13", "Swap position with monster"},
-        LaterCommand{"@", "Display character information"},
         LaterCommand{":w", "Display weather information"},
         LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},
         LaterCommand{"\x1bOQ", "Set tactics to 'very aggressive'"},
@@ -285,12 +284,12 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"\x1b[15~", "Set tactics to 'defensive'"},
         LaterCommand{"\x1b[17~", "Set tactics to 'very defensive'"},
         LaterCommand{"\x1b[18~", "Set tactics to 'coward'"},
-        LaterCommand{"\x1bt", "Display talents"}, LaterCommand{":T", "Display available talents"},
+        LaterCommand{":T", "Display available talents"},
         LaterCommand{":h", "Display previous hints"}, LaterCommand{"w*", "Go to position"},
         LaterCommand{"w?", "Explore unknown areas"}, LaterCommand{"w<", "Go up or exit"},
         LaterCommand{"w>", "Go down or enter"}, LaterCommand{"wi", "Go to closest item(s)"},
         LaterCommand{"wm", "Go attack closest monster"}, LaterCommand{"w_", "Go to closest altar"},
-        LaterCommand{"w&", "Go to closest forge"}, LaterCommand{"v", "View all important PC data"},
+        LaterCommand{"w&", "Go to closest forge"},
         LaterCommand{"\r", "Act reasonably"}, LaterCommand{"\x1bz", "Display learned spells"}),
     [](const testing::TestParamInfo<LaterCommand>& param) {
       std::string name;

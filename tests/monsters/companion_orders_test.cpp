@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 
+#include "character/class_powers.h"
 #include "commands/companion_orders.h"
 #include "core/keymap.h"
 #include "core/windows.h"

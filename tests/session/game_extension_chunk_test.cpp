@@ -172,7 +172,6 @@ TEST_F(ExtensionChunkTest, ASaveFromBeforeTheChunkHasItsWordsInRows66And68) {
       {7, 3, []() -> int32_t& { return Quests().TinyGirlQuestState; }},
       {12, 1, []() -> int32_t& { return Quests().IceQueenCured; }},
       {13, 2, PendingLandChanges},
-      {21, 40, AreaAttunementLeft},
       {22, 4, []() -> int32_t& { return Quests().UnicornQuestState; }},
       {40, 90, []() -> int32_t& { return Quests().ThiefTrialCount; }},
       {41, 17, []() -> int32_t& { return Quests().DragonRewardCountdown; }},

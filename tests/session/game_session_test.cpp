@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "character/alignment.h"
+#include "character/statistics.h"
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -189,6 +191,22 @@ TEST_F(GameSession, OnlyTheFirstTurnOfAnExplorationGameShowsTheWelcome) {
   Game.Vitals.turnCounter = 1;
   Game.GameEndState = kEndStillPlaying;
   PlayGameSession();  // no key left: no window
+}
+
+TEST_F(GameSession, TheStatisticsHeaderIsActiveInANewAndInAResumedGame) {
+  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Gorm");
+  for (int restored : {0, 1}) {
+    SCOPED_TRACE(restored);
+    InitStatistics();
+    ASSERT_EQ(GetStatisticsHeader().active, 0);
+    GameWasRestored = restored;
+    Game.GameEndState = kEndStillPlaying;
+    PlayGameSession();
+    EXPECT_EQ(GetStatisticsHeader().active, 1);
+    EXPECT_STREQ(GetStatisticsHeader().name, "Gorm");
+    EXPECT_EQ(GetStatisticsHeader().class_index, kFighter);
+  }
+  GameWasRestored = 0;
 }
 
 TEST_F(GameSession, AResumedBlindPCInAPitOrAWebIsTold) {

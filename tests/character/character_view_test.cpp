@@ -1,0 +1,215 @@
+// The character-information view on the headless console: which labels the
+// tab bar takes, how '<' and '>' walk the tabs and skip the optional ones,
+// the impossible tab, and the sheet's encumbrance ranges.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character/burden_hunger_speed.h"
+#include "character/chaos_powers.h"
+#include "character/info_tabs.h"
+#include "core/byte_stream.h"
+#include "core/chunk_framing.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
+#include "magic/spells.h"
+#include "tests/character/pc_fixture.h"
+#include "tests/support/death_test.h"
+#include "tests/support/text_checks.h"
+
+namespace varn {
+namespace {
+
+using test::Contains;
+using test::LiteralPattern;
+using test::QuietFailure;
+
+// Each key the view waits for is answered from the script, and the screen
+// as it stood at that wait is kept.
+std::deque<int> view_keys;
+std::vector<std::string> screens_at_keys;
+
+std::string HeadlessScreen() {
+  std::string text;
+  for (int y = 0; y < GetScreenHeight(); ++y) text += HeadlessScreenRow(y) + "\n";
+  return text;
+}
+
+int ViewKey() {
+  screens_at_keys.push_back(HeadlessScreen());
+  if (view_keys.empty()) {
+    ADD_FAILURE() << "the view asked for more keys than the test typed";
+    return 'z';
+  }
+  const int key = view_keys.front();
+  view_keys.pop_front();
+  return key;
+}
+
+// The tab a screen shows, told by what only that tab's page holds.
+std::string TabOf(const std::string& screen) {
+  if (Contains(screen, "Attribute Scores")) return "sheet";
+  if (Contains(screen, "YOUR HISTORY:")) return "history";
+  if (Contains(screen, "(nothing)")) return "backpack";
+  if (Contains(screen, "Melee weapon")) return "combat";
+  for (const char* what : {"the spell list", "mental powers", "class powers", "the skill list",
+                           "the talent list", "the corruption screen", "the quest list"}) {
+    if (Contains(screen, what)) return what;
+  }
+  return "?";
+}
+
+class CharacterView : public test::NewCharacter {
+ protected:
+  void SetUp() override {
+    NewCharacter::SetUp();
+    FreeWindows();
+    OpenHeadlessScreen(25, 80);
+    SetKeySource({ViewKey, [] { return !view_keys.empty(); }, [] {}});
+    view_keys.clear();
+    screens_at_keys.clear();
+    InitializeSpellSystem();
+    Game.Vitals.hitPoints = 12;  // the view runs while the PC lives
+  }
+
+  void TearDown() override {
+    EXPECT_TRUE(view_keys.empty()) << "keys left unread";
+    CloseScreen();
+    FreeEquipment();
+    InitializeSpellSystem();
+    NewCharacter::TearDown();
+  }
+
+  // Opens the view on `tab`, answers with `keys` and returns the tab shown
+  // at each key.
+  static std::vector<std::string> Visit(int tab, const std::string& keys) {
+    view_keys.assign(keys.begin(), keys.end());
+    screens_at_keys.clear();
+    ShowCharacterInfoTabs(tab);
+    std::vector<std::string> tabs;
+    for (const std::string& screen : screens_at_keys) tabs.push_back(TabOf(screen));
+    return tabs;
+  }
+
+  // The knowledge of one spell, through the saved game's spell chunk.
+  static void KnowSpell(int known) {
+    StringSink sink;
+    WriteChunkHeader("GSPD", 1, sink);
+    WriteLittleEndian<int32_t>(sink, kSpellCount);
+    for (int spell = 0; spell < kSpellCount; ++spell) {
+      WriteLittleEndian<int32_t>(sink, 0);
+      WriteLittleEndian<int32_t>(sink, spell);
+      WriteLittleEndian<int32_t>(sink, spell == known ? 5 : 0);
+      WriteLittleEndian<int16_t>(sink, 0);
+      WriteLittleEndian<int16_t>(sink, 3);
+      WriteLittleEndian<int16_t>(sink, -1);
+    }
+    StringSource source(sink.bytes());
+    ASSERT_TRUE(LoadSpellChunk(source));
+    ASSERT_TRUE(KnowsAnySpell());
+  }
+
+  static void Corrupt() { Game.Corruption.corruptionPoints = CorruptionThresholdTable[1]; }
+};
+
+TEST_F(CharacterView, EachOptionalTabShortensTheLabels) {
+  struct Case {
+    bool spell;
+    bool mindcrafter;
+    bool corrupted;
+    const char* bar;
+  };
+  const Case cases[] = {
+      {false, false, false, " @ Inventory Backpack Skills Combat Talents Quests History "},
+      {true, false, false, " @ Invent Backp Spells Skills Combat Talents Quests Histry "},
+      {true, true, false, " @ Invnt Backp Spells Mindcraft CPwrs Sklls Cmbt Tlnts Qsts Hstry "},
+      {true, true, true, " @ Invn Bkpk Spls Mdct ClPs Skls WSks Tals Cors Qsts Hsty "},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    first = false;
+    if (c.spell) KnowSpell(7);
+    if (c.mindcrafter) Game.Identity.classIndex = kMindcrafter;
+    if (c.corrupted) Corrupt();
+    EXPECT_EQ(Visit(kCharacterSheetInfoTab, "z"), std::vector<std::string>{"sheet"});
+    EXPECT_TRUE(screens_at_keys[0].starts_with(c.bar)) << screens_at_keys[0];
+    EXPECT_FALSE(IsInfoTabViewOpen());
+    EXPECT_EQ(Game.PCActionTookTime, 0);
+  }
+}
+
+TEST_F(CharacterView, TheTabsWrapAndSkipWhatThePCHasNot) {
+  // History and the sheet are neighbours both ways.
+  EXPECT_EQ(Visit(kHistoryInfoTab, "><z"),
+            (std::vector<std::string>{"history", "sheet", "history"}));
+  // Without corruptions the corruption tab is passed over, without class
+  // powers, mental powers or spells those tabs are.
+  EXPECT_EQ(Visit(kTalentsInfoTab, "><<<z"),
+            (std::vector<std::string>{"the talent list", "the quest list", "the talent list",
+                                      "combat", "the skill list"}));
+  EXPECT_EQ(Visit(kSkillsInfoTab, "<z"), (std::vector<std::string>{"the skill list", "backpack"}));
+  // With them they are visited in order.
+  Game.Identity.classIndex = kMindcrafter;
+  Corrupt();
+  EXPECT_EQ(Visit(kBackpackInfoTab, ">>>>>>z"),
+            (std::vector<std::string>{"backpack", "mental powers", "class powers", "the skill list",
+                                      "combat", "the talent list", "the corruption screen"}));
+}
+
+TEST_F(CharacterView, TheSpellsTabOpenedWithoutSpellsShowsOnceAndIsSkippedAfterwards) {
+  EXPECT_EQ(Visit(kSpellsInfoTab, "><z"),
+            (std::vector<std::string>{"the spell list", "the skill list", "backpack"}));
+  for (const std::string& screen : screens_at_keys)
+    EXPECT_TRUE(Contains(screen, " Spells ")) << screen;
+  // Closed again, the bar forgets it.
+  EXPECT_EQ(Visit(kSkillsInfoTab, "z"), std::vector<std::string>{"the skill list"});
+  EXPECT_FALSE(Contains(screens_at_keys.back(), "Spells"));
+}
+
+TEST_F(CharacterView, AnItemTakenOffOnTheInventoryTabKeepsItsCostWhateverFollows) {
+  constexpr int kLightCloak = 38;
+  PutItemAtBodyPart(kCloakPart, CreateItemWithStatus(kLightCloak, 1, 1, 1));
+  // Off with the cloak, over to the backpack and back, where nothing is done.
+  Visit(kEquipmentInfoTab, "e><z");
+  EXPECT_EQ(GetItemAtBodyPart(kCloakPart), nullptr);
+  EXPECT_EQ(Game.PCActionTookTime, 1);
+  Visit(kEquipmentInfoTab, "><z");
+  EXPECT_EQ(Game.PCActionTookTime, 0);
+}
+
+TEST_F(CharacterView, AnImpossibleTabStopsTheGame) {
+  EXPECT_EXIT((QuietFailure(), ShowCharacterInfoTabs(12)), testing::ExitedWithCode(1),
+              LiteralPattern("Unknown stat display type selection: 12."));
+}
+
+TEST_F(CharacterView, TheSheetShowsTheEncumbranceRangesOfTheCapacity) {
+  const EncumbranceRanges ranges = EncumbranceRangesFor(400);
+  EXPECT_EQ(ranges.burdened, 301);
+  EXPECT_EQ(ranges.strained, 401);
+  EXPECT_EQ(ranges.very_strained, 601);
+  EXPECT_EQ(ranges.very_strained_end, 700);
+
+  Visit(kCharacterSheetInfoTab, "z");
+  const EncumbranceRanges shown = EncumbranceRangesFor(GetPCCarryingCapacity());
+  const std::string line = Format(
+      "Burdened: %llds  Strained: %llds  Very strained: %llds-%llds",
+      static_cast<long long>(shown.burdened), static_cast<long long>(shown.strained),
+      static_cast<long long>(shown.very_strained), static_cast<long long>(shown.very_strained_end));
+  EXPECT_TRUE(Contains(screens_at_keys[0], line)) << screens_at_keys[0];
+  for (const char* text :
+       {"Cur  Max  Tmp  Spc  Tot", "Strength", "Perception", "---- Miscellaneous Data ----",
+        "HP   : ", "Speed: ", "Money: ", "Melee Damage", "Kick attack: ", "1d4"}) {
+    EXPECT_TRUE(Contains(screens_at_keys[0], text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace varn

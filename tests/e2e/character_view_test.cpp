@@ -1,0 +1,113 @@
+// The character view of a running game: a new tutorial Fighter opens the
+// sheet with '@' and the background with 'B', walks the tabs with '<' and
+// '>', closes the view at no cost, and quits to a game summary that tells
+// how long he survived.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kFighterBar = " @ Inventory Backpack Skills Combat Talents Quests History";
+constexpr const char* kViewPrompt = "[<>] Change menu";
+
+int ShownMoves(const std::string& screen) {
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+// A new tutorial Fighter named Gorm whose status line counts the moves.
+::testing::AssertionResult StartGorm(Terminal& term) {
+  if (auto menu = ReachMainMenu(term); !menu) return menu;
+  if (auto made = CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}); !made) return made;
+  term.SendText(":t1");
+  if (auto shown = term.WaitForText("The dynamic display now shows the number of game turns that");
+      !shown) {
+    return shown;
+  }
+  term.SendText("z");
+  return term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves");
+}
+
+// `shown` on the screen under the view's bar, `gone` no longer.
+::testing::AssertionResult WaitForTab(Terminal& term, const std::string& shown,
+                                      const std::string& gone) {
+  return term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return term.GetRowText(0) == kFighterBar && Contains(screen, shown) &&
+               !Contains(screen, gone) && Contains(screen, kViewPrompt);
+      },
+      "the tab with \"" + shown + "\" in place of \"" + gone + "\"");
+}
+
+TEST(CharacterView, TheSheetOpensWithItsTabsAndClosesAtNoCost) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartGorm(term));
+  term.SendText("@");
+  ASSERT_TRUE(WaitForTab(term, "Attribute Scores", "YOUR HISTORY:"));
+  ASSERT_TRUE(term.WaitForTexts({"Cur  Max  Tmp  Spc  Tot", "Strength", "Miscellaneous Data",
+                                 "HP   :", "Speed:", "Money:", "Encumbrance", "Melee Damage",
+                                 "Kick attack:"}));
+  term.SendText("<");
+  ASSERT_TRUE(WaitForTab(term, "YOUR HISTORY:", "Attribute Scores"));
+  term.SendText(">");
+  ASSERT_TRUE(WaitForTab(term, "Attribute Scores", "YOUR HISTORY:"));
+  term.SendText(">");
+  ASSERT_TRUE(WaitForTab(term, "Equip or remove item", "Attribute Scores"));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndLaterTabsSaySo) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartGorm(term));
+  term.SendText("B");
+  ASSERT_TRUE(WaitForTab(term, "YOUR HISTORY:", "Attribute Scores"));
+  ASSERT_TRUE(term.WaitForTexts({"Name: Gorm", "Race:", "Class: Fighter/1", "Eye color:", "Height:",
+                                 "Age:", "Star sign:", "You decided to become a Fighter."}));
+  // History wraps to the sheet; the tabs after it lead to the skills.
+  term.SendText(">");
+  ASSERT_TRUE(WaitForTab(term, "Attribute Scores", "YOUR HISTORY:"));
+  term.SendText(">");
+  ASSERT_TRUE(WaitForTab(term, "Equip or remove item", "Attribute Scores"));
+  term.SendText(">");
+  ASSERT_TRUE(WaitForTab(term, "Page down/up", "Equip or remove item"));
+  term.SendText(">");
+  ASSERT_TRUE(
+      WaitForTab(term, "Not available in this version yet: the skill list.", "Page down/up"));
+  term.SendText(">");
+  ASSERT_TRUE(WaitForTab(term, "Melee weapon", "the skill list"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(CharacterView, TheGameSummaryTellsHowLongThePCSurvived) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartGorm(term));
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("quit the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTexts(
+      {kSummaryTitle, "He survived for 0 years, 0 days, 0 hours, 0 minutes and 0 seconds (1 turn).",
+       "Gorm visited 1 place."}));
+  ASSERT_TRUE(LeaveGameEnd(term));
+}
+
+}  // namespace
+}  // namespace varn::test
