@@ -21,6 +21,8 @@ inline constexpr int kInfoTabNext = 1;
 inline constexpr int kInfoTabClose = 3;
 inline constexpr int kEquipmentInfoTab = 1;
 inline constexpr int kBackpackInfoTab = 2;
+inline constexpr int kTalentsInfoTab = 8;
+inline constexpr int kCorruptionInfoTab = 9;
 
 bool IsInfoTabViewOpen();
 // Only while the view is open.
