@@ -1,7 +1,10 @@
-// For now: there is no tab bar; the equipment and backpack tabs open on
-// their own and a command they return is dispatched, other tabs say so.
+// For now: there is no tab bar; the equipment, backpack, talents and
+// corruption tabs open on their own and a command they return is
+// dispatched, other tabs say so.
 #include "character/info_tabs.h"
 
+#include "character/chaos_powers.h"
+#include "character/talents.h"
 #include "core/text.h"
 #include "items/equipment_screen.h"
 #include "items/item_filters.h"
@@ -45,6 +48,10 @@ void ShowCharacterInfoTabs(int tab) {
     EquipmentTabCommand(&reaction);
   } else if (tab == kBackpackInfoTab) {
     SelectFromBackpack(&reaction, "", kFilterAll);
+  } else if (tab == kTalentsInfoTab) {
+    reaction = ShowTalentTab();
+  } else if (tab == kCorruptionInfoTab) {
+    reaction = ShowCorruptionScreen();
   } else {
     ReportNotAvailable("the character information tabs");
     return;

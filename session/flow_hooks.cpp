@@ -34,4 +34,9 @@ bool IsMonsterMoveScheduled(const Monster* monster) {
   return hooks.is_monster_move_scheduled(monster);
 }
 
+void EnterLocationUnderPC() {
+  if (hooks.enter_location == nullptr) FatalError("No level change was registered.");
+  hooks.enter_location();
+}
+
 }  // namespace varn

@@ -1,7 +1,8 @@
 // How a rule reaches the flow above it: a follow-up command (the tab of an
 // info screen, the command an item asks for), a nested multi-turn action
-// (eating, changing armour), and the event queue that monsters schedule
-// their moves through. The flow registers them before main() runs
+// (eating, changing armour), the event queue that monsters schedule their
+// moves through, and the level change into the place under the PC (the
+// journey through the Chaos gate ends in one). The flow registers them before main() runs
 // (session/flow_registration.cpp).
 #pragma once
 
@@ -18,6 +19,7 @@ struct FlowHooks {
   void (*perform_multi_turn_action)(int turns, const std::string& description) = nullptr;
   int (*schedule_monster_move)(const Monster* monster, int only_when_none) = nullptr;
   bool (*is_monster_move_scheduled)(const Monster* monster) = nullptr;
+  void (*enter_location)() = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -31,5 +33,8 @@ void RunMultiTurnAction(int turns, const std::string& description);
 // does nothing when one is already queued. Always 1.
 int ScheduleMonsterMove(const Monster* monster, int only_when_none);
 bool IsMonsterMoveScheduled(const Monster* monster);
+// Takes the PC into the place its square leads to, as entering a location
+// does.
+void EnterLocationUnderPC();
 
 }  // namespace varn

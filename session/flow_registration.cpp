@@ -2,6 +2,7 @@
 // linked as an object into every program of the game (not through an
 // archive, which would drop it), so no start-up path can miss it.
 #include "commands/player_turn.h"
+#include "commands/wilderness_locations.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
@@ -16,6 +17,7 @@ const bool flow_hooks_registered = [] {
   hooks.perform_multi_turn_action = PerformMultiTurnAction;
   hooks.schedule_monster_move = QueueMonsterMove;
   hooks.is_monster_move_scheduled = IsMonsterMoveQueued;
+  hooks.enter_location = EnterLocation;
   SetFlowHooks(hooks);
   return true;
 }();

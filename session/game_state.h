@@ -276,6 +276,7 @@ struct GameState {
   int32_t ManyFacedHeroRace;                                       // 191
   int32_t ManyFacedHeroClass;
   int32_t ArtifactPowerWords192[2];                                // 192
+  uint8_t HiddenMechanismUses;  // GEXT: HiddenMechanismUses, uses of the hidden mechanism
 };
 
 extern GameState Game;
