@@ -280,7 +280,6 @@ int RunMenu(const std::string& title, bool choosing) {
   int page = 0;
   bool draw = true;
   for (;;) {
-    const bool any_available = CountAvailableTalents() > 0;
     const TalentMenuLayout layout = LayOutTalentMenu(TalentFilterText, MapWidth, MapHeight);
     const int pages = static_cast<int>(layout.page_firsts.size());
     page = std::clamp(page, 0, std::max(0, pages - 1));
@@ -310,7 +309,9 @@ int RunMenu(const std::string& title, bool choosing) {
       const int talent = TalentForKey(key, layout, page);
       if (talent >= 0) return talent;
     }
-    if (!any_available) return -1;
+    // Read after the key: the equipment screen may have changed what the
+    // PC can take.
+    if (CountAvailableTalents() == 0) return -1;
   }
 }
 

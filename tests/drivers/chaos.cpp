@@ -6,7 +6,8 @@
 //
 //   varn_driver_chaos levels [key=value ...]
 //     1000 corruption points come; one command of the player follows (its
-//     key goes to the real dispatcher); then 2000 points go.
+//     key goes to the real dispatcher); then 2000 points go, and the
+//     messages wait for a key.
 //   varn_driver_chaos gate [key=value ...]
 //     the Chaos gate stands at (11, 5), east of the PC at (10, 5); the game's
 //     own turn loop runs until the game ends.
@@ -14,12 +15,17 @@
 //   class=n     the profession (default 0, Fighter)
 //   align=n     the alignment points (default 0)
 //   closed      the gate has been closed (the incursion of chaos stopped)
+//   first=n     corruption n is the first of the gain order
 //
-// Afterwards row 0 reads "end state <n> corruption 19 <0/1> hp <n>" and row
-// 1 the ending's words, and the driver waits for q.
+// Afterwards row 0 reads "end state <n> corruption 19 <0/1> hp <n>", row 1
+// the ending's words and row 2 "gained <n> internal points" (the points the
+// 1000 of the levels scene brought), and the driver waits for q.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "character/chaos_powers.h"
 #include "character/experience.h"
@@ -50,7 +56,10 @@ struct Settings {
   int profession = kFighter;
   int alignment = 0;
   bool closed = false;
+  int first = -1;
 };
+
+int64_t gained_points = 0;
 
 Settings ReadSettings(int argc, char** argv) {
   Settings settings;
@@ -63,6 +72,7 @@ Settings ReadSettings(int argc, char** argv) {
     if (key == "class") settings.profession = value;
     if (key == "align") settings.alignment = value;
     if (key == "closed") settings.closed = true;
+    if (key == "first") settings.first = value;
   }
   return settings;
 }
@@ -89,6 +99,10 @@ void MakeCharacter(const Settings& settings) {
   Game.Vitals.hitPointBonus = 30 - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = 30;
   RecomputeCorruptionThresholds();
+  if (settings.first >= 0) {
+    int* at = std::find(std::begin(CorruptionOrder), std::end(CorruptionOrder), settings.first);
+    if (at != std::end(CorruptionOrder)) std::swap(*at, CorruptionOrder[0]);
+  }
 }
 
 void BuildRoom() {
@@ -119,6 +133,9 @@ void ShowOutcome() {
                           .c_str());
   MoveCursor(0, 1);
   PrintAtCursor("%s", GetEndingDescription().c_str());
+  MoveCursor(0, 2);
+  PrintAtCursor("%s", Format("gained %lld internal points", static_cast<long long>(gained_points))
+                          .c_str());
   RefreshScreen();
   while (WaitForKey() != 'q') {
   }
@@ -140,9 +157,10 @@ int main(int argc, char** argv) {
   RedrawGameScreen();
   if (settings.scene == "levels") {
     AddCorruptionPoints(1000);
+    gained_points = Game.Corruption.corruptionPoints;
     PCTurn();
     AddCorruptionPoints(-2000);
-    EndMessageLine();
+    ForceMoreNow();
   } else {
     ScheduleStartEvents();
     while (ProcessNextEvent() == 0) {

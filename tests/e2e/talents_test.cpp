@@ -5,6 +5,8 @@
 // (tests/drivers/chaos.cpp).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,12 +51,22 @@ bool HasEntry(const Terminal& term, char letter) { return !EntryName(term, lette
   return term.WaitForTextGone(kFilterPrompt);
 }
 
+// The moves counter of the status lines ("M:"), -1 while none is drawn.
+int ShownMoves(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
 TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
-  const std::string moves = term.GetRowText(term.rows() - 1);
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
 
   term.SendText("::");
   ASSERT_TRUE(term.WaitForTexts({kTalentsTitle, kSwords, kSwordsDescription, "[Zz ] Exit"}));
@@ -62,8 +74,10 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
       << term.DescribeScreen();
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kSwordsDescription));
-  ASSERT_TRUE(term.WaitForText(kArrivalText));
-  EXPECT_EQ(term.GetRowText(term.rows() - 1), moves) << "the screen cost time";
+  // Closed at no cost: once the map stands again nothing more is drawn.
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText(":T");
   ASSERT_TRUE(term.WaitForTexts({kAvailable, "(level 1 only)", "[Zz ] Exit", "[?] Help"}));
@@ -73,6 +87,9 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   EXPECT_FALSE(HasEntry(term, 'B')) << term.DescribeScreen();
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kAvailable));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText("Q");
   ASSERT_TRUE(term.WaitForText("quit the game?"));
@@ -123,44 +140,141 @@ TEST(Talents, ARoguelikeCharacterChoosesItsTalentsWithAFilter) {
 // ---- Corruption and the Chaos gate --------------------------------------------------------------
 
 TerminalOptions Driver(const std::vector<std::string>& arguments) {
-  TerminalOptions options;
-  options.program = std::string(VARN_DRIVER_DIR) + "/varn_driver_chaos";
-  options.arguments = arguments;
-  return options;
+  return TerminalOptions{.program = DriverProgram("chaos"), .arguments = arguments};
 }
+
+// The driver's last screen, once the game is over.
+constexpr const char* kOutcome = "end state ";
+// A long message runs on into the second row.
+std::string MessageRows(const Terminal& term) {
+  return term.GetRowText(0) + " " + term.GetRowText(1);
+}
+
+// Passes every "(more)" with SPACE, gathering the messages (blanks
+// squeezed), until `text` shows anywhere on the screen.
+::testing::AssertionResult PassMessagesUntil(Terminal& term, const std::string& text,
+                                             std::string* messages) {
+  // A safety bound only: every step waits for the very screen it needs.
+  constexpr int kMostPrompts = 80;
+  std::string answered;
+  for (int n = 0; n < kMostPrompts; ++n) {
+    ::testing::AssertionResult waited = term.WaitFor(
+        [&] {
+          const std::string rows = MessageRows(term);
+          return Contains(term.GetScreenText(), text) ||
+                 (Contains(rows, "(more)") && rows != answered);
+        },
+        "\"" + text + "\" or the next (more)");
+    if (!waited) return waited;
+    const std::string rows = MessageRows(term);
+    *messages += Squeezed(rows.substr(0, rows.find("(more)"))) + " ";
+    if (Contains(term.GetScreenText(), text)) return ::testing::AssertionSuccess();
+    answered = rows;
+    term.SendText(" ");
+  }
+  return ::testing::AssertionFailure() << "more than " << kMostPrompts << " (more) prompts\n"
+                                       << term.DescribeScreen();
+}
+
+// The first corruption gained is the gills.
+constexpr const char* kGillsGained = "You grow gills!";
+constexpr const char* kGillsShown = "A - You sport gills (Ap: -3, water breathing).";
+constexpr const char* kGillsLost = "Your gills disappear.";
 
 TEST(Corruption, PointsBringACorruptionShownOnItsScreenAndTakeItBack) {
   TempHome home;
-  Terminal term(home, Driver({"levels"}));
-  ASSERT_TRUE(term.WaitForText("You feel corrupted."));
-  ASSERT_TRUE(term.WaitForText("[Press '\\' to review your state of corruption.]"));
-  // The messages wait for their keys; the corruption prompt is answered no.
-  for (int n = 0; n < 10 && !term.GetScreenText().empty(); ++n) {
-    if (Contains(term.GetScreenText(), "view your effects of corruption")) break;
-    term.SendText(" ");
-    if (!term.WaitFor([&] { return Contains(term.GetScreenText(), "view your effects"); },
-                      "the corruption prompt", std::chrono::milliseconds(1000))) {
-      continue;
-    }
-  }
-  ASSERT_TRUE(term.WaitForText("view your effects of corruption"));
+  Terminal term(home, Driver({"levels", "first=21"}));
+  std::string messages;
+  ASSERT_TRUE(PassMessagesUntil(term, "view your effects of corruption", &messages));
+  const size_t corrupted = messages.find("You feel corrupted.");
+  const size_t review = messages.find("[Press '\\' to review your state of corruption.]");
+  const size_t gills = messages.find(kGillsGained);
+  ASSERT_NE(corrupted, std::string::npos) << messages;
+  EXPECT_LT(corrupted, review) << messages;
+  EXPECT_LT(review, gills) << messages;
   term.SendText("n");
   ASSERT_TRUE(term.WaitForTextGone("view your effects of corruption"));
+
   term.SendText("\\");
-  ASSERT_TRUE(term.WaitForTexts({"Effects of Corruption", "A - "}));
-  const std::string screen = term.GetScreenText();
-  EXPECT_FALSE(Contains(screen, "B - ")) << term.DescribeScreen();
+  ASSERT_TRUE(term.WaitForTexts({"Effects of Corruption", kGillsShown}));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "B - ")) << term.DescribeScreen();
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForText("You feel cleansed."));
-  for (int n = 0; n < 5 && !Contains(term.GetScreenText(), "end state"); ++n) {
-    term.SendText(" ");
-    term.WaitFor([&] { return Contains(term.GetScreenText(), "end state"); }, "the outcome",
-                 std::chrono::milliseconds(1000));
-  }
-  ASSERT_TRUE(term.WaitForText("end state 0 corruption 19 0"));
+  ASSERT_TRUE(term.WaitForTextGone("Effects of Corruption"));
+
+  messages.clear();
+  ASSERT_TRUE(PassMessagesUntil(term, kOutcome, &messages));
+  EXPECT_LT(messages.find("You feel cleansed."), messages.find(kGillsLost)) << messages;
+  EXPECT_NE(messages.find(kGillsLost), std::string::npos) << messages;
+  EXPECT_EQ(term.GetRowText(0), "end state 0 corruption 19 0 hp 30");
+  EXPECT_EQ(term.GetRowText(2), "gained 1000000 internal points");
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
+
+struct GateCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> said;  // in this order
+  const char* outcome;            // row 0 of the driver's last screen
+  const char* ending;             // row 1
+};
+
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
+
+class ChaosGate : public testing::TestWithParam<GateCase> {};
+
+// The PC steps east onto the gate and, where it is open, enters it.
+TEST_P(ChaosGate, EndsTheGameForAllButTheWorthy) {
+  const GateCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver(c.arguments));
+  ASSERT_TRUE(term.WaitForText("Tessaly"));
+  term.SendText("6");
+  std::string messages;
+  if (Contains(c.outcome, "end state 2")) {
+    ASSERT_TRUE(PassMessagesUntil(term, "enter it", &messages));
+    term.SendText("y");
+    // Corruption 19 comes with the question whether to see the screen.
+    ASSERT_TRUE(PassMessagesUntil(term, "view your effects of corruption", &messages));
+    term.SendText("n");
+    ASSERT_TRUE(PassMessagesUntil(term, kOutcome, &messages));
+  } else {
+    ASSERT_TRUE(term.WaitForText(c.said.front()));
+    messages = Squeezed(MessageRows(term));
+    term.SendText("Q");
+    ASSERT_TRUE(PassMessagesUntil(term, "quit the game?", &messages));
+    term.SendText("y");
+    ASSERT_TRUE(PassMessagesUntil(term, kOutcome, &messages));
+  }
+  size_t at = 0;
+  for (const std::string& text : c.said) {
+    at = messages.find(text, at);
+    ASSERT_NE(at, std::string::npos) << text << "\n" << messages;
+  }
+  EXPECT_EQ(term.GetRowText(0), c.outcome);
+  EXPECT_EQ(term.GetRowText(1), c.ending);
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corruption, ChaosGate,
+    testing::Values(
+        GateCase{"Closed", {"gate", "closed"}, {"You face an empty archway."},
+                 "end state 3 corruption 19 0 hp 30", "quit prematurely"},
+        GateCase{"NeutralPCIsAbsorbed",
+                 {"gate"},
+                 {"You face a gate leading into the Primal Plane of Chaos itself.",
+                  "You are immediately absorbed by the forces of Primal Chaos... it's too late to "
+                  "feel remorse."},
+                 "end state 2 corruption 19 1 hp 0", "entered the plane of Primal Chaos"},
+        GateCase{"ChaoticPCServesChaos",
+                 {"gate", "align=-2000"},
+                 {"You stumble into the gate. Swirling Chaos immediately envelops you.",
+                  "*yEt AnOtHeR oF tHoSe TiNy SeRvAnTs.*", "*YoUr StAtUs WiLl Be InCrEaSeD!*"},
+                 "end state 2 corruption 19 1 hp 0",
+                 "was transformed into a true servant of Chaos"}),
+    [](const testing::TestParamInfo<GateCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace varn::test
