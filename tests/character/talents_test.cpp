@@ -253,8 +253,9 @@ TEST_F(Talents, CreationCountAddsOneForEachOfFiveRules) {
 }
 
 TEST_F(Talents, TheGameTakesTheClassListInOrderAtLevelOne) {
-  EXPECT_EQ(PickAutomaticTalent(), kStrongTalent);
-  Game.PCTalents[kStrongTalent] = 1;
+  ChooseTalents(1, 0);
+  EXPECT_TRUE(PCHasTalent(kStrongTalent));
+  EXPECT_EQ(CountPCTalents(), 1);
   // Aggressive comes next for a Fighter.
   EXPECT_EQ(PickAutomaticTalent(), 17);
 }

@@ -137,6 +137,20 @@ TEST(Talents, ARoguelikeCharacterChoosesItsTalentsWithAFilter) {
   ASSERT_TRUE(term.WaitForTextGone(kTalentsTitle));
 }
 
+// A new Chaos Knight starts at the third corruption level, quietly: the
+// corruptions of its creation ask nothing, and '\\' lists all three.
+TEST(Corruption, ANewChaosKnightStartsWithThreeCorruptions) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Chaos Knight"}));
+  term.SendText("\\");
+  ASSERT_TRUE(term.WaitForTexts({"Effects of Corruption", "A - ", "B - ", "C - "}));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "D - ")) << term.DescribeScreen();
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTextGone("Effects of Corruption"));
+}
+
 // ---- Corruption and the Chaos gate --------------------------------------------------------------
 
 TerminalOptions Driver(const std::vector<std::string>& arguments) {
