@@ -5,11 +5,11 @@
 // (tests/drivers/chaos.cpp).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -51,11 +51,12 @@ bool HasEntry(const Terminal& term, char letter) { return !EntryName(term, lette
   return term.WaitForTextGone(kFilterPrompt);
 }
 
-// The moves counter of the status lines ("M:"), -1 while none is drawn.
-int ShownMoves(const Terminal& term) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+// A screen closed at no cost: once the map and its status lines stand
+// again, nothing more is drawn and the moves counter still reads 0.
+void ExpectNoTimePassed(Terminal& term) {
+  ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") >= 0; }, "the status lines"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(StatusValue(term, "M: "), 0) << term.DescribeScreen();
 }
 
 TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
@@ -66,7 +67,7 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   term.SendText(":t1");
   ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
+  ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") == 0; }, "0 moves"));
 
   term.SendText("::");
   ASSERT_TRUE(term.WaitForTexts({kTalentsTitle, kSwords, kSwordsDescription, "[Zz ] Exit"}));
@@ -74,10 +75,7 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
       << term.DescribeScreen();
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kSwordsDescription));
-  // Closed at no cost: once the map stands again nothing more is drawn.
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
+  ExpectNoTimePassed(term);
 
   term.SendText(":T");
   ASSERT_TRUE(term.WaitForTexts({kAvailable, "(level 1 only)", "[Zz ] Exit", "[?] Help"}));
@@ -87,9 +85,7 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   EXPECT_FALSE(HasEntry(term, 'B')) << term.DescribeScreen();
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kAvailable));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
+  ExpectNoTimePassed(term);
 
   term.SendText("Q");
   ASSERT_TRUE(term.WaitForText("quit the game?"));
