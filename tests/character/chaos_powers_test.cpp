@@ -23,6 +23,7 @@
 #include "session/game_option_words.h"
 #include "tests/character/pc_fixture.h"
 #include "world/level_grid.h"
+#include "world/level_map.h"
 
 namespace varn::test {
 namespace {
@@ -239,6 +240,68 @@ TEST_F(SurroundingCorruption, DeepLevelsCorruptOnTheirIntervalAndADoomedPCEarlie
 TEST_F(SurroundingCorruption, ABlessedPureItemKeepsTwoThirdsOff) {
   WearPurity(2);
   EXPECT_EQ(OneTurn(90), 1000);
+}
+
+// ---- The gate, the mechanism and the senses -------------------------------------------------
+
+// The gate's level with one lever square out of sight; the gate is closed.
+class ClosedGate : public Corruption {
+ protected:
+  void SetUp() override {
+    Corruption::SetUp();
+    SetLevelKind(17);
+    Game.Misc.ChaosIncursionStopped = 1;
+    Game.Vitals.x = 25;
+    PlaceFeature(60, 15, kActiveLever);
+  }
+  static constexpr int kActiveLever = 35;
+  static constexpr int kInactiveLever = 36;
+};
+
+TEST_F(ClosedGate, ReopensOnceNoLeverIsLeftPulled) {
+  Type({'x', '@', '@'});  // a key other than '@' does not go on
+  ReopenChaosGate();
+  EXPECT_EQ(GetFeature(60, 15), kInactiveLever);
+  EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 0);
+  const std::string said = GetCapturedMessages();
+  EXPECT_NE(said.find("You suddenly feel a surge of corruption washing over the level..."),
+            std::string::npos) << said;
+  EXPECT_NE(said.find("...as if someone or something had reopened the gate!"), std::string::npos)
+      << said;
+}
+
+TEST_F(ClosedGate, StaysClosedWhileALeverStandsOrThePCIsNearTheEntrance) {
+  PlaceFeature(61, 15, kInactiveLever);
+  ReopenChaosGate();
+  EXPECT_EQ(GetFeature(60, 15), kActiveLever);
+  PlaceFeature(61, 15, 0);
+  Game.Vitals.x = 19;
+  ReopenChaosGate();
+  EXPECT_EQ(GetFeature(60, 15), kActiveLever);
+  EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 1);
+  EXPECT_EQ(GetCapturedMessages(), "");
+}
+
+TEST_F(Corruption, TheFifthUseOfTheMechanismOpensTheWayDownOnce) {
+  constexpr int kUpStairs = 2;
+  constexpr int kDownStairs = 1;
+  PlaceFeature(30, 8, kUpStairs);
+  for (int use = 1; use <= 4; ++use) AdvanceHiddenMechanism();
+  EXPECT_EQ(GetFeature(30, 8), kUpStairs);
+  EXPECT_EQ(GetCapturedMessages(), "");
+  AdvanceHiddenMechanism();
+  EXPECT_EQ(GetFeature(30, 8), kDownStairs);
+  EXPECT_NE(GetCapturedMessages().find("You hear a grating sound in the distance."),
+            std::string::npos);
+  PlaceFeature(30, 8, kUpStairs);
+  AdvanceHiddenMechanism();
+  EXPECT_EQ(GetFeature(30, 8), kUpStairs);
+}
+
+TEST_F(Corruption, AnUnseenVortexIsHeardAfterAStep) {
+  Game.HeardVortex = 1;
+  SensesWhileWalking();
+  EXPECT_NE(GetCapturedMessages().find("You hear a distant wind."), std::string::npos);
 }
 
 // ---- The tentacled mouth ---------------------------------------------------------------------
