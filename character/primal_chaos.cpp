@@ -193,11 +193,11 @@ void FaceThePresence() {
   Speak("*snicker*");
   Speak("It's almost surprising that you got this far.");
   if (Game.Identity.classIndex == kChaosKnight) {
-    Speak("I am the lord whom every knight of Chaos serves, and you swore your oath to me long "
-          "before you knew my name.");
+    Speak("I am Ruzaz Zizozo, the supreme Overlord of Chaos, the very lord whom you swore to "
+          "serve when you first took up your spiked armour.");
   } else {
-    Speak("I am the lord of this realm, and every horror you passed on your way here serves at "
-          "my whim.");
+    Speak("I am Ruzaz Zizozo, the supreme Overlord of Chaos, and every horror you met on your "
+          "way here serves at my whim.");
   }
   Speak("Once I was like you, therefore I know ambition.");
   Speak("It will be a pleasure to squash you like a bug, if...");
