@@ -3,11 +3,11 @@
 # game, `make test` runs every test of the sanitizer build.
 
 PACKAGES := g++ cmake ninja-build ccache pkg-config libncurses-dev libvterm-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test soak deps release testbuild clean
+.PHONY: run test soak bench deps release testbuild clean
 
 run: release
 	./build/release/varn $(ARGS)
@@ -21,6 +21,12 @@ test: testbuild
 soak: testbuild
 	SEED="$(SEED)" KEYS="$(KEYS)" GAMES="$(GAMES)" KILLS="$(KILLS)" FIRST="$(FIRST)" JOBS="$(JOBS)" \
 	  tests/soak.sh build/test
+
+# Every benchmark of the release build, measured properly, as one table of
+# benchmark, median and goal (bench/run_benchmarks.sh); not part of CI.
+bench: release
+	cmake --build build/release -j $(JOBS)
+	bench/run_benchmarks.sh build/release
 
 deps:
 	@missing=""; \

@@ -2,32 +2,26 @@
 // the nine attributes (no allocation, no cache: each call recomputes the
 // chain of modifiers), and PCSkillCheck. The PC is a chaotic level-20 Chaos
 // Knight at corruption level 5, a little sick, so that most terms of the
-// chain are taken; no item is worn yet.
+// chain are taken, wearing the starting kit on an ordinary level.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
+#include "bench/bench_fixture.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
 #include "character/skills.h"
-#include "core/random.h"
 #include "session/game_state.h"
 
 namespace varn {
 namespace {
 
 void SetUpCharacter() {
-  std::memset(static_cast<void*>(&Game), 0, sizeof Game);
-  Game.Identity.race = kDarkElf;
-  Game.Identity.classIndex = kChaosKnight;
-  Game.Vitals.level = 20;
+  bench::StartBenchGame({.race = kDarkElf, .profession = kChaosKnight});
+  bench::BuildBenchLevel(5, 7);
+  bench::RaiseBenchPC(20);
   for (int a = 0; a < kAttributeCount; ++a) Game.Attributes.base[a] = 12 + a;
   Game.Misc.alignment = -1500;
   Game.Misc.nutrition = 1000;
   Game.StatusCounters.sickness = 40;
-  for (LevelInfo& level : Game.LevelInfoTable) level.Kind = -1;
-  SeedRandom(7);
-  InitChaosPowers();
   RecomputeCorruptionThresholds();
   Game.Corruption.corruptionPoints = CorruptionThresholdTable[5];
   Game.Corruption.corruptionMask = (uint64_t{1} << 17) | (uint64_t{1} << 28);

@@ -3,30 +3,23 @@
 // stays within the bound of user files). Loading must stay linear in the
 // number of keys.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/bench_fixture.h"
 #include "core/configuration.h"
 #include "core/folders.h"
 
 namespace varn {
 namespace {
 
-// A data folder of its own, holding varn.cfg with `keys` extra keys.
+// A data folder of its own in the bench game's home, holding varn.cfg with
+// `keys` extra keys.
 void PrepareDataFolder(int keys) {
-  static std::string root;
-  if (root.empty()) {
-    root = (std::filesystem::temp_directory_path() / "varn-bench-XXXXXX").string();
-    if (mkdtemp(root.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(root, ignored);
-    });
-  }
+  bench::StartBenchGame();
+  const std::string root = bench::BenchHomePath("configuration");
+  std::filesystem::create_directories(root);
   SetPathSlot(DataFolder, root);
   SetPathSlot(StartFolder, root);
   std::string text = InitialConfigurationText();

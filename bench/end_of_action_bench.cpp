@@ -2,7 +2,7 @@
 // statue guards: UpdatePCLevel without a level gain, GenerateWanderingMonster
 // and RaiseStatueGuardians (which returns at once off level kind 115), on an
 // ordinary dungeon level of depth 10 made by the level builder (fixed seed)
-// with 50 monsters. A wanderer that arrives is taken away again outside the
+// with 50 monsters, for the bench game's Fighter raised to level 10. A wanderer that arrives is taken away again outside the
 // timing, so every iteration meets the same level. Google Benchmark reports
 // the mean; the median is a counter.
 #include <benchmark/benchmark.h>
@@ -11,16 +11,11 @@
 #include <chrono>
 #include <vector>
 
-#include "character/chaos_powers.h"
+#include "bench/bench_fixture.h"
 #include "character/experience.h"
-#include "character/skills.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
-#include "items/equipment.h"
-#include "items/item_definition.h"
-#include "items/item_list.h"
-#include "magic/spells.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_creation.h"
@@ -28,13 +23,9 @@
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
-#include "session/new_character.h"
-#include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
-#include "world/walk_tracking.h"
-#include "world/world_layout.h"
 
 namespace varn {
 namespace {
@@ -43,46 +34,15 @@ constexpr int kDepth = 10;
 constexpr int kMonsters = 50;
 
 void SetUpWorld() {
-  MapWidth = 80;
-  MapHeight = 25;
-  SeedRandom(10);
-  ResetGameStateRecord();
-  ResetLevelMap();
-  InitializeInteractionEvents();
-  InitMonsterModule();
-  InitMapper();
-  AllocateItemMap();
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
-  Game.Vitals.level = 10;
-  Game.Vitals.hitPoints = 60;
-  Game.Misc.merchantSpecialty = -1;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    Game.Attributes.base[a] = 12;
-    Game.Attributes.potential[a] = 12;
-  }
-  ClearPCSkills();
-  InitChaosPowers();
-  InitializeSpellSystem();
-  InitializeEquipment();
-  InitializeItems();
+  bench::StartBenchGame();
   DisableBossSelection();
-  BuildNewGameWorld();
-  SetMessageCapture(true);
-  Game.CurrentLevelRow = kDepth;
-  Game.CurrentLevelColumn = 0;
-  CurrentLevelInfo().Kind = -1;
-  CurrentLevelInfo().DungeonLevel = kDepth;
-  SeedRandom(1010);
-  BuildLevel();
-  DeleteAllMonsters();
+  bench::BuildBenchLevel(kDepth, 1010);
+  bench::RaiseBenchPC(10);
+  // The event queue starts empty, with no move left of an earlier round's
+  // monsters.
+  FreeInteractionEvents();
+  InitializeInteractionEvents();
   CurrentLevelInfo().wandering_monsters_allowed = 1;
-  ComputeExperienceTable();
-  Game.Vitals.experience = Game.PCLevelThresholdTable[Game.Vitals.level - 1] - 1;
-  do {
-    Game.Vitals.x = Random(MapWidth);
-    Game.Vitals.y = Random(MapRows());
-  } while (!IsPassable(Game.Vitals.x, Game.Vitals.y));
   for (int placed = 0; placed < kMonsters;) {
     const int x = Random(MapWidth);
     const int y = Random(MapRows());
@@ -97,16 +57,6 @@ void SetUpWorld() {
     if (PlaceMonster(x, y, monster) != nullptr) ++placed;
   }
   ClearCapturedMessages();
-}
-
-void TearDownWorld() {
-  DeleteAllMonsters();
-  SetMessageCapture(false);
-  ClearCapturedMessages();
-  FreeEquipment();
-  FreeItemMap();
-  FreeLevelMap();
-  FreeInteractionEvents();
 }
 
 void BM_EndOfAction(benchmark::State& state) {
@@ -130,7 +80,7 @@ void BM_EndOfAction(benchmark::State& state) {
   }
   std::sort(times.begin(), times.end());
   state.counters["median_us"] = times.empty() ? 0.0 : times[times.size() / 2];
-  TearDownWorld();
+  DeleteAllMonsters();
 }
 BENCHMARK(BM_EndOfAction)->Iterations(20000);
 

@@ -6,19 +6,12 @@
 
 #include <string>
 
-#include "core/random.h"
-#include "core/terminal.h"
-#include "items/equipment.h"
+#include "bench/bench_fixture.h"
 #include "items/item_chunks.h"
 #include "items/item_creation.h"
-#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
-#include "session/game_state.h"
 #include "tests/support/memory_bytes.h"
-#include "world/level_grid.h"
-#include "world/level_map.h"
-#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -26,27 +19,13 @@ namespace {
 constexpr int kPiles = 300;
 constexpr int kItems = 1000;
 
+// The bench game's Fighter at level 10 on an ordinary level of the depth,
+// its floor cleared of items.
 void SetUpLevel(int dungeon_level) {
-  MapWidth = 80;
-  MapHeight = 25;
-  SeedRandom(7);
-  ResetGameStateRecord();
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
-  Game.Vitals.level = 10;
-  Game.Misc.merchantSpecialty = -1;
-  for (int a = 0; a < kAttributeCount; ++a) Game.Attributes.base[a] = 12;
-  Game.CurrentLevelRow = dungeon_level;
-  CurrentLevelInfo().Kind = -1;
-  CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(dungeon_level);
-  InitMapper();
-  InitializeEquipment();
-  InitializeItems();
-}
-
-void TearDownLevel() {
-  FreeItemMap();
-  FreeLevelMap();
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(dungeon_level, 7);
+  bench::RaiseBenchPC(10);
+  ClearLevelItems();
 }
 
 void BM_CreateAndNameRandomItem(benchmark::State& state) {
@@ -55,7 +34,7 @@ void BM_CreateAndNameRandomItem(benchmark::State& state) {
     std::unique_ptr<Item> item = CreateRandomItemForLevel(10);
     benchmark::DoNotOptimize(ItemName(item.get()));
   }
-  TearDownLevel();
+  ClearLevelItems();
 }
 BENCHMARK(BM_CreateAndNameRandomItem);
 
@@ -78,7 +57,7 @@ void BM_SaveLevelItems(benchmark::State& state) {
     sink.bytes.clear();
     benchmark::DoNotOptimize(SaveLevelItemsChunk(sink));
   }
-  TearDownLevel();
+  ClearLevelItems();
 }
 BENCHMARK(BM_SaveLevelItems)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +73,7 @@ void BM_LoadLevelItems(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(LoadLevelItemsChunk(source));
   }
-  TearDownLevel();
+  ClearLevelItems();
 }
 BENCHMARK(BM_LoadLevelItems)->Unit(benchmark::kMicrosecond);
 

@@ -3,31 +3,20 @@
 // main-dungeon depth from 1 to 49, so the room chain, the corridors, the
 // staircases, the traps and now and then a river all take their share.
 // Google Benchmark reports the mean; the median and the worst level over
-// 1,000 seeds come as counters of their own, in milliseconds.
+// 1,000 seeds come as counters of their own, in milliseconds, and the
+// slowest of those levels is timed on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
-#include "character/chaos_powers.h"
-#include "character/pc_record.h"
-#include "character/skills.h"
+#include "bench/bench_fixture.h"
 #include "core/message_line.h"
 #include "core/random.h"
-#include "core/terminal.h"
-#include "items/equipment.h"
-#include "items/item_definition.h"
-#include "items/item_list.h"
-#include "magic/spells.h"
-#include "monsters/monster_creation.h"
-#include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
-#include "world/level_map.h"
-#include "world/walk_tracking.h"
-#include "world/world_layout.h"
 
 namespace varn {
 namespace {
@@ -35,41 +24,10 @@ namespace {
 constexpr int kDeepestDepth = 49;
 constexpr int kSeedsForWorst = 1000;
 
-// A new game's world with a level-10 human Fighter (a level that may meet
-// rivers), its messages captured rather than drawn.
+// The bench game's character at level 10, a level that may meet rivers.
 void SetUpWorld() {
-  MapWidth = 80;
-  MapHeight = 25;
-  SeedRandom(7);
-  ResetGameStateRecord();
-  ResetLevelMap();
-  InitMonsterModule();
-  InitMapper();
-  AllocateItemMap();
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
+  bench::StartBenchGame();
   Game.Vitals.level = 10;
-  Game.Vitals.hitPoints = 60;
-  Game.Misc.merchantSpecialty = -1;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    Game.Attributes.base[a] = 12;
-    Game.Attributes.potential[a] = 12;
-  }
-  ClearPCSkills();
-  InitChaosPowers();
-  InitializeSpellSystem();
-  InitializeEquipment();
-  InitializeItems();
-  BuildNewGameWorld();
-  SetMessageCapture(true);
-}
-
-void TearDownWorld() {
-  SetMessageCapture(false);
-  ClearCapturedMessages();
-  FreeEquipment();
-  FreeItemMap();
-  FreeLevelMap();
 }
 
 // The main-dungeon slot of the depth made an ordinary level, seeded.
@@ -79,7 +37,7 @@ void PrepareLevel(int seed) {
   Game.CurrentLevelColumn = 0;
   CurrentLevelInfo().Kind = -1;
   CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(depth);
-  SeedRandom(static_cast<uint32_t>(seed));
+  SeedRandomAfresh(static_cast<uint32_t>(seed));
   ClearCapturedMessages();
 }
 
@@ -106,7 +64,6 @@ void BM_BuildOrdinaryLevel(benchmark::State& state) {
     times.push_back(milliseconds);
   }
   state.counters["median_ms"] = Median(times);
-  TearDownWorld();
 }
 BENCHMARK(BM_BuildOrdinaryLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -121,9 +78,29 @@ void BM_WorstOrdinaryLevelOf1000Seeds(benchmark::State& state) {
   }
   state.counters["median_ms"] = Median(times);
   state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
-  TearDownWorld();
 }
 BENCHMARK(BM_WorstOrdinaryLevelOf1000Seeds)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The slowest of those 1,000 levels, built again and again: the seed whose
+// level takes longest in the best of two rounds over all of them (one whose
+// room chain runs all 200 passes of 201 placement tries for its fifth room).
+int FindSlowestSeed() {
+  std::vector<double> best(kSeedsForWorst + 1, 1e9);
+  for (int round = 0; round < 2; ++round) {
+    for (int seed = 1; seed <= kSeedsForWorst; ++seed) {
+      best[seed] = std::min(best[seed], BuildTimedLevel(seed));
+    }
+  }
+  return static_cast<int>(std::max_element(best.begin() + 1, best.end()) - best.begin());
+}
+
+void BM_SlowestOrdinaryLevel(benchmark::State& state) {
+  SetUpWorld();
+  static const int seed = FindSlowestSeed();
+  for (auto _ : state) state.SetIterationTime(BuildTimedLevel(seed) / 1000.0);
+  state.counters["seed"] = seed;
+}
+BENCHMARK(BM_SlowestOrdinaryLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varn

@@ -5,15 +5,11 @@
 // missile launcher). No value is cached and none allocates.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstring>
-#include <iterator>
 #include <memory>
 
-#include "character/chaos_powers.h"
+#include "bench/bench_fixture.h"
 #include "character/skills.h"
 #include "character/weapon_skills.h"
-#include "core/random.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -42,24 +38,21 @@ void Wear(int part, int kind) {
   PutItemAtBodyPart(part, std::move(item));
 }
 
+// The bench game's Fighter at level 20, every attribute 18, on an ordinary
+// level.
 void SetUpFighter() {
-  std::memset(static_cast<void*>(&Game), 0, sizeof Game);
-  for (LevelInfo& level : Game.LevelInfoTable) level.Kind = -1;
-  std::fill(std::begin(Game.Attributes.base), std::end(Game.Attributes.base), 18);
-  Game.Identity = {};
-  Game.Identity.classIndex = kFighter;
-  Game.Vitals.level = 20;
-  Game.Misc = {};
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(5, 11);
+  bench::RaiseBenchPC(20);
+  for (int& attribute : Game.Attributes.base) attribute = 18;
   Game.Misc.tactic = 3;
   Game.Misc.nutrition = 1000;
-  SeedRandom(11);
-  InitChaosPowers();
-  RecomputeCorruptionThresholds();
   ClearPCSkills();
   LearnPCSkill(kSkillDodge, 60);
   InitWeaponSkills();
-  InitializeItems();
-  InitializeEquipment();
+  for (int part = 0; part < kBodyPartCount; ++part) {
+    if (GetItemAtBodyPart(part) != nullptr) DeleteItemAtBodyPart(part);
+  }
   const struct {
     int part;
     int category;

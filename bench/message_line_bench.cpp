@@ -1,58 +1,20 @@
 // The cost of one message: formatting, the look-up in the rules of the
 // default varn.msg, placing the words, the "(more)" prompts of full lines
-// (answered at once) and the curses refresh of the message rows. The screen
-// is a real curses screen whose output goes to /dev/null.
+// (answered at once with the headless console's Enter) and the drawing of
+// the message rows into the headless console.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include "core/configuration.h"
-#include "core/folders.h"
-#include "core/keymap.h"
+#include "bench/bench_fixture.h"
 #include "core/message_buffer.h"
-#include "core/message_colors.h"
 #include "core/message_line.h"
-#include "core/terminal.h"
 
 namespace varn {
 namespace {
 
+// The bench game on the headless console, its messages drawn rather than
+// captured.
 void SetUpOnce() {
-  static bool ready = false;
-  if (ready) return;
-  ready = true;
-  std::string root = (std::filesystem::temp_directory_path() / "varn-bench-XXXXXX").string();
-  if (mkdtemp(root.data()) == nullptr) std::abort();
-  std::atexit([] {
-    CloseScreen();
-    std::error_code ignored;
-    std::filesystem::remove_all(GetPathSlot(DataFolder), ignored);
-  });
-  SetPathSlot(DataFolder, root);
-  InitializeConfiguration();
-  LoadMessageColors();
-  InitMessageBuffer();
-
-  // Curses draws into /dev/null at 25 x 80; the benchmark's report still
-  // goes to the real standard output.
-  setenv("TERM", "xterm", 1);
-  setenv("LINES", "25", 1);
-  setenv("COLUMNS", "80", 1);
-  std::FILE* real_stdout = stdout;
-  stdout = std::fopen("/dev/null", "w");
-  OpenScreen();
-  stdout = real_stdout;
-  MapWidth = 80;
-  MapHeight = 25;
-  // Every "(more)" is answered with SPACE at once.
-  KeySource keys;
-  keys.read_key = [] { return static_cast<int>(' '); };
-  keys.key_waiting = [] { return true; };
-  keys.flush_input = [] {};
-  SetKeySource(keys);
+  bench::StartBenchGame();
+  SetMessageCapture(false);
 }
 
 void PrintSomeMessage(int64_t i) {

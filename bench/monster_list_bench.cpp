@@ -6,27 +6,21 @@
 
 #include <vector>
 
-#include "core/terminal.h"
+#include "bench/bench_fixture.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
-#include "world/level_grid.h"
-#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
 
 constexpr int kMonsters = 1000;
 
-// A level holding kMonsters monster records, newest first in the list.
+// The bench game's level holding kMonsters monster records, newest first
+// in the list.
 void SetUpCrowd() {
-  MapWidth = 80;
-  MapHeight = 25;
-  ResetGameStateRecord();
-  CurrentLevelInfo().Kind = -1;
-  ResetMonsterModule();
-  InitMonsterModule();
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(5, 3);
   for (int k = 0; k < kMonsters; ++k) AllocateMonster(false);
 }
 
@@ -39,7 +33,7 @@ void BM_FindMonsterBySerial(benchmark::State& state) {
     if (serial > kMonsters) serial -= kMonsters;
     benchmark::DoNotOptimize(FindMonsterBySerial(serial));
   }
-  FreeMonsterModule();
+  DeleteAllMonsters();
 }
 BENCHMARK(BM_FindMonsterBySerial)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -51,7 +45,7 @@ void BM_WalkTheMonsterList(benchmark::State& state) {
     while (!IsMonsterIterationDone()) total += NextIteratedMonster()->serial;
     benchmark::DoNotOptimize(total);
   }
-  FreeMonsterModule();
+  DeleteAllMonsters();
 }
 BENCHMARK(BM_WalkTheMonsterList)
     ->Unit(benchmark::kMicrosecond)

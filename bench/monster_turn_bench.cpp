@@ -13,36 +13,28 @@
 #include <chrono>
 #include <vector>
 
-#include "character/chaos_powers.h"
-#include "character/pc_record.h"
-#include "character/skills.h"
+#include "bench/bench_fixture.h"
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
-#include "items/equipment.h"
-#include "items/item_definition.h"
-#include "items/item_list.h"
-#include "magic/spells.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_paths.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
-#include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
-#include "world/walk_tracking.h"
-#include "world/world_layout.h"
 
 namespace varn {
 namespace {
@@ -56,55 +48,20 @@ struct Start {
 };
 std::vector<Start> starts;
 
+// The bench game's Fighter at level 10 on an ordinary level of depth 15.
 void SetUpWorld() {
-  MapWidth = 80;
-  MapHeight = 25;
-  SeedRandom(15);
-  ResetGameStateRecord();
-  ResetLevelMap();
-  InitializeInteractionEvents();
-  InitMonsterModule();
-  InitMapper();
-  AllocateItemMap();
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
-  Game.Vitals.level = 10;
-  Game.Vitals.hitPoints = 60;
-  Game.Misc.merchantSpecialty = -1;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    Game.Attributes.base[a] = 12;
-    Game.Attributes.potential[a] = 12;
-  }
-  ClearPCSkills();
-  InitChaosPowers();
-  InitializeSpellSystem();
-  InitializeEquipment();
-  InitializeItems();
+  bench::StartBenchGame();
   DisableBossSelection();
-  BuildNewGameWorld();
-  SetMessageCapture(true);
-  Game.CurrentLevelRow = kDepth;
-  Game.CurrentLevelColumn = 0;
-  CurrentLevelInfo().Kind = -1;
-  CurrentLevelInfo().DungeonLevel = kDepth;
-  SeedRandom(1515);
-  BuildLevel();
-  DeleteAllMonsters();
-  ClearCapturedMessages();
-}
-
-void TearDownWorld() {
-  DeleteAllMonsters();
-  SetMessageCapture(false);
-  ClearCapturedMessages();
-  FreeEquipment();
-  FreeItemMap();
-  FreeLevelMap();
+  bench::BuildBenchLevel(kDepth, 1515);
+  bench::RaiseBenchPC(10);
+  // The event queue starts empty, with no move left of an earlier round's
+  // monsters.
   FreeInteractionEvents();
+  InitializeInteractionEvents();
 }
 
 bool IsFreeFloor(int x, int y) {
-  return IsPassable(x, y) && !IsMonsterAt(x, y) && GetTile(x, y) != kTileMapBorder &&
+  return IsPassable(x, y) && !IsMonsterAt(x, y) && GetTile(x, y) != kTileBorder &&
          GetTile(x, y) != kTileWater && !(x == Game.Vitals.x && y == Game.Vitals.y);
 }
 
@@ -209,7 +166,7 @@ void MeasureTurns(benchmark::State& state, bool searching) {
   state.counters["median_us"] = Median(times);
   state.counters["searching_monsters"] = searchers;
   state.counters["tracking_kinds"] = trackers;
-  TearDownWorld();
+  DeleteAllMonsters();
 }
 
 void BM_OneTurnOf200Hunters(benchmark::State& state) { MeasureTurns(state, false); }
@@ -235,7 +192,7 @@ void BM_PathSearch(benchmark::State& state) {
   }
   state.counters["found_share"] =
       static_cast<double>(found) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-  TearDownWorld();
+  DeleteAllMonsters();
 }
 BENCHMARK(BM_PathSearch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

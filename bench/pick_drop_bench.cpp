@@ -5,56 +5,29 @@
 
 #include <memory>
 
+#include "bench/bench_fixture.h"
 #include "commands/item_pager.h"
-#include "core/configuration.h"
-#include "core/random.h"
-#include "core/terminal.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
-#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "session/game_state.h"
-#include "world/level_grid.h"
-#include "world/level_map.h"
-#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
 
 constexpr int kBackpackEntries = 300;
 constexpr int kFloorEntries = 50;
-constexpr int kPCX = 20;
-constexpr int kPCY = 5;
-
+// The bench game's Fighter at level 10 on an ordinary level of depth 10,
+// random items added to the starting kit's backpack and to the floor under
+// the PC until the lists hold their entries (some merge on the way).
 void SetUpLists() {
-  MapWidth = 80;
-  MapHeight = 25;
-  SeedRandom(11);
-  ResetGameStateRecord();
-  SetUseConfigurationFile(false);
-  InitializeConfiguration();
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
-  Game.Vitals.level = 10;
-  Game.Vitals.x = kPCX;
-  Game.Vitals.y = kPCY;
-  for (int a = 0; a < kAttributeCount; ++a) Game.Attributes.base[a] = 12;
-  Game.CurrentLevelRow = 10;
-  CurrentLevelInfo().Kind = -1;
-  CurrentLevelInfo().DungeonLevel = 10;
-  InitMapper();
-  InitializeEquipment();
-  InitializeItems();
-  // Random items until the lists hold their entries (some merge on the way).
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(10, 11);
+  bench::RaiseBenchPC(10);
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
   while (BackpackEntryCount() < kBackpackEntries) AddItemToBackpack(CreateRandomItemForLevel(10));
-  while (CountItemStacksAt(kPCX, kPCY) < kFloorEntries) AddItemAt(kPCX, kPCY, CreateRandomItemForLevel(10));
-}
-
-void TearDownLists() {
-  FreeEquipment();
-  FreeItemMap();
-  FreeLevelMap();
-  FinishConfiguration();
+  while (CountItemStacksAt(x, y) < kFloorEntries) AddItemAt(x, y, CreateRandomItemForLevel(10));
 }
 
 void BM_BuildBothPagers(benchmark::State& state) {
@@ -64,11 +37,11 @@ void BM_BuildBothPagers(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<ItemPager> drop = CreateItemPager("Items that can be dropped", "Your backpack is empty.", GetBackpack());
     std::unique_ptr<ItemPager> pick =
-        CreateItemPager("Items that can be picked up", "The ground before you is empty.", GetItemListAt(kPCX, kPCY));
+        CreateItemPager("Items that can be picked up", "The ground before you is empty.",
+                        GetItemListAt(Game.Vitals.x, Game.Vitals.y));
     LayOutItemPagers(drop.get(), pick.get(), two_columns, true);
     benchmark::DoNotOptimize(drop->pages.size() + pick->pages.size());
   }
-  TearDownLists();
 }
 // Repetitions give the median among the statistics.
 BENCHMARK(BM_BuildBothPagers)->Arg(0)->Arg(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);

@@ -1,16 +1,19 @@
 // The cost of writing a saved game's worth of data (5 MB) through the save
 // file stream, with both checksums folding every byte, to a new file in the
-// temporary folder (TMPDIR), without waiting for the disk. Two shapes: large blocks,
-// and the field by field writes of the game-state chunk (whose stair-link
-// tables are four million bytes of 2-byte fields).
+// bench game's home folder in the temporary folder (TMPDIR), without waiting
+// for the disk. Two shapes: large blocks, and the field by field writes of
+// the game-state chunk (whose stair-link tables are four million bytes of
+// 2-byte fields).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
 
@@ -24,13 +27,8 @@ constexpr size_t kTotalBytes = 5 * 1000 * 1000;
 class FreshFile {
  public:
   FreshFile() {
-    static const std::string folder = [] {
-      std::string name = (std::filesystem::temp_directory_path() / "varn-bench-XXXXXX").string();
-      if (mkdtemp(name.data()) == nullptr) std::abort();
-      std::atexit([] { std::filesystem::remove_all(folder); });
-      return name;
-    }();
-    path_ = folder + "/save.tmp";
+    bench::StartBenchGame();
+    path_ = bench::BenchHomePath("save.tmp");
   }
   const std::string& path() const { return path_; }
   void Remove(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "monsters/monster.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
@@ -32,10 +33,12 @@ Monster* FindBySerial(int32_t serial) {
 
 void SpendEnergy(Monster* monster) { monster->energy -= 1000; }
 
+// The bench game's event pipelines started afresh on an ordinary level, with
+// stand-in actors: the monster records here are not on the level.
 void SetUpLevel() {
-  Game = GameState();
-  Game.Vitals.hitPoints = 100;
-  Game.CurrentLevelRow = 5;
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(5, 5);
+  FreeInteractionEvents();
   InitializeInteractionEvents();
   TurnLoopActors actors;
   actors.pc_turn = QuietTurn;

@@ -1,36 +1,29 @@
 // The cost of the end of one action of the PC: the per-turn upkeep with its
 // status step, the turn counters and one step of the game clock. The PC is
-// a level-10 Fighter wearing something in every slot, standing on a lit
-// floor of an ordinary level, and on the wilderness map, where the status
-// step runs thirty passes. Messages are captured rather than drawn.
+// a level-10 Fighter wearing something in every slot, standing on an
+// ordinary level, and on the wilderness map, where the status step runs
+// thirty passes; and corrupted, deep in the dungeon. Messages are captured
+// rather than drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
+#include "bench/bench_fixture.h"
 #include "character/age_clock.h"
 #include "character/chaos_powers.h"
 #include "character/experience.h"
-#include "character/pc_record.h"
-#include "character/skills.h"
 #include "character/turn_counters.h"
 #include "character/turn_upkeep.h"
-#include "core/configuration.h"
 #include "core/message_line.h"
-#include "core/random.h"
-#include "core/terminal.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
-#include "items/item_definition.h"
-#include "items/item_list.h"
-#include "magic/spells.h"
-#include "monsters/monster_creation.h"
-#include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "session/pc_turn_upkeep.h"
 #include "world/level_grid.h"
-#include "world/level_map.h"
-#include "world/tiles.h"
-#include "world/walk_tracking.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -46,57 +39,15 @@ constexpr std::pair<int, int> kKit[] = {{kHeadPart, 26},         {kNeckPart, 173
                                         {kMissileWeaponPart, 50}, {kMissilesPart, 51},
                                         {kToolPart, 283}};
 
+// The bench game's Fighter at level 10 in the kit, on an ordinary level
+// that is made the given kind (24, the wilderness, for the thirty passes).
 void SetUp(int level_kind) {
-  MapWidth = 80;
-  MapHeight = 25;
-  SeedRandom(13);
-  ResetGameStateRecord();
-  InitMonsterModule();
-  InitMapper();
-  ClearLevel();
-  AllocateItemMap();
-  InitTracking();
-  SetUseConfigurationFile(false);
-  InitializeConfiguration();
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
-  Game.Vitals.level = 10;
-  Game.Vitals.hitPointDivisor = 1;
-  Game.Vitals.hitPointRegenInterval = 20;
-  Game.Vitals.powerRegenInterval = 20;
-  Game.Misc.merchantSpecialty = -1;
-  Game.Misc.tactic = 3;
-  Game.PCBaseSpeedWord = 100;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    Game.Attributes.base[a] = 14;
-    Game.Attributes.potential[a] = 14;
-  }
-  ClearPCSkills();
-  InitChaosPowers();
-  InitializeSpellSystem();
-  InitializeEquipment();
-  InitializeItems();
-  for (const auto& [part, kind] : kKit) PutItemAtBodyPart(part, CreateItem(kind));
-  for (LevelInfo& level : Game.LevelInfoTable) level.Kind = -1;
-  Game.CurrentLevelRow = 3;
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(3, 13);
+  bench::RaiseBenchPC(10);
+  for (const auto& [part, kind] : kKit) bench::WearInstead(part, CreateItem(kind));
   CurrentLevelInfo().Kind = level_kind;
-  CurrentLevelInfo().DungeonLevel = 3;
-  for (int x = 1; x < MapWidth - 1; ++x) {
-    for (int y = 1; y < MapRows() - 1; ++y) PlaceTile(x, y, 10);
-  }
-  Game.Vitals.x = Game.Vitals.previousX = 40;
-  Game.Vitals.y = Game.Vitals.previousY = 10;
   Game.PCActionTookTime = 1;
-  SetMessageCapture(true);
-}
-
-void TearDown() {
-  SetMessageCapture(false);
-  ClearCapturedMessages();
-  FreeEquipment();
-  FreeItemMap();
-  FreeTracking();
-  FreeLevelMap();
 }
 
 void EndOneAction(benchmark::State& state, int level_kind) {
@@ -110,17 +61,48 @@ void EndOneAction(benchmark::State& state, int level_kind) {
     AdvanceGameClock(0);
     ClearCapturedMessages();
   }
-  TearDown();
 }
 
 void BM_EndOfActionOnAnOrdinaryLevel(benchmark::State& state) { EndOneAction(state, -1); }
 void BM_EndOfActionOnTheWildernessMap(benchmark::State& state) { EndOneAction(state, 24); }
+
+// The same Fighter at corruption level 10 with the antennae (7), on dungeon
+// level 40, on a turn when the surroundings corrupt it: every corruption
+// step of the upkeep runs. The points go back every turn, so the level stays.
+void BM_EndOfActionOfACorruptedPC(benchmark::State& state) {
+  constexpr int kCorruptedLevel = 10;
+  constexpr int kCorruptingTurn = 9 * 1000;  // level 40 corrupts every ninth turn
+  SetUp(kLevelKindOrdinary);
+  CurrentLevelInfo().DungeonLevel = 40;
+  RecomputeCorruptionThresholds();
+  std::swap(*std::find(std::begin(CorruptionOrder), std::end(CorruptionOrder),
+                       kAntennaeCorruption),
+            CorruptionOrder[0]);
+  for (int k = 0; k < kCorruptedLevel; ++k) {
+    Game.Corruption.corruptionMask |= uint64_t{1} << CorruptionOrder[k];
+  }
+  const int64_t points = CorruptionThresholdTable[kCorruptedLevel];
+  for (auto _ : state) {
+    Game.Misc.nutrition = 1000;
+    Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
+    Game.Corruption.corruptionPoints = points;
+    Game.Vitals.turnCounter = kCorruptingTurn;
+    RunPCTurnUpkeep();
+    AdvancePCTurnCounters();
+    AdvanceGameClock(0);
+    ClearCapturedMessages();
+  }
+}
 
 BENCHMARK(BM_EndOfActionOnAnOrdinaryLevel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EndOfActionOnTheWildernessMap)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EndOfActionOfACorruptedPC)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

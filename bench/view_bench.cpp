@@ -1,51 +1,25 @@
 // The view after a one-square step on an open lit level of 80 x 20 (walls
-// only around its edge), and the drawing of a fully remembered level. The
-// screen is a real curses screen whose output goes to /dev/null, so the cost
-// of the curses calls counts but no terminal does.
+// only around its edge), and the drawing of a fully remembered level, into
+// the headless console: the cost of the drawing calls counts but no
+// terminal's does.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
+#include <string>
 
-#include <cstdio>
-
+#include "bench/bench_fixture.h"
 #include "core/terminal.h"
-#include "monsters/monster_creation.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/view.h"
-#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
 
-void OpenOffScreen() {
-  static bool open = false;
-  if (open) return;
-  open = true;
-  setenv("TERM", "xterm", 1);
-  setenv("LINES", "25", 1);
-  setenv("COLUMNS", "80", 1);
-  std::FILE* real_stdout = stdout;
-  stdout = std::fopen("/dev/null", "w");
-  OpenScreen();
-  stdout = real_stdout;
-  std::atexit(CloseScreen);
-}
-
-// Lit floor inside a wall of rock, the PC in the middle with Perception 40
-// (sight range 18, view radius 19).
+// The bench game's level cleared to lit floor inside a wall of rock, the PC
+// in the middle with Perception 40 (sight range 18, view radius 19).
 void SetUpOpenLevel() {
-  OpenOffScreen();
-  FreeTracking();
-  FreeLevelMap();
-  MapWidth = 80;
-  MapHeight = 25;
-  ResetGameStateRecord();
-  ResetLevelMap();
-  InitMonsterModule();
-  InitMapper();
-  InitTracking();
-  CurrentLevelInfo().Kind = -1;
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(5, 17);
   Game.Attributes.base[kPerception] = 40;
   Game.Vitals.x = 40;
   Game.Vitals.y = 10;

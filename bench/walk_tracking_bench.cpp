@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "core/terminal.h"
+#include "items/item_list.h"
+#include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -14,16 +17,18 @@
 namespace varn {
 namespace {
 
-// An open lit floor with a wall around it, the PC in the top left corner.
+// The bench game's level on a map of the given size, made an open lit floor
+// with a wall around it, the PC in the top left corner.
 void SetUpOpenLevel(int width, int height) {
+  bench::StartBenchGame();
+  bench::BuildBenchLevel(5, 19);
   FreeTracking();
-  FreeLevelMap();
   MapWidth = width;
   MapHeight = height;
-  ResetGameStateRecord();
-  InitMapper();
+  ReallocateLevelMap();
+  AllocateMonsterMap();
+  AllocateItemMap();
   InitTracking();
-  CurrentLevelInfo().Kind = -1;
   ClearLevel();
   for (int x = 1; x < MapWidth - 1; ++x) {
     for (int y = 1; y < MapRows() - 1; ++y) PlaceTile(x, y, 10);

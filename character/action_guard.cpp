@@ -5,6 +5,7 @@
 #include "records/hints.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
@@ -20,7 +21,7 @@ int Refuse(int quiet, const char* text) {
 
 int CheckActionPossible(int quiet, int allow_wilderness, int allow_blind, int allow_unseen,
                         int allow_stunned, int allow_confused, int allow_in_pit, int allow_in_web) {
-  if (allow_wilderness == 0 && CurrentLevelKind() == kWildernessLevelKind) {
+  if (allow_wilderness == 0 && CurrentLevelKind() == kLevelKindWilderness) {
     Refuse(quiet, "Not while in the wilderness.");
     if (quiet == 0) OfferQuickHint(26, "enter a location where this is possible");
     return 0;

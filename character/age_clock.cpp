@@ -30,6 +30,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/weather.h"
 
@@ -85,14 +86,12 @@ constexpr int kAgeAttributeTable[kAgeCategoryCount][kAttributeCount] = {
 constexpr std::array<const char*, kAgeCategoryCount> kAgeWords = {
     "young", "adult", "middle-aged", "old", "very old", "dead"};
 
-constexpr int kWildernessKind = 24;
 constexpr int kEndOfTimeKind = 67;
 constexpr int kTimeRiftKind = 79;
 constexpr int kDeadOfOldAge = 5;
 constexpr int kAncientRoomFeature = 0;
 constexpr int kStoneOfTheAges = 889;
 constexpr int kSevenLeagueBoots = 558;
-constexpr int kVoidTile = 81;
 
 int KnownRace(int race) { return race >= 0 && race < kRaceCount ? race : kHuman; }
 
@@ -231,7 +230,7 @@ void DieOfOldAge() {
 
 void AdvanceGameClock(int force) {
   const int kind = CurrentLevelKind();
-  const bool wilderness = kind == kWildernessKind;
+  const bool wilderness = kind == kLevelKindWilderness;
   int64_t t = 0;
   if (wilderness || force != 0) {
     t = static_cast<int64_t>(Random(10) + 30) * 60;
@@ -244,10 +243,18 @@ void AdvanceGameClock(int force) {
       t += 1800;
     } else {
       switch (GetTile(Game.Vitals.x, Game.Vitals.y)) {
-        case 18: t += 5400; break;
-        case 21: t += 16200; break;
-        case 24: t += 3600; break;
-        case 25: t += 9000; break;
+        case kTileForest:
+          t += 5400;
+          break;
+        case kTileMountains:
+          t += 16200;
+          break;
+        case kTileHills:
+          t += 3600;
+          break;
+        case kTileSwamp:
+          t += 9000;
+          break;
         default: t += 1800; break;
       }
     }
@@ -324,7 +331,7 @@ void DissolveWorldAroundPC() {
     if (HasFeature(x, y) || (x == Game.Vitals.x && y == Game.Vitals.y)) continue;
     int void_x = -1;
     int void_y = -1;
-    FindAdjacentTile(kVoidTile, x, y, &void_x, &void_y);
+    FindAdjacentTile(kTileVoid, x, y, &void_x, &void_y);
     if (void_x >= 0) continue;
     if (Monster* monster = GetMonsterAt(x, y)) {
       if (CanPCSeeMonster(monster)) {
@@ -334,7 +341,7 @@ void DissolveWorldAroundPC() {
       DeleteMonsterAt(x, y);
     }
     if (HasItemsAt(x, y)) DeleteItemListAt(x, y);
-    ChangeTile(x, y, kVoidTile);
+    ChangeTile(x, y, kTileVoid);
     if (PCCanSeeSquare(x, y)) seen_change = true;
     UpdateView();
   }

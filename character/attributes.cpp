@@ -409,7 +409,7 @@ int RacialDaylightPenalty(int kind) {
   const int y = Game.Vitals.y;
   if (IsRoomAt(x, y) || HasMapFlag(x, y, kMapFlagShaded) != 0 || !IsOutdoorsAt(x, y)) return 0;
   int penalty = 0;
-  if (kind == 1) {
+  if (kind == kDaylightPenaltyLight) {
     penalty = race == kOrc ? -2 : -4;
   } else {
     penalty = race == kOrc ? -4 : -8;

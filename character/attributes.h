@@ -33,6 +33,8 @@ int ExercisePCAttribute(int attribute);
 int AddPCAttributeExercise(int attribute, int amount);
 // 0 or less: the penalty of an Orc or a Dark Elf under the open sky. Kind 1
 // is the lighter penalty of some combat values.
+inline constexpr int kDaylightPenaltyFull = 0;
+inline constexpr int kDaylightPenaltyLight = 1;
 int RacialDaylightPenalty(int kind);
 
 // The 27 change texts (gain, great gain, loss; each block in attribute

@@ -9,9 +9,9 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status.h"
-#include "character/turn_upkeep.h"
 #include "character/status_lines.h"
 #include "character/talents.h"
+#include "character/turn_upkeep.h"
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -26,6 +26,7 @@
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/walk_tracking.h"
 #include "world/weather.h"
@@ -64,7 +65,6 @@ constexpr int kSwiftSuffix = 9;
 constexpr int kSpeedSuffix = 30;
 constexpr int kSlothSuffix = 31;
 constexpr int kCarryingSuffix = 41;
-constexpr int kFrozenTile = 63;
 
 int last_announced_hunger_state = 3;
 bool upkeep_warnings_enabled = true;
@@ -105,10 +105,10 @@ void WarnAndDisturb() {
 int ColdBloodTerms() {
   int s = GetPCHeatSpeedBonus();
   const int kind = CurrentLevelKind();
-  if (kind >= 45 && kind <= 47) return s + 100;
-  if (kind == 9) return s + 120;
-  if (kind == 16) return s - 50;
-  if (IsIceQueenCastleLevel() || GetTile(Game.Vitals.x, Game.Vitals.y) == kFrozenTile) {
+  if (kind >= kLevelKindFlameTowerBasement && kind <= kLevelKindFlameTowerSecond) return s + 100;
+  if (kind == kLevelKindFlameTowerTop) return s + 120;
+  if (kind == kLevelKindIcy) return s - 50;
+  if (IsIceQueenCastleLevel() || GetTile(Game.Vitals.x, Game.Vitals.y) == kTileIcePalace) {
     s -= IsSnowStormLevel() ? 50 : 25;
   }
   return s;
@@ -117,7 +117,7 @@ int ColdBloodTerms() {
 int BaseSight() {
   const int kind = CurrentLevelKind();
   int p = std::min(12, GetPCAttribute(kPerception) / 5 + 4);
-  if (kind != kWildernessLevelKind) p += 4 * CountWornItemsWithProperty(kPropertyLight);
+  if (kind != kLevelKindWilderness) p += 4 * CountWornItemsWithProperty(kPropertyLight);
   if (ItemTypeAtBodyPart(kNeckPart) == kAmuletOfSightKind) {
     const int status = StatusAtBodyPart(kNeckPart);
     p += status == 2 ? 4 : (status == 1 ? 2 : -2);
@@ -125,7 +125,7 @@ int BaseSight() {
   if (Game.StatusFlags.PCInPit != 0) p = p >= 0 ? p / 2 : -((1 - p) / 2);
   const int phase = GetDayPhase();
   bool moon = false;
-  if (kind == kWildernessLevelKind) {
+  if (kind == kLevelKindWilderness) {
     if (phase == 0) p /= 2;
     if (phase == 1 || phase == 3) p -= 2;
     moon = true;
@@ -405,55 +405,55 @@ int GetPCSpeed() {
 int GetPCSightRange() {
   int kind = CurrentLevelKind();
   int p = BaseSight();
-  if (kind == 126) {
+  if (kind == kLevelKindThievesTunnels) {
     p -= 1;
     kind = -1;
   }
   switch (kind) {
-    case 25:
-    case 42:
-    case 44:
-    case 48:
-    case 50:
-    case 110:
-    case 124:
-    case 125:
-    case 127:
+    case kLevelKindVezavoz:
+    case kLevelKindBeautifulPark:
+    case kLevelKindOutlawVillage:
+    case kLevelKindMadMinstrel:
+    case kLevelKindComfortableClearing:
+    case kLevelKindDwarvenBattlefield:
+    case kLevelKindBorderlandSettlement:
+    case kLevelKindMerchantVault:
+    case kLevelKindHeavenlyLocation:
       return std::max(6, 3 * p);
-    case 94:
-    case 95:
-    case 97:
-    case 98:
-    case 99:
-    case 100:
-    case 101:
-    case 102:
-    case 103:
+    case kLevelKindIceCastleFirst:
+    case kLevelKindIceCastleGuardhouse:
+    case kLevelKindIceCastleGrandHallway:
+    case kLevelKindIceCastleCourtyard:
+    case kLevelKindIceCastleGardens:
+    case kLevelKindIceCastlePrison:
+    case kLevelKindIceCastleAntechamber:
+    case kLevelKindIceCastleThroneRoom:
+    case kLevelKindIceCastleDungeon:
       return std::max(6, 3 * p);
-    case 53:
-    case 96:
+    case kLevelKindPyramidLast:
+    case kLevelKindIceCastleTrainingGrounds:
       return 200;
-    case 115:
+    case kLevelKindPalaceYard:
       return std::max(6, 3 * p) * (IsOutdoorsAt(Game.Vitals.x, Game.Vitals.y) ? 4 : 1);
-    case 90:
+    case kLevelKindUnremarkableCavesFirst:
       return std::max(16, 4 * p);
-    case 3:
-    case 37:
-    case 68:
-    case 128:
+    case kLevelKindDwarvenCity:
+    case kLevelKindHugeNaturalCave:
+    case kLevelKindChaosDragonRealm:
+    case kLevelKindChaosArena:
       return std::max(6, 2 * p);
-    case kWildernessLevelKind:
+    case kLevelKindWilderness:
       return std::max(3, 3 * p / 4);
-    case 26:
-    case 105:
-    case 106:
-    case 107:
-    case 108:
-    case 109:
+    case kLevelKindUnderwaterCave:
+    case kLevelKindStonyDeathFirst:
+    case kLevelKindStonyDeathFirst + 1:
+    case kLevelKindStonyDeathFirst + 2:
+    case kLevelKindStonyDeathLast:
+    case kLevelKindStoneWyrmLair:
       return std::max(3, p / 2);
-    case 122:
+    case kLevelKindGoblinCamp:
       return std::max(8, 3 * p);
-    case 66:
+    case kLevelKindEncounter:
       return EncounterSight(p);
     default:
       return std::max(4, p + p / 2);

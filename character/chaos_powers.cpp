@@ -26,6 +26,7 @@
 #include "core/text.h"
 #include "data/corruption_table.h"
 #include "data/item_table.h"
+#include "items/item_flags.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_record.h"
@@ -40,8 +41,10 @@
 #include "town/religion.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
+#include "world/level_grid_record.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -66,22 +69,20 @@ constexpr int kWalkInterruptedByCorruption = 26;
 constexpr int kThickGauntletsKind = 66;
 constexpr int kGlowingGemKind = 871;
 constexpr int kPoisonousHandsCorruption = 2;
+constexpr int kUncursedStatus = 1;
+constexpr int kBlessedStatus = 2;
 constexpr int kBrown = 6;
 constexpr int kLightGray = 7;
 
-// Level kinds and flags the surroundings' corruption reads.
-constexpr int kShiftingCaveLevelKind = 79;
-constexpr int kChaosSourceLevelKind = 84;
-constexpr int kAncientCavesLevelKind = 65;
-constexpr int kAncientCavesEndLevelKind = 69;
-constexpr int kUnderwaterLevelKind = 26;
-constexpr uint32_t kLevelFlagUntainted = 0x200;
+// Level flags the surroundings' corruption reads: the castles' fixed maps
+// corrupt no one, and a soaked level corrupts twice as much.
+constexpr uint32_t kLevelFlagUntainted = kLevelFlagFixedMapCastle;
 constexpr uint32_t kLevelFlagChaosSoaked = 0x20000;
 constexpr int kFirstTaintedDungeonLevel = 10;
 constexpr int kDeepMainDungeonLevel = 44;
 constexpr int kCorruptionIntervals[] = {20, 15, 12, 9, 6};
-// The wilderness tile of the caves of Chaos, the dungeon of the gate.
-constexpr int kCavesOfChaosTile = 28;
+// The wilderness tile of the main dungeon's entrance, the way to the gate.
+constexpr int kGateDungeonTile = kTileDeepTunnel;
 
 constexpr int kAntennaeChance = 250;
 constexpr int kAntennaeRange = 15;
@@ -211,9 +212,9 @@ std::vector<int> ListedCorruptions() {
 int CorruptionInterval() {
   const int kind = CurrentLevelKind();
   int entry;
-  if (kind == kAncientCavesLevelKind) {
+  if (kind == kLevelKindInfiniteDungeon) {
     entry = (std::max(0, std::min(90, Game.InfiniteDungeonDepth) - 10)) / 20;
-  } else if (kind == kAncientCavesEndLevelKind) {
+  } else if (kind == kLevelKindInfinity) {
     return kCorruptionIntervals[0];
   } else {
     const int depth = GetDungeonLevel();
@@ -233,9 +234,9 @@ int EnvironmentCorruptionAmount() {
         ItemHasKindFlag(item, kKindFlagPurity) == 0) {
       continue;
     }
-    if (item->status == 2) {
+    if (item->status == kBlessedStatus) {
       amount /= 3;
-    } else if (item->status == 1) {
+    } else if (item->status == kUncursedStatus) {
       amount /= 2;
     } else {
       amount = 2 * amount / 3;
@@ -540,11 +541,11 @@ void WriteCorruptionsToLog() {
 
 void CorruptionFromEnvironment() {
   const int kind = CurrentLevelKind();
-  if (kind == kShiftingCaveLevelKind) {
+  if (kind == kLevelKindRuzazPalace) {
     AddCorruptionPoints(Random(100) + 1);
     return;
   }
-  if (kind == kChaosSourceLevelKind) {
+  if (kind == kLevelKindWondrousCaveBottom) {
     AddCorruptionPoints(Random(33) + 1);
     return;
   }
@@ -563,7 +564,7 @@ void SenseEnvironmentThroughAntennae() {
   if (!HasCorruption(kAntennaeCorruption) && ItemTypeAtBodyPart(kHeadPart) != kGlowingGemKind) {
     return;
   }
-  if (CurrentLevelKind() == kWildernessLevelKind || Random(kAntennaeChance) != 0) return;
+  if (CurrentLevelKind() == kLevelKindWilderness || Random(kAntennaeChance) != 0) return;
   const int range = CorruptionLevel() + kAntennaeRange;
   const int px = Game.Vitals.x;
   const int py = Game.Vitals.y;
@@ -586,16 +587,16 @@ void SensesWhileWalking() {
   if (Game.InvisibleMonsterNear != 0 &&
       PCSkillCheck(kSkillAlertness, 300 + 30 * Game.InvisibleMonsterDistance) != 0) {
     PrintYouMessage("notice some motions in the %s in your vicinity.",
-                    kind == kUnderwaterLevelKind ? "water" : "air");
+                    kind == kLevelKindUnderwaterCave ? "water" : "air");
   }
   if (Game.HeardVortex != 0) PrintYouMessage("hear a distant wind.");
-  if (kind != kWildernessLevelKind || Game.Misc.ChaosIncursionStopped != 0) return;
+  if (kind != kLevelKindWilderness || Game.Misc.ChaosIncursionStopped != 0) return;
   if (Random(kCrawlingSkinChance) >= 20 * CorruptionLevel() + 1 + Game.Vitals.turnCounter / 1000) {
     return;
   }
   int x = -1;
   int y = -1;
-  FindTile(kCavesOfChaosTile, &x, &y);
+  FindTile(kGateDungeonTile, &x, &y);
   if (x < 0) return;
   if (x == Game.Vitals.x && y == Game.Vitals.y) {
     PrintMessage("Your skin crawls strongly... you feel drawn to the dark depths of the underworld!");
@@ -624,16 +625,14 @@ bool FailsToCastThroughTentacles() {
 
 void AdvanceHiddenMechanism() {
   constexpr int kUsesToOpen = 5;
-  constexpr int kUpStairFeature = 2;
-  constexpr int kDownStairFeature = 1;
   // The count stops where it is full, so that the way opens only once.
   if (Game.HiddenMechanismUses == UINT8_MAX || ++Game.HiddenMechanismUses != kUsesToOpen) return;
   PrintYouMessage("%s", IsPCDeaf() ? "sense a slight vibration of the ground."
                                    : "hear a grating sound in the distance.");
   int x = -1;
   int y = -1;
-  FindFeature(kUpStairFeature, &x, &y);
-  if (x >= 0) PlaceFeature(x, y, kDownStairFeature);
+  FindFeature(kFeatureStairsUp, &x, &y);
+  if (x >= 0) PlaceFeature(x, y, kFeatureStairsDown);
 }
 
 // Nothing in the game seals a gate of chaos, so the count stays 0.

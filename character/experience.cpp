@@ -33,6 +33,7 @@
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -107,7 +108,6 @@ namespace {
 
 constexpr int kGoodLearnerTalent = 40;
 constexpr int kGreatLearnerTalent = 46;
-constexpr int kLevelKindDoom = 49;
 constexpr int kMerchantSpell = 26;
 constexpr int kTalentLevelStep = 3;
 
@@ -232,8 +232,10 @@ void CallPapyrusScroll(int level) {
   constexpr int kMummyLord = 328;
   constexpr int kPyramidKind = 53;
   const int kind = CurrentLevelKind();
-  if (level > 16 || !HasPapyrusAppeared() || kind == 3 || kind == 4 || kind == 24 ||
-      kind == 26 || GetMonsterTypeDeathCount(kMummyLord) > 0 || WasLevelKindVisited(kPyramidKind)) {
+  if (level > 16 || !HasPapyrusAppeared() || kind == kLevelKindDwarvenCity ||
+      kind == kLevelKindMovingForest || kind == kLevelKindWilderness ||
+      kind == kLevelKindUnderwaterCave || GetMonsterTypeDeathCount(kMummyLord) > 0 ||
+      WasLevelKindVisited(kPyramidKind)) {
     return;
   }
   if (Item* scroll = FindBestBackpackItemOfType(kPapyrusKind)) {
@@ -258,7 +260,7 @@ void CallPapyrusScroll(int level) {
   auto fits = [](int x, int y) {
     if (!IsOnMap(x, y) || !IsPassable(x, y) || IsMonsterAt(x, y)) return false;
     const int tile = GetTile(x, y);
-    return tile != 26 && tile != 14 && tile != 76;
+    return tile != kTileBorder && tile != kTileWater && tile != kTileMagma;
   };
   int x = -1;
   int y = -1;
@@ -323,7 +325,7 @@ void GainOneLevel() {
   Game.PowerPoints.powerPointsPerLevel[level - 2] = RollLevelPowerPoints(level);
   Game.PowerPoints.powerPoints = GetPCMaxPowerPoints() - missing_pp;
   if (level % kTalentLevelStep == 0) ChooseTalents(1, 1);
-  if (CurrentLevelKind() == kLevelKindDoom) {
+  if (CurrentLevelKind() == kLevelKindSmallCave) {
     ForceMoreNow();
     PrintYouMessage("%s", kDoomForebodingTable[Random(5)]);
     ForceMoreNow();

@@ -8,15 +8,12 @@
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {
 
 namespace {
-
-constexpr int kTileWater = 14;
-constexpr int kTileBorder = 26;
-constexpr int kTileMagma = 76;
 
 // Kept between calls and shuffled in place.
 std::array<int, kDirectionCount> NeighbourOrder = {0, 4, 2, 6, 7, 3, 1, 5};

@@ -19,6 +19,7 @@
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/traps.h"
 #include "world/walk_tracking.h"
 
@@ -33,7 +34,6 @@ constexpr int kElementWater = 1;
 constexpr int kElementLightning = 4;
 constexpr int kElementAcid = 5;
 constexpr int kElementCold = 6;
-constexpr int kLevelKindUnderwaterCave = 26;
 constexpr int kWalkStopDamage = 10;
 constexpr int kLowestHeat = -1000;
 constexpr int kHighestHeat = 2000;

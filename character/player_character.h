@@ -57,6 +57,8 @@ std::string GetPCClassName();
 // Fate-flag bits.
 inline constexpr uint64_t kFateSilencedGod = 0x2;
 inline constexpr uint64_t kFateUnstealthy = 0x10;
+inline constexpr uint64_t kFateHungryFeasts = 0x100;   // more corpses, more hunger
+inline constexpr uint64_t kFateKoboldFriends = 0x200;  // kobolds come friendly
 inline constexpr uint64_t kFateLifeProtected = 0x400;
 
 // The mask is given as its low and its high 32 bits. Set and Clear return

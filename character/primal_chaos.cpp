@@ -27,15 +27,13 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kChaosGateLevelKind = 17;
-constexpr int kActiveLeverFeature = 35;
-constexpr int kInactiveLeverFeature = 36;
 constexpr int kGreaterBalorType = 181;
 constexpr int kBalorType = 182;
 constexpr int kLeastLeverColumn = 20;
@@ -299,18 +297,18 @@ void TraversePrimalChaos() {
 }
 
 void ReopenChaosGate() {
-  if (CurrentLevelKind() != kChaosGateLevelKind || Game.Misc.ChaosIncursionStopped == 0 ||
+  if (CurrentLevelKind() != kLevelKindMainDungeonBottom || Game.Misc.ChaosIncursionStopped == 0 ||
       Game.Vitals.x < kLeastLeverColumn) {
     return;
   }
   int x = -1;
   int y = -1;
-  FindFeature(kInactiveLeverFeature, &x, &y);
+  FindFeature(kFeatureLever, &x, &y);
   if (x >= 0) return;
   bool changed = false;
   for (x = 0; x < MapWidth; ++x) {
     for (y = 0; y < MapRows(); ++y) {
-      if (GetFeature(x, y) != kActiveLeverFeature || PCCanSeeSquare(x, y) ||
+      if (GetFeature(x, y) != kFeatureMagicLever || PCCanSeeSquare(x, y) ||
           (x == Game.Vitals.x && y == Game.Vitals.y)) {
         continue;
       }
@@ -319,7 +317,7 @@ void ReopenChaosGate() {
           standing->type != kGreaterBalorType) {
         continue;
       }
-      PlaceFeature(x, y, kInactiveLeverFeature);
+      PlaceFeature(x, y, kFeatureLever);
       changed = true;
       if (standing != nullptr) continue;
       if (Monster* guard = FindLeverGuard()) {

@@ -36,6 +36,7 @@
 #include "world/map_queries.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -43,7 +44,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kTileBorder = 26;
 constexpr int kAcidCorruption = 3;
 constexpr int kElementAcid = 5;
 constexpr int kListenSkill = 25;

@@ -35,6 +35,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -42,9 +43,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kWildernessKind = 24;
-constexpr int kRandomWildernessKind = 66;
-constexpr int kVillageKind = 25;
 constexpr int kConcentrationSkill = 8;
 constexpr int kHealingSkill = 22;
 constexpr int kManaTalent = 25;
@@ -58,7 +56,6 @@ constexpr int kAmuletOfHunger = 686;
 constexpr int kBracersOfEmpowerment = 777;
 constexpr int kGlowingGem = 871;
 
-constexpr uint32_t kKindFlagManaRegeneration = 0x20000000;
 // Items whose boost rolls a weaker die (the same bit marks giant slayers).
 constexpr uint32_t kWeakBoostProperty = 0x4000;
 
@@ -66,7 +63,7 @@ constexpr uint32_t kWeakBoostProperty = 0x4000;
 int shown_burden_level = 0;
 
 bool IsAlive() { return Game.Vitals.hitPoints > 0; }
-bool IsWilderness() { return CurrentLevelKind() == kWildernessKind; }
+bool IsWilderness() { return CurrentLevelKind() == kLevelKindWilderness; }
 int Base(int attribute) { return Game.Attributes.base[attribute]; }
 
 void MarkCondition() { StatusRedrawFlags.condition = 1; }
@@ -96,13 +93,13 @@ int HungerAmuletAmount() {
 
 // Step 20: what the turn costs the stomach.
 void Digest(int turn) {
-  if (!AreUpkeepWarningsEnabled() || GetPCRoomFeature() == 3) return;
+  if (!AreUpkeepWarningsEnabled() || GetPCRoomFeature() == kRoomFeatureRichFlavor) return;
   const int race = Game.Identity.race;
   const int cls = Game.Identity.classIndex;
   const int amulet = HungerAmuletAmount();
   AddPCNutrition(-amulet);
   if (HasCorruption(9)) AddPCNutrition(-1);
-  if (PCHasFateFlags(0x100, 0)) AddPCNutrition(-(1 + Random(2)));
+  if (PCHasFateFlags(kFateHungryFeasts, 0)) AddPCNutrition(-(1 + Random(2)));
 
   const bool ascetic = cls == kMonk || (cls == kFarmer && Game.Vitals.level >= 12);
   const bool odd = turn % 2 != 0;
@@ -389,7 +386,7 @@ bool ArmorPrefixEffects(int turn, int passes) {
 }
 
 bool OnVillageWell() {
-  return CurrentLevelKind() == kVillageKind && Game.Vitals.x == BoxLeft() + 38 &&
+  return CurrentLevelKind() == kLevelKindVezavoz && Game.Vitals.x == BoxLeft() + 38 &&
          Game.Vitals.y == BoxTop() + 9;
 }
 
@@ -419,12 +416,12 @@ int PowerGainOfPass(int t) {
 void RegeneratePower(int turn, int passes) {
   if (WornPrefixIs(kBodyArmorPart, "anti-magical")) return;
   const int kind = CurrentLevelKind();
-  const bool wild = kind == kWildernessKind || kind == kRandomWildernessKind;
+  const bool wild = kind == kLevelKindWilderness || kind == kLevelKindEncounter;
   int32_t& pp = Game.PowerPoints.powerPoints;
   for (int i = 0; i < passes && pp < GetPCMaxPowerPoints(); ++i) {
     int gain = PowerGainOfPass(turn + i);
     if (gain == 0) continue;
-    gain += CountWornItemsWithKindFlag(kKindFlagManaRegeneration);
+    gain += CountWornItemsWithKindFlag(kKindFlagPowerRegeneration);
     if (Game.Identity.classIndex == kBard && Game.Vitals.level >= 40) ++gain;
     if (Game.Identity.classIndex == kDruid && Game.Vitals.level >= 12 && wild) ++gain;
     pp = std::min(pp + gain, GetPCMaxPowerPoints());
@@ -449,7 +446,8 @@ void ShopkeeperGesticulates() {
 
 bool IsStillOnLocation() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
-  return tile == 44 || tile == 45 || tile == 50 || tile == 51 || tile == 59 || tile == 14;
+  return tile == kTilePyramid || tile == kTileDeepRift || tile == kTileStoneCircle ||
+         tile == kTileDarkGlade || tile == kTileRuinedCity || tile == kTileWater;
 }
 
 // Step 40.

@@ -1,9 +1,9 @@
 // For now: the PC cannot be teleported yet; water and magma only note that
 // they acted this turn, without their swimming, drowning and burning.
 #include "character/teleportation.h"
-
 #include "session/game_state.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -13,8 +13,8 @@ bool TeleportPC(int) { return false; }
 
 void CheckPCInLiquid() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
-  if (tile == 14) PCInWater();
-  if (tile == 76) PCInMagma();
+  if (tile == kTileWater) PCInWater();
+  if (tile == kTileMagma) PCInMagma();
 }
 
 void PCInWater() { LiquidTurnGuard = 1; }

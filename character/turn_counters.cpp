@@ -36,6 +36,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -44,7 +45,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kWildernessKind = 24;
 constexpr int kEntropyEnd = 15;
 constexpr int kWaterElemental = 94;
 constexpr int kMummyLord = 328;
@@ -61,7 +61,7 @@ bool IsRavenBorn() { return Game.Birthday / 30 == kRavenSign; }
 bool FitsPapyrus(int x, int y) {
   if (!IsOnMap(x, y) || !IsPassableTile(x, y, GetTile(x, y)) || IsMonsterAt(x, y)) return false;
   const int tile = GetTile(x, y);
-  return tile != 14 && tile != 26 && tile != 76;
+  return tile != kTileWater && tile != kTileBorder && tile != kTileMagma;
 }
 
 // The papyrus's square: near a Raven-born PC first, then anywhere. The
@@ -90,7 +90,8 @@ bool FindPapyrusSquare(int* x, int* y) {
 void ManifestPapyrus() {
   const int kind = CurrentLevelKind();
   if (Game.Vitals.level < 13 || Game.Vitals.level > 16 || PapyrusManifested() != 0 ||
-      kind == 3 || kind == 4 || kind == kWildernessKind || kind == 26 ||
+      kind == kLevelKindDwarvenCity || kind == kLevelKindMovingForest ||
+      kind == kLevelKindWilderness || kind == kLevelKindUnderwaterCave ||
       GetMonsterTypeDeathCount(kMummyLord) != 0) {
     return;
   }
@@ -120,7 +121,9 @@ void CountDownDragonReward() {
 // the PC is truly free.
 void DeliverDragonReward() {
   const int kind = CurrentLevelKind();
-  if (DragonRewardCountdown() != 0 || kind == kWildernessKind || kind == 26) return;
+  if (DragonRewardCountdown() != 0 || kind == kLevelKindWilderness ||
+      kind == kLevelKindUnderwaterCave)
+    return;
   int x = -1;
   int y = -1;
   int blocked = 1;
@@ -169,8 +172,8 @@ void MaybeTeleportAtRandom() {
   if (Game.GameEndState != 0 || !IsAlive()) return;
   if (!PCHasIntrinsic(kTeleportitis) && !HasCorruption(0)) return;
   if (Random(15 * (1 + Random(20))) != 0) return;
-  if (CurrentLevelKind() == kWildernessKind || (CurrentLevelInfo().Flags & kNoTeleportFlag) != 0 ||
-      PCInLongAction() != 0) {
+  if (CurrentLevelKind() == kLevelKindWilderness ||
+      (CurrentLevelInfo().Flags & kNoTeleportFlag) != 0 || PCInLongAction() != 0) {
     return;
   }
   UpdateView();
@@ -187,7 +190,7 @@ const char* CollapseMessage(int value) {
 }
 
 void AdvanceCollapse() {
-  if (ChaosVoidActive() == 0 || !IsAlive() || CurrentLevelKind() == kWildernessKind) return;
+  if (ChaosVoidActive() == 0 || !IsAlive() || CurrentLevelKind() == kLevelKindWilderness) return;
   const int value = --Game.CollapseCountdown;
   if (value == 0) {
     PrintMessage("Everything suddenly goes white!");
@@ -199,10 +202,10 @@ void AdvanceCollapse() {
   }
   if (const char* message = CollapseMessage(value)) PrintMessage("%s", message);
   DissolveWorldAroundPC();
-  if (Random(100) == 0 && !PCHasFateFlags(0x2, 0)) {
+  if (Random(100) == 0 && !PCHasFateFlags(kFateSilencedGod, 0)) {
     ForceMoreForNextMessage();
     PrintYouMessage("feel as if no one is there anymore to hear you...");
-    SetPCFateFlags(0x2, 0);
+    SetPCFateFlags(kFateSilencedGod, 0);
   }
 }
 

@@ -36,6 +36,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_damage.h"
 #include "monsters/monster_experience.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
@@ -52,6 +53,7 @@
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
 #include "world/special_dates.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -59,9 +61,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kWildernessKind = 24;
-constexpr int kRandomWildernessKind = 66;
-constexpr int kDeepWaterTile = 14;
 constexpr int kFirstAidSkill = 16;
 constexpr int kHealingSkill = 22;
 constexpr int kIronMaterial = 0;
@@ -102,8 +101,8 @@ void StopAfterDamage() {
 void CoolDown(int passes) {
   const bool tracks_heat = Game.Identity.race == kDrakeling || HasCorruption(22);
   const int kind = CurrentLevelKind();
-  const bool flames = kind == 9 || (kind >= 45 && kind <= 47);
-  const bool ice = kind == 16 || (kind >= 94 && kind <= 103);
+  const bool flames = IsTowerOfFlamesKind(kind);
+  const bool ice = kind == kLevelKindIcy || IsIceQueenCastleKind(kind);
   bool boost_changed = false;
   for (int i = 0; i < passes; ++i) {
     const bool heat = tracks_heat && Game.PCBodyHeat != 0;
@@ -208,7 +207,7 @@ void RunBracersOfPiety(int turn) {
 
 void RememberAncestors(int passes) {
   if (!HasCorruption(17)) return;
-  const bool wilderness = CurrentLevelKind() == kWildernessKind;
+  const bool wilderness = CurrentLevelKind() == kLevelKindWilderness;
   for (int i = 0; i < passes; ++i) {
     if (wilderness && i > 0) break;
     const int chance = Game.PCAncestorCounter != 0 ? 1000 : 20000;
@@ -231,7 +230,7 @@ void RememberAncestors(int passes) {
 }
 
 void HateTheSun() {
-  if (!HasCorruption(24) || CurrentLevelKind() == kWildernessKind) return;
+  if (!HasCorruption(24) || CurrentLevelKind() == kLevelKindWilderness) return;
   const int chance = std::max(0, 10 - Game.Vitals.level) * 50 + Random(100) + 100;
   if (Random(chance) != 0) return;
   const int x = Game.Vitals.x;
@@ -246,7 +245,7 @@ void HateTheSun() {
 
 void BabblingMouth() {
   if (!HasCorruption(27) || Game.PowerPoints.powerPoints <= 0 ||
-      CurrentLevelKind() == kWildernessKind || Random(1000) != 0) {
+      CurrentLevelKind() == kLevelKindWilderness || Random(1000) != 0) {
     return;
   }
   if (Game.ManaFlowDisturbedUntil > Game.Vitals.turnCounter) {
@@ -269,7 +268,9 @@ void BabblingMouth() {
 
 void EruptWorm() {
   const int kind = CurrentLevelKind();
-  if (CurrentLevelInfo().breeding_damper > 0 || kind == 16 || kind == kWildernessKind) return;
+  if (CurrentLevelInfo().breeding_damper > 0 || kind == kLevelKindIcy ||
+      kind == kLevelKindWilderness)
+    return;
   int x = -1;
   int y = -1;
   if (!FindFreeAdjacentSquare(Game.Vitals.x, Game.Vitals.y, &x, &y)) return;
@@ -282,8 +283,9 @@ void EruptWorm() {
     PrintMessage("Something spouts from your skin. You feel the presence of a friend.");
   }
   worm->attitude = kAttitudeCompanion;
-  worm->flags |= 0x80 | 0x200;
-  if (GetRoomFeatureAt(x, y) == 19) RaiseMonsterLevels(worm, CurrentLevelInfo().DungeonLevel);
+  worm->flags |= kMonsterLeavesNothing | kMonsterGrownFromPC;
+  if (GetRoomFeatureAt(x, y) == kRoomFeatureInsectEggs)
+    RaiseMonsterLevels(worm, CurrentLevelInfo().DungeonLevel);
   if (PCCanSeeSquare(x, y)) DrawSquare(x, y);
   DamagePCUnchecked(RollDice("1d3"));
   const std::string ending =
@@ -345,7 +347,7 @@ bool Bleed(ActionNotes& notes) {
     notes.bleeding_band[band] = true;
   }
   SetEndingDescription("died of blood loss");
-  if (RoomFeature() == 13) {
+  if (RoomFeature() == kRoomFeatureDriedBlood) {
     PrintMessage("Your blood loss suddenly increases!");
     ++b;
   } else if (Random(100) < GetPCAttribute(kToughness) || PCSkillCheck(kFirstAidSkill, 150) != 0) {
@@ -374,9 +376,10 @@ int RegenerationInterval() {
 }
 
 bool CanRegenerateHere() {
-  if (Game.Vitals.hitPoints >= GetPCMaxHitPoints() || RoomFeature() == 5) return false;
-  return GetTile(Game.Vitals.x, Game.Vitals.y) != kDeepWaterTile ||
-         PCHasIntrinsic(kWaterBreathing) || IsPCLevitating();
+  if (Game.Vitals.hitPoints >= GetPCMaxHitPoints() || RoomFeature() == kRoomFeatureDevoidOfLife)
+    return false;
+  return GetTile(Game.Vitals.x, Game.Vitals.y) != kTileWater || PCHasIntrinsic(kWaterBreathing) ||
+         IsPCLevitating();
 }
 
 // One pass of regeneration at turn t.
@@ -425,7 +428,7 @@ void Regenerate(int t, ActionNotes& notes) {
 // Steps 1 to 16 of the status step. False when the PC died.
 bool UpdateEarlierPCStatusEffects(int passes) {
   const int turn = Game.Vitals.turnCounter;
-  const bool wilderness = CurrentLevelKind() == kWildernessKind;
+  const bool wilderness = CurrentLevelKind() == kLevelKindWilderness;
   ActionNotes notes;
 
   for (int slot = 0; slot < kCompanionSlots; ++slot) {
@@ -444,7 +447,7 @@ bool UpdateEarlierPCStatusEffects(int passes) {
       if (WornSuffixIs(hand, kWeakening[n])) Game.Attributes.exercise[kWeakened[n]] -= passes;
     }
   }
-  if (RoomFeature() == 26) Game.Attributes.exercise[kLearning] -= passes;
+  if (RoomFeature() == kRoomFeatureDullRoom) Game.Attributes.exercise[kLearning] -= passes;
   if (Game.Misc.iceImmunityTurns != 0) {
     Game.Misc.iceImmunityTurns = std::max(0, Game.Misc.iceImmunityTurns - passes);
     if (Game.Misc.iceImmunityTurns == 0) PrintYouMessage("sneeze exactly once!");
@@ -535,14 +538,15 @@ int GetPCRegenerationAmount() {
   int amount = 1;
   if (cls == kBard && level >= 32) amount = 2;
   if (cls == kHealer) amount = level >= 12 ? 3 : 2;
-  if (cls == kDruid && level >= 32 && (kind == kWildernessKind || kind == kRandomWildernessKind)) {
+  if (cls == kDruid && level >= 32 &&
+      (kind == kLevelKindWilderness || kind == kLevelKindEncounter)) {
     amount = 2;
   }
   if (Game.Birthday / 30 == kCandleSign) ++amount;
   const int feature = GetPCRoomFeature();
-  if (feature == 18) {
+  if (feature == kRoomFeatureRefreshingAir) {
     amount += 3;
-  } else if (feature == 24) {
+  } else if (feature == kRoomFeatureHerbsAndAntiseptics) {
     amount += 1;
   }
   if (PCHasTalent(kRapidHealingTalent)) ++amount;
@@ -550,7 +554,7 @@ int GetPCRegenerationAmount() {
 }
 
 void UpdatePCStatusEffects() {
-  const int passes = CurrentLevelKind() == kWildernessKind ? 30 : 1;
+  const int passes = CurrentLevelKind() == kLevelKindWilderness ? 30 : 1;
   if (!UpdateEarlierPCStatusEffects(passes)) return;
   UpdateLaterPCStatusEffects(passes);
 }

@@ -233,6 +233,24 @@ void DrawSkillBlock(const SkillBlock& block, int width) {
   PrintScreenText("\n");
 }
 
+// The rows of a block without the blank row after it.
+int SkillBlockRows(const SkillBlock& block) { return block.last - block.first + 3; }
+
+// The key hint on the bottom row; returns the key pressed.
+char WaitForSkillScreenKey(bool more_pages) {
+  const std::string space = ColorCode(14) + "SPACE" + ColorCode(6);
+  const std::string z = ColorCode(14) + "Z" + ColorCode(6);
+  MoveCursor(0, MapHeight - 1);
+  SetTextColor(6);
+  if (more_pages) {
+    PrintCenteredLine(0, "[%s] Next page -- [%s] Exit", space.c_str(), z.c_str());
+  } else {
+    PrintCenteredLine(0, "[%s/%s] Exit", space.c_str(), z.c_str());
+  }
+  RefreshScreen();
+  return WaitForUpperKeyIn(" Z");
+}
+
 }  // namespace
 
 int WeaponSkillMarksNeeded(int level) {
@@ -415,9 +433,18 @@ void ShowWeaponSkills() {
   ClearScreen();
   MoveCursor(0, 0);
   const int width = LongestSkillName();
-  for (const SkillBlock& block : kSkillBlocks) DrawSkillBlock(block, width);
-  RefreshScreen();
-  WaitForUpperKeyIn(" Z");
+  // A block that would reach the key hint's row goes on the next page.
+  bool left = false;
+  for (const SkillBlock& block : kSkillBlocks) {
+    if (GetCursorY() > 0 && GetCursorY() + SkillBlockRows(block) > MapHeight - 1) {
+      left = WaitForSkillScreenKey(true) == 'Z';
+      if (left) break;
+      ClearScreen();
+      MoveCursor(0, 0);
+    }
+    DrawSkillBlock(block, width);
+  }
+  if (!left) WaitForSkillScreenKey(false);
   SetColoredText(was_colored);
   ClearAndRefreshScreen();
   RedrawGameScreen();

@@ -49,6 +49,7 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
@@ -58,7 +59,6 @@ namespace {
 constexpr int kLiteracySkill = 26;
 constexpr int kNoGodsRule = 32;
 constexpr int kGameEndQuit = 3;
-constexpr int kJungleLevelKind = 66;
 
 // After the handler: nothing, the command takes no time, or the next turn
 // recomputes the view.
@@ -159,7 +159,7 @@ After RunCommand(CommandId* command) {
     case 24: WealthCommand(); return After::kNothing;
     case 26: DescendCommand(); return After::kFree;
     case 27:
-      if (CurrentLevelKind() == kJungleLevelKind) {
+      if (CurrentLevelKind() == kLevelKindEncounter) {
         LeaveJungleCommand();
       } else {
         AscendCommand();

@@ -31,6 +31,7 @@
 #include "world/map_queries.h"
 #include "world/rooms.h"
 #include "world/special_rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -38,14 +39,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kLockedDoor = 4;
-constexpr int kOpenDoor = 7;
-constexpr int kSecretDoor = 8;
-constexpr int kClosedDoor = 9;
-constexpr int kTrappedLockedDoor = 11;
-constexpr int kBrokenDoor = 12;
-constexpr int kFoundTrapDoor = 13;
 
 constexpr int kSilverKey = 356;
 // The key that fits each door shape 0..5.
@@ -56,11 +49,13 @@ constexpr int kDesertedShopRoomKind = 13;
 constexpr int kReasonBlocked = 13;
 
 bool IsCountedDoor(int tile) {
-  return IsOneOf(tile, {kLockedDoor, kOpenDoor, kClosedDoor, kTrappedLockedDoor, kFoundTrapDoor});
+  return IsOneOf(tile, {kTileLockedDoor, kTileOpenDoor, kTileClosedDoor, kTileTrappedLockedDoor,
+                        kTileFoundTrapDoor});
 }
 
 bool IsClosedDoorTile(int tile) {
-  return IsOneOf(tile, {kLockedDoor, kClosedDoor, kTrappedLockedDoor, kFoundTrapDoor});
+  return IsOneOf(tile,
+                 {kTileLockedDoor, kTileClosedDoor, kTileTrappedLockedDoor, kTileFoundTrapDoor});
 }
 
 // The guard of all three commands: refused on the wilderness map, in a pit
@@ -111,7 +106,7 @@ void OpenSpecialRoomDoor(int x, int y) {
   if (!IsOnMap(x, y) || HasLevelFlag(kSpecialRoomLevelFlag) == 0 || !IsPitRoomAt(x, y)) return;
   ClearLevelFlag(kSpecialRoomLevelFlag);
   const int tile = GetTile(x, y);
-  if (tile != kOpenDoor && tile != kBrokenDoor) return;
+  if (tile != kTileOpenDoor && tile != kTileBrokenDoor) return;
   const Room* room = FirstSpecialRoom();
   if (room != nullptr && room->special_kind == kDesertedShopRoomKind) {
     PrintMessage("This shop seems to be deserted.");
@@ -140,7 +135,7 @@ void CloseDoorOn(int x, int y) {
   const int tile = GetTile(x, y);
   if (IsClosedDoorTile(tile)) {
     PrintMessage("That door is already closed.");
-  } else if (tile != kOpenDoor) {
+  } else if (tile != kTileOpenDoor) {
     PrintMessage("There is no door.");
   } else if (IsMonsterAt(x, y) || HasItemsAt(x, y)) {
     ReportBlockedDoorway(x, y);
@@ -151,13 +146,13 @@ void CloseDoorOn(int x, int y) {
         PrintYouMessage("hear a strange clicking sound!");
         NotifyGameEvent(214);
       }
-      ChangeTile(x, y, kTrappedLockedDoor);
+      ChangeTile(x, y, kTileTrappedLockedDoor);
     } else {
-      ChangeTile(x, y, kClosedDoor);
+      ChangeTile(x, y, kTileClosedDoor);
       NotifyGameEvent(211);
     }
   }
-  if (GetTile(x, y) == kClosedDoor && ConfigIsTrue("Auto_Lock_Doors")) LockDoorWithKey(x, y);
+  if (GetTile(x, y) == kTileClosedDoor && ConfigIsTrue("Auto_Lock_Doors")) LockDoorWithKey(x, y);
 }
 
 void ReportNoDoorToOpen(int doors) {
@@ -174,7 +169,7 @@ void ReportNoDoorToOpen(int doors) {
 void ReportNoDoorToClose(int doors) {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
-  if (IsOnMap(x, y) && GetTile(x, y) == kOpenDoor) {
+  if (IsOnMap(x, y) && GetTile(x, y) == kTileOpenDoor) {
     PrintMessage("Move out of the door first.");
   } else if (doors == 0) {
     PrintMessage("What door?");
@@ -204,10 +199,10 @@ void OpenDoorCommand() {
       Game.PCActionTookTime = 0;
       return;
     }
-    if (closed == 1 && !OnlyNeighbourWithTile(kClosedDoor, &x, &y) &&
-        !OnlyNeighbourWithTile(kLockedDoor, &x, &y) &&
-        !OnlyNeighbourWithTile(kTrappedLockedDoor, &x, &y)) {
-      OnlyNeighbourWithTile(kFoundTrapDoor, &x, &y);
+    if (closed == 1 && !OnlyNeighbourWithTile(kTileClosedDoor, &x, &y) &&
+        !OnlyNeighbourWithTile(kTileLockedDoor, &x, &y) &&
+        !OnlyNeighbourWithTile(kTileTrappedLockedDoor, &x, &y)) {
+      OnlyNeighbourWithTile(kTileFoundTrapDoor, &x, &y);
     }
   }
   if (x < 0 && !AskDoorSquare("Open a door", &x, &y)) {
@@ -220,7 +215,7 @@ void OpenDoorCommand() {
 void OpenDoorAt(int x, int y) {
   FaceSquare(x, y);
   const int tile = GetTile(x, y);
-  if (tile == kClosedDoor) {
+  if (tile == kTileClosedDoor) {
     const int strength = GetPCAttribute(kStrength);
     if (Random(strength + 5) > strength) {
       PrintMessage("Umph! The door is stuck.");
@@ -228,23 +223,24 @@ void OpenDoorAt(int x, int y) {
       InterruptWalking(kReasonBlocked);
     } else {
       PrintYouMessage("open the door.");
-      ChangeTile(x, y, kOpenDoor);
+      ChangeTile(x, y, kTileOpenDoor);
       NotifyGameEvent(210);
       RevokeMapFlag(x, y, kMapFlagDoorRunInto);
       OfferQuickHint(50, "close the door");
     }
-  } else if (tile == kOpenDoor) {
+  } else if (tile == kTileOpenDoor) {
     if (IsPCBlind()) {
       PrintYouMessage("sense that the door is already open.");
     } else {
       PrintMessage("The door is already open.");
     }
-  } else if (tile == kLockedDoor || tile == kTrappedLockedDoor || tile == kFoundTrapDoor) {
+  } else if (tile == kTileLockedDoor || tile == kTileTrappedLockedDoor ||
+             tile == kTileFoundTrapDoor) {
     NotifyGameEvent(213);
     PrintMessage("The door is locked.");
     if (IsAdjacentToPC(x, y) && ConfigIsTrue("Auto_Open_Doors")) UnlockDoorWithKey(x, y);
     const int now = GetTile(x, y);
-    if ((now == kTrappedLockedDoor || now == kFoundTrapDoor) &&
+    if ((now == kTileTrappedLockedDoor || now == kTileFoundTrapDoor) &&
         Random(50) < GetDungeonLevel() - RollLuck() + RollBadLuck()) {
       ExecuteDoorTrapAt(x, y);
     }
@@ -271,7 +267,7 @@ void CloseDoorCommand() {
       Game.PCActionTookTime = 0;
       return;
     }
-    if (open == 1) OnlyNeighbourWithTile(kOpenDoor, &x, &y);
+    if (open == 1) OnlyNeighbourWithTile(kTileOpenDoor, &x, &y);
   }
   if (x < 0 && !AskDoorSquare("Close a door", &x, &y)) {
     Game.PCActionTookTime = 0;
@@ -295,7 +291,7 @@ void LockDoorCommand() {
 
 void UnlockDoorWithKey(int x, int y) {
   const int tile = IsOnMap(x, y) ? GetTile(x, y) : 0;
-  if (!IsDoorTile(tile) || tile == kBrokenDoor || tile == kSecretDoor) {
+  if (!IsDoorTile(tile) || tile == kTileBrokenDoor || tile == kTileSecretDoor) {
     PrintYouMessage("can't find any suitable lock.");
     return;
   }
@@ -359,7 +355,7 @@ void CountDoorsNextTo(int* doors, int* open) {
     StepPosition(Game.Vitals.x, Game.Vitals.y, &x, &y, direction);
     if (!IsOnMap(x, y) || !IsCountedDoor(GetTile(x, y))) continue;
     ++*doors;
-    if (GetTile(x, y) == kOpenDoor) ++*open;
+    if (GetTile(x, y) == kTileOpenDoor) ++*open;
   }
 }
 
@@ -370,13 +366,14 @@ bool CanOpenDoorAt(int x, int y) {
 
 bool CanCloseDoorAt(int x, int y) {
   return IsOnMap(x, y) && IsAdjacentToPC(x, y) && MayWorkDoors(1) &&
-         GetTile(x, y) == kOpenDoor && !IsMonsterAt(x, y) && !HasItemsAt(x, y);
+         GetTile(x, y) == kTileOpenDoor && !IsMonsterAt(x, y) && !HasItemsAt(x, y);
 }
 
 bool CanUseKeyOnDoorAt(int x, int y) {
   if (!IsOnMap(x, y) || !PCCanSeeSquare(x, y)) return false;
   const int tile = GetTile(x, y);
-  if (!IsDoorTile(tile) || IsOneOf(tile, {kBrokenDoor, kSecretDoor, kOpenDoor})) return false;
+  if (!IsDoorTile(tile) || IsOneOf(tile, {kTileBrokenDoor, kTileSecretDoor, kTileOpenDoor}))
+    return false;
   if (CarriesItemOfType(kSilverKey)) return true;
   for (int kind : kDoorKeyTable) {
     if (CarriesItemOfType(kind)) return true;

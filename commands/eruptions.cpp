@@ -35,6 +35,7 @@
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -48,7 +49,6 @@ constexpr int kLeftHand = 6;
 constexpr int kRightHand = 5;
 constexpr int kListeningSkill = 25;
 constexpr int kFireDamage = 0;
-constexpr int kMagmaTile = 76;
 constexpr int kReasonEarthquake = 11;
 constexpr int kReasonEruption = 13;
 // A land change draws its square at most this many times; the PC's square
@@ -83,23 +83,26 @@ int LandChangeOf(int x, int y, int tile, std::string* message) {
     return 24;
   };
   switch (tile) {
-    case 14:
+    case kTileWater:
       if (CountNeighbours(x, y, 14, true) > 1) return -1;
       *message = "Part of the " + std::string(CountNeighbours(x, y, 14, false) > 2 ? "lake" : "river") +
                  " to the " + where + " bubbles and then dries up!!!";
       return 19;
-    case 18: return hills("forest", "first levelled and then lifted up");
-    case 19: return hills("plains", "lifted up");
-    case 20: return hills("road", "lifted up");
-    case 21:
+    case kTileForest:
+      return hills("forest", "first levelled and then lifted up");
+    case kTilePlains:
+      return hills("plains", "lifted up");
+    case kTileRoad:
+      return hills("road", "lifted up");
+    case kTileMountains:
       *message = "A mountain to the " + where + " suddenly explodes and turns into a fuming volcano!!!";
       ++VolcanoCount();
       return 23;
-    case 24:
+    case kTileHills:
       *message = "Some hills to the " + where +
                  " are lifted up and transformed into mountains due to the violent eruptions!!!";
       return 21;
-    case 25:
+    case kTileSwamp:
       *message = "Parts of the swamp to the " + where +
                  " suddenly seem to bubble with heat and then dry out!!!";
       return 19;
@@ -150,7 +153,7 @@ void EruptionReachesPC() {
 }  // namespace
 
 int ApplyLandChange(int announce) {
-  if (CurrentLevelKind() != kWildernessLevelKind) {
+  if (CurrentLevelKind() != kLevelKindWilderness) {
     FatalError("Volcanic eruptions may only occur in the wilderness!");
   }
   if (announce != 0) {
@@ -185,18 +188,18 @@ int ApplyLandChange(int announce) {
 
 void CheckEruptions() {
   const int kind = CurrentLevelKind();
-  if (kind >= 105 && kind <= 109) {
+  if (kind >= kLevelKindStonyDeathFirst && kind <= kLevelKindStoneWyrmLair) {
     if (Random(100) != 0) return;
     StopForEarthquake(kReasonEarthquake);
   }
   if (Game.VolcanoActive == 0 || Game.EruptionsStopped != 0) return;
-  if (kind == kWildernessLevelKind) {
+  if (kind == kLevelKindWilderness) {
     if (Random(4) != 0) return;
-  } else if (kind == 79 || Random(10) != 0) {
+  } else if (kind == kLevelKindRuzazPalace || Random(10) != 0) {
     return;
   }
   PrintMessage("Heavy eruptions shake the earth!");
-  if (kind == kWildernessLevelKind) {
+  if (kind == kLevelKindWilderness) {
     if (Random(std::max(1, EruptionInterval())) == 0) {
       ApplyLandChange(1);
       EruptionInterval() = std::max(5, EruptionInterval() - 1);
@@ -212,12 +215,14 @@ void SpreadMagma() {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
       const int tile = GetTile(x, y);
-      if (tile == kMagmaTile) continue;
-      const int n = CountNeighbours(x, y, kMagmaTile, false);
+      if (tile == kTileMagma) continue;
+      const int n = CountNeighbours(x, y, kTileMagma, false);
       if (n == 0 || (HasFeature(x, y) && !IsDoorAt(x, y))) continue;
       if (Random(9) >= n || Random(k) != 0) continue;
-      if (tile == 26 || tile == 2 || tile == 6 || tile == 81) continue;
-      ChangeTile(x, y, kMagmaTile);
+      if (tile == kTileBorder || tile == kTilePermanentRock || tile == kTilePermanentWall ||
+          tile == kTileVoid)
+        continue;
+      ChangeTile(x, y, kTileMagma);
       SetLevelFlag(kLevelFlagMagma);
       k += Random(3);
       if (x == Game.Vitals.x && y == Game.Vitals.y) {
@@ -244,7 +249,7 @@ void SpreadMagma() {
 void ApplyMagmaToSquares() {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
-      if (GetTile(x, y) != kMagmaTile) continue;
+      if (GetTile(x, y) != kTileMagma) continue;
       Monster* monster = GetMonsterAt(x, y);
       if (monster != nullptr && MonsterSpecialDefense(monster, kFireImmunity) == 0) {
         Monster* copy = CopyMonster(monster);

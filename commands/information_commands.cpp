@@ -25,8 +25,8 @@
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
-#include "monsters/melee_values.h"
 #include "monsters/companions.h"
+#include "monsters/melee_values.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
@@ -38,6 +38,7 @@
 #include "town/shops.h"
 #include "world/calendar.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/traps.h"
 
 namespace varn {
@@ -46,8 +47,6 @@ namespace {
 
 constexpr int kBrown = 6;
 constexpr int kYellow = 14;
-constexpr int kKnownTrapFeature = 11;
-constexpr int kOpenPitFeature = 8;
 constexpr int kMostLevels = kMaxPCLevel;
 constexpr int kRecallCommand = 91;
 constexpr int kAlikeNames = 70;
@@ -311,12 +310,12 @@ void ActivateTrapCommand() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   const int feature = GetFeature(x, y);
-  if (feature != kKnownTrapFeature && feature != kOpenPitFeature) {
+  if (feature != kFeatureKnownTrap && feature != kFeaturePit) {
     PrintMessage("Which trap?");
     Game.PCActionTookTime = 0;
     return;
   }
-  if (feature == kOpenPitFeature && Game.StatusFlags.PCInPit != 0) {
+  if (feature == kFeaturePit && Game.StatusFlags.PCInPit != 0) {
     PrintYouMessage("are already stuck in that pit!");
     Game.PCActionTookTime = 0;
     return;

@@ -53,6 +53,7 @@
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "world/special_rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -62,40 +63,13 @@ namespace varn {
 
 namespace {
 
-constexpr int kTileRock = 1;
-constexpr int kTilePermanentRock = 2;
-constexpr int kTileCorridor = 3;
-constexpr int kTileLockedDoor = 4;
-constexpr int kTileWall = 5;
-constexpr int kTilePermanentWall = 6;
-constexpr int kTileSecretDoor = 8;
-constexpr int kTileClosedDoor = 9;
-constexpr int kTileTrappedLockedDoor = 11;
-constexpr int kTileBrokenDoor = 12;
-constexpr int kTileTrappedDoor = 13;
-constexpr int kTileDeepWater = 14;
-constexpr int kTileForest = 18;
-constexpr int kTileDarkGlade = 51;
-constexpr int kTileMagma = 76;
-constexpr int kTileGraniteDoors = 78;
-
-constexpr int kFeatureAltar = 5;
-constexpr int kFeatureBeeHive = 9;
-constexpr int kFeatureForge = 14;
-constexpr int kFeatureTree = 37;
-constexpr int kFeatureMagicStatue = 38;
-constexpr int kFeatureJungleTree = 42;
-constexpr int kFeatureHeroStatue = 44;
-
 constexpr int kMolochBoots = 705;
 constexpr int kWoodenSticks = 467;
 constexpr int kThievesPicks = 23;
-constexpr int kSlipperyLevelKind = 16;
 constexpr int kMimicPitKind = 13;
 constexpr int kShatteringTalent = 86;
 constexpr int kDetectTrapsSkill = 12;
 constexpr int kKeysFilter = 50;
-
 
 constexpr int kElementFire = 0;
 constexpr int kReasonSearchConfused = 23;
@@ -121,7 +95,7 @@ void HurtFootAgainst(const char* dice, const char* ending) {
 }
 
 bool IsSlidingKick(int x, int y, int* slide_x, int* slide_y, int* away) {
-  if (CurrentLevelKind() != kSlipperyLevelKind || WearsMolochBoots()) return false;
+  if (CurrentLevelKind() != kLevelKindIcy || WearsMolochBoots()) return false;
   *away = (AdjacentDirection(Game.Vitals.x, Game.Vitals.y, x, y) + 4) % 8;
   StepPosition(Game.Vitals.x, Game.Vitals.y, slide_x, slide_y, *away);
   return IsOnMap(*slide_x, *slide_y) && IsPassable(*slide_x, *slide_y);
@@ -224,7 +198,12 @@ void KickOpenSquare(int x, int y, int direction) {
     return;
   }
   switch (feature) {
-    case 1: case 2: case 3: case 4: KickStairway(); break;
+    case kFeatureStairsDown:
+    case kFeatureStairsUp:
+    case kFeatureStairsDownSecond:
+    case kFeatureStairsUpSecond:
+      KickStairway();
+      break;
     case kFeatureBeeHive: KickBeeHive(x, y); break;
     case kFeatureAltar: DesecrateAltar(x, y, 0); break;
     case kFeatureTree:
@@ -281,12 +260,12 @@ void BurstDoor(int x, int y, int tile) {
     PrintMessage("Your foot hits something hard!");
   }
   NotifyGameEvent(215);
-  const bool trapped = tile == kTileTrappedLockedDoor || tile == kTileTrappedDoor ||
+  const bool trapped = tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor ||
                        (tile == kTileSecretDoor && RandomDoorTile() == kTileTrappedLockedDoor);
   if (trapped) {
     if (PCHasTalent(kShatteringTalent) && Random(3) == 0) {
       PrintMessage("The strength of your kick shatters the trap hidden in the door!");
-    } else {
+    } else if (CanDoorTrapsGoOff()) {
       PrintMessage("By smashing it you activate the trap protecting the door.");
       ExecuteDoorTrapAt(x, y);
     }
@@ -312,7 +291,7 @@ void KickDoor(int x, int y, int tile) {
     return;
   }
   PrintYouMessage("%s", IsPCBlind() ? "kick something hard" : "kick the door");
-  if (tile == kTileTrappedLockedDoor || tile == kTileTrappedDoor) {
+  if ((tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor) && CanDoorTrapsGoOff()) {
     if (Random(30) > GetPCAttribute(kMana)) {
       PrintMessage("and succeed in activating a hidden trap...");
       NotifyGameEvent(216);
@@ -361,8 +340,19 @@ void KickMagma() {
 
 bool IsOpenSquareTile(int tile) {
   switch (tile) {
-    case 3: case 7: case 10: case 12: case 15: case 16: case 17: case 20:
-    case 29: case 33: case 43: case 60: case 64:
+    case kTileCorridor:
+    case kTileOpenDoor:
+    case kTileRoomFloor:
+    case kTileBrokenDoor:
+    case kTileDungeonSwamp:
+    case kTileRuggedTerrain:
+    case kTileRockyTerrain:
+    case kTileRoad:
+    case kTileGrass:
+    case kTileFrozenWater:
+    case kTileIce:
+    case kTileIllusionaryWall:
+    case kTileSnow:
       return true;
     default: return false;
   }
@@ -440,11 +430,14 @@ void Kick(int direction) {
       SlideAfterKick(x, y);
       break;
     case kTileLockedDoor: case kTileSecretDoor: case kTileClosedDoor:
-    case kTileTrappedLockedDoor: case kTileTrappedDoor:
+    case kTileTrappedLockedDoor:
+    case kTileFoundTrapDoor:
       KickDoor(x, y, tile);
       SlideAfterKick(x, y);
       break;
-    case kTileDeepWater: KickWater(); break;
+    case kTileWater:
+      KickWater();
+      break;
     case kTileMagma: KickMagma(); break;
     default:
       if (IsOpenSquareTile(tile)) KickOpenSquare(x, y, direction);
@@ -521,7 +514,7 @@ void SearchCommand(int automatic) {
     FindSecretPassageNearby();
   }
   SearchForTraps();
-  if (CurrentLevelKind() == kWildernessLevelKind) SearchWilderness();
+  if (CurrentLevelKind() == kLevelKindWilderness) SearchWilderness();
 }
 
 void DropMonsterFromJungleTree() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "character/age_clock.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
-#include "character/age_clock.h"
 #include "character/hit_points.h"
 #include "character/skills.h"
 #include "core/directions.h"
@@ -32,6 +32,7 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
@@ -51,7 +52,13 @@ constexpr int kWaterDamage = 2;
 // the stairs stay as they are.
 constexpr int kShiftTries = 10000;
 
-bool IsChaosItemKind(int kind) { return kind == 576 || kind == 577 || kind == 582; }
+constexpr int kCrownOfChaosKind = 576;
+constexpr int kSceptreOfChaosKind = 577;
+constexpr int kMedalOfChaosKind = 582;
+
+bool IsChaosItemKind(int kind) {
+  return kind == kCrownOfChaosKind || kind == kSceptreOfChaosKind || kind == kMedalOfChaosKind;
+}
 
 void SayYou(const char* text) {
   PrintYouMessage("%s", text);
@@ -175,7 +182,7 @@ void AbandonLevel() {
   }
   if (moved_to_backpack) SayYou("suddenly notice more stuff in your backpack.");
   if (returned_to_pool) SayYou("suddenly feel very stupid.");
-  if (CurrentLevelKind() == 69) {
+  if (CurrentLevelKind() == kLevelKindInfinity) {
     PrintYouMessage("suddenly feel that you won't be able to find this place again...");
     PrintMessage("...ever.");
   }
@@ -198,7 +205,8 @@ void ShiftStairsOnArrival() {
   for (int tries = 0; tries < kShiftTries; ++tries) {
     const int cx = Random(MapWidth);
     const int cy = Random(MapRows());
-    if (GetTile(cx, cy) == 3 && !HasFeature(cx, cy) && Distance(cx, cy, pc_x, pc_y) > 9) {
+    if (GetTile(cx, cy) == kTileCorridor && !HasFeature(cx, cy) &&
+        Distance(cx, cy, pc_x, pc_y) > 9) {
       x = cx;
       y = cy;
       break;

@@ -35,12 +35,12 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "monsters/action_time.h"
-#include "monsters/pc_melee.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
+#include "monsters/pc_melee.h"
 #include "records/challenge_game.h"
 #include "session/ending_description.h"
 #include "session/game_modes.h"
@@ -52,10 +52,11 @@
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/monster_traps.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
-#include "world/monster_traps.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 #include "world/wilderness.h"
@@ -66,42 +67,6 @@ int CompanionDisplacedThisStep = 0;
 
 namespace {
 
-// Tiles.
-constexpr int kRock = 1;
-constexpr int kPermanentRock = 2;
-constexpr int kCorridorFloor = 3;
-constexpr int kRoomWall = 5;
-constexpr int kSecondWall = 6;
-constexpr int kOpenDoor = 7;
-constexpr int kHiddenDoor = 8;
-constexpr int kRoomFloor = 10;
-constexpr int kBrokenDoor = 12;
-constexpr int kTrappedDoor = 13;
-constexpr int kDeepWater = 14;
-constexpr int kSwamp = 15;
-constexpr int kRuggedTerrain = 16;
-constexpr int kRockyTerrain = 17;
-constexpr int kMountains = 21;
-constexpr int kHighMountains = 22;
-constexpr int kActiveVolcano = 23;
-constexpr int kAreaEdge = 26;
-constexpr int kUnderwaterStairway = 30;
-constexpr int kIcyPatch = 43;
-constexpr int kIllusoryWall = 60;
-constexpr int kDeepSnow = 64;
-constexpr int kDormantVolcano = 75;
-constexpr int kMagma = 76;
-constexpr int kThornbushes = 80;
-constexpr int kVoid = 81;
-
-// Features.
-constexpr int kAltarFeature = 5;
-constexpr int kOpenPitFeature = 8;
-constexpr int kKnownTrapFeature = 11;
-constexpr int kWebFeature = 12;
-constexpr int kGraveFeature = 15;
-constexpr int kChaosGatewayFeature = 43;
-
 // Item kinds.
 constexpr int kAmuletOfFreeAction = 315;
 constexpr int kSpikedBoots = 478;
@@ -109,11 +74,6 @@ constexpr int kClimbingSet = 522;
 constexpr int kSevenLeagueBoots = 558;
 constexpr int kBootsOfGreatSpeed = 574;
 constexpr int kMolochBoots = 705;
-
-// Level kinds.
-constexpr int kIceLevelKind = 16;
-constexpr int kVillageLevelKind = 25;
-constexpr int kJungleLevelKind = 66;
 
 // Walk commands and stop reasons.
 constexpr int kGoToPositionCommand = 106;
@@ -171,7 +131,7 @@ void StopWalkBeforeStep(int reason) {
 bool IsOpenNeighbour(int x, int y) {
   if (x == Game.LastStepFromX && y == Game.LastStepFromY) return false;
   if (!IsOnMap(x, y)) return false;
-  return IsPassable(x, y) || (IsDoorAt(x, y) && GetTile(x, y) != kHiddenDoor);
+  return IsPassable(x, y) || (IsDoorAt(x, y) && GetTile(x, y) != kTileSecretDoor);
 }
 
 bool IsNorthOrSouth(int direction) { return direction == 0 || direction == 4; }
@@ -218,7 +178,7 @@ bool FollowCorridor(Step& step) {
     return false;
   }
   const int feature = GetFeature(px, py);
-  if (IsOneOf(feature, {kKnownTrapFeature, kOpenPitFeature, kAltarFeature}) &&
+  if (IsOneOf(feature, {kFeatureKnownTrap, kFeaturePit, kFeatureAltar}) &&
       Turn.CurrentCommand != kSearchCommand) {
     StopWalkBeforeStep(kReasonDanger);
     return false;
@@ -270,15 +230,17 @@ bool SeesDangerAhead(const Step& step, int* reason) {
   }
   const int tile = GetTile(step.x, step.y);
   if (!IsPassable(step.x, step.y) && command != kExploreCommand &&
-      !(command == kGoToPositionCommand && IsOneOf(tile, {4, 9, 11, kTrappedDoor}))) {
+      !(command == kGoToPositionCommand &&
+        IsOneOf(tile,
+                {kTileLockedDoor, kTileClosedDoor, kTileTrappedLockedDoor, kTileFoundTrapDoor}))) {
     return true;
   }
   const int feature = GetFeature(step.x, step.y);
-  if (IsOneOf(feature, {kKnownTrapFeature, kOpenPitFeature}) && WalkJustStarted == 0 &&
+  if (IsOneOf(feature, {kFeatureKnownTrap, kFeaturePit}) && WalkJustStarted == 0 &&
       command != kSearchCommand) {
     return true;
   }
-  if (feature == kAltarFeature || tile == kMagma || tile == kDeepWater) {
+  if (feature == kFeatureAltar || tile == kTileMagma || tile == kTileWater) {
     return !(command == kGoToPositionCommand && IsNearWalkTarget(step, 1) && Turn.WalkStepCount <= 1);
   }
   return false;
@@ -333,7 +295,7 @@ bool DisplaceCompanion(Monster* companion, const Step& step) {
     ny = Game.Vitals.y;
   }
   const int tile = GetTile(nx, ny);
-  if (IsOneOf(tile, {kDeepWater, kAreaEdge, kMagma, kVoid}) || IsMonsterAt(nx, ny)) {
+  if (IsOneOf(tile, {kTileWater, kTileBorder, kTileMagma, kTileVoid}) || IsMonsterAt(nx, ny)) {
     PrintMessage("%s blocks your passage!", GetMonsterSubjectName(companion).c_str());
     InterruptWalking(kReasonMonster);
     CompanionDisplacedThisStep = 0;
@@ -355,7 +317,7 @@ bool DisplaceCompanion(Monster* companion, const Step& step) {
   companion = FindMonsterBySerial(serial);
   if (companion == nullptr) return true;
   companion->SwappedThisTurn = 1;
-  if (GetFeature(nx, ny) == kWebFeature) {
+  if (GetFeature(nx, ny) == kFeatureWeb) {
     if (MonsterSpecialDefense(companion, 72) == 0) {
       if (!was_stuck && PCCanSeeSquare(nx, ny)) {
         PrintMessage("%s is now stuck in the webs!", GetMonsterSubjectName(companion).c_str());
@@ -392,7 +354,7 @@ bool ResolveMonsterInTheWay(const Step& step) {
 bool IsHeldInPlace(Step& step) {
   const int px = Game.Vitals.x;
   const int py = Game.Vitals.y;
-  if (CurrentLevelKind() == kIceLevelKind && !step.stays && step.forced == 0) {
+  if (CurrentLevelKind() == kLevelKindIcy && !step.stays && step.forced == 0) {
     if (WearsOnFeet(kMolochBoots)) {
       PrintMessage("Your boots cling to the slippery ground allowing you to move!");
     } else {
@@ -415,7 +377,7 @@ bool IsHeldInPlace(Step& step) {
     return true;
   }
   if (Game.StatusFlags.PCInWeb != 0 && !step.stays) {
-    if (GetFeature(px, py) != kWebFeature) {
+    if (GetFeature(px, py) != kFeatureWeb) {
       Game.StatusFlags.PCInWeb = 0;
       return false;
     }
@@ -452,7 +414,7 @@ bool IsHeldInPlace(Step& step) {
 void Stagger(Step& step) {
   if (step.forced != 0) return;
   if (!IsPCConfused() && !(IsPCStunned() && !step.stays)) return;
-  if (CurrentLevelKind() == kIceLevelKind && !WearsOnFeet(kMolochBoots)) return;
+  if (CurrentLevelKind() == kLevelKindIcy && !WearsOnFeet(kMolochBoots)) return;
   step.direction = Random(8);
   StepPosition(Game.Vitals.x, Game.Vitals.y, &step.x, &step.y, step.direction);
   step.stays = false;
@@ -513,7 +475,7 @@ Outcome BumpIntoDoor(const Step& step, int tile) {
   } else if (!IsIlluminated(step.x, step.y)) {
     PrintMessage("You detect a door in the darkness.");
     if (!DoorBumpDialog(step.x, step.y)) DeclineDoor(step, kReasonOpening);
-  } else if (Turn.WalkStepCount == 1 && tile != kTrappedDoor) {
+  } else if (Turn.WalkStepCount == 1 && tile != kTileFoundTrapDoor) {
     OpenDoorAt(step.x, step.y);
   } else if (!DoorBumpDialog(step.x, step.y)) {
     DeclineDoor(step, kReasonBlocked);
@@ -599,7 +561,7 @@ Outcome ClimbActiveVolcano() {
 
 Outcome EnterWater(const Step& step) {
   const int own = GetTile(Game.Vitals.x, Game.Vitals.y);
-  const bool in_water = own == kDeepWater || own == kUnderwaterStairway;
+  const bool in_water = own == kTileWater || own == kTileUnderwaterStairway;
   const bool sees = PCCanSeeSquare(step.x, step.y);
   const bool levitating = IsPCLevitating();
   if (!in_water && sees && !IsPCConfused() && !IsPCStunned() && !levitating && step.forced == 0) {
@@ -623,7 +585,7 @@ Outcome EnterWater(const Step& step) {
 }
 
 Outcome EnterMagma(const Step& step) {
-  const bool on_magma = GetTile(Game.Vitals.x, Game.Vitals.y) == kMagma;
+  const bool on_magma = GetTile(Game.Vitals.x, Game.Vitals.y) == kTileMagma;
   const bool sees = PCCanSeeSquare(step.x, step.y);
   const bool levitating = IsPCLevitating();
   if (!on_magma && sees && !IsPCConfused() && !IsPCStunned() && !levitating &&
@@ -650,24 +612,42 @@ Outcome EnterMagma(const Step& step) {
 // the kind asks none.
 const char* LeaveQuestion(int kind) {
   switch (kind) {
-    case 25: return "leave the village";
-    case 24: return "leave the Vuzirara Chain";
-    case 27: return "leave the dwarven graveyard";
-    case 122: return "leave the hidden campsite";
-    case 42: return "leave the beautiful park";
-    case 124: return "leave the borderland settlement";
-    case 125: return "leave the halls of the merchant guild";
-    case 43: return "leave the corrupted glade";
-    case 44: return "leave the outlaw settlement";
-    case 48: return "leave the clearing";
-    case 50: return "leave the beautiful clearing";
-    case 68: return "leave this strange realm";
-    case 78: return "leave the fortress-like village";
-    case 88: return "leave the bug-ridden ruins";
-    case 85: return "leave the ruined city";
-    case 115: return "leave the antediluvian dwarven palace";
-    case 110: return "leave the ancient battlefield";
-    case 90: return "leave the area";
+    case kLevelKindVezavoz:
+      return "leave the village";
+    case kLevelKindWilderness:
+      return "leave the Vuzirara Chain";
+    case kLevelKindDwarvenGraveyard:
+      return "leave the dwarven graveyard";
+    case kLevelKindGoblinCamp:
+      return "leave the hidden campsite";
+    case kLevelKindBeautifulPark:
+      return "leave the beautiful park";
+    case kLevelKindBorderlandSettlement:
+      return "leave the borderland settlement";
+    case kLevelKindMerchantVault:
+      return "leave the halls of the merchant guild";
+    case kLevelKindCorruptedGlade:
+      return "leave the corrupted glade";
+    case kLevelKindOutlawVillage:
+      return "leave the outlaw settlement";
+    case kLevelKindMadMinstrel:
+      return "leave the clearing";
+    case kLevelKindComfortableClearing:
+      return "leave the beautiful clearing";
+    case kLevelKindChaosDragonRealm:
+      return "leave this strange realm";
+    case kLevelKindMountainVillage:
+      return "leave the fortress-like village";
+    case kLevelKindOvergrownRuins:
+      return "leave the bug-ridden ruins";
+    case kLevelKindRuinedCity:
+      return "leave the ruined city";
+    case kLevelKindPalaceYard:
+      return "leave the antediluvian dwarven palace";
+    case kLevelKindDwarvenBattlefield:
+      return "leave the ancient battlefield";
+    case kLevelKindUnremarkableCavesFirst:
+      return "leave the area";
     default: return nullptr;
   }
 }
@@ -675,10 +655,10 @@ const char* LeaveQuestion(int kind) {
 bool AsksToLeave() {
   const int kind = CurrentLevelKind();
   if (IsIceQueenCastleLevel()) return AskDoYouWant("continue roaming through the snowstorm", 0);
-  if (kind == kJungleLevelKind) return AskDoYouWant("%s this area", 0, FleeOrLeaveWord());
+  if (kind == kLevelKindEncounter) return AskDoYouWant("%s this area", 0, FleeOrLeaveWord());
   const char* question = LeaveQuestion(kind);
   if (question == nullptr || !AskDoYouWant("%s", 0, question)) return false;
-  if (kind != kWildernessLevelKind) return true;
+  if (kind != kLevelKindWilderness) return true;
   if (Game.Misc.ChaosIncursionStopped != 0) {
     return AskDoYouWant("end the game and return to your people", 0);
   }
@@ -700,17 +680,17 @@ Outcome StepOntoAreaEdge() {
 Outcome CrossGround(Step& step, int tile) {
   const bool levitating = IsPCLevitating();
   const bool unhindered = IsRangerOverLevel11() || levitating;
-  if ((tile == kMagma || tile == kDeepWater) && !WearsAtNeck(kAmuletOfFreeAction)) {
+  if ((tile == kTileMagma || tile == kTileWater) && !WearsAtNeck(kAmuletOfFreeAction)) {
     step.entry_factor = GetPCSkill(kSkillSwimming) > 50 ? 1250 : 1500;
   }
-  if (tile == kIllusoryWall) {
+  if (tile == kTileIllusionaryWall) {
     if (PCCanSeeSquare(step.x, step.y)) PrintMessage("Huh! That wall seems to be an illusion!");
     if (Game.WalkCommand != kGoToPositionCommand && Game.WalkCommand != kExploreCommand) {
       InterruptWalking(kReasonDanger);
     }
     return Outcome::kMove;
   }
-  if (tile == kDeepSnow || (tile == kIcyPatch && IsIceQueenCastleLevel())) {
+  if (tile == kTileSnow || (tile == kTileIce && IsIceQueenCastleLevel())) {
     const bool first_turns = Game.Vitals.turnCounterOnLevel <= 2;
     if (first_turns) {
       PrintYouMessage(levitating ? "easily glide over the deep snow..." : "stomp through deep snow...");
@@ -722,40 +702,45 @@ Outcome CrossGround(Step& step, int tile) {
     return Outcome::kMove;
   }
   switch (tile) {
-    case kDormantVolcano:
+    case kTileDormantVolcano:
       PrintYouMessage("scale a dormant volcano.");
       AdjustPCActionTime(2000);
       return Outcome::kMove;
-    case kSwamp:
+    case kTileDungeonSwamp:
       if (!unhindered) {
         PrintMessage("This swamp bogs you down greatly.");
         AdjustPCActionTime(1500);
       }
       return Outcome::kMove;
-    case kRockyTerrain:
+    case kTileRockyTerrain:
       if (!unhindered) {
         PrintMessage("The rocky terrain slows you down.");
         AdjustPCActionTime(1100);
       }
       return Outcome::kMove;
-    case kRuggedTerrain:
+    case kTileRuggedTerrain:
       if (!unhindered) {
         PrintMessage("The rugged terrain slows you down.");
         AdjustPCActionTime(1250);
       }
       return Outcome::kMove;
-    case kActiveVolcano: return ClimbActiveVolcano();
-    case kHighMountains:
+    case kTileVolcano:
+      return ClimbActiveVolcano();
+    case kTileHighMountains:
       PrintMessage("These mountains are too high to be scaled without magic.");
       Game.PCActionTookTime = 0;
       InterruptWalking(kReasonBlocked);
       WalkJustStarted = 0;
       return Outcome::kStay;
-    case kMountains: return ClimbMountains();
-    case kDeepWater:
-    case kUnderwaterStairway: return EnterWater(step);
-    case kMagma: return EnterMagma(step);
-    case kAreaEdge: return StepOntoAreaEdge();
+    case kTileMountains:
+      return ClimbMountains();
+    case kTileWater:
+    case kTileUnderwaterStairway:
+      return EnterWater(step);
+    case kTileMagma:
+      return EnterMagma(step);
+    case kTileBorder:
+      return StepOntoAreaEdge();
     default: return Outcome::kMove;
   }
 }
@@ -764,8 +749,8 @@ Outcome DecideByTile(Step& step) {
   const int tile = GetTile(step.x, step.y);
   SetDialogAnchor(step.x, step.y);
   switch (tile) {
-    case kRock:
-    case kRoomWall:
+    case kTileRock:
+    case kTileWall:
       if (Game.Identity.classIndex == kElementalist && Game.Vitals.level == kMaxPCLevel &&
           GetPCPowerPoints() >= 20 && AskDoYouWant("dig into the wall", 0)) {
         DigIntoWall(step.x, step.y);
@@ -773,24 +758,31 @@ Outcome DecideByTile(Step& step) {
         return CrossGround(step, GetTile(step.x, step.y));
       }
       return BumpIntoWall(step, "Ouch! You run into the wall.", true);
-    case kPermanentRock: return BumpIntoWall(step, "Bonk! Ugh! You squarely hit the wall.", false);
-    case kSecondWall:
-    case kHiddenDoor: return BumpIntoWall(step, "Ouch! You run into the wall.", false);
-    case kThornbushes:
+    case kTilePermanentRock:
+      return BumpIntoWall(step, "Bonk! Ugh! You squarely hit the wall.", false);
+    case kTilePermanentWall:
+    case kTileSecretDoor:
+      return BumpIntoWall(step, "Ouch! You run into the wall.", false);
+    case kTileThornbushes:
       return BumpIntoWall(step,
                           "Impenetrable thornbushes covered with glistening fluids make it "
                           "impossible for you to proceed along this way.",
                           true);
-    case kVoid: return StepIntoVoid();
-    case 4:
-    case 9:
-    case 11:
-    case kTrappedDoor: return BumpIntoDoor(step, tile);
-    case kOpenDoor:
-    case kBrokenDoor: PassOpening(step); return CrossGround(step, tile);
+    case kTileVoid:
+      return StepIntoVoid();
+    case kTileLockedDoor:
+    case kTileClosedDoor:
+    case kTileTrappedLockedDoor:
+    case kTileFoundTrapDoor:
+      return BumpIntoDoor(step, tile);
+    case kTileOpenDoor:
+    case kTileBrokenDoor:
+      PassOpening(step);
+      return CrossGround(step, tile);
     default: break;
   }
-  if (tile == kCorridorFloor || tile == kRoomFloor || (tile >= 14 && tile <= 79)) {
+  if (tile == kTileCorridor || tile == kTileRoomFloor ||
+      (tile >= kTileWater && tile <= kTileBorderlandSettlement)) {
     return CrossGround(step, tile);
   }
   return Outcome::kStay;  // 0 and codes above 81: nothing happens
@@ -809,17 +801,17 @@ void ApplyStepTimeFactors(bool moved) {
     if (class_index == kBarbarian && level > 11) AdjustPCActionTime(750);
     if (PCHasTalent(86)) AdjustPCActionTime(990);
     const int boots = ItemTypeAtBodyPart(kBootsPart);
-    if (CurrentLevelKind() != kWildernessLevelKind &&
+    if (CurrentLevelKind() != kLevelKindWilderness &&
         (boots == kSevenLeagueBoots || boots == kBootsOfGreatSpeed)) {
       constexpr int kBootFactors[] = {1500, 900, 750};
       AdjustPCActionTime(kBootFactors[std::clamp(StatusAtBodyPart(kBootsPart), 0, 2)]);
     }
   }
   const int room_feature = GetPCRoomFeature();
-  if (room_feature == 20) AdjustPCActionTime(1300);
+  if (room_feature == kRoomFeatureStickyFloor) AdjustPCActionTime(1300);
   if (HasCorruption(20)) AdjustPCActionTime(750);
   if (PCHasTalent(56)) AdjustPCActionTime(950);
-  if (room_feature == 21) {
+  if (room_feature == kRoomFeatureFlickeringLights) {
     IlluminateAroundPC(4, IsIlluminated(Game.Vitals.x, Game.Vitals.y) ? 0 : 1, 1);
   }
 }
@@ -860,7 +852,7 @@ bool MovePC(Step& step, bool pc_in_room) {
   if (Game.Identity.classIndex == kThief && Game.Vitals.level > 5) SearchCommand(1);
   CheckIcyPatch();
   ApplyStepTimeFactors(Game.Vitals.x != from_x || Game.Vitals.y != from_y);
-  if (WearsOnFeet(kMolochBoots) && GetFeature(Game.Vitals.x, Game.Vitals.y) == kAltarFeature) {
+  if (WearsOnFeet(kMolochBoots) && GetFeature(Game.Vitals.x, Game.Vitals.y) == kFeatureAltar) {
     DesecrateAltar(Game.Vitals.x, Game.Vitals.y, 1);
     InterruptWalking(kReasonBlocked);
     WalkJustStarted = 0;
@@ -877,14 +869,16 @@ void FinishStep(bool moved) {
   const int y = Game.Vitals.y;
   if (moved && Game.WalkActive != 0 && !IsPathWalk()) {
     const int feature = GetFeature(x, y);
-    if (!IsIlluminated(x, y) || (HasFeature(x, y) && !IsOneOf(feature, {10, 37, 42}))) {
+    if (!IsIlluminated(x, y) ||
+        (HasFeature(x, y) &&
+         !IsOneOf(feature, {kFeatureHiddenTrap, kFeatureTree, kFeatureJungleTree}))) {
       InterruptWalking(kReasonDanger);
     }
   }
   ApplyStepLevelEvents();
   WalkJustStarted = 0;
   AutoPickUp();
-  if (GetFeature(Game.Vitals.x, Game.Vitals.y) == kChaosGatewayFeature) {
+  if (GetFeature(Game.Vitals.x, Game.Vitals.y) == kFeatureEntropyPortal) {
     PrintYouMessage("are engulfed by entropy!");
     ForceMoreNow();
     PrintMessage("Suddenly you appear elsewhere!");
@@ -910,7 +904,8 @@ int MovePCStep(int x, int y, int forced, int direction) {
   step.direction = direction;
   const int daylight_penalty = RacialDaylightPenalty(0);
 
-  if (forced == 0 && direction >= 0 && direction <= 7 && GetPCRoomFeature() == 28) {
+  if (forced == 0 && direction >= 0 && direction <= 7 &&
+      GetPCRoomFeature() == kRoomFeatureReversedPerception) {
     step.direction = ReverseDirection(direction);
     StepPosition(Game.Vitals.x, Game.Vitals.y, &step.x, &step.y, step.direction);
   }
@@ -959,11 +954,11 @@ void WaitCommand() {
   const bool walked_on = Game.WalkActive != 0 && Turn.WalkStepCount != 1;
   if (!HasPCMoved() && Game.Vitals.turnCounterOnLevel != 0 && !walked_on) {
     const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
-    if (feature == kGraveFeature) {
+    if (feature == kFeatureGrave) {
       ReadTombstone();
-    } else if (feature >= 17 && feature <= 22) {
+    } else if (feature >= kFeatureBloomingHerbs && feature <= kFeatureHerbSeeds) {
       DescribeFeatureAt(Game.Vitals.x, Game.Vitals.y);
-    } else if (feature == 39 || feature == 40) {
+    } else if (feature == kFeatureSplendidGrave || feature == kFeatureGraniteGrave) {
       ReadDwarvenRunes();
     }
   }
@@ -986,7 +981,7 @@ void StormGale() {
   const int py = Game.Vitals.y;
   auto lands = [&](int d, int* tx, int* ty) {
     StepPosition(px, py, tx, ty, d);
-    return IsOnMap(*tx, *ty) && IsPassable(*tx, *ty) && GetTile(*tx, *ty) != kAreaEdge;
+    return IsOnMap(*tx, *ty) && IsPassable(*tx, *ty) && GetTile(*tx, *ty) != kTileBorder;
   };
   int first_landing = -1;
   for (int d = 0; d < 8 && first_landing < 0; ++d) {

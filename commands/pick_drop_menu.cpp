@@ -43,14 +43,13 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kAltarFeature = 5;
-constexpr int kForgeFeature = 14;
 constexpr int kFirstHerbBush = 17;
 constexpr int kPotionOfWaterKind = 96;
 constexpr int kHerbalismSkill = 23;
@@ -69,7 +68,8 @@ bool IsPickUpMode(int mode) { return (mode / 2) % 4 == 1; }
 
 bool IsChaosOrbLevel() {
   const int kind = CurrentLevelKind();
-  return kind == 51 || kind == 52 || kind == 53 || kind == 86 || kind == 87;
+  return kind == kLevelKindPyramidFirst || kind == kLevelKindPyramidSecond ||
+         kind == kLevelKindPyramidLast || kind == kLevelKindMaze || kind == kLevelKindMazeCentre;
 }
 
 // The state of one call of the menu.
@@ -602,7 +602,7 @@ int CollectHerbs() {
     return 1;
   }
   if (HasItemsAt(x, y)) return 0;
-  if (GetFeature(x, y) == kForgeFeature) {
+  if (GetFeature(x, y) == kFeatureForge) {
     PrintMessage("%s", PCCanSeeSquare(x, y) ? "The forge is too large to pick up." : "It is too large to pick it up.");
     Game.PCActionTookTime = 0;
     return 1;
@@ -644,7 +644,8 @@ void DropSelectedItems(ItemPager* drop) {
     Game.PCActionTookTime = 1;
     PoisonItemOnTouch(copy.get());
     AbsorbItemMana(copy.get(), kBackpackSource);
-    if (GetFeature(x, y) == kAltarFeature && AltarAlignmentKind() == GetPCAlignmentGroup() && GodFavorLevel() > 1) {
+    if (GetFeature(x, y) == kFeatureAltar && AltarAlignmentKind() == GetPCAlignmentGroup() &&
+        GodFavorLevel() > 1) {
       DropOnAlignedAltar(copy.get(), x, y);
     }
     // An altar of another god would react to the offering; until altars do,

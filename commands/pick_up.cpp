@@ -29,6 +29,9 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "magic/mana_absorption.h"
+#include "monsters/action_time.h"
+#include "monsters/companions.h"
+#include "monsters/missile_combat.h"
 #include "monsters/monster.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_experience.h"
@@ -40,11 +43,11 @@
 #include "monsters/monster_speech.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
-#include "monsters/action_time.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -56,9 +59,7 @@ constexpr int kRockKind = 53;
 constexpr int kHugeRockKind = 580;
 constexpr int kRoyalGuardianKind = 57;
 constexpr int kRoyalTreasuryRoom = 29;
-constexpr int kHatefulGroupLevelKind = 96;
 constexpr int kHatefulGroup = 2;
-constexpr int kNoAutoPickupLevelKind = 16;
 constexpr int kConfigurationCommand = 38;
 constexpr int kPickUpGameEvent = 508;
 constexpr int kCrushedBurden = 5;
@@ -234,7 +235,7 @@ int PickUpItem(Monster* shopkeeper, int x, int y, ItemListNode* list, Item* item
   StowTakenItem(std::move(copy), x, y);
   if (!whole_stack) return kPickedUpPart;
 
-  if (CurrentLevelKind() == kHatefulGroupLevelKind) TurnTheHatefulGroup();
+  if (CurrentLevelKind() == kLevelKindIceCastleTrainingGrounds) TurnTheHatefulGroup();
   if (list->next == nullptr && GetItemListAt(x, y) == list) DeleteItemListAt(x, y);
   if (PCCanSeeSquare(x, y)) {
     MakeSquareKnown(x, y, 1);
@@ -263,7 +264,7 @@ void AutoPickUp() {
   const int y = Game.Vitals.y;
   const std::string option = ConfigValue("Auto_Pickup");
   if (!HasItemsAt(x, y) || option.empty() || Game.AutoPickupSwitch == 0 ||
-      CurrentLevelKind() == kNoAutoPickupLevelKind) {
+      CurrentLevelKind() == kLevelKindIcy) {
     return;
   }
   if (x != Game.Vitals.previousX || y != Game.Vitals.previousY) {

@@ -6,9 +6,9 @@
 #include "character/skills.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "character/teleportation.h"
 #include "character/turn_counters.h"
 #include "character/turn_upkeep.h"
-#include "character/teleportation.h"
 #include "commands/death.h"
 #include "commands/movement.h"
 #include "commands/saving_commands.h"
@@ -33,6 +33,7 @@
 #include "session/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/special_dates.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -55,7 +56,6 @@ constexpr int kExploreCommand = 107;
 constexpr int kExtendedWaitCommand = 54;
 constexpr int kContinuousSearchCommand = 55;
 constexpr int kNoSkill = 42;
-constexpr int kStormLevelKind = 101;
 constexpr int kGameEndDied = 2;
 constexpr int kGameEndSaved = 4;
 constexpr int kKeyPressedReason = 24;
@@ -175,7 +175,7 @@ void CloseAction() {
   if (Game.PCActionTookTime != 0) {
     if (Game.MultiTurnActionAborted != 0) {
       RedrawGameScreen();
-    } else if (CurrentLevelKind() == kStormLevelKind) {
+    } else if (CurrentLevelKind() == kLevelKindIceCastleAntechamber) {
       StormGale();
     }
     EndPCAction();

@@ -23,6 +23,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
+#include "session/game_lock.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
 #include "session/saved_games.h"
@@ -105,12 +106,13 @@ void RenamePC() {
   const std::string new_name = Game.Identity.name;
 
   // No file is touched before the new name has passed every check. A base
-  // name that only this character's own files carry is no clash.
+  // name that only this character's own files carry is no clash. The lock
+  // of the game in play goes with the name.
   const bool same_files = SaveFileBaseName(new_name) == SaveFileBaseName(old_name);
   if (new_name.empty()) {
     PrintMessage("That name is a bit too short.");
     SetPCName(old_name);
-  } else if (!same_files && IsSaveBaseNameInUse(new_name)) {
+  } else if (!same_files && (IsSaveBaseNameInUse(new_name) || !TakeGameLock(new_name, nullptr))) {
     PrintMessage("This name is already in use by another incarnation.");
     SetPCName(old_name);
   } else if (new_name == old_name) {

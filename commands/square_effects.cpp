@@ -45,6 +45,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -62,27 +63,12 @@ constexpr uint32_t kGarrisonLevelFlag = 0x100;
 constexpr uint32_t kGuardianLevelFlag = 0x80;
 constexpr uint32_t kGrueSparedFateFlag = 0x4;
 
-constexpr int kRockTile = 5;
-constexpr int kCorridorFloor = 3;
-constexpr int kOpenDoor = 7;
-constexpr int kHiddenDoor = 8;
-constexpr int kRoomFloor = 10;
-constexpr int kDeepWater = 14;
-constexpr int kUnderwaterStairway = 30;
-constexpr int kIcyPatch = 43;
-constexpr int kMagma = 76;
-constexpr int kHiddenTrapFeature = 10;
-constexpr int kKnownTrapFeature = 11;
 constexpr int kStatueKind = 363;
 constexpr int kGoldKind = 37;
 constexpr int kMolochBoots = 705;
 constexpr int kGateGuardian = 356;
 constexpr int kExtendedWaitCommand = 54;
 
-constexpr int kArenaLevelKind = 0;
-constexpr int kGuardedVillageKind = 3;
-constexpr int kAllWaterLevelKind = 26;
-constexpr int kExperienceLevelKind = 49;
 constexpr int kAncientForgeKind = 100;
 
 constexpr int kReasonDanger = 1;
@@ -190,11 +176,12 @@ void MeetTheGrue() {
 bool ApplyLiquids() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
   const bool levitating = IsPCLevitating();
-  if ((tile == kDeepWater || tile == kUnderwaterStairway) && !levitating && WasLevitating == 0) {
+  if ((tile == kTileWater || tile == kTileUnderwaterStairway) && !levitating &&
+      WasLevitating == 0) {
     PCInWater();
   }
-  if (CurrentLevelKind() == kAllWaterLevelKind && tile != kMagma) PCInWater();
-  if (tile != kMagma) return true;
+  if (CurrentLevelKind() == kLevelKindUnderwaterCave && tile != kTileMagma) PCInWater();
+  if (tile != kTileMagma) return true;
   if (levitating) {
     const int before = Game.Vitals.hitPoints;
     PrintMessage("The air over the magma below you still is extremely hot!");
@@ -209,7 +196,7 @@ bool ApplyLiquids() {
 }
 
 void WatchTheArena() {
-  if (Game.ArenaFightRunning == 0 || CurrentLevelKind() != kArenaLevelKind) return;
+  if (Game.ArenaFightRunning == 0 || CurrentLevelKind() != kLevelKindArenaDungeon) return;
   const int x = Game.Vitals.x;
   if (IsRoomAt(x, Game.Vitals.y) && x >= MapWidth / 2) {
     if (IsArenaOpponentLeft() == 0) ArenaFight();
@@ -309,7 +296,7 @@ void DescribePCSquare() {
   if (HasFeature(x, y)) {
     if (news) DescribeFeatureAt(x, y);
     const int feature = GetFeature(x, y);
-    if ((feature == kHiddenTrapFeature || feature == kKnownTrapFeature) && WalkJustStarted == 0) {
+    if ((feature == kFeatureHiddenTrap || feature == kFeatureKnownTrap) && WalkJustStarted == 0) {
       InterruptWalkingUnlessAttacking(kReasonDanger);
     }
   }
@@ -357,7 +344,7 @@ void UpdateShopRestocking() {
 }
 
 void MatchLevelToExperience() {
-  if (CurrentLevelKind() != kExperienceLevelKind) return;
+  if (CurrentLevelKind() != kLevelKindSmallCave) return;
   const auto found = std::find_if(kExperienceLevelTable.begin(), kExperienceLevelTable.end(),
                                   [](int64_t threshold) { return threshold >= Game.Vitals.experience; });
   if (found == kExperienceLevelTable.end()) return;
@@ -405,7 +392,7 @@ const char* FleeOrLeaveWord() {
 void CheckIcyPatch() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
-  if (GetTile(x, y) != kIcyPatch) {
+  if (GetTile(x, y) != kTileIce) {
     Game.IceCreaking = 0;
     return;
   }
@@ -422,7 +409,7 @@ void CheckIcyPatch() {
   EndMessageLine();
   PrintMessage("It breaks!");
   EndMessageLine();
-  ChangeTile(x, y, kDeepWater);
+  ChangeTile(x, y, kTileWater);
   SoakItemsIfWaterAt(x, y);
   PCInWater();
   InterruptWalking(kReasonPain);
@@ -431,7 +418,7 @@ void CheckIcyPatch() {
 
 void ApplyStepLevelEvents() {
   const int kind = CurrentLevelKind();
-  if (kind == kGuardedVillageKind) {
+  if (kind == kLevelKindDwarvenCity) {
     MeetGateGuardians();
   } else if (kind == kAncientForgeKind && Game.Vitals.x == BoxLeft() + 67 &&
              Game.Vitals.y == BoxTop() + 13 && Game.LastStepFromX == BoxLeft() + 66 &&
@@ -445,7 +432,7 @@ bool FindHiddenDoorNextToPC(int* x, int* y) {
     for (int dy = -1; dy <= 1; ++dy) {
       const int sx = Game.Vitals.x + dx;
       const int sy = Game.Vitals.y + dy;
-      if (IsOnMap(sx, sy) && GetTile(sx, sy) == kHiddenDoor) {
+      if (IsOnMap(sx, sy) && GetTile(sx, sy) == kTileSecretDoor) {
         *x = sx;
         *y = sy;
         return true;
@@ -468,12 +455,12 @@ void FindSecretPassageNearby() {
     int door = RandomDoorTile();
     // A door found in a wall is never an open one; the draws end once
     // something else comes.
-    for (int draw = 0; door == kOpenDoor && draw < 64; ++draw) door = RandomDoorTile();
-    if (door == kOpenDoor) door = 9;
+    for (int draw = 0; door == kTileOpenDoor && draw < 64; ++draw) door = RandomDoorTile();
+    if (door == kTileOpenDoor) door = 9;
     ChangeTile(x, y, door);
     PrintYouMessage("have found a secret door!");
   } else {
-    ChangeTile(x, y, kCorridorFloor);
+    ChangeTile(x, y, kTileCorridor);
     PrintYouMessage("have found a secret passage!");
   }
   DrawSquare(x, y);
@@ -503,8 +490,8 @@ void StruggleInWeb(int sees) {
 void DigIntoWall(int x, int y) {
   AddPCPowerPoints(-20);
   AdjustPCActionTime(1500);
-  PrintYouMessage("dig through the solid %s.", GetTile(x, y) == kRockTile ? "rock" : "ground");
-  PlaceTile(x, y, kRoomFloor);
+  PrintYouMessage("dig through the solid %s.", GetTile(x, y) == kTileWall ? "rock" : "ground");
+  PlaceTile(x, y, kTileRoomFloor);
 }
 
 }  // namespace varn

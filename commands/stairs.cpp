@@ -37,13 +37,13 @@
 #include "items/item_list.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
+#include "monsters/monster_arrivals.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "monsters/monster_arrivals.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
@@ -60,6 +60,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/weather.h"
@@ -71,19 +72,21 @@ namespace {
 constexpr int kArriveByFeature = 82;
 constexpr int kWildernessRow = 4;
 constexpr int kWildernessColumn = 1;
-constexpr int kIcyLevelKind = 16;
 constexpr int kChaosOrbOfFire = 304;
 constexpr int kPlatinumGirdle = 654;
 constexpr int kLawful = 2;
 constexpr int kGameEndVoid = 15;
 constexpr uint32_t kLevelFlagVoid = 0x40000;
-constexpr int kVoidTile = 81;
 // A random square is drawn at most this many times before the search falls
 // back to the first square that will do.
 constexpr int kRandomSquareTries = 10000;
 
-bool IsStairDown(int feature) { return feature == 1 || feature == 3; }
-bool IsStairUp(int feature) { return feature == 2 || feature == 4; }
+bool IsStairDown(int feature) {
+  return feature == kFeatureStairsDown || feature == kFeatureStairsDownSecond;
+}
+bool IsStairUp(int feature) {
+  return feature == kFeatureStairsUp || feature == kFeatureStairsUpSecond;
+}
 
 int LevelKindAt(int row, int column) { return LevelInfoAt(row, column).Kind; }
 
@@ -111,7 +114,7 @@ bool FindRandomFreeSquare(int* x, int* y) {
   for (int tries = 0; tries < kRandomSquareTries; ++tries) {
     const int cx = Random(MapWidth);
     const int cy = Random(MapRows());
-    if (IsFreePassable(cx, cy) && GetTile(cx, cy) != 26) {
+    if (IsFreePassable(cx, cy) && GetTile(cx, cy) != kTileBorder) {
       *x = cx;
       *y = cy;
       return true;
@@ -145,12 +148,12 @@ void PlaceArrivalSquare(int feature, int mode) {
   if (mode != kArriveByFeature) {
     FindTile(mode, &x, &y);
     what = "tile";
-  } else if (feature != 0) {
+  } else if (feature != kFeatureNone) {
     FindFeature(feature, &x, &y);
     what = "feature";
-  } else if (kind == 61 || kind == 79) {
+  } else if (kind == kLevelKindDeepRiftFirst + 6 || kind == kLevelKindRuzazPalace) {
     FindRandomFreeSquare(&x, &y);
-  } else if (kind == 66) {
+  } else if (kind == kLevelKindEncounter) {
     if (Game.EndlessJungleActive != 0) {
       const int left = BoxLeft();
       const int top = BoxTop();
@@ -161,9 +164,9 @@ void PlaceArrivalSquare(int feature, int mode) {
     } else {
       x = MapWidth / 2;
       y = MapRows() / 2;
-      if (GetTile(x, y) != 20) PlaceTile(x, y, 29);
+      if (GetTile(x, y) != kTileRoad) PlaceTile(x, y, 29);
     }
-  } else if (kind == 115) {
+  } else if (kind == kLevelKindPalaceYard) {
     x = BoxLeft() + 3;
     y = BoxTop() + 9;
   }
@@ -210,7 +213,7 @@ void MoveMonsterOffPCSquare() {
 void RevealSettlementAndUnlocks() {
   const int left = BoxLeft();
   const int top = BoxTop();
-  if (Game.Vitals.turnCounter > 8000 && GetTile(left + 31, top + 6) != 79) {
+  if (Game.Vitals.turnCounter > 8000 && GetTile(left + 31, top + 6) != kTileBorderlandSettlement) {
     ChangeTile(left + 31, top + 6, 79);
     if (PCCanSeeSquare(left + 31, top + 6)) {
       PrintMessage("It seems to get crowded here... you notice a new settlement!");
@@ -241,7 +244,7 @@ void RevealSettlementAndUnlocks() {
     }
   }
   if (AncientStairwayState() == 0 && AncientStairwayBlocked() == 0 &&
-      GetTile(left + 71, top + 8) != 32) {
+      GetTile(left + 71, top + 8) != kTileHillStair) {
     ChangeTile(left + 71, top + 8, 32);
   }
   if (SinisterCaveState() == 1) ChangeTile(left + 72, top + 9, 53);
@@ -264,7 +267,7 @@ void ApplyPendingLandChanges() {
   bool seen = false;
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
-      if (GetTile(x, y) != 23) continue;
+      if (GetTile(x, y) != kTileVolcano) continue;
       if (PCCanSeeSquare(x, y)) seen = true;
       ChangeTile(x, y, 75);
     }
@@ -280,7 +283,7 @@ void PlaceSecondDownStair() {
   for (int tries = 0; tries < kRandomSquareTries; ++tries) {
     const int cx = Random(MapWidth);
     const int cy = Random(MapRows());
-    if (GetTile(cx, cy) == 3 && !HasFeature(cx, cy)) {
+    if (GetTile(cx, cy) == kTileCorridor && !HasFeature(cx, cy)) {
       PlaceFeature(cx, cy, 3);
       return;
     }
@@ -324,30 +327,34 @@ void RaiseSnowGuards() {
 
 void RunArrivalEvents() {
   switch (CurrentLevelKind()) {
-    case kWildernessLevelKind:
+    case kLevelKindWilderness:
       RevealSettlementAndUnlocks();
       ApplyPendingLandChanges();
       break;
-    case 11:
+    case kLevelKindStormy:
       if (HiddenStairQuestState() == 5) PlaceSecondDownStair();
       break;
-    case 44:
+    case kLevelKindOutlawVillage:
       if (SheriffMasterThiefState() == 1) RevealThievesStair();
       break;
-    case 94: RaiseSnowGuards(); break;
+    case kLevelKindIceCastleFirst:
+      RaiseSnowGuards();
+      break;
     default: break;
   }
 }
 
 void AnnounceFirstVisitQuests() {
   const int kind = CurrentLevelKind();
-  if (kind == 7) AnnounceQuestCompleted(4, "venture deeper into the caverns of chaos", 300);
-  if (kind == 44 && BanditHideoutState() < 2) {
+  if (kind == kLevelKindDripping)
+    AnnounceQuestCompleted(4, "venture deeper into the caverns of chaos", 300);
+  if (kind == kLevelKindOutlawVillage && BanditHideoutState() < 2) {
     AnnounceQuestCompleted(5, "travel to the bandit hideout", 0);
   }
   if (IsSlot(23, 2)) AnnounceQuestCompleted(6, "to find the puppy cave", 50);
   if (IsSlot(40, 3)) AnnounceQuestCompleted(7, "enter the frost giant caves", 100);
-  if (kind == 30) AnnounceQuestCompleted(8, "find the dungeon near the village", 30);
+  if (kind == kLevelKindVillageDungeonFirst)
+    AnnounceQuestCompleted(8, "find the dungeon near the village", 30);
 }
 
 void DissolveWilderness() {
@@ -355,7 +362,7 @@ void DissolveWilderness() {
     int x = 0;
     int y = 0;
     StepPosition(Game.Vitals.x, Game.Vitals.y, &x, &y, direction);
-    if (IsOnMap(x, y)) ChangeTile(x, y, kVoidTile);
+    if (IsOnMap(x, y)) ChangeTile(x, y, kTileVoid);
   }
   const char* const texts[] = {
       "As you exit the dungeons, you escape to meet a dark sky. Purple waves of corruption sweep "
@@ -403,9 +410,9 @@ void EndOfExistence() {
     int x = -1;
     int y = -1;
     FindFeature(4, &x, &y);
-    if (x >= 0) ChangeTile(x, y, kVoidTile);
+    if (x >= 0) ChangeTile(x, y, kTileVoid);
   }
-  if (CurrentLevelKind() == kWildernessLevelKind) {
+  if (CurrentLevelKind() == kLevelKindWilderness) {
     DissolveWilderness();
     Game.Vitals.hitPoints = 0;
     Game.GameEndState = kGameEndVoid;
@@ -434,22 +441,22 @@ bool StairTarget(bool down, int slot, int* row, int* column) {
 bool DescentIsBarred() {
   const bool blind = IsPCBlind();
   switch (CurrentLevelKind()) {
-    case 29:
+    case kLevelKindSealedPortal:
       if (Game.DwarvenLeverPulled != 0) return false;
       PrintMessage("The stairway is blocked by an ancient stone portal of dwarvish craftsmanship.");
       return true;
-    case 117:
+    case kLevelKindPalaceHalls:
       if (!HasPCKilledDwarf()) return false;
       PrintMessage(
           "Some mystical force blocks your descent. A voice in your mind hisses: \"%s\"",
           "Dwarven lives thou hast taken - thus thy progress thou hast forsaken! Eternity not be "
           "enough to repent for your sins!!!");
       return true;
-    case 85:
+    case kLevelKindRuinedCity:
       if (Game.Vitals.level <= 30) return false;
       PrintMessage("The stairs have been blocked with a huge unmoving stone slab!");
       return true;
-    case 40:
+    case kLevelKindDarkforge:
       if (Game.DwarvenLeverPulled == 0) {
         PrintMessage("%s", blind ? "An invisible force blocks your passage."
                                  : "A dwarven spirit appears and blocks your passage with a stern "
@@ -484,7 +491,9 @@ void ClimbDown() {
   } else {
     PrintYouMessage("fall down the stairs!");
     DamagePC(RollDice("2d6"));
-    SetEndingDescription("broke %s neck while falling down some narrow stairway");
+    SetEndingDescription(Format("broke %s neck while falling down some narrow stairway",
+                                PCPossessivePronoun().c_str())
+                             .c_str());
     ForceMoreNow();
   }
   EndMessageLine();
@@ -499,8 +508,8 @@ bool HasKilledLawfulMonster() {
 
 void GiveChampionReward() {
   if (Game.PCIsCrowned == 0 || GetPCAlignmentGroup() != kLawful || Game.Vitals.level <= 20 ||
-      CurrentLevelKind() != 17 || ChampionRewardGiven() != 0 || Game.PCFallenChampionFlag != 0 ||
-      HasKilledLawfulMonster()) {
+      CurrentLevelKind() != kLevelKindMainDungeonBottom || ChampionRewardGiven() != 0 ||
+      Game.PCFallenChampionFlag != 0 || HasKilledLawfulMonster()) {
     return;
   }
   ForceMoreForNextMessage();
@@ -524,9 +533,13 @@ void FinishArrival() {
 // Arriving in the wilderness from below: by the kind of the level left.
 void ArriveInWildernessFromBelow(int kind_left) {
   switch (kind_left) {
-    case 45: ArriveOnLevel(0, 40); break;
-    case 51: ArriveOnLevel(0, 44); break;
-    case 78:
+    case kLevelKindFlameTowerBasement:
+      ArriveOnLevel(0, 40);
+      break;
+    case kLevelKindPyramidFirst:
+      ArriveOnLevel(0, 44);
+      break;
+    case kLevelKindMountainVillage:
       PlaceTile(BoxLeft() + 47, BoxTop() + 2, 56);
       ArriveOnLevel(0, 56);
       break;
@@ -538,10 +551,10 @@ void ArriveInWildernessFromBelow(int kind_left) {
 // climbs out of the level left; 0 for the down-stair of the stair's slot.
 int AscendArrivalTile(int kind_left, int row_left, int column_left, bool into_wilderness) {
   const auto at = [&](int row, int column) { return row_left == row && column_left == column; };
-  if (kind_left == 26) return 30;
-  if (kind_left == 124) return 79;
-  if (kind_left == 125) return 78;
-  if (kind_left == 30 && into_wilderness) return 32;
+  if (kind_left == kLevelKindUnderwaterCave) return 30;
+  if (kind_left == kLevelKindBorderlandSettlement) return 79;
+  if (kind_left == kLevelKindMerchantVault) return 78;
+  if (kind_left == kLevelKindVillageDungeonFirst && into_wilderness) return 32;
   struct SlotTile {
     int row;
     int column;
@@ -575,13 +588,13 @@ int AscendArrivalTile(int kind_left, int row_left, int column_left, bool into_wi
 void ArriveFromVolcano() {
   int count = 0;
   for (int x = 0; x < MapWidth; ++x) {
-    for (int y = 0; y < MapRows(); ++y) count += GetTile(x, y) == 23 ? 1 : 0;
+    for (int y = 0; y < MapRows(); ++y) count += GetTile(x, y) == kTileVolcano ? 1 : 0;
   }
   if (count > 0) {
     int pick = Random(count);
     for (int x = 0; x < MapWidth && pick >= 0; ++x) {
       for (int y = 0; y < MapRows(); ++y) {
-        if (GetTile(x, y) == 23 && pick-- == 0) {
+        if (GetTile(x, y) == kTileVolcano && pick-- == 0) {
           Game.Vitals.x = x;
           Game.Vitals.y = y;
           break;
@@ -616,7 +629,8 @@ bool IsLevelChangeBlocked(int row, int column, const char* format) {
 
 void StoreLevelLeft(const char* tag, bool abandon_jungle) {
   const int kind = CurrentLevelKind();
-  if (kind == 65 || kind == 69 || kind == 128 || (abandon_jungle && kind == 66)) {
+  if (kind == kLevelKindInfiniteDungeon || kind == kLevelKindInfinity ||
+      kind == kLevelKindChaosArena || (abandon_jungle && kind == kLevelKindEncounter)) {
     AbandonLevel();
     return;
   }
@@ -666,7 +680,7 @@ int ArriveOnLevel(int feature, int mode) {
   ComputeMonsterGenerationWeights();
   NotifyGameEvent(280);
   ShowLevelFeeling();
-  if (CurrentLevelKind() == kWildernessLevelKind) DescribeWeatherOnArrival();
+  if (CurrentLevelKind() == kLevelKindWilderness) DescribeWeatherOnArrival();
   Game.Vitals.arrivalX = Game.Vitals.x;
   Game.Vitals.arrivalY = Game.Vitals.y;
   if (kept_before) {
@@ -690,7 +704,7 @@ int ArriveOnLevel(int feature, int mode) {
 void DescendCommand() {
   Game.PCActionTookTime = 0;
   const int kind_left = CurrentLevelKind();
-  if (kind_left == kWildernessLevelKind) {
+  if (kind_left == kLevelKindWilderness) {
     EnterLocation();
     return;
   }
@@ -699,18 +713,18 @@ void DescendCommand() {
     PrintYouMessage("don't %s any stairway leading downwards.", IsPCBlind() ? "sense" : "see");
     return;
   }
-  const int slot = feature == 1 ? 0 : 1;
+  const int slot = feature == kFeatureStairsDown ? 0 : 1;
   int row = 0;
   int column = 0;
   if (!StairTarget(true, slot, &row, &column)) return;
-  const bool endless_start = kind_left == 65 && InfiniteDepthCounter() == 1;
-  if (!endless_start && LevelKindAt(row, column) == kWildernessLevelKind &&
-      IsLevelChangeBlocked(row, column,
-                           "%s prevents you from descending the stairs with its vicious attacks!")) {
+  const bool endless_start = kind_left == kLevelKindInfiniteDungeon && InfiniteDepthCounter() == 1;
+  if (!endless_start && LevelKindAt(row, column) == kLevelKindWilderness &&
+      IsLevelChangeBlocked(
+          row, column, "%s prevents you from descending the stairs with its vicious attacks!")) {
     return;
   }
   if (DescentIsBarred()) return;
-  if (kind_left == 65 || kind_left == 69) {
+  if (kind_left == kLevelKindInfiniteDungeon || kind_left == kLevelKindInfinity) {
     row = 44;
     column = 1;
     if (InfiniteDepthCounter() == 65 && InfiniteDepthSpecialVisited() == 0) {
@@ -721,29 +735,30 @@ void DescendCommand() {
       InfiniteDepthCounter() = std::max(1, InfiniteDepthCounter() + 1);
     }
   }
-  if (kind_left == 70 && AreaAttunementLeft() > 0) {
+  if (kind_left == kLevelKindUnrealDungeon && AreaAttunementLeft() > 0) {
     PrintMessage("Before you manage to descend some invisible force tries to carry you away!");
     TeleportPC(0);
     return;
   }
   ClimbDown();
-  if (kind_left == 11 && feature == 3) {
+  if (kind_left == kLevelKindStormy && feature == kFeatureStairsDownSecond) {
     PrintYouMessage("move through a long tunnel towards a very bright light...");
     ForceMoreNow();
   }
   ForceMoreForNextMessage();
-  if (LevelKindAt(row, column) != kIcyLevelKind) GatherFollowers();
+  if (LevelKindAt(row, column) != kLevelKindIcy) GatherFollowers();
   StoreLevelLeft("[DL]");
   SwitchToLevel(row, column);
   LoadOrBuildLevel(slot == 0 ? 2 : 4, "[DL]");
   const int kind = CurrentLevelKind();
-  if (kind == kWildernessLevelKind) {
+  if (kind == kLevelKindWilderness) {
     ArriveInWildernessFromBelow(kind_left);
   } else {
     ArriveOnLevel(slot == 0 ? 2 : 4, kArriveByFeature);
   }
-  if (kind != kIcyLevelKind && kind != kWildernessLevelKind) PlaceCompanionsAroundPC(0);
-  if ((kind_left == 4 || kind_left == 23) && IsLivingForestQuestActive()) {
+  if (kind != kLevelKindIcy && kind != kLevelKindWilderness) PlaceCompanionsAroundPC(0);
+  if ((kind_left == kLevelKindMovingForest || kind_left == kLevelKindDwarvenCavesSecond) &&
+      IsLivingForestQuestActive()) {
     CompleteQuest(3, "venture past the living forest", 200);
   }
   GiveChampionReward();
@@ -758,7 +773,7 @@ void AscendCommand() {
     PrintYouMessage("don't %s any stairway leading upwards.", IsPCBlind() ? "sense" : "see");
     return;
   }
-  const int slot = feature == 2 ? 0 : 1;
+  const int slot = feature == kFeatureStairsUp ? 0 : 1;
   int row = 0;
   int column = 0;
   if (!StairTarget(false, slot, &row, &column)) return;
@@ -766,8 +781,9 @@ void AscendCommand() {
     PrintYouMessage("feel challenged. A mystical wall blocks your attempt to climb the stairway.");
     return;
   }
-  const bool endless_start = CurrentLevelKind() == 65 && InfiniteDepthCounter() == 1;
-  if ((LevelKindAt(row, column) == kWildernessLevelKind || endless_start) &&
+  const bool endless_start =
+      CurrentLevelKind() == kLevelKindInfiniteDungeon && InfiniteDepthCounter() == 1;
+  if ((LevelKindAt(row, column) == kLevelKindWilderness || endless_start) &&
       IsLevelChangeBlocked(row, column,
                            "%s prevents you from ascending the stairs with its vicious attacks!")) {
     return;
@@ -788,11 +804,11 @@ void AscendCommand() {
     return;
   }
   const int kind_left = CurrentLevelKind();
-  if (kind_left == 65 || kind_left == 69) {
+  if (kind_left == kLevelKindInfiniteDungeon || kind_left == kLevelKindInfinity) {
     const int counter = InfiniteDepthCounter()--;
     row = counter < 2 ? kWildernessRow : 44;
     column = 1;
-  } else if (kind_left == 67) {
+  } else if (kind_left == kLevelKindStrangeTree) {
     const char* refusal = nullptr;
     if (!HasCorruption(9)) {
       refusal = "are not thin enough to leave the hole.";
@@ -821,7 +837,7 @@ void AscendCommand() {
     ForceMoreNow();
   }
   const int target_kind = LevelKindAt(row, column);
-  if (target_kind != kIcyLevelKind) {
+  if (target_kind != kLevelKindIcy) {
     Game.CurrentLevelRow = static_cast<int16_t>(row);
     Game.CurrentLevelColumn = static_cast<int16_t>(column);
     GatherFollowers();
@@ -829,7 +845,7 @@ void AscendCommand() {
     Game.CurrentLevelColumn = static_cast<int16_t>(column_left);
     ComputeMonsterGenerationWeights();
   }
-  const bool into_wilderness = target_kind == kWildernessLevelKind;
+  const bool into_wilderness = target_kind == kLevelKindWilderness;
   StoreLevelLeft("[AL]");
   SwitchToLevel(row, column);
   LoadOrBuildLevel(into_wilderness ? 0 : (slot == 0 ? 1 : 3), "[AL]");
@@ -846,12 +862,13 @@ void AscendCommand() {
     }
   }
   const int kind = CurrentLevelKind();
-  if (kind != kIcyLevelKind && kind != kWildernessLevelKind) {
+  if (kind != kLevelKindIcy && kind != kLevelKindWilderness) {
     PlaceCompanionsAroundPC(0);
-    if (kind == 15 && Game.Misc.ChaosIncursionStopped != 0) StairsTurnUpwards();
+    if (kind == kLevelKindGateGuardians && Game.Misc.ChaosIncursionStopped != 0)
+      StairsTurnUpwards();
   }
   Game.Vitals.turnCounterOnLevel = 0;
-  if (kind == 53) ShiftStairsOnArrival();
+  if (kind == kLevelKindPyramidLast) ShiftStairsOnArrival();
   FinishArrival();
   TurnGroup7Hostile();
   UpdatePCLevel();
@@ -900,7 +917,7 @@ void DescendToDownStair() {
   RevealLevel();
   int x = -1;
   int y = -1;
-  if (CurrentLevelKind() == kWildernessLevelKind) {
+  if (CurrentLevelKind() == kLevelKindWilderness) {
     FindTile(42, &x, &y);
   } else {
     FindFeature(1, &x, &y);

@@ -20,6 +20,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -71,15 +72,15 @@ bool HasCompanions() { return HasWaitingCompanions() || IsCompanionOnLevel(); }
 bool CanDescendHere() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
-  if (CurrentLevelKind() == kWildernessLevelKind) return GetTile(x, y) != 14;
+  if (CurrentLevelKind() == kLevelKindWilderness) return GetTile(x, y) != kTileWater;
   const int feature = GetFeature(x, y);
-  return feature == 1 || feature == 3;
+  return feature == kFeatureStairsDown || feature == kFeatureStairsDownSecond;
 }
 
 bool CanAscendHere() {
   if (CurrentLevelKind() != kJungleKind) {
     const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
-    return feature == 2 || feature == 4;
+    return feature == kFeatureStairsUp || feature == kFeatureStairsUpSecond;
   }
   if (DoesJungleMonsterObject()) return false;
   if (Game.EndlessJungleActive == 0) return true;
@@ -92,7 +93,10 @@ bool CanAscendHere() {
 
 bool IsHandleableTerrainHere() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
-  return tile >= 27 && tile <= 81 && !IsOneOf(tile, {29, 33, 43, 60, 64, 72, 73, 74, 75, 76, 80});
+  return tile >= kTileHamlet && tile <= kTileVoid &&
+         !IsOneOf(tile, {kTileGrass, kTileFrozenWater, kTileIce, kTileIllusionaryWall, kTileSnow,
+                         kTileDawnOfTimeCave, kTileSilentGlade, kTileDwarvenFortress,
+                         kTileDormantVolcano, kTileMagma, kTileThornbushes});
 }
 
 bool CanKickAt(int x, int y, int skip_companions) {
@@ -105,12 +109,16 @@ bool CanKickAt(int x, int y, int skip_companions) {
     return true;
   }
   const int tile = GetTile(x, y);
-  if (tile == 1 || tile == 5) {
+  if (tile == kTileRock || tile == kTileWall) {
     return (Game.Identity.classIndex == kMonk && Game.Vitals.level > 12) ||
            ItemTypeAtBodyPart(kBoots) == kMolochBoots;
   }
-  if (IsOneOf(tile, {4, 8, 9, 11, 13})) return true;
-  if (IsOneOf(tile, {3, 10, 12, 15, 16, 17, 20, 29, 33, 43, 60})) {
+  if (IsOneOf(tile, {kTileLockedDoor, kTileSecretDoor, kTileClosedDoor, kTileTrappedLockedDoor,
+                     kTileFoundTrapDoor}))
+    return true;
+  if (IsOneOf(tile, {kTileCorridor, kTileRoomFloor, kTileBrokenDoor, kTileDungeonSwamp,
+                     kTileRuggedTerrain, kTileRockyTerrain, kTileRoad, kTileGrass, kTileFrozenWater,
+                     kTileIce, kTileIllusionaryWall})) {
     return HasItemsAt(x, y) || IsOneOf(GetFeature(x, y), {1, 2, 3, 4, 5, 9, 14, 37, 38, 42, 44});
   }
   return false;
@@ -141,7 +149,7 @@ bool CanWipeFace() {
 bool CanActivateTrapHere() {
   if (CheckActionPossible(1, 0, 1, 1, 1, 1, 1, 1) == 0) return false;
   const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
-  return feature == 11 || (feature == 8 && Game.StatusFlags.PCInPit == 0);
+  return feature == kFeatureKnownTrap || (feature == kFeaturePit && Game.StatusFlags.PCInPit == 0);
 }
 
 bool CanRecallMonsterAt(int x, int y) {

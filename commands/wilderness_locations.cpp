@@ -1,10 +1,10 @@
 #include "commands/wilderness_locations.h"
 
-#include "character/burden_hunger_speed.h"
+#include "character/age_clock.h"
 #include "character/background.h"
+#include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/experience.h"
-#include "character/age_clock.h"
 #include "character/status.h"
 #include "commands/leaving_levels.h"
 #include "commands/level_change_words.h"
@@ -18,9 +18,9 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "monsters/companions.h"
+#include "monsters/monster_arrivals.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_arrivals.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_reactions.h"
 #include "monsters/monster_speech.h"
@@ -28,6 +28,7 @@
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/wilderness.h"
@@ -44,7 +45,6 @@ constexpr int kFirstCastleKind = 94;
 constexpr int kLastCastleKind = 102;
 constexpr int kFirstCastleRow = 29;
 constexpr int kCastleColumn = 3;
-constexpr int kCastleGateTile = 63;
 constexpr int kGameEndLeft = 1;
 
 // The wilderness tile the PC comes out on when it leaves an area of the
@@ -155,7 +155,7 @@ void LeaveCastlePart(int part) {
   const Edge edge = EdgeOfPC();
   const int next = NextCastlePart(part, edge);
   if (next == 0) {
-    if (LeaveFor(kWildernessRow, kWildernessColumn, false)) ReturnToWilderness(kCastleGateTile);
+    if (LeaveFor(kWildernessRow, kWildernessColumn, false)) ReturnToWilderness(kTileIcePalace);
     return;
   }
   const int row = kFirstCastleRow + next - kFirstCastleKind;
@@ -169,7 +169,7 @@ void LeaveCastlePart(int part) {
     ArriveOnLevel(0, kArriveByFeature);
     BuildAndPopulateLevel(0);
   }
-  if (CurrentLevelKind() != 16) PlaceCompanionsAroundPC(0);
+  if (CurrentLevelKind() != kLevelKindIcy) PlaceCompanionsAroundPC(0);
   UpdateView();
   RedrawGameScreen();
 }
@@ -335,21 +335,21 @@ Choice ChooseEntry(Entry* entry) {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   const int feature = GetFeature(x, y);
-  if (feature == 16) {
+  if (feature == kFeatureChaosGate) {
     *entry = {17, 2, 0};
     return Choice::kEnter;
   }
-  if (feature == 43) {
+  if (feature == kFeatureEntropyPortal) {
     *entry = {50, 0, 16};
     return Choice::kEnter;
   }
   const int tile = GetTile(x, y);
   if (PlainTileEntry(tile, entry)) return Choice::kEnter;
   switch (tile) {
-    case 14:
+    case kTileWater:
       PrintYouMessage("don't see any special location over here.");
       return Choice::kStay;
-    case 23:
+    case kTileVolcano:
       if (UltimateQuestState() == 2) {
         *entry = {35, 5, 2};
         PrintYouMessage("descend into a fiery hell hole and wonder for a brief moment how much "
@@ -363,18 +363,18 @@ Choice ChooseEntry(Entry* entry) {
         ForceMoreNow();
       }
       return Choice::kEnter;
-    case 27:
+    case kTileHamlet:
       *entry = {5, 1, 0};
       PutPCAtBox(55, 3);
       return Choice::kEnter;
-    case 45:
+    case kTileDeepRift:
       *entry = {40, 1, 0};
       return Enter(DescendRift() != 0);
-    case 48:
+    case kTileDistortedCave:
       *entry = {44, 1, 2};
       InfiniteDepthCounter() = 1;
       return Choice::kEnter;
-    case 50:
+    case kTileStoneCircle:
       if (!IsLateHourOfFirstOfMonth()) {
         PrintMessage("Where do you want to go?");
         return Choice::kStay;
@@ -383,20 +383,20 @@ Choice ChooseEntry(Entry* entry) {
       *entry = {47, 1, 0};
       PutPCAtBox(3, 9);
       return Choice::kEnter;
-    case 51:
+    case kTileDarkGlade:
       *entry = {46, 1, 2};
       return Enter(FitsThroughTheHole());
-    case 53:
+    case kTileSinisterCave:
       *entry = {1, 2, 2};
       if (SinisterCaveState() == 1) SinisterCaveState() = 2;
       return Choice::kEnter;
-    case 59:
+    case kTileRuinedCity:
       *entry = {1, 3, 0};
       return Enter(EntersTheRuins());
-    case 61:
+    case kTileOvergrownRuins:
       *entry = {23, 3, 0};
       return Enter(EntersTheOvergrownRuins());
-    case 62:
+    case kTileUnassumingCave:
       if (UnassumingCaveOpened() != 0) {
         *entry = {25, 3, 0};
         PutPCAtBox(75, 8);
@@ -404,27 +404,27 @@ Choice ChooseEntry(Entry* entry) {
         *entry = {26, 3, 2};
       }
       return Choice::kEnter;
-    case 63:
+    case kTileIcePalace:
       *entry = {29, 3, 0};
       return Enter(EntersTheIcePalace());
-    case 65:
+    case kTileOminousCave:
       *entry = {40, 3, 2};
       if (IceQueenQuestState() == 2) IceQueenQuestState() = 3;
       return Choice::kEnter;
-    case 73:
+    case kTileSilentGlade:
       *entry = {6, 5, 0};
       if (AntediluvianGladeState() == 3) AntediluvianGladeState() = 4;
       PutPCAtBox(74, 9);
       return Choice::kEnter;
-    case 77:
+    case kTileHiddenCampsite:
       *entry = {34, 5, 0};
       PutPCAtBox(1, 1);
       return Choice::kEnter;
-    case 78:
+    case kTileGraniteDoors:
       *entry = {47, 5, 0};
       PutPCAtBox(75, 8);
       return Choice::kEnter;
-    case 79:
+    case kTileBorderlandSettlement:
       *entry = {46, 5, 0};
       PutPCAtBox(1, 9);
       return Choice::kEnter;
@@ -436,19 +436,22 @@ bool IsPassableFree(int x, int y) { return IsPassable(x, y) && !IsMonsterAt(x, y
 
 void PlaceOnEntrySquare(int arrival) {
   const int kind = CurrentLevelKind();
-  const bool first_square = kind == 27 || kind == 42 || kind == 43 || kind == 44 || kind == 48 ||
-                            kind == 50 || kind == 79 || (kind == 78 && arrival != 3);
+  const bool first_square =
+      kind == kLevelKindDwarvenGraveyard || kind == kLevelKindBeautifulPark ||
+      kind == kLevelKindCorruptedGlade || kind == kLevelKindOutlawVillage ||
+      kind == kLevelKindMadMinstrel || kind == kLevelKindComfortableClearing ||
+      kind == kLevelKindRuzazPalace || (kind == kLevelKindMountainVillage && arrival != 3);
   if (first_square) {
     for (int x = 0; x < MapWidth; ++x) {
       for (int y = 0; y < MapRows(); ++y) {
-        if (IsPassableFree(x, y) && GetTile(x, y) != 26) {
+        if (IsPassableFree(x, y) && GetTile(x, y) != kTileBorder) {
           Game.Vitals.x = x;
           Game.Vitals.y = y;
           return;
         }
       }
     }
-  } else if (kind == 25) {
+  } else if (kind == kLevelKindVezavoz) {
     int x = Game.Vitals.x;
     while (x > 0 && !IsPassableFree(x, Game.Vitals.y)) --x;
     Game.Vitals.x = x;
@@ -457,22 +460,22 @@ void PlaceOnEntrySquare(int arrival) {
 
 void RunEntryQuests() {
   const int kind = CurrentLevelKind();
-  if (kind == 42 && UnicornQuestState() == 1) {
+  if (kind == kLevelKindBeautifulPark && UnicornQuestState() == 1) {
     UnicornQuestState() = 2;
     AnnounceQuestCompleted(9, "find a beautiful park", 200);
   }
-  if (kind == 43 && UnicornQuestState() == 3) {
+  if (kind == kLevelKindCorruptedGlade && UnicornQuestState() == 3) {
     AnnounceQuestCompleted(10, "enter the corrupted glade", 200);
     UnicornQuestState() = 4;
   }
-  if (kind == 25 && VezavozElderQuestStage() == 4) {
+  if (kind == kLevelKindVezavoz && VezavozElderQuestStage() == 4) {
     CreateCarpenter();
     VezavozElderQuestStage() = 5;
   }
   if (Game.CurrentLevelRow == 1 && Game.CurrentLevelColumn == 0 && ChaosSourceQuestState() == 1) {
     CompleteQuest(30, "find the caves of Chaos", 100);
   }
-  if (kind == 25) {
+  if (kind == kLevelKindVezavoz) {
     CompleteQuest(28, "find Vezavoz", 5);
     if (Game.Vitals.level > 30 && VillageVisitorPending() != 0) {
       CreateAncientSage();
@@ -496,7 +499,7 @@ void LeaveJungleCommand() {
 
 void LeaveArea() {
   const int kind = CurrentLevelKind();
-  if (kind == kWildernessLevelKind) {
+  if (kind == kLevelKindWilderness) {
     Game.GameEndState = kGameEndLeft;
     return;
   }
@@ -509,7 +512,7 @@ void LeaveArea() {
     return;
   }
   const int tile = ExitTile(kind);
-  if (tile == 0) {
+  if (tile == kTileUnknown) {
     PrintMessage("Not yet implemented.");
     Game.PCActionTookTime = 0;
     return;
@@ -520,18 +523,18 @@ void LeaveArea() {
 void EnterLocation() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
   const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
-  if (tile == 44 && (Game.PyramidEntryAllowed == 0 ||
-                     (Game.Vitals.level > 16 && GetMonsterTypeDeathCount(328) == 0))) {
+  if (tile == kTilePyramid && (Game.PyramidEntryAllowed == 0 ||
+                               (Game.Vitals.level > 16 && GetMonsterTypeDeathCount(328) == 0))) {
     PrintYouMessage("don't see any means to enter.");
     return;
   }
-  if (tile == 75) {
+  if (tile == kTileDormantVolcano) {
     PrintYouMessage("enter a maze of twisty passages and for a while seem to be completely "
                     "lost... until you emerge at the surface once again!");
     return;
   }
-  if (tile == 23 && Game.EruptionsStopped != 0 && !PassesTheMagma()) return;
-  if (tile == 26 && feature != 16 && feature != 43) {
+  if (tile == kTileVolcano && Game.EruptionsStopped != 0 && !PassesTheMagma()) return;
+  if (tile == kTileBorder && feature != kFeatureChaosGate && feature != kFeatureEntropyPortal) {
     LeaveArea();
     return;
   }
@@ -563,9 +566,9 @@ void EnterLocation() {
   PlaceOnEntrySquare(entry.arrival);
   ArriveOnLevel(entry.arrival, kArriveByFeature);
   const int kind = CurrentLevelKind();
-  if (kind != 16 && kind != kWildernessLevelKind) PlaceCompanionsAroundPC(0);
+  if (kind != kLevelKindIcy && kind != kLevelKindWilderness) PlaceCompanionsAroundPC(0);
   Game.Vitals.turnCounterOnLevel = 0;
-  if (kind != 16 && kind != kWildernessLevelKind) RunEntryQuests();
+  if (kind != kLevelKindIcy && kind != kLevelKindWilderness) RunEntryQuests();
   UpdatePCLevel();
 }
 

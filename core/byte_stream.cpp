@@ -2,6 +2,16 @@
 
 namespace varn {
 
+bool ByteSource::SkipBytes(size_t count) {
+  unsigned char scratch[4096];
+  while (count > 0) {
+    const size_t part = count < sizeof scratch ? count : sizeof scratch;
+    if (!ReadBytes(scratch, part)) return false;
+    count -= part;
+  }
+  return true;
+}
+
 bool WriteLittleEndian32(ByteSink& sink, uint32_t value) {
   unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
                             static_cast<unsigned char>(value >> 16),

@@ -24,6 +24,9 @@ class ByteSource {
   virtual ~ByteSource() = default;
   // True when all `count` bytes were read.
   virtual bool ReadBytes(void* data, size_t count) = 0;
+  // Passes over `count` bytes; true when they were there. A source reads
+  // them (so a checksum still takes them) unless it has no use for them.
+  virtual bool SkipBytes(size_t count);
 };
 
 // A file that is written or read through one object (the saved-game

@@ -38,7 +38,8 @@ ColorPairColors ColorPairDefinition(int pair) {
 
 void InitColorPairs() {
   colors_available = false;
-  if (monochrome_display || !IsScreenOpen()) return;
+  // The headless console keeps no colours.
+  if (monochrome_display || !IsScreenOpen() || IsHeadlessScreen()) return;
   start_color();
   // A terminal with fewer pairs than the game uses is played without colour
   // rather than with wrong ones.
@@ -64,7 +65,7 @@ ColorAttribute ColorAttributeOf(int color, bool inverse) {
 void SetTextColor(int color) {
   if (color < 0 || color >= kColorCount) return;
   current_color = color;
-  if (!colors_available || !IsScreenOpen()) return;
+  if (!colors_available || !IsScreenOpen() || IsHeadlessScreen()) return;
   ColorAttribute attribute = ColorAttributeOf(color, inverse_video);
   attr_t bits = COLOR_PAIR(attribute.pair);
   if (attribute.bold) bits |= A_BOLD;

@@ -128,6 +128,8 @@ int AskDirection(const std::string& message, bool allow_own_square) {
   const bool saved_visible = IsCursorVisible();
   const bool saved_keep_hidden = GetKeepCursorHidden();
 
+  // Made on first use, as the other windows are, without the game's start-up.
+  if (DirectionWindow == nullptr) CreateWindows();
   if (DirectionWindow == nullptr) {
     FatalError("A direction was asked for before the windows were created.");
   }

@@ -76,10 +76,16 @@ std::string ReadBaseFolderLine() {
   return path;
 }
 
+// The message names the folder and, after it, the system's reason.
 void CreateSlotFolder(int slot, const char* message) {
   const std::string& path = GetPathSlot(slot);
-  if (!CanEnter(path) && MakeDirectory(path) != 0) AbortForExternalProblem(message, path.c_str());
-  if (!CanEnter(path)) AbortForExternalProblem(message, path.c_str());
+  if (CanEnter(path)) return;
+  int reason = MakeDirectory(path) == 0 ? 0 : errno;
+  if (reason == 0) {
+    if (CanEnter(path)) return;
+    reason = errno != 0 ? errno : EACCES;
+  }
+  AbortForExternalProblem("%s (%s)", Format(message, path.c_str()).c_str(), std::strerror(reason));
 }
 
 // Whether varn.ver holds this version. Only a missing or foreign file is
@@ -340,6 +346,12 @@ long long FileSize(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return -1;
   return static_cast<long long>(status.st_size);
+}
+
+long long FileModificationTime(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return -1;
+  return static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
 }
 
 BoundedFile ReadBoundedFile(const std::string& path, long long limit) {

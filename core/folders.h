@@ -67,6 +67,9 @@ struct BoundedFile {
 BoundedFile ReadBoundedFile(const std::string& path, long long limit);
 bool FileExists(const std::string& path);
 long long FileSize(const std::string& path);
+// When the file was last written, in nanoseconds since the epoch; -1 when
+// there is no such file.
+long long FileModificationTime(const std::string& path);
 int DeleteFile(const std::string& path);
 // The names of a folder's entries but "." and ".."; none when it cannot be
 // read.

@@ -1,5 +1,6 @@
 #include "core/message_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <vector>
@@ -54,9 +55,11 @@ MessageLineState line;
 
 bool Ask(bool (*hook)()) { return hook != nullptr && hook(); }
 
-// The rows of the terminal; before a screen exists the layout follows the
-// size in use, so that the line keeps its shape without a terminal.
-int ScreenRows() { return IsScreenOpen() ? GetScreenHeight() : MapHeight; }
+// The rows of the game's screen: the size in use, also in a taller window,
+// so that the status lines stay above the condition line (at the window's
+// foot they would stand apart from it, or on it one or two rows down); never
+// more rows than the terminal has.
+int ScreenRows() { return IsScreenOpen() ? std::min(GetScreenHeight(), MapHeight) : MapHeight; }
 
 bool IsAreaMode() { return line.buffer_mode == 2; }
 

@@ -2,6 +2,8 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +20,10 @@ namespace varn {
 namespace {
 
 volatile sig_atomic_t pending_termination_signal = 0;
+volatile sig_atomic_t terminal_resize_pending = 0;
+// The terminal's settings before PassControlKeysThrough changed them.
+termios original_terminal_modes{};
+volatile sig_atomic_t terminal_modes_changed = 0;
 volatile sig_atomic_t fatal_signal_screen_closed = 0;
 volatile sig_atomic_t fatal_signal_reported = 0;
 void (*game_event_hook)(int id) = nullptr;
@@ -27,6 +33,8 @@ bool timer_running = false;
 // Hang-up and termination only leave a note; the game ends itself in order
 // at its next safe point, where saving and cleaning up are allowed.
 void TerminationSignalHandler(int signal_number) { pending_termination_signal = signal_number; }
+
+void TerminalResizeHandler(int) { terminal_resize_pending = 1; }
 
 // The last resort for crashes: nothing is saved, the player is asked to
 // report, and the signal then ends the process as it demands.
@@ -73,6 +81,9 @@ void Install(int signal_number, void (*handler)(int)) {
 void InstallSignalHandlers() {
   Install(SIGINT, SIG_IGN);
   Install(SIGQUIT, SIG_IGN);
+  // A limit on the size of files makes a write past it fail, which the
+  // saves report, instead of ending the program with the game unsaved.
+  Install(SIGXFSZ, SIG_IGN);
   Install(SIGHUP, TerminationSignalHandler);
   Install(SIGTERM, TerminationSignalHandler);
   for (int signal_number : {SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS}) {
@@ -80,20 +91,78 @@ void InstallSignalHandlers() {
   }
 }
 
-bool SleepUntilInputUnless(const std::function<bool()>& ready) {
+namespace {
+
+enum class Wake { kReady, kSignal, kInput };
+
+// `events` 0 waits for a signal or a standard input that has gone only.
+Wake SleepUnless(const std::function<bool()>& ready, short events) {
   sigset_t held;
   sigset_t previous;
   sigemptyset(&held);
   for (int signal_number : {SIGHUP, SIGTERM, SIGWINCH}) sigaddset(&held, signal_number);
   sigprocmask(SIG_BLOCK, &held, &previous);
-  bool input = true;
+  Wake wake = Wake::kReady;
   if (!ready()) {
     // The held signals are let in only while ppoll sleeps.
-    pollfd standard_input{STDIN_FILENO, POLLIN, 0};
-    input = ppoll(&standard_input, 1, nullptr, &previous) > 0;
+    pollfd standard_input{STDIN_FILENO, events, 0};
+    wake = ppoll(&standard_input, 1, nullptr, &previous) > 0 ? Wake::kInput : Wake::kSignal;
   }
   sigprocmask(SIG_SETMASK, &previous, nullptr);
-  return input;
+  return wake;
+}
+
+}  // namespace
+
+bool SleepUntilInputUnless(const std::function<bool()>& ready) {
+  return SleepUnless(ready, POLLIN) != Wake::kSignal;
+}
+
+bool SleepUntilSignalUnless(const std::function<bool()>& ready) {
+  return SleepUnless(ready, 0) == Wake::kInput;
+}
+
+void CatchTerminalResizes() { Install(SIGWINCH, TerminalResizeHandler); }
+
+bool IsTerminalResizePending() { return terminal_resize_pending != 0; }
+
+bool TakeTerminalResize() {
+  if (terminal_resize_pending == 0) return false;
+  terminal_resize_pending = 0;
+  return true;
+}
+
+bool ReadTerminalSize(int& rows, int& columns) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 && ioctl(STDIN_FILENO, TIOCGWINSZ, &size) != 0) {
+    return false;
+  }
+  if (size.ws_row == 0 || size.ws_col == 0) return false;
+  rows = size.ws_row;
+  columns = size.ws_col;
+  return true;
+}
+
+void PassControlKeysThrough() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  if (terminal_modes_changed == 0) original_terminal_modes = modes;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  modes.c_cc[VINTR] = _POSIX_VDISABLE;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) terminal_modes_changed = 1;
+}
+
+void RestoreTerminalControlKeys() {
+  if (terminal_modes_changed == 0) return;
+  terminal_modes_changed = 0;
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  // Only what PassControlKeysThrough changed: the rest is the curses
+  // library's to put back.
+  modes.c_iflag = (modes.c_iflag & ~static_cast<tcflag_t>(IXON)) |
+                  (original_terminal_modes.c_iflag & IXON);
+  modes.c_cc[VINTR] = original_terminal_modes.c_cc[VINTR];
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
 }
 
 int PendingTerminationSignal() { return pending_termination_signal; }

@@ -26,6 +26,27 @@ void RequestTermination(int signal_number);
 // slip in between the look and the sleep. Returns false when a signal ended
 // the sleep.
 bool SleepUntilInputUnless(const std::function<bool()>& ready);
+// The same, but typed input does not end the sleep: only a signal, or a
+// standard input that has gone. True only when the input has gone.
+bool SleepUntilSignalUnless(const std::function<bool()>& ready);
+
+// Window size changes are noted here and taken by the terminal layer, which
+// fits its screen itself. Installed before the screen opens, so that the
+// curses library leaves the signal to the game.
+void CatchTerminalResizes();
+// Whether the window changed its size since the last TakeTerminalResize.
+bool IsTerminalResizePending();
+bool TakeTerminalResize();
+// The size of the window on standard output (standard input when that is
+// none); false when there is no such window.
+bool ReadTerminalSize(int& rows, int& columns);
+
+// Ctrl+S, Ctrl+Q and Ctrl+C reach the program as keys: the terminal on
+// standard input stops flow control and gives up its interrupt character.
+// The settings it had are kept and put back by RestoreTerminalControlKeys
+// (also from a signal handler). Nothing happens without a terminal.
+void PassControlKeysThrough();
+void RestoreTerminalControlKeys();
 
 int GetUserId();
 int GetEffectiveUserId();

@@ -24,20 +24,6 @@ int lcg_mode = 0;
 // The indices start at 0 with the program and are never reset by seeding.
 RandomGeneratorState generator;
 
-uint8_t NextRandomByte() {
-  uint8_t& i = generator.output_index;
-  uint8_t& j = generator.mixing_index;
-  auto& p = generator.permutation;
-  uint8_t a = p[i];
-  j = static_cast<uint8_t>(j + a);
-  uint8_t b = p[j];
-  p[i] = b;
-  p[j] = a;
-  uint8_t out = p[static_cast<uint8_t>(a + b)];
-  i = static_cast<uint8_t>(i + 1);
-  return out;
-}
-
 // The seed that VARN_TEST_SEED fixes, read once; a value that is not a
 // decimal number of 32 bits is ignored and the clock is used. Only a build
 // with test seams reads it: a player's game cannot be replayed.
@@ -111,6 +97,12 @@ void SeedRandom(uint32_t seed) {
   }
 }
 
+void SeedRandomAfresh(uint32_t seed) {
+  SeedRandom(seed);
+  generator.output_index = 0;
+  generator.mixing_index = 0;
+}
+
 void SeedRandomFromTime() {
   if (std::optional<uint32_t> seed = TestSeed()) {
     SeedRandom(*seed);
@@ -123,13 +115,48 @@ void SeedRandomFromTime() {
 
 void SeedRandomGenerator() { SeedRandomFromTime(); }
 
+namespace {
+
+// Four output bytes of the RC4-style generator, the first the lowest. The
+// indices stay in registers for the four steps: the level builder draws up
+// to some 160,000 numbers for one level, and storing them back after every
+// byte cost more than the steps themselves.
+uint32_t NextRandomWord() {
+  uint8_t i = generator.output_index;
+  uint8_t j = generator.mixing_index;
+  uint8_t* p = generator.permutation.data();
+  uint32_t value = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint8_t a = p[i];
+    j = static_cast<uint8_t>(j + a);
+    const uint8_t b = p[j];
+    p[i] = b;
+    p[j] = a;
+    value |= static_cast<uint32_t>(p[static_cast<uint8_t>(a + b)]) << shift;
+    i = static_cast<uint8_t>(i + 1);
+  }
+  generator.output_index = i;
+  generator.mixing_index = j;
+  return value;
+}
+
+}  // namespace
+
 int RandomNumber(int n) {
-  uint32_t value = NextRandomByte();
-  value |= static_cast<uint32_t>(NextRandomByte()) << 8;
-  value |= static_cast<uint32_t>(NextRandomByte()) << 16;
-  value |= static_cast<uint32_t>(NextRandomByte()) << 24;
+  const uint32_t value = NextRandomWord();
   if (n == 0) return static_cast<int>(value);
   return static_cast<int>(value % static_cast<uint32_t>(n));
+}
+
+RandomRange::RandomRange(int n)
+    : n_(static_cast<uint32_t>(n)), reciprocal_(UINT64_MAX / static_cast<uint32_t>(n) + 1) {}
+
+int RandomRange::Draw() const {
+  if (lcg_mode != 0) return LcgRandom(static_cast<int>(n_));
+  // value mod n: the fraction part of value / n, scaled back by n (exact
+  // for every 32-bit value and divisor).
+  const uint64_t fraction = reciprocal_ * NextRandomWord();
+  return static_cast<int>((static_cast<unsigned __int128>(fraction) * n_) >> 64);
 }
 
 RandomGeneratorState GetRandomGeneratorState() { return generator; }

@@ -26,6 +26,10 @@ int LcgRandom(int n);
 
 // RC4-style generator.
 void SeedRandom(uint32_t seed);  // key schedule; the two indices keep their values
+// The key schedule with both indices back at 0, as at program start, so that
+// what follows depends on the seed alone (benchmarks and tests that rebuild
+// the same level from its seed).
+void SeedRandomAfresh(uint32_t seed);
 // Seeds from the clock, or, in a build with test seams, from VARN_TEST_SEED
 // when that is set (read once; the release build ignores it).
 void SeedRandomFromTime();
@@ -33,6 +37,20 @@ void SeedRandomGenerator();  // the command line's entry to SeedRandomFromTime
 // Four output bytes as one unsigned 32-bit value: the value itself (as an
 // int) for n = 0, else the value modulo n, both read as unsigned.
 int RandomNumber(int n);
+
+// Random(n) for one n drawn from many times in a row (the level builder's
+// placement tries): the same numbers from the same generator state, but the
+// division by n is replaced by a multiplication with its reciprocal, which
+// is worked out once. n must be positive.
+class RandomRange {
+ public:
+  explicit RandomRange(int n);
+  int Draw() const;
+
+ private:
+  uint32_t n_;
+  uint64_t reciprocal_;  // 2^64 / n, rounded up
+};
 
 // The whole RC4-style state, copied out and in as one (the tests use it to
 // start from known indices).

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <vector>
 
 #include "core/colors.h"
 #include "core/failure.h"
@@ -48,9 +50,23 @@ constexpr int kReadStringLimit = 299;
 // key means the input is not coming back.
 constexpr int kMaxInterruptedReads = 1000;
 constexpr char kDisplayChunkTag[] = "GDSD";
+constexpr int kHeadlessTabWidth = 8;
 
 SCREEN* screen = nullptr;
 bool screen_open = false;
+bool size_in_use_follows_terminal = true;
+// What stood on the screen before a resize, with the cursor and the
+// drawing attributes, drawn again once the window is large enough. A pad,
+// which the library does not cut when the screen shrinks; kept here (not
+// on the stack) while a small window is waited out.
+struct ScreenPicture {
+  WINDOW* pad = nullptr;
+  int cursor_x = 0;
+  int cursor_y = 0;
+  attr_t attributes = 0;
+  short pair = 0;
+};
+ScreenPicture picture_before_resize;
 bool cursor_visible = true;
 bool keep_cursor_hidden = false;
 int highlight_mode = 0;
@@ -60,6 +76,71 @@ KeyRecorderHooks recorder;
 DialogHooks dialogs;
 // The display mode while the settings menus have not registered theirs.
 int fallback_display_mode = 1;
+
+// The headless console: the screen as rows of characters in memory, drawn
+// into as curses would draw into its own, with a cursor that wraps at the
+// end of a row and stops in the last cell.
+struct HeadlessScreen {
+  bool open = false;
+  int rows = 0;
+  int columns = 0;
+  int x = 0;
+  int y = 0;
+  std::vector<std::string> cells;
+  std::deque<int> keys;
+
+  void Clear() {
+    cells.assign(rows, std::string(columns, ' '));
+    x = 0;
+    y = 0;
+  }
+  void ClearToEndOfRow() { cells[y].replace(x, columns - x, columns - x, ' '); }
+  void NextRow() {
+    x = 0;
+    if (y < rows - 1) ++y;
+  }
+  void Put(unsigned char c) {
+    switch (c) {
+      case '\n':
+        ClearToEndOfRow();
+        NextRow();
+        return;
+      case '\r':
+        x = 0;
+        return;
+      case '\b':
+        if (x > 0) --x;
+        return;
+      case '\t':
+        for (int blank = kHeadlessTabWidth - x % kHeadlessTabWidth; blank > 0; --blank) Put(' ');
+        return;
+      default:
+        break;
+    }
+    if (c < 32 || c == 127) {
+      // Shown as curses shows it: a caret and the letter.
+      Put('^');
+      Put(c == 127 ? '?' : static_cast<unsigned char>(c + 64));
+      return;
+    }
+    cells[y][x] = static_cast<char>(c);
+    if (x < columns - 1) {
+      ++x;
+    } else if (y < rows - 1) {
+      NextRow();
+    }
+  }
+};
+HeadlessScreen headless;
+
+// Without keys of its own the headless console answers with Enter, which
+// closes a window, takes a question's default and ends a typed line.
+int NextHeadlessKey() {
+  if (headless.keys.empty()) return '\r';
+  const int key = headless.keys.front();
+  headless.keys.pop_front();
+  return key;
+}
 
 bool IsReplaying() {
   return recorder.is_replaying != nullptr && recorder.replay_key != nullptr &&
@@ -79,10 +160,75 @@ void RefreshIf(bool refresh) {
   FatalError("The terminal has gone away.");
 }
 
-// After a resize ncurses has already fitted its screen to the new size; the
-// game keeps playing at the size it started with, so only what stands on
-// the screen is painted again.
-void AbsorbResize() {
+// The terminal's size becomes the size in use, as at start-up.
+void UseTerminalSize() {
+  MapHeight = GetScreenHeight();
+  MapWidth = GetScreenWidth();
+}
+
+// A game needs its size in use; between games any playable size will do.
+bool IsTerminalLargeEnough() {
+  const int rows = GetScreenHeight();
+  const int columns = GetScreenWidth();
+  if (!IsScreenSizeSufficient(rows, columns)) return false;
+  return size_in_use_follows_terminal || (rows >= MapHeight && columns >= MapWidth);
+}
+
+void ShowTerminalTooSmall() {
+  std::string text = IsScreenSizeSufficient(GetScreenHeight(), GetScreenWidth())
+                         ? Format("This game requires at least a %d x %d size screen!", MapWidth,
+                                  MapHeight)
+                         : std::string(kScreenTooSmallMessage);
+  text += "\nPlease enlarge the window to go on.";
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  int row = 0;
+  WrapText(text, std::max(COLS - 1, 2), [&](const std::string& line) {
+    if (row < LINES) mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
+  });
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+}
+
+// Fits the screen to the window's new size. What stood on the screen is
+// drawn again as it was; a window too small for it is named and waited out
+// first. Between games the new size becomes the size in use, as at
+// start-up, and the next screen is laid out for it.
+void FollowTerminalResizes() {
+  if (!screen_open || !IsTerminalResizePending()) return;
+  ScreenPicture& picture = picture_before_resize;
+  picture.pad = newpad(getmaxy(stdscr), getmaxx(stdscr));
+  if (picture.pad != nullptr) {
+    copywin(stdscr, picture.pad, 0, 0, 0, 0, getmaxy(stdscr) - 1, getmaxx(stdscr) - 1, FALSE);
+  }
+  picture.cursor_x = getcurx(stdscr);
+  picture.cursor_y = getcury(stdscr);
+  wattr_get(stdscr, &picture.attributes, &picture.pair, nullptr);
+  while (true) {
+    while (TakeTerminalResize()) {
+      int rows = 0;
+      int columns = 0;
+      if (ReadTerminalSize(rows, columns)) resizeterm(rows, columns);
+    }
+    if (IsTerminalLargeEnough()) break;
+    ShowTerminalTooSmall();
+    // Typed keys stay unread meanwhile: they are answered once the game
+    // can be seen again.
+    const bool input_gone = SleepUntilSignalUnless(
+        [] { return PendingTerminationSignal() != 0 || IsTerminalResizePending(); });
+    EndProgramIfTerminationRequested();
+    if (input_gone) EndForVanishedTerminal();
+  }
+  werase(stdscr);
+  if (picture.pad != nullptr) {
+    copywin(picture.pad, stdscr, 0, 0, 0, 0, std::min(getmaxy(picture.pad), LINES) - 1,
+            std::min(getmaxx(picture.pad), COLS) - 1, FALSE);
+    delwin(picture.pad);
+    picture.pad = nullptr;
+  }
+  wattr_set(stdscr, picture.attributes, picture.pair, nullptr);
+  wmove(stdscr, std::min(picture.cursor_y, LINES - 1), std::min(picture.cursor_x, COLS - 1));
+  if (size_in_use_follows_terminal) UseTerminalSize();
   clearok(curscr, TRUE);
   wrefresh(stdscr);
 }
@@ -98,6 +244,7 @@ int ReadTerminalKey() {
     return key;
   }
 #endif
+  if (headless.open) return NextHeadlessKey();
   if (!screen_open) {
     // Keys asked for without a screen come from standard input.
     int c = std::getchar();
@@ -112,22 +259,25 @@ int ReadTerminalKey() {
     // request arriving in between still ends it at once.
     int key = ERR;
     const bool input = SleepUntilInputUnless([&] {
-      if (PendingTerminationSignal() != 0) return true;
+      if (PendingTerminationSignal() != 0 || IsTerminalResizePending()) return true;
       wtimeout(stdscr, 0);
       key = wgetch(stdscr);
       wtimeout(stdscr, -1);
       return key != ERR;
     });
     EndProgramIfTerminationRequested();
+    if (IsTerminalResizePending()) {
+      FollowTerminalResizes();
+      if (key == ERR) continue;
+    }
     if (key == ERR) {
-      if (!input) continue;  // a signal (a resize, say) ended the wait
+      if (!input) continue;  // a signal ended the wait
       errno = 0;
       key = wgetch(stdscr);
     }
-    if (key == kKeyResize) {
-      AbsorbResize();
-      continue;
-    }
+    // The game fits the screen itself (FollowTerminalResizes): a resize
+    // code from the library is no key.
+    if (key == kKeyResize) continue;
     if (key != ERR) return key;
     EndProgramIfTerminationRequested();
     if (errno != EINTR || ++interrupted > kMaxInterruptedReads) EndForVanishedTerminal();
@@ -138,19 +288,17 @@ bool TerminalKeyWaiting() {
   // Loops that only look for a key (to break off an animation, say) are
   // safe points too.
   EndProgramIfTerminationRequested();
+  FollowTerminalResizes();
   if (IsReplaying()) return true;
 #ifdef VARN_TEST_SEAMS
   if (IsKeyFileInUse()) return KeyFileHasKeys();
 #endif
+  if (headless.open) return !headless.keys.empty();
   if (!screen_open) return false;
   wtimeout(stdscr, 0);
   int key = wgetch(stdscr);
   wtimeout(stdscr, -1);
-  if (key == kKeyResize) {
-    AbsorbResize();
-    return false;
-  }
-  if (key == ERR) return false;
+  if (key == ERR || key == kKeyResize) return false;
   ungetch(key);
   return true;
 }
@@ -176,12 +324,12 @@ bool IsEnterKey(int key) { return key == '\n' || key == '\r' || key == kKeyEnter
 
 // Steps the cursor one cell back, over the start of a row if need be.
 void CursorBack() {
-  int y = getcury(stdscr);
-  int x = getcurx(stdscr);
+  int y = ScreenCursorY();
+  int x = ScreenCursorX();
   if (x > 0) {
-    wmove(stdscr, y, x - 1);
+    ScreenMove(x - 1, y);
   } else if (y > 0) {
-    wmove(stdscr, y - 1, getmaxx(stdscr) - 1);
+    ScreenMove(TerminalColumns() - 1, y - 1);
   }
 }
 
@@ -189,15 +337,15 @@ void EraseLastTyped(std::string& line) {
   if (line.empty()) return;
   line.pop_back();
   CursorBack();
-  waddch(stdscr, ' ');
+  ScreenPutChar(' ', false);
   CursorBack();
 }
 
 // What the screen shows for a typed character: control characters become
 // blanks anyway once the line is read, so they show as one.
-chtype EchoOf(int c) {
+int EchoOf(int c) {
   unsigned char byte = static_cast<unsigned char>(c);
-  return byte < 32 ? chtype{' '} : chtype{byte};
+  return byte < 32 ? ' ' : byte;
 }
 
 std::string ReadTypedLine(int limit) {
@@ -211,9 +359,9 @@ std::string ReadTypedLine(int limit) {
       while (!line.empty()) EraseLastTyped(line);
     } else if (key >= 1 && key <= 255 && static_cast<int>(line.size()) < limit) {
       line += static_cast<char>(key);
-      waddch(stdscr, EchoOf(key));
+      ScreenPutChar(EchoOf(key), false);
     }
-    wrefresh(stdscr);
+    ScreenRefresh();
   }
   return line;
 }
@@ -225,10 +373,7 @@ std::string ReplayTypedLine(int limit) {
     if (key == 0 || IsEnterKey(key)) break;
     if (static_cast<int>(line.size()) < limit && key >= 1 && key <= 255) {
       line += static_cast<char>(key);
-      if (screen_open) {
-        waddch(stdscr, EchoOf(key));
-        wrefresh(stdscr);
-      }
+      ScreenPutChar(EchoOf(key), true);
     }
   }
   return line;
@@ -241,20 +386,18 @@ void SetError(std::string* error, std::string message) {
 // The stand-in dialogs write on the top row, in light gray, and wait with
 // the cursor after the text.
 void ShowTopRowText(const std::string& text) {
-  if (!screen_open) return;
+  if (!IsScreenOpen()) return;
   SetInverseVideo(false);
   SetTextColor(7);
-  wmove(stdscr, 0, 0);
-  wclrtoeol(stdscr);
-  waddnstr(stdscr, text.c_str(), std::max(COLS - 1, 0));
-  curs_set(1);
-  wrefresh(stdscr);
+  ScreenMove(0, 0);
+  ScreenClearToEndOfLine(false);
+  ScreenPutString(text.substr(0, std::max(TerminalColumns() - 1, 0)), false);
+  ScreenShowCursor(true);
 }
 
 void ClearTopRow() {
-  if (!screen_open) return;
-  wmove(stdscr, 0, 0);
-  wclrtoeol(stdscr);
+  ScreenMove(0, 0);
+  ScreenClearToEndOfLine(false);
 }
 
 char WaitForKeyInSet(const std::string& keys, bool upper, bool keep_hidden) {
@@ -284,6 +427,18 @@ bool AskYesNo(const char* title, const char* question_start, const char* format,
   return answer == 'Y';
 }
 
+// The screen, real or headless, becomes the keymap's key source and the
+// game's bell, and the message line starts empty.
+void ListenToScreen() {
+  EmptyMessageLineText();
+  SetBeepHook(ScreenBeep);
+  KeySource source;
+  source.read_key = GetKey;
+  source.key_waiting = TerminalKeyWaiting;
+  source.flush_input = FlushTerminalInput;
+  SetKeySource(std::move(source));
+}
+
 }  // namespace
 
 int CapScreenSize(int size) { return std::min(size, kMaxScreenSize); }
@@ -301,7 +456,10 @@ int ClampScreenCoordinate(int value, int limit) {
 
 void StartScreen() {
   if (screen_open) return;
+  headless = HeadlessScreen();
   if (screen == nullptr) {
+    // Before the library sets itself up, which would otherwise take resizes.
+    CatchTerminalResizes();
     // newterm, not initscr: initscr ends the program itself when the
     // terminal cannot be set up, and the failure path must run instead.
     screen = newterm(nullptr, stdout, stdin);
@@ -320,6 +478,9 @@ void StartScreen() {
           "your terminal (for example TERM=xterm) and start VARN again.",
           type);
     }
+    // Every way out leaves the terminal as it was found, also one that
+    // skips the shut-down.
+    std::atexit(StopScreen);
   }
   set_term(screen);
   screen_open = true;
@@ -328,6 +489,10 @@ void StartScreen() {
   noecho();
   cbreak();
   nonl();
+  // Ctrl+S, Ctrl+Q and Ctrl+C are keys of the game, not the terminal's;
+  // the library keeps the setting when it resumes after a suspension.
+  PassControlKeysThrough();
+  def_prog_mode();
   wtimeout(stdscr, -1);
   ScreenClear(true);
   ScreenPutChar('\t', true);
@@ -337,47 +502,96 @@ void StartScreen() {
 }
 
 void StopScreen() {
+  // A headless screen's tab width is its own; plain output after it goes
+  // back to what it was without a screen.
+  if (headless.open) tab_width = -1;
+  headless = HeadlessScreen();
   if (!screen_open) return;
   nocbreak();
   echo();
   endwin();
+  RestoreTerminalControlKeys();
   screen_open = false;
 }
 
-bool IsScreenOpen() { return screen_open; }
+bool IsScreenOpen() { return screen_open || headless.open; }
 
-int ScreenCursorX() { return screen_open ? getcurx(stdscr) : -1; }
+void SetSizeInUseFollowsTerminal(bool follows) {
+  size_in_use_follows_terminal = follows;
+  if (follows && screen_open && IsScreenSizeSufficient(GetScreenHeight(), GetScreenWidth())) {
+    UseTerminalSize();
+  }
+}
 
-int ScreenCursorY() { return screen_open ? getcury(stdscr) : -1; }
+int ScreenCursorX() {
+  if (headless.open) return headless.x;
+  return screen_open ? getcurx(stdscr) : -1;
+}
 
-int TerminalLines() { return screen_open ? LINES : 0; }
+int ScreenCursorY() {
+  if (headless.open) return headless.y;
+  return screen_open ? getcury(stdscr) : -1;
+}
 
-int TerminalColumns() { return screen_open ? COLS : 0; }
+int TerminalLines() {
+  if (headless.open) return headless.rows;
+  return screen_open ? LINES : 0;
+}
+
+int TerminalColumns() {
+  if (headless.open) return headless.columns;
+  return screen_open ? COLS : 0;
+}
 
 void ScreenMove(int x, int y) {
+  if (headless.open) {
+    headless.x = ClampScreenCoordinate(x, headless.columns);
+    headless.y = ClampScreenCoordinate(y, headless.rows);
+    return;
+  }
   if (!screen_open) return;
   wmove(stdscr, ClampScreenCoordinate(y, LINES), ClampScreenCoordinate(x, COLS));
 }
 
 void ScreenPutChar(int c, bool refresh) {
+  if (headless.open) {
+    headless.Put(static_cast<unsigned char>(c));
+    return;
+  }
   if (!screen_open) return;
   waddch(stdscr, static_cast<chtype>(static_cast<unsigned char>(c)));
   RefreshIf(refresh);
 }
 
 void ScreenPutString(const std::string& text, bool refresh) {
+  if (headless.open) {
+    // As waddnstr: the text ends at its first NUL.
+    for (char c : text) {
+      if (c == '\0') break;
+      headless.Put(static_cast<unsigned char>(c));
+    }
+    return;
+  }
   if (!screen_open) return;
   waddnstr(stdscr, text.c_str(), -1);
   RefreshIf(refresh);
 }
 
 void ScreenClearToEndOfLine(bool refresh) {
+  if (headless.open) {
+    headless.ClearToEndOfRow();
+    return;
+  }
   if (!screen_open) return;
   wclrtoeol(stdscr);
   RefreshIf(refresh);
 }
 
 void ScreenClear(bool refresh) {
+  if (headless.open) {
+    headless.Clear();
+    return;
+  }
   if (!screen_open) return;
   wclear(stdscr);
   RefreshIf(refresh);
@@ -392,12 +606,19 @@ void ScreenShowCursor(bool visible) {
 }
 
 int ScreenCharAt(int x, int y) {
+  if (headless.open) {
+    if (x < 0 || y < 0 || x >= headless.columns || y >= headless.rows) return -1;
+    headless.x = x;
+    headless.y = y;
+    return static_cast<unsigned char>(headless.cells[y][x]);
+  }
   if (!screen_open) return -1;
   if (wmove(stdscr, static_cast<unsigned char>(y), static_cast<unsigned char>(x)) == ERR) return -1;
   return static_cast<int>(winch(stdscr) & A_CHARTEXT & 0xff);
 }
 
 void ScreenBeep() {
+  if (headless.open) return;
   if (screen_open) {
     beep();
   } else {
@@ -419,7 +640,7 @@ int GetKey() {
 std::string ScreenReadLine(int n) {
   int limit = std::clamp(n, 0, kLineLimit);
   if (IsReplaying()) return ReplayTypedLine(limit);
-  if (!screen_open) return std::string();
+  if (!IsScreenOpen()) return std::string();
   std::string line = ReadTypedLine(limit);
   if (recorder.record_key_text != nullptr) recorder.record_key_text(line + "\n");
   return line;
@@ -436,13 +657,29 @@ void SetKeyRecorderHooks(const KeyRecorderHooks& hooks) { recorder = hooks; }
 
 void OpenScreen() {
   StartScreen();
-  EmptyMessageLineText();
-  SetBeepHook(ScreenBeep);
-  KeySource source;
-  source.read_key = GetKey;
-  source.key_waiting = TerminalKeyWaiting;
-  source.flush_input = FlushTerminalInput;
-  SetKeySource(std::move(source));
+  ListenToScreen();
+}
+
+void OpenHeadlessScreen(int rows, int columns) {
+  if (screen_open) return;
+  headless = HeadlessScreen();
+  headless.open = true;
+  headless.rows = std::clamp(rows, 1, kMaxScreenSize);
+  headless.columns = std::clamp(columns, 1, kMaxScreenSize);
+  headless.Clear();
+  tab_width = kHeadlessTabWidth;
+  ListenToScreen();
+}
+
+bool IsHeadlessScreen() { return headless.open; }
+
+void AddHeadlessKeys(const std::string& keys) {
+  for (char key : keys) headless.keys.push_back(static_cast<unsigned char>(key));
+}
+
+std::string HeadlessScreenRow(int y) {
+  if (!headless.open || y < 0 || y >= headless.rows) return std::string();
+  return headless.cells[y];
 }
 
 void CloseScreen() {
@@ -485,13 +722,13 @@ void ClearToEndOfLine() { ScreenClearToEndOfLine(false); }
 void ClearToEndOfLineAndRefresh() { ScreenClearToEndOfLine(true); }
 
 void ClearToBottom() {
-  if (!screen_open) return;
-  int start = getcury(stdscr);
-  for (int row = start; row < LINES; ++row) {
-    wmove(stdscr, row, 0);
-    wclrtoeol(stdscr);
+  if (!IsScreenOpen()) return;
+  int start = ScreenCursorY();
+  for (int row = start; row < TerminalLines(); ++row) {
+    ScreenMove(0, row);
+    ScreenClearToEndOfLine(false);
   }
-  wmove(stdscr, start, 0);
+  ScreenMove(0, start);
 }
 
 void ClearToBottomAndRefresh() {
@@ -500,13 +737,16 @@ void ClearToBottomAndRefresh() {
 }
 
 void ClearRectangle(int x1, int y1, int x2, int y2) {
-  if (!screen_open) return;
+  if (!IsScreenOpen()) return;
   int left = std::max(x1, 0);
-  int right = std::min(x2, COLS - 1);
+  int right = std::min(x2, TerminalColumns() - 1);
   int top = std::max(y1, 0);
-  int bottom = std::min(y2, LINES - 1);
+  int bottom = std::min(y2, TerminalLines() - 1);
   for (int row = top; row <= bottom; ++row) {
-    for (int column = left; column <= right; ++column) mvwaddch(stdscr, row, column, ' ');
+    for (int column = left; column <= right; ++column) {
+      ScreenMove(column, row);
+      ScreenPutChar(' ', false);
+    }
   }
 }
 
@@ -697,8 +937,8 @@ bool LoadDisplayChunk(ByteSource& source, std::string* error) {
   }
   // Without a screen (tools, tests) there is no terminal to fit; only the
   // largest size any game can use applies.
-  const int rows = screen_open ? GetScreenHeight() : kMaxScreenSize;
-  const int columns = screen_open ? GetScreenWidth() : kMaxScreenSize;
+  const int rows = IsScreenOpen() ? GetScreenHeight() : kMaxScreenSize;
+  const int columns = IsScreenOpen() ? GetScreenWidth() : kMaxScreenSize;
   if (height > rows || width > columns) {
     AbortForExternalProblem("This saved game requires at least a %d x %d size screen!", width,
                             height);

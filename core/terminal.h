@@ -5,8 +5,10 @@
 //
 // Keys are read in one place (GetKey). A termination signal noted by the
 // platform layer, a closed input or a terminal that has gone away all end
-// the program there, in order, through EndProgramIfTerminationRequested; a
-// window resize is absorbed and never ends a key wait.
+// the program there, in order, through EndProgramIfTerminationRequested. A
+// window resize is followed there too and never ends a key wait: the
+// screen is fitted to the new size and drawn again, and a window too small
+// to play in is named and waited out.
 #pragma once
 
 #include <string>
@@ -19,6 +21,13 @@ class ByteSource;
 // The screen size in use; the level map is MapWidth x (MapHeight - 5).
 extern int MapWidth;
 extern int MapHeight;
+
+// Whether a resize makes the terminal's new size the size in use, as
+// start-up does; on by default. Turned on, it takes the terminal's size at
+// once. A game keeps the size it was set up with (its levels and its save
+// are made for it): in a larger window it is drawn as it is, and a window
+// smaller than it is waited out.
+void SetSizeInUseFollowsTerminal(bool follows);
 
 // Larger terminals are used as if they had this many rows and columns.
 inline constexpr int kMaxScreenSize = 127;
@@ -130,8 +139,24 @@ int GetScreenDisplayMode();
 // StartScreen, then the message line starts empty. Also makes the screen
 // the keymap's key source and the game's bell.
 void OpenScreen();
-// Shows the cursor and closes the screen; plain output is used afterwards.
+// Shows the cursor and closes the screen (a headless one too); plain output
+// is used afterwards.
 void CloseScreen();
+
+// The headless console, for benchmarks and test programs that run without a
+// terminal: the screen becomes an off-screen buffer of rows x columns
+// characters (colours are not kept) that every drawing call of this layer
+// writes into, so windows, info boxes, pagers and the message line draw as
+// they would on a terminal and IsScreenOpen is true. A key wait takes the
+// keys handed to AddHeadlessKeys, and once they run out is answered at once
+// with Enter, which closes a window, takes a question's default and ends a
+// typed line. Nothing happens while a curses screen is open; OpenScreen and
+// CloseScreen end the headless console.
+void OpenHeadlessScreen(int rows = kMinScreenHeight, int columns = kMinScreenWidth);
+bool IsHeadlessScreen();
+void AddHeadlessKeys(const std::string& keys);
+// What row y of the headless console shows (empty without one).
+std::string HeadlessScreenRow(int y);
 
 // The terminal's size, each capped at 127.
 int GetScreenHeight();

@@ -72,7 +72,11 @@ WindowState& State() {
   return state;
 }
 
-Window& Require(Window* window) {
+// The named windows are made on their first use when nothing made them yet
+// (a program without the game's start-up, such as a benchmark on the
+// headless console); a window that is still missing is a fault.
+Window& Require(Window*& window) {
+  if (window == nullptr && WindowTable[0] == nullptr) CreateWindows();
   if (window == nullptr) FatalError("A text window was used before the windows were created.");
   return *window;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/level_kind_monsters.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -79,50 +80,52 @@ constexpr int kMasterLichServants[] = {50, 50, 136, 136, 135, 135, 134, 134, 205
 
 std::span<const int> LevelKindMonsterTypes(int level_kind) {
   switch (level_kind) {
-    case 9:
-    case 45:
-    case 46:
-    case 47:
+    case kLevelKindFlameTowerTop:
+    case kLevelKindFlameTowerBasement:
+    case kLevelKindFlameTowerFirst:
+    case kLevelKindFlameTowerSecond:
       return kFireKinds;
-    case 26:
+    case kLevelKindUnderwaterCave:
       return kWaterKinds;
-    case 28:
+    case kLevelKindDwarvenTomb:
       return kGraveyardKinds;
-    case 40:
+    case kLevelKindDarkforge:
       return kSteelKinds;
-    case 44:
+    case kLevelKindOutlawVillage:
       return kOutlawKinds;
-    case 51:
-    case 52:
-    case 53:
+    case kLevelKindPyramidFirst:
+    case kLevelKindPyramidSecond:
+    case kLevelKindPyramidLast:
       return kTombKinds;
-    case 77:
+    case kLevelKindSinisterDungeonLast:
       return kAnimalKinds;
-    case 78:
+    case kLevelKindMountainVillage:
       return kFarmlandKinds;
-    case 79:
+    case kLevelKindRuzazPalace:
       return kChaosKinds;
-    case 83:
+    case kLevelKindAssassinsGuild:
       return kAssassinKinds;
-    case 86:
-    case 87:
+    case kLevelKindMaze:
+    case kLevelKindMazeCentre:
       return kMinotaurKinds;
-    case 121:
+    case kLevelKindFungusCavernsLast:
       return kFungoidKinds;
-    case 124:
+    case kLevelKindBorderlandSettlement:
       return kThievesKinds;
-    case 127:
+    case kLevelKindHeavenlyLocation:
       return kOrderKinds;
     default:
       break;
   }
-  if (level_kind >= 111 && level_kind <= 118) return kAntediluvianKinds;
-  if (level_kind >= 94 && level_kind <= 103) return kIceKinds;
+  if (level_kind >= kLevelKindAntediluvianDungeonFirst && level_kind <= kLevelKindPalaceThroneRoom)
+    return kAntediluvianKinds;
+  if (level_kind >= kLevelKindIceCastleFirst && level_kind <= kLevelKindIceCastleDungeon)
+    return kIceKinds;
   return {};
 }
 
 std::span<const int> StoneDragonTypes(int level_kind) {
-  if (level_kind < 105 || level_kind > 109) return {};
+  if (level_kind < kLevelKindStonyDeathFirst || level_kind > kLevelKindStoneWyrmLair) return {};
   return kStoneDragonKinds[static_cast<size_t>(level_kind - 105)];
 }
 

@@ -31,6 +31,8 @@ namespace {
 constexpr int kExcludedArtifactKind = 614;
 constexpr int kReturnedArtifactWeight = 50;
 constexpr int kManaclesOfMadnessKind = 874;
+constexpr int kClothesKind = 9;
+constexpr int kLeatherArmorKind = 10;
 
 struct ArtifactNameRow {
   int kind;
@@ -185,7 +187,8 @@ std::unique_ptr<Item> HeirloomOfProfession(int profession) {
     case kArcher: return ArcherHeirloom();
     case kMerchant: {
       const int kind = WornArmorKind();
-      item = CreateWithAffixes(kind == 9 ? 10 : kind, 46, 41);
+      // Plain clothes would take no armour affixes: leather armour instead.
+      item = CreateWithAffixes(kind == kClothesKind ? kLeatherArmorKind : kind, 46, 41);
       item->pv_mod += 3;
       return item;
     }

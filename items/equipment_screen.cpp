@@ -32,6 +32,7 @@
 #include "session/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -140,7 +141,7 @@ void RemoveItem(Visit& visit, int slot) {
       item->status_known = 1;
       Refuse(false, "You cannot bring yourself to remove the %s!", name.c_str());
     }
-    if (slot != kBodyArmorPart || CurrentLevelKind() == kWildernessLevelKind) {
+    if (slot != kBodyArmorPart || CurrentLevelKind() == kLevelKindWilderness) {
       visit.action_taken = true;
     }
     return;
@@ -180,7 +181,7 @@ void RemoveItem(Visit& visit, int slot) {
     return;
   }
   if (slot == kBodyArmorPart) {
-    if (CurrentLevelKind() == kWildernessLevelKind) {
+    if (CurrentLevelKind() == kLevelKindWilderness) {
       visit.action_taken = true;
     } else {
       const int32_t uid = item->uid;
@@ -355,7 +356,7 @@ void EquipItem(Visit& visit, int slot) {
   }
   std::unique_ptr<Item> copy = CopyItem(item);
   if (!TakesWholeStack(item, slot)) copy->pieces = 1;
-  if (slot == kBodyArmorPart && CurrentLevelKind() != kWildernessLevelKind) {
+  if (slot == kBodyArmorPart && CurrentLevelKind() != kLevelKindWilderness) {
     const bool done = ChangeBodyArmorOverTurns(copy.get(), "put on");
     // The armour must still be in the backpack after the turns it took.
     if (!done || !ListHasIdenticalItem(GetBackpack(), copy.get())) return;
@@ -449,9 +450,8 @@ void ShowEquipmentList(const std::string& title, std::string* occupied, std::str
   } else {
     const int dashes = (MapWidth - 2 - static_cast<int>(title.size())) / 2;
     if (dashes > 0) {
-      // The line stays clear of the last column.
-      PrintAtCursor("%s %s %s", std::string(dashes, '-').c_str(), title.c_str(),
-                    std::string(dashes - 1, '-').c_str());
+      const std::string run(static_cast<size_t>(dashes), '-');
+      PrintAtCursor("%s%s %s", run.c_str(), title.c_str(), run.c_str());
     } else {
       PrintAtCursor("%s", title.c_str());
     }

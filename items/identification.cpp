@@ -18,28 +18,26 @@
 #include "magic/consumables.h"
 #include "magic/eating.h"
 #include "magic/spells.h"
-#include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/companions.h"
+#include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kAltarFeature = 5;
-constexpr int kWaterTile = 14;
 constexpr int kPotionOfWaterKind = 96;
 constexpr int kPhialKind = 516;
-constexpr int kOrderTempleLevelKind = 124;
 constexpr int kLawfulAltar = 2;
 constexpr int kWaterDamage = 1;
 
@@ -114,7 +112,7 @@ void ForEachItemAt(int x, int y, Visit visit) {
 }
 
 void TurnChampionsOfOrder() {
-  if (CurrentLevelKind() != kOrderTempleLevelKind || HasLevelFlag(kLevelFlagAltar) == 0 ||
+  if (CurrentLevelKind() != kLevelKindBorderlandSettlement || HasLevelFlag(kLevelFlagAltar) == 0 ||
       AltarAlignmentKind() == kLawfulAltar) {
     return;
   }
@@ -200,7 +198,8 @@ void RefreshSpellbookKnowledge() {
 void RevealItemStatusOnAlignedAltar() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
-  if (GetFeature(x, y) == kAltarFeature && AltarAlignmentKind() == GetPCAlignmentGroup() && HasItemsAt(x, y)) {
+  if (GetFeature(x, y) == kFeatureAltar && AltarAlignmentKind() == GetPCAlignmentGroup() &&
+      HasItemsAt(x, y)) {
     ForEachItemAt(x, y, [](Item* item) {
       item->status_known = 1;
       if (item->id == kPotionOfWaterKind) item->known = 1;
@@ -269,7 +268,7 @@ bool WouldPoisonOnTouch(const Item* item) {
 
 int SoakItemsIfWaterAt(int x, int y) {
   const int tile = GetTile(x, y);
-  if (tile == kWaterTile && HasItemsAt(x, y)) DamageItemsAt(x, y, kWaterDamage, 20);
+  if (tile == kTileWater && HasItemsAt(x, y)) DamageItemsAt(x, y, kWaterDamage, 20);
   return tile;
 }
 

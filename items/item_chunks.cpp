@@ -318,6 +318,10 @@ bool LoadGlobalItemChunk(ByteSource& source, std::string* error) {
     if (record.frequency < 0 || record.created < 0) {
       return Refuse(error, Format("The item kind %d has a negative weight or count.", kind));
     }
+    if (record.frequency > kMostItemFrequency) {
+      return Refuse(error, Format("The item kind %d has a weight of %d; at most %d is possible.", kind,
+                                  record.frequency, kMostItemFrequency));
+    }
     if (!IsValidItemType(record.appearance)) {
       return Refuse(error, Format("The item kind %d wears an unknown appearance %d.", kind, record.appearance));
     }

@@ -10,17 +10,11 @@
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
 namespace {
-
-constexpr int kWaterTile = 14;
-constexpr int kWaterDragonCaveKind = 26;
-constexpr int kTowerOfFlamesTopKind = 9;
-constexpr int kInfinityKind = 69;
-constexpr int kPalaceKind = 79;
-constexpr int kHugeCaveKind = 37;
 
 constexpr int kMaterialColors[kMaterialCount] = {
     7,   // iron
@@ -41,8 +35,8 @@ constexpr int kMaterialColors[kMaterialCount] = {
 };
 
 bool IsShimmeringLevel(int kind) {
-  return kind == kWaterDragonCaveKind || kind == kTowerOfFlamesTopKind || kind == kInfinityKind ||
-         kind == kPalaceKind;
+  return kind == kLevelKindUnderwaterCave || kind == kLevelKindFlameTowerTop ||
+         kind == kLevelKindInfinity || kind == kLevelKindRuzazPalace;
 }
 
 // A new colour at every drawing: the shimmer value draws a fresh number.
@@ -50,8 +44,10 @@ int ShimmerColor(int level_kind, int64_t term) {
   const int64_t value = int64_t{Game.Vitals.turnCounter} + Random(1000000) + Game.Vitals.experience + term;
   const bool even = (static_cast<uint32_t>(value) & 1u) == 0;
   switch (level_kind) {
-    case kWaterDragonCaveKind: return even ? 9 : 1;
-    case kTowerOfFlamesTopKind: return even ? 12 : 4;
+    case kLevelKindUnderwaterCave:
+      return even ? 9 : 1;
+    case kLevelKindFlameTowerTop:
+      return even ? 12 : 4;
     default: return 1 + static_cast<int>(((value % 15) + 15) % 15);
   }
 }
@@ -88,7 +84,7 @@ int ItemColor(int x, int y) {
     FatalError("Invalid coordinates (%d, %d) in 'ItemColor'.", x, y);
   }
   if (!HasItemsAt(x, y)) FatalError("No item at (%d, %d) in 'ItemColor'.", x, y);
-  if (GetTile(x, y) == kWaterTile) return CurrentLevelKind() == kHugeCaveKind ? 12 : 9;
+  if (GetTile(x, y) == kTileWater) return CurrentLevelKind() == kLevelKindHugeNaturalCave ? 12 : 9;
   return ItemDisplayColor(GetListItem(GetItemListAt(x, y), 0));
 }
 

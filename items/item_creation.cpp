@@ -17,11 +17,12 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "monsters/monster_creation.h"
-#include "monsters/monster_generation.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_generation.h"
 #include "records/challenge_game.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -39,8 +40,25 @@ constexpr int kFluffBallKind = 201;
 constexpr int kGlovesOfSmitingKind = 480;
 constexpr int kEverburningTorchKind = 59;
 constexpr int kFletcherySetKind = 468;
-constexpr int kWaterDragonCaveKind = 26;
-constexpr int kAncientCavesKind = 65;
+constexpr int kIronIngotKind = 73;
+constexpr int kMithrilIngotKind = 74;
+constexpr int kAdamantiumIngotKind = 156;
+constexpr int kWeddingRingKind = 163;
+constexpr int kBrassRingKind = 164;
+constexpr int kFirstHerbKind = 177;  // stomafillia herb .. demon daisy
+constexpr int kLastHerbKind = 184;
+constexpr int kMossOfMareilonKind = 193;
+constexpr int kMorgiaRootKind = 194;
+constexpr int kDwarvenRuneAxeKind = 196;
+constexpr int kScytheOfCorruptionKind = 199;
+constexpr int kCrashingSlingBulletKind = 278;
+constexpr int kEterniumIngotKind = 317;
+constexpr int kFirstOreKind = 357;  // iron, mithril, adamantium and eternium ore
+constexpr int kLastOreKind = 360;
+constexpr int kWoodenStickKind = 467;
+constexpr int kNamedBookKind = 514;
+constexpr int kFirstTractKind = 680;  // the tracts of chaos, balance and order
+constexpr int kLastTractKind = 682;
 constexpr int kBlessedWaterChallengeRule = 32;
 constexpr uint32_t kRestrictedCategoryBits = 0x4 | 0x10;
 
@@ -68,7 +86,8 @@ bool IsUnavailableArtifact(int kind) {
 // The refusals of a kind drawn within a category.
 bool IsRefusedInCategory(int kind) {
   if (StartingKitItemFilter != 0 &&
-      (kind == 514 || kind == 163 || kind == 164 || (kind >= 680 && kind <= 682))) {
+      (kind == kNamedBookKind || kind == kWeddingRingKind || kind == kBrassRingKind ||
+       (kind >= kFirstTractKind && kind <= kLastTractKind))) {
     return true;
   }
   if (!switches.leather_and_paper && IsLeatherOrPaper(kind)) return true;
@@ -80,7 +99,7 @@ bool IsRefusedInCategory(int kind) {
 bool IsRefusedForLevel(int kind) {
   if (IsArtifactType(kind) && (WasItemTypeCreated(kind) || !switches.artifacts)) return true;
   if (kind == kCorpseKind && !switches.corpses) return true;
-  if (kind == kFluffBallKind && CurrentLevelKind() == kWaterDragonCaveKind) return true;
+  if (kind == kFluffBallKind && CurrentLevelKind() == kLevelKindUnderwaterCave) return true;
   if (!switches.leather_and_paper && IsLeatherOrPaper(kind)) return true;
   if (!switches.all_categories && (CategoryOfType(kind) & kRestrictedCategoryBits) != 0) return true;
   return !switches.potion_of_balance && kind == kPotionOfBalanceKind;
@@ -160,7 +179,8 @@ int AttributeOfProperties(uint32_t properties) {
 }
 
 bool IsIngotOrOre(int kind) {
-  return kind == 73 || kind == 74 || kind == 156 || kind == 317 || (kind >= 357 && kind <= 360);
+  return kind == kIronIngotKind || kind == kMithrilIngotKind || kind == kAdamantiumIngotKind ||
+         kind == kEterniumIngotKind || (kind >= kFirstOreKind && kind <= kLastOreKind);
 }
 
 // Step 7: how many pieces a new item of the kind has.
@@ -198,9 +218,9 @@ int64_t RollPieces(int kind, const ItemDefinition& definition) {
     default: break;
   }
   if (!artifact && (definition.kind_flags & (kKindFlagArrow | kKindFlagQuarrel)) != 0) return RollDice("2d6");
-  if (kind == 278) return RollDice("2d4");
+  if (kind == kCrashingSlingBulletKind) return RollDice("2d4");
   if (!artifact && (definition.kind_flags & kKindFlagSlingAmmunition) != 0) return RollDice("3d4");
-  if (kind == 467) return RollDice("2d3");
+  if (kind == kWoodenStickKind) return RollDice("2d3");
   return 1;
 }
 
@@ -216,7 +236,8 @@ void RollKindValues(Item* item, const ItemDefinition& definition) {
   } else if (kind == kCorpseKind) {
     item->special = RandomCorpseType();
     item->known = 1;
-  } else if ((kind >= 177 && kind <= 184) || kind == 193 || kind == 194) {
+  } else if ((kind >= kFirstHerbKind && kind <= kLastHerbKind) || kind == kMossOfMareilonKind ||
+             kind == kMorgiaRootKind) {
     if (IsItemTypeKnown(kind)) {
       item->known = 1;
     } else {
@@ -336,7 +357,9 @@ std::unique_ptr<Item> CreateItem(int kind) {
       item->known = 0;
     }
     item->status_known = PCSkillCheckDefault(kSkillDetectItemStatus);
-    item->status = kind == 196 ? 2 : (kind == 199 ? 1 : RandomItemStatus());
+    item->status = kind == kDwarvenRuneAxeKind
+                       ? 2
+                       : (kind == kScytheOfCorruptionKind ? 1 : RandomItemStatus());
   }
   item->pv_mod = definition.pv_mod;
   item->dv_mod = definition.dv_mod;
@@ -431,7 +454,7 @@ std::unique_ptr<Item> CreateRandomItemOfCategory(int category, int known, int st
 }
 
 std::unique_ptr<Item> CreateRandomItemForLevel(int level) {
-  if (CurrentLevelKind() == kAncientCavesKind) level = std::max(1, level / 3);
+  if (CurrentLevelKind() == kLevelKindInfiniteDungeon) level = std::max(1, level / 3);
   level = std::clamp(level, 1, kMaxItemLevel);
   auto eligible = [level](int kind) { return GetItemDefinition(kind).level <= level && !IsRefusedForLevel(kind); };
   const int fallback = FirstAcceptableKind(eligible);
@@ -440,7 +463,10 @@ std::unique_ptr<Item> CreateRandomItemForLevel(int level) {
                                [](int drawn) { return drawn != -1 && !IsRefusedForLevel(drawn); });
   if (kind == -1) kind = fallback;
   const int level_kind = CurrentLevelKind();
-  if (level_kind >= 111 && level_kind <= 118) kind = TruesilverKindFor(kind);
+  if (level_kind >= kLevelKindAntediluvianDungeonFirst &&
+      level_kind <= kLevelKindPalaceThroneRoom) {
+    kind = TruesilverKindFor(kind);
+  }
   return CreateItem(kind);
 }
 

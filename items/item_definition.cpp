@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "core/failure.h"
 #include "core/random.h"
@@ -63,15 +64,21 @@ struct ItemKindState {
   std::array<int, kItemKindCount> created{};
   std::array<int, kItemKindCount> appearance{};
   std::array<int, kItemKindCount> name_index{};
-  int total_weight = 0;
-  int artifact_weight = 0;
-  std::array<int, kItemCategoryCount> category_weight{};
+  // The sums are taken in 64 bits: no weight set at run time can make them
+  // overflow.
+  int64_t total_weight = 0;
+  int64_t artifact_weight = 0;
+  std::array<int64_t, kItemCategoryCount> category_weight{};
   std::array<int, kItemCategoryCount> category_rows{};
-  std::array<int, kMaxItemLevel + 1> level_weight{};       // by minimum level 1..50
-  std::array<int, kMaxItemLevel + 1> cumulative_weight{};  // minimum levels 1..L
+  std::array<int64_t, kMaxItemLevel + 1> level_weight{};       // by minimum level 1..50
+  std::array<int64_t, kMaxItemLevel + 1> cumulative_weight{};  // minimum levels 1..L
 };
 
 ItemKindState state;
+
+// A sum as the draws take it. Weights within kMostItemFrequency keep every
+// sum far below the limit.
+int AsDrawWeight(int64_t sum) { return static_cast<int>(std::min<int64_t>(sum, INT32_MAX)); }
 
 void CheckKind(int kind, const char* operation) {
   if (!IsValidItemType(kind)) FatalError("Illegal item kind (%d) in '%s'.", kind, operation);
@@ -200,12 +207,12 @@ void RecomputeItemFrequencySums() {
 
 // --- Generation weights ----------------------------------------------------
 
-int TotalItemFrequency() { return state.total_weight; }
-int ArtifactFrequencyTotal() { return state.artifact_weight; }
+int TotalItemFrequency() { return AsDrawWeight(state.total_weight); }
+int ArtifactFrequencyTotal() { return AsDrawWeight(state.artifact_weight); }
 
 int CategoryFrequency(int category) {
   if (category < 0 || category >= kItemCategoryCount) return 0;
-  return state.category_weight[category];
+  return AsDrawWeight(state.category_weight[category]);
 }
 
 int CategoryRowCount(int category) {
@@ -215,11 +222,11 @@ int CategoryRowCount(int category) {
 
 int LevelFrequency(int level) {
   if (level < 1 || level > kMaxItemLevel) return 0;
-  return state.level_weight[level];
+  return AsDrawWeight(state.level_weight[level]);
 }
 
 int CumulativeLevelFrequency(int level) {
-  return state.cumulative_weight[std::clamp(level, 0, kMaxItemLevel)];
+  return AsDrawWeight(state.cumulative_weight[std::clamp(level, 0, kMaxItemLevel)]);
 }
 
 void SetFrequencyOfType(int kind, int frequency) {
@@ -409,7 +416,15 @@ bool IsHerbType(int kind) { return (kind >= 177 && kind <= 184) || (kind >= 192 
 
 bool IsHammerType(int kind) { return std::find(kHammerKinds.begin(), kHammerKinds.end(), kind) != kHammerKinds.end(); }
 
-bool IsChaosOrbType(int kind) { return (kind >= 302 && kind <= 305) || kind == 612; }
+// The orbs of elemental water, fire, air and earth, and the orb of elemental mana.
+constexpr int kFirstElementalChaosOrbKind = 302;
+constexpr int kLastElementalChaosOrbKind = 305;
+constexpr int kManaChaosOrbKind = 612;
+
+bool IsChaosOrbType(int kind) {
+  return (kind >= kFirstElementalChaosOrbKind && kind <= kLastElementalChaosOrbKind) ||
+         kind == kManaChaosOrbKind;
+}
 
 int HerbKindForSquare(int x, int y) {
   const bool c = Random(2) != 0;

@@ -13,13 +13,12 @@
 #include "magic/spells.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kIceLevelKind = 16;
-constexpr int kWaterDragonCaveKind = 26;
 constexpr uint32_t kImmunities = kFireImmunity | kAcidImmunity | kIceImmunity | kShockImmunity;
 
 // Damage kinds of the item damage rules.
@@ -67,7 +66,7 @@ uint32_t ItemHasProperty(const Item* item, uint32_t bits) {
 uint32_t ItemHasKindFlag(const Item* item, uint32_t bits) {
   if (item == nullptr) return 0;
   // Worn levitation does not lift the PC on the ice level.
-  if (CurrentLevelKind() == kIceLevelKind) bits &= ~kKindFlagLevitation;
+  if (CurrentLevelKind() == kLevelKindIcy) bits &= ~kKindFlagLevitation;
   return GetItemDefinition(item->id).kind_flags & bits;
 }
 
@@ -132,7 +131,7 @@ std::string MissileDamageDiceText(const Item* item) {
 }
 
 int ColorOfType(int kind) {
-  if (CurrentLevelKind() == kWaterDragonCaveKind) return Random(2) == 0 ? 1 : 9;
+  if (CurrentLevelKind() == kLevelKindUnderwaterCave) return Random(2) == 0 ? 1 : 9;
   return GetItemDefinition(AppearanceOfType(kind)).color;
 }
 

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "character/alignment.h"
 #include "core/failure.h"
 #include "core/terminal.h"
 #include "items/item_definition.h"
@@ -17,10 +18,10 @@
 #include "session/save_marks.h"
 #include "town/religion.h"
 #include "town/shops.h"
-#include "character/alignment.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -28,15 +29,16 @@ namespace varn {
 
 namespace {
 
-constexpr int kAltarFeature = 5;
-constexpr int kShopFloorTile = 10;
 constexpr uint16_t kUnvisitedItemsFlag = 512;
 
 struct ItemMapState {
   std::vector<ItemListNode*> heads;
   int width = 0;
   int rows = 0;
-  std::vector<ItemListNode*> shift_buffer;
+  std::vector<ItemListNode*> shift_buffer;  // borrows heads of the map
+  // A program that ends without shutting the modules down (a hang-up, a
+  // failure) still frees the piles of its level.
+  ~ItemMapState();
 };
 
 ItemMapState item_map;
@@ -54,6 +56,12 @@ void DeleteAllLists() {
   for (ItemListNode*& head : item_map.heads) {
     if (head != nullptr) DeleteList(head);
     head = nullptr;
+  }
+}
+
+ItemMapState::~ItemMapState() {
+  for (ItemListNode* head : heads) {
+    if (head != nullptr) DeleteList(head);
   }
 }
 
@@ -160,7 +168,8 @@ void RestackItemsAt(int x, int y) {
   if (!HasItemsAt(x, y)) return;
   ItemListNode* head = HeadAt(x, y);
   HeadAt(x, y) = nullptr;
-  const bool aligned_altar = GetFeature(x, y) == kAltarFeature && AltarAlignmentKind() == GetPCAlignmentGroup();
+  const bool aligned_altar =
+      GetFeature(x, y) == kFeatureAltar && AltarAlignmentKind() == GetPCAlignmentGroup();
   for (ItemListNode* node = head->next; node != nullptr; node = node->next) {
     std::unique_ptr<Item> item(node->item);
     node->item = nullptr;
@@ -176,7 +185,7 @@ void MoveItemsIntoShop(int x, int y) {
   for (int tx = x - 2; tx <= x + 2; ++tx) {
     for (int ty = y - 2; ty <= y + 2; ++ty) {
       if (tx == x && ty == y) continue;
-      if (GetTile(tx, ty) != kShopFloorTile || !IsOnItemMap(tx, ty)) continue;
+      if (GetTile(tx, ty) != kTileRoomFloor || !IsOnItemMap(tx, ty)) continue;
       if (std::abs(tx - info.shop_post_x) <= 1 && std::abs(ty - info.shop_post_y) <= 1) continue;
       if (!IsShopRoomAt(tx, ty) || IsPCSquare(tx, ty)) continue;
       ItemListNode* head = HeadAt(x, y);

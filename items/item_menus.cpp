@@ -135,8 +135,8 @@ void DrawTitle(const std::string& title) {
   if (dashes < 2) {
     PrintAtCursor("%s", title.c_str());
   } else {
-    PrintAtCursor("%s %s %s", std::string(dashes, '-').c_str(), title.c_str(),
-                  std::string(dashes, '-').c_str());
+    const std::string run(static_cast<size_t>(dashes), '-');
+    PrintAtCursor("%s%s %s", run.c_str(), title.c_str(), run.c_str());
   }
 }
 

@@ -39,6 +39,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/traps.h"
 #include "world/view.h"
 
@@ -56,25 +57,16 @@ constexpr int kReadCommand = 23;
 constexpr int kEatCommand = 20;
 constexpr int kSmithingSkill = 33;
 constexpr int kNoGodsRule = 32;
-constexpr int kIceLevelKind = 16;
-constexpr int kWaterDragonCaveKind = 26;
-constexpr int kDwarvenTombKind = 28;
-constexpr int kForgeFeature = 14;
-constexpr int kGraveFeature = 15;
-constexpr int kPoolFeature = 13;
-constexpr int kPitFeature = 8;
-constexpr int kHiddenTrapFeature = 10;
-constexpr int kKnownTrapFeature = 11;
 constexpr int kLooseBoardTrap = 8;
 constexpr int kCoveredPitTrap = 0;
-constexpr int kWaterTile = 14;
 constexpr int kFreedSpiritState = 2;
 constexpr int kDovadQuest = 12;
 
 // Tiles on which poured holy water may make a herb bush sprout: floors,
 // plains, road and grass.
 bool AllowsSproutingHerb(int tile) {
-  return tile == 3 || tile == 10 || tile == 19 || tile == 20 || tile == 29;
+  return tile == kTileCorridor || tile == kTileRoomFloor || tile == kTilePlains ||
+         tile == kTileRoad || tile == kTileGrass;
 }
 
 int tool_target_x = -1;
@@ -98,7 +90,7 @@ void PourWater(UseItemResult* result, Item* potion) {
   const int y = Game.Vitals.y;
   const int feature = GetFeature(x, y);
   const bool blessed = potion->status == 2;
-  if (feature == kGraveFeature && CurrentLevelKind() == kDwarvenTombKind) {
+  if (feature == kFeatureGrave && CurrentLevelKind() == kLevelKindDwarvenTomb) {
     if (!blessed) {
       PrintMessage("Nothing happens.");
       return;
@@ -113,20 +105,23 @@ void PourWater(UseItemResult* result, Item* potion) {
   }
   if (IsHerbAt(x, y)) {
     const bool seen = PCCanSeeSquare(x, y);
-    if (feature == 22 || feature == 19) {
+    if (feature == kFeatureHerbSeeds || feature == kFeatureWitheredHerbs) {
       PlaceFeature(x, y, feature - 1);
-      if (feature == 19 && seen) PrintMessage("The herb bush suddenly looks more vigorous.");
-    } else if (feature == 21 || feature == 18) {
+      if (feature == kFeatureWitheredHerbs && seen)
+        PrintMessage("The herb bush suddenly looks more vigorous.");
+    } else if (feature == kFeatureHerbSeedlings || feature == kFeatureStrongHerbs) {
       PlaceFeature(x, y, feature - 1);
-      if (feature == 18 && seen) PrintMessage("The herb bush suddenly grows some more blossoms.");
+      if (feature == kFeatureStrongHerbs && seen)
+        PrintMessage("The herb bush suddenly grows some more blossoms.");
     }
     return;
   }
-  if (CurrentLevelKind() == kWildernessLevelKind) {
+  if (CurrentLevelKind() == kLevelKindWilderness) {
     PrintMessage("Nothing happens.");
     return;
   }
-  if (feature != 0 || !blessed || Random(3) != 0 || !AllowsSproutingHerb(GetTile(x, y))) return;
+  if (feature != kFeatureNone || !blessed || Random(3) != 0 || !AllowsSproutingHerb(GetTile(x, y)))
+    return;
   PlaceFeature(x, y, 21);
   const bool seen = PCCanSeeSquare(x, y);
   const bool flames = IsTowerOfFlamesLevel();
@@ -193,7 +188,7 @@ void HealWithCrystal(const Item* crystal) {
 void ToyWithBall(UseItemResult* result, const Item* ball) {
   ForceMoreForNextMessage();
   PrintYouMessage("toy around with the %s.", ItemName(ball).c_str());
-  if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kPoolFeature ||
+  if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeaturePool ||
       Random(100) < GetPCAttribute(kDexterity)) {
     return;
   }
@@ -212,7 +207,7 @@ void PourOil(UseItemResult* result, Item* oil) {
   if (all) result->used_up = 1;
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
-  if (GetFeature(x, y) == kKnownTrapFeature && GetTrapTypeAt(x, y) == kLooseBoardTrap) {
+  if (GetFeature(x, y) == kFeatureKnownTrap && GetTrapTypeAt(x, y) == kLooseBoardTrap) {
     PrintYouMessage("silence the squeaky board with %s oil.", amount);
     IdentifyItem(oil);
     PlaceFeature(x, y, 0);
@@ -228,8 +223,9 @@ void CoverPit(UseItemResult* result, const Item* blanket) {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   const std::string name = ItemName(blanket);
-  if (GetFeature(x, y) == kPitFeature && AskDoYouWant("cover the pit with your %s?", 0, name.c_str())) {
-    PlaceFeature(x, y, kHiddenTrapFeature);
+  if (GetFeature(x, y) == kFeaturePit &&
+      AskDoYouWant("cover the pit with your %s?", 0, name.c_str())) {
+    PlaceFeature(x, y, kFeatureHiddenTrap);
     SetTrapTypeAt(x, y, kCoveredPitTrap);
     PrintYouMessage("cover the pit trap with your %s and some dirt and hide it.", name.c_str());
     result->used_up = 1;
@@ -353,11 +349,12 @@ bool IsUsableItem(const Item* item) {
   switch (item->id) {
     case 37: return false;
     case 86:
-    case 554: return CurrentLevelKind() != kWaterDragonCaveKind;
+    case 554:
+      return CurrentLevelKind() != kLevelKindUnderwaterCave;
     case 91: return !(IsChallengeGame() && HasChallengeRule(kNoGodsRule));
     case 162:
     case 648:
-      return CurrentLevelKind() != kIceLevelKind && CurrentLevelKind() != kWildernessLevelKind;
+      return CurrentLevelKind() != kLevelKindIcy && CurrentLevelKind() != kLevelKindWilderness;
     case 23: case 59: case 65: case 72: case 73: case 74: case 156: case 81: case 82: case 83:
     case 84: case 85: case 87: case 96: case 159: case 160: case 192: case 193: case 195:
     case 636: case 826: case 283: case 284: case 285: case 302: case 303: case 304: case 305:
@@ -379,7 +376,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
   result->source = source;
   const std::string name = ItemName(item);
   const int level_kind = CurrentLevelKind();
-  const bool wilderness = level_kind == kWildernessLevelKind;
+  const bool wilderness = level_kind == kLevelKindWilderness;
   switch (item->id) {
     case 23: PrintMessage("Just apply the skill you think you might need."); return;
     case 37:
@@ -399,7 +396,8 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       }
       return;
     case 72: case 73: case 74: case 156:
-      if (GetFeature(Game.Vitals.x, Game.Vitals.y) == kForgeFeature && GetPCSkill(kSmithingSkill) >= 1) {
+      if (GetFeature(Game.Vitals.x, Game.Vitals.y) == kFeatureForge &&
+          GetPCSkill(kSmithingSkill) >= 1) {
         result->follow_up_command = kApplySkillCommand;
         result->follow_up_skill = kSmithingSkill;
       } else {
@@ -407,7 +405,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       }
       return;
     case 86: case 554:
-      if (level_kind == kWaterDragonCaveKind) {
+      if (level_kind == kLevelKindUnderwaterCave) {
         PrintYouMessage("need some air for that!");
       } else {
         NotAvailableYet(item);
@@ -425,7 +423,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 159: PrintYouMessage("are not quite sure how to use the %s.", name.c_str()); return;
     case 160: PlugEars(result, item); return;
     case 162:
-      if (level_kind == kIceLevelKind || wilderness) {
+      if (level_kind == kLevelKindIcy || wilderness) {
         PrintMessage("Not here.");
       } else if (item->unpaid != 0 && IsShopkeeperWatching() && !IsPCInvisible()) {
         int x = -1;
@@ -441,7 +439,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 195: case 636: case 826:
       if (!wilderness) {
         NotAvailableYet(item);
-      } else if (GetTile(Game.Vitals.x, Game.Vitals.y) == kWaterTile) {
+      } else if (GetTile(Game.Vitals.x, Game.Vitals.y) == kTileWater) {
         PrintMessage("Not here.");
       } else {
         PrintYouMessage("hack a small hole into the ground.");
@@ -473,7 +471,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 516: UsePhial(item); return;
     case 527: case 528: case 537: CoverPit(result, item); return;
     case 648:
-      if (level_kind == kIceLevelKind) {
+      if (level_kind == kLevelKindIcy) {
         PrintMessage("It's too cold to use this item.");
       } else {
         NotAvailableYet(item);

@@ -29,6 +29,7 @@
 #include "session/turn_flags.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -202,7 +203,7 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
   piece->pieces = 1;
   const std::string name = ItemName(piece.get());
   const int uid = item->uid;
-  if (CurrentLevelKind() == kWildernessLevelKind) {
+  if (CurrentLevelKind() == kLevelKindWilderness) {
     PrintYouMessage("consume the %s.", name.c_str());
   } else {
     PrintYouMessage("start to consume the %s.", name.c_str());

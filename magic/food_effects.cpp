@@ -38,6 +38,7 @@
 #include "town/fortunes.h"
 #include "town/religion.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -456,8 +457,8 @@ void DropHeldItemsFromShivering(int count) {
       int fx = 0;
       int fy = 0;
       StepPosition(x, y, &fx, &fy, direction);
-      const bool lands = IsOnMap(fx, fy) && IsPassable(fx, fy) && GetTile(fx, fy) != 81 &&
-                         GetTile(fx, fy) != 26;
+      const bool lands = IsOnMap(fx, fy) && IsPassable(fx, fy) && GetTile(fx, fy) != kTileVoid &&
+                         GetTile(fx, fy) != kTileBorder;
       if (lands) {
         x = fx;
         y = fy;

@@ -13,14 +13,13 @@
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
 namespace varn {
 
 namespace {
-
-constexpr int kTileBorder = 26;
 
 struct RangeFlag {
   uint32_t flag;

@@ -19,6 +19,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/weather.h"
 
@@ -29,14 +30,12 @@ TravelerTableRecord TravelerTable;
 
 namespace {
 
-constexpr int kTileFixedMapBorder = 26;
-constexpr int kLevelKindCasino = 10;
-constexpr int kLevelKindSea = 26;
-constexpr int kLevelKindWaitingHorde = 117;
 constexpr int kWaitingHordeGroup = 7;
 
 bool IsCompanionsOnlyLevelKind(int kind) {
-  return kind == 7 || kind == 9 || kind == 11 || kind == 14 || kind == 53 || kind == 80;
+  return kind == kLevelKindDripping || kind == kLevelKindFlameTowerTop ||
+         kind == kLevelKindStormy || kind == kLevelKindColdDark || kind == kLevelKindPyramidLast ||
+         kind == kLevelKindManaTemple;
 }
 
 int LowestFreeCompanionSlot() {
@@ -56,9 +55,9 @@ bool FleesFromPC(const Monster* monster) {
 bool GoesAlong(const Monster* monster, int kind) {
   int type = monster->type;
   if (type == 378 || type == 300) return false;  // the ancient karmic wyrm, the eternal guardian
-  if ((type == 108 || type == 109) && kind == kLevelKindCasino) return false;
+  if ((type == 108 || type == 109) && kind == kLevelKindFlashyLights) return false;
   if (IsMonsterParalyzed(monster)) return false;
-  if (monster->group == kWaitingHordeGroup && kind == kLevelKindWaitingHorde) return false;
+  if (monster->group == kWaitingHordeGroup && kind == kLevelKindPalaceHalls) return false;
   if ((monster->extra_flags & kMonsterStaysBehind) != 0) return false;
   bool companion = monster->attitude == kAttitudeCompanion;
   if (IsCompanionsOnlyLevelKind(kind)) {
@@ -67,7 +66,8 @@ bool GoesAlong(const Monster* monster, int kind) {
     return false;
   }
   if (LowestFreeCompanionSlot() < 0) return false;
-  if (kind == kLevelKindSea && MonsterHasFlag(monster, kMonsterFlagWaterBound) != 0) return false;
+  if (kind == kLevelKindUnderwaterCave && MonsterHasFlag(monster, kMonsterFlagWaterBound) != 0)
+    return false;
   if (type == 288 || type == 292 || type == 293) return false;  // eels and sharks
   if (monster->StuckInWeb != 0) {
     if (CanPCSeeMonster(monster)) {
@@ -204,7 +204,7 @@ void GatherFollowers() {
 void PlaceCompanionsAroundPC(int feature) {
   int cx = Game.Vitals.x;
   int cy = Game.Vitals.y;
-  if (feature != 0) FindFeature(feature, &cx, &cy);
+  if (feature != kFeatureNone) FindFeature(feature, &cx, &cy);
   if (cx == -1 || cy == -1) return;
   int direction = 0;
   for (int slot = 0; slot < kCompanionSlots; ++slot) {
@@ -216,7 +216,7 @@ void PlaceCompanionsAroundPC(int feature) {
       int y = 0;
       StepPosition(cx, cy, &x, &y, direction);
       if (!IsOnMap(x, y) || IsMonsterAt(x, y) || !CanMonsterEnter(monster, x, y) ||
-          (x == cx && y == cy) || GetTile(x, y) == kTileFixedMapBorder) {
+          (x == cx && y == cy) || GetTile(x, y) == kTileBorder) {
         continue;
       }
       PutFollowerOnLevel(slot, x, y);
@@ -230,7 +230,8 @@ void PlaceCompanionsAroundPC(int feature) {
 void PlaceArrivingFollower() {
   if (CompanionTable.count == 0) return;
   int kind = CurrentLevelKind();
-  if (kind == kWildernessLevelKind || kind == 16 || kind == 17) return;
+  if (kind == kLevelKindWilderness || kind == kLevelKindIcy || kind == kLevelKindMainDungeonBottom)
+    return;
   int x = Game.Vitals.previousX;
   int y = Game.Vitals.previousY;
   if (x == -1 || y == -1 || !IsOnMap(x, y)) return;
@@ -292,7 +293,7 @@ void ShowCompanions() {
     if (entry.monster == nullptr) continue;
     PrintScreenText("__%s\n", GetMonsterIndefiniteName(entry.monster).c_str());
   }
-  if (CurrentLevelKind() != kWildernessLevelKind) {
+  if (CurrentLevelKind() != kLevelKindWilderness) {
     SetScreenPaging(true);
     for (int x = 0; x < MapWidth; ++x) {
       for (int y = 0; y < MapRows(); ++y) {

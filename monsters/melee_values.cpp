@@ -386,24 +386,25 @@ bool WeaponSlaysMonster(const Item* item, const Monster* monster) {
   const uint32_t properties = ItemHasProperty(item, 0xffffffffu);
   const uint32_t flags = ItemHasKindFlag(item, 0xffffffffu);
   auto is = [monster](uint32_t mask) { return MonsterHasFlag(monster, mask) != 0; };
-  const bool slays_undead = (properties & 0x800) != 0 || PCHasIntrinsic(kUndeadEnemy) ||
+  const bool slays_undead = (properties & kPropertySlaysUndead) != 0 ||
+                            PCHasIntrinsic(kUndeadEnemy) ||
                             (item->id == kStaffOfUndeadSlaying && item->status > 0);
-  if (((properties & 0x2000) != 0 && is(kMonsterFlagHumanoid)) ||
-      ((properties & 0x4000) != 0 && is(kMonsterFlagGiant)) ||
-      ((flags & 0x40000000) != 0 && is(kMonsterFlagAnimal)) ||
-      ((properties & 0x1000) != 0 && is(kMonsterFlagConstruct)) ||
+  if (((properties & kPropertySlaysHumanoids) != 0 && is(kMonsterFlagHumanoid)) ||
+      ((properties & kPropertySlaysGiants) != 0 && is(kMonsterFlagGiant)) ||
+      ((flags & kKindFlagSlaysAnimals) != 0 && is(kMonsterFlagAnimal)) ||
+      ((properties & kPropertySlaysUnlife) != 0 && is(kMonsterFlagConstruct)) ||
       (slays_undead && is(kMonsterFlagUndead)) ||
-      ((properties & 0x400) != 0 && is(kMonsterFlagDragon)) ||
-      ((properties & 0x8000) != 0 && is(kMonsterFlagDemon)) ||
-      ((properties & 0x4000000) != 0 && is(kMonsterFlagInsect)) ||
-      ((properties & 0x8000000) != 0 && is(kMonsterFlagPlant)) ||
-      ((flags & 0x200) != 0 && is(kMonsterFlagAmorphous))) {
+      ((properties & kPropertySlaysDragons) != 0 && is(kMonsterFlagDragon)) ||
+      ((properties & kPropertySlaysDemons) != 0 && is(kMonsterFlagDemon)) ||
+      ((properties & kPropertySlaysInsects) != 0 && is(kMonsterFlagInsect)) ||
+      ((properties & kPropertySlaysPlants) != 0 && is(kMonsterFlagPlant)) ||
+      ((flags & kKindFlagSlaysJellies) != 0 && is(kMonsterFlagAmorphous))) {
     return true;
   }
   const int type = monster->type;
   if (item->id == kRabbitKnife && (type == 103 || type == 104)) return true;
   if (item->id == kThinDagger && (type == 3 || type == 80 || type == 81)) return true;
-  if ((flags & 0x80000) != 0) {
+  if ((flags & kKindFlagPickAxe) != 0) {
     static constexpr int kStoneKinds[] = {55, 171, 172, 281, 266, 174, 403, 414};
     if (std::find(std::begin(kStoneKinds), std::end(kStoneKinds), type) != std::end(kStoneKinds)) {
       return true;
@@ -486,7 +487,7 @@ bool MonsterHitsMonster(int ax, int ay, int tx, int ty) {
   Monster* target = GetMonsterAt(tx, ty);
   if (target == nullptr) FatalError("A monster is attacked by a program bug at (%d, %d)!", tx, ty);
   const int r = Random(20);
-  if ((target->flags & 0x1000) != 0) return false;
+  if ((target->flags & kMonsterQuestTarget) != 0) return false;
   if (r == 19) return true;
   return GetMonsterToHit(attacker) + r + 1 >= GetMonsterDVAt(tx, ty);
 }

@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "items/item_list.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
@@ -28,7 +29,6 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "records/challenge_game.h"
-#include "items/item_list.h"
 #include "session/game_state.h"
 #include "town/quests.h"
 #include "town/shops.h"
@@ -38,6 +38,7 @@
 #include "world/missile_paths.h"
 #include "world/monster_traps.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -50,9 +51,6 @@ constexpr int kKindStoneStatue = 281;
 constexpr int kKindBigCasinoGuard = 109;
 constexpr int kKindOldCrone = 369;
 constexpr int kKindFungoidOverlord = 460;
-constexpr int kLevelKindStatueHall = 115;
-constexpr int kLevelKindHorde = 117;
-constexpr int kLevelKindInfiniteDungeon = 65;
 constexpr int kNoSquareDraws = 100;
 // Draws of a kind before the first fitting one in type order is taken.
 constexpr int kBoundedKindDraws = 10000;
@@ -77,69 +75,98 @@ bool IsHostileToPC(const Monster* m) {
 
 bool NoWanderersHere(int kind) {
   switch (kind) {
-    case 3: case 16: case 17: case 24: case 25: case 27: case 37: case 42: case 43: case 48:
-    case 50: case 53: case 54: case 66: case 68: case 82: case 85: case 90: return true;
+    case kLevelKindDwarvenCity:
+    case kLevelKindIcy:
+    case kLevelKindMainDungeonBottom:
+    case kLevelKindWilderness:
+    case kLevelKindVezavoz:
+    case kLevelKindDwarvenGraveyard:
+    case kLevelKindHugeNaturalCave:
+    case kLevelKindBeautifulPark:
+    case kLevelKindCorruptedGlade:
+    case kLevelKindMadMinstrel:
+    case kLevelKindComfortableClearing:
+    case kLevelKindPyramidLast:
+    case kLevelKindOgreCave:
+    case kLevelKindEncounter:
+    case kLevelKindChaosDragonRealm:
+    case kLevelKindDragonCavesBottom:
+    case kLevelKindRuinedCity:
+    case kLevelKindUnremarkableCavesFirst:
+      return true;
     default: break;
   }
-  if ((kind == 88 || kind == 89) && Game.BugPlagueStopped != 0) return true;
-  if (IsIceQueenCastleLevel()) return kind != 103;
+  if ((kind == kLevelKindOvergrownRuins || kind == kLevelKindBugDungeon) &&
+      Game.BugPlagueStopped != 0)
+    return true;
+  if (IsIceQueenCastleLevel()) return kind != kLevelKindIceCastleDungeon;
   switch (kind) {
-    case 110: case 115: case 118: case 122: case 123: case 125: case 128: return true;
+    case kLevelKindDwarvenBattlefield:
+    case kLevelKindPalaceYard:
+    case kLevelKindPalaceThroneRoom:
+    case kLevelKindGoblinCamp:
+    case kLevelKindUltimateBattleground:
+    case kLevelKindMerchantVault:
+    case kLevelKindChaosArena:
+      return true;
     default: break;
   }
-  return (kind >= 119 && kind <= 121) && (GetMonsterTypeDeathCount(kKindFungoidOverlord) > 0 ||
-                                          GetMonsterTypeKillCount(kKindFungoidOverlord) > 0);
+  return (kind >= kLevelKindFungusCavernsFirst && kind <= kLevelKindFungusCavernsLast) &&
+         (GetMonsterTypeDeathCount(kKindFungoidOverlord) > 0 ||
+          GetMonsterTypeKillCount(kKindFungoidOverlord) > 0);
 }
 
 bool WandererComes(int kind) {
   const int turns = Game.Vitals.turnCounterOnLevel;
   int chance = 10 - turns / 500 + GetDungeonLevel() / 4 - GetLiveMonsterCount();
-  if (kind == 1 || kind == 20) chance += 30;
-  if (kind == 6) chance += 10;
-  if (kind == 4) chance += MapWidth * (MapHeight - 5) / 2;
-  if (kind == 49) chance += 25;
+  if (kind == kLevelKindHugeCavern || kind == kLevelKindOpenCave) chance += 30;
+  if (kind == kLevelKindStenchOfDeath) chance += 10;
+  if (kind == kLevelKindMovingForest) chance += MapWidth * (MapHeight - 5) / 2;
+  if (kind == kLevelKindSmallCave) chance += 25;
   if (Random(100) + 1 < std::max(2, chance)) return true;
-  return kind == 79 && Game.Vitals.turnCounter % 66 == 0;
+  return kind == kLevelKindRuzazPalace && Game.Vitals.turnCounter % 66 == 0;
 }
 
 Monster* NewWanderer(int kind) {
   if (LevelKindHasOwnMonsters()) {
     Monster* m = CreateMonster(RandomMonsterTypeForLevelKind(kind));
     switch (kind) {
-      case 124:
+      case kLevelKindBorderlandSettlement:
         m->attitude = kAttitudePeaceful;
         m->flags |= kMonsterOwnName;
         m->group = 9;
         SetMonsterName(m, NextWanderingName(m));
         break;
-      case 78:
+      case kLevelKindMountainVillage:
         m->attitude = Random(2) == 0   ? kAttitudePeaceful
                       : Random(2) == 0 ? kAttitudeFriendly
                       : Random(2) == 0 ? kAttitudeStandard
                                        : kAttitudeAggravated;
         break;
-      case 83:
+      case kLevelKindAssassinsGuild:
         m->attitude =
             Game.Identity.classIndex == kAssassin ? kAttitudePeaceful : kAttitudeAmbushing;
         break;
-      case 126: m->group = 8; break;
+      case kLevelKindThievesTunnels:
+        m->group = 8;
+        break;
       default: break;
     }
     return m;
   }
-  if (kind == 4 && Random(10) != 0) return CreateMonster(kKindAnimatedTree);
-  if (kind == 6 && Random(3) != 0) return CreateRandomUndead();
-  if (kind == kLevelKindBreeders && Random(30) == 1) return CreateMonster(kKindBattleBunny);
+  if (kind == kLevelKindMovingForest && Random(10) != 0) return CreateMonster(kKindAnimatedTree);
+  if (kind == kLevelKindStenchOfDeath && Random(3) != 0) return CreateRandomUndead();
+  if (kind == kLevelKindIntenseTension && Random(30) == 1) return CreateMonster(kKindBattleBunny);
   return CreateRandomMonster((GetDungeonLevel() + Game.Vitals.level) / 2);
 }
 
 bool IsWandererSquare(const Monster* m, int x, int y, int kind, const Room* pc_room) {
   if (IsSquareUnfitForMonster(m, x, y) || IsSquareInView(x, y) || PCCanSeeSquare(x, y) ||
-      GetTile(x, y) == kTileMapBorder || IsWithinRangeOfPC(x, y, 18)) {
+      GetTile(x, y) == kTileBorder || IsWithinRangeOfPC(x, y, 18)) {
     return false;
   }
-  if (kind != 1 && pc_room != nullptr && RoomAt(x, y) == pc_room) return false;
-  return !(kind == kLevelKindArena && x >= MapWidth / 2 && IsRoomAt(x, y));
+  if (kind != kLevelKindHugeCavern && pc_room != nullptr && RoomAt(x, y) == pc_room) return false;
+  return !(kind == kLevelKindArenaDungeon && x >= MapWidth / 2 && IsRoomAt(x, y));
 }
 
 void AnnounceDeparture(const Monster* m, int x, int y, int forced) {
@@ -293,7 +320,7 @@ void GenerateWanderingMonster() {
       break;
     }
   }
-  if (kind == 69) m->gained_levels += Random(7) * Random(7);
+  if (kind == kLevelKindInfinity) m->gained_levels += Random(7) * Random(7);
   if (MonsterSpecialDefense(m, kMonsterDefenseInnocent) != 0 && IsHostileToPC(m)) {
     m->extra_flags |= kMonsterLostInnocence;
   }
@@ -365,7 +392,7 @@ void ReplaceMonster(Monster* monster) {
 }
 
 void AwakenStatueGuardians() {
-  if (CurrentLevelKind() != kLevelKindStatueHall) return;
+  if (CurrentLevelKind() != kLevelKindPalaceYard) return;
   bool unseen = false;
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapHeight - 5; ++y) {
@@ -409,7 +436,7 @@ int PlaceStatueGuardian(int x, int y) {
 }
 
 void RaiseStatueGuardians() {
-  if (CurrentLevelKind() != kLevelKindStatueHall) return;
+  if (CurrentLevelKind() != kLevelKindPalaceYard) return;
   bool unseen = false;
   for (int c = 45; c <= 53; c += 2) {
     for (int r : {7, 10}) unseen = PlaceStatueGuardian(BoxLeft() + c, BoxTop() + r) != 0 || unseen;
@@ -423,7 +450,7 @@ void RaiseStatueGuardians() {
 }
 
 void TurnGroup7Hostile() {
-  if (CurrentLevelKind() != kLevelKindHorde) return;
+  if (CurrentLevelKind() != kLevelKindPalaceHalls) return;
   bool any = false;
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapHeight - 5; ++y) {
@@ -466,14 +493,14 @@ Monster* FindExitBlockingMonster(int row, int column) {
     }
   }
   if (candidate == nullptr || !IsLevelSlot(row, column)) return nullptr;
-  const bool to_wilderness = LevelInfoAt(row, column).Kind == kWildernessLevelKind;
+  const bool to_wilderness = LevelInfoAt(row, column).Kind == kLevelKindWilderness;
   const bool caves_top =
       CurrentLevelKind() == kLevelKindInfiniteDungeon && Game.InfiniteDungeonDepth == 1;
   return to_wilderness || caves_top ? candidate : nullptr;
 }
 
 int GuardianForbidsAction(const char* verb_upper, const char* verb, int x, int y) {
-  if (CurrentLevelKind() != kLevelKindSea || !HasItemsAt(x, y)) return 0;
+  if (CurrentLevelKind() != kLevelKindUnderwaterCave || !HasItemsAt(x, y)) return 0;
   Monster* dragon = FindMonsterOfType(kKindGreatWaterDragon);
   if (dragon == nullptr) return 0;
   ForceMoreForNextMessage();

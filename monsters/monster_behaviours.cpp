@@ -29,7 +29,6 @@
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_damage.h"
@@ -41,6 +40,7 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_minds.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_turn.h"
@@ -56,6 +56,7 @@
 #include "world/level_map.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -78,7 +79,6 @@ constexpr uint32_t kFateSacrificeProtected = 0x2;
 constexpr int kDeputyBadge = 203;
 constexpr int kCorpse = 103;
 constexpr uint32_t kItemFlagFixture = 0x80;
-constexpr int kFeatureGuardianPost = 1;
 constexpr int kColorRed = 4;
 constexpr int kBossMeetingEvent = 400;
 constexpr int kWebPower = 0;
@@ -368,7 +368,7 @@ int GreatGrayWyrmCallsGolems(Monster* monster) {
 }
 
 void NeglectDuty(Monster* monster) {
-  if (GetFeature(monster->x, monster->y) == kFeatureGuardianPost) return;
+  if (GetFeature(monster->x, monster->y) == kFeatureStairsDown) return;
   monster->ActionChanged = 1;
   monster->attitude = kAttitudeAggravated;
   monster->flags |= kMonsterEnraged | kMonsterAdjustsToPC;
@@ -434,8 +434,8 @@ int MonsterTryToBreed(Monster* monster) {
     }
   }
   int value = GetMonsterAbilityValue(monster, kMonsterAbilitySpawns);
-  if (!RollIsZero(kind == kLevelKindBreeders ? value : value * 5 / 2)) return 0;
-  if (kind != kLevelKindBreeders) {
+  if (!RollIsZero(kind == kLevelKindIntenseTension ? value : value * 5 / 2)) return 0;
+  if (kind != kLevelKindIntenseTension) {
     if (GetLiveMonsterCount() >= GetMaxMonstersForLevel()) return 0;
     int x = -1;
     int y = -1;
@@ -490,7 +490,7 @@ void ReactToSurroundings(Monster* monster) {
   }
   if (TakeFright(monster)) return;
   const int kind = CurrentLevelKind();
-  if (monster->group == 7 && kind == kLevelKindGlade) {
+  if (monster->group == 7 && kind == kLevelKindPalaceThroneRoom) {
     Monster* dwarf = LocateMonsterOfType(kKindAntediluvianDwarf);
     if (dwarf != nullptr && dwarf != monster) {
       if (Seen(monster) && !(monster->major_action == kMonsterActionAttack &&
@@ -555,7 +555,7 @@ int UpdateSpecialMonster(Monster* monster) {
       }
       break;
     case kKindGreatGrayWyrm:
-      if (kind == kLevelKindWyrmLair) return GreatGrayWyrmCallsGolems(monster);
+      if (kind == kLevelKindMerchantVault) return GreatGrayWyrmCallsGolems(monster);
       break;
     case kKindCrimeLord:
       if (monster->attitude != kAttitudePeaceful && Game.CrimeLordAlerted == 0) {
@@ -577,13 +577,13 @@ int UpdateSpecialMonster(Monster* monster) {
       }
       break;
     case kKindMasterNecromancer:
-      if (kind == kLevelKindNecropolis && (monster->flags & kMonsterOneTimeEvent) == 0) {
+      if (kind == kLevelKindDwarvenTomb && (monster->flags & kMonsterOneTimeEvent) == 0) {
         MonsterGrinsEvilly(monster);
         return 0;
       }
       break;
     case kKindEternalGuardian:
-      if (kind == kLevelKindGuardianHall) {
+      if (kind == kLevelKindEternalGuardian) {
         if (monster->attitude != kAttitudePeaceful) {
           SummonEternalGuardianIncarnation(monster);
         } else {
@@ -681,7 +681,8 @@ int MonsterPlantsTrap(Monster* monster) {
   const int x = monster->x;
   const int y = monster->y;
   int tile = GetTile(x, y);
-  if ((tile != kTileCorridor && tile != kTileRoomFloor) || GetFeature(x, y) != 0) return 0;
+  if ((tile != kTileCorridor && tile != kTileRoomFloor) || GetFeature(x, y) != kFeatureNone)
+    return 0;
   if (!RollIsZero(GetMonsterDefinitionPower(monster))) return 0;
   if (!MonsterCanSeePC(monster) && Random(10) != 0) return 0;
   PlaceFeature(x, y, kFeatureHiddenTrap);
@@ -731,7 +732,7 @@ int MonsterBuildsWall(Monster* monster) {
   int tile = GetTile(x, y);
   if ((x == Game.Vitals.x && y == Game.Vitals.y) ||
       (tile != kTileCorridor && tile != kTileRoomFloor) || IsMonsterAt(x, y) || HasItemsAt(x, y) ||
-      GetFeature(x, y) != 0) {
+      GetFeature(x, y) != kFeatureNone) {
     return 0;
   }
   const bool seen = Seen(monster);

@@ -1,10 +1,13 @@
 // The numbers the monster turn's rules are written in: the actions and
 // targets beyond those of the record, the tiles and features a monster meets,
 // the level kinds with rules of their own, and the kinds named by the rules.
-// Shared by the modules of the monster turn only.
+// Shared by the modules of the monster turn only. Tiles, features and level
+// kinds are those of world/tile_codes.h.
 #pragma once
 
 #include <cstdint>
+
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -16,44 +19,6 @@ inline constexpr int kMonsterActionGoTo = 3;    // minor
 inline constexpr int kMonsterActionWander = 5;  // minor
 inline constexpr int kTargetNoneToo = -3;       // the other "no target"
 inline constexpr int kNoLimit = -1;             // the value of an action without a time limit
-
-// Tiles and features.
-inline constexpr int kTileRock = 1;
-inline constexpr int kTileCorridor = 3;
-inline constexpr int kTileLockedDoor = 4;
-inline constexpr int kTileWall = 5;
-inline constexpr int kTileOpenDoor = 7;
-inline constexpr int kTileSecretDoor = 8;
-inline constexpr int kTileClosedDoor = 9;
-inline constexpr int kTileRoomFloor = 10;
-inline constexpr int kTileTrappedLockedDoor = 11;
-inline constexpr int kTileBrokenDoor = 12;
-inline constexpr int kTileFoundTrapDoor = 13;
-inline constexpr int kTileWater = 14;
-inline constexpr int kTileMapBorder = 26;
-inline constexpr int kTileSunkenWall = 64;
-inline constexpr int kTileMagma = 76;
-inline constexpr int kFeatureAltar = 5;
-inline constexpr int kFeatureHiddenTrap = 10;
-inline constexpr int kFeatureKnownTrap = 11;
-inline constexpr int kFeatureWeb = 12;
-
-// Level kinds.
-inline constexpr int kLevelKindArena = 0;
-inline constexpr int kLevelKindDwarvenCity = 3;
-inline constexpr int kLevelKindForest = 4;
-inline constexpr int kLevelKindBreeders = 12;
-inline constexpr int kLevelKindVillage = 25;
-inline constexpr int kLevelKindSea = 26;
-inline constexpr int kLevelKindNecropolis = 28;
-inline constexpr int kLevelKindGuardianHall = 38;
-inline constexpr int kLevelKindThievesDen = 44;
-inline constexpr int kLevelKindLibrary = 64;
-inline constexpr int kLevelKindVillageFestival = 78;
-inline constexpr int kLevelKindArenaTeams = 96;
-inline constexpr int kLevelKindQueensArena = 98;
-inline constexpr int kLevelKindGlade = 118;
-inline constexpr int kLevelKindWyrmLair = 125;
 
 // Kinds.
 inline constexpr int kKindAnimatedTree = 25;
@@ -145,6 +110,7 @@ inline constexpr uint32_t kMonsterExtraSeenByPC = 0x4000;
 inline constexpr uint32_t kMonsterExtraPackAttack = 0x200000;  // an attack spreads to the group
 inline constexpr uint32_t kMonsterExtraHeldInPlace = 0x80000;
 inline constexpr uint32_t kMonsterExtraStandingOrder = 0x4000000;
+inline constexpr uint32_t kMonsterExtraMeleeBoutDone = 0x800000;  // has fought the PC in melee
 inline constexpr uint32_t kMonsterExtraHealthy = 0x20000;  // regenerates faster while set
 inline constexpr uint32_t kMonsterExtraDecays = 0x200;
 inline constexpr uint32_t kMonsterExtraRoomBound = 0x8000;

@@ -35,6 +35,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {
@@ -44,10 +45,6 @@ namespace {
 constexpr int kSquareTries = 1000;
 constexpr int kTeleportTries = 10000;
 constexpr int kStrongNonLawfulTries = 1000;
-constexpr int kShopLevelKind = 10;
-constexpr int kTileWater = 14;
-constexpr int kTileFixedMapBorder = 26;
-constexpr int kTileLava = 76;
 constexpr int kRoomFlagTeleportProof = 0x8;
 
 struct CreationState {
@@ -168,7 +165,7 @@ void ChooseAttitude(Monster* m) {
   int level_kind = CurrentLevelKind();
   int pc_group = GetPCAlignmentGroup();
   m->attitude = KindAttitude(m);
-  if (PCHasFateFlags(0x200, 0)) {
+  if (PCHasFateFlags(kFateKoboldFriends, 0)) {
     if (IsKobold(m->type)) {
       if (Random(4) != 0) {
         m->attitude = kAttitudeStandard;
@@ -176,7 +173,7 @@ void ChooseAttitude(Monster* m) {
         m->attitude = kAttitudeFriendly;
       }
     }
-    if (Random(6) == 0) ClearPCFateFlags(0x200, 0);
+    if (Random(6) == 0) ClearPCFateFlags(kFateKoboldFriends, 0);
   }
   if (kind.alignment == kMonsterLawful && pc_group == kMonsterLawful) {
     m->attitude = kAttitudeFriendly;
@@ -187,7 +184,7 @@ void ChooseAttitude(Monster* m) {
   }
   if (IsHiveMonsterType(m->type) && CurrentLevelInfo().hive_disturbed != 0) {
     m->attitude = kAttitudeSlightlyAggravated;
-  } else if (level_kind == 4 && m->type != 25) {
+  } else if (level_kind == kLevelKindMovingForest && m->type != 25) {
     m->attitude = kAttitudeAggravated;
   }
   if ((kind.flags & kMonsterFlagFeline) != 0 && WearsItem(204, 2, {8, 7})) {
@@ -195,7 +192,7 @@ void ChooseAttitude(Monster* m) {
   } else if (WearsItem(887, -1, {4}) && kind.name.find("shadow") != std::string_view::npos &&
              (kind.special_defenses & kMonsterDefenseUnique) == 0) {
     m->attitude = kAttitudeFriendly;
-  } else if (m->type == 312 && level_kind == 44 && Random(4) != 0) {
+  } else if (m->type == 312 && level_kind == kLevelKindOutlawVillage && Random(4) != 0) {
     m->attitude = kAttitudePeaceful;
   }
 }
@@ -231,7 +228,8 @@ void RaiseByKills(Monster* m) {
   }
   int levels = GetMonsterTypeKillCount(m->type) / 80;
   if (m->type == 106) {
-    if (CurrentLevelKind() == 39 || Random(12) == 0) RaiseMonsterLevels(m, levels);
+    if (CurrentLevelKind() == kLevelKindGremlinCave || Random(12) == 0)
+      RaiseMonsterLevels(m, levels);
   } else if (Random(12) == 0) {
     RaiseMonsterLevels(m, levels);
   }
@@ -243,10 +241,11 @@ bool IsFreePopulationSquare(int x, int y) {
   if (!IsPassable(x, y) || IsMonsterAt(x, y)) return false;
   if (x == Game.Vitals.x && y == Game.Vitals.y) return false;
   int tile = GetTile(x, y);
-  if (tile == kTileWater || tile == kTileFixedMapBorder || tile == kTileLava) return false;
+  if (tile == kTileWater || tile == kTileBorder || tile == kTileMagma) return false;
   int feature = GetFeature(x, y);
-  if (feature >= 1 && feature <= 4) return false;
-  return CurrentLevelKind() != 0 || RoomAt(x, y) == nullptr || x < MapWidth / 2;
+  if (feature >= kFeatureStairsDown && feature <= kFeatureStairsUpSecond) return false;
+  return CurrentLevelKind() != kLevelKindArenaDungeon || RoomAt(x, y) == nullptr ||
+         x < MapWidth / 2;
 }
 
 Monster* CreateOneOf(std::span<const int> types) {
@@ -272,35 +271,61 @@ void ReportMonsterChaos(int count) {
 }
 
 bool IsNoMonsterLevelKind(int kind) {
-  return IsOneOf(kind, {16, 24, 25, 27, 37, 40,  42,  43,  48,  50,  53,  54,  66,  68,
-                        82, 85, 88, 89, 90, 110, 115, 118, 122, 123, 124, 125, 126, 128});
+  return IsOneOf(kind, {kLevelKindIcy,
+                        kLevelKindWilderness,
+                        kLevelKindVezavoz,
+                        kLevelKindDwarvenGraveyard,
+                        kLevelKindHugeNaturalCave,
+                        kLevelKindDarkforge,
+                        kLevelKindBeautifulPark,
+                        kLevelKindCorruptedGlade,
+                        kLevelKindMadMinstrel,
+                        kLevelKindComfortableClearing,
+                        kLevelKindPyramidLast,
+                        kLevelKindOgreCave,
+                        kLevelKindEncounter,
+                        kLevelKindChaosDragonRealm,
+                        kLevelKindDragonCavesBottom,
+                        kLevelKindRuinedCity,
+                        kLevelKindOvergrownRuins,
+                        kLevelKindBugDungeon,
+                        kLevelKindUnremarkableCavesFirst,
+                        kLevelKindDwarvenBattlefield,
+                        kLevelKindPalaceYard,
+                        kLevelKindPalaceThroneRoom,
+                        kLevelKindGoblinCamp,
+                        kLevelKindUltimateBattleground,
+                        kLevelKindBorderlandSettlement,
+                        kLevelKindMerchantVault,
+                        kLevelKindThievesTunnels,
+                        kLevelKindChaosArena});
 }
 
 int PopulationCount(int danger) {
   int kind = CurrentLevelKind();
   int n = std::min(5, danger + Random(20));
-  if (kind == 1) n += 50;
-  if (kind == 103) n += 40;
+  if (kind == kLevelKindHugeCavern) n += 50;
+  if (kind == kLevelKindIceCastleDungeon) n += 40;
   n += Random(std::max(3, Random(10) - danger / 10));
   switch (kind) {
-    case 0:
-    case 107:
-    case 116:
+    case kLevelKindArenaDungeon:
+    case kLevelKindStonyDeathFirst + 2:
+    case kLevelKindPalaceDungeon:
       return 2 * n;
-    case 3:
+    case kLevelKindDwarvenCity:
       return std::max(30, 2 * n);
-    case 49:
+    case kLevelKindSmallCave:
       return 30;
-    case 77:
+    case kLevelKindSinisterDungeonLast:
       return 50;
-    case 105:
-    case 121:
+    case kLevelKindStonyDeathFirst:
+    case kLevelKindFungusCavernsLast:
       return n + n / 2;
-    case 106:
+    case kLevelKindStonyDeathFirst + 1:
       return 2 * n + n / 2;
-    case 108:
+    case kLevelKindStonyDeathLast:
       return 3 * n;
-    case 109:
+    case kLevelKindStoneWyrmLair:
       return 4 * n;
     default:
       return n;
@@ -310,8 +335,8 @@ int PopulationCount(int danger) {
 Monster* CreatePopulationMonster(int danger) {
   int kind = CurrentLevelKind();
   if (LevelKindHasOwnMonsters()) return CreateMonster(RandomMonsterTypeForLevelKind(kind));
-  if (kind == 3) return CreatePeacefulDwarf();
-  if (kind == 6 && Random(3) != 0) return CreateRandomUndead();
+  if (kind == kLevelKindDwarvenCity) return CreatePeacefulDwarf();
+  if (kind == kLevelKindStenchOfDeath && Random(3) != 0) return CreateRandomUndead();
   return CreateRandomMonster(danger);
 }
 
@@ -409,13 +434,16 @@ int RandomInitialAttitude() {
   int r = 1 + Random(100);
   if (IsTowerOfFlamesLevel()) return r <= 39 ? kAttitudeSlightlyAggravated : kAttitudeAggravated;
   int kind = CurrentLevelKind();
-  if (kind == 44 || kind == 78) {
+  if (kind == kLevelKindOutlawVillage || kind == kLevelKindMountainVillage) {
     if (r <= 59) return kAttitudeStandard;
     if (r <= 89) return kAttitudeFriendly;
     if (r <= 97) return kAttitudeSlightlyAggravated;
     return kAttitudeAggravated;
   }
-  int threshold = (kind == 1 || kind == 22 || kind == 23) ? 50 : 70;
+  int threshold = (kind == kLevelKindHugeCavern || kind == kLevelKindDwarvenCavesFirst ||
+                   kind == kLevelKindDwarvenCavesSecond)
+                      ? 50
+                      : 70;
   if (r < threshold) return kAttitudeAggravated;
   int kills_here = Game.KillCountTable[Game.CurrentLevelRow][Game.CurrentLevelColumn];
   if (1 + Random(100) < std::min(75, kills_here)) return kAttitudeAggravated;
@@ -475,12 +503,14 @@ Monster* CreateMonster(int type) {
   // 6-11: levels and hit points.
   if (type == 128) m->trader_stock = 20 + Random(30);
   ChooseLevel(m);
-  if (level_kind == 49) m->gained_levels += Random(std::max(2 * PCLevel(), PCLevel() + 4));
+  if (level_kind == kLevelKindSmallCave)
+    m->gained_levels += Random(std::max(2 * PCLevel(), PCLevel() + 4));
   RaiseByKills(m);
   if (Game.SaveTamperedFlag != 0) RaiseMonsterLevels(m, 20 * dungeon_level);
   if (creation.special_area_creation) m->level = std::max(m->level, dungeon_level + 1);
   m->level += std::max(0, RollBadLuck() - RollLuck());
-  if (level_kind == 20) m->level += std::max(dungeon_level / 2 + 2, Random(dungeon_level + 4));
+  if (level_kind == kLevelKindOpenCave)
+    m->level += std::max(dungeon_level / 2 + 2, Random(dungeon_level + 4));
   m->hit_points = m->max_hit_points = RollMonsterHitPoints(type, m->level + m->gained_levels - 1);
   if (type == 84) {
     m->hit_points += 5 * dungeon_level;
@@ -498,12 +528,12 @@ Monster* CreateMonster(int type) {
   // 17-21.
   m->last_move_turn = Game.Vitals.turnCounter - 1;
   m->Facing = Random(8);
-  if (level_kind == kShopLevelKind && !IsAmbusher(m)) m->attitude = kAttitudeFriendly;
+  if (level_kind == kLevelKindFlashyLights && !IsAmbusher(m)) m->attitude = kAttitudeFriendly;
   m->flags = HasMonsterOwnName(m) ? kMonsterOwnName : 0;
   m->gender =
       (type == 45 || type == 202 || type == 397) ? Game.Identity.gender : RandomGenderOfType(type);
-  if (level_kind == 49 && Random(2) == 0) m->flags |= kMonsterLeavesNothing;
-  if (type == 106 && level_kind == 26) m->flags |= kMonsterLeavesNothing;
+  if (level_kind == kLevelKindSmallCave && Random(2) == 0) m->flags |= kMonsterLeavesNothing;
+  if (type == 106 && level_kind == kLevelKindUnderwaterCave) m->flags |= kMonsterLeavesNothing;
   if (type == 155) {
     m->attitude =
         GetPCAlignmentGroup() == kMonsterChaotic ? kAttitudeAggravated : kAttitudePeaceful;
@@ -514,7 +544,9 @@ Monster* CreateMonster(int type) {
   if (type == 8 || type == 16) {
     int base = RandomMonsterType(dungeon_level);
     const MonsterDefinition& living = GetMonsterDefinition(base);
-    if ((living.flags & kMonsterFlagHumanoid) != 0 && (living.flags & 0x906) == 0) {
+    if ((living.flags & kMonsterFlagHumanoid) != 0 &&
+        (living.flags & (kMonsterFlagUndead | kMonsterFlagConstruct | kMonsterFlagDemon |
+                         kMonsterFlagPlant)) == 0) {
       m->base_kind = base;
     }
   } else if (type == 84) {
@@ -523,13 +555,13 @@ Monster* CreateMonster(int type) {
   m->wounded_hit_points = m->hit_points;
 
   // 22-24.
-  if (level_kind == 77 && !IsAmbusher(m)) {
+  if (level_kind == kLevelKindSinisterDungeonLast && !IsAmbusher(m)) {
     m->attitude = kAttitudeAggravated;
     m->flags |= kMonsterAwake;
   }
-  if (level_kind == 103) {
+  if (level_kind == kLevelKindIceCastleDungeon) {
     m->attitude = kAttitudeAggravated;
-    m->flags |= 0x40200400u;
+    m->flags |= kMonsterAdjustsToPCAlways | kMonsterEnraged | kMonsterAwake;
   }
   if (type == 137 && HasCorruption(23)) {
     m->attitude = kAttitudeAggravated;
@@ -544,12 +576,12 @@ Monster* CreateMonster(int type) {
     if (pc_group == kMonsterLawful && Random(30) == 0) m->attitude = kAttitudeFriendly;
     if (pc_group == kMonsterChaotic && Random(30) == 0) m->attitude = kAttitudeAggravated;
   }
-  if (level_kind == 65 && Game.InfiniteDungeonDepth > 50) {
+  if (level_kind == kLevelKindInfiniteDungeon && Game.InfiniteDungeonDepth > 50) {
     RaiseMonsterLevels(m, (Game.InfiniteDungeonDepth - 50) / 10);
   }
   int row = Game.CurrentLevelRow;
   if (Game.CurrentLevelColumn == 5 && row >= 35 && row <= 45) {
-    RaiseMonsterLevels(m, 2 * (row - 30) + (level_kind == 123 ? 10 : 0));
+    RaiseMonsterLevels(m, 2 * (row - 30) + (level_kind == kLevelKindUltimateBattleground ? 10 : 0));
     m->flags |= kMonsterAdjustsToPCAlways;
   }
   return m;
@@ -616,7 +648,7 @@ Monster* CreateRandomMonster(int danger) {
 void PopulateLevel(int danger) {
   int kind = CurrentLevelKind();
   if (IsNoMonsterLevelKind(kind)) return;
-  if (IsIceQueenCastleLevel() && kind != 103) return;
+  if (IsIceQueenCastleLevel() && kind != kLevelKindIceCastleDungeon) return;
   int count = PopulationCount(danger);
   if (GetLiveMonsterCount() < 0) {
     ReportMonsterChaos(GetLiveMonsterCount());
@@ -641,22 +673,30 @@ void PopulateLevel(int danger) {
 
 void PlaceRandomMonsterOutOfSight() {
   int kind = CurrentLevelKind();
-  if (IsOneOf(kind, {3, 16, 17, 24, 25, 27, 37, 42, 43, 48, 50, 53, 54, 66, 68, 82, 85})) return;
-  if ((kind == 88 || kind == 89) && Game.BugPlagueStopped != 0) return;
+  if (IsOneOf(kind, {kLevelKindDwarvenCity, kLevelKindIcy, kLevelKindMainDungeonBottom,
+                     kLevelKindWilderness, kLevelKindVezavoz, kLevelKindDwarvenGraveyard,
+                     kLevelKindHugeNaturalCave, kLevelKindBeautifulPark, kLevelKindCorruptedGlade,
+                     kLevelKindMadMinstrel, kLevelKindComfortableClearing, kLevelKindPyramidLast,
+                     kLevelKindOgreCave, kLevelKindEncounter, kLevelKindChaosDragonRealm,
+                     kLevelKindDragonCavesBottom, kLevelKindRuinedCity}))
+    return;
+  if ((kind == kLevelKindOvergrownRuins || kind == kLevelKindBugDungeon) &&
+      Game.BugPlagueStopped != 0)
+    return;
   Monster* monster = nullptr;
   if (LevelKindHasOwnMonsters()) {
     monster = CreateMonster(RandomMonsterTypeForLevelKind(kind));
-  } else if (kind == 4 && Random(10) != 0) {
+  } else if (kind == kLevelKindMovingForest && Random(10) != 0) {
     monster = CreateMonster(25);
-  } else if (kind == 6 && Random(3) != 0) {
+  } else if (kind == kLevelKindStenchOfDeath && Random(3) != 0) {
     monster = CreateRandomUndead();
-  } else if (kind == 12 && Random(30) == 0) {
+  } else if (kind == kLevelKindIntenseTension && Random(30) == 0) {
     monster = CreateMonster(103);
   } else {
     monster = CreateRandomMonster((GetDungeonLevel() + PCLevel()) / 2);
   }
   monster->attitude = kAttitudeAggravated;
-  if (kind == 69) monster->gained_levels += Random(7) * Random(7);
+  if (kind == kLevelKindInfinity) monster->gained_levels += Random(7) * Random(7);
   if (MonsterSpecialDefense(monster, kMonsterDefenseInnocent) != 0) {
     monster->extra_flags |= kMonsterLostInnocence;
   }
@@ -665,7 +705,7 @@ void PlaceRandomMonsterOutOfSight() {
 
 bool HasDuplicatorPlague() {
   int kind = CurrentLevelKind();
-  if (kind == 12 || kind == 39) return false;
+  if (kind == kLevelKindIntenseTension || kind == kLevelKindGremlinCave) return false;
   int count = 0;
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     if (MonsterHasAbility(node->monster, kMonsterAbilitiesDuplicating)) ++count;
@@ -678,7 +718,7 @@ void RandomMonsterTeleportSquare(int x, int y, int* new_x, int* new_y) {
   *new_y = y;
   int fx = -1;
   int fy = -1;
-  bool guarded = CurrentLevelKind() == 70;
+  bool guarded = CurrentLevelKind() == kLevelKindUnrealDungeon;
   if (guarded) FindFeature(1, &fx, &fy);
   bool drew_pc_square = false;
   for (int tries = 0; tries < kTeleportTries; ++tries) {
@@ -690,7 +730,7 @@ void RandomMonsterTeleportSquare(int x, int y, int* new_x, int* new_y) {
     }
     if (IsSquareBlockedForMonster(tx, ty) || (tx == x && ty == y)) continue;
     int tile = GetTile(tx, ty);
-    if (tile == kTileWater || tile == kTileFixedMapBorder || tile == kTileLava) continue;
+    if (tile == kTileWater || tile == kTileBorder || tile == kTileMagma) continue;
     if (IsTeleportProofRoom(tx, ty) || !IsPassable(tx, ty)) continue;
     if (guarded && fx >= 0 && std::abs(tx - fx) <= 1 && std::abs(ty - fy) <= 1) continue;
     *new_x = tx;

@@ -44,6 +44,7 @@
 #include "world/monster_traps.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -58,7 +59,6 @@ constexpr int kDamageCold = 6;
 constexpr int kKindStoneStatue = 281;
 constexpr int kKindStoneGolem = 55;
 constexpr int kKindMutatedBattleBunny = 104;
-constexpr int kLevelKindStatueHall = 115;
 constexpr int kRoomFeatureGrowth = 19;
 constexpr int kWeddingRing = 163;
 constexpr int kAmuletAgainstUndead = 174;
@@ -232,7 +232,9 @@ int DamageMonsterAtIgnoringPV(int x, int y, int amount) {
 int ElementalDamageMonsterAt(int x, int y, int kind, int amount) {
   Monster* m = MonsterToDamage(x, y, "Trying to damage a non-existent monster at (%d, %d)");
   const int level_kind = CurrentLevelKind();
-  if (kind == kDamageFire && (level_kind == kLevelKindSea || (level_kind >= 45 && level_kind <= 47))) {
+  if (kind == kDamageFire &&
+      (level_kind == kLevelKindUnderwaterCave ||
+       (level_kind >= kLevelKindFlameTowerBasement && level_kind <= kLevelKindFlameTowerSecond))) {
     amount /= 6;
   }
   const bool quiet = IsQuiet();
@@ -334,7 +336,7 @@ int MonsterMultiplies(Monster* monster) {
   }
   int type = monster->type;
   if ((type == kKindBattleBunny || type == kKindMutatedBattleBunny) &&
-      CurrentLevelKind() != kLevelKindBreeders && Random(10) == 0) {
+      CurrentLevelKind() != kLevelKindIntenseTension && Random(10) == 0) {
     type = kKindMutatedBattleBunny;
   }
   Monster* child = CreateMonster(type);
@@ -430,7 +432,7 @@ void NoticeAttackNoise(int kind) {
     }
   }
   StealthNoticeFlag = 1;
-  if (CurrentLevelKind() == kLevelKindStatueHall && kind != kKindStoneStatue &&
+  if (CurrentLevelKind() == kLevelKindPalaceYard && kind != kKindStoneStatue &&
       kind != kKindStoneGolem) {
     AwakenStatueGuardians();
   }

@@ -34,6 +34,7 @@
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -61,7 +62,6 @@ constexpr int kGoldKind = 37;
 constexpr int kBonesKind = 383;
 constexpr int kMapFragmentKind = 823;
 constexpr int kTridentOfTheRedRooster = 660;
-constexpr int kLevelKindNoDrops = 39;
 constexpr uint32_t kLevelFlagRoyalTreasure = 0x2;
 constexpr uint32_t kFlagMissileKindEmpty = kMonsterMissileUsedUp;
 
@@ -166,9 +166,9 @@ void MaybeDropMapFragment(int x, int y) {
 
 void DropOrdinaryItems(Monster* m, int x, int y) {
   const int tile = GetTile(x, y);
-  if (tile == kTileMapBorder || !CanMonsterEnter(m, x, y)) return;
+  if (tile == kTileBorder || !CanMonsterEnter(m, x, y)) return;
   if (tile == kTileWater && MonsterSpecialDefense(m, kMonsterDefenseSwims) == 0) return;
-  if (CurrentLevelKind() == kLevelKindNoDrops && Random(10) != 0) return;
+  if (CurrentLevelKind() == kLevelKindGremlinCave && Random(10) != 0) return;
   if (m->type == kKindGremlin && (m->flags & kMonsterSummonedAlly) != 0) return;
   if (MonsterHasAbility(m, kMonsterAbilityMissiles)) DropMissiles(m, x, y);
   if ((m->type == kKindSkeleton || m->type == kKindSkeletalWarrior) && Random(6) == 0) {
@@ -180,7 +180,9 @@ void DropOrdinaryItems(Monster* m, int x, int y) {
     const int kind = CurrentLevelKind();
     const bool artifacts = (GetDungeonLevel() > 9 && GetMonsterTypeLevel(m->type) > 9) ||
                            (m->flags & (kMonsterFromPit | kMonsterFromDeeper)) != 0;
-    const bool forbid = !artifacts || kind == 65 || (kind >= 30 && kind <= 36);
+    const bool forbid =
+        !artifacts || kind == kLevelKindInfiniteDungeon ||
+        (kind >= kLevelKindVillageDungeonFirst && kind <= kLevelKindVillageDungeonLast);
     if (forbid) ForbidArtifactCreation();
     Drop(x, y, CreateRandomItem());
     if (forbid) AllowArtifactCreation();
@@ -307,7 +309,7 @@ void DropBossItems(const Monster* m, int x, int y) {
 void DropCarriedGold(const Monster* m, int x, int y) {
   const bool purse = (m->type == kKindPixie || m->type == kKindShopkeeper) &&
                      !IsMonsterFlagSet(m, kMonsterLeavesNothing);
-  if ((m->gold <= 0 && !purse) || !IsPassable(x, y) || GetTile(x, y) == kTileMapBorder ||
+  if ((m->gold <= 0 && !purse) || !IsPassable(x, y) || GetTile(x, y) == kTileBorder ||
       (m->flags & kMonsterSummonedAlly) != 0) {
     return;
   }
@@ -402,7 +404,8 @@ void HandleQuestVictim(Monster* monster) {
         "spell is lifted!");
   }
   const int kind = CurrentLevelKind();
-  if (kind == kLevelKindDwarvenCity || kind == kLevelKindVillage || kind == kLevelKindThievesDen) {
+  if (kind == kLevelKindDwarvenCity || kind == kLevelKindVezavoz ||
+      kind == kLevelKindOutlawVillage) {
     RaiseAlarm(monster);
   }
 }

@@ -14,13 +14,13 @@
 #include "core/terminal.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_melee.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
@@ -30,6 +30,7 @@
 #include "world/level_map.h"
 #include "world/monster_traps.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
@@ -140,7 +141,7 @@ bool IsBoundToVillage(const Monster* monster) {
     case kKindFool:
       return monster->attitude != kAttitudeCompanion;
     case kKindMasterThief:
-      return CurrentLevelKind() == kLevelKindThievesDen &&
+      return CurrentLevelKind() == kLevelKindOutlawVillage &&
              std::strcmp(monster->name, "Zuduviz") == 0 &&
              IsMonsterFlagSet(monster, kMonsterOwnName);
     default:
@@ -256,11 +257,13 @@ int IsSquareForbiddenToMonster(const Monster* monster, int x, int y) {
   }
   if (monster->type == kKindDruid && monster->attitude == kAttitudePeaceful) {
     int feature = GetFeature(x, y);
-    if (feature == 8 || feature == kFeatureHiddenTrap || feature == kFeatureKnownTrap) return 1;
+    if (feature == kFeaturePit || feature == kFeatureHiddenTrap || feature == kFeatureKnownTrap)
+      return 1;
     if (std::abs(x - (BoxLeft() + 38)) > 5 || std::abs(y - (BoxTop() + 9)) > 5) return 1;
   }
   if (monster->type == kKindDwarvenGladiator && monster->attitude == kAttitudePeaceful &&
-      CurrentLevelKind() == kLevelKindArena && x <= MapWidth / 2 && monster->x > MapWidth / 2) {
+      CurrentLevelKind() == kLevelKindArenaDungeon && x <= MapWidth / 2 &&
+      monster->x > MapWidth / 2) {
     return 1;
   }
   return 0;
@@ -376,7 +379,7 @@ bool MonsterBumpsIntoPC(Monster* monster) {
   }
   if (attitude == kAttitudeStandard) {
     if (Random(8) < 7) return false;
-    if (CurrentLevelKind() == kLevelKindForest && Random(4) < 3) return false;
+    if (CurrentLevelKind() == kLevelKindMovingForest && Random(4) < 3) return false;
   }
   if (monster->minor_action != kMonsterActionFlee &&
       monster->minor_action != kMonsterActionAttackTarget &&

@@ -20,6 +20,7 @@
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -28,7 +29,6 @@ namespace {
 constexpr int kChaosGod = 373;
 constexpr int kUltimateDoppelganger = 397;
 constexpr int kShopkeeper = 84;
-constexpr int kShopLevelKind = 10;
 
 int PCLevel() { return Game.Vitals.level; }
 
@@ -118,16 +118,18 @@ int64_t MonsterExperienceValue(const Monster* m) {
   // 4. Timers and behaviour.
   if (m->blessing_timer != 0) total += u;
   uint32_t behaviour = kind.behaviour;
-  if ((behaviour & 1) != 0 || (m->flags & kMonsterAdjustsToPC) != 0) {
+  if ((behaviour & kMonsterBehaviourAdjustsPower) != 0 || (m->flags & kMonsterAdjustsToPC) != 0) {
     total += 8 * u;
-  } else if ((behaviour & 2) != 0 || (m->flags & kMonsterAdjustsToPCAlways) != 0) {
+  } else if ((behaviour & kMonsterBehaviourAdjustsPowerQuietly) != 0 ||
+             (m->flags & kMonsterAdjustsToPCAlways) != 0) {
     total += 10 * u;
   }
-  if ((behaviour & 4) != 0) total += 2 * u;
-  if ((behaviour & 8) != 0) total -= u >> 1;
-  if ((behaviour & 0x10) != 0) total += std::max<int64_t>(0, level - pc_level) + 10;
-  if ((behaviour & 0x20) != 0) total += 16 * u;
-  if ((behaviour & 0x1000) != 0) total -= 4 * u;
+  if ((behaviour & kMonsterBehaviourBuildsTraps) != 0) total += 2 * u;
+  if ((behaviour & kMonsterBehaviourDisarmsTraps) != 0) total -= u >> 1;
+  if ((behaviour & kMonsterBehaviourBuildsWalls) != 0)
+    total += std::max<int64_t>(0, level - pc_level) + 10;
+  if ((behaviour & kMonsterBehaviourCharges) != 0) total += 16 * u;
+  if ((behaviour & kMonsterBehaviourTimid) != 0) total -= 4 * u;
 
   // 5. Special abilities.
   if (ability(kMonsterAbilityPoison)) {
@@ -405,7 +407,8 @@ int GetMonsterSpeed(const Monster* monster) {
   if (monster->type == kUltimateDoppelganger) return std::max(1, GetPCSpeed());
   int speed = monster->speed + monster->speed_change;
   if (monster->type == kShopkeeper) {
-    speed += CurrentLevelKind() == kShopLevelKind ? 2 * GetDungeonLevel() : GetDungeonLevel();
+    speed +=
+        CurrentLevelKind() == kLevelKindFlashyLights ? 2 * GetDungeonLevel() : GetDungeonLevel();
   }
   if (monster->slowness_timer != 0) speed /= 2;
   // The turn loop divides by it.

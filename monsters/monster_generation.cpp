@@ -13,6 +13,7 @@
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -21,7 +22,6 @@ namespace {
 constexpr int kDecayEntries = 51;
 // A redraw that keeps refusing gives up after this many draws.
 constexpr int kRedrawLimit = 1000;
-constexpr int kSeaLevelKind = 26;
 
 struct GenerationTables {
   std::array<int, kDecayEntries> decay{};
@@ -148,7 +148,7 @@ int RandomMonsterType(int danger) {
   for (int tries = 0; tries < kRedrawLimit; ++tries) {
     type = DrawKind(danger, tables.weights, PlainWeight);
     if (type < 0) FatalError("Illegal monster type created (#%d)", type);
-    if (IsWaterBound(type) && CurrentLevelKind() != kSeaLevelKind) continue;
+    if (IsWaterBound(type) && CurrentLevelKind() != kLevelKindUnderwaterCave) continue;
     if (IsClawBug(type) && Game.BugPlagueStopped != 0) continue;
     return type;
   }
@@ -193,53 +193,53 @@ int RandomMonsterTypeForLevelKind(int level_kind) {
   int dungeon_level = GetDungeonLevel();
   auto below = [dungeon_level] { return RandomMonsterType(dungeon_level - 1); };
   switch (level_kind) {
-    case 22: {
+    case kLevelKindDwarvenCavesFirst: {
       int r = Random(100);
       return RandomMonsterType(r < 70 ? 20 : r < 90 ? 30 : 40);
     }
-    case 23: {
+    case kLevelKindDwarvenCavesSecond: {
       int r = Random(100);
       return RandomMonsterType(r < 70 ? 25 : r < 90 ? 35 : 45);
     }
-    case 39:
+    case kLevelKindGremlinCave:
       return 106;  // gremlins
-    case 67: {
+    case kLevelKindStrangeTree: {
       int r = 1 + Random(100);
       return r <= 75 ? 344 : r <= 95 ? 345 : r <= 98 ? 360 : 361;
     }
-    case 78:
+    case kLevelKindMountainVillage:
       if (Random(10) == 0) return RandomMonsterType(dungeon_level);
       return Pick(LevelKindMonsterTypes(78));
-    case 86:
-    case 87: {
+    case kLevelKindMaze:
+    case kLevelKindMazeCentre: {
       int maze = std::clamp(MazeLevelNumber(), 1, 7);
       if (maze > 3 && Random(20 - maze) == 0) return 403;
       if (maze > 4 && Random(10) == 0) return 414;
       return Pick(LevelKindMonsterTypes(level_kind).first(static_cast<size_t>(maze)));
     }
-    case 88:
-    case 89:
+    case kLevelKindOvergrownRuins:
+    case kLevelKindBugDungeon:
       return Random(20) == 0 ? 417 : 416;
-    case 119:
+    case kLevelKindFungusCavernsFirst:
       if (Random(4) == 0) return 456;
       if (Random(2) == 0) return 457;
       return below();
-    case 120:
+    case kLevelKindFungusCavernsFirst + 1:
       if (Random(3) == 0) return 456;
       if (Random(2) == 0) return 457;
       if (Random(2) == 0) return 458;
       return below();
-    case 121:
+    case kLevelKindFungusCavernsLast:
       if (Random(3) < 2) return Pick(FungoidTypes());
       return below();
-    case 126:
+    case kLevelKindThievesTunnels:
       if (Random(6) != 0) return 467;
       if (Random(2) == 0) return 314;
       return Random(2) == 0 ? 310 : 315;
     default:
       break;
   }
-  if (level_kind >= 30 && level_kind <= 36) {
+  if (level_kind >= kLevelKindVillageDungeonFirst && level_kind <= kLevelKindVillageDungeonLast) {
     int type = below();
     for (int tries = 1; tries < kRedrawLimit &&
                         (GetMonsterDefinition(type).special_defenses & kMonsterDefenseKarmic) != 0;
@@ -248,17 +248,19 @@ int RandomMonsterTypeForLevelKind(int level_kind) {
     }
     return type;
   }
-  if (level_kind >= 105 && level_kind <= 109) {
+  if (level_kind >= kLevelKindStonyDeathFirst && level_kind <= kLevelKindStoneWyrmLair) {
     if (Random(7 + level_kind - 105) == 0) return Pick(StoneDragonTypes(level_kind).first(6));
     if (Random(3) == 0) return Pick(StoneKindTypes());
     return below();
   }
-  if (level_kind >= 111 && level_kind <= 118) {
+  if (level_kind >= kLevelKindAntediluvianDungeonFirst &&
+      level_kind <= kLevelKindPalaceThroneRoom) {
     if (Random(4) == 0) return Pick(LevelKindMonsterTypes(level_kind));
     return below();
   }
-  if (level_kind >= 94 && level_kind <= 103) {
-    if (level_kind == 103 && Random(5) == 0) return RandomMonsterType(dungeon_level + 12);
+  if (IsIceQueenCastleKind(level_kind)) {
+    if (level_kind == kLevelKindIceCastleDungeon && Random(5) == 0)
+      return RandomMonsterType(dungeon_level + 12);
     return Pick(IceKindTypes());
   }
   std::span<const int> list = LevelKindMonsterTypes(level_kind);

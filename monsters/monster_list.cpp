@@ -29,18 +29,13 @@
 #include "world/map_colors.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kTileWater = 14;
-constexpr int kTileFixedMapBorder = 26;
-constexpr int kLevelKindOpenDungeon = 0;
-constexpr int kLevelKindForest = 4;
-constexpr int kLevelKindTown = 1;
-constexpr int kLevelKindSea = 26;
 constexpr int kDefaultMonsterLimit = 80;
 constexpr int kDistanceFromPC = 18;
 
@@ -164,12 +159,12 @@ void ReportBlockedPlace(int x, int y, const Monster* monster) {
 // Whether a square may take a monster that arrives out of the PC's sight.
 bool IsOutOfSightSquare(const Monster* monster, int x, int y, const Room* pc_room) {
   if (IsSquareUnfitForMonster(monster, x, y) || IsSquareInView(x, y)) return false;
-  if (GetTile(x, y) == kTileFixedMapBorder) return false;
+  if (GetTile(x, y) == kTileBorder) return false;
   if (IsWithinRangeOfPC(x, y, kDistanceFromPC)) return false;
-  if (CurrentLevelKind() != kLevelKindTown) {
+  if (CurrentLevelKind() != kLevelKindHugeCavern) {
     const Room* room = RoomAt(x, y);
     if (pc_room != nullptr && room == pc_room) return false;
-    if (CurrentLevelKind() == kLevelKindOpenDungeon && room != nullptr && x >= MapWidth / 2) {
+    if (CurrentLevelKind() == kLevelKindArenaDungeon && room != nullptr && x >= MapWidth / 2) {
       return false;
     }
   }
@@ -307,7 +302,7 @@ void IncrementLiveMonsterCount() { ++state.live_count; }
 
 int GetMaxMonstersForLevel() {
   int kind = CurrentLevelKind();
-  if (kind == kLevelKindForest) return (MapHeight - 12) * (MapWidth - 7) * 85 / 100;
+  if (kind == kLevelKindMovingForest) return (MapHeight - 12) * (MapWidth - 7) * 85 / 100;
   if (kind < 0 || kind >= static_cast<int>(kMonsterLimitByLevelKind.size())) {
     return kDefaultMonsterLimit;
   }
@@ -514,7 +509,7 @@ void FreeMonsterModule() {
 
 int MonsterTypeColor(int type) {
   const MonsterDefinition& kind = GetMonsterDefinition(type);
-  if (CurrentLevelKind() == kLevelKindSea && flicker_generator() % 10 == 0 &&
+  if (CurrentLevelKind() == kLevelKindUnderwaterCave && flicker_generator() % 10 == 0 &&
       (kind.flags & kMonsterFlagWaterBound) == 0) {
     return flicker_generator() % 2 != 0 ? 1 : 9;
   }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "character/alignment.h"
 #include "character/age_clock.h"
+#include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
 #include "character/experience.h"
@@ -31,11 +31,12 @@
 #include "items/item_naming.h"
 #include "monsters/attack_range.h"
 #include "monsters/breath_kinds.h"
+#include "monsters/kill_credit.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster.h"
-#include "monsters/kill_credit.h"
-#include "monsters/monster_orders.h"
+#include "monsters/monster_arrivals.h"
 #include "monsters/monster_calls.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_damage.h"
 #include "monsters/monster_death.h"
@@ -45,13 +46,13 @@
 #include "monsters/monster_magic.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_ranged.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_defence.h"
 #include "monsters/pc_melee.h"
 #include "monsters/special_effects.h"
-#include "monsters/monster_arrivals.h"
 #include "monsters/touch_effects.h"
 #include "records/hints.h"
 #include "session/ending_description.h"
@@ -61,13 +62,14 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
 
-int ArmorDamageAllowed = 0;
+int ArmorDamageAllowed = 1;
 
 namespace {
 
@@ -91,7 +93,6 @@ constexpr int kGlowingGreenCloak = 876;
 constexpr int kPrefixSoft = 60;
 
 constexpr uint32_t kExtraAttackedPC = 0x4000000;
-constexpr uint32_t kExtraMeleeBoutDone = 0x800000;
 constexpr uint32_t kExtraSoftenedHit = 0x1000000;
 constexpr uint32_t kUndeadOrDemon = 0x102;
 constexpr int kQuickHintTactics = 36;
@@ -100,9 +101,6 @@ constexpr int kRoomFeatureDeadlySilence = 10;
 constexpr int kRoomFeatureVibratesWithLife = 11;
 constexpr int kElementAcid = 5;
 constexpr int kElementCold = 6;
-constexpr int kTileWater = 14;
-constexpr int kTileBorder = 26;
-constexpr int kTileMagma = 76;
 constexpr int kWalkInterruptedByAttack = 3;
 
 int Level() { return Game.Vitals.level; }
@@ -257,7 +255,7 @@ bool RollMonsterCritical(const Monster* monster) {
   bool critical = RollDice("1d1000") < threshold;
   const int softening = Game.GameOptions[kGameOptionLuck];
   if (softening != 0 && critical) {
-    if ((monster->extra_flags & kExtraMeleeBoutDone) == 0) {
+    if ((monster->extra_flags & kMonsterExtraMeleeBoutDone) == 0) {
       critical = false;
     } else if (Random(softening == 1 ? 5 : 3) == 0) {
       critical = false;
@@ -429,7 +427,8 @@ bool SplashAcidBlood(Monster* monster, int x, int y, bool corruption, bool cloak
 }
 
 std::string ArenaWords(const Monster* monster) {
-  if (CurrentLevelKind() == 0 && PCX() >= MapWidth / 2 && IsRoomAt(monster->x, monster->y)) {
+  if (CurrentLevelKind() == kLevelKindArenaDungeon && PCX() >= MapWidth / 2 &&
+      IsRoomAt(monster->x, monster->y)) {
     return "in the arena ";
   }
   return "";
@@ -522,7 +521,11 @@ void Hit(Monster* monster, Bout& bout) {
       return;
     }
     if (Random(20) == 0) {
-      PrintYouMessage(IsPCBleeding() ? "Your blood loss increases!" : "lose blood!");
+      if (IsPCBleeding()) {
+        PrintMessage("Your blood loss increases!");
+      } else {
+        PrintYouMessage("lose blood!");
+      }
       AddPCBleeding(1);
       const bool shark = monster->type == kShark || monster->type == kGiantShark;
       if ((shark ? Random(6) == 0 : Random(30) == 0) && Level() > 5) {
@@ -645,8 +648,9 @@ bool OneAttack(Bout& bout) {
   Monster* monster = GetMonsterAt(bout.x, bout.y);
   if (monster == nullptr) return false;
   if (bout.stole && MonsterHasAbility(monster, kMonsterAbilityTeleports)) {
-    const bool forbidden = ((CurrentLevelInfo().Flags & 0x400) != 0 && !IsUnique(monster)) ||
-                           IsInTeleportProofRoom(bout.x, bout.y);
+    const bool forbidden =
+        ((CurrentLevelInfo().Flags & kLevelFlagNoTeleport) != 0 && !IsUnique(monster)) ||
+        IsInTeleportProofRoom(bout.x, bout.y);
     if (!forbidden) {
       TeleportMonsterAt(bout.x, bout.y, -1, 0);
       return false;
@@ -661,8 +665,8 @@ bool OneAttack(Bout& bout) {
   if (!bout.breath_used && MonsterHasAbility(monster, kMonsterAbilityBreath) &&
       OneIn(GetMonsterAbilityPower(monster, kMonsterAbilityBreath)) &&
       IsInMonsterAttackRange(monster, px, py) && IsOnMonsterAttackLine(monster, px, py) &&
-      IsStraightPathOpen(monster->x, monster->y, px, py)) {
-    MonsterBreathAttack(monster, MonsterAttackDirection(monster, px, py));
+      IsStraightPathOpen(monster->x, monster->y, px, py) &&
+      MonsterBreathAttack(monster, MonsterAttackDirection(monster, px, py))) {
     bout.breath_used = true;
     ShowDeferredMessages();
     return true;
@@ -670,8 +674,8 @@ bool OneAttack(Bout& bout) {
   if (MonsterHasAbility(monster, kMonsterAbilityMissiles) &&
       (monster->flags & kMonsterMissileUsedUp) == 0 &&
       OneIn(GetMonsterAbilityPower(monster, kMonsterAbilityMissiles) + 1) &&
-      IsInMonsterAttackRange(monster, px, py) && HasMonsterLineOfFire(monster, px, py)) {
-    MonsterMissileAttack(monster);
+      IsInMonsterAttackRange(monster, px, py) && HasMonsterLineOfFire(monster, px, py) &&
+      MonsterMissileAttack(monster)) {
     ShowDeferredMessages();
     return true;
   }
@@ -845,7 +849,7 @@ void MonsterAttacksPC(int x, int y) {
   monster = GetMonsterAt(x, y);
   if (monster != nullptr) {
     RecordMonsterAttacks(monster, attacks);
-    monster->extra_flags |= kExtraMeleeBoutDone;
+    monster->extra_flags |= kMonsterExtraMeleeBoutDone;
   }
 }
 

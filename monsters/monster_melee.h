@@ -10,9 +10,9 @@ namespace varn {
 
 struct Monster;
 
-// While 1 a monster's hit may wear the armour at the hit location. 0 at the
-// start of the program; the equipment screen clears it while armour is
-// changed and sets it to 1 afterwards.
+// While 1 a monster's hit may wear the armour at the hit location. It is 1
+// except while the equipment screen has the PC put on or take off body
+// armour.
 extern int ArmorDamageAllowed;
 
 // The attacks of one turn of the monster on (x, y) against the PC; no

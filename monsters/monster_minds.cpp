@@ -15,13 +15,13 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_movement.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
@@ -31,6 +31,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -38,8 +39,6 @@ namespace {
 
 constexpr uint32_t kFearlessOrMindless = kMonsterTraitFearless | kMonsterTraitMindless;
 constexpr uint32_t kMonsterRaging = kMonsterEnraged | kMonsterAwake;
-constexpr int kFeatureDwarvenPost = 35;
-constexpr int kFeatureDwarvenPostSecond = 36;
 
 // Bosses with a tracking ability (45..56) think like the cleverest kinds.
 bool HasKeenBossMind(const Monster* monster) {
@@ -78,13 +77,13 @@ bool IsOnShopDoor(const Monster* monster) {
 
 bool IsOnDwarvenPost(const Monster* monster) {
   int feature = GetFeature(monster->x, monster->y);
-  return feature == kFeatureDwarvenPost || feature == kFeatureDwarvenPostSecond;
+  return feature == kFeatureMagicLever || feature == kFeatureLever;
 }
 
 // The first square with the first feature, else with the second.
 bool FindDwarvenPost(int* x, int* y) {
-  FindFeature(kFeatureDwarvenPost, x, y);
-  if (*x < 0) FindFeature(kFeatureDwarvenPostSecond, x, y);
+  FindFeature(kFeatureMagicLever, x, y);
+  if (*x < 0) FindFeature(kFeatureLever, x, y);
   return *x >= 0;
 }
 
@@ -450,7 +449,8 @@ void ChooseMajorAction(Monster* monster) {
   }
   if (attitude == kAttitudeStandard || attitude == kAttitudeSlightlyAggravated) {
     bool turns = Random(10) == 0;
-    if (turns && monster->type == kKindAnimatedTree && CurrentLevelKind() == kLevelKindForest) {
+    if (turns && monster->type == kKindAnimatedTree &&
+        CurrentLevelKind() == kLevelKindMovingForest) {
       turns = Random(3000) == 0;
     }
     if (turns && monster->special_role != 0 && monster->ActionChanged == 0) {
@@ -467,10 +467,10 @@ int ChooseScriptedMajorAction(Monster* monster) {
   if (IsHostileAttitude(monster->attitude) || monster->attitude == kAttitudeCompanion) return 0;
   int kind = CurrentLevelKind();
   int type = monster->type;
-  if (IsVillageFolk(type) && (kind == kLevelKindVillage || kind == kLevelKindVillageFestival)) {
+  if (IsVillageFolk(type) && (kind == kLevelKindVezavoz || kind == kLevelKindMountainVillage)) {
     return ChooseVillagerPlan(monster);
   }
-  if (type == kKindArenaMaster && kind == kLevelKindArena) {
+  if (type == kKindArenaMaster && kind == kLevelKindArenaDungeon) {
     int x = MapWidth / 2 + 4 + (MapWidth - MapWidth / 2 - 9) / 2;
     int y = MapHeight - 15;
     if (monster->x == x && monster->y == y) return 0;
@@ -490,7 +490,7 @@ int ChooseScriptedMajorAction(Monster* monster) {
 }
 
 int ChooseArenaTeamTarget(Monster* monster) {
-  if (CurrentLevelKind() != kLevelKindArenaTeams) return 0;
+  if (CurrentLevelKind() != kLevelKindIceCastleTrainingGrounds) return 0;
   if ((monster->group != 1 && monster->group != 2) || IsMonsterHostile(monster)) return 0;
   Monster* opponent = RandomMonsterOfGroup(3 - monster->group);
   if (opponent != nullptr) {
@@ -534,7 +534,7 @@ bool IsFrightenedVillager(const Monster* monster) {
   }
   if (IsTargetingPC(monster) || !MonsterCanSeePC(monster)) return false;
   switch (CurrentLevelKind()) {
-    case kLevelKindVillage:
+    case kLevelKindVezavoz:
       switch (monster->type) {
         case kKindVillageElder:
           return Random(2) == 0;

@@ -16,7 +16,6 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_calls.h"
 #include "monsters/monster_codes.h"
@@ -32,6 +31,7 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_minds.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
@@ -44,6 +44,7 @@
 #include "world/level_map.h"
 #include "world/monster_traps.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -53,7 +54,6 @@ namespace varn {
 namespace {
 
 constexpr uint32_t kMonsterFlagSwims = kMonsterFlagWaterBound;
-constexpr int kFeatureNone = 0;
 constexpr int kSlowingRoomFeature = 20;
 constexpr int kBossQuickStepAbility = 3;
 constexpr int kFleeBoxReach = 4;
@@ -179,7 +179,8 @@ bool IsMoloch(int type) {
 void MolochMeetsAltar(Monster* monster, int x, int y) {
   int kind = CurrentLevelKind();
   if (kind == kLevelKindDwarvenCity) return;
-  if (kind == 7 || kind == 9 || kind == 11 || kind == 14 || kind == 80) {
+  if (kind == kLevelKindDripping || kind == kLevelKindFlameTowerTop || kind == kLevelKindStormy ||
+      kind == kLevelKindColdDark || kind == kLevelKindManaTemple) {
     if (PCCanSeeSquare(x, y)) {
       PrintMessage("%s carefully evades the altar.", GetMonsterSubjectName(monster).c_str());
     }
@@ -247,7 +248,7 @@ bool StaysInPlace(const Monster* monster, int x, int y) {
   }
   if ((monster->type == kKindGiantEel || monster->type == kKindShark ||
        monster->type == kKindGiantShark) &&
-      GetTile(x, y) != kTileWater && CurrentLevelKind() != kLevelKindSea) {
+      GetTile(x, y) != kTileWater && CurrentLevelKind() != kLevelKindUnderwaterCave) {
     return true;
   }
   return MonsterHasTrait(monster, kMonsterTraitRooted) ||
@@ -311,7 +312,7 @@ void ChooseFleeDestination(const Monster* monster, int tx, int ty, int* dx, int*
   }
   if (*dx < 0 && !RandomSquareAround(mx, my, 1, dx, dy)) return;
   if (!CanMonsterEnter(monster, *dx, *dy) ||
-      (GetTile(*dx, *dy) == kTileMapBorder && !MayLeaveLevel(monster))) {
+      (GetTile(*dx, *dy) == kTileBorder && !MayLeaveLevel(monster))) {
     *dx = -1;
     *dy = -1;
   }
@@ -392,7 +393,7 @@ void MoveMonster(Monster* monster, int x, int y) {
     return;
   }
   if (StaysInPlace(monster, x, y)) return;
-  if (GetTile(x, y) == kTileMapBorder) {
+  if (GetTile(x, y) == kTileBorder) {
     if (MayLeaveLevel(monster)) LeaveLevel(monster);
     return;
   }
@@ -440,8 +441,8 @@ void SidestepTowards(const Monster* monster, int tx, int ty, int* x, int* y) {
       int cx = 0;
       int cy = 0;
       StepPosition(monster->x, monster->y, &cx, &cy, direction);
-      if (!IsOnMap(cx, cy) || GetTile(cx, cy) == kTileMapBorder ||
-          !CanMonsterEnter(monster, cx, cy) || IsMonsterAt(cx, cy)) {
+      if (!IsOnMap(cx, cy) || GetTile(cx, cy) == kTileBorder || !CanMonsterEnter(monster, cx, cy) ||
+          IsMonsterAt(cx, cy)) {
         continue;
       }
       if (IsPCSquare(cx, cy) && monster->minor_target != kTargetPC) continue;
@@ -536,7 +537,7 @@ int RateFleeSquare(const Monster* monster, int x, int y, int threat_x, int threa
   }
   const Monster* other = GetMonsterAt(x, y);
   if (other != nullptr && other->attitude == kAttitudeCompanion) rating -= 5;
-  if (tile == kTileMapBorder) rating += MayLeaveLevel(monster) ? 10 : -1000;
+  if (tile == kTileBorder) rating += MayLeaveLevel(monster) ? 10 : -1000;
   if (tile == kTileWater && MonsterSpecialDefense(monster, kMonsterDefenseSwims) == 0)
     rating -= 1000;
   return rating;
@@ -558,7 +559,7 @@ bool TeleportMonsterRandomly(Monster* monster) {
     int cx = Random(MapWidth);
     int cy = Random(MapRows());
     int tile = GetTile(cx, cy);
-    if (!IsMonsterAt(cx, cy) && CanMonsterEnter(monster, cx, cy) && tile != kTileMapBorder &&
+    if (!IsMonsterAt(cx, cy) && CanMonsterEnter(monster, cx, cy) && tile != kTileBorder &&
         tile != kTileWater && !IsPCSquare(cx, cy)) {
       x = cx;
       y = cy;

@@ -14,6 +14,7 @@
 #include "session/game_state.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
@@ -59,7 +60,7 @@ std::string PriestName(const Monster* monster) {
 
 // Whether the PC perceives the monster well enough for "him" and "his".
 bool IsPerceived(const Monster* monster) {
-  if (Game.Vitals.hitPoints <= 0 || CurrentLevelKind() == kWildernessLevelKind) return true;
+  if (Game.Vitals.hitPoints <= 0 || CurrentLevelKind() == kLevelKindWilderness) return true;
   if (IsPCBlind() || !PCCanSeeSquare(monster->x, monster->y)) return false;
   bool sees_invisible = PCHasIntrinsic(kSeeInvisible);
   if (monster->invisibility_timer != 0 && !sees_invisible) return false;

@@ -29,6 +29,7 @@
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
 #include "world/special_rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -57,9 +58,6 @@ constexpr int kKindYeti = 422;
 constexpr int kKindChaosDiplomat = 429;
 constexpr int kKindDrunkenDwarf = 438;
 constexpr int kKindJuggernaut = 448;
-constexpr int kLevelKindGuildHall = 10;
-constexpr int kLevelKindAssassinsGuild = 83;
-constexpr int kLevelKindYetiCaves = 99;
 constexpr uint32_t kLevelFlagRoyalTreasure = 0x2;
 constexpr uint32_t kLevelFlagLairAsleep = 0x80;
 
@@ -225,7 +223,7 @@ bool NoticeByType(int x, int y, Monster* m) {
       return true;
     }
     case kKindYeti:
-      if (CurrentLevelKind() == kLevelKindYetiCaves && DistanceToPC(x, y) <= 4 &&
+      if (CurrentLevelKind() == kLevelKindIceCastleGardens && DistanceToPC(x, y) <= 4 &&
           MonsterCanSeePC(m)) {
         const std::string name = GetMonsterSubjectName(m);
         if (IsPCDeaf()) {
@@ -493,7 +491,7 @@ void MonsterNoticesPC(int x, int y, Monster* monster) {
     monster->ActionChanged = 1;
     return;
   }
-  if (!(type == kKindYeti && CurrentLevelKind() == kLevelKindYetiCaves)) {
+  if (!(type == kKindYeti && CurrentLevelKind() == kLevelKindIceCastleGardens)) {
     monster->attitude = kAttitudeAggravated;
     monster->ActionChanged = 1;
   }
@@ -530,7 +528,7 @@ void RaiseAlarm(Monster* victim) {
       return;
     case kKindCasinoGuard:
     case kKindBigCasinoGuard:
-      if (kind == kLevelKindGuildHall) AlarmCasino();
+      if (kind == kLevelKindFlashyLights) AlarmCasino();
       return;
     case kKindCrimeLord:
     case kKindHalfOrcBouncer: AlarmUnderworld(); return;
@@ -540,7 +538,7 @@ void RaiseAlarm(Monster* victim) {
   const int type = victim->type;
   if (type == kKindShopkeeper) RaiseShopAlarm();
   if (IsTownsperson(type)) {
-    if (kind == kLevelKindVillage) AlarmVillage(victim);
+    if (kind == kLevelKindVezavoz) AlarmVillage(victim);
     if (type != kKindShopkeeper) return;
   }
   if (IsDwarvenCitizen(type) && kind == kLevelKindDwarvenCity) AlarmDwarves(victim);

@@ -12,6 +12,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -47,7 +48,7 @@ int Chebyshev(int x1, int y1, int x2, int y2) {
 }
 
 bool IsPathBlocked(const Monster* monster, int x, int y) {
-  return GetTile(x, y) == kTileMapBorder || IsMonsterAt(x, y) || !CanMonsterEnter(monster, x, y);
+  return GetTile(x, y) == kTileBorder || IsMonsterAt(x, y) || !CanMonsterEnter(monster, x, y);
 }
 
 }  // namespace

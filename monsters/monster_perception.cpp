@@ -14,13 +14,13 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kLevelKindLongHall = 66;
 constexpr int kLongHallColumns = 30;
 
 bool IsBlind(const Monster* monster) { return monster->blindness_timer != 0; }
@@ -66,7 +66,7 @@ bool MonsterCanSeePC(const Monster* monster) {
     return false;
   }
   if (DistanceToPC(monster->x, monster->y) > MonsterSightRange(monster)) {
-    bool along_hall = CurrentLevelKind() == kLevelKindLongHall &&
+    bool along_hall = CurrentLevelKind() == kLevelKindEncounter &&
                       std::abs(monster->x - Game.Vitals.x) <= kLongHallColumns;
     if (!along_hall) return false;
   }

@@ -196,7 +196,7 @@ std::string GetMonsterSoundVerb(const Monster* monster) {
 
 int GetCorpseChance(const Monster* monster) {
   int chance = KindOf(monster).corpse_chance;
-  if (PCHasFateFlags(0x100, 0)) chance += std::max(0, chance / 3);
+  if (PCHasFateFlags(kFateHungryFeasts, 0)) chance += std::max(0, chance / 3);
   return chance;
 }
 

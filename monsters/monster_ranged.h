@@ -5,7 +5,9 @@ namespace varn {
 
 struct Monster;
 
-void MonsterBreathAttack(Monster* monster, int direction);
-void MonsterMissileAttack(Monster* monster);
+// Each is true when the attack was made; otherwise the monster's turn or
+// bout goes on with its next option.
+bool MonsterBreathAttack(Monster* monster, int direction);
+bool MonsterMissileAttack(Monster* monster);
 
 }  // namespace varn

@@ -1,9 +1,10 @@
-// For now: a breath or a missile shot does nothing, so that attack passes.
+// For now: no breath or missile attack is made, so the monster goes on as if
+// it had none.
 #include "monsters/monster_ranged.h"
 
 namespace varn {
 
-void MonsterBreathAttack(Monster*, int) {}
-void MonsterMissileAttack(Monster*) {}
+bool MonsterBreathAttack(Monster*, int) { return false; }
+bool MonsterMissileAttack(Monster*) { return false; }
 
 }  // namespace varn

@@ -15,7 +15,6 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
@@ -27,6 +26,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
@@ -37,13 +37,13 @@
 #include "world/level_map.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kFeatureStairsUp = 3;
 constexpr int kBleedingRoomFeature = 13;
 constexpr int kElementFire = 0;
 constexpr int kElementCold = 6;
@@ -80,8 +80,8 @@ void GetInAMood(Monster* monster) {
     return;
   }
   int kind = CurrentLevelKind();
-  bool homely = kind == kLevelKindDwarvenCity || kind == kLevelKindVillage ||
-                kind == kLevelKindVillageFestival;
+  bool homely = kind == kLevelKindDwarvenCity || kind == kLevelKindVezavoz ||
+                kind == kLevelKindMountainVillage;
   if (Random(homely ? 100000 : 10000) != 0) return;
   uint32_t& extra = monster->extra_flags;
   if ((extra & kMonsterExtraHungry) != 0 || monster->type == kKindRatlingTrader ||
@@ -130,7 +130,7 @@ void ReuniteGirlAndDog(Monster* girl, Monster* dog) {
 
 void CheckLostPuppy(Monster* monster) {
   if (Game.TinyGirlQuestState < 1 || Game.TinyGirlQuestState > 4 ||
-      CurrentLevelKind() != kLevelKindVillage) {
+      CurrentLevelKind() != kLevelKindVezavoz) {
     return;
   }
   if (monster->type == kKindTinyGirl) {
@@ -153,7 +153,7 @@ void SinkArenaWalls(Monster* monster) {
   if (seen)
     PrintMessage("The walls sink into the ground giving room for a huge force of mad attackers!");
   for (int x = BoxLeft() + 37; x <= BoxLeft() + 56; ++x) {
-    if (IsOnMap(x, y)) PlaceTile(x, y, kTileSunkenWall);
+    if (IsOnMap(x, y)) PlaceTile(x, y, kTileSnow);
   }
   UpdateView();
   RedrawGameScreen();
@@ -190,7 +190,7 @@ bool ScriptedChecks(Monster* monster) {
     case kKindAncientKarmicWyrm:
       if (Game.KarmicWyrmQuestState == 1 && Game.CurrentLevelRow == 32 &&
           Game.CurrentLevelColumn == 2 &&
-          GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureStairsUp &&
+          GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureStairsDownSecond &&
           monster->attitude == kAttitudePeaceful &&
           GetMonsterTypeDeathCount(kKindAncientBlueWyrm) == 0) {
         VoiceSays("A voice in your mind booms",
@@ -212,7 +212,7 @@ bool ScriptedChecks(Monster* monster) {
   if (IsBossMonster(monster) && monster->boss_introduced == 0 && Seen(monster)) {
     IntroduceBoss(monster);
   }
-  if (monster->special_role == 1 && CurrentLevelKind() == kLevelKindQueensArena &&
+  if (monster->special_role == 1 && CurrentLevelKind() == kLevelKindIceCastleCourtyard &&
       MonsterCanSeePC(monster)) {
     ScreamInArena(monster);
   }
@@ -311,8 +311,8 @@ bool FreezeInStorm(Monster* monster) {
 
 // True when the monster suffocated.
 bool Suffocate(Monster* monster) {
-  if (CurrentLevelKind() != kLevelKindSea || MonsterHasFlag(monster, kBreathlessFlags) != 0 ||
-      monster->type == kKindWaterSnake) {
+  if (CurrentLevelKind() != kLevelKindUnderwaterCave ||
+      MonsterHasFlag(monster, kBreathlessFlags) != 0 || monster->type == kKindWaterSnake) {
     return false;
   }
   if (Seen(monster)) PrintMessage("%s seems to be suffocating.", Subject(monster).c_str());

@@ -11,8 +11,8 @@
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "monsters/attack_range.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_calls.h"
 #include "monsters/monster_codes.h"
@@ -24,9 +24,9 @@
 #include "monsters/monster_minds.h"
 #include "monsters/monster_movement.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_paths.h"
 #include "monsters/monster_perception.h"
-#include "monsters/attack_range.h"
 #include "monsters/monster_ranged.h"
 #include "monsters/monster_status.h"
 #include "monsters/monster_values.h"
@@ -36,6 +36,7 @@
 #include "world/level_map.h"
 #include "world/missile_paths.h"
 #include "world/rooms_and_corridors.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -186,16 +187,15 @@ bool RangedAttack(Monster* monster, int x, int y) {
   if (MonsterHasAbility(monster, kMonsterAbilityBreath) &&
       EitherRollIsZero(GetMonsterAbilityPower(monster, kMonsterAbilityBreath)) &&
       Random(100) < intelligence && IsTargetInMonsterBreathRange(monster) &&
-      CanMonsterBreatheAtTarget(monster) && IsStraightPathOpen(monster->x, monster->y, x, y)) {
-    MonsterBreathAttack(monster, DirectionTowards(monster->x, monster->y, x, y));
+      CanMonsterBreatheAtTarget(monster) && IsStraightPathOpen(monster->x, monster->y, x, y) &&
+      MonsterBreathAttack(monster, DirectionTowards(monster->x, monster->y, x, y))) {
     return true;
   }
   if (MonsterHasAbility(monster, kMonsterAbilityMissiles) &&
       (monster->flags & kMonsterMissileUsedUp) == 0 &&
       EitherRollIsZero(GetMonsterAbilityPower(monster, kMonsterAbilityMissiles)) &&
       IsInMonsterAttackRange(monster, x, y) && Random(100) < intelligence &&
-      CanMonsterFireAtTarget(monster)) {
-    MonsterMissileAttack(monster);
+      CanMonsterFireAtTarget(monster) && MonsterMissileAttack(monster)) {
     return true;
   }
   if (CanMonsterSummonHelp(monster)) {
@@ -340,16 +340,18 @@ void InterruptWalkAfterMonsterTurn(Monster* monster) {
 
 void ResetPerActionMonsterState() {
   int level = GetDungeonLevel();
-  Game.SplitBudget = CurrentLevelKind() == kLevelKindBreeders ? 100 : (level + 5) / 6;
+  Game.SplitBudget = CurrentLevelKind() == kLevelKindIntenseTension ? 100 : (level + 5) / 6;
   Game.SpawnBudget = std::max(1, level / 15);
   Game.InvisibleMonsterNear = 0;
   Game.InvisibleMonsterDistance = 1000;
-  if (CurrentLevelKind() == kLevelKindLibrary) {
+  if (CurrentLevelKind() == kLevelKindAncientLibrary) {
     ++Game.LibrarySilenceTurns;
     if (PCSkillCheckDefault(kLibrarySilenceSkill) == 0) Game.LibrarySilenceKept = 0;
   }
   Game.HeardVortex = 0;
   LawFeelingFlag = 0;
+  // Fright counts the attacks since the PC's last action only.
+  ResetFrighteningAttacks();
 }
 
 void ClearWebIfGone(Monster* monster) {

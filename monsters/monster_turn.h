@@ -21,8 +21,8 @@ int MonsterTurn(Monster* monster);
 // After a monster's turn: a careful walk stops when the monster (none when
 // it is gone) is seen and threatening.
 void InterruptWalkAfterMonsterTurn(Monster* monster);
-// After every action of the PC, timed or free: the budgets and notices of
-// the monster turns until the next action.
+// After every action of the PC, timed or free: the budgets, notices and
+// fright counter of the monster turns until the next action.
 void ResetPerActionMonsterState();
 // A monster stuck in a web on a square without one is free again.
 void ClearWebIfGone(Monster* monster);

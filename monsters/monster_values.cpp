@@ -23,6 +23,7 @@
 #include "town/religion.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -31,9 +32,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kTileWater = 14;
-constexpr int kTileLava = 76;
-constexpr int kShopLevelKind = 10;
 constexpr int kUltimateDoppelganger = 397;
 constexpr int kRoyalGuardian = 57;
 constexpr int kShopkeeper = 84;
@@ -48,7 +46,7 @@ const MonsterDefinition& KindOf(const Monster* monster) {
 
 int Toughness() { return Game.GameOptions[kGameOptionMonsterStrength]; }
 int PCLevel() { return Game.Vitals.level; }
-bool InShop() { return CurrentLevelKind() == kShopLevelKind; }
+bool InShop() { return CurrentLevelKind() == kLevelKindFlashyLights; }
 bool IsEnraged(const Monster* monster) { return (monster->flags & kMonsterEnraged) != 0; }
 bool IsUnique(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
@@ -135,15 +133,21 @@ bool IsSquareBlockedForMonster(int x, int y) {
 }
 
 bool CanMonsterEnter(const Monster* monster, int x, int y) {
-  if (CurrentLevelKind() == 115 && MonsterHasFlag(monster, kMonsterFlagWaterBound) != 0) {
+  if (CurrentLevelKind() == kLevelKindPalaceYard &&
+      MonsterHasFlag(monster, kMonsterFlagWaterBound) != 0) {
     return IsOnMap(x, y) && GetTile(x, y) == kTileWater;
   }
   if (!IsOnMap(x, y)) return false;
   int tile = GetTile(x, y);
-  if (IsOneOf(tile, {3, 7, 10, 12, 15, 16, 17, 18, 19, 20, 26, 29, 33, 43, 60, 64})) return true;
+  if (IsOneOf(tile, {kTileCorridor, kTileOpenDoor, kTileRoomFloor, kTileBrokenDoor,
+                     kTileDungeonSwamp, kTileRuggedTerrain, kTileRockyTerrain, kTileForest,
+                     kTilePlains, kTileRoad, kTileBorder, kTileGrass, kTileFrozenWater, kTileIce,
+                     kTileIllusionaryWall, kTileSnow}))
+    return true;
   if (tile == kTileWater) return MonsterSpecialDefense(monster, kMonsterDefenseSwims) != 0;
-  if (tile == kTileLava) return MonsterSpecialDefense(monster, kMonsterDefenseFireImmune) != 0;
-  if ((IsWallAt(x, y) || IsDoorAt(x, y)) && tile != 2 && tile != 6) {
+  if (tile == kTileMagma) return MonsterSpecialDefense(monster, kMonsterDefenseFireImmune) != 0;
+  if ((IsWallAt(x, y) || IsDoorAt(x, y)) && tile != kTilePermanentRock &&
+      tile != kTilePermanentWall) {
     return MonsterSpecialDefense(monster, kMonsterDefensePassesRock) != 0;
   }
   return false;
@@ -152,10 +156,13 @@ bool CanMonsterEnter(const Monster* monster, int x, int y) {
 bool IsSquareUnfitForMonster(const Monster* monster, int x, int y) {
   if (IsMonsterAt(x, y)) return true;
   int tile = GetTile(x, y);
-  if (IsOneOf(tile, {2, 6, 21, 22, 23})) return true;
-  if (tile == kTileLava) return MonsterSpecialDefense(monster, kMonsterDefenseFireImmune) == 0;
+  if (IsOneOf(tile, {kTilePermanentRock, kTilePermanentWall, kTileMountains, kTileHighMountains,
+                     kTileVolcano}))
+    return true;
+  if (tile == kTileMagma) return MonsterSpecialDefense(monster, kMonsterDefenseFireImmune) == 0;
   if (tile == kTileWater) return MonsterSpecialDefense(monster, kMonsterDefenseSwims) == 0;
-  if (IsOneOf(tile, {1, 4, 5, 8, 9, 11})) {
+  if (IsOneOf(tile, {kTileRock, kTileLockedDoor, kTileWall, kTileSecretDoor, kTileClosedDoor,
+                     kTileTrappedLockedDoor})) {
     return MonsterSpecialDefense(monster, kMonsterDefensePassesRock) == 0;
   }
   return false;
@@ -170,7 +177,7 @@ bool MonsterHasLineOfSightTo(const Monster* monster, int x, int y) {
   for (int k = 0; k < steps; ++k) {
     StepAlongLine(&cx, &cy, monster->x, monster->y, x, y);
     int tile = GetTile(cx, cy);
-    if (!CanMonsterEnter(monster, cx, cy) && tile != kTileWater && tile != kTileLava) return false;
+    if (!CanMonsterEnter(monster, cx, cy) && tile != kTileWater && tile != kTileMagma) return false;
     if (!sees_in_dark && !IsIlluminated(cx, cy)) return false;
   }
   return cx == x && cy == y;
@@ -538,7 +545,8 @@ std::string GetMonsterWoundAdverbAt(int x, int y, int negated) {
 
 bool CanMonsterBleed(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseNoBleeding) == 0 &&
-         MonsterHasFlag(monster, 0x80000806u) == 0;
+         MonsterHasFlag(monster, kMonsterFlagUndead | kMonsterFlagConstruct | kMonsterFlagPlant |
+                                     kMonsterFlagAmorphous) == 0;
 }
 
 int GetMonsterThreatLevel(const Monster* monster) {

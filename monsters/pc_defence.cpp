@@ -15,6 +15,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "monsters/monster.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
@@ -240,8 +241,8 @@ int GetPCPV() {
 int MonsterHitsPC(Monster* monster) {
   if (monster == nullptr) FatalError("Player is attacked by a non-existent monster called 'NULL'.");
   int roll = 1 + Random(std::max(10, GetMonsterToHit(monster) + 20));
-  if (Game.GameOptions[kGameOptionLuck] != 0 && (monster->extra_flags & 0x800000) == 0 &&
-      Random(3) != 0) {
+  if (Game.GameOptions[kGameOptionLuck] != 0 &&
+      (monster->extra_flags & kMonsterExtraMeleeBoutDone) == 0 && Random(3) != 0) {
     roll >>= 1;
   }
   int dv = GetPCDV();

@@ -114,6 +114,7 @@ constexpr int kSuffixOfThunder = 3;
 constexpr int kSuffixOfLightning = 4;
 constexpr int kSuffixOfTheSun = 5;
 constexpr int kSuffixOfPenetration = 13;
+constexpr int kSuffixOfHunting = 16;
 constexpr int kSuffixOfVampirism = 17;
 constexpr int kSuffixOfRage = 33;
 
@@ -288,7 +289,9 @@ bool RollCritical(const Monster* monster, const Item* weapon) {
   if (BackstabFlag != 0 && Random(4) == 0) critical = true;
   for (int part = 0; part < kBodyPartCount; ++part) {
     const Item* item = GetItemAtBodyPart(part);
-    if (item == nullptr || !ItemFitsBodyPart(item, part) || ItemHasKindFlag(item, 2) == 0) continue;
+    if (item == nullptr || !ItemFitsBodyPart(item, part) ||
+        ItemHasKindFlag(item, kKindFlagCritical) == 0)
+      continue;
     if (1 + Random(100) < item->special) critical = true;
   }
   if (Profession() == kFighter && Level() > 24 && Random(100) < 10) critical = true;
@@ -442,9 +445,10 @@ void TryStun(const Monster& copy, const Blow& blow) {
   }
   if (!stunned && blow.critical) {
     stunned = Random(100) < ThiefStunValue(monster);
-  } else if (!stunned && Profession() == kBeastfighter && Level() > 39 && blow.critical &&
-             MonsterHasFlag(monster, 7) == 0) {
-    stunned = Random(6) == 0;
+    if (!stunned && Profession() == kBeastfighter && Level() > 39 &&
+        MonsterHasFlag(monster, 7) == 0) {
+      stunned = Random(6) == 0;
+    }
   }
   if (!stunned) return;
   if (CanPCSeeMonster(&copy)) PrintMessage("%s is stunned!", C(GetMonsterSubjectName(&copy)));
@@ -477,7 +481,8 @@ void TryPoison(const Blow& blow) {
   if (can_poison && weapon != nullptr) {
     const bool poisoned_weapon = IsMeleeWeapon(weapon) && weapon->is_poisoned > 0;
     const bool source = poisoned_weapon || HasPrefix(weapon, kPrefixPoisonous) ||
-                        ItemHasKindFlag(weapon, 0x80000000u) != 0 || weapon->id == kEmeraldDagger;
+                        ItemHasKindFlag(weapon, kKindFlagBleedsPoison) != 0 ||
+                        weapon->id == kEmeraldDagger;
     if (source || (weapon->rusty != 0 && Random(100) == 0)) {
       PoisonMonster(monster, RollDice("2d4+2"), RollDice("1d2") + (poisoned_weapon ? 2 : 0));
       if (weapon->id == kEmeraldDagger) PoisonMonster(monster, RollDice("2d4+2"), RollDice("1d6"));
@@ -672,7 +677,10 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
                    C(GetMonsterSubjectName(monster)));
     }
     PCKilledMonster(monster);
+    // A weapon of hunting now and then leaves the prey's corpse.
+    if (HasSuffix(blow.weapon, kSuffixOfHunting) && Random(15) == 0) CorpseMissileFlag = 1;
     KillMonsterAt(blow.x, blow.y);
+    CorpseMissileFlag = 0;
     WakeAmbushersAround(blow.x, blow.y);
   } else if (!WoundSurvivor(monster, copy, blow)) {
     return false;

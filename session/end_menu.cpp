@@ -21,6 +21,7 @@
 #include "session/saved_games.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -41,7 +42,9 @@ bool IsPlainDeparture() {
 // Ordinary dungeon levels and the kinds whose whole map is worth a look.
 bool IsMapOffered() {
   const int kind = CurrentLevelKind();
-  return kind == -1 || (kind >= 30 && kind <= 36) || kind == 65 || kind == 128;
+  return kind == kLevelKindOrdinary ||
+         (kind >= kLevelKindVillageDungeonFirst && kind <= kLevelKindVillageDungeonLast) ||
+         kind == kLevelKindInfiniteDungeon || kind == kLevelKindChaosArena;
 }
 
 const char* EndingWord() {
@@ -61,11 +64,14 @@ const char* EndingWord() {
 
 void ShowPicture(int picture) {
   MoveCursor(0, 0);
+  // Literal, so that the pictures keep their underscores.
+  BeginLiteralText();
   for (const EndPictureLine& line : EndPictureTable[picture]) {
     if (line.text == nullptr) break;
     SetTextColor(line.color);
     PrintCenteredLine(1, "%s", line.text);
   }
+  EndLiteralText();
   PrintScreenText("\n");
 }
 

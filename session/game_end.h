@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/life_summary_texts.h"
+#include "session/ending_description.h"
 
 namespace varn {
 

@@ -43,6 +43,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/special_dates.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/weather.h"
@@ -55,8 +56,6 @@ int32_t EndingScoreBonus = 0;
 
 namespace {
 
-constexpr int kBorderTile = 26;
-constexpr int kChallengeStartFeature = 2;
 constexpr int kFacingWest = 6;
 constexpr int kHighestGameMode = 7;
 
@@ -134,7 +133,8 @@ void StartNewGame() {
   Game.Vitals.facing = kFacingWest;
   const int profession = Game.Identity.classIndex;
   if (profession == kBard || profession == kFarmer) CreateStartingCompanion();
-  if (CurrentLevelKind() == -1 || IsChallengeGame()) PopulateLevel(GetDungeonLevel());
+  if (CurrentLevelKind() == kLevelKindOrdinary || IsChallengeGame())
+    PopulateLevel(GetDungeonLevel());
   RecordStatisticsHeader();
   NewGameStarted = 1;
 }
@@ -213,7 +213,7 @@ void PrepareSession() {
   SortPCSkills();
   if (ConfigValueIs("Fast_More", "true")) SetMoreMode(1);
   GameInProgress = 1;
-  if (CurrentLevelKind() == kWildernessLevelKind) DescribeWeatherOnArrival();
+  if (CurrentLevelKind() == kLevelKindWilderness) DescribeWeatherOnArrival();
   if (Game.SaveTamperedFlag != 0) {
     PrintYouMessage("feel as if you have run out of luck!");
     CurseCarriedItems();
@@ -338,9 +338,9 @@ bool FindStartSquare(int* x, int* y) {
   int found_x = -1;
   int found_y = -1;
   if (IsChallengeGame()) {
-    FindFeature(kChallengeStartFeature, &found_x, &found_y);
+    FindFeature(kFeatureStairsUp, &found_x, &found_y);
   } else {
-    FindTile(kBorderTile, &found_x, &found_y);
+    FindTile(kTileBorder, &found_x, &found_y);
     if (found_x >= 0) --found_x;
   }
   if (IsOnMap(found_x, found_y)) {

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "commands/level_change_words.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -86,6 +85,10 @@ class Fields {
   }
 
   void Skip(size_t count) {
+    if (ok_ && reading()) {
+      ok_ = source_->SkipBytes(count);
+      return;
+    }
     unsigned char scratch[4096];
     while (ok_ && count > 0) {
       size_t part = std::min(count, sizeof scratch);
@@ -692,7 +695,8 @@ bool PeekGameState(ByteSource& file, GameState& record) {
   const bool old_world = version <= 11;
   io.Skip(old_world ? kOldPeekLevelSkip : kPeekLevelSkip);
   io.Value(record.Vitals.level);
-  const size_t at = kPeekNamePosition + 29 + (old_world ? kOldPeekLevelSkip : kPeekLevelSkip) + 2;
+  io.Value(record.Vitals.turnCounter);
+  const size_t at = kPeekNamePosition + 29 + (old_world ? kOldPeekLevelSkip : kPeekLevelSkip) + 2 + 4;
   io.Skip((old_world ? kOldPeekGameModePosition : kPeekGameModePosition) - at);
   io.Value(record.GameMode);
   record.Identity.name[sizeof record.Identity.name - 1] = '\0';
@@ -702,11 +706,6 @@ bool PeekGameState(ByteSource& file, GameState& record) {
 void AfterGameStateRead() {
   for (LevelInfo& info : Game.LevelInfoTable) info.check_value = static_cast<int16_t>(Random(65530));
   ChooseMessageBufferMode(GetScreenDisplayMode());
-  // Saves from before the water elemental's reward had its word hold 0
-  // there; read as it stands, the first dungeon turn would hand out the
-  // trident. (A reward that waited at 0 on the wilderness map when the game
-  // was saved is lost by this; until the dragon's quest is built none can.)
-  if (DragonRewardCountdown() == 0) DragonRewardCountdown() = -1;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ inline constexpr size_t kFirstLevelInfoOffset = 4121638;
 
 // Writes (reading 0) or reads (reading 1) the chunk of `record`; a peek
 // (peek 1) reads only the name, race, class, gender, position, character
-// level and game mode. A read refuses a version it does not know and every
+// level, turn and game mode. A read refuses a version it does not know and every
 // count, index or coordinate no game could have saved, with the reason in
 // `error`; a peek refuses quietly. Older chunks take the world places their
 // version lacked, which acts on the one game record.

@@ -51,8 +51,17 @@ constexpr const char* kWelcomeText =
     "\t\t[o] embark upon the postcard quest,\n\t\t[f] read the mini-FAQ,\n"
     "\t\t[c] read the credits or\n\t\t[q] quit the game?\n\n\t Your choice:_";
 
+// A game keeps the size in use it begins with; its per-square layers are
+// made for that size now, as the size followed the terminal while the menu
+// showed.
+void KeepSizeInUseForGame() {
+  SetSizeInUseFollowsTerminal(false);
+  FitPerSquareLayersToSizeInUse();
+}
+
 // The name given with -l: used as typed, else cleaned up.
 void LoadPendingCharacter() {
+  KeepSizeInUseForGame();
   Game.Identity.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Game.Identity.name[0])));
   if (LoadCharacterIfSaved()) return;
   SanitizeCharacterName();
@@ -61,6 +70,7 @@ void LoadPendingCharacter() {
 }
 
 bool LoadNamedInConfiguration() {
+  KeepSizeInUseForGame();
   SetCharacterName(ConfigValue("Name").substr(0, 13));
   SanitizeCharacterName();
   return LoadCharacterIfSaved();
@@ -68,6 +78,7 @@ bool LoadNamedInConfiguration() {
 
 // Returns true when the menu is left (a game is ready, or none will be).
 bool LoadFromMenu() {
+  KeepSizeInUseForGame();
   LoadGameByName();
   if (NoSavedGamesFound != 0) {
     NoSavedGamesFound = 0;
@@ -87,6 +98,7 @@ bool LoadFromMenu() {
 
 // Returns true when a character was made (or a save loaded instead).
 bool StartNewGame(int mode) {
+  KeepSizeInUseForGame();
   InitializeGameOptions();
   Game.GameMode = mode;
   return RunCharacterCreation();
@@ -96,6 +108,8 @@ bool StartNewGame(int mode) {
 
 void RunMainMenu(int entry) {
   ResetAllGameSetups();
+  // Between games the size in use is the terminal's, as at start-up.
+  SetSizeInUseFollowsTerminal(true);
   ClearScreen();
   // The end menu's way to the saved games: a game loaded, or the menu.
   if (entry == 2 && LoadFromMenu()) return;
@@ -106,6 +120,7 @@ void RunMainMenu(int entry) {
   if (entry == 0 && IsConfigValueSet("Name") && LoadNamedInConfiguration()) return;
 
   for (;;) {
+    SetSizeInUseFollowsTerminal(true);
     ClearScreen();
     SetCursorVisible(true);
     PrintScreenText("%s", kWelcomeText);
@@ -155,16 +170,14 @@ void LoadGameByName() {
 }
 
 bool LoadCharacterIfSaved() {
-  const std::string emergency = TakeChosenEmergencySave();
+  // The chooser's pick is the very file the player chose; a name alone
+  // (-l, the option Name) finds the character's save or its only copy.
+  const std::string picked = TakeChosenSaveFile();
   if (Game.Identity.name[0] == '\0') return false;
-  if (!emergency.empty()) {
-    GameWasRestored = 1;
-    LoadEmergencySave(emergency);
-    return GameWasRestored == 1;
-  }
-  if (!SaveFileExists()) return false;
+  const std::string file = picked.empty() ? FindCharacterSaveFile() : picked;
+  if (file.empty()) return false;
   GameWasRestored = 1;
-  LoadGame(1, 0, 0);
+  LoadSaveFolderGame(file);
   return GameWasRestored == 1;
 }
 

@@ -16,9 +16,9 @@ void RunMainMenu(int entry);
 // Asks for the saved game to load and loads it; GameSelectionState is 1
 // when nothing was restored.
 void LoadGameByName();
-// Loads the saved game of the character's name, or the crash save picked in
-// the saved-game chooser, when there is one; true when the game was
-// restored.
+// Loads the file picked in the saved-game chooser, or else the saved game of
+// the character's name (its crash save or backup when that is the only
+// copy), when there is one; true when the game was restored.
 bool LoadCharacterIfSaved();
 
 // The saved game named with -l, loaded at the first main menu.

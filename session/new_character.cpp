@@ -630,12 +630,13 @@ bool CompleteNewCharacter() {
 
   Game.CharacterCreationActive = 0;
   AskCharacterName(0, 0);
-  if (Game.Identity.name[0] != '\0' && SaveFileExists()) {
+  const std::string saved = Game.Identity.name[0] != '\0' ? FindCharacterSaveFile() : std::string();
+  if (!saved.empty()) {
     // Only the option Name can bring a name whose game exists: that game is
     // played instead of the new character.
     RememberedFateStarSign = kNoStarSign;
     GameWasRestored = 1;
-    LoadGame(1, 0, 0);
+    LoadSaveFolderGame(saved);
     // A game that could not be loaded leaves no game to play: the menu is
     // left all the same, so that the half-made character is swept away
     // with the rest of this game's state before the menu shows again.

@@ -15,6 +15,7 @@
 #include "town/religion.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -30,7 +31,7 @@ void RunPCTurnUpkeep() {
   if (GetPCAgeCategory() == kDeadOfOldAge) return;
   UpdateHive();
   GrowHerbs();
-  if (CurrentLevelKind() != 8) AgeItemsUnlessBusy();
+  if (CurrentLevelKind() != kLevelKindTerrorAndDeath) AgeItemsUnlessBusy();
   UpdateCarriedItemsEachTurn();
   if (Game.ItemSpellTrapWords[0] == 0) CheckItemFeelings();
   RevealItemStatusOnAlignedAltar();

@@ -1,6 +1,7 @@
 #include "session/save_file_stream.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,27 @@ namespace {
 
 // Large enough that a saved game (about 5 MB) takes a few dozen system calls.
 constexpr size_t kBufferSize = 64 * 1024;
+constexpr char kNotRegular[] = "it is not a regular file";
+
+// Opens without waiting and keeps only a regular file: a descriptor, or -1
+// with errno set, or -1 with errno 0 for something else in the file's place.
+int OpenRegularFile(const std::string& path, int flags, long long* size) {
+  int descriptor = -1;
+  do {
+    descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return -1;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    errno = 0;
+    return -1;
+  }
+  // Reads and writes wait for the disk as usual.
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  if (size != nullptr) *size = static_cast<long long>(status.st_size);
+  return descriptor;
+}
 
 }  // namespace
 
@@ -37,10 +59,7 @@ bool SaveFileStream::Open(const std::string& path, bool writing) {
   used_ = 0;
   next_ = 0;
   fold_from_ = 0;
-  int flags = writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
-  do {
-    descriptor_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  } while (descriptor_ < 0 && errno == EINTR);
+  descriptor_ = OpenRegularFile(path, writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY, nullptr);
   if (descriptor_ < 0) return Fail(writing ? "create" : "open");
   buffer_.resize(kBufferSize);
   return true;
@@ -49,7 +68,8 @@ bool SaveFileStream::Open(const std::string& path, bool writing) {
 bool SaveFileStream::Fail(const char* what) {
   if (!failed_) {
     error_number_ = errno;
-    error_ = std::string("Could not ") + what + " '" + path_ + "': " + std::strerror(errno) + ".";
+    const std::string reason = errno != 0 ? std::strerror(errno) : kNotRegular;
+    error_ = std::string("Could not ") + what + " '" + path_ + "': " + reason + ".";
   }
   failed_ = true;
   return false;
@@ -227,6 +247,44 @@ bool SaveFileStream::Close() {
   // Linux; only a real failure (a delayed write error) counts.
   if (result != 0 && errno != EINTR) return Fail("close");
   return flushed && !failed_;
+}
+
+// ---- SaveFilePeek ----------------------------------------------------------------------
+
+SaveFilePeek::~SaveFilePeek() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool SaveFilePeek::Open(const std::string& path) {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  at_ = 0;
+  size_ = 0;
+  ran_short_ = false;
+  descriptor_ = OpenRegularFile(path, O_RDONLY, &size_);
+  if (descriptor_ >= 0) return true;
+  error_ = errno != 0 ? std::strerror(errno) : kNotRegular;
+  return false;
+}
+
+bool SaveFilePeek::ReadBytes(void* data, size_t count) {
+  if (descriptor_ < 0) return false;
+  unsigned char* bytes = static_cast<unsigned char*>(data);
+  size_t got = 0;
+  while (got < count) {
+    const ssize_t part = ::pread(descriptor_, bytes + got, count - got, static_cast<off_t>(at_));
+    if (part < 0 && errno == EINTR) continue;
+    if (part <= 0) break;
+    got += static_cast<size_t>(part);
+    at_ += part;
+  }
+  if (got < count) ran_short_ = true;
+  return got == count;
+}
+
+bool SaveFilePeek::SkipBytes(size_t count) {
+  at_ += static_cast<long long>(count);
+  if (at_ > size_) ran_short_ = true;
+  return at_ <= size_;
 }
 
 }  // namespace varn

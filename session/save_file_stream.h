@@ -25,8 +25,10 @@ class SaveFileStream final : public ByteStream {
   SaveFileStream(const SaveFileStream&) = delete;
   SaveFileStream& operator=(const SaveFileStream&) = delete;
 
-  // Create (or empty) a file for writing, or open one for reading. False
-  // with the reason in error().
+  // Create (or empty) a file for writing, or open one for reading. Neither
+  // waits (a named pipe in a file's place would hold the game for good) and
+  // both refuse what is not a regular file. False with the reason in
+  // error().
   bool OpenForWriting(const std::string& path);
   bool OpenForReading(const std::string& path);
   bool IsOpen() const { return descriptor_ >= 0; }
@@ -104,6 +106,36 @@ class SaveFileStream final : public ByteStream {
   size_t used_ = 0;       // writing: bytes waiting; reading: bytes in the buffer
   size_t next_ = 0;       // reading: the next unread byte
   size_t fold_from_ = 0;  // the first moved byte of the buffer not folded yet
+};
+
+// A saved file looked at in a few places only: each read takes just the
+// bytes asked for, and a skip reads nothing, so a look at a 5 MB save reads
+// a few dozen bytes. Nothing goes through the checksums. It opens as
+// SaveFileStream does: without waiting, and only a regular file.
+class SaveFilePeek final : public ByteSource {
+ public:
+  SaveFilePeek() = default;
+  ~SaveFilePeek() override;
+  SaveFilePeek(const SaveFilePeek&) = delete;
+  SaveFilePeek& operator=(const SaveFilePeek&) = delete;
+
+  // False with the reason (the system's words, without the path) in
+  // error().
+  bool Open(const std::string& path);
+  bool ReadBytes(void* data, size_t count) override;
+  bool SkipBytes(size_t count) override;
+
+  long long size() const { return size_; }
+  // A read or skip went past the end of the file.
+  bool ran_short() const { return ran_short_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  int descriptor_ = -1;
+  long long size_ = 0;
+  long long at_ = 0;
+  bool ran_short_ = false;
+  std::string error_;
 };
 
 // The field transfers of every chunk writer and reader: one item of `count`

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <tuple>
 
 #include "character/player_character.h"
@@ -16,6 +17,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "session/game_lock.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/game_state_chunk.h"
@@ -35,6 +37,8 @@ constexpr size_t kMostSavedGames = 99;
 constexpr int kLongestPage = 20;
 constexpr char kSaveExtension[] = ".svg";
 constexpr char kEmergencyExtension[] = ".emg";
+constexpr char kBackupExtension[] = ".bak";
+constexpr size_t kLetterColumns = 8;  // "  [A] - "
 constexpr int kBrown = 6;
 constexpr int kYellow = 14;
 constexpr int kWhite = 15;
@@ -43,7 +47,7 @@ constexpr int kWhite = 15;
 constexpr const char* kModeCodeTable[] = {"Tut", "Rog", "Exp", "Net", "Cha", "Cus", "Eas"};
 constexpr int kModeCount = static_cast<int>(std::size(kModeCodeTable));
 
-std::string chosen_emergency_save;
+std::string chosen_save_file;
 
 std::string SaveFolderPath(const std::string& name) { return GetPathSlot(SaveFolder) + "/" + name; }
 
@@ -55,16 +59,15 @@ bool HasExtension(const std::string& file, const char* extension) {
 // The file's name without its extension: the base its copies share.
 std::string FileBase(const std::string& file) { return file.substr(0, file.find('.')); }
 
-// The peek's values become an entry, unless one of them is none a game
+// The peek's values become the entry's, unless one of them is none a game
 // could have saved: a file may come from anywhere, and these values index
 // the name tables.
-bool DescribePeekedGame(const std::string& file, SavedGameEntry& entry) {
+bool DescribePeekedGame(SavedGameEntry& entry) {
   const PCIdentity& who = Game.Identity;
   const int level = Game.Vitals.level;
   if (who.race < 0 || who.race >= kRaceCount || who.classIndex < 0 ||
       who.classIndex >= kPCClassCount || who.gender < 0 || who.gender > 2 || level < 1 ||
       level > kMaxPCLevel || Game.GameMode < 0 || Game.GameMode >= kModeCount) {
-    LogWarning("Saved game '%s' describes no possible character; it is not listed.", file.c_str());
     return false;
   }
   entry.name.assign(who.name, strnlen(who.name, sizeof who.name));
@@ -74,38 +77,50 @@ bool DescribePeekedGame(const std::string& file, SavedGameEntry& entry) {
   }
   entry.description = Format("a %smale level %d %s %s", who.gender == 0 ? "" : "fe", level,
                              RaceAdjective(who.race).c_str(), class_name.c_str());
-  entry.file = file;
   entry.mode_name = GameModeName(Game.GameMode);
   entry.mode_code = kModeCodeTable[Game.GameMode];
+  entry.turn = Game.Vitals.turnCounter;
   return true;
 }
 
-// Reads the file's header and the game state's peek. A file that cannot be
-// read is logged and left out: the list shows what can be loaded.
-bool PeekSavedGame(const std::string& file, SavedGameEntry& entry) {
-  SaveFileStream stream;
-  if (!stream.OpenForReading(SaveFolderPath(file))) {
-    LogWarning("Could not scan '%s'. %s", file.c_str(), stream.error().c_str());
-    return false;
+// Peeks at the file's header and at the few values of its game state that
+// its line shows. A file that cannot be loaded is marked with the reason.
+SavedGameEntry PeekSavedGame(const std::string& file) {
+  SavedGameEntry entry;
+  entry.file = file;
+  SaveFilePeek peek;
+  const auto cut_or = [&peek](const char* otherwise) {
+    return peek.ran_short() ? Format("the file ends after %lld bytes", peek.size()) : std::string(otherwise);
+  };
+  if (!peek.Open(SaveFolderPath(file))) {
+    entry.damage = peek.error();
+  } else if (peek.size() == 0) {
+    entry.damage = "the file is empty";
+  } else if (IsValidSaveFile(peek) != 1) {
+    entry.damage = cut_or("it holds no saved game");
+  } else if (!LoadGameStateChunk(peek, 1)) {
+    entry.damage = cut_or("its game state is of an unknown version");
+  } else if (!DescribePeekedGame(entry)) {
+    entry.damage = "it describes no possible character";
   }
-  const bool listed = IsValidSaveFile(stream) == 1 && LoadGameStateChunk(stream, 1) &&
-                      DescribePeekedGame(file, entry);
-  if (!stream.Close()) {
-    LogWarning("Could not end scanning '%s'. %s", file.c_str(), stream.error().c_str());
-    return false;
+  if (!entry.damage.empty()) {
+    LogWarning("Saved game '%s' cannot be loaded: %s.", file.c_str(), entry.damage.c_str());
   }
-  return listed;
+  return entry;
 }
 
-// The saved games and crash saves of the save folder, in the order the
-// folder yields them (one pass: a scan cannot be read twice).
+// The saved games, crash saves and backups of the save folder, in the
+// order the folder yields them (one pass: a scan cannot be read twice).
 std::vector<std::string> SaveFolderFiles() {
   std::vector<std::string> files;
   OpenSaveFolderScan();
   for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
     const size_t dot = name.find('.');
     const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
-    if (extension == kSaveExtension || extension == kEmergencyExtension) files.push_back(name);
+    if (extension == kSaveExtension || extension == kEmergencyExtension ||
+        extension == kBackupExtension) {
+      files.push_back(name);
+    }
   }
   CloseSaveFolderScan();
   return files;
@@ -115,6 +130,10 @@ bool EntryLess(const SavedGameEntry& a, const SavedGameEntry& b) {
   return std::tie(a.name, a.description, a.file, a.mode_name, a.mode_code) <
          std::tie(b.name, b.description, b.file, b.mode_name, b.mode_code);
 }
+
+// What the list calls an entry: the character, or the file when it cannot
+// be read.
+std::string EntryLabel(const SavedGameEntry& entry) { return entry.name.empty() ? entry.file : entry.name; }
 
 // "A" for one game, else "A-" and the last letter a page can show.
 std::string LetterRange(int count, int page_size) {
@@ -134,11 +153,25 @@ void ShowListPage(const std::vector<SavedGameEntry>& list, int first, int page_s
   PrintScreenText("\n\n");
   for (int k = 0; k < page_size && first + k < static_cast<int>(list.size()); ++k) {
     const SavedGameEntry& entry = list[static_cast<size_t>(first + k)];
-    const std::string line =
-        Colored(kBrown, "  [") + Colored(kYellow, std::string(1, static_cast<char>('A' + k))) +
-        Colored(kBrown, "] - ") + Colored(kWhite, entry.name + ", " + entry.description) +
-        Colored(kYellow, " (" + entry.mode_code + ", " + entry.file + ")") + "\n";
-    PrintScreenText("%s", line.c_str());
+    std::string line = Colored(kBrown, "  [") +
+                       Colored(kYellow, std::string(1, static_cast<char>('A' + k))) +
+                       Colored(kBrown, "] - ");
+    if (!entry.damage.empty()) {
+      line += Colored(kWhite, entry.file) + Colored(kYellow, ", damaged: " + entry.damage);
+    } else {
+      const std::string mark = entry.IsCrashSave() ? Format(", crash save, turn %d", entry.turn) : "";
+      const std::string tail = " (" + entry.mode_code + ", " + entry.file + ")";
+      // One row each (the screen text keeps the last column and one more
+      // free before a line end): the description gives way to the rest.
+      const size_t others = kLetterColumns + entry.name.size() + 2 + mark.size() + tail.size();
+      const int room = MapWidth - 2 - static_cast<int>(others);
+      std::string description = entry.description;
+      if (static_cast<int>(description.size()) > std::max(room, 0)) {
+        description = room > 3 ? description.substr(0, static_cast<size_t>(room - 3)) + "..." : "";
+      }
+      line += Colored(kWhite, entry.name + ", " + description + mark) + Colored(kYellow, tail);
+    }
+    PrintScreenText("%s\n", line.c_str());
   }
 }
 
@@ -162,15 +195,40 @@ std::string KeyPrompt(const std::string& lead, const std::string& range, bool wi
   return text + Colored(kBrown, "[") + Colored(kYellow, "Z ") + Colored(kBrown, "] Exit): ");
 }
 
-// Removes the entry's file, and with a saved game the copies of its own
-// base; a crash save's entry stands for that file alone.
-void DeleteSavedGame(const SavedGameEntry& entry) {
-  DeleteSaveFile(entry.file);
-  if (HasExtension(entry.file, kEmergencyExtension)) return;
+// The files that go with an entry: its own; for a save its backup unless the
+// list shows that (the next start would bring the save back from it); and
+// once no other line of the character is left, the backup and the
+// auto-saves as well. Only the files that are there.
+std::vector<std::string> FilesOfEntry(const std::vector<SavedGameEntry>& list,
+                                      const SavedGameEntry& entry) {
   const std::string base = FileBase(entry.file);
-  DeleteSaveFile(base + ".bak");
-  DeleteSaveFile(base + kEmergencyExtension);
-  for (int slot = 1; slot <= kAutoSaveSlots; ++slot) DeleteSaveFile(Format("%s.au%d", base.c_str(), slot));
+  bool others_listed = false;
+  bool backup_listed = false;
+  for (const SavedGameEntry& other : list) {
+    if (&other == &entry || FileBase(other.file) != base) continue;
+    others_listed = true;
+    backup_listed = backup_listed || HasExtension(other.file, kBackupExtension);
+  }
+  std::vector<std::string> candidates = {entry.file};
+  if ((HasExtension(entry.file, kSaveExtension) && !backup_listed) || !others_listed) {
+    candidates.push_back(base + kBackupExtension);
+  }
+  if (!others_listed) {
+    for (int slot = 1; slot <= kAutoSaveSlots; ++slot) candidates.push_back(Format("%s.au%d", base.c_str(), slot));
+  }
+  std::vector<std::string> files;
+  for (const std::string& file : candidates) {
+    if (std::find(files.begin(), files.end(), file) == files.end() && FileExists(SaveFolderPath(file))) {
+      files.push_back(file);
+    }
+  }
+  return files;
+}
+
+std::string JoinedFileNames(const std::vector<std::string>& files) {
+  std::string text;
+  for (const std::string& file : files) text += (text.empty() ? "" : ", ") + file;
+  return text;
 }
 
 enum class ListOutcome { kLeft, kPicked, kDeleted };
@@ -183,10 +241,19 @@ bool AskDeletion(const std::vector<SavedGameEntry>& list, int first, int shown,
   const char key = AskKey(KeyPrompt("\tSelect letter of saved game to delete ", range, false), "Z ", shown);
   if (key == 'Z' || key == ' ') return false;
   const SavedGameEntry& entry = list[static_cast<size_t>(first + (key - 'A'))];
-  if (!AskDoYouWant("delete the saved game '%s'", 0, entry.name.c_str())) return false;
-  DeleteSavedGame(entry);
-  ShowInfoBox("Saved game deleted", "The saved game '%s' was successfully deleted.",
-              entry.name.c_str());
+  const std::string label = EntryLabel(entry);
+  if (!AskDoYouWant("delete the saved game '%s' (%s)", 0, label.c_str(), entry.file.c_str())) {
+    return false;
+  }
+  if (IsBaseInPlayElsewhere(FileBase(entry.file))) {
+    ShowInfoBox("Saved game in play", "The game of '%s' is in play elsewhere. Its files stay.",
+                label.c_str());
+    return false;
+  }
+  const std::vector<std::string> files = FilesOfEntry(list, entry);
+  for (const std::string& file : files) DeleteSaveFile(file);
+  ShowInfoBox("Saved game deleted", "The saved game '%s' was successfully deleted.\n\nRemoved: %s.",
+              label.c_str(), JoinedFileNames(files).c_str());
   return true;
 }
 
@@ -214,9 +281,14 @@ ListOutcome RunList(const std::vector<SavedGameEntry>& list, int page_size) {
       default: {
         if (GetDisplayMode() != 1) break;
         const SavedGameEntry& entry = list[static_cast<size_t>(first + (key - 'A'))];
+        if (!entry.damage.empty()) {
+          ShowInfoBox("Damaged saved game", "'%s' cannot be loaded: %s.", entry.file.c_str(),
+                      entry.damage.c_str());
+          break;
+        }
         if (!entry.name.empty()) {
           SetCharacterName(entry.name);
-          if (HasExtension(entry.file, kEmergencyExtension)) chosen_emergency_save = entry.file;
+          chosen_save_file = entry.file;
         }
         return ListOutcome::kPicked;
       }
@@ -226,12 +298,25 @@ ListOutcome RunList(const std::vector<SavedGameEntry>& list, int page_size) {
 
 }  // namespace
 
+bool SavedGameEntry::IsCrashSave() const { return HasExtension(file, kEmergencyExtension); }
+
 std::vector<SavedGameEntry> ScanSavedGames() {
+  const std::vector<std::string> files = SaveFolderFiles();
+  // Whether a save can be loaded decides whether its backup is offered.
+  std::map<std::string, SavedGameEntry> saves;
+  for (const std::string& file : files) {
+    if (HasExtension(file, kSaveExtension)) saves.emplace(FileBase(file), PeekSavedGame(file));
+  }
   std::vector<SavedGameEntry> list;
-  for (const std::string& file : SaveFolderFiles()) {
+  for (const std::string& file : files) {
     if (list.size() >= kMostSavedGames) break;
-    SavedGameEntry entry;
-    if (PeekSavedGame(file, entry)) list.push_back(std::move(entry));
+    const auto save = saves.find(FileBase(file));
+    if (HasExtension(file, kSaveExtension)) {
+      list.push_back(save->second);
+    } else if (HasExtension(file, kEmergencyExtension) || save == saves.end() ||
+               !save->second.damage.empty()) {
+      list.push_back(PeekSavedGame(file));
+    }
   }
   std::sort(list.begin(), list.end(), EntryLess);
   // The peeks wrote into the one game record.
@@ -240,7 +325,7 @@ std::vector<SavedGameEntry> ScanSavedGames() {
 }
 
 void ChooseSavedGame() {
-  chosen_emergency_save.clear();
+  chosen_save_file.clear();
   for (;;) {
     NotifyGameEvent(151);
     SetCharacterName("");
@@ -264,9 +349,9 @@ void ChooseSavedGame() {
   }
 }
 
-std::string TakeChosenEmergencySave() {
+std::string TakeChosenSaveFile() {
   std::string file;
-  file.swap(chosen_emergency_save);
+  file.swap(chosen_save_file);
   return file;
 }
 

@@ -1,7 +1,8 @@
-// The saved-game chooser: the list of saved games (and crash saves) to load
-// or delete.
+// The saved-game chooser: the list of saved games, crash saves and backups
+// to load or delete.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,25 +12,32 @@ namespace varn {
 // reads and clears it.
 extern int NoSavedGamesFound;
 
-// One game of the list, as its file's peek describes it.
+// One file of the list, as its peek describes it.
 struct SavedGameEntry {
-  std::string name;         // the character's name
+  std::string name;         // the character's name; empty for a damaged file
   std::string description;  // "a male level 1 human Fighter"
-  std::string file;         // in the save folder: "<base>.svg" or "<base>.emg"
+  std::string file;         // in the save folder: "<base>.svg", ".emg" or ".bak"
   std::string mode_name;
   std::string mode_code;    // "Tut", "Rog", ...
+  int32_t turn = 0;         // the game turn it was saved on
+  std::string damage;       // why the file cannot be loaded; empty when it can
+
+  bool IsCrashSave() const;
 };
 
-// Leaves the chosen character's name in the game state, or an empty name.
+// Leaves the chosen character's name in the game state, or an empty name;
+// the file picked waits in TakeChosenSaveFile.
 void ChooseSavedGame();
 
-// The saved games of the save folder, as the chooser lists them: at most 99
-// files, every ".svg" and ".emg" whose header and peeked values are sound,
-// sorted by name. Clears the game-state record afterwards.
+// The files of the save folder as the chooser lists them, at most 99 in the
+// order the folder yields them, then sorted by name: every ".svg" and
+// ".emg", those that cannot be loaded marked with the reason, and the
+// ".bak" of a save that is missing or damaged. Each file is only peeked at,
+// a few dozen bytes; the game-state record is cleared afterwards.
 std::vector<SavedGameEntry> ScanSavedGames();
 
-// The crash save the player picked in the chooser ("" when a saved game or
-// nothing was picked); taking it forgets it.
-std::string TakeChosenEmergencySave();
+// The file the player picked in the chooser ("" when nothing was picked);
+// taking it forgets it.
+std::string TakeChosenSaveFile();
 
 }  // namespace varn

@@ -30,6 +30,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
 #include "records/hints.h"
+#include "session/game_lock.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_state.h"
@@ -88,9 +89,10 @@ int TemporaryNameProcess(const std::string& name) {
   return pid;
 }
 
-// A failed save is told on the message line, with the system's own words
-// for the cause (the crash save, which runs while the program stops, only
-// logs it). `shown` is the message as the screen shows it.
+// A failed save is told on the message line, with the place (the save
+// folder) and the system's own words for the cause (the crash save, which
+// runs while the program stops, only logs it). `shown` is the message as
+// the screen shows it.
 void SayProblem(int silent, const std::string& message, const std::string& shown,
                 const std::string& reason, const std::string& cause) {
   LogError("%s %s", message.c_str(), reason.c_str());
@@ -99,7 +101,8 @@ void SayProblem(int silent, const std::string& message, const std::string& shown
   if (cause.empty()) {
     PrintMessage("%s", shown.c_str());
   } else {
-    PrintMessage("%s (%s)", shown.c_str(), cause.c_str());
+    PrintMessage("%s (%s: %s)", shown.c_str(), ShownFileName(GetPathSlot(SaveFolder)).c_str(),
+                 cause.c_str());
   }
   EndMessageLine();
 }
@@ -281,6 +284,7 @@ bool WriteGameFile(const std::string& name, int verbose, const char* tag, int si
 void UndoRefusedLoad(int silent, const std::string& message, const std::string& reason) {
   PurgeTemporaryLevelFiles();
   RestartSubsystems(0);
+  ReleaseGameLock();
   GameWasRestored = 0;
   LogError("%s %s", message.c_str(), reason.c_str());
   if (silent == 0) {
@@ -315,31 +319,23 @@ bool ReadGameFile(const std::string& name, int verbose, std::string& message, st
   return true;
 }
 
-void CopyBackupToSave(const std::string& backup, const std::string& save) {
-  std::string bytes;
-  {
-    SaveFileStream source;
-    if (!source.OpenForReading(SaveFolderPath(backup))) {
-      LogWarning("Could not scan '%s'.", backup.c_str());
-      return;
-    }
-    const int valid = IsValidSaveFile(source);
-    if (!source.Close()) {
-      LogWarning("Could not end scanning '%s'.", backup.c_str());
-      return;
-    }
-    if (valid == 0) return;
-  }
-  const BoundedFile file = ReadBoundedFile(SaveFolderPath(backup), 1LL << 31);
-  if (file.result != FileReadResult::kRead) {
-    LogWarning("Could not scan '%s'.", backup.c_str());
+// The backup becomes the save again by a rename, which needs no room on a
+// full disk; a save made meanwhile is never replaced. The chooser offers a
+// backup that stays as it is.
+void RecoverBackup(const std::string& backup, const std::string& save) {
+  SaveFilePeek peek;
+  if (!peek.Open(SaveFolderPath(backup))) {
+    LogWarning("Could not scan '%s': %s.", backup.c_str(), peek.error().c_str());
     return;
   }
+  if (IsValidSaveFile(peek) == 0) return;
   LogInfo("Recovering save game '%s' from '%s'", save.c_str(), backup.c_str());
-  const FolderWriteResult result = WriteSaveFolderFile(save, [&file](SaveFileStream& target) {
-    return target.WriteRawBytes(file.text.data(), file.text.size());
-  });
-  if (!result.written) LogError("Could not recover '%s': %s", save.c_str(), result.reason.c_str());
+  if (!RenameFileIfFree(SaveFolderPath(backup), SaveFolderPath(save))) {
+    LogError("Could not recover '%s' from '%s' in '%s': %s.", save.c_str(), backup.c_str(),
+             GetPathSlot(SaveFolder).c_str(), std::strerror(errno));
+    return;
+  }
+  SyncFolder(GetPathSlot(SaveFolder));
 }
 
 void RemoveLeftoverTemporarySaves() {
@@ -411,6 +407,7 @@ void RenameSaveFile(const std::string& old_name, const std::string& new_name) {
 bool IsSaveBaseNameInUse(const std::string& character_name) {
   const std::string base = SaveFileBaseName(character_name);
   if (base.empty()) return false;
+  if (IsBaseInPlayElsewhere(base)) return true;
   bool in_use = false;
   OpenSaveFolderScan();
   for (std::string name = NextSaveFolderEntry(); !name.empty(); name = NextSaveFolderEntry()) {
@@ -470,6 +467,14 @@ bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error) {
   return done;
 }
 
+void FitPerSquareLayersToSizeInUse() {
+  if (CurrentMap.allocated_width == MapWidth &&
+      static_cast<int>(CurrentMap.row_starts.size()) == MapHeight) {
+    return;
+  }
+  ReallocatePerSquareLayers();
+}
+
 bool SaveGame(int silent, int to_auto_slot) {
   AccumulatePlayingTime(1);
   if (SaveFileBaseName(Game.Identity.name).empty()) {
@@ -499,6 +504,8 @@ bool SaveGame(int silent, int to_auto_slot) {
   if (silent == 0) {
     if (IsScreenOpen()) ClearScreen();
     if (!ContinuesAfterSaving()) SetGamePlaying(0);
+    // The save is newer than any crash save of the character.
+    if (to_auto_slot == 0) DeleteSaveFile(PCEmergencySaveFileName());
   }
   return true;
 }
@@ -527,11 +534,50 @@ void StartModulesAfresh() {
 
 namespace {
 
+bool HasExtension(const std::string& name, const char* extension) {
+  const size_t length = std::strlen(extension);
+  return name.size() >= length && name.compare(name.size() - length, length, extension) == 0;
+}
+
+// After a player's load the file read becomes the character's backup (the
+// game is then only in memory until it is saved again), and of the save and
+// the crash save only the newer stays: one character is never continued on
+// two branches. A crash save that is newer takes the save's place.
+void SettleCopiesAfterLoad(const std::string& name, bool consumed) {
+  const std::string save = SaveFileName();
+  const std::string crash = PCEmergencySaveFileName();
+  const bool crash_loaded = HasExtension(name, ".emg");
+  const std::string other = crash_loaded ? save : crash;
+  const long long other_time = FileModificationTime(SaveFolderPath(other));
+  const bool other_is_newer = other_time > FileModificationTime(SaveFolderPath(name));
+  const std::string target = consumed ? PCBackupSaveFileName() : save;
+  if (crash_loaded && other_is_newer) {
+    DeleteSaveFile(name);
+  } else if (crash_loaded) {
+    // The older save goes first: until the rename the crash save is there.
+    DeleteSaveFile(save);
+    if (!ReplaceFile(SaveFolderPath(name), SaveFolderPath(target))) {
+      LogWarning("Couldn't remove save file '%s'! [LA]", name.c_str());
+    }
+  } else {
+    if (consumed && FileExists(SaveFolderPath(name)) &&
+        !ReplaceFile(SaveFolderPath(name), SaveFolderPath(target))) {
+      LogWarning("Couldn't remove save file '%s'! [LA]", name.c_str());
+    }
+    if (other_time >= 0 && !other_is_newer) DeleteSaveFile(crash);
+  }
+  SyncFolder(GetPathSlot(SaveFolder));
+}
+
 // Reads the file of the save folder as the game. A player's load (consume)
-// turns `consumed_file`, where it exists, into the character's ".bak" once
-// the game was read whole, current level included.
-bool LoadGameFile(const std::string& name, const std::string& consumed_file, int consume,
-                  int silent) {
+// settles the character's files once the game was read whole, current
+// level included.
+bool LoadGameFile(const std::string& name, int consume, int silent) {
+  std::string refusal;
+  if (!TakeGameLock(Game.Identity.name, &refusal)) {
+    UndoRefusedLoad(silent, refusal, "");
+    return false;
+  }
   StartModulesAfresh();
   std::string message;
   std::string reason;
@@ -554,13 +600,7 @@ bool LoadGameFile(const std::string& name, const std::string& consumed_file, int
     return false;
   }
   const bool consumed = consume != 0 && silent == 0 && !ContinuesAfterSaving();
-  if (consumed && FileExists(SaveFolderPath(consumed_file))) {
-    if (ReplaceFile(SaveFolderPath(consumed_file), SaveFolderPath(PCBackupSaveFileName()))) {
-      SyncFolder(GetPathSlot(SaveFolder));
-    } else {
-      LogWarning("Couldn't remove save file '%s'! [LA]", consumed_file.c_str());
-    }
-  }
+  if (consume != 0 && silent == 0) SettleCopiesAfterLoad(name, consumed);
   if (silent == 0 && IsScreenOpen()) {
     ShowSaveProgressDot();
     ClearScreen();
@@ -573,15 +613,18 @@ bool LoadGameFile(const std::string& name, const std::string& consumed_file, int
 }  // namespace
 
 bool LoadGame(int consume, int silent, int from_auto_slot) {
-  const std::string name = FormFileName(silent, from_auto_slot);
-  return LoadGameFile(name, name, consume, silent);
+  return LoadGameFile(FormFileName(silent, from_auto_slot), consume, silent);
 }
 
-bool LoadEmergencySave(const std::string& file) {
-  if (!LoadGameFile(file, SaveFileName(), 1, 0)) return false;
-  // The game it held goes on in memory; the next crash writes a new one.
-  DeleteSaveFile(file);
-  return true;
+bool LoadSaveFolderGame(const std::string& file) { return LoadGameFile(file, 1, 0); }
+
+std::string FindCharacterSaveFile() {
+  const std::string base = SaveFileBaseName(Game.Identity.name);
+  if (base.empty() || GetPathSlot(SaveFolder).empty()) return std::string();
+  for (const char* extension : {".svg", ".emg", ".bak"}) {
+    if (FileExists(SaveFolderPath(base + extension))) return base + extension;
+  }
+  return std::string();
 }
 
 void RecoverSaveGames() {
@@ -594,8 +637,10 @@ void RecoverSaveGames() {
   }
   CloseSaveFolderScan();
   for (const std::string& backup : backups) {
-    const std::string save = backup.substr(0, backup.size() - 4) + ".svg";
-    if (!FileExists(SaveFolderPath(save))) CopyBackupToSave(backup, save);
+    const std::string base = backup.substr(0, backup.size() - 4);
+    const std::string save = base + ".svg";
+    // The backup of a game that another program plays is that game's.
+    if (!FileExists(SaveFolderPath(save)) && !IsBaseInPlayElsewhere(base)) RecoverBackup(backup, save);
   }
 }
 

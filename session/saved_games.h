@@ -53,8 +53,9 @@ void DeleteSaveFile(const std::string& name);
 // existing file of the new name is never replaced.
 void RenameSaveFile(const std::string& old_name, const std::string& new_name);
 // Some file of the save folder (a save, backup, crash save or auto-save)
-// carries the base name of this character name: a new character of that
-// name would share them. An empty base names no file.
+// carries the base name of this character name, or another program plays a
+// game of that base: a new character of that name would share them. An
+// empty base names no file.
 bool IsSaveBaseNameInUse(const std::string& character_name);
 
 // ---- Saving and loading ---------------------------------------------------------------
@@ -62,8 +63,10 @@ bool IsSaveBaseNameInUse(const std::string& character_name);
 // Writes the game: silent 0 is the player's save into ".svg" (with
 // "Saving..." and progress dots), silent 1 the quiet backup into ".bak";
 // with to_auto_slot the current auto-save slot instead. True once the file
-// is complete. On failure the [SA] message and its reason are shown, the
-// old file stays as it was, and the game in memory is as before.
+// is complete; the player's save then removes the character's crash save,
+// which it is newer than. On failure the [SA] message with the save folder
+// and the system's reason is shown, the old file stays as it was, and the
+// game in memory is as before.
 bool SaveGame(int silent, int to_auto_slot);
 // The crash save of the failure path: the game quietly into ".emg", never
 // over ".svg" or ".bak". It writes nothing while a save, a load or a level
@@ -71,24 +74,38 @@ bool SaveGame(int silent, int to_auto_slot);
 bool EmergencySaveGame();
 // Loads the game named by the character name: consume 1 (the main menu)
 // takes the ".svg" and leaves it as ".bak" (unless the game goes on after
-// saving); silent 1 reads ".bak"; from_auto_slot the current auto-save slot.
-// False after "Couldn't load the game! [LA]" (or another [LA] message) and
-// its reason: the game state is reset, the level files the load wrote are
-// gone and no file of the save folder has changed.
+// saving), and removes the character's crash save when it is older; silent
+// 1 reads ".bak"; from_auto_slot the current auto-save slot. Every load
+// takes the lock of the character's game (game_lock.h) first. False after
+// "Couldn't load the game! [LA]" (or another [LA] message) and its reason,
+// or the notice that the game is in play elsewhere: the game state is
+// reset, the level files the load wrote are gone and no file of the save
+// folder has changed.
 bool LoadGame(int consume, int silent, int from_auto_slot);
-// Loads a crash save of the save folder (`file`, "<base>.emg") as the main
-// menu loads a saved game: the character's ".svg", if there is one, becomes
-// its ".bak", and the crash save is removed once the game is read whole.
-bool LoadEmergencySave(const std::string& file);
+// Loads a file of the save folder as the main menu loads a saved game: a
+// save, a crash save or a backup, whichever the player picked. Of the
+// character's save and crash save only the newer stays afterwards: a crash
+// save that is newer than the save becomes the backup in the save's place,
+// one that is older goes.
+bool LoadSaveFolderGame(const std::string& file);
+// The file a load of the player character by name finds in the save folder:
+// its ".svg", else its crash save, else its backup (one that start-up could
+// not put back); "" when there is none. A file that cannot be read counts,
+// so that the load can say why.
+std::string FindCharacterSaveFile();
 // The chunks of a saved game in their order, with the checksum trailers;
 // verbose shows the progress dots. The reader leaves the final trailer to
 // LoadGame, and refuses with the reason what no game could have saved.
 bool WriteSaveGame(SaveFileStream& file, int verbose);
 bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error = nullptr);
+// Makes the per-square layers anew when they were made for another size
+// than the size in use (which follows the terminal between games).
+void FitPerSquareLayersToSizeInUse();
 
 // Start-up: a ".bak" whose ".svg" is missing (a game an earlier run loaded
-// and never saved again) is copied back to ".svg", and the temporary files
-// of saves that ended processes left behind are removed.
+// and never saved again) becomes the ".svg" again by a rename, which needs
+// no room on a full disk, unless another program plays that game; and the
+// temporary files of saves that ended processes left behind are removed.
 void RecoverSaveGames();
 
 // ---- Marks ---------------------------------------------------------------------------------

@@ -4,8 +4,9 @@
 // companion steps of the creation: weapon skills from the wielded weapons,
 // the spells of the books carried, and the gold and skill talents.
 //
-// Kit items are named by their definition names and found through the item
-// name index, so the kit reads as the game's own list.
+// The kits themselves are the steps of StartingKitTable (data/); kit items
+// are named by their definition names and found through the item name index,
+// so the kit reads as the game's own list.
 #pragma once
 
 #include <cstdint>

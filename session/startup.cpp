@@ -42,6 +42,7 @@
 #include "session/command_line.h"
 #include "session/end_menu.h"
 #include "session/game_end.h"
+#include "session/game_lock.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_session.h"
@@ -120,18 +121,30 @@ std::string GameStateDump() {
   return dump;
 }
 
+// A new character is played by one program at a time, as a loaded one is
+// (the load took the lock already). A name taken meanwhile by another
+// program leads back to the menu.
+bool TakeLockOfNewGame() {
+  std::string refusal;
+  if (GameWasRestored != 0 || TakeGameLock(Game.Identity.name, &refusal)) return true;
+  ShowScreenNotice("New Game", refusal);
+  GameSelectionState = 1;
+  return false;
+}
+
 void RunOuterLoop() {
   int menu_code = 0;
   while (LeaveProgramRequested == 0) {
     EndProgramIfTerminationRequested();
     RunMainMenu(menu_code);
-    if (GameSelectionState == 0) {
+    if (GameSelectionState == 0 && TakeLockOfNewGame()) {
       SortSpellsByName();
       if (!GameWasRestored) BuildLevel();
       PlayGameSession();
       if (GameSelectionState == 0 && LeaveProgramRequested == 0) FinishGame();
     }
     menu_code = ConcludeGame();
+    ReleaseGameLock();
     SetGamePlaying(0);
     if (LeaveProgramRequested != 0 || ShouldPlayAgain(menu_code) == 0) break;
     RestartSubsystems(1);

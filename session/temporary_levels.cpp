@@ -21,6 +21,7 @@
 #include "session/saved_games.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -340,7 +341,7 @@ void DeleteTemporaryLevelFiles() {
       const std::string path = LevelFilePath(row, column);
       if (!FileExists(path) || DeleteFile(path) == 0) continue;
       const bool current = row == Game.CurrentLevelRow && column == Game.CurrentLevelColumn;
-      if (kind != 65 && kind != 66 && !current) {
+      if (kind != kLevelKindInfiniteDungeon && kind != kLevelKindEncounter && !current) {
         FatalError("Couldn't delete '%s' [CUS].", TemporaryLevelFileName(row, column).c_str());
       }
     }

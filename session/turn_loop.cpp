@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "character/age_clock.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
-#include "character/age_clock.h"
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "commands/eruptions.h"
@@ -33,6 +33,7 @@
 #include "world/level_kind_generators.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -45,12 +46,6 @@ constexpr int kTick = 100;
 constexpr int kMinimumActionCost = 100;
 constexpr int64_t kWorldProcessPeriod = 1000;
 
-constexpr int kFeaturePit = 8;
-constexpr int kFeatureWeb = 12;
-constexpr int kFeatureSlimyPool = 13;
-constexpr int kTileWater = 14;
-constexpr int kTileLava = 76;
-constexpr int kLevelKindPalaceCave = 79;
 constexpr int kFungoidOverlord = 460;
 // How far (in game distance) the splashing of a spawning pool carries.
 constexpr int kPoolHearingRange = 30;
@@ -106,7 +101,7 @@ void NoteActingMonster(const Monster* monster, int speed) {
     RecordMonsterDefense(monster, 0x8);
   } else if (tile == kTileWater && MonsterSpecialDefense(monster, 0x10) != 0) {
     RecordMonsterDefense(monster, 0x10);
-  } else if (tile == kTileLava && MonsterSpecialDefense(monster, 0x400) != 0) {
+  } else if (tile == kTileMagma && MonsterSpecialDefense(monster, 0x400) != 0) {
     RecordMonsterDefense(monster, 0x400);
   }
 }
@@ -221,7 +216,7 @@ int DoMoveMonster(JsonPtr event) {
 int DoPassTime(JsonPtr event) {
   event.reset();
   AdvanceGameClock(0);
-  if (CurrentLevelKind() == kLevelKindPalaceCave && Random(10) == 0) ShiftPalaceCave();
+  if (CurrentLevelKind() == kLevelKindRuzazPalace && Random(10) == 0) ShiftPalaceCave();
   ApplyLevelEnvironment();
   ScheduleGlobalEventAfter(kDoPassTime, kWorldProcessPeriod);
   return 0;
@@ -251,7 +246,7 @@ int DoSpawnFungoids(JsonPtr event) {
       GetMonsterTypeDeathCount(kFungoidOverlord) > 0) {
     int x = -1;
     int y = -1;
-    FindFeature(kFeatureSlimyPool, &x, &y);
+    FindFeature(kFeaturePool, &x, &y);
     if (x >= 0 && !IsMonsterAt(x, y) &&
         (x != Game.Vitals.x || y != Game.Vitals.y)) {
       Monster* fungoid = CreateMonster(RandomFungoidType());

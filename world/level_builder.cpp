@@ -24,6 +24,7 @@
 #include "world/special_inhabitants.h"
 #include "world/special_levels.h"
 #include "world/special_rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -34,10 +35,6 @@ namespace varn {
 namespace {
 
 constexpr int kPermanentRock = 2;
-constexpr int kStairsDown = 1;
-constexpr int kStairsUp = 2;
-constexpr int kStairsDownSecond = 3;
-constexpr int kStairsUpSecond = 4;
 constexpr int kCorpseKind = 103;
 constexpr int kDeepestStairLevel = 49;
 constexpr int kCorpseSquareTries = 1000;
@@ -58,12 +55,23 @@ int Kind() { return CurrentLevelKind(); }
 bool IsAt(int row, int column) { return Game.CurrentLevelRow == row && Game.CurrentLevelColumn == column; }
 
 bool IsFixedMapKind(int kind) {
-  return InRange(kind, 24, 28) || IsOneOf(kind, {37, 40, 42, 43, 44, 48, 64, 66, 67, 68, 78, 83, 85, 88, 89, 90, 109, 110}) ||
-         InRange(kind, 50, 53) || InRange(kind, 122, 127);
+  return InRange(kind, kLevelKindWilderness, kLevelKindDwarvenTomb) ||
+         IsOneOf(kind, {kLevelKindHugeNaturalCave, kLevelKindDarkforge, kLevelKindBeautifulPark,
+                        kLevelKindCorruptedGlade, kLevelKindOutlawVillage, kLevelKindMadMinstrel,
+                        kLevelKindAncientLibrary, kLevelKindEncounter, kLevelKindStrangeTree,
+                        kLevelKindChaosDragonRealm, kLevelKindMountainVillage,
+                        kLevelKindAssassinsGuild, kLevelKindRuinedCity, kLevelKindOvergrownRuins,
+                        kLevelKindBugDungeon, kLevelKindUnremarkableCavesFirst,
+                        kLevelKindStoneWyrmLair, kLevelKindDwarvenBattlefield}) ||
+         InRange(kind, kLevelKindComfortableClearing, kLevelKindPyramidLast) ||
+         InRange(kind, kLevelKindGoblinCamp, kLevelKindHeavenlyLocation);
 }
 
 // The castle of the ice queen and its kin: fixed maps without teleporting.
-bool IsWalledFixedMapKind(int kind) { return InRange(kind, 94, 102) || IsOneOf(kind, {115, 117, 118}); }
+bool IsWalledFixedMapKind(int kind) {
+  return InRange(kind, kLevelKindIceCastleFirst, kLevelKindIceCastleThroneRoom) ||
+         IsOneOf(kind, {kLevelKindPalaceYard, kLevelKindPalaceHalls, kLevelKindPalaceThroneRoom});
+}
 
 void AppendLevelMessage(const char* text) {
   SetLevelMessage(CurrentMap.arrival_message + text, CurrentMap.arrival_forces_more != 0);
@@ -79,7 +87,10 @@ void ResetLevel() {
   Build.extra = Random(area / (Random(300) + 100) + 1);
   Build.bonus = Random(4);
   CurrentMap.building = 1;
-  CurrentMap.corridor_style = IsOneOf(Kind(), {6, 17, 18, 19}) ? 0 : Random(3);
+  CurrentMap.corridor_style = IsOneOf(Kind(), {kLevelKindStenchOfDeath, kLevelKindMainDungeonBottom,
+                                               kLevelKindSpecialArea, kLevelKindGreatSpecialArea})
+                                  ? 0
+                                  : Random(3);
   ClearLevelMessage();
   ClearViewMaps();
   CurrentLevelInfo().Flags = 0;
@@ -93,34 +104,34 @@ void ResetLevel() {
 // True when the kind has a layout of its own (built here).
 bool BuildOwnLayout(int kind) {
   switch (kind) {
-    case 1:
+    case kLevelKindHugeCavern:
       BuildHallLevel();
       ScatterTraps();
       return true;
-    case 3:
+    case kLevelKindDwarvenCity:
       BuildDwarvenSettlement();
       return true;
-    case 4:
+    case kLevelKindMovingForest:
       BuildTreeFieldLevel();
       return true;
-    case 6:
+    case kLevelKindStenchOfDeath:
       BuildGraveyardLevel();
       ScatterTraps();
       return true;
-    case 10:
+    case kLevelKindFlashyLights:
       BuildGamingHallLevel();
       return true;
-    case 12:
+    case kLevelKindIntenseTension:
       BuildWarrenLevel();
       return true;
-    case 16:
+    case kLevelKindIcy:
       BuildSpiralTunnelLevel();
       return true;
-    case 79:
+    case kLevelKindRuzazPalace:
       BuildPalaceCaveLevel();
       return true;
-    case 86:
-    case 87:
+    case kLevelKindMaze:
+    case kLevelKindMazeCentre:
       BuildMazeLevel();
       return true;
     default:
@@ -137,16 +148,20 @@ void ReserveHalf(int first_column, int last_column) {
 }
 
 bool HasTrapsOfItsOwn(int kind) {
-  if (IsOneOf(kind, {5, 30, 49, 71, 91, 92})) return true;
-  return kind == 65 && Game.InfiniteDungeonDepth <= 1 && !IsChallengeGame();
+  if (IsOneOf(kind, {kLevelKindDyingSage, kLevelKindVillageDungeonFirst, kLevelKindSmallCave,
+                     kLevelKindSinisterDungeonFirst, kLevelKindUnremarkableCavesFirst + 1,
+                     kLevelKindUnremarkableCavesFirst + 2}))
+    return true;
+  return kind == kLevelKindInfiniteDungeon && Game.InfiniteDungeonDepth <= 1 && !IsChallengeGame();
 }
 
 void PlaceWayDown() {
   int kind = Kind();
   if (GetDungeonLevel() <= kDeepestStairLevel) {
-    if (kind != 15 && (HasDownLink(0) || kind == 65)) PlaceStairsInRoom(kStairsDown);
-  } else if (kind == 65) {
-    PlaceStairsInRoom(kStairsDown);
+    if (kind != kLevelKindGateGuardians && (HasDownLink(0) || kind == kLevelKindInfiniteDungeon))
+      PlaceStairsInRoom(kFeatureStairsDown);
+  } else if (kind == kLevelKindInfiniteDungeon) {
+    PlaceStairsInRoom(kFeatureStairsDown);
   }
 }
 
@@ -165,52 +180,52 @@ void ScatterCorpses() {
 // At most one inhabitant or extra per kind.
 void PlaceKindInhabitants() {
   switch (Kind()) {
-    case 2:
+    case kLevelKindStrangeSmell:
       PlaceRelicTrap();
       return;
-    case 5:
+    case kLevelKindDyingSage:
       PlaceDyingSage();
       return;
-    case 8:
+    case kLevelKindTerrorAndDeath:
       ScatterCorpses();
       return;
-    case 13:
+    case kLevelKindRemovedFromWorld:
       PlaceCatLord();
       return;
-    case 33:
+    case kLevelKindVillageDungeonFirst + 3:
       PlaceVillageHealer();
       return;
-    case 36:
+    case kLevelKindVillageDungeonLast:
       PlaceMadCarpenter();
       return;
-    case 38:
+    case kLevelKindEternalGuardian:
       PlaceEternalGuardian();
       return;
-    case 41:
+    case kLevelKindNondescriptCavern:
       PlaceStairGolem();
       return;
-    case 49:
+    case kLevelKindSmallCave:
       StockOutfitterCave();
       return;
-    case 54:
+    case kLevelKindOgreCave:
       PlaceOgreHorde();
       return;
-    case 63:
+    case kLevelKindDeepRiftLast:
       PlaceCursedBreathingGear();
       return;
-    case 69:
+    case kLevelKindInfinity:
       PlaceChaosChampion();
       return;
-    case 70:
+    case kLevelKindUnrealDungeon:
       PlaceTeleportTraps();
       return;
-    case 77:
+    case kLevelKindSinisterDungeonLast:
       PlaceBlackDruid();
       return;
-    case 84:
+    case kLevelKindWondrousCaveBottom:
       PlaceEmperorMoloch();
       return;
-    case 104:
+    case kLevelKindMoldyDungeonBottom:
       PlaceGuardedTome();
       return;
     default:
@@ -224,33 +239,37 @@ void PlaceKindInhabitants() {
 }
 
 void BuildOrdinaryLayout(int* point_x, int* point_y) {
-  if (Kind() == 103) SetLevelFlag(0x200);
-  if (Kind() == 65) TrackAncientCavesDepth();
-  if (InRange(Kind(), 17, 19)) ReserveSpecialAreaBlock();
+  if (Kind() == kLevelKindIceCastleDungeon) SetLevelFlag(kLevelFlagFixedMapCastle);
+  if (Kind() == kLevelKindInfiniteDungeon) TrackAncientCavesDepth();
+  if (InRange(Kind(), kLevelKindMainDungeonBottom, kLevelKindGreatSpecialArea))
+    ReserveSpecialAreaBlock();
   // Some kinds keep half of the map for a chamber or the arena.
-  if (IsOneOf(Kind(), {0, 9, 14, 80})) ReserveHalf(MapWidth / 2, MapWidth - 2);
-  if (IsOneOf(Kind(), {7, 11})) ReserveHalf(1, MapWidth / 2 - 1);
-  if (Kind() == 8) CarveBansheeCentralRoom(point_x, point_y);
+  if (IsOneOf(Kind(), {kLevelKindArenaDungeon, kLevelKindFlameTowerTop, kLevelKindColdDark,
+                       kLevelKindManaTemple}))
+    ReserveHalf(MapWidth / 2, MapWidth - 2);
+  if (IsOneOf(Kind(), {kLevelKindDripping, kLevelKindStormy})) ReserveHalf(1, MapWidth / 2 - 1);
+  if (Kind() == kLevelKindTerrorAndDeath) CarveBansheeCentralRoom(point_x, point_y);
   BuildRoomChain(RoomTarget(), point_x, point_y);
-  if (HasUpLink(0) || Kind() == 65) PlaceStairsInRoom(kStairsUp);
-  if (Kind() == 0) BuildArenaArea();
-  if (IsOneOf(Kind(), {7, 9, 11, 14, 80})) {
+  if (HasUpLink(0) || Kind() == kLevelKindInfiniteDungeon) PlaceStairsInRoom(kFeatureStairsUp);
+  if (Kind() == kLevelKindArenaDungeon) BuildArenaArea();
+  if (IsOneOf(Kind(), {kLevelKindDripping, kLevelKindFlameTowerTop, kLevelKindStormy,
+                       kLevelKindColdDark, kLevelKindManaTemple})) {
     PlaceChamberTemplate();
-  } else if (Kind() == 15) {
+  } else if (Kind() == kLevelKindGateGuardians) {
     PlaceGateGuardians();
-  } else if (Kind() == 65) {
+  } else if (Kind() == kLevelKindInfiniteDungeon) {
     PlaceMapFragmentTrap();
   }
   // Kind 8's chamber makes its own way down.
-  if (Kind() == 8) {
+  if (Kind() == kLevelKindTerrorAndDeath) {
     BuildBansheeChamber();
   } else {
     PlaceWayDown();
   }
-  if (HasDownLink(1)) PlaceStairsInRoom(kStairsDownSecond);
-  if (HasUpLink(1)) PlaceStairsInRoom(kStairsUpSecond);
+  if (HasDownLink(1)) PlaceStairsInRoom(kFeatureStairsDownSecond);
+  if (HasUpLink(1)) PlaceStairsInRoom(kFeatureStairsUpSecond);
   if (!HasTrapsOfItsOwn(Kind())) ScatterTraps();
-  if (IsOneOf(Kind(), {65, 69})) MaybePlaceQuicklingBard();
+  if (IsOneOf(Kind(), {kLevelKindInfiniteDungeon, kLevelKindInfinity})) MaybePlaceQuicklingBard();
   PlaceKindInhabitants();
 }
 
@@ -262,52 +281,70 @@ bool IsLavaCave() { return Game.CurrentLevelColumn == 5 && InRange(Game.CurrentL
 
 void RunOpeningStep() {
   int kind = Kind();
-  if (InRange(kind, 17, 19) || IsChallengeGame()) {
+  if (InRange(kind, kLevelKindMainDungeonBottom, kLevelKindGreatSpecialArea) || IsChallengeGame()) {
     PlaceSpecialAreas();
   } else if (IsUltimateCavern()) {
     if (Random(3) == 0) OpenUpRooms();
     if (Random(3) == 0) LayLavaFields();
     if (Random(3) == 0) ScatterBones();
-  } else if (IsOneOf(kind, {20, 82}) || InRange(kind, 105, 108) || InRange(kind, 119, 121) || IsLavaCave()) {
+  } else if (IsOneOf(kind, {kLevelKindOpenCave, kLevelKindDragonCavesBottom}) ||
+             InRange(kind, kLevelKindStonyDeathFirst, kLevelKindStonyDeathLast) ||
+             InRange(kind, kLevelKindFungusCavernsFirst, kLevelKindFungusCavernsLast) ||
+             IsLavaCave()) {
     OpenUpRooms();
-    if (InRange(Kind(), 119, 121)) {
+    if (InRange(Kind(), kLevelKindFungusCavernsFirst, kLevelKindFungusCavernsLast)) {
       SetLevelFlag(kLevelFlagNoTeleport);
       PlantHerbPatches();
     }
     if (IsLavaCave()) LayLavaFields();
-    if (Kind() == 82) {
+    if (Kind() == kLevelKindDragonCavesBottom) {
       PlaceBlueDragonLair();
-    } else if (Kind() == 121) {
+    } else if (Kind() == kLevelKindFungusCavernsLast) {
       BuildFungoidCavern();
     }
-    if (InRange(Kind(), 105, 108)) ScatterBones();
-  } else if (kind == 39) {
+    if (InRange(Kind(), kLevelKindStonyDeathFirst, kLevelKindStonyDeathLast)) ScatterBones();
+  } else if (kind == kLevelKindGremlinCave) {
     BuildGremlinCave();
   }
 }
 
 bool SkipsOrdinaryPopulation(int kind) {
-  return IsOneOf(kind, {0, 3, 10, 16, 37, 40, 48, 64, 78, 79, 83, 103, 109, 110, 115, 117, 118}) ||
-         InRange(kind, 24, 28) || InRange(kind, 42, 44) || InRange(kind, 50, 53) || InRange(kind, 66, 68) ||
-         InRange(kind, 85, 90) || InRange(kind, 94, 102) || InRange(kind, 122, 128) || IsAt(49, 3);
+  return IsOneOf(kind, {kLevelKindArenaDungeon, kLevelKindDwarvenCity, kLevelKindFlashyLights,
+                        kLevelKindIcy, kLevelKindHugeNaturalCave, kLevelKindDarkforge,
+                        kLevelKindMadMinstrel, kLevelKindAncientLibrary, kLevelKindMountainVillage,
+                        kLevelKindRuzazPalace, kLevelKindAssassinsGuild, kLevelKindIceCastleDungeon,
+                        kLevelKindStoneWyrmLair, kLevelKindDwarvenBattlefield, kLevelKindPalaceYard,
+                        kLevelKindPalaceHalls, kLevelKindPalaceThroneRoom}) ||
+         InRange(kind, kLevelKindWilderness, kLevelKindDwarvenTomb) ||
+         InRange(kind, kLevelKindBeautifulPark, kLevelKindOutlawVillage) ||
+         InRange(kind, kLevelKindComfortableClearing, kLevelKindPyramidLast) ||
+         InRange(kind, kLevelKindEncounter, kLevelKindChaosDragonRealm) ||
+         InRange(kind, kLevelKindRuinedCity, kLevelKindUnremarkableCavesFirst) ||
+         InRange(kind, kLevelKindIceCastleFirst, kLevelKindIceCastleThroneRoom) ||
+         InRange(kind, kLevelKindGoblinCamp, kLevelKindChaosArena) || IsAt(49, 3);
 }
 
 void RunOrdinaryPopulation(int point_x, int point_y) {
   const LevelInfo& info = CurrentLevelInfo();
   if (info.hive_present != 0 && Game.LevelKeptTable[Game.CurrentLevelRow][Game.CurrentLevelColumn] == 0) CreateHive();
-  if (!IsOneOf(Kind(), {1, 4, 7, 9, 11, 14, 65, 77, 80, 82})) {
+  if (!IsOneOf(Kind(), {kLevelKindHugeCavern, kLevelKindMovingForest, kLevelKindDripping,
+                        kLevelKindFlameTowerTop, kLevelKindStormy, kLevelKindColdDark,
+                        kLevelKindInfiniteDungeon, kLevelKindSinisterDungeonLast,
+                        kLevelKindManaTemple, kLevelKindDragonCavesBottom})) {
     PlaceAltar();
     PlaceMagicStatue();
   }
-  if (Kind() != 65) {
+  if (Kind() != kLevelKindInfiniteDungeon) {
     PlaceForge();
     PlantHerbPatches();
   }
   PlacePool();
-  if (Kind() != 20 && !InRange(Kind(), 119, 121)) CreateMonsterPit();
+  if (Kind() != kLevelKindOpenCave &&
+      !InRange(Kind(), kLevelKindFungusCavernsFirst, kLevelKindFungusCavernsLast))
+    CreateMonsterPit();
   PlaceRandomItems();
   if (IsAt(17, 4)) PlaceDwarvenPortal();
-  if (Kind() == -1 || (Kind() == 65 && IsChallengeGame())) {
+  if (Kind() == kLevelKindOrdinary || (Kind() == kLevelKindInfiniteDungeon && IsChallengeGame())) {
     CreateShop(point_x, point_y);
     if (MakeTrappedRoom() && PerceptionNotices(30)) AppendLevelMessage("You shudder. ");
   }
@@ -320,7 +357,11 @@ void RunOrdinaryPopulation(int point_x, int point_y) {
 
 void MaybeDrawRiver() {
   int kind = Kind();
-  bool river_kind = IsOneOf(kind, {-1, 7, 18, 20, 21, 65}) || InRange(kind, 56, 61) || InRange(kind, 71, 76);
+  bool river_kind =
+      IsOneOf(kind, {kLevelKindOrdinary, kLevelKindDripping, kLevelKindSpecialArea,
+                     kLevelKindOpenCave, kLevelKindMainDungeonSide, kLevelKindInfiniteDungeon}) ||
+      InRange(kind, kLevelKindDeepRiftFirst + 1, kLevelKindDeepRiftFirst + 6) ||
+      InRange(kind, kLevelKindSinisterDungeonFirst, kLevelKindSinisterDungeonLast - 1);
   int pc_level = Game.Vitals.level;
   if (!river_kind || pc_level < 3 || GetDungeonLevel() <= 3 || IsAt(49, 3)) return;
   if (Random(pc_level <= 7 ? 30 : 15) == 0) DrawRiver(2, 0);
@@ -334,10 +375,10 @@ void Populate(bool special, int point_x, int point_y) {
     PlaceScytheGuardian();
     PlaceClimbingSet();
   }
-  if (Kind() == -1) AddCorridorSecretDoors();
+  if (Kind() == kLevelKindOrdinary) AddCorridorSecretDoors();
   if (!special) SealMapBorder();
   SetUpDungeonShift(1);
-  if (Kind() == 114) PlaceMapFragmentInCave();
+  if (Kind() == kLevelKindAntediluvianDungeonLast) PlaceMapFragmentInCave();
   PlaceMemorialStatue();
   AssignRoomEventsAndFeatures();
   if (PlaceGhostOnNewLevel()) {
@@ -357,7 +398,7 @@ void BuildLevel() {
   int point_x = -1;
   int point_y = -1;
   if (IsFixedMapKind(kind) || IsWalledFixedMapKind(kind)) {
-    if (IsWalledFixedMapKind(kind)) SetLevelFlag(0x600);
+    if (IsWalledFixedMapKind(kind)) SetLevelFlag(kLevelFlagFixedMapCastle | kLevelFlagNoTeleport);
     BuildSpecialLevel();
     special = true;
   } else if (!BuildOwnLayout(kind)) {
@@ -376,10 +417,11 @@ void BuildStandInLevel(const char* layout) {
   int point_x = -1;
   int point_y = -1;
   BuildRoomChain(RoomTarget(), &point_x, &point_y);
-  if (HasUpLink(0)) PlaceStairsInRoom(kStairsUp);
-  if (GetDungeonLevel() <= kDeepestStairLevel && HasDownLink(0)) PlaceStairsInRoom(kStairsDown);
-  if (HasDownLink(1)) PlaceStairsInRoom(kStairsDownSecond);
-  if (HasUpLink(1)) PlaceStairsInRoom(kStairsUpSecond);
+  if (HasUpLink(0)) PlaceStairsInRoom(kFeatureStairsUp);
+  if (GetDungeonLevel() <= kDeepestStairLevel && HasDownLink(0))
+    PlaceStairsInRoom(kFeatureStairsDown);
+  if (HasDownLink(1)) PlaceStairsInRoom(kFeatureStairsDownSecond);
+  if (HasUpLink(1)) PlaceStairsInRoom(kFeatureStairsUpSecond);
   SealMapBorder();
 }
 

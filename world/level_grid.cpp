@@ -11,6 +11,7 @@
 #include "session/game_state.h"
 #include "world/code_sets.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/world_layout.h"
 
 namespace varn {
@@ -29,15 +30,15 @@ int RandomPatchHerb() {
 
 bool LevelPlantsHerbs() {
   int kind = CurrentLevelKind();
-  bool fungus_caverns = InRange(kind, 119, 121);
+  bool fungus_caverns = InRange(kind, kLevelKindFungusCavernsFirst, kLevelKindFungusCavernsLast);
   if (HasLevelFlag(kLevelFlagShop | kLevelFlagUnawareTreasureRoom | kLevelFlagAltar |
                    kLevelFlagSpecialRoom) != 0) {
     return fungus_caverns;
   }
   if (fungus_caverns) return true;
   if (GetDungeonLevel() < 3) return false;
-  if (kind == -1) return Random(6) == 0;
-  return kind == 1;
+  if (kind == kLevelKindOrdinary) return Random(6) == 0;
+  return kind == kLevelKindHugeCavern;
 }
 
 // Every field in chunk order, handed to one visitor; the writer and the
@@ -160,12 +161,18 @@ uint32_t HasLevelFlag(uint32_t mask) {
 
 // ---- Kind groups -------------------------------------------------------------------
 
-bool IsTowerOfFlamesLevel() {
-  int kind = CurrentLevelKind();
-  return kind == 9 || InRange(kind, 45, 47);
+bool IsTowerOfFlamesKind(int kind) {
+  return kind == kLevelKindFlameTowerTop ||
+         InRange(kind, kLevelKindFlameTowerBasement, kLevelKindFlameTowerSecond);
 }
 
-bool IsIceQueenCastleLevel() { return InRange(CurrentLevelKind(), 94, 103); }
+bool IsIceQueenCastleKind(int kind) {
+  return InRange(kind, kLevelKindIceCastleFirst, kLevelKindIceCastleDungeon);
+}
+
+bool IsTowerOfFlamesLevel() { return IsTowerOfFlamesKind(CurrentLevelKind()); }
+
+bool IsIceQueenCastleLevel() { return IsIceQueenCastleKind(CurrentLevelKind()); }
 
 bool IsSnowStormLevel() {
   return IsIceQueenCastleLevel() && GetMonsterTypeDeathCount(kIceQueen) == 0;
@@ -177,16 +184,25 @@ bool LevelKindHasOwnMonsters() {
   if (column == 2 && InRange(row, 36, 40)) return true;
   if (column == 3 && InRange(row, 40, 45)) return true;
   int kind = CurrentLevelKind();
-  if (kind == 66) return Game.EndlessJungleActive != 0;
-  for (int single : {9, 22, 23, 26, 28, 39, 40, 67, 83}) {
+  if (kind == kLevelKindEncounter) return Game.EndlessJungleActive != 0;
+  for (int single :
+       {kLevelKindFlameTowerTop, kLevelKindDwarvenCavesFirst, kLevelKindDwarvenCavesSecond,
+        kLevelKindUnderwaterCave, kLevelKindDwarvenTomb, kLevelKindGremlinCave, kLevelKindDarkforge,
+        kLevelKindStrangeTree, kLevelKindAssassinsGuild}) {
     if (kind == single) return true;
   }
-  return InRange(kind, 30, 36) || InRange(kind, 44, 47) || InRange(kind, 51, 53) ||
-         InRange(kind, 77, 79) || InRange(kind, 86, 89) || InRange(kind, 94, 103) ||
-         InRange(kind, 105, 127);
+  return InRange(kind, kLevelKindVillageDungeonFirst, kLevelKindVillageDungeonLast) ||
+         InRange(kind, kLevelKindOutlawVillage, kLevelKindFlameTowerSecond) ||
+         InRange(kind, kLevelKindPyramidFirst, kLevelKindPyramidLast) ||
+         InRange(kind, kLevelKindSinisterDungeonLast, kLevelKindRuzazPalace) ||
+         InRange(kind, kLevelKindMaze, kLevelKindBugDungeon) || IsIceQueenCastleKind(kind) ||
+         InRange(kind, kLevelKindStonyDeathFirst, kLevelKindHeavenlyLocation);
 }
 
-bool IsNeverKeptLevelKind(int kind) { return kind == 65 || kind == 66 || kind == 128; }
+bool IsNeverKeptLevelKind(int kind) {
+  return kind == kLevelKindInfiniteDungeon || kind == kLevelKindEncounter ||
+         kind == kLevelKindChaosArena;
+}
 
 int WasLevelKindVisited(int kind) {
   for (int row = 1; row < kLevelRows; ++row) {
@@ -214,14 +230,14 @@ void FindLevelOfKind(int kind, int* row, int* column) {
 // ---- Herbs -------------------------------------------------------------------------
 
 bool IsLitEmptyFloor(int x, int y) {
-  if (GetFeature(x, y) != 0 || CurrentLevelKind() == 24) return false;
+  if (GetFeature(x, y) != kFeatureNone || CurrentLevelKind() == kLevelKindWilderness) return false;
   int tile = GetTile(x, y);
-  return (tile == 3 || tile == 10) && IsLitSquare(x, y);
+  return (tile == kTileCorridor || tile == kTileRoomFloor) && IsLitSquare(x, y);
 }
 
 bool IsHerbAt(int x, int y) {
   int feature = GetFeature(x, y);
-  return feature >= 17 && feature <= 22;
+  return feature >= kFeatureBloomingHerbs && feature <= kFeatureHerbSeeds;
 }
 
 void PlantHerbPatches() {

@@ -51,6 +51,9 @@ uint32_t HasLevelFlag(uint32_t mask);
 
 bool IsTowerOfFlamesLevel();
 bool IsIceQueenCastleLevel();
+// The same kind groups for any kind.
+bool IsTowerOfFlamesKind(int kind);
+bool IsIceQueenCastleKind(int kind);
 bool IsSnowStormLevel();
 bool LevelKindHasOwnMonsters();
 // Kinds 65, 66 and 128 are rebuilt on every visit and never kept.

@@ -15,10 +15,10 @@
 #include "character/status.h"
 #include "commands/level_change_words.h"
 #include "core/directions.h"
-#include "core/terminal.h"
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "core/terminal.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_damage.h"
@@ -26,17 +26,18 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "monsters/monster.h"
+#include "monsters/monster_arrivals.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_perception.h"
-#include "monsters/monster_arrivals.h"
 #include "monsters/monster_orders.h"
+#include "monsters/monster_perception.h"
 #include "monsters/special_effects.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -50,9 +51,6 @@ constexpr int kLightning = 4;
 constexpr int kCold = 6;
 constexpr int kReasonDanger = 11;
 constexpr int kReasonChange = 13;
-constexpr int kWebFeature = 12;
-constexpr int kCrumpledHole = 7;
-constexpr int kBeehiveFeature = 9;
 constexpr int kBeeswax = 160;
 constexpr int kGeleeRoyal = 161;
 constexpr int kHugeRock = 580;
@@ -136,7 +134,7 @@ void SoakOrBurnSquares(bool underwater) {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
       if (HasItemsAt(x, y)) DamageItemsAt(x, y, element, 20);
-      if (GetFeature(x, y) == kWebFeature && Random(100) < 60) {
+      if (GetFeature(x, y) == kFeatureWeb && Random(100) < 60) {
         PlaceFeature(x, y, 0);
         if (PCSees(x, y)) seen = true;
       }
@@ -223,7 +221,7 @@ void InhabitantLeaves(LevelInfo& info, bool queen, bool bees) {
   --info.hive_population;
   int type = 0;
   if (queen) {
-    PlaceFeature(x, y, kCrumpledHole);
+    PlaceFeature(x, y, kFeatureCrumpledHole);
     info.hive_present = 0;
     type = bees ? 20 : 12;
   } else if (info.hive_disturbed != 0) {
@@ -259,7 +257,9 @@ void InhabitantLeaves(LevelInfo& info, bool queen, bool bees) {
 
 // ---- Herbs ----------------------------------------------------------------------------------
 
-bool IsHerbFeature(int feature) { return feature >= 17 && feature <= 22; }
+bool IsHerbFeature(int feature) {
+  return feature >= kFeatureBloomingHerbs && feature <= kFeatureHerbSeeds;
+}
 
 // The neighbour counts of the herb growth, kept from turn to turn so that
 // the grid is made once for the map's size.
@@ -292,7 +292,9 @@ bool GrowSquare(int x, int y, int n) {
   const int feature = GetFeature(x, y);
   const bool herb = IsHerbFeature(feature);
   const int tile = GetTile(x, y);
-  if (!herb && tile != 3 && tile != 10 && tile != 19 && tile != 20 && tile != 29) return false;
+  if (!herb && tile != kTileCorridor && tile != kTileRoomFloor && tile != kTilePlains &&
+      tile != kTileRoad && tile != kTileGrass)
+    return false;
   if (herb && !IsLitSquare(x, y)) {
     PlaceFeature(x, y, 0);
     if (x == PCX() && y == PCY()) {
@@ -312,13 +314,15 @@ bool GrowSquare(int x, int y, int n) {
       return true;
     }
     int grown = feature;
-    if (feature == 22 || feature == 21) grown = feature - 1;
-    if (feature == 19 || feature == 18) grown = feature - 1;
+    if (feature == kFeatureHerbSeeds || feature == kFeatureHerbSeedlings) grown = feature - 1;
+    if (feature == kFeatureWitheredHerbs || feature == kFeatureStrongHerbs) grown = feature - 1;
     if (grown == feature) return false;
     PlaceFeature(x, y, grown);
     if (PCSees(x, y)) {
-      if (feature == 19) PrintMessage("One herb bush suddenly looks more vigorous.");
-      if (feature == 18) PrintMessage("On one herb bush suddenly some blossoms open.");
+      if (feature == kFeatureWitheredHerbs)
+        PrintMessage("One herb bush suddenly looks more vigorous.");
+      if (feature == kFeatureStrongHerbs)
+        PrintMessage("On one herb bush suddenly some blossoms open.");
       DrawSquare(x, y);
     }
     return true;
@@ -338,9 +342,10 @@ void ApplyLevelEnvironment() {
   const bool tower = IsTowerOfFlamesLevel();
   if (tower && TowerHeat(turn)) return;
   if (IsSnowStormLevel() && SnowStorm(turn)) return;
-  if (kind == 11 && Lightning(turn)) return;
-  if ((tower || kind == 26) && turn % 25 == 0) SoakOrBurnSquares(kind == 26);
-  if (kind == 16) Pneumonia();
+  if (kind == kLevelKindStormy && Lightning(turn)) return;
+  if ((tower || kind == kLevelKindUnderwaterCave) && turn % 25 == 0)
+    SoakOrBurnSquares(kind == kLevelKindUnderwaterCave);
+  if (kind == kLevelKindIcy) Pneumonia();
 }
 
 bool IsHiveMonsterType(int type) {
@@ -351,7 +356,7 @@ bool IsHiveMonsterType(int type) {
 }
 
 void UpdateHive() {
-  if (CurrentLevelKind() == 127 && HeavenlyEnergies()) return;
+  if (CurrentLevelKind() == kLevelKindHeavenlyLocation && HeavenlyEnergies()) return;
   LevelInfo& info = CurrentLevelInfo();
   if (info.hive_present == 0 || info.hive_population <= 0) return;
   const int* w = HiveRow(info);
@@ -458,7 +463,7 @@ void GrowHerbs() {
 }
 
 void AwakenForest() {
-  if (CurrentLevelKind() != 4) return;
+  if (CurrentLevelKind() != kLevelKindMovingForest) return;
   int on_pc = 0;
   int on_monster = 0;
   for (int x = 0; x < MapWidth; ++x) {

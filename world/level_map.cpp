@@ -25,6 +25,7 @@
 #include "world/missile_paths.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -36,8 +37,6 @@ LevelMap CurrentMap;
 
 namespace {
 
-constexpr int kStairsDown = 1;
-constexpr int kHiddenTrap = 10;
 constexpr int kStairsPullRule = 16;
 
 template <typename T>
@@ -206,7 +205,7 @@ int GetTile(int x, int y) { return IsOnMap(x, y) ? GetTileUnchecked(x, y) : 2; }
 
 int GetFeature(int x, int y) { return IsOnMap(x, y) ? GetFeatureUnchecked(x, y) : 0; }
 
-bool HasFeature(int x, int y) { return GetFeature(x, y) != 0; }
+bool HasFeature(int x, int y) { return GetFeature(x, y) != kFeatureNone; }
 
 bool IsTorchLit(int x, int y) { return IsOnMap(x, y) && CurrentMap.torch_light[MapIndex(x, y)] != 0; }
 
@@ -245,7 +244,8 @@ const KnownTile& GetKnownTile(int x, int y) {
 }
 
 bool HasKnownTile(int x, int y) {
-  return CurrentMap.known_tiles[CheckedIndex(x, y, "Can't detect the known tile at (%d, %d).")].tile != 0;
+  return CurrentMap.known_tiles[CheckedIndex(x, y, "Can't detect the known tile at (%d, %d).")]
+             .tile != kTileUnknown;
 }
 
 void SetKnownTile(int x, int y, int tile, int color) {
@@ -259,13 +259,14 @@ const KnownFeature& GetKnownFeature(int x, int y) {
 }
 
 bool HasKnownFeature(int x, int y) {
-  return CurrentMap.known_features[CheckedIndex(x, y, "Can't detect the known feature at (%d, %d).")]
-             .feature != 0;
+  return CurrentMap
+             .known_features[CheckedIndex(x, y, "Can't detect the known feature at (%d, %d).")]
+             .feature != kFeatureNone;
 }
 
 void PullTowardsDiscoveredStairs(int x, int y) {
   if (CurrentMap.mapping_in_progress != 0 || !HasChallengeRule(kStairsPullRule)) return;
-  if (Game.StairsPullFeature != 0 || !PCCanSeeSquare(x, y)) return;
+  if (Game.StairsPullFeature != kFeatureNone || !PCCanSeeSquare(x, y)) return;
   ForceMoreForNextMessage();
   Beep();
   PrintMessage(
@@ -274,7 +275,7 @@ void PullTowardsDiscoveredStairs(int x, int y) {
   EndMessageLine();
   Game.StairsPullX = x;
   Game.StairsPullY = y;
-  Game.StairsPullFeature = kStairsDown;
+  Game.StairsPullFeature = kFeatureStairsDown;
   Game.StairsPullDistance = static_cast<int16_t>(DistanceToPC(x, y));
   InterruptWalking(13);
 }
@@ -285,8 +286,10 @@ void SetKnownFeature(int x, int y, int feature, int color) {
   bool changed = known.feature != feature;
   known.feature = feature;
   known.color = color;
-  if (feature == kStairsDown) PullTowardsDiscoveredStairs(x, y);
-  if (changed && feature >= 17 && feature <= 22 && IsGameRunningUnsaved()) InterruptWalking(1);
+  if (feature == kFeatureStairsDown) PullTowardsDiscoveredStairs(x, y);
+  if (changed && feature >= kFeatureBloomingHerbs && feature <= kFeatureHerbSeeds &&
+      IsGameRunningUnsaved())
+    InterruptWalking(1);
 }
 
 const KnownItem& GetKnownItem(int x, int y) {
@@ -307,7 +310,7 @@ void SetKnownItem(int x, int y, int type, int color, int special, int64_t quanti
   // A shop shows many piles; only its first one stops a walk.
   if (IsShopRoomAt(x, y) && ShopRoomHasOtherKnownItem(x, y)) return;
   InterruptWalking(25);
-  if (DistanceToPC(x, y) > 2) NotifyGameEvent(281);
+  if (DistanceToPC(x, y) > kFeatureStairsUp) NotifyGameEvent(281);
 }
 
 void SetMapFlag(int x, int y, uint16_t bits) {
@@ -373,7 +376,7 @@ void MakeSquareKnown(int x, int y, int known) {
     SetKnownTile(x, y, GetTileUnchecked(x, y), TileColor(x, y));
     int feature = GetFeatureUnchecked(x, y);
     // A hidden trap is never remembered.
-    if (feature == 0 || feature == kHiddenTrap) {
+    if (feature == kFeatureNone || feature == kFeatureHiddenTrap) {
       SetKnownFeature(x, y, 0, -1);
     } else {
       SetKnownFeature(x, y, feature, FeatureColorAt(x, y));
@@ -404,7 +407,8 @@ bool IsRememberedAsItIs(int x, int y) {
   const int index = MapIndex(x, y);
   // A feature may have a say when it is seen (the pull of stairs down), so
   // only plain terrain counts.
-  if (map.features[index] != 0 || map.known_features[index].feature != 0) return false;
+  if (map.features[index] != kFeatureNone || map.known_features[index].feature != kFeatureNone)
+    return false;
   if (map.known_tiles[index].tile != map.tiles[index]) return false;
   if (map.known_items[index].type != -1 || HasItemsAt(x, y) || IsMonsterAt(x, y)) return false;
   return !IsColorRolledAnew(x, y);
@@ -417,9 +421,11 @@ bool BordersKnownOpening(int x, int y) {
       int ny = y + dy;
       if ((dx == 0 && dy == 0) || !IsOnMap(nx, ny)) continue;
       int index = MapIndex(nx, ny);
-      if (CurrentMap.known_tiles[index].tile == 0) continue;
+      if (CurrentMap.known_tiles[index].tile == kTileUnknown) continue;
       int tile = CurrentMap.tiles[index];
-      if (tile == 26 || tile == 14 || tile == 8 || tile == 60 || tile == 76) continue;
+      if (tile == kTileBorder || tile == kTileWater || tile == kTileSecretDoor ||
+          tile == kTileIllusionaryWall || tile == kTileMagma)
+        continue;
       if (IsDoorOrPassableTile(tile, nx, ny)) return true;
     }
   }
@@ -507,7 +513,7 @@ void NoteAltarRoomEntry(int x, int y) {
   if (room == nullptr) return;
   for (int rx = room->x1; rx <= room->x2; ++rx) {
     for (int ry = room->y1; ry <= room->y2; ++ry) {
-      if (GetFeature(rx, ry) != 5) continue;
+      if (GetFeature(rx, ry) != kFeatureAltar) continue;
       NotifyGameEvent(AltarEventForAlignment(AltarAlignmentKind()));
       SetAltarRoomEntered(true);
     }

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/traps.h"
 
 namespace varn {
@@ -113,7 +114,7 @@ bool ReadLayers(ByteSource& source, int version, LevelMapLayers& layers, std::st
   for (size_t i = 0; i < n; ++i) layers.tiles[i] = reader.Take<int8_t>();
   for (size_t i = 0; i < n; ++i) layers.trail[i] = reader.Take<int8_t>();
   for (size_t i = 0; i < n; ++i) {
-    if (layers.tiles[i] < 1 || layers.tiles[i] > 81) {
+    if (layers.tiles[i] < kTileRock || layers.tiles[i] > kTileVoid) {
       return Fail(error, Format("Invalid tile %d in the level map.", layers.tiles[i]));
     }
     if (layers.trail[i] < -1 || layers.trail[i] > 7) {
@@ -142,10 +143,11 @@ bool ReadLayers(ByteSource& source, int version, LevelMapLayers& layers, std::st
     layers.known_features[i].color = reader.Take<int32_t>();
   }
   for (size_t i = 0; i < n; ++i) {
-    if (layers.known_tiles[i].tile < 0 || layers.known_tiles[i].tile > 81) {
+    if (layers.known_tiles[i].tile < kTileUnknown || layers.known_tiles[i].tile > kTileVoid) {
       return Fail(error, Format("Invalid remembered tile %d in the level map.", layers.known_tiles[i].tile));
     }
-    if (layers.known_features[i].feature < 0 || layers.known_features[i].feature > 44) {
+    if (layers.known_features[i].feature < kFeatureNone ||
+        layers.known_features[i].feature > kFeatureHeroStatue) {
       return Fail(error, Format("Invalid remembered feature %d in the level map.",
                                 layers.known_features[i].feature));
     }
@@ -190,7 +192,8 @@ bool ReadLayers(ByteSource& source, int version, LevelMapLayers& layers, std::st
     if (x >= MapWidth || y >= MapRows()) {
       return Fail(error, Format("Feature position (%d, %d) lies off the map.", x, y));
     }
-    if (feature < 0 || feature > 44) return Fail(error, Format("Invalid feature %d in the level map.", feature));
+    if (feature < kFeatureNone || feature > kFeatureHeroStatue)
+      return Fail(error, Format("Invalid feature %d in the level map.", feature));
     // A square listed twice keeps the later feature.
     layers.features[x + y * MapWidth] = static_cast<int8_t>(feature);
   }
@@ -278,12 +281,12 @@ bool SaveLevelMapChunk(ByteSink& sink) {
   for (uint8_t seen : map.visibility) buffer.Add(seen);
   for (uint8_t seen : map.previous_visibility) buffer.Add(seen);
   int32_t count = 0;
-  for (int8_t feature : map.features) count += feature != 0 ? 1 : 0;
+  for (int8_t feature : map.features) count += feature != kFeatureNone ? 1 : 0;
   buffer.Add(count);
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
       int8_t feature = map.features[MapIndex(x, y)];
-      if (feature == 0) continue;
+      if (feature == kFeatureNone) continue;
       buffer.Add(static_cast<uint8_t>(x));
       buffer.Add(static_cast<uint8_t>(y));
       buffer.Add(static_cast<int32_t>(feature));

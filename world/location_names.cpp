@@ -5,21 +5,30 @@
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
 namespace {
 
-bool IsIceCastlePart(int kind) { return InRange(kind, 94, 101); }
+bool IsIceCastlePart(int kind) {
+  return InRange(kind, kLevelKindIceCastleFirst, kLevelKindIceCastleAntechamber);
+}
 
 const char* EncounterPhrase() {
   switch (Game.EncounterTerrain) {
-    case 18: return " somewhere in the forest";
-    case 19: return " somewhere on the plains";
-    case 20: return " somewhere on a lone road";
-    case 21: return " on a lonely mountainside";
-    case 24: return " somewhere in the hills";
-    case 25: return " somewhere in a misty swamp";
+    case kTileForest:
+      return " somewhere in the forest";
+    case kTilePlains:
+      return " somewhere on the plains";
+    case kTileRoad:
+      return " somewhere on a lone road";
+    case kTileMountains:
+      return " on a lonely mountainside";
+    case kTileHills:
+      return " somewhere in the hills";
+    case kTileSwamp:
+      return " somewhere in a misty swamp";
     default: return "*** BUG ***";
   }
 }
@@ -27,85 +36,152 @@ const char* EncounterPhrase() {
 // The phrases of the places named by their kind alone.
 const char* FixedKindPhrase(int kind) {
   switch (kind) {
-    case 9: return " on the top level of the tower of eternal flames";
-    case 22: return " on the first level of some strange dwarven caves";
-    case 23: return " on the second level of some strange dwarven caves";
-    case 24: return " in the wilderness";
-    case 25: return " in the village \"Vezavoz\"";
-    case 27: return " on an ancient dwarven graveyard";
-    case 28: return " in an ancient dwarven tomb";
-    case 37: return " in a huge natural cave";
-    case 39: return " in the home cave of the gremlins";
-    case 40: return " in the caves of Darkforge";
-    case 41: return " in a nondescript cavern";
-    case 42: return " in a beautiful park";
-    case 43: return " in a corrupted glade in the forest";
-    case 44: return " in the outlaw village \"Zavidirozedir\"";
-    case 45: return " in the basement of the tower of eternal flames";
-    case 46: return " on the first level of the tower of eternal flames";
-    case 47: return " on the second level of the tower of eternal flames";
-    case 48: return " on the clearing of the Mad Minstrel";
-    case 49: return " in a small cave";
-    case 50: return " in a comfortable clearing";
-    case 54: return " in a dirty ogre cave";
-    case 64: return " in the ancient library";
-    case 67: return " in a strange tree dungeon";
-    case 68: return " in the realm of the chaos dragon";
-    case 69: return " in a very special part of infinity";
-    case 70: return " in a somewhat unreal dungeon level";
-    case 78: return " in a remote mountain village";
-    case 79: return " in the palace of Ruzaz Zizozo";
-    case 80: return " in the temple of elemental Mana";
-    case 83: return " in the halls of the assassins guild";
-    case 85: return " in the streets of an ancient ruined city";
-    case 87: return " in the center of a truly strange maze";
-    case 88: return " in an overgrown ancient ruin complex";
-    case 89: return " in an ancient bug-infested dungeon";
-    case 94: return " in the moat house area of the castle of the ice queen";
-    case 95: return " in the guardhouse of the castle of the ice queen";
-    case 96: return " in the training grounds of the castle of the ice queen";
-    case 97: return " in the grand hallway of the castle of the ice queen";
-    case 98: return " in the inner courtyard of the castle of the ice queen";
-    case 99: return " in the gardens of the castle of the ice queen";
-    case 100: return " in the prison section of the castle of the ice queen";
-    case 101: return " in the antechamber of the castle of the ice queen";
-    case 102: return " in the throne room of the castle of the ice queen";
-    case 103: return " in the dungeon of the castle of the ice queen";
-    case 109: return " in the lair of the great stone wyrm";
-    case 110: return " on an ancient dwarven battlefield";
-    case 115: return " in the palace yard of an antediluvian dwarven castle";
-    case 116: return " in the palace dungeon of an antediluvian dwarven castle";
-    case 117: return " in the palace halls of an antediluvian dwarven castle";
-    case 118: return " in the throne room of an antediluvian dwarven castle";
-    case 122: return " in a hidden goblin camp in the woods";
-    case 123: return " on the ultimate battleground";
-    case 124: return " in a wild borderland settlement";
-    case 125: return " in the vault of the merchant guild";
-    case 126: return " in the tunnels of the thieves guild";
-    case 127: return " in a heavenly location";
-    case 128: return " in the arena of ChAoS";
+    case kLevelKindFlameTowerTop:
+      return " on the top level of the tower of eternal flames";
+    case kLevelKindDwarvenCavesFirst:
+      return " on the first level of some strange dwarven caves";
+    case kLevelKindDwarvenCavesSecond:
+      return " on the second level of some strange dwarven caves";
+    case kLevelKindWilderness:
+      return " in the wilderness";
+    case kLevelKindVezavoz:
+      return " in the village \"Vezavoz\"";
+    case kLevelKindDwarvenGraveyard:
+      return " on an ancient dwarven graveyard";
+    case kLevelKindDwarvenTomb:
+      return " in an ancient dwarven tomb";
+    case kLevelKindHugeNaturalCave:
+      return " in a huge natural cave";
+    case kLevelKindGremlinCave:
+      return " in the home cave of the gremlins";
+    case kLevelKindDarkforge:
+      return " in the caves of Darkforge";
+    case kLevelKindNondescriptCavern:
+      return " in a nondescript cavern";
+    case kLevelKindBeautifulPark:
+      return " in a beautiful park";
+    case kLevelKindCorruptedGlade:
+      return " in a corrupted glade in the forest";
+    case kLevelKindOutlawVillage:
+      return " in the outlaw village \"Zavidirozedir\"";
+    case kLevelKindFlameTowerBasement:
+      return " in the basement of the tower of eternal flames";
+    case kLevelKindFlameTowerFirst:
+      return " on the first level of the tower of eternal flames";
+    case kLevelKindFlameTowerSecond:
+      return " on the second level of the tower of eternal flames";
+    case kLevelKindMadMinstrel:
+      return " on the clearing of the Mad Minstrel";
+    case kLevelKindSmallCave:
+      return " in a small cave";
+    case kLevelKindComfortableClearing:
+      return " in a comfortable clearing";
+    case kLevelKindOgreCave:
+      return " in a dirty ogre cave";
+    case kLevelKindAncientLibrary:
+      return " in the ancient library";
+    case kLevelKindStrangeTree:
+      return " in a strange tree dungeon";
+    case kLevelKindChaosDragonRealm:
+      return " in the realm of the chaos dragon";
+    case kLevelKindInfinity:
+      return " in a very special part of infinity";
+    case kLevelKindUnrealDungeon:
+      return " in a somewhat unreal dungeon level";
+    case kLevelKindMountainVillage:
+      return " in a remote mountain village";
+    case kLevelKindRuzazPalace:
+      return " in the palace of Ruzaz Zizozo";
+    case kLevelKindManaTemple:
+      return " in the temple of elemental Mana";
+    case kLevelKindAssassinsGuild:
+      return " in the halls of the assassins guild";
+    case kLevelKindRuinedCity:
+      return " in the streets of an ancient ruined city";
+    case kLevelKindMazeCentre:
+      return " in the center of a truly strange maze";
+    case kLevelKindOvergrownRuins:
+      return " in an overgrown ancient ruin complex";
+    case kLevelKindBugDungeon:
+      return " in an ancient bug-infested dungeon";
+    case kLevelKindIceCastleFirst:
+      return " in the moat house area of the castle of the ice queen";
+    case kLevelKindIceCastleGuardhouse:
+      return " in the guardhouse of the castle of the ice queen";
+    case kLevelKindIceCastleTrainingGrounds:
+      return " in the training grounds of the castle of the ice queen";
+    case kLevelKindIceCastleGrandHallway:
+      return " in the grand hallway of the castle of the ice queen";
+    case kLevelKindIceCastleCourtyard:
+      return " in the inner courtyard of the castle of the ice queen";
+    case kLevelKindIceCastleGardens:
+      return " in the gardens of the castle of the ice queen";
+    case kLevelKindIceCastlePrison:
+      return " in the prison section of the castle of the ice queen";
+    case kLevelKindIceCastleAntechamber:
+      return " in the antechamber of the castle of the ice queen";
+    case kLevelKindIceCastleThroneRoom:
+      return " in the throne room of the castle of the ice queen";
+    case kLevelKindIceCastleDungeon:
+      return " in the dungeon of the castle of the ice queen";
+    case kLevelKindStoneWyrmLair:
+      return " in the lair of the great stone wyrm";
+    case kLevelKindDwarvenBattlefield:
+      return " on an ancient dwarven battlefield";
+    case kLevelKindPalaceYard:
+      return " in the palace yard of an antediluvian dwarven castle";
+    case kLevelKindPalaceDungeon:
+      return " in the palace dungeon of an antediluvian dwarven castle";
+    case kLevelKindPalaceHalls:
+      return " in the palace halls of an antediluvian dwarven castle";
+    case kLevelKindPalaceThroneRoom:
+      return " in the throne room of an antediluvian dwarven castle";
+    case kLevelKindGoblinCamp:
+      return " in a hidden goblin camp in the woods";
+    case kLevelKindUltimateBattleground:
+      return " on the ultimate battleground";
+    case kLevelKindBorderlandSettlement:
+      return " in a wild borderland settlement";
+    case kLevelKindMerchantVault:
+      return " in the vault of the merchant guild";
+    case kLevelKindThievesTunnels:
+      return " in the tunnels of the thieves guild";
+    case kLevelKindHeavenlyLocation:
+      return " in a heavenly location";
+    case kLevelKindChaosArena:
+      return " in the arena of ChAoS";
     default: return nullptr;
   }
 }
 
 std::string KindPhrase(int kind) {
   if (const char* fixed = FixedKindPhrase(kind)) return fixed;
-  if (kind == 21) return Format(" on dungeon level %d of the caverns of chaos", GetDungeonLevel());
-  if (kind == 26) {
+  if (kind == kLevelKindMainDungeonSide)
+    return Format(" on dungeon level %d of the caverns of chaos", GetDungeonLevel());
+  if (kind == kLevelKindUnderwaterCave) {
     return Game.WaterDragonMet != 0 ? " in the cave of the water dragon" : " in some underwater cave";
   }
-  if (InRange(kind, 30, 36)) return Format(" in the small village dungeon on dungeon level %d", kind - 29);
-  if (InRange(kind, 51, 53)) return Format(" on level %d of an ancient pyramid", kind - 50);
-  if (InRange(kind, 55, 63)) return Format(" on level %d of the deep rift", kind - 54);
-  if (kind == 65) return Format(" on level %d of some ancient caves", Game.InfiniteDungeonDepth);
-  if (kind == 66) return Game.EndlessJungleActive != 0 ? " deep in some antediluvian jungle hell" : EncounterPhrase();
-  if (InRange(kind, 71, 77)) return Format(" in a sinister dungeon on level %d", kind - 70);
-  if (kind == 86) return Format(" on level %d of a strange maze", MazeLevelNumber());
-  if (InRange(kind, 105, 108)) {
+  if (InRange(kind, kLevelKindVillageDungeonFirst, kLevelKindVillageDungeonLast))
+    return Format(" in the small village dungeon on dungeon level %d", kind - 29);
+  if (InRange(kind, kLevelKindPyramidFirst, kLevelKindPyramidLast))
+    return Format(" on level %d of an ancient pyramid", kind - 50);
+  if (InRange(kind, kLevelKindDeepRiftFirst, kLevelKindDeepRiftLast))
+    return Format(" on level %d of the deep rift", kind - 54);
+  if (kind == kLevelKindInfiniteDungeon)
+    return Format(" on level %d of some ancient caves", Game.InfiniteDungeonDepth);
+  if (kind == kLevelKindEncounter)
+    return Game.EndlessJungleActive != 0 ? " deep in some antediluvian jungle hell"
+                                         : EncounterPhrase();
+  if (InRange(kind, kLevelKindSinisterDungeonFirst, kLevelKindSinisterDungeonLast))
+    return Format(" in a sinister dungeon on level %d", kind - 70);
+  if (kind == kLevelKindMaze) return Format(" on level %d of a strange maze", MazeLevelNumber());
+  if (InRange(kind, kLevelKindStonyDeathFirst, kLevelKindStonyDeathLast)) {
     return Format(" on level %d of some long-forgotten caverns harbouring a stony death", kind - 104);
   }
-  if (InRange(kind, 111, 114)) return Format(" on level %d of some antediluvian dwarven dungeon", kind - 110);
-  if (InRange(kind, 119, 121)) return Format(" on level %d of dank fungus-covered caverns", kind - 118);
+  if (InRange(kind, kLevelKindAntediluvianDungeonFirst, kLevelKindAntediluvianDungeonLast))
+    return Format(" on level %d of some antediluvian dwarven dungeon", kind - 110);
+  if (InRange(kind, kLevelKindFungusCavernsFirst, kLevelKindFungusCavernsLast))
+    return Format(" on level %d of dank fungus-covered caverns", kind - 118);
   return "(internal-error)";
 }
 
@@ -146,77 +222,136 @@ std::string SlotPhrase(int row, int column) {
 
 const char* FixedKindCode(int kind) {
   switch (kind) {
-    case 9: return "TF: 4";
-    case 22: return "DH: 1";
-    case 23: return "DH: 2";
-    case 24: return "DrCh";
-    case 25: return "Vlge";
-    case 26: return "WDL";
-    case 27: return "GY: 1";
-    case 28: return "GY: 2";
-    case 37: return "UCBT";
-    case 39: return "GRD";
-    case 40: return "DFG";
-    case 41: return "NDC";
-    case 42: return "BUG";
-    case 43: return "CGL";
-    case 44: return "BVL";
-    case 45: return "TF: 1";
-    case 46: return "TF: 2";
-    case 47: return "TF: 3";
-    case 48: return "MML";
-    case 49: return "SMC";
-    case 50: return "CCL";
-    case 54: return "OC";
-    case 64: return "LIB";
-    case 67: return "QL";
-    case 68: return "CDL";
-    case 69: return "SIL";
-    case 70: return "VDDL";
-    case 78: return "HIVI";
-    case 79: return "ChAoS";
-    case 80: return "MT";
-    case 85: return "AR";
-    case 87: return "MC";
-    case 88: return "BUGWL";
-    case 89: return "BUGCV";
-    case 90: return "UCa";
-    case 102: return "ICT";
-    case 103: return "ICD";
-    case 109: return "SDL";
-    case 110: return "DB";
-    case 115: return "RPY";
-    case 116: return "RPD";
-    case 117: return "RPH";
-    case 118: return "RPTR";
-    case 122: return "GC";
-    case 123: return "FUQ";
-    case 124: return "BOS";
-    case 125: return "MG";
-    case 126: return "TG";
-    case 127: return "HOA";
-    case 128: return "ARENA";
+    case kLevelKindFlameTowerTop:
+      return "TF: 4";
+    case kLevelKindDwarvenCavesFirst:
+      return "DH: 1";
+    case kLevelKindDwarvenCavesSecond:
+      return "DH: 2";
+    case kLevelKindWilderness:
+      return "DrCh";
+    case kLevelKindVezavoz:
+      return "Vlge";
+    case kLevelKindUnderwaterCave:
+      return "WDL";
+    case kLevelKindDwarvenGraveyard:
+      return "GY: 1";
+    case kLevelKindDwarvenTomb:
+      return "GY: 2";
+    case kLevelKindHugeNaturalCave:
+      return "UCBT";
+    case kLevelKindGremlinCave:
+      return "GRD";
+    case kLevelKindDarkforge:
+      return "DFG";
+    case kLevelKindNondescriptCavern:
+      return "NDC";
+    case kLevelKindBeautifulPark:
+      return "BUG";
+    case kLevelKindCorruptedGlade:
+      return "CGL";
+    case kLevelKindOutlawVillage:
+      return "BVL";
+    case kLevelKindFlameTowerBasement:
+      return "TF: 1";
+    case kLevelKindFlameTowerFirst:
+      return "TF: 2";
+    case kLevelKindFlameTowerSecond:
+      return "TF: 3";
+    case kLevelKindMadMinstrel:
+      return "MML";
+    case kLevelKindSmallCave:
+      return "SMC";
+    case kLevelKindComfortableClearing:
+      return "CCL";
+    case kLevelKindOgreCave:
+      return "OC";
+    case kLevelKindAncientLibrary:
+      return "LIB";
+    case kLevelKindStrangeTree:
+      return "QL";
+    case kLevelKindChaosDragonRealm:
+      return "CDL";
+    case kLevelKindInfinity:
+      return "SIL";
+    case kLevelKindUnrealDungeon:
+      return "VDDL";
+    case kLevelKindMountainVillage:
+      return "HIVI";
+    case kLevelKindRuzazPalace:
+      return "ChAoS";
+    case kLevelKindManaTemple:
+      return "MT";
+    case kLevelKindRuinedCity:
+      return "AR";
+    case kLevelKindMazeCentre:
+      return "MC";
+    case kLevelKindOvergrownRuins:
+      return "BUGWL";
+    case kLevelKindBugDungeon:
+      return "BUGCV";
+    case kLevelKindUnremarkableCavesFirst:
+      return "UCa";
+    case kLevelKindIceCastleThroneRoom:
+      return "ICT";
+    case kLevelKindIceCastleDungeon:
+      return "ICD";
+    case kLevelKindStoneWyrmLair:
+      return "SDL";
+    case kLevelKindDwarvenBattlefield:
+      return "DB";
+    case kLevelKindPalaceYard:
+      return "RPY";
+    case kLevelKindPalaceDungeon:
+      return "RPD";
+    case kLevelKindPalaceHalls:
+      return "RPH";
+    case kLevelKindPalaceThroneRoom:
+      return "RPTR";
+    case kLevelKindGoblinCamp:
+      return "GC";
+    case kLevelKindUltimateBattleground:
+      return "FUQ";
+    case kLevelKindBorderlandSettlement:
+      return "BOS";
+    case kLevelKindMerchantVault:
+      return "MG";
+    case kLevelKindThievesTunnels:
+      return "TG";
+    case kLevelKindHeavenlyLocation:
+      return "HOA";
+    case kLevelKindChaosArena:
+      return "ARENA";
     default: return nullptr;
   }
 }
 
 std::string KindCode(int kind, int row, int column) {
   if (const char* fixed = FixedKindCode(kind)) return fixed;
-  if (kind == 21) return Format("S: %d", GetDungeonLevel());
-  if (InRange(kind, 30, 36)) return Format("VD: %d", kind - 29);
-  if (InRange(kind, 51, 53)) return Format("PL%d", kind - 50);
+  if (kind == kLevelKindMainDungeonSide) return Format("S: %d", GetDungeonLevel());
+  if (InRange(kind, kLevelKindVillageDungeonFirst, kLevelKindVillageDungeonLast))
+    return Format("VD: %d", kind - 29);
+  if (InRange(kind, kLevelKindPyramidFirst, kLevelKindPyramidLast))
+    return Format("PL%d", kind - 50);
   // The deep rift counts down to its bottom level, RL1.
-  if (InRange(kind, 55, 63)) return Format("RL%d", 64 - kind);
-  if (kind == 65) {
+  if (InRange(kind, kLevelKindDeepRiftFirst, kLevelKindDeepRiftLast))
+    return Format("RL%d", 64 - kind);
+  if (kind == kLevelKindInfiniteDungeon) {
     return Game.InfiniteDungeonDepth <= 9999 ? Format("I%d", Game.InfiniteDungeonDepth) : "I?";
   }
-  if (kind == 66) return Game.EndlessJungleActive != 0 ? "ADJ" : "WE";
-  if (InRange(kind, 71, 77)) return Format("DD: %d", kind - 70);
-  if (kind == 86) return Format("ML%d", MazeLevelNumber());
-  if (InRange(kind, 91, 93)) return Format("UCa:%d", kind - 90);
-  if (InRange(kind, 105, 108)) return Format("SDC:%d", kind - 104);
-  if (InRange(kind, 111, 114)) return Format("ADD:%d", kind - 110);
-  if (InRange(kind, 119, 121)) return Format("FC: %d", kind - 118);
+  if (kind == kLevelKindEncounter) return Game.EndlessJungleActive != 0 ? "ADJ" : "WE";
+  if (InRange(kind, kLevelKindSinisterDungeonFirst, kLevelKindSinisterDungeonLast))
+    return Format("DD: %d", kind - 70);
+  if (kind == kLevelKindMaze) return Format("ML%d", MazeLevelNumber());
+  if (InRange(kind, kLevelKindUnremarkableCavesFirst + 1, kLevelKindUnremarkableCavesLast)) {
+    return Format("UCa:%d", kind - 90);
+  };
+  if (InRange(kind, kLevelKindStonyDeathFirst, kLevelKindStonyDeathLast))
+    return Format("SDC:%d", kind - 104);
+  if (InRange(kind, kLevelKindAntediluvianDungeonFirst, kLevelKindAntediluvianDungeonLast))
+    return Format("ADD:%d", kind - 110);
+  if (InRange(kind, kLevelKindFungusCavernsFirst, kLevelKindFungusCavernsLast))
+    return Format("FC: %d", kind - 118);
   if (column == 5 && InRange(row, 15, 30)) return Format("Vo:%d", row - 14);
   return "????";
 }

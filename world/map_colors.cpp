@@ -8,10 +8,11 @@
 #include "session/game_state.h"
 #include "town/pools.h"
 #include "town/religion.h"
-#include "world/level_grid.h"
 #include "world/code_sets.h"
+#include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 
@@ -48,8 +49,6 @@ namespace {
 
 constexpr int kOutsideColor = 12;
 
-bool IsIceQueenCastle(int kind) { return InRange(kind, 94, 103); }
-
 // The flicker sum: it holds a fresh random number, so squares coloured by
 // it change at every drawing.
 int64_t FlickerSum(int x, int y) {
@@ -68,23 +67,30 @@ int FlickerColorAvoiding(int x, int y, std::initializer_list<int> unwanted) {
 }
 
 int WallColor(int kind, int x, int y) {
-  if (InRange(kind, 119, 121)) return WallPatternColors[(7 * y + 3 * x + 38) % 4];
-  if (InRange(kind, 45, 47)) return 4;
-  if (kind == 67) return 6;
-  if (InRange(kind, 51, 53)) return 14;
-  return IsIceQueenCastle(kind) ? 1 : 8;
+  if (InRange(kind, kLevelKindFungusCavernsFirst, kLevelKindFungusCavernsLast))
+    return WallPatternColors[(7 * y + 3 * x + 38) % 4];
+  if (InRange(kind, kLevelKindFlameTowerBasement, kLevelKindFlameTowerSecond)) return 4;
+  if (kind == kLevelKindStrangeTree) return 6;
+  if (InRange(kind, kLevelKindPyramidFirst, kLevelKindPyramidLast)) return 14;
+  return IsIceQueenCastleKind(kind) ? 1 : 8;
 }
 
 int BorderCornerColor(int kind) {
-  if (IsOneOf(kind, {24, 43})) return 6;
-  if (IsOneOf(kind, {25, 27, 42, 44, 48, 50, 66, 78, 85, 88, 90, 110, 115, 124})) return 10;
-  if (kind == 68) return 0;
-  if (kind == 125) return 8;
+  if (IsOneOf(kind, {kLevelKindWilderness, kLevelKindCorruptedGlade})) return 6;
+  if (IsOneOf(kind,
+              {kLevelKindVezavoz, kLevelKindDwarvenGraveyard, kLevelKindBeautifulPark,
+               kLevelKindOutlawVillage, kLevelKindMadMinstrel, kLevelKindComfortableClearing,
+               kLevelKindEncounter, kLevelKindMountainVillage, kLevelKindRuinedCity,
+               kLevelKindOvergrownRuins, kLevelKindUnremarkableCavesFirst,
+               kLevelKindDwarvenBattlefield, kLevelKindPalaceYard, kLevelKindBorderlandSettlement}))
+    return 10;
+  if (kind == kLevelKindChaosDragonRealm) return 0;
+  if (kind == kLevelKindMerchantVault) return 8;
   return 4;
 }
 
 int BorderColor(int kind, int x, int y) {
-  if (IsIceQueenCastle(kind)) {
+  if (IsIceQueenCastleKind(kind)) {
     for (int tile : {5, 6}) {
       int found_x = 0;
       int found_y = 0;
@@ -93,7 +99,7 @@ int BorderColor(int kind, int x, int y) {
     }
     return 15;
   }
-  if (kind == 122) return FeatureColor(37, x, y);
+  if (kind == kLevelKindGoblinCamp) return FeatureColor(37, x, y);
   int beyond_x = 0;
   int beyond_y = 0;
   if (FindSquareBeyondBorder(x, y, &beyond_x, &beyond_y)) return TileColor(beyond_x, beyond_y);
@@ -101,12 +107,14 @@ int BorderColor(int kind, int x, int y) {
 }
 
 int TileColorByCode(int tile, int kind, int x, int y) {
-  if (tile <= 0 || tile > 81) return 14;
+  if (tile <= kTileUnknown || tile > kTileVoid) return 14;
   if (IsOneOf(tile, {1, 2, 5, 6, 8, 31, 60})) return WallColor(kind, x, y);
-  if (IsOneOf(tile, {3, 10, 12})) return InRange(kind, 45, 47) ? 12 : 7;
-  if (IsOneOf(tile, {4, 7, 9, 11})) return InRange(kind, 45, 47) ? 8 : 6;
+  if (IsOneOf(tile, {3, 10, 12}))
+    return InRange(kind, kLevelKindFlameTowerBasement, kLevelKindFlameTowerSecond) ? 12 : 7;
+  if (IsOneOf(tile, {4, 7, 9, 11}))
+    return InRange(kind, kLevelKindFlameTowerBasement, kLevelKindFlameTowerSecond) ? 8 : 6;
   if (IsOneOf(tile, {13, 23, 40})) return 4;
-  if (tile == 14) return kind == 37 ? 4 : 1;
+  if (tile == kTileWater) return kind == kLevelKindHugeNaturalCave ? 4 : 1;
   if (IsOneOf(tile, {15, 18, 25, 61, 73})) return 2;
   if (IsOneOf(tile, {16, 20, 24, 27, 38, 39, 41, 42, 62, 65, 66, 67, 69, 70, 71, 72, 75, 79}) ||
       InRange(tile, 32, 36) || InRange(tile, 44, 48) || InRange(tile, 50, 59)) {
@@ -115,16 +123,16 @@ int TileColorByCode(int tile, int kind, int x, int y) {
   if (IsOneOf(tile, {17, 21, 68, 78})) return 8;
   if (IsOneOf(tile, {19, 37, 49, 77})) return 10;
   if (IsOneOf(tile, {22, 43, 63, 64, 74})) return 15;
-  if (tile == 26) return BorderColor(kind, x, y);
-  if (tile == 28) return 5;
-  if (tile == 29) return kind == 43 ? 6 : 10;
-  if (tile == 30) return 9;
-  if (tile == 76) {
+  if (tile == kTileBorder) return BorderColor(kind, x, y);
+  if (tile == kTileDeepTunnel) return 5;
+  if (tile == kTileGrass) return kind == kLevelKindCorruptedGlade ? 6 : 10;
+  if (tile == kTileUnderwaterStairway) return 9;
+  if (tile == kTileMagma) {
     // Embers: mostly red, now and then brown, else yellow.
     if (Random(2) == 0) return 4;
     return Random(4) == 0 ? 6 : 14;
   }
-  if (tile == 80) return 11;
+  if (tile == kTileThornbushes) return 11;
   return 0;  // 81
 }
 
@@ -150,36 +158,40 @@ int PlayerColor() {
 int TileColor(int x, int y) {
   if (!IsOnMap(x, y)) return kOutsideColor;
   int kind = CurrentLevelKind();
-  if (kind == 26) return FlickerSum(x, y) % 2 != 0 ? 9 : 1;
-  if (kind == 9) return FlickerSum(x, y) % 2 != 0 ? 12 : 4;
-  if (kind == 127) return FlickerSum(x, y) % 2 != 0 ? 14 : 15;
-  if (IsOneOf(kind, {69, 79, 84})) return FlickerColor(x, y);
+  if (kind == kLevelKindUnderwaterCave) return FlickerSum(x, y) % 2 != 0 ? 9 : 1;
+  if (kind == kLevelKindFlameTowerTop) return FlickerSum(x, y) % 2 != 0 ? 12 : 4;
+  if (kind == kLevelKindHeavenlyLocation) return FlickerSum(x, y) % 2 != 0 ? 14 : 15;
+  if (IsOneOf(kind, {kLevelKindInfinity, kLevelKindRuzazPalace, kLevelKindWondrousCaveBottom}))
+    return FlickerColor(x, y);
   return TileColorByCode(GetTileUnchecked(x, y), kind, x, y);
 }
 
 int FeatureColor(int feature, int x, int y) {
   int kind = CurrentLevelKind();
-  if (kind == 26) return FlickerSum(x, y) % 2 != 0 ? 9 : 1;
-  if (kind == 9) return FlickerSum(x, y) % 2 != 0 ? 12 : 4;
-  if (IsOneOf(kind, {69, 79}) || feature == 43) return FlickerColor(x, y);
+  if (kind == kLevelKindUnderwaterCave) return FlickerSum(x, y) % 2 != 0 ? 9 : 1;
+  if (kind == kLevelKindFlameTowerTop) return FlickerSum(x, y) % 2 != 0 ? 12 : 4;
+  if (IsOneOf(kind, {kLevelKindInfinity, kLevelKindRuzazPalace}) ||
+      feature == kFeatureEntropyPortal)
+    return FlickerColor(x, y);
   if (IsOneOf(feature, {1, 2, 3, 4, 12})) return 7;
-  if (feature == 5) return AltarColor();
+  if (feature == kFeatureAltar) return AltarColor();
   if (IsOneOf(feature, {6, 7, 8, 25, 29, 35, 36})) return 6;
-  if (feature == 9) return 14;
-  if (feature == 10) return TileColor(x, y);  // a hidden trap looks like its floor
-  if (feature == 11) return TrapColor(x, y);
-  if (feature == 13) return PoolColor(x, y);
+  if (feature == kFeatureBeeHive) return 14;
+  if (feature == kFeatureHiddenTrap) return TileColor(x, y);  // a hidden trap looks like its floor
+  if (feature == kFeatureKnownTrap) return TrapColor(x, y);
+  if (feature == kFeaturePool) return PoolColor(x, y);
   if (IsOneOf(feature, {14, 15, 39, 41})) return 8;
-  if (feature == 16) return Game.Misc.ChaosIncursionStopped != 0 ? 8 : FlickerColorAvoiding(x, y, {8});
+  if (feature == kFeatureChaosGate)
+    return Game.Misc.ChaosIncursionStopped != 0 ? 8 : FlickerColorAvoiding(x, y, {8});
   if (IsOneOf(feature, {17, 18, 19, 20, 21, 22, 33, 34})) return 2;
   if (IsOneOf(feature, {23, 24})) return FlickerColorAvoiding(x, y, {0, 7});
   if (IsOneOf(feature, {26, 30})) return 4;
   if (IsOneOf(feature, {27, 31})) return 9;
   if (IsOneOf(feature, {28, 32})) return 1;
-  if (feature == 37) return kind == 43 ? 8 : 2;
+  if (feature == kFeatureTree) return kind == kLevelKindCorruptedGlade ? 8 : 2;
   if (IsOneOf(feature, {38, 40})) return 15;
-  if (feature == 42) return 10;
-  if (feature == 44) return 3;
+  if (feature == kFeatureJungleTree) return 10;
+  if (feature == kFeatureHeroStatue) return 3;
   return kOutsideColor;
 }
 
@@ -188,18 +200,25 @@ int FeatureColorAt(int x, int y) {
   return FeatureColor(GetFeatureUnchecked(x, y), x, y);
 }
 
-bool LevelHasAnimatedColors() { return IsOneOf(CurrentLevelKind(), {9, 26, 69, 79, 84}); }
+bool LevelHasAnimatedColors() {
+  return IsOneOf(CurrentLevelKind(),
+                 {kLevelKindFlameTowerTop, kLevelKindUnderwaterCave, kLevelKindInfinity,
+                  kLevelKindRuzazPalace, kLevelKindWondrousCaveBottom});
+}
 
 bool HasAnimatedColor(int x, int y) {
   return LevelHasAnimatedColors() || IsAnimatedColorTile(GetTile(x, y));
 }
 
 bool IsColorRolledAnew(int x, int y) {
-  if (IsOneOf(CurrentLevelKind(), {9, 26, 69, 79, 84, 127})) return true;
+  if (IsOneOf(CurrentLevelKind(),
+              {kLevelKindFlameTowerTop, kLevelKindUnderwaterCave, kLevelKindInfinity,
+               kLevelKindRuzazPalace, kLevelKindWondrousCaveBottom, kLevelKindHeavenlyLocation}))
+    return true;
   int tile = GetTile(x, y);
   int feature = GetFeature(x, y);
-  if (tile == 76 || IsAnimatedColorTile(tile)) return true;
-  if (feature == 16) return Game.Misc.ChaosIncursionStopped == 0;
+  if (tile == kTileMagma || IsAnimatedColorTile(tile)) return true;
+  if (feature == kFeatureChaosGate) return Game.Misc.ChaosIncursionStopped == 0;
   return IsOneOf(feature, {23, 24, 43});
 }
 

@@ -1,3 +1,4 @@
+#include "world/tile_codes.h"
 // The colours of what the map shows apart from monsters and items: terrain
 // tiles, terrain features and the player character. The map display asks
 // these rules for the colour of every square it draws.
@@ -27,7 +28,9 @@ bool HasAnimatedColor(int x, int y);
 // The two halves of HasAnimatedColor: a level kind whose every square
 // changes colour, and the tiles that do so anywhere.
 bool LevelHasAnimatedColors();
-inline bool IsAnimatedColorTile(int tile) { return tile == 16 || tile == 23 || tile == 24; }
+inline bool IsAnimatedColorTile(int tile) {
+  return tile == kTileRuggedTerrain || tile == kTileVolcano || tile == kTileHills;
+}
 // Whether the square's tile or feature colour is rolled afresh each time it
 // is asked for, so that remembering the square again gives a new colour.
 bool IsColorRolledAnew(int x, int y);

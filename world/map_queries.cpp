@@ -12,17 +12,12 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {
 
 namespace {
-
-constexpr int kPermanentRock = 2;
-constexpr int kRock = 1;
-constexpr int kRoomWall = 5;
-constexpr int kRoomFloor = 10;
-constexpr int kSecretDoor = 8;
 
 template <typename Read>
 void FindFirst(int value, Read read, int* x, int* y) {
@@ -152,8 +147,9 @@ bool IsAdjacentToPC(int x, int y) {
 bool IsPCNextToSecretDoor() {
   int x = 0;
   int y = 0;
-  return CountPCNeighbours([](int nx, int ny) { return GetTileUnchecked(nx, ny) == kSecretDoor; }, &x, &y,
-                           true) > 0;
+  return CountPCNeighbours(
+             [](int nx, int ny) { return GetTileUnchecked(nx, ny) == kTileSecretDoor; }, &x, &y,
+             true) > 0;
 }
 
 bool IsClosedDoorNearPC() {
@@ -176,11 +172,12 @@ int CountTiles(int tile) {
 }
 
 bool IsColumn4DeepLevel() {
-  return CurrentLevelKind() == -1 && Game.CurrentLevelColumn == 4 && InRange(Game.CurrentLevelRow, 20, 30);
+  return CurrentLevelKind() == kLevelKindOrdinary && Game.CurrentLevelColumn == 4 &&
+         InRange(Game.CurrentLevelRow, 20, 30);
 }
 
 int MazeLevelNumber() {
-  if (CurrentLevelKind() == 87) return 7;
+  if (CurrentLevelKind() == kLevelKindMazeCentre) return 7;
   int row = Game.CurrentLevelRow;
   int column = Game.CurrentLevelColumn;
   if (column != 3) return -1;
@@ -234,7 +231,7 @@ bool IsAreaSolidRock(int x, int y, int w, int h) {
   if (!IsOnMap(x - 1, y - 1) || !IsOnMap(x + w, y + h)) return false;
   for (int ax = x - 1; ax <= x + w; ++ax) {
     for (int ay = y - 1; ay <= y + h; ++ay) {
-      if (GetTileUnchecked(ax, ay) != kRock) return false;
+      if (GetTileUnchecked(ax, ay) != kTileRock) return false;
     }
   }
   return true;
@@ -242,9 +239,9 @@ bool IsAreaSolidRock(int x, int y, int w, int h) {
 
 void DrawWallLine(int x1, int y1, int x2, int y2) {
   if (x1 == x2) {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) PlaceTile(x1, y, kRoomWall);
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) PlaceTile(x1, y, kTileWall);
   } else {
-    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) PlaceTile(x, y1, kRoomWall);
+    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) PlaceTile(x, y1, kTileWall);
   }
 }
 
@@ -258,14 +255,14 @@ void DrawWallBox(int x1, int y1, int x2, int y2) {
 void CarveRoom(int x, int y, int w, int h) {
   DrawWallBox(x, y, x + w - 1, y + h - 1);
   for (int fx = x + 1; fx < x + w - 1; ++fx) {
-    for (int fy = y + 1; fy < y + h - 1; ++fy) PlaceTile(fx, fy, kRoomFloor);
+    for (int fy = y + 1; fy < y + h - 1; ++fy) PlaceTile(fx, fy, kTileRoomFloor);
   }
   AddRoom(x, y, x + w - 1, y + h - 1);
 }
 
 void FillFloor(int x1, int y1, int x2, int y2) {
   for (int x = x1; x <= x2; ++x) {
-    for (int y = y1; y <= y2; ++y) PlaceTile(x, y, kRoomFloor);
+    for (int y = y1; y <= y2; ++y) PlaceTile(x, y, kTileRoomFloor);
   }
 }
 
@@ -286,7 +283,7 @@ bool IsStraightPathClear(int x1, int y1, int x2, int y2) {
   // A walk that misses its target ends on the border, which reads as
   // permanent rock on and off the map.
   while (x != x2 || y != y2) {
-    if (GetTile(x, y) == kPermanentRock) return false;
+    if (GetTile(x, y) == kTilePermanentRock) return false;
     x += step_x;
     y += step_y;
   }
@@ -309,7 +306,10 @@ bool BordersKnownWalkable(int x, int y) {
       int ny = y + dy;
       if ((dx == 0 && dy == 0) || !IsOnMap(nx, ny) || !HasKnownTile(nx, ny)) continue;
       int tile = GetTileUnchecked(nx, ny);
-      if (IsOneOf(tile, {26, 14, 8, 60, 76}) || IsDoorTile(tile)) continue;
+      if (IsOneOf(tile,
+                  {kTileBorder, kTileWater, kTileSecretDoor, kTileIllusionaryWall, kTileMagma}) ||
+          IsDoorTile(tile))
+        continue;
       if (IsPassableTile(nx, ny, tile)) return true;
     }
   }

@@ -16,6 +16,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms_and_corridors.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/world_layout.h"
 
@@ -23,11 +24,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kPermanentRock = 2;
-constexpr int kCorridor = 3;
-constexpr int kSecretDoor = 8;
 constexpr int kBarrier = 60;
-constexpr int kHiddenTrap = 10;
 constexpr int kMinotaurEmperorType = 413;
 constexpr int kMinotaurGuardType = 411;
 constexpr int kMazeFixtureKind = 891;
@@ -78,7 +75,7 @@ bool IsBetween(int x, int y, int through, int beside) {
 }
 
 bool IsFreeCorridor(int x, int y) {
-  return GetTileUnchecked(x, y) == kCorridor && !HasFeature(x, y) && !IsMonsterAt(x, y);
+  return GetTileUnchecked(x, y) == kTileCorridor && !HasFeature(x, y) && !IsMonsterAt(x, y);
 }
 
 bool IsFarFrom(int x, int y, const Square& other) {
@@ -114,17 +111,19 @@ Square PlaceMazeStairs(int feature, const Square& away) {
 void AddMazeLoops() {
   for (int loops = Random(3) + 2; loops > 0; --loops) {
     Square square = FindSquare([](int x, int y) {
-      return IsInner(x, y) && GetTileUnchecked(x, y) == kPermanentRock && IsBetween(x, y, kCorridor, kPermanentRock);
+      return IsInner(x, y) && GetTileUnchecked(x, y) == kTilePermanentRock &&
+             IsBetween(x, y, kTileCorridor, kTilePermanentRock);
     });
     if (square.IsNone()) continue;
-    PlaceTile(square.x, square.y, Random(3) != 0 ? kCorridor : kSecretDoor);
+    PlaceTile(square.x, square.y, Random(3) != 0 ? kTileCorridor : kTileSecretDoor);
   }
 }
 
 void AddMazeBarriers() {
   for (int barriers = Random(5) + 3; barriers > 0; --barriers) {
     Square square = FindSquare([](int x, int y) {
-      return IsInner(x, y) && GetTileUnchecked(x, y) == kCorridor && IsBetween(x, y, kCorridor, kPermanentRock);
+      return IsInner(x, y) && GetTileUnchecked(x, y) == kTileCorridor &&
+             IsBetween(x, y, kTileCorridor, kTilePermanentRock);
     });
     if (!square.IsNone()) PlaceTile(square.x, square.y, kBarrier);
   }
@@ -140,7 +139,8 @@ Monster* PlaceAmbusher(int type, int x, int y) {
 // a guard on each free diagonal, and the fixture the maze keeps.
 void PlaceMinotaurEmperor(const Square& up, const Square& down) {
   auto fits = [&](int x, int y) {
-    return GetTileUnchecked(x, y) == kCorridor && !IsMonsterAt(x, y) && IsFarFrom(x, y, up) && IsFarFrom(x, y, down);
+    return GetTileUnchecked(x, y) == kTileCorridor && !IsMonsterAt(x, y) && IsFarFrom(x, y, up) &&
+           IsFarFrom(x, y, down);
   };
   Square lair;
   for (int tries = 0; tries < kMinotaurTries; ++tries) {
@@ -149,14 +149,15 @@ void PlaceMinotaurEmperor(const Square& up, const Square& down) {
   }
   // The last square drawn may be rock; the emperor then takes the corridor
   // square farthest from the way in.
-  if (GetTileUnchecked(lair.x, lair.y) != kCorridor || IsMonsterAt(lair.x, lair.y)) lair = FarthestFreeCorridor(up);
+  if (GetTileUnchecked(lair.x, lair.y) != kTileCorridor || IsMonsterAt(lair.x, lair.y))
+    lair = FarthestFreeCorridor(up);
   if (!lair.IsNone() && PlaceAmbusher(kMinotaurEmperorType, lair.x, lair.y) != nullptr) {
     for (int direction : {1, 3, 5, 7}) {
       int gx = 0;
       int gy = 0;
       StepPosition(lair.x, lair.y, &gx, &gy, direction);
       if (!IsOnMap(gx, gy) || IsMonsterAt(gx, gy)) continue;
-      PlaceTile(gx, gy, kCorridor);
+      PlaceTile(gx, gy, kTileCorridor);
       PlaceAmbusher(kMinotaurGuardType, gx, gy);
     }
   }
@@ -168,7 +169,7 @@ void PlaceMinotaurEmperor(const Square& up, const Square& down) {
 
 void BuildMazeLevel() {
   for (int x = 0; x < MapWidth; ++x) {
-    for (int y = 0; y < MapRows(); ++y) PlaceTile(x, y, kPermanentRock);
+    for (int y = 0; y < MapRows(); ++y) PlaceTile(x, y, kTilePermanentRock);
   }
   CarveMazePassages(1, 1);
   AddMazeLoops();
@@ -180,10 +181,10 @@ void BuildMazeLevel() {
   Square second_up;
   if (HasUpLink(1)) second_up = PlaceMazeStairs(4, {});
   if (HasDownLink(1)) PlaceMazeStairs(3, second_up);
-  if (CurrentLevelKind() == 87) PlaceMinotaurEmperor(up, down);
+  if (CurrentLevelKind() == kLevelKindMazeCentre) PlaceMinotaurEmperor(up, down);
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
-      if (IsFreeCorridor(x, y) && Random(15) == 0) PlaceFeature(x, y, kHiddenTrap);
+      if (IsFreeCorridor(x, y) && Random(15) == 0) PlaceFeature(x, y, kFeatureHiddenTrap);
     }
   }
 }
@@ -192,16 +193,16 @@ void CarveMazePassages(int x, int y) {
   // The walk backtracks through its own stack: a maze on the largest screen
   // has thousands of cells, too many for recursion.
   std::vector<std::pair<int, int>> path;
-  PlaceTile(x, y, kCorridor);
+  PlaceTile(x, y, kTileCorridor);
   path.emplace_back(x, y);
   while (!path.empty()) {
     auto [cx, cy] = path.back();
     int choices[4];
     int count = 0;
-    if (cx > 2 && GetTile(cx - 2, cy) == kPermanentRock) choices[count++] = 6;
-    if (cx + 2 < MapWidth - 1 && GetTile(cx + 2, cy) == kPermanentRock) choices[count++] = 2;
-    if (cy > 2 && GetTile(cx, cy - 2) == kPermanentRock) choices[count++] = 0;
-    if (cy + 2 < MapHeight - 6 && GetTile(cx, cy + 2) == kPermanentRock) choices[count++] = 4;
+    if (cx > 2 && GetTile(cx - 2, cy) == kTilePermanentRock) choices[count++] = 6;
+    if (cx + 2 < MapWidth - 1 && GetTile(cx + 2, cy) == kTilePermanentRock) choices[count++] = 2;
+    if (cy > 2 && GetTile(cx, cy - 2) == kTilePermanentRock) choices[count++] = 0;
+    if (cy + 2 < MapHeight - 6 && GetTile(cx, cy + 2) == kTilePermanentRock) choices[count++] = 4;
     if (count == 0) {
       path.pop_back();
       continue;
@@ -209,10 +210,10 @@ void CarveMazePassages(int x, int y) {
     int direction = choices[Random(count)];
     int nx = cx + DirectionColumnStepTable[static_cast<size_t>(direction)];
     int ny = cy + DirectionRowStepTable[static_cast<size_t>(direction)];
-    PlaceTile(nx, ny, kCorridor);
+    PlaceTile(nx, ny, kTileCorridor);
     nx += DirectionColumnStepTable[static_cast<size_t>(direction)];
     ny += DirectionRowStepTable[static_cast<size_t>(direction)];
-    PlaceTile(nx, ny, kCorridor);
+    PlaceTile(nx, ny, kTileCorridor);
     path.emplace_back(nx, ny);
   }
 }

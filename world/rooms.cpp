@@ -12,12 +12,13 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/monster.h"
-#include "monsters/monster_orders.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_orders.h"
 #include "session/game_state.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
@@ -96,17 +97,21 @@ Room* FindRoomOnSide(Side side, int x, int y) {
 }
 
 bool IsEventOrFeatureLevelKind(int kind) {
-  return kind == -1 || InRange(kind, 30, 35) || kind == 65 || InRange(kind, 71, 76) || kind == 128;
+  return kind == kLevelKindOrdinary ||
+         InRange(kind, kLevelKindVillageDungeonFirst, kLevelKindVillageDungeonLast - 1) ||
+         kind == kLevelKindInfiniteDungeon ||
+         InRange(kind, kLevelKindSinisterDungeonFirst, kLevelKindSinisterDungeonLast - 1) ||
+         kind == kLevelKindChaosArena;
 }
 
 // A permanent feature drawn for a room: 29 belongs to the treasure vault.
 int DrawRoomFeature() {
   int feature = Random(kRoomFeatureCount);
-  if (feature == 29) return -1;
-  if (feature == 10 && Random(4) != 0) {
+  if (feature == kRoomFeatureTreasureVault) return -1;
+  if (feature == kRoomFeatureDeadlySilence && Random(4) != 0) {
     do {
       feature = Random(kRoomFeatureCount);
-    } while (feature == 29);
+    } while (feature == kRoomFeatureTreasureVault);
   }
   return feature;
 }
@@ -248,7 +253,7 @@ bool IsTempleRoomAt(int x, int y) {
 
 bool IsInTeleportProofRoom(int x, int y) {
   // Only the arena keeps teleports out of its rooms.
-  if (CurrentLevelKind() != 0 || !IsOnMap(x, y)) return false;
+  if (CurrentLevelKind() != kLevelKindArenaDungeon || !IsOnMap(x, y)) return false;
   const Room* room = RoomAt(x, y);
   return room != nullptr && (room->flags & kRoomFlagTeleportProof) != 0;
 }

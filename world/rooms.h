@@ -34,6 +34,19 @@ inline constexpr uint16_t kRoomFlagAnnounced = 0x20;
 
 inline constexpr int kRoomEventCount = 12;
 inline constexpr int kRoomFeatureCount = 30;
+// Permanent room features that rules test by number.
+inline constexpr int kRoomFeatureRichFlavor = 3;
+inline constexpr int kRoomFeatureDevoidOfLife = 5;
+inline constexpr int kRoomFeatureDeadlySilence = 10;
+inline constexpr int kRoomFeatureDriedBlood = 13;
+inline constexpr int kRoomFeatureRefreshingAir = 18;
+inline constexpr int kRoomFeatureInsectEggs = 19;
+inline constexpr int kRoomFeatureStickyFloor = 20;
+inline constexpr int kRoomFeatureFlickeringLights = 21;
+inline constexpr int kRoomFeatureHerbsAndAntiseptics = 24;
+inline constexpr int kRoomFeatureDullRoom = 26;
+inline constexpr int kRoomFeatureReversedPerception = 28;
+inline constexpr int kRoomFeatureTreasureVault = 29;  // only the treasure vault gets it
 inline constexpr int kPitTypeCount = 14;
 
 // ---- The list and the map -------------------------------------------------------------

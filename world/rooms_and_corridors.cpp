@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "core/directions.h"
 #include "core/failure.h"
@@ -20,6 +21,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -27,15 +29,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kCorridor = 3;
-constexpr int kRoomWall = 5;
-constexpr int kRoomFloor = 10;
-constexpr int kSecretDoor = 8;
-constexpr int kBrokenDoor = 12;
-constexpr int kWater = 14;
-constexpr int kStairsDown = 1;
-constexpr int kStairsUp = 2;
-constexpr int kStairsUpSecond = 4;
 constexpr int kWandOfTeleportationKind = 171;
 constexpr uint32_t kLevelFlagRiver = 0x800;
 // A random square is drawn this often before the candidates are scanned.
@@ -46,29 +39,80 @@ constexpr int kStairwayPass = 200;
 int Sign(int value) { return (value > 0) - (value < 0); }
 
 // An odd coordinate: the draw plus 1, or plus 2 when that is even.
-int OddPosition(int range) {
-  int value = Random(range);
+int OddPosition(const RandomRange& range) {
+  int value = range.Draw();
   return (value + 1) % 2 != 0 ? value + 1 : value + 2;
 }
 
 int MakeOdd(int value) { return value % 2 == 0 ? value + 1 : value; }
 
+// Which areas of the map are solid rock, in constant time: a table of the
+// squares that are not rock, summed over every rectangle from the map's
+// corner. A chain that finds no room tries 40,200 places on a map that
+// changes only when a room is placed, so the table is made again only then.
+class RockAreas {
+ public:
+  void Recount() {
+    width_ = MapWidth;
+    rows_ = MapRows();
+    sums_.assign(static_cast<size_t>((width_ + 1) * (rows_ + 1)), 0);
+    for (int y = 0; y < rows_; ++y) {
+      int in_row = 0;
+      for (int x = 0; x < width_; ++x) {
+        in_row += GetTileUnchecked(x, y) != kTileRock ? 1 : 0;
+        sums_[Index(x + 1, y + 1)] = sums_[Index(x + 1, y)] + in_row;
+      }
+    }
+  }
+
+  // IsAreaSolidRock: the w x h area at (x, y) with the ring around it.
+  bool IsSolid(int x, int y, int w, int h) const {
+    const int left = x - 1;
+    const int top = y - 1;
+    const int right = x + w;
+    const int bottom = y + h;
+    if (left < 0 || top < 0 || right >= width_ || bottom >= rows_) return false;
+    return sums_[Index(right + 1, bottom + 1)] - sums_[Index(left, bottom + 1)] -
+               sums_[Index(right + 1, top)] + sums_[Index(left, top)] ==
+           0;
+  }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y * (width_ + 1) + x); }
+
+  int width_ = 0;
+  int rows_ = 0;
+  std::vector<int> sums_;
+};
+
+// The four draws of every placement try, each from its own range.
+struct ChainRoomDraws {
+  RandomRange x{MapWidth - 11};
+  RandomRange y{MapHeight - 11};
+  RandomRange height{4};
+  RandomRange width{7};
+};
+
 // A room of the chain: true when placed, with its connection point.
-bool TryPlaceChainRoom(int previous_x, int previous_y, int* point_x, int* point_y) {
-  int x = OddPosition(MapWidth - 11);
-  int y = OddPosition(MapHeight - 11);
-  int h = MakeOdd(Random(4) + 4);
-  int w = MakeOdd(std::max(h + 2, Random(7) + 6));
+bool TryPlaceChainRoom(int previous_x, int previous_y, int rooms, const RockAreas& rock,
+                       const ChainRoomDraws& draws, int* point_x, int* point_y) {
+  int x = OddPosition(draws.x);
+  int y = OddPosition(draws.y);
+  int h = MakeOdd(draws.height.Draw() + 4);
+  int w = MakeOdd(std::max(h + 2, draws.width.Draw() + 6));
   // The first three rooms are two rows taller.
-  if (CountRooms() <= 2) h = MakeOdd(h + 1);
-  if (!IsAreaSolidRock(x, y, w, h)) return false;
+  if (rooms <= 2) h = MakeOdd(h + 1);
+  if (!rock.IsSolid(x, y, w, h)) return false;
   // An edge in line with the previous point would let the corridor run
   // along the wall of its own target room.
   if (previous_x != -1 && (x == previous_x || x + w - 1 == previous_x || y == previous_y || y + h - 1 == previous_y)) {
     return false;
   }
   CarveRoom(x, y, w, h);
-  if (Random(60) == 0 && !IsOneOf(CurrentLevelKind(), {20, 38, 82, 91})) {
+  if (Random(60) == 0 &&
+      !IsOneOf(CurrentLevelKind(),
+               {kLevelKindOpenCave, kLevelKindEternalGuardian, kLevelKindDragonCavesBottom,
+                kLevelKindUnremarkableCavesFirst + 1})) {
     DarkenArea(x, y, x + w - 1, y + h - 1);
   }
   do {
@@ -121,13 +165,13 @@ void DigWindingCorridor(int x1, int y1, int x2, int y2) {
       if (leaving_room && IsDoorOrPassable(x, y) && RoomAt(x, y) == own) continue;
       leaving_room = false;
       bool door = false;
-      if (GetTile(x, y) == kRoomWall) {
+      if (GetTile(x, y) == kTileWall) {
         PlaceTile(x, y, RandomCorridorDoorTile());
         door = true;
       } else {
         bool plain_before = dug > 1 && !last_was_door && !last_began_leg;
         if (style == 1 && plain_before && IsPassable(x, y)) return;
-        PlaceTile(x, y, kCorridor);
+        PlaceTile(x, y, kTileCorridor);
       }
       ++dug;
       if (dug > 1 && !last_was_door && !last_began_leg && IsOrthogonalDoorOfOtherRoom(x, y, own)) return;
@@ -164,8 +208,8 @@ void MeetRoomWall(int x, int y, const TunnelAxis& axis) {
   int ay = y + axis.across_y;
   int bx = x - axis.across_x;
   int by = y - axis.across_y;
-  bool a_wall = GetTile(ax, ay) == kRoomWall;
-  bool b_wall = GetTile(bx, by) == kRoomWall;
+  bool a_wall = GetTile(ax, ay) == kTileWall;
+  bool b_wall = GetTile(bx, by) == kTileWall;
   if (a_wall && b_wall) {
     MakeTunnelDoor(x, y);
     return;
@@ -173,7 +217,7 @@ void MeetRoomWall(int x, int y, const TunnelAxis& axis) {
   int side = a_wall ? 1 : -1;  // towards A when only A is a wall
   int sx = x + side * axis.across_x;
   int sy = y + side * axis.across_y;
-  PlaceTile(sx - axis.along_x, sy - axis.along_y, kCorridor);
+  PlaceTile(sx - axis.along_x, sy - axis.along_y, kTileCorridor);
   int beyond_x = x + 2 * side * axis.across_x;
   int beyond_y = y + 2 * side * axis.across_y;
   if (!IsDoorAt(beyond_x, beyond_y)) MakeTunnelDoor(sx, sy);
@@ -184,7 +228,12 @@ void MeetRoomWall(int x, int y, const TunnelAxis& axis) {
 // ---- The room chain -------------------------------------------------------------------
 
 void BuildRoomChain(int target, int* x, int* y) {
-  for (int pass = 0; pass < target || CountRooms() <= 4 - pass / kStairwayPass; ++pass) {
+  // Only the chain adds rooms and digs while it runs.
+  int rooms = CountRooms();
+  RockAreas rock;
+  rock.Recount();
+  const ChainRoomDraws draws;
+  for (int pass = 0; pass < target || rooms <= 4 - pass / kStairwayPass; ++pass) {
     if (pass == kStairwayPass) {
       PrintMessage("The stairway is very long...");
       EndMessageLine();
@@ -192,8 +241,10 @@ void BuildRoomChain(int target, int* x, int* y) {
     for (int tries = 0; tries < kRoomPlacementTries; ++tries) {
       int point_x = 0;
       int point_y = 0;
-      if (!TryPlaceChainRoom(*x, *y, &point_x, &point_y)) continue;
+      if (!TryPlaceChainRoom(*x, *y, rooms, rock, draws, &point_x, &point_y)) continue;
+      ++rooms;
       if (*x != -1) DigCorridor(point_x, point_y, *x, *y);
+      rock.Recount();
       *x = point_x;
       *y = point_y;
       break;
@@ -238,25 +289,25 @@ void DrawTunnel(int x1, int y1, int x2, int y2) {
     x += axis.along_x;
     y += axis.along_y;
   };
-  while (GetTile(x, y) == kRoomFloor) {
+  while (GetTile(x, y) == kTileRoomFloor) {
     if (at_end()) return;
     advance();
   }
-  if (GetTile(x, y) == kRoomWall && !IsBesideDoorOrPassable(x, y, axis)) {
+  if (GetTile(x, y) == kTileWall && !IsBesideDoorOrPassable(x, y, axis)) {
     MakeTunnelDoor(x, y);
     if (at_end()) return;
     advance();
   }
   for (;;) {
     int tile = GetTile(x, y);
-    if (tile == 4 || InRange(tile, 7, 13)) return;
-    if (tile == kRoomWall) {
+    if (tile == kTileLockedDoor || InRange(tile, kTileOpenDoor, kTileFoundTrapDoor)) return;
+    if (tile == kTileWall) {
       // A vertical tunnel turns back only from a door beside the wall.
       bool blocked = vertical ? IsDoorAt(x - 1, y) || IsDoorAt(x + 1, y) : IsBesideDoorOrPassable(x, y, axis);
       if (!blocked) MeetRoomWall(x, y, axis);
       return;
     }
-    PlaceTile(x, y, kCorridor);
+    PlaceTile(x, y, kTileCorridor);
     if (at_end()) return;
     advance();
   }
@@ -279,7 +330,7 @@ bool IsLargeRoom(const Room* room) { return room->x2 - room->x1 > 3 && room->y2 
 
 bool IsStairSquare(int x, int y) {
   return IsOnMap(x, y) && IsAllDoorOrPassable(x - 1, y - 1, x + 1, y + 1) && !HasFeature(x, y) &&
-         GetTileUnchecked(x, y) == kRoomFloor && IsPassable(x, y);
+         GetTileUnchecked(x, y) == kTileRoomFloor && IsPassable(x, y);
 }
 
 // A square of the room for a staircase: drawn at random, and when the draws
@@ -323,7 +374,7 @@ void PlaceStairsInRockPocket() {
   auto fits = [](int x, int y) {
     for (int px = x - 1; px <= x + 2; ++px) {
       for (int py = y - 1; py <= y + 1; ++py) {
-        if (!IsOnMap(px, py) || GetTileUnchecked(px, py) != 1) return false;
+        if (!IsOnMap(px, py) || GetTileUnchecked(px, py) != kTileRock) return false;
       }
     }
     return true;
@@ -344,9 +395,9 @@ void PlaceStairsInRockPocket() {
   int x = 0;
   int y = 0;
   if (!find(&x, &y)) RunOutOfRooms();
-  PlaceTile(x, y, kCorridor);
-  PlaceTile(x + 1, y, kCorridor);
-  PlaceFeature(x + 1, y, kStairsDown);
+  PlaceTile(x, y, kTileCorridor);
+  PlaceTile(x + 1, y, kTileCorridor);
+  PlaceFeature(x + 1, y, kFeatureStairsDown);
   AddItemAt(x, y, CreateItem(kWandOfTeleportationKind));
 }
 
@@ -369,12 +420,14 @@ Room* FindStairRoom() {
 
 void PlaceStairsInRoom(int feature) {
   int kind = CurrentLevelKind();
-  if (feature == kStairsDown && kind == 70) {
+  if (feature == kFeatureStairsDown && kind == kLevelKindUnrealDungeon) {
     PlaceStairsInRockPocket();
     return;
   }
-  Room* chosen = (kind == 8 && (feature == kStairsUp || feature == kStairsUpSecond)) ? FindKind8StairRoom()
-                                                                                      : FindStairRoom();
+  Room* chosen = (kind == kLevelKindTerrorAndDeath &&
+                  (feature == kFeatureStairsUp || feature == kFeatureStairsUpSecond))
+                     ? FindKind8StairRoom()
+                     : FindStairRoom();
   // When the chosen room has no square for it, the staircase goes to the
   // next room of the list that has one.
   Room* room = chosen;
@@ -387,7 +440,8 @@ void PlaceStairsInRoom(int feature) {
   room->one_shot_event = -1;
   room->permanent_feature = -1;
   PlaceFeature(x, y, feature);
-  if (InRange(kind, 30, 36)) LightArea(room->x1, room->y1, room->x2, room->y2);
+  if (InRange(kind, kLevelKindVillageDungeonFirst, kLevelKindVillageDungeonLast))
+    LightArea(room->x1, room->y1, room->x2, room->y2);
 }
 
 // ---- Finishing passes ---------------------------------------------------------------------
@@ -397,7 +451,9 @@ void AddCorridorSecretDoors() {
   for (int tries = 0; tries < 5 && doors < 3; ++tries) {
     int x = Random(MapWidth);
     int y = Random(MapRows());
-    if (GetTileUnchecked(x, y) != kCorridor || HasFeature(x, y) || IsMonsterAt(x, y) || HasItemsAt(x, y)) continue;
+    if (GetTileUnchecked(x, y) != kTileCorridor || HasFeature(x, y) || IsMonsterAt(x, y) ||
+        HasItemsAt(x, y))
+      continue;
     int passable = 0;
     for (int dx = -1; dx <= 1; ++dx) {
       for (int dy = -1; dy <= 1; ++dy) {
@@ -405,7 +461,7 @@ void AddCorridorSecretDoors() {
       }
     }
     if (passable != 2) continue;
-    PlaceTile(x, y, kSecretDoor);
+    PlaceTile(x, y, kTileSecretDoor);
     ++doors;
   }
 }
@@ -414,7 +470,7 @@ void SealMapBorder() {
   auto seal = [](int x, int y) {
     int tile = GetTileUnchecked(x, y);
     bool open = IsDoorOrPassable(x, y) && !IsMonsterAt(x, y) && !HasItemsAt(x, y);
-    if (tile != 1 && !open) return;
+    if (tile != kTileRock && !open) return;
     PlaceFeature(x, y, 0);
     PlaceTile(x, y, 2);
   };
@@ -434,9 +490,10 @@ namespace {
 void FloodSquare(int x, int y) {
   if (!IsOnMap(x, y)) return;
   int tile = GetTileUnchecked(x, y);
-  if (!IsOneOf(tile, {kCorridor, kRoomFloor, 1, kRoomWall, 60}) && !IsDoorTile(tile)) return;
+  if (!IsOneOf(tile, {kTileCorridor, kTileRoomFloor, 1, kTileWall, 60}) && !IsDoorTile(tile))
+    return;
   if (HasFeature(x, y) || HasItemsAt(x, y) || IsMonsterAt(x, y) || IsShopRoomAt(x, y) || IsPitRoomAt(x, y)) return;
-  PlaceTile(x, y, kWater);
+  PlaceTile(x, y, kTileWater);
 }
 
 }  // namespace
@@ -478,12 +535,12 @@ void OpenUpRooms() {
     int py = room->y1 + 1 + Random(room->y2 - room->y1 - 1);
     for (int x = 1; x <= MapWidth - 2; ++x) {
       for (int y = 1; y <= MapHeight - 7; ++y) {
-        if (Distance(x, y, px, py) > 8) continue;
+        if (Distance(x, y, px, py) > kTileSecretDoor) continue;
         int tile = GetTileUnchecked(x, y);
         if (IsDoorTile(tile)) {
-          PlaceTile(x, y, kBrokenDoor);
-        } else if (IsOneOf(tile, {1, kRoomWall, 6, 60})) {
-          PlaceTile(x, y, IsRoomAt(x, y) ? kRoomFloor : kCorridor);
+          PlaceTile(x, y, kTileBrokenDoor);
+        } else if (IsOneOf(tile, {1, kTileWall, 6, 60})) {
+          PlaceTile(x, y, IsRoomAt(x, y) ? kTileRoomFloor : kTileCorridor);
         }
       }
     }
@@ -522,7 +579,9 @@ bool FindFreeAdjacentSquare(int x, int y, int* found_x, int* found_y) {
     int ny = 0;
     StepPosition(x, y, &nx, &ny, direction);
     if (nx == Game.Vitals.x && ny == Game.Vitals.y) continue;
-    if (!IsPassable(nx, ny) || IsMonsterAt(nx, ny) || IsOneOf(GetTileUnchecked(nx, ny), {kWater, 26, 76})) continue;
+    if (!IsPassable(nx, ny) || IsMonsterAt(nx, ny) ||
+        IsOneOf(GetTileUnchecked(nx, ny), {kTileWater, 26, 76}))
+      continue;
     *found_x = nx;
     *found_y = ny;
     return true;

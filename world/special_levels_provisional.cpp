@@ -3,12 +3,13 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/special_levels.h"
+#include "world/tile_codes.h"
 #include "world/wilderness.h"
 
 namespace varn {
 
 void BuildSpecialLevel() {
-  if (CurrentLevelKind() == kWildernessLevelKind) {
+  if (CurrentLevelKind() == kLevelKindWilderness) {
     BuildWildernessStandIn();
     return;
   }

@@ -12,6 +12,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/windows.h"
+#include "data/feature_text_table.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
@@ -27,6 +28,7 @@
 #include "world/map_colors.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -39,7 +41,6 @@ namespace {
 
 constexpr int kDwarfRace = 5;
 constexpr int kLiteracySkill = 26;
-constexpr int kDwarvenTombKind = 28;
 constexpr int kTreasureGrave = 16;
 
 const std::array<const char*, 17> kTombstoneEpitaphs = {
@@ -89,118 +90,87 @@ int PositiveModulo(int value, int divisor) {
 
 void Float(int x, int y, const char* label) { ShowFloatingText(FeatureColorAt(x, y), label); }
 
-// The first text, the extras of some levels, then the challenge's pull
-// towards the stairs, as when they are first remembered.
-void DescribeStairsDown(int x, int y, int feature, bool seen) {
-  PrintMessage("%s", seen ? "There is a stair leading downwards here."
-                          : "Something seems to be leading downwards here.");
+void Say(FeatureVoice voice, const char* text) {
+  if (voice == FeatureVoice::kYou) {
+    PrintYouMessage("%s", text);
+  } else {
+    PrintMessage("%s", text);
+  }
+}
+
+// The label, then the text for what the PC sees; a rule may pass the one
+// value its text names.
+void ShowFeatureText(int x, int y, const FeatureText& row, bool seen, const char* value = nullptr) {
+  const char* label = seen ? row.seen_label : row.unseen_label;
+  if (label != nullptr) Float(x, y, label);
+  const char* text = seen ? row.seen : row.unseen;
+  if (text == nullptr) return;
+  const FeatureVoice voice = seen ? row.seen_voice : row.unseen_voice;
+  if (value == nullptr) {
+    Say(voice, text);
+  } else if (voice == FeatureVoice::kYou) {
+    PrintYouMessage(text, value);
+  } else {
+    PrintMessage(text, value);
+  }
+}
+
+const FeatureText& FeatureTextOf(int feature) {
+  for (const FeatureText& row : FeatureTextTable()) {
+    if (feature >= row.first_feature && feature <= row.last_feature) return row;
+  }
+  FatalError("Unknown feature type (%d)", feature);
+}
+
+// The extras of some levels, then the challenge's pull towards the stairs,
+// as when they are first remembered.
+void DescribeStairsDownExtras(int x, int y, int feature, bool seen) {
   int kind = CurrentLevelKind();
-  if (kind == 44) PrintMessage("Its covering seems to have been removed with great haste!");
-  if (feature == 3 && kind == 4) {
+  if (kind == kLevelKindOutlawVillage)
+    PrintMessage("Its covering seems to have been removed with great haste!");
+  if (feature == kFeatureStairsDownSecond && kind == kLevelKindMovingForest) {
     PrintMessage("%s", seen ? "The steps are covered with all kinds of slimy mosses and mushrooms. "
                               "They drip with humidity the deeper they lead."
                             : "The steps seem to be slimy.");
   }
-  if (feature == 1 && kind == 29 && Game.DwarvenLeverPulled == 0) {
+  if (feature == kFeatureStairsDown && kind == kLevelKindSealedPortal &&
+      Game.DwarvenLeverPulled == 0) {
     PrintMessage("%s", seen ? "The stairway is blocked by an ancient dwarvish stone portal."
                             : "Some kind of stone wall blocks any further passage.");
   }
-  if (feature == 1) PullTowardsDiscoveredStairs(x, y);
+  if (feature == kFeatureStairsDown) PullTowardsDiscoveredStairs(x, y);
 }
 
-void DescribeStairsUp(bool seen) {
-  PrintMessage("%s", seen ? "There is a stair leading upwards here."
-                          : "Something seems to be leading upwards here.");
+void DescribeStairsUpExtras() {
   if (Game.CurrentLevelRow == 27 && Game.CurrentLevelColumn == 0 && Game.WallOfFlamesPassed == 0) {
     PrintMessage("A wall of searing flames is covering the stairway.");
   }
 }
 
-void DescribeAltar(bool seen) {
-  if (!seen) {
-    PrintYouMessage("stumble against some stone block.");
-    return;
-  }
+const char* AltarStone() {
   static const char* const kStones[] = {"black obsidian", "gray granite", "pure white marble"};
-  int alignment = std::clamp(AltarAlignmentKind(), 0, 2);
-  PrintYouMessage("see an ancient altar of %s.", kStones[alignment]);
+  return kStones[std::clamp(AltarAlignmentKind(), 0, 2)];
 }
 
-void DescribePit(int x, int y, bool seen) {
-  if (LookingAtFeature == 0) {
+void DescribePit(int x, int y, const FeatureText& row, bool seen) {
+  if (LookingAtFeature == kFeatureNone) {
     StepIntoPit(x, y);
   } else if (Game.StatusFlags.PCInPit != 0) {
     PrintYouMessage("are in a pit.");
-  } else if (seen) {
-    PrintYouMessage("see a pit in the ground.");
   } else {
-    PrintMessage("The floor is very steep here.");
+    ShowFeatureText(x, y, row, seen);
   }
 }
 
-void DescribeMachine(bool seen) {
-  if (seen) {
-    PrintYouMessage("are standing in front of a strange machine with a lever on the right side.");
-  } else {
-    PrintYouMessage("stumble against some kind of box.");
-  }
+void DescribeMachineChime(bool seen) {
   if (!IsPCDeaf() && Random(10) == 0) {
     PrintMessage("The %s seems to be one of the sources of all those chiming sounds.",
                  seen ? "machine" : "box");
   }
 }
 
-void DescribeLever(int x, int y, int feature, bool seen) {
-  Float(x, y, seen ? "Lever discovered." : "Discovered something.");
-  if (!seen) {
-    PrintYouMessage("stumble against some kind of pole.");
-    return;
-  }
-  bool dwarven_city = CurrentLevelKind() == 3;
-  if (feature == 35) {
-    PrintMessage("%s", dwarven_city
-                           ? "A stone lever raises from the floor."
-                           : "A lever brimming with magical energies is rising from the floor in "
-                             "this place.");
-  } else {
-    PrintMessage("%s", dwarven_city
-                           ? "In this place a stone lever is rising from the floor in a 45 degree "
-                             "angle."
-                           : "In this place a lever is rising from the floor in a 45 degree angle.");
-  }
-}
-
-// A phenomenon: its seen text, or what an unseeing PC notices.
-void DescribePhenomenon(int x, int y, const char* seen_text, const char* unseen_text, bool seen) {
-  Float(x, y, "Phenomenon discovered.");
-  if (seen) {
-    PrintYouMessage("%s", seen_text);
-  } else if (unseen_text != nullptr) {
-    PrintYouMessage("%s", unseen_text);
-  }
-}
-
-void DescribeHerbs(int x, int y, int feature, bool seen) {
-  if (seen) Float(x, y, "Herbs discovered.");
-  switch (feature) {
-    case 17:
-      PrintMessage("Some herb bushes full of blossoms are growing here.");
-      return;
-    case 18:
-      PrintMessage("Some strong herb bushes are growing here.");
-      return;
-    case 19:
-      PrintMessage("Some withered herb bushes are growing here.");
-      return;
-    default:
-      if (!seen) Float(x, y, "Plants discovered.");
-      PrintMessage("%s", seen ? "Some kind of herb bushes seem to be growing in this spot."
-                              : "Something seems to be growing here.");
-  }
-}
-
-void DescribeGraniteGrave(bool seen) {
-  PrintYouMessage("stumble upon an ancient grave hewn from granite.");
+// The grave's statue when seen, then its runes.
+void DescribeGraniteGraveStatue(bool seen) {
   if (seen) {
     PrintMessage(
         "It is topped by a remarkably vivid statue of a young dwarf in heavy armor wielding a keen "
@@ -235,7 +205,7 @@ void RaiseFromGrave(Monster* monster, int x, int y, int free_x, int free_y, cons
 }
 
 void DigPlainGrave(int x, int y) {
-  if (CurrentLevelKind() == kDwarvenTombKind) {
+  if (CurrentLevelKind() == kLevelKindDwarvenTomb) {
     PrintMessage(
         "Among the remains of Dovad Ruzavur you discover a strange broadsword wrapped in some "
         "ancient parchment.");
@@ -334,63 +304,120 @@ void DescribeIcePalace() {
 // The look texts of the terrain by tile, "" for the tiles without one.
 const char* TerrainText(int tile) {
   switch (tile) {
-    case 18: return "Forest.";
-    case 19: return "Plains.";
-    case 20: return "A road.";
-    case 21: return "Mountains.";
-    case 22: return "High mountains.";
-    case 23: return "A volcano.";
-    case 24: return "Hills.";
-    case 25: return "Swamp.";
-    case 27: return "\"Vezavoz\", a tiny hamlet.";
-    case 28: return "A foreboding tunnel leading into the depths of the world.";
-    case 29: return "Grass.";
-    case 30: return "An underwater stairway leading into the depths of the ground.";
-    case 31: return "An ancient dwarven graveyard.";
-    case 32: return "An ancient stair leading into the depths of the hills.";
-    case 34: return "A tiny stairway leading deep into the caves in this region.";
-    case 35: return "A dark and sinister tunnel.";
-    case 36: return "A long and nondescript tunnel.";
-    case 37: return "A beautiful park.";
-    case 38: return "A corrupted glade.";
-    case 39: return "\"Zavidirozedir\", an outlaw settlement.";
-    case 40: return "The tower of eternal flames.";
-    case 41: return "A tiny hut.";
-    case 42: return "A small cave entrance.";
-    case 43: return "An ice patch.";
-    case 45: return "An incredibly deep rift in the ground.";
-    case 46: return "An ancient library.";
-    case 47: return "An extremely long stairway.";
-    case 48: return "A tiny, strangely distorted cave entry.";
-    case 49: return "A small clearing.";
-    case 50: return "An ancient stone circle.";
-    case 51: return "An ancient oak tree in a dark glade. The oak sports a medium-sized hole.";
-    case 52: return "A rather boring cave entrance.";
-    case 53: return "A sinister cave entry.";
-    case 54: return "An unremarkable cave entry.";
-    case 55: return "A fortress-like village.";
-    case 56: return "A barely used tunnel.";
-    case 57: return "A small cave entry leading into the depths of the mountains.";
-    case 58: return "A strange scintillating cave entry.";
-    case 59: return "Ruins of an ancient city.";
-    case 61: return "The overgrown ruins of an ancient complex, maybe an ancient temple.";
-    case 62: return "An unassuming cave entry.";
-    case 64: return "Snow-covered ground.";
-    case 65: return "An ominous huge cave entry evicting an icy gale of death and chaos.";
-    case 66: return "A moldy dungeon entry.";
-    case 67: return "A shadowy dungeon entry.";
-    case 68: return "A sinister dungeon entry decorated with antediluvian dwarven runes.";
-    case 69: return "An antediluvian dungeon entry.";
-    case 70: return "A putrid cave entry.";
-    case 71: return "A crumbling dungeon entry.";
-    case 72: return "A foreboding cave entry from the dawn of time.";
-    case 73: return "An eerily silent glade.";
-    case 74: return "A truly ancient dwarven fortress.";
-    case 77: return "A hidden campsite in the woods.";
-    case 78: return "A mighty set of double doors leading into a granite hall system.";
-    case 79: return "A shoddy and wild borderland settlement that still seems to be very young.";
-    case 80: return "An impenetrable wall of thornbushes covered with strange fluids.";
-    case 81: return "A black patch of nothingness.";
+    case kTileForest:
+      return "Forest.";
+    case kTilePlains:
+      return "Plains.";
+    case kTileRoad:
+      return "A road.";
+    case kTileMountains:
+      return "Mountains.";
+    case kTileHighMountains:
+      return "High mountains.";
+    case kTileVolcano:
+      return "A volcano.";
+    case kTileHills:
+      return "Hills.";
+    case kTileSwamp:
+      return "Swamp.";
+    case kTileHamlet:
+      return "\"Vezavoz\", a tiny hamlet.";
+    case kTileDeepTunnel:
+      return "A foreboding tunnel leading into the depths of the world.";
+    case kTileGrass:
+      return "Grass.";
+    case kTileUnderwaterStairway:
+      return "An underwater stairway leading into the depths of the ground.";
+    case kTileDwarvenGraveyard:
+      return "An ancient dwarven graveyard.";
+    case kTileHillStair:
+      return "An ancient stair leading into the depths of the hills.";
+    case kTileTinyStairway:
+      return "A tiny stairway leading deep into the caves in this region.";
+    case kTileDarkTunnel:
+      return "A dark and sinister tunnel.";
+    case kTileLongTunnel:
+      return "A long and nondescript tunnel.";
+    case kTilePark:
+      return "A beautiful park.";
+    case kTileCorruptedGlade:
+      return "A corrupted glade.";
+    case kTileOutlawSettlement:
+      return "\"Zavidirozedir\", an outlaw settlement.";
+    case kTileFlameTower:
+      return "The tower of eternal flames.";
+    case kTileTinyHut:
+      return "A tiny hut.";
+    case kTileSmallCaveEntrance:
+      return "A small cave entrance.";
+    case kTileIce:
+      return "An ice patch.";
+    case kTileDeepRift:
+      return "An incredibly deep rift in the ground.";
+    case kTileAncientLibrary:
+      return "An ancient library.";
+    case kTileLongStairway:
+      return "An extremely long stairway.";
+    case kTileDistortedCave:
+      return "A tiny, strangely distorted cave entry.";
+    case kTileSmallClearing:
+      return "A small clearing.";
+    case kTileStoneCircle:
+      return "An ancient stone circle.";
+    case kTileDarkGlade:
+      return "An ancient oak tree in a dark glade. The oak sports a medium-sized hole.";
+    case kTileBoringCave:
+      return "A rather boring cave entrance.";
+    case kTileSinisterCave:
+      return "A sinister cave entry.";
+    case kTileUnremarkableCave:
+      return "An unremarkable cave entry.";
+    case kTileFortressVillage:
+      return "A fortress-like village.";
+    case kTileBarelyUsedTunnel:
+      return "A barely used tunnel.";
+    case kTileMountainCave:
+      return "A small cave entry leading into the depths of the mountains.";
+    case kTileScintillatingCave:
+      return "A strange scintillating cave entry.";
+    case kTileRuinedCity:
+      return "Ruins of an ancient city.";
+    case kTileOvergrownRuins:
+      return "The overgrown ruins of an ancient complex, maybe an ancient temple.";
+    case kTileUnassumingCave:
+      return "An unassuming cave entry.";
+    case kTileSnow:
+      return "Snow-covered ground.";
+    case kTileOminousCave:
+      return "An ominous huge cave entry evicting an icy gale of death and chaos.";
+    case kTileMoldyDungeon:
+      return "A moldy dungeon entry.";
+    case kTileShadowyDungeon:
+      return "A shadowy dungeon entry.";
+    case kTileRunedDungeon:
+      return "A sinister dungeon entry decorated with antediluvian dwarven runes.";
+    case kTileAntediluvianDungeon:
+      return "An antediluvian dungeon entry.";
+    case kTilePutridCave:
+      return "A putrid cave entry.";
+    case kTileCrumblingDungeon:
+      return "A crumbling dungeon entry.";
+    case kTileDawnOfTimeCave:
+      return "A foreboding cave entry from the dawn of time.";
+    case kTileSilentGlade:
+      return "An eerily silent glade.";
+    case kTileDwarvenFortress:
+      return "A truly ancient dwarven fortress.";
+    case kTileHiddenCampsite:
+      return "A hidden campsite in the woods.";
+    case kTileGraniteDoors:
+      return "A mighty set of double doors leading into a granite hall system.";
+    case kTileBorderlandSettlement:
+      return "A shoddy and wild borderland settlement that still seems to be very young.";
+    case kTileThornbushes:
+      return "An impenetrable wall of thornbushes covered with strange fluids.";
+    case kTileVoid:
+      return "A black patch of nothingness.";
     default: return "";
   }
 }
@@ -402,164 +429,92 @@ const char* TerrainText(int tile) {
 void DescribeFeatureAt(int x, int y) {
   if (!IsOnMap(x, y)) FatalError("Trying to describe a feature at an illegal position (%d, %d)", x, y);
   int feature = GetFeatureUnchecked(x, y);
-  if (feature <= 0 || feature > 44) FatalError("Unknown feature type (%d) at (%d, %d)", feature, x, y);
+  if (feature <= kFeatureNone || feature > kFeatureLast)
+    FatalError("Unknown feature type (%d) at (%d, %d)", feature, x, y);
+  const FeatureText& row = FeatureTextOf(feature);
   bool seen = PCCanSeeSquare(x, y);
-  switch (feature) {
-    case 1:
-    case 3:
-      DescribeStairsDown(x, y, feature, seen);
+  switch (row.rule) {
+    case FeatureRule::kTextsOnly:
+      ShowFeatureText(x, y, row, seen);
       break;
-    case 2:
-    case 4:
-      DescribeStairsUp(seen);
+    case FeatureRule::kUnseenUnlessLevitating:
+      if (seen || !IsPCLevitating()) ShowFeatureText(x, y, row, seen);
       break;
-    case 5:
-      DescribeAltar(seen);
+    case FeatureRule::kStairsDown:
+      ShowFeatureText(x, y, row, seen);
+      DescribeStairsDownExtras(x, y, feature, seen);
       break;
-    case 6:
-      if (seen) {
-        PrintYouMessage("see a small hole in the ground.");
-      } else if (!IsPCLevitating()) {
-        PrintYouMessage("nearly fall into a small hole in the ground.");
-      }
+    case FeatureRule::kStairsUp:
+      ShowFeatureText(x, y, row, seen);
+      DescribeStairsUpExtras();
       break;
-    case 7:
-      if (seen) {
-        PrintYouMessage("see a crumpled hole in the ground.");
-      } else {
-        PrintMessage("The floor is very rough here.");
-      }
+    case FeatureRule::kAltar:
+      ShowFeatureText(x, y, row, seen, seen ? AltarStone() : nullptr);
       break;
-    case 8:
-      DescribePit(x, y, seen);
+    case FeatureRule::kPit:
+      DescribePit(x, y, row, seen);
       break;
-    case 9:
-      if (seen) {
-        PrintMessage("A really large bee hive is located at this place!");
-      } else {
-        PrintYouMessage("stumble against something large and sticky.");
-        if (!IsPCDeaf()) PrintMessage("In response many buzzing sounds can be heard.");
-      }
+    case FeatureRule::kBeeHive:
+      ShowFeatureText(x, y, row, seen);
+      if (!seen && !IsPCDeaf()) PrintMessage("In response many buzzing sounds can be heard.");
       break;
-    case 10:
-      if (LookingAtFeature == 0) ExecuteTrap(x, y);
+    case FeatureRule::kHiddenTrap:
+      if (LookingAtFeature == kFeatureNone) ExecuteTrap(x, y);
       break;
-    case 11:
-      if (LookingAtFeature == 0) {
+    case FeatureRule::kKnownTrap:
+      if (LookingAtFeature == kFeatureNone) {
         ExecuteTrap(x, y);
       } else {
-        PrintYouMessage("see %s.", TrapStringAt(x, y).c_str());
+        ShowFeatureText(x, y, row, seen, TrapStringAt(x, y).c_str());
       }
       break;
-    case 12:
+    case FeatureRule::kWeb:
       PrintMessage("Yikes! You stumble into");
-      PrintMessage("%s", PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y)
-                             ? "a huge and quite strong web!"
-                             : "something sticky and dusty!");
+      ShowFeatureText(x, y, row, PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y));
       Game.StatusFlags.PCInWeb = 1;
       break;
-    case 13:
-      if (seen) {
-        PrintMessage("You see a %s pool.", PoolColorName(x, y).c_str());
-      } else {
-        PrintMessage("Your feet suddenly feel wet.");
-      }
+    case FeatureRule::kPool:
+      ShowFeatureText(x, y, row, seen, seen ? PoolColorName(x, y).c_str() : nullptr);
       break;
-    case 14:
-      PrintMessage("%s", seen ? "An old forge is standing here."
-                              : "A lot of stuff seems to be standing around here.");
-      break;
-    case 15:
-      PrintYouMessage("stumble upon a grave.");
+    case FeatureRule::kGrave:
+      ShowFeatureText(x, y, row, seen);
       ReadTombstone();
       break;
-    case 16:
+    case FeatureRule::kChaosGate:
       StepOnChaosGate();
       break;
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      DescribeHerbs(x, y, feature, seen);
+    case FeatureRule::kMachine:
+      ShowFeatureText(x, y, row, seen);
+      DescribeMachineChime(seen);
       break;
-    case 23:
-    case 24:
-      DescribeMachine(seen);
-      break;
-    case 25:
-      DescribePhenomenon(x, y, "face a man-high stone column with a round opening in the center.",
-                         "stumble against some kind of stone column.", seen);
-      break;
-    case 26:
-      DescribePhenomenon(x, y, "face a man-high bonfire.",
-                         "nearly stumble into some kind of large fire.", seen);
-      break;
-    case 27:
-      DescribePhenomenon(x, y, "face a man-high whirlwind rising out of a hole in the ground.",
-                         "are standing in a very stormy place.", seen);
-      break;
-    case 28:
-      DescribePhenomenon(x, y, "face a shimmering pool of unknown depth.",
-                         IsPCLevitating() ? nullptr : "nearly fall into some kind of pool.", seen);
-      break;
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 34:
-      PrintYouMessage("suddenly feel in touch with nature.");
-      break;
-    case 33:
-      DescribePhenomenon(
-          x, y,
-          "face a strange small rift in the air leading into unknown dimensions of pure energy.",
-          "sense some supernatural phenomenon in this place.", seen);
-      break;
-    case 35:
-    case 36:
-      DescribeLever(x, y, feature, seen);
-      break;
-    case 37:
-      if (!seen) break;
-      if (CurrentLevelKind() == 43) {
-        PrintYouMessage("pass beneath a %s tree.", Random(2) == 0 ? "dead" : "scorched");
+    case FeatureRule::kLever:
+      if (seen && CurrentLevelKind() == kLevelKindDwarvenCity) {
+        if (row.seen_label != nullptr) Float(x, y, row.seen_label);
+        PrintMessage("%s", row.alternative);
       } else {
-        PrintYouMessage("pass beneath a beautiful tree.");
+        ShowFeatureText(x, y, row, seen);
       }
       break;
-    case 38:
+    case FeatureRule::kTree:
+      if (seen && CurrentLevelKind() == kLevelKindCorruptedGlade) {
+        PrintYouMessage(row.alternative, Random(2) == 0 ? "dead" : "scorched");
+      } else {
+        ShowFeatureText(x, y, row, seen);
+      }
+      break;
+    case FeatureRule::kMagicStatue:
       DescribeMagicStatue(x, y);
       break;
-    case 39:
-      PrintYouMessage("stumble upon an ancient but splendid grave.");
+    case FeatureRule::kSplendidGrave:
+      ShowFeatureText(x, y, row, seen);
       ReadDwarvenRunes();
       break;
-    case 40:
-      DescribeGraniteGrave(seen);
+    case FeatureRule::kGraniteGrave:
+      ShowFeatureText(x, y, row, seen);
+      DescribeGraniteGraveStatue(seen);
       break;
-    case 41:
-      if (seen) {
-        PrintMessage("An antediluvian dwarven portal. It seems to be locked.");
-      } else {
-        PrintYouMessage("stumble against some kind of portal.");
-      }
-      break;
-    case 42:
-      if (seen) PrintYouMessage("pass beneath a huge antediluvian jungle tree!");
-      break;
-    case 43:
-      if (seen) {
-        PrintMessage("A swirling portal filled with the essence of entropy! It seems to call you!");
-      } else {
-        PrintYouMessage("feel as if you are standing in a pool of entropy! These forces call for you!");
-      }
-      break;
-    case 44:
+    case FeatureRule::kMemorialStatue:
       DescribeMemorialStatue();
-      break;
-    default:
       break;
   }
 }
@@ -568,23 +523,24 @@ void DescribeTerrainAt(int x, int y) {
   if (!IsOnMap(x, y)) return;
   int tile = GetTileUnchecked(x, y);
   int kind = CurrentLevelKind();
-  if (tile < 18 || tile > 81) return;
-  if (tile == 29) {
-    if (kind == 24) PrintMessage("Grass.");
-    if (kind == 43) PrintMessage("%s earth.", Random(2) == 0 ? "Scorched" : "Dead");
+  if (tile < kTileForest || tile > kTileVoid) return;
+  if (tile == kTileGrass) {
+    if (kind == kLevelKindWilderness) PrintMessage("Grass.");
+    if (kind == kLevelKindCorruptedGlade)
+      PrintMessage("%s earth.", Random(2) == 0 ? "Scorched" : "Dead");
     return;
   }
-  bool wilderness_only = tile <= 49 || tile == 64;
-  if (wilderness_only && kind != 24) return;
-  if (tile == 44) {
+  bool wilderness_only = tile <= kTileSmallClearing || tile == kTileSnow;
+  if (wilderness_only && kind != kLevelKindWilderness) return;
+  if (tile == kTilePyramid) {
     DescribePyramid();
-  } else if (tile == 63) {
+  } else if (tile == kTileIcePalace) {
     DescribeIcePalace();
   } else {
     const char* text = TerrainText(tile);
     if (text[0] == '\0') return;
     PrintMessage("%s", text);
-    if (tile == 50 && IsStoneCirclePortalOpen()) {
+    if (tile == kTileStoneCircle && IsStoneCirclePortalOpen()) {
       PrintMessage("One of the monoliths seems to contain a shimmering portal.");
     }
   }
@@ -604,7 +560,7 @@ void ReadTombstone() {
   int x = Game.Vitals.x;
   int y = Game.Vitals.y;
   if (!IsSquareInView(x, y) || !IsIlluminated(x, y)) return;
-  bool dwarven_tomb = CurrentLevelKind() == kDwarvenTombKind;
+  bool dwarven_tomb = CurrentLevelKind() == kLevelKindDwarvenTomb;
   if (PCSkillCheck(kLiteracySkill, 120) == 0) {
     PrintMessage("The tombstone bears some %srunes.", dwarven_tomb ? "dwarvish " : "");
     return;
@@ -629,7 +585,7 @@ void ReadDwarvenRunes() {
     PrintMessage("It is covered with archaic looking dwarven runes.");
   } else if (Game.Identity.race != kDwarfRace) {
     PrintMessage("It is covered with ancient dwarven runes you fail to decipher.");
-  } else if (GetFeature(x, y) == 40) {
+  } else if (GetFeature(x, y) == kFeatureGraniteGrave) {
     PrintMessage("Ancient dwarven runes state \"In memory of my dear cousin... R\"");
   } else {
     PrintMessage("Ancient dwarven runes state \"%s\"", DwarvenRuneText(x, y).c_str());
@@ -639,13 +595,13 @@ void ReadDwarvenRunes() {
 void DigGrave(int x, int y) {
   int feature = GetFeature(x, y);
   switch (feature) {
-    case 15:
+    case kFeatureGrave:
       DigPlainGrave(x, y);
       break;
-    case 39:
+    case kFeatureSplendidGrave:
       DigSplendidGrave(x, y);
       break;
-    case 40:
+    case kFeatureGraniteGrave:
       DigGraniteGrave(x, y);
       break;
     default:

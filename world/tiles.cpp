@@ -9,16 +9,15 @@
 #include "records/challenge_game.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
-#include "world/level_grid.h"
 #include "world/code_sets.h"
+#include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
 namespace {
-
-constexpr int kBorderTile = 26;
 
 bool HasNeighbourTile(int x, int y, int tile) {
   int found_x = 0;
@@ -28,18 +27,18 @@ bool HasNeighbourTile(int x, int y, int tile) {
 }
 
 bool IsWalkableCode(int tile) {
-  if (tile < 3 || tile > 81) return false;
+  if (tile < kTileCorridor || tile > kTileVoid) return false;
   switch (tile) {
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-    case 11:
-    case 13:
-    case 22:
-    case 75:
-    case 80:
+    case kTileLockedDoor:
+    case kTileWall:
+    case kTilePermanentWall:
+    case kTileSecretDoor:
+    case kTileClosedDoor:
+    case kTileTrappedLockedDoor:
+    case kTileFoundTrapDoor:
+    case kTileHighMountains:
+    case kTileDormantVolcano:
+    case kTileThornbushes:
       return false;
     default:
       return true;
@@ -57,10 +56,16 @@ bool IsEnclosed(int x, int y, IsWall is_wall) {
 }
 
 char BorderGlyphByKind(int kind) {
-  if (IsOneOf(kind, {24, 25, 27, 42, 43, 44, 48, 50, 66, 78, 85, 88, 90, 110, 115, 124})) return '.';
-  if (kind == 122) return 'T';
-  if (kind == 68) return ' ';
-  if (kind == 125) return '#';
+  if (IsOneOf(kind, {kLevelKindWilderness, kLevelKindVezavoz, kLevelKindDwarvenGraveyard,
+                     kLevelKindBeautifulPark, kLevelKindCorruptedGlade, kLevelKindOutlawVillage,
+                     kLevelKindMadMinstrel, kLevelKindComfortableClearing, kLevelKindEncounter,
+                     kLevelKindMountainVillage, kLevelKindRuinedCity, kLevelKindOvergrownRuins,
+                     kLevelKindUnremarkableCavesFirst, kLevelKindDwarvenBattlefield,
+                     kLevelKindPalaceYard, kLevelKindBorderlandSettlement}))
+    return '.';
+  if (kind == kLevelKindGoblinCamp) return 'T';
+  if (kind == kLevelKindChaosDragonRealm) return ' ';
+  if (kind == kLevelKindMerchantVault) return '#';
   return 'X';
 }
 
@@ -76,17 +81,17 @@ char CodeGlyph(int tile) {
   if (IsOneOf(tile, {1, 2, 5, 6, 8, 43, 60})) return '#';
   if (IsOneOf(tile, {3, 10, 12, 20, 29, 64})) return '.';
   if (IsOneOf(tile, {4, 9, 11, 31, 73})) return '+';
-  if (tile == 7) return '/';
-  if (tile == 13) return '\\';
+  if (tile == kTileOpenDoor) return '/';
+  if (tile == kTileFoundTrapDoor) return '\\';
   if (IsOneOf(tile, {14, 30, 33, 76})) return '=';
   if (IsOneOf(tile, {15, 19, 25})) return '"';
   if (IsOneOf(tile, {16, 24})) return '~';
   if (IsOneOf(tile, {17, 21, 22, 23, 75})) return '^';
   if (IsOneOf(tile, {18, 51})) return '&';
-  if (tile == 80) return 'T';
-  if (tile == 81) return ' ';
+  if (tile == kTileThornbushes) return 'T';
+  if (tile == kTileVoid) return ' ';
   if (IsOneOf(tile, {27, 39, 40, 41, 46, 50, 55, 74, 79})) return 'o';
-  if (tile == 63) return Game.Vitals.level <= 14 ? '*' : 'o';
+  if (tile == kTileIcePalace) return Game.Vitals.level <= 14 ? '*' : 'o';
   if (IsOneOf(tile, {28, 32, 42, 44, 45, 61, 62, 77, 78}) || InRange(tile, 34, 38) ||
       InRange(tile, 47, 49) || InRange(tile, 52, 54) || InRange(tile, 56, 59) ||
       InRange(tile, 65, 72)) {
@@ -136,7 +141,7 @@ DoorTrapRule RollChallengeDoorRule() {
 
 bool IsPassableTile(int x, int y, int tile) {
   if (!IsWalkableCode(tile)) return false;
-  if (tile == kBorderTile && IsIceQueenCastleLevel()) {
+  if (tile == kTileBorder && IsIceQueenCastleLevel()) {
     return !HasNeighbourTile(x, y, 5) && !HasNeighbourTile(x, y, 6);
   }
   return true;
@@ -158,7 +163,9 @@ bool IsDoorOrPassable(int x, int y) {
 
 bool IsDoorAt(int x, int y) { return IsOnMap(x, y) && IsDoorTile(GetTileUnchecked(x, y)); }
 
-bool IsVisibleDoorAt(int x, int y) { return IsDoorAt(x, y) && GetTileUnchecked(x, y) != 8; }
+bool IsVisibleDoorAt(int x, int y) {
+  return IsDoorAt(x, y) && GetTileUnchecked(x, y) != kFeaturePit;
+}
 
 bool IsWallAt(int x, int y) { return !IsOnMap(x, y) || IsWallTile(GetTileUnchecked(x, y)); }
 
@@ -175,20 +182,22 @@ bool IsEnclosedByKnownWalls(int x, int y) { return IsEnclosed(x, y, IsKnownWallA
 bool IsRockOrRoomWall(int x, int y) {
   if (!IsOnMap(x, y)) return false;
   int tile = GetTileUnchecked(x, y);
-  return tile == 1 || tile == 5;
+  return tile == kTileRock || tile == kTileWall;
 }
 
 bool IsEmptyFloorSquare(int x, int y) {
-  if (!IsOnMap(x, y) || GetFeatureUnchecked(x, y) != 0 || !IsPassable(x, y)) return false;
+  if (!IsOnMap(x, y) || GetFeatureUnchecked(x, y) != kFeatureNone || !IsPassable(x, y))
+    return false;
   int tile = GetTileUnchecked(x, y);
-  return tile == 3 || tile == 10;
+  return tile == kTileCorridor || tile == kTileRoomFloor;
 }
 
 bool IsPlainFloorAt(int x, int y) {
   if (!IsOnMap(x, y)) return false;
   int feature = GetFeatureUnchecked(x, y);
   int tile = GetTileUnchecked(x, y);
-  return (feature == 0 || feature == 15) && (tile == 3 || tile == 10);
+  return (feature == kFeatureNone || feature == kFeatureGrave) &&
+         (tile == kTileCorridor || tile == kTileRoomFloor);
 }
 
 bool IsPCBorderLocked() {
@@ -196,7 +205,7 @@ bool IsPCBorderLocked() {
     int x = 0;
     int y = 0;
     StepPosition(Game.Vitals.x, Game.Vitals.y, &x, &y, direction);
-    if (IsOnMap(x, y) && GetTileUnchecked(x, y) != kBorderTile) return false;
+    if (IsOnMap(x, y) && GetTileUnchecked(x, y) != kTileBorder) return false;
   }
   return true;
 }
@@ -206,7 +215,7 @@ bool IsSightOpenAt(int x, int y) { return IsPassable(x, y) && GetTileUnchecked(x
 // ---- Glyphs --------------------------------------------------------------------------------
 
 char TileGlyph(int x, int y, int tile) {
-  if (tile != kBorderTile) return CodeGlyph(tile);
+  if (tile != kTileBorder) return CodeGlyph(tile);
   if (IsIceQueenCastleLevel()) return CodeGlyph(IceCastleBorderTile(x, y));
   return BorderGlyphByKind(CurrentLevelKind());
 }
@@ -229,7 +238,7 @@ bool FindSquareBeyondBorder(int x, int y, int* beyond_x, int* beyond_y) {
   } else {
     return false;
   }
-  while (IsOnMap(x, y) && GetTileUnchecked(x, y) == kBorderTile) {
+  while (IsOnMap(x, y) && GetTileUnchecked(x, y) == kTileBorder) {
     x += dx;
     y += dy;
   }
@@ -255,7 +264,7 @@ char FeatureGlyph(int feature) {
       '$', '$', '_', '_', '_', '_',                 // 23..28
       '.', '.', '.', '.', '_', '.',                 // 29..34
       '!', '&', 'T', '&', '+', '+', '8', 'P', '*', '&'};  // 35..44
-  if (feature < 1 || feature > 44) return '?';
+  if (feature < kFeatureStairsDown || feature > kFeatureHeroStatue) return '?';
   return kGlyphs[feature];
 }
 
@@ -264,7 +273,7 @@ char PCGlyph() { return HasCorruption(18) ? 'j' : '@'; }
 // ---- Doors ---------------------------------------------------------------------------------
 
 int GetDoorShapeAt(int x, int y) {
-  if (!IsDoorAt(x, y) || GetTileUnchecked(x, y) == 12) {
+  if (!IsDoorAt(x, y) || GetTileUnchecked(x, y) == kFeatureWeb) {
     FatalError("No door available at (%d, %d).", x, y);
   }
   return (13 * y + 7 * x) % 6;
@@ -282,12 +291,12 @@ int RandomDoorTile() {
   if (rule.trap_forced) return 11;
   if (r <= 45) return 7;
   if (r <= 80) return 9;
-  if (r <= 90) return CurrentLevelKind() == 5 || !rule.trap_allowed ? 4 : 11;
+  if (r <= 90) return CurrentLevelKind() == kLevelKindDyingSage || !rule.trap_allowed ? 4 : 11;
   return 4;
 }
 
 int RandomCorridorDoorTile() {
-  if (CurrentLevelKind() == 20) return 12;
+  if (CurrentLevelKind() == kLevelKindOpenCave) return 12;
   int r = Random(100) + 1;
   DoorTrapRule rule = RollChallengeDoorRule();
   if (rule.trap_forced) return 11;
@@ -295,7 +304,7 @@ int RandomCorridorDoorTile() {
   if (r <= 70) return 9;
   if (r <= 90) return 12;
   if (r <= 93) return 4;
-  if (r <= 95) return CurrentLevelKind() == 5 || !rule.trap_allowed ? 8 : 11;
+  if (r <= 95) return CurrentLevelKind() == kLevelKindDyingSage || !rule.trap_allowed ? 8 : 11;
   return 8;
 }
 

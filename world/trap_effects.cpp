@@ -32,6 +32,7 @@
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/traps.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -40,9 +41,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kOpenPit = 8;
-constexpr int kHiddenTrap = 10;
-constexpr int kKnownTrap = 11;
 constexpr int kSixthSenseTalent = 79;
 constexpr int kArrowKind = 51;
 constexpr int kRockKind = 53;
@@ -77,7 +75,7 @@ void DropPlainItem(int x, int y, int kind) {
 void DropRock(int x, int y) { AddItemAt(x, y, CreateItem(kRockKind)); }
 
 void RevealIfHidden(int x, int y) {
-  if (GetFeature(x, y) == kHiddenTrap) PlaceFeature(x, y, kKnownTrap);
+  if (GetFeature(x, y) == kFeatureHiddenTrap) PlaceFeature(x, y, kFeatureKnownTrap);
 }
 
 void PrintDodge() { PrintYouMessage("%s the trap.", Random(2) == 0 ? "evade" : "sidestep"); }
@@ -113,7 +111,7 @@ void SpringPit(int x, int y, int kind) {
     ExercisePCAttribute(kMana);
     return;
   }
-  PlaceFeature(x, y, kOpenPit);
+  PlaceFeature(x, y, kFeaturePit);
   if (IsPCBlind()) {
     PrintMessage("Suddenly you are falling!");
   } else if (Random(40) + 1 < GetPCAttribute(kDexterity) && !activation) {
@@ -135,7 +133,7 @@ void SpringPit(int x, int y, int kind) {
     UpdateView();
     if (Game.Vitals.hitPoints <= 0) EndMessageLine();
   }
-  if (kind != 11) return;
+  if (kind != kTrapSnakePit) return;
   int snakes = SummonMonsterGroup(x, y, RollDice("2d6"), kPitViperType, 0, 1);
   if (snakes <= 0 || !PCCanSeeSquare(x, y)) return;
   if (!IsPCBlind()) {
@@ -171,7 +169,7 @@ void SpringArrow(int x, int y) {
   if (Random(30) == 0) {
     PlaceFeature(x, y, 0);
   } else if (!blind) {
-    PlaceFeature(x, y, kKnownTrap);
+    PlaceFeature(x, y, kFeatureKnownTrap);
   }
 }
 
@@ -180,7 +178,7 @@ void SpringStoneBlock(int x, int y) {
     ExercisePCAttribute(kMana);
     return;
   }
-  PlaceFeature(x, y, kKnownTrap);
+  PlaceFeature(x, y, kFeatureKnownTrap);
   PrintMessage("%s", IsPCBlind() ? "Suddenly something hard hits your head!" : "Suddenly a stone block hits your head!");
   int damage = RollDice("4d10");
   if (damage > Game.Vitals.hitPoints && Game.Vitals.level == 1) damage = std::max(1, damage / 2);
@@ -256,7 +254,7 @@ void SpringFireball(int x, int y) {
   PrintMessage("Suddenly everything is engulfed in a huge fireball!");
   int level = GetDungeonLevel();
   int damage = RollDice("%dd6", std::max(4, level / 4));
-  int responsible = GetFeature(x, y) == kKnownTrap ? 1 : 0;
+  int responsible = GetFeature(x, y) == kFeatureKnownTrap ? 1 : 0;
   DealMarkedDamage([&] { ExplodeBall(x, y, -4, level / 20 + 4, damage, responsible, 0); });
   if (Random(2) == 0) {
     PlaceFeature(x, y, 0);
@@ -274,7 +272,7 @@ void SpringLooseBoard(int x, int y) {
   bool deaf = IsPCDeaf();
   if (!deaf) PrintYouMessage("notice a squeaking sound.");
   AlarmMonstersAround(x, y);
-  if (!deaf) PlaceFeature(x, y, kKnownTrap);
+  if (!deaf) PlaceFeature(x, y, kFeatureKnownTrap);
 }
 
 void SpringCeiling(int x, int y) {
@@ -295,10 +293,10 @@ void SpringCeiling(int x, int y) {
 }
 
 void SpringTeleport(int x, int y) {
-  PlaceFeature(x, y, kKnownTrap);
+  PlaceFeature(x, y, kFeatureKnownTrap);
   UpdateView();
   if (!TeleportPC(1)) return;
-  PlaceFeature(x, y, kKnownTrap);
+  PlaceFeature(x, y, kFeatureKnownTrap);
   UpdateView();
 }
 
@@ -306,10 +304,10 @@ void SpringCorruption(int x, int y) {
   bool seen = PCCanSeeSquare(x, y);
   if (IsActivation() || (seen && Random(100) > GetPCAttribute(kDexterity))) {
     PrintYouMessage("are engulfed by some kind of purple radiation.");
-    PlaceFeature(x, y, kKnownTrap);
+    PlaceFeature(x, y, kFeatureKnownTrap);
     AddCorruptionPoints(RollDice("10d10"));
   } else if (seen) {
-    PlaceFeature(x, y, kKnownTrap);
+    PlaceFeature(x, y, kFeatureKnownTrap);
     PrintYouMessage("barely avoid some strange kind of purple radiation.");
   } else {
     PrintYouMessage("suddenly feel corrupted.");
@@ -321,15 +319,15 @@ void SpringTrap(int x, int y) {
   PrepareTrapSafety();
   int kind = GetTrapTypeAt(x, y);
   switch (kind) {
-    case 0:
-    case 11:
+    case kTrapPit:
+    case kTrapSnakePit:
       SpringPit(x, y, kind);
       break;
     case 1:
       SpringArrow(x, y);
       break;
     case 2:
-      PlaceFeature(x, y, kKnownTrap);
+      PlaceFeature(x, y, kFeatureKnownTrap);
       PrintMessage("A gush of water suddenly hits you!");
       DamageCarriedItemsByElement(1, -1);
       ExtinguishTorches();
@@ -378,7 +376,7 @@ void EvadeOrSpringTrap(int x, int y) {
       return;
     }
   }
-  if (GetFeature(x, y) == kOpenPit) {
+  if (GetFeature(x, y) == kFeaturePit) {
     StepIntoPit(x, y);
   } else {
     SpringTrap(x, y);
@@ -400,17 +398,18 @@ void PrepareTrapSafety() {
 
 void ExecuteTrap(int x, int y) {
   int feature = GetFeature(x, y);
-  if (feature == kHiddenTrap) {
+  if (feature == kFeatureHiddenTrap) {
     if (IsTrapDiscovered(x, y)) {
       PrintYouMessage("discover %s, hidden at this place!", TrapStringAt(x, y).c_str());
-      PlaceFeature(x, y, kKnownTrap);
+      PlaceFeature(x, y, kFeatureKnownTrap);
       return;
     }
     SpringTrap(x, y);
     InterruptWalkingUnlessAttacking(kTrapInterruption);
     return;
   }
-  if (feature != kKnownTrap && feature != kOpenPit) FatalError("Invalid call to 'ExecuteTrap'.");
+  if (feature != kFeatureKnownTrap && feature != kFeaturePit)
+    FatalError("Invalid call to 'ExecuteTrap'.");
   if (PCCanSeeSquare(x, y)) {
     bool hindered = (IsPCConfused() && Random(4) != 0) || (IsPCStunned() && Random(2) != 0) || IsActivation();
     if (!hindered && SidestepsKnownTrap()) {

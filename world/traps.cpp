@@ -28,6 +28,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -37,11 +38,6 @@ DoorTrapBlowRecord DoorTrapBlow;
 
 namespace {
 
-constexpr int kOpenPit = 8;
-constexpr int kHiddenTrap = 10;
-constexpr int kKnownTrap = 11;
-constexpr int kTrappedDoorTile = 11;
-constexpr int kFoundTrapDoorTile = 13;
 constexpr int kTeleportTrap = 9;
 constexpr uint32_t kLevelFlagCeilingTraps = 0x400;
 constexpr int kRingOfSearchingKind = 48;
@@ -173,7 +169,8 @@ void FreeTrapMaps() {
 
 void RollTrapKinds(int x, int y) {
   size_t index = static_cast<size_t>(MapIndex(x, y));
-  TrapMap[index] = static_cast<int8_t>(CurrentLevelKind() == 70 ? kTeleportTrap : Random(kTrapKindCount));
+  TrapMap[index] = static_cast<int8_t>(
+      CurrentLevelKind() == kLevelKindUnrealDungeon ? kTeleportTrap : Random(kTrapKindCount));
   DoorTrapMap[index] = static_cast<int8_t>(Random(kDoorTrapKindCount));
 }
 
@@ -262,8 +259,8 @@ int SearchForTraps() {
   for (int x = Game.Vitals.x - 1; x <= Game.Vitals.x + 1; ++x) {
     for (int y = Game.Vitals.y - 1; y <= Game.Vitals.y + 1; ++y) {
       if (!IsOnMap(x, y) || IsMonsterAt(x, y)) continue;
-      bool door_trap = GetTileUnchecked(x, y) == kTrappedDoorTile;
-      if (!door_trap && GetFeatureUnchecked(x, y) != kHiddenTrap) continue;
+      bool door_trap = GetTileUnchecked(x, y) == kTileTrappedLockedDoor;
+      if (!door_trap && GetFeatureUnchecked(x, y) != kFeatureHiddenTrap) continue;
       int difficulty = base + (PCCanSeeSquare(x, y) ? 120 : 400) + level + level / 2;
       if (PCSkillCheck(kSkillDetectTraps, difficulty) == 0) continue;
       ForceMoreForNextMessage();
@@ -272,13 +269,13 @@ int SearchForTraps() {
       ++found;
       int kind = GetTrapTypeAt(x, y);
       if (door_trap) {
-        ChangeTile(x, y, kFoundTrapDoorTile);
+        ChangeTile(x, y, kTileFoundTrapDoor);
         PrintMessage("It is %s.", TrapStringAt(x, y).c_str());
-      } else if (kind == 0 || kind == 11) {
-        PlaceFeature(x, y, kOpenPit);
+      } else if (kind == kTrapPit || kind == kTrapSnakePit) {
+        PlaceFeature(x, y, kFeaturePit);
         PrintMessage("It is a pit.");
       } else {
-        PlaceFeature(x, y, kKnownTrap);
+        PlaceFeature(x, y, kFeatureKnownTrap);
         PrintMessage("It is %s.", TrapStringAt(x, y).c_str());
       }
     }
@@ -291,13 +288,13 @@ int DetectTrapsInView(int percent) {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
       if (!PCCanSeeSquare(x, y)) continue;
-      bool door_trap = GetTileUnchecked(x, y) == kTrappedDoorTile;
-      if (!door_trap && GetFeatureUnchecked(x, y) != kHiddenTrap) continue;
+      bool door_trap = GetTileUnchecked(x, y) == kTileTrappedLockedDoor;
+      if (!door_trap && GetFeatureUnchecked(x, y) != kFeatureHiddenTrap) continue;
       if (Random(100) + 1 >= percent) continue;
       if (door_trap) {
-        PlaceTile(x, y, kFoundTrapDoorTile);
+        PlaceTile(x, y, kTileFoundTrapDoor);
       } else {
-        PlaceFeature(x, y, kKnownTrap);
+        PlaceFeature(x, y, kFeatureKnownTrap);
       }
       DrawSquare(x, y);
       ++count;
@@ -313,7 +310,7 @@ void ScatterTraps() {
     int x = 0;
     int y = 0;
     if (!FindTrapSquare(&x, &y)) return;
-    PlaceFeature(x, y, kHiddenTrap);
+    PlaceFeature(x, y, kFeatureHiddenTrap);
   }
 }
 
@@ -324,9 +321,9 @@ bool MakeTrappedRoom() {
   for (int x = room->x1; x <= room->x2; ++x) {
     for (int y = room->y1; y <= room->y2; ++y) {
       if (IsDoorAt(x, y)) {
-        PlaceTile(x, y, kTrappedDoorTile);
-      } else if (GetTileUnchecked(x, y) == 10 && !HasFeature(x, y)) {
-        PlaceFeature(x, y, kHiddenTrap);
+        PlaceTile(x, y, kTileTrappedLockedDoor);
+      } else if (GetTileUnchecked(x, y) == kTileRoomFloor && !HasFeature(x, y)) {
+        PlaceFeature(x, y, kFeatureHiddenTrap);
       }
     }
   }

@@ -16,6 +16,9 @@
 namespace varn {
 
 inline constexpr int kTrapKindCount = 12;
+// The two covered pits: a plain one, and one with snakes at its bottom.
+inline constexpr int kTrapPit = 0;
+inline constexpr int kTrapSnakePit = 11;
 inline constexpr int kDoorTrapKindCount = 6;
 
 // The trap-safety words: filled before every trap, read by the low hit

@@ -25,6 +25,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_colors.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {
@@ -40,10 +41,7 @@ constexpr int kSightNecklaceKind = 235;
 constexpr int kBlessed = 2;
 constexpr int kBlindSightRadius = 2;
 
-constexpr int kHiddenTrap = 10;
 constexpr int kIllusionaryWall = 60;
-constexpr int kBorderTile = 26;
-constexpr int kTreeBorderKind = 122;
 // Chaos noise leaves this much room around the centre with blank_centre.
 constexpr int kChaosNoiseCalm = 19;
 
@@ -174,8 +172,8 @@ bool IsPCDrawn(int x, int y) {
 }
 
 char RememberedTileGlyph(int x, int y, int tile) {
-  if (tile != kBorderTile) return TileGlyph(x, y, tile);
-  if (CurrentLevelKind() == kTreeBorderKind) return 'T';
+  if (tile != kTileBorder) return TileGlyph(x, y, tile);
+  if (CurrentLevelKind() == kLevelKindGoblinCamp) return 'T';
   return TileGlyph(x, y, BorderTileAt(x, y));
 }
 
@@ -379,11 +377,11 @@ SquareLook LookOfSquare(int x, int y) {
     return {item.color, GlyphOfTypeAndMonster(item.type, item.special)};
   }
   const KnownFeature& feature = CurrentMap.known_features[index];
-  if (feature.feature != 0 && feature.feature != kHiddenTrap) {
+  if (feature.feature != kFeatureNone && feature.feature != kFeatureHiddenTrap) {
     return {feature.color, FeatureGlyph(feature.feature)};
   }
   const KnownTile& tile = CurrentMap.known_tiles[index];
-  if (tile.tile == 0 || IsEnclosedByKnownWalls(x, y)) return {};
+  if (tile.tile == kTileUnknown || IsEnclosedByKnownWalls(x, y)) return {};
   if (IsInViewAt(index) && IsEnclosedByWalls(x, y)) return {};
   return {tile.color, RememberedTileGlyph(x, y, tile.tile)};
 }

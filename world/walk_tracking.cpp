@@ -23,6 +23,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -88,20 +89,28 @@ struct TrackingRecord {
 
 TrackingRecord tracking;
 
-bool IsClosedDoorTile(int tile) { return tile == 4 || tile == 9 || tile == 11 || tile == 13; }
+bool IsClosedDoorTile(int tile) {
+  return tile == kTileLockedDoor || tile == kTileClosedDoor || tile == kTileTrappedLockedDoor ||
+         tile == kTileFoundTrapDoor;
+}
 
 bool WasDoorRunInto(int index) { return (CurrentMap.flags[index] & kMapFlagDoorRunInto) != 0; }
 
 int DoorPrice(int index) { return WasDoorRunInto(index) ? 80 : 16; }
 
-bool IsDearFeature(int feature) { return feature == 11 || feature == 5 || feature == 8; }
+bool IsDearFeature(int feature) {
+  return feature == kFeatureKnownTrap || feature == kFeatureAltar || feature == kFeaturePit;
+}
 
 // Whether a square gets a distance: open ground (but not the border, water,
 // magma or an unknown illusionary wall), closed doors, and the frontier of
 // what the PC remembers.
 bool TakesPartInDistances(int x, int y, int index, int tile) {
-  if (IsPassableTile(x, y, tile) && tile != 60 && tile != 26 && tile != 14 && tile != 76) return true;
-  if (tile == 60 && CurrentMap.known_tiles[index].tile != 0) return true;
+  if (IsPassableTile(x, y, tile) && tile != kTileIllusionaryWall && tile != kTileBorder &&
+      tile != kTileWater && tile != kTileMagma)
+    return true;
+  if (tile == kTileIllusionaryWall && CurrentMap.known_tiles[index].tile != kTileUnknown)
+    return true;
   if (IsClosedDoorTile(tile)) return true;
   return (CurrentMap.flags[index] & kMapFlagBordersKnownOpening) != 0;
 }
@@ -127,8 +136,10 @@ void PrepareStepPrices(int tx, int ty, int avoid_tried_doors) {
       bool is_target = x == tx && y == ty;
       bool door = IsClosedDoorTile(tile);
       bool open = is_target || door ||
-                  (IsPassableTile(x, y, tile) && (tile != 60 || map.known_tiles[index].tile != 0) &&
-                   (tile != 26 || target_tile == 26) && tile != 14 && tile != 76);
+                  (IsPassableTile(x, y, tile) &&
+                   (tile != kTileIllusionaryWall || map.known_tiles[index].tile != kTileUnknown) &&
+                   (tile != kTileBorder || target_tile == kTileBorder) && tile != kTileWater &&
+                   tile != kTileMagma);
       if ((x == px && y == py) || (door && avoid_tried_doors != 0 && WasDoorRunInto(index)) ||
           (open && !is_target && IsAdjacentToPC(x, y) && IsMonsterAt(x, y))) {
         open = false;
@@ -142,7 +153,7 @@ void PrepareStepPrices(int tx, int ty, int avoid_tried_doors) {
           price = 8;
         }
         if (door) price += DoorPrice(index);
-        if (tile == 21) price += 16;
+        if (tile == kTileMountains) price += 16;
       }
       tracking.step_price[index] = static_cast<int16_t>(price);
     }
@@ -385,7 +396,7 @@ int FindPathStep(int tx, int ty, int* sx, int* sy, int avoid_tried_doors) {
 bool IsExploreTarget(int x, int y) {
   if (IsAdjacentToPC(x, y) && IsMonsterAt(x, y)) return false;
   if (!HasKnownTile(x, y)) {
-    return HasMapFlag(x, y, kMapFlagBordersKnownOpening) && GetTileUnchecked(x, y) != 26;
+    return HasMapFlag(x, y, kMapFlagBordersKnownOpening) && GetTileUnchecked(x, y) != kTileBorder;
   }
   if (!HasMapFlag(x, y, kMapFlagUnvisitedItems)) return false;
   return !IsShopRoomAt(x, y) || IsAttendedShopUnseen(x, y);
@@ -393,9 +404,9 @@ bool IsExploreTarget(int x, int y) {
 
 bool HasKnownItemAt(int x, int y) { return HasKnownItem(x, y); }
 
-bool IsKnownForgeAt(int x, int y) { return GetKnownFeature(x, y).feature == 14; }
+bool IsKnownForgeAt(int x, int y) { return GetKnownFeature(x, y).feature == kFeatureForge; }
 
-bool IsKnownAltarAt(int x, int y) { return GetKnownFeature(x, y).feature == 5; }
+bool IsKnownAltarAt(int x, int y) { return GetKnownFeature(x, y).feature == kFeatureAltar; }
 
 bool IsVisibleEnemyAt(int x, int y) {
   const Monster* monster = GetMonsterAt(x, y);
@@ -403,15 +414,21 @@ bool IsVisibleEnemyAt(int x, int y) {
   return IsMonsterHostile(monster) || GetMonsterAttitude(monster) == kAttitudeAmbushing;
 }
 
-bool IsKnownStairsUp1At(int x, int y) { return GetKnownFeature(x, y).feature == 2; }
+bool IsKnownStairsUp1At(int x, int y) { return GetKnownFeature(x, y).feature == kFeatureStairsUp; }
 
-bool IsKnownStairsUp2At(int x, int y) { return GetKnownFeature(x, y).feature == 4; }
+bool IsKnownStairsUp2At(int x, int y) {
+  return GetKnownFeature(x, y).feature == kFeatureStairsUpSecond;
+}
 
-bool IsKnownStairsDown1At(int x, int y) { return GetKnownFeature(x, y).feature == 1; }
+bool IsKnownStairsDown1At(int x, int y) {
+  return GetKnownFeature(x, y).feature == kFeatureStairsDown;
+}
 
-bool IsKnownStairsDown2At(int x, int y) { return GetKnownFeature(x, y).feature == 3; }
+bool IsKnownStairsDown2At(int x, int y) {
+  return GetKnownFeature(x, y).feature == kFeatureStairsDownSecond;
+}
 
-bool IsKnownBorderAt(int x, int y) { return GetKnownTile(x, y).tile == 26; }
+bool IsKnownBorderAt(int x, int y) { return GetKnownTile(x, y).tile == kTileBorder; }
 
 bool HasKnownFeatureAnywhere(int feature) {
   for (const KnownFeature& known : CurrentMap.known_features) {

@@ -6,16 +6,12 @@
 #include "core/directions.h"
 #include "core/terminal.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/wilderness.h"
 
 namespace varn {
 
 namespace {
-
-constexpr int kHighMountainsTile = 22;
-constexpr int kPlainsTile = 19;
-constexpr int kTunnelTile = 28;
-constexpr int kBorderTile = 26;
 
 }  // namespace
 
@@ -27,13 +23,13 @@ void BuildWildernessStandIn() {
   for (int y = 0; y < MapRows(); ++y) {
     for (int x = 0; x < MapWidth; ++x) {
       const bool inside = x > left && x < right && y > top && y < bottom;
-      PlaceTile(x, y, inside ? kPlainsTile : kHighMountainsTile);
+      PlaceTile(x, y, inside ? kTilePlains : kTileHighMountains);
     }
   }
   const int x = (left + right) / 2;
   const int y = (top + bottom) / 2;
-  PlaceTile(x, y, kTunnelTile);
-  PlaceTile(x + 1, y, kBorderTile);
+  PlaceTile(x, y, kTileDeepTunnel);
+  PlaceTile(x + 1, y, kTileBorder);
   SetWildernessStartSquare(x, y);
 }
 

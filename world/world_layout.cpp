@@ -9,6 +9,7 @@
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -76,7 +77,7 @@ void UpwardChain(int first_row, int last_row, int column) {
   }
 }
 
-bool IsOrdinaryMainLevel(int row) { return LevelInfoAt(row, 0).Kind == -1; }
+bool IsOrdinaryMainLevel(int row) { return LevelInfoAt(row, 0).Kind == kLevelKindOrdinary; }
 
 // ---- Step 1: the fixed places of columns 1, 2 and 3 -----------------------------------
 
@@ -324,7 +325,7 @@ void PlaceMainDungeonHives() {
     int row = 0;
     do {
       row = Random(50) + 1;
-    } while (LevelInfoAt(row, 0).hive_present != 0 || LevelInfoAt(row, 0).Kind == 16);
+    } while (LevelInfoAt(row, 0).hive_present != 0 || LevelInfoAt(row, 0).Kind == kLevelKindIcy);
     LevelInfoAt(row, 0).hive_present = 1;
     LevelInfoAt(row, 0).HiveType = Random(2);
   }
@@ -334,7 +335,7 @@ void PlaceOtherHives() {
   for (int column = 1; column < kLevelColumns; ++column) {
     for (int row = 0; row < 50; ++row) {
       LevelInfo& info = LevelInfoAt(row, column);
-      if (info.Kind != -1 && info.Kind != 20) continue;
+      if (info.Kind != kLevelKindOrdinary && info.Kind != kLevelKindOpenCave) continue;
       if (Random(20) != 0) continue;
       info.hive_present = 1;
       info.HiveType = Random(2);
@@ -349,7 +350,7 @@ void PlaceSpecialAreaLevels(std::pair<int, bool> lower_exciting) {
   bool last_made_truly_exciting = lower_exciting.second;
   for (int row = 2 + Random(6); row <= 49; row += 2 + Random(6)) {
     LevelInfo& info = LevelInfoAt(row, 0);
-    if (info.Kind != -1) continue;
+    if (info.Kind != kLevelKindOrdinary) continue;
     bool free_second_stairs = links.down_row[row][0][1] == -1 && links.up_row[row][0][1] == -1;
     last_made_truly_exciting = info.DungeonLevel > 24 && free_second_stairs && Random(100) <= 25;
     info.Kind = last_made_truly_exciting ? 19 : 18;

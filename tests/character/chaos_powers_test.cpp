@@ -24,6 +24,7 @@
 #include "tests/character/pc_fixture.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -215,7 +216,7 @@ class SurroundingCorruption : public Corruption {
 };
 
 TEST_F(SurroundingCorruption, TheShiftingCaveCorruptsEveryTurn) {
-  SetLevelKind(79);
+  SetLevelKind(kLevelKindRuzazPalace);
   for (int turn = 1; turn <= 50; ++turn) {
     const int64_t points = OneTurn(turn);
     EXPECT_GE(points, 1 * 1000) << turn;
@@ -249,19 +250,17 @@ class ClosedGate : public Corruption {
  protected:
   void SetUp() override {
     Corruption::SetUp();
-    SetLevelKind(17);
+    SetLevelKind(kLevelKindMainDungeonBottom);
     Game.Misc.ChaosIncursionStopped = 1;
     Game.Vitals.x = 25;
-    PlaceFeature(60, 15, kActiveLever);
+    PlaceFeature(60, 15, kFeatureMagicLever);
   }
-  static constexpr int kActiveLever = 35;
-  static constexpr int kInactiveLever = 36;
 };
 
 TEST_F(ClosedGate, ReopensOnceNoLeverIsLeftPulled) {
   Type({'x', '@', '@'});  // a key other than '@' does not go on
   ReopenChaosGate();
-  EXPECT_EQ(GetFeature(60, 15), kInactiveLever);
+  EXPECT_EQ(GetFeature(60, 15), kFeatureLever);
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 0);
   const std::string said = GetCapturedMessages();
   EXPECT_NE(said.find("You suddenly feel a surge of corruption washing over the level..."),
@@ -271,31 +270,29 @@ TEST_F(ClosedGate, ReopensOnceNoLeverIsLeftPulled) {
 }
 
 TEST_F(ClosedGate, StaysClosedWhileALeverStandsOrThePCIsNearTheEntrance) {
-  PlaceFeature(61, 15, kInactiveLever);
+  PlaceFeature(61, 15, kFeatureLever);
   ReopenChaosGate();
-  EXPECT_EQ(GetFeature(60, 15), kActiveLever);
-  PlaceFeature(61, 15, 0);
+  EXPECT_EQ(GetFeature(60, 15), kFeatureMagicLever);
+  PlaceFeature(61, 15, kFeatureNone);
   Game.Vitals.x = 19;
   ReopenChaosGate();
-  EXPECT_EQ(GetFeature(60, 15), kActiveLever);
+  EXPECT_EQ(GetFeature(60, 15), kFeatureMagicLever);
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 1);
   EXPECT_EQ(GetCapturedMessages(), "");
 }
 
 TEST_F(Corruption, TheFifthUseOfTheMechanismOpensTheWayDownOnce) {
-  constexpr int kUpStairs = 2;
-  constexpr int kDownStairs = 1;
-  PlaceFeature(30, 8, kUpStairs);
+  PlaceFeature(30, 8, kFeatureStairsUp);
   for (int use = 1; use <= 4; ++use) AdvanceHiddenMechanism();
-  EXPECT_EQ(GetFeature(30, 8), kUpStairs);
+  EXPECT_EQ(GetFeature(30, 8), kFeatureStairsUp);
   EXPECT_EQ(GetCapturedMessages(), "");
   AdvanceHiddenMechanism();
-  EXPECT_EQ(GetFeature(30, 8), kDownStairs);
+  EXPECT_EQ(GetFeature(30, 8), kFeatureStairsDown);
   EXPECT_NE(GetCapturedMessages().find("You hear a grating sound in the distance."),
             std::string::npos);
-  PlaceFeature(30, 8, kUpStairs);
+  PlaceFeature(30, 8, kFeatureStairsUp);
   AdvanceHiddenMechanism();
-  EXPECT_EQ(GetFeature(30, 8), kUpStairs);
+  EXPECT_EQ(GetFeature(30, 8), kFeatureStairsUp);
 }
 
 TEST_F(Corruption, AnUnseenVortexIsHeardAfterAStep) {

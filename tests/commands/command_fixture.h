@@ -17,6 +17,7 @@
 #include "character/experience.h"
 #include "character/skills.h"
 #include "character/status_lines.h"
+#include "character/weapon_skills.h"
 #include "commands/player_turn.h"
 #include "core/configuration.h"
 #include "core/keymap.h"
@@ -80,6 +81,8 @@ class CommandTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    // The default options, whatever a test before this one set.
+    FinishConfiguration();
     SetUseConfigurationFile(false);
     InitializeConfiguration();
     FreeKeymap();
@@ -102,6 +105,7 @@ class CommandTest : public WorldTest {
     InitChaosPowers();
     RecomputeCorruptionThresholds();
     ClearPCSkills();
+    InitWeaponSkills();
     InitializeItems();
     InitializeEquipment();
     ComputeExperienceTable();
@@ -129,6 +133,7 @@ class CommandTest : public WorldTest {
     FreeWindows();
     FreeEquipment();
     FinishConfiguration();
+    SetUseConfigurationFile(true);
     WorldTest::TearDown();
   }
 

@@ -1,5 +1,5 @@
-// Kicking doors, stairways and the own square, the door dialog, and the
-// search command.
+// Kicking doors (trapped ones too), stairways and the own square, the
+// endings of a hurt leg, the door dialog, and the search command.
 #include "commands/kick_search.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "character/status.h"
 #include "commands/death.h"
 #include "commands/player_turn.h"
+#include "session/game_end.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "tests/commands/command_fixture.h"
@@ -54,6 +55,51 @@ TEST_F(CommandTest, AKickBurstsALockedDoorOrLeavesItStanding) {
       EXPECT_NE(text.find("but it does not budge. Try again - and harder!"), std::string::npos);
     }
   }
+}
+
+// Until door traps go off, a kick tells of none.
+TEST_F(CommandTest, AKickedTrappedDoorTellsOfNoTrapThatDoesNotGoOff) {
+  constexpr int kTrappedLockedDoor = 11;
+  for (bool monk : {true, false}) {
+    SCOPED_TRACE(monk);
+    PlaceTile(21, 5, kTrappedLockedDoor);
+    Game.Identity.classIndex = monk ? kMonk : kFighter;
+    Game.Vitals.level = static_cast<int16_t>(monk ? 50 : 1);
+    Game.Attributes.base[kStrength] = 1;
+    Game.Attributes.base[kMana] = 1;
+    Kick(2);
+    const std::string text = Messages();
+    EXPECT_NE(text.find(monk ? "You shatter the door" : "You kick the door"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("trap"), std::string::npos) << text;
+  }
+}
+
+TEST_F(CommandTest, AHurtLegEndsInThePCsOwnWords) {
+  constexpr int kFloor = 10;
+  constexpr int kWall = 5;
+  struct Case {
+    int tile;
+    int feature;
+    const char* ending;
+  };
+  Game.Attributes.base[kDexterity] = 1;
+  for (const Case& c : {Case{kWall, 0, "broke his leg on a wall"},
+                        Case{kFloor, 14, "broke his leg when kicking a forge"},
+                        Case{kFloor, 37, "broke his leg when kicking a tree"},
+                        Case{kFloor, 44, "broke his leg when kicking a statue of an ancient hero"},
+                        Case{kFloor, 0, "broke his leg while kicking at the air"}}) {
+    SCOPED_TRACE(c.ending);
+    PlaceTile(21, 5, c.tile);
+    PlaceFeature(21, 5, c.feature);
+    SetEndingDescription("");
+    for (int kick = 0; kick < 200 && GetEndingDescription().empty(); ++kick) {
+      Game.Vitals.hitPoints = 20;
+      Kick(2);
+    }
+    EXPECT_EQ(GetEndingDescription(), c.ending);
+  }
+  Messages();
 }
 
 TEST_F(CommandTest, AKickedStairwayMayBringTheDungeonDownForGood) {

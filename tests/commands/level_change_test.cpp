@@ -10,6 +10,7 @@
 #include <string>
 
 #include "character/burden_hunger_speed.h"
+#include "character/player_character.h"
 #include "character/skills.h"
 #include "commands/leaving_levels.h"
 #include "commands/stairs.h"
@@ -27,6 +28,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "session/character_creation.h"
+#include "session/game_end.h"
 #include "session/game_session.h"
 #include "session/game_state.h"
 #include "session/temporary_levels.h"
@@ -44,7 +46,7 @@ class LevelChangeTest : public test::NewGameTest {
  protected:
   void SetUp() override {
     NewGameTest::SetUp();
-    Type(std::string("m") + "f" + "a" + "  \r");
+    Type(std::string("m") + "f" + "a" + " " + test::kTalentMenus + " \r");
     ASSERT_TRUE(RunCharacterCreation());
     BuildLevel();
     int x = 0;
@@ -193,6 +195,8 @@ TEST_F(LevelChangeTest, AnOverburdenedPCFallsDownTheStairsUnlessItLevitates) {
   DescendCommand();
   EXPECT_NE(Messages().find("You fall down the stairs!"), std::string::npos);
   EXPECT_LT(Game.Vitals.hitPoints, hit_points);
+  EXPECT_EQ(GetEndingDescription(),
+            "broke " + PCPossessivePronoun() + " neck while falling down some narrow stairway");
 
   MoveToFeature(1);
   if (GetItemAtBodyPart(11) != nullptr) DeleteItemAtBodyPart(11);

@@ -17,6 +17,7 @@
 #include "monsters/monster_list.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_arrival.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(LevelLifeTest, AwakeVolcanoesShakeTheEarthButNeverThrowALevitatingPC) {
 }
 
 TEST_F(LevelLifeTest, LandChangesSpareThePCsSquareAndTheIntervalStaysAtFive) {
-  SetLevelKind(kWildernessLevelKind);
+  SetLevelKind(kLevelKindWilderness);
   Floor(0, 0, MapWidth - 1, MapRows() - 1, 21);
   Game.VolcanoActive = 1;
   EruptionInterval() = 5;

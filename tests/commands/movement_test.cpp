@@ -1,6 +1,6 @@
 // The movement step: what the target's terrain does and when a refused step
-// costs nothing, staggering, the burden, the void's ending, the area's edge,
-// the Monk's quicker steps and the storm gale.
+// costs nothing, staggering, the burden, the void's ending, a slip in the
+// mountains, the area's edge, the Monk's quicker steps and the storm gale.
 #include "commands/movement.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "commands/player_turn.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
+#include "session/game_end.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
@@ -98,6 +99,26 @@ TEST_F(CommandTest, AStepIntoTheVoidEndsTheGameWithItsOwnEnding) {
   EXPECT_EQ(Game.GameEndState, 15);
   EXPECT_LE(Game.Vitals.hitPoints, 0);
   EXPECT_NE(Messages().find("...and then your existence is over."), std::string::npos);
+  EXPECT_EQ(GetEndingDescription(), "stepped into the void ending his existence");
+}
+
+TEST_F(CommandTest, ASlipWithACursedClimbingSetEndsInThePCsOwnWords) {
+  constexpr int kMountains = 21;
+  constexpr int kClimbingSet = 522;
+  PlaceTile(21, 5, kMountains);
+  Game.Attributes.base[kStrength] = 99;  // carries the heavy set
+  std::unique_ptr<Item> set = test::Stack(kClimbingSet, 1);
+  set->status = 0;
+  AddItemToBackpack(std::move(set));
+  SetEndingDescription("");
+  for (int step = 0; step < 300 && GetEndingDescription().empty(); ++step) {
+    PlacePC(20, 5);
+    Game.Vitals.hitPoints = 10000;
+    Type("6");
+    PlayTurn();
+  }
+  EXPECT_NE(Messages().find("You suddenly slip during your climbing trip!"), std::string::npos);
+  EXPECT_EQ(GetEndingDescription(), "broke his neck by using inadequate climbing equipment");
 }
 
 TEST_F(CommandTest, TheAreaEdgeAsksByTheLevelKindAndANoIsFree) {

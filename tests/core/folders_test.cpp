@@ -180,16 +180,17 @@ struct UnusableFolder {
 const UnusableFolder kUnusableFolders[] = {
       {"FileWhereTheDataFolderBelongs",
        [](const TempHome& h) { WriteFileText(h.data(), "not a folder"); },
-       "Couldn't create data file directory '.*/home/.varn.data' \\[IS\\]"},
+       "Couldn't create data file directory '.*/home/.varn.data' \\[IS\\]\\.\\s+\\(File\\s+exists\\)"},
       {"FileWhereTheSaveFolderBelongs",
        [](const TempHome& h) {
          fs::create_directories(h.data());
          WriteFileText(h.data() + "/savedg", "");
        },
-       "Couldn't create save file directory"},
+       "Couldn't create save file directory '.*/savedg' \\[IS\\]\\.\\s+\\(File\\s+exists\\)"},
       {"MissingParentOfTheHomeFolder",
        [](const TempHome& h) { setenv("HOME", (h.root() + "/no/such/home").c_str(), 1); },
-       "Couldn't create data file directory '.*/no/such/home/.varn.data'"},
+       "Couldn't create data file directory '.*/no/such/home/.varn.data' \\[IS\\]\\.\\s+\\(No\\s+such\\s+file\\s+"
+       "or\\s+directory\\)"},
       {"AVeryLongHomeFolder",
        [](const TempHome& h) {
          std::string deep = h.root();

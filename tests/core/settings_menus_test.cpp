@@ -56,6 +56,7 @@ class SettingsMenus : public testing::Test {
     CreateWindows();
     InitSettingsMenus();
     ResetDisplaySettings();
+    EmptyMessageLineText();  // words an earlier test left would reach the history
     events.clear();
     SetGameEventHook([](int id) { events.push_back(id); });
   }

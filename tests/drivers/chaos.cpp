@@ -42,14 +42,11 @@
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {
 namespace {
-
-constexpr int kChaosGateFeature = 16;
-constexpr int kRoomFloor = 10;
-constexpr int kWall = 5;
 
 struct Settings {
   std::string scene = "levels";
@@ -108,14 +105,14 @@ void MakeCharacter(const Settings& settings) {
 void BuildRoom() {
   Game.CurrentLevelRow = 3;
   Game.CurrentLevelColumn = 2;
-  CurrentLevelInfo().Kind = -1;
+  CurrentLevelInfo().Kind = kLevelKindOrdinary;
   CurrentLevelInfo().DungeonLevel = 1;
   CurrentMap.building = 1;
   ClearLevel();
   for (int x = 2; x <= 30; ++x) {
     for (int y = 1; y <= 9; ++y) {
       const bool edge = x == 2 || x == 30 || y == 1 || y == 9;
-      PlaceTile(x, y, edge ? kWall : kRoomFloor);
+      PlaceTile(x, y, edge ? kTileWall : kTileRoomFloor);
     }
   }
   LightArea(2, 1, 30, 9);
@@ -151,7 +148,7 @@ int main(int argc, char** argv) {
   MakeCharacter(settings);
   SetGamePlaying(1);
   BuildRoom();
-  if (settings.scene == "gate") PlaceFeature(11, 5, kChaosGateFeature);
+  if (settings.scene == "gate") PlaceFeature(11, 5, kFeatureChaosGate);
   UpdateView();
   ForceNextRedraw();
   RedrawGameScreen();

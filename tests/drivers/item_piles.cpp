@@ -39,13 +39,12 @@
 #include "session/startup.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
 
-constexpr int kWaterTile = 14;
-constexpr int kFloorTile = 10;
 constexpr int kOrcMonster = 1;
 
 void StartUp() {
@@ -93,11 +92,11 @@ void MakeLevel(int level_kind) {
   ClearLevel();
   for (int x = 1; x <= 30; ++x) {
     for (int y = 1; y <= 8; ++y) {
-      PlaceTile(x, y, kFloorTile);
+      PlaceTile(x, y, kTileRoomFloor);
       CurrentMap.visibility[MapIndex(x, y)] = 1;  // the PC sees the whole room
     }
   }
-  PlaceTile(10, 1, kWaterTile);
+  PlaceTile(10, 1, kTileWater);
 }
 
 std::unique_ptr<Item> Plain(int kind, int prefix) {

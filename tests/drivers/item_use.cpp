@@ -59,6 +59,7 @@
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -147,7 +148,7 @@ int64_t PiecesAt(int part) {
 
 bool RunScene(const std::string& scene) {
   const bool wild = scene == "armor-wilderness" || scene == "use-water-wild" || scene == "view";
-  SetUpLevel(wild ? kWildernessLevelKind : -1);
+  SetUpLevel(wild ? kLevelKindWilderness : -1);
   if (scene == "two-handed") {
     PutItemAtBodyPart(kRightHandPart, Plain(kQuarterstaff));
     AddItemToBackpack(Plain(kLongSword));

@@ -20,13 +20,12 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 #include "world/tiles.h"
 #include "world/world_layout.h"
 
 namespace varn {
 namespace {
-
-constexpr int kHiddenTrap = 10;
 
 // A remembered feature, else the remembered tile; squares enclosed by
 // remembered walls stay blank.
@@ -36,7 +35,7 @@ void DrawRememberedLevel() {
       MoveCursor(x, MapTopRow() + y);
       const KnownFeature& feature = GetKnownFeature(x, y);
       const KnownTile& tile = GetKnownTile(x, y);
-      if (feature.feature != 0 && feature.feature != kHiddenTrap) {
+      if (feature.feature != 0 && feature.feature != kFeatureHiddenTrap) {
         SetTextColor(feature.color);
         PutChar(FeatureGlyph(feature.feature));
       } else if (tile.tile != 0 && !IsEnclosedByKnownWalls(x, y)) {

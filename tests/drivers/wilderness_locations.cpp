@@ -36,6 +36,7 @@
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/wilderness.h"
 #include "world/world_layout.h"
@@ -90,7 +91,7 @@ void OpenLevel(int kind, int tile) {
 // file as a visited level is.
 void KeepWilderness() {
   EnterSlot(4, 1);
-  CurrentLevelInfo().Kind = kWildernessLevelKind;
+  CurrentLevelInfo().Kind = kLevelKindWilderness;
   CurrentMap.building = 1;
   ClearLevel();
   BuildWildernessStandIn();

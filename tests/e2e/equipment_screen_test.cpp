@@ -1,7 +1,7 @@
 // The item screens of a running game: a new human Fighter opens the
 // equipment screen, views the backpack from it and leaves both, opens the
 // backpack on its own and the identified-items page; none of it takes a
-// turn.
+// turn, and each list has its title line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +32,13 @@ int ShownMoves(const std::string& screen) {
       "\"" + shown + "\" in place of \"" + gone + "\"");
 }
 
+// The title line: dashes, the title and a blank, as many dashes again.
+::testing::AssertionResult WaitForTitleLine(Terminal& term, const std::string& title, int dashes) {
+  const std::string run(static_cast<size_t>(dashes), '-');
+  const std::string line = run + title + " " + run;
+  return term.WaitFor([&] { return term.GetRowText(0) == line; }, "the title line " + line);
+}
+
 TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
   TempHome home;
   Terminal term(home);
@@ -44,6 +51,7 @@ TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
 
   term.SendText("i");
   ASSERT_TRUE(term.WaitForText("PERSONAL EQUIPMENT"));
+  ASSERT_TRUE(WaitForTitleLine(term, "PERSONAL EQUIPMENT", 30));
   ASSERT_TRUE(term.WaitForText("Total weight:"));
   ASSERT_TRUE(term.WaitForText("Equip or remove item - [V]iew stuff"));
   term.SendText("V");
@@ -57,6 +65,7 @@ TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
 
   term.SendText("I");
   ASSERT_TRUE(term.WaitForText("MISCELLANEOUS STUFF"));
+  ASSERT_TRUE(WaitForTitleLine(term, "MISCELLANEOUS STUFF", 29));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("MISCELLANEOUS STUFF"));
 

@@ -60,7 +60,7 @@ TEST_P(EndMenu, ShowsTheEndingsPictureAndEntriesAndLeavesByItsKey) {
 }
 
 constexpr const char* kSun = "-- O --";
-constexpr const char* kGravestone = "| RIP |";
+constexpr const char* kGravestone = "_____";  // its roof: a picture keeps its underscores
 constexpr const char* kMountains = "/  \\/    \\";
 
 INSTANTIATE_TEST_SUITE_P(

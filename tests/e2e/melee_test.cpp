@@ -116,6 +116,8 @@ TEST(Melee, DecliningToAttackAPeacefulMonsterTakesNoTime) {
   QuitGame(term);
 }
 
+// The screen takes two pages of 25 rows, each with its key hint: SPACE
+// turns the page and then leaves, Z leaves at once.
 TEST(Melee, TheWeaponSkillScreenOpensAndClosesAtNoCost) {
   TempHome home;
   Terminal term(home, Level({"wield=" + std::to_string(kLongSword)}));
@@ -123,10 +125,27 @@ TEST(Melee, TheWeaponSkillScreenOpensAndClosesAtNoCost) {
   for (const char* close : {" ", "Z"}) {
     SCOPED_TRACE(close);
     term.SendText(kWeaponSkillsKey);
-    ASSERT_TRUE(term.WaitForTexts({"Melee weapon", "Missile weapon", "Shields", "Swords",
-                                   "Required marks", "unskilled"}));
+    ASSERT_TRUE(term.WaitForTexts({"Melee weapon", "Unarmed fighting", "Staves", "Missile weapon",
+                                   "Slings", "Boomerangs & scurgari", "Required marks",
+                                   "unskilled", "[SPACE] Next page -- [Z] Exit"}));
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return Contains(term.GetRowText(term.rows() - 1), "[SPACE] Next page -- [Z] Exit"); },
+        "the hint on the bottom row"));
+    if (std::string(close) == " ") {
+      term.SendText(" ");
+      // The shields' title, header, rule and row, and the hint of the last page.
+      ASSERT_TRUE(term.WaitFor(
+          [&] {
+            return Contains(term.GetRowText(0), "Shields") &&
+                   Contains(term.GetRowText(2), "Shields") &&
+                   Contains(term.GetRowText(2), "unskilled") &&
+                   Contains(term.GetRowText(term.rows() - 1), "[SPACE/Z] Exit") &&
+                   !Contains(term.GetScreenText(), "Missile weapon");
+          },
+          "the shields' page"));
+    }
     term.SendText(close);
-    ASSERT_TRUE(term.WaitForTextGone("Missile weapon"));
+    ASSERT_TRUE(term.WaitForTextGone("Required marks"));
     ASSERT_TRUE(WaitForTurns(term, 0));
   }
   QuitGame(term);

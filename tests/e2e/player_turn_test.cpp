@@ -249,8 +249,7 @@ TEST_P(LaterCommands, AnswerOneLineAndTakeNoTime) {
   QuitGame(term);
 }
 
-// Every command of a later part of the game with its first default key; a
-// key the terminal itself takes (Ctrl-S) gives way to the command's second.
+// Every command of a later part of the game with its first default key.
 INSTANTIATE_TEST_SUITE_P(
     Keymap, LaterCommands,
     testing::Values(
@@ -276,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},
         LaterCommand{"[", "Create screenshot"},
-        LaterCommand{"g", "Give item to monster"}, LaterCommand{":s", "Swap position with monster"},
+        LaterCommand{"g", "Give item to monster"}, LaterCommand{"\x13", "Swap position with monster"},
         LaterCommand{"@", "Display character information"},
         LaterCommand{":w", "Display weather information"},
         LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},

@@ -108,9 +108,9 @@ TEST_P(KilledSaves, LeaveTheOldOrTheNewGameNeverNeither) {
   EXPECT_GE(loaded, last_saved);
   EXPECT_LE(loaded, last_saved + 1);
   // What the killed processes left half-written is gone, and only the game's
-  // own files remain.
+  // own files remain (and the lock of the game in play).
   for (const std::string& name : SaveFolderNames(home)) {
-    EXPECT_TRUE(name == "Old_Grum.svg" || name == "Old_Grum.bak") << name;
+    EXPECT_TRUE(name == "Old_Grum.svg" || name == "Old_Grum.bak" || name == "Old_Grum.lck") << name;
   }
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));

@@ -1,13 +1,15 @@
 // The saved-game chooser behind the main menu's "l": its pages, the
-// deletion of a saved game with all its copies, leaving it, and a crash save
-// that is listed and loaded like a saved game. The saves are copies of one
-// real save of a tutorial character named Gorm.
+// deletion of a saved game with all its copies, leaving it, a crash save
+// that is marked and loaded like a saved game, and the file picked being
+// the file loaded. The saves are copies of one real save of a tutorial
+// character named Gorm.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -111,9 +113,16 @@ TEST(SavedGameChooser, DeletingASaveRemovesItsCopiesOnly) {
   term.SendText("X");
   ASSERT_TRUE(term.WaitForText("Select letter of saved game to delete ([A-B], [Z ] Exit):"));
   term.SendText("A");
-  ASSERT_TRUE(term.WaitForText("Do you want to delete the saved game 'Gorm'? [y/N]"));
+  ASSERT_TRUE(term.WaitForText("Do you want to delete the saved game 'Gorm' (Gorm.svg)? [y/N]"));
   term.SendText("y");
-  ASSERT_TRUE(term.WaitForTexts({"Saved game deleted", "The saved game 'Gorm' was successfully deleted."}));
+  // The box says which files went.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(BoxWords(term.GetScreenText()),
+                        "The saved game 'Gorm' was successfully deleted. Removed: Gorm.svg, Gorm.bak, "
+                        "Gorm.au1, Gorm.au2, Gorm.au3, Gorm.au4, Gorm.au5.");
+      },
+      "the files deleted"));
   term.SendText(" ");
   // A fresh scan lists what is left.
   ASSERT_TRUE(term.WaitForTexts({kTitle, Listed("Other.svg"), "Select a letter ([A], "},
@@ -125,20 +134,40 @@ TEST(SavedGameChooser, DeletingASaveRemovesItsCopiesOnly) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
-TEST(SavedGameChooser, ACrashSaveIsListedAndLoadedLikeASave) {
+TEST(SavedGameChooser, ACrashSaveIsMarkedAndLoadedLikeASave) {
   TempHome home;
   SaveGorm(home);
   const std::string saved = ReadFileText(SaveFile(home, "Gorm.svg"));
   CopySave(home, "Gorm.emg");
   Terminal term(home);
   ASSERT_TRUE(OpenChooser(term));
-  ASSERT_TRUE(term.WaitForTexts({"[A] - Gorm, a male level 1 human Fighter (Tut, Gorm.emg)",
-                                 "[B] - Gorm, a male level 1 human Fighter (Tut, Gorm.svg)"}));
+  ASSERT_TRUE(term.WaitForTexts(
+      {"[A] - Gorm, a male level 1 human Fighter, crash save, turn 0 (Tut, Gorm.emg)",
+       "[B] - Gorm, a male level 1 human Fighter (Tut, Gorm.svg)"}));
   term.SendText("a");  // letters count in either case
   ASSERT_TRUE(term.WaitForTexts({"@", "Gorm"}, {kTitle}));
-  // The saved game became the backup, and the crash save is used up.
-  EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Gorm.bak"});
+  // The crash save, no older than the save, took its place as the backup of
+  // the game in play.
+  EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Gorm.bak", "Gorm.lck"}));
   EXPECT_EQ(ReadFileText(SaveFile(home, "Gorm.bak")), saved);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// The game loaded is the file picked, whatever its name, even with no save
+// of the character's own name beside it; the game then lives on under its
+// character's name.
+TEST(SavedGameChooser, LoadsTheFilePicked) {
+  TempHome home;
+  SaveGorm(home);
+  ASSERT_EQ(rename(SaveFile(home, "Gorm.svg").c_str(), SaveFile(home, "Copy.svg").c_str()), 0);
+  Terminal term(home);
+  ASSERT_TRUE(OpenChooser(term));
+  ASSERT_TRUE(term.WaitForText("[A] - Gorm, a male level 1 human Fighter (Tut, Copy.svg)"));
+  term.SendText("A");
+  ASSERT_TRUE(term.WaitForTexts({"@", "Gorm"}, {kTitle}));
+  EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Gorm.bak", "Gorm.lck"}));
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));

@@ -1,16 +1,22 @@
 // Saved games in the real game: the file a save writes, loading it with -l,
 // the recovery of a game whose process was killed, a damaged or altered
-// file, the screen size a game was saved at, and a save that cannot be
-// written. The tests that stop the program in the middle of a save or a
-// load, the crash save and the auto-save use the saved-games driver.
+// file, the screen size a game was saved at, a save that cannot be written,
+// a named pipe or an empty file in a save's place, a full disk, and two
+// programs that reach for one character. The tests that stop the program in
+// the middle of a save or a load, the crash save and the auto-save use the
+// saved-games driver.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -171,7 +177,9 @@ TEST(SavedGames, ALoadedGameGoesOnAndAKilledOneIsRecovered) {
     ASSERT_TRUE(ReachLoadedGame(term));
     EXPECT_NE(term.GetRawOutput().find("Loading..."), std::string::npos);
     EXPECT_EQ(GameScreen(term), saved_screen);
-    EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Old_Grum.bak"});
+    // The game in play is its backup, and its lock names the program.
+    EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
+    EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.lck")), std::to_string(term.pid()) + "\n");
     const std::string level = ReadFileText(home.data() + "/tmpdat/" + std::to_string(term.pid()) +
                                            "/varn_tdl04_1");
     EXPECT_EQ(level.substr(0, 8), "LEVL" + Le32(1));
@@ -183,8 +191,10 @@ TEST(SavedGames, ALoadedGameGoesOnAndAKilledOneIsRecovered) {
     ASSERT_TRUE(ReachMainMenu(term));
     EXPECT_TRUE(Contains(ReadFileText(home.data() + "/varn.log"),
                          "Recovering save game 'Old_Grum.svg' from 'Old_Grum.bak'"));
+    // The backup became the save again; the killed program's lock stays
+    // behind, holding nothing.
     EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.svg")), saved);
-    EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.bak")), saved);
+    EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.lck", "Old_Grum.svg"}));
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
   }
@@ -212,7 +222,7 @@ TEST(SavedGames, TheNameOptionLoadsTheSavedGame) {
   Terminal term(home);
   ASSERT_TRUE(ReachLoadedGame(term));
   EXPECT_EQ(GameScreen(term), saved_screen);
-  EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Old_Grum.bak"});
+  EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
   term.SendText("S");
   ASSERT_TRUE(term.WaitForText("save the game?"));
   term.SendText("y");
@@ -266,11 +276,13 @@ TEST(SavedGames, AGameFromASmallerScreenIsPlayedAtItsSize) {
   const std::string saved_screen = SaveNewGame(home, 25, 80);
   Terminal term(home, LoadOptions(30, 100));
   ASSERT_TRUE(ReachLoadedGame(term));
-  // The map stands where it stood on the smaller screen, the status lines
-  // are at the bottom, and nothing is drawn beyond the saved width.
+  // The game's screen stands as it stood on the smaller screen, status
+  // lines above the condition line, and nothing is drawn beyond the saved
+  // width or below the saved height.
   EXPECT_EQ(MapRows(term), MapRows(saved_screen));
-  EXPECT_TRUE(Contains(term.GetRowText(27), kName));
+  EXPECT_TRUE(Contains(term.GetRowText(22), kName));
   for (int row = 0; row < 30; ++row) EXPECT_LE(term.GetRowText(row).size(), 80u) << row;
+  for (int row = 25; row < 30; ++row) EXPECT_EQ(term.GetRowText(row), "") << row;
   EXPECT_EQ(term.GetRawOutput().find("Incompatible screen geometry"), std::string::npos);
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
@@ -288,11 +300,18 @@ TEST(SavedGames, ASaveThatCannotBeWrittenIsToldAndPlayGoesOn) {
   term.SendText("S");
   ASSERT_TRUE(term.WaitForText("save the game?"));
   term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Couldn't open the save game 'Old_Grum.svg'! [SA] (Is a directory) (more)"));
+  // The message names the folder and the system's reason.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(Squeezed(term.GetScreenText()),
+                        "Couldn't open the save game 'Old_Grum.svg'! [SA] (" + home.data() +
+                            "/savedg: Is a directory) (more)");
+      },
+      "the message of the failed save"));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForTextGone("[SA]"));
   rmdir(blocked.c_str());
-  EXPECT_TRUE(SaveFolderNames(home).empty());
+  EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Old_Grum.lck"});
   // The game goes on, and the next save is written.
   ASSERT_TRUE(term.WaitForTexts({"@", kName}));
   ASSERT_TRUE(SaveFromTheGame(term));
@@ -363,6 +382,166 @@ TEST_P(DamagedSaves, AreRefusedWithTheirReasonAndChangeNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaves, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& case_info) { return case_info.param.name; });
+
+// ---- What no save should be -----------------------------------------------------------------
+
+// A named pipe where a save, a crash save or a backup should be: no look
+// at it waits for a writer, and the player learns what it is.
+struct Pipe {
+  const char* name;
+  const char* pipe;                 // the file that is a pipe
+  bool saved;                       // a real save of Old Grum beside it
+  std::vector<std::string> args;    // the command line
+  const char* key;                  // at the main menu
+  std::vector<std::string> shown;   // then
+  const char* leave;                // back to the main menu
+};
+
+void PrintTo(const Pipe& pipe, std::ostream* out) { *out << pipe.name; }
+
+class PipesInTheSaveFolder : public testing::TestWithParam<Pipe> {};
+
+TEST_P(PipesInTheSaveFolder, HoldNothingUp) {
+  const Pipe& pipe = GetParam();
+  TempHome home;
+  if (pipe.saved) SaveNewGame(home);
+  for (const std::string& folder : {home.data(), home.data() + "/savedg"}) {
+    ASSERT_TRUE(mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) << folder;
+  }
+  ASSERT_EQ(mkfifo(SaveFile(home, pipe.pipe).c_str(), 0600), 0);
+  Terminal term(home, {.arguments = pipe.args});
+  ASSERT_TRUE(PassStartScreens(term, {kMainMenuPrompt, "Couldn't open the save game"}));
+  if (pipe.key[0] != '\0') {
+    ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+    term.SendText(pipe.key);
+  }
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = BoxWords(term.GetScreenText());
+        return std::all_of(pipe.shown.begin(), pipe.shown.end(),
+                           [&](const std::string& text) { return Contains(screen, text); });
+      },
+      "what the pipe leads to"));
+  term.SendText(pipe.leave);
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PipesInTheSaveFolder,
+    testing::Values(
+        Pipe{"TheSaveLoadedByName", "Old_Grum.svg", false, {"-l", kName}, "",
+             {"Couldn't open the save game 'Old_Grum.svg'! [LA]", "it is not a regular file."}, " "},
+        Pipe{"ASaveInTheChooser", "Pipe.svg", true, {}, "l",
+             {"Pipe.svg, damaged: it is not a regular file", "(Tut, Old_Grum.svg)"}, "Z"},
+        Pipe{"ABackupAtStartUp", "Old_Grum.bak", false, {}, "", {kMainMenuPrompt}, ""}),
+    [](const testing::TestParamInfo<Pipe>& pipe_info) { return std::string(pipe_info.param.name); });
+
+// An empty save is listed as damaged, and its backup is offered and loads.
+TEST(SavedGames, AnEmptySaveIsMarkedAndItsBackupLoads) {
+  TempHome home;
+  const std::string saved_screen = SaveNewGame(home);
+  ASSERT_EQ(std::rename(SaveFile(home, "Old_Grum.svg").c_str(), SaveFile(home, "Old_Grum.bak").c_str()), 0);
+  WriteFileText(SaveFile(home, "Old_Grum.svg"), "");
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForTexts({"[A] - Old_Grum.svg, damaged: the file is empty",
+                                 "[B] - Old Grum, a male level 1 human Fighter (Tut, Old_Grum.bak)"}));
+  // The damaged file says why it cannot be loaded, and the list stays.
+  term.SendText("A");
+  ASSERT_TRUE(term.WaitForText("'Old_Grum.svg' cannot be loaded: the file is empty."));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("Select a letter ([A-B], "));
+  term.SendText("B");
+  ASSERT_TRUE(term.WaitForTexts({"@", kName}, {"Available Saved Games"}));
+  EXPECT_EQ(GameScreen(term), saved_screen);
+  term.SendSignal(SIGKILL);
+  EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
+}
+
+// Every file the program writes is limited to 1 MB while it starts, as on a
+// nearly full disk; a saved game needs 4.7 MB.
+std::unique_ptr<Terminal> StartOnAFullDisk(const TempHome& home, TerminalOptions options = {}) {
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit limit = old_limit;
+  limit.rlim_cur = 1 << 20;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  auto term = std::make_unique<Terminal>(home, std::move(options));
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  return term;
+}
+
+// A save that fails for lack of room is told with the folder and the
+// system's reason; the game it leaves as its backup alone is put back by
+// the next start, with no room needed, and the chooser lists it.
+TEST(SavedGames, AFullDiskLosesNoGame) {
+  TempHome home;
+  SaveNewGame(home);
+  {
+    std::unique_ptr<Terminal> term = StartOnAFullDisk(home, LoadOptions());
+    ASSERT_TRUE(ReachLoadedGame(*term));
+    term->SendText("S");
+    ASSERT_TRUE(term->WaitForText("save the game?"));
+    term->SendText("y");
+    ASSERT_TRUE(term->WaitFor(
+        [&] {
+          return Contains(Squeezed(term->GetScreenText()),
+                          "Couldn't save the game... what a shame! [SA] (" + home.data() +
+                              "/savedg: File too large)");
+        },
+        "the message of the failed save"));
+    EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
+    term->SendSignal(SIGKILL);
+    EXPECT_EQ(term->WaitForExit(), KilledBy(SIGKILL));
+  }
+  std::unique_ptr<Terminal> term = StartOnAFullDisk(home);
+  ASSERT_TRUE(ReachMainMenu(*term));
+  term->SendText("l");
+  ASSERT_TRUE(term->WaitForText("[A] - Old Grum, a male level 1 human Fighter (Tut, Old_Grum.svg)"));
+  term->SendText("A");
+  ASSERT_TRUE(term->WaitForTexts({"@", kName}, {"Available Saved Games"}));
+  term->SendSignal(SIGKILL);
+  EXPECT_EQ(term->WaitForExit(), KilledBy(SIGKILL));
+}
+
+// While one program plays a character, another that loads it is told so
+// and changes nothing; once the first has gone (killed here), its lock is
+// taken over.
+TEST(SavedGames, TwoProgramsNeverPlayOneCharacter) {
+  TempHome home;
+  SaveNewGame(home);
+  Terminal first(home, LoadOptions());
+  ASSERT_TRUE(ReachLoadedGame(first));
+  const auto files = SaveFolder(home);
+  {
+    Terminal second(home, LoadOptions());
+    ASSERT_TRUE(PassStartScreens(second, {"in play elsewhere"}));
+    ASSERT_TRUE(second.WaitFor(
+        [&] {
+          return Contains(BoxWords(second.GetScreenText()),
+                          "The game of 'Old Grum' is in play elsewhere (process " +
+                              std::to_string(first.pid()) +
+                              "). A character can be played by one program at a time.");
+        },
+        "the notice of the game in play"));
+    second.SendText(" ");
+    ASSERT_TRUE(second.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+    EXPECT_EQ(SaveFolder(home), files);
+    second.SendText("q");
+    EXPECT_EQ(second.WaitForExit(), ExitedWith(2));
+  }
+  first.SendSignal(SIGKILL);
+  EXPECT_EQ(first.WaitForExit(), KilledBy(SIGKILL));
+  Terminal third(home, LoadOptions());
+  ASSERT_TRUE(ReachLoadedGame(third));
+  EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.lck")), std::to_string(third.pid()) + "\n");
+  ASSERT_TRUE(QuitGameToMainMenu(third));
+  third.SendText("q");
+  EXPECT_EQ(third.WaitForExit(), ExitedWith(2));
+}
 
 }  // namespace
 }  // namespace varn::test

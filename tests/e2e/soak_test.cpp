@@ -306,7 +306,8 @@ TerminalOptions GameOptions(uint32_t seed, const std::string& reports) {
 
 // The saves a fresh start offers: every ".svg" and ".emg" of the save
 // folder, and the ".svg" that start-up makes again from a lone ".bak"; the
-// saved games first, since loading a crash save uses up its ".svg".
+// saved games first, since loading a crash save newer than its ".svg" (as
+// the end of a game's keys leaves it) removes that ".svg".
 std::vector<std::string> SavesToOffer(const TempHome& home) {
   const std::vector<std::string> files = FolderNames(home.data() + "/savedg");
   auto has = [&](const std::string& name) {

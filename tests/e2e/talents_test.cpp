@@ -113,10 +113,12 @@ TEST(Talents, ARoguelikeCharacterChoosesItsTalentsWithAFilter) {
       if (auto cleared = SetFilter(menu, ""); !cleared) return cleared;
       if (auto gone = menu.WaitForTextGone("Current filter:"); !gone) return gone;
     }
+    // The n-th menu of several counts its place; a single one has its own title.
     const std::string screen = menu.GetScreenText();
-    if (!Contains(screen, kOneTalentTitle) && !Contains(screen, "Choose a talent (1 of ") &&
-        !chosen.empty() && !Contains(screen, "Choose a talent (")) {
-      return ::testing::AssertionFailure() << "not a talent menu\n" << menu.DescribeScreen();
+    const std::string place = "Choose a talent (" + std::to_string(chosen.size() + 1) + " of ";
+    if (!Contains(screen, place) && !(chosen.empty() && Contains(screen, kOneTalentTitle))) {
+      return ::testing::AssertionFailure() << "expected \"" << place << "\"\n"
+                                           << menu.DescribeScreen();
     }
     chosen.push_back(EntryName(menu, 'A'));
     menu.SendText("a");

@@ -4,11 +4,14 @@
 // is resized, closed or the program is told to end.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <termios.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -18,6 +21,22 @@ namespace {
 
 constexpr const char* kTooSmall = "VARN requires at least a 25x80 screen to run on.";
 constexpr const char* kLineMode = "terminal left in line mode";
+constexpr char kControlC = 3;
+
+// The pseudo-terminal as a fresh one is set, which is how every way out of
+// the game must leave it: line mode, flow control, the signal keys and
+// Ctrl+C as the interrupt character.
+::testing::AssertionResult TerminalLeftAsFound(const Terminal& term) {
+  termios modes{};
+  if (!term.GetTerminalModes(&modes)) return ::testing::AssertionFailure() << "no terminal";
+  std::string wrong;
+  if ((modes.c_lflag & ICANON) == 0 || (modes.c_lflag & ECHO) == 0) wrong += " no line mode;";
+  if ((modes.c_iflag & IXON) == 0) wrong += " no flow control;";
+  if ((modes.c_lflag & ISIG) == 0) wrong += " no signal keys;";
+  if (modes.c_cc[VINTR] != kControlC) wrong += " interrupt character " + std::to_string(modes.c_cc[VINTR]) + ";";
+  if (wrong.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the terminal was left with" << wrong;
+}
 
 TerminalOptions Driver(std::vector<std::string> arguments, int rows = 25, int columns = 80) {
   TerminalOptions options;
@@ -106,6 +125,7 @@ TEST_P(GameOnSmallTerminals, AreRefused) {
   EXPECT_TRUE(Contains(term.GetPrintedText(), kTooSmall)) << term.GetPrintedText();
   term.SendKey(Key::kEnter);
   EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_TRUE(TerminalLeftAsFound(term));
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminalScreen, GameOnSmallTerminals,
@@ -393,6 +413,128 @@ std::string VanishedName(const ::testing::TestParamInfo<bool>& closed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TerminalLifetime, VanishedTerminal, ::testing::Bool(), VanishedName);
+
+// ---- The game's control keys ------------------------------------------------
+
+TEST(TerminalKeys, ControlKeysReachTheGameAndTheTerminalIsGivenBack) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  // While the game runs the terminal neither stops at Ctrl+S nor interrupts
+  // at Ctrl+C; Ctrl+Z still suspends.
+  termios modes{};
+  ASSERT_TRUE(term.GetTerminalModes(&modes));
+  EXPECT_EQ(modes.c_iflag & IXON, 0u);
+  EXPECT_EQ(modes.c_cc[VINTR], _POSIX_VDISABLE);
+  EXPECT_NE(modes.c_lflag & ISIG, 0u);
+  term.SendText("\x13");  // swap position with a monster
+  ASSERT_TRUE(term.WaitForText("Not available in this version yet: Swap position with monster."));
+  term.SendText("\x03");  // the challenge game's set-up
+  ASSERT_TRUE(term.WaitForTexts(
+      {"[You only can use this command when you actually are playing a challenge", "game.]"}));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  EXPECT_TRUE(TerminalLeftAsFound(term));
+}
+
+class TerminationSignals : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminationSignals, GiveTheTerminalBack) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendSignal(GetParam());
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
+  EXPECT_TRUE(TerminalLeftAsFound(term));
+}
+
+INSTANTIATE_TEST_SUITE_P(TerminalKeys, TerminationSignals, ::testing::Values(SIGHUP, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& signal) {
+                           return std::string("SIG") + sigabbrev_np(signal.param);
+                         });
+
+// ---- Resizing the window ------------------------------------------------------
+
+constexpr const char* kSwapAnswer = "Not available in this version yet: Swap position with monster.";
+constexpr const char* kGameTooLarge = "This game requires at least a 100 x 30 size screen!";
+
+// Where the PC stands on the screen, {-1, -1} when nowhere.
+ScreenPosition FindPC(const Terminal& term) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const size_t column = term.GetRowText(row).find('@');
+    if (column != std::string::npos) return {row, static_cast<int>(column)};
+  }
+  return {-1, -1};
+}
+
+// The first status line, which begins with the PC's name, stands on `row`.
+::testing::AssertionResult WaitForStatusRow(Terminal& term, int row) {
+  return term.WaitFor([&] { return term.GetRowText(row).starts_with(NewCharacter{}.name); },
+                      "the status line on row " + std::to_string(row));
+}
+
+// A window too small for the game names what it needs until the game fits
+// again; then the game goes on as it stood and answers a key.
+void WaitOutSmallWindow(Terminal& term, Size small, const char* notice, int status_row) {
+  const Size size{term.rows(), term.columns()};
+  const ScreenPosition pc = FindPC(term);
+  term.Resize(small.rows, small.columns);
+  ASSERT_TRUE(term.WaitForText(notice));
+  term.Resize(size.rows, size.columns);
+  ASSERT_TRUE(term.WaitForTextGone(notice));
+  ASSERT_TRUE(WaitForStatusRow(term, status_row));
+  EXPECT_EQ(FindPC(term), pc) << term.DescribeScreen();
+  term.SendText("\x13");
+  ASSERT_TRUE(term.WaitForText(kSwapAnswer));
+}
+
+TEST(TerminalResize, GameKeepsItsScreenInALargerWindowAndWaitsOutASmallerOne) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(WaitForStatusRow(term, 22));
+  const ScreenPosition pc = FindPC(term);
+  ASSERT_NE(pc.row, -1) << term.DescribeScreen();
+
+  // The game's 80x25 stay as they are, in the window's top left corner: a
+  // full redraw (the highlight mode key) leaves the status lines above the
+  // condition line, and nothing below the game's last row.
+  term.Resize(30, 100);
+  term.SendText("\x13");
+  ASSERT_TRUE(term.WaitForText(kSwapAnswer));
+  term.SendText("H");
+  ASSERT_TRUE(term.WaitForTextGone(kSwapAnswer));
+  ASSERT_TRUE(WaitForStatusRow(term, 22));
+  EXPECT_EQ(FindPC(term), pc) << term.DescribeScreen();
+  for (int row = 25; row < 30; ++row) EXPECT_EQ(term.GetRowText(row), "") << term.DescribeScreen();
+
+  // Back to 80x25, and one row fewer.
+  term.Resize(25, 80);
+  WaitOutSmallWindow(term, {24, 80}, kTooSmall, 22);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(TerminalResize, MenuTakesTheNewSizeAndANewGameIsPlayedAtIt) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  // The menu outlasts a window too small for any game, and is shown again.
+  term.Resize(20, 60);
+  ASSERT_TRUE(term.WaitForText(kTooSmall));
+  term.Resize(30, 100);
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kTooSmall}));
+
+  // Made in the larger window, the game is 100x30: its status lines stand
+  // on the window's rows 27 and 28.
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(WaitForStatusRow(term, 27));
+  // An 80x25 window is enough for a menu, but not for this game.
+  WaitOutSmallWindow(term, {25, 80}, kGameTooLarge, 27);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
 
 }  // namespace
 }  // namespace varn::test

@@ -21,6 +21,7 @@
 #include "tests/items/item_fixture.h"
 #include "tests/support/death_test.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -36,7 +37,6 @@ constexpr int kArrow = 51;
 constexpr int kLeatherArmor = 10;
 constexpr int kStaffOfStrength = 741;
 constexpr int kCrystalOfLight = 412;
-constexpr int kWaterTile = 14;
 
 std::unique_ptr<Item> Unknown(int kind) {
   std::unique_ptr<Item> item = ItemTest::Known(kind);
@@ -114,7 +114,7 @@ TEST_F(ItemTest, TheActionMenuOffersWhatTheItemAndThePCAllow) {
   EXPECT_EQ(menu.width, 15);
   Game.CurrentLevelRow = 0;
   Game.CurrentLevelColumn = 1;
-  CurrentLevelInfo().Kind = kWildernessLevelKind;  // the wilderness map forbids it
+  CurrentLevelInfo().Kind = kLevelKindWilderness;  // the wilderness map forbids it
   EXPECT_TRUE(ItemActionMenu(GetBackpackItem(0)).entries.empty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(ItemTest, ItemColoursTakeAffixesThenTheKindThenTheMaterial) {
 
 TEST_F(ItemTest, PilesInWaterAndOnShimmeringLevelsTakeTheirColours) {
   Floor(1, 1, 10, 5);
-  PlaceTile(3, 3, kWaterTile);
+  PlaceTile(3, 3, kTileWater);
   AddItemAt(3, 3, Known(kDagger));
   AddItemAt(4, 3, Known(kLeatherArmor));
   EXPECT_EQ(ItemColor(3, 3), 9);

@@ -327,6 +327,8 @@ TEST_F(ItemTest, GlobalItemStateTheGameCouldNotHaveWrittenChangesNothing) {
       {"negative kinds", "GITD" + Word(1) + Word(0) + Word(-4), "The file holds knowledge of -4 item kinds."},
       {"negative weight", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 7) f[2] = -1; }),
        "The item kind 7 has a negative weight or count."},
+      {"huge weight", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 5) f[2] = INT32_MAX; }),
+       "The item kind 5 has a weight of 2147483647; at most 50000 is possible."},
       {"negative count", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 9) f[3] = -2; }),
        "The item kind 9 has a negative weight or count."},
       {"appearance 896", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 3) f[4] = 896; }),

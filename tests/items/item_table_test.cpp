@@ -17,6 +17,7 @@
 #include "session/game_state.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -275,6 +276,7 @@ class ItemKinds : public testing::Test {
  protected:
   void SetUp() override {
     SeedRandom(20261214);
+    ResetGameStateRecord();  // a level of an earlier test could change the colours
     Game.Identity.classIndex = 0;
     InitializeItemDefinitions();
   }
@@ -565,6 +567,7 @@ TEST(ItemTable, ValuesStayInTheirRanges) {
     EXPECT_GE(row.level, 1) << kind;
     EXPECT_LE(row.level, kMaxItemLevel) << kind;
     EXPECT_GE(row.frequency, 0) << kind;
+    EXPECT_LE(row.frequency, kMostItemFrequency) << kind;
     EXPECT_GE(row.color, -1) << kind;
     EXPECT_LE(row.color, 15) << kind;
     EXPECT_GE(row.weight, 0) << kind;
@@ -723,6 +726,13 @@ TEST_F(ItemKinds, SumsFollowTheFrequencyColumn) {
   Game.Identity.classIndex = 5;
   SetSpellbookFrequencyForClass();
   EXPECT_EQ(FrequencyOfType(88), 20000);
+
+  // Weights whose sum passes 32 bits neither wrap nor overflow.
+  SetFrequencyOfType(0, INT32_MAX);
+  SetFrequencyOfType(1, INT32_MAX);
+  RecomputeItemFrequencySums();
+  EXPECT_EQ(TotalItemFrequency(), INT32_MAX);
+  EXPECT_EQ(CategoryFrequency(Category(0)), INT32_MAX);
 }
 
 TEST_F(ItemKinds, TheNameIndexIgnoresCase) {

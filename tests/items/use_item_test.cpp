@@ -16,6 +16,7 @@
 #include "session/game_state.h"
 #include "tests/items/item_fixture.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(ItemTest, AFollowUpCommandWorksOnACopyOfTheItem) {
 // Used from the backpack, one piece of water is poured and the stack keeps
 // the rest, whatever the pouring did.
 TEST_F(ItemTest, PouringWaterTakesOnePieceOfTheStack) {
-  for (int level_kind : {-1, kWildernessLevelKind}) {
+  for (int level_kind : {-1, kLevelKindWilderness}) {
     SetLevelKind(level_kind);
     AddItemToBackpack(Known(kPotionOfWater, 5));
     SetPreselectedItem(GetBackpackItem(0), kBackpackSource);

@@ -13,6 +13,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "session/game_end.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
@@ -183,7 +184,10 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
     for (int status = 0; status <= 2; ++status) {
       Game.Misc.nutrition = 1000;
       std::unique_ptr<Item> food = Food(kind, status);
+      SetEndingDescription("");
       EXPECT_EQ(EatFoodEffect(food.get()), 1) << kind;
+      // An ending the food sets names the PC in its own words.
+      EXPECT_EQ(GetEndingDescription().find('%'), std::string::npos) << kind;
       ClearCapturedMessages();
     }
     ++kinds;

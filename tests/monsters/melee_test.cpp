@@ -21,10 +21,14 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_melee.h"
+#include "monsters/monster_orders.h"
+#include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_defence.h"
 #include "monsters/pc_melee.h"
@@ -41,6 +45,7 @@ namespace varn::test {
 namespace {
 
 constexpr int kGoblinKind = 0;
+constexpr int kHobgoblinKind = 4;
 constexpr int kDaggerKind = 0;
 constexpr int kClubKind = 1;
 constexpr int kLongSwordKind = 4;
@@ -76,6 +81,10 @@ class MeleeTest : public CommandTest {
   void SetUp() override {
     CommandTest::SetUp();
     DisableBossSelection();
+    // No bout is under way: a test before this one may have ended in one.
+    CurrentAttackHand = kRightHandPart;
+    TwoWeaponToHitModifier = 0;
+    BackstabFlag = 0;
   }
 
   // An awake monster of the kind next to the PC (east), with the hit points.
@@ -108,6 +117,17 @@ class MeleeTest : public CommandTest {
   }
 
   static void Fight(Monster* monster) { MonsterAttacksPC(monster->x, monster->y); }
+
+  // Bouts of the monster against a PC kept alive until one tells the text;
+  // false when none of them did.
+  static bool FightUntil(Monster* monster, const std::string& text) {
+    for (int k = 0; k < 300; ++k) {
+      Game.Vitals.hitPoints = 1000;
+      Fight(monster);
+      if (Has(Messages(), text)) return true;
+    }
+    return false;
+  }
 };
 
 // ---- Values ---------------------------------------------------------------------------
@@ -346,7 +366,160 @@ TEST_F(MeleeTest, BrandAndAcidMessagesOutliveTheMonsterTheyKilled) {
   EXPECT_FALSE(IsMonsterAt(21, 5));
 }
 
+TEST_F(MeleeTest, ABeastfighterAboveLevelThirtyNineStunsWithCriticalHits) {
+  Game.Identity.classIndex = kBeastfighter;
+  Game.Attributes.base[kStrength] = 18;
+  struct Case {
+    int level;
+    bool stuns;
+  };
+  for (const Case& c : {Case{39, false}, Case{40, true}}) {
+    SCOPED_TRACE(c.level);
+    Game.Vitals.level = c.level;
+    Monster* goblin = IsMonsterAt(21, 5) ? GetMonsterAt(21, 5) : Foe(kGoblinKind);
+    bool stunned = false;
+    for (int k = 0; k < 2000 && !stunned; ++k) {
+      goblin->hit_points = goblin->max_hit_points = 10000;
+      goblin->stun_timer = 0;
+      Game.Vitals.hitPoints = 1000;
+      PCMeleeAttackAt(21, 5);
+      stunned = Has(Messages(), "is stunned!");
+    }
+    EXPECT_EQ(stunned, c.stuns);
+  }
+}
+
+// The corpses left by `kills` kills of the kind with the weapon in hand.
+int CorpsesLeft(int kills, int kind) {
+  int corpses = 0;
+  for (int k = 0; k < kills; ++k) {
+    Monster* monster = PlaceMonster(21, 5, CreateMonster(kind));
+    monster->attitude = kAttitudeAggravated;
+    monster->sleep_timer = 0;
+    monster->hit_points = monster->max_hit_points = 1;
+    for (int swing = 0; swing < 100 && IsMonsterAt(21, 5); ++swing) {
+      Game.Vitals.hitPoints = 1000;
+      PCMeleeAttackAt(21, 5);
+    }
+    EXPECT_FALSE(IsMonsterAt(21, 5));
+    EXPECT_EQ(CorpseMissileFlag, 0);
+    for (ItemListNode* node = GetItemListAt(21, 5); node != nullptr && node->next != nullptr;
+         node = node->next) {
+      corpses += node->next->item->id == kCorpseKind ? 1 : 0;
+    }
+    ClearLevelItems();
+  }
+  ClearCapturedMessages();
+  return corpses;
+}
+
+TEST_F(MeleeTest, AWeaponOfHuntingLeavesMoreCorpses) {
+  constexpr int kSuffixOfHunting = 16;
+  constexpr uint32_t kTroublesome = kMonsterDefenseUnique | kMonsterDefenseAcidSkin |
+                                    kMonsterDefenseParalyticSkin | kMonsterDefenseKarmic |
+                                    kMonsterDefenseMimic | kMonsterDefensePassesRock;
+  // A kind that seldom leaves a corpse (5 kills in 100).
+  int rarely = -1;
+  for (int type = 0; type < kMonsterKindCount && rarely < 0; ++type) {
+    const MonsterDefinition& kind = GetMonsterDefinition(type);
+    if (kind.corpse_chance >= 1 && kind.corpse_chance <= 5 &&
+        (kind.special_defenses & kTroublesome) == 0) {
+      rarely = type;
+    }
+  }
+  ASSERT_GE(rarely, 0);
+  Game.Vitals.level = 50;
+  Game.Attributes.base[kStrength] = 18;
+  Item* sword = Weapon(kRightHandPart, kLongSwordKind, 100);
+  const int plain = CorpsesLeft(1500, rarely);
+  sword->suffix = kSuffixOfHunting;
+  const int hunting = CorpsesLeft(1500, rarely);
+  // One kill in fifteen leaves a corpse whatever the kind's chance: about
+  // 75 corpses become 170.
+  EXPECT_LT(plain, 110);
+  EXPECT_GT(hunting, plain + 50) << plain;
+}
+
 // ---- The monster's bout -------------------------------------------------------------------
+
+TEST_F(MeleeTest, ThePCsToHitIsTheSameAtEveryActionOfALongFight) {
+  // No Courage skill: every monster attack frightens.
+  Weapon(kRightHandPart, kLongSwordKind, 1);
+  CurrentAttackHand = kRightHandPart;
+  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  const int calm = GetPCMeleeToHit();
+  int first = 0;
+  for (int action = 0; action < 30; ++action) {
+    SCOPED_TRACE(action);
+    // Five monster attacks between two actions of the PC.
+    for (int k = 0; k < 5; ++k) {
+      Game.Vitals.hitPoints = 1000;
+      Fight(goblin);
+    }
+    const int to_hit = GetPCMeleeToHit();
+    if (action == 0) first = to_hit;
+    EXPECT_LT(to_hit, calm);
+    EXPECT_EQ(to_hit, first);
+    ResetPerActionMonsterState();
+    EXPECT_EQ(GetPCMeleeToHit(), calm);
+  }
+  ClearCapturedMessages();
+}
+
+TEST_F(MeleeTest, ArmourWearsFromTheFirstBoutOfTheProgram) {
+  MakeDefenceless();
+  Item* armour = Wear(kBodyArmorPart, FirstKindOfCategory(kCategoryArmor));
+  armour->pv_mod = 1000;
+  Monster* hobgoblin = Foe(kHobgoblinKind, kAttitudeAggravated, 1000);
+  ASSERT_GT(GetMonsterSize(hobgoblin), 1);  // smaller ones never wear armour
+  hobgoblin->gained_levels = 200;  // every blow critical, and each critical wears armour
+  EXPECT_TRUE(FightUntil(hobgoblin, " damaged."));
+  EXPECT_LT(armour->pv_mod, 1000);
+}
+
+TEST_F(MeleeTest, AGrowingBloodLossIsToldInAWholeSentence) {
+  MakeDefenceless();
+  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  std::string all;
+  for (int k = 0; k < 3000 && !Has(all, "blood loss"); ++k) {
+    Game.Vitals.hitPoints = 1000;
+    Fight(goblin);
+    all += Messages();
+  }
+  EXPECT_TRUE(Has(all, "You lose blood!")) << all.size();
+  EXPECT_TRUE(Has(all, "Your blood loss increases!")) << all.size();
+  EXPECT_FALSE(Has(all, "You Your"));
+}
+
+// Until breath is made, a breather next to the PC strikes with every blow.
+TEST_F(MeleeTest, AMonsterWhoseBreathIsNotMadeStrikesInstead) {
+  MakeDefenceless();
+  int kind = -1;
+  for (int type = 0; type < kMonsterKindCount && kind < 0; ++type) {
+    const MonsterDefinition& definition = GetMonsterDefinition(type);
+    if ((definition.abilities & ~kMonsterAbilitiesBreathing) == 0 &&
+        (definition.abilities & kMonsterAbilityBreath) != 0 &&
+        (definition.special_defenses & kMonsterDefenseUnique) == 0) {
+      kind = type;
+    }
+  }
+  ASSERT_GE(kind, 0);
+  Monster* monster = Foe(kind, kAttitudeAggravated, 10000);
+  SetMinorMonsterAction(monster, kMonsterActionAttackTarget, kTargetPC, kNoLimit);
+  for (int k = 0; k < 200; ++k) {
+    const int attacks = GetMonsterAttackCountAt(21, 5);
+    Game.Vitals.hitPoints = 1000;
+    Fight(monster);
+    const std::string text = Messages();
+    int blows = 0;
+    for (const char* blow : {"hits you", "fails to hurt you", "misses you"}) {
+      for (size_t at = text.find(blow); at != std::string::npos; at = text.find(blow, at + 1)) {
+        ++blows;
+      }
+    }
+    ASSERT_EQ(blows, attacks) << text;
+  }
+}
 
 TEST_F(MeleeTest, AMistElfReadsTheFullDamageAndLosesHalf) {
   Game.Identity.race = kMistElf;
@@ -390,13 +563,7 @@ TEST_F(MeleeTest, AStrengthDrainAtOneStrengthKills) {
   Game.Attributes.base[kStrength] = 1;
   Game.Attributes.base[kMana] = 1;
   Monster* monster = Foe(drainer, kAttitudeAggravated, 1000);
-  bool drained = false;
-  for (int k = 0; k < 300 && !drained; ++k) {
-    Game.Vitals.hitPoints = 1000;
-    Fight(monster);
-    drained = Has(Messages(), "You feel weak!");
-  }
-  ASSERT_TRUE(drained);
+  ASSERT_TRUE(FightUntil(monster, "You feel weak!"));
   EXPECT_EQ(Game.Vitals.hitPoints, 0);
   EXPECT_EQ(Game.Attributes.base[kStrength], 1);
 }

@@ -15,6 +15,7 @@
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -228,7 +229,7 @@ TEST_F(MonsterEncounters, AHumanoidOpensAClosedDoorAndTheShopkeeperUsesMagic) {
 }
 
 TEST_F(MonsterEncounters, VillageFolkKeepToTheInnerVillage) {
-  SetLevel(kLevelKindVillage, 1);
+  SetLevel(kLevelKindVezavoz, 1);
   Floor(1, 1, 70, 18);
   const int inner_left = BoxLeft() + 3;
   Monster* farmer = Ready(kKindFarmer, inner_left, 10, kAttitudePeaceful);

@@ -14,6 +14,7 @@
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -170,11 +171,11 @@ TEST_F(MonsterMinds, VillagersAndDwarvesFearAChaoticCrownedChampion) {
     bool afraid;
   };
   const std::vector<Case> cases = {
-      {"a village child", kLevelKindVillage, kChildType, true, true},
+      {"a village child", kLevelKindVezavoz, kChildType, true, true},
       {"a dwarven guardian at home", kLevelKindDwarvenCity, kDwarvenGuardianType, true, true},
       {"a child in the dwarven city", kLevelKindDwarvenCity, kChildType, true, false},
-      {"a dwarf in the village", kLevelKindVillage, kDwarvenGuardianType, true, false},
-      {"an uncrowned PC", kLevelKindVillage, kChildType, false, false},
+      {"a dwarf in the village", kLevelKindVezavoz, kDwarvenGuardianType, true, false},
+      {"an uncrowned PC", kLevelKindVezavoz, kChildType, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

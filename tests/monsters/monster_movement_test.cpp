@@ -18,6 +18,7 @@
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -34,7 +35,8 @@ TEST_F(MonsterMoves, WaterCreaturesLeaveWaterOnlyOnTheSeaLevel) {
     bool leaves;
   };
   for (Case c : {Case{kGiantEel, -1, false}, Case{kShark, 25, false},
-                 Case{kGiantEel, kLevelKindSea, true}, Case{kShark, kLevelKindSea, true}}) {
+                 Case{kGiantEel, kLevelKindUnderwaterCave, true},
+                 Case{kShark, kLevelKindUnderwaterCave, true}}) {
     SCOPED_TRACE(c.type * 1000 + c.level_kind);
     SetLevel(c.level_kind, 1);
     Floor(10, 5, 12, 5, kTileWater);
@@ -87,7 +89,7 @@ TEST_F(MonsterMoves, AFugitiveWithNowhereBetterStays) {
 
 TEST_F(MonsterMoves, AFugitiveGetsAwayOverTheBorder) {
   SeenFloor(10, 5, 11, 5);
-  PlaceTile(12, 5, kTileMapBorder);
+  PlaceTile(12, 5, kTileBorder);
   See(12, 5);
   PutPC(10, 5);
   Game.Misc.alignment = 2000;  // lawful

@@ -19,6 +19,7 @@
 #include "monsters/monster_turn.h"
 #include "tests/monsters/monster_fixture.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -195,7 +196,7 @@ TEST_F(MonsterPaths, MonstersAndTheBorderBlockTheWayButTheTargetDoesNot) {
   Make(kGoblin, 12, 10);  // the corridor is blocked by another monster
   EXPECT_FALSE(FindPathStep(hunter, &x, &y));
   DeleteMonsterAt(12, 10);
-  PlaceTile(12, 10, kTileMapBorder);
+  PlaceTile(12, 10, kTileBorder);
   EXPECT_FALSE(FindPathStep(hunter, &x, &y));
 }
 

@@ -1,8 +1,9 @@
-// One monster's turn on small fixed levels: a hunter closes in, the start
-// square is remembered only after a move, a turn whose stage removes the
-// monster leaves no trace of it, a tampered game doubles hit points, magma
-// drives a monster out, and the services the stages share (target squares,
-// the per-action budgets, the careful walk's stop).
+// One monster's turn on small fixed levels: a hunter closes in, also one
+// whose breath or missiles are not made, the start square is remembered
+// only after a move, a turn whose stage removes the monster leaves no trace
+// of it, a tampered game doubles hit points, magma drives a monster out,
+// and the services the stages share (target squares, the per-action
+// budgets, the careful walk's stop).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +12,8 @@
 
 #include "commands/player_turn.h"
 #include "core/directions.h"
+#include "monsters/attack_range.h"
+#include "monsters/monster_minds.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_movement.h"
 #include "monsters/monster_status.h"
@@ -18,6 +21,7 @@
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -36,6 +40,38 @@ TEST_F(MonsterTurns, AnAggravatedMonsterClosesInOnThePC) {
   EXPECT_NE(goblin->x, 11);
   EXPECT_LT(Distance(goblin->x, goblin->y, 5, 5), before);
   EXPECT_EQ(goblin->energy, 0) << "the turn costs 1000";
+}
+
+// Until breath and missiles are made, a monster that would use them comes
+// on as if it had none.
+TEST_F(MonsterTurns, AMonsterWhoseRangedAttackIsNotMadeClosesIn) {
+  SeenFloor(1, 1, 30, 8);
+  PutPC(5, 5);
+  for (uint32_t ability : {kMonsterAbilityBreath, kMonsterAbilityMissiles}) {
+    SCOPED_TRACE(ability);
+    // The first kind of the ability that shoots from two squares or more and
+    // is clever enough to try it often.
+    int kind = -1;
+    for (int type = 0; type < kMonsterKindCount && kind < 0; ++type) {
+      const MonsterDefinition& definition = GetMonsterDefinition(type);
+      if ((definition.abilities & ability) == 0 ||
+          (definition.special_defenses & kMonsterDefenseUnique) != 0) {
+        continue;
+      }
+      Monster* trial = Ready(type, 20, 2, kAttitudePeaceful);
+      if (GetMonsterAttackRange(trial) >= 2 && MonsterIntelligence(trial) >= 50) kind = type;
+      DeleteMonsterAt(20, 2);
+    }
+    ASSERT_GE(kind, 0);
+    int stood = 0;
+    for (int k = 0; k < 100; ++k) {
+      Monster* monster = Ready(kind, 7, 5, kAttitudeAggravated);
+      MonsterTurn(monster);
+      if (monster->x == 7 && monster->y == 5) ++stood;
+      DeleteMonsterAt(monster->x, monster->y);
+    }
+    EXPECT_EQ(stood, 0) << GetMonsterTypeName(kind);
+  }
 }
 
 TEST_F(MonsterTurns, TheStartSquareIsRememberedOnlyAfterAMove) {
@@ -86,7 +122,7 @@ TEST_F(MonsterTurns, AStageThatRemovesTheMonsterEndsTheTurn) {
          m->extra_flags |= kMonsterExtraDecays;
        },
        "The goblin completely crumples to dust!"},
-      {"suffocation", kLevelKindSea, [](Monster* m) { m->hit_points = 5; },
+      {"suffocation", kLevelKindUnderwaterCave, [](Monster* m) { m->hit_points = 5; },
        "The goblin seems to be suffocating."},
       {"heat", 9, [](Monster* m) { m->attitude = kAttitudeCompanion; },
        "The goblin is injured by the heat."},
@@ -190,7 +226,7 @@ TEST_F(MonsterTurns, EachActionOfThePCRenewsTheBudgetsAndNotices) {
     int spawn;
   };
   for (Case c : {Case{-1, 1, 1, 1}, Case{-1, 30, 5, 2}, Case{-1, 44, 8, 2},
-                 Case{kLevelKindBreeders, 7, 100, 1}}) {
+                 Case{kLevelKindIntenseTension, 7, 100, 1}}) {
     SCOPED_TRACE(c.dungeon_level);
     SetLevel(c.kind, c.dungeon_level);
     Game.InvisibleMonsterNear = 1;

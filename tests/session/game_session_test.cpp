@@ -24,6 +24,7 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/tile_codes.h"
 #include "world/wilderness.h"
 
 namespace varn {
@@ -58,7 +59,7 @@ class GameSession : public NewGameTest {
     for (int a = 0; a < kAttributeCount; ++a) Game.Attributes.base[a] = 12;
     Game.CurrentLevelRow = 4;
     Game.CurrentLevelColumn = 1;
-    CurrentLevelInfo().Kind = kWildernessLevelKind;
+    CurrentLevelInfo().Kind = kLevelKindWilderness;
     CurrentLevelInfo().DungeonLevel = 1;
     BuildLevel();
     ending_of_first_turn = kEndQuit;

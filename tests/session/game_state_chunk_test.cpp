@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/level_change_words.h"
 #include "core/byte_stream.h"
 #include "items/item_creation.h"
 #include "session/game_state.h"
@@ -158,6 +159,18 @@ TEST_F(GameStateChunkTest, HasItsFixedLayout) {
   EXPECT_EQ(Game.AutoSaveInterval, 321);
 }
 
+// The water elemental's reward word reads back as it was saved: 0 is a
+// reward that is due, -1 one that is done or was never earned.
+TEST_F(GameStateChunkTest, TheRewardCountdownReadsBackAsSaved) {
+  for (int32_t countdown : {-1, 0, 17}) {
+    SCOPED_TRACE(countdown);
+    DragonRewardCountdown() = countdown;
+    const std::string chunk = SavedChunk();
+    ASSERT_TRUE(Load(chunk));
+    EXPECT_EQ(DragonRewardCountdown(), countdown);
+  }
+}
+
 TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {
   Game.ActiveGhostCount = 2;
   InitializeGhost(Game.GhostTable[1]);
@@ -211,6 +224,7 @@ TEST_F(GameStateChunkTest, RefusesWhatNoGameCouldHaveSaved) {
 }
 
 TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
+  Game.Vitals.turnCounter = 4321;
   const std::string chunk = SavedChunk();
   for (int version : {30, 12, 11, 1}) {
     SCOPED_TRACE(version);
@@ -220,6 +234,7 @@ TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
     EXPECT_EQ(Game.Identity.classIndex, kPriest);
     EXPECT_EQ(Game.CurrentLevelRow, 4);
     EXPECT_EQ(Game.Vitals.level, 7);
+    EXPECT_EQ(Game.Vitals.turnCounter, 4321);
     EXPECT_EQ(Game.GameMode, 0);
     EXPECT_EQ(Game.AutoSaveInterval, 0);
   }

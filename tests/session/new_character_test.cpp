@@ -26,6 +26,7 @@
 #include "session/starting_kit.h"
 #include "tests/session/new_game_fixture.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -51,10 +52,11 @@ std::string ProfessionLetter(int profession) {
 
 class NewCharacterCreation : public NewGameTest {
  protected:
-  // The roguelike wizard's screens, then SPACE after the story and after
-  // the name, and Enter on the prologue's first page.
+  // The roguelike wizard's screens, then SPACE after the story, the talent
+  // menus, SPACE after the name, and Enter on the prologue's first page.
   bool CreateRoguelike(char gender, int race, int profession) {
-    Type(std::string(1, gender) + RaceLetter(race) + ProfessionLetter(profession) + "  \r");
+    Type(std::string(1, gender) + RaceLetter(race) + ProfessionLetter(profession) + " " +
+         test::kTalentMenus + " \r");
     return RunCharacterCreation();
   }
 };
@@ -79,7 +81,7 @@ TEST_F(NewCharacterCreation, AMistElfFighterIsReadyForTheFirstLevel) {
   EXPECT_EQ(Game.AllChoicesByFate, 0);
   EXPECT_EQ(Game.CurrentLevelRow, 4);
   EXPECT_EQ(Game.CurrentLevelColumn, 1);
-  EXPECT_EQ(CurrentLevelKind(), kWildernessLevelKind);
+  EXPECT_EQ(CurrentLevelKind(), kLevelKindWilderness);
   for (int i = 1; i < kLevelGainEntries; ++i) {
     EXPECT_GT(Game.PCLevelThresholdTable[i], Game.PCLevelThresholdTable[i - 1]) << i;
   }
@@ -135,9 +137,9 @@ TEST_F(NewCharacterCreation, TheOptionNamesACharacterOfAtMostTwelveLetters) {
 
 TEST_F(NewCharacterCreation, ANameWhoseGameIsSavedLeavesTheNewCharacterBehind) {
   WriteFileText(GetPathSlot(SaveFolder) + "/Tester.svg", "not a game yet");
-  // The wizard, SPACE after the story, and a key for the notice that the
-  // game cannot be loaded; no prologue follows.
-  Type("m" + RaceLetter(kDwarf) + ProfessionLetter(kFighter) + " z");
+  // The wizard, SPACE after the story, the talent menus, and a key for the
+  // notice that the game cannot be loaded; no prologue follows.
+  Type("m" + RaceLetter(kDwarf) + ProfessionLetter(kFighter) + " " + test::kTalentMenus + "z");
   ASSERT_TRUE(RunCharacterCreation());
   EXPECT_EQ(GameWasRestored, 0);
   EXPECT_EQ(GameSelectionState, 1);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -420,20 +423,37 @@ TEST_F(SaveChecksumTest, StreamReportsEveryFailureWithTheFileName) {
   EXPECT_FALSE(folder.OpenForWriting("folder"));
   EXPECT_NE(folder.error().find("Could not create 'folder'"), std::string::npos);
 
-  if (std::filesystem::exists("/dev/full")) {
-    // A full disk surfaces when the buffer goes out, at the latest on Close.
+  // Only a regular file is a save: a device (or a named pipe) is refused.
+  SaveFileStream device;
+  EXPECT_FALSE(device.OpenForWriting("/dev/null"));
+  EXPECT_EQ(device.error(), "Could not create '/dev/null': it is not a regular file.");
+  {
+    // A full disk (here a limit of 16 bytes on every file written) surfaces
+    // when the buffer goes out, at the latest on Close.
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit limit = old_limit;
+    limit.rlim_cur = 16;
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
     SaveFileStream full;
-    ASSERT_TRUE(full.OpenForWriting("/dev/full"));
-    EXPECT_TRUE(full.WriteBytes("abc", 3));
-    EXPECT_FALSE(full.Close());
-    EXPECT_NE(full.error().find("Could not write '/dev/full'"), std::string::npos) << full.error();
-
+    const bool opened = full.OpenForWriting("full.svg");
+    const bool buffered = full.WriteBytes("a save longer than the disk has room", 36);
+    const bool closed = full.Close();
     SaveFileStream large;
-    ASSERT_TRUE(large.OpenForWriting("/dev/full"));
+    const bool large_opened = large.OpenForWriting("large.svg");
     std::vector<char> block(100000, 'a');
-    EXPECT_FALSE(large.WriteBytes(block.data(), block.size()));
-    EXPECT_FALSE(large.WriteBytes("b", 1));  // a failed stream stays failed
-    EXPECT_FALSE(large.Sync());
+    const bool large_written = large.WriteBytes(block.data(), block.size());
+    const bool still_written = large.WriteBytes("b", 1);
+    const bool synced = large.Sync();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_TRUE(opened && buffered && large_opened);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(full.error(), "Could not write 'full.svg': File too large.");
+    EXPECT_FALSE(large_written);
+    EXPECT_FALSE(still_written);  // a failed stream stays failed
+    EXPECT_FALSE(synced);
   }
 
   SaveFileStream good;

@@ -1,7 +1,8 @@
 // The saved-game chooser's list: which files of the save folder it offers,
-// what it says of each, and in what order. The saves are hard links to one
-// real save, so that a folder of a hundred and fifty of them takes the room
-// of one; damaged copies are patched at the places the list reads.
+// what it says of each (and of a file it cannot load), in what order, and
+// how little of each file it reads. The saves are hard links to one real
+// save, so that a folder of a hundred and fifty of them takes the room of
+// one; damaged copies are patched at the places the list reads.
 #include "session/saved_game_chooser.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,13 +52,16 @@ class ChooserListTest : public test::NewGameTest {
  protected:
   void SetUp() override {
     NewGameTest::SetUp();
-    Type(std::string("m") + "f" + "a" + "  \r");
+    Type(std::string("m") + "f" + "a" + " " + test::kTalentMenus + " \r");
     ASSERT_TRUE(RunCharacterCreation());
     BuildLevel();
     ScheduleStartEvents();
     StopTimer();
+    Game.Vitals.turnCounter = kSavedTurn;
     ASSERT_TRUE(SaveGame(0, 0));
   }
+
+  static constexpr int kSavedTurn = 1234;
 
   static void LinkSave(const std::string& name) {
     ASSERT_EQ(link(SavePath("Tester.svg").c_str(), SavePath(name).c_str()), 0) << name;
@@ -96,7 +101,11 @@ TEST_F(ChooserListTest, DescribesEachGameAndListsCrashSavesApart) {
     EXPECT_EQ(list[n].name, "Tester");
     EXPECT_EQ(list[n].description, "a male level 1 high elven Archer");
     EXPECT_EQ(list[n].mode_code, "Rog");
+    EXPECT_EQ(list[n].turn, kSavedTurn);
+    EXPECT_EQ(list[n].damage, "");
   }
+  EXPECT_TRUE(list[2].IsCrashSave());
+  EXPECT_FALSE(list[3].IsCrashSave());
   EXPECT_EQ(Files(list),
             (std::vector<std::string>{"Long.svg", "Other.svg", "Tester.emg", "Tester.svg"}));
   // The scan's peeks leave no trace in the game record.
@@ -112,29 +121,85 @@ TEST_F(ChooserListTest, ListsNinetyNineOfAHundredAndFiftySaves) {
   EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
 }
 
-TEST_F(ChooserListTest, LeavesOutFilesThatHoldNoGameItCouldLoad) {
+TEST_F(ChooserListTest, MarksTheFilesItCannotLoadWithTheReason) {
+  constexpr const char* kNoCharacter = "it describes no possible character";
   struct Bad {
     const char* file;
     size_t at;
     std::string bytes;
+    const char* damage;
   };
   const Bad bad[] = {
-      {"Header.svg", 0, "XARN"},
-      {"Race.svg", kRaceAt, std::string("\x0c\0\0\0", 4)},
-      {"Race2.svg", kRaceAt, std::string("\xff\xff\xff\xff", 4)},
-      {"Class.svg", kClassAt, std::string("\x16\0\0\0", 4)},
-      {"Gender.svg", kGenderAt, std::string("\x03\0\0\0", 4)},
-      {"Level.svg", kLevelAt, std::string("\x33\0", 2)},
-      {"Level0.svg", kLevelAt, std::string("\0\0", 2)},
-      {"Mode.svg", kModeAt, std::string("\x07\0\0\0", 4)},
+      {"Header.svg", 0, "XARN", "it holds no saved game"},
+      {"Version.svg", 12, std::string("\x1f\0\0\0", 4), "its game state is of an unknown version"},
+      {"Race.svg", kRaceAt, std::string("\x0c\0\0\0", 4), kNoCharacter},
+      {"Race2.svg", kRaceAt, std::string("\xff\xff\xff\xff", 4), kNoCharacter},
+      {"Class.svg", kClassAt, std::string("\x16\0\0\0", 4), kNoCharacter},
+      {"Gender.svg", kGenderAt, std::string("\x03\0\0\0", 4), kNoCharacter},
+      {"Level.svg", kLevelAt, std::string("\x33\0", 2), kNoCharacter},
+      {"Level0.svg", kLevelAt, std::string("\0\0", 2), kNoCharacter},
+      {"Mode.svg", kModeAt, std::string("\x07\0\0\0", 4), kNoCharacter},
   };
   for (const Bad& file : bad) PatchedSave(file.file, {{file.at, file.bytes}});
+  const struct {
+    const char* file;
+    const char* damage;
+  } odd[] = {
+      {"Empty.svg", "the file is empty"},
+      {"Short.svg", "the file ends after 4 bytes"},
+      {"Cut.svg", "the file ends after 1000000 bytes"},
+      {"Gone.svg", "No such file or directory"},
+      {"Folder.svg", "it is not a regular file"},
+      {"Pipe.svg", "it is not a regular file"},  // a look at it must not wait for a writer
+  };
+  WriteFileText(SavePath("Empty.svg"), "");
   WriteFileText(SavePath("Short.svg"), "VARN");
-  // One that cannot be opened, and one that cannot be read.
+  WriteFileText(SavePath("Cut.svg"), ReadFileText(SavePath("Tester.svg")).substr(0, 1000000));
   ASSERT_EQ(symlink("nowhere", SavePath("Gone.svg").c_str()), 0);
   ASSERT_EQ(mkdir(SavePath("Folder.svg").c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(SavePath("Pipe.svg").c_str(), 0600), 0);
   const std::vector<SavedGameEntry> list = ScanSavedGames();
-  EXPECT_EQ(Files(list), std::vector<std::string>{"Tester.svg"});
+  ASSERT_EQ(list.size(), std::size(bad) + std::size(odd) + 1);
+  auto damage_of = [&list](const std::string& file) {
+    for (const SavedGameEntry& entry : list) {
+      if (entry.file == file) return entry.name.empty() ? entry.damage : "named " + entry.name;
+    }
+    return std::string("not listed");
+  };
+  for (const Bad& file : bad) EXPECT_EQ(damage_of(file.file), file.damage) << file.file;
+  for (const auto& file : odd) EXPECT_EQ(damage_of(file.file), file.damage) << file.file;
+  EXPECT_EQ(damage_of("Tester.svg"), "named Tester");
+}
+
+// A backup is offered where its save is missing (start-up could not put
+// it back) or cannot be loaded, and nowhere else.
+TEST_F(ChooserListTest, OffersTheBackupOfAMissingOrDamagedSave) {
+  LinkSave("Tester.bak");
+  WriteFileText(SavePath("Empty.svg"), "");
+  LinkSave("Empty.bak");
+  LinkSave("Lone.bak");
+  const std::vector<SavedGameEntry> list = ScanSavedGames();
+  EXPECT_EQ(Files(list), (std::vector<std::string>{"Empty.svg", "Empty.bak", "Lone.bak", "Tester.svg"}));
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].damage, "the file is empty");
+  EXPECT_EQ(list[1].name, "Tester");
+  EXPECT_EQ(list[1].damage, "");
+}
+
+// The bytes the process has read so far, as the system counts them.
+long long BytesReadSoFar() {
+  const std::string io = ReadFileText("/proc/self/io");
+  const size_t at = io.find("rchar: ");
+  return at == std::string::npos ? -1 : std::atoll(io.c_str() + at + 7);
+}
+
+// Each line takes a few dozen bytes of its file, not the whole 4.7 MB.
+TEST_F(ChooserListTest, ReadsOnlyTheBytesItsLinesNeed) {
+  for (int n = 1; n < 20; ++n) LinkSave("S" + std::to_string(100 + n) + ".svg");
+  const long long before = BytesReadSoFar();
+  ASSERT_GE(before, 0);
+  ASSERT_EQ(ScanSavedGames().size(), 20u);
+  EXPECT_LT(BytesReadSoFar() - before, 20 * 1024);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Saved games without a screen: a whole game with several kept levels is
 // saved, loaded and saved again; the names of the files; the auto-save
-// slots; what loading does to the files; damaged files, which are refused
-// and change nothing; and saves that cannot be written.
+// slots; what loading does to the files (and to a crash save beside them);
+// damaged files, which are refused and change nothing; saves that cannot be
+// written; the recovery at start-up; and the lock of a game in play.
 #include "session/saved_games.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -27,6 +29,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "session/character_creation.h"
+#include "session/game_lock.h"
 #include "session/game_options.h"
 #include "session/game_state_chunk.h"
 #include "session/integrity_constants.h"
@@ -37,6 +40,7 @@
 #include "session/temporary_levels.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/text_checks.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -47,6 +51,7 @@ namespace {
 using test::NewGameTest;
 using test::ReadFileText;
 using test::WriteFileText;
+using test::Contains;
 
 std::string SavePath(const std::string& name) { return GetPathSlot(SaveFolder) + "/" + name; }
 
@@ -71,7 +76,7 @@ class SavedGameTest : public NewGameTest {
   void SetUp() override {
     NewGameTest::SetUp();
     SetConfigValue("Name", "Old Grum", true);
-    Type(std::string("m") + "f" + "a" + "  \r");
+    Type(std::string("m") + "f" + "a" + " " + test::kTalentMenus + " \r");
     ASSERT_TRUE(RunCharacterCreation());
     BuildLevel();
     ScheduleStartEvents();
@@ -248,10 +253,12 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheGame) {
   };
   rlimit old_limit{};
   getrlimit(RLIMIT_FSIZE, &old_limit);
+  const std::string folder = ShownFileName(GetPathSlot(SaveFolder));
   const Case cases[] = {
       {"no file can be made", [&] { mkdir(temporary.c_str(), 0700); },
        [&] { rmdir(temporary.c_str()); },
-       "Couldn't open the save game '" + ShownFileName("Old_Grum.svg") + "'! [SA] (Is a directory)"},
+       "Couldn't open the save game '" + ShownFileName("Old_Grum.svg") + "'! [SA] (" + folder +
+           ": Is a directory)"},
       {"the disk fills part-way",
        [&] {
          signal(SIGXFSZ, SIG_IGN);
@@ -263,7 +270,7 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheGame) {
          setrlimit(RLIMIT_FSIZE, &old_limit);
          signal(SIGXFSZ, SIG_DFL);
        },
-       "Couldn't save the game... what a shame! [SA]"},
+       "Couldn't save the game... what a shame! [SA] (" + folder + ": File too large)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -348,13 +355,64 @@ TEST_F(SavedGameTest, TheCrashSaveWritesItsOwnFileAndOnlyWhenItMay) {
   EXPECT_FALSE(FileExists(SavePath("Old_Grum.emg")));
 }
 
-TEST_F(SavedGameTest, StartUpRecoversAConsumedGameAndSweepsDeadTemporaryFiles) {
+// Another program that plays a game: it takes the lock of the character
+// and holds it until End, when it ends as a killed program would, leaving
+// its lock file behind.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& character_name) {
+    int ready[2];
+    int quit[2];
+    if (pipe(ready) != 0 || pipe(quit) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      close(quit[1]);
+      const char held = TakeGameLock(character_name, nullptr) ? 1 : 0;
+      char byte = 0;
+      if (write(ready[1], &held, 1) == 1) (void)!read(quit[0], &byte, 1);
+      _exit(0);
+    }
+    close(ready[1]);
+    close(quit[0]);
+    quit_ = quit[1];
+    char held = 0;
+    held_ = read(ready[0], &held, 1) == 1 && held == 1;
+    close(ready[0]);
+  }
+  ~OtherProgram() { End(); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  void End() {
+    if (quit_ < 0) return;
+    close(quit_);
+    quit_ = -1;
+    waitpid(pid_, nullptr, 0);
+  }
+  bool held() const { return held_; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int quit_ = -1;
+  bool held_ = false;
+};
+
+std::string LogText() { return ReadFileText(GetPathSlot(DataFolder) + "/varn.log"); }
+
+// A consumed game becomes the save again by a rename, which needs no room:
+// it is recovered on a full disk (a limit of 1 MB on every file written),
+// where a copy of its 4.7 MB could not be made.
+TEST_F(SavedGameTest, StartUpRecoversAConsumedGameByRenamingEvenOnAFullDisk) {
   ASSERT_TRUE(SaveGame(0, 0));
   ASSERT_TRUE(LoadGame(1, 0, 0));
   const std::string backup = ReadFileText(SavePath("Old_Grum.bak"));
   WriteFileText(SavePath("Broken.bak"), "not a saved game");
   WriteFileText(SavePath("Kept.bak"), backup);
   WriteFileText(SavePath("Kept.svg"), "the newer game");
+  WriteFileText(SavePath("Played.bak"), backup);
+  ASSERT_EQ(mkfifo(SavePath("Pipe.bak").c_str(), 0600), 0);
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
@@ -362,16 +420,127 @@ TEST_F(SavedGameTest, StartUpRecoversAConsumedGameAndSweepsDeadTemporaryFiles) {
   const std::string own = ".Old_Grum.au1." + std::to_string(getppid()) + ".tmp";
   WriteFileText(SavePath(leftover), "half a save");
   WriteFileText(SavePath(own), "a save of a running process");
+  OtherProgram other("Played");
+  ASSERT_TRUE(other.held());
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit limit = old_limit;
+  limit.rlim_cur = 1 << 20;
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limit);
   RecoverSaveGames();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")), backup);
-  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.bak")), backup);
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.bak")));
   EXPECT_FALSE(FileExists(SavePath("Broken.svg")));
+  EXPECT_FALSE(FileExists(SavePath("Pipe.svg")));
   EXPECT_EQ(ReadFileText(SavePath("Kept.svg")), "the newer game");
+  // The backup of a game another program plays is that game's.
+  EXPECT_FALSE(FileExists(SavePath("Played.svg")));
+  EXPECT_TRUE(FileExists(SavePath("Played.bak")));
   EXPECT_FALSE(FileExists(SavePath(leftover)));
   EXPECT_TRUE(FileExists(SavePath(own)));
-  EXPECT_NE(ReadFileText(GetPathSlot(DataFolder) + "/varn.log")
-                .find("Recovering save game 'Old_Grum.svg' from 'Old_Grum.bak'"),
-            std::string::npos);
+  EXPECT_TRUE(Contains(LogText(), "Recovering save game 'Old_Grum.svg' from 'Old_Grum.bak'"));
+}
+
+// Sets when a file of the save folder was last written.
+void SetWritten(const std::string& name, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, SavePath(name).c_str(), times, 0), 0) << name;
+}
+
+// The save and a crash save are two branches of one character: once either
+// is loaded only the newer stays, the backup being the loaded game's.
+TEST_F(SavedGameTest, OfTheSaveAndTheCrashSaveOnlyTheNewerStays) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string saved = ReadFileText(SavePath("Old_Grum.svg"));
+  const int saved_turn = Game.Vitals.turnCounter;
+  Game.Vitals.turnCounter += 50;
+  ASSERT_TRUE(EmergencySaveGame());
+  const std::string crashed = ReadFileText(SavePath("Old_Grum.emg"));
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    const char* loaded;
+    time_t save_written;
+    time_t crash_written;
+    int turn;
+    Files left;
+  };
+  const Case cases[] = {
+      {"a newer crash save", "Old_Grum.emg", 1000, 2000, saved_turn + 50, {{"Old_Grum.bak", crashed}}},
+      {"an older crash save", "Old_Grum.emg", 2000, 1000, saved_turn + 50, {{"Old_Grum.svg", saved}}},
+      {"the save, crash save older", "Old_Grum.svg", 2000, 1000, saved_turn, {{"Old_Grum.bak", saved}}},
+      {"the save, crash save newer", "Old_Grum.svg", 1000, 2000, saved_turn,
+       {{"Old_Grum.bak", saved}, {"Old_Grum.emg", crashed}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, bytes] : SaveFolderFiles()) DeleteSaveFile(name);
+    WriteFileText(SavePath("Old_Grum.svg"), saved);
+    WriteFileText(SavePath("Old_Grum.emg"), crashed);
+    SetWritten("Old_Grum.svg", c.save_written);
+    SetWritten("Old_Grum.emg", c.crash_written);
+    SetCharacterName("Old Grum");
+    ASSERT_TRUE(LoadSaveFolderGame(c.loaded));
+    EXPECT_EQ(Game.Vitals.turnCounter, c.turn);
+    ReleaseGameLock();
+    EXPECT_EQ(SaveFolderFiles(), c.left);
+  }
+  // A save of the game in play is newer than any crash save of it.
+  WriteFileText(SavePath("Old_Grum.emg"), crashed);
+  ASSERT_TRUE(SaveGame(0, 0));
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.emg")));
+}
+
+// A load by name (-l, the option Name) takes the save, or the only copy.
+TEST_F(SavedGameTest, ALoadByNameFindsTheSaveOrItsOnlyCopy) {
+  const struct {
+    std::vector<const char*> files;
+    const char* found;
+  } cases[] = {
+      {{"Old_Grum.svg", "Old_Grum.emg", "Old_Grum.bak"}, "Old_Grum.svg"},
+      {{"Old_Grum.emg", "Old_Grum.bak"}, "Old_Grum.emg"},
+      {{"Old_Grum.bak"}, "Old_Grum.bak"},
+      {{"Old_Gru.svg", "Old_Grum.au1"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.found);
+    for (const auto& [name, bytes] : SaveFolderFiles()) DeleteSaveFile(name);
+    for (const char* file : c.files) WriteFileText(SavePath(file), "VARN");
+    EXPECT_EQ(FindCharacterSaveFile(), c.found);
+  }
+}
+
+// One character is played by one program at a time; the lock of a program
+// that has ended holds nothing and is taken over.
+TEST_F(SavedGameTest, AGameInPlayElsewhereIsNotLoadedTwice) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  OtherProgram other("Old Grum");
+  ASSERT_TRUE(other.held());
+  const auto files = SaveFolderFiles();
+  EXPECT_TRUE(IsSaveBaseNameInUse("Old Grum"));
+  Type(" ");  // the notice
+  EXPECT_FALSE(LoadGame(1, 0, 0));
+  EXPECT_EQ(SaveFolderFiles(), files);
+  EXPECT_TRUE(Contains(LogText(), "The game of 'Old Grum' is in play elsewhere (process " +
+                                      std::to_string(other.pid()) + ")."));
+  {
+    // A new character of a name in play, with no file of its own yet.
+    OtherProgram young("Young");
+    ASSERT_TRUE(young.held());
+    EXPECT_TRUE(IsSaveBaseNameInUse("Young"));
+    young.End();
+    EXPECT_FALSE(IsSaveBaseNameInUse("Young"));
+  }
+  other.End();
+  EXPECT_TRUE(FileExists(SavePath("Old_Grum.lck")));
+  SetCharacterName("Old Grum");
+  ASSERT_TRUE(LoadGame(1, 0, 0));
+  EXPECT_EQ(ReadFileText(SavePath("Old_Grum.lck")), std::to_string(getpid()) + "\n");
+  ReleaseGameLock();
+  EXPECT_FALSE(FileExists(SavePath("Old_Grum.lck")));
 }
 
 // A name that begins with '.' gives an empty base: no ".svg" is written,

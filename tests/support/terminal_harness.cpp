@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -638,6 +639,10 @@ ScreenCell Terminal::GetCell(int row, int column) const {
   result.bold = cell.attrs.bold != 0;
   result.reverse = cell.attrs.reverse != 0;
   return result;
+}
+
+bool Terminal::GetTerminalModes(termios* modes) const {
+  return master_ >= 0 && tcgetattr(master_, modes) == 0;
 }
 
 ScreenPosition Terminal::GetCursor() const {

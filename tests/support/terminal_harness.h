@@ -27,6 +27,7 @@
 
 struct VTerm;
 struct VTermScreen;
+struct termios;
 
 namespace varn::test {
 
@@ -167,6 +168,10 @@ class Terminal {
   ScreenCell GetCell(int row, int column) const;
   ScreenPosition GetCursor() const;
   bool IsCursorVisible() const { return cursor_visible_; }
+  // The pseudo-terminal's settings (flow control, signal keys and the like)
+  // as the program set them, or left them when it ended; false once the
+  // terminal is closed.
+  bool GetTerminalModes(termios* modes) const;
   // The screen framed with row numbers, the cursor and the program's state:
   // what a failed wait shows.
   std::string DescribeScreen() const;

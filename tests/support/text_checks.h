@@ -21,6 +21,16 @@ inline std::string Squeezed(const std::string& text) {
   return squeezed;
 }
 
+// The words of a screen with the frames of its boxes taken out: for a text
+// that a box wraps.
+inline std::string BoxWords(const std::string& screen) {
+  std::string text = screen;
+  for (char& c : text) {
+    if (c == '|') c = ' ';
+  }
+  return Squeezed(text);
+}
+
 #ifdef VARN_DRIVER_DIR
 // The path of a driver program of tests/drivers ("screen" for
 // varn_driver_screen).

@@ -13,6 +13,7 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
+#include "session/game_end.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
 #include "tests/support/text_checks.h"
@@ -145,6 +146,33 @@ TEST_F(TrapTest, ALevitatingPCNeverFalls) {
   EXPECT_EQ(Game.StatusFlags.PCInPit, 0);
   EXPECT_EQ(Game.Vitals.hitPoints, 30);
   EXPECT_FALSE(Contains(Messages(), "fall"));
+}
+
+TEST_F(TrapTest, EndingsNameThePCsOwnNeckOrHead) {
+  struct Case {
+    int kind;
+    int feature;
+    const char* ending;
+  };
+  const Case cases[] = {{0, 10, "broke her neck in a pit trap"},
+                        {3, 10, "got her head smashed by a stone block"},
+                        {0, 8, "broke her neck by falling into a pit"}};
+  Game.Identity.gender = 1;
+  Game.Attributes.base[kMana] = 1;
+  Game.Attributes.base[kDexterity] = 1;
+  Game.Attributes.base[kPerception] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    SetEndingDescription("");
+    for (int round = 0; round < 100 && GetEndingDescription().empty(); ++round) {
+      Game.Vitals.hitPoints = 60;
+      Game.StatusFlags.PCInPit = 0;
+      Trap(40, 10, c.kind, c.feature);
+      ExecuteTrap(40, 10);
+    }
+    EXPECT_EQ(GetEndingDescription(), c.ending);
+  }
+  ClearCapturedMessages();
 }
 
 TEST_F(TrapTest, SearchingNamesTheTrapsFoundAndOpensPits) {

@@ -31,10 +31,12 @@ class WorldTest : public testing::Test {
     SeedRandom(20261214);
     ResetGameStateRecord();
     ResetLevelMap();
+    ResetMonsterModule();  // as a new game: no frights or counters of an earlier test
     InitMonsterModule();
     InitMapper();
     AllocateItemMap();
     InitTracking();
+    ClearWalkInterruption();  // the reason a walk of an earlier test ended
     Game.CurrentLevelRow = 3;
     Game.CurrentLevelColumn = 0;
     CurrentLevelInfo().Kind = -1;

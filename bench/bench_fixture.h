@@ -1,0 +1,47 @@
+// The one set-up of every benchmark: the game started as a player starts
+// it, on the headless console instead of a terminal, with a character made
+// through the creation screens and ordinary levels from the level builder.
+// A benchmark changes from there only what it measures, so a rule that
+// comes to read more of the game state finds it set, as in play.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "character/pc_record.h"
+#include "items/item_list.h"
+
+namespace varn::bench {
+
+struct BenchCharacter {
+  int race = kHuman;
+  int profession = kFighter;
+  char gender = 'm';
+  std::string name = "Bencher";
+};
+
+// Once per program (later calls do nothing): a private home folder in the
+// temporary folder, removed at exit; the start-up phases of the game on an
+// 80 x 25 headless console; a roguelike game whose character is made from
+// a fixed seed by the creation screens, answered with keys (each talent
+// menu with its first entry); the first level built and the PC placed on it
+// as a new game does. Messages are captured
+// from then on rather than drawn.
+void StartBenchGame(const BenchCharacter& character = {});
+
+// An ordinary level (kind -1) at the main-dungeon depth, made by the level
+// builder from the seed, with the PC on its start square and no monsters.
+void BuildBenchLevel(int depth, uint32_t seed);
+
+// The PC at the top of the experience level, so that UpdatePCLevel finds
+// no gain, with full hit points.
+void RaiseBenchPC(int level);
+
+// Empties a body part of the starting kit and puts the item there.
+void WearInstead(int body_part, std::unique_ptr<Item> item);
+
+// The path of a file in the benchmark's private home folder.
+std::string BenchHomePath(const std::string& name);
+
+}  // namespace varn::bench

@@ -1,0 +1,108 @@
+#!/bin/sh
+# `make bench`: runs every benchmark program of the release build properly
+# (repetitions, the median of them) and prints one markdown table of
+# benchmark, median and goal, then appends the row that every executable
+# bench/*.sh prints.
+#
+#   bench/run_benchmarks.sh BUILD_DIR
+set -eu
+
+build=${1:-build/release}
+here=$(cd "$(dirname "$0")" && pwd)
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+
+for program in "$build"/bench/bench_*_bench; do
+  name=$(basename "$program")
+  echo "running $name" >&2
+  "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json --benchmark_out="$results/$name.json" \
+    --benchmark_out_format=json >/dev/null
+done
+
+python3 - "$results" <<'EOF'
+import glob, json, sys
+
+# The goals the design and the issues set, by benchmark (the name before the
+# first '/' of its arguments, or the whole name); what is shown is the
+# median of the repetitions' times, or of the named counter where the
+# benchmark reports its own median (a counter's unit is in its name).
+GOALS = {
+    "BM_GetPCAttribute": ("time", "0.9 µs (0.1 µs a call)"),
+    "BM_EndOfAction": ("median_us", "5 µs"),
+    "BM_CreateAndNameRandomItem": ("time", "5 µs"),
+    "BM_SaveLevelItems": ("time", "1 ms"),
+    "BM_LoadLevelItems": ("time", "1 ms"),
+    "BM_BuildOrdinaryLevel": ("median_ms", "2 ms"),
+    "BM_WorstOrdinaryLevelOf1000Seeds": ("worst_ms", "5 ms"),
+    "BM_SlowestOrdinaryLevel": ("time", "5 ms"),
+    "BM_ChangeToKeptLevel": ("time", "5 ms"),
+    "BM_GetPCDV": ("time", "1 µs"),
+    "BM_GetPCPV": ("time", "1 µs"),
+    "BM_GetPCMeleeToHitWithTactic": ("time", "1 µs"),
+    "BM_OneTurnOf200Hunters": ("median_us", "0.2 ms"),
+    "BM_OneTurnOf200Searchers": ("median_us", "1 ms"),
+    "BM_PathSearch": ("time", "5 µs"),
+    "BM_BuildBothPagers": ("time", "1 ms"),
+    "BM_OneMoveCommandOnAnOrdinaryLevel": ("time", "0.1 ms"),
+    "BM_SaveGame": ("time", "30 ms"),
+    "BM_LoadGame": ("time", "30 ms"),
+    "BM_WriteFiveMegabytesInBlocks": ("time", "10 ms"),
+    "BM_WriteFiveMegabytesFieldByField": ("time", "10 ms"),
+    "BM_OnePlayerTurnWith200Monsters": ("time", "0.1 ms"),
+    "BM_EndOfActionOnAnOrdinaryLevel": ("time", "10 µs"),
+    "BM_EndOfActionOnTheWildernessMap": ("time", "50 µs"),
+    "BM_ViewOfRadius20AfterStep": ("time", "20 µs"),
+    "BM_DrawRememberedMap": ("time", "200 µs"),
+    "BM_FillDistanceMap/127/122": ("time", "1 ms"),
+    "BM_FindPathStepCornerToCorner/127/122": ("time", "1 ms"),
+}
+# Counters that carry a median of their own; the others are not shown.
+COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}
+SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0, "µs": 1e-6}
+
+
+def figure(value, unit):
+    # In the largest unit that keeps the figure at 1 or more.
+    seconds = value * SECONDS[unit]
+    for name, size in (("s", 1.0), ("ms", 1e-3), ("µs", 1e-6)):
+        if seconds >= size:
+            return f"{seconds / size:.3g} {name}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+
+def base_name(run):
+    # "BM_X/8/repeats:5/manual_time" -> "BM_X/8"
+    parts = [p for p in run["run_name"].split("/")
+             if ":" not in p and p not in ("manual_time", "real_time")]
+    return "/".join(parts)
+
+
+rows = []
+for path in sorted(glob.glob(sys.argv[1] + "/*.json")):
+    with open(path) as f:
+        runs = json.load(f)["benchmarks"]
+    for run in runs:
+        if run.get("aggregate_name") != "median":
+            continue
+        name = base_name(run)
+        what, goal = GOALS.get(name, GOALS.get(name.split("/")[0], ("time", "-")))
+        if what == "time":
+            shown = figure(run["real_time"], run["time_unit"])
+        else:
+            shown = figure(run[what], COUNTER_UNITS[what])
+        rows.append((name, shown, goal))
+
+print("| benchmark | median | goal |")
+print("| --- | --- | --- |")
+for name, shown, goal in rows:
+    print(f"| {name} | {shown} | {goal} |")
+EOF
+
+# Measurements made by scripts (start-up in a pseudo-terminal, ...), one
+# markdown row each.
+for script in "$here"/*.sh; do
+  [ "$script" = "$here/run_benchmarks.sh" ] && continue
+  [ -x "$script" ] || continue
+  "$script"
+done

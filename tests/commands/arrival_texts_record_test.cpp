@@ -1,0 +1,75 @@
+// What the PC is told on arriving on every level kind, blind or not, deaf or
+// not, in two states of the world, against the record kept in
+// arrival_texts_expected.inc (taken from the texts as the game gave them).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character/pc_record.h"
+#include "character/status.h"
+#include "core/configuration.h"
+#include "core/text.h"
+#include "monsters/monster_creation.h"
+#include "tests/commands/command_fixture.h"
+#include "tests/support/recorded_lines.h"
+#include "world/level_arrival.h"
+#include "world/level_grid.h"
+
+namespace varn {
+namespace {
+
+constexpr const char* kExpectedArrivals[] = {
+#include "tests/commands/arrival_texts_expected.inc"
+};
+
+constexpr uint32_t kUnvisitedAreaFlag = 0x100;
+constexpr int kAntediluvianDwarf = 431;
+constexpr int kLastLevelKind = 128;
+
+class ArrivalTextsRecord : public test::CommandTest {
+ protected:
+  // The greeting of every kind in every sense, one line each.
+  static void RecordKinds(const std::string& state, std::vector<std::string>& lines) {
+    for (int kind = 0; kind <= kLastLevelKind; ++kind) {
+      for (int senses = 0; senses < 4; ++senses) {
+        Game.CurrentLevelRow = 3;
+        Game.CurrentLevelColumn = 0;
+        CurrentLevelInfo().Kind = kind;
+        Game.StatusCounters.blindness = (senses & 1) != 0 ? 50 : 0;
+        Game.StatusCounters.deafness = (senses & 2) != 0 ? 50 : 0;
+        ClearForcedMore();
+        Messages();
+        Type("   ");  // for the lines that wait for a key before the next
+        ShowLevelFeeling();
+        test::command_keys.clear();
+        lines.push_back(Format("%s %d %d: ", state.c_str(), kind, senses) + Messages());
+      }
+    }
+    Game.StatusCounters.blindness = 0;
+    Game.StatusCounters.deafness = 0;
+  }
+};
+
+TEST_F(ArrivalTextsRecord, EveryKindGreetsAsRecorded) {
+  std::vector<std::string> lines;
+  SeedRandom(4242);
+  RecordKinds("first", lines);
+  // The other side of every condition the greetings ask.
+  Game.Identity.race = kDwarf;
+  Game.Identity.classIndex = kBarbarian;
+  Game.Misc.ChaosIncursionStopped = 1;
+  Game.Vitals.turnCounter = 5;
+  CurrentLevelInfo().Flags |= kUnvisitedAreaFlag;
+  AddPCIntrinsics(kColdResistance);
+  SetMonsterTypeDeathCount(kAntediluvianDwarf, 1);
+  Game.LevelKeptTable[3][0] = 1;
+  SetConfigValue("Verbose_Level_Messages", "true", true);
+  RecordKinds("other", lines);
+  SetConfigValue("Verbose_Level_Messages", "", true);
+  SetMonsterTypeDeathCount(kAntediluvianDwarf, 0);
+  test::ExpectRecordedLines(lines, kExpectedArrivals);
+}
+
+}  // namespace
+}  // namespace varn

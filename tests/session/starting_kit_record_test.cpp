@@ -1,0 +1,97 @@
+// The whole starting kit of every race and profession, item by item, from a
+// fixed seed, against the record kept in starting_kits_expected.inc. The
+// record was taken from the kits as the game gave them; a kit that changes
+// by accident shows here as the first line that differs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "character/pc_record.h"
+#include "character/player_character.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "session/starting_kit.h"
+#include "tests/session/new_game_fixture.h"
+#include "tests/support/recorded_lines.h"
+#include "world/level_grid.h"
+
+namespace varn {
+namespace {
+
+constexpr const char* kExpectedKits[] = {
+#include "tests/session/starting_kits_expected.inc"
+};
+
+class StartingKitRecord : public test::NewGameTest {};
+
+std::string DescribeItem(const Item* item, int place) {
+  return Format(
+      "  %d %s n%lld s%d k%d sk%d a%d/%d pv%d dv%d me%d/%d/%d/%d mi%d/%d/%d/%d c%d x%d/%d "
+      "r%d b%d l%d p%d f%u",
+      place, std::string(GetItemDefinition(item->id).name).c_str(), static_cast<long long>(item->pieces),
+      item->status, item->known, item->status_known, item->prefix, item->suffix, item->pv_mod,
+      item->dv_mod, item->me_attack_mod, item->me_damage_mod, item->memin_damage,
+      item->memax_damage, item->mi_attack_mod, item->mi_damage_mod, item->mimin_damage,
+      item->mimax_damage, item->charges, item->special, item->special2, item->rusty,
+      item->broken, item->lit, item->is_poisoned, item->flags);
+}
+
+// One kit from its own fixed seed: its heading, then one line per item, the
+// body parts in order and then the backpack (place 16).
+void RecordKit(int race, int profession, const std::string& variant, uint32_t seed,
+               std::vector<std::string>& lines) {
+  FreeEquipment();
+  InitializeEquipment();
+  InitializeItemDefinitions();
+  ResetItemCreationState();
+  SetRandomGeneratorState(RandomGeneratorState{});
+  SeedRandom(seed);
+  Game.Identity.race = race;
+  Game.Identity.classIndex = profession;
+  GiveStartingKit();
+  lines.push_back(RaceName(race) + " " + ClassName(profession) + variant);
+  for (int part = 0; part < kBodyPartCount; ++part) {
+    if (const Item* item = GetItemAtBodyPart(part)) lines.push_back(DescribeItem(item, part));
+  }
+  for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
+    lines.push_back(DescribeItem(node->item, kStartingKitBackpack));
+  }
+}
+
+TEST_F(StartingKitRecord, EveryStartingKitIsTheRecordedOne) {
+  Game.Vitals.level = 1;
+  CurrentLevelInfo().DungeonLevel = 1;
+  std::vector<std::string> lines;
+  uint32_t seed = 7001;
+  for (int race = 0; race < kRaceCount; ++race) {
+    for (int profession = 0; profession < kPCClassCount; ++profession) {
+      Game.Misc.merchantSpecialty = -1;
+      Game.Corruption.corruptionMask = 0;
+      if (profession == kMerchant) {
+        // Each speciality has its own goods; books stand for one without.
+        for (int category :
+             {kCategoryRings, kCategoryWands, kCategoryPotions, kCategoryScrolls, kCategoryBooks}) {
+          Game.Misc.merchantSpecialty = category;
+          RecordKit(race, profession, Format(" speciality %d", category), ++seed, lines);
+        }
+        continue;
+      }
+      RecordKit(race, profession, "", ++seed, lines);
+      if (profession == kChaosKnight) {
+        // Dripping hands want thick gauntlets.
+        Game.Corruption.corruptionMask = uint64_t{1} << 2;
+        RecordKit(race, profession, " dripping hands", ++seed, lines);
+      }
+    }
+  }
+  Game.Corruption.corruptionMask = 0;
+  test::ExpectRecordedLines(lines, kExpectedKits);
+}
+
+}  // namespace
+}  // namespace varn
