@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "character/experience.h"
 #include "character/player_character.h"
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/folders.h"
+#include "core/keymap.h"
 #include "core/log.h"
 #include "core/message_colors.h"
 #include "core/message_line.h"
@@ -36,6 +38,12 @@ namespace varn::bench {
 namespace {
 
 constexpr uint32_t kCreationSeed = 20261214;
+
+bool ShowsTalentMenu() {
+  const std::string title = HeadlessScreenRow(0);
+  return title.find("Choose one talent") != std::string::npos ||
+         title.find("Choose a talent (") != std::string::npos;
+}
 
 std::string& Home() {
   static std::string home;
@@ -109,7 +117,16 @@ void StartBenchGame(const BenchCharacter& character) {
   AddHeadlessKeys(std::string{character.gender,
                               ListLetter(character.race, kRaceCount, RaceName),
                               ListLetter(character.profession, kPCClassCount, ClassName)});
-  if (!RunCharacterCreation()) {
+  // Only a letter closes the talent menu of a roguelike character: the
+  // bench character takes the first entry of each.
+  const KeySource headless = GetKeySource();
+  SetKeySource({[headless] {
+                  return ShowsTalentMenu() ? 'a' : headless.read_key();
+                },
+                headless.key_waiting, headless.flush_input});
+  const bool made = RunCharacterCreation();
+  SetKeySource(headless);
+  if (!made) {
     std::fprintf(stderr, "varn bench: the character could not be made\n");
     std::exit(1);
   }

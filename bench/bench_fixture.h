@@ -24,8 +24,9 @@ struct BenchCharacter {
 // Once per program (later calls do nothing): a private home folder in the
 // temporary folder, removed at exit; the start-up phases of the game on an
 // 80 x 25 headless console; a roguelike game whose character is made from
-// a fixed seed by the creation screens, answered with keys; the first level
-// built and the PC placed on it as a new game does. Messages are captured
+// a fixed seed by the creation screens, answered with keys (each talent
+// menu with its first entry); the first level built and the PC placed on it
+// as a new game does. Messages are captured
 // from then on rather than drawn.
 void StartBenchGame(const BenchCharacter& character = {});
 

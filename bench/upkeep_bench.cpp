@@ -2,15 +2,18 @@
 // status step, the turn counters and one step of the game clock. The PC is
 // a level-10 Fighter wearing something in every slot, standing on an
 // ordinary level, on one that carries every flag of the level atmosphere,
-// and on the wilderness map, where the status step runs thirty passes.
-// Messages are captured rather than drawn.
+// and on the wilderness map, where the status step runs thirty passes; and
+// corrupted, deep in the dungeon. Messages are captured rather than drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "bench/bench_fixture.h"
 #include "character/age_clock.h"
+#include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/turn_counters.h"
 #include "character/turn_upkeep.h"
@@ -20,6 +23,7 @@
 #include "session/game_state.h"
 #include "session/pc_turn_upkeep.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -70,6 +74,34 @@ void BM_EndOfActionOnALevelWithEveryAtmosphere(benchmark::State& state) {
   EndOneAction(state, -1, kEveryAtmosphereFlag);
 }
 
+// The same Fighter at corruption level 10 with the antennae (7), on dungeon
+// level 40, on a turn when the surroundings corrupt it: every corruption
+// step of the upkeep runs. The points go back every turn, so the level stays.
+void BM_EndOfActionOfACorruptedPC(benchmark::State& state) {
+  constexpr int kCorruptedLevel = 10;
+  constexpr int kCorruptingTurn = 9 * 1000;  // level 40 corrupts every ninth turn
+  SetUp(kLevelKindOrdinary);
+  CurrentLevelInfo().DungeonLevel = 40;
+  RecomputeCorruptionThresholds();
+  std::swap(*std::find(std::begin(CorruptionOrder), std::end(CorruptionOrder),
+                       kAntennaeCorruption),
+            CorruptionOrder[0]);
+  for (int k = 0; k < kCorruptedLevel; ++k) {
+    Game.Corruption.corruptionMask |= uint64_t{1} << CorruptionOrder[k];
+  }
+  const int64_t points = CorruptionThresholdTable[kCorruptedLevel];
+  for (auto _ : state) {
+    Game.Misc.nutrition = 1000;
+    Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
+    Game.Corruption.corruptionPoints = points;
+    Game.Vitals.turnCounter = kCorruptingTurn;
+    RunPCTurnUpkeep();
+    AdvancePCTurnCounters();
+    AdvanceGameClock(0);
+    ClearCapturedMessages();
+  }
+}
+
 BENCHMARK(BM_EndOfActionOnAnOrdinaryLevel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
@@ -79,6 +111,10 @@ BENCHMARK(BM_EndOfActionOnALevelWithEveryAtmosphere)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EndOfActionOnTheWildernessMap)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EndOfActionOfACorruptedPC)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -218,13 +218,17 @@ int ElementalDamagePC(int amount, int element) {
   return ElementalHitPC(amount + GetPCPV(), element);
 }
 
+void AddPCBaseHitPoints(int amount) {
+  Game.Vitals.hitPointBonus = std::clamp(Game.Vitals.hitPointBonus + amount, 0, kMostHitPoints);
+  StatusRedrawFlags.hit_points = 1;
+}
+
 void ApplyHealingItem(Item* item) {
   const int maximum = GetPCMaxHitPoints();
   const int status = item->status;
   if (Game.Vitals.hitPoints >= maximum) {
     PrintMessage("This is very refreshing.");
-    if (status == 2) Game.Vitals.hitPointBonus =
-        std::min(kMostHitPoints, Game.Vitals.hitPointBonus + RollDice("1d2"));
+    if (status == 2) AddPCBaseHitPoints(RollDice("1d2"));
     if (Game.StatusCounters.sickness > 0 && (status == 2 || (status == 1 && Random(2) == 0))) {
       Game.StatusCounters.sickness = 0;
       StatusRedrawFlags.all = 1;
@@ -240,7 +244,7 @@ void ApplyHealingItem(Item* item) {
     if (Game.StatusCounters.sickness > 0 && Random(2) == 0) Game.StatusCounters.sickness = 0;
     IdentifyItem(item);
   } else {
-    Game.Vitals.hitPointBonus = std::min(kMostHitPoints, Game.Vitals.hitPointBonus + RollDice("1d2"));
+    AddPCBaseHitPoints(RollDice("1d2"));
     if (Game.StatusCounters.sickness > 0) Game.StatusCounters.sickness = 0;
     PrintYouMessage("feel really great again!");
     IdentifyItem(item);

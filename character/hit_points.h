@@ -42,6 +42,8 @@ int ElementalHitPC(int damage, int element);
 // Elemental damage that the PV does not reduce; an amount of 0 or less
 // does nothing and is returned.
 int ElementalDamagePC(int amount, int element);
+// The permanent bonus to the maximum, held within 0..9999.
+void AddPCBaseHitPoints(int amount);
 // The healing of a potion or staff, by the item's status.
 void ApplyHealingItem(Item* item);
 

@@ -10,6 +10,8 @@
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "character/talents.h"
+#include "character/weapon_skills.h"
 #include "commands/companion_orders.h"
 #include "commands/doors.h"
 #include "commands/information_commands.h"
@@ -69,7 +71,7 @@ constexpr int kNotAvailableCommands[] = {
     3,  7,  9,  16, 17, 19, 21,  22,  23,  25,
     31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
     68, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  88,  94,
-    95, 96, 97, 98, 99, 100, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 116, 117,
+    95, 96, 97, 98, 99, 100, 105, 106, 107, 108, 109, 110, 111, 112, 113, 116, 117,
 };
 
 constexpr std::array<bool, kKeymapCommandCount> MakeNotAvailableTable() {
@@ -233,6 +235,10 @@ After RunCommand(CommandId* command) {
       return After::kFree;
     case 101: ShowWholeMap(); return After::kFree;
     case 102: ShowCharacterInfoTabs(kTalentsInfoTab); return After::kNothing;
+    case 103:
+      ShowAvailableTalents();
+      RedrawGameScreen();
+      return After::kFree;
     case 104: Repeat(); return After::kFree;
     case 115:
       if (IsChallengeGame()) {

@@ -1,6 +1,7 @@
 // The weekly challenge game and its rules.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "character/pc_record.h"
@@ -43,5 +44,7 @@ std::string PCRaceClassCode();
 
 // A nutrition loss as the challenge game's rules scale it.
 int ChallengeHungerScale(int amount);
+// Internal corruption points as the week's corruption setting scales them.
+int64_t ChallengeCorruptionScale(int64_t amount);
 
 }  // namespace varn

@@ -1,6 +1,6 @@
-// For now: no challenge game is played, so no rule is in force, nutrition losses pass unscaled, doors and
-// floors are trapped as in any game, and the week's character is a plain
-// human Fighter; only the race and profession code is complete.
+// For now: no challenge game is played, so no rule is in force, nutrition losses and corruption
+// pass unscaled (setting 3), doors and floors are trapped as in any game, and the week's character
+// is a plain human Fighter; only the race and profession code is complete.
 #include <cctype>
 
 #include "character/attributes.h"
@@ -50,5 +50,7 @@ std::string PCRaceClassCode() {
 }
 
 int ChallengeHungerScale(int amount) { return amount; }
+
+int64_t ChallengeCorruptionScale(int64_t amount) { return amount; }
 
 }  // namespace varn

@@ -49,4 +49,9 @@ void CheckIceUnderPC() {
   hooks.check_icy_patch();
 }
 
+void EnterLocationUnderPC() {
+  if (hooks.enter_location == nullptr) FatalError("No level change was registered.");
+  hooks.enter_location();
+}
+
 }  // namespace varn

@@ -1,9 +1,10 @@
 // How a rule reaches the flow above it: a follow-up command (the tab of an
 // info screen, the command an item asks for), a nested multi-turn action
 // (eating, changing armour), the event queue that monsters schedule
-// their moves through, and what the commands do for a PC put on a new square
-// (the map cursor that picks it, the automatic pick-up, the creaking ice).
-// The flow registers them before main() runs
+// their moves through, what the commands do for a PC put on a new square
+// (the map cursor that picks it, the automatic pick-up, the creaking ice),
+// and the level change into the place under the PC (the journey through the
+// Chaos gate ends in one). The flow registers them before main() runs
 // (session/flow_registration.cpp).
 #pragma once
 
@@ -23,6 +24,7 @@ struct FlowHooks {
   bool (*pick_map_position)(int* x, int* y, int mode) = nullptr;
   void (*auto_pick_up)() = nullptr;
   void (*check_icy_patch)() = nullptr;
+  void (*enter_location)() = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -43,5 +45,8 @@ bool PickMapSquare(int* x, int* y, int mode);
 // names are picked up, and ice under a heavy PC creaks or breaks.
 void PickUpAutomatically();
 void CheckIceUnderPC();
+// Takes the PC into the place its square leads to, as entering a location
+// does.
+void EnterLocationUnderPC();
 
 }  // namespace varn

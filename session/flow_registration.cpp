@@ -5,6 +5,7 @@
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/square_effects.h"
+#include "commands/wilderness_locations.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
@@ -22,6 +23,7 @@ const bool flow_hooks_registered = [] {
   hooks.pick_map_position = PickMapPosition;
   hooks.auto_pick_up = AutoPickUp;
   hooks.check_icy_patch = CheckIcyPatch;
+  hooks.enter_location = EnterLocation;
   SetFlowHooks(hooks);
   return true;
 }();

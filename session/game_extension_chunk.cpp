@@ -104,6 +104,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::PapyrusManifested>("PapyrusManifested", 42),
     LevelChangeWord<&LevelChangeWords::HerbGrowthInterval>("HerbGrowthInterval", kOldRow66),
     GameWord<&GameState::UnderwaterStairwayFound>("UnderwaterStairwayFound"),
+    GameWord<&GameState::HiddenMechanismUses>("HiddenMechanismUses"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

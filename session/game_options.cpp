@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/text.h"
 #include "session/game_setups.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
@@ -113,6 +114,12 @@ bool LoadGameOptionsChunk(ByteSource& file, GameOptionSet& options, std::string*
   }
   if (!complete) {
     SetError(error, "Could not read the game options.");
+    return false;
+  }
+  // The talent rules know three modes and stop the game at any other.
+  if (read[kGameOptionTalents] < 0 || read[kGameOptionTalents] > 2) {
+    SetError(error, Format("The game options hold an unknown talent selection mode (%d).",
+                           read[kGameOptionTalents]));
     return false;
   }
   std::memcpy(options, read, sizeof read);

@@ -255,6 +255,7 @@ struct GameState {
   int32_t ArtifactPowerWords192[2];                                // 192
   LevelChangeWords LevelChanges;                                   // by name
   int32_t UnderwaterStairwayFound;                                 // by name: the wilderness lake's stairway
+  int32_t HiddenMechanismUses;                                     // by name
 };
 
 extern GameState Game;

@@ -56,6 +56,8 @@ std::string TabOf(const std::string& screen) {
   if (Contains(screen, "YOUR HISTORY:")) return "history";
   if (Contains(screen, "(nothing)")) return "backpack";
   if (Contains(screen, "Melee weapon")) return "combat";
+  if (Contains(screen, "Effects of Corruption") || Contains(screen, "\nA - ")) return "corruption";
+  if (Contains(screen, "[?] Help")) return "talents";
   for (const char* what : {"the spell list", "mental powers", "class powers", "the skill list",
                            "the talent list", "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
@@ -153,7 +155,7 @@ TEST_F(CharacterView, TheTabsWrapAndSkipWhatThePCHasNot) {
   // Without corruptions the corruption tab is passed over, without class
   // powers, mental powers or spells those tabs are.
   EXPECT_EQ(Visit(kTalentsInfoTab, "><<<z"),
-            (std::vector<std::string>{"the talent list", "the quest list", "the talent list",
+            (std::vector<std::string>{"talents", "the quest list", "talents",
                                       "combat", "the skill list"}));
   EXPECT_EQ(Visit(kSkillsInfoTab, "<z"), (std::vector<std::string>{"the skill list", "backpack"}));
   // With them they are visited in order.
@@ -161,7 +163,7 @@ TEST_F(CharacterView, TheTabsWrapAndSkipWhatThePCHasNot) {
   Corrupt();
   EXPECT_EQ(Visit(kBackpackInfoTab, ">>>>>>z"),
             (std::vector<std::string>{"backpack", "mental powers", "class powers", "the skill list",
-                                      "combat", "the talent list", "the corruption screen"}));
+                                      "combat", "talents", "corruption"}));
 }
 
 TEST_F(CharacterView, TheSpellsTabOpenedWithoutSpellsShowsOnceAndIsSkippedAfterwards) {

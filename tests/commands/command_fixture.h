@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -46,6 +47,13 @@ inline int NextScriptedKey() {
   if (command_keys.empty()) {
     if (!command_keys_ran_out) ADD_FAILURE() << "the game asked for more keys than the test typed";
     command_keys_ran_out = true;
+    // A prompt that Enter does not answer would ask for ever: stop the case
+    // with its failure instead of hanging the shard.
+    static int keys_after_the_end = 0;
+    if (++keys_after_the_end > 10000) {
+      std::fputs("The game kept asking for keys after the script ran out.\n", stderr);
+      std::abort();
+    }
     return '\n';
   }
   const int key = command_keys.front();

@@ -46,7 +46,7 @@ class LevelChangeTest : public test::NewGameTest {
  protected:
   void SetUp() override {
     NewGameTest::SetUp();
-    Type(std::string("m") + "f" + "a" + "  \r");
+    Type(std::string("m") + "f" + "a" + " " + test::kTalentMenus + " \r");
     ASSERT_TRUE(RunCharacterCreation());
     BuildLevel();
     int x = 0;

@@ -48,6 +48,7 @@
 #include "session/startup.h"
 #include "session/temporary_levels.h"
 #include "tests/drivers/game_start.h"
+#include "tests/support/creation_keys.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -81,12 +82,11 @@ void MakeGame() {
   InitializeGameOptions();
   Game.GameMode = kGameModeRoguelike;
   SetConfigValue("Name", kCharacterName, true);
-  for (char key : std::string("mfa  \r")) creation_keys.push_back(key);
+  for (char key : "mfa " + test::kTalentMenus + " \r") creation_keys.push_back(key);
   const KeySource terminal = GetKeySource();
   SetKeySource({[] {
-                  if (creation_keys.empty()) FatalError("The creation asked for more keys.");
-                  const int key = creation_keys.front();
-                  creation_keys.pop_front();
+                  const int key = test::TakeCreationKey(creation_keys);
+                  if (key < 0) FatalError("The creation asked for more keys.");
                   return key;
                 },
                 [] { return !creation_keys.empty(); }, [] {}});

@@ -284,7 +284,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"\x1b[15~", "Set tactics to 'defensive'"},
         LaterCommand{"\x1b[17~", "Set tactics to 'very defensive'"},
         LaterCommand{"\x1b[18~", "Set tactics to 'coward'"},
-        LaterCommand{":T", "Display available talents"},
         LaterCommand{":h", "Display previous hints"}, LaterCommand{"w*", "Go to position"},
         LaterCommand{"w?", "Explore unknown areas"}, LaterCommand{"w<", "Go up or exit"},
         LaterCommand{"w>", "Go down or enter"}, LaterCommand{"wi", "Go to closest item(s)"},

@@ -168,6 +168,13 @@ TerminalOptions LoadOptions(int rows = 25, int columns = 80) {
   return {.arguments = {"-l", kName}, .rows = rows, .columns = columns};
 }
 
+// The loaded game's screen stands as the saved one did: the status lines
+// are drawn field by field, so the wait is for all of it.
+::testing::AssertionResult ShowsSavedScreen(Terminal& term, const std::string& saved_screen) {
+  return term.WaitFor([&] { return GameScreen(term) == saved_screen; },
+                      "the screen of the saved game");
+}
+
 // The loaded game waits for its first command.
 ::testing::AssertionResult ReachLoadedGame(Terminal& term) {
   if (auto shown = PassStartScreens(term, {kName, kLoadRefused}); !shown) return shown;
@@ -225,7 +232,7 @@ TEST(SavedGames, ALoadedGameGoesOnAndAKilledOneIsRecovered) {
     Terminal term(home, LoadOptions());
     ASSERT_TRUE(ReachLoadedGame(term));
     EXPECT_NE(term.GetRawOutput().find("Loading..."), std::string::npos);
-    EXPECT_EQ(GameScreen(term), saved_screen);
+    EXPECT_TRUE(ShowsSavedScreen(term, saved_screen));
     // The game in play is its backup, and its lock names the program.
     EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
     EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.lck")), std::to_string(term.pid()) + "\n");
@@ -270,7 +277,7 @@ TEST(SavedGames, TheNameOptionLoadsTheSavedGame) {
   WriteFileText(cfg_path, cfg + "Name = Old Grum\n");
   Terminal term(home);
   ASSERT_TRUE(ReachLoadedGame(term));
-  EXPECT_EQ(GameScreen(term), saved_screen);
+  EXPECT_TRUE(ShowsSavedScreen(term, saved_screen));
   EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
   term.SendText("S");
   ASSERT_TRUE(term.WaitForText("save the game?"));
@@ -510,7 +517,7 @@ TEST(SavedGames, AnEmptySaveIsMarkedAndItsBackupLoads) {
   ASSERT_TRUE(term.WaitForText("Select a letter ([A-B], "));
   term.SendText("B");
   ASSERT_TRUE(term.WaitForTexts({"@", kName}, {"Available Saved Games"}));
-  EXPECT_EQ(GameScreen(term), saved_screen);
+  EXPECT_TRUE(ShowsSavedScreen(term, saved_screen));
   term.SendSignal(SIGKILL);
   EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
 }

@@ -129,7 +129,9 @@ std::vector<int> Codes(const std::string& text) { return {text.begin(), text.end
 // From the start menu to the first turn of a new character: the start menu,
 // the notices before the main menu (a 'z' that meets the main menu is
 // ignored there), the mode, then the creation. The story takes one SPACE a
-// page; the blanks it leaves over lead the name, which drops them.
+// page; the blanks it leaves over lead the name, which drops them, or meet
+// a roguelike character's talent menu, which ignores them. There each 'a'
+// takes the first talent listed; the ones left over begin the name.
 std::vector<int> CreationKeys(std::mt19937& random) {
   const bool tutorial = random() % 2 == 0;
   std::vector<int> keys = Codes(" zz");
@@ -140,7 +142,7 @@ std::vector<int> CreationKeys(std::mt19937& random) {
     keys.push_back(' ');                                     // fate picks a profession it allows
   }
   keys.push_back(' ');  // the character's summary
-  const std::vector<int> name = Codes("        Soak");
+  const std::vector<int> name = Codes(tutorial ? "        Soak" : "        aaaaaaSoak");
   keys.insert(keys.end(), name.begin(), name.end());
   keys.push_back(kEnter);
   keys.push_back(' ');     // after the name

@@ -10,6 +10,7 @@
 
 #include "character/pc_record.h"
 #include "character/status.h"
+#include "core/configuration.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -41,6 +42,8 @@ class EatingTest : public test::CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
+    // Foods that corrupt would otherwise ask whether to show the corruption.
+    SetConfigValue("Show_Corruption_Prompt", "false", true);
     TurnLoopActors actors;
     actors.pc_turn = MealTurn;
     actors.pc_speed = [] { return 100; };
@@ -54,6 +57,7 @@ class EatingTest : public test::CommandTest {
 
   void TearDown() override {
     during_meal = nullptr;
+    SetConfigValue("Show_Corruption_Prompt", "true", true);
     FreeInteractionEvents();
     SetTurnLoopActors(TurnLoopActors());
     CommandTest::TearDown();

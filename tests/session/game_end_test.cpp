@@ -24,7 +24,7 @@ class GameEndTest : public test::NewGameTest {
  protected:
   void SetUp() override {
     NewGameTest::SetUp();
-    Type(std::string("m") + "f" + "a" + "  \r");
+    Type(std::string("m") + "f" + "a" + " " + test::kTalentMenus + " \r");
     ASSERT_TRUE(RunCharacterCreation());
     Game.GameEndState = kEndDied;
     EndingScoreBonus = 0;

@@ -80,6 +80,11 @@ TEST(GameOptions, ChunksThatCannotBeReadLeaveTheOptionsAlone) {
       {"GMCP" + Words({2, 2, 1, 0}), "Could not read the game options."},
       {"GMCP" + Words({1, 1, 1}), "Could not read the game options."},
       {"PLYR" + Words({2}), "Expected chunk 'GMCP' not found."},
+      // The talent rules know modes 0..2 only.
+      {"GMCP" + Words({2, 2, 1, 0, 1, 1, 0, 3}),
+       "The game options hold an unknown talent selection mode (3)."},
+      {"GMCP" + Words({2, 2, 1, 0, 1, 1, 0, -1}),
+       "The game options hold an unknown talent selection mode (-1)."},
   };
   for (const Case& c : cases) {
     GameOptionSet options = {9, 9, 9, 9, 9, 9, 9};

@@ -53,10 +53,11 @@ std::string ProfessionLetter(int profession) {
 
 class NewCharacterCreation : public NewGameTest {
  protected:
-  // The roguelike wizard's screens, then SPACE after the story and after
-  // the name, and Enter on the prologue's first page.
+  // The roguelike wizard's screens, then SPACE after the story, the talent
+  // menus, SPACE after the name, and Enter on the prologue's first page.
   bool CreateRoguelike(char gender, int race, int profession) {
-    Type(std::string(1, gender) + RaceLetter(race) + ProfessionLetter(profession) + "  \r");
+    Type(std::string(1, gender) + RaceLetter(race) + ProfessionLetter(profession) + " " +
+         test::kTalentMenus + " \r");
     return RunCharacterCreation();
   }
 };
@@ -137,9 +138,9 @@ TEST_F(NewCharacterCreation, TheOptionNamesACharacterOfAtMostTwelveLetters) {
 
 TEST_F(NewCharacterCreation, ANameWhoseGameIsSavedLeavesTheNewCharacterBehind) {
   WriteFileText(GetPathSlot(SaveFolder) + "/Tester.svg", "not a game yet");
-  // The wizard, SPACE after the story, and a key for the notice that the
-  // game cannot be loaded; no prologue follows.
-  Type("m" + RaceLetter(kDwarf) + ProfessionLetter(kFighter) + " z");
+  // The wizard, SPACE after the story, the talent menus, and a key for the
+  // notice that the game cannot be loaded; no prologue follows.
+  Type("m" + RaceLetter(kDwarf) + ProfessionLetter(kFighter) + " " + test::kTalentMenus + "z");
   ASSERT_TRUE(RunCharacterCreation());
   EXPECT_EQ(GameWasRestored, 0);
   EXPECT_EQ(GameSelectionState, 1);

@@ -4,7 +4,8 @@
 // started as between two games, the roguelike mode with its default setups
 // and options, windows for the notices, keys from a script and messages
 // captured. The option Name names the character, so the name screen (which
-// reads a typed line) is never reached.
+// reads a typed line) is never reached. Where a roguelike character's
+// talent menus come, a test types kTalentMenus.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "session/game_setups.h"
 #include "session/game_state.h"
 #include "session/startup.h"
+#include "tests/support/creation_keys.h"
 #include "tests/support/temp_home.h"
 #include "world/calendar.h"
 
@@ -35,12 +37,11 @@ namespace varn::test {
 inline std::deque<int> new_game_keys;
 
 inline int NextNewGameKey() {
-  if (new_game_keys.empty()) {
+  const int key = TakeCreationKey(new_game_keys);
+  if (key < 0) {
     ADD_FAILURE() << "the game asked for more keys than the test typed";
     return 'z';
   }
-  const int key = new_game_keys.front();
-  new_game_keys.pop_front();
   return key;
 }
 

@@ -52,7 +52,7 @@ class ChooserListTest : public test::NewGameTest {
  protected:
   void SetUp() override {
     NewGameTest::SetUp();
-    Type(std::string("m") + "f" + "a" + "  \r");
+    Type(std::string("m") + "f" + "a" + " " + test::kTalentMenus + " \r");
     ASSERT_TRUE(RunCharacterCreation());
     BuildLevel();
     ScheduleStartEvents();

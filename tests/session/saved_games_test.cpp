@@ -80,7 +80,7 @@ class SavedGameTest : public NewGameTest {
   void SetUp() override {
     NewGameTest::SetUp();
     SetConfigValue("Name", "Old Grum", true);
-    Type(std::string("m") + "f" + "a" + "  \r");
+    Type(std::string("m") + "f" + "a" + " " + test::kTalentMenus + " \r");
     ASSERT_TRUE(RunCharacterCreation());
     BuildLevel();
     ScheduleStartEvents();

@@ -301,15 +301,18 @@ INSTANTIATE_TEST_SUITE_P(
                              100 * 3 * 3 + 1000 + 2500 + 6000}),
     [](const testing::TestParamInfo<GoldCase>& param) { return std::string(param.param.name); });
 
-TEST_F(StartingKit, SkillTalentsRaiseEveryKnownSkill) {
+// Taking a skill talent raises every known skill once, and the starting
+// money raises it once more: Skilled gives 4 in all, Extremely Skilled 10.
+TEST_F(StartingKit, SkillTalentsRaiseEveryKnownSkillTwice) {
   ClearPCSkills();
   LearnPCSkill(kSkillAlertness, 10);
   LearnPCSkill(kSkillStealth, 20);
-  GivePCTalent(kExtremelySkilledTalent);
   GivePCTalent(kSkilledTalent);
+  EXPECT_EQ(GetPCSkill(kSkillAlertness), 12);
+  GivePCTalent(kExtremelySkilledTalent);
   ApplyTalentStartingGold();
-  EXPECT_EQ(GetPCSkill(kSkillAlertness), 17);
-  EXPECT_EQ(GetPCSkill(kSkillStealth), 27);
+  EXPECT_EQ(GetPCSkill(kSkillAlertness), 24);
+  EXPECT_EQ(GetPCSkill(kSkillStealth), 34);
   EXPECT_EQ(GetPCSkill(kSkillSwimming), 0);
 }
 

@@ -12,6 +12,7 @@ constexpr const char* kProfessionScreen = "Choose a profession for your ";
 constexpr const char* kPressSpace = "[Press SPACE to continue]";
 // The story may fill more than one screen; each page waits for SPACE.
 constexpr int kMostStoryPages = 6;
+constexpr int kMostCreationTalents = 6;
 
 // The letter of the entry "[xX] <name>" of a creation screen, or 0.
 char EntryKey(const Terminal& term, const std::string& name) {
@@ -37,28 +38,42 @@ char EntryKey(const Terminal& term, const std::string& name) {
   return term.WaitForTextGone(screen);
 }
 
-::testing::AssertionResult PassStory(Terminal& term) {
-  for (int page = 0; page < kMostStoryPages; ++page) {
+bool ShowsTalentMenu(const std::string& screen) {
+  return screen.find(kOneTalentTitle) != std::string::npos ||
+         screen.find(kSeveralTalentsTitle) != std::string::npos;
+}
+
+// The story's pages, then the talents a roguelike character chooses (each
+// the first entry of its menu), up to the name screen.
+::testing::AssertionResult PassStory(Terminal& term, const NewCharacter& character) {
+  for (int page = 0; page < kMostStoryPages + kMostCreationTalents; ++page) {
     auto waiting = term.WaitFor(
         [&] {
           const std::string screen = term.GetScreenText();
           return screen.find(kPressSpace) != std::string::npos ||
-                 screen.find(kNamePrompt) != std::string::npos;
+                 screen.find(kNamePrompt) != std::string::npos || ShowsTalentMenu(screen);
         },
-        "a page of the story waiting for SPACE, or the name screen");
+        "a page of the story waiting for SPACE, a talent menu, or the name screen");
     if (!waiting) return waiting;
     if (term.GetScreenText().find(kNamePrompt) != std::string::npos) {
       return ::testing::AssertionSuccess();
     }
     const std::string answered = term.GetScreenText();
-    term.SendText(" ");
+    if (!ShowsTalentMenu(answered)) {
+      term.SendText(" ");
+    } else if (character.answer_talent_menu) {
+      if (auto chosen = character.answer_talent_menu(term); !chosen) return chosen;
+    } else {
+      term.SendText("a");
+    }
     if (auto next = term.WaitFor([&] { return term.GetScreenText() != answered; }, "the next page");
         !next) {
       return next;
     }
   }
   return ::testing::AssertionFailure()
-         << "the story did not end within " << kMostStoryPages << " pages\n"
+         << "the story and the talents did not end within "
+         << kMostStoryPages + kMostCreationTalents << " screens\n"
          << term.DescribeScreen();
 }
 
@@ -76,7 +91,7 @@ char EntryKey(const Terminal& term, const std::string& name) {
     }
   }
   if (auto summary = term.WaitForText("You are born "); !summary) return summary;
-  if (auto story = PassStory(term); !story) return story;
+  if (auto story = PassStory(term, character); !story) return story;
   term.SendText(character.name);
   term.SendKey(Key::kEnter);
   if (auto prologue = term.WaitForText(kProloguePrompt); !prologue) return prologue;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/support/terminal_harness.h"
@@ -27,6 +28,10 @@ inline constexpr const char* kArrivalText =
     "You have entered the Vuzirara Chain across a treacherous mountain pass.";
 inline constexpr const char* kNamePrompt = "What is your name?";
 inline constexpr const char* kProloguePrompt = "[Press SPACE to continue or ENTER to skip]";
+// The talent menu of a new character that chooses its talents (talent
+// option 2, the roguelike game's default).
+inline constexpr const char* kOneTalentTitle = "Choose one talent";
+inline constexpr const char* kSeveralTalentsTitle = "Choose a talent (";
 
 struct NewCharacter {
   // 'r' a roguelike game; 't' the tutorial, whose character is always a
@@ -38,11 +43,14 @@ struct NewCharacter {
   std::string race = "Human";
   std::string profession = "Fighter";
   std::string name = "Tester";
+  // Answers one talent menu of a character that chooses its talents; the
+  // screen must change afterwards. Unset: the first entry is taken.
+  std::function<::testing::AssertionResult(Terminal&)> answer_talent_menu{};
 };
 
 // From the main menu, waiting for its key, to the first level: the wizard's
-// screens, the summary and story, the name, the prologue (skipped with
-// Enter). Returns once the PC ('@') and its name on the status line are
+// screens, the summary and story, the talent menus (the first entry of
+// each), the name, the prologue (skipped with Enter). Returns once the PC ('@') and its name on the status line are
 // drawn and the arrival message shows: the game waits for a command.
 ::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character = {});
 
