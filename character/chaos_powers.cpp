@@ -436,7 +436,10 @@ void ApplyCorruptionLevelChange(int old_level, int64_t gain) {
       ChangePCHitPoints(heal, kHitPointsByRegeneration);
     }
   }
-  StatusRedrawFlags.all = 1;
+  // The status lines show no points; only the corruptions (their
+  // attributes, speed and defence) change what they show. Marking them
+  // every turn of the deep levels would redraw them every turn.
+  if (level != old_level) StatusRedrawFlags.all = 1;
 }
 
 void GainCorruption(int corruption) {

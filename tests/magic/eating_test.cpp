@@ -180,6 +180,9 @@ TEST_F(EatingTest, PoisonedFoodSparesOnlyAMightyAssassin) {
 }
 
 TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
+  // A cursed mushroom of purity corrupts; the corruptions it brings are not
+  // looked at here.
+  SetConfigValue("Show_Corruption_Prompt", "false", true);
   int kinds = 0;
   for (int kind = 0; kind < kItemKindCount; ++kind) {
     if (!IsValidItemType(kind) || CategoryOfType(kind) != kCategoryFood || kind == kCorpseKind) {
@@ -197,6 +200,7 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
     ++kinds;
   }
   EXPECT_EQ(kinds, 56);
+  SetConfigValue("Show_Corruption_Prompt", "true", true);
 }
 
 TEST_F(EatingTest, ACorpseIsNotEatenYet) {
