@@ -42,8 +42,6 @@ class EatingTest : public test::CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    // Foods that corrupt would otherwise ask whether to show the corruption.
-    SetConfigValue("Show_Corruption_Prompt", "false", true);
     TurnLoopActors actors;
     actors.pc_turn = MealTurn;
     actors.pc_speed = [] { return 100; };
@@ -57,7 +55,6 @@ class EatingTest : public test::CommandTest {
 
   void TearDown() override {
     during_meal = nullptr;
-    SetConfigValue("Show_Corruption_Prompt", "true", true);
     FreeInteractionEvents();
     SetTurnLoopActors(TurnLoopActors());
     CommandTest::TearDown();
