@@ -23,7 +23,7 @@ done
 python3 - "$results" <<'EOF'
 import glob, json, sys
 
-# The goals the design and the issues set, by benchmark (the name before the
+# The goal set for each benchmark, by benchmark (the name before the
 # first '/' of its arguments, or the whole name); what is shown is the
 # median of the repetitions' times, or of the named counter where the
 # benchmark reports its own median (a counter's unit is in its name).
