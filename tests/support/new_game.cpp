@@ -43,15 +43,31 @@ bool ShowsTalentMenu(const std::string& screen) {
          screen.find(kSeveralTalentsTitle) != std::string::npos;
 }
 
+// The title of the talent menu on the screen ("Choose a talent (2 of 3)"),
+// or "" when none is shown.
+std::string TalentMenuTitle(const std::string& screen) {
+  if (const size_t at = screen.find(kSeveralTalentsTitle); at != std::string::npos) {
+    const size_t end = screen.find(')', at);
+    return screen.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+  }
+  return screen.find(kOneTalentTitle) != std::string::npos ? kOneTalentTitle : "";
+}
+
 // The story's pages, then the talents a roguelike character chooses (each
 // the first entry of its menu), up to the name screen.
 ::testing::AssertionResult PassStory(Terminal& term, const NewCharacter& character) {
+  // A menu already answered may still stand on the screen for a moment
+  // after the answer: only a menu with a new title is answered, or the key
+  // meant for it would go to the next screen.
+  std::string answered_menu;
   for (int page = 0; page < kMostStoryPages + kMostCreationTalents; ++page) {
     auto waiting = term.WaitFor(
         [&] {
           const std::string screen = term.GetScreenText();
-          return screen.find(kPressSpace) != std::string::npos ||
-                 screen.find(kNamePrompt) != std::string::npos || ShowsTalentMenu(screen);
+          const std::string menu = TalentMenuTitle(screen);
+          return (menu.empty() && screen.find(kPressSpace) != std::string::npos) ||
+                 screen.find(kNamePrompt) != std::string::npos ||
+                 (!menu.empty() && menu != answered_menu);
         },
         "a page of the story waiting for SPACE, a talent menu, or the name screen");
     if (!waiting) return waiting;
@@ -59,6 +75,7 @@ bool ShowsTalentMenu(const std::string& screen) {
       return ::testing::AssertionSuccess();
     }
     const std::string answered = term.GetScreenText();
+    answered_menu = TalentMenuTitle(answered);
     if (!ShowsTalentMenu(answered)) {
       term.SendText(" ");
     } else if (character.answer_talent_menu) {
