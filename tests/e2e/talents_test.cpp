@@ -264,8 +264,10 @@ TEST_P(ChaosGate, EndsTheGameForAllButTheWorthy) {
     at = messages.find(text, at);
     ASSERT_NE(at, std::string::npos) << text << "\n" << messages;
   }
-  EXPECT_EQ(term.GetRowText(0), c.outcome);
-  EXPECT_EQ(term.GetRowText(1), c.ending);
+  // The driver writes its two rows one after the other.
+  EXPECT_TRUE(term.WaitFor(
+      [&] { return term.GetRowText(0) == c.outcome && term.GetRowText(1) == c.ending; },
+      "the outcome and the ending"));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }

@@ -82,14 +82,25 @@ int ReportedDamage(const std::string& text) {
                                        << " damage: " << messages;
 }
 
+// The status shows the new move count before the monsters have moved; the
+// game waits for the next command with the cursor on the PC. A key sent
+// before that would answer whatever the monsters' moves bring up.
+namespace {
+bool WaitsForACommand(const Terminal& term) {
+  const auto [column, row] = GlyphSquare(term, '@');
+  const ScreenPosition cursor = term.GetCursor();
+  return cursor.row == row && cursor.column == column;
+}
+}  // namespace
+
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages) {
   term.SendText(key);
   for (;;) {
     auto done = [&] {
       const std::string screen = term.GetScreenText();
-      return StatusValue(term, "M: ") > moves_before || Contains(screen, "(more)") ||
-             Contains(screen, end_text);
+      return (StatusValue(term, "M: ") > moves_before && WaitsForACommand(term)) ||
+             Contains(screen, "(more)") || Contains(screen, end_text);
     };
     ::testing::AssertionResult waited =
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
