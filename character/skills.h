@@ -44,13 +44,6 @@ int SkillAptitudeDigit(int skill, int class_index);
 int PCSkillCheck(int skill, int difficulty);
 int PCSkillCheckDefault(int skill);
 // A new skill gets min(100, amount); a known one rises by about amount / 4.
-// Preselects skill n for the next use-skill command (42: none).
-void SelectSkillToUse(int skill);
-// 1 when the PC can use the skill actively at (x, y) now (quiet).
-int SkillUsableAt(int skill, int x, int y);
-struct Item;
-// The Pick locks skill with the given picks on the door in `direction`.
-void PickLock(Item* picks, int direction);
 void LearnPCSkill(int skill, int amount);
 // Moves a learned skill's value within 0..100; paid, the change is taken
 // from its marks and then its pool.

@@ -9,6 +9,8 @@
 #include "character/attributes.h"
 #include "character/hit_points.h"
 #include "character/player_character.h"
+#include "character/skill_actions.h"
+#include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
 #include "character/status.h"

@@ -3,6 +3,7 @@
 #include "character/chaos_powers.h"
 #include "character/mental_powers.h"
 #include "character/player_character.h"
+#include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/status.h"
 #include "character/status_lines.h"

@@ -6,6 +6,7 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
 #include "character/status.h"
