@@ -6,5 +6,7 @@ namespace varn {
 void FreeAlchemy();
 // The random recipes of a new game.
 void ShuffleRecipes();
+// The mixing action of the Alchemy skill.
+void AlchemyCommand();
 
 }  // namespace varn

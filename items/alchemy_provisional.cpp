@@ -1,9 +1,17 @@
-// For now: alchemy keeps no state yet, so there are no recipes to shuffle.
+// For now: alchemy keeps no state yet, so there are no recipes to shuffle,
+// and mixing is not available yet (at no cost).
+#include "core/message_line.h"
 #include "items/alchemy.h"
+#include "session/game_state.h"
 
 namespace varn {
 
 void FreeAlchemy() {}
 void ShuffleRecipes() {}
+
+void AlchemyCommand() {
+  PrintMessage("Not available in this version yet: %s.", "alchemy");
+  Game.PCActionTookTime = 0;
+}
 
 }  // namespace varn
