@@ -271,6 +271,14 @@ Monster* BindCreatedBeing(Monster* being, int x, int y, int cost, int exercise_p
   return being;
 }
 
+// The guard (a web does not stop the spell) and the level that blocks it.
+bool CanWorkNecromancy(const char* powers) {
+  if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 1) == 0) return false;
+  if (CurrentLevelKind() != kLevelKindIcy) return true;
+  PrintMessage("Some strange force seems to block your %s powers.", powers);
+  return false;
+}
+
 bool IsHumanoidCorpseKind(int kind) {
   return kind >= 0 && kind < kMonsterKindCount && !IsNonHumanoidType(kind);
 }
@@ -453,12 +461,7 @@ void ExamineMaterial() {
 }
 
 void AnimateCorpse() {
-  if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 1) == 0) {
-    TakeNoTime();
-    return;
-  }
-  if (CurrentLevelKind() == kLevelKindIcy) {
-    PrintMessage("Some strange force seems to block your dark powers.");
+  if (!CanWorkNecromancy("dark")) {
     TakeNoTime();
     return;
   }
@@ -513,12 +516,7 @@ void AnimateCorpse() {
 }
 
 void CreateClayServant() {
-  if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 1) == 0) {
-    TakeNoTime();
-    return;
-  }
-  if (CurrentLevelKind() == kLevelKindIcy) {
-    PrintMessage("Some strange force seems to block your mist powers.");
+  if (!CanWorkNecromancy("mist")) {
     TakeNoTime();
     return;
   }

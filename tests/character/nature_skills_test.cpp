@@ -435,6 +435,39 @@ TEST_F(NatureSkills, CorpsesThatCannotBeRaisedStayInTheBackpack) {
   SetKeySource({ScriptedKey, [] { return !key_script.empty(); }, [] {}});
 }
 
+TEST_F(NatureSkills, NecromancyRefusedBeforeAnythingIsChosenCostsNoTime) {
+  BeNecromancer(10);
+  struct Case {
+    void (*use)();
+    bool icy;
+    bool corpse_or_clay;
+    bool power;
+    const char* message;
+  };
+  const Case cases[] = {
+      {AnimateCorpse, true, true, true, "Some strange force seems to block your dark powers."},
+      {AnimateCorpse, false, false, true, "You need a corpse to animate it."},
+      {CreateClayServant, true, true, true, "Some strange force seems to block your mist powers."},
+      {CreateClayServant, false, false, true, "You need a lump of clay to use white necromancy."},
+      {CreateClayServant, false, true, false, "You lack enough strength to work your white craft."},
+  };
+  for (const Case& c : cases) {
+    FreeEquipment();
+    InitializeEquipment();
+    if (c.corpse_or_clay) {
+      CarryCorpse(kGoblinType, 1);
+      Carry(kLumpOfClayKind, 1);
+    }
+    SetLevelKind(c.icy ? kLevelKindIcy : -1);
+    SetPCPowerPoints(c.power ? kPowerPoints : 0);
+    ClearCapturedMessages();
+    Game.PCActionTookTime = 1;
+    c.use();
+    EXPECT_TRUE(Shows(c.message)) << c.message << ": " << GetCapturedMessages();
+    EXPECT_EQ(Game.PCActionTookTime, 0) << c.message;
+  }
+}
+
 TEST_F(NatureSkills, AMistElfShapesAHomunculusFromOneLumpOfClay) {
   Game.Identity.race = kMistElf;
   Game.Identity.classIndex = kFighter;
