@@ -3,6 +3,7 @@
 #include "character/nature_skills.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -79,8 +80,8 @@ constexpr int kEterniumMaterial = 12;
 constexpr int kSkeletonType = 8;
 constexpr int kZombieType = 16;
 constexpr int kRaiseDifficulty = 100;
-// Fresh arrival, bound servant, adjusts to the PC.
-constexpr uint32_t kCreatedBeingFlags = 0x20040010;
+constexpr uint32_t kCreatedBeingFlags =
+    kMonsterFreshArrival | kMonsterBoundServant | kMonsterAdjustsToPC;
 // Undead menu rows that a master necromancer gets at half the price: A..K.
 constexpr int kHalvedUndeadRows = 11;
 constexpr int kMasterNecromancerLevel = 40;
@@ -409,7 +410,7 @@ void GatherFood() {
   }
   int amount = RollDice("10d10+50");
   if (IsMasterRanger()) amount *= 3;
-  PrintYouMessage(water ? "catch some fish." : "find some food.");
+  PrintYouMessage("%s", water ? "catch some fish." : "find some food.");
   if (GetPCHungerState() < kSatiatedState) {
     KeepFoodFound(amount, water);
     return;
