@@ -17,6 +17,9 @@ bool ShopRoomHasOtherKnownItem(int x, int y);
 bool IsShopAttended();
 // What the shop asks for the item (64-bit).
 int64_t ItemShopPrice(const Item* item);
+// The attended shop's bookkeeping when an unpaid ware's price changed from
+// `old_price` to `new_price`.
+void ReactToWareValueChange(int64_t old_price, int64_t new_price);
 // The pay command is possible: gold carried, something owed, shop attended.
 bool CanPayShopkeeper();
 // The shopkeeper's name for the current level.

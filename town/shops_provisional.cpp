@@ -2,7 +2,8 @@
 // an item's shop price is its value, every keeper is "the shopkeeper" and
 // every shop "the shop"; no keeper deals, no debt is paid, no shop is
 // restocked and none is built;
-// every theft is noticed; alarms, the keeper's tidying and his duty do nothing yet.
+// every theft is noticed; alarms, the keeper's tidying, his duty and his
+// reaction to changed ware prices do nothing yet.
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "town/shops.h"
@@ -13,6 +14,7 @@ bool IsAttendedShopUnseen(int, int) { return false; }
 bool ShopRoomHasOtherKnownItem(int, int) { return false; }
 bool IsShopAttended() { return false; }
 int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
+void ReactToWareValueChange(int64_t, int64_t) {}
 bool CanPayShopkeeper() { return false; }
 std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
 std::string ShopName() { return "the shop"; }
