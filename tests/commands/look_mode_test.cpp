@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -342,6 +343,31 @@ TEST_F(LookTest, TheLookWindowDescribesAWoundedGoblin) {
             "\n"
             "A goblin (confused). Peaceful. Not\n"
             "injured. [M]onster memory.\n");
+}
+
+TEST_F(LookTest, ADescriptionLongerThanTheWindowIsCutAtItsLastLine) {
+  Monster* goblin = Place(kGoblin, 22, 5);
+  SetMonsterName(goblin, std::string(59, 'x'));
+  goblin->confusion_timer = 5;
+  goblin->bleeding = 3;
+  goblin->minor_action = kMonsterActionFlee;
+  goblin->alignment_known = 1;
+  goblin->gained_levels = 41;
+  goblin->max_hit_points = 20;
+  goblin->hit_points = 1;
+  PlaceFeature(22, 5, kFeatureGrave);
+  PutItemsAt(22, 5, kDagger, 3);
+  for (ItemListNode* node = GetItemListAt(22, 5)->next; node != nullptr; node = node->next) {
+    node->item->known = 1;
+    node->item->status_known = 1;
+    std::snprintf(node->item->christened_name, sizeof node->item->christened_name, "%s",
+                  std::string(29, 'q').c_str());
+  }
+  UpdateView();
+  ShowLookWindow(22, 5, false, 1, 1);
+  ASSERT_EQ(LookWindow->lines.size(), 15u) << WindowText(LookWindow);
+  EXPECT_EQ(LookWindow->lines.back().substr(LookWindow->lines.back().size() - 3), "...");
+  for (const std::string& line : LookWindow->lines) EXPECT_LE(line.size(), 35u) << line;
 }
 
 TEST_F(LookTest, ThePCsOwnSquareReadsYouAfterItsTerrain) {
