@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "character/action_guard.h"
@@ -9,7 +10,6 @@
 #include "character/status.h"
 #include "commands/targeting.h"
 #include "core/colors.h"
-#include "core/configuration.h"
 #include "core/json.h"
 #include "core/keymap.h"
 #include "core/message_buffer.h"
