@@ -16,6 +16,7 @@
 #include "commands/doors.h"
 #include "commands/information_commands.h"
 #include "commands/kick_search.h"
+#include "commands/look_mode.h"
 #include "commands/movement.h"
 #include "commands/pick_drop_menu.h"
 #include "commands/pick_up.h"
@@ -70,7 +71,7 @@ enum class After { kNothing, kFree, kView };
 constexpr int kNotAvailableCommands[] = {
     3,  7,  9,  16, 17, 19, 21,  22,  23,  25,
     31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
-    68, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  88,  94,
+    68, 74, 75, 77, 80, 81, 82, 83,   85,  86,  88,  94,
     95, 96, 97, 98, 99, 100, 105, 106, 107, 108, 109, 110, 111, 112, 113, 116, 117,
 };
 
@@ -217,6 +218,7 @@ After RunCommand(CommandId* command) {
       }
       return After::kFree;
     case 76: ShowBurdenLevels(); return After::kFree;
+    case 78: LookCommand(); return After::kFree;
     case 79: ShowCharacterInfoTabs(kWeaponSkillsInfoTab); return After::kNothing;
     case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
     case 89: IssueOrder(); return After::kNothing;

@@ -79,6 +79,8 @@ void RecordMonsterKillExperience(const Monster* monster, int64_t amount);
 bool IsMonsterKindKnown(int type);
 // Shows the page of a named being the query names; false when none fits.
 bool RecallNamedBeing(const std::string& query);
+// The recall page of what the PC knows of the monster's kind.
+void DescribeMonsterMemory(const Monster* monster);
 
 // The AMMY chunk: the count, then one MSMY chunk per kind. The reader
 // refuses another version and more kinds than there are, with the reason;

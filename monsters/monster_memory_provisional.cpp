@@ -1,10 +1,12 @@
 // For now: nothing is learnt about monsters yet; the (empty) memory of every
-// kind is kept with the saved game.
+// kind is kept with the saved game, and the recall page says it comes later.
 #include <memory>
 
+#include "core/message_line.h"
 #include "core/text.h"
 #include "monsters/monster_memory.h"
 #include "core/chunk_framing.h"
+#include "session/turn_flags.h"
 
 namespace varn {
 
@@ -75,6 +77,15 @@ void RecordMonsterDamage(const Monster*, int) {}
 void RecordMonsterAttacks(const Monster*, int) {}
 bool IsMonsterKindKnown(int) { return false; }
 bool RecallNamedBeing(const std::string&) { return false; }
+
+void DescribeMonsterMemory(const Monster*) {
+  // The page would take the whole screen; the answer takes the message rows.
+  ResetMessageLine();
+  ReportNotAvailable("monster memory");
+  // The page waits for a key; so does its answer, or the screen that asked
+  // for it would draw over it at once.
+  if (IsMessagePending()) ForceMoreNow();
+}
 
 bool SaveAllMonsterMemoryChunk(ByteSink& file) {
   if (!WriteChunkHeader(kAllMemoryTag, 1, file) ||

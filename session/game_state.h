@@ -256,6 +256,7 @@ struct GameState {
   LevelChangeWords LevelChanges;                                   // by name
   int32_t UnderwaterStairwayFound;                                 // by name: the wilderness lake's stairway
   int32_t HiddenMechanismUses;                                     // by name
+  int32_t TargetMonsterSerial = -1;  // by name: the monster marked with the look mode's T, -1 none
 };
 
 extern GameState Game;

@@ -7,6 +7,7 @@
 #include "character/mental_powers.h"
 #include "character/statistics.h"
 #include "character/weapon_skills.h"
+#include "commands/look_mode.h"
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
@@ -291,6 +292,7 @@ void RegisterGameHooks() {
     *y = Game.Vitals.y;
     return IsGamePlaying() && IsOnMap(*x, *y);
   };
+  window_hooks.last_looked_position = GetLastLookedPosition;
   SetWindowHooks(window_hooks);
 
   // A pager opened from a tab of the character-information view keeps its

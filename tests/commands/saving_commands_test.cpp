@@ -100,9 +100,13 @@ TEST_F(SavingTest, ARenameIsCheckedBeforeAnyFileMoves) {
         Case{"  ferrin\n", "Ferrin", "You are already named \"Ferrin\"!"},
         Case{"Tomas\n", "Tomas", "So be it."}}) {
     SCOPED_TRACE(c.typed);
-    Type(std::string("n.y") + c.typed);
+    // SPACE picks the PC's own square, where the map cursor starts.
+    Type(std::string("n y") + c.typed);
     EXPECT_FALSE(PlayTurn());
-    EXPECT_EQ(Messages(), std::string("This ugly monster is already named \"Ferrin\". ") + c.said);
+    EXPECT_EQ(Messages(), std::string("Move the cursor to the desired position and press [SPACE]. "
+                                      "Press [Z] to abort. This ugly monster is already named "
+                                      "\"Ferrin\". ") +
+                              c.said);
     EXPECT_STREQ(Game.Identity.name, c.name_after);
     EXPECT_EQ(FileExists(SavePath("Ferrin.bak")), std::string(c.name_after) == "Ferrin");
     EXPECT_EQ(FileExists(SavePath("Tomas.bak")), std::string(c.name_after) == "Tomas");
@@ -115,7 +119,7 @@ TEST_F(SavingTest, AMonstersNameIsTakenAsTypedUpToFiftyNineCharacters) {
   ASSERT_NE(goblin, nullptr);
   UpdateView();
   const std::string typed = "Gr%s%n" + std::string(70, 'k');
-  Type("n6" + typed + "\n");
+  Type("n6 " + typed + "\n");
   EXPECT_FALSE(PlayTurn());
   EXPECT_EQ(std::string(GetMonsterAt(21, 5)->name), typed.substr(0, 59));
   Messages();

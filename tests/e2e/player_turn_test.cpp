@@ -118,8 +118,9 @@ TEST(PlayerTurn, ABumpOpensTheDoorAndTheNextStepsLeadIntoTheDark) {
 
 void Rename(Terminal& term, const std::string& name) {
   term.SendText("n");
-  ASSERT_TRUE(term.WaitForText("Select a direction"));
-  term.SendText(".");
+  ASSERT_TRUE(term.WaitForText("Move the cursor to the desired position and press [SPACE]."));
+  // The map cursor starts on the PC.
+  term.SendText(" ");
   ASSERT_TRUE(term.WaitForTexts({"This ugly monster is already named \"Tessaly\".", "(more)"}));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForText("rename yourself?"));
@@ -270,7 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"K", "Display kick statistics"},
         LaterCommand{"M", "Display missile statistics"}, LaterCommand{"\x18", "Use class power"},
         LaterCommand{"ws", "Continuous search for hidden stuff"},
-        LaterCommand{"l", "Look (Examine environment)"},
         LaterCommand{":g", "Display name of your deity"},
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},

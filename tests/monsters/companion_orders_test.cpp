@@ -126,13 +126,15 @@ TEST_F(CompanionOrders, OrdersThatComeToNothingCostNothing) {
     int x;
     int y;
     const char* message;
+    char cursor_key = 0;  // answers the target cursor when no square is queued
   };
   for (Case c : {Case{"attack itself", 'a', 7, 5, "This doesn't seem to work."},
                  Case{"attack nobody", 'a', 10, 5, "You don't see any appropriate target."},
                  Case{"an unseen place", 'm', 40, 12, "You can't see that place."},
-                 Case{"no square chosen", 'a', -1, -1, ""}}) {
+                 Case{"no square chosen", 'a', -1, -1, "", 'Z'}}) {
     SCOPED_TRACE(c.name);
-    std::string said = Order({c.key}, c.x, c.y);
+    std::string said = c.cursor_key != 0 ? Order({c.key, c.cursor_key}, c.x, c.y)
+                                         : Order({c.key}, c.x, c.y);
     EXPECT_TRUE(Contains(said, c.message)) << said;
     EXPECT_EQ(Game.PCActionTookTime, 0);
   }

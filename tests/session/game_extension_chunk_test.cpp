@@ -88,6 +88,7 @@ TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
 
   Quests().TinyGirlQuestState = 4;
   PendingLandChanges() = 2;
+  Game.TargetMonsterSerial = 31;
   const std::string saved = SavedChunk();
   const Words written = WordsOf(saved);
   ASSERT_GE(written.size(), future.size());
@@ -105,6 +106,7 @@ TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
   ResetGameState();
   ASSERT_TRUE(Load(saved));
   EXPECT_EQ(Quests().TinyGirlQuestState, 4);
+  EXPECT_EQ(Game.TargetMonsterSerial, 31);
   EXPECT_EQ(SavedChunk(), saved);
 
   // A new game has none of them.
@@ -116,12 +118,15 @@ TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
   Quests().DragonRewardCountdown = 12;
   HerbGrowthInterval() = 3;
   Quests().WaterDragonMet = 1;
+  Game.TargetMonsterSerial = 7;
   ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
   EXPECT_EQ(VolcanoCount(), 6);
   EXPECT_EQ(Quests().DragonRewardCountdown, NewGameState().Quests.DragonRewardCountdown);
   EXPECT_EQ(HerbGrowthInterval(), NewGameState().LevelChanges.HerbGrowthInterval);
   EXPECT_EQ(Quests().WaterDragonMet, 0);
   EXPECT_EQ(Quests().DragonRewardCountdown, -1);
+  // A game without a marked target reads none.
+  EXPECT_EQ(Game.TargetMonsterSerial, -1);
 }
 
 TEST_F(ExtensionChunkTest, RefusesWhatNoSaveHolds) {

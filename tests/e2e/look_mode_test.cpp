@@ -1,0 +1,87 @@
+// The look command in the real game: on the first dungeon level 'l'
+// describes the PC's square and then the square the cursor moves to, and
+// leaving it costs no time; a blind PC (through the player-turn driver) is
+// stopped at no cost. The moves counter of the status line ("M:") tells
+// whether time passed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+int ShownMoves(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitFor([&] { return ShownMoves(term) == moves; },
+                      "the moves counter at " + std::to_string(moves));
+}
+
+// Once the answer stands, nothing more is drawn until the next key.
+void ExpectNoTimePassed(Terminal& term, int moves) {
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
+}
+
+TEST(LookMode, DescribesTheSquareUnderTheCursorAndTakesNoTime) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
+      "the first dungeon level"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  const int moves = ShownMoves(term);
+
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForTexts({"You see...", "You.", "[123456789] Move -", "[Z ] Abort"}));
+  // The square east of the PC is always in sight: a wall or the floor.
+  term.SendText("6");
+  ASSERT_TRUE(term.WaitForTexts({"You see...", "[123456789] Move -"}, {"You."}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("You see..."));
+  ExpectNoTimePassed(term, moves);
+
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+TEST(LookMode, ABlindPCIsStoppedAtNoCost) {
+  TempHome home;
+  Terminal term(home, TerminalOptions{.program = DriverProgram("player_turn"),
+                                      .arguments = {"cond=blind"}});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForTexts({"Stop!", "Not while blind."}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("Not while blind."));
+  ExpectNoTimePassed(term, 0);
+
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("quit the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+}  // namespace
+}  // namespace varn::test
