@@ -345,5 +345,26 @@ TEST_F(SkillUse, AnIngotAtAForgeAppliesSmithing) {
   EXPECT_EQ(GetSkillToUse(), kSkillSmithing);
 }
 
+// The cooking and fletchery sets hand over to their crafts; only a cook may
+// use the cooking set.
+TEST_F(SkillUse, TheCraftingSetsHandOverToTheirCrafts) {
+  constexpr int kCookingSet = 463;
+  constexpr int kFletcherySet = 468;
+  UseItemResult result;
+  ApplyItem(&result, Stack(kCookingSet, 1).get(), kBackpackSource);
+  EXPECT_TRUE(Contains(GetCapturedMessages(), "You don't know how to cook."))
+      << GetCapturedMessages();
+  Know({kSkillCooking, kSkillFletchery});
+  for (int kind : {kCookingSet, kFletcherySet}) {
+    ClearCapturedMessages();
+    ApplyItem(&result, Stack(kind, 1).get(), kBackpackSource);
+    const std::string& messages = GetCapturedMessages();
+    EXPECT_FALSE(Contains(messages, "don't know how to cook")) << messages;
+    // Not the line of an item whose use comes later.
+    EXPECT_FALSE(Contains(messages, " set.")) << messages;
+    EXPECT_EQ(result.follow_up_command, kNoCommand);
+  }
+}
+
 }  // namespace
 }  // namespace varn

@@ -70,7 +70,7 @@ TEST(CharacterView, TheSheetOpensWithItsTabsAndClosesAtNoCost) {
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 
-TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndLaterTabsSaySo) {
+TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndTheTabsGoOnFromIt) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(StartGorm(term));
@@ -86,10 +86,9 @@ TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndLaterTabsSaySo) {
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Page down/up", "Equip or remove item"));
   term.SendText(">");
-  ASSERT_TRUE(
-      WaitForTab(term, "Not available in this version yet: the skill list.", "Page down/up"));
+  ASSERT_TRUE(WaitForTab(term, "Quick-mark skill", "Page down/up"));
   term.SendText(">");
-  ASSERT_TRUE(WaitForTab(term, "Melee weapon", "the skill list"));
+  ASSERT_TRUE(WaitForTab(term, "Melee weapon", "Quick-mark skill"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
