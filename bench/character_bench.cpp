@@ -1,9 +1,10 @@
 // The cost of the character values every rule asks for: GetPCAttribute over
 // the nine attributes (no allocation, no cache: each call recomputes the
 // chain of modifiers), PCSkillCheck, and the list of skills usable on the
-// PC's square, which the door dialog and the quick hints ask often. The PC is a chaotic level-20 Chaos
-// Knight at corruption level 5, a little sick, so that most terms of the
-// chain are taken, wearing the starting kit on an ordinary level.
+// PC's square, which the door dialog and the quick hints ask often. The PC
+// is a chaotic level-20 Chaos Knight at corruption level 5, a little sick,
+// so that most terms of the chain are taken, wearing the starting kit on an
+// ordinary level.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_fixture.h"

@@ -198,7 +198,8 @@ std::string DrawMenu(const SkillMenu& menu, const std::string& title) {
   RefreshScreen();
   std::string keys = lower + "?W";
   if (menu.IsPaged()) keys += "+-";
-  keys += menu.assign ? std::string("0123456789") : std::string(menu.list != nullptr ? menu.list->digits : "");
+  keys += menu.assign ? std::string("0123456789")
+                      : std::string(menu.list != nullptr ? menu.list->digits : "");
   return keys + InfoTabKeySet() + upper;
 }
 
@@ -255,7 +256,8 @@ InfoTabReaction SkillQuickMarkMenu(const std::string& title) {
     }
     draw = true;
     const char key = PromptKeyIn(keys);
-    const int row = key >= 'a' && key <= 'z' ? key - 'a' : (key >= 'A' && key <= 'Z' ? key - 'A' : -1);
+    const int row =
+        key >= 'a' && key <= 'z' ? key - 'a' : (key >= 'A' && key <= 'Z' ? key - 'A' : -1);
     if (key == '-' || key == '+') {
       const int first = menu.first;
       menu.first = key == '-' ? std::max(0, first - (menu.page_size - 1))
@@ -305,8 +307,8 @@ void LogSkills() {
   const int learned = CountLearnedPCSkills();
   SkillNameWidth = 0;
   for (int slot = 0; slot < learned; ++slot) {
-    SkillNameWidth = std::max(SkillNameWidth,
-                              static_cast<int>(std::strlen(SkillTable[PCSkillList[slot].skill].name)));
+    SkillNameWidth = std::max(
+        SkillNameWidth, static_cast<int>(std::strlen(SkillTable[PCSkillList[slot].skill].name)));
   }
   const std::string rule(kLogRuleLength, '-');
   AddGameLogLine(rule);
@@ -314,7 +316,9 @@ void LogSkills() {
   AddGameLogLine(rule);
   AddGameLogLine("");
   auto pad = [](std::string& line, int length, char fill) {
-    if (static_cast<int>(line.size()) < length) line.append(static_cast<size_t>(length) - line.size(), fill);
+    if (static_cast<int>(line.size()) < length) {
+      line.append(static_cast<size_t>(length) - line.size(), fill);
+    }
   };
   for (int slot = 0; slot < learned; ++slot) {
     const int skill = PCSkillList[slot].skill;

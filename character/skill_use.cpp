@@ -9,7 +9,6 @@
 #include "character/attributes.h"
 #include "character/crafting_skills.h"
 #include "character/experience.h"
-#include "character/hit_points.h"
 #include "character/nature_skills.h"
 #include "character/skill_actions.h"
 #include "character/skill_menus.h"
@@ -124,7 +123,8 @@ bool CanNecromancerWorkHere() {
 bool IsUsable(int skill, int x, int y, bool own) {
   switch (skill) {
     case kSkillAlchemy:
-      return own && !IsPCStunned() && !IsPCConfused() && !IsPCBlind() && Allows(0, 0, 0, 0, 0, 1, 0);
+      return own && !IsPCStunned() && !IsPCConfused() && !IsPCBlind() &&
+             Allows(0, 0, 0, 0, 0, 1, 0);
     case kSkillClimbing: return own && !InWeb() && Game.StatusFlags.PCInPit != 0;
     case kSkillCooking:
       return own && Allows(1, 0, 0, 0, 0, 1, 0) && CarriesItemOfType(kCookingSet) &&
@@ -216,7 +216,9 @@ const UsableSkillList* FinishList() {
     if (mark >= 0 && mark <= 9) carried[mark] = true;
   }
   for (int digit = 0; digit <= 9; ++digit) {
-    if (carried[digit]) usable_list.digits[usable_list.digitCount++] = static_cast<char>('0' + digit);
+    if (carried[digit]) {
+      usable_list.digits[usable_list.digitCount++] = static_cast<char>('0' + digit);
+    }
   }
   return usable_list.count > 0 ? &usable_list : nullptr;
 }
@@ -265,53 +267,59 @@ int ChooseSkill(int x, int y) {
   return skill;
 }
 
-void UseBridgeBuilding(const std::string& title) {
-  const Item* tool = GetItemAtBodyPart(kToolPart);
-  if (tool != nullptr && tool->id == kHatchet) {
-    ShowAdviceOnce(4, "In the future press '%s' to directly use the hatchet in your tool slot.",
-                   KeyOf(kUseToolCommand).c_str());
+// A skill that a tool serves: the advice for the tool in the tool slot or
+// in the backpack, after which that use runs; without the tool, the box.
+struct ToolAdvice {
+  int slot_lesson;
+  const char* slot_advice;  // formats with the key of "Use tool"
+  int pack_lesson;
+  const char* pack_advice;  // formats with the key of "Use item"
+  const char* missing;
+};
+
+void AdviseToolUse(const std::string& title, bool in_slot, bool in_backpack,
+                   const ToolAdvice& advice) {
+  if (in_slot) {
+    ShowAdviceOnce(advice.slot_lesson, advice.slot_advice, KeyOf(kUseToolCommand).c_str());
     RunCommand(kUseToolCommand);
-  } else if (BackpackHolds(kHatchet)) {
-    ShowAdviceOnce(5, "In the future try to use a hatchet by pressing '%s'.",
-                   KeyOf(kUseItemCommand).c_str());
+  } else if (in_backpack) {
+    ShowAdviceOnce(advice.pack_lesson, advice.pack_advice, KeyOf(kUseItemCommand).c_str());
     RunCommand(kUseItemCommand);
   } else {
-    ShowInfoBox(title.c_str(), "%s", "Try to find and then use a hatchet.");
+    ShowInfoBox(title.c_str(), "%s", advice.missing);
     NoTime();
   }
+}
+
+constexpr ToolAdvice kHatchetAdvice = {
+    4, "In the future press '%s' to directly use the hatchet in your tool slot.", 5,
+    "In the future try to use a hatchet by pressing '%s'.", "Try to find and then use a hatchet."};
+constexpr ToolAdvice kPickAxeAdvice = {
+    0, "In the future press '%s' to use the pick axe in your tool slot.", 1,
+    "In the future try to use a pick axe by pressing '%s'.",
+    "Try to find and then use a pick axe."};
+constexpr ToolAdvice kInstrumentAdvice = {
+    7, "In the future press '%s' to directly play music.", 8,
+    "In the future try to play an instrument by pressing '%s'.",
+    "Find an instrument and play it by using it."};
+
+void UseBridgeBuilding(const std::string& title) {
+  const Item* tool = GetItemAtBodyPart(kToolPart);
+  AdviseToolUse(title, tool != nullptr && tool->id == kHatchet, BackpackHolds(kHatchet),
+                kHatchetAdvice);
 }
 
 void UseMining(const std::string& title) {
   const Item* tool = GetItemAtBodyPart(kToolPart);
-  if (tool != nullptr && ItemHasKindFlag(tool, kKindFlagPickAxe) != 0) {
-    ShowAdviceOnce(0, "In the future press '%s' to use the pick axe in your tool slot.",
-                   KeyOf(kUseToolCommand).c_str());
-    RunCommand(kUseToolCommand);
-  } else if (BackpackHolds(kPickAxe) || BackpackHolds(kUnpickAxe)) {
-    ShowAdviceOnce(1, "In the future try to use a pick axe by pressing '%s'.",
-                   KeyOf(kUseItemCommand).c_str());
-    RunCommand(kUseItemCommand);
-  } else {
-    ShowInfoBox(title.c_str(), "%s", "Try to find and then use a pick axe.");
-    NoTime();
-  }
+  AdviseToolUse(title, tool != nullptr && ItemHasKindFlag(tool, kKindFlagPickAxe) != 0,
+                BackpackHolds(kPickAxe) || BackpackHolds(kUnpickAxe), kPickAxeAdvice);
 }
 
-bool BackpackHoldsInstrument() { return BackpackHasCategory(kCategoryInstruments); }
-
+// Music ends at no cost whatever the instrument did.
 void UseMusic(const std::string& title) {
   const Item* tool = GetItemAtBodyPart(kToolPart);
-  if (tool != nullptr && CategoryOfType(tool->id) == kCategoryInstruments) {
-    ShowAdviceOnce(7, "In the future press '%s' to directly play music.",
-                   KeyOf(kUseToolCommand).c_str());
-    RunCommand(kUseToolCommand);
-  } else if (BackpackHoldsInstrument()) {
-    ShowAdviceOnce(8, "In the future try to play an instrument by pressing '%s'.",
-                   KeyOf(kUseItemCommand).c_str());
-    RunCommand(kUseItemCommand);
-  } else {
-    ShowInfoBox(title.c_str(), "%s", "Find an instrument and play it by using it.");
-  }
+  AdviseToolUse(title, tool != nullptr && CategoryOfType(tool->id) == kCategoryInstruments,
+                BackpackHasCategory(kCategoryInstruments), kInstrumentAdvice);
   NoTime();
 }
 
@@ -380,7 +388,8 @@ void UseSkill(int skill, int h) {
       break;
     case kSkillAthletics: Tell(title, "You constantly practice."); break;
     case kSkillBackstabbing:
-      Tell(title, "Find a suitable victim and then attack it in melee by moving towards the target.");
+      Tell(title,
+           "Find a suitable victim and then attack it in melee by moving towards the target.");
       break;
     case kSkillBridgeBuilding: UseBridgeBuilding(title); break;
     case kSkillClimbing: UseClimbingSkill(h); break;
@@ -394,7 +403,9 @@ void UseSkill(int skill, int h) {
       break;
     case kSkillCooking: CookFood(nullptr); break;
     case kSkillCourage: Tell(title, "You always try to be courageous."); break;
-    case kSkillDetectItemStatus: Tell(title, "You automatically try this with every new item."); break;
+    case kSkillDetectItemStatus:
+      Tell(title, "You automatically try this with every new item.");
+      break;
     case kSkillDetectTraps:
       if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 0) != 0) {
         RunCommand(kSearchCommand);
@@ -420,7 +431,9 @@ void UseSkill(int skill, int h) {
     case kSkillHaggling: UseHagglingSkill(h); break;
     case kSkillHealing: UseHealing(title); break;
     case kSkillHerbalism: UseHerbalism(title); break;
-    case kSkillLaw: Tell(title, "You only can test this in specific situations and then you'll know."); break;
+    case kSkillLaw:
+      Tell(title, "You only can test this in specific situations and then you'll know.");
+      break;
     case kSkillListening:
       if (IsPCDeaf()) {
         PrintYouMessage("don't hear anything at all.");

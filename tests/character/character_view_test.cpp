@@ -67,7 +67,8 @@ std::string TabOf(const std::string& screen) {
   if (Contains(screen, "Effects of Corruption") || Contains(screen, "\nA - ")) return "corruption";
   if (Contains(screen, "Quick-mark skill")) return "skills";
   if (Contains(screen, "[?] Help")) return "talents";
-  for (const char* what : {"the spell list", "mental powers", "class powers", "the talent list", "the corruption screen", "the quest list"}) {
+  for (const char* what : {"the spell list", "mental powers", "class powers", "the talent list",
+                           "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
   }
   return "?";
@@ -261,7 +262,8 @@ TEST_F(SkillMenu, TheSkillsTabQuickMarksADigitThenALetter) {
   EXPECT_TRUE(Row(before, kFirstSkillRow).starts_with(" {3} Aa - Alchemy ")) << before;
   // No mark leaves its blanks, so the letters line up.
   EXPECT_TRUE(Row(before, kFirstSkillRow + 1).starts_with("     Bb - Alertness ")) << before;
-  EXPECT_TRUE(Contains(screens_at_keys[1], "Enter the letter of the skill to quick-mark (Z to abort):"))
+  EXPECT_TRUE(
+      Contains(screens_at_keys[1], "Enter the letter of the skill to quick-mark (Z to abort):"))
       << screens_at_keys[1];
   EXPECT_TRUE(Row(screens_at_keys[2], kFirstSkillRow + 1).starts_with(" {3} Bb - Alertness "))
       << screens_at_keys[2];
@@ -313,7 +315,8 @@ TEST_F(SkillMenu, TheFullMenuOffersWhatIsUsableAndOnlyTheDigitsItCarries) {
   EXPECT_EQ(Choose("5a"), kSkillDetectTraps);
   ASSERT_EQ(screens_at_keys.size(), 2u);
   const std::string& screen = screens_at_keys[0];
-  EXPECT_TRUE(Row(screen, 0).starts_with("-") && Contains(Row(screen, 0), " Select a skill to use "))
+  EXPECT_TRUE(Row(screen, 0).starts_with("-") &&
+              Contains(Row(screen, 0), " Select a skill to use "))
       << screen;
   EXPECT_TRUE(Row(screen, kFirstSkillRow).starts_with(" {3} Aa - Detect traps ")) << screen;
   EXPECT_FALSE(Contains(screen, "Alchemy")) << screen;

@@ -4,7 +4,6 @@
 // how long he survived.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/support/game_screens.h"
@@ -19,22 +18,9 @@ namespace {
 constexpr const char* kFighterBar = " @ Inventory Backpack Skills Combat Talents Quests History";
 constexpr const char* kViewPrompt = "[<>] Change menu";
 
-int ShownMoves(const std::string& screen) {
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
 // A new tutorial Fighter named Gorm whose status line counts the moves.
 ::testing::AssertionResult StartGorm(Terminal& term) {
-  if (auto menu = ReachMainMenu(term); !menu) return menu;
-  if (auto made = CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}); !made) return made;
-  term.SendText(":t1");
-  if (auto shown = term.WaitForText("The dynamic display now shows the number of game turns that");
-      !shown) {
-    return shown;
-  }
-  term.SendText("z");
-  return term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves");
+  return StartTutorialFighterCountingMoves(term, "Gorm");
 }
 
 // `shown` on the screen under the view's bar, `gone` no longer.
@@ -66,7 +52,8 @@ TEST(CharacterView, TheSheetOpensWithItsTabsAndClosesAtNoCost) {
   ASSERT_TRUE(WaitForTab(term, "Equip or remove item", "Attribute Scores"));
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
+  ASSERT_TRUE(
+      term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 
@@ -91,7 +78,7 @@ TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndTheTabsGoOnFromIt) {
   ASSERT_TRUE(WaitForTab(term, "Melee weapon", "Quick-mark skill"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
+  ASSERT_TRUE(term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == 0; }, "0 moves"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

@@ -4,7 +4,6 @@
 // wipes the marks again, and leaves each screen at no cost.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/support/game_screens.h"
@@ -20,28 +19,14 @@ constexpr const char* kFullMenuTitle = " Select a skill to use ";
 constexpr const char* kQuickMarkLine = "[0-9] Quick-mark skill - [W]ipe quick-marks";
 constexpr const char* kQuestion = "Which skill do you want to use?";
 
-int ShownMoves(const std::string& screen) {
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
-// A new tutorial Fighter whose status line counts the moves.
 ::testing::AssertionResult StartFighter(Terminal& term) {
-  if (auto menu = ReachMainMenu(term); !menu) return menu;
-  if (auto made = CreateNewCharacter(term, {.mode = 't', .name = "Brann"}); !made) return made;
-  term.SendText(":t1");
-  if (auto shown = term.WaitForText("The dynamic display now shows the number of game turns that");
-      !shown) {
-    return shown;
-  }
-  term.SendText("z");
-  return term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves");
+  return StartTutorialFighterCountingMoves(term, "Brann");
 }
 
 ::testing::AssertionResult StillNoMoves(Terminal& term, const std::string& gone) {
   return term.WaitFor(
       [&] {
-        return !Contains(term.GetScreenText(), gone) && ShownMoves(term.GetScreenText()) == 0;
+        return !Contains(term.GetScreenText(), gone) && StatusLineMoves(term.GetScreenText()) == 0;
       },
       "the map again, with 0 moves");
 }
@@ -104,8 +89,9 @@ TEST(SkillUse, AQuickMarkFromTheSkillsTabIsOfferedByTheQuestionUntilWiped) {
   ASSERT_TRUE(StillNoMoves(term, kQuickMarkLine));
 
   term.SendText("a");
-  ASSERT_TRUE(term.WaitForTexts({kQuestion, "[3] Metallurgy", "[*] Choose from all available skills",
-                                 "Your choice [3*, Z to abort]?"}));
+  ASSERT_TRUE(
+      term.WaitForTexts({kQuestion, "[3] Metallurgy", "[*] Choose from all available skills",
+                         "Your choice [3*, Z to abort]?"}));
   term.SendText("Z");
   ASSERT_TRUE(StillNoMoves(term, kQuestion));
 
