@@ -29,6 +29,7 @@ import glob, json, sys
 # benchmark reports its own median (a counter's unit is in its name).
 GOALS = {
     "BM_GetPCAttribute": ("time", "0.9 µs (0.1 µs a call)"),
+    "BM_ListUsableSkillsAt": ("time", "20 µs"),
     "BM_EndOfAction": ("median_us", "5 µs"),
     "BM_CreateAndNameRandomItem": ("time", "5 µs"),
     "BM_SaveLevelItems": ("time", "1 ms"),

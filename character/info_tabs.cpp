@@ -11,6 +11,7 @@
 #include "character/class_powers.h"
 #include "character/experience.h"
 #include "character/player_character.h"
+#include "character/skill_menus.h"
 #include "character/talents.h"
 #include "character/turn_upkeep.h"
 #include "character/weapon_skills.h"
@@ -115,7 +116,7 @@ void RunTabScreen(int tab, InfoTabReaction* reaction) {
     case kSpellsInfoTab: ShowInfoTabNotAvailable("the spell list", reaction); break;
     case kMentalPowersInfoTab: ShowInfoTabNotAvailable("mental powers", reaction); break;
     case kClassPowersInfoTab: ShowInfoTabNotAvailable("class powers", reaction); break;
-    case kSkillsInfoTab: ShowInfoTabNotAvailable("the skill list", reaction); break;
+    case kSkillsInfoTab: *reaction = ShowSkillsTab(); break;
     case kWeaponSkillsInfoTab: ShowWeaponSkills(reaction); break;
     case kTalentsInfoTab: *reaction = ShowTalentTab(); break;
     case kCorruptionInfoTab: *reaction = ShowCorruptionScreen(); break;

@@ -6,6 +6,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
+#include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -70,7 +71,7 @@ enum class After { kNothing, kFree, kView };
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
     3,  7,  9,  16, 17, 19, 21,  22,  23,  25,
-    31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
+    36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
     68, 74, 75, 77, 80, 81, 82, 83,   85,  86,  88,  94,
     95, 96, 97, 98, 99, 100, 105, 106, 107, 108, 109, 110, 111, 112, 113, 116, 117,
 };
@@ -178,6 +179,8 @@ After RunCommand(CommandId* command) {
       ToggleHighlightMode();
       RedrawGameScreen();
       return After::kFree;
+    case 31: UseSkillCommand(); return After::kNothing;
+    case 32: ShowCharacterInfoTabs(kSkillsInfoTab); return After::kNothing;
     case 33: ShowCharacterInfoTabs(kBackpackInfoTab); return After::kNothing;
     case 34: ShowCharacterInfoTabs(kEquipmentInfoTab); return After::kNothing;
     case 35:

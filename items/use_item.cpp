@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/attributes.h"
+#include "character/crafting_skills.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/skill_use.h"
@@ -57,6 +58,7 @@ constexpr int kDrinkCommand = 25;
 constexpr int kReadCommand = 23;
 constexpr int kEatCommand = 20;
 constexpr int kSmithingSkill = 33;
+constexpr int kCookingSkill = 9;
 constexpr int kNoGodsRule = 32;
 constexpr int kLooseBoardTrap = 8;
 constexpr int kCoveredPitTrap = 0;
@@ -467,6 +469,14 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       return;
     case 423: result->used_up = 1; HealWithCrystal(item); return;
     case 452: PrintMessage("What do you want to do with it?"); return;
+    case 463:
+      if (GetPCSkill(kCookingSkill) >= 1) {
+        CookFood(item);
+      } else {
+        PrintYouMessage("don't know how to cook.");
+      }
+      return;
+    case 468: result->used_up = UseFletcherySet(item) != 0 ? 1 : 0; return;
     case 477: ToyWithBall(result, item); return;
     case 509: PourOil(result, item); return;
     case 516: UsePhial(item); return;
@@ -481,7 +491,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 714: PrintYouMessage("knead the lump of clay. No exciting results, sorry."); return;
     case 65: case 81: case 82: case 83: case 84: case 85: case 87: case 283: case 302: case 303:
     case 304: case 305: case 612: case 350: case 351: case 352: case 353: case 354: case 355:
-    case 356: case 825: case 411: case 414: case 451: case 463: case 468: case 546: case 547:
+    case 356: case 825: case 411: case 414: case 451: case 546: case 547:
     case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 827: case 836:
     case 888: case 891:
       NotAvailableYet(item);

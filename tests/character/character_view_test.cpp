@@ -1,6 +1,7 @@
 // The character-information view on the headless console: which labels the
 // tab bar takes, how '<' and '>' walk the tabs and skip the optional ones,
-// the impossible tab, and the sheet's encumbrance ranges.
+// the impossible tab, the sheet's encumbrance ranges, and the skill menu both
+// as the Skills tab (quick marks) and as the full menu of "Apply skill".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,10 @@
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
+#include "character/skill_advancement.h"
+#include "character/skill_menus.h"
+#include "character/skill_use.h"
+#include "character/skills.h"
 #include "core/byte_stream.h"
 #include "core/chunk_framing.h"
 #include "core/terminal.h"
@@ -17,9 +22,11 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "magic/spells.h"
+#include "records/game_log.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/text_checks.h"
+#include "world/view.h"
 
 namespace varn {
 namespace {
@@ -27,6 +34,7 @@ namespace {
 using test::Contains;
 using test::LiteralPattern;
 using test::QuietFailure;
+using test::BoxWords;
 
 // Each key the view waits for is answered from the script, and the screen
 // as it stood at that wait is kept.
@@ -57,9 +65,10 @@ std::string TabOf(const std::string& screen) {
   if (Contains(screen, "(nothing)")) return "backpack";
   if (Contains(screen, "Melee weapon")) return "combat";
   if (Contains(screen, "Effects of Corruption") || Contains(screen, "\nA - ")) return "corruption";
+  if (Contains(screen, "Quick-mark skill")) return "skills";
   if (Contains(screen, "[?] Help")) return "talents";
-  for (const char* what : {"the spell list", "mental powers", "class powers", "the skill list",
-                           "the talent list", "the corruption screen", "the quest list"}) {
+  for (const char* what : {"the spell list", "mental powers", "class powers", "the talent list",
+                           "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
   }
   return "?";
@@ -156,23 +165,23 @@ TEST_F(CharacterView, TheTabsWrapAndSkipWhatThePCHasNot) {
   // powers, mental powers or spells those tabs are.
   EXPECT_EQ(Visit(kTalentsInfoTab, "><<<z"),
             (std::vector<std::string>{"talents", "the quest list", "talents",
-                                      "combat", "the skill list"}));
-  EXPECT_EQ(Visit(kSkillsInfoTab, "<z"), (std::vector<std::string>{"the skill list", "backpack"}));
+                                      "combat", "skills"}));
+  EXPECT_EQ(Visit(kSkillsInfoTab, "<z"), (std::vector<std::string>{"skills", "backpack"}));
   // With them they are visited in order.
   Game.Identity.classIndex = kMindcrafter;
   Corrupt();
   EXPECT_EQ(Visit(kBackpackInfoTab, ">>>>>>z"),
-            (std::vector<std::string>{"backpack", "mental powers", "class powers", "the skill list",
+            (std::vector<std::string>{"backpack", "mental powers", "class powers", "skills",
                                       "combat", "talents", "corruption"}));
 }
 
 TEST_F(CharacterView, TheSpellsTabOpenedWithoutSpellsShowsOnceAndIsSkippedAfterwards) {
   EXPECT_EQ(Visit(kSpellsInfoTab, "><z"),
-            (std::vector<std::string>{"the spell list", "the skill list", "backpack"}));
+            (std::vector<std::string>{"the spell list", "skills", "backpack"}));
   for (const std::string& screen : screens_at_keys)
     EXPECT_TRUE(Contains(screen, " Spells ")) << screen;
   // Closed again, the bar forgets it.
-  EXPECT_EQ(Visit(kSkillsInfoTab, "z"), std::vector<std::string>{"the skill list"});
+  EXPECT_EQ(Visit(kSkillsInfoTab, "z"), std::vector<std::string>{"skills"});
   EXPECT_FALSE(Contains(screens_at_keys.back(), "Spells"));
 }
 
@@ -211,6 +220,144 @@ TEST_F(CharacterView, TheSheetShowsTheEncumbranceRangesOfTheCapacity) {
         "HP   : ", "Speed: ", "Money: ", "Melee Damage", "Kick attack: ", "1d4"}) {
     EXPECT_TRUE(Contains(screens_at_keys[0], text)) << text;
   }
+}
+
+// ---- The skill menu ---------------------------------------------------------
+
+constexpr int kFirstSkillRow = 3;
+
+int QuickMark(int skill) { return PCSkillList[GetPCSkillSlot(skill)].quickMark; }
+
+std::string Row(const std::string& screen, int row) {
+  size_t start = 0;
+  for (int y = 0; y < row; ++y) start = screen.find('\n', start) + 1;
+  return screen.substr(start, screen.find('\n', start) - start);
+}
+
+class SkillMenu : public CharacterView {
+ protected:
+  void SetUp() override {
+    CharacterView::SetUp();
+    for (int skill : {kSkillAlchemy, kSkillAlertness, kSkillDetectTraps}) LearnPCSkill(skill, 40);
+    UpdateView();
+  }
+
+  // The full menu of "Apply skill", outside the view: the chosen skill.
+  static int Choose(const std::string& keys) {
+    view_keys.assign(keys.begin(), keys.end());
+    screens_at_keys.clear();
+    return ChosenSkill(SkillQuickMarkMenu("Select a skill to use"));
+  }
+};
+
+TEST_F(SkillMenu, TheSkillsTabQuickMarksADigitThenALetter) {
+  QuickMarkPCSkill(kSkillAlchemy, 3);
+  EXPECT_EQ(Visit(kSkillsInfoTab, "3bz"), (std::vector<std::string>{"skills", "skills", "skills"}));
+  EXPECT_EQ(QuickMark(kSkillAlertness), 3);
+  EXPECT_EQ(QuickMark(kSkillAlchemy), -1);
+  const std::string& before = screens_at_keys[0];
+  EXPECT_TRUE(before.starts_with(" @ Inventory Backpack Skills ")) << before;
+  EXPECT_TRUE(Contains(before, "[0-9] Quick-mark skill - [W]ipe quick-marks")) << before;
+  EXPECT_TRUE(Contains(before, "[abc] Use skill - [ABC] Specific skill help")) << before;
+  EXPECT_TRUE(Row(before, kFirstSkillRow).starts_with(" {3} Aa - Alchemy ")) << before;
+  // No mark leaves its blanks, so the letters line up.
+  EXPECT_TRUE(Row(before, kFirstSkillRow + 1).starts_with("     Bb - Alertness ")) << before;
+  EXPECT_TRUE(
+      Contains(screens_at_keys[1], "Enter the letter of the skill to quick-mark (Z to abort):"))
+      << screens_at_keys[1];
+  EXPECT_TRUE(Row(screens_at_keys[2], kFirstSkillRow + 1).starts_with(" {3} Bb - Alertness "))
+      << screens_at_keys[2];
+  EXPECT_EQ(Game.PCActionTookTime, 0);
+}
+
+TEST_F(SkillMenu, WipingClearsEveryQuickMark) {
+  QuickMarkPCSkill(kSkillAlchemy, 1);
+  QuickMarkPCSkill(kSkillDetectTraps, 2);
+  Visit(kSkillsInfoTab, "Wz");
+  for (int skill : {kSkillAlchemy, kSkillAlertness, kSkillDetectTraps}) {
+    EXPECT_EQ(QuickMark(skill), -1) << skill;
+  }
+}
+
+TEST_F(SkillMenu, OnePageHasNoPagingAndALongListPages) {
+  Visit(kSkillsInfoTab, "z");
+  EXPECT_FALSE(Contains(screens_at_keys[0], "(more)")) << screens_at_keys[0];
+  EXPECT_FALSE(Contains(screens_at_keys[0], "Page down/up")) << screens_at_keys[0];
+  for (int skill = 0; skill < kSkillCount; ++skill) LearnPCSkill(skill, 20);
+  // 19 rows on a screen of 25: '+' moves 19 on, but never past 41 - 19.
+  Visit(kSkillsInfoTab, "++-z");
+  const std::string& first = screens_at_keys[0];
+  EXPECT_TRUE(Contains(first, "[+-] Page down/up - [<>] Change menu - [?] Help")) << first;
+  EXPECT_TRUE(Row(first, kFirstSkillRow + 19).starts_with("(more)")) << first;
+  EXPECT_FALSE(Row(first, 2).starts_with("(more)")) << first;
+  EXPECT_TRUE(Contains(Row(screens_at_keys[1], kFirstSkillRow), "Gardening")) << screens_at_keys[1];
+  EXPECT_TRUE(Row(screens_at_keys[1], 2).starts_with("(more)")) << screens_at_keys[1];
+  EXPECT_TRUE(Contains(Row(screens_at_keys[2], kFirstSkillRow), "Healing")) << screens_at_keys[2];
+  EXPECT_FALSE(Row(screens_at_keys[2], kFirstSkillRow + 19).starts_with("(more)"))
+      << screens_at_keys[2];
+  // Back by a page less one.
+  EXPECT_TRUE(Contains(Row(screens_at_keys[3], kFirstSkillRow), "Athletics")) << screens_at_keys[3];
+}
+
+TEST_F(SkillMenu, ALetterInTheTabAppliesThatSkillAfterTheViewCloses) {
+  // b is Alertness; its answer is a box, closed with z.
+  Visit(kSkillsInfoTab, "bz");
+  EXPECT_FALSE(IsInfoTabViewOpen());
+  EXPECT_EQ(GetSkillToUse(), kSkillAlertness);
+  EXPECT_EQ(InfoBoxWindow->title, "Using 'Alertness'...");
+  EXPECT_EQ(Game.PCActionTookTime, 0);
+}
+
+TEST_F(SkillMenu, TheFullMenuOffersWhatIsUsableAndOnlyTheDigitsItCarries) {
+  RevokePCSkill(kSkillAlchemy);
+  QuickMarkPCSkill(kSkillDetectTraps, 3);
+  QuickMarkPCSkill(kSkillAlertness, 5);  // never usable, so its digit is no key
+  EXPECT_EQ(Choose("5a"), kSkillDetectTraps);
+  ASSERT_EQ(screens_at_keys.size(), 2u);
+  const std::string& screen = screens_at_keys[0];
+  EXPECT_TRUE(Row(screen, 0).starts_with("-") &&
+              Contains(Row(screen, 0), " Select a skill to use "))
+      << screen;
+  EXPECT_TRUE(Row(screen, kFirstSkillRow).starts_with(" {3} Aa - Detect traps ")) << screen;
+  EXPECT_FALSE(Contains(screen, "Alchemy")) << screen;
+  EXPECT_FALSE(Contains(screen, "Quick-mark skill")) << screen;
+  EXPECT_TRUE(Contains(screen, "[a] Choose skill - [A] Specific skill help")) << screen;
+  EXPECT_TRUE(Contains(screen, "[?] Help - [Zz ] Exit")) << screen;
+  EXPECT_EQ(Choose("3"), kSkillDetectTraps);
+  EXPECT_EQ(Choose("z"), NoSkill);
+  EXPECT_EQ(QuickMark(kSkillDetectTraps), 3);
+}
+
+TEST_F(SkillMenu, AnUpperCaseLetterShowsTheSkillsHelp) {
+  RevokePCSkill(kSkillAlchemy);
+  EXPECT_EQ(Choose("Azz"), NoSkill);
+  ASSERT_EQ(screens_at_keys.size(), 3u);
+  EXPECT_TRUE(Contains(screens_at_keys[1], ">>  Detect traps  <<")) << screens_at_keys[1];
+  EXPECT_TRUE(Contains(BoxWords(screens_at_keys[1]), "Detect traps helps you notice hidden traps"))
+      << screens_at_keys[1];
+  EXPECT_FALSE(Contains(screens_at_keys[2], ">>  Detect traps  <<")) << screens_at_keys[2];
+}
+
+TEST_F(SkillMenu, TheLogListsEachLearnedSkillInColumns) {
+  LearnPCSkill(kSkillCooking, 12);
+  ClearGameLog(1);
+  LogSkills();
+  const std::vector<std::string>& lines = GameLogLines();
+  ASSERT_GE(lines.size(), 8u);
+  const std::string rule(76, '-');
+  EXPECT_EQ(lines[0], rule);
+  EXPECT_EQ(lines[1], "                                   Skills");
+  EXPECT_EQ(lines[2], rule);
+  EXPECT_EQ(lines[3], "");
+  // W = 12 ("Detect traps"): dots to 23, the value, "(" at 30, "[+" at 45.
+  const std::string& alchemy = lines[4];
+  EXPECT_TRUE(alchemy.starts_with("  Alchemy ............. 40    (fair)")) << alchemy;
+  EXPECT_EQ(alchemy.find("[+"), 45u) << alchemy;
+  EXPECT_EQ(alchemy.substr(45), "[+" + GetSkillAdvancementScheme(kSkillAlchemy) + "]");
+  EXPECT_TRUE(lines[6].starts_with("  Cooking ............. 12    (mediocre)")) << lines[6];
+  EXPECT_TRUE(lines[6].ends_with("] (mr)")) << lines[6];
+  EXPECT_TRUE(lines[7].starts_with("  Detect traps ........ 40")) << lines[7];
+  ClearGameLog(1);
 }
 
 }  // namespace

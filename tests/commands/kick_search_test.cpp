@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "character/skills.h"
 #include "character/status.h"
 #include "commands/death.h"
 #include "commands/player_turn.h"
 #include "session/game_end.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
+#include "core/windows.h"
+#include "items/equipment.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
@@ -141,6 +144,29 @@ TEST_F(CommandTest, TheDoorDialogOpensOnSpaceAndDoesNothingOnZ) {
     EXPECT_EQ(DoorBumpDialog(21, 5), c.result) << c.keys;
     EXPECT_EQ(GetTile(21, 5), c.tile_after) << c.keys;
   }
+  Messages();
+}
+
+// The lock is offered only to a lock picker carrying a lock tool; the
+// picking itself belongs to the skill.
+TEST_F(CommandTest, TheDoorDialogOffersToPickTheLockWithALockTool) {
+  constexpr int kThievesPicks = 23;
+  auto offers_picking = [] {
+    std::string text;
+    for (const std::string& line : QuestionWindow->lines) text += line + "\n";
+    return text.find("[p] pick the lock") != std::string::npos;
+  };
+  PlaceTile(21, 5, kLockedDoor);
+  LearnPCSkill(kSkillPickLocks, 30);
+  Type("z");
+  DoorBumpDialog(21, 5);
+  EXPECT_FALSE(offers_picking());
+  AddItemToBackpack(test::Stack(kThievesPicks, 1));
+  Type("z");
+  DoorBumpDialog(21, 5);
+  EXPECT_TRUE(offers_picking());
+  Type("p");
+  EXPECT_EQ(DoorBumpDialog(21, 5), 1);
   Messages();
 }
 

@@ -4,7 +4,6 @@
 // how long he survived.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/support/game_screens.h"
@@ -19,22 +18,9 @@ namespace {
 constexpr const char* kFighterBar = " @ Inventory Backpack Skills Combat Talents Quests History";
 constexpr const char* kViewPrompt = "[<>] Change menu";
 
-int ShownMoves(const std::string& screen) {
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
 // A new tutorial Fighter named Gorm whose status line counts the moves.
 ::testing::AssertionResult StartGorm(Terminal& term) {
-  if (auto menu = ReachMainMenu(term); !menu) return menu;
-  if (auto made = CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}); !made) return made;
-  term.SendText(":t1");
-  if (auto shown = term.WaitForText("The dynamic display now shows the number of game turns that");
-      !shown) {
-    return shown;
-  }
-  term.SendText("z");
-  return term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves");
+  return StartTutorialFighterCountingMoves(term, "Gorm");
 }
 
 // `shown` on the screen under the view's bar, `gone` no longer.
@@ -66,11 +52,12 @@ TEST(CharacterView, TheSheetOpensWithItsTabsAndClosesAtNoCost) {
   ASSERT_TRUE(WaitForTab(term, "Equip or remove item", "Attribute Scores"));
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
+  ASSERT_TRUE(
+      term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 
-TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndLaterTabsSaySo) {
+TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndTheTabsGoOnFromIt) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(StartGorm(term));
@@ -86,13 +73,12 @@ TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndLaterTabsSaySo) {
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Page down/up", "Equip or remove item"));
   term.SendText(">");
-  ASSERT_TRUE(
-      WaitForTab(term, "Not available in this version yet: the skill list.", "Page down/up"));
+  ASSERT_TRUE(WaitForTab(term, "Quick-mark skill", "Page down/up"));
   term.SendText(">");
-  ASSERT_TRUE(WaitForTab(term, "Melee weapon", "the skill list"));
+  ASSERT_TRUE(WaitForTab(term, "Melee weapon", "Quick-mark skill"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
+  ASSERT_TRUE(term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == 0; }, "0 moves"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

@@ -261,7 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"z", "Zap wand, staff or other item"},
         LaterCommand{"Z", "Cast spell"}, LaterCommand{"r", "Read"}, LaterCommand{"D", "Drink"},
-        LaterCommand{"a", "Apply skill"}, LaterCommand{"A", "Display and quick-mark skills"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"}, LaterCommand{"w1", "Walk to the southwest"},
         LaterCommand{"w2", "Walk to the south"}, LaterCommand{"w3", "Walk to the southeast"},

@@ -1,5 +1,7 @@
 #include "tests/support/new_game.h"
 
+#include <cstdlib>
+
 #include "tests/support/game_screens.h"
 
 namespace varn::test {
@@ -137,6 +139,24 @@ std::string TalentMenuTitle(const std::string& screen) {
   }
   term.SendText("e");
   return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
+}
+
+int StatusLineMoves(const std::string& screen) {
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+::testing::AssertionResult StartTutorialFighterCountingMoves(Terminal& term,
+                                                             const std::string& name) {
+  if (auto menu = ReachMainMenu(term); !menu) return menu;
+  if (auto made = CreateNewCharacter(term, {.mode = 't', .name = name}); !made) return made;
+  term.SendText(":t1");
+  if (auto shown = term.WaitForText("The dynamic display now shows the number of game turns that");
+      !shown) {
+    return shown;
+  }
+  term.SendText("z");
+  return term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == 0; }, "0 moves");
 }
 
 ::testing::AssertionResult QuitGameToMainMenu(Terminal& term) {

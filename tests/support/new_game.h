@@ -54,6 +54,14 @@ struct NewCharacter {
 // drawn and the arrival message shows: the game waits for a command.
 ::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character = {});
 
+// The moves on the status line once the dynamic display counts them
+// (":t1"); -1 while it shows none.
+int StatusLineMoves(const std::string& screen);
+// From the start of the program: a new tutorial Fighter of the name whose
+// status line counts the moves, waiting for a command at 0 moves.
+::testing::AssertionResult StartTutorialFighterCountingMoves(Terminal& term,
+                                                             const std::string& name);
+
 inline constexpr const char* kSummaryTitle = "Game Summary for '";
 inline constexpr const char* kEndMenuChoice = ", do you want to";
 inline constexpr const char* kNoHighscoreList =
