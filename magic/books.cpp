@@ -226,8 +226,11 @@ int ReadReligiousTract(Item* tract, int group) {
 int ReadBook(Item* book) {
   switch (book->id) {
     case kSpellbookKind:
-    case kBlackTomeKind:
       return ReadSpellbook(book) ? 1 : 0;
+    case kBlackTomeKind:
+      // The black tome never wears out.
+      ReadSpellbook(book);
+      return 0;
     case kTomeOfDonorsKind:
       ReadTomeOfDonors(book, 1);
       return 0;
