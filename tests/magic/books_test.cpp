@@ -9,7 +9,6 @@
 #include <string>
 
 #include "character/alignment.h"
-#include "character/chaos_powers.h"
 #include "character/skills.h"
 #include "character/status.h"
 #include "items/identification.h"
