@@ -6,6 +6,11 @@ namespace varn {
 struct Item;
 
 // Reads a book by its kind; 1 when it is used up (the caller removes it).
+// A kind that is no book is fatal.
 int ReadBook(Item* book);
+// Studies a tract of the god of the alignment group (0 chaos, 1 balance,
+// 2 order) over several turns; 1 when its last page was learnt and it
+// dissolved.
+int ReadReligiousTract(Item* tract, int group);
 
 }  // namespace varn

@@ -106,6 +106,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::UnderwaterStairwayFound>("UnderwaterStairwayFound"),
     GameWord<&GameState::HiddenMechanismUses>("HiddenMechanismUses"),
     GameWord<&GameState::TargetMonsterSerial>("TargetMonsterSerial"),
+    GameWord<&GameState::ReadingInProgress>("ReadingInProgress"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -217,7 +217,8 @@ struct GameState {
   int32_t AutoSaveInterval;                                        // 157: turns, 0 = off
   int64_t CurrentPointInTime;                                      // 158
   // rows 159 and 160: in MultiTurn
-  int32_t TomeWords[2];                                            // 161
+  int32_t TomeLastReadTurn;  // 161: the turn counter when the tome of donors was last read
+  int32_t TomeRestTurns;     //      turns it must rest before it opens again
   int32_t SummoningTrapWord;                                       // 162: -4 at creation
   int8_t QuestByte163;                                             // 163
   int8_t MapFragmentByte;
@@ -257,6 +258,7 @@ struct GameState {
   int32_t UnderwaterStairwayFound;                                 // by name: the wilderness lake's stairway
   int32_t HiddenMechanismUses;                                     // by name
   int32_t TargetMonsterSerial = -1;  // by name: the monster marked with the look mode's T, -1 none
+  int32_t ReadingInProgress;  // by name: 1 while the PC studies a book over several turns
 };
 
 extern GameState Game;

@@ -450,7 +450,13 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
     g.MultiTurn.MultiTurnActionTurnsLeft = 0;
     g.MultiTurn.MultiTurnActionInterrupted = 0;
   }
-  if (v >= 10) io.Values(g.TomeWords); else std::fill(std::begin(g.TomeWords), std::end(g.TomeWords), 0);
+  if (v >= 10) {
+    io.Value(g.TomeLastReadTurn);
+    io.Value(g.TomeRestTurns);
+  } else {
+    g.TomeLastReadTurn = 0;
+    g.TomeRestTurns = 0;
+  }
   if (v >= 11) io.Value(g.SummoningTrapWord); else g.SummoningTrapWord = -4;
   if (v >= 13) {
     io.Value(g.QuestByte163);

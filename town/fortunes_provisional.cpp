@@ -3,7 +3,7 @@
 
 namespace varn {
 
-std::string RandomFortune() { return "A door you pass twice was never really closed"; }
+std::string RandomFortune(int) { return "A door you pass twice was never really closed"; }
 
 void EatFortuneCookie(Item*) {}
 

@@ -37,5 +37,9 @@ void DecayGodFavour();
 
 // The name of the PC's god: the god of its alignment group.
 std::string PCDeityName();
+// The god of the group reacts to the favour it has now, from wrath to its
+// gifts; with `lucky` 1 an indifferent god says so even when it is fond of
+// the PC.
+void GodReaction(int group, int lucky);
 
 }  // namespace varn

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,9 +15,7 @@
 #include "items/item_list.h"
 #include "session/game_end.h"
 #include "session/game_state.h"
-#include "session/interaction_events.h"
-#include "session/turn_loop.h"
-#include "tests/commands/command_fixture.h"
+#include "tests/magic/multi_turn_fixture.h"
 #include "world/level_grid.h"
 
 namespace varn {
@@ -28,38 +25,8 @@ constexpr int kIronRation = 21;
 constexpr int kApple = 55;
 constexpr int kElvenBread = 56;
 
-std::function<void()> during_meal;
-
-// The player's turns inside a meal: they count the meal down and may let
-// something happen in between.
-void MealTurn() {
-  Game.PCActionTookTime = 1;
-  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
-  if (during_meal) during_meal();
-}
-
-class EatingTest : public test::CommandTest {
+class EatingTest : public test::MultiTurnTest {
  protected:
-  void SetUp() override {
-    CommandTest::SetUp();
-    TurnLoopActors actors;
-    actors.pc_turn = MealTurn;
-    actors.pc_speed = [] { return 100; };
-    actors.find_monster = [](int32_t) -> Monster* { return nullptr; };
-    actors.monster_turn = [](Monster*) {};
-    SetTurnLoopActors(actors);
-    InitializeInteractionEvents();
-    ScheduleStartEvents();
-    during_meal = nullptr;
-  }
-
-  void TearDown() override {
-    during_meal = nullptr;
-    FreeInteractionEvents();
-    SetTurnLoopActors(TurnLoopActors());
-    CommandTest::TearDown();
-  }
-
   static std::unique_ptr<Item> Food(int kind, int status = 1) {
     std::unique_ptr<Item> item = NewItem();
     item->id = kind;
@@ -107,7 +74,7 @@ TEST_F(EatingTest, AFinishedMealTakesOnePieceFromTheBackpack) {
 }
 
 TEST_F(EatingTest, AnInterruptedMealLeavesTheFoodWhereItWas) {
-  during_meal = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
+  test::during_action = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
   // From the backpack: the question to go on is answered no.
   PackFood(kElvenBread, 1);
   Type("an");
@@ -129,7 +96,7 @@ TEST_F(EatingTest, AnInterruptedMealLeavesTheFoodWhereItWas) {
 TEST_F(EatingTest, FoodThatLeavesTheBackpackDuringTheMealIsNotTakenTwice) {
   PackFood(kIronRation, 1);
   PackFood(kApple, 1);  // must not be taken in the ration's place
-  during_meal = [] {
+  test::during_action = [] {
     for (int n = 0; n < BackpackEntryCount(); ++n) {
       if (GetBackpackItem(n)->id == kIronRation) DeleteItemFromBackpack(GetBackpackItem(n));
     }
