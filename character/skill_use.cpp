@@ -20,7 +20,9 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/necromancy_tables.h"
 #include "core/windows.h"
+#include "data/necromancy_tables.h"
 #include "data/item_table.h"
 #include "items/alchemy.h"
 #include "items/equipment.h"
@@ -68,10 +70,8 @@ constexpr int kLumpOfClay = 714;
 constexpr int kChaoticGroup = 0;
 // A Healer from this level on tends the wounds of others.
 constexpr int kHealerOfOthersLevel = 18;
-// Level at which a Mist Elf of another class learns white necromancy, and
-// the Mana the first unliving being (a homunculus) costs.
+// Level at which a Mist Elf of another class learns white necromancy.
 constexpr int kWhiteNecromancyLevel = 3;
-constexpr int kHomunculusManaCost = 2;
 
 // Herb bushes ready for harvest: the known and the unknown ripe form.
 constexpr int kRipeHerbs = kFeatureBloomingHerbs;
@@ -163,7 +163,7 @@ bool IsUsable(int skill, int x, int y, bool own) {
         return BackpackHolds(kLumpOfClay) && Game.PowerPoints.powerPoints != 0 &&
                (Game.Identity.classIndex == kNecromancer ||
                 (Game.Vitals.level >= kWhiteNecromancyLevel &&
-                 GetPCBaseAttribute(kMana) >= kHomunculusManaCost));
+                 GetPCBaseAttribute(kMana) >= UnlivingBeingTable[0].mana_cost));
       }
       return !BackpackHasNoCorpse();
     case kSkillPickLocks:
