@@ -105,6 +105,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     LevelChangeWord<&LevelChangeWords::HerbGrowthInterval>("HerbGrowthInterval", kOldRow66),
     GameWord<&GameState::UnderwaterStairwayFound>("UnderwaterStairwayFound"),
     GameWord<&GameState::HiddenMechanismUses>("HiddenMechanismUses"),
+    QuestWord<&QuestWords::ThieveryScore>("ThieveryScore", kNoOldPlace),
+    QuestWord<&QuestWords::HealerMercyShown>("HealerMercyShown", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from
