@@ -507,5 +507,21 @@ TEST_F(CraftingTest, AtTheForgeARustyPieceLosesItsRustAndGoesBack) {
   EXPECT_EQ(clean, 1);
 }
 
+TEST_F(CraftingTest, AtTheForgeAnImprovementUsesOneIngot) {
+  LearnPCSkill(kSkillSmithing, 100);
+  PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureForge);
+  Pack(kAnvil);
+  Wear(kRightHandPart, kHammer);
+  Pack(kDagger);
+  Pack(kIronIngot, 2);
+  CheckWillDraw(120 + 20 - 1, 0);
+  Type("aa");  // the dagger, then the only ingot
+  UseSmithingSkill(0);
+  const std::string text = Messages();
+  EXPECT_TRUE(Has(text, "You start to work on the dagger.")) << text;
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronIngot), 1);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 1);
+}
+
 }  // namespace
 }  // namespace varn
