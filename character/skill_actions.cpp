@@ -113,6 +113,24 @@ constexpr int kStatusBlessed = 2;
 
 void NoTime() { Game.PCActionTookTime = 0; }
 
+// The guard, aloud; a refusal takes no time.
+bool IsActionAllowed(int allow_wilderness, int allow_blind, int allow_unseen, int allow_stunned,
+                     int allow_confused, int allow_in_pit, int allow_in_web) {
+  if (CheckActionPossible(0, allow_wilderness, allow_blind, allow_unseen, allow_stunned,
+                          allow_confused, allow_in_pit, allow_in_web) != 0) {
+    return true;
+  }
+  NoTime();
+  return false;
+}
+
+// The direction question of a skill use; an abort takes no time.
+int AskSkillDirection(const char* prompt, bool allow_own_square) {
+  const int direction = AskDirection(prompt, allow_own_square);
+  if (direction == kDirectionAborted) NoTime();
+  return direction;
+}
+
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
 
@@ -181,11 +199,8 @@ void StepOntoTrap(int x, int y) {
 // The healers' start: a monster next to the PC that it sees and that can
 // be healed. Null (with the reason shown) when there is none.
 Monster* AskForPatient(const char* prompt) {
-  const int direction = AskDirection(prompt, false);
-  if (direction == kDirectionAborted) {
-    NoTime();
-    return nullptr;
-  }
+  const int direction = AskSkillDirection(prompt, false);
+  if (direction == kDirectionAborted) return nullptr;
   int x = 0;
   int y = 0;
   TargetSquare(direction, &x, &y);
@@ -533,20 +548,14 @@ void UseClimbingSkill(int h) {
 }
 
 void UseDisarmTrapsSkill(int h) {
-  if (CheckActionPossible(0, 0, 1, 0, 0, 0, 0, 0) == 0) {
-    NoTime();
-    return;
-  }
+  if (!IsActionAllowed(0, 1, 0, 0, 0, 0, 0)) return;
   int source = 0;
   const Item* tool = FindBestCarriedItemOfType(kLockToolKind, &source);
   int m = 60;
   if (tool != nullptr)
     m = tool->status == kStatusCursed ? 30 : (tool->status == kStatusBlessed ? -10 : 10);
-  const int direction = AskDirection("Disarm trap", true);
-  if (direction == kDirectionAborted) {
-    NoTime();
-    return;
-  }
+  const int direction = AskSkillDirection("Disarm trap", true);
+  if (direction == kDirectionAborted) return;
   int x = 0;
   int y = 0;
   TargetSquare(direction, &x, &y);
@@ -576,10 +585,7 @@ void UseDisarmTrapsSkill(int h) {
 }
 
 void UseFirstAidSkill(int h) {
-  if (CheckActionPossible(0, 1, 1, 1, 0, 0, 1, 0) == 0) {
-    NoTime();
-    return;
-  }
+  if (!IsActionAllowed(1, 1, 1, 0, 0, 1, 0)) return;
   if (IsHealerOfRank() && AskDoYouWant("help someone else", 0)) {
     ApplyFirstAidToMonster();
   } else {
@@ -624,11 +630,8 @@ void ApplyHealingSkill() {
 }
 
 void UseHagglingSkill(int h) {
-  const int direction = AskDirection("Haggle", true);
-  if (direction == kDirectionAborted) {
-    NoTime();
-    return;
-  }
+  const int direction = AskSkillDirection("Haggle", true);
+  if (direction == kDirectionAborted) return;
   if (direction == kDirectionHere) {
     PrintMessage("You make a deal.");
     NoTime();
@@ -644,10 +647,7 @@ void UseHagglingSkill(int h) {
     NoTime();
     return;
   }
-  if (CheckActionPossible(0, 0, 1, 1, 0, 0, 1, 0) == 0) {
-    NoTime();
-    return;
-  }
+  if (!IsActionAllowed(0, 1, 1, 0, 0, 1, 0)) return;
   int x = 0;
   int y = 0;
   TargetSquare(direction, &x, &y);
@@ -667,10 +667,7 @@ void UseHagglingSkill(int h) {
 }
 
 void UsePickLocksSkill(int) {
-  if (CheckActionPossible(0, 0, 1, 1, 0, 0, 0, 0) == 0) {
-    NoTime();
-    return;
-  }
+  if (!IsActionAllowed(0, 1, 1, 0, 0, 0, 0)) return;
   int source = 0;
   Item* tool = FindBestCarriedItemOfType(kLockToolKind, &source);
   if (tool == nullptr) {
@@ -678,11 +675,8 @@ void UsePickLocksSkill(int) {
     NoTime();
     return;
   }
-  const int direction = AskDirection("Open lock", false);
-  if (direction == kDirectionAborted) {
-    NoTime();
-    return;
-  }
+  const int direction = AskSkillDirection("Open lock", false);
+  if (direction == kDirectionAborted) return;
   PickLock(tool, direction);
 }
 
@@ -732,15 +726,9 @@ void PickLock(Item* tool, int direction) {
 }
 
 void UsePickPocketsSkill(int h) {
-  if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 0) == 0) {
-    NoTime();
-    return;
-  }
-  const int direction = AskDirection("Pick pockets", true);
-  if (direction == kDirectionAborted) {
-    NoTime();
-    return;
-  }
+  if (!IsActionAllowed(0, 0, 0, 0, 0, 0, 0)) return;
+  const int direction = AskSkillDirection("Pick pockets", true);
+  if (direction == kDirectionAborted) return;
   if (direction == kDirectionHere) {
     PrintMessage("Picking your own pockets? You are successful.");
     NoTime();
@@ -795,20 +783,14 @@ void UsePickPocketsSkill(int h) {
 }
 
 void UseVentriloquismSkill(int h) {
-  if (CheckActionPossible(0, 0, 1, 1, 0, 0, 1, 1) == 0) {
-    NoTime();
-    return;
-  }
+  if (!IsActionAllowed(0, 1, 1, 0, 0, 1, 1)) return;
   if (IsPCMute()) {
     ShowSkillBox(kSkillVentriloquism, "You need your voice.");
     NoTime();
     return;
   }
-  const int direction = AskDirection("Ventriloquate", true);
-  if (direction == kDirectionAborted) {
-    NoTime();
-    return;
-  }
+  const int direction = AskSkillDirection("Ventriloquate", true);
+  if (direction == kDirectionAborted) return;
   if (direction == kDirectionHere) {
     PrintYouMessage("talk to yourself.");
     return;

@@ -67,6 +67,33 @@ class SkillActionTest : public test::CommandTest {
   }
 };
 
+TEST_F(SkillActionTest, UsesThatFindNothingToWorkOnTakeNoTime) {
+  struct Case {
+    int skill;
+    const char* keys;
+    void (*use)(int);
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{kSkillClimbing, "", UseClimbingSkill, "What do you want to climb?"},
+           Case{kSkillDisarmTraps, "6", UseDisarmTrapsSkill, "Which trap?"},
+           Case{kSkillHaggling, "5", UseHagglingSkill, "You make a deal."},
+           Case{kSkillHaggling, "6", UseHagglingSkill, "There is nobody to haggle with."},
+           Case{kSkillPickPockets, "5", UsePickPocketsSkill,
+                "Picking your own pockets? You are successful."},
+           Case{kSkillPickPockets, "6", UsePickPocketsSkill,
+                "You don't see anyone with pockets to pick."},
+           Case{kSkillVentriloquism, "z", UseVentriloquismSkill, ""},
+       }) {
+    LearnPCSkill(c.skill, 50);
+    Game.PCActionTookTime = 1;
+    Type(c.keys);
+    c.use(0);
+    EXPECT_EQ(Messages(), c.message) << c.skill;
+    EXPECT_EQ(Game.PCActionTookTime, 0) << c.skill;
+  }
+}
+
 TEST_F(SkillActionTest, ClimbingOutOfAPitOrUpATree) {
   LearnPCSkill(kSkillClimbing, 50);
   // On dungeon level 1 a pit is climbed against 1 / 4 + 90.
@@ -78,10 +105,6 @@ TEST_F(SkillActionTest, ClimbingOutOfAPitOrUpATree) {
     return Game.StatusFlags.PCInPit == 0;
   });
   Game.StatusFlags.PCInPit = 0;
-  Game.PCActionTookTime = 1;
-  UseClimbingSkill(0);
-  EXPECT_EQ(Messages(), "What do you want to climb?");
-  EXPECT_EQ(Game.PCActionTookTime, 0);
   // Up the jungle tree, one time in ten an animal comes down with the PC.
   PlaceFeature(20, 5, kFeatureJungleTree);
   test::AdvanceUntil([] { return test::PeekDraws({10})[0] == 0; });
@@ -158,15 +181,6 @@ TEST_F(SkillActionTest, ATrapUnderThePCIs30EasierThanOneNextToIt) {
         });
   }
   EXPECT_EQ(Game.Vitals.x, 20);
-}
-
-TEST_F(SkillActionTest, NoTrapThereTakesNoTime) {
-  LearnPCSkill(kSkillDisarmTraps, 50);
-  Game.PCActionTookTime = 1;
-  Type("6");
-  UseDisarmTrapsSkill(0);
-  EXPECT_EQ(Messages(), "Which trap?");
-  EXPECT_EQ(Game.PCActionTookTime, 0);
 }
 
 TEST_F(SkillActionTest, PickingALockIsCheckedByTheToolsStatus) {
@@ -302,26 +316,6 @@ TEST_F(SkillActionTest, TheShopkeeperStopsHagglingAfterElevenTimesAndNeverGoesBe
   EXPECT_TRUE(
       Has(Messages(), "Sorry, but I can't lower the price anymore since I have to feed my"));
   EXPECT_EQ(level.price_level, 70);
-}
-
-TEST_F(SkillActionTest, HagglingWithYourselfOrNobodyTakesNoTime) {
-  LearnPCSkill(kSkillHaggling, 50);
-  for (const char* key : {"5", "6"}) {
-    Game.PCActionTookTime = 1;
-    Type(key);
-    UseHagglingSkill(0);
-    EXPECT_EQ(Game.PCActionTookTime, 0) << key;
-  }
-  EXPECT_EQ(Messages(), "You make a deal. There is nobody to haggle with.");
-}
-
-TEST_F(SkillActionTest, PickingYourOwnPocketsIsFree) {
-  LearnPCSkill(kSkillPickPockets, 50);
-  Game.PCActionTookTime = 1;
-  Type("5");
-  UsePickPocketsSkill(0);
-  EXPECT_EQ(Messages(), "Picking your own pockets? You are successful.");
-  EXPECT_EQ(Game.PCActionTookTime, 0);
 }
 
 TEST_F(SkillActionTest, ARobbedAngryMonsterThatNoticesNothingIsCleanedOut) {
