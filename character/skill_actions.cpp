@@ -609,7 +609,7 @@ void ApplyFirstAidToMonster() {
   }
   PrintYouMessage("clean the wounds of %s.", GetMonsterDefiniteName(monster).c_str());
   const int healed = monster->hit_points + Random(std::max(3, GetPCSkill(kSkillFirstAid) / 4)) + 1;
-  SetMonsterHP(monster, std::min(monster->max_hit_points, healed), kHitPointsByHealing);
+  SetMonsterHP(monster, std::min(monster->max_hit_points, healed), kMonsterHPHealing);
   monster->extra_flags |= kFirstAidGiven;
   RewardMonsterHealing(monster, 0);
 }
