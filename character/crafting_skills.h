@@ -7,11 +7,13 @@ struct Item;
 
 // The Smithing branch of "Apply skill".
 void UseSmithingSkill(int h);
-// 1 when the work was done (the caller removes one ingot), 0 when the
-// material was refused or the work was cut short.
+// The forge rules work on one piece taken out of the backpack.
+// ImproveItemAtForge: `ingot` is a backpack entry; 1 when the work was done
+// (the caller removes one ingot), 0 when the material was refused, the work
+// was cut short or the ingot left the backpack meanwhile.
 int ImproveItemAtForge(Item* hammer, Item* anvil, Item* item, Item* ingot, int h);
 void RemoveRustAtForge(Item* hammer, Item* anvil, Item* item, int h);
-// Disposes of the ore itself.
+// Takes over the ore piece: it is destroyed or goes back to the backpack.
 void SmeltOre(Item* hammer, Item* anvil, Item* ore, int h);
 // `set` nullptr: the best carried cooking set.
 void CookFood(Item* set);

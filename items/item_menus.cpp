@@ -302,7 +302,9 @@ void RunItemListMenu(InfoTabReaction* result, ItemListNode* head, const std::str
     const std::string exit_line =
         Format("%s Page down/up%s%s -- %s Exit", Keys("[+-]").c_str(), navigation.empty() ? "" : " -- ",
                navigation.c_str(), Keys("[Zz_]").c_str());
-    const std::string filter_name = FilterName(filter);
+    // Only the unfiltered list names its filter: the special filters without
+    // a name (metal items, ingots) may narrow a menu all the same.
+    const std::string filter_name = filter == kFilterAll ? FilterName(filter) : std::string();
     if (view.head == nullptr) {
       MoveCursor(0, 4);
       SetTextColor(kYellow);

@@ -54,4 +54,11 @@ void EnterLocationUnderPC() {
   hooks.enter_location();
 }
 
+void DropMonsterFromJungleTreeNearPC() {
+  if (hooks.drop_monster_from_jungle_tree == nullptr) {
+    FatalError("No jungle tree monsters were registered.");
+  }
+  hooks.drop_monster_from_jungle_tree();
+}
+
 }  // namespace varn

@@ -25,6 +25,7 @@ struct FlowHooks {
   void (*auto_pick_up)() = nullptr;
   void (*check_icy_patch)() = nullptr;
   void (*enter_location)() = nullptr;
+  void (*drop_monster_from_jungle_tree)() = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -48,5 +49,7 @@ void CheckIceUnderPC();
 // Takes the PC into the place its square leads to, as entering a location
 // does.
 void EnterLocationUnderPC();
+// A hostile monster drops out of the jungle tree next to the PC.
+void DropMonsterFromJungleTreeNearPC();
 
 }  // namespace varn

@@ -107,6 +107,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::HiddenMechanismUses>("HiddenMechanismUses"),
     GameWord<&GameState::TargetMonsterSerial>("TargetMonsterSerial"),
     GameWord<&GameState::ReadingInProgress>("ReadingInProgress"),
+    QuestWord<&QuestWords::ThieveryScore>("ThieveryScore", kNoOldPlace),
+    QuestWord<&QuestWords::HealerMercyShown>("HealerMercyShown", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -60,6 +60,12 @@ struct QuestWords {
   int32_t DragonRewardCountdown = -1;
   // Set once the papyrus scroll has manifested.
   int32_t PapyrusManifested;
+  // What the PC has pilfered from pockets: the weight of each stolen item
+  // (at least 5), or 1 for a pocket found empty. The master thief reads it.
+  int32_t ThieveryScore;
+  // Set when the PC has tended a monster's wounds out of mercy; the village
+  // healer teaches Healing for it and clears it.
+  int32_t HealerMercyShown;
 };
 
 }  // namespace varn

@@ -114,6 +114,24 @@ TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
   EXPECT_EQ(WordsOf(SavedChunk()).size(), written.size() - future.size());
 }
 
+TEST_F(ExtensionChunkTest, ThePilferingScoreAndTheMercyShownTravelByName) {
+  Quests().ThieveryScore = 37;
+  Quests().HealerMercyShown = 1;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : Words{{"ThieveryScore", 37}, {"HealerMercyShown", 1}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Quests().ThieveryScore, 37);
+  EXPECT_EQ(Quests().HealerMercyShown, 1);
+  // A save from before them holds neither.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Quests().ThieveryScore, 0);
+  EXPECT_EQ(Quests().HealerMercyShown, 0);
+}
+
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
   Quests().DragonRewardCountdown = 12;
   HerbGrowthInterval() = 3;
