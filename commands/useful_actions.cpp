@@ -179,31 +179,7 @@ void CloseMenu() {
   RedrawGameScreen();
 }
 
-// The menu's place and size on the screen, and the page it shows.
-struct MenuLayout {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  int rows = 0;  // entries on a page
-};
-
-MenuLayout LayOutMenu(const ContextCommandList& list) {
-  const int screen_width = GetScreenWidth();
-  const int screen_height = GetScreenHeight();
-  MenuLayout layout;
-  layout.width = std::max(kMinMenuWidth, list.longest_description + 8);
-  layout.height = std::min({kMaxMenuHeight, screen_height - 6, list.available_count + 2});
-  layout.rows = layout.height - 2;
-  // Beside the PC when it stands in the left half and the window is narrow.
-  layout.x = layout.width < screen_width / 2 - 1 && Game.Vitals.x <= screen_width / 2
-                 ? screen_width - layout.width - 4
-                 : 4;
-  layout.y = layout.height < screen_height / 2 - 1 ? (screen_height - 4 - layout.height) / 2 : 2;
-  return layout;
-}
-
-void DrawMenuFrame(const MenuLayout& layout) {
+void DrawMenuFrame(const UsefulActionsWindow& layout) {
   SetMapRedrawSuppressed(true);
   DrawWindowFrame(layout.x, layout.y, layout.width, layout.height, "Useful actions");
   SetInverseVideo(true);
@@ -215,7 +191,7 @@ void DrawMenuFrame(const MenuLayout& layout) {
   SetTextColor(kLightGray);
 }
 
-void DrawMenuPage(const MenuLayout& layout, const ContextCommandList& list, int first) {
+void DrawMenuPage(const UsefulActionsWindow& layout, const ContextCommandList& list, int first) {
   const std::string blank(static_cast<size_t>(layout.width - 2), ' ');
   for (int row = layout.y + 1; row <= layout.y + layout.height - 2; ++row) {
     MoveCursor(layout.x + 1, row);
@@ -242,6 +218,26 @@ void DrawMenuPage(const MenuLayout& layout, const ContextCommandList& list, int 
 }
 
 }  // namespace
+
+UsefulActionsWindow PlaceUsefulActionsWindow(int count, int longest, int pc_x, int screen_width,
+                                             int screen_height) {
+  UsefulActionsWindow layout;
+  layout.width = std::max(kMinMenuWidth, longest + 8);
+  layout.height = std::min({kMaxMenuHeight, screen_height - 6, count + 2});
+  layout.rows = layout.height - 2;
+  // Beside the PC when it stands in the left half and the window is narrow.
+  layout.x = layout.width < screen_width / 2 - 1 && pc_x <= screen_width / 2
+                 ? screen_width - layout.width - 4
+                 : 4;
+  layout.y = layout.height < screen_height / 2 - 1 ? (screen_height - 4 - layout.height) / 2 : 2;
+  return layout;
+}
+
+int TurnUsefulActionsPage(int first, char key, int rows, int count) {
+  if (key == '+') return std::max(0, std::min(first + rows, count - rows));
+  if (key == '-') return std::max(0, first - rows);
+  return first;
+}
 
 void InitContextCommandList(ContextCommandList& list) {
   list.available_count = 0;
@@ -532,7 +528,8 @@ const ContextCommandList& BuildUsefulActionsList() {
 CommandId UsefulActionsMenu() {
   const ContextCommandList& list = BuildUsefulActionsList();
   const int count = list.available_count;
-  const MenuLayout layout = LayOutMenu(list);
+  const UsefulActionsWindow layout = PlaceUsefulActionsWindow(
+      count, list.longest_description, Game.Vitals.x, GetScreenWidth(), GetScreenHeight());
   DrawMenuFrame(layout);
   int first = 0;
   for (;;) {
@@ -540,10 +537,8 @@ CommandId UsefulActionsMenu() {
     std::string keys = "+-zZ ";
     for (int k = 0; k < layout.rows; ++k) keys += static_cast<char>('a' + k);
     const char key = WaitForKeyIn(keys);
-    if (key == '+') {
-      first = std::max(0, std::min(first + layout.rows, count - layout.rows));
-    } else if (key == '-') {
-      first = std::max(0, first - layout.rows);
+    if (key == '+' || key == '-') {
+      first = TurnUsefulActionsPage(first, key, layout.rows, count);
     } else if (key == ' ' || key == 'z' || key == 'Z') {
       CloseMenu();
       Game.PCActionTookTime = 0;

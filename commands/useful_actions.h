@@ -73,6 +73,21 @@ void UpdateLongestContextDescription(ContextCommandList& list);
 const ContextCommandList& BuildAroundPCCommandList();
 const ContextCommandList& BuildUsefulActionsList();
 
+// The menu's window for `count` entries whose longest description is
+// `longest`: beside the PC when it stands in the left half and the window
+// is narrow, else at column 4; a page shows `rows` entries.
+struct UsefulActionsWindow {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int rows = 0;
+};
+UsefulActionsWindow PlaceUsefulActionsWindow(int count, int longest, int pc_x, int screen_width,
+                                             int screen_height);
+// The first entry shown after the paging key '+' or '-'.
+int TurnUsefulActionsPage(int first, char key, int rows, int count);
+
 // The menu of the useful actions: the chosen command, queued with its
 // target square when it has one, or kNoCommand.
 CommandId UsefulActionsMenu();
