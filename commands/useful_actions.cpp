@@ -1,6 +1,7 @@
 #include "commands/useful_actions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -86,6 +87,50 @@ ContextCommandList square_list;
 ContextCommandList around_list;
 ContextCommandList working_list;
 ContextCommandList useful_list;
+
+// While a whole list is built, the key text of each command is looked up
+// once: the keymap cannot change in the middle.
+struct KeyTextCache {
+  bool active = false;
+  std::array<bool, kKeymapCommandCount> known{};
+  std::array<std::string, kKeymapCommandCount> texts;
+};
+KeyTextCache key_text_cache;
+
+class KeyTextCacheScope {
+ public:
+  KeyTextCacheScope() : outermost_(!key_text_cache.active) {
+    if (outermost_) {
+      key_text_cache.active = true;
+      key_text_cache.known.fill(false);
+    }
+  }
+  ~KeyTextCacheScope() {
+    if (outermost_) key_text_cache.active = false;
+  }
+  KeyTextCacheScope(const KeyTextCacheScope&) = delete;
+  KeyTextCacheScope& operator=(const KeyTextCacheScope&) = delete;
+
+ private:
+  bool outermost_;
+};
+
+const std::string& KeyTextOf(CommandId command) {
+  const size_t index = static_cast<size_t>(command);
+  if (!key_text_cache.active || !key_text_cache.known[index]) {
+    key_text_cache.texts[index] = CommandKeyText(command);
+    key_text_cache.known[index] = key_text_cache.active;
+  }
+  return key_text_cache.texts[index];
+}
+
+// The square's list as BuildContextCommands leaves it, in command order:
+// what a merge needs.
+const ContextCommandList& BuildUnsortedSquareList(int direction, int x, int y) {
+  InitContextCommandList(square_list);
+  BuildContextCommands(direction, x, y, square_list);
+  return square_list;
+}
 
 bool IsNotUseful(CommandId command) {
   return std::find(std::begin(kNotUsefulCommands), std::end(kNotUsefulCommands), command) !=
@@ -279,7 +324,7 @@ void AddContextCommand(int available, int x, int y, int direction, ContextComman
   AppendDirection(entry, direction);
   entry.priority = list.priority_counter;
   SkipPlaces(list, 1);
-  entry.key_text = CommandKeyText(command);
+  entry.key_text = KeyTextOf(command);
   entry.target_x = x;
   entry.target_y = y;
   entry.square_count = 1;
@@ -397,8 +442,7 @@ void AddGeneralCommands(int direction, ContextCommandList& list, int primary) {
 }
 
 const ContextCommandList& BuildSquareCommandList(int direction, int x, int y) {
-  InitContextCommandList(square_list);
-  BuildContextCommands(direction, x, y, square_list);
+  BuildUnsortedSquareList(direction, x, y);
   SortContextCommands(square_list);
   UpdateLongestContextDescription(square_list);
   return square_list;
@@ -472,17 +516,18 @@ void UpdateLongestContextDescription(ContextCommandList& list) {
 }
 
 const ContextCommandList& BuildAroundPCCommandList() {
+  const KeyTextCacheScope cache;
   const int px = Game.Vitals.x;
   const int py = Game.Vitals.y;
   InitContextCommandList(around_list);
-  MergeContextCommandList(px, py, kContextOwnSquare, BuildSquareCommandList(kContextOwnSquare, px, py),
+  MergeContextCommandList(px, py, kContextOwnSquare, BuildUnsortedSquareList(kContextOwnSquare, px, py),
                           around_list, 3);
   AddGeneralCommands(kContextOwnSquare, around_list, 0);
   for (int direction = 0; direction < kDirectionCount; ++direction) {
     int x = 0;
     int y = 0;
     StepPosition(px, py, &x, &y, direction);
-    MergeContextCommandList(x, y, direction, BuildSquareCommandList(direction, x, y), around_list, 1);
+    MergeContextCommandList(x, y, direction, BuildUnsortedSquareList(direction, x, y), around_list, 1);
   }
   SortContextCommands(around_list);
   SetContextCommandDescriptions(around_list);
@@ -491,6 +536,7 @@ const ContextCommandList& BuildAroundPCCommandList() {
 }
 
 const ContextCommandList& BuildUsefulActionsList() {
+  const KeyTextCacheScope cache;
   const int px = Game.Vitals.x;
   const int py = Game.Vitals.y;
   BuildAroundPCCommandList();
@@ -500,8 +546,8 @@ const ContextCommandList& BuildUsefulActionsList() {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
       if (!PCCanSeeSquare(x, y) || (std::abs(x - px) <= 1 && std::abs(y - py) <= 1)) continue;
-      MergeContextCommandList(x, y, kContextNoDirection, BuildSquareCommandList(kContextNoDirection, x, y),
-                              working_list, 1);
+      MergeContextCommandList(x, y, kContextNoDirection,
+                              BuildUnsortedSquareList(kContextNoDirection, x, y), working_list, 1);
     }
   }
   size_t next = 0;
@@ -519,7 +565,7 @@ const ContextCommandList& BuildUsefulActionsList() {
   SortContextCommands(useful_list);
   SetContextCommandDescriptions(useful_list);
   for (ContextCommandEntry& entry : useful_list.entries) {
-    if (entry.available != 0) entry.description += " [" + CommandKeyText(entry.command) + "]";
+    if (entry.available != 0) entry.description += " [" + KeyTextOf(entry.command) + "]";
   }
   UpdateLongestContextDescription(useful_list);
   return useful_list;
