@@ -12,7 +12,6 @@
 #include "core/configuration.h"
 #include "core/directions.h"
 #include "core/failure.h"
-#include "core/key_recorder.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/terminal.h"
@@ -160,18 +159,32 @@ void ReportNoTarget(CommandId command) {
   }
 }
 
+// The repeat command brings the last walk back with its target: the idle
+// turn that read the repeated keys kept it as the previous walk. A walk
+// whose target the repeat cannot give chooses anew.
+bool ResumeRepeatedWalk(CommandId id) {
+  WalkRecord& walk = PCWalk();
+  const bool needs_square = id != kExplore && id != kGoAttack;
+  if (RepeatingCommand == 0 || walk.PreviousWalkCommand != id ||
+      (needs_square && !IsOnMap(walk.PreviousWalkTargetX, walk.PreviousWalkTargetY))) {
+    return false;
+  }
+  walk.WalkCommand = id;
+  walk.WalkTargetX = walk.PreviousWalkTargetX;
+  walk.WalkTargetY = walk.PreviousWalkTargetY;
+  walk.WalkTargetSerial = walk.PreviousWalkTargetSerial;
+  WalkJustStarted = 1;
+  walk.WalkActive = 1;
+  Game.PCActionTookTime = 0;
+  return true;
+}
+
 // Returns true when *command became a single step to dispatch at once.
 bool StartGoToWalk(CommandId* command) {
   const CommandId id = *command;
   if (!CanStartWalk(id, 0)) return false;
   WalkRecord& walk = PCWalk();
-  if (IsKeyReplayActive()) {
-    // The repeat command has restored the walk's target.
-    WalkJustStarted = 1;
-    walk.WalkActive = 1;
-    Game.PCActionTookTime = 0;
-    return false;
-  }
+  if (ResumeRepeatedWalk(id)) return false;
   walk.WalkCommand = id;
   WalkJustStarted = 1;
   walk.WalkActive = 1;

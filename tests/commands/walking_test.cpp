@@ -337,6 +337,26 @@ TEST_F(WalkTest, AGoToWalkReachesItsTargetAndStops) {
   EXPECT_EQ(WalkInterruptionText(), "You have reached your target.");
 }
 
+// No forge is known: only the repeat of the last walk knows where to go.
+TEST_F(WalkTest, RepeatingAGoToWalkTakesItsTargetBack) {
+  Type("w&");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_TRUE(Says(Messages(), "You do not know about any forge in this area."));
+  PCWalk().WalkCommand = 113;  // as a walk to a forge at (24, 3) left it
+  PCWalk().WalkTargetX = 24;
+  PCWalk().WalkTargetY = 3;
+  Type("'");
+  EXPECT_FALSE(PlayTurn());
+  Messages();
+  Type("w&");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(PCWalk().WalkActive, 1);
+  EXPECT_EQ(PCWalk().WalkTargetX, 24);
+  EXPECT_EQ(PCWalk().WalkTargetY, 3);
+  PCWalk().WalkActive = 0;
+}
+
 TEST_F(WalkTest, ANoticeableMonsterIsSeenLitAndNoCompanion) {
   EXPECT_FALSE(IsNoticeableMonsterNextToPC());
   Monster* monster = MonsterAt(19, 6, kAttitudePeaceful);
