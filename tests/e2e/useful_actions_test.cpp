@@ -37,10 +37,8 @@ TEST(UsefulActions, EnterListsTheUsefulActionsAndALetterRunsOne) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_EQ(ShownMoves(term), 0);
 
   term.SendText("\r");
   ASSERT_TRUE(term.WaitForTexts({kTitle, "[+-] Paging - [a-", "View all important PC data [v]",

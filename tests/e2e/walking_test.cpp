@@ -22,23 +22,6 @@ constexpr const char* kNotAvailable = "Not available in this version yet";
 
 int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
 
-// The dynamic display shows the moves; once it says so, every command typed
-// before has been carried out.
-::testing::AssertionResult ShowMoves(Terminal& term) {
-  term.SendText(":t1");
-  if (auto shown = term.WaitForText("The dynamic display now shows the number of game turns that");
-      !shown) {
-    return shown;
-  }
-  term.SendText("z");
-  if (auto gone = term.WaitForTextGone("The dynamic display now shows the number of game turns that");
-      !gone) {
-    return gone;
-  }
-  return term.WaitFor([&] { return ShownMoves(term) >= 0 && GlyphSquare(term, '@').first >= 0; },
-                      "the map and the moves counter drawn again");
-}
-
 struct Walk {
   char key = 0;  // the number-pad key, 0 when no way is open
   int dx = 0;
@@ -68,18 +51,18 @@ TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
-  ASSERT_TRUE(ShowMoves(term));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_EQ(ShownMoves(term), 0);
 
   term.SendText("w6");
   ASSERT_TRUE(term.WaitForText("Not while in the wilderness."));
-  ASSERT_TRUE(ShowMoves(term));
+  ASSERT_TRUE(ShowMovesCounter(term));
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
-  ASSERT_TRUE(ShowMoves(term));
+  ASSERT_TRUE(ShowMovesCounter(term));
   const int arrived = ShownMoves(term);
   const std::pair<int, int> start = GlyphSquare(term, '@');
   const Walk walk = OpenDirection(term);
@@ -98,21 +81,21 @@ TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
         return false;
       },
       "the PC two squares on or more"));
-  ASSERT_TRUE(ShowMoves(term));
+  EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
+  ASSERT_TRUE(ShowMovesCounter(term));
   const int walked = ShownMoves(term);
   EXPECT_GE(walked, arrived + 2);
-  EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
 
   term.SendText("w.");
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > walked + 1; }, "several turns waited"));
-  // A key stops the wait; then the display's message shows that the game
-  // reads commands again.
+  EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
+  // A key stops the wait (an unbound one does nothing else if the wait is
+  // over); the display's notice then shows that commands are read again.
   term.SendText("y");
-  ASSERT_TRUE(ShowMoves(term));
+  ASSERT_TRUE(ShowMovesCounter(term));
   const int waited = ShownMoves(term) - walked;
   EXPECT_GT(waited, 1);
   EXPECT_LE(waited, 50);
-  EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

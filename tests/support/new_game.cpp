@@ -139,6 +139,20 @@ std::string TalentMenuTitle(const std::string& screen) {
   return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
 }
 
+::testing::AssertionResult ShowMovesCounter(Terminal& term) {
+  const char* const notice = "The dynamic display now shows the number of game turns that";
+  term.SendText(":t1");
+  if (auto shown = term.WaitForText(notice); !shown) return shown;
+  term.SendText("z");
+  if (auto gone = term.WaitForTextGone(notice); !gone) return gone;
+  return term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return screen.find('@') != std::string::npos && screen.rfind("M: ") != std::string::npos;
+      },
+      "the map and the moves counter drawn again");
+}
+
 ::testing::AssertionResult QuitGameToMainMenu(Terminal& term) {
   term.SendText("Q");
   if (auto asked = term.WaitForText("quit the game?"); !asked) return asked;
