@@ -88,16 +88,15 @@ bool IsHostileMonsterAroundPC() {
   return false;
 }
 
-// A square queued with the command, two or more squares from the PC in
-// neither axis the same: the target chosen elsewhere (look mode, the
-// useful actions) instead of the nearest.
+// A square queued with this command whose column and row both differ from
+// the PC's: chosen elsewhere (the look mode, the useful actions), it is
+// taken instead of the nearest.
 bool TakeQueuedOffAxisSquare(CommandId command, int* x, int* y) {
   const QueuedCommand* pending = PendingCommand();
   if (pending == nullptr || pending->command != command || pending->x == Game.Vitals.x ||
-      pending->y == Game.Vitals.y) {
+      pending->y == Game.Vitals.y || !IsOnMap(pending->x, pending->y)) {
     return false;
   }
-  if (pending->x < 0 || pending->y < 0) return false;
   *x = pending->x;
   *y = pending->y;
   return true;
@@ -118,8 +117,8 @@ void ChooseAttackTarget(int* x, int* y) {
 
 void ChoosePosition(int* x, int* y) {
   const QueuedCommand* pending = PendingCommand();
-  if (pending != nullptr && pending->command == kGoToPosition && pending->x != -1 &&
-      pending->y != -1 && !IsPCSquare(pending->x, pending->y)) {
+  if (pending != nullptr && pending->command == kGoToPosition && IsOnMap(pending->x, pending->y) &&
+      !IsPCSquare(pending->x, pending->y)) {
     *x = pending->x;
     *y = pending->y;
     return;
@@ -201,6 +200,11 @@ bool StartGoToWalk(CommandId* command) {
   }
   if (IsIlluminated(Game.Vitals.x, Game.Vitals.y) || (id != kGoToPosition && id != kGoAttack)) {
     return false;  // the first step comes next turn
+  }
+  if (IsPCSquare(x, y)) {
+    // Picked its own square in the dark: there is no step to grope for.
+    InterruptWalking(kReasonArrived);
+    return false;
   }
   // In the dark the PC gropes one step towards the square instead.
   *command = DirectionCommand(DirectionTowards(Game.Vitals.x, Game.Vitals.y, x, y));
