@@ -28,5 +28,7 @@ bool LoadMentalPowerMarks(ByteSource& file, std::string* error = nullptr);
 
 // Per turn: the upkeep of a Mindcrafter's switched powers.
 void MentalPowerUpkeep();
+// Some mental power the PC can afford and has the level for can target (x, y).
+bool CanUseMentalPowerAt(int x, int y);
 
 }  // namespace varn

@@ -68,5 +68,6 @@ bool LoadMentalPowerMarks(ByteSource& file, std::string* error) {
 }
 
 void MentalPowerUpkeep() {}
+bool CanUseMentalPowerAt(int, int) { return false; }
 
 }  // namespace varn

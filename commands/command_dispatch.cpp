@@ -25,7 +25,9 @@
 #include "commands/saving_commands.h"
 #include "commands/stairs.h"
 #include "commands/surroundings.h"
+#include "commands/useful_actions.h"
 #include "commands/useful_commands.h"
+#include "commands/walking.h"
 #include "commands/wilderness_locations.h"
 #include "core/configuration.h"
 #include "core/key_recorder.h"
@@ -71,9 +73,9 @@ enum class After { kNothing, kFree, kView };
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
     3,  7,  9,  16, 17, 19, 21,  22,  23,  25,
-    36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
-    68, 74, 75, 77, 80, 81, 82, 83,   85,  86,  88,  94,
-    95, 96, 97, 98, 99, 100, 105, 106, 107, 108, 109, 110, 111, 112, 113, 116, 117,
+    36, 39, 49,
+    68, 74, 75, 80, 81, 82, 83,   85,  86,  88,  94,
+    95, 96, 97, 98, 99, 100, 105, 117,
 };
 
 constexpr std::array<bool, kKeymapCommandCount> MakeNotAvailableTable() {
@@ -133,7 +135,8 @@ void ReportUnknownCommand() {
 }
 
 // Runs the command's own code; returns what the dispatcher does afterwards.
-After RunCommand(CommandId* command) {
+// `redispatch` becomes 1 when *command was replaced by a command to run at once.
+After RunCommand(CommandId* command, int* redispatch) {
   switch (*command) {
     case 0: PickDropCommand(kDropCategoryMode); return After::kNothing;
     case 1: UseItemCommand(0, -1, kFilterUsable); return After::kNothing;
@@ -207,6 +210,9 @@ After RunCommand(CommandId* command) {
     case 54: WaitCommand(); return After::kNothing;
     case 55: SearchCommand(0); return After::kNothing;
     case 56: KickCommand(); return After::kNothing;
+    case 57: case 58: case 59: case 60: case 61: case 62: case 63: case 64: case 65: case 77:
+      StartDirectionalWalk(command);
+      return After::kNothing;
     case 66: PickDropCommand(kDropSetMode); return After::kNothing;
     case 67: PickDropCommand(kPickUpComfortablyMode); return After::kNothing;
     case 69: ActivateTrapCommand(); return After::kNothing;
@@ -245,6 +251,9 @@ After RunCommand(CommandId* command) {
       RedrawGameScreen();
       return After::kFree;
     case 104: Repeat(); return After::kFree;
+    case 106: case 107: case 108: case 109: case 110: case 111: case 112: case 113:
+      *redispatch = GoToWalkCommand(command);
+      return After::kNothing;
     case 115:
       if (IsChallengeGame()) {
         ReportCommandNotAvailable(115);
@@ -255,6 +264,7 @@ After RunCommand(CommandId* command) {
       return After::kFree;
     case 84: ShowKilledMonsters(); return After::kFree;
     case 114: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
+    case 116: *redispatch = UsefulActionsCommand(command); return After::kNothing;
     case 118: SetAutoSaveIntervalCommand(); return After::kFree;
     case kPauseMenuCommand: PauseMenu(); return After::kFree;
     default: break;
@@ -270,13 +280,14 @@ After RunCommand(CommandId* command) {
 }  // namespace
 
 int DispatchCommand(CommandId* command) {
-  switch (RunCommand(command)) {
+  int redispatch = 0;
+  switch (RunCommand(command, &redispatch)) {
     case After::kFree: Game.PCActionTookTime = 0; break;
     case After::kView: ViewUpdateRequested = 1; break;
     case After::kNothing: break;
   }
   if (*command != 104) RepeatingCommand = 0;
-  return 0;
+  return redispatch;
 }
 
 }  // namespace varn

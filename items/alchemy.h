@@ -8,5 +8,7 @@ void FreeAlchemy();
 void ShuffleRecipes();
 // The mixing action of the Alchemy skill.
 void AlchemyCommand();
+// The PC knows a recipe, so the recipes display has something to show.
+bool KnowsAnyRecipe();
 
 }  // namespace varn

@@ -1,5 +1,5 @@
-// For now: alchemy keeps no state yet, so there are no recipes to shuffle,
-// and mixing is not available yet (at no cost).
+// For now: alchemy keeps no state yet, so there are no recipes to shuffle or
+// know, and mixing is not available yet (at no cost).
 #include "core/message_line.h"
 #include "items/alchemy.h"
 #include "session/game_state.h"
@@ -8,6 +8,7 @@ namespace varn {
 
 void FreeAlchemy() {}
 void ShuffleRecipes() {}
+bool KnowsAnyRecipe() { return false; }
 
 void AlchemyCommand() {
   PrintMessage("Not available in this version yet: %s.", "alchemy");

@@ -8,6 +8,9 @@ namespace varn {
 bool CanDrink();
 bool CanRead();
 bool CanZap();
+// Zapping is possible and the square lies on a straight line from the PC or
+// next to it.
+bool CanZapAt(int x, int y);
 
 struct Item;
 // A potion that shatters on the monster or square at (x, y), as if thrown.

@@ -68,5 +68,7 @@ int SpellKnowledge(int spell);
 int SpellEffectivity(int spell);
 // Any spell's knowledge is above 0.
 bool KnowsAnySpell();
+// Some known spell can be aimed at the square (x, y).
+bool CanCastSpellAt(int x, int y);
 
 }  // namespace varn

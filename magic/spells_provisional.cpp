@@ -1,6 +1,6 @@
 // For now: the spells have no names or prices yet; spellbooks only remember
 // which were identified, sort in spell order and look alike, and nothing is
-// learnt from them, by a level gain or cast; a pending spell is only kept. The per-game spell state
+// learnt from them, by a level gain or cast (at no square); a pending spell is only kept. The per-game spell state
 // is kept whole for the saved game.
 #include <array>
 
@@ -139,5 +139,7 @@ bool KnowsAnySpell() {
   }
   return false;
 }
+
+bool CanCastSpellAt(int, int) { return false; }
 
 }  // namespace varn

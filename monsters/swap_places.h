@@ -10,5 +10,7 @@ struct Monster;
 bool CanSwapPositionWith(Monster** monster, int quiet);
 // The PC and the monster change squares.
 void SwapPositionCommand(Monster* monster);
+// Whether the PC could give an item to a monster at (x, y) now.
+bool CanGiveItemAt(int x, int y);
 
 }  // namespace varn

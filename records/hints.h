@@ -29,6 +29,8 @@ void OfferLeaveLevelHint();
 // Shows the screen hint for an item or equipment screen; true when one was
 // shown, and the screen is then drawn again.
 bool ShowScreenHint(int hint);
+// Whether any hint was shown to this character, for the previous-hints screen.
+bool HasShownHints();
 
 // Offers quick hint `number`, whose text names the keys for `action`.
 void OfferQuickHint(int number, const char* action);

@@ -103,5 +103,6 @@ bool LoadHintsChunk(ByteSource& file, std::string* error) {
 }
 
 bool ShowScreenHint(int) { return false; }
+bool HasShownHints() { return false; }
 
 }  // namespace varn

@@ -14,6 +14,7 @@
 #include "character/mental_powers.h"
 #include "character/skills.h"
 #include "character/weapon_skills.h"
+#include "commands/walking.h"
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/log.h"
@@ -628,6 +629,7 @@ bool LoadGameFile(const std::string& name, int consume, int silent) {
     UndoRefusedLoad(silent, message, reason);
     return false;
   }
+  SettleLoadedWalk();
   const bool consumed = consume != 0 && silent == 0 && !ContinuesAfterSaving();
   if (consume != 0 && silent == 0) SettleCopiesAfterLoad(name, consumed);
   if (silent == 0 && IsScreenOpen()) {

@@ -65,5 +65,7 @@ int HeartCorrupted();
 int HeartDamageRepaired();
 // The village's shop has a mummified skull over its door.
 int IsSkullOverVillageShop();
+// The current-quests screen would list a quest.
+bool HasCurrentQuests();
 
 }  // namespace varn

@@ -53,5 +53,6 @@ int LoversReunited() { return 0; }
 int HeartCorrupted() { return 0; }
 int HeartDamageRepaired() { return 0; }
 int IsSkullOverVillageShop() { return 0; }
+bool HasCurrentQuests() { return false; }
 
 }  // namespace varn

@@ -39,6 +39,7 @@
 #include "session/save_checksum.h"
 #include "session/startup.h"
 #include "session/temporary_levels.h"
+#include "session/turn_flags.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/session/old_save_layout.h"
 #include "tests/support/temp_home.h"
@@ -47,6 +48,7 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -193,6 +195,29 @@ TEST_F(SavedGameTest, SavesAndLoadsTheGame) {
   EXPECT_EQ(Game.CurrentLevelRow, 3);
   EXPECT_FALSE(FileExists(SavePath("Old_Grum.svg")));
   EXPECT_TRUE(FileExists(SavePath("Old_Grum.bak")));
+}
+
+// A walk saved with the game goes on after loading, unless its words would
+// make the turn run another command or step off the map.
+TEST_F(SavedGameTest, ALoadedWalkGoesOnOnlyWhenItCan) {
+  struct Case {
+    int command;
+    int target_x;
+    bool goes_on;
+  };
+  for (const Case& c : {Case{44, -1, true}, Case{53, -1, false}, Case{109, 900, false}}) {
+    PCWalk().WalkActive = 1;
+    PCWalk().WalkCommand = c.command;
+    PCWalk().WalkTargetX = c.target_x;
+    PCWalk().WalkTargetY = 2;
+    ASSERT_TRUE(SaveGame(0, 0));
+    Turn.CurrentCommand = kNoCommand;
+    ASSERT_TRUE(LoadGame(0, 0, 0));
+    StopTimer();
+    EXPECT_EQ(PCWalk().WalkActive, c.goes_on ? 1 : 0) << c.command;
+    EXPECT_EQ(PCWalk().WalkCommand, c.goes_on ? c.command : kNoCommand) << c.command;
+    EXPECT_EQ(Turn.CurrentCommand, c.goes_on ? c.command : kNoCommand) << c.command;
+  }
 }
 
 int CountMonsters() {

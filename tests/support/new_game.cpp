@@ -146,16 +146,25 @@ int StatusLineMoves(const std::string& screen) {
   return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
 }
 
+::testing::AssertionResult ShowMovesCounter(Terminal& term) {
+  const char* const notice = "The dynamic display now shows the number of game turns that";
+  term.SendText(":t1");
+  if (auto shown = term.WaitForText(notice); !shown) return shown;
+  term.SendText("z");
+  if (auto gone = term.WaitForTextGone(notice); !gone) return gone;
+  return term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return screen.find('@') != std::string::npos && screen.rfind("M: ") != std::string::npos;
+      },
+      "the map and the moves counter drawn again");
+}
+
 ::testing::AssertionResult StartTutorialFighterCountingMoves(Terminal& term,
                                                              const std::string& name) {
   if (auto menu = ReachMainMenu(term); !menu) return menu;
   if (auto made = CreateNewCharacter(term, {.mode = 't', .name = name}); !made) return made;
-  term.SendText(":t1");
-  if (auto shown = term.WaitForText("The dynamic display now shows the number of game turns that");
-      !shown) {
-    return shown;
-  }
-  term.SendText("z");
+  if (auto counting = ShowMovesCounter(term); !counting) return counting;
   return term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == 0; }, "0 moves");
 }
 

@@ -67,6 +67,10 @@ inline constexpr const char* kEndMenuChoice = ", do you want to";
 inline constexpr const char* kNoHighscoreList =
     "The high-score list is not available in this version yet.";
 
+// The dynamic display switched to the moves counter ("M: ") and the map and
+// status lines drawn again: every command typed before has been carried out.
+::testing::AssertionResult ShowMovesCounter(Terminal& term);
+
 // From the first level back to the main menu: the quit command, confirmed,
 // the game summary closed and the end-of-game menu left with `e`.
 ::testing::AssertionResult QuitGameToMainMenu(Terminal& term);

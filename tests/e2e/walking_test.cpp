@@ -1,0 +1,103 @@
+// Walking in the real game: a tutorial Fighter may not walk on the
+// wilderness map, and on the first dungeon level one walk key carries it
+// several squares across its room and the extended wait passes several
+// turns, each with one command.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kNotAvailable = "Not available in this version yet";
+
+int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
+
+struct Walk {
+  char key = 0;  // the number-pad key, 0 when no way is open
+  int dx = 0;
+  int dy = 0;
+};
+
+// A direction from the PC with at least three floor squares in a row.
+Walk OpenDirection(const Terminal& term) {
+  const std::pair<int, int> pc = GlyphSquare(term, '@');
+  const Walk walks[] = {{'6', 1, 0}, {'4', -1, 0}, {'2', 0, 1}, {'8', 0, -1},
+                        {'3', 1, 1}, {'1', -1, 1}, {'9', 1, -1}, {'7', -1, -1}};
+  for (const Walk& walk : walks) {
+    bool open = true;
+    for (int step = 1; step <= 3 && open; ++step) {
+      const int row = pc.second + step * walk.dy;
+      const int column = pc.first + step * walk.dx;
+      open = row >= 1 && row < term.rows() - 3 && column >= 0 &&
+             term.GetCell(row, column).text == ".";
+    }
+    if (open) return walk;
+  }
+  return {};
+}
+
+TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_EQ(ShownMoves(term), 0);
+
+  term.SendText("w6");
+  ASSERT_TRUE(term.WaitForText("Not while in the wilderness."));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
+
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  const int arrived = ShownMoves(term);
+  const std::pair<int, int> start = GlyphSquare(term, '@');
+  const Walk walk = OpenDirection(term);
+  ASSERT_NE(walk.key, 0) << term.DescribeScreen();
+
+  term.SendText(std::string("w") + walk.key);
+  // The walk goes on until something stops it: two squares at least.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::pair<int, int> pc = GlyphSquare(term, '@');
+        for (int steps = 2; steps < 80; ++steps) {
+          if (pc.first == start.first + steps * walk.dx && pc.second == start.second + steps * walk.dy) {
+            return true;
+          }
+        }
+        return false;
+      },
+      "the PC two squares on or more"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
+  ASSERT_TRUE(ShowMovesCounter(term));
+  const int walked = ShownMoves(term);
+  EXPECT_GE(walked, arrived + 2);
+
+  term.SendText("w.");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > walked + 1; }, "several turns waited"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
+  // A key stops the wait (an unbound one does nothing else if the wait is
+  // over); the display's notice then shows that commands are read again.
+  term.SendText("y");
+  ASSERT_TRUE(ShowMovesCounter(term));
+  const int waited = ShownMoves(term) - walked;
+  EXPECT_GT(waited, 1);
+  EXPECT_LE(waited, 50);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+}  // namespace
+}  // namespace varn::test
