@@ -58,6 +58,9 @@ GOALS = {
     "BM_DrawRememberedMap": ("time", "200 µs"),
     "BM_FillDistanceMap/127/122": ("time", "1 ms"),
     "BM_FindPathStepCornerToCorner/127/122": ("time", "1 ms"),
+    "BM_BouncingBoltOfRange16": ("time", "20 µs"),
+    "BM_FireBallOfRadius6Among50Monsters": ("time", "200 µs"),
+    "BM_EarthquakeOverAWholeLevel": ("time", "2 ms"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}

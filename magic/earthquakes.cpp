@@ -234,8 +234,9 @@ void BlowUpKnockingWand(int x, int y, Item* wand) {
   ForceMoreNow();
   PrintMessage("Some kind of energy backlash rushes into the %s!", C(ItemName(wand)));
   PrintMessage("It explodes in your hands!");
-  ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, wand->charges + 1,
-              RollDice("%dd8", wand->charges + 2), true, kElementFire);
+  const int charges = std::max(0, wand->charges);
+  ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, charges + 1, RollDice("%dd8", charges + 2),
+              true, kElementFire);
   SetEndingDescription("shredded to pieces by an exploding wand of knocking");
   wand->charges = -1;
 }

@@ -4,8 +4,6 @@
 // pauses off.
 #pragma once
 
-#include <functional>
-
 #include "core/configuration.h"
 #include "core/folders.h"
 #include "magic/spells.h"
@@ -17,6 +15,7 @@
 #include "monsters/monster_list.h"
 #include "records/game_log.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/monsters/kill_fixture.h"
 #include "tests/support/temp_home.h"
 
 namespace varn::test {
@@ -41,18 +40,10 @@ class BlastTest : public CommandTest {
   }
 
  public:
-  static int KindWith(const std::function<bool(const MonsterDefinition&)>& test) {
-    for (int type = 0; type < kMonsterKindCount; ++type) {
-      if (test(GetMonsterDefinition(type))) return type;
-    }
-    ADD_FAILURE() << "no monster kind fits";
-    return 0;
-  }
-
   // A living kind that nothing keeps off: no magic resistance, no special
   // defense, no ability.
   static int PlainKind() {
-    return KindWith([](const MonsterDefinition& kind) {
+    return KillTest::KindWith([](const MonsterDefinition& kind) {
       return kind.magic_resistance == 0 && kind.special_defenses == 0 &&
              (kind.flags & kMonsterFlagsNotLiving) == 0 && kind.abilities == 0 && kind.level <= 5;
     });
