@@ -61,6 +61,9 @@ GOALS = {
     "BM_FindPathStepCornerToCorner/127/122": ("time", "1 ms"),
     "BM_BuildUsefulActionsList": ("time", "2 ms"),
     "BM_ExploreWalkTurn": ("time", "150 µs"),
+    "BM_BouncingBoltOfRange16": ("time", "20 µs"),
+    "BM_FireBallOfRadius6Among50Monsters": ("time", "200 µs"),
+    "BM_EarthquakeOverAWholeLevel": ("time", "2 ms"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}

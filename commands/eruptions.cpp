@@ -56,7 +56,7 @@ constexpr int kReasonEruption = 13;
 constexpr int kLandChangeTries = 10000;
 
 void StopForEarthquake(int reason) {
-  CauseEarthquake();
+  CauseEarthquake(nullptr);
   InterruptPCUnlessParalyzed(1);
   InterruptWalkingUnlessAttacking(reason);
 }
