@@ -17,6 +17,7 @@
 #include "character/hit_points.h"
 #include "character/pc_record.h"
 #include "character/player_character.h"
+#include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -138,15 +139,6 @@ const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
 
 void ShowSkillBox(int skill, const char* text) {
   ShowInfoBox(Format("Using '%s'...", SkillName(skill).c_str()).c_str(), "%s", text);
-}
-
-// Blindness or darkness, confusion and stunning make active uses harder.
-int CurrentHandicap() {
-  int h = 0;
-  if (IsPCBlind() || !IsIlluminated(PCX(), PCY())) h += 20;
-  if (IsPCConfused()) h += 10;
-  if (IsPCStunned()) h += 5;
-  return h;
 }
 
 // The target of an answered direction question.
@@ -684,7 +676,7 @@ void PickLock(Item* tool, int direction) {
   int t = 0;
   if (tool != nullptr && tool->status == kStatusCursed) t = 20;
   if (tool != nullptr && tool->status == kStatusBlessed) t = -20;
-  const int h = CurrentHandicap();
+  const int h = GetSkillHandicap();
   int x = 0;
   int y = 0;
   TargetSquare(direction, &x, &y);

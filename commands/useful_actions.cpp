@@ -15,6 +15,7 @@
 #include "commands/companion_orders.h"
 #include "commands/doors.h"
 #include "commands/firing.h"
+#include "commands/look_mode.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/surroundings.h"

@@ -95,8 +95,4 @@ CommandId UsefulActionsMenu();
 // *command became another command to dispatch at once.
 int UsefulActionsCommand(CommandId* command);
 
-// Whether the look command may run now; it is refused only while the PC is
-// blind. Defined with the look mode.
-bool CanLookNow();
-
 }  // namespace varn

@@ -134,7 +134,7 @@ TEST_F(SkillUse, TheMarkOfAnotherSkillLeadsThere) {
   QuickMarkPCSkill(kSkillMetallurgy, 3);
   AddItemToBackpack(Stack(kLongSwordKind, 1));
   SelectSkillToUse(NoSkill);
-  Type("3");
+  Type("3Z");  // Z leaves the examination's item menu
   Game.PCActionTookTime = 1;
   UseSkillCommand();
   const std::string& messages = GetCapturedMessages();
