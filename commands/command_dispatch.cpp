@@ -39,6 +39,7 @@
 #include "items/item_filters.h"
 #include "items/item_menus.h"
 #include "items/use_item.h"
+#include "magic/drinking.h"
 #include "magic/eating.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -68,7 +69,7 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  9,  16, 17, 19, 21,  22,  23,  25,
+    3,  7,  9,  16, 17, 19, 21,  22,  23,
     31, 32, 36, 39, 49, 57, 58,  59,  60,  61,  62,  63,  64,  65,
     68, 74, 75, 77, 78, 80, 81, 82, 83,   85,  86,  88,  94,
     95, 96, 97, 98, 99, 100, 105, 106, 107, 108, 109, 110, 111, 112, 113, 116, 117,
@@ -163,6 +164,7 @@ After RunCommand(CommandId* command) {
     case 18: UseSpecialAbility(); return After::kNothing;
     case 20: EatCommand(); return After::kNothing;
     case 24: WealthCommand(); return After::kNothing;
+    case 25: DrinkCommand(); return After::kNothing;
     case 26: DescendCommand(); return After::kFree;
     case 27:
       if (CurrentLevelKind() == kLevelKindEncounter) {

@@ -68,5 +68,8 @@ void CreateStartingCompanion();
 // The level's shopkeeper (a peaceful one preferred) and its square; null,
 // with (-1, -1), when there is none.
 Monster* FindShopkeeper(int* x, int* y);
+// The PC's reward for healing a monster it has never harmed, once per
+// monster: alignment +100, or +300 when `large` is nonzero.
+void RewardMonsterHealing(Monster* monster, int large);
 
 }  // namespace varn

@@ -1,4 +1,4 @@
-// For now: no level has a shopkeeper yet.
+// For now: no level has a shopkeeper yet, and healing a monster earns nothing.
 #include "monsters/companions.h"
 
 namespace varn {
@@ -8,5 +8,7 @@ Monster* FindShopkeeper(int* x, int* y) {
   *y = -1;
   return nullptr;
 }
+
+void RewardMonsterHealing(Monster*, int) {}
 
 }  // namespace varn

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"z", "Zap wand, staff or other item"},
-        LaterCommand{"Z", "Cast spell"}, LaterCommand{"r", "Read"}, LaterCommand{"D", "Drink"},
+        LaterCommand{"Z", "Cast spell"}, LaterCommand{"r", "Read"},
         LaterCommand{"a", "Apply skill"}, LaterCommand{"A", "Display and quick-mark skills"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"}, LaterCommand{"w1", "Walk to the southwest"},
