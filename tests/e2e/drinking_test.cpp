@@ -18,6 +18,8 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kDrinkPrompt = "Select a potion to drink";
+// The menu's key line, drawn below its last entry.
+constexpr const char* kMenuKeys = "Select item -- [Zz ] Exit";
 
 int ShownMoves(const Terminal& term) {
   const std::string screen = term.GetScreenText();
@@ -67,7 +69,7 @@ TEST(Drinking, AWizardDrinksOneOfItsPotions) {
   const int moves = ShownMoves(term);
 
   term.SendText("D");
-  ASSERT_TRUE(term.WaitForTexts({kDrinkPrompt, "potion"}));
+  ASSERT_TRUE(term.WaitForTexts({kDrinkPrompt, kMenuKeys}));
   const PotionMenu before = ReadPotionMenu(term);
   ASSERT_GT(before.pieces, 0) << term.DescribeScreen();
   term.SendText(std::string(1, before.first_letter));
@@ -90,7 +92,7 @@ TEST(Drinking, AWizardDrinksOneOfItsPotions) {
   if (before.pieces == 1) {
     ASSERT_TRUE(term.WaitForText("You don't have anything to drink."));
   } else {
-    ASSERT_TRUE(term.WaitForTexts({kDrinkPrompt, "potion"}));
+    ASSERT_TRUE(term.WaitForTexts({kDrinkPrompt, kMenuKeys}));
     EXPECT_EQ(ReadPotionMenu(term).pieces, before.pieces - 1) << term.DescribeScreen();
   }
 }
