@@ -21,6 +21,7 @@
 #include "items/item_naming.h"
 #include "items/item_record.h"
 #include "magic/consumables.h"
+#include "magic/potion_kinds.h"
 #include "magic/potion_effects.h"
 #include "monsters/companions.h"
 #include "monsters/monster_names.h"
@@ -35,8 +36,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kPhialOfDuzodudav = 516;
 
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }

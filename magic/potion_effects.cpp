@@ -30,6 +30,7 @@
 #include "items/item_events.h"
 #include "items/item_naming.h"
 #include "items/item_record.h"
+#include "magic/potion_kinds.h"
 #include "magic/spells.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
@@ -39,56 +40,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kCursedStatus = 0;
-constexpr int kUncursedStatus = 1;
-constexpr int kBlessedStatus = 2;
-
-// Potion kinds.
-constexpr int kExtraHealingPotion = 49;
-constexpr int kHealingPotion = 61;
-constexpr int kPoisonPotion = 63;
-constexpr int kBoozePotion = 64;
-constexpr int kWaterPotion = 96;
-constexpr int kCarrotJuicePotion = 98;
-constexpr int kInvisibilityPotion = 102;
-constexpr int kBalancePotion = 104;
-constexpr int kExchangePotion = 105;
-constexpr int kGainAttributesPotion = 106;
-constexpr int kLiteracyPotion = 237;
-constexpr int kStrengthPotion = 242;
-constexpr int kManaPotion = 249;
-constexpr int kYouthPotion = 259;
-constexpr int kLongevityPotion = 260;
-constexpr int kUltraHealingPotion = 306;
-constexpr int kBlindnessPotion = 307;
-constexpr int kDeafnessPotion = 308;
-constexpr int kConfusionPotion = 309;
-constexpr int kUselessnessPotion = 343;
-constexpr int kRustRemovalPotion = 362;
-constexpr int kCurePoisonPotion = 369;
-constexpr int kInsightPotion = 384;
-constexpr int kWonderPotion = 387;
-constexpr int kBerzioPotion = 388;
-constexpr int kSicknessPotion = 454;
-constexpr int kBoostStrengthPotion = 482;
-constexpr int kBoostManaPotion = 490;
-constexpr int kTrollBloodPotion = 507;
-constexpr int kRawManaPotion = 508;
-constexpr int kOilPotion = 509;
-constexpr int kEducationPotion = 510;
-constexpr int kTrainingPotion = 511;
-constexpr int kCureCorruptionPotion = 538;
-constexpr int kPotentialStrengthPotion = 565;
-constexpr int kPotentialManaPotion = 572;
-constexpr int kBoostSpeedPotion = 575;
-constexpr int kRawChaosPotion = 610;
-constexpr int kQuicklingBloodPotion = 640;
-constexpr int kVisibilityPotion = 641;
-constexpr int kStunRecoveryPotion = 690;
-constexpr int kSelfMutilationPotion = 834;
-constexpr int kDwarvenMeadPotion = 830;
-constexpr int kElvenWinePotion = 831;
 
 // The boost potions in kind order raise these attributes.
 constexpr std::array<int, 9> kBoostedAttribute = {0, 1, 2, 3, 4, 5, 6, 8, 7};
@@ -750,13 +701,13 @@ void DrinkPotionEffect(Item* item) {
     case kSelfMutilationPotion: DrinkSelfMutilation(item); return;
     case kPoisonPotion:
     case kOilPotion: DrinkPoison(item); return;
-    case kRustRemovalPotion: DrinkRustRemoval(); return;
+    case kRustRemovalOil: DrinkRustRemoval(); return;
     case kSicknessPotion: DrinkSickness(item); return;
     case kBerzioPotion: DrinkBerzio(item); return;
     case kWaterPotion: DrinkWater(item); return;
     case kBoozePotion: DrinkBooze(item); return;
-    case kDwarvenMeadPotion: DrinkDwarvenMead(item); return;
-    case kElvenWinePotion: DrinkElvenWine(item); return;
+    case kDwarvenMead: DrinkDwarvenMead(item); return;
+    case kElvenWine: DrinkElvenWine(item); return;
     default: FatalError("Trying to drink an unknown potion (#%d)", kind);
   }
 }

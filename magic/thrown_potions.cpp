@@ -18,6 +18,7 @@
 #include "items/identification.h"
 #include "items/item_naming.h"
 #include "items/item_record.h"
+#include "magic/potion_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
@@ -45,68 +46,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kCursedStatus = 0;
-constexpr int kBlessedStatus = 2;
-
-// Potion kinds.
-constexpr int kExtraHealingPotion = 49;
-constexpr int kHealingPotion = 61;
-constexpr int kPoisonPotion = 63;
-constexpr int kBoozePotion = 64;
-constexpr int kWaterPotion = 96;
-constexpr int kCarrotJuicePotion = 98;
-constexpr int kInvisibilityPotion = 102;
-constexpr int kBalancePotion = 104;
-constexpr int kExchangePotion = 105;
-constexpr int kGainAttributesPotion = 106;
-constexpr int kLiteracyPotion = 237;
-constexpr int kStrengthPotion = 242;
-constexpr int kLearningPotion = 243;
-constexpr int kWillpowerPotion = 244;
-constexpr int kDexterityPotion = 245;
-constexpr int kToughnessPotion = 246;
-constexpr int kCharismaPotion = 247;
-constexpr int kBeautyPotion = 248;
-constexpr int kManaPotion = 249;
-constexpr int kYouthPotion = 259;
-constexpr int kLongevityPotion = 260;
-constexpr int kUltraHealingPotion = 306;
-constexpr int kBlindnessPotion = 307;
-constexpr int kDeafnessPotion = 308;
-constexpr int kConfusionPotion = 309;
-constexpr int kUselessnessPotion = 343;
-constexpr int kRustRemovalOil = 362;
-constexpr int kCurePoisonPotion = 369;
-constexpr int kInsightPotion = 384;
-constexpr int kWonderPotion = 387;
-constexpr int kBerzioPotion = 388;
-constexpr int kSicknessPotion = 454;
-constexpr int kBoostStrengthPotion = 482;
-constexpr int kBoostManaPotion = 490;
-constexpr int kTrollBloodPotion = 507;
-constexpr int kRawManaPotion = 508;
-constexpr int kOilPotion = 509;
-constexpr int kEducationPotion = 510;
-constexpr int kTrainingPotion = 511;
-constexpr int kPhialOfDuzodudav = 516;
-constexpr int kCureCorruptionPotion = 538;
-constexpr int kPotentialStrengthPotion = 565;
-constexpr int kPotentialLearningPotion = 566;
-constexpr int kPotentialWillpowerPotion = 567;
-constexpr int kPotentialDexterityPotion = 568;
-constexpr int kPotentialToughnessPotion = 569;
-constexpr int kPotentialCharismaPotion = 570;
-constexpr int kPotentialBeautyPotion = 571;
-constexpr int kPotentialManaPotion = 572;
-constexpr int kBoostSpeedPotion = 575;
-constexpr int kRawChaosPotion = 610;
-constexpr int kQuicklingBloodPotion = 640;
-constexpr int kVisibilityPotion = 641;
-constexpr int kStunRecoveryPotion = 690;
-constexpr int kDwarvenMead = 830;
-constexpr int kElvenWine = 831;
-constexpr int kSelfMutilationPotion = 834;
 
 constexpr int kWildCat = 7;
 constexpr int kFool = 294;
