@@ -43,6 +43,7 @@
 #include "items/item_filters.h"
 #include "items/item_menus.h"
 #include "items/use_item.h"
+#include "magic/drinking.h"
 #include "magic/eating.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -72,7 +73,7 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  9,  16, 17, 19, 21,  22,  23,  25,
+    3,  7,  9,  16, 17, 19, 21,  22,  23,
     36, 39, 49,
     68, 74, 75, 80, 81, 82, 83,   85,  86,  88,  94,
     95, 96, 97, 98, 99, 100, 105, 117,
@@ -168,6 +169,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 18: UseSpecialAbility(); return After::kNothing;
     case 20: EatCommand(); return After::kNothing;
     case 24: WealthCommand(); return After::kNothing;
+    case 25: DrinkCommand(); return After::kNothing;
     case 26: DescendCommand(); return After::kFree;
     case 27:
       if (CurrentLevelKind() == kLevelKindEncounter) {

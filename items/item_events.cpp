@@ -1,13 +1,17 @@
 // The item events other parts of the game trigger that are built so far:
-// the choice by an item's status, items taken from a square, and the
-// poisonous touch with the glow that shows it.
+// the choice by an item's status, items taken from a square, the
+// poisonous touch with the glow that shows it, and the skill lesson of a
+// potion or staff.
 #include "items/item_events.h"
 
 #include <string>
 
 #include "core/failure.h"
 #include "core/message_line.h"
+#include "character/skill_advancement.h"
+#include "character/skills.h"
 #include "core/text.h"
+#include "data/skill_table.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -82,6 +86,20 @@ void PoisonItem(Item* item) {
 
 void PoisonItemOnTouch(Item* item) {
   if (item != nullptr && WouldPoisonOnTouch(item)) PoisonItem(item);
+}
+
+void SkillLessonEffect(Item* item) {
+  const int skill = ChangeRandomSkillAptitude(SelectByItemStatus(item, 2, 1, -1));
+  // A PC without any skill feels nothing, but the kind is still learned.
+  if (skill != NoSkill) {
+    const std::string name = SkillName(skill);
+    if (item->status == 0) {
+      PrintYouMessage("forget some of your lessons about the '%s' skill.", name.c_str());
+    } else {
+      PrintYouMessage("intensively meditate about the '%s' skill.", name.c_str());
+    }
+  }
+  IdentifyItem(item);
 }
 
 }  // namespace varn

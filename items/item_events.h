@@ -23,6 +23,9 @@ std::string ShowItemGlow(const Item* item, const char* colour_word, const char* 
 void PoisonItem(Item* item);
 // Poisons the item when the PC's touch would poison it now.
 void PoisonItemOnTouch(Item* item);
+// A lesson from a potion or staff: the progress of a random learned skill
+// rises by 2 (blessed) or 1, or falls by 1 (cursed); the kind is identified.
+void SkillLessonEffect(Item* item);
 
 // Per turn: strange carried items may multiply, corrupting ones corrupt,
 // unpaid ones are checked.

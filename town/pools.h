@@ -8,5 +8,7 @@ namespace varn {
 int PoolColor(int x, int y);
 // The word of the pool's colour ("You see a %s pool.").
 std::string PoolColorName(int x, int y);
+// The PC drinks from the pool at (x, y).
+void DrinkFromPool(int x, int y);
 
 }  // namespace varn

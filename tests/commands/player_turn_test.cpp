@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"Wait", ".", true, ""},
         TurnCase{"StepOntoFloor", "6", true, ""},
         TurnCase{"UnboundKeyIsSilentByDefault", "y", false, ""},
-        TurnCase{"NotYetAvailableCommand", "D", false, "Not available in this version yet: Drink."},
+        TurnCase{"NotYetAvailableCommand", "O", false, "Not available in this version yet: Sacrifice."},
         TurnCase{"PrayerComesLater", "_", false, "Not available in this version yet: Pray."},
         TurnCase{"QuitDeclined", "Qn", false, ""},
         TurnCase{"RepeatWithoutRecordedKeys", "'", false, "No keys recorded."},

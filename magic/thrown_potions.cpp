@@ -1,0 +1,626 @@
+// A potion that shatters on a monster. Most potions anger the monster first
+// (and cost alignment when it was friendly); the healing, cure and boost
+// potions and a few others act without angering it. What the PC learns of
+// it depends on seeing the square, seeing the monster and hearing.
+#include "magic/thrown_potions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "character/alignment.h"
+#include "character/pc_record.h"
+#include "character/status.h"
+#include "core/failure.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "data/monster_table.h"
+#include "items/identification.h"
+#include "items/item_naming.h"
+#include "items/item_record.h"
+#include "magic/potion_kinds.h"
+#include "monsters/companions.h"
+#include "monsters/kill_credit.h"
+#include "monsters/monster.h"
+#include "monsters/monster_arrivals.h"
+#include "monsters/monster_codes.h"
+#include "monsters/monster_damage.h"
+#include "monsters/monster_death.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_experience.h"
+#include "monsters/monster_flags.h"
+#include "monsters/monster_kind_predicates.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
+#include "monsters/monster_perception.h"
+#include "monsters/monster_values.h"
+#include "monsters/special_effects.h"
+#include "session/game_state.h"
+#include "town/shops.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/tiles.h"
+#include "world/view.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kWildCat = 7;
+constexpr int kFool = 294;
+constexpr int kProtectedDungeonDepth = 5;
+
+// The first hit of a strength potion changes the hit points by this much,
+// by status.
+constexpr int kStrengthHitPoints[3] = {-5, 10, 20};
+
+// What the PC perceives of the monster before the potion acts.
+struct Witness {
+  Monster* monster = nullptr;
+  int x = 0;
+  int y = 0;
+  bool seen = false;      // the PC sees the monster
+  bool hidden = false;    // an invisible monster the PC cannot see through
+  bool in_sight = false;  // the PC sees the square and the monster is not hidden
+  bool deaf = false;
+};
+
+int Status(const Item* item) { return std::clamp(item->status, 0, 2); }
+bool IsCursed(const Item* item) { return Status(item) == kCursedStatus; }
+bool IsBlessed(const Item* item) { return Status(item) == kBlessedStatus; }
+
+int SpeedBoost(const Item* item) {
+  if (IsCursed(item)) return 1 + Random(10);
+  return IsBlessed(item) ? 20 + Random(30) : 10 + Random(20);
+}
+
+bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
+bool IsUndead(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagUndead) != 0; }
+bool IsHumanoid(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0; }
+bool IsUnique(const Monster* monster) { return IsUniqueMonsterType(monster->type); }
+
+std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
+std::string Definite(const Monster* monster) { return GetMonsterDefiniteName(monster); }
+
+// "%s ..." with the monster's subject name, when the condition holds.
+void SayIf(bool condition, const char* format, const Monster* monster) {
+  if (condition) PrintMessage(format, Subject(monster).c_str());
+}
+
+void MakeHostile(Monster* monster) {
+  monster->attitude = kAttitudeAggravated;
+  monster->ActionChanged = 1;
+}
+
+// Friends pay in alignment for being pelted; every victim turns on the PC.
+void AngerMonster(const Witness& w) {
+  Monster* monster = w.monster;
+  const int attitude = monster->attitude;
+  if (attitude == kAttitudeFriendly || attitude == kAttitudePeaceful || attitude == kAttitudeCompanion) {
+    if ((monster->extra_flags & kMonsterSurrendered) != 0) {
+      monster->extra_flags |= kMonsterAttackedAfterSurrender;
+    }
+    const bool companion = attitude == kAttitudeCompanion;
+    if (companion && !w.deaf && w.seen) {
+      PrintMessage("%s %s in anger!", Subject(monster).c_str(), GetMonsterSoundVerb(monster).c_str());
+    }
+    int64_t penalty = 0;
+    if (companion && IsLiving(monster)) {
+      ++Game.CompanionBetrayalCount;
+      penalty = -600;
+    }
+    if (GetMonsterAlignment(monster) == kMonsterChaotic &&
+        MonsterSpecialDefense(monster, kMonsterDefenseInnocent) == 0) {
+      penalty -= 250;
+    } else if ((monster->flags & kMonsterFromPit) != 0) {
+      penalty -= 600;
+    } else {
+      penalty -= 400;
+    }
+    if (monster->type == kKindShopkeeper) {
+      penalty -= 500;
+      if (!(IsPCInvisible() && GetDungeonLevel() <= kProtectedDungeonDepth)) RaiseShopAlarm();
+    }
+    if (attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
+    ChangePCAlignment(penalty);
+  }
+  MakeHostile(monster);
+  RaiseAlarm(monster);
+}
+
+// Healing only reaches a hurt monster; `large` marks the stronger potions.
+void HealMonster(const Witness& w, const Item* item, const char* dice, bool large) {
+  Monster* monster = w.monster;
+  int amount = RollDice(dice);
+  if (IsCursed(item)) amount /= 2;
+  if (IsBlessed(item)) amount = 3 * amount / 2;
+  if (monster->hit_points >= monster->max_hit_points) return;
+  if (IsSquareInView(w.x, w.y) && !w.hidden) {
+    SayIf(true, large ? "%s seems to be healed a lot!" : "%s seems to be healed!", monster);
+  }
+  SetMonsterHP(monster, std::min(monster->hit_points + amount, monster->max_hit_points), kMonsterHPHealing);
+  RewardMonsterHealing(monster, large ? 1 : 0);
+  if (large && monster->hit_points >= monster->max_hit_points) {
+    monster->bleeding = 0;
+    ClearMonsterStatusBits(monster, kMonsterStatusBleeding);
+  }
+}
+
+// Damage that ignores PV; a death is credited to the PC through the copy
+// made before, since the record is gone then. True when it died.
+bool HurtMonster(const Witness& w, int amount, bool alignment_for_kill) {
+  Monster copy = *w.monster;
+  if (DamageMonsterAtIgnoringPV(w.x, w.y, amount) == 0) return false;
+  if (alignment_for_kill) ChangePCAlignment(GetKillExperience(&copy));
+  PCKilledMonster(&copy);
+  return true;
+}
+
+void BoostMonster(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  SayIf(w.in_sight, IsCursed(item) ? "%s appears weaker somehow!" : "%s seems to grow stronger!", monster);
+  if (!IsCursed(item)) {
+    const int gain = IsBlessed(item) ? 5 : 3;
+    monster->max_hit_points += gain;
+    monster->hit_points += gain;
+    return;
+  }
+  monster->max_hit_points -= 1;
+  monster->hit_points -= 1;
+  if (monster->hit_points <= 0) {
+    PCKilledMonster(monster);
+    KillMonsterAt(w.x, w.y);
+    WakeAmbushersAround(w.x, w.y);
+    return;
+  }
+  if (monster->type == kKindShopkeeper) {
+    RaiseShopAlarm();
+    return;
+  }
+  monster->major_action = kMonsterActionAttack;
+  monster->major_target = kTargetPC;
+  monster->minor_action = kMonsterActionAttackTarget;
+  monster->minor_target = kTargetPC;
+}
+
+void CalmMonster(const Witness& w) {
+  Monster* monster = w.monster;
+  if (IsMonsterStunned(monster)) {
+    SayIf(w.seen, "%s calms down.", monster);
+    monster->stun_timer = 0;
+    ClearMonsterStatusBits(monster, kMonsterStatusStun);
+    return;
+  }
+  SayIf(w.seen, "%s does not seem to be happy!", monster);
+  if (monster->type == kKindShopkeeper) RaiseShopAlarm();
+  MakeHostile(monster);
+}
+
+void CureMonsterPoison(const Witness& w) {
+  Monster* monster = w.monster;
+  if (IsLiving(monster) && MonsterHasAbility(monster, kMonsterAbilityPoison) &&
+      MonsterSpecialDefense(monster, kMonsterDefenseStunImmune) == 0) {
+    const int strength = GetMonsterAbilityPower(monster, kMonsterAbilityPoison) +
+                         GetMonsterAbilityValue(monster, kMonsterAbilityPoison) + Random(3) -
+                         Random(std::max(2, MonsterSavingThrow(monster)));
+    SayIf(w.in_sight, "%s seems to be stunned.", monster);
+    StunMonster(monster, std::max(2 + Random(5), strength));
+    return;
+  }
+  if (!IsMonsterPoisoned(monster)) return;
+  SayIf(w.in_sight, "%s seems to be relieved.", monster);
+  monster->poison_strength = 0;
+  monster->poison_interval = 0;
+  ClearMonsterStatusBits(monster, kMonsterStatusPoison);
+  RewardMonsterHealing(monster, 1);
+}
+
+void OfferBooze(const Witness& w) {
+  SayIf(w.seen, IsLiving(w.monster) ? "%s sniffs at the liquid." : "%s ignores the liquid.", w.monster);
+}
+
+// The potions that act without angering; false for the others.
+bool ApplyKindlyPotion(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  const int kind = item->id;
+  if (kind >= kBoostStrengthPotion && kind <= kBoostManaPotion) {
+    BoostMonster(w, item);
+    return true;
+  }
+  switch (kind) {
+    case kHealingPotion: HealMonster(w, item, "2d4+2", false); return true;
+    case kExtraHealingPotion: HealMonster(w, item, "3d8+3", true); return true;
+    case kUltraHealingPotion: HealMonster(w, item, "10d10+10", true); return true;
+    case kBoostSpeedPotion:
+      monster->speed_change += SpeedBoost(item);
+      SayIf(w.seen, "%s speeds up!", monster);
+      return true;
+    case kQuicklingBloodPotion:
+      if (IsCursed(item)) return false;
+      monster->speed += RollDice(IsBlessed(item) ? "2d3" : "2d2");
+      SayIf(w.seen, "%s really speeds up!", monster);
+      return true;
+    case kStunRecoveryPotion: CalmMonster(w); return true;
+    case kCurePoisonPotion: CureMonsterPoison(w); return true;
+    case kUselessnessPotion:
+      if (w.in_sight) PrintMessage("Absolutely nothing happens.");
+      return true;
+    case kBoozePotion:
+      if (monster->type != kFool) return false;
+      OfferBooze(w);
+      return true;
+    default: return false;
+  }
+}
+
+void StrengthenMonster(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  const int change = kStrengthHitPoints[Status(item)];
+  if (change > 0) {
+    SayIf(w.in_sight, "%s seems to be getting stronger.", monster);
+    monster->max_hit_points += change;
+    monster->hit_points += change;
+    return;
+  }
+  if (!IsLiving(monster)) return;
+  SayIf(w.in_sight, "%s seems to be getting weaker.", monster);
+  constexpr int kWeakening = 5;
+  if (kWeakening >= monster->hit_points) {
+    if (w.seen) {
+      SayIf(true, "%s drops dead.", monster);
+    } else if (!w.deaf) {
+      PrintYouMessage("hear the sound of a body hitting the floor.");
+    }
+  }
+  HurtMonster(w, kWeakening, IsUndead(monster));
+}
+
+void ExchangeMonster(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  if (IsUnique(monster)) {
+    if (w.seen) PrintMessage("Nothing happens.");
+    return;
+  }
+  const int level = Game.Vitals.level;
+  const int dexterity = Game.Attributes.base[kDexterity];
+  const bool hit = MonsterSavingThrow(monster) <= 10 + Random(level) + Random(dexterity) &&
+                   !MonsterResistsMagic(monster, 10);
+  if (!hit) {
+    if (w.seen) {
+      SayIf(true, "%s dodges the potion. It shatters on the ground.", monster);
+    } else if (!w.deaf) {
+      PrintYouMessage("hear a shattering sound.");
+    }
+    return;
+  }
+  if (!IsPassable(w.x, w.y)) {
+    PrintMessage("The %s falls to the ground and shatters without causing any harm!",
+                 ItemName(item).c_str());
+    return;
+  }
+  ReplaceMonster(monster);
+}
+
+void ShroudMonster(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  const bool living = IsLiving(monster);
+  if (IsCursed(item)) {
+    if (living && monster->type != kKindChaosGod && MonsterSavingThrow(monster) < Random(60)) {
+      BlindMonsterAt(w.x, w.y, RollDice("3d10"));
+    }
+  } else {
+    MakeMonsterInvisible(monster, RollDice(IsBlessed(item) ? "3d10+5" : "3d6"));
+  }
+  const bool seen_now = CanPCSeeMonster(monster);
+  if (seen_now && IsCursed(item) && living) {
+    PrintMessage("%s %s in pain!", Subject(monster).c_str(), GetMonsterSoundVerb(monster).c_str());
+  } else if (!seen_now && w.seen) {
+    SayIf(true, "%s is suddenly gone!", monster);
+  }
+  DrawSquare(w.x, w.y);
+}
+
+void BlindMonster(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  if (IsBlessed(item)) {
+    if (monster->blindness_timer != 0) {
+      SayIf(w.seen, "%s seems to have clear vision once more!", monster);
+      monster->blindness_timer = 0;
+      ClearMonsterStatusBits(monster, kMonsterStatusBlindness);
+    } else {
+      SayIf(w.seen, "%s seems to be unaffected", monster);
+    }
+    return;
+  }
+  if (MonsterSavingThrow(monster) >= Random(50) || IsUndead(monster) || monster->type == kKindChaosGod) {
+    return;
+  }
+  SayIf(w.in_sight, "%s seems to be blinded.", monster);
+  BlindMonsterAt(w.x, w.y, RollDice("3d10"));
+}
+
+void ConfuseMonsterByPotion(const Witness& w) {
+  Monster* monster = w.monster;
+  if (!IsLiving(monster) || MonsterSpecialDefense(monster, kMonsterDefenseConfusionImmune) != 0) return;
+  if (MonsterSavingThrow(monster) <= Random(50)) return;
+  ConfuseMonster(monster, RollDice("3d10"));
+  SayIf(w.in_sight, "%s seems to be confused.", monster);
+}
+
+void DeafenMonster(const Witness& w) {
+  Monster* monster = w.monster;
+  if (w.in_sight) {
+    if (IsHumanoid(monster)) {
+      PrintMessage("%s rubs %s ears.", Subject(monster).c_str(), GetMonsterPossessive(monster).c_str());
+    } else {
+      PrintMessage("Nothing happens.");
+    }
+  } else if (!w.hidden) {
+    PrintMessage("Nothing happens.");
+  }
+}
+
+// Youth and longevity show only on a living monster the PC sees.
+void AgeMonster(const Witness& w, const char* format, const char* word) {
+  if (w.hidden) return;
+  if (!IsLiving(w.monster)) {
+    PrintMessage("Nothing happens.");
+  } else if (PCCanSeeSquare(w.x, w.y)) {
+    PrintMessage(format, Subject(w.monster).c_str(), word);
+  }
+}
+
+void RevealMonster(const Witness& w, const Item* item) {
+  w.monster->revealed += SpeedBoost(item);
+  if (PCCanSeeSquare(w.x, w.y) && !w.seen) {
+    PrintMessage("The potion substantially affects %s!", Definite(w.monster).c_str());
+    DrawSquare(w.x, w.y);
+  }
+}
+
+void CorruptByPotion(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  if (IsUnique(monster)) {
+    if (w.seen) PrintMessage("Nothing happens.");
+    return;
+  }
+  const int amount = RollDice(IsCursed(item) ? "50d30" : IsBlessed(item) ? "50d5" : "50d10");
+  CorruptMonster(&monster, amount);
+}
+
+void BurnCorruption(const Witness& w, Item* item) {
+  Monster* monster = w.monster;
+  if (!MonsterHasAbility(monster, kMonsterAbilityCorruptingTouch)) return;
+  monster->flags |= kMonsterAbilitiesDrained;
+  if (w.in_sight) {
+    SayIf(true, "%s appears to be weakened.", monster);
+    PrintMessage("The liquid also seems to burn %s!", Definite(monster).c_str());
+  }
+  IdentifyItem(item);
+  HurtMonster(w, RollDice(IsCursed(item) ? "8d8+8" : IsBlessed(item) ? "24d24+24" : "16d16+16"), true);
+}
+
+void PoisonByPotion(const Witness& w) {
+  Monster* monster = w.monster;
+  SayIf(w.in_sight, "%s looks with disgust at the liquid.", monster);
+  if (Random(2) != 0 || !IsLiving(monster) ||
+      MonsterSpecialDefense(monster, kMonsterDefensePoisonImmune) != 0) {
+    return;
+  }
+  if (!w.deaf) {
+    if (w.in_sight) {
+      PrintMessage("%s %s in pain!", Subject(monster).c_str(), GetMonsterSoundVerb(monster).c_str());
+    } else {
+      PrintYouMessage("hear a pained %s!", GetMonsterSoundNoun(monster).c_str());
+    }
+  }
+  PoisonMonster(monster, RollDice("1d3"), RollDice("1d8"));
+  monster->flags |= kMonsterPoisonedByPC;
+  MakeHostile(monster);
+}
+
+void SplashWater(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  if (monster->type == kKindGremlin) {
+    if (IsRoomForMoreMonsters()) {
+      if (PCCanSeeSquare(w.x, w.y)) {
+        if (w.hidden) {
+          PrintYouMessage("hit something. Suddenly gremlins appear!");
+        } else {
+          PrintMessage("%s is hit by the %s. It multiplies!", Subject(monster).c_str(),
+                       ItemName(item).c_str());
+        }
+      }
+      SummonMonsterGroup(w.x, w.y, 3 + Random(6), kKindGremlin, 0, 0);
+    } else if (w.seen) {
+      PrintMessage("The %s bounces of %s and shatters on the ground.", ItemName(item).c_str(),
+                   Definite(monster).c_str());
+    } else if (!w.deaf) {
+      PrintYouMessage("hear the sound of shattering glass.");
+    }
+    return;
+  }
+  if (monster->type == kWildCat) {
+    if (w.seen) {
+      SayIf(true, "%s seems to panic!", monster);
+    } else if (!w.deaf) {
+      PrintYouMessage("hear a frightened \"Meow!\".");
+    }
+    monster->minor_action = kMonsterActionFlee;
+    monster->minor_value = static_cast<int16_t>(20 + Random(100));
+    return;
+  }
+  if (IsUndead(monster) && IsBlessed(item)) {
+    if (w.in_sight) {
+      SayIf(true, "%s seems to be burned by the liquid!", monster);
+    } else if (!w.deaf) {
+      PrintMessage("You hear an extremely pained %s!", GetMonsterSoundNoun(monster).c_str());
+    }
+    HurtMonster(w, RollDice("6d6"), true);
+    return;
+  }
+  SayIf(w.in_sight, "%s shakes off the liquid.", monster);
+}
+
+void SootheAnimal(const Witness& w) {
+  Monster* monster = w.monster;
+  if (IsSquareInView(w.x, w.y)) {
+    SayIf(true, IsLiving(monster) ? "%s seems to be content for a moment." : "%s ignores the fluid.",
+          monster);
+  }
+  if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 &&
+      (monster->attitude == kAttitudeAggravated || monster->attitude == kAttitudeSlightlyAggravated)) {
+    monster->attitude = kAttitudeStandard;
+    monster->ActionChanged = 1;
+  }
+}
+
+void MutilateMonster(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  if (w.seen) {
+    SayIf(true, "%s starts to bash itself!", monster);
+  } else if (!w.deaf) {
+    PrintYouMessage("hear thudding followed by pained noises!");
+  }
+  const int damage = IsCursed(item)    ? 2 + Random(8) + Random(8)
+                     : IsBlessed(item) ? 1 + Random(3)
+                                       : 1 + Random(8);
+  Monster copy = *monster;
+  if (DamageMonsterAtIgnoringPV(w.x, w.y, damage) == 0) return;
+  PrintMessage("%s commits suicide!", Subject(&copy).c_str());
+  PCKilledMonster(&copy);
+}
+
+void OilMonster(const Witness& w, const Item* item) {
+  Monster* monster = w.monster;
+  if (w.in_sight) PrintYouMessage("oil %s.", Definite(monster).c_str());
+  if (item->id == kRustRemovalOil && MonsterHasAbility(monster, kMonsterAbilityRusts)) {
+    monster->flags |= kMonsterAbilitiesDrained;
+    SayIf(w.in_sight, "%s appears to be weakened.", monster);
+  }
+}
+
+void ApplyAngeringPotion(const Witness& w, Item* item, int from_reaction) {
+  Monster* monster = w.monster;
+  const bool cursed = IsCursed(item);
+  switch (item->id) {
+    case kStrengthPotion:
+    case kToughnessPotion:
+    case kPotentialStrengthPotion:
+    case kPotentialToughnessPotion: StrengthenMonster(w, item); return;
+    case kLearningPotion:
+    case kPotentialLearningPotion:
+      if (w.in_sight) {
+        PrintMessage("%s %s stares at you.", Subject(monster).c_str(), cursed ? "foolishly" : "cunningly");
+      }
+      return;
+    case kWillpowerPotion:
+    case kPotentialWillpowerPotion:
+      if (w.in_sight) {
+        PrintMessage("%s looks %s.", Subject(monster).c_str(), cursed ? "softer" : "harder");
+      } else if (!w.deaf) {
+        PrintYouMessage("hear a \"Grumph!\".");
+      }
+      return;
+    case kDexterityPotion:
+    case kPotentialDexterityPotion:
+      if (w.in_sight) {
+        PrintMessage("%s suddenly moves with %s grace.", Subject(monster).c_str(), cursed ? "less" : "more");
+      }
+      return;
+    case kCharismaPotion:
+    case kPotentialCharismaPotion:
+      if (w.in_sight) PrintMessage("%s suddenly %s.", Subject(monster).c_str(), cursed ? "frowns" : "smiles");
+      return;
+    case kBeautyPotion:
+    case kPotentialBeautyPotion:
+      if (w.in_sight) {
+        PrintMessage("%s suddenly appears %s.", Subject(monster).c_str(),
+                     cursed ? "uglier" : "more beautiful");
+      }
+      return;
+    case kManaPotion:
+    case kPotentialManaPotion:
+      SayIf(w.in_sight,
+            cursed ? "%s suddenly appears to be somewhat boring."
+                   : "%s suddenly is surrounded by a mystical aura.",
+            monster);
+      return;
+    case kGainAttributesPotion:
+    case kTrollBloodPotion: BoostMonster(w, item); return;
+    case kEducationPotion:
+    case kTrainingPotion: SayIf(w.in_sight, "%s suddenly appears more learned.", monster); return;
+    case kInsightPotion:
+      if (IsSquareInView(w.x, w.y)) {
+        SayIf(true, IsHumanoid(monster) ? "%s suddenly seems to smile." : "%s does not seem to be impressed.",
+              monster);
+      }
+      return;
+    case kBalancePotion: SayIf(w.in_sight, "%s seems to calm down.", monster); return;
+    case kExchangePotion: ExchangeMonster(w, item); return;
+    case kInvisibilityPotion:
+    case kRawManaPotion: ShroudMonster(w, item); return;
+    case kBlindnessPotion: BlindMonster(w, item); return;
+    case kConfusionPotion:
+    case kWonderPotion: ConfuseMonsterByPotion(w); return;
+    case kDeafnessPotion: DeafenMonster(w); return;
+    case kYouthPotion: AgeMonster(w, "%s looks %s.", cursed ? "older" : "younger"); return;
+    case kLongevityPotion: AgeMonster(w, "%s appears to be %s vigorous.", cursed ? "less" : "more"); return;
+    case kVisibilityPotion: RevealMonster(w, item); return;
+    case kRawChaosPotion: CorruptByPotion(w, item); return;
+    case kCureCorruptionPotion: BurnCorruption(w, item); return;
+    case kPoisonPotion: PoisonByPotion(w); return;
+    case kWaterPotion: SplashWater(w, item); return;
+    case kCarrotJuicePotion: SayIf(w.in_sight, "%s is covered with an orange liquid.", monster); return;
+    case kBoozePotion: OfferBooze(w); return;
+    case kBerzioPotion: SootheAnimal(w); return;
+    case kSicknessPotion: SayIf(w.seen, "%s looks somewhat green.", monster); return;
+    case kSelfMutilationPotion: MutilateMonster(w, item); return;
+    case kDwarvenMead:
+    case kElvenWine: SayIf(w.seen, "%s appears bedraggled!", monster); return;
+    case kRustRemovalOil:
+    case kOilPotion: OilMonster(w, item); return;
+    case kLiteracyPotion:
+      if (from_reaction == 0) return;
+      if (PCCanSeeSquare(w.x, w.y)) {
+        PrintMessage("The potion harmlessly bounces off %s.", Definite(monster).c_str());
+      } else if (!w.deaf) {
+        PrintYouMessage("hear the sound of glass hitting stone.");
+      }
+      return;
+    case kPhialOfDuzodudav:
+      if (IsLiving(monster) && IsHumanoid(monster) && monster->type != kKindChaosGod) {
+        PrintMessage("Suddenly a bright flash blinds %s.", Definite(monster).c_str());
+        BlindMonsterAt(w.x, w.y, RollDice("5d2"));
+      }
+      return;
+    case kQuicklingBloodPotion:
+      monster->speed -= 2;
+      SayIf(w.seen, "%s slows down!", monster);
+      return;
+    default: FatalError("Trying to throw an unknown potion (#%d)", item->id);
+  }
+}
+
+}  // namespace
+
+void ThrownPotionEffect(Item* potion, int x, int y, int flag) {
+  Witness w;
+  w.monster = GetMonsterAt(x, y);
+  if (w.monster == nullptr) return;
+  w.x = x;
+  w.y = y;
+  w.seen = CanPCSeeMonster(w.monster);
+  w.hidden = IsInvisibleMonsterAt(x, y) && !PCHasIntrinsic(kSeeInvisible);
+  w.in_sight = PCCanSeeSquare(x, y) && !w.hidden;
+  w.deaf = IsPCDeaf();
+  if (!w.seen && !w.deaf) PrintYouMessage("hear an angry %s!", GetMonsterSoundNoun(w.monster).c_str());
+  if (ApplyKindlyPotion(w, potion)) return;
+  AngerMonster(w);
+  ApplyAngeringPotion(w, potion, flag);
+}
+
+void ThrownPotionEffectViaReaction(Item* potion, int x, int y) { ThrownPotionEffect(potion, x, y, 1); }
+
+}  // namespace varn

@@ -1,0 +1,113 @@
+// The drink command in the real game: a Wizard on the first dungeon level
+// drinks one of the potions of the starting kit, and a tutorial Fighter who
+// carries none is told so without losing the turn.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kDrinkPrompt = "Select a potion to drink";
+// The menu's key line, drawn below its last entry.
+constexpr const char* kMenuKeys = "Select item -- [Zz ] Exit";
+
+int ShownMoves(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+void ShowMoves(Terminal& term) {
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
+}
+
+// The potions the menu lists ("a - 2 murky potions", "b - a ... potion"):
+// their pieces in all, and the letter of the first line.
+struct PotionMenu {
+  int pieces = 0;
+  char first_letter = 0;
+};
+
+PotionMenu ReadPotionMenu(const Terminal& term) {
+  PotionMenu menu;
+  std::istringstream lines(term.GetScreenText());
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t dash = line.find(" - ");
+    if (dash == std::string::npos || dash == 0 || line.find("potion") == std::string::npos) continue;
+    const char letter = line[dash - 1];
+    if (!std::islower(static_cast<unsigned char>(letter))) continue;
+    if (menu.first_letter == 0) menu.first_letter = letter;
+    const char* count = line.c_str() + dash + 3;
+    menu.pieces += std::isdigit(static_cast<unsigned char>(*count)) ? std::atoi(count) : 1;
+  }
+  return menu;
+}
+
+TEST(Drinking, AWizardDrinksOneOfItsPotions) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Wizard"}));
+  ShowMoves(term);
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+  const int moves = ShownMoves(term);
+
+  term.SendText("D");
+  ASSERT_TRUE(term.WaitForTexts({kDrinkPrompt, kMenuKeys}));
+  const PotionMenu before = ReadPotionMenu(term);
+  ASSERT_GT(before.pieces, 0) << term.DescribeScreen();
+  term.SendText(std::string(1, before.first_letter));
+  ASSERT_TRUE(term.WaitForTextGone(kDrinkPrompt));
+  // Whatever the potion does, the turn passes; each "(more)" is answered.
+  for (;;) {
+    std::string screen;
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          screen = term.GetScreenText();
+          return ShownMoves(term) > moves || Contains(screen, "(more)");
+        },
+        "the turn to pass"));
+    if (!Contains(screen, "(more)")) break;
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
+  }
+
+  term.SendText("D");
+  if (before.pieces == 1) {
+    ASSERT_TRUE(term.WaitForText("You don't have anything to drink."));
+  } else {
+    ASSERT_TRUE(term.WaitForTexts({kDrinkPrompt, kMenuKeys}));
+    EXPECT_EQ(ReadPotionMenu(term).pieces, before.pieces - 1) << term.DescribeScreen();
+  }
+}
+
+TEST(Drinking, NothingToDrinkCostsNoTime) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  ShowMoves(term);
+  term.SendText("D");
+  ASSERT_TRUE(term.WaitForText("You don't have anything to drink."));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
+}
+
+}  // namespace
+}  // namespace varn::test
