@@ -1,10 +1,9 @@
-// For now: potions, scrolls and wands cannot be used yet.
+// For now: potions and wands cannot be used yet.
 #include "magic/consumables.h"
 
 namespace varn {
 
 bool CanDrink() { return false; }
-bool CanRead() { return false; }
 bool CanZap() { return false; }
 
 void ThrownPotionEffect(Item*, int, int, int) {}

@@ -105,6 +105,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     LevelChangeWord<&LevelChangeWords::HerbGrowthInterval>("HerbGrowthInterval", kOldRow66),
     GameWord<&GameState::UnderwaterStairwayFound>("UnderwaterStairwayFound"),
     GameWord<&GameState::HiddenMechanismUses>("HiddenMechanismUses"),
+    GameWord<&GameState::BookCastingFlag>("BookCastingFlag"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -256,6 +256,7 @@ struct GameState {
   LevelChangeWords LevelChanges;                                   // by name
   int32_t UnderwaterStairwayFound;                                 // by name: the wilderness lake's stairway
   int32_t HiddenMechanismUses;                                     // by name
+  int32_t BookCastingFlag;  // by name: 1 while a spell is cast straight from a spellbook
 };
 
 extern GameState Game;

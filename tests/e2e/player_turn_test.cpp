@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"z", "Zap wand, staff or other item"},
-        LaterCommand{"Z", "Cast spell"}, LaterCommand{"r", "Read"}, LaterCommand{"D", "Drink"},
+        LaterCommand{"D", "Drink"},
         LaterCommand{"a", "Apply skill"}, LaterCommand{"A", "Display and quick-mark skills"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"}, LaterCommand{"w1", "Walk to the southwest"},
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"w>", "Go down or enter"}, LaterCommand{"wi", "Go to closest item(s)"},
         LaterCommand{"wm", "Go attack closest monster"}, LaterCommand{"w_", "Go to closest altar"},
         LaterCommand{"w&", "Go to closest forge"},
-        LaterCommand{"\r", "Act reasonably"}, LaterCommand{"\x1bz", "Display learned spells"}),
+        LaterCommand{"\r", "Act reasonably"}),
     [](const testing::TestParamInfo<LaterCommand>& param) {
       std::string name;
       for (const char* c = param.param.description; *c != '\0'; ++c) {
