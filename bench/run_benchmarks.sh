@@ -58,6 +58,8 @@ GOALS = {
     "BM_DrawRememberedMap": ("time", "200 µs"),
     "BM_FillDistanceMap/127/122": ("time", "1 ms"),
     "BM_FindPathStepCornerToCorner/127/122": ("time", "1 ms"),
+    "BM_CanCastSpellNearby": ("time", "5 µs"),
+    "BM_SpellMenuEntries": ("time", "100 µs"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}

@@ -66,6 +66,16 @@ int DivideDown4(int value) { return value >= 0 ? value / 4 : -((-value + 3) / 4)
 int BoltRange(const Caster& c) { return c.level / 4 + c.willpower / 4 + 2 + c.extended; }
 int BallRange(const Caster& c) { return std::max(2, c.willpower / 8); }
 
+// The balls' dice grow with their element: fire, ice, lightning, acid.
+int BallDieSides(int spell) {
+  switch (spell) {
+    case kSpellIceBall: return 7;
+    case kSpellLightningBall: return 8;
+    case kSpellAcidBall: return 9;
+    default: return 6;
+  }
+}
+
 std::string BallEffect(const Caster& c, int e, int sides) {
   return Format("%dd%d+%d", std::max(3, c.level / 4 + 2), sides, c.level + e + c.strong);
 }
@@ -262,20 +272,11 @@ SpellNumbers SpellDamageDice(int spell) {
                                  : Format("%dd6", l + e + 3);
       break;
     case kSpellFireball:
-      n.range = BallRange(c);
-      n.effect = BallEffect(c, e, 6);
-      break;
     case kSpellIceBall:
-      n.range = BallRange(c);
-      n.effect = BallEffect(c, e, 7);
-      break;
     case kSpellLightningBall:
-      n.range = BallRange(c);
-      n.effect = BallEffect(c, e, 8);
-      break;
     case kSpellAcidBall:
       n.range = BallRange(c);
-      n.effect = BallEffect(c, e, 9);
+      n.effect = BallEffect(c, e, BallDieSides(spell));
       break;
     case kSpellImprovedFireball:
       n.range = c.extended + BallRange(c);

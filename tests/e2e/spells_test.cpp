@@ -19,6 +19,15 @@ namespace {
 constexpr const char* kFirstSpells[] = {"Magic Missile", "Acid Bolt", "Fire Bolt", "Frost Bolt",
                                        "Lightning Bolt"};
 
+// A word of each message that can end a reading: learning, failing, or a
+// mishap.
+constexpr const char* kReadingOutcomes[] = {
+    "improve your knowledge", "You learn the", "decipher the contents", "new insights",
+    "do not understand the contents", "bursts into flames", "power draining", "feel hollow",
+    "very confused", "stunned by the power", "life force", "ball of fire", "black smoke",
+    "refuse to further concentrate", "feel dizzy", "drain your health", "suddenly gone",
+    "pit opens", "suddenly rumbles", "teleport"};
+
 int ShownNumberAfter(const Terminal& term, const char* label) {
   const std::string text = term.GetScreenText();
   const size_t at = text.rfind(label);
@@ -44,8 +53,8 @@ bool ShowsPlace(const Terminal& term, const char* place) {
   return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
 }
 
-// A new character on the first dungeon level, with the moves counter shown.
-void StartOnLevelOne(Terminal& term, const NewCharacter& character) {
+// A new character on the wilderness map, with the moves counter shown.
+void StartOnTheWilderness(Terminal& term, const NewCharacter& character) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, character));
   ASSERT_TRUE(term.WaitForText("Sp: "));
@@ -53,9 +62,18 @@ void StartOnLevelOne(Terminal& term, const NewCharacter& character) {
   ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
   term.SendText("z");
   ASSERT_TRUE(WaitForMoves(term, 0));
+}
+
+// Down the tunnel to the first dungeon level, which takes no time.
+void GoDownToLevelOne(Terminal& term) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
   ASSERT_TRUE(WaitForMoves(term, 0));
+}
+
+void StartOnLevelOne(Terminal& term, const NewCharacter& character) {
+  StartOnTheWilderness(term, character);
+  GoDownToLevelOne(term);
 }
 
 void Quit(Terminal& term) {
@@ -83,23 +101,14 @@ char LetterOfFirstSpell(const Terminal& term, std::string* name) {
 TEST(Spells, AWizardCastsFromTheMenuAndTheQuickCastQuestion) {
   TempHome home;
   Terminal term(home);
-  const NewCharacter wizard{.race = "Human", .profession = "Wizard", .name = "Merlo"};
-  ASSERT_TRUE(ReachMainMenu(term));
-  ASSERT_TRUE(CreateNewCharacter(term, wizard));
-  ASSERT_TRUE(term.WaitForText("Sp: "));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
-  ASSERT_TRUE(WaitForMoves(term, 0));
+  StartOnTheWilderness(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTexts({"Stop!", "Not while in the wilderness."}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Not while in the wilderness."));
   ExpectNoTimePassed(term, 0);
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
-  ASSERT_TRUE(WaitForMoves(term, 0));
+  GoDownToLevelOne(term);
   const int power = ShownNumberAfter(term, "P: ");
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "[PP: ", "P:+0, R:", "E:", "R*"}));
@@ -171,6 +180,16 @@ TEST(Spells, AWizardReadsItsSpellbook) {
   ASSERT_TRUE(term.WaitForText("Read spellbook"));
   term.SendText("l");
   ASSERT_TRUE(term.WaitForText("You start to page through the"));
+  // The reading's turns pass, and one of the readings' outcomes follows.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        for (const char* outcome : kReadingOutcomes) {
+          if (screen.find(outcome) != std::string::npos) return true;
+        }
+        return false;
+      },
+      "an outcome of the reading"));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > 0; }, "the reading's turns"));
   Quit(term);
 }
