@@ -209,8 +209,9 @@ void ShowNoSpells(const MenuState& menu, InfoTabReaction* reaction) {
 
 }  // namespace
 
-SpellNumbers SpellDamageDice(int spell) {
-  const Caster c = CurrentCaster();
+namespace {
+
+SpellNumbers NumbersFor(int spell, const Caster& c) {
   const int e = SpellEffectivity(spell);
   const int l = c.level;
   const int wi = c.willpower;
@@ -303,8 +304,8 @@ SpellNumbers SpellDamageDice(int spell) {
   return n;
 }
 
-std::string QuickCastLabel(int spell) {
-  const SpellNumbers n = SpellDamageDice(spell);
+std::string LabelFor(int spell, const Caster& caster) {
+  const SpellNumbers n = NumbersFor(spell, caster);
   std::string label = "P:" + Yellow(Format("%+d", n.effectivity));
   if (n.range > 0) label += ", R:" + Yellow(Format("%d", n.range));
   if (n.range == kLineOfSight) label += ", R:" + Yellow("LOS");
@@ -317,20 +318,26 @@ std::string QuickCastLabel(int spell) {
   return label;
 }
 
+}  // namespace
+
+SpellNumbers SpellDamageDice(int spell) { return NumbersFor(spell, CurrentCaster()); }
+std::string QuickCastLabel(int spell) { return LabelFor(spell, CurrentCaster()); }
+
 std::vector<SpellMenuEntry> SpellMenuEntries() {
   std::vector<SpellMenuEntry> entries;
   size_t width = 0;
-  for (int spell = 0; spell < kSpellCount; ++spell) {
-    if (SpellKnowledge(spell) > 0) width = std::max(width, SpellName(spell).size());
-  }
   for (int position = 0; position < kSpellCount; ++position) {
     const int spell = SpellAtListPosition(position);
     if (SpellKnowledge(spell) <= 0) continue;
-    std::string name = SpellName(spell);
-    name.resize(width, ' ');
-    entries.push_back({spell, name + ": " + Yellow(Format("%5d", SpellKnowledge(spell))) + ", " +
-                                  Yellow(Format("%4d", SpellPowerCost(spell))) + "pp [" +
-                                  QuickCastLabel(spell) + "]"});
+    entries.push_back({spell, SpellName(spell)});
+    width = std::max(width, entries.back().text.size());
+  }
+  const Caster caster = CurrentCaster();
+  for (SpellMenuEntry& entry : entries) {
+    entry.text.resize(width, ' ');
+    entry.text += ": " + Yellow(Format("%5d", SpellKnowledge(entry.spell))) + ", " +
+                  Yellow(Format("%4d", SpellPowerCost(entry.spell))) + "pp [" +
+                  LabelFor(entry.spell, caster) + "]";
   }
   return entries;
 }
