@@ -64,6 +64,8 @@ GOALS = {
     "BM_BouncingBoltOfRange16": ("time", "20 µs"),
     "BM_FireBallOfRadius6Among50Monsters": ("time", "200 µs"),
     "BM_EarthquakeOverAWholeLevel": ("time", "2 ms"),
+    "BM_CanCastSpellNearby": ("time", "5 µs"),
+    "BM_SpellMenuEntries": ("time", "100 µs"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}

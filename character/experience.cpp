@@ -26,6 +26,7 @@
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_generation.h"

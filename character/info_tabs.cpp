@@ -28,6 +28,7 @@
 #include "items/equipment_screen.h"
 #include "items/item_filters.h"
 #include "items/item_naming.h"
+#include "magic/spell_menu.h"
 #include "magic/spells.h"
 #include "monsters/action_time.h"
 #include "monsters/attack_statistics.h"
@@ -113,7 +114,7 @@ void RunTabScreen(int tab, InfoTabReaction* reaction) {
     case kCharacterSheetInfoTab: ShowCharacterSheet(reaction); break;
     case kEquipmentInfoTab: EquipmentTabCommand(reaction); break;
     case kBackpackInfoTab: SelectFromBackpack(reaction, "", kFilterAll); break;
-    case kSpellsInfoTab: ShowInfoTabNotAvailable("the spell list", reaction); break;
+    case kSpellsInfoTab: SpellMenu(reaction, false); break;
     case kMentalPowersInfoTab: ShowInfoTabNotAvailable("mental powers", reaction); break;
     case kClassPowersInfoTab: ShowInfoTabNotAvailable("class powers", reaction); break;
     case kSkillsInfoTab: *reaction = ShowSkillsTab(); break;

@@ -32,6 +32,8 @@
 #include "items/item_definition.h"
 #include "items/item_events.h"
 #include "items/item_list.h"
+#include "magic/casting.h"
+#include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
@@ -262,7 +264,7 @@ void BabblingMouth() {
   ChangeSpellKnowledge(spell, 1 + Random(10));
   Game.PowerPoints.powerPoints = 0;
   StatusRedrawFlags.power = 1;
-  PaySpellPower(spell, 0, 0);
+  PaySpellPower(spell, false, false);
   if (PCWalk().WalkActive != 0) StopWalking(13);
 }
 

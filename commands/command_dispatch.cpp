@@ -44,7 +44,9 @@
 #include "items/item_menus.h"
 #include "items/use_item.h"
 #include "magic/drinking.h"
+#include "magic/casting.h"
 #include "magic/eating.h"
+#include "magic/reading.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "records/challenge_game.h"
@@ -73,10 +75,10 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  9,  16, 17, 19, 21,  22,  23,
+    3,  7,  9,  16, 17, 19, 21,
     36, 39, 49,
     68, 74, 75, 80, 81, 82, 83,   85,  86,  88,  94,
-    95, 96, 97, 98, 99, 100, 105, 117,
+    95, 96, 97, 98, 99, 100, 105,
 };
 
 constexpr std::array<bool, kKeymapCommandCount> MakeNotAvailableTable() {
@@ -168,6 +170,8 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 15: UseItemCommand(1, -1, kFilterUsable); return After::kNothing;
     case 18: UseSpecialAbility(); return After::kNothing;
     case 20: EatCommand(); return After::kNothing;
+    case 22: CastSpellCommand(); return After::kView;
+    case 23: ReadItemCommand(); return After::kView;
     case 24: WealthCommand(); return After::kNothing;
     case 25: DrinkCommand(); return After::kNothing;
     case 26: DescendCommand(); return After::kFree;
@@ -267,6 +271,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 84: ShowKilledMonsters(); return After::kFree;
     case 114: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
     case 116: *redispatch = UsefulActionsCommand(command); return After::kNothing;
+    case 117: ShowCharacterInfoTabs(kSpellsInfoTab); return After::kView;
     case 118: SetAutoSaveIntervalCommand(); return After::kFree;
     case kPauseMenuCommand: PauseMenu(); return After::kFree;
     default: break;

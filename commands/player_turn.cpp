@@ -24,7 +24,7 @@
 #include "core/windows.h"
 #include "items/identification.h"
 #include "items/use_item.h"
-#include "magic/spells.h"
+#include "magic/casting.h"
 #include "records/hints.h"
 #include "records/network_game.h"
 #include "session/game_state.h"

@@ -38,6 +38,7 @@
 #include "items/operating_features.h"
 #include "items/use_item.h"
 #include "magic/consumables.h"
+#include "magic/casting.h"
 #include "magic/eating.h"
 #include "magic/spells.h"
 #include "monsters/companions.h"

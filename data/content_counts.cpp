@@ -1,7 +1,10 @@
 #include "data/content_counts.h"
 
+#include <iterator>
+
 #include "data/item_table.h"
 #include "data/monster_table.h"
+#include "data/spell_table.h"
 
 namespace varn {
 
@@ -10,7 +13,7 @@ int MonsterKindCount() { return static_cast<int>(MonsterDefinitionTable.size());
 int BaseItemKindCount() { return ItemDefinitionCount(); }
 int ItemPrefixCount() { return 63; }
 int ItemSuffixCount() { return 43; }
-int SpellCount() { return 47; }
+int SpellCount() { return static_cast<int>(std::size(SpellDefinitionTable)); }
 int TalentCount() { return 100; }
 int DesignedLevelCount() { return 129; }
 int RoomEventCount() { return 12; }

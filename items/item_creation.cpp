@@ -15,6 +15,7 @@
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"

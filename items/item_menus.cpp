@@ -19,6 +19,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "records/game_log.h"
 #include "records/hints.h"

@@ -16,7 +16,7 @@
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "magic/spells.h"
+#include "magic/spellbooks.h"
 #include "monsters/monster_definition.h"
 #include "session/game_state.h"
 #include "town/shops.h"
@@ -116,7 +116,7 @@ void AppendCarriedThingNumbers(const Item* item, std::string& text) {
   if (item->id == 263 || item->id == 579 || (definition.properties & (kPropertyRollPV | kPropertyRollDV)) != 0) {
     text += DefenceNumbers(item);
   } else if (item->id == kSpellbookKind) {
-    text += " of " + SpellName(item->special);
+    text += " of " + SpellbookSpellName(item->special);
   } else if (item->id == kTorchKind && item->special > 0) {
     text += Plain(" (%d turn%s of fuel remaining%s)", item->special, item->special == 1 ? "" : "s",
                   item->lit != 0 ? ", lit" : "");

@@ -23,7 +23,7 @@
 #include "items/item_damage.h"
 #include "items/item_events.h"
 #include "items/item_naming.h"
-#include "magic/spell_numbers.h"
+#include "magic/spell_menu.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
@@ -304,13 +304,11 @@ bool BlastSquare(const Ball& ball, int x, int y) {
 // The damage of a ball spell: one roll of its effect text, less the
 // effectivity (and Strong Magic's 2) when an item releases it.
 void RollBallSpell(int spell, bool as_spell, int* radius, int* damage) {
-  int effectivity = 0;
-  std::string duration;
-  std::string effect;
-  SpellDamageDice(spell, &effectivity, radius, &duration, &effect);
-  *damage = RollDice(effect);
+  const SpellNumbers numbers = SpellDamageDice(spell);
+  *radius = numbers.range;
+  *damage = RollDice(numbers.effect);
   if (!as_spell) {
-    *damage -= effectivity + (PCHasTalent(kStrongMagicTalent) ? kStrongMagicBonus : 0);
+    *damage -= numbers.effectivity + (PCHasTalent(kStrongMagicTalent) ? kStrongMagicBonus : 0);
   }
 }
 

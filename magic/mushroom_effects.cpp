@@ -23,6 +23,7 @@
 #include "items/item_events.h"
 #include "items/item_list.h"
 #include "magic/eating.h"
+#include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"

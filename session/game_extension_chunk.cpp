@@ -109,6 +109,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::ReadingInProgress>("ReadingInProgress"),
     QuestWord<&QuestWords::ThieveryScore>("ThieveryScore", kNoOldPlace),
     QuestWord<&QuestWords::HealerMercyShown>("HealerMercyShown", kNoOldPlace),
+    GameWord<&GameState::BookCastingFlag>("BookCastingFlag"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -191,7 +191,7 @@ void DescribeTrappedPC() {
 }
 
 void PrepareSession() {
-  StartingSpellbookFlag = 0;
+  FirstSpellbookPending = 0;
   StoreMessageBufferMode(0);
   RememberGoldAndDebt();
   SetGamePlaying(1);

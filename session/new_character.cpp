@@ -34,6 +34,7 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
@@ -598,7 +599,7 @@ bool CompleteNewCharacter() {
   PressSpaceToContinue();
 
   BuildNewGameWorld();
-  StartingSpellbookFlag = 1;
+  FirstSpellbookPending = 1;
   CreatingStartingKit = 1;
   if (Profession() == kElementalist) GrantElementalistSpells();
   GiveStartingKit();

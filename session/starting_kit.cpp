@@ -18,6 +18,7 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "session/game_state.h"
 

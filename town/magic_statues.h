@@ -32,6 +32,9 @@ void TickStatueRecharge();
 // The PC kicks the magic statue at (x, y): 0 when the player chose not to
 // kick it after all, else 1.
 int KickStatue(int x, int y);
+// After every spell the PC casts: a magic statue on the PC's square that
+// answers to spells takes effect.
+void CastSpellAtStatue(int spell);
 // The PC kicked a statue away (a word of the game state, counted in the
 // final score).
 int StatueKickedAway();

@@ -26,6 +26,7 @@ void InitializeMagicStatues() {
 void FreeMagicStatues() {}
 void DescribeMagicStatue(int, int) {}
 void WaitAtStatue() {}
+void CastSpellAtStatue(int) {}
 
 bool SaveMagicStatues(ByteSink& file) {
   return WriteChunkHeader(kStatuesTag, 1, file) &&

@@ -65,9 +65,12 @@ std::string TabOf(const std::string& screen) {
   if (Contains(screen, "(nothing)")) return "backpack";
   if (Contains(screen, "Melee weapon")) return "combat";
   if (Contains(screen, "Effects of Corruption") || Contains(screen, "\nA - ")) return "corruption";
+  if (Contains(screen, "[No spells learned]") || Contains(screen, "Quick-mark spells")) {
+    return "the spell list";
+  }
   if (Contains(screen, "Quick-mark skill")) return "skills";
   if (Contains(screen, "[?] Help")) return "talents";
-  for (const char* what : {"the spell list", "mental powers", "class powers", "the talent list",
+  for (const char* what : {"mental powers", "class powers", "the talent list",
                            "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
   }

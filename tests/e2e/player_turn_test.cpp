@@ -260,7 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"z", "Zap wand, staff or other item"},
-        LaterCommand{"Z", "Cast spell"}, LaterCommand{"r", "Read"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"},
         LaterCommand{"K", "Display kick statistics"},

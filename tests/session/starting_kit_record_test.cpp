@@ -15,6 +15,7 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "magic/spells.h"
 #include "session/starting_kit.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/recorded_lines.h"
@@ -53,6 +54,8 @@ void RecordKit(int race, int profession, const std::string& variant, uint32_t se
   SeedRandom(seed);
   Game.Identity.race = race;
   Game.Identity.classIndex = profession;
+  // As a new character's kit is made: the first spellbook is the profession's.
+  FirstSpellbookPending = 1;
   GiveStartingKit();
   lines.push_back(RaceName(race) + " " + ClassName(profession) + variant);
   for (int part = 0; part < kBodyPartCount; ++part) {

@@ -1,0 +1,198 @@
+// Spells in the real game: the cast command on the wilderness and on the
+// first level, the spell menu with its quick-cast digits, the quick-cast
+// question, the spells tab of the character view, and reading a spellbook
+// with the read command. The moves counter of the status line ("M:") tells
+// whether time passed, the second status line the power points ("P: ").
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kFirstSpells[] = {"Magic Missile", "Acid Bolt", "Fire Bolt", "Frost Bolt",
+                                       "Lightning Bolt"};
+
+// A word of each message that can end a reading: learning, failing, or a
+// mishap.
+constexpr const char* kReadingOutcomes[] = {
+    "improve your knowledge", "You learn the", "decipher the contents", "new insights",
+    "do not understand the contents", "bursts into flames", "power draining", "feel hollow",
+    "very confused", "stunned by the power", "life force", "ball of fire", "black smoke",
+    "refuse to further concentrate", "feel dizzy", "drain your health", "suddenly gone",
+    "pit opens", "suddenly rumbles", "teleport"};
+
+int ShownNumberAfter(const Terminal& term, const char* label) {
+  const std::string text = term.GetScreenText();
+  const size_t at = text.rfind(label);
+  if (at == std::string::npos) return -1;
+  return std::atoi(text.c_str() + at + std::string(label).size());
+}
+
+int ShownMoves(const Terminal& term) { return ShownNumberAfter(term, "M: "); }
+
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitFor([&] { return ShownMoves(term) == moves; },
+                      "the moves counter at " + std::to_string(moves));
+}
+
+// Once a free command's answer stands, nothing more is drawn until the next
+// key: the counter stays.
+void ExpectNoTimePassed(Terminal& term, int moves) {
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
+}
+
+bool ShowsPlace(const Terminal& term, const char* place) {
+  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
+}
+
+// A new character on the wilderness map, with the moves counter shown.
+void StartOnTheWilderness(Terminal& term, const NewCharacter& character) {
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, character));
+  ASSERT_TRUE(term.WaitForText("Sp: "));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(WaitForMoves(term, 0));
+}
+
+// Down the tunnel to the first dungeon level, which takes no time.
+void GoDownToLevelOne(Terminal& term) {
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+  ASSERT_TRUE(WaitForMoves(term, 0));
+}
+
+void StartOnLevelOne(Terminal& term, const NewCharacter& character) {
+  StartOnTheWilderness(term, character);
+  GoDownToLevelOne(term);
+}
+
+void Quit(Terminal& term) {
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// The upper-case letter of the menu row ("    Aa - Fire Bolt") that names
+// one of the first spells, 0 for none; the spell's name goes to `name`.
+char LetterOfFirstSpell(const Terminal& term, std::string* name) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string text = term.GetRowText(row);
+    for (const char* spell : kFirstSpells) {
+      const size_t at = text.find(std::string(" - ") + spell);
+      if (at != std::string::npos && at >= 2) {
+        *name = spell;
+        return text[at - 2];
+      }
+    }
+  }
+  return 0;
+}
+
+TEST(Spells, AWizardCastsFromTheMenuAndTheQuickCastQuestion) {
+  TempHome home;
+  Terminal term(home);
+  StartOnTheWilderness(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"Stop!", "Not while in the wilderness."}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("Not while in the wilderness."));
+  ExpectNoTimePassed(term, 0);
+
+  GoDownToLevelOne(term);
+  const int power = ShownNumberAfter(term, "P: ");
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "[PP: ", "P:+0, R:", "E:", "R*"}));
+  std::string spell;
+  const char upper = LetterOfFirstSpell(term, &spell);
+  ASSERT_NE(upper, 0) << term.DescribeScreen();
+  const char lower = static_cast<char>(upper - 'A' + 'a');
+  term.SendText("1");
+  ASSERT_TRUE(term.WaitForText("Enter the letter of the spell (Z = Abort):"));
+  term.SendText(std::string(1, lower));
+  ASSERT_TRUE(term.WaitForText("{1} " + std::string(1, upper) + lower + " - " + spell));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("SELECT A SPELL TO CAST"));
+  ExpectNoTimePassed(term, 0);
+
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"Cast spell", "Which spell do you want to cast?", "[1] " + spell,
+                                 "[*] Choose specific spell"}));
+  term.SendText("1");
+  ASSERT_TRUE(term.WaitForText("Not available in this version yet: spell effects."));
+  ExpectNoTimePassed(term, 0);
+  EXPECT_EQ(ShownNumberAfter(term, "P: "), power);
+
+  // The learned spells are the spells tab of the character view.
+  term.SendText("\x1bz");
+  ASSERT_TRUE(term.WaitForTexts({" Spells ", "{1} " + std::string(1, upper) + lower + " - " + spell,
+                                 "Cast spell", "[<>] Change menu"}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("[<>] Change menu"));
+  ExpectNoTimePassed(term, 0);
+  Quit(term);
+}
+
+TEST(Spells, ATutorialFighterHasNoSpellsToCast) {
+  TempHome home;
+  Terminal term(home);
+  StartOnLevelOne(term, {.mode = 't', .name = "Tutor"});
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "[No spells learned]"}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("[No spells learned]"));
+  ExpectNoTimePassed(term, 0);
+  Quit(term);
+}
+
+TEST(Spells, AWizardReadsItsSpellbook) {
+  TempHome home;
+  Terminal term(home);
+  StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
+  term.SendText("r");
+  ASSERT_TRUE(term.WaitForTexts({"Select an item to read", "spellbook of"}));
+  char letter = 0;
+  for (int row = 0; row < term.rows() && letter == 0; ++row) {
+    const std::string text = term.GetRowText(row);
+    for (const char* spell : kFirstSpells) {
+      if (text.find(std::string(" - spellbook of ") + spell) != std::string::npos) letter = text[3];
+    }
+  }
+  ASSERT_NE(letter, 0) << term.DescribeScreen();
+  term.SendText(std::string(1, letter));
+  ASSERT_TRUE(term.WaitForTexts({"Read spellbook", "[l] learn more about the"}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForText("You close the spellbook."));
+  ExpectNoTimePassed(term, 0);
+
+  term.SendText("r");
+  ASSERT_TRUE(term.WaitForText("Select an item to read"));
+  term.SendText(std::string(1, letter));
+  ASSERT_TRUE(term.WaitForText("Read spellbook"));
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForText("You start to page through the"));
+  // The reading's turns pass, and one of the readings' outcomes follows.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        for (const char* outcome : kReadingOutcomes) {
+          if (screen.find(outcome) != std::string::npos) return true;
+        }
+        return false;
+      },
+      "an outcome of the reading"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > 0; }, "the reading's turns"));
+  Quit(term);
+}
+
+}  // namespace
+}  // namespace varn::test
