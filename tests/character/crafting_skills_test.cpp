@@ -17,10 +17,9 @@
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "session/game_state.h"
-#include "session/interaction_events.h"
-#include "session/turn_loop.h"
 #include "tests/character/skill_check_probe.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/magic/multi_turn_fixture.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"
 
@@ -52,37 +51,26 @@ int craft_turns = 0;
 std::function<void()> during_craft;
 std::function<void()> before_check;
 
-void CraftTurn() {
-  Game.PCActionTookTime = 1;
+void CountCraftTurn() {
   ++craft_turns;
-  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
   if (during_craft) during_craft();
   if (MultiTurnState().MultiTurnActionTurnsLeft == 0 && before_check) before_check();
 }
 
-class CraftingTest : public test::CommandTest {
+class CraftingTest : public test::MultiTurnTest {
  protected:
   void SetUp() override {
-    CommandTest::SetUp();
-    TurnLoopActors actors;
-    actors.pc_turn = CraftTurn;
-    actors.pc_speed = [] { return 100; };
-    actors.find_monster = [](int32_t) -> Monster* { return nullptr; };
-    actors.monster_turn = [](Monster*) {};
-    SetTurnLoopActors(actors);
-    InitializeInteractionEvents();
-    ScheduleStartEvents();
+    MultiTurnTest::SetUp();
     craft_turns = 0;
     during_craft = nullptr;
     before_check = nullptr;
+    test::during_action = CountCraftTurn;
   }
 
   void TearDown() override {
     during_craft = nullptr;
     before_check = nullptr;
-    FreeInteractionEvents();
-    SetTurnLoopActors(TurnLoopActors());
-    CommandTest::TearDown();
+    MultiTurnTest::TearDown();
   }
 
   static std::unique_ptr<Item> Piece(int kind, int status = kUncursed) {
