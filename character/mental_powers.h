@@ -26,6 +26,9 @@ void SetPendingMentalPower(int power);
 bool SaveMentalPowerMarks(ByteSink& file);
 bool LoadMentalPowerMarks(ByteSource& file, std::string* error = nullptr);
 
+// "You emit a confusion wave." and a wave that confuses the minds around
+// the PC (also released by a staff).
+void ConfusionWave();
 // Per turn: the upkeep of a Mindcrafter's switched powers.
 void MentalPowerUpkeep();
 // Some mental power the PC can afford and has the level for can target (x, y).

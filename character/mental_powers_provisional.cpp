@@ -1,9 +1,11 @@
-// For now: no mental power can be used or kept up yet; a preselection is only kept,
+// For now: no mental power can be used or kept up yet, a confusion wave
+// confuses nobody; a preselection is only kept,
 // and the quick marks exist and are kept with the saved game.
 #include <algorithm>
 #include <iterator>
 
 #include "character/mental_powers.h"
+#include "core/message_line.h"
 #include "core/text.h"
 #include "core/chunk_framing.h"
 
@@ -68,6 +70,7 @@ bool LoadMentalPowerMarks(ByteSource& file, std::string* error) {
 }
 
 void MentalPowerUpkeep() {}
+void ConfusionWave() { PrintYouMessage("emit a confusion wave."); }
 bool CanUseMentalPowerAt(int, int) { return false; }
 
 }  // namespace varn

@@ -35,6 +35,10 @@ int KickStatue(int x, int y);
 // After every spell the PC casts: a magic statue on the PC's square that
 // answers to spells takes effect.
 void CastSpellAtStatue(int spell);
+struct Item;
+// After every zap of a wand: a magic statue that answers to the wand (as it
+// was before the zap) takes effect.
+void ZapWandAtStatue(const Item* wand);
 // The PC kicked a statue away (a word of the game state, counted in the
 // final score).
 int StatueKickedAway();

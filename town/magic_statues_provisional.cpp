@@ -27,6 +27,7 @@ void FreeMagicStatues() {}
 void DescribeMagicStatue(int, int) {}
 void WaitAtStatue() {}
 void CastSpellAtStatue(int) {}
+void ZapWandAtStatue(const Item*) {}
 
 bool SaveMagicStatues(ByteSink& file) {
   return WriteChunkHeader(kStatuesTag, 1, file) &&

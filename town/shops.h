@@ -20,6 +20,11 @@ int64_t ItemShopPrice(const Item* item);
 // The attended shop's bookkeeping when an unpaid ware's price changed from
 // `old_price` to `new_price`.
 void ReactToWareValueChange(int64_t old_price, int64_t new_price);
+// An unpaid ware whose value may have changed: the attended shop compares
+// `old_price` with its price now and reacts.
+void CheckWareValueChange(const Item* item, int64_t old_price);
+// An unpaid ware destroyed in the attended shop goes on the PC's debt.
+void ChargeDestroyedWare(const Item* item);
 // The pay command is possible: gold carried, something owed, shop attended.
 bool CanPayShopkeeper();
 // The shopkeeper's name for the current level.

@@ -3,7 +3,7 @@
 // every shop "the shop"; no keeper deals, no debt is paid, no shop is
 // restocked and none is built;
 // every theft is noticed; alarms, the keeper's tidying, his duty and his
-// reaction to changed ware prices do nothing yet.
+// reaction to changed or destroyed wares do nothing yet.
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "town/shops.h"
@@ -15,6 +15,8 @@ bool ShopRoomHasOtherKnownItem(int, int) { return false; }
 bool IsShopAttended() { return false; }
 int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
 void ReactToWareValueChange(int64_t, int64_t) {}
+void CheckWareValueChange(const Item*, int64_t) {}
+void ChargeDestroyedWare(const Item*) {}
 bool CanPayShopkeeper() { return false; }
 std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
 std::string ShopName() { return "the shop"; }
