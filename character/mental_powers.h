@@ -26,6 +26,8 @@ void SetPendingMentalPower(int power);
 bool SaveMentalPowerMarks(ByteSink& file);
 bool LoadMentalPowerMarks(ByteSource& file, std::string* error = nullptr);
 
+// The mindcraft command: asks for a power and uses it.
+void UseMentalPower();
 // "You emit a confusion wave." and a wave that confuses the minds around
 // the PC (also released by a staff).
 void ConfusionWave();

@@ -8,6 +8,7 @@
 #include "core/message_line.h"
 #include "core/text.h"
 #include "core/chunk_framing.h"
+#include "session/turn_flags.h"
 
 namespace varn {
 
@@ -70,6 +71,7 @@ bool LoadMentalPowerMarks(ByteSource& file, std::string* error) {
 }
 
 void MentalPowerUpkeep() {}
+void UseMentalPower() { ReportNotAvailable("mental powers"); }
 void ConfusionWave() { PrintYouMessage("emit a confusion wave."); }
 bool CanUseMentalPowerAt(int, int) { return false; }
 
