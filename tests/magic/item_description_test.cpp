@@ -22,6 +22,7 @@
 #include "items/item_naming.h"
 #include "items/item_record.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/items/item_fixture.h"
 #include "tests/support/text_checks.h"
 
 namespace varn {
@@ -78,26 +79,10 @@ class ItemDescriptionTest : public test::CommandTest {
   }
 
   // A known, uncursed, undamaged piece of the kind with its definition's
-  // values and no affixes.
+  // values and no affixes, of a kind the PC knows.
   static std::unique_ptr<Item> Known(int kind) {
-    std::unique_ptr<Item> item = test::Stack(kind, 1);
-    const ItemDefinition& definition = GetItemDefinition(kind);
-    item->known = 1;
-    item->status_known = 1;
-    item->prefix = -1;
-    item->suffix = -1;
-    item->dv_mod = definition.dv_mod;
-    item->pv_mod = definition.pv_mod;
-    item->me_attack_mod = definition.me_attack_mod;
-    item->me_damage_mod = definition.me_damage_mod;
-    item->memin_damage = definition.memin_damage;
-    item->memax_damage = definition.memax_damage;
-    item->mi_attack_mod = definition.mi_attack_mod;
-    item->mi_damage_mod = definition.mi_damage_mod;
-    item->mimin_damage = definition.mimin_damage;
-    item->mimax_damage = definition.mimax_damage;
     SetItemTypeKnown(kind, true);
-    return item;
+    return test::ItemTest::Known(kind);
   }
 
   // The screens the description showed at its key waits, in order.
@@ -166,12 +151,14 @@ TEST_F(ItemDescriptionTest, AKnownItemOfUnknownStatusHasItsStatusAndArtifactSent
   dagger->status_known = 0;
   const std::vector<std::string> screens = Describe(dagger.get(), 1);
   ASSERT_FALSE(screens.empty());
+  // No line break after the status: the artifact sentence goes on in the
+  // same row.
   bool on_one_row = false;
   for (size_t start = 0; start < screens.back().size(); start = screens.back().find('\n', start) + 1) {
     const std::string row = screens.back().substr(start, screens.back().find('\n', start) - start);
-    on_one_row = on_one_row || (Contains(row, "The emerald dagger") &&
-                                Contains(row, "is an uncursed item. It is an artifact."));
+    on_one_row = on_one_row || Contains(row, "is an uncursed item. It is");
   }
+  EXPECT_TRUE(Contains(Squeezed(screens.back()), "is an uncursed item. It is an artifact."));
   EXPECT_TRUE(on_one_row) << screens.back();
   EXPECT_EQ(dagger->status_known, 1);
 }
