@@ -2,8 +2,11 @@
 // the meal that lasts several turns, and what the meal leaves behind.
 #include "magic/eating.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "character/alignment.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/pc_record.h"
@@ -15,6 +18,7 @@
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
+#include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_events.h"
 #include "items/item_list.h"
@@ -23,6 +27,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_orders.h"
 #include "monsters/monster_speech.h"
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
@@ -37,6 +42,22 @@ namespace {
 
 constexpr int kBoneKind = 383;
 constexpr int kBloatedState = 1;
+constexpr int kStarvingState = 6;
+constexpr int kRockKind = 53;
+constexpr int kDoppelganger = 45;
+constexpr int kGreaterDoppelganger = 202;
+constexpr int kUltimateDoppelganger = 397;
+constexpr int kBlackHurthling = 67;
+constexpr int kDwarfKinds[] = {46, 96, 97, 98, 100, 356};
+constexpr int kOrcKinds[] = {1, 17, 121, 122, 212, 224, 349, 350, 432, 433};
+
+template <size_t N>
+bool IsOneOf(int kind, const int (&kinds)[N]) {
+  return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
+// Gargoyles and margoyles leave a rock behind in the stomach's place.
+bool IsPetrifiedFlesh(int kind) { return kind == 48 || kind == 49; }
 
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
@@ -56,6 +77,35 @@ bool IsStillCarriedOrHere(const Item* item, int uid) {
     if (GetItemAtBodyPart(part) == item) return item->uid == uid;
   }
   return HasItemsAt(PCX(), PCY()) && IsNode(GetItemListAt(PCX(), PCY()), item, uid);
+}
+
+// The race taboos of flesh; a refusal is said here. A Troll eats anything.
+bool RefusesCorpse(int kind) {
+  const int race = Game.Identity.race;
+  if (race == kTroll) return false;
+  const bool starving = GetPCHungerState() >= kStarvingState;
+  if (race == kHurthling && kind == kBlackHurthling) {
+    PrintYouMessage("%s", GetPCAlignmentGroup() == kChaoticGroup
+                              ? "won't eat another member of your race, especially not one "
+                                "who shared so many of your views."
+                              : "won't eat a member of your race -- even if it was evil!");
+    return true;
+  }
+  if (kind == kUltimateDoppelganger || (!starving && (kind == kDoppelganger ||
+                                                      kind == kGreaterDoppelganger))) {
+    PrintYouMessage("won't eat yourself!");
+    return true;
+  }
+  if (race != kDwarf || starving) return false;
+  if (IsOneOf(kind, kDwarfKinds)) {
+    PrintYouMessage("would never eat members of your own race.");
+    return true;
+  }
+  if (IsOneOf(kind, kOrcKinds)) {
+    PrintMessage("No self-respecting dwarf would do that!");
+    return true;
+  }
+  return false;
 }
 
 void SayNothingEdible() {
@@ -170,11 +220,6 @@ int MealTurns(int nutrition) {
 }
 
 std::unique_ptr<Item> ConsumeFood(Item* item) {
-  if (item->id == kCorpseKind) {
-    ReportNotAvailable("eating corpses");
-    Game.PCActionTookTime = 0;
-    return nullptr;
-  }
   if (item->unpaid != 0 && IsShopAttended()) {
     int x = 0;
     int y = 0;
@@ -186,6 +231,7 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     return nullptr;
   }
   if (PCHasPoisonousHands()) item->status = 0;
+  if (item->id == kCorpseKind && RefusesCorpse(item->special)) return nullptr;
   if (item->id == kBoneKind && Game.Identity.race != kTroll) {
     PrintMessage("Too hard.");
     return nullptr;
@@ -207,6 +253,9 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     PrintYouMessage("consume the %s.", name.c_str());
   } else {
     PrintYouMessage("start to consume the %s.", name.c_str());
+    if (piece->id == kCorpseKind && IsValidMonsterType(piece->special)) {
+      EnrageWatchingMonsters(piece->special);
+    }
     SetUpkeepWarningsEnabled(0);
     const int floor_piece = Game.EatingInProgress;
     Game.EatingInProgress = 1;
@@ -219,6 +268,11 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     PrintYouMessage("are done eating the %s.", name.c_str());
   }
   EatFoodEffect(piece.get());
+  if (piece->id == kCorpseKind && IsPetrifiedFlesh(piece->special)) {
+    std::unique_ptr<Item> rock = CreateItem(kRockKind);
+    rock->pieces = 1;
+    AddItemToBackpack(std::move(rock));
+  }
   // A floor piece is the caller's own copy; anything else must still be there.
   if (Game.EatingInProgress != 0 || IsStillCarriedOrHere(item, uid)) {
     item->known = piece->known;

@@ -28,6 +28,7 @@
 #include "items/item_events.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "magic/corpse_effects.h"
 #include "magic/eating.h"
 #include "magic/mushroom_effects.h"
 #include "magic/spells.h"
@@ -299,6 +300,8 @@ void EatBone() {
   PrintMessage("Crispy.");
 }
 
+void EatFoodKindEffect(Item* item);
+
 void EatDwarvishBread(Item* item) {
   if (Race() == kDwarf) {
     PrintMessage("Delicious.");
@@ -311,7 +314,24 @@ void EatDwarvishBread(Item* item) {
 }  // namespace
 
 int EatFoodEffect(Item* item) {
-  AddPCNutrition(ItemNutrition(item));
+  if (item->id == kCorpseKind) {
+    // Flesh that came up again, or turned to stone, does not nourish.
+    if (EatCorpseEffect(item) != 0) AddPCNutrition(ItemNutrition(item));
+  } else {
+    AddPCNutrition(ItemNutrition(item));
+    EatFoodKindEffect(item);
+  }
+  AnnounceHungerState();
+  if (item->is_poisoned != 0) {
+    PrintMessage("Yikes! This stuff contained poison!");
+    if (!IsMightyAssassin()) AddPCPoison(RollDice("1d6+10"), RollDice("1d4"));
+  }
+  return 1;
+}
+
+namespace {
+
+void EatFoodKindEffect(Item* item) {
   switch (item->id) {
     case 21: case 444: EatRation(item); break;
     case 22: EatRawMeat(item); break;
@@ -365,18 +385,14 @@ int EatFoodEffect(Item* item) {
         EatMushroom(item);
       } else {
         // Only items of the food category reach a meal, and every one of
-        // them has a row above; the corpse is turned away before.
+        // them has a row above; the corpse has an effect of its own.
         FatalError("Trying to eat an unknown food item (#%d).", item->id);
       }
       break;
   }
-  AnnounceHungerState();
-  if (item->is_poisoned != 0) {
-    PrintMessage("Yikes! This stuff contained poison!");
-    if (!IsMightyAssassin()) AddPCPoison(RollDice("1d6+10"), RollDice("1d4"));
-  }
-  return 1;
 }
+
+}  // namespace
 
 int RaisePCAttributeByEating(int attribute, int tries) {
   int gains = 0;

@@ -1,4 +1,5 @@
-// Tests of a monster kind that the corpse rules ask (undead animation).
+// Tests of a monster kind that the corpse rules ask (undead animation, the
+// flesh of spellcasters).
 #pragma once
 
 namespace varn {
@@ -9,5 +10,7 @@ bool IsNonHumanoidType(int type);
 bool IsAnimatableType(int type);
 // The kind is a unique being.
 bool IsUniqueMonsterType(int type);
+// The kind casts spells (its first spell word is not 0).
+bool MonsterTypeCastsSpells(int type);
 
 }  // namespace varn

@@ -167,14 +167,86 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
   SetConfigValue("Show_Corruption_Prompt", "true", true);
 }
 
-TEST_F(EatingTest, ACorpseIsNotEatenYet) {
-  AddItemAt(20, 5, Food(kCorpseKind));
+std::unique_ptr<Item> Corpse(int kind) {
+  std::unique_ptr<Item> corpse = NewItem();
+  corpse->id = kCorpseKind;
+  corpse->special = kind;
+  corpse->status = 1;
+  corpse->pieces = 1;
+  return corpse;
+}
+
+TEST_F(EatingTest, RacesRefuseTheFleshOfTheirKinAndOfThemselves) {
+  struct Case {
+    int race;
+    int hunger;  // nutrition
+    int kind;
+    const char* refusal;  // null: eaten
+  };
+  const char* const kOwnRace = "You would never eat members of your own race.";
+  const char* const kOrcs = "No self-respecting dwarf would do that!";
+  const char* const kYourself = "You won't eat yourself!";
+  for (const Case& c : {
+           Case{kDwarf, 1000, 46, kOwnRace},
+           Case{kDwarf, 1000, 98, kOwnRace},
+           Case{kDwarf, 1000, 1, kOrcs},
+           Case{kDwarf, 1000, 433, kOrcs},
+           Case{kDwarf, -400, 46, nullptr},
+           Case{kDwarf, -400, 1, nullptr},
+           Case{kHuman, 1000, 45, kYourself},
+           Case{kHuman, 1000, 202, kYourself},
+           Case{kHuman, -400, 45, nullptr},
+           Case{kHuman, -400, 397, kYourself},
+           Case{kHuman, 1000, 46, nullptr},
+           Case{kHurthling, 1000, 67, "You won't eat a member of your race -- even if it was evil!"},
+           Case{kTroll, 1000, 46, nullptr},
+           Case{kTroll, 1000, 45, nullptr},
+           Case{kTroll, 1000, 397, nullptr},
+       }) {
+    Game.Identity.race = c.race;
+    Game.Misc.nutrition = c.hunger;
+    std::unique_ptr<Item> corpse = Corpse(c.kind);
+    std::unique_ptr<Item> eaten = ConsumeFood(corpse.get());
+    const std::string said = Messages();
+    if (c.refusal != nullptr) {
+      EXPECT_EQ(eaten, nullptr) << c.race << " " << c.kind;
+      EXPECT_EQ(said, c.refusal) << c.race << " " << c.kind;
+    } else {
+      EXPECT_NE(eaten, nullptr) << c.race << " " << c.kind << ": " << said;
+    }
+  }
+}
+
+TEST_F(EatingTest, AGoblinCorpseOnTheFloorIsEatenAndNourishes) {
+  AddItemAt(20, 5, Corpse(0));
+  const int nourishment = ItemNutrition(Corpse(0).get());
+  Game.Identity.race = kOrc;
   Type("a");
   EatCommand();
-  EXPECT_NE(Messages().find("Not available in this version yet: eating corpses."),
+  const std::string said = Messages();
+  EXPECT_NE(said.find("You start to consume the"), std::string::npos) << said;
+  EXPECT_NE(said.find("A little tough but tasty nonetheless."), std::string::npos) << said;
+  EXPECT_FALSE(HasItemsAt(20, 5));
+  EXPECT_EQ(Game.Misc.nutrition, 1000 + nourishment);
+}
+
+TEST_F(EatingTest, AGargoyleLeavesARockAndNoNourishment) {
+  AddItemToBackpack(Corpse(48));
+  Type("a");
+  EatCommand();
+  EXPECT_NE(Messages().find("The remains of your stale meal turn to rocks."), std::string::npos);
+  ASSERT_EQ(BackpackEntryCount(), 1);
+  EXPECT_EQ(GetBackpackItem(0)->id, 53);
+  EXPECT_EQ(Game.Misc.nutrition, 1000);
+}
+
+TEST_F(EatingTest, ACorpseOfAKindWithoutAFleshOfItsOwnIsAPlainMeal) {
+  AddItemToBackpack(Corpse(84));  // shopkeepers leave no corpses of their own
+  Type("a");
+  EatCommand();
+  EXPECT_NE(Messages().find("An unfamiliar taste... you cannot tell what this was."),
             std::string::npos);
-  EXPECT_EQ(CountItemsAt(20, 5), 1);
-  EXPECT_EQ(Game.PCActionTookTime, 0);
+  EXPECT_EQ(BackpackEntryCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,1196 @@
+// The flesh of monsters: a taste for every kind that leaves corpses, and for
+// many of them sickness, poison, a status, an intrinsic, trained or drained
+// attributes, corruption, alignment, luck or speed. A tail common to every
+// corpse follows: a spellcaster's flesh may raise the PC's power, vomiting
+// costs nutrition, and one corruption turns lawful flesh into speed.
+#include "magic/corpse_effects.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "character/age_clock.h"
+#include "character/alignment.h"
+#include "character/attributes.h"
+#include "character/burden_hunger_speed.h"
+#include "character/chaos_powers.h"
+#include "character/experience.h"
+#include "character/hit_points.h"
+#include "character/pc_record.h"
+#include "character/player_character.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "character/teleportation.h"
+#include "core/log.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "data/corpse_taste_table.h"
+#include "data/monster_table.h"
+#include "items/equipment.h"
+#include "items/item_record.h"
+#include "magic/eating.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_kind_predicates.h"
+#include "monsters/monster_speech.h"
+#include "records/ghost_bonus.h"
+#include "session/ending_description.h"
+#include "session/game_state.h"
+#include "world/level_grid.h"
+#include "world/tile_codes.h"
+#include "world/view.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kCursedStatus = 0;
+constexpr int kBlessedStatus = 2;
+constexpr int kStarvingState = 6;
+constexpr int kKoboldShaman = 14;
+constexpr int kLiteracySkill = 26;
+constexpr int kRabiesNecklace = 197;
+constexpr int kFreeActionAmulet = 315;
+constexpr int kOrderHungerCorruption = 36;
+constexpr int kFastestChangingRegeneration = 7;
+constexpr int kVomitFloor = 250;
+constexpr int kVomitLoss = 1000;
+
+// The meal in progress: the corpse, what the PC gains from it and whether
+// it came up again.
+struct Meal {
+  const Item* corpse;
+  int kind;
+  int result = 1;
+  bool vomiting = false;
+};
+
+int Race() { return Game.Identity.race; }
+bool IsOrcOrTroll() { return Race() == kOrc || Race() == kTroll; }
+bool IsMightyAssassin() {
+  return Game.Identity.classIndex == kAssassin && Game.Vitals.level >= 40;
+}
+bool IsBlessed(const Meal& meal) { return meal.corpse->status == kBlessedStatus; }
+bool IsCursed(const Meal& meal) { return meal.corpse->status == kCursedStatus; }
+bool IsStarving() { return GetPCHungerState() >= kStarvingState; }
+
+// A line about the PC begins in lower case and gets "You " in front.
+void Say(std::string_view text) {
+  const std::string line(text);
+  if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') {
+    PrintYouMessage("%s", line.c_str());
+  } else {
+    PrintMessage("%s", line.c_str());
+  }
+}
+
+int Tries(int attribute, int tries) { return RaisePCAttributeByEating(attribute, tries); }
+
+void Sicken(const char* dice) {
+  if (PCHasIntrinsic(kDiseaseImmunity)) return;
+  int turns = RollDice(dice);
+  if (PCHasIntrinsic(kDiseaseResistance)) turns *= 4;
+  AddPCSickness(turns);
+}
+
+void PoisonUnlessMightyAssassin(int strength, int duration) {
+  if (!IsMightyAssassin()) AddPCPoison(strength, duration);
+}
+
+bool LacksOwn(uint32_t intrinsic) { return !PCHasOwnOrInnateIntrinsic(intrinsic); }
+bool HasOwnFlag(uint32_t intrinsic) { return (Game.Misc.PCIntrinsicFlags & intrinsic) != 0; }
+
+void Corrupt(int64_t amount) { AddCorruptionPoints(amount); }
+
+void Doom() { AddPCIntrinsics(kCursed | kDoomed); }
+void LoseLuck() { RemovePCIntrinsics(kLucky | kFateSmiles); }
+
+// ---- Tastes ---------------------------------------------------------------------
+
+bool TasteFromTable(int kind) {
+  for (const CorpseTasteRow& row : CorpseTasteTable) {
+    if (row.kind != kind) continue;
+    Say(IsOrcOrTroll() && !row.orc_or_troll.empty() ? row.orc_or_troll : row.taste);
+    return true;
+  }
+  return false;
+}
+
+void EatRat(Meal& meal) {
+  if (IsOrcOrTroll()) {
+    PrintMessage("%s", Game.Identity.classIndex == kMonk ? "What a tiny... err... wonderful snack!"
+                                                         : "What a tiny snack.");
+  } else {
+    PrintMessage("Yurgh! You vomit!");
+    meal.result = 0;
+  }
+}
+
+void EatToughMeat(const Meal& meal) {
+  PrintMessage("%s", meal.corpse->cooked != 0
+                         ? "Soft and delicious."
+                         : "This meat was very tough... maybe you should cook it before eating it.");
+}
+
+void EatOrc(const Meal& meal) {
+  PrintMessage("Tastes like pork... like %s pork.", IsBlessed(meal) ? "bloody" : "old");
+}
+
+void EatDarkOrc(const Meal& meal) {
+  if (Tries(kStrength, 1) > 0) PrintMessage("Your muscles bulge!");
+  EatOrc(meal);
+}
+
+void EatHillOrc(const Meal& meal) {
+  AddPCAttributeExercise(kToughness, 150);
+  PrintMessage("Tastes like pork... really %s pork.", IsBlessed(meal) ? "bloody" : "tough");
+}
+
+// ---- Vomiting, rot and poison ---------------------------------------------------
+
+void EatGiantAnt(Meal& meal) {
+  PrintMessage("Arrgh! This vile stuff makes you throw up!");
+  meal.vomiting = true;
+  if (Random(10) != 0 && LacksOwn(kAcidResistance)) {
+    PrintMessage("Your stomach tingles.");
+    AddPCIntrinsics(kAcidResistance);
+  }
+  meal.result = 0;
+}
+
+void EatZombie(Meal& meal) {
+  if (IsMightyAssassin()) {
+    PrintMessage("A truly vile taste...");
+  } else {
+    AddPCPoison(8, 2);
+    PrintYouMessage("suddenly feel very bad.");
+  }
+  meal.result = 0;
+}
+
+// The centipede, and the spiders, which a Dark Elf enjoys without vomiting
+// or poison.
+void EatCentipede(Meal& meal, bool spider) {
+  const bool spider_eater = spider && Race() == kDarkElf;
+  PrintMessage("This meat tastes bitter.");
+  if (!spider_eater) {
+    PrintMessage("Yuck! Poisonous stuff! You vomit.");
+    PoisonUnlessMightyAssassin(10, 2);
+  }
+  if (Random(10) != 0 && LacksOwn(kPoisonResistance)) {
+    PrintMessage("Your throat feels very rough and your stomach burns.");
+    AddPCIntrinsics(kPoisonResistance);
+  }
+  meal.result = 0;
+}
+
+void EatSpider(Meal& meal) {
+  if (Race() == kDarkElf) {
+    PrintYouMessage("enjoy the crispy spider flesh!");
+    AddPCNutrition(500);
+  }
+  EatCentipede(meal, true);
+}
+
+void EatQuasit() {
+  PrintMessage("Yuurrggghh!!! Truly vile meat!");
+  PoisonUnlessMightyAssassin(RollDice("3d3"), RollDice("3d2"));
+  Sicken("6d6");
+  AddPCIntrinsics(kCursed);
+}
+
+// ---- Sickness -------------------------------------------------------------------
+
+void EatRabidDog() {
+  if (ItemTypeAtBodyPart(kNeckPart) == kRabiesNecklace) {
+    PrintMessage("This meat tastes foul.");
+    const int status = StatusAtBodyPart(kNeckPart);
+    AddPCNutrition(status == kBlessedStatus ? 1000 : status == kCursedStatus ? 20 : 500);
+  } else {
+    PrintMessage("Ugh. This meat was spoiled.");
+    Sicken("30d10");
+  }
+}
+
+void EatWerewolf() {
+  if (PCHasIntrinsic(kDiseaseImmunity)) return;
+  PrintMessage("That definitely was not a wise move!");
+  Sicken("6d6");
+}
+
+void EatFairyDragon() {
+  if (IsPCSick()) {
+    PrintYouMessage("suddenly feel better!");
+    Game.StatusCounters.sickness = 0;
+    StatusRedrawFlags.condition = 1;
+  }
+  if (!IsPCConfused()) PrintYouMessage("suddenly feel disoriented.");
+  AddPCConfusion(RollDice("6d10"));
+}
+
+// ---- Status effects -------------------------------------------------------------
+
+void EatGhul() {
+  if (ItemTypeAtBodyPart(kNeckPart) == kFreeActionAmulet || PCHasIntrinsic(kParalysisResistance)) {
+    PrintYouMessage("feel stiff for a second.");
+  } else {
+    PrintMessage("Suddenly you can't move!");
+    AddPCParalysis(RollDice("2d8"));
+  }
+}
+
+void EatHydra() {
+  if (PCHasIntrinsic(kConfusionResistance)) {
+    PrintMessage("Convoluted strands of flesh.");
+    return;
+  }
+  if (!IsPCConfused()) PrintYouMessage("suddenly feel very confused!");
+  AddPCConfusion(RollDice("4d6"));
+}
+
+void EatDisplacerBeast() {
+  PrintMessage("%s", IsPCConfused() && IsPCStunned() ? "Bewildering." : "Your mind starts to wander.");
+  AddPCStun(RollDice("3d8"));
+  AddPCConfusion(RollDice("3d6"));
+  if (CurrentLevelKind() != kLevelKindWilderness && HasLevelFlag(kLevelFlagNoTeleport) == 0) {
+    TeleportPC(1);
+  }
+}
+
+void EatHarpy() {
+  if (IsPCMute()) {
+    PrintMessage("Tough old bird obviously.");
+    return;
+  }
+  PrintMessage("Suddenly a big lump closes your throat!");
+  AddPCMuteness(RollDice("20d100"));
+}
+
+void Drowse(const char* tired, const char* otherwise) {
+  if (PCHasIntrinsic(kSleepResistance)) {
+    PrintMessage("%s", otherwise);
+    return;
+  }
+  PrintYouMessage("%s", tired);
+  AddPCSleep(RollDice("4d4"));
+}
+
+void EatGelatinousCube() {
+  if (PCHasIntrinsic(kParalysisResistance)) {
+    PrintMessage("Glibberish.");
+    return;
+  }
+  PrintYouMessage("can't move any longer!");
+  if (Random(3) == 0) {
+    AddPCParalysis(RollDice("12d10"));
+    AddPCIntrinsics(kParalysisResistance);
+    PrintMessage("Your limbs are tingling in a strange fashion despite being paralyzed...");
+  } else {
+    AddPCParalysis(RollDice("12d6"));
+  }
+}
+
+void EatSwampHydra() {
+  if (!IsPCBlind() && GetPCAttribute(kPerception) > 10 && Random(1000) == 0) {
+    PrintYouMessage(
+        "look at the hydra corpse, and all its eyes are staring at you. You start to feel "
+        "nauseated.");
+    Sicken("10d3");
+    return;
+  }
+  if (PCHasIntrinsic(kConfusionResistance)) {
+    PrintMessage("Truly vile flesh!");
+    return;
+  }
+  PrintYouMessage("%s", IsPCConfused() ? "feel more disoriented than ever!"
+                                       : "suddenly feel very confused!");
+  AddPCConfusion(RollDice("12d6"));
+  AddPCAttributeExercise(kToughness, 5000);
+}
+
+// ---- Intrinsics -----------------------------------------------------------------
+
+void EatInvisibleStalker() {
+  if (Random(10) == 0) {
+    if (IsPCInvisible()) {
+      PrintMessage("There is not much substance to this stuff.");
+      return;
+    }
+    AddPCIntrinsics(kInvisible);
+    if (IsPCBlind() || PCHasIntrinsic(kSeeInvisible)) {
+      PrintYouMessage("feel quizzy.");
+    } else {
+      PrintMessage("Suddenly you can't see yourself!");
+    }
+    DrawPCSquare();
+    return;
+  }
+  if (PCHasOwnOrInnateIntrinsic(kSeeInvisible)) {
+    PrintMessage("There is not much substance to this stuff.");
+    return;
+  }
+  const bool invisible = IsPCInvisible();
+  const bool sees_self = PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y);
+  const bool sees_invisible = PCHasIntrinsic(kSeeInvisible);
+  AddPCIntrinsics(kSeeInvisible);
+  DrawPCSquare();
+  if (!invisible || !sees_self) {
+    PrintMessage("Your eyes suddenly tingle.");
+  } else if (!sees_invisible) {
+    PrintMessage("All of a sudden you can see yourself once more!");
+  } else {
+    PrintMessage("Your eyes tingle in a strange way.");
+  }
+}
+
+void EatFrostSalamander() {
+  PrintMessage(
+      "This meat is almost too frozen to be eaten. It tastes very alien and causes you to "
+      "shiver.");
+  if (!PCHasIntrinsic(kIceImmunity) && Random(10) == 0) {
+    PrintMessage("Your body temperature seems to drop permanently.");
+    AddPCIntrinsics(kIceImmunity);
+    Game.PCBaseSpeedWord -= 5;
+    StatusRedrawFlags.all = 1;
+  }
+  ChangePCAttribute(kDexterity, -1);
+}
+
+// ---- Giants and ogres -----------------------------------------------------------
+
+void EatOgre(int kind) {
+  PrintMessage("%s", IsOrcOrTroll() ? "Fine meat!" : "Very fat, that meat.");
+  const int strength = GetPCBaseAttribute(kStrength);
+  bool stronger = false;
+  switch (kind) {
+    case 23: stronger = strength < 19 && Random(100) < 25; break;
+    case 125: case 154: stronger = strength < 22 && Random(3) == 0; break;
+    case 230: case 370: stronger = strength < 25 && Random(2) == 0; break;
+    case 391: stronger = strength < 35 && Random(2) == 0; break;
+    default: break;  // bugbear, bears and caveman: the taste only
+  }
+  if (stronger && strength < GetPCAttributePotential(kStrength)) {
+    PrintYouMessage("suddenly feel stronger!");
+    ChangePCAttribute(kStrength, 1);
+  }
+  if (kind == 125 && Random(4) == 0 &&
+      GetPCBaseAttribute(kMana) < GetPCAttributePotential(kMana)) {
+    PrintYouMessage("feel magic flowing through your body.");
+    Tries(kMana, 1);
+  }
+}
+
+// Two Strength tests: the second only when the first fails; a passed one
+// gives one try.
+struct GiantFlesh {
+  int kind;
+  const char* taste;
+  int first_below;
+  bool first_needs_potential;
+  int first_divisor_add;
+  int second_below;
+  int second_one_in;
+  const char* muscles;
+};
+
+constexpr GiantFlesh kGiants[] = {
+    {31, "Extremely fat meat.", 25, true, 4, 15, 2, "Your muscles bulge!"},
+    {36, "Extremely hard meat.", 30, false, 4, 20, 2, "Your muscles harden!"},
+    {37, "Extremely glibbery meat.", 40, true, 6, 30, 3, "Your muscles grow enormously!"},
+    {38, "Frozen meat.", 35, true, 4, 25, 2, "Your muscles feel like steel!"},
+    {248, "Frozen meat.", 35, true, 4, 25, 2, "Your muscles feel like steel!"},
+    {47, "Very fat meat.", 25, true, 4, 20, 2, "Your muscles bulge!"},
+    {51, "Very fat meat.", 25, true, 4, 20, 2, "Your muscles bulge!"},
+    {52, "Yikes! Slimy meat.", 30, false, 4, 20, 2, "Your muscles enlarge!"},
+};
+
+const GiantFlesh* FindGiant(int kind) {
+  for (const GiantFlesh& giant : kGiants) {
+    if (giant.kind == kind) return &giant;
+  }
+  return nullptr;
+}
+
+void GainAt(int one_in, uint32_t intrinsic, const char* text) {
+  if (Random(one_in) == 0 && LacksOwn(intrinsic)) {
+    PrintYouMessage("%s", text);
+    AddPCIntrinsics(intrinsic);
+  }
+}
+
+void EatGiant(const GiantFlesh& giant) {
+  PrintMessage("%s", giant.taste);
+  if (giant.kind == 36 && Race() != kTroll) PrintYouMessage("barely avoid losing a tooth!");
+  const int strength = GetPCBaseAttribute(kStrength);
+  const bool below_potential = strength < GetPCAttributePotential(kStrength);
+  const bool first = strength < giant.first_below &&
+                     (below_potential || !giant.first_needs_potential) &&
+                     Random(strength / 8 + giant.first_divisor_add) == 0;
+  const bool passed = first || (strength < giant.second_below && below_potential &&
+                                Random(giant.second_one_in) == 0);
+  if (passed && Tries(kStrength, 1) > 0) PrintMessage("%s", giant.muscles);
+  switch (giant.kind) {
+    case 37: GainAt(20, kFireResistance, "suddenly feel very cool."); break;
+    case 38: case 248: GainAt(20, kColdResistance, "suddenly feel very hot."); break;
+    case 52:
+      if (Random(2) == 0) {
+        PrintYouMessage("grow a wart!");
+        ChangePCAttribute(kAppearance, -1);
+      }
+      break;
+    default: break;
+  }
+}
+
+void EatTitan(bool greater) {
+  const int strength = Tries(kStrength, greater ? 1 + Random(3) : 1);
+  const int toughness = Tries(kToughness, greater ? 1 + Random(3) : 1);
+  if (strength + toughness == 0) {
+    PrintMessage("%s", greater ? "Extremely tough." : "Very tough.");
+  } else {
+    PrintYouMessage("%s", greater ? "feel incredibly strong and tough."
+                                  : "feel enormously strong and tough.");
+  }
+}
+
+void EatStoneGiantLord() {
+  if (Tries(kStrength, 1) > 0) {
+    PrintYouMessage("feel strong.");
+  } else {
+    PrintYouMessage("barely gulp down the fat flesh.");
+  }
+}
+
+void EatGiantKing(uint32_t intrinsic, const char* text) {
+  EatStoneGiantLord();
+  GainAt(5, intrinsic, text);
+}
+
+// ---- Trolls ---------------------------------------------------------------------
+
+void EatTroll(const Meal& meal, bool ancient) {
+  if (ancient) {
+    PrintMessage("%s", Race() == kTroll ? "*YUM!*" : "Urg! Ancient foul meat!");
+  } else {
+    PrintMessage("%s", Race() == kTroll ? "Yum!" : "Urg! Foul meat!");
+  }
+  int32_t& interval = Game.Vitals.hitPointRegenInterval;
+  if (interval < kFastestChangingRegeneration) return;
+  if (ancient) {
+    if (IsBlessed(meal) || Random(4) < 3) {
+      PrintMessage("Your blood starts to boil!");
+      interval -= 2;
+    }
+  } else if (IsBlessed(meal) || Random(2) == 0) {
+    PrintMessage("Your blood suddenly courses faster through your veins!");
+    interval -= 1;
+  }
+}
+
+// ---- Dwarves, curses, luck and alignment ---------------------------------------
+
+void EatDwarf(Meal& meal) {
+  if (Race() == kDwarf && !IsStarving()) {
+    PrintYouMessage("would never eat members of your own race.");
+    meal.result = 0;
+    return;
+  }
+  if (meal.kind == 98) {
+    PrintYouMessage("feel like a true monster!");
+    Doom();
+  } else {
+    PrintMessage("Very tough and somewhat fat meat.");
+  }
+  if (meal.kind == 100) {
+    AddPCBaseMaxPowerPoints(RollDice("6d6"));
+    AddPCIntrinsics(kCursed);
+    PrintYouMessage("feel very strange.");
+  } else if (meal.kind == 356) {
+    PrintYouMessage("feel stubborn.");
+    Tries(kWillpower, 1);
+  }
+}
+
+void EatRoyalGuardian() {
+  PrintMessage("A voice booms: \"Thou shalt be punished for feeding on thy kings' men!\"");
+  AddPCIntrinsics(LacksOwn(kCursed) ? kCursed : kDoomed);
+}
+
+void EatUnicorn(const char* text, int64_t alignment) {
+  PrintYouMessage("%s", text);
+  LoseLuck();
+  Doom();
+  ChangePCAlignment(alignment);
+}
+
+void EatOracle() {
+  PrintYouMessage("gain some insights...");
+  EndMessageLine();
+  PrintYouMessage("suddenly understand that your future is very bleak.");
+  LoseLuck();
+  Doom();
+  Tries(kLearning, 6);
+}
+
+// The first of the PC's troubles that the karmic flesh lifts, or the first
+// luck it lacks.
+void KarmicStep(bool silent_end) {
+  if (HasOwnFlag(kDoomed)) {
+    PrintYouMessage("sense a better future.");
+    RemovePCIntrinsics(kDoomed);
+  } else if (HasOwnFlag(kCursed)) {
+    PrintYouMessage("feel relieved.");
+    RemovePCIntrinsics(kCursed);
+  } else if (!HasOwnFlag(kLucky)) {
+    PrintYouMessage("feel lucky.");
+    AddPCIntrinsics(kLucky);
+  } else if (!HasOwnFlag(kFateSmiles)) {
+    PrintYouMessage("feel very lucky.");
+    AddPCIntrinsics(kFateSmiles);
+  } else if (!silent_end) {
+    PrintMessage("Tastes like stale bread.");
+  }
+}
+
+void EatAncientKarmicWyrm() {
+  PrintMessage("Yum! Power!");
+  Tries(kMana, 10);
+  Tries(kToughness, 10);
+  SetPCPowerPoints(GetPCMaxPowerPoints());
+  KarmicStep(true);
+}
+
+// ---- Dragons: each stronger kind adds its gains to the next weaker one ---------
+
+void EatRedDragon(int kind) {
+  switch (kind) {
+    case 170:
+      PrintMessage("The flesh reeked with evil.");
+      Corrupt(2500);
+      Tries(kMana, 2);
+      Tries(kStrength, 2);
+      [[fallthrough]];
+    case 150: Tries(kMana, 1); [[fallthrough]];
+    case 146: Tries(kStrength, 1); [[fallthrough]];
+    default:
+      PrintMessage("Your stomach seems to be burning in bright flames.");
+      if (LacksOwn(kFireResistance)) AddPCIntrinsics(kFireResistance);
+  }
+}
+
+void EatBlueDragon(int kind) {
+  switch (kind) {
+    case 377:
+      Tries(kDexterity, 5);
+      Tries(kMana, 5);
+      Tries(kToughness, 5);
+      AddPCIntrinsics(kShockImmunity);
+      [[fallthrough]];
+    case 151: Tries(kPerception, 1); [[fallthrough]];
+    case 147: Tries(kDexterity, 1); [[fallthrough]];
+    default:
+      PrintYouMessage("feel ecstatic.");
+      AddPCIntrinsics(kShockResistance);
+  }
+}
+
+void EatBlackDragon(int kind) {
+  switch (kind) {
+    case 152: ChangePCAttribute(kToughness, 1); [[fallthrough]];
+    case 148: ChangePCAttribute(kWillpower, 1); [[fallthrough]];
+    default:
+      PrintMessage("Your throat burns like hell!");
+      AddPCIntrinsics(kAcidResistance);
+  }
+}
+
+void EatWhiteDragon(int kind) {
+  switch (kind) {
+    case 153: ChangePCAttribute(kCharisma, 1); [[fallthrough]];
+    case 149: ChangePCAttribute(kToughness, 1); [[fallthrough]];
+    default:
+      PrintYouMessage("feel chilled.");
+      AddPCIntrinsics(kColdResistance);
+  }
+}
+
+void EatChaosDragon() {
+  PrintYouMessage("feel powerful...");
+  EndMessageLine();
+  PrintMessage("...very powerful.");
+  Tries(kStrength, 10);
+  Tries(kToughness, 10);
+  Tries(kMana, 10);
+  Tries(kPerception, 5);
+  Corrupt(8000);
+}
+
+// ---- Chaos and corruption -------------------------------------------------------
+
+void EatBlackDruid() {
+  PrintYouMessage("feel a sinister temptation flooding your body!");
+  ChangePCAttribute(kMana, 3);
+  ChangePCAttribute(kLearning, 2);
+  ChangePCAttribute(kToughness, 1);
+  ChangePCAttribute(kWillpower, -4);
+  Corrupt(999);
+  ChangePCAlignment(-1000);
+}
+
+void EatChaosArchmage() {
+  PrintMessage("Pure taint and corruption...");
+  EndMessageLine();
+  PrintMessage("...and power!");
+  Corrupt(6000);
+  Tries(kMana, 12);
+  AddPCBaseMaxPowerPoints(50);
+}
+
+void EatChaosViper() {
+  PrintYouMessage("feel changed... to the worse!");
+  AddPCPoison(RollDice("3d3"), RollDice("8d5"));
+  AddPCIntrinsics(kPoisonResistance);
+  Tries(kDexterity, 1);
+  TrainPCBaseSpeed(1);
+  Corrupt(RollDice("10d200"));
+}
+
+// ---- Attribute trades -----------------------------------------------------------
+
+void EatBattleBunny(bool mutated) {
+  if (mutated) {
+    PrintYouMessage("feel highly aggressive.");
+    Tries(kStrength, 1);
+    Tries(kDexterity, 1);
+    Tries(kToughness, 1);
+    ChangePCAttribute(kLearning, -RollDice("2d4"));
+  } else {
+    PrintYouMessage("feel aggressive.");
+    ExercisePCAttribute(kStrength);
+    ExercisePCAttribute(kDexterity);
+    ExercisePCAttribute(kToughness);
+    AddPCAttributeExercise(kLearning, -RollDice("2d4"));
+  }
+}
+
+void EatDarkElf(bool noble) {
+  PrintMessage(noble ? "A truly strange sensation floods your body."
+                     : "A very strange sensation floods your body.");
+  AddPCIntrinsics(kPoisonResistance);
+  Tries(kDexterity, noble ? 2 : 1);
+  ChangePCAttribute(kToughness, noble ? -2 : -1);
+}
+
+void EatClawBug(const char* text, int willpower, int dexterity, int speed) {
+  PrintYouMessage("%s", text);
+  ChangePCAttribute(kWillpower, -willpower);
+  Tries(kDexterity, dexterity);
+  if (speed > 0) TrainPCBaseSpeed(speed);
+}
+
+void EatMistWolf(const Meal& meal) {
+  PrintMessage("Extremely soft, delicious and energizing.");
+  if (IsBlessed(meal)) AddPCBaseMaxPowerPoints(1);
+  if (IsBlessed(meal) || IsCursed(meal)) RaisePCAttributePotential(kMana, 1);
+}
+
+void EatDarkSage(const Meal& meal) {
+  PrintMessage("Very dry stuff...");
+  const bool literate = GetPCSkillSlot(kLiteracySkill) >= 0;
+  if (IsCursed(meal)) {
+    if (literate && GetPCSkill(kLiteracySkill) > 0) {
+      ModifyPCSkill(kLiteracySkill, -RollDice("5d5"), 0);
+      PrintYouMessage("suddenly have problems to remember how to read and write!");
+    }
+    return;
+  }
+  if (literate) {
+    PrintMessage("Your eyes blur for a second.");
+    return;
+  }
+  PrintYouMessage("suddenly know how to read and write (at least partially)!");
+  if (IsBlessed(meal)) Tries(kLearning, 1);
+  LearnPCSkill(kLiteracySkill, 20 + Random(20));
+}
+
+// ---- Speed ----------------------------------------------------------------------
+
+void EatQuicklingRoyal() {
+  VoiceSays("A strange thought crosses your mind...", "Live fast, die young.");
+  TrainPCBaseSpeed(3 + Random(5));
+  int32_t& maximum_age = Game.Misc.maximumAge;
+  maximum_age -= maximum_age / 5;
+  if (maximum_age <= GetPCAge()) maximum_age = GetPCAge() + 1;
+}
+
+void EatVelociraptor() {
+  PrintMessage("Antediluvian meat! You feel filled with a spirit of hunting not felt before!");
+  if (Random(20) == 0) {
+    ++Game.PCBaseSpeedWord;
+    StatusRedrawFlags.all = 1;
+  }
+}
+
+// ---- Minotaurs ------------------------------------------------------------------
+
+void EatMinotaur(int kind) {
+  switch (kind) {
+    case 407:
+      PrintMessage("This meat has a strange foul taste!");
+      ChangePCAttribute(kWillpower, -1);
+      if (Random(4) == 0) Tries(kPerception, 1);
+      AddPCConfusion(RollDice("10d3"));
+      break;
+    case 408:
+      PrintMessage("This meat has a strange alien taste!");
+      ChangePCAttribute(kWillpower, -2);
+      if (Random(3) < 2) Tries(kPerception, 1);
+      if (Random(4) == 0) Tries(kStrength, 1);
+      AddPCConfusion(RollDice("10d4"));
+      break;
+    case 409:
+      PrintMessage(
+          "This meat tastes completely alien... and it seems to induce its juices into your mind "
+          "to cloud it!");
+      ChangePCAttribute(kWillpower, -3);
+      if (Random(3) == 0) {
+        Tries(kPerception, 1);
+        Tries(kStrength, 1);
+        Tries(kToughness, 1);
+      }
+      AddPCConfusion(RollDice("10d6"));
+      break;
+    case 410:
+      PrintMessage(
+          "This meat tastes completely alien... and its taste is so alien that it completely "
+          "baffles your mind!");
+      ChangePCAttribute(kWillpower, -4);
+      if (Random(3) == 0) {
+        Tries(kPerception, 2);
+        Tries(kStrength, 1);
+        Tries(kToughness, 1);
+      }
+      AddPCConfusion(RollDice("10d8+10"));
+      break;
+    case 411:
+      PrintMessage("The taste of this alien meat completely defies description!");
+      ChangePCAttribute(kToughness, -4);
+      if (Random(2) == 0) {
+        Tries(kMana, 3);
+        Tries(kPerception, 3);
+      }
+      AddPCConfusion(RollDice("20d10+20"));
+      break;
+    case 412:
+      PrintMessage("This meat pulses with strength... and some other mind-wrenching sensations!");
+      ChangePCAttribute(kWillpower, -6);
+      if (Random(2) == 0) {
+        Tries(kPerception, 3);
+        Tries(kStrength, 2);
+        Tries(kToughness, 2);
+      }
+      AddPCConfusion(RollDice("20d12+30"));
+      Corrupt(RollDice("10d100"));
+      break;
+    default:  // the emperor
+      PrintMessage("This meat is permeated with pure strength... and the essence of Chaos!");
+      ChangePCAttribute(kWillpower, -8);
+      ChangePCAttribute(kPerception, 6);
+      ChangePCAttribute(kStrength, 3);
+      ChangePCAttribute(kToughness, 3);
+      AddPCConfusion(RollDice("40d24+60"));
+      Corrupt(RollDice("200d10"));
+      break;
+  }
+}
+
+// ---- Petrification and the ultimate doppelganger --------------------------------
+
+void EatGorgon() {
+  if (PCHasIntrinsic(kPetrificationResistance)) {
+    PrintMessage("Crunch! Crunch! Crunch!");
+    return;
+  }
+  if (Random(5000) > GetPCAttribute(kMana) + RollLuck() - RollBadLuck()) {
+    PrintYouMessage("petrify...");
+    SetEndingDescription(
+        Format("petrified %sself by eating a gorgon corpse", PCObjectPronoun().c_str()).c_str());
+    AddGhostCreationBonus(-10000);
+    SetPCHitPoints(0, kHitPointsByDamage);
+    return;
+  }
+  PrintYouMessage("suddenly feel tough as stone!");
+  Tries(kToughness, 1);
+  AddPCIntrinsics(kPetrificationResistance);
+}
+
+void EatUltimateDoppelganger() {
+  for (int attribute = kStrength; attribute <= kPerception; ++attribute) {
+    if (Random(2) != 0) continue;
+    ChangePCAttribute(attribute, 1);
+    PrintMessage("%s.", AttributeChangeMessage(attribute));
+  }
+  PrintMessage("Munch! Munch! Munch!");
+}
+
+// ---- The switch -----------------------------------------------------------------
+
+// False for a kind without a case.
+bool RunCase(Meal& meal) {
+  const int kind = meal.kind;
+  if (TasteFromTable(kind)) return true;
+  if (const GiantFlesh* giant = FindGiant(kind)) {
+    EatGiant(*giant);
+    return true;
+  }
+  switch (kind) {
+    case 80: case 213: case 214: case 215: case 218: case 252: case 271: EatRat(meal); break;
+    case 77: case 78: case 85: case 89: case 90: case 91: case 95: case 299:
+      EatToughMeat(meal);
+      break;
+    case 1: case 17: case 121: case 122: EatOrc(meal); break;
+    case 212: case 224: EatDarkOrc(meal); break;
+    case 350: AddPCAttributeExercise(kToughness, 150); [[fallthrough]];
+    case 349: EatHillOrc(meal); break;
+
+    case 10: case 11: case 12: case 39: EatGiantAnt(meal); break;
+    case 20: case 21: case 22:
+      PrintMessage("Yurgh! You throw up.");
+      meal.vomiting = true;
+      meal.result = 0;
+      break;
+    case 16: EatZombie(meal); break;
+    case 41: case 111:
+      PrintMessage("Tastes horrible.");
+      if (Random(30) > GetPCAttribute(kToughness)) {
+        PrintYouMessage("vomit.");
+        meal.result = 0;
+      }
+      break;
+    case 42:
+      PrintMessage("This meat tastes too rotten to really swallow it.");
+      meal.result = 0;
+      break;
+    case 48: case 49:
+      PrintMessage("The remains of your stale meal turn to rocks.");
+      meal.result = 0;
+      break;
+    case 69:
+      PrintMessage("Bitter meat!");
+      if (Race() != kTroll) {
+        PrintYouMessage("vomit.");
+        meal.result = 0;
+      }
+      break;
+    case 29: case 43: case 92: case 132: EatSpider(meal); break;
+    case 27: EatCentipede(meal, false); break;
+    case 394:
+      PrintMessage("A strange sensation floods your body!");
+      Corrupt(RollDice("20d20"));
+      EatSpider(meal);
+      break;
+    case 72:
+      PrintMessage("Yugh! Poisonous meat!");
+      PoisonUnlessMightyAssassin(RollDice("1d4+5"), RollDice("2d3"));
+      break;
+    case 73: EatQuasit(); break;
+
+    case 5: case 14: case 118: case 119: case 445:
+      PrintMessage("Arrgh! Kobold meat... you feel really bad!");
+      Sicken("20d8");
+      break;
+    case 6: EatRabidDog(); break;
+    case 406: Sicken("24d6"); [[fallthrough]];
+    case 395: Sicken("12d6"); [[fallthrough]];
+    case 81: case 82: case 112: EatWerewolf(); break;
+    case 88: EatFairyDragon(); break;
+
+    case 30: EatGhul(); break;
+    case 33: EatHydra(); break;
+    case 44: EatDisplacerBeast(); break;
+    case 68: EatHarpy(); break;
+    case 71: Drowse("suddenly are very tired... zzzzzzzzzzzhhh.", "Dull but digestible."); break;
+    case 87: Drowse("suddenly feel tired.", "Almost tasteless."); break;
+    case 83:
+      PrintMessage("Suddenly you feel very disoriented.");
+      AddPCConfusion(RollDice("5d10"));
+      AddPCAttributeExercise(kPerception, 800);
+      break;
+    case 195: EatGelatinousCube(); break;
+    case 384: EatSwampHydra(); break;
+
+    case 26:
+      PrintYouMessage("suddenly feel very hot!");
+      if (Random(2) == 0 && LacksOwn(kFireResistance)) AddPCIntrinsics(kFireResistance);
+      break;
+    case 76: case 262:
+      if (Random(4) == 0 && LacksOwn(kTeleportitis)) {
+        PrintYouMessage("feel jumpy!");
+        AddPCIntrinsics(kTeleportitis);
+      } else {
+        PrintMessage("Hey! This tasted like candy!");
+      }
+      break;
+    case 79:
+      if (LacksOwn(kFireResistance) && Random(10) == 0) {
+        PrintYouMessage("suddenly shiver.");
+        AddPCIntrinsics(kFireResistance);
+      } else {
+        PrintMessage("This stuff cools you down!");
+      }
+      break;
+    case 156:
+      AddPCIntrinsics(kPoisonResistance);
+      PrintMessage("Yuk! Watered meat...");
+      break;
+    case 201:
+      PrintYouMessage("feel very much in control.");
+      AddPCIntrinsics(kTeleportControl);
+      break;
+    case 206:
+      PrintMessage("Bitter and glibbery...");
+      AddPCIntrinsics(kAcidImmunity);
+      break;
+    case 226: case 227: case 228: case 415:
+      PrintMessage("A very bitter flavor.");
+      if (Random(2) == 0) AddPCIntrinsics(kPoisonResistance);
+      break;
+    case 253:
+      PrintMessage("Shocking taste.");
+      AddPCIntrinsics(IsBlessed(meal) && Random(8) == 0 ? kShockImmunity : kShockResistance);
+      break;
+    case 286: case 287:
+      PrintMessage("For some seconds a strange liquid seems to fill your lungs.");
+      AddPCIntrinsics(kWaterBreathing);
+      break;
+    case 422:
+      PrintMessage("Yech! Tastes like rotten flesh...");
+      if (!PCHasIntrinsic(kColdResistance)) {
+        PrintYouMessage("shiver...");
+        AddPCIntrinsics(kColdResistance);
+      }
+      break;
+    case 426: EatFrostSalamander(); break;
+    case 74: EatInvisibleStalker(); break;
+
+    case 23: case 24: case 40: case 125: case 154: case 230: case 256: case 347: case 348:
+    case 370: case 391:
+      EatOgre(kind);
+      break;
+    case 238: EatTitan(false); break;
+    case 239: EatTitan(true); break;
+    case 247: EatGiantKing(kColdResistance, "suddenly feel really hot."); break;
+    case 249: EatGiantKing(kFireResistance, "suddenly feel really cool."); break;
+    case 250:
+      PrintMessage("Fat and juicy meat.");
+      if (Random(2) == 0) EatStoneGiantLord();
+      break;
+    case 251: EatStoneGiantLord(); break;
+    case 474:
+      PrintMessage("Antediluvian meat! You feel terrible... in a positive way!");
+      Tries(kStrength, 1);
+      break;
+
+    case 34: case 339: case 340: case 341: EatTroll(meal, false); break;
+    case 434: case 435: EatTroll(meal, true); break;
+
+    case 46: case 96: case 97: case 98: case 100: case 356: EatDwarf(meal); break;
+    case 57: EatRoyalGuardian(); break;
+    case 62: case 63: case 64:
+      PrintYouMessage("suddenly start to sweat!");
+      AddPCIntrinsics(kDoomed);
+      break;
+    case 65: case 66:
+      PrintYouMessage("feel bad... really bad...");
+      AddPCIntrinsics(kCursed);
+      break;
+    case 99:
+      PrintYouMessage("cannibal!");
+      Doom();
+      break;
+    case 107:
+      PrintYouMessage("feel very nimble...");
+      EndMessageLine();
+      PrintMessage("and rather doomed.");
+      AddPCIntrinsics(kDoomed);
+      Tries(kDexterity, 6);
+      break;
+    case 155: EatUnicorn("feel as if this was a great mistake!", -4000); break;
+    case 308: EatUnicorn("feel as if this was a very big mistake!", -8000); break;
+    case 376:
+      PrintYouMessage("feel very guilty about this.");
+      Doom();
+      LoseLuck();
+      break;
+    case 368: EatOracle(); break;
+    case 129: case 254:
+      PrintYouMessage("feel rebellious.");
+      ChangePCAlignment(-1000);
+      break;
+    case 367:
+      PrintYouMessage("feel responsible.");
+      ChangePCAlignment(250);
+      break;
+    case 134: case 135: case 136: case 137:
+      PrintYouMessage("shudder at the taste of long-dead flesh. It revitalizes you.");
+      Tries(kToughness, 1);
+      ChangePCAlignment(-500);
+      break;
+    case 241: case 242: case 243: case 244: case 245: KarmicStep(false); break;
+    case 378: EatAncientKarmicWyrm(); break;
+
+    case 138: case 142: case 166: case 146: case 150: case 170: EatRedDragon(kind); break;
+    case 139: case 143: case 147: case 151: case 377: EatBlueDragon(kind); break;
+    case 140: case 144: case 148: case 152: EatBlackDragon(kind); break;
+    case 141: case 145: case 149: case 153: EatWhiteDragon(kind); break;
+    case 216:
+      PrintYouMessage("feel slightly insubstantial.");
+      ChangePCAttribute(kToughness, -2);
+      Tries(kDexterity, 4);
+      break;
+    case 362: EatChaosDragon(); break;
+
+    case 160:
+      PrintMessage("Corrupted flesh! But mighty flexible...");
+      Corrupt(3000);
+      ChangePCAttribute(kDexterity, 4);
+      ChangePCAttribute(kMana, 4);
+      break;
+    case 161: case 197:
+      PrintYouMessage("feel tainted.");
+      Corrupt(RollDice("2d5"));
+      break;
+    case 165:
+      PrintMessage("Tainted flesh! But mighty...");
+      Corrupt(3000);
+      ChangePCAttribute(kLearning, 4);
+      ChangePCAttribute(kWillpower, 4);
+      ChangePCAttribute(kMana, 4);
+      break;
+    case 174:
+      PrintMessage("Very hard flesh tainted by evil and corruption.");
+      Corrupt(5000);
+      ChangePCAttribute(kStrength, 2);
+      ChangePCAttribute(kToughness, 4);
+      break;
+    case 246:
+      PrintYouMessage("feel tainted.");
+      Corrupt(RollDice("10d10"));
+      break;
+    case 268:
+      PrintMessage("Corruption fills your body!");
+      Corrupt(1000 * static_cast<int64_t>(RollDice("2d2")));
+      break;
+    case 309:
+      PrintYouMessage("feel extremely corrupted!");
+      Corrupt(1000 * static_cast<int64_t>(RollDice("3d3")));
+      break;
+    case 366: EatBlackDruid(); break;
+    case 379: EatChaosArchmage(); break;
+    case 389: EatChaosViper(); break;
+
+    case 103: EatBattleBunny(false); break;
+    case 104: EatBattleBunny(true); break;
+    case 171:
+      PrintMessage("This stuff makes you feel pretty tough.");
+      AddPCAttributeExercise(kToughness, 500);
+      break;
+    case 231: case 232:
+      PrintMessage("Interesting flavor.");
+      AddPCAttributeExercise(kToughness, 100);
+      break;
+    case 184:
+      PrintYouMessage("feel tough.");
+      Tries(kToughness, 1);
+      ChangePCAttribute(kDexterity, -1);
+      break;
+    case 211:
+      PrintYouMessage("feel really tough.");
+      Tries(kToughness, 2);
+      Tries(kStrength, 1);
+      ChangePCAttribute(kDexterity, -3);
+      break;
+    case 396:
+      PrintYouMessage("feel invincible... and drawn to darkness.");
+      Tries(kToughness, 8);
+      Tries(kStrength, 6);
+      ChangePCAttribute(kDexterity, -6);
+      Corrupt(2500);
+      ChangePCAlignment(-666);
+      break;
+    case 207: case 208: case 209: case 210: EatDarkElf(false); break;
+    case 222: case 223: EatDarkElf(true); break;
+    case 343: EatClawBug("feel furious!", 2, 1, 0); break;
+    case 416: EatClawBug("feel absolutely mad!", 6, 3, 2); break;
+    case 417: EatClawBug("feel absolutely lunatic!", 12, 6, 4); break;
+    case 357:
+      PrintYouMessage("feel powerful... and wild.");
+      ChangePCAttribute(kWillpower, -4);
+      Tries(kStrength, 2);
+      Tries(kToughness, 1);
+      break;
+    case 418: EatMistWolf(meal); break;
+    case 126: EatDarkSage(meal); break;
+
+    case 344:
+      PrintYouMessage("suddenly move faster.");
+      TrainPCBaseSpeed(1 + Random(3));
+      break;
+    case 345:
+      PrintYouMessage("suddenly move faster.");
+      TrainPCBaseSpeed(2 + Random(4));
+      break;
+    case 360: case 361: case 382: EatQuicklingRoyal(); break;
+    case 475: EatVelociraptor(); break;
+
+    case 407: case 408: case 409: case 410: case 411: case 412: case 413: EatMinotaur(kind); break;
+
+    case 60: EatGorgon(); break;
+    case 397: EatUltimateDoppelganger(); break;
+    default: return false;
+  }
+  return true;
+}
+
+// The tail every corpse of a known kind ends with.
+void FinishMeal(const Meal& meal) {
+  constexpr int kPowerOddsByStatus[] = {20, 4, 2};
+  const bool caster = MonsterTypeCastsSpells(meal.kind);
+  const int status = std::clamp(meal.corpse->status, kCursedStatus, kBlessedStatus);
+  if (caster && Random(kPowerOddsByStatus[status]) == 0) {
+    PrintYouMessage("feel power floating through your body!");
+    AddPCBaseMaxPowerPoints(RollDice("2d3"));
+  }
+  if (meal.vomiting && Game.Misc.nutrition > kVomitFloor) {
+    SetPCNutrition(std::max(kVomitFloor, Game.Misc.nutrition - kVomitLoss));
+  }
+  if (caster && (Random(6) == 0 || meal.kind == kKoboldShaman)) {
+    PrintYouMessage("also feel closer to the mana flow of the world.");
+    ChangePCAttribute(kMana, 1);
+  }
+  if (!meal.vomiting && HasCorruption(kOrderHungerCorruption) &&
+      GetMonsterTypeAlignment(meal.kind) == kMonsterLawful) {
+    PrintYouMessage("greedily gulp down the flesh feeling greatly quickened by consuming order!");
+    Game.PCSpeedModifierWord += RollDice("1d100");
+  }
+}
+
+}  // namespace
+
+int EatCorpseEffect(const Item* corpse) {
+  Meal meal{corpse, corpse->special};
+  if (!RunCase(meal)) {
+    // Boss corpses, wished corpses and damaged saves can carry a kind the
+    // flesh table does not know: a plain meal rather than the end of the game.
+    PrintMessage("An unfamiliar taste... you cannot tell what this was.");
+    LogWarning("A corpse of monster kind %d has no effect of its own.", meal.kind);
+    if (!IsValidMonsterType(meal.kind)) return 1;
+    FinishMeal(meal);
+    return 1;
+  }
+  FinishMeal(meal);
+  return meal.result;
+}
+
+}  // namespace varn
