@@ -47,6 +47,7 @@
 #include "magic/casting.h"
 #include "magic/eating.h"
 #include "magic/reading.h"
+#include "magic/zapping.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "records/challenge_game.h"
@@ -75,7 +76,7 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  9,  16, 17, 19, 21,
+    3,  7,  9,  16, 17, 19,
     36, 39, 49,
     68, 74, 75, 80, 81, 82, 83,   85,  86,  88,  94,
     95, 96, 97, 98, 99, 100, 105,
@@ -170,6 +171,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 15: UseItemCommand(1, -1, kFilterUsable); return After::kNothing;
     case 18: UseSpecialAbility(); return After::kNothing;
     case 20: EatCommand(); return After::kNothing;
+    case 21: ZapCommand(); return After::kView;
     case 22: CastSpellCommand(); return After::kView;
     case 23: ReadItemCommand(); return After::kView;
     case 24: WealthCommand(); return After::kNothing;

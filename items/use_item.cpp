@@ -27,6 +27,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "magic/zapping.h"
 #include "monsters/companions.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_speech.h"
@@ -492,10 +493,11 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 65: case 81: case 82: case 83: case 84: case 85: case 87: case 283: case 302: case 303:
     case 304: case 305: case 612: case 350: case 351: case 352: case 353: case 354: case 355:
     case 356: case 825: case 411: case 414: case 451: case 546: case 547:
-    case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 827: case 836:
-    case 888: case 891:
+    case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 827: case 891:
       NotAvailableYet(item);
       return;
+    case 836: ApplyHornOfPlenty(item, source); return;
+    case 888: ApplyCornucopia(item, source); return;
     default: break;
   }
   CategoryFallback(result, item, source);

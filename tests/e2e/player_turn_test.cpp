@@ -259,7 +259,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"W", "Display weapon statistics"},
         LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
-        LaterCommand{"z", "Zap wand, staff or other item"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"},
         LaterCommand{"K", "Display kick statistics"},
