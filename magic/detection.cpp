@@ -131,6 +131,35 @@ Item* WornArmour() {
   return nullptr;
 }
 
+// The colour of the glow: one or more steps down, one or more steps up.
+struct GlowColors {
+  const char* one_down;
+  const char* more_down;
+  const char* one_up;
+  const char* more_up;
+};
+
+// Enchants the target's modifier with the scroll's amount n; true when it
+// glowed. Nothing there, an artifact or no success turn the scroll into ash.
+bool EnchantItem(Item* scroll, Item* target, int n, int32_t Item::*modifier, int weight,
+                 bool weigh_by_sign, const GlowColors& glow) {
+  if (target == nullptr || IsArtifact(target)) {
+    TurnIntoAsh(scroll);
+    return false;
+  }
+  const std::string old_name = ItemName(target);
+  const int successes = RunEnchantingAttempts(target->*modifier, n, weight, weigh_by_sign);
+  if (successes == 0) {
+    TurnIntoAsh(scroll);
+    return false;
+  }
+  const char* color = n < 0 ? (successes == 1 ? glow.one_down : glow.more_down)
+                            : (successes == 1 ? glow.one_up : glow.more_up);
+  PrintMessage("Your %s glow%s in a %s light!", old_name.c_str(), VerbEnding(target), color);
+  IdentifyItem(scroll);
+  return true;
+}
+
 }  // namespace
 
 void DetectGold() {
@@ -276,42 +305,19 @@ void ReadScrollOfPower(Item* item) {
 
 void EnchantMeleeWeapon(Item* scroll, int accuracy) {
   const int n = EnchantmentAmount(scroll);
-  Item* weapon = WieldedMeleeWeapon();
-  if (weapon == nullptr || IsArtifact(weapon)) {
-    TurnIntoAsh(scroll);
-    return;
-  }
-  const std::string old_name = ItemName(weapon);
-  int32_t& modifier = accuracy != 0 ? weapon->me_attack_mod : weapon->me_damage_mod;
-  const int successes = RunEnchantingAttempts(modifier, n, accuracy != 0 ? 10 : 12, false);
-  if (successes == 0) {
-    TurnIntoAsh(scroll);
-    return;
-  }
-  const char* color = n < 0 ? (successes == 1 ? "gray" : "black") : (successes == 1 ? "light red" : "red");
-  PrintMessage("Your %s glow%s in a %s light!", old_name.c_str(), VerbEnding(weapon), color);
-  IdentifyItem(scroll);
+  constexpr GlowColors kWeaponGlow = {"gray", "black", "light red", "red"};
+  EnchantItem(scroll, WieldedMeleeWeapon(), n,
+              accuracy != 0 ? &Item::me_attack_mod : &Item::me_damage_mod, accuracy != 0 ? 10 : 12,
+              false, kWeaponGlow);
 }
 
 void EnchantArmour(Item* scroll, int defense) {
   const int n = EnchantmentAmount(scroll);
-  Item* armour = WornArmour();
-  if (armour == nullptr || IsArtifact(armour)) {
-    TurnIntoAsh(scroll);
-    return;
+  constexpr GlowColors kArmourGlow = {"sick brown", "sick purple", "light blue", "blue"};
+  if (EnchantItem(scroll, WornArmour(), n, defense != 0 ? &Item::dv_mod : &Item::pv_mod,
+                  defense != 0 ? 10 : 12, true, kArmourGlow)) {
+    StatusRedrawFlags.all = 1;
   }
-  const std::string old_name = ItemName(armour);
-  int32_t& modifier = defense != 0 ? armour->dv_mod : armour->pv_mod;
-  const int successes = RunEnchantingAttempts(modifier, n, defense != 0 ? 10 : 12, true);
-  if (successes == 0) {
-    TurnIntoAsh(scroll);
-    return;
-  }
-  const char* color =
-      n < 0 ? (successes == 1 ? "sick brown" : "sick purple") : (successes == 1 ? "light blue" : "blue");
-  PrintMessage("Your %s glow%s in a %s light!", old_name.c_str(), VerbEnding(armour), color);
-  StatusRedrawFlags.all = 1;
-  IdentifyItem(scroll);
 }
 
 }  // namespace varn
