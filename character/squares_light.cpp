@@ -153,7 +153,8 @@ void IlluminateAroundPC(int radius, int mode, int rooms_only) {
     for (int x = 0; x < MapWidth; ++x) {
       if (!IsWithinRangeOfPC(x, y, radius)) continue;
       if (rooms_only != 0 && !IsRoomAt(x, y)) continue;
-      if (x == Game.Vitals.x && y == Game.Vitals.y) continue;
+      // The PC's own square takes the light too: the scroll of light asks
+      // it afterwards whether the reader now stands in the light.
       SetSquareLit(x, y, mode);
       if (IsSquareInView(x, y)) {
         MakeSquareKnown(x, y, 1);

@@ -27,6 +27,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "magic/detection.h"
 #include "magic/zapping.h"
 #include "monsters/companions.h"
 #include "monsters/monster_names.h"
@@ -452,14 +453,17 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 284: case 285: PrintMessage("Just try to wield and use a torch (if you have one)."); return;
     case 412:
     case 413:
-      if (!wilderness) {
-        NotAvailableYet(item);
-        return;
-      }
       result->used_up = 1;
-      PrintMessage(item->id == 412 ? "It's slightly more bright at this spot."
-                                   : "It's somewhat more dark at this spot.");
+      if (wilderness) {
+        PrintMessage(item->id == 412 ? "It's slightly more bright at this spot."
+                                     : "It's somewhat more dark at this spot.");
+      } else if (item->id == 412) {
+        ReadScrollOfLight(item);
+      } else {
+        ReadScrollOfDarkness(item);
+      }
       return;
+    case 414: result->used_up = 1; ReadScrollOfPower(item); return;
     case 422:
       if (!IsSnowStormLevel()) {
         NotAvailableYet(item);
@@ -492,7 +496,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 714: PrintYouMessage("knead the lump of clay. No exciting results, sorry."); return;
     case 65: case 81: case 82: case 83: case 84: case 85: case 87: case 283: case 302: case 303:
     case 304: case 305: case 612: case 350: case 351: case 352: case 353: case 354: case 355:
-    case 356: case 825: case 411: case 414: case 451: case 546: case 547:
+    case 356: case 825: case 411: case 451: case 546: case 547:
     case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 827: case 891:
       NotAvailableYet(item);
       return;
