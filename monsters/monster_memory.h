@@ -61,6 +61,9 @@ void RecordMonsterSeen(const Monster* monster);
 // The memory learns, by chance, one observed value or trait of the kind.
 void RecordMonsterSpeed(const Monster* monster, int speed);
 void RecordMonsterDefense(const Monster* monster, unsigned int bits);
+// The kind turned out to lack the defenses after all: the memory, by the
+// same chance, forgets them.
+void ForgetMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
 void RecordMonsterAbility(const Monster* monster, unsigned int bits);
 // The combat values the PC saw: the DV and PV of the monster, the damage of

@@ -66,6 +66,7 @@ void FreeMonsterMemory() {}
 void RecordMonsterSeen(const Monster*) {}
 void RecordMonsterSpeed(const Monster*, int) {}
 void RecordMonsterDefense(const Monster*, unsigned int) {}
+void ForgetMonsterDefense(const Monster*, unsigned int) {}
 void RecordMonsterNotImmune(const Monster*, int) {}
 void RecordMonsterHitPoints(const Monster*) {}
 void RecordMonsterKillExperience(const Monster*, int64_t) {}
