@@ -75,14 +75,19 @@ const char* C(const std::string& text) { return text.c_str(); }
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
 
-// The square one step from the PC.
-void StepFromPC(int direction, int* x, int* y) { StepPosition(PCX(), PCY(), x, y, direction); }
-
 // The direction question of a spell; an abort costs no time.
 int AskSpellDirection(const SpellCast& cast, bool allow_own_square) {
   const int direction = AskDirection(cast.title, allow_own_square);
   if (direction == kDirectionAborted) Game.PCActionTookTime = 0;
   return direction;
+}
+
+// The square next to the PC in the direction asked; false when aborted.
+bool AskNeighbourSquare(const SpellCast& cast, int* x, int* y) {
+  const int direction = AskSpellDirection(cast, false);
+  if (direction == kDirectionAborted) return false;
+  StepPosition(PCX(), PCY(), x, y, direction);
+  return true;
 }
 
 // ---- Bolts and rays --------------------------------------------------------------------
@@ -259,11 +264,9 @@ void CastBurningHands(const SpellCast& cast) {
     PrintMessage("Smoke rises from your fingertips... but that's all that happens!");
     return;
   }
-  const int direction = AskSpellDirection(cast, false);
-  if (direction == kDirectionAborted) return;
   int x = 0;
   int y = 0;
-  StepFromPC(direction, &x, &y);
+  if (!AskNeighbourSquare(cast, &x, &y)) return;
   const int feature = GetFeature(x, y);
   if (Monster* monster = GetMonsterAt(x, y); monster != nullptr) {
     ScorchMonster(cast, monster, x, y);
@@ -284,11 +287,9 @@ void CastBurningHands(const SpellCast& cast) {
 // ---- Doors and traps -----------------------------------------------------------------
 
 void CastKnock(const SpellCast& cast) {
-  const int direction = AskSpellDirection(cast, false);
-  if (direction == kDirectionAborted) return;
   int x = 0;
   int y = 0;
-  StepFromPC(direction, &x, &y);
+  if (!AskNeighbourSquare(cast, &x, &y)) return;
   const bool seen = PCCanSeeSquare(x, y);
   const bool deaf = IsPCDeaf();
   const int tile = GetTile(x, y);
@@ -332,11 +333,9 @@ void CastKnock(const SpellCast& cast) {
 }
 
 void CastDisarmTrap(const SpellCast& cast) {
-  const int direction = AskSpellDirection(cast, false);
-  if (direction == kDirectionAborted) return;
   int x = 0;
   int y = 0;
-  StepFromPC(direction, &x, &y);
+  if (!AskNeighbourSquare(cast, &x, &y)) return;
   const int tile = GetTile(x, y);
   const int feature = GetFeature(x, y);
   if (tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor) {
@@ -364,11 +363,9 @@ void CastDisarmTrap(const SpellCast& cast) {
 }
 
 void CastMagicLock(const SpellCast& cast) {
-  const int direction = AskSpellDirection(cast, false);
-  if (direction == kDirectionAborted) return;
   int x = 0;
   int y = 0;
-  StepFromPC(direction, &x, &y);
+  if (!AskNeighbourSquare(cast, &x, &y)) return;
   const int tile = GetTile(x, y);
   if (!IsDoorTile(tile) || tile == kTileSecretDoor) {
     PrintYouMessage("need a door for the spell to take effect.");
