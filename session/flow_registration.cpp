@@ -6,6 +6,7 @@
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/square_effects.h"
+#include "commands/targeting.h"
 #include "commands/wilderness_locations.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
@@ -26,6 +27,7 @@ const bool flow_hooks_registered = [] {
   hooks.check_icy_patch = CheckIcyPatch;
   hooks.enter_location = EnterLocation;
   hooks.drop_monster_from_jungle_tree = DropMonsterFromJungleTree;
+  hooks.select_target_square = SelectTargetSquare;
   SetFlowHooks(hooks);
   return true;
 }();

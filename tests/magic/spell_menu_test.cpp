@@ -127,9 +127,10 @@ TEST_F(SpellMenuTest, TheSpellsTabCastsThroughTheCastCommand) {
   Game.PowerPoints.powerPointBase = 500;
   Game.PowerPoints.powerPoints = 30;
   Type("a");
+  const int cost = SpellPowerCost(kSpellLight);
   ShowCharacterInfoTabs(kSpellsInfoTab);
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: spell effects."));
-  EXPECT_EQ(Game.PowerPoints.powerPoints, 30);
+  EXPECT_TRUE(Contains(Messages(), "This area seems to get slightly brighter."));
+  EXPECT_EQ(Game.PowerPoints.powerPoints, 30 - cost);
   ASSERT_FALSE(screens_at_keys.empty());
   EXPECT_TRUE(Contains(screens_at_keys[0], "[a] Cast spell")) << screens_at_keys[0];
   EXPECT_TRUE(Contains(screens_at_keys[0], "[PP: 30]")) << screens_at_keys[0];

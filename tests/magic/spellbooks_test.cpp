@@ -156,9 +156,13 @@ TEST_F(SpellbooksTest, ABookOfAKnownSpellAsksToCastLearnOrClose) {
   EXPECT_FALSE(ReadSpellbook(book));
   EXPECT_TRUE(Contains(Messages(), "You close the spellbook."));
   EXPECT_EQ(Game.PCActionTookTime, 0);
+  Game.PowerPoints.powerPointBase = 500;
+  Game.PowerPoints.powerPoints = 100;
+  const int cost = 3 * SpellPowerCost(kSpellLight);
   Type("c");
   EXPECT_FALSE(ReadSpellbook(book));
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: spell effects."));
+  EXPECT_TRUE(Contains(Messages(), "This area seems to get slightly brighter."));
+  EXPECT_EQ(Game.PowerPoints.powerPoints, 100 - cost);
   Type("l");
   ReadSpellbook(book);
   EXPECT_TRUE(Contains(Messages(), "You start to page through the"));
