@@ -142,7 +142,7 @@ TEST_F(StaffTest, DampeningDisturbsTheManaFlowUntilTheTurnSaysItIsBackToNormal) 
   EXPECT_EQ(Messages(), "You sense a disruption in the mana flow of Redizizi!");
   EXPECT_GE(Game.ManaFlowDisturbedUntil, 102);
   EXPECT_LE(Game.ManaFlowDisturbedUntil, 107);
-  EXPECT_TRUE(IsItemTypeKnown(kStaffOfDampening));
+  EXPECT_TRUE(WasItemTypeIdentified(kStaffOfDampening));
   Type("c");
   PlayTurn();
   EXPECT_FALSE(Contains(Messages(), "back to normal"));
@@ -206,8 +206,9 @@ TEST_F(StaffTest, TheHornGivesOnTheWildernessAndDropsElsewhere) {
   DeleteItemListAt(20, 5);
   horn = Staff(kHornOfPlenty, kCursed);
   Zap(horn.get());
-  for (ItemListNode* node = GetItemListAt(20, 5); node != nullptr && (node = node->next) != nullptr;) {
-    const int kind = node->item->id;
+  ItemListNode* pile = GetItemListAt(20, 5);
+  for (int n = 0; pile != nullptr && n < CountListEntries(pile); ++n) {
+    const int kind = GetListItem(pile, n)->id;
     EXPECT_TRUE(kind == kApple || kind == kPlantSeed || kind == kPieceOfRawMeat) << kind;
   }
 
@@ -234,7 +235,7 @@ TEST_F(StaffTest, SensingTrapsRevealsHiddenTrapsOrHumsWithoutAny) {
   std::unique_ptr<Item> staff = Staff(kStaffOfSensingTraps, kBlessed);
   Zap(staff.get());
   EXPECT_EQ(Messages(), "Except for a brief humming you notice nothing.");
-  EXPECT_FALSE(IsItemTypeKnown(kStaffOfSensingTraps));
+  EXPECT_FALSE(WasItemTypeIdentified(kStaffOfSensingTraps));
 
   for (int x = 12; x <= 16; ++x) PlaceFeature(x, 3, kFeatureHiddenTrap);
   staff = Staff(kStaffOfSensingTraps, kBlessed);
@@ -243,7 +244,7 @@ TEST_F(StaffTest, SensingTrapsRevealsHiddenTrapsOrHumsWithoutAny) {
   int known = 0;
   for (int x = 12; x <= 16; ++x) known += GetFeature(x, 3) == kFeatureKnownTrap ? 1 : 0;
   EXPECT_GE(known, 1);
-  EXPECT_TRUE(IsItemTypeKnown(kStaffOfSensingTraps));
+  EXPECT_TRUE(WasItemTypeIdentified(kStaffOfSensingTraps));
 }
 
 }  // namespace
