@@ -232,7 +232,7 @@ struct GameState {
   int32_t IceCreaking;  // 170 and 171, saved twice: the PC stands on creaking ice
   int16_t LevelCommandWord;                                        // 172: 10 in old games
   int32_t FelineCurseStruck;                                       // 173: the slain cat's curse
-  int16_t WandWord;                                                // 174
+  int16_t HeartServantCount;  // 174: servants the heart of Redizizi has summoned
   uint16_t TalkWord;                                               // 175
   QuestWords Quests;                                               // 60, 71, 176-178; and by name
   int32_t FungoidSpawnCount;                                       // 179

@@ -487,11 +487,11 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   if (v >= 18) {
     io.Value(g.LevelCommandWord);
     io.Value(g.FelineCurseStruck);
-    io.Value(g.WandWord);
+    io.Value(g.HeartServantCount);
   } else {
     g.LevelCommandWord = 10;
     g.FelineCurseStruck = 0;
-    g.WandWord = 0;
+    g.HeartServantCount = 0;
   }
   if (v >= 19) io.Value(g.TalkWord); else g.TalkWord = 0;
   QuestWords& q = g.Quests;
