@@ -262,16 +262,13 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
 
 TEST_F(ScrollsTest, TheSixthFragmentCombinesIntoTheMap) {
   SetLiteracy(100);
-  AddItemToBackpack(test::Stack(kMapFragment, 5));
-  // Every "(more)" waits for a key; then the question's answer.
+  AddItemToBackpack(test::Stack(kMapFragment, 6));
   Type("rac");
-  while (command_keys.size() < 12) command_keys.push_front(' ');
   EXPECT_TRUE(PlayTurn());
   const std::string messages = Messages();
   EXPECT_TRUE(Contains(messages, "You now carry an ancient dwarven map.")) << messages;
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kMapFragment), 0);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDwarvenMap), 1);
-  command_keys.clear();
 }
 
 TEST_F(ScrollsTest, MappingAKnownLevelTurnsToDustUnknown) {
@@ -306,11 +303,13 @@ TEST_F(ScrollsTest, EntropyReplacesEachMonsterOfTheLevelOnce) {
   SetLiteracy(100);
   SetLevelKind(-1);
   std::set<int> before;
-  for (int x = 22; x <= 28; x += 2) {
-    Monster* monster = PlaceMonster(x, 5, CreateMonster(kGoblin));
-    ASSERT_NE(monster, nullptr);
-    monster->attitude = kAttitudeStandard;
-    before.insert(monster->serial);
+  for (const int y : {4, 6}) {
+    for (const int x : {19, 21}) {
+      Monster* monster = PlaceMonster(x, y, CreateMonster(kGoblin));
+      ASSERT_NE(monster, nullptr);
+      monster->attitude = kAttitudeStandard;
+      before.insert(monster->serial);
+    }
   }
   UpdateView();
   std::string messages;
@@ -336,7 +335,7 @@ TEST_F(ScrollsTest, EntropyNextToTheChaosGodStartsTheCountdown) {
   UpdateView();
   Type("  ");
   Read(kEntropy, kUncursed);
-  command_keys.clear();
+  test::command_keys.clear();
   EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
   EXPECT_EQ(Game.CollapseCountdown, 18);
   EXPECT_EQ(ChaosVoidActive(), 1);
