@@ -275,7 +275,7 @@ void TransferProgressRows(Fields& io, GameState& g) {
     io.Value(*word);
   }
   io.Value(m.PCIntrinsicFlags);
-  for (int32_t* word : {&m.reliefTurns, &m.merchantSpecialty, &m.bleeding, &m.PCRecentDamage,
+  for (int32_t* word : {&m.PCAggravation, &m.merchantSpecialty, &m.bleeding, &m.PCRecentDamage,
                         &m.naturalAge, &m.magicalAge, &m.maximumAge, &m.tribeDepartureAge,
                         &m.eyeColour, &m.hairColour, &m.complexion, &m.heightCm, &m.weightKg,
                         &m.lastDrawRadius, &m.ChaosIncursionStopped, &m.scytheGuardianPlaced,

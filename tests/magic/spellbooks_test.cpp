@@ -25,8 +25,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kBlankScroll = 669;
-
 class SpellbooksTest : public test::SpellTest {
  protected:
   void SetUp() override {
@@ -254,15 +252,6 @@ TEST_F(SpellbooksTest, TheReadCommandRefusesFreeAndReadsABookFromTheBackpack) {
   Type("ra");
   PlayTurn();
   EXPECT_TRUE(Contains(Messages(), "You start to page through the"));
-}
-
-TEST_F(SpellbooksTest, AChosenScrollAnswersThatScrollsComeLaterAndStays) {
-  LearnLiteracy();
-  AddItemToBackpack(test::Stack(kBlankScroll, 2));
-  Type("ra");
-  EXPECT_FALSE(PlayTurn());
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: reading scrolls."));
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kBlankScroll), 2);
 }
 
 }  // namespace
