@@ -136,8 +136,19 @@ bool RefusedWhileStuck() {
   return false;
 }
 
-bool MustStopAllRoundAttack() {
-  return IsPCParalyzed() || IsPCAsleep() || IsPCStunned() || IsPCConfused();
+// Each neighbouring monster in direction order, until the PC can fight no
+// more; a blow's own idea of the action's time does not count.
+void StrikeAllAround(void (*strike)(int x, int y)) {
+  for (int direction = 0; direction < kDirectionCount; ++direction) {
+    if (IsPCParalyzed() || IsPCAsleep() || IsPCStunned() || IsPCConfused()) break;
+    int x = 0;
+    int y = 0;
+    StepPosition(PCX(), PCY(), &x, &y, direction);
+    if (!IsMonsterAt(x, y)) continue;
+    const int took_time = Game.PCActionTookTime;
+    strike(x, y);
+    Game.PCActionTookTime = took_time;
+  }
 }
 
 bool IsShieldAt(int body_part) { return CategoryAtBodyPartOrNone(body_part) == kCategoryShields; }
@@ -327,18 +338,11 @@ void WhirlwindAttack() {
   }
   if (RefusedWhileStuck()) return;
   AdjustPCActionTime(3500);
-  for (int direction = 0; direction < kDirectionCount; ++direction) {
-    if (MustStopAllRoundAttack()) break;
-    int x = 0;
-    int y = 0;
-    StepPosition(PCX(), PCY(), &x, &y, direction);
-    if (!IsMonsterAt(x, y)) continue;
-    const int took_time = Game.PCActionTookTime;
+  StrikeAllAround([](int x, int y) {
     CurrentAttackHand = IsShieldAt(kRightHandPart) && !IsPCTwoWeaponFighting() ? kLeftHandPart
                                                                               : kRightHandPart;
     PCAttacksMonster(x, y);
-    Game.PCActionTookTime = took_time;
-  }
+  });
   CurrentAttackHand = kRightHandPart;
 }
 
@@ -354,16 +358,7 @@ void CircularKick() {
   if (FailsConfusedCheck(40, "are too confused to attack.", true)) return;
   if (RefusedWhileStuck()) return;
   AdjustPCActionTime(2500);
-  for (int direction = 0; direction < kDirectionCount; ++direction) {
-    if (MustStopAllRoundAttack()) break;
-    int x = 0;
-    int y = 0;
-    StepPosition(PCX(), PCY(), &x, &y, direction);
-    if (!IsMonsterAt(x, y)) continue;
-    const int took_time = Game.PCActionTookTime;
-    PCKickMonsterAt(x, y);
-    Game.PCActionTookTime = took_time;
-  }
+  StrikeAllAround(PCKickMonsterAt);
 }
 
 void TurnUndead() {
