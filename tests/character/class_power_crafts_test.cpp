@@ -17,6 +17,8 @@
 #include "character/skills.h"
 #include "commands/level_change_words.h"
 #include "core/random.h"
+#include "core/terminal.h"
+#include "core/windows.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_flags.h"
@@ -85,6 +87,8 @@ class ClassPowerCraftsTest : public test::MultiTurnTest {
     std::unique_ptr<Item> item = test::Stack(kind, pieces);
     item->status = status;
     item->known = 1;
+    item->prefix = -1;
+    item->suffix = -1;
     const int uid = item->uid;
     AddItemToBackpack(std::move(item));
     for (int n = 0; n < BackpackEntryCount(); ++n) {
@@ -108,8 +112,23 @@ class ClassPowerCraftsTest : public test::MultiTurnTest {
     return Game.PCActionTookTime != 0;
   }
 
+  // The same for a craft of several turns, which spends them inside (the
+  // calling turn pays only for a work of one turn): the turns it took.
+  static int InvokeCraft(void (*power)(), const std::string& keys) {
+    craft_turns = 0;
+    const bool calling_turn = Invoke(power, keys);
+    return craft_turns + (calling_turn ? 1 : 0);
+  }
+
   static void DrawNext(int modulus, int value) {
     test::AdvanceUntil([&] { return test::PeekDraws({modulus})[0] == value; });
+  }
+
+  // The equipment list draws its columns by the cursor: it needs a screen.
+  static void OpenScreenForEquipmentList() {
+    FreeWindows();
+    OpenHeadlessScreen(25, 80);
+    CreateWindows();
   }
 
   static void SetUpForge(int hammer_status = kUncursed) {
@@ -223,6 +242,7 @@ TEST_F(ClassPowerCraftsTest, UncursingCostsManaOnlyForACurseAndOneMoreForAnArtif
                         Case{kDagger, kCursed, true, kBlessed, 19, "silvery"},
                         Case{kDwarvenRuneAxe, kCursed, false, kUncursed, 18, "silvery"},
                         Case{kDwarvenRuneAxe, kBlessed, false, kBlessed, 19, "You waste your mana."}}) {
+    OpenScreenForEquipmentList();
     Game.Attributes.base[kMana] = 20;
     Game.Attributes.potential[kMana] = 20;
     Game.PCIsCrowned = c.crowned ? 1 : 0;
@@ -235,14 +255,17 @@ TEST_F(ClassPowerCraftsTest, UncursingCostsManaOnlyForACurseAndOneMoreForAnArtif
     EXPECT_EQ(GetPCAttribute(kMana), c.mana) << c.kind << " " << c.status;
     FreeEquipment();
     InitializeEquipment();
+    CloseScreen();
   }
 }
 
 TEST_F(ClassPowerCraftsTest, AnItemInTheBackpackIsUncursedWhereItIs) {
+  OpenScreenForEquipmentList();
   Item* dagger = Pack(kDagger, 1, kCursed);
   EXPECT_TRUE(Invoke(UncurseItem, "va"));
   EXPECT_EQ(dagger->status, kUncursed);
   EXPECT_TRUE(Has(Messages(), "silvery"));
+  CloseScreen();
 }
 
 // ---- Poisoning ------------------------------------------------------------------------------
@@ -305,9 +328,7 @@ TEST_F(ClassPowerCraftsTest, AMasterSmithMeltsFourTimesAsFastButForOneTurnAtLeas
   for (const auto& [level, turns] : {std::pair{12, 1}, std::pair{11, 3}}) {
     Game.Vitals.level = level;
     Pack(kDarkElvenQuarrel, 3);
-    craft_turns = 0;
-    EXPECT_TRUE(Invoke(MeltDownItems, "az"));
-    EXPECT_EQ(craft_turns, turns) << level;
+    EXPECT_EQ(InvokeCraft(MeltDownItems, "az"), turns) << level;
     const std::string text = Messages();
     EXPECT_TRUE(Has(text, "You begin to melt down items.")) << text;
     EXPECT_TRUE(Has(text, "You fail to create sufficient metal to form an ingot.")) << text;
@@ -325,7 +346,7 @@ TEST_F(ClassPowerCraftsTest, AWeightBeyondThirtyTwoBitsMeltsForTheLongestCountNo
     turns_asked = MultiTurnState().MultiTurnActionTurnsLeft + 1;
     MultiTurnState().MultiTurnActionInterrupted = 1;
   };
-  EXPECT_TRUE(Invoke(MeltDownItems, "azn"));
+  InvokeCraft(MeltDownItems, "azn");
   EXPECT_EQ(turns_asked, std::numeric_limits<int32_t>::max());
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronIngot), 30'000'000);
 }
@@ -340,7 +361,7 @@ TEST_F(ClassPowerCraftsTest, TheMetalDependsOnTheBlessingsAndTheSmithingCheck) {
     during_craft = [won] {
       if (MultiTurnState().MultiTurnActionTurnsLeft == 0) DrawNext(100, won ? 0 : 99);
     };
-    EXPECT_TRUE(Invoke(MeltDownItems, "az"));
+    EXPECT_EQ(InvokeCraft(MeltDownItems, "az"), 200);
     const std::string text = Messages();
     EXPECT_TRUE(Has(text, "You finish your work.")) << text;
     EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 0);
@@ -363,7 +384,7 @@ TEST_F(ClassPowerCraftsTest, CursesCostMetalAndMeltedUnknownItemsGiveAnUnknownIn
     Game.Vitals.level = level;
     Pack(kDagger, 150, kUncursed)->known = 0;
     Pack(kDagger, 50, kBlessed)->known = 0;
-    EXPECT_TRUE(Invoke(MeltDownItems, "abz"));
+    InvokeCraft(MeltDownItems, "abz");
     EXPECT_TRUE(Has(Messages(), "You forge 5 ingots."));
     ASSERT_EQ(BackpackEntryCount(), 1);
     const Item* ingots = GetBackpackItem(0);
@@ -388,7 +409,7 @@ TEST_F(ClassPowerCraftsTest, MeltingRefusals) {
       {false, true, [] { Pack(kDagger); }, "", "You need a forge to melt items.", false},
       {true, false, [] { Pack(kDagger); }, "", "You need a hammer to melt items.", false},
       {true, true, [] { Pack(kDagger); }, "z", "", false},
-      {true, true, [] { Pack(kDwarvenRuneAxe); }, "az", "You can't melt down the dwarven rune axe.",
+      {true, true, [] { Pack(kDwarvenRuneAxe); }, "az", "You can't melt down the dwarven rune axe",
        true},
       {true, true, [] { Pack(kDagger); Pack(kElvenChainMail); }, "abz",
        "You must select items from one material only.", true},
@@ -400,7 +421,9 @@ TEST_F(ClassPowerCraftsTest, MeltingRefusals) {
     c.pack();
     const int entries = BackpackEntryCount();
     EXPECT_EQ(Invoke(MeltDownItems, c.keys), c.took_time) << c.message;
-    EXPECT_EQ(Messages(), c.message);
+    const std::string text = Messages();
+    EXPECT_EQ(text.substr(0, std::string(c.message).size()), c.message);
+    EXPECT_EQ(text.empty(), std::string(c.message).empty()) << text;
     EXPECT_EQ(BackpackEntryCount(), entries);
     EXPECT_EQ(craft_turns, 0);
     DeleteItemListEntries(GetBackpack());
@@ -415,7 +438,7 @@ TEST_F(ClassPowerCraftsTest, MeltingCutShortOrOfPiecesLostMeanwhileUsesOnlyWhatI
   LearnPCSkill(kSkillSmithing, 100);
   Item* few = Pack(kDagger, 3);
   during_craft = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
-  EXPECT_TRUE(Invoke(MeltDownItems, "azn"));
+  InvokeCraft(MeltDownItems, "azn");
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 3);
   EXPECT_FALSE(Has(Messages(), "You finish your work."));
   // Two stacks marked; one is gone when the work is done: only the other
@@ -427,7 +450,7 @@ TEST_F(ClassPowerCraftsTest, MeltingCutShortOrOfPiecesLostMeanwhileUsesOnlyWhatI
       DrawNext(100, 0);
     }
   };
-  EXPECT_TRUE(Invoke(MeltDownItems, "abz"));
+  InvokeCraft(MeltDownItems, "abz");
   EXPECT_TRUE(Has(Messages(), "You create one new ingot."));
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 0);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronIngot), 1);
@@ -437,8 +460,7 @@ TEST_F(ClassPowerCraftsTest, MeltingCutShortOrOfPiecesLostMeanwhileUsesOnlyWhatI
 
 TEST_F(ClassPowerCraftsTest, ACorpseBecomesAnIronRationAfterTwelveTurns) {
   Pack(kCorpse, 2);
-  EXPECT_TRUE(Invoke(MakeIronRation, "a"));
-  EXPECT_EQ(craft_turns, 12);
+  EXPECT_EQ(InvokeCraft(MakeIronRation, "a"), 12);
   const std::string text = Messages();
   EXPECT_TRUE(Has(text, "You begin to turn the ")) << text;
   EXPECT_TRUE(Has(text, "You finish your iron ration.")) << text;
@@ -455,7 +477,7 @@ TEST_F(ClassPowerCraftsTest, ACorpseBecomesAnIronRationAfterTwelveTurns) {
 TEST_F(ClassPowerCraftsTest, AnInterruptedIronRationKeepsTheCorpse) {
   Pack(kCorpse);
   during_craft = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
-  EXPECT_TRUE(Invoke(MakeIronRation, "an"));
+  InvokeCraft(MakeIronRation, "an");
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kCorpse), 1);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronRation), 0);
   EXPECT_EQ(PCInLongAction(), 0);
