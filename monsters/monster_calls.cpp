@@ -224,8 +224,8 @@ void MonsterCallsBrethren(Monster* caller, int x, int y) {
 
 void MonsterSings(Monster* monster) {
   if (CanPCSeeMonster(monster)) {
-    PrintMessage("%s", C(GetMonsterSubjectName(monster)));
-    PrintMessage(IsPCDeaf() ? "seems to yell something!" : "sings!");
+    PrintMessage("%s %s", C(GetMonsterSubjectName(monster)),
+                 IsPCDeaf() ? "seems to yell something!" : "sings!");
     RecordMonsterAbility(monster, kMonsterAbilityAlluringSong);
   } else if (!IsPCDeaf()) {
     PrintYouMessage("hear a strange song!");

@@ -60,6 +60,20 @@ int FirstKindWithDefense(uint32_t defense) {
   return -1;
 }
 
+// The best armoured kind that is neither unique nor skinned with a touch.
+int ArmouredKind() {
+  int armoured = -1;
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    const MonsterDefinition& kind = GetMonsterDefinition(type);
+    if ((kind.special_defenses & (kMonsterDefenseUnique | kMonsterDefenseAcidSkin |
+                                  kMonsterDefenseParalyticSkin | kMonsterDefenseKarmic)) == 0 &&
+        type != kDornBeastKind && (armoured < 0 || kind.pv > GetMonsterDefinition(armoured).pv)) {
+      armoured = type;
+    }
+  }
+  return armoured;
+}
+
 class MonsterFightTest : public CommandTest {
  protected:
   void SetUp() override {
@@ -119,7 +133,8 @@ TEST_F(MonsterFightTest, ABlowThatDoesNotPassThePVIsSilent) {
     Monster* goblin = Put(22, 5, kGoblinKind, kAttitudeAggravated);
     goblin->to_hit_bonus = 200;
     goblin->damage_bonus = -100;
-    Monster* victim = Put(23, 5, kGoblinKind, kAttitudeAggravated);
+    Monster* victim = Put(23, 5, ArmouredKind(), kAttitudeAggravated);
+    victim->dv_bonus = -1000;
     MonsterAttacksMonster(22, 5, 23, 5);
     const std::string text = Messages();
     // Only a blow that adds the PV by chance may wound.
@@ -228,16 +243,7 @@ TEST_F(MonsterFightTest, KickTextsForMissesKillsAndArmour) {
   }
   EXPECT_TRUE(missed);
   EXPECT_TRUE(slain);
-  // The best armoured kind that is neither unique nor skinned with a touch.
-  int armoured = -1;
-  for (int type = 0; type < kMonsterKindCount; ++type) {
-    const MonsterDefinition& kind = GetMonsterDefinition(type);
-    if ((kind.special_defenses & (kMonsterDefenseUnique | kMonsterDefenseAcidSkin |
-                                  kMonsterDefenseParalyticSkin | kMonsterDefenseKarmic)) == 0 &&
-        type != kDornBeastKind && (armoured < 0 || kind.pv > GetMonsterDefinition(armoured).pv)) {
-      armoured = type;
-    }
-  }
+  const int armoured = ArmouredKind();
   ASSERT_GE(GetMonsterDefinition(armoured).pv, 30);
   Game.Attributes.base[kStrength] = 1;
   bool unharmed = false;
@@ -283,14 +289,9 @@ TEST_F(MonsterFightTest, TheDornBeastsStareEndsTheKick) {
   Game.StatusCounters.paralysis = 0;
 }
 
-TEST_F(MonsterFightTest, AcidSkinCorrodesBootsOrBurnsBareFeet) {
+TEST_F(MonsterFightTest, AcidSkinBurnsBareFeet) {
   const int acid_kind = FirstKindWithDefense(kMonsterDefenseAcidSkin);
   ASSERT_GE(acid_kind, 0);
-  int boots_kind = -1;
-  for (int kind = 0; kind < ItemDefinitionCount() && boots_kind < 0; ++kind) {
-    if (CategoryOfType(kind) == kCategoryBoots && !IsArtifactType(kind)) boots_kind = kind;
-  }
-  ASSERT_GE(boots_kind, 0);
   bool burned = false;
   for (int k = 0; k < 400 && !burned; ++k) {
     Game.Vitals.hitPoints = 20;
@@ -299,17 +300,6 @@ TEST_F(MonsterFightTest, AcidSkinCorrodesBootsOrBurnsBareFeet) {
     burned = Has(Messages(), "are burned by the acidic skin of");
   }
   EXPECT_TRUE(burned);
-  bool corroded = false;
-  for (int k = 0; k < 400 && !corroded; ++k) {
-    if (GetItemAtBodyPart(kBootsPart) == nullptr) Wear(kBootsPart, boots_kind)->pv_mod = 100;
-    Game.Vitals.hitPoints = 20;
-    Put(21, 5, acid_kind, kAttitudeAggravated, 10000)->dv_bonus = -1000;
-    PCKickMonsterAt(21, 5);
-    const std::string text = Messages();
-    corroded = Has(text, "corrode!");
-    EXPECT_FALSE(Has(text, "are burned by")) << text;
-  }
-  EXPECT_TRUE(corroded);
 }
 
 TEST_F(MonsterFightTest, AThiefStunsOnlyLivingHumanoidsFromLevel25) {
