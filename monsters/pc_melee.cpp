@@ -426,7 +426,9 @@ bool BrandKills(const Monster& copy, int x, int y, int element, int amount, cons
   return true;
 }
 
-int ThiefStunValue(const Monster* monster) {
+}  // namespace
+
+int GetThiefStunValue(const Monster* monster) {
   if (Profession() != kThief || Level() < 25 || !IsLiving(monster) ||
       MonsterHasFlag(monster, kMonsterFlagHumanoid) == 0 || GetMonsterSize(monster) >= 5) {
     return 0;
@@ -434,6 +436,8 @@ int ThiefStunValue(const Monster* monster) {
   return 2 * Level() + GetPCAttribute(kPerception) + GetPCAttribute(kDexterity) / 2 -
          GetMonsterPowerLevel(monster);
 }
+
+namespace {
 
 void TryStun(const Monster& copy, const Blow& blow) {
   Monster* monster = GetMonsterAt(blow.x, blow.y);
@@ -444,7 +448,7 @@ void TryStun(const Monster& copy, const Blow& blow) {
     stunned = MonsterSavingThrow(monster) < Level() && MonsterHasFlag(monster, 7) == 0;
   }
   if (!stunned && blow.critical) {
-    stunned = Random(100) < ThiefStunValue(monster);
+    stunned = Random(100) < GetThiefStunValue(monster);
     if (!stunned && Profession() == kBeastfighter && Level() > 39 &&
         MonsterHasFlag(monster, 7) == 0) {
       stunned = Random(6) == 0;

@@ -29,5 +29,8 @@ bool IsPCTwoWeaponFighting();
 bool IsPCBerserking();
 // The PC kicks the monster at (x, y).
 void PCKickMonsterAt(int x, int y);
+// The chance in 100 that a Thief's critical blow stuns the monster; 0 for
+// anyone else and for monsters a Thief cannot stun.
+int GetThiefStunValue(const Monster* monster);
 
 }  // namespace varn
