@@ -347,13 +347,6 @@ void WhirlwindAttack() {
 }
 
 void CircularKick() {
-  // Kicking monsters comes with a later version; until then the kick is
-  // refused before anything happens.
-  constexpr bool kKickingMonstersAvailable = false;
-  if (!kKickingMonstersAvailable) {
-    ReportNotAvailable("kicking monsters");
-    return;
-  }
   if (FailsStunnedCheck(40, "are too dazed to attack.")) return;
   if (FailsConfusedCheck(40, "are too confused to attack.", true)) return;
   if (RefusedWhileStuck()) return;

@@ -160,13 +160,13 @@ TEST_F(ClassPowerActions, TheAllRoundAttackStrikesEveryNeighbourForItsEnergy) {
   }
 }
 
-TEST_F(ClassPowerActions, TheCircularKickWaitsForKickingAndCostsNothing) {
+TEST_F(ClassPowerActions, TheCircularKickKicksTheNeighboursForItsEnergy) {
   BeClass(kMonk, 6);
   PutMonster(kGoblin, 21, 5);
   CircularKick();
-  EXPECT_EQ(Messages(), "Not available in this version yet: kicking monsters.");
-  EXPECT_EQ(Game.PCActionTookTime, 0);
-  EXPECT_EQ(Game.PCActionSlowness, 0);
+  EXPECT_FALSE(Has(Messages(), "Not available")) << Messages();
+  EXPECT_TRUE(Has(Messages(), "goblin")) << Messages();
+  EXPECT_EQ(Game.PCActionSlowness, 150);
 }
 
 // A level-20 Priest with 3000 favour and a blessed symbol turns with

@@ -18,9 +18,11 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "data/item_description_texts.h"
+#include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
 #include "items/item_record.h"
+#include "magic/scrolls.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/items/item_fixture.h"
 #include "tests/support/text_checks.h"
@@ -130,6 +132,33 @@ TEST_F(ItemDescriptionTest, PercentOneTellsNoRolledSentenceButTheValuesAndStillI
   const std::string full = DescribedWords(sword.get(), kEverything);
   EXPECT_TRUE(Contains(full, "It causes +2d6 fire damage on melee hits.")) << full;
   EXPECT_TRUE(Contains(full, "It tries to convert you to the forces of Order.")) << full;
+}
+
+TEST_F(ItemDescriptionTest, TheScrollOfGreatIdentifyShowsTheChosenItemsScreen) {
+  constexpr int kScrollOfGreatIdentify = 370;
+  std::unique_ptr<Item> carried = Known(kLongSword);
+  carried->status_known = 0;
+  Item* sword = carried.get();
+  AddItemToBackpack(std::move(carried));
+  std::unique_ptr<Item> scroll = test::ItemTest::Known(kScrollOfGreatIdentify);
+  scroll->status = 2;
+  // The first key chooses the sword from the backpack; every later wait is
+  // answered with SPACE.
+  KeyRecorderHooks replay;
+  replay.is_replaying = [] { return true; };
+  replay.replay_key = [] {
+    screens_at_keys.push_back(HeadlessScreen());
+    return static_cast<int>(screens_at_keys.size() == 1 ? 'a' : ' ');
+  };
+  SetKeyRecorderHooks(replay);
+  screens_at_keys.clear();
+  ReadItemEffect(scroll.get());
+  bool shown = false;
+  for (const std::string& screen : screens_at_keys) {
+    shown = shown || Contains(Squeezed(screen), "When used in melee combat it grants a");
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(sword->status_known, 1);
 }
 
 TEST_F(ItemDescriptionTest, AnUnknownKindIsNamedByItsOldNameThenItsTrueOneWithoutAStatusSentence) {
