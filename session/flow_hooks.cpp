@@ -61,4 +61,9 @@ void DropMonsterFromJungleTreeNearPC() {
   hooks.drop_monster_from_jungle_tree();
 }
 
+void GiveOrderToSlave() {
+  if (hooks.command_slave == nullptr) FatalError("No slave command was registered.");
+  hooks.command_slave();
+}
+
 }  // namespace varn

@@ -26,6 +26,7 @@ struct FlowHooks {
   void (*check_icy_patch)() = nullptr;
   void (*enter_location)() = nullptr;
   void (*drop_monster_from_jungle_tree)() = nullptr;
+  void (*command_slave)() = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -51,5 +52,7 @@ void CheckIceUnderPC();
 void EnterLocationUnderPC();
 // A hostile monster drops out of the jungle tree next to the PC.
 void DropMonsterFromJungleTreeNearPC();
+// A Necromancer's order to one of its slaves, as the slave command gives it.
+void GiveOrderToSlave();
 
 }  // namespace varn

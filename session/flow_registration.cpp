@@ -1,6 +1,7 @@
 // Hands the flow's callbacks to the rules before main() runs. The file is
 // linked as an object into every program of the game (not through an
 // archive, which would drop it), so no start-up path can miss it.
+#include "commands/companion_orders.h"
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
 #include "commands/pick_up.h"
@@ -26,6 +27,7 @@ const bool flow_hooks_registered = [] {
   hooks.check_icy_patch = CheckIcyPatch;
   hooks.enter_location = EnterLocation;
   hooks.drop_monster_from_jungle_tree = DropMonsterFromJungleTree;
+  hooks.command_slave = CommandSlave;
   SetFlowHooks(hooks);
   return true;
 }();
