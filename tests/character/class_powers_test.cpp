@@ -245,18 +245,21 @@ TEST_F(ClassPowers, TheTabOffersTheLettersAndALetterInvokesItsPower) {
 }
 
 TEST_F(ClassPowers, APowerLevelShowsTheNewPowerInABox) {
-  for (int level : {5, 6}) {
-    Be(kMonk, level);
-    ClearScreen();
-    AnnounceClassPowerGain();
-    const std::string words = BoxWords(HeadlessScreen());
-    EXPECT_EQ(Contains(words, "You gain a new power!"), level == 6) << words;
-    EXPECT_EQ(Contains(words, "You are now able to use circular kicks."), level == 6) << words;
-  }
+  Be(kMonk, 5);
+  AnnounceClassPowerGain();
+  EXPECT_TRUE(screens_at_keys.empty());
+  Be(kMonk, 6);
+  power_keys = {' '};
+  AnnounceClassPowerGain();
+  ASSERT_EQ(screens_at_keys.size(), 1u);
+  const std::string words = BoxWords(screens_at_keys[0]);
+  EXPECT_TRUE(Contains(words, "You gain a new power!")) << words;
+  EXPECT_TRUE(Contains(words, "You are now able to use circular kicks.")) << words;
 }
 
 TEST_F(ClassPowers, ADuelistReachingFortyGainsSixRanksInTheFirstSixWeaponSkills) {
   Be(kDuelist, 40);
+  power_keys = {' '};
   AnnounceClassPowerGain();
   for (int skill = 0; skill < kWeaponSkillCount; ++skill) {
     EXPECT_EQ(GetWeaponSkillLevel(skill), skill >= 1 && skill <= 6 ? 6 : 0) << skill;
