@@ -74,8 +74,7 @@ constexpr int kGhulType = 30;
 constexpr int kWraithType = 135;
 constexpr int kCaveBearType = 40;
 constexpr int kSilverWolfType = 86;
-// The second class-power cooldown of the saved words.
-constexpr int kHealingTouchTimerIndex = 1;
+// The healing touch may be used again after this many turns.
 constexpr int kPowerCooldownTurns = 1000;
 // Undead are turned or destroyed this many columns and rows around the PC.
 constexpr int kUndeadReach = 10;
@@ -417,7 +416,7 @@ void HealingTouch() {
     NoTime();
     return;
   }
-  Game.StatusWords95[kHealingTouchTimerIndex] = kPowerCooldownTurns;
+  Game.PaladinHealingTouchTimer = kPowerCooldownTurns;
   if (direction == kDirectionHere) {
     if (Game.Vitals.hitPoints >= GetPCMaxHitPoints()) {
       PrintYouMessage("feel nothing special.");

@@ -75,10 +75,6 @@ constexpr int kStatusBlessed = 2;
 
 void NoTime() { Game.PCActionTookTime = 0; }
 
-// The third of the class powers' saved turn counts: set by blessing a
-// potion of water.
-int16_t& SanctifyTimer() { return Game.StatusWords95[2]; }
-
 int64_t UnpaidPrice(const Item* item) { return item->unpaid != 0 ? ItemShopPrice(item) : 0; }
 
 bool IsUnrechargeableWand(int kind) {
@@ -398,7 +394,7 @@ void SanctifyPotion() {
     PrintYouMessage("don't manage to infuse any special powers into the %s.", name.c_str());
   }
   AddItemToBackpack(std::move(potion));
-  SanctifyTimer() = kSanctifyPause;
+  Game.SanctifyTimer = kSanctifyPause;
 }
 
 }  // namespace varn

@@ -78,7 +78,7 @@ enum class After { kNothing, kFree, kView };
 constexpr int kNotAvailableCommands[] = {
     3,  7,  9,  16, 17, 19,
     36, 39, 49,
-    68, 74, 75, 80, 81, 82, 83,   85,  86,  88,  94,
+    68, 74, 80, 81, 82, 83,   85,  86,  88,  94,
     95, 96, 97, 98, 99, 100, 105,
 };
 
@@ -234,6 +234,7 @@ After RunCommand(CommandId* command, int* redispatch) {
         PrintMessage("There are no companions accompanying you.");
       }
       return After::kFree;
+    case 75: ShowCharacterInfoTabs(kClassPowersInfoTab); return After::kNothing;
     case 76: ShowBurdenLevels(); return After::kFree;
     case 78: LookCommand(); return After::kFree;
     case 79: ShowCharacterInfoTabs(kWeaponSkillsInfoTab); return After::kNothing;

@@ -66,4 +66,9 @@ bool ChooseTargetSquare(int* x, int* y, int range, int monster_kind, int mode) {
   return hooks.select_target_square(x, y, range, monster_kind, mode);
 }
 
+void GiveOrderToSlave() {
+  if (hooks.command_slave == nullptr) FatalError("No slave command was registered.");
+  hooks.command_slave();
+}
+
 }  // namespace varn

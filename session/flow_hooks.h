@@ -27,6 +27,7 @@ struct FlowHooks {
   void (*enter_location)() = nullptr;
   void (*drop_monster_from_jungle_tree)() = nullptr;
   bool (*select_target_square)(int* x, int* y, int range, int monster_kind, int mode) = nullptr;
+  void (*command_slave)() = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -55,5 +56,7 @@ void DropMonsterFromJungleTreeNearPC();
 // The target cursor of ranged actions: the square the player took, false
 // with (-1, -1) when none.
 bool ChooseTargetSquare(int* x, int* y, int range, int monster_kind, int mode);
+// A Necromancer's order to one of its slaves, as the slave command gives it.
+void GiveOrderToSlave();
 
 }  // namespace varn

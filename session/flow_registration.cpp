@@ -1,6 +1,7 @@
 // Hands the flow's callbacks to the rules before main() runs. The file is
 // linked as an object into every program of the game (not through an
 // archive, which would drop it), so no start-up path can miss it.
+#include "commands/companion_orders.h"
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
 #include "commands/pick_up.h"
@@ -28,6 +29,7 @@ const bool flow_hooks_registered = [] {
   hooks.enter_location = EnterLocation;
   hooks.drop_monster_from_jungle_tree = DropMonsterFromJungleTree;
   hooks.select_target_square = SelectTargetSquare;
+  hooks.command_slave = CommandSlave;
   SetFlowHooks(hooks);
   return true;
 }();

@@ -131,7 +131,9 @@ struct GameState {
   int32_t PCBashRequested;                                         // 94: the next bout is a bash
   int32_t PCMightyBlowRequested;    // the next hit does double damage
   int32_t PCTremendousBlowRequested;  // the next hit does triple damage
-  int16_t StatusWords95[3];                                        // 95: class-power cooldowns
+  int16_t PaladinCureDiseaseTimer;                                 // 95: turns until the power
+  int16_t PaladinHealingTouchTimer;                                //     may be used again
+  int16_t SanctifyTimer;
   int8_t DynamicDisplayOption;  // 96: 0 moves, 1 speed, 2 last action's cost, 3 gold, 4 missiles
   int32_t PCFallenChampionFlag;                                    // 97
   int32_t PCScoreWord97;      // counted in the final score

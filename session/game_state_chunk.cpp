@@ -347,7 +347,9 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.PCBashRequested);
   io.Value(g.PCMightyBlowRequested);
   io.Value(g.PCTremendousBlowRequested);
-  io.Values(g.StatusWords95);
+  io.Value(g.PaladinCureDiseaseTimer);
+  io.Value(g.PaladinHealingTouchTimer);
+  io.Value(g.SanctifyTimer);
   io.Value(g.DynamicDisplayOption);
   io.Value(g.PCFallenChampionFlag);
   io.Value(g.PCScoreWord97);

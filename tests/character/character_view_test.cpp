@@ -70,7 +70,8 @@ std::string TabOf(const std::string& screen) {
   }
   if (Contains(screen, "Quick-mark skill")) return "skills";
   if (Contains(screen, "[?] Help")) return "talents";
-  for (const char* what : {"mental powers", "class powers", "the talent list",
+  if (Contains(screen, "Select special power")) return "class powers";
+  for (const char* what : {"mental powers", "the talent list",
                            "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
   }

@@ -247,14 +247,14 @@ TEST_F(ClassPowerActions, HealingTouchHealsThePCOrAHurtMonsterAndStartsTheTimer)
   Type("z");
   HealingTouch();
   EXPECT_EQ(Game.PCActionTookTime, 0);
-  EXPECT_EQ(Game.StatusWords95[1], 0);
+  EXPECT_EQ(Game.PaladinHealingTouchTimer, 0);
   Game.PCActionTookTime = 1;
   Game.Vitals.hitPoints = 1;
   Type("5");
   HealingTouch();
   EXPECT_GT(Game.Vitals.hitPoints, 1);
   EXPECT_TRUE(Has(Messages(), "You feel "));
-  EXPECT_EQ(Game.StatusWords95[1], 1000);
+  EXPECT_EQ(Game.PaladinHealingTouchTimer, 1000);
   Monster* goblin = PutMonster(kGoblin, 21, 5);
   goblin->max_hit_points = 100;
   goblin->hit_points = 1;

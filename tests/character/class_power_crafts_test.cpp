@@ -499,7 +499,7 @@ TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
   Pack(kWaterPotion, 2)->status_known = 0;
   EXPECT_TRUE(Invoke(SanctifyPotion, "a"));
   EXPECT_TRUE(Has(Messages(), "You bless the "));
-  EXPECT_EQ(Game.StatusWords95[2], 300);
+  EXPECT_EQ(Game.SanctifyTimer, 300);
   int blessed = 0;
   for (int n = 0; n < BackpackEntryCount(); ++n) {
     const Item* item = GetBackpackItem(n);
@@ -507,12 +507,12 @@ TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
   }
   EXPECT_EQ(blessed, 1);
   DeleteItemListEntries(GetBackpack());
-  Game.StatusWords95[2] = 0;
+  Game.SanctifyTimer = 0;
   Pack(kHealingPotion);
   EXPECT_TRUE(Invoke(SanctifyPotion, "a"));
   EXPECT_TRUE(Has(Messages(), "You don't manage to infuse any special powers into the "));
   EXPECT_EQ(GetBackpackItem(0)->status, kUncursed);
-  EXPECT_EQ(Game.StatusWords95[2], 300);
+  EXPECT_EQ(Game.SanctifyTimer, 300);
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"},
         LaterCommand{"K", "Display kick statistics"},
-        LaterCommand{"M", "Display missile statistics"}, LaterCommand{"\x18", "Use class power"},
+        LaterCommand{"M", "Display missile statistics"},
         LaterCommand{":g", "Display name of your deity"},
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},
