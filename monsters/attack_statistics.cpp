@@ -40,9 +40,8 @@ bool HoldsShield(int hand) {
 }
 
 bool HoldsMeleeWeapon(int hand) {
-  const int category = GetItemFilterCategoryInHand(hand);
-  return GetItemAtBodyPart(hand) != nullptr &&
-         (category == kCategoryOneHandedWeapons || category == kCategoryTwoHandedWeapons);
+  const int category = CategoryAtBodyPartOrNone(hand);
+  return category == kCategoryOneHandedWeapons || category == kCategoryTwoHandedWeapons;
 }
 
 // Which hands strike in a bout; an empty right hand fights bare unless the
