@@ -100,7 +100,8 @@ void ClearLevel() {
   }
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapHeight; ++y) {
-      if (IsDoorTile(GetTile(x, y))) PlaceTile(x, y, kTileOpenDoor);
+      const int tile = GetTile(x, y);
+      if (IsDoorTile(tile) && tile != kTileBrokenDoor) PlaceTile(x, y, kTileOpenDoor);
     }
   }
   CurrentLevelInfo().wandering_monsters_allowed = 0;
