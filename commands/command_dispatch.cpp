@@ -48,8 +48,10 @@
 #include "magic/eating.h"
 #include "magic/reading.h"
 #include "magic/zapping.h"
+#include "monsters/attack_statistics.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
+#include "monsters/swap_places.h"
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "session/ending_description.h"
@@ -76,9 +78,9 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  9,  16, 17, 19,
+    3,  7,  16, 17, 19,
     36, 39, 49,
-    68, 74, 80, 81, 82, 83,   85,  86,  88,  94,
+    80, 81, 82, 83, 88, 94,
     95, 96, 97, 98, 99, 100, 105,
 };
 
@@ -163,6 +165,7 @@ After RunCommand(CommandId* command, int* redispatch) {
       }
       ReportCommandNotAvailable(6);
       return After::kView;
+    case 9: ShowWeaponStatistics(); return After::kFree;
     case 10: NameMonsterCommand(); return After::kFree;
     case 11: PickDropCommand(kDropMode); return After::kNothing;
     case 12: CleanEarsCommand(); return After::kNothing;
@@ -223,6 +226,7 @@ After RunCommand(CommandId* command, int* redispatch) {
       return After::kNothing;
     case 66: PickDropCommand(kDropSetMode); return After::kNothing;
     case 67: PickDropCommand(kPickUpComfortablyMode); return After::kNothing;
+    case 68: ShowKickStatistics(); return After::kFree;
     case 69: ActivateTrapCommand(); return After::kNothing;
     case 70: SwitchMoreKeyCommand(); return After::kFree;
     case 71: ToggleAutoPickupCommand(); return After::kFree;
@@ -235,9 +239,12 @@ After RunCommand(CommandId* command, int* redispatch) {
       }
       return After::kFree;
     case 75: ShowCharacterInfoTabs(kClassPowersInfoTab); return After::kNothing;
+    case 74: ShowMissileStatistics(); return After::kFree;
     case 76: ShowBurdenLevels(); return After::kFree;
     case 78: LookCommand(); return After::kFree;
     case 79: ShowCharacterInfoTabs(kWeaponSkillsInfoTab); return After::kNothing;
+    case 85: GiveItemCommand(); return After::kNothing;
+    case 86: SwapPositionCommand(nullptr); return After::kNothing;
     case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
     case 89: IssueOrder(); return After::kNothing;
     case 90: LockDoorCommand(); return After::kFree;

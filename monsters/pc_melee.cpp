@@ -882,6 +882,16 @@ void PCAttacksMonster(int x, int y) {
   ShowDeferredMessages();
 }
 
+int GetTwoWeaponToHitModifier() {
+  int divisor = 10;
+  if (Profession() == kRanger) divisor = Level() == 50 ? 40 : (Level() >= 32 ? 20 : 10);
+  const int64_t weight = WeightAtBodyPart(kRightHandPart) + WeightAtBodyPart(kLeftHandPart);
+  int modifier = GetPCSkill(kSkillTwoWeaponCombat) / 20 - (Profession() == kRanger ? 0 : 6) -
+                 static_cast<int>(std::max<int64_t>(0, weight / divisor - 6));
+  if (PCHasTalent(kAmbidextrous)) modifier += 2;
+  return modifier;
+}
+
 int PCMeleeAttackAt(int x, int y) {
   const Monster* first = GetMonsterAt(x, y);
   if (first == nullptr) FatalError("Trying to attack a non-existent monster at (%d, %d)", x, y);
@@ -893,12 +903,7 @@ int PCMeleeAttackAt(int x, int y) {
   int cost = 0;
   const int two_weapon_skill = GetPCSkill(kSkillTwoWeaponCombat);
   if (two_weapons) {
-    int divisor = 10;
-    if (Profession() == kRanger) divisor = Level() == 50 ? 40 : (Level() >= 32 ? 20 : 10);
-    const int64_t weight = WeightAtBodyPart(kRightHandPart) + WeightAtBodyPart(kLeftHandPart);
-    TwoWeaponToHitModifier = two_weapon_skill / 20 - (Profession() == kRanger ? 0 : 6) -
-                             static_cast<int>(std::max<int64_t>(0, weight / divisor - 6));
-    if (PCHasTalent(kAmbidextrous)) TwoWeaponToHitModifier += 2;
+    TwoWeaponToHitModifier = GetTwoWeaponToHitModifier();
     cost = std::max(HandSpeed(kRightHandPart), HandSpeed(kLeftHandPart)) + 800 - 4 * two_weapon_skill;
     if (PCHasTalent(kAmbidextrous)) cost -= 50;
     if (WeaponSkillAtBodyPart(kRightHandPart) == kWhipsSkill &&

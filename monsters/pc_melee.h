@@ -26,6 +26,9 @@ int ConfirmAttackOnPeaceful(Monster* monster, int* answer);
 void CompanionsJoinAttack(int x, int y);
 // Both hands hold an item and neither is a shield.
 bool IsPCTwoWeaponFighting();
+// The to-hit modifier of fighting with a weapon in each hand: the skill, the
+// weight of both and the talent.
+int GetTwoWeaponToHitModifier();
 bool IsPCBerserking();
 // The PC kicks the monster at (x, y).
 void PCKickMonsterAt(int x, int y);
