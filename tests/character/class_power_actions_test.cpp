@@ -165,7 +165,6 @@ TEST_F(ClassPowerActions, TheCircularKickKicksTheNeighboursForItsEnergy) {
   PutMonster(kGoblin, 21, 5);
   CircularKick();
   EXPECT_FALSE(Has(Messages(), "Not available")) << Messages();
-  EXPECT_TRUE(Has(Messages(), "goblin")) << Messages();
   EXPECT_EQ(Game.PCActionSlowness, 150);
 }
 

@@ -140,15 +140,16 @@ TEST_F(ItemDescriptionTest, TheScrollOfGreatIdentifyShowsTheChosenItemsScreen) {
   carried->status_known = 0;
   Item* sword = carried.get();
   AddItemToBackpack(std::move(carried));
-  std::unique_ptr<Item> scroll = test::ItemTest::Known(kScrollOfGreatIdentify);
+  std::unique_ptr<Item> scroll = Known(kScrollOfGreatIdentify);
   scroll->status = 2;
-  // The first key chooses the sword from the backpack; every later wait is
-  // answered with SPACE.
+  // The first keys open the backpack and choose the sword; every later wait
+  // is answered with SPACE.
   KeyRecorderHooks replay;
   replay.is_replaying = [] { return true; };
   replay.replay_key = [] {
     screens_at_keys.push_back(HeadlessScreen());
-    return static_cast<int>(screens_at_keys.size() == 1 ? 'a' : ' ');
+    constexpr char kChoice[] = "va";
+    return static_cast<int>(screens_at_keys.size() <= 2 ? kChoice[screens_at_keys.size() - 1] : ' ');
   };
   SetKeyRecorderHooks(replay);
   screens_at_keys.clear();
@@ -157,7 +158,7 @@ TEST_F(ItemDescriptionTest, TheScrollOfGreatIdentifyShowsTheChosenItemsScreen) {
   for (const std::string& screen : screens_at_keys) {
     shown = shown || Contains(Squeezed(screen), "When used in melee combat it grants a");
   }
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(shown) << Messages();
   EXPECT_EQ(sword->status_known, 1);
 }
 
