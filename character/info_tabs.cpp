@@ -10,6 +10,7 @@
 #include "character/chaos_powers.h"
 #include "character/class_powers.h"
 #include "character/experience.h"
+#include "character/mental_powers.h"
 #include "character/player_character.h"
 #include "character/skill_menus.h"
 #include "character/talents.h"
@@ -115,7 +116,7 @@ void RunTabScreen(int tab, InfoTabReaction* reaction) {
     case kEquipmentInfoTab: EquipmentTabCommand(reaction); break;
     case kBackpackInfoTab: SelectFromBackpack(reaction, "", kFilterAll); break;
     case kSpellsInfoTab: SpellMenu(reaction, false); break;
-    case kMentalPowersInfoTab: ShowInfoTabNotAvailable("mental powers", reaction); break;
+    case kMentalPowersInfoTab: *reaction = ShowMentalPowers(); break;
     case kClassPowersInfoTab: ShowInfoTabNotAvailable("class powers", reaction); break;
     case kSkillsInfoTab: *reaction = ShowSkillsTab(); break;
     case kWeaponSkillsInfoTab: ShowWeaponSkills(reaction); break;

@@ -26,6 +26,8 @@ struct FlowHooks {
   void (*check_icy_patch)() = nullptr;
   void (*enter_location)() = nullptr;
   void (*drop_monster_from_jungle_tree)() = nullptr;
+  bool (*select_target_without_path)(int* x, int* y, int range, int monster_kind, int mode) =
+      nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -51,5 +53,8 @@ void CheckIceUnderPC();
 void EnterLocationUnderPC();
 // A hostile monster drops out of the jungle tree next to the PC.
 void DropMonsterFromJungleTreeNearPC();
+// The targeting cursor for a power that reaches any square it can see: no
+// missile path is drawn. False when the player chose nothing.
+bool SelectTargetSquareWithoutPath(int* x, int* y, int range, int monster_kind, int mode);
 
 }  // namespace varn

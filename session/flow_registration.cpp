@@ -6,6 +6,7 @@
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/square_effects.h"
+#include "commands/targeting.h"
 #include "commands/wilderness_locations.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
@@ -14,6 +15,13 @@
 namespace varn {
 
 namespace {
+
+bool SelectTargetWithoutPath(int* x, int* y, int range, int monster_kind, int mode) {
+  HideTargetPath = 1;
+  const bool chosen = SelectTargetSquare(x, y, range, monster_kind, mode);
+  HideTargetPath = 0;
+  return chosen;
+}
 
 const bool flow_hooks_registered = [] {
   FlowHooks hooks;
@@ -26,6 +34,7 @@ const bool flow_hooks_registered = [] {
   hooks.check_icy_patch = CheckIcyPatch;
   hooks.enter_location = EnterLocation;
   hooks.drop_monster_from_jungle_tree = DropMonsterFromJungleTree;
+  hooks.select_target_without_path = SelectTargetWithoutPath;
   SetFlowHooks(hooks);
   return true;
 }();

@@ -69,8 +69,9 @@ std::string TabOf(const std::string& screen) {
     return "the spell list";
   }
   if (Contains(screen, "Quick-mark skill")) return "skills";
+  if (Contains(screen, "Quick-mark mental power")) return "mental powers";
   if (Contains(screen, "[?] Help")) return "talents";
-  for (const char* what : {"mental powers", "class powers", "the talent list",
+  for (const char* what : {"class powers", "the talent list",
                            "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
   }
