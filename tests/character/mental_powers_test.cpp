@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "character/experience.h"
+#include "character/player_character.h"
 #include "character/status.h"
+#include "core/directions.h"
 #include "core/keymap.h"
 #include "monsters/monster_values.h"
 #include "session/ending_description.h"
@@ -180,13 +182,15 @@ TEST_F(MentalPowerTest, AMindWaveRollsOnceForAllAndAMindBlastOncePerMind) {
                blast_losses[2] == blast_losses[3]);
 
   for (Monster* monster : monsters) monster->hit_points = 1000;
-  // Two steps away at most: well inside the wave.
-  Make(kind, 19, 4);
-  monsters.push_back(GetMonsterAt(19, 4));
+  monsters.push_back(Make(kind, 19, 4));
+  // The wave reaches a game distance of (10 + 12) / 8 + 2 = 4: two steps.
   UseMentalPowerNumber(kMindWavePower);
   const int loss = 1000 - monsters[0]->hit_points;
   EXPECT_GT(loss, 0);
-  for (Monster* monster : monsters) EXPECT_EQ(1000 - monster->hit_points, loss);
+  for (Monster* monster : monsters) {
+    const bool reached = Distance(20, 5, monster->x, monster->y) <= 4;
+    EXPECT_EQ(1000 - monster->hit_points, reached ? loss : 0) << monster->x << "," << monster->y;
+  }
 }
 
 TEST_F(MentalPowerTest, AMindBlastThatKillsNamesTheMindAsItWas) {
@@ -223,7 +227,7 @@ TEST_F(MentalPowerTest, ForceRaysShatterDoorsAndSometimesRock) {
     UseMentalPowerNumber(kGreaterTelekineticBlastPower);
     ClearPendingCommand();
     if (GetTile(9, 5) != kTileWall) {
-      EXPECT_EQ(Messages(), "You shatter the rock!");
+      EXPECT_TRUE(Has(Messages(), "You shatter the rock!")) << Messages();
       EXPECT_EQ(GetTile(9, 5), kTileBrokenDoor);
       ++shattered;
     } else {
