@@ -11,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "character/class_powers.h"
 #include "character/experience.h"
+#include "character/mental_powers.h"
 #include "character/player_character.h"
 #include "character/skill_menus.h"
 #include "character/talents.h"
@@ -118,7 +119,7 @@ void RunTabScreen(int tab, InfoTabReaction* reaction) {
     case kEquipmentInfoTab: EquipmentTabCommand(reaction); break;
     case kBackpackInfoTab: SelectFromBackpack(reaction, "", kFilterAll); break;
     case kSpellsInfoTab: SpellMenu(reaction, false); break;
-    case kMentalPowersInfoTab: ShowInfoTabNotAvailable("mental powers", reaction); break;
+    case kMentalPowersInfoTab: *reaction = ShowMentalPowers(); break;
     case kClassPowersInfoTab:
       ClassPowerMenu(reaction, std::exchange(class_power_command, false));
       break;

@@ -6,6 +6,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
+#include "character/mental_powers.h"
 #include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -255,10 +256,10 @@ After RunCommand(CommandId* command, int* redispatch) {
       return After::kFree;
     case 93:
       if (Game.Identity.classIndex == kMindcrafter) {
-        ReportCommandNotAvailable(93);
-      } else {
-        PrintYouMessage("must be a mindcrafter to do so.");
+        UseMentalPower();
+        return After::kView;
       }
+      PrintYouMessage("must be a mindcrafter to do so.");
       return After::kFree;
     case 101: ShowWholeMap(); return After::kFree;
     case 102: ShowCharacterInfoTabs(kTalentsInfoTab); return After::kNothing;

@@ -71,4 +71,9 @@ void GiveOrderToSlave() {
   hooks.command_slave();
 }
 
+bool SelectTargetSquareWithoutPath(int* x, int* y, int range, int monster_kind, int mode) {
+  if (hooks.select_target_without_path == nullptr) FatalError("No targeting cursor was registered.");
+  return hooks.select_target_without_path(x, y, range, monster_kind, mode);
+}
+
 }  // namespace varn

@@ -28,6 +28,8 @@ struct FlowHooks {
   void (*drop_monster_from_jungle_tree)() = nullptr;
   bool (*select_target_square)(int* x, int* y, int range, int monster_kind, int mode) = nullptr;
   void (*command_slave)() = nullptr;
+  bool (*select_target_without_path)(int* x, int* y, int range, int monster_kind, int mode) =
+      nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -58,5 +60,8 @@ void DropMonsterFromJungleTreeNearPC();
 bool ChooseTargetSquare(int* x, int* y, int range, int monster_kind, int mode);
 // A Necromancer's order to one of its slaves, as the slave command gives it.
 void GiveOrderToSlave();
+// The targeting cursor for a power that reaches any square it can see: no
+// missile path is drawn. False when the player chose nothing.
+bool SelectTargetSquareWithoutPath(int* x, int* y, int range, int monster_kind, int mode);
 
 }  // namespace varn

@@ -17,6 +17,13 @@ namespace varn {
 
 namespace {
 
+bool SelectTargetWithoutPath(int* x, int* y, int range, int monster_kind, int mode) {
+  HideTargetPath = 1;
+  const bool chosen = SelectTargetSquare(x, y, range, monster_kind, mode);
+  HideTargetPath = 0;
+  return chosen;
+}
+
 const bool flow_hooks_registered = [] {
   FlowHooks hooks;
   hooks.dispatch_command = DispatchCommand;
@@ -30,6 +37,7 @@ const bool flow_hooks_registered = [] {
   hooks.drop_monster_from_jungle_tree = DropMonsterFromJungleTree;
   hooks.select_target_square = SelectTargetSquare;
   hooks.command_slave = CommandSlave;
+  hooks.select_target_without_path = SelectTargetWithoutPath;
   SetFlowHooks(hooks);
   return true;
 }();

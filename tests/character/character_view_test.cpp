@@ -69,9 +69,10 @@ std::string TabOf(const std::string& screen) {
     return "the spell list";
   }
   if (Contains(screen, "Quick-mark skill")) return "skills";
+  if (Contains(screen, "Quick-mark mental power")) return "mental powers";
   if (Contains(screen, "[?] Help")) return "talents";
   if (Contains(screen, "Select special power")) return "class powers";
-  for (const char* what : {"mental powers", "the talent list",
+  for (const char* what : {"the talent list",
                            "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
   }
