@@ -363,15 +363,7 @@ bool KickFriendlyMonster(Monster* monster, int x, int y) {
   } else {
     penalty -= 250;
   }
-  if (monster->type == kShopkeeper) {
-    penalty -= 500;
-    if (!(IsPCInvisible() && GetDungeonLevel() <= 5)) RaiseShopAlarm();
-  }
-  if (monster->attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
-  TurnHostile(monster);
-  RaiseAlarm(monster);
-  ChangePCAlignment(penalty);
-  return !IsDead();
+  return ChargeAttackOnPeaceful(monster, penalty);
 }
 
 bool RollKickCritical(const Monster* monster) {

@@ -238,15 +238,7 @@ bool AttackPeacefulMonster(Monster* monster) {
   } else {
     penalty -= 400;
   }
-  if (monster->type == kShopkeeper) {
-    penalty -= 500;
-    if (!(IsPCInvisible() && GetDungeonLevel() <= 5)) RaiseShopAlarm();
-  }
-  if (monster->attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
-  TurnHostile(monster);
-  RaiseAlarm(monster);
-  ChangePCAlignment(penalty);
-  return !IsDead();
+  return ChargeAttackOnPeaceful(monster, penalty);
 }
 
 // False when the attack ends at once (the PC is paralyzed by the stare).
@@ -427,6 +419,18 @@ bool BrandKills(const Monster& copy, int x, int y, int element, int amount, cons
 }
 
 }  // namespace
+
+bool ChargeAttackOnPeaceful(Monster* monster, int64_t penalty) {
+  if (monster->type == kShopkeeper) {
+    penalty -= 500;
+    if (!(IsPCInvisible() && GetDungeonLevel() <= 5)) RaiseShopAlarm();
+  }
+  if (monster->attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
+  TurnHostile(monster);
+  RaiseAlarm(monster);
+  ChangePCAlignment(penalty);
+  return !IsDead();
+}
 
 int GetThiefStunValue(const Monster* monster) {
   if (Profession() != kThief || Level() < 25 || !IsLiving(monster) ||
