@@ -17,6 +17,7 @@
 #include "magic/spells.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 
 namespace varn::test {
@@ -31,14 +32,8 @@ int CountOf(const std::string& text, const std::string& part) {
 std::deque<int> power_keys;
 std::vector<std::string> screens_at_keys;
 
-std::string HeadlessScreen() {
-  std::string text;
-  for (int y = 0; y < GetScreenHeight(); ++y) text += HeadlessScreenRow(y) + "\n";
-  return text;
-}
-
 int PowerKey() {
-  screens_at_keys.push_back(HeadlessScreen());
+  screens_at_keys.push_back(test::HeadlessScreenText());
   if (power_keys.empty()) {
     ADD_FAILURE() << "the screen asked for more keys than the test typed";
     return 'z';
@@ -82,7 +77,7 @@ class ClassPowers : public NewCharacter {
     ClearScreen();
     MoveCursor(0, 0);
     DescribeClassPowers(letters);
-    return Squeezed(HeadlessScreen());
+    return Squeezed(test::HeadlessScreenText());
   }
 
   static void OpenAsCommand(const std::string& keys) {

@@ -25,6 +25,7 @@
 #include "magic/scrolls.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/items/item_fixture.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 
 namespace varn {
@@ -50,12 +51,6 @@ constexpr int kEverything = 101;
 
 std::vector<std::string> screens_at_keys;
 
-std::string HeadlessScreen() {
-  std::string text;
-  for (int y = 0; y < GetScreenHeight(); ++y) text += HeadlessScreenRow(y) + "\n";
-  return text;
-}
-
 class ItemDescriptionTest : public test::CommandTest {
  protected:
   void SetUp() override {
@@ -68,7 +63,7 @@ class ItemDescriptionTest : public test::CommandTest {
     KeyRecorderHooks replay;
     replay.is_replaying = [] { return true; };
     replay.replay_key = [] {
-      screens_at_keys.push_back(HeadlessScreen());
+      screens_at_keys.push_back(test::HeadlessScreenText());
       return static_cast<int>(' ');
     };
     SetKeyRecorderHooks(replay);
@@ -105,7 +100,7 @@ class ItemDescriptionTest : public test::CommandTest {
   static std::string AffixWords(const Item* item, Describer describe) {
     ClearScreen();
     describe(item);
-    std::string words = Squeezed(HeadlessScreen());
+    std::string words = Squeezed(test::HeadlessScreenText());
     words.erase(0, words.find_first_not_of(' '));
     words.erase(words.find_last_not_of(' ') + 1);
     return words;
@@ -147,7 +142,7 @@ TEST_F(ItemDescriptionTest, TheScrollOfGreatIdentifyShowsTheChosenItemsScreen) {
   KeyRecorderHooks replay;
   replay.is_replaying = [] { return true; };
   replay.replay_key = [] {
-    screens_at_keys.push_back(HeadlessScreen());
+    screens_at_keys.push_back(test::HeadlessScreenText());
     constexpr char kChoice[] = "va";
     return static_cast<int>(screens_at_keys.size() <= 2 ? kChoice[screens_at_keys.size() - 1] : ' ');
   };

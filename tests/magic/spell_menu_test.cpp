@@ -15,6 +15,7 @@
 #include "core/windows.h"
 #include "magic/spells.h"
 #include "tests/magic/spell_fixture.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 
 namespace varn {
@@ -23,12 +24,6 @@ namespace {
 using test::Contains;
 
 std::vector<std::string> screens_at_keys;
-
-std::string HeadlessScreen() {
-  std::string text;
-  for (int y = 0; y < GetScreenHeight(); ++y) text += HeadlessScreenRow(y) + "\n";
-  return text;
-}
 
 class SpellMenuTest : public test::SpellTest {
  protected:
@@ -42,7 +37,7 @@ class SpellMenuTest : public test::SpellTest {
     KeyRecorderHooks replay;
     replay.is_replaying = [] { return true; };
     replay.replay_key = [] {
-      screens_at_keys.push_back(HeadlessScreen());
+      screens_at_keys.push_back(test::HeadlessScreenText());
       return test::NextScriptedKey();
     };
     SetKeyRecorderHooks(replay);
