@@ -91,6 +91,18 @@ bool WaitsForACommand(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
   return cursor.row == row && cursor.column == column;
 }
+
+// The game waits at a "(more)" on the message rows: the cursor stands right
+// after it. A "(more)" left over from the last prompt while the next message
+// is half drawn over it does not count, or a second key would go out for
+// one prompt and skip whatever the game shows next.
+bool WaitsAtMore(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  if (cursor.row > 1) return false;
+  const std::string row = term.GetRowText(cursor.row);
+  const std::string mark = "(more)";
+  return static_cast<int>(row.size()) == cursor.column && row.ends_with(mark);
+}
 }  // namespace
 
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
@@ -100,7 +112,7 @@ bool WaitsForACommand(const Terminal& term) {
     auto done = [&] {
       const std::string screen = term.GetScreenText();
       return (StatusValue(term, "M: ") > moves_before && WaitsForACommand(term)) ||
-             Contains(screen, "(more)") || Contains(screen, end_text);
+             WaitsAtMore(term) || Contains(screen, end_text);
     };
     ::testing::AssertionResult waited =
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
