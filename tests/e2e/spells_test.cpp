@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -129,9 +130,9 @@ int QuestionCostOfDigit(const Terminal& term, char digit) {
 void FinishTurn(Terminal& term, int moves) {
   for (int prompt = 0; prompt < 20; ++prompt) {
     ASSERT_TRUE(term.WaitFor(
-        [&] { return term.GetScreenText().find("(more)") != std::string::npos || ShownMoves(term) > moves; },
+        [&] { return WaitsAtMore(term) || ShownMoves(term) > moves; },
         "a (more) prompt or the turn's end"));
-    if (term.GetScreenText().find("(more)") == std::string::npos) return;
+    if (!WaitsAtMore(term)) return;
     const std::string line = term.GetRowText(0);
     term.SendText(" ");
     ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(0) != line || ShownMoves(term) > moves; },

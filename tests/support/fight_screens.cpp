@@ -83,27 +83,24 @@ int ReportedDamage(const std::string& text) {
 }
 
 // The status shows the new move count before the monsters have moved; the
-// game waits for the next command with the cursor on the PC. A key sent
-// before that would answer whatever the monsters' moves bring up.
+// game waits for the next command with the cursor shown on the PC. A redraw
+// within the turn also leaves the cursor there, hidden, and the turn may
+// still bring a message (a death, say): a key sent before the cursor shows
+// would answer whatever comes up.
 namespace {
 bool WaitsForACommand(const Terminal& term) {
   const auto [column, row] = GlyphSquare(term, '@');
   const ScreenPosition cursor = term.GetCursor();
-  return cursor.row == row && cursor.column == column;
+  return term.IsCursorVisible() && cursor.row == row && cursor.column == column;
 }
+}  // namespace
 
-// The game waits at a "(more)" on the message rows: the cursor stands right
-// after it. A "(more)" left over from the last prompt while the next message
-// is half drawn over it does not count, or a second key would go out for
-// one prompt and skip whatever the game shows next.
 bool WaitsAtMore(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
   if (cursor.row > 1) return false;
   const std::string row = term.GetRowText(cursor.row);
-  const std::string mark = "(more)";
-  return static_cast<int>(row.size()) == cursor.column && row.ends_with(mark);
+  return static_cast<int>(row.size()) == cursor.column && row.ends_with("(more)");
 }
-}  // namespace
 
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages) {
