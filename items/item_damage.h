@@ -13,7 +13,4 @@ void MeltItemsInMagma(int x, int y);
 // backpack's with `also_backpack`).
 void DamageCarriedItems(int from_part, int to_part, int kind, int multiplier, int strength,
                         int also_backpack);
-
-// The weapon at the body part learns from the damage it dealt.
-void GainWeaponExperience(int body_part, int damage);
 }  // namespace varn

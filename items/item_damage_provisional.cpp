@@ -10,6 +10,4 @@ void DamageCarriedItemsByElement(int, int) {}
 void MeltItemsInMagma(int, int) {}
 
 void DamageCarriedItems(int, int, int, int, int, int) {}
-
-void GainWeaponExperience(int, int) {}
 }  // namespace varn
