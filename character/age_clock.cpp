@@ -17,7 +17,7 @@
 #include "core/text.h"
 #include "items/equipment.h"
 #include "items/identification.h"
-#include "items/item_ageing.h"
+#include "items/item_events.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"

@@ -14,11 +14,14 @@ void ActivateItem(Item* item, int blessed_turns, int uncursed_turns, int cursed_
 bool IsReadyToActivate(const Item* item);
 // Shortens the remaining recharge time of a self-recharging item.
 void AdvanceItemRecharge(Item* item, int turns);
-// The worn stone of the ages takes `years` of magical ageing instead of the
-// PC.
-void StoneOfAgesAbsorbsAgeing(Item* stone, int years);
 // Once a turn: the item piles around the PC and the items it carries age.
 void AgeItemsNearPC();
 void AgeCarriedItems();
+// Per turn: strange carried items may multiply, corrupting ones corrupt,
+// unpaid ones are checked.
+void UpdateCarriedItemsEachTurn();
+// Outside an attended shop, unpaid carried items stop being unpaid and
+// count as stolen; 1 when there were any.
+int StealUnpaidItems();
 
 }  // namespace varn

@@ -1,15 +1,17 @@
-// For now: self-recharging items do not advance their recharge; the stone of
-// the ages takes the years without a word; no item ages yet.
+// For now: self-recharging items do not advance their recharge; no item
+// ages yet; carried items do not change each turn, and no shop is attended,
+// so no unpaid item is ever carried out of one.
 #include "items/item_ageing.h"
 
 namespace varn {
 
 void AdvanceItemRecharge(Item*, int) {}
 
-void StoneOfAgesAbsorbsAgeing(Item*, int) {}
-
 void AgeItemsNearPC() {}
 
 void AgeCarriedItems() {}
+
+void UpdateCarriedItemsEachTurn() {}
+int StealUnpaidItems() { return 0; }
 
 }  // namespace varn

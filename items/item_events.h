@@ -27,12 +27,9 @@ void PoisonItemOnTouch(Item* item);
 // rises by 2 (blessed) or 1, or falls by 1 (cursed); the kind is identified.
 void SkillLessonEffect(Item* item);
 
-// Per turn: strange carried items may multiply, corrupting ones corrupt,
-// unpaid ones are checked.
-void UpdateCarriedItemsEachTurn();
-// Outside an attended shop, unpaid carried items stop being unpaid and
-// count as stolen; 1 when there were any.
-int StealUnpaidItems();
+// The worn stone of the ages takes `years` of magical ageing instead of the
+// PC.
+void StoneOfAgesAbsorbsAgeing(Item* stone, int years);
 // The Appraising skill's periodic feelings about carried items.
 void CheckItemFeelings();
 // "Suddenly your equipment disappears!": every carried item is scattered

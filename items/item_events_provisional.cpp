@@ -1,6 +1,5 @@
-// For now: carried items neither change each turn nor scatter, and give no
-// feelings; kicking items is not available; no shop is attended, so no
-// unpaid item is ever carried out of one.
+// For now: carried items neither scatter nor give feelings; kicking items is
+// not available; the stone of the ages takes the years without a word.
 #include "items/item_events.h"
 
 #include "core/message_line.h"
@@ -8,8 +7,7 @@
 
 namespace varn {
 
-void UpdateCarriedItemsEachTurn() {}
-int StealUnpaidItems() { return 0; }
+void StoneOfAgesAbsorbsAgeing(Item*, int) {}
 void CheckItemFeelings() {}
 void ScatterCarriedItems() {}
 

@@ -10,6 +10,7 @@
 #include "character/turn_upkeep.h"
 #include "commands/eruptions.h"
 #include "items/identification.h"
+#include "items/item_ageing.h"
 #include "items/item_events.h"
 #include "session/game_state.h"
 #include "town/religion.h"
