@@ -65,6 +65,7 @@ GOALS = {
     "BM_BouncingBoltOfRange16": ("time", "20 µs"),
     "BM_FireBallOfRadius6Among50Monsters": ("time", "200 µs"),
     "BM_EarthquakeOverAWholeLevel": ("time", "2 ms"),
+    "BM_LightningBreathOfRange12InACorridor": ("time", "50 µs"),
     "BM_CanCastSpellNearby": ("time", "5 µs"),
     "BM_SpellMenuEntries": ("time", "100 µs"),
 }

@@ -491,8 +491,8 @@ TEST_F(MeleeTest, AGrowingBloodLossIsToldInAWholeSentence) {
   EXPECT_FALSE(Has(all, "You Your"));
 }
 
-// Until breath is made, a breather next to the PC strikes with every blow.
-TEST_F(MeleeTest, AMonsterWhoseBreathIsNotMadeStrikesInstead) {
+// A breather next to the PC breathes now and then, at most once a bout.
+TEST_F(MeleeTest, ABreatherBreathesAtMostOnceABout) {
   MakeDefenceless();
   int kind = -1;
   for (int type = 0; type < kMonsterKindCount && kind < 0; ++type) {
@@ -506,19 +506,18 @@ TEST_F(MeleeTest, AMonsterWhoseBreathIsNotMadeStrikesInstead) {
   ASSERT_GE(kind, 0);
   Monster* monster = Foe(kind, kAttitudeAggravated, 10000);
   SetMinorMonsterAction(monster, kMonsterActionAttackTarget, kTargetPC, kNoLimit);
-  for (int k = 0; k < 200; ++k) {
-    const int attacks = GetMonsterAttackCountAt(21, 5);
+  bool breathed = false;
+  for (int k = 0; k < 200 && !breathed; ++k) {
     Game.Vitals.hitPoints = 1000;
     Fight(monster);
     const std::string text = Messages();
-    int blows = 0;
-    for (const char* blow : {"hits you", "fails to hurt you", "misses you"}) {
-      for (size_t at = text.find(blow); at != std::string::npos; at = text.find(blow, at + 1)) {
-        ++blows;
-      }
+    const size_t at = text.find("breathes");
+    breathed = at != std::string::npos;
+    if (breathed) {
+      EXPECT_EQ(text.find("breathes", at + 1), std::string::npos) << text;
     }
-    ASSERT_EQ(blows, attacks) << text;
   }
+  EXPECT_TRUE(breathed);
 }
 
 TEST_F(MeleeTest, AMistElfReadsTheFullDamageAndLosesHalf) {

@@ -43,38 +43,6 @@ TEST_F(MonsterTurns, AnAggravatedMonsterClosesInOnThePC) {
   EXPECT_EQ(goblin->energy, 0) << "the turn costs 1000";
 }
 
-// Until breath and missiles are made, a monster that would use them comes
-// on as if it had none.
-TEST_F(MonsterTurns, AMonsterWhoseRangedAttackIsNotMadeClosesIn) {
-  SeenFloor(1, 1, 30, 8);
-  PutPC(5, 5);
-  for (uint32_t ability : {kMonsterAbilityBreath, kMonsterAbilityMissiles}) {
-    SCOPED_TRACE(ability);
-    // The first kind of the ability that shoots from two squares or more and
-    // is clever enough to try it often.
-    int kind = -1;
-    for (int type = 0; type < kMonsterKindCount && kind < 0; ++type) {
-      const MonsterDefinition& definition = GetMonsterDefinition(type);
-      if ((definition.abilities & ability) == 0 ||
-          (definition.special_defenses & kMonsterDefenseUnique) != 0) {
-        continue;
-      }
-      Monster* trial = Ready(type, 20, 2, kAttitudePeaceful);
-      if (GetMonsterAttackRange(trial) >= 2 && MonsterIntelligence(trial) >= 50) kind = type;
-      DeleteMonsterAt(20, 2);
-    }
-    ASSERT_GE(kind, 0);
-    int stood = 0;
-    for (int k = 0; k < 100; ++k) {
-      Monster* monster = Ready(kind, 7, 5, kAttitudeAggravated);
-      MonsterTurn(monster);
-      if (monster->x == 7 && monster->y == 5) ++stood;
-      DeleteMonsterAt(monster->x, monster->y);
-    }
-    EXPECT_EQ(stood, 0) << GetMonsterTypeName(kind);
-  }
-}
-
 TEST_F(MonsterTurns, TheStartSquareIsRememberedOnlyAfterAMove) {
   SeenFloor(1, 1, 30, 8);
   PutPC(5, 5);

@@ -1,0 +1,101 @@
+// Monster breath: a lightning breath of range 12 fired along a corridor of
+// an ordinary level with 50 monsters on it, bouncing where the corridor
+// ends. Animation pauses are off (Base_Delay_Factor 0).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/bench_fixture.h"
+#include "core/configuration.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "core/terminal.h"
+#include "monsters/attack_range.h"
+#include "monsters/boss_monsters.h"
+#include "monsters/breath_kinds.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_ranged.h"
+#include "session/game_state.h"
+#include "world/level_map.h"
+#include "world/tiles.h"
+
+namespace varn {
+namespace {
+
+constexpr int kBreathDepth = 5;
+constexpr uint32_t kBreathLevelSeed = 505;
+constexpr int kBreathMonsters = 50;
+constexpr int kSturdy = 1000000;
+constexpr int kEastward = 2;
+constexpr int kLightningBreathers[] = {139, 143, 147, 151, 163, 164, 253, 265, 377};
+
+bool IsFreeSquare(int x, int y) {
+  return IsOnMap(x, y) && IsPassable(x, y) && !IsMonsterAt(x, y) &&
+         !(x == Game.Vitals.x && y == Game.Vitals.y);
+}
+
+// A corridor square running east and west, walled north and south.
+bool IsCorridorSquare(int x, int y) {
+  return IsFreeSquare(x, y) && IsFreeSquare(x + 1, y) && IsFreeSquare(x - 1, y) &&
+         !IsPassable(x, y - 1) && !IsPassable(x, y + 1);
+}
+
+void BM_LightningBreathOfRange12InACorridor(benchmark::State& state) {
+  bench::StartBenchGame();
+  SetConfigValue("Base_Delay_Factor", "0", true);
+  DisableBossSelection();
+  bench::BuildBenchLevel(kBreathDepth, kBreathLevelSeed);
+  bench::RaiseBenchPC(10);
+  int cx = -1;
+  int cy = -1;
+  for (int y = 1; y < MapRows() - 1 && cx < 0; ++y) {
+    for (int x = 1; x < MapWidth - 1 && cx < 0; ++x) {
+      if (IsCorridorSquare(x, y)) {
+        cx = x;
+        cy = y;
+      }
+    }
+  }
+  if (cx < 0) {
+    state.SkipWithError("no corridor on the level");
+    return;
+  }
+  // The lightning breather with the longest reach.
+  Monster* breather = nullptr;
+  for (int kind : kLightningBreathers) {
+    Monster* candidate = CreateMonster(kind);
+    if (breather == nullptr || GetMonsterAttackRange(candidate) > GetMonsterAttackRange(breather)) {
+      if (breather != nullptr) DeleteMonster(&breather);
+      breather = candidate;
+    } else {
+      DeleteMonster(&candidate);
+    }
+  }
+  breather = PlaceMonster(cx, cy, breather);
+  breather->minor_target = kTargetPC;
+  std::vector<Monster*> monsters{breather};
+  SeedRandom(2027);
+  while (static_cast<int>(monsters.size()) <= kBreathMonsters) {
+    const int x = Random(MapWidth);
+    const int y = Random(MapRows());
+    if (!IsFreeSquare(x, y)) continue;
+    if (Monster* monster = PlaceMonster(x, y, CreateMonster(0))) monsters.push_back(monster);
+  }
+  for (auto _ : state) {
+    for (Monster* monster : monsters) monster->hit_points = monster->max_hit_points = kSturdy;
+    MonsterBreathAttack(breather, kEastward);
+    Game.Vitals.hitPoints = kSturdy;
+    ClearCapturedMessages();
+  }
+  state.counters["range"] = GetMonsterAttackRange(breather);
+  DeleteAllMonsters();
+}
+BENCHMARK(BM_LightningBreathOfRange12InACorridor)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace varn
