@@ -19,6 +19,7 @@
 #include "core/terminal.h"
 #include "items/equipment.h"
 #include "items/item_ageing.h"
+#include "monsters/combat_events.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
@@ -153,6 +154,9 @@ void IlluminateAroundPC(int radius, int mode, int rooms_only) {
     for (int x = 0; x < MapWidth; ++x) {
       if (!IsWithinRangeOfPC(x, y, radius)) continue;
       if (rooms_only != 0 && !IsRoomAt(x, y)) continue;
+      if (x != Game.Vitals.x || y != Game.Vitals.y) {
+        SendLightEvent(x, y, mode, Distance(Game.Vitals.x, Game.Vitals.y, x, y));
+      }
       // The PC's own square takes the light too: the scroll of light asks
       // it afterwards whether the reader now stands in the light.
       SetSquareLit(x, y, mode);

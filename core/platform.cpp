@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "core/failure.h"
+#include "core/json.h"
 #include "core/plain_output.h"
 #include "core/terminal.h"
 
@@ -273,9 +274,31 @@ void CheckBitOperations() {
   }
 }
 
+#ifdef VARN_TEST_SEAMS
+namespace {
+
+std::function<std::unique_ptr<JsonNode>()> test_event_source;
+std::function<void(std::unique_ptr<JsonNode>)> test_event_sink;
+
+}  // namespace
+
+void SetTestFrontEnd(std::function<std::unique_ptr<JsonNode>()> create,
+                     std::function<void(std::unique_ptr<JsonNode>)> capture) {
+  test_event_source = std::move(create);
+  test_event_sink = std::move(capture);
+}
+
+JsonNode* CreateFrontEndEvent() { return test_event_source ? test_event_source().release() : nullptr; }
+
+void SendFrontEndEvent(JsonNode* event) {
+  std::unique_ptr<JsonNode> owned(event);
+  if (owned != nullptr && test_event_sink) test_event_sink(std::move(owned));
+}
+#else
 JsonNode* CreateFrontEndEvent() { return nullptr; }
 
-JsonNode* SendFrontEndEvent(JsonNode* event) { return event; }
+void SendFrontEndEvent(JsonNode* event) { std::unique_ptr<JsonNode> dropped(event); }
+#endif
 
 void NotifyGameEvent(int id) {
   if (game_event_hook != nullptr) game_event_hook(id);

@@ -77,7 +77,15 @@ void CheckBitOperations();
 
 // Front-end channel: nothing is attached, so no event is ever created.
 JsonNode* CreateFrontEndEvent();
-JsonNode* SendFrontEndEvent(JsonNode* event);
+// Takes the event over; with no front end attached it is dropped.
+void SendFrontEndEvent(JsonNode* event);
+#ifdef VARN_TEST_SEAMS
+// Tests attach a front end: `create` makes each event object (null for
+// none) and `capture` receives every event sent, owning it from then on.
+// Empty functions detach it again.
+void SetTestFrontEnd(std::function<std::unique_ptr<JsonNode>()> create,
+                     std::function<void(std::unique_ptr<JsonNode>)> capture);
+#endif
 void NotifyGameEvent(int id);
 // Core cannot see the hints or the message history; the game hands them in.
 void SetGameEventHook(void (*hook)(int id));

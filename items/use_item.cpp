@@ -32,6 +32,7 @@
 #include "items/item_naming.h"
 #include "magic/detection.h"
 #include "magic/zapping.h"
+#include "monsters/combat_events.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
@@ -610,6 +611,7 @@ void UseItemCommand(int mode, int slot, int filter) {
   if (source == kBackpackSource) RemoveItemFromBackpack(copy.get());
   item = nullptr;  // the backpack entry may be gone now
   PoisonItemOnTouch(copy.get());
+  SendItemEvent(Game.Vitals.x, Game.Vitals.y, copy->id);
   UseItemResult result;
   ApplyItem(&result, copy.get(), source);
   std::unique_ptr<Item> follow_up_item(result.follow_up_item);

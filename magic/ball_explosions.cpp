@@ -24,6 +24,7 @@
 #include "items/item_events.h"
 #include "items/item_naming.h"
 #include "magic/spell_menu.h"
+#include "monsters/combat_events.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
@@ -323,8 +324,12 @@ void BallAroundPC(int spell, bool as_spell, int element) {
 
 void ExplodeBall(int x, int y, int caster, int radius, int damage, bool pc_responsible, int element) {
   const Ball ball{x, y, caster, radius, damage, pc_responsible, element, BallElementOf(element)};
+  SendBallEvent(x, y, element);
   BallPause();
   const std::vector<RingSquare> squares = BlastSquares(x, y, caster, radius);
+  for (const RingSquare& square : squares) {
+    SendBallDistanceEvent(square.x, square.y, element, Distance(x, y, square.x, square.y));
+  }
   // The last four rings drawn, newest first; each newly drawn ring restores
   // the oldest.
   std::array<int, 4> drawn = {-1, 0, 0, 0};

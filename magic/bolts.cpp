@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
+#include "monsters/combat_events.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_damage.h"
@@ -463,8 +464,9 @@ void BounceBolt(int x, int y, int direction, int* next_x, int* next_y, int* next
 }
 
 void FireBolt(int direction, int range, const std::string& damage, const std::string& name,
-              const std::string& short_name, int element, bool bounces, int color, int /*effect*/) {
+              const std::string& short_name, int element, bool bounces, int color, int effect) {
   const Bolt bolt{damage, name, short_name, element};
+  SendBoltEvent(Game.Vitals.x, Game.Vitals.y, effect);
   const int bonus_base = PCHasTalent(kStrongMagicTalent) ? kStrongMagicBonus : 0;
   const bool burns = element == kElementFire || element == kElementShock || element == kElementAcid;
   Flight flight = StartFlight(direction, range);

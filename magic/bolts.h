@@ -27,7 +27,7 @@ void BounceBolt(int x, int y, int direction, int* next_x, int* next_y, int* next
 // `damage` is a dice text with one "%d" that takes the bonus of the square
 // (the steps still to go, +2 with Strong Magic), such as "10d6+%d". `name`
 // names the bolt in messages ("fire bolt"), `short_name` in its end
-// ("bolt"). The effect id has no visible effect.
+// ("bolt"). The effect id goes to a front end.
 void FireBolt(int direction, int range, const std::string& damage, const std::string& name,
               const std::string& short_name, int element, bool bounces, int color, int effect);
 // `strength` and `amount` are the ray's chance value and duration (the

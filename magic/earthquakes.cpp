@@ -24,6 +24,7 @@
 #include "items/item_record.h"
 #include "magic/ball_explosions.h"
 #include "magic/blast_effects.h"
+#include "monsters/combat_events.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_damage.h"
@@ -380,6 +381,7 @@ bool DigAlongBeam(int direction, int range) {
     if (tile == kTilePermanentRock || tile == kTilePermanentWall || IsDoorForBeams(tile)) break;
     if (tile == kTileRock || tile == kTileWall) {
       ChangeTile(x, y, kTileCorridor);
+      SendSquareEffectEvent(x, y, Distance(Game.Vitals.x, Game.Vitals.y, x, y));
       if (CurrentLevelKind() == kLevelKindGremlinCave) SetSquareLit(x, y, 1);
       if (PCCanSeeSquare(x, y)) seen = true;
       dug = true;

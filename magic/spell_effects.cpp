@@ -30,6 +30,7 @@
 #include "magic/personal_spells.h"
 #include "magic/spell_menu.h"
 #include "magic/spells.h"
+#include "monsters/combat_events.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_damage.h"
@@ -226,6 +227,7 @@ void CastImprovedFireball(const SpellCast& cast) {
   StatusRedrawFlags.power = 1;
   if (Game.Vitals.hitPoints <= 0) return;
   PrintYouMessage("cast an improved fireball.");
+  SendSpellDistanceEvent(x, y, cast.spell, Distance(PCX(), PCY(), x, y));
   ImprovedFireballAt(x, y, true);
   ImproveSpellEffectivity(cast.spell);
 }
@@ -492,6 +494,7 @@ void CastSpellEffect(int spell, int, bool ask) {
     return;
   }
   if (!IsSpellNumber(spell)) FatalError("Trying to cast an unknown spell (#%d)", spell);
+  SendSpellEvent(PCX(), PCY(), spell);
   SpellCast cast;
   cast.spell = spell;
   cast.ask = ask;

@@ -1,12 +1,15 @@
 #include "monsters/companions.h"
 
+#include "character/alignment.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/message_line.h"
+#include "core/random.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/kill_credit.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_inventory.h"
@@ -16,6 +19,7 @@
 #include "monsters/monster_values.h"
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
+#include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
@@ -41,6 +45,53 @@ bool IsCompanionsOnlyLevelKind(int kind) {
 int LowestFreeCompanionSlot() {
   for (int slot = 0; slot < kCompanionSlots; ++slot) {
     if (CompanionTable.slots[slot].monster == nullptr) return slot;
+  }
+  return -1;
+}
+
+bool IsSetAgainstPC(const Monster* monster) {
+  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
+         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
+}
+
+bool IsUnique(const Monster* monster) {
+  return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
+}
+
+// Village folk are never counted as the level's enemies, however they feel.
+bool IsTownFolkKind(int type) {
+  switch (type) {
+    case kKindFarmer:
+    case kKindChild:
+    case kKindGoodwife:
+    case kKindDruid:
+    case kKindBabyWaterDragon:
+    case kKindFool:
+    case kKindVillageElder:
+    case kKindSheriff:
+    case kKindCarpenter: return true;
+    default: return false;
+  }
+}
+
+// Some monster on the PC's square or one of its eight neighbours passes the
+// test.
+template <typename Test>
+bool AnyMonsterNextToPC(Test test) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const Monster* monster = GetMonsterAt(Game.Vitals.x + dx, Game.Vitals.y + dy);
+      if (monster != nullptr && test(monster)) return true;
+    }
+  }
+  return false;
+}
+
+// The first traveller that passes the test; -1 when none does.
+template <typename Test>
+int FirstTravelerWhere(Test test) {
+  for (int i = 0; i < TravelerTable.count; ++i) {
+    if (test(TravelerTable.slots[i])) return i;
   }
   return -1;
 }
@@ -132,6 +183,85 @@ void FreeAllFollowersAndTravelers() {
 
 bool HasWaitingCompanions() { return CompanionTable.count > 0; }
 
+void AddCompanion(Monster* monster) {
+  const int slot = LowestFreeCompanionSlot();
+  if (slot < 0) {
+    BeginPlainMonsterNames();
+    const std::string name = GetMonsterIndefiniteName(monster);
+    EndPlainMonsterNames();
+    FatalError("No room for companions (%s).", name.c_str());
+  }
+  monster->x = -1;
+  monster->y = -1;
+  CompanionTable.slots[slot].monster = monster;
+  CompanionTable.slots[slot].inventory = DetachMonsterInventory(monster);
+  ++CompanionTable.count;
+}
+
+bool HasFreeCompanionSlot() { return LowestFreeCompanionSlot() >= 0; }
+
+Monster* FindCompanionOfType(int type) {
+  for (const FollowerSlot& entry : CompanionTable.slots) {
+    if (entry.monster != nullptr && entry.monster->type == type) return entry.monster;
+  }
+  return nullptr;
+}
+
+void AddTraveler(Monster* monster) {
+  if (IsTravelerTableFull()) DropOneTraveler();
+  FollowerSlot& entry = TravelerTable.slots[TravelerTable.count];
+  monster->x = -1;
+  monster->y = -1;
+  entry.monster = monster;
+  entry.inventory = DetachMonsterInventory(monster);
+  ++TravelerTable.count;
+}
+
+void DropOneTraveler() {
+  if (TravelerTable.count == 0) return;
+  auto ordinary = [](const FollowerSlot& entry) { return !IsUnique(entry.monster); };
+  auto companion = [](const FollowerSlot& entry) {
+    return entry.monster->attitude == kAttitudeCompanion;
+  };
+  auto plain = [](const FollowerSlot& entry) { return !InventoryHoldsArtifact(entry.inventory); };
+  int drop = FirstTravelerWhere([&](const FollowerSlot& e) { return ordinary(e) && plain(e); });
+  if (drop < 0) drop = FirstTravelerWhere([&](const FollowerSlot& e) { return companion(e) && plain(e); });
+  if (drop < 0) drop = FirstTravelerWhere(plain);
+  if (drop < 0) drop = FirstTravelerWhere(ordinary);
+  if (drop < 0) drop = FirstTravelerWhere(companion);
+  RemoveTraveler(drop < 0 ? 0 : drop, true);
+}
+
+int RemoveTraveler(int index, bool delete_it) {
+  if (index < 0 || index >= TravelerTable.count) {
+    FatalError("Removing traveler #%d of %d.", index, TravelerTable.count);
+  }
+  FollowerSlot& entry = TravelerTable.slots[index];
+  if (delete_it) {
+    // The traveller leaves the game for good: its artifacts go back.
+    if (entry.inventory != nullptr) FreeMonsterInventory(entry.monster, entry.inventory);
+    FreeMonsterRecord(entry.monster);
+  } else {
+    AttachMonsterInventory(entry.monster, entry.inventory);
+  }
+  for (int i = index; i + 1 < TravelerTable.count; ++i) {
+    TravelerTable.slots[i] = TravelerTable.slots[i + 1];
+  }
+  --TravelerTable.count;
+  TravelerTable.slots[TravelerTable.count] = FollowerSlot();
+  return TravelerTable.count;
+}
+
+bool HasTravelers() { return TravelerTable.count > 0; }
+
+bool IsTravelerTableFull() { return TravelerTable.count >= kTravelerSlots; }
+
+Monster* RandomTraveler(int* index) {
+  if (TravelerTable.count == 0) FatalError("No travelers available.");
+  *index = Random(TravelerTable.count);
+  return TravelerTable.slots[*index].monster;
+}
+
 bool IsCompanionOnLevel() {
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     const Monster* monster = node->monster;
@@ -148,13 +278,44 @@ bool IsMonsterFriendly(const Monster* monster) {
       monster->attitude != kAttitudeCompanion) {
     return false;
   }
-  bool ordered_against_pc =
-      (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-      (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-  return !ordered_against_pc;
+  return !IsSetAgainstPC(monster);
 }
 
 bool IsMonsterHostile(const Monster* monster) { return !IsMonsterFriendly(monster); }
+
+Monster* FindFirstHostileMonster() {
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
+    Monster* monster = node->monster;
+    if ((monster->attitude == kAttitudeAggravated ||
+         monster->attitude == kAttitudeSlightlyAggravated) &&
+        !IsTownFolkKind(monster->type)) {
+      return monster;
+    }
+  }
+  return nullptr;
+}
+
+Monster* FindShopkeeper(int* x, int* y) {
+  Monster* keeper = nullptr;
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
+    Monster* monster = node->monster;
+    if (monster->type != kKindShopkeeper) continue;
+    keeper = monster;
+    if (monster->attitude == kAttitudePeaceful) break;
+  }
+  *x = keeper != nullptr ? keeper->x : -1;
+  *y = keeper != nullptr ? keeper->y : -1;
+  return keeper;
+}
+
+bool IsEternalGuardianAngry() {
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
+    const Monster* monster = node->monster;
+    if (monster->type != kKindEternalGuardian) continue;
+    if (monster->attitude != kAttitudePeaceful || IsSetAgainstPC(monster)) return true;
+  }
+  return false;
+}
 
 void FindLoneVisibleCompanion(int* x, int* y) {
   *x = -1;
@@ -187,14 +348,17 @@ Monster* FindLoneVisibleNeighbour(int type) {
   return found;
 }
 
-bool IsVisibleMonsterNextToPC() {
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const Monster* monster = GetMonsterAt(Game.Vitals.x + dx, Game.Vitals.y + dy);
-      if (monster != nullptr && CanPCSeeMonster(monster)) return true;
-    }
-  }
-  return false;
+bool IsVisibleMonsterNextToPC() { return AnyMonsterNextToPC(CanPCSeeMonster); }
+
+bool IsFriendlyMonsterNextToPC() { return AnyMonsterNextToPC(IsMonsterFriendly); }
+
+// A standard monster counts as hostile already, wherever it stands.
+bool IsThreatNextToPC() { return AnyMonsterNextToPC(IsMonsterHostile); }
+
+void RewardMonsterHealing(Monster* monster, int large) {
+  if ((monster->extra_flags & (kMonsterHarmedByPC | kMonsterAttackedAfterSurrender)) != 0) return;
+  ChangePCAlignment(large != 0 ? 300 : 100);
+  Quests().HealerMercyShown = 1;
 }
 
 // ---- Followers between levels ----------------------------------------------------------------
@@ -210,15 +374,10 @@ void GatherFollowers() {
                                                              : "%s decides to follow you.",
                      GetMonsterSubjectName(monster).c_str());
       }
-      int slot = LowestFreeCompanionSlot();
       UnlinkMonster(monster);
       SetMonsterMapCell(x, y, nullptr);
       DrawSquare(x, y);
-      monster->x = -1;
-      monster->y = -1;
-      CompanionTable.slots[slot].monster = monster;
-      CompanionTable.slots[slot].inventory = DetachMonsterInventory(monster);
-      ++CompanionTable.count;
+      AddCompanion(monster);
       DecrementLiveMonsterCount();
     }
   }

@@ -37,9 +37,27 @@ void FreeCompanionSlot(int slot);
 void FreeAllFollowersAndTravelers();
 
 bool HasWaitingCompanions();
+// Puts a monster that is off the map and out of the list into the lowest
+// empty slot, with its inventory; fatal when all are taken.
+void AddCompanion(Monster* monster);
+bool HasFreeCompanionSlot();
+// The waiting follower of that type in the lowest slot, or null.
+Monster* FindCompanionOfType(int type);
 // Keeps a monster that left the level, with its inventory, among the
 // travellers. The caller has taken it off the map and out of the list.
+// A full table first lets one traveller go (DropOneTraveler).
 void AddTraveler(Monster* monster);
+// Deletes the one traveller the game can best spare: ordinary ones and
+// those without artifacts go first.
+void DropOneTraveler();
+// Takes traveller i out of the table; the later ones move down. With
+// `delete_it` it is deleted with its inventory, else it gets its inventory
+// back and belongs to the caller. Returns the new count.
+int RemoveTraveler(int index, bool delete_it);
+bool HasTravelers();
+bool IsTravelerTableFull();
+// A random traveller and its index; fatal when there is none.
+Monster* RandomTraveler(int* index);
 // Some monster on the map is a companion.
 bool IsCompanionOnLevel();
 
@@ -54,6 +72,14 @@ void FindLoneVisibleCompanion(int* x, int* y);
 Monster* FindLoneVisibleNeighbour(int type);
 // The PC sees some monster on its square or one of its eight neighbours.
 bool IsVisibleMonsterNextToPC();
+// Some friendly, or some hostile, monster on the PC's square or beside it.
+bool IsFriendlyMonsterNextToPC();
+bool IsThreatNextToPC();
+// The first monster of the level that is (slightly) aggravated, town folk
+// aside; null when there is none.
+Monster* FindFirstHostileMonster();
+// Some eternal guardian of the level is not peaceful or is set against the PC.
+bool IsEternalGuardianAngry();
 
 // ---- Followers between levels ------------------------------------------------------
 // Before the PC leaves by stairs or an area's edge: the monsters on the
@@ -73,8 +99,8 @@ void CreateStartingCompanion();
 // The level's shopkeeper (a peaceful one preferred) and its square; null,
 // with (-1, -1), when there is none.
 Monster* FindShopkeeper(int* x, int* y);
-// The PC's reward for healing a monster it has never harmed, once per
-// monster: alignment +100, or +300 when `large` is nonzero.
+// The PC's reward for healing a monster it has never harmed: alignment
+// +100, or +300 when `large` is nonzero; a healer will hear of it.
 void RewardMonsterHealing(Monster* monster, int large);
 
 }  // namespace varn

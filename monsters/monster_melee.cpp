@@ -31,6 +31,7 @@
 #include "items/item_naming.h"
 #include "monsters/attack_range.h"
 #include "monsters/breath_kinds.h"
+#include "monsters/combat_events.h"
 #include "monsters/kill_credit.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster.h"
@@ -42,6 +43,7 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
+#include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_magic.h"
 #include "monsters/monster_memory.h"
@@ -434,6 +436,18 @@ std::string ArenaWords(const Monster* monster) {
   return "";
 }
 
+// A front end shows each blow from the monster's square towards the PC's;
+// monsters strike with the weapon in their right hand.
+void SendMonsterBlowEvent(const Monster* monster, bool hit, bool critical) {
+  const Item* weapon = GetMonsterBodyPartItem(monster, kRightHandPart);
+  if (weapon != nullptr) {
+    SendWeaponAttackEvent(monster->x, monster->y, PCX(), PCY(), WeaponEventTypeOfType(weapon->id),
+                          weapon->id, hit, critical);
+  } else {
+    SendUnarmedAttackEvent(monster->x, monster->y, PCX(), PCY(), hit, critical);
+  }
+}
+
 // One blow that hit. Sets bout.stop when the bout ends.
 void Hit(Monster* monster, Bout& bout) {
   const int x = bout.x;
@@ -485,9 +499,11 @@ void Hit(Monster* monster, Bout& bout) {
   bool splash_corruption = false;
   bool splash_cloak = false;
   if (v <= pv) {
+    if (!IsUnseenInvisible(monster)) SendMonsterBlowEvent(monster, false, false);
     PrintMessage(IsUnseenInvisible(monster) ? "strikes at you from nowhere!" : "fails to hurt you.");
   } else {
     hurt = true;
+    SendMonsterBlowEvent(monster, true, critical);
     RecordMonsterDamage(monster, v);
     const int damage = v - pv;
     PrintMessage("%shits you for %d damage.", critical ? "critically " : "", damage);
@@ -620,6 +636,7 @@ void TryDisarm(Monster* monster) {
 
 void Miss(Monster* monster) {
   if (CanPCSeeMonster(monster)) {
+    SendMonsterBlowEvent(monster, false, false);
     if (ShieldBlockedAttack != 0) {
       if (Random(2) == 0) {
         PrintYouMessage("block %s.", C(GetMonsterDefiniteName(monster)));

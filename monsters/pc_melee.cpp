@@ -29,6 +29,7 @@
 #include "items/weapon_experience.h"
 #include "magic/consumables.h"
 #include "monsters/action_time.h"
+#include "monsters/combat_events.h"
 #include "monsters/companions.h"
 #include "monsters/melee_values.h"
 #include "monsters/kill_credit.h"
@@ -731,6 +732,17 @@ void MaybeBreakWeapon(Blow& blow, int break_denominator) {
   }
 }
 
+// A front end shows the blow from the PC's square towards the monster.
+void SendPCBlowEvent(const Blow& blow, bool hit) {
+  if (blow.weapon != nullptr) {
+    SendWeaponAttackEvent(Game.Vitals.x, Game.Vitals.y, blow.x, blow.y,
+                          WeaponEventTypeOfType(blow.weapon->id), blow.weapon->id, hit,
+                          blow.critical);
+  } else {
+    SendUnarmedAttackEvent(Game.Vitals.x, Game.Vitals.y, blow.x, blow.y, hit, blow.critical);
+  }
+}
+
 int HandSpeed(int hand) { return WeaponSkillSpeedValue(ItemTypeAtBodyPart(hand)); }
 
 }  // namespace
@@ -829,6 +841,7 @@ void PCAttacksMonster(int x, int y) {
     const bool unseen_invisible =
         IsMonsterInvisibleToPC(monster) && !PCHasIntrinsic(kSeeInvisible);
     if (!unseen_invisible) {
+      SendPCBlowEvent(blow, false);
       if (CanPCSeeMonster(monster)) {
         if (GetPCTactic() == 6 && Random(10) == 0) {
           PrintMessage("Your cowardly attack misses.");
@@ -848,6 +861,7 @@ void PCAttacksMonster(int x, int y) {
     AdvanceRecharge(weapon);
     blow.critical = RollCritical(monster, weapon);
     TrainWeaponSkill(monster, blow);
+    SendPCBlowEvent(blow, true);
     std::string text = HitVerb(blow) + " " + GetMonsterDefiniteName(monster);
     if (blow.critical) {
       text += weapon != nullptr && weapon->id == kEverburningTorch &&

@@ -101,13 +101,15 @@ TEST_F(ThrownPotionTest, HealingNeverAngersAndSparesAnUnhurtMonster) {
     EXPECT_EQ(Throw(kind), "");
     EXPECT_EQ(monster->hit_points, 30);
     EXPECT_EQ(monster->attitude, kAttitudeFriendly);
+    EXPECT_EQ(Game.Misc.alignment, alignment);
 
     monster->hit_points = 5;
     EXPECT_TRUE(Has(Throw(kind), "seems to be healed"));
     EXPECT_GT(monster->hit_points, 5);
     EXPECT_LE(monster->hit_points, 30);
     EXPECT_EQ(monster->attitude, kAttitudeFriendly);
-    EXPECT_EQ(Game.Misc.alignment, alignment);
+    // Healing a monster the PC never harmed is a good deed.
+    EXPECT_GT(Game.Misc.alignment, alignment);
   }
 }
 

@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/weapon_skills.h"
+#include "core/json.h"
+#include "core/platform.h"
 #include "core/random.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -25,6 +29,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_melee.h"
 #include "monsters/monster_orders.h"
@@ -305,6 +310,49 @@ TEST_F(MeleeTest, OneWeaponAttacksWithTheRightHandOnlyAndAShieldLeavesItToTheLef
     punched = Has(text, "You punch the goblin");
   }
   EXPECT_TRUE(punched);
+}
+
+TEST_F(MeleeTest, EveryBlowIsReportedToAFrontEndWithOrWithoutAWeapon) {
+  std::vector<std::unique_ptr<JsonNode>> sent;
+  SetTestFrontEnd([] { return JsonNewObject(); },
+                  [&sent](std::unique_ptr<JsonNode> event) { sent.push_back(std::move(event)); });
+  auto first_blow = [&sent] {
+    for (const auto& event : sent) {
+      const int type = JsonGetInt32(event.get(), "type");
+      if (type == 500 || type == 505) return event.get();
+    }
+    return static_cast<JsonNode*>(nullptr);
+  };
+  Weapon(kRightHandPart, kLongSwordKind, 1);
+  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  PCMeleeAttackAt(21, 5);
+  const JsonNode* blow = first_blow();
+  ASSERT_NE(blow, nullptr);
+  EXPECT_EQ(JsonGetInt32(blow, "type"), 500);
+  EXPECT_EQ(JsonGetInt32(blow, "item"), kLongSwordKind);
+  EXPECT_EQ(JsonGetInt32(blow, "item_weapon_type"), WeaponEventTypeOfType(kLongSwordKind));
+  EXPECT_EQ(JsonGetInt32(blow, "x"), 20);
+  EXPECT_EQ(JsonGetInt32(blow, "direction"), 2);  // east, at the goblin
+
+  sent.clear();
+  DeleteItemAtBodyPart(kRightHandPart);
+  PCMeleeAttackAt(21, 5);
+  blow = first_blow();
+  ASSERT_NE(blow, nullptr);
+  EXPECT_EQ(JsonGetInt32(blow, "type"), 505);
+
+  // The goblin's blows come from its square towards the PC.
+  sent.clear();
+  Game.Vitals.hitPoints = 1000;
+  Fight(goblin);
+  blow = first_blow();
+  ASSERT_NE(blow, nullptr) << Messages();
+  EXPECT_EQ(JsonGetInt32(blow, "type"),
+            GetMonsterBodyPartItem(goblin, kRightHandPart) != nullptr ? 500 : 505);
+  EXPECT_EQ(JsonGetInt32(blow, "x"), 21);
+  EXPECT_EQ(JsonGetInt32(blow, "direction"), 6);  // west
+  SetTestFrontEnd({}, {});
+  Messages();
 }
 
 TEST_F(MeleeTest, AKillByTheRightHandEndsTheBout) {
