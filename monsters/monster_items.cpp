@@ -447,10 +447,18 @@ void RateItemForBodyPart(Monster* monster, MonsterInventory* inventory, int part
 }
 
 bool MonsterEquipBodyPart(Monster* monster, MonsterInventory* inventory, int part) {
-  int64_t best = std::max<int64_t>(1, GetKillExperience(monster));
+  // The present worth is only worked out once an entry fits the part: a
+  // rating that does not fit never beats it.
+  int64_t best = 0;
+  bool best_known = false;
   Item* choice = nullptr;
   for (int i = 0; i < inventory->stuff_count; ++i) {
     Item* item = inventory->stuff[i].get();
+    if (!FitsBodyPart(GetItemCategory(item), part)) continue;
+    if (!best_known) {
+      best = std::max<int64_t>(1, GetKillExperience(monster));
+      best_known = true;
+    }
     int64_t rating = kNeverWanted;
     RateItemForBodyPart(monster, inventory, part, item, &rating);
     if (rating > best) {
