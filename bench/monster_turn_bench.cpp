@@ -5,12 +5,15 @@
 // turn, looked up again). Before each iteration every monster is put back
 // on its first square with its first plan, so each measures the same turn.
 // A second case sends all 200 to squares within the path search's reach,
-// so that every one of them searches; a third times the search alone.
+// so that every one of them searches; a third times the search alone. A
+// fourth is the first with 50 of the hunters carrying ten stuff entries
+// each, none better than what they wear, and looking them over.
 // Google Benchmark reports the mean; the medians are counters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "bench/bench_fixture.h"
@@ -18,12 +21,15 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
+#include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_paths.h"
@@ -140,9 +146,28 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void MeasureTurns(benchmark::State& state, bool searching) {
+// The first `count` hunters wear a helmet and carry ten worse ones, and
+// have dealt with the items at hand, so each item chance looks them over.
+void GiveItems(int count) {
+  for (int n = 0; n < count && n < static_cast<int>(starts.size()); ++n) {
+    Monster* monster = FindMonsterBySerial(starts[n].serial);
+    std::unique_ptr<Item> worn = CreateItemWithStatus(26, 1, 1, 1);
+    worn->pv_mod = 10;
+    PutMonsterBodyPartItem(monster, kHeadPart, std::move(worn));
+    for (int k = 0; k < kMonsterStuffSize; ++k) {
+      std::unique_ptr<Item> carried = CreateItemWithStatus(26, 1, 1, 1);
+      carried->pv_mod = -1 - k;
+      AddItemToMonsterStuff(monster, std::move(carried));
+    }
+    SetMonsterInventoryFlags(monster, kMonsterInventoryItemsHandled);
+    starts[n].record = *monster;
+  }
+}
+
+void MeasureTurns(benchmark::State& state, bool searching, int carrying = 0) {
   SetUpWorld();
   Populate(searching);
+  GiveItems(carrying);
   // The hunters that search: kinds with the keenest tracking within reach.
   int trackers = 0;
   int searchers = 0;
@@ -171,6 +196,9 @@ void MeasureTurns(benchmark::State& state, bool searching) {
 
 void BM_OneTurnOf200Hunters(benchmark::State& state) { MeasureTurns(state, false); }
 BENCHMARK(BM_OneTurnOf200Hunters)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_OneTurnOf200HuntersWith50Carrying(benchmark::State& state) { MeasureTurns(state, false, 50); }
+BENCHMARK(BM_OneTurnOf200HuntersWith50Carrying)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_OneTurnOf200Searchers(benchmark::State& state) { MeasureTurns(state, true); }
 BENCHMARK(BM_OneTurnOf200Searchers)->UseManualTime()->Unit(benchmark::kMicrosecond);

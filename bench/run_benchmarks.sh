@@ -42,6 +42,7 @@ GOALS = {
     "BM_GetPCPV": ("time", "1 µs"),
     "BM_GetPCMeleeToHitWithTactic": ("time", "1 µs"),
     "BM_OneTurnOf200Hunters": ("median_us", "0.2 ms"),
+    "BM_OneTurnOf200HuntersWith50Carrying": ("median_us", "0.2 ms"),
     "BM_OneTurnOf200Searchers": ("median_us", "1 ms"),
     "BM_PathSearch": ("time", "5 µs"),
     "BM_BuildBothPagers": ("time", "1 ms"),
@@ -68,6 +69,7 @@ GOALS = {
     "BM_LightningBreathOfRange12InACorridor": ("time", "50 µs"),
     "BM_CanCastSpellNearby": ("time", "5 µs"),
     "BM_SpellMenuEntries": ("time", "100 µs"),
+    "BM_MonsterEquipItemsWithNothingBetter": ("median_us", "100 µs"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}
