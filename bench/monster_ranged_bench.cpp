@@ -39,6 +39,8 @@ void BM_MonsterCastAtTargetEightSquaresAway(benchmark::State& state) {
   DisableBossSelection();
   bench::BuildBenchLevel(kDepth, kLevelSeed);
   bench::RaiseBenchPC(10);
+  // Some turns into the game: the mana flows.
+  Game.Vitals.turnCounter = 100;
   // A corridor from the PC to the caster's square, on whichever side of
   // the PC the map has room.
   const int step = Game.Vitals.x + kDistance < MapWidth - 1 ? 1 : -1;
@@ -56,13 +58,16 @@ void BM_MonsterCastAtTargetEightSquaresAway(benchmark::State& state) {
   archmage->gained_levels = 0;
   OrderMonsterToAttack(archmage, kTargetPC);
   UpdateView();
+  int64_t casts = 0;
   for (auto _ : state) {
     archmage->ResistedSpells = 0;
     Game.Vitals.hitPoints = kToughness;
     Game.StatusCounters.confusion = 0;
-    benchmark::DoNotOptimize(MonsterCastAtTarget(archmage, kTargetPC));
+    if (MonsterCastAtTarget(archmage, kTargetPC)) ++casts;
     ClearCapturedMessages();
   }
+  state.counters["cast_share"] =
+      state.iterations() > 0 ? static_cast<double>(casts) / static_cast<double>(state.iterations()) : 0;
 }
 BENCHMARK(BM_MonsterCastAtTargetEightSquaresAway);
 
