@@ -44,6 +44,7 @@ GOALS = {
     "BM_OneTurnOf200Hunters": ("median_us", "0.2 ms"),
     "BM_OneTurnOf200HuntersWith50Carrying": ("median_us", "0.2 ms"),
     "BM_OneTurnOf200Searchers": ("median_us", "1 ms"),
+    "BM_MonsterCastAtTargetEightSquaresAway": ("time", "10 µs"),
     "BM_PathSearch": ("time", "5 µs"),
     "BM_BuildBothPagers": ("time", "1 ms"),
     "BM_OneMoveCommandOnAnOrdinaryLevel": ("time", "0.1 ms"),

@@ -66,6 +66,8 @@ void RecordMonsterDefense(const Monster* monster, unsigned int bits);
 void ForgetMonsterDefense(const Monster* monster, unsigned int bits);
 void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
 void RecordMonsterAbility(const Monster* monster, unsigned int bits);
+// The PC saw the monster cast the spell of the bit.
+void RecordMonsterSpell(const Monster* monster, uint32_t spell);
 // The combat values the PC saw: the DV and PV of the monster, the damage of
 // one of its blows and its attacks in one bout.
 void RecordMonsterDV(const Monster* monster);

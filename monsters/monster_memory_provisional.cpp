@@ -72,6 +72,7 @@ void RecordMonsterHitPoints(const Monster*) {}
 void RecordMonsterKillExperience(const Monster*, int64_t) {}
 void RecordMonsterBehaviour(const Monster*, unsigned int) {}
 void RecordMonsterAbility(const Monster*, unsigned int) {}
+void RecordMonsterSpell(const Monster*, uint32_t) {}
 void RecordMonsterDV(const Monster*) {}
 void RecordMonsterPV(const Monster*) {}
 void RecordMonsterDamage(const Monster*, int) {}

@@ -262,6 +262,9 @@ struct GameState {
   int32_t TargetMonsterSerial = -1;  // by name: the monster marked with the look mode's T, -1 none
   int32_t ReadingInProgress;  // by name: 1 while the PC studies a book over several turns
   int32_t BookCastingFlag;  // by name: 1 while a spell is cast straight from a spellbook
+  // By name: while set, a monster's teleport is noted as its own ability
+  // in the memory of its kind; a teleport spell clears it meanwhile.
+  int32_t NoteOwnTeleport = 1;
 };
 
 extern GameState Game;

@@ -1,0 +1,90 @@
+// A caster in the real game: a new Fighter takes the tunnel's stairs down
+// to the first level of the main dungeon, where the fixed seed brings a
+// kobold shaman into view, and waits there. The shaman announces its spell
+// and the shock bolt either misses, tingles or hurts; a hurting bolt takes
+// from the hit points on the status line exactly the damage it reports
+// (with any blows of the same turn, less at most one point regained).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+// The seed under which the shaman comes for a new Fighter who waits at
+// the foot of the stairs. No such seed is known yet (seeds 1 to 400 bring
+// none into view on arrival), so the case stays disabled until one is.
+constexpr const char* kShamanSeed = "1";
+
+constexpr std::chrono::seconds kLongestWait{90};
+
+constexpr const char* kSpellWords[] = {"mumbles arcane formulae!", "mumbles cryptic words!",
+                                       "screams words of magic!", "invokes an incantation!"};
+constexpr const char* kShockText = "Shock waves rip through your body for ";
+
+int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
+int ShownHitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
+
+bool ShowsSpell(const std::string& messages) {
+  for (const char* words : kSpellWords) {
+    if (Contains(messages, std::string("The kobold shaman ") + words)) return true;
+  }
+  return false;
+}
+
+// The damage of the shock bolt in the text; 0 when none hurt.
+int ShockDamage(const std::string& messages) {
+  const size_t at = messages.find(kShockText);
+  if (at == std::string::npos) return 0;
+  return std::atoi(messages.c_str() + at + std::string(kShockText).size());
+}
+
+TEST(MonsterMagic, DISABLED_AKoboldShamansShockBoltTakesTheDamageItShows) {
+  TempHome home;
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kShamanSeed}}});
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Fighter"}));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  std::string all;
+  bool spell_seen = false;
+  bool bolt_hurt = false;
+  while (!bolt_hurt) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << all;
+    const int moves = ShownMoves(term);
+    const int hit_points = ShownHitPoints(term);
+    std::string messages;
+    ASSERT_TRUE(PlayTurn(term, ".", moves, kSummaryTitle, &messages));
+    all += messages + "\n";
+    ASSERT_FALSE(Contains(messages, "You die...")) << all;
+    if (ShowsSpell(messages)) spell_seen = true;
+    const int damage = ShockDamage(messages);
+    if (damage == 0) continue;
+    bolt_hurt = true;
+    ASSERT_TRUE(ShowsSpell(messages)) << messages;
+    const int lost = hit_points - ShownHitPoints(term);
+    const int total = damage + ReportedDamage(messages);
+    EXPECT_TRUE(lost == total || lost == total - 1)
+        << "lost " << lost << " for " << total << ": " << messages;
+  }
+  EXPECT_TRUE(spell_seen);
+}
+
+}  // namespace
+}  // namespace varn::test
