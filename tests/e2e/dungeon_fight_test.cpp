@@ -89,9 +89,11 @@ void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
   }
 }
 
+// A blow that lands may still not get through the armour.
 void ExpectTheGoblinsBlows(const std::string& messages) {
   EXPECT_TRUE(Contains(messages, "The goblin hits you for") ||
-              Contains(messages, "The goblin misses you."))
+              Contains(messages, "The goblin misses you.") ||
+              Contains(messages, "The goblin fails to hurt you."))
       << messages;
 }
 
