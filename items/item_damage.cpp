@@ -164,18 +164,25 @@ void WornItemBecomesGremlins(int part, Item* item) {
   InterruptWalking(kReasonChange);
 }
 
-void DestroyWornItem(int part, Item* item, int kind, Spending& spending) {
+// Some or all pieces of a carried stack are lost; true when the whole stack
+// goes, which the caller then removes.
+bool LosePieces(Item* item, int kind, const char* equipped, Spending& spending) {
   const int64_t n = LostPieces(item, spending.budget);
   spending.budget -= n;
   const std::string name = ItemName(item);
   if (n < item->pieces) {
-    PrintMessage("%lld %sof your equipped %s %s!", static_cast<long long>(n),
-                 item->id == kGoldPieceKind ? "" : "out ", name.c_str(), Verb(item, kind, n >= 2));
+    PrintMessage("%lld %sof your %s%s %s!", static_cast<long long>(n),
+                 item->id == kGoldPieceKind ? "" : "out ", equipped, name.c_str(),
+                 Verb(item, kind, n >= 2));
     item->pieces -= n;
-  } else {
-    PrintMessage("Your equipped %s %s!", name.c_str(), Verb(item, kind, TakesPluralVerb(item)));
-    DeleteItemAtBodyPart(part);
+    return false;
   }
+  PrintMessage("Your %s%s %s!", equipped, name.c_str(), Verb(item, kind, TakesPluralVerb(item)));
+  return true;
+}
+
+void DestroyWornItem(int part, Item* item, int kind, Spending& spending) {
+  if (LosePieces(item, kind, "equipped ", spending)) DeleteItemAtBodyPart(part);
   InterruptWalking(kReasonDanger);
   InterruptPCUnlessParalyzed(0);
   UpdateView();
@@ -242,15 +249,7 @@ void BackpackItemBecomesGremlins(Item* item) {
 }
 
 void DestroyBackpackItem(Item* item, int kind, Spending& spending) {
-  const int64_t n = LostPieces(item, spending.budget);
-  spending.budget -= n;
-  const std::string name = ItemName(item);
-  if (n < item->pieces) {
-    PrintMessage("%lld %sof your %s %s!", static_cast<long long>(n),
-                 item->id == kGoldPieceKind ? "" : "out ", name.c_str(), Verb(item, kind, n >= 2));
-    item->pieces -= n;
-  } else {
-    PrintMessage("Your %s %s!", name.c_str(), Verb(item, kind, TakesPluralVerb(item)));
+  if (LosePieces(item, kind, "", spending)) {
     DeleteItemFromBackpack(item);
     --spending.budget;
   }
