@@ -29,6 +29,7 @@
 #include "items/item_flags.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
+#include "items/item_events.h"
 #include "items/item_record.h"
 #include "records/challenge_game.h"
 #include "records/ghost_bonus.h"
@@ -69,8 +70,6 @@ constexpr int kWalkInterruptedByCorruption = 26;
 constexpr int kThickGauntletsKind = 66;
 constexpr int kGlowingGemKind = 871;
 constexpr int kPoisonousHandsCorruption = 2;
-constexpr int kUncursedStatus = 1;
-constexpr int kBlessedStatus = 2;
 constexpr int kBrown = 6;
 constexpr int kLightGray = 7;
 
@@ -234,13 +233,7 @@ int EnvironmentCorruptionAmount() {
         ItemHasKindFlag(item, kKindFlagPurity) == 0) {
       continue;
     }
-    if (item->status == kBlessedStatus) {
-      amount /= 3;
-    } else if (item->status == kUncursedStatus) {
-      amount /= 2;
-    } else {
-      amount = 2 * amount / 3;
-    }
+    ReduceByItemStatus(item, amount);
   }
   if (HasLevelFlag(kLevelFlagChaosSoaked) != 0) amount *= 2;
   return amount;

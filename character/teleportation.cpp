@@ -17,6 +17,7 @@
 #include "core/text.h"
 #include "data/skill_table.h"
 #include "items/item_ageing.h"
+#include "items/equipment.h"
 #include "items/item_damage.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
@@ -335,7 +336,7 @@ void PCInMagma() {
   if (IsPCLevitating() || LiquidTurnGuard != 0) return;
   LiquidTurnGuard = 1;
   PrintYouMessage("paddle through the searing stream of magma!");
-  DamageCarriedItemsByElement(kElementFire, RollDice("16d16+30"));
+  DamageCarriedItems(kToolPart, kHeadPart, kElementFire, 10, RollDice("16d16+30"), 1);
   SetEndingDescription(
       Format("immolated %sself by swimming in magma", PCObjectPronoun().c_str()).c_str());
   ElementalHitPC(RollDice("16d16+30"), kElementFire);

@@ -47,7 +47,6 @@ constexpr int kNeck = 1;
 constexpr int kQuicklingBard = 382;
 constexpr int kFeatherFallCorruption = 15;
 constexpr int kRiftAttempts = 27;
-constexpr int kWaterDamage = 2;
 // The shifted stairway is drawn at most this many times; without a square
 // the stairs stay as they are.
 constexpr int kShiftTries = 10000;
@@ -145,7 +144,7 @@ int DescendRift() {
   const int rolls = feather_fall ? std::max(1, missteps / 5) : missteps;
   for (int i = 0; i < rolls; ++i) {
     DamagePC(RollDice("1d8+2"));
-    DamageCarriedItemsByElement(kWaterDamage, 200);
+    DamageCarriedItemsByElement(kItemDamageCrushing, 200);
   }
   KillFallingFollowers();
   SetEndingDescription("was killed by falling down a deep rift");

@@ -53,8 +53,6 @@ std::unique_ptr<Item> CreateRandomItemOfCategory(int category, int known, int st
 std::unique_ptr<Item> CreateRandomItemForLevel(int level);
 // For the current dungeon level, 1..50.
 std::unique_ptr<Item> CreateRandomItem();
-// The kind of a mushroom a fungoid leaves.
-int RandomMushroomKind();
 // Gifts and rewards: whole, and left alone by companions.
 std::unique_ptr<Item> CreateRewardItem(int kind);
 // Items placed by special levels: monsters never pick them up.

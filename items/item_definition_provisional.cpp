@@ -1,6 +1,6 @@
-// For now: the reads that need the material damage table of elemental
-// damage to items, the spellbooks' own list and the pager of the item
-// screens answer from what exists or stop the game where they cannot.
+// For now: the reads that need the spellbooks' own list and the pager of
+// the item screens answer from what exists or stop the game where they
+// cannot.
 #include "core/failure.h"
 #include "items/item_definition.h"
 
@@ -16,9 +16,6 @@ int CountIdentifiedItemTypes() {
   return count;
 }
 
-// Of the metals only iron takes water damage in the damage table to come.
-bool MaterialCanRust(int material) { return material == kMaterialIron; }
-
 namespace {
 
 [[noreturn]] void NotBuiltYet(const char* operation) {
@@ -26,10 +23,6 @@ namespace {
 }
 
 }  // namespace
-
-// Until the material damage table exists no acid corrodes an item: a blow
-// against acid skin must not stop the game.
-bool AcidCorrodesItem(const Item*) { return false; }
 
 // Needs the pager of the item screens.
 void ShowItemDistribution() { NotBuiltYet("ShowItemDistribution"); }

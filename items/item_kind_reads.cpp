@@ -10,6 +10,7 @@
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "items/item_damage.h"
 #include "magic/spells.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr uint32_t kImmunities = kFireImmunity | kAcidImmunity | kIceImmunity | kShockImmunity;
 
-// Damage kinds of the item damage rules.
-constexpr int kFireDamage = 0;
-constexpr int kWaterDamage = 1;
-constexpr int kLightningDamage = 4;
-constexpr int kAcidDamage = 5;
-constexpr int kColdDamage = 6;
-constexpr int kCorruptionDamage = 7;
 
 bool IsForgettableCategory(int category) {
   return (category >= kCategoryGauntlets && category <= kCategoryNecklaces) || category == kCategoryTools ||
@@ -98,16 +92,29 @@ bool ItemGrantsIntrinsic(const Item* item, uint32_t intrinsic) {
 bool ItemResistsDamageKind(const Item* item, int damage_kind) {
   const ItemDefinition& definition = GetItemDefinition(item->id);
   switch (damage_kind) {
-    case kFireDamage: return (definition.intrinsics & (kFireImmunity | kFireResistance)) != 0;
-    case kColdDamage: return (definition.intrinsics & (kIceImmunity | kColdResistance)) != 0;
-    case kAcidDamage: return (definition.intrinsics & (kAcidImmunity | kAcidResistance)) != 0;
-    case kLightningDamage:
+    case kItemDamageFire: return (definition.intrinsics & (kFireImmunity | kFireResistance)) != 0;
+    case kItemDamageCold: return (definition.intrinsics & (kIceImmunity | kColdResistance)) != 0;
+    case kItemDamageAcid: return (definition.intrinsics & (kAcidImmunity | kAcidResistance)) != 0;
+    case kItemDamageLightning:
       return (definition.intrinsics & (kShockImmunity | kShockResistance)) != 0;
-    case kCorruptionDamage: return (definition.properties & kPropertyAttribute) != 0;
-    case kWaterDamage:
+    case kItemDamageCorruption: return (definition.properties & kPropertyAttribute) != 0;
+    case kItemDamageWater:
       return (definition.kind_flags & kKindFlagRustproof) != 0 || (item->flags & kItemProtected) != 0;
     default: return false;
   }
+}
+
+// Truesilver never rusts; the other metals do where water can harm them.
+bool MaterialCanRust(int material) {
+  return IsMetalMaterial(material) && material != kMaterialTruesilver &&
+         MaterialDamageChanceOfMaterial(material, kItemDamageWater) > 0;
+}
+
+bool AcidCorrodesItem(const Item* item) {
+  if (IsArtifact(item)) return false;
+  const int chance = MaterialDamageChance(item, kItemDamageAcid);
+  if (chance == 0) return false;
+  return Random(100) < chance + chance * Random(2);
 }
 
 std::string ItemIntrinsicSourceText(uint32_t intrinsic) {

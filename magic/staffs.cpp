@@ -184,7 +184,8 @@ void PCInOwnMagma(Item* item, int slot) {
   }
   PutItemAtBodyPart(slot, CopyItem(item));
   PCInMagma();
-  if (std::unique_ptr<Item> back = RemoveItemFromBodyPart(slot)) *item = *back;
+  // The magma may have burnt the copy: the hand is then empty.
+  if (GetItemAtBodyPart(slot) != nullptr) *item = *RemoveItemFromBodyPart(slot);
 }
 
 void SummonMinorVolcano(Item* item, int slot) {

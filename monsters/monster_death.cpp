@@ -15,6 +15,7 @@
 #include "items/item_affixes.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
+#include "items/item_events.h"
 #include "items/item_list.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/kill_credit.h"

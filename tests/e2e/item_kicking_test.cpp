@@ -1,0 +1,123 @@
+// Kicking an item in the real game: a tutorial Fighter takes the tunnel
+// down to the first dungeon level, drops its torch, steps off it and kicks
+// it back the way it came.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
+
+// The letter of the menu line that names the item.
+char LetterOf(const Terminal& term, const std::string& item) {
+  std::istringstream lines(term.GetScreenText());
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t name = line.find(item);
+    const size_t dash = line.find(" - ");
+    if (name == std::string::npos || dash == std::string::npos || dash == 0) continue;
+    return line[dash - 1];
+  }
+  return 0;
+}
+
+struct Step {
+  const char* key;
+  int dx;
+  int dy;
+  const char* back_key;
+  const char* back_name;
+};
+
+constexpr std::array<Step, 8> kSteps = {{
+    {"4", -1, 0, "6", "east"},
+    {"6", 1, 0, "4", "west"},
+    {"8", 0, -1, "2", "south"},
+    {"2", 0, 1, "8", "north"},
+    {"7", -1, -1, "3", "south east"},
+    {"9", 1, -1, "1", "south west"},
+    {"1", -1, 1, "9", "north east"},
+    {"3", 1, 1, "7", "north west"},
+}};
+
+TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+
+  int moves = ShownMoves(term);
+  term.SendText("d");
+  ASSERT_TRUE(term.WaitForTexts({"Items that can be dropped", "torch"}));
+  const char letter = LetterOf(term, "torch");
+  ASSERT_NE(letter, 0) << term.DescribeScreen();
+  term.SendText(std::string(1, letter));
+  ASSERT_TRUE(term.WaitForTexts({"You drop the", "torch"}));
+  // The drop menu comes back for the next item after a "(more)"; Z leaves it.
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsAtMore(term) || ShownMoves(term) > moves; },
+                           "the drop's line to wait or the turn to end"));
+  if (WaitsAtMore(term)) {
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return Contains(term.GetScreenText(), "Items that can be dropped") || ShownMoves(term) > moves;
+        },
+        "the drop menu again or the turn's end"));
+    if (Contains(term.GetScreenText(), "Items that can be dropped")) term.SendText("Z");
+  }
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves && !WaitsAtMore(term); },
+                           "the drop's turn"));
+
+  // A step onto a floor square next to the PC; the torch then lies the
+  // other way.
+  const std::pair<int, int> start = GlyphSquare(term, '@');
+  ASSERT_NE(start.first, -1) << term.DescribeScreen();
+  const Step* taken = nullptr;
+  for (const Step& step : kSteps) {
+    const int row = start.second + step.dy;
+    const int column = start.first + step.dx;
+    if (column < 0 || row < 1 || row >= term.rows() - 3) continue;
+    if (term.GetCell(row, column).text == ".") {
+      taken = &step;
+      break;
+    }
+  }
+  ASSERT_NE(taken, nullptr) << "no floor around the PC\n" << term.DescribeScreen();
+  moves = ShownMoves(term);
+  std::string messages;
+  ASSERT_TRUE(PlayTurn(term, taken->key, moves, kSummaryTitle, &messages)) << term.DescribeScreen();
+  ASSERT_EQ(GlyphSquare(term, '@'), (std::pair{start.first + taken->dx, start.second + taken->dy}))
+      << term.DescribeScreen();
+
+  term.SendText("k");
+  ASSERT_TRUE(term.WaitForText("Kick something"));
+  term.SendText(taken->back_key);
+  // "The torch slides to the ..." or "The heap of 2 torches slides ...".
+  const std::string slid = std::string(" slides to the ") + taken->back_name + ".";
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return (Contains(screen, "torch") && Contains(screen, slid)) ||
+               Contains(screen, "That path is blocked.") ||
+               Contains(screen, "Not available");
+      },
+      "the kick's answer"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "Not available")) << term.DescribeScreen();
+}
+
+}  // namespace
+}  // namespace varn::test
