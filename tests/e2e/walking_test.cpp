@@ -91,7 +91,18 @@ TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
   EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
   // A key stops the wait (an unbound one does nothing else if the wait is
   // over); the display's notice then shows that commands are read again.
+  // A sound heard during the wait may stop at a "(more)" on the way.
   term.SendText("y");
+  for (;;) {
+    ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term) || WaitsAtMore(term); },
+                             "commands read again"));
+    if (WaitsForACommand(term)) break;
+    const std::string prompt = term.GetRowText(0) + term.GetRowText(1);
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return !WaitsAtMore(term) || term.GetRowText(0) + term.GetRowText(1) != prompt; },
+        "the (more) answered"));
+  }
   ASSERT_TRUE(ShowMovesCounter(term));
   const int waited = ShownMoves(term) - walked;
   EXPECT_GT(waited, 1);

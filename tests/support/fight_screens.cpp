@@ -82,18 +82,11 @@ int ReportedDamage(const std::string& text) {
                                        << " damage: " << messages;
 }
 
-// The status shows the new move count before the monsters have moved; the
-// game waits for the next command with the cursor shown on the PC. A redraw
-// within the turn also leaves the cursor there, hidden, and the turn may
-// still bring a message (a death, say): a key sent before the cursor shows
-// would answer whatever comes up.
-namespace {
 bool WaitsForACommand(const Terminal& term) {
   const auto [column, row] = GlyphSquare(term, '@');
   const ScreenPosition cursor = term.GetCursor();
   return term.IsCursorVisible() && cursor.row == row && cursor.column == column;
 }
-}  // namespace
 
 bool WaitsAtMore(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();

@@ -34,6 +34,14 @@ int ReportedDamage(const std::string& text);
 // back at most one point.
 ::testing::AssertionResult LossMatchesDamage(int lost, const std::string& messages);
 
+// The game reads the next command: the cursor is shown on the PC. The
+// status shows the new move count before the monsters have moved, and a
+// redraw within a turn (or within a walk or a long wait) leaves the cursor
+// on the PC hidden while a message (a death, say) may still come: a key sent
+// before the cursor shows would answer whatever comes up, or be thrown away
+// when the game drops the keys typed ahead.
+bool WaitsForACommand(const Terminal& term);
+
 // The game waits at a "(more)" on the message rows: the cursor stands right
 // after it. A "(more)" left over from the last prompt while the next message
 // is half drawn over it does not count, or a second key would go out for
