@@ -110,6 +110,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ThieveryScore>("ThieveryScore", kNoOldPlace),
     QuestWord<&QuestWords::HealerMercyShown>("HealerMercyShown", kNoOldPlace),
     GameWord<&GameState::BookCastingFlag>("BookCastingFlag"),
+    GameWord<&GameState::UselessPotionRewarded>("UselessPotionRewarded"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

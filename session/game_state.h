@@ -260,6 +260,7 @@ struct GameState {
   int32_t TargetMonsterSerial = -1;  // by name: the monster marked with the look mode's T, -1 none
   int32_t ReadingInProgress;  // by name: 1 while the PC studies a book over several turns
   int32_t BookCastingFlag;  // by name: 1 while a spell is cast straight from a spellbook
+  int32_t UselessPotionRewarded;  // by name: 1 once the potion of uselessness was rewarded
 };
 
 extern GameState Game;
