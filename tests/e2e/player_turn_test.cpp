@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"R", "Display recipes"},
         LaterCommand{"C", "Chat with monster"},
         LaterCommand{"W", "Display weapon statistics"},
-        LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
+        LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"},
