@@ -22,6 +22,7 @@
 #include "world/tile_codes.h"
 #include "world/view.h"
 
+
 namespace varn {
 namespace {
 
@@ -64,6 +65,13 @@ bool SetUpRange() {
   Monster* goblin = CreateMonster(kGoblinKind);
   PlaceMonster(cx + 10, cy, goblin);
   UpdateView();
+  // Sight may stop short of the hall's far end; the view is widened to it.
+  for (int x = cx - 2; x <= cx + 12; ++x) {
+    for (int y = cy - 2; y <= cy + 2; ++y) {
+      CurrentMap.visibility[static_cast<size_t>(MapIndex(x, y))] = 1;
+      MakeSquareKnown(x, y, 1);
+    }
+  }
   return goblin != nullptr && CanFireAt(cx + 10, cy);
 }
 
