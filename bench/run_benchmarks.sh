@@ -55,6 +55,7 @@ GOALS = {
     "BM_EndOfActionOnALevelWithEveryAtmosphere": ("time", "10 µs"),
     "BM_EndOfActionOnTheWildernessMap": ("time", "50 µs"),
     "BM_EndOfActionOfACorruptedPC": ("time", "10 µs"),
+    "BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration": ("time", "10 µs"),
     "BM_ViewOfRadius20AfterStep": ("time", "20 µs"),
     "BM_DrawRememberedMap": ("time", "200 µs"),
     "BM_FillDistanceMap/127/122": ("time", "1 ms"),

@@ -3,7 +3,8 @@
 // a level-10 Fighter wearing something in every slot, standing on an
 // ordinary level, on one that carries every flag of the level atmosphere,
 // and on the wilderness map, where the status step runs thirty passes; and
-// corrupted, deep in the dungeon. Messages are captured rather than drawn.
+// corrupted, deep in the dungeon; and as a Mindcrafter keeping up the mental
+// shield and regeneration. Messages are captured rather than drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "character/age_clock.h"
 #include "character/chaos_powers.h"
 #include "character/experience.h"
+#include "character/mental_powers.h"
+#include "character/pc_record.h"
 #include "character/turn_counters.h"
 #include "character/turn_upkeep.h"
 #include "core/message_line.h"
@@ -102,6 +105,34 @@ void BM_EndOfActionOfACorruptedPC(benchmark::State& state) {
   }
 }
 
+// The same PC made a Mindcrafter of level 35 with the mental shield and
+// regeneration on: both switches are paid for and one hit point regrows.
+void BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration(benchmark::State& state) {
+  SetUp(kLevelKindOrdinary);
+  const int profession = Game.Identity.classIndex;
+  const int level = Game.Vitals.level;
+  Game.Identity.classIndex = kMindcrafter;
+  Game.Vitals.level = 35;
+  AddPCBaseMaxPowerPoints(200);
+  for (auto _ : state) {
+    Game.Misc.nutrition = 1000;
+    Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
+    SetPCPowerPoints(GetPCMaxPowerPoints());
+    Game.MentalShieldActive = 1;
+    Game.RegenerationActive = 1;
+    RunPCTurnUpkeep();
+    AdvancePCTurnCounters();
+    AdvanceGameClock(0);
+    ClearCapturedMessages();
+  }
+  // The bench game is shared with the benchmarks that follow.
+  Game.MentalShieldActive = 0;
+  Game.RegenerationActive = 0;
+  AddPCBaseMaxPowerPoints(-200);
+  Game.Vitals.level = level;
+  Game.Identity.classIndex = profession;
+}
+
 BENCHMARK(BM_EndOfActionOnAnOrdinaryLevel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
@@ -115,6 +146,10 @@ BENCHMARK(BM_EndOfActionOnTheWildernessMap)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EndOfActionOfACorruptedPC)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -8,6 +8,10 @@ namespace varn {
 // A melee blow that costs `energy`: sets `pending` so that the next hit is
 // the special blow, and attacks in the chosen direction.
 void SpecialBlow(const char* message, int energy, int32_t* pending);
+// The Fighter's bash and the Barbarian's mighty and tremendous blows.
+void BashAttack();
+void MightyBlowAttack();
+void TremendousBlowAttack();
 // The Fighter's attack on every neighbouring monster.
 void WhirlwindAttack();
 // The Monk's kick at every neighbouring monster.
@@ -22,6 +26,9 @@ void HealingTouch();
 void CalmByBribing();
 // The Mindcrafter's count of enemies around.
 void SenseEnemies();
+// Calls `count` companions of `type_a` or `type_b` for a permanent loss of
+// `mana_cost` points of Mana.
+void SummonHelp(int mana_cost, int count, int type_a, int type_b);
 // Summoning companions: the Druid's animals, the Elementalist's elementals,
 // the Beastfighter's beasts.
 void SummonMajorAnimals();
@@ -32,5 +39,8 @@ void ElementalStorm();
 // The Necromancer raises the corpses in sight as `monster_type`, at
 // `power_points` each.
 void AnimateCorpses(int monster_type, int power_points);
+// The Necromancer's ghuls and wraiths.
+void AnimateGhuls();
+void AnimateWraiths();
 
 }  // namespace varn

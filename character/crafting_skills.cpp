@@ -84,6 +84,8 @@ bool IsMasterArcher() {
 
 void NoTime() { Game.PCActionTookTime = 0; }
 
+}  // namespace
+
 // The craft's turns, with the flag that holds random teleports back while
 // it runs. True when the work was done, false when it was cut short.
 bool WorkForTurns(int turns, const std::string& continuation) {
@@ -128,6 +130,8 @@ Item* ChooseFromBackpack(const char* prompt, int filter) {
   if (choice.letter < 0) return nullptr;
   return GetBackpackItem(choice.letter);
 }
+
+namespace {
 
 bool IsOre(int kind) { return kind >= kIronOreKind && kind <= kEterniumOreKind; }
 

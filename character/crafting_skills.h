@@ -1,6 +1,9 @@
 // Crafting over several turns: smithing at a forge, cooking and fletchery.
 #pragma once
 
+#include <memory>
+#include <string>
+
 namespace varn {
 
 struct Item;
@@ -19,5 +22,20 @@ void SmeltOre(Item* hammer, Item* anvil, Item* ore, int h);
 void CookFood(Item* set);
 // 1 when the set is used up (the item command then removes it).
 int UseFletcherySet(Item* set);
+
+// ---- Shared by the crafts -------------------------------------------------------
+
+// The craft's turns, with the flag that holds random teleports back while
+// it runs. True when the work was done, false when it was cut short.
+bool WorkForTurns(int turns, const std::string& continuation);
+// The turns of a craft may take a carried stack away: it is looked up again
+// where it was before anything of it is used.
+bool IsInBackpack(const Item* item, int uid);
+// One piece of a backpack stack leaves the game.
+void UseOnePieceFromBackpack(Item* stack);
+// A single piece of the chosen backpack stack, taken out.
+std::unique_ptr<Item> TakeOnePiece(const Item* stack);
+// The backpack menu; the game screen is redrawn. The entry picked, or null.
+Item* ChooseFromBackpack(const char* prompt, int filter);
 
 }  // namespace varn

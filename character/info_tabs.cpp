@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "character/age_clock.h"
 #include "character/attributes.h"
@@ -10,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "character/class_powers.h"
 #include "character/experience.h"
+#include "character/mental_powers.h"
 #include "character/player_character.h"
 #include "character/skill_menus.h"
 #include "character/talents.h"
@@ -58,6 +60,8 @@ int selected_tab = -1;
 // bar even when its condition does not hold.
 bool spells_tab_forced = false;
 bool mental_powers_tab_forced = false;
+// The view was opened to invoke a class power; cleared once its screen ran.
+bool class_power_command = false;
 
 bool UsesColor() { return ConfigIsTrue("Colored_Menus"); }
 
@@ -115,8 +119,10 @@ void RunTabScreen(int tab, InfoTabReaction* reaction) {
     case kEquipmentInfoTab: EquipmentTabCommand(reaction); break;
     case kBackpackInfoTab: SelectFromBackpack(reaction, "", kFilterAll); break;
     case kSpellsInfoTab: SpellMenu(reaction, false); break;
-    case kMentalPowersInfoTab: ShowInfoTabNotAvailable("mental powers", reaction); break;
-    case kClassPowersInfoTab: ShowInfoTabNotAvailable("class powers", reaction); break;
+    case kMentalPowersInfoTab: *reaction = ShowMentalPowers(); break;
+    case kClassPowersInfoTab:
+      ClassPowerMenu(reaction, std::exchange(class_power_command, false));
+      break;
     case kSkillsInfoTab: *reaction = ShowSkillsTab(); break;
     case kWeaponSkillsInfoTab: ShowWeaponSkills(reaction); break;
     case kTalentsInfoTab: *reaction = ShowTalentTab(); break;
@@ -258,6 +264,11 @@ void SelectInfoTab(int tab) {
   if (IsInfoTabViewOpen()) selected_tab = tab;
 }
 
+void SwitchOffInfoTabView() {
+  selected_tab = -1;
+  SetArrowKeysAsMenuKeys(false);
+}
+
 void DrawInfoTabBar() {
   if (!IsInfoTabViewOpen()) return;
   const bool colored = UsesColor();
@@ -356,6 +367,7 @@ void ShowCharacterInfoTabs(int tab) {
   if (!IsValidTab(tab)) FatalError("Unknown stat display type selection: %d.", tab);
   spells_tab_forced = tab == kSpellsInfoTab;
   mental_powers_tab_forced = tab == kMentalPowersInfoTab;
+  class_power_command = tab == kClassPowersInfoTab;
   selected_tab = tab;
   SetArrowKeysAsMenuKeys(true);
   InfoTabReaction reaction;

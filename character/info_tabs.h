@@ -47,6 +47,9 @@ inline constexpr int kHistoryInfoTab = 11;
 bool IsInfoTabViewOpen();
 // Only while the view is open.
 void SelectInfoTab(int tab);
+// A screen that runs an action from its tab leaves the view first: the
+// action's own questions and screens see the game, not the view.
+void SwitchOffInfoTabView();
 // The bar on the cursor's row; afterwards the cursor stands at the start of
 // row 2. Nothing while the view is closed.
 void DrawInfoTabBar();
@@ -75,6 +78,8 @@ void ShowInfoTabNotAvailable(const char* what, InfoTabReaction* reaction);
 
 // The character-information screens from tab `tab`. PCActionTookTime is
 // cleared on entry; an action picked there sets it and is dispatched.
+// Opened on the class powers tab, the first screen is the command that
+// invokes a class power.
 void ShowCharacterInfoTabs(int tab);
 
 // Tab 0: attributes, the miscellaneous data, encumbrance and the damage

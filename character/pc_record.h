@@ -185,7 +185,7 @@ struct PCMiscState {
   int32_t nutrition;
   int32_t challengeNutritionRemainder; // tenths carried between losses of a challenge game
   uint32_t PCIntrinsicFlags;
-  int32_t reliefTurns;                 // 43
+  int32_t PCAggravation;               // 43: new monsters start aggravated while positive
   int32_t merchantSpecialty;
   int32_t bleeding;
   int32_t PCRecentDamage;

@@ -43,17 +43,11 @@ constexpr int64_t kWeaponDescriptionSize = 84;
 StatisticsHeader header;
 std::vector<std::unique_ptr<TimedStatLogEntry>> timed_log;
 
-std::string PlainHandLine(const char* hand, const PCMeleeStatistics& melee) {
-  const bool divided = melee.divisor > 1;
-  return Format("%s hand: %+d bonus to hit, %s%s%+d%s damage%s", hand, melee.to_hit,
-                divided ? "(" : "", melee.dice.c_str(), melee.damage_bonus,
-                melee.extra_dice.c_str(), divided ? Format(")/%d", melee.divisor).c_str() : "");
-}
-
 std::optional<std::string> HandLine(int hand) {
-  const std::optional<PCMeleeStatistics> melee = GetPCMeleeStatistics(hand);
-  if (!melee) return std::nullopt;
-  return PlainHandLine(hand == kRightHand ? "Right" : "Left", *melee);
+  std::string line;
+  FormatPCHandStatistics(hand == kRightHand ? "Right" : "Left", hand, &line, 0);
+  if (line.empty()) return std::nullopt;
+  return line;
 }
 
 int64_t TextSize(const std::optional<std::string>& text) {

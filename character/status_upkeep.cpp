@@ -586,7 +586,7 @@ bool UpdateLaterPCStatusEffects(int passes) {
     StatusRedrawFlags.all = 1;
   }
   Digest(turn);
-  if (CountDown(Game.Misc.reliefTurns)) PrintYouMessage("feel relieved.");
+  if (CountDown(Game.Misc.PCAggravation)) PrintYouMessage("feel relieved.");
   ExerciseUnderBurden(turn);
   AnnounceHungerState();
   if (!IsAlive()) return false;

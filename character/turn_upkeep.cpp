@@ -439,8 +439,9 @@ bool UpdateEarlierPCStatusEffects(int passes) {
       FreeCompanionSlot(slot);
     }
   }
-  for (int16_t& cooldown : Game.StatusWords95) {
-    cooldown = static_cast<int16_t>(std::max(0, cooldown - passes));
+  for (int16_t* cooldown :
+       {&Game.PaladinCureDiseaseTimer, &Game.PaladinHealingTouchTimer, &Game.SanctifyTimer}) {
+    *cooldown = static_cast<int16_t>(std::max(0, *cooldown - passes));
   }
   static constexpr const char* kWeakening[] = {" of weakness", " of surrendering", " of fumbling"};
   static constexpr int kWeakened[] = {kStrength, kWillpower, kDexterity};

@@ -6,6 +6,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
+#include "character/mental_powers.h"
 #include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -49,8 +50,10 @@
 #include "magic/eating.h"
 #include "magic/reading.h"
 #include "magic/zapping.h"
+#include "monsters/attack_statistics.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
+#include "monsters/swap_places.h"
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "session/ending_description.h"
@@ -77,9 +80,9 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  9,  17, 19,
+    3,  7,  17, 19,
     36, 39, 49,
-    68, 74, 75, 80, 81, 82, 83,   85,  86,  88,  94,
+    80, 81, 82, 83, 88, 94,
     95, 96, 97, 98, 99, 100, 105,
 };
 
@@ -164,6 +167,7 @@ After RunCommand(CommandId* command, int* redispatch) {
       }
       ReportCommandNotAvailable(6);
       return After::kView;
+    case 9: ShowWeaponStatistics(); return After::kFree;
     case 10: NameMonsterCommand(); return After::kFree;
     case 11: PickDropCommand(kDropMode); return After::kNothing;
     case 12: CleanEarsCommand(); return After::kNothing;
@@ -225,6 +229,7 @@ After RunCommand(CommandId* command, int* redispatch) {
       return After::kNothing;
     case 66: PickDropCommand(kDropSetMode); return After::kNothing;
     case 67: PickDropCommand(kPickUpComfortablyMode); return After::kNothing;
+    case 68: ShowKickStatistics(); return After::kFree;
     case 69: ActivateTrapCommand(); return After::kNothing;
     case 70: SwitchMoreKeyCommand(); return After::kFree;
     case 71: ToggleAutoPickupCommand(); return After::kFree;
@@ -236,9 +241,13 @@ After RunCommand(CommandId* command, int* redispatch) {
         PrintMessage("There are no companions accompanying you.");
       }
       return After::kFree;
+    case 75: ShowCharacterInfoTabs(kClassPowersInfoTab); return After::kNothing;
+    case 74: ShowMissileStatistics(); return After::kFree;
     case 76: ShowBurdenLevels(); return After::kFree;
     case 78: LookCommand(); return After::kFree;
     case 79: ShowCharacterInfoTabs(kWeaponSkillsInfoTab); return After::kNothing;
+    case 85: GiveItemCommand(); return After::kNothing;
+    case 86: SwapPositionCommand(nullptr); return After::kNothing;
     case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
     case 89: IssueOrder(); return After::kNothing;
     case 90: LockDoorCommand(); return After::kFree;
@@ -249,10 +258,10 @@ After RunCommand(CommandId* command, int* redispatch) {
       return After::kFree;
     case 93:
       if (Game.Identity.classIndex == kMindcrafter) {
-        ReportCommandNotAvailable(93);
-      } else {
-        PrintYouMessage("must be a mindcrafter to do so.");
+        UseMentalPower();
+        return After::kView;
       }
+      PrintYouMessage("must be a mindcrafter to do so.");
       return After::kFree;
     case 101: ShowWholeMap(); return After::kFree;
     case 102: ShowCharacterInfoTabs(kTalentsInfoTab); return After::kNothing;

@@ -123,7 +123,7 @@ void PrepareCommandTurn(bool multi_turn) {
   ManaFlowDisturbed = IsManaFlowDisturbedNow() ? 1 : 0;
   AutoSaveDue = 0;
   if (ManaFlowWasDisturbed != 0 && ManaFlowDisturbed == 0) {
-    PrintYouMessage("sense that the mana flow of Velmara is back to normal again!");
+    PrintYouMessage("sense that the mana flow of Redizizi is back to normal again!");
   }
 }
 

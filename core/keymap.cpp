@@ -362,6 +362,11 @@ void DefineKeyAlias(const std::string& from, const std::string& to) {
 
 void ClearKeyAliases() { State().aliases.clear(); }
 
+void SetGameKeyAliases() {
+  ClearKeyAliases();
+  DefineKeyAlias("\\t", "\\Ci");
+}
+
 std::string TranslateKeyAlias(const std::string& notation) {
   for (const auto& [from, to] : State().aliases) {
     if (from == notation) return to;

@@ -83,10 +83,13 @@ std::string KeyNotationToText(const std::string& sequence);
 std::string KeyNotationText(const std::string& sequence);
 void SetKeyTextSeparators(bool on);
 
-// Aliases that rewrite a key notation as it is read; none are defined by
-// the game, and the terminal clears them when it opens the screen.
+// Aliases that rewrite a key notation as it is read. The terminal sets the
+// game's own when it opens the screen.
 void DefineKeyAlias(const std::string& from, const std::string& to);
 void ClearKeyAliases();
+// Only the game's aliases: Tab ("\t") reads as Ctrl-i ("\Ci"), the key
+// that sends the same code and that keymaps bind.
+void SetGameKeyAliases();
 std::string TranslateKeyAlias(const std::string& notation);
 
 // ---- Bindings --------------------------------------------------------------

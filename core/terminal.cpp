@@ -498,7 +498,7 @@ void StartScreen() {
   ScreenPutChar('\t', true);
   tab_width = getcurx(stdscr);
   ScreenClear(true);
-  ClearKeyAliases();
+  SetGameKeyAliases();
 }
 
 void StopScreen() {

@@ -27,8 +27,9 @@ namespace {
 
 }  // namespace
 
-// Needs the material damage table.
-bool AcidCorrodesItem(const Item*) { NotBuiltYet("AcidCorrodesItem"); }
+// Until the material damage table exists no acid corrodes an item: a blow
+// against acid skin must not stop the game.
+bool AcidCorrodesItem(const Item*) { return false; }
 
 // Needs the pager of the item screens.
 void ShowItemDistribution() { NotBuiltYet("ShowItemDistribution"); }

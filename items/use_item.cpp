@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "character/alignment.h"
 #include "character/attributes.h"
+#include "character/class_power_actions.h"
 #include "character/crafting_skills.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "character/player_character.h"
 #include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -30,7 +33,12 @@
 #include "magic/detection.h"
 #include "magic/zapping.h"
 #include "monsters/companions.h"
+#include "monsters/monster.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_flags.h"
+#include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "records/achievements.h"
 #include "records/challenge_game.h"
@@ -87,6 +95,42 @@ void FollowUp(UseItemResult* result, int command, const Item* item) {
 // An action whose code comes with a later part of the game: the line, no
 // time, the item stays.
 void NotAvailableYet(const Item* item) { ReportNotAvailable(ItemName(item).c_str()); }
+
+bool PCSeesHostileUndead() {
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
+    const Monster* monster = node->monster;
+    if (monster->attitude != kAttitudeCompanion &&
+        MonsterHasFlag(monster, kMonsterFlagUndead) != 0 && CanPCSeeMonster(monster)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Facing undead the symbol may turn them; otherwise the PC prays.
+void UseHolySymbol() {
+  if (PCSeesHostileUndead()) {
+    const char answer = AskQuestion(
+        "TP", 'x', "Use holy symbol",
+        "Do you want to\n\n    [T] turn undead or\n    [P] pray?\n\nYour choice [TP]:");
+    if (answer != 'P') {
+      TurnUndead();
+      return;
+    }
+  }
+  PrintYouMessage("pray.");
+  if (PCHasFateFlags(kFateSilencedGod, 0)) {
+    PrintYouMessage("only feel a vast emptiness in your soul... and all of existence.");
+    return;
+  }
+  if (CurrentLevelKind() == kLevelKindWilderness) return;
+  AddPCGodFavor(static_cast<uint32_t>(Game.Vitals.turnCounter) % 2);
+  if (GetPCGodFavor() > 500) {
+    PrintYouMessage("feel comfortable.");
+  } else if (GetPCGodFavor() < -100) {
+    PrintYouMessage("feel uncomfortable.");
+  }
+}
 
 void PourWater(UseItemResult* result, Item* potion) {
   result->used_up = 1;
@@ -421,7 +465,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         PrintYouMessage("have bo use for these embellishments of a cause of futility.");
         Game.PCActionTookTime = 0;
       } else {
-        NotAvailableYet(item);
+        UseHolySymbol();
       }
       return;
     case 96: PourWater(result, item); return;

@@ -394,10 +394,6 @@ void CastSpellCommand() {
     Game.PCActionTookTime = 0;
     return;
   }
-  if (!IsSpellEffectAvailable(spell)) {
-    ReportNotAvailable("spell effects");
-    return;
-  }
   if (FailsToCastThroughTentacles()) return;
   PaySpellPower(spell, false, true);
 }

@@ -42,8 +42,8 @@ int PCY() { return Game.Vitals.y; }
 
 void TakeNoTime() { Game.PCActionTookTime = 0; }
 
-// An unpaid potion in an attended shop, unless an invisible PC gets away
-// with it.
+}  // namespace
+
 bool ShopForbidsDrinking(const Item* item) {
   if (item->unpaid == 0 || !IsShopRoomAt(PCX(), PCY()) || !IsShopAttended()) return false;
   if (IsPCInvisible() && IsTheftUnnoticed()) return false;
@@ -57,8 +57,6 @@ bool ShopForbidsDrinking(const Item* item) {
   PrintMessage("Some invisible force prevents you from utilizing the %s.", ItemName(item).c_str());
   return true;
 }
-
-}  // namespace
 
 bool CanDrinkInState() { return CheckActionPossible(1, 1, 1, 1, 1, 1, 1, 0) != 0; }
 

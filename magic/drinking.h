@@ -19,5 +19,8 @@ void SelectPotionToDrink();
 // Drinks one piece of the item carried at `source` (a body part, or the
 // backpack): the shop may forbid it, and the phial of Duzodudav is empty.
 void DrinkPotion(Item* item, int source = kBackpackSource);
+// An unpaid potion in an attended shop, unless an invisible PC gets away
+// with it: the shopkeeper forbids using it (said on the message line).
+bool ShopForbidsDrinking(const Item* item);
 
 }  // namespace varn

@@ -147,12 +147,6 @@ void ReadItemCommand() {
   } else {
     RedrawGameScreen();
   }
-  // Scrolls come with their effects in a later version: the chosen one
-  // stays, and no time passes.
-  if (CategoryOfType(item->id) == kCategoryScrolls) {
-    ReportNotAvailable("reading scrolls");
-    return;
-  }
   if (ShopkeeperForbidsReading(item)) return;
   if (IsRestingTomeOfDonors(item)) {
     PrintYouMessage("fail to open the %s. It seems to be locked by some unknown force!",

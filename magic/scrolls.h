@@ -1,4 +1,6 @@
-// Scrolls: the effect of reading one, by its kind.
+// Scrolls: deciphering an unknown one and the effect of reading it, by its
+// kind; the gold of the treasure scrolls, the dwarven map and its
+// fragments, and the scroll of entropy.
 #pragma once
 
 namespace varn {
@@ -7,5 +9,12 @@ struct Item;
 
 // Reads the scroll; 1 when it is used up, 0 when it is kept.
 int ReadItemEffect(Item* scroll);
+// A heap of gold by the scroll's status appears on the PC's square.
+void CreateTreasureGold(Item* scroll);
+// With five more fragments carried, offers to combine them into the map.
+void ReadMapFragment(Item* fragment);
+// Shows where the dwarven palace's entry lies, and makes it known.
+void ReadDwarvenMap(Item* map);
+void ReadScrollOfEntropy(Item* scroll);
 
 }  // namespace varn

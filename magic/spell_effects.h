@@ -4,10 +4,10 @@
 
 namespace varn {
 
-// Runs the spell once it is paid for; `cost` is what was paid.
+// Runs the spell once it is paid for; `cost` is what was paid (unused).
+// `ask` is set for a spell the player chose: it names the spell in the
+// direction question, and lets the improved fireball drain life when the
+// power runs out. A number outside 0..46 is fatal.
 void CastSpellEffect(int spell, int cost, bool ask);
-// Whether the spell has its effect in this version: the player's choice of
-// one that has not is answered at no cost, before anything is paid.
-bool IsSpellEffectAvailable(int spell);
 
 }  // namespace varn

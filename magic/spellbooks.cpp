@@ -30,7 +30,6 @@
 #include "items/item_record.h"
 #include "magic/casting.h"
 #include "magic/reading.h"
-#include "magic/spell_effects.h"
 #include "magic/spells.h"
 #include "monsters/action_time.h"
 #include "session/ending_description.h"
@@ -152,10 +151,6 @@ char AskCastOrLearn(int spell) {
 
 // Casting straight from the book; the book stays.
 void CastFromBook(int spell) {
-  if (!IsSpellEffectAvailable(spell)) {
-    ReportNotAvailable("spell effects");
-    return;
-  }
   if (IsPCMute()) {
     PrintYouMessage("currently can't utter anything!");
     Game.PCActionTookTime = 0;

@@ -173,6 +173,30 @@ void FindLoneVisibleCompanion(int* x, int* y) {
   }
 }
 
+Monster* FindLoneVisibleNeighbour(int type) {
+  Monster* found = nullptr;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      Monster* monster = GetMonsterAt(Game.Vitals.x + dx, Game.Vitals.y + dy);
+      if (monster == nullptr || !CanPCSeeMonster(monster)) continue;
+      if (type != -1 && monster->type != type) continue;
+      if (found != nullptr) return nullptr;
+      found = monster;
+    }
+  }
+  return found;
+}
+
+bool IsVisibleMonsterNextToPC() {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const Monster* monster = GetMonsterAt(Game.Vitals.x + dx, Game.Vitals.y + dy);
+      if (monster != nullptr && CanPCSeeMonster(monster)) return true;
+    }
+  }
+  return false;
+}
+
 // ---- Followers between levels ----------------------------------------------------------------
 
 void GatherFollowers() {

@@ -49,6 +49,11 @@ bool IsMonsterHostile(const Monster* monster);
 // The square of the only companion on the level that the PC sees; (-1, -1)
 // when there is none or more than one.
 void FindLoneVisibleCompanion(int* x, int* y);
+// On the PC's square or one of its eight neighbours: the only monster the PC
+// sees that is of the type (-1 any); null when there is none or more than one.
+Monster* FindLoneVisibleNeighbour(int type);
+// The PC sees some monster on its square or one of its eight neighbours.
+bool IsVisibleMonsterNextToPC();
 
 // ---- Followers between levels ------------------------------------------------------
 // Before the PC leaves by stairs or an area's edge: the monsters on the

@@ -15,4 +15,6 @@ void MonsterCallsBrethren(Monster* monster, int x, int y);
 
 // The monster's alluring song.
 void MonsterSings(Monster* monster);
+// More than two squares in view, besides the PC's, are passable and free.
+bool HasFreeSquaresInView();
 }  // namespace varn

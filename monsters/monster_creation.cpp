@@ -447,7 +447,7 @@ int RandomInitialAttitude() {
   if (r < threshold) return kAttitudeAggravated;
   int kills_here = Game.KillCountTable[Game.CurrentLevelRow][Game.CurrentLevelColumn];
   if (1 + Random(100) < std::min(75, kills_here)) return kAttitudeAggravated;
-  if (Game.Misc.reliefTurns > 0) return kAttitudeAggravated;
+  if (Game.Misc.PCAggravation > 0) return kAttitudeAggravated;
   if (r <= 89) return kAttitudeSlightlyAggravated;
   if (r <= 98) return kAttitudeStandard;
   return kAttitudeFriendly;

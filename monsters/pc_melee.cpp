@@ -238,15 +238,7 @@ bool AttackPeacefulMonster(Monster* monster) {
   } else {
     penalty -= 400;
   }
-  if (monster->type == kShopkeeper) {
-    penalty -= 500;
-    if (!(IsPCInvisible() && GetDungeonLevel() <= 5)) RaiseShopAlarm();
-  }
-  if (monster->attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
-  TurnHostile(monster);
-  RaiseAlarm(monster);
-  ChangePCAlignment(penalty);
-  return !IsDead();
+  return ChargeAttackOnPeaceful(monster, penalty);
 }
 
 // False when the attack ends at once (the PC is paralyzed by the stare).
@@ -426,7 +418,21 @@ bool BrandKills(const Monster& copy, int x, int y, int element, int amount, cons
   return true;
 }
 
-int ThiefStunValue(const Monster* monster) {
+}  // namespace
+
+bool ChargeAttackOnPeaceful(Monster* monster, int64_t penalty) {
+  if (monster->type == kShopkeeper) {
+    penalty -= 500;
+    if (!(IsPCInvisible() && GetDungeonLevel() <= 5)) RaiseShopAlarm();
+  }
+  if (monster->attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
+  TurnHostile(monster);
+  RaiseAlarm(monster);
+  ChangePCAlignment(penalty);
+  return !IsDead();
+}
+
+int GetThiefStunValue(const Monster* monster) {
   if (Profession() != kThief || Level() < 25 || !IsLiving(monster) ||
       MonsterHasFlag(monster, kMonsterFlagHumanoid) == 0 || GetMonsterSize(monster) >= 5) {
     return 0;
@@ -434,6 +440,8 @@ int ThiefStunValue(const Monster* monster) {
   return 2 * Level() + GetPCAttribute(kPerception) + GetPCAttribute(kDexterity) / 2 -
          GetMonsterPowerLevel(monster);
 }
+
+namespace {
 
 void TryStun(const Monster& copy, const Blow& blow) {
   Monster* monster = GetMonsterAt(blow.x, blow.y);
@@ -444,7 +452,7 @@ void TryStun(const Monster& copy, const Blow& blow) {
     stunned = MonsterSavingThrow(monster) < Level() && MonsterHasFlag(monster, 7) == 0;
   }
   if (!stunned && blow.critical) {
-    stunned = Random(100) < ThiefStunValue(monster);
+    stunned = Random(100) < GetThiefStunValue(monster);
     if (!stunned && Profession() == kBeastfighter && Level() > 39 &&
         MonsterHasFlag(monster, 7) == 0) {
       stunned = Random(6) == 0;
@@ -878,6 +886,16 @@ void PCAttacksMonster(int x, int y) {
   ShowDeferredMessages();
 }
 
+int GetTwoWeaponToHitModifier() {
+  int divisor = 10;
+  if (Profession() == kRanger) divisor = Level() == 50 ? 40 : (Level() >= 32 ? 20 : 10);
+  const int64_t weight = WeightAtBodyPart(kRightHandPart) + WeightAtBodyPart(kLeftHandPart);
+  int modifier = GetPCSkill(kSkillTwoWeaponCombat) / 20 - (Profession() == kRanger ? 0 : 6) -
+                 static_cast<int>(std::max<int64_t>(0, weight / divisor - 6));
+  if (PCHasTalent(kAmbidextrous)) modifier += 2;
+  return modifier;
+}
+
 int PCMeleeAttackAt(int x, int y) {
   const Monster* first = GetMonsterAt(x, y);
   if (first == nullptr) FatalError("Trying to attack a non-existent monster at (%d, %d)", x, y);
@@ -889,12 +907,7 @@ int PCMeleeAttackAt(int x, int y) {
   int cost = 0;
   const int two_weapon_skill = GetPCSkill(kSkillTwoWeaponCombat);
   if (two_weapons) {
-    int divisor = 10;
-    if (Profession() == kRanger) divisor = Level() == 50 ? 40 : (Level() >= 32 ? 20 : 10);
-    const int64_t weight = WeightAtBodyPart(kRightHandPart) + WeightAtBodyPart(kLeftHandPart);
-    TwoWeaponToHitModifier = two_weapon_skill / 20 - (Profession() == kRanger ? 0 : 6) -
-                             static_cast<int>(std::max<int64_t>(0, weight / divisor - 6));
-    if (PCHasTalent(kAmbidextrous)) TwoWeaponToHitModifier += 2;
+    TwoWeaponToHitModifier = GetTwoWeaponToHitModifier();
     cost = std::max(HandSpeed(kRightHandPart), HandSpeed(kLeftHandPart)) + 800 - 4 * two_weapon_skill;
     if (PCHasTalent(kAmbidextrous)) cost -= 50;
     if (WeaponSkillAtBodyPart(kRightHandPart) == kWhipsSkill &&

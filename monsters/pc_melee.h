@@ -4,6 +4,8 @@
 // messages, wounds, kills, brands and the wear of the weapon.
 #pragma once
 
+#include <cstdint>
+
 namespace varn {
 
 struct Monster;
@@ -22,12 +24,22 @@ void PCAttacksMonster(int x, int y);
 // Nonzero when the attack on the peaceful monster goes ahead; writes 0
 // through `answer` when the player declined.
 int ConfirmAttackOnPeaceful(Monster* monster, int* answer);
+// The PC attacked a monster that was not hostile: a shopkeeper costs 500 more
+// and raises the alarm, the monster turns hostile and warns the others, and
+// the alignment falls by the penalty. False when the PC died of it.
+bool ChargeAttackOnPeaceful(Monster* monster, int64_t penalty);
 // Companions near the square take its monster as their target.
 void CompanionsJoinAttack(int x, int y);
 // Both hands hold an item and neither is a shield.
 bool IsPCTwoWeaponFighting();
+// The to-hit modifier of fighting with a weapon in each hand: the skill, the
+// weight of both and the talent.
+int GetTwoWeaponToHitModifier();
 bool IsPCBerserking();
 // The PC kicks the monster at (x, y).
 void PCKickMonsterAt(int x, int y);
+// The chance in 100 that a Thief's critical blow stuns the monster; 0 for
+// anyone else and for monsters a Thief cannot stun.
+int GetThiefStunValue(const Monster* monster);
 
 }  // namespace varn

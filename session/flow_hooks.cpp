@@ -61,4 +61,19 @@ void DropMonsterFromJungleTreeNearPC() {
   hooks.drop_monster_from_jungle_tree();
 }
 
+bool ChooseTargetSquare(int* x, int* y, int range, int monster_kind, int mode) {
+  if (hooks.select_target_square == nullptr) FatalError("No target cursor was registered.");
+  return hooks.select_target_square(x, y, range, monster_kind, mode);
+}
+
+void GiveOrderToSlave() {
+  if (hooks.command_slave == nullptr) FatalError("No slave command was registered.");
+  hooks.command_slave();
+}
+
+bool SelectTargetSquareWithoutPath(int* x, int* y, int range, int monster_kind, int mode) {
+  if (hooks.select_target_without_path == nullptr) FatalError("No targeting cursor was registered.");
+  return hooks.select_target_without_path(x, y, range, monster_kind, mode);
+}
+
 }  // namespace varn

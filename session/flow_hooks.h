@@ -26,6 +26,10 @@ struct FlowHooks {
   void (*check_icy_patch)() = nullptr;
   void (*enter_location)() = nullptr;
   void (*drop_monster_from_jungle_tree)() = nullptr;
+  bool (*select_target_square)(int* x, int* y, int range, int monster_kind, int mode) = nullptr;
+  void (*command_slave)() = nullptr;
+  bool (*select_target_without_path)(int* x, int* y, int range, int monster_kind, int mode) =
+      nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -51,5 +55,13 @@ void CheckIceUnderPC();
 void EnterLocationUnderPC();
 // A hostile monster drops out of the jungle tree next to the PC.
 void DropMonsterFromJungleTreeNearPC();
+// The target cursor of ranged actions: the square the player took, false
+// with (-1, -1) when none.
+bool ChooseTargetSquare(int* x, int* y, int range, int monster_kind, int mode);
+// A Necromancer's order to one of its slaves, as the slave command gives it.
+void GiveOrderToSlave();
+// The targeting cursor for a power that reaches any square it can see: no
+// missile path is drawn. False when the player chose nothing.
+bool SelectTargetSquareWithoutPath(int* x, int* y, int range, int monster_kind, int mode);
 
 }  // namespace varn

@@ -1,11 +1,13 @@
 // Hands the flow's callbacks to the rules before main() runs. The file is
 // linked as an object into every program of the game (not through an
 // archive, which would drop it), so no start-up path can miss it.
+#include "commands/companion_orders.h"
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/square_effects.h"
+#include "commands/targeting.h"
 #include "commands/wilderness_locations.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
@@ -14,6 +16,13 @@
 namespace varn {
 
 namespace {
+
+bool SelectTargetWithoutPath(int* x, int* y, int range, int monster_kind, int mode) {
+  HideTargetPath = 1;
+  const bool chosen = SelectTargetSquare(x, y, range, monster_kind, mode);
+  HideTargetPath = 0;
+  return chosen;
+}
 
 const bool flow_hooks_registered = [] {
   FlowHooks hooks;
@@ -26,6 +35,9 @@ const bool flow_hooks_registered = [] {
   hooks.check_icy_patch = CheckIcyPatch;
   hooks.enter_location = EnterLocation;
   hooks.drop_monster_from_jungle_tree = DropMonsterFromJungleTree;
+  hooks.select_target_square = SelectTargetSquare;
+  hooks.command_slave = CommandSlave;
+  hooks.select_target_without_path = SelectTargetWithoutPath;
   SetFlowHooks(hooks);
   return true;
 }();

@@ -131,7 +131,9 @@ struct GameState {
   int32_t PCBashRequested;                                         // 94: the next bout is a bash
   int32_t PCMightyBlowRequested;    // the next hit does double damage
   int32_t PCTremendousBlowRequested;  // the next hit does triple damage
-  int16_t StatusWords95[3];                                        // 95: class-power cooldowns
+  int16_t PaladinCureDiseaseTimer;                                 // 95: turns until the power
+  int16_t PaladinHealingTouchTimer;                                //     may be used again
+  int16_t SanctifyTimer;
   int8_t DynamicDisplayOption;  // 96: 0 moves, 1 speed, 2 last action's cost, 3 gold, 4 missiles
   int32_t PCFallenChampionFlag;                                    // 97
   int32_t PCScoreWord97;      // counted in the final score
@@ -232,7 +234,7 @@ struct GameState {
   int32_t IceCreaking;  // 170 and 171, saved twice: the PC stands on creaking ice
   int16_t LevelCommandWord;                                        // 172: 10 in old games
   int32_t FelineCurseStruck;                                       // 173: the slain cat's curse
-  int16_t WandWord;                                                // 174
+  int16_t HeartServantCount;  // 174: servants the heart of Redizizi has summoned
   uint16_t TalkWord;                                               // 175
   QuestWords Quests;                                               // 60, 71, 176-178; and by name
   int32_t FungoidSpawnCount;                                       // 179

@@ -275,7 +275,7 @@ void TransferProgressRows(Fields& io, GameState& g) {
     io.Value(*word);
   }
   io.Value(m.PCIntrinsicFlags);
-  for (int32_t* word : {&m.reliefTurns, &m.merchantSpecialty, &m.bleeding, &m.PCRecentDamage,
+  for (int32_t* word : {&m.PCAggravation, &m.merchantSpecialty, &m.bleeding, &m.PCRecentDamage,
                         &m.naturalAge, &m.magicalAge, &m.maximumAge, &m.tribeDepartureAge,
                         &m.eyeColour, &m.hairColour, &m.complexion, &m.heightCm, &m.weightKg,
                         &m.lastDrawRadius, &m.ChaosIncursionStopped, &m.scytheGuardianPlaced,
@@ -347,7 +347,9 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.PCBashRequested);
   io.Value(g.PCMightyBlowRequested);
   io.Value(g.PCTremendousBlowRequested);
-  io.Values(g.StatusWords95);
+  io.Value(g.PaladinCureDiseaseTimer);
+  io.Value(g.PaladinHealingTouchTimer);
+  io.Value(g.SanctifyTimer);
   io.Value(g.DynamicDisplayOption);
   io.Value(g.PCFallenChampionFlag);
   io.Value(g.PCScoreWord97);
@@ -487,11 +489,11 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   if (v >= 18) {
     io.Value(g.LevelCommandWord);
     io.Value(g.FelineCurseStruck);
-    io.Value(g.WandWord);
+    io.Value(g.HeartServantCount);
   } else {
     g.LevelCommandWord = 10;
     g.FelineCurseStruck = 0;
-    g.WandWord = 0;
+    g.HeartServantCount = 0;
   }
   if (v >= 19) io.Value(g.TalkWord); else g.TalkWord = 0;
   QuestWords& q = g.Quests;

@@ -25,6 +25,7 @@
 #include "records/game_log.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 #include "world/view.h"
 
@@ -41,14 +42,8 @@ using test::BoxWords;
 std::deque<int> view_keys;
 std::vector<std::string> screens_at_keys;
 
-std::string HeadlessScreen() {
-  std::string text;
-  for (int y = 0; y < GetScreenHeight(); ++y) text += HeadlessScreenRow(y) + "\n";
-  return text;
-}
-
 int ViewKey() {
-  screens_at_keys.push_back(HeadlessScreen());
+  screens_at_keys.push_back(test::HeadlessScreenText());
   if (view_keys.empty()) {
     ADD_FAILURE() << "the view asked for more keys than the test typed";
     return 'z';
@@ -69,8 +64,10 @@ std::string TabOf(const std::string& screen) {
     return "the spell list";
   }
   if (Contains(screen, "Quick-mark skill")) return "skills";
+  if (Contains(screen, "Quick-mark mental power")) return "mental powers";
   if (Contains(screen, "[?] Help")) return "talents";
-  for (const char* what : {"mental powers", "class powers", "the talent list",
+  if (Contains(screen, "Select special power")) return "class powers";
+  for (const char* what : {"the talent list",
                            "the corruption screen", "the quest list"}) {
     if (Contains(screen, what)) return what;
   }

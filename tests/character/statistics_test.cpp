@@ -54,10 +54,13 @@ TEST_F(Statistics, TheLogSizeCountsItsEntriesAndTheirTexts) {
   EXPECT_EQ(GetTimedStatLogSize(), 204);
   AddTimedStatLogEntry(CreateTimedStatLogEntry(1, std::nullopt, std::nullopt, 0, 0));
   EXPECT_EQ(GetStatisticsHeader().entry_count, 1);
-  EXPECT_EQ(GetTimedStatLogSize(), 3632);
+  // Each entry keeps the description of the one attacking hand, the bare
+  // right one.
+  constexpr int64_t kHand = 84;
+  EXPECT_EQ(GetTimedStatLogSize(), 3632 + kHand);
   AddTimedStatLogEntry(
       CreateTimedStatLogEntry(2, std::string("Gorm arrived."), std::string(""), 0, 0));
-  EXPECT_EQ(GetTimedStatLogSize(), 3632 + 3428 + 14 + 1);
+  EXPECT_EQ(GetTimedStatLogSize(), 3632 + kHand + 3428 + kHand + 14 + 1);
   ShutdownStatistics();
   EXPECT_EQ(GetStatisticsHeader().entry_count, 0);
   EXPECT_EQ(GetTimedStatLogSize(), 204);

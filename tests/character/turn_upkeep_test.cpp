@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "character/burden_hunger_speed.h"
@@ -62,6 +64,20 @@ TEST_F(TurnUpkeep, RegenerationRunsThirtyPassesOnTheWildernessMap) {
     EXPECT_GE(Game.Vitals.hitPoints - before, c.lowest_gain) << c.kind;
     EXPECT_LE(Game.Vitals.hitPoints - before, c.highest_gain) << c.kind;
     EXPECT_LE(Game.Vitals.hitPoints, max);
+  }
+}
+
+TEST_F(TurnUpkeep, ClassPowerTimersRunDownWithThePassesAndStopAtZero) {
+  for (int kind : {-1, kWilderness}) {
+    SetLevelKind(kind);
+    Game.PaladinCureDiseaseTimer = 1000;
+    Game.PaladinHealingTouchTimer = 20;
+    Game.SanctifyTimer = 1;
+    UpdatePCStatusEffects();
+    const int passes = kind == kWilderness ? 30 : 1;
+    EXPECT_EQ(Game.PaladinCureDiseaseTimer, 1000 - passes) << kind;
+    EXPECT_EQ(Game.PaladinHealingTouchTimer, std::max(0, 20 - passes)) << kind;
+    EXPECT_EQ(Game.SanctifyTimer, 0) << kind;
   }
 }
 

@@ -146,16 +146,12 @@ TEST_F(CommandTest, TheAutoSaveComesAfterALevelChangeMoreThanAnIntervalLater) {
 }
 
 TEST_F(CommandTest, MindcraftIsForMindcraftersOnly) {
-  for (int profession : {kFighter, kMindcrafter}) {
-    Game.Identity.classIndex = profession;
-    CommandId command = 93;
-    Game.PCActionTookTime = 1;
-    EXPECT_EQ(DispatchCommand(&command), 0);
-    EXPECT_EQ(Game.PCActionTookTime, 0);
-    EXPECT_EQ(Messages(), profession == kFighter
-                              ? "You must be a mindcrafter to do so."
-                              : "Not available in this version yet: Invoke mindcraft.");
-  }
+  Game.Identity.classIndex = kFighter;
+  CommandId command = 93;
+  Game.PCActionTookTime = 1;
+  EXPECT_EQ(DispatchCommand(&command), 0);
+  EXPECT_EQ(Game.PCActionTookTime, 0);
+  EXPECT_EQ(Messages(), "You must be a mindcrafter to do so.");
 }
 
 }  // namespace

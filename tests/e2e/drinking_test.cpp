@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -80,10 +81,10 @@ TEST(Drinking, AWizardDrinksOneOfItsPotions) {
     ASSERT_TRUE(term.WaitFor(
         [&] {
           screen = term.GetScreenText();
-          return ShownMoves(term) > moves || Contains(screen, "(more)");
+          return ShownMoves(term) > moves || WaitsAtMore(term);
         },
         "the turn to pass"));
-    if (!Contains(screen, "(more)")) break;
+    if (!WaitsAtMore(term)) break;
     term.SendText(" ");
     ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
   }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -61,12 +62,12 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
       ASSERT_TRUE(term.WaitFor(
           [&] {
             screen = term.GetScreenText();
-            return ShownMoves(term) == move || screen.find("(more)") != std::string::npos ||
+            return ShownMoves(term) == move || WaitsAtMore(term) ||
                    screen.find("You feel hungry.") != std::string::npos;
           },
           "move " + std::to_string(move) + " to end"));
       if (screen.find("You feel hungry.") != std::string::npos) hungry = true;
-      if (screen.find("(more)") != std::string::npos) {
+      if (WaitsAtMore(term)) {
         term.SendText(" ");
         ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
         continue;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -57,7 +58,7 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
       ASSERT_TRUE(term.WaitFor(
           [&] {
             screen = term.GetScreenText();
-            return ShownMoves(screen) == move || screen.find("(more)") != std::string::npos ||
+            return ShownMoves(screen) == move || WaitsAtMore(term) ||
                    screen.find(stages[stage].message) != std::string::npos;
           },
           "move " + std::to_string(move) + " to end"));
@@ -69,7 +70,7 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
         ++stage;
       }
       if (stage == stages.size()) break;
-      if (screen.find("(more)") != std::string::npos) {
+      if (WaitsAtMore(term)) {
         // The next line may stop at "(more)" again: wait for any change.
         term.SendText(" ");
         ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));

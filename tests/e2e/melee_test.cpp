@@ -105,7 +105,8 @@ TEST(Melee, AWizardWhoOnlyWaitsBesideAGoblinDies) {
 
 TEST(Melee, DecliningToAttackAPeacefulMonsterTakesNoTime) {
   TempHome home;
-  Terminal term(home, Level({"wield=" + std::to_string(kLongSword), GoblinAt(6, 5, 'p')}));
+  Terminal term(home, Level({"wield=" + std::to_string(kLongSword), GoblinAt(6, 5, 'p'),
+                             "option=Auto_Swap_Neutral=false"}));
   ASSERT_TRUE(WaitForTurns(term, 0));
   term.SendText("6");
   ASSERT_TRUE(term.WaitForTexts({"Really attack the goblin?", "[y/N]"}));
@@ -113,6 +114,19 @@ TEST(Melee, DecliningToAttackAPeacefulMonsterTakesNoTime) {
   ASSERT_TRUE(term.WaitForTextGone("Really attack the goblin?"));
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_EQ(TurnsPassed(term), 0) << term.DescribeScreen();
+  QuitGame(term);
+}
+
+// With the option on (the default) a step into a peaceful monster swaps
+// places with it, and the step takes its turn.
+TEST(Melee, StepsIntoAPeacefulMonsterSwapPlacesWithIt) {
+  TempHome home;
+  Terminal term(home, Level({"wield=" + std::to_string(kLongSword), GoblinAt(6, 5, 'p')}));
+  ASSERT_TRUE(WaitForTurns(term, 0));
+  term.SendText("6");
+  ASSERT_TRUE(term.WaitForText("You change position with the goblin."));
+  ASSERT_TRUE(WaitForTurns(term, 1));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "Really attack")) << term.DescribeScreen();
   QuitGame(term);
 }
 

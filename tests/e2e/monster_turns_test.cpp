@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -91,7 +92,7 @@ TEST(MonstersInPlay, TwoHundredTurnsOfWaitingAmongMonstersPassWithoutAFault) {
     term.SendText(".");
     // A message that fills the line waits for a key before the turn is over.
     ASSERT_TRUE(term.WaitFor(
-        [&] { return TurnsPassed(term) == turns + 1 || Contains(term.GetScreenText(), "(more)"); },
+        [&] { return TurnsPassed(term) == turns + 1 || WaitsAtMore(term); },
         "turn " + std::to_string(turns + 1)));
     if (TurnsPassed(term) != turns + 1) {
       term.SendText(" ");

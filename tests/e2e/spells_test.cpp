@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -98,6 +99,53 @@ char LetterOfFirstSpell(const Terminal& term, std::string* name) {
   return 0;
 }
 
+// The cost the spell menu shows on the row of the spell's letter.
+int MenuCostOfSpell(const Terminal& term, char upper) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string text = term.GetRowText(row);
+    const size_t at = text.find(std::string(1, upper) + static_cast<char>(upper - 'A' + 'a') + " - ");
+    if (at == std::string::npos) continue;
+    const size_t pp = text.find("pp", at);
+    if (pp == std::string::npos) return -1;
+    size_t start = pp;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+    return std::atoi(text.c_str() + start);
+  }
+  return -1;
+}
+
+// The cost the quick-cast question shows for a digit ("[1] Fire Bolt (k, 12pp, ...").
+int QuestionCostOfDigit(const Terminal& term, char digit) {
+  const std::string text = term.GetScreenText();
+  const size_t at = text.find(std::string("[") + digit + "] ");
+  if (at == std::string::npos) return -1;
+  const size_t comma = text.find(", ", at);
+  if (comma == std::string::npos) return -1;
+  return std::atoi(text.c_str() + comma + 2);
+}
+
+// After a spell that took a turn: the "(more)" prompts of its messages are
+// answered, each once its line shows, until the moves counter has passed
+// `moves`.
+void FinishTurn(Terminal& term, int moves) {
+  for (int prompt = 0; prompt < 20; ++prompt) {
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return WaitsAtMore(term) || ShownMoves(term) > moves; },
+        "a (more) prompt or the turn's end"));
+    if (!WaitsAtMore(term)) return;
+    const std::string line = term.GetRowText(0);
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(0) != line || ShownMoves(term) > moves; },
+                             "the prompt answered"));
+  }
+  FAIL() << "the turn did not end: " << term.DescribeScreen();
+}
+
+void ExpectNotAvailableNowhere(const Terminal& term) {
+  EXPECT_EQ(term.GetScreenText().find("Not available in this version yet"), std::string::npos)
+      << term.DescribeScreen();
+}
+
 TEST(Spells, AWizardCastsFromTheMenuAndTheQuickCastQuestion) {
   TempHome home;
   Terminal term(home);
@@ -127,10 +175,19 @@ TEST(Spells, AWizardCastsFromTheMenuAndTheQuickCastQuestion) {
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTexts({"Cast spell", "Which spell do you want to cast?", "[1] " + spell,
                                  "[*] Choose specific spell"}));
+  // The digit casts the spell: Z at its direction question spends the
+  // power but no turn.
+  const int cost = QuestionCostOfDigit(term, '1');
+  ASSERT_GT(cost, 0) << term.DescribeScreen();
+  ASSERT_LE(cost, power) << term.DescribeScreen();
   term.SendText("1");
-  ASSERT_TRUE(term.WaitForText("Not available in this version yet: spell effects."));
+  ASSERT_TRUE(term.WaitForTexts({"Cast '" + spell + "'", "Which direction"}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("Which direction"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownNumberAfter(term, "P: ") == power - cost; },
+                           "the power less the question's cost"));
   ExpectNoTimePassed(term, 0);
-  EXPECT_EQ(ShownNumberAfter(term, "P: "), power);
+  ExpectNotAvailableNowhere(term);
 
   // The learned spells are the spells tab of the character view.
   term.SendText("\x1bz");
@@ -139,6 +196,29 @@ TEST(Spells, AWizardCastsFromTheMenuAndTheQuickCastQuestion) {
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("[<>] Change menu"));
   ExpectNoTimePassed(term, 0);
+  Quit(term);
+}
+
+TEST(Spells, AWizardFiresItsBoltNorth) {
+  TempHome home;
+  Terminal term(home);
+  StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "pp"}));
+  std::string spell;
+  const char upper = LetterOfFirstSpell(term, &spell);
+  ASSERT_NE(upper, 0) << term.DescribeScreen();
+  const int power = ShownNumberAfter(term, "P: ");
+  const int cost = MenuCostOfSpell(term, upper);
+  ASSERT_GT(cost, 0) << term.DescribeScreen();
+  ASSERT_LE(cost, power) << term.DescribeScreen();
+  term.SendText(std::string(1, static_cast<char>(upper - 'A' + 'a')));
+  ASSERT_TRUE(term.WaitForTexts({"Cast '" + spell + "'", "Which direction"}));
+  term.SendText("8");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownNumberAfter(term, "P: ") == power - cost; },
+                           "the power less the menu's cost"));
+  ExpectNotAvailableNowhere(term);
+  ASSERT_NO_FATAL_FAILURE(FinishTurn(term, 0));
   Quit(term);
 }
 

@@ -218,6 +218,8 @@ TEST(Corruption, PointsBringACorruptionShownOnItsScreenAndTakeItBack) {
   ASSERT_TRUE(PassMessagesUntil(term, kOutcome, &messages));
   EXPECT_LT(messages.find("You feel cleansed."), messages.find(kGillsLost)) << messages;
   EXPECT_NE(messages.find(kGillsLost), std::string::npos) << messages;
+  // The driver writes its rows one after another: wait for the last.
+  ASSERT_TRUE(term.WaitForTexts({"gained 1000000 internal points"})) << term.DescribeScreen();
   EXPECT_EQ(term.GetRowText(0), "end state 0 corruption 19 0 hp 30");
   EXPECT_EQ(term.GetRowText(2), "gained 1000000 internal points");
   term.SendText("q");

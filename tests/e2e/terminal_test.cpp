@@ -428,8 +428,10 @@ TEST(TerminalKeys, ControlKeysReachTheGameAndTheTerminalIsGivenBack) {
   EXPECT_EQ(modes.c_iflag & IXON, 0u);
   EXPECT_EQ(modes.c_cc[VINTR], _POSIX_VDISABLE);
   EXPECT_NE(modes.c_lflag & ISIG, 0u);
-  term.SendText("\x13");  // swap position with a monster
-  ASSERT_TRUE(term.WaitForText("Not available in this version yet: Swap position with monster."));
+  term.SendText("\x13");  // swap position with a monster: asks with whom
+  ASSERT_TRUE(term.WaitForText("Swap position with someone else"));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("Swap position with someone else"));
   term.SendText("\x03");  // the challenge game's set-up
   ASSERT_TRUE(term.WaitForTexts(
       {"[You only can use this command when you actually are playing a challenge", "game.]"}));
@@ -457,7 +459,8 @@ INSTANTIATE_TEST_SUITE_P(TerminalKeys, TerminationSignals, ::testing::Values(SIG
 
 // ---- Resizing the window ------------------------------------------------------
 
-constexpr const char* kSwapAnswer = "Not available in this version yet: Swap position with monster.";
+// Ctrl+S, the swap command, asks with whom to swap.
+constexpr const char* kSwapAnswer = "Swap position with someone else";
 constexpr const char* kGameTooLarge = "This game requires at least a 100 x 30 size screen!";
 
 // Where the PC stands on the screen, {-1, -1} when nowhere.
@@ -488,6 +491,8 @@ void WaitOutSmallWindow(Terminal& term, Size small, const char* notice, int stat
   EXPECT_EQ(FindPC(term), pc) << term.DescribeScreen();
   term.SendText("\x13");
   ASSERT_TRUE(term.WaitForText(kSwapAnswer));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone(kSwapAnswer));
 }
 
 TEST(TerminalResize, GameKeepsItsScreenInALargerWindowAndWaitsOutASmallerOne) {
@@ -503,9 +508,10 @@ TEST(TerminalResize, GameKeepsItsScreenInALargerWindowAndWaitsOutASmallerOne) {
   // full redraw (the highlight mode key) leaves the status lines above the
   // condition line, and nothing below the game's last row.
   term.Resize(30, 100);
-  term.SendText("\x13");
+  // The swap question after the redraw shows that the redraw is done.
+  term.SendText("H\x13");
   ASSERT_TRUE(term.WaitForText(kSwapAnswer));
-  term.SendText("H");
+  term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kSwapAnswer));
   ASSERT_TRUE(WaitForStatusRow(term, 22));
   EXPECT_EQ(FindPC(term), pc) << term.DescribeScreen();

@@ -128,7 +128,8 @@ TEST_F(CastingTest, ACostBeyondThePowerIsPaidWithLifeAndFood) {
   ASSERT_EQ(SpellPowerCost(kSpellFireBolt), 10);
   Game.GameOptions[0] = kNormalHunger;
   SetPower(3);
-  Type("y");
+  // Yes to the question; the bolt's direction question is left with Z.
+  Type("yZ");
   EXPECT_TRUE(PaySpellPower(kSpellFireBolt, false, true));
   EXPECT_TRUE(Contains(Messages(), "Part of your life energy is drained while casting the spell!"));
   EXPECT_EQ(GetPCPowerPoints(), 0);
@@ -147,6 +148,7 @@ TEST_F(CastingTest, ACostBeyondThePowerIsPaidWithLifeAndFood) {
   EXPECT_EQ(SpellKnowledge(kSpellFireBolt), knowledge);
 
   // Without asking, the power points simply run out.
+  Type("Z");
   EXPECT_TRUE(PaySpellPower(kSpellFireBolt, false, false));
   EXPECT_EQ(GetPCPowerPoints(), 0);
 }
@@ -162,6 +164,7 @@ TEST_F(CastingTest, ABookCostsMoreAndSparesTheKnowledge) {
     if (c.talent >= 0) Game.PCTalents[c.talent] = 1;
     SetSpell(kSpellFireBolt, 100);
     SetPower(100);
+    Type("Z");
     EXPECT_TRUE(PaySpellPower(kSpellFireBolt, true, true));
     EXPECT_TRUE(Contains(Messages(), "You focus your magical energies to release the spell."));
     EXPECT_EQ(GetPCPowerPoints(), 100 - c.paid);
@@ -171,6 +174,7 @@ TEST_F(CastingTest, ABookCostsMoreAndSparesTheKnowledge) {
   for (int casting = 0; casting < 20; ++casting) {
     SetSpell(kSpellFireBolt, 100);
     SetPower(100);
+    Type("Z");
     PaySpellPower(kSpellFireBolt, false, true);
     EXPECT_GE(SpellKnowledge(kSpellFireBolt), 94);
     EXPECT_LE(SpellKnowledge(kSpellFireBolt), 99);
@@ -212,26 +216,32 @@ TEST_F(CastingTest, TwoShieldsAndMutenessForbidCasting) {
   EXPECT_TRUE(Contains(test::InfoBoxText(), "You currently are mute and thus can't utter anything!"));
 }
 
-TEST_F(CastingTest, AChosenSpellIsAnsweredFreeUntilSpellsTakeEffect) {
+TEST_F(CastingTest, AChosenSpellIsPaidAndCast) {
   SetSpell(kSpellLight, 10, 0, 3, 1);
   SetPower(20);
+  const int cost = SpellPowerCost(kSpellLight);
   Type("Z1");
-  EXPECT_FALSE(PlayTurn());
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: spell effects."));
-  EXPECT_EQ(GetPCPowerPoints(), 20);
-  EXPECT_EQ(SpellKnowledge(kSpellLight), 10);
+  EXPECT_TRUE(PlayTurn());
+  EXPECT_TRUE(Contains(Messages(), "This area seems to get slightly brighter."));
+  EXPECT_FALSE(Contains(Messages(), "Not available in this version yet"));
+  // The turn that passed may give a point back.
+  const int after = GetPCPowerPoints();
+  EXPECT_GE(after, 20 - cost);
+  EXPECT_LT(after, 20);
+  EXPECT_LT(SpellKnowledge(kSpellLight), 10);
   // The question closes with Z, the menu with z, at no cost.
   Type("ZZ");
   EXPECT_FALSE(PlayTurn());
   Type("Z*z");
   EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(GetPCPowerPoints(), after);
   // A pending spell is cast without asking.
   SetPendingSpell(kSpellLight);
   Game.PCActionTookTime = 1;
   CastSpellCommand();
-  EXPECT_EQ(Game.PCActionTookTime, 0);
+  EXPECT_EQ(Game.PCActionTookTime, 1);
   EXPECT_EQ(PendingSpell(), -1);
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: spell effects."));
+  EXPECT_LT(GetPCPowerPoints(), after);
 }
 
 }  // namespace

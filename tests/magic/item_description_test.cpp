@@ -18,11 +18,14 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "data/item_description_texts.h"
+#include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
 #include "items/item_record.h"
+#include "magic/scrolls.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/items/item_fixture.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 
 namespace varn {
@@ -48,12 +51,6 @@ constexpr int kEverything = 101;
 
 std::vector<std::string> screens_at_keys;
 
-std::string HeadlessScreen() {
-  std::string text;
-  for (int y = 0; y < GetScreenHeight(); ++y) text += HeadlessScreenRow(y) + "\n";
-  return text;
-}
-
 class ItemDescriptionTest : public test::CommandTest {
  protected:
   void SetUp() override {
@@ -66,7 +63,7 @@ class ItemDescriptionTest : public test::CommandTest {
     KeyRecorderHooks replay;
     replay.is_replaying = [] { return true; };
     replay.replay_key = [] {
-      screens_at_keys.push_back(HeadlessScreen());
+      screens_at_keys.push_back(test::HeadlessScreenText());
       return static_cast<int>(' ');
     };
     SetKeyRecorderHooks(replay);
@@ -103,7 +100,7 @@ class ItemDescriptionTest : public test::CommandTest {
   static std::string AffixWords(const Item* item, Describer describe) {
     ClearScreen();
     describe(item);
-    std::string words = Squeezed(HeadlessScreen());
+    std::string words = Squeezed(test::HeadlessScreenText());
     words.erase(0, words.find_first_not_of(' '));
     words.erase(words.find_last_not_of(' ') + 1);
     return words;
@@ -130,6 +127,34 @@ TEST_F(ItemDescriptionTest, PercentOneTellsNoRolledSentenceButTheValuesAndStillI
   const std::string full = DescribedWords(sword.get(), kEverything);
   EXPECT_TRUE(Contains(full, "It causes +2d6 fire damage on melee hits.")) << full;
   EXPECT_TRUE(Contains(full, "It tries to convert you to the forces of Order.")) << full;
+}
+
+TEST_F(ItemDescriptionTest, TheScrollOfGreatIdentifyShowsTheChosenItemsScreen) {
+  constexpr int kScrollOfGreatIdentify = 370;
+  std::unique_ptr<Item> carried = Known(kLongSword);
+  carried->status_known = 0;
+  Item* sword = carried.get();
+  AddItemToBackpack(std::move(carried));
+  std::unique_ptr<Item> scroll = Known(kScrollOfGreatIdentify);
+  scroll->status = 2;
+  // The first keys open the backpack and choose the sword; every later wait
+  // is answered with SPACE.
+  KeyRecorderHooks replay;
+  replay.is_replaying = [] { return true; };
+  replay.replay_key = [] {
+    screens_at_keys.push_back(test::HeadlessScreenText());
+    constexpr char kChoice[] = "va";
+    return static_cast<int>(screens_at_keys.size() <= 2 ? kChoice[screens_at_keys.size() - 1] : ' ');
+  };
+  SetKeyRecorderHooks(replay);
+  screens_at_keys.clear();
+  ReadItemEffect(scroll.get());
+  bool shown = false;
+  for (const std::string& screen : screens_at_keys) {
+    shown = shown || Contains(Squeezed(screen), "When used in melee combat it grants a");
+  }
+  EXPECT_TRUE(shown) << Messages();
+  EXPECT_EQ(sword->status_known, 1);
 }
 
 TEST_F(ItemDescriptionTest, AnUnknownKindIsNamedByItsOldNameThenItsTrueOneWithoutAStatusSentence) {

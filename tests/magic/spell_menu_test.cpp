@@ -15,6 +15,7 @@
 #include "core/windows.h"
 #include "magic/spells.h"
 #include "tests/magic/spell_fixture.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 
 namespace varn {
@@ -23,12 +24,6 @@ namespace {
 using test::Contains;
 
 std::vector<std::string> screens_at_keys;
-
-std::string HeadlessScreen() {
-  std::string text;
-  for (int y = 0; y < GetScreenHeight(); ++y) text += HeadlessScreenRow(y) + "\n";
-  return text;
-}
 
 class SpellMenuTest : public test::SpellTest {
  protected:
@@ -42,7 +37,7 @@ class SpellMenuTest : public test::SpellTest {
     KeyRecorderHooks replay;
     replay.is_replaying = [] { return true; };
     replay.replay_key = [] {
-      screens_at_keys.push_back(HeadlessScreen());
+      screens_at_keys.push_back(test::HeadlessScreenText());
       return test::NextScriptedKey();
     };
     SetKeyRecorderHooks(replay);
@@ -127,9 +122,10 @@ TEST_F(SpellMenuTest, TheSpellsTabCastsThroughTheCastCommand) {
   Game.PowerPoints.powerPointBase = 500;
   Game.PowerPoints.powerPoints = 30;
   Type("a");
+  const int cost = SpellPowerCost(kSpellLight);
   ShowCharacterInfoTabs(kSpellsInfoTab);
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: spell effects."));
-  EXPECT_EQ(Game.PowerPoints.powerPoints, 30);
+  EXPECT_TRUE(Contains(Messages(), "This area seems to get slightly brighter."));
+  EXPECT_EQ(Game.PowerPoints.powerPoints, 30 - cost);
   ASSERT_FALSE(screens_at_keys.empty());
   EXPECT_TRUE(Contains(screens_at_keys[0], "[a] Cast spell")) << screens_at_keys[0];
   EXPECT_TRUE(Contains(screens_at_keys[0], "[PP: 30]")) << screens_at_keys[0];

@@ -25,8 +25,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kBlankScroll = 669;
-
 class SpellbooksTest : public test::SpellTest {
  protected:
   void SetUp() override {
@@ -156,9 +154,13 @@ TEST_F(SpellbooksTest, ABookOfAKnownSpellAsksToCastLearnOrClose) {
   EXPECT_FALSE(ReadSpellbook(book));
   EXPECT_TRUE(Contains(Messages(), "You close the spellbook."));
   EXPECT_EQ(Game.PCActionTookTime, 0);
+  Game.PowerPoints.powerPointBase = 500;
+  Game.PowerPoints.powerPoints = 100;
+  const int cost = 3 * SpellPowerCost(kSpellLight);
   Type("c");
   EXPECT_FALSE(ReadSpellbook(book));
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: spell effects."));
+  EXPECT_TRUE(Contains(Messages(), "This area seems to get slightly brighter."));
+  EXPECT_EQ(Game.PowerPoints.powerPoints, 100 - cost);
   Type("l");
   ReadSpellbook(book);
   EXPECT_TRUE(Contains(Messages(), "You start to page through the"));
@@ -250,15 +252,6 @@ TEST_F(SpellbooksTest, TheReadCommandRefusesFreeAndReadsABookFromTheBackpack) {
   Type("ra");
   PlayTurn();
   EXPECT_TRUE(Contains(Messages(), "You start to page through the"));
-}
-
-TEST_F(SpellbooksTest, AChosenScrollAnswersThatScrollsComeLaterAndStays) {
-  LearnLiteracy();
-  AddItemToBackpack(test::Stack(kBlankScroll, 2));
-  Type("ra");
-  EXPECT_FALSE(PlayTurn());
-  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: reading scrolls."));
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kBlankScroll), 2);
 }
 
 }  // namespace

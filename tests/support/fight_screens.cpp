@@ -83,15 +83,24 @@ int ReportedDamage(const std::string& text) {
 }
 
 // The status shows the new move count before the monsters have moved; the
-// game waits for the next command with the cursor on the PC. A key sent
-// before that would answer whatever the monsters' moves bring up.
+// game waits for the next command with the cursor shown on the PC. A redraw
+// within the turn also leaves the cursor there, hidden, and the turn may
+// still bring a message (a death, say): a key sent before the cursor shows
+// would answer whatever comes up.
 namespace {
 bool WaitsForACommand(const Terminal& term) {
   const auto [column, row] = GlyphSquare(term, '@');
   const ScreenPosition cursor = term.GetCursor();
-  return cursor.row == row && cursor.column == column;
+  return term.IsCursorVisible() && cursor.row == row && cursor.column == column;
 }
 }  // namespace
+
+bool WaitsAtMore(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  if (cursor.row > 1) return false;
+  const std::string row = term.GetRowText(cursor.row);
+  return static_cast<int>(row.size()) == cursor.column && row.ends_with("(more)");
+}
 
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages) {
@@ -100,7 +109,7 @@ bool WaitsForACommand(const Terminal& term) {
     auto done = [&] {
       const std::string screen = term.GetScreenText();
       return (StatusValue(term, "M: ") > moves_before && WaitsForACommand(term)) ||
-             Contains(screen, "(more)") || Contains(screen, end_text);
+             WaitsAtMore(term) || Contains(screen, end_text);
     };
     ::testing::AssertionResult waited =
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));

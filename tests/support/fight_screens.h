@@ -34,6 +34,12 @@ int ReportedDamage(const std::string& text);
 // back at most one point.
 ::testing::AssertionResult LossMatchesDamage(int lost, const std::string& messages);
 
+// The game waits at a "(more)" on the message rows: the cursor stands right
+// after it. A "(more)" left over from the last prompt while the next message
+// is half drawn over it does not count, or a second key would go out for
+// one prompt and skip whatever the game shows next.
+bool WaitsAtMore(const Terminal& term);
+
 // Sends the key and gathers the messages of the turn into `messages`,
 // passing every "(more)", until the moves counter ("M: ") stands past
 // `moves_before` or `end_text` (what the screen shows once the game is

@@ -1,0 +1,64 @@
+// Class powers in the real game: the command that invokes them (Ctrl-x)
+// answers a new tutorial Fighter at no cost, and opens the class powers tab
+// of a new Mindcrafter on the first dungeon level, which closes at no cost.
+// The moves counter of the status line ("M:") tells whether time passed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kUseClassPower = "\x18";
+
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == moves; },
+                      "the moves counter at " + std::to_string(moves));
+}
+
+// Once a free command's answer stands, nothing more is drawn until the next
+// key: the counter stays.
+void ExpectNoTimePassed(Terminal& term) {
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(StatusLineMoves(term.GetScreenText()), 0) << term.DescribeScreen();
+}
+
+TEST(ClassPowers, AFighterBelowTheFirstPowerLevelCannotInvokeAnything) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Gorm"));
+  term.SendText(kUseClassPower);
+  ASSERT_TRUE(term.WaitForText("You are not yet able to invoke any special abilities."));
+  ExpectNoTimePassed(term);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(ClassPowers, AMindcrafterOnTheFirstLevelSeesMindcraftOnTheClassPowersTab) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Mindcrafter"}));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
+      "the first dungeon level"));
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText(kUseClassPower);
+  ASSERT_TRUE(term.WaitForTexts({"You are able to use mindcraft.", "[M] Select special power",
+                                 "[<>] Change menu"}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("Select special power"));
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  ExpectNoTimePassed(term);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+}  // namespace
+}  // namespace varn::test

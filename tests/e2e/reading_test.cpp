@@ -1,0 +1,76 @@
+// The read command in the real game: a Wizard on the first dungeon level
+// reads the scroll of its starting kit, and the reading takes its turn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kReadPrompt = "Select an item to read";
+constexpr const char* kMenuKeys = "Select item -- [Zz ] Exit";
+
+int ShownMoves(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+// The letter of the first menu line that lists a scroll, 0 for none.
+char LetterOfFirstScroll(const Terminal& term) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string text = term.GetRowText(row);
+    const size_t dash = text.find(" - ");
+    if (dash == std::string::npos || dash == 0 || text.find("scroll") == std::string::npos) continue;
+    return text[dash - 1];
+  }
+  return 0;
+}
+
+TEST(Reading, AWizardReadsTheScrollOfItsKit) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Wizard"}));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+  const int moves = ShownMoves(term);
+
+  term.SendText("r");
+  ASSERT_TRUE(term.WaitForTexts({kReadPrompt, kMenuKeys}));
+  const char letter = LetterOfFirstScroll(term);
+  ASSERT_NE(letter, 0) << term.DescribeScreen();
+  term.SendText(std::string(1, letter));
+  ASSERT_TRUE(term.WaitForTextGone(kReadPrompt));
+  // Whatever the scroll does, the turn passes: each "(more)" is answered,
+  // a menu that asks for an item is left and a question answered no.
+  for (;;) {
+    std::string screen;
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          screen = term.GetScreenText();
+          return ShownMoves(term) > moves || Contains(screen, "(more)") || Contains(screen, kMenuKeys) ||
+                 Contains(screen, "[yn]") || Contains(screen, "[y/n]");
+        },
+        "the turn to pass"));
+    EXPECT_FALSE(Contains(screen, "Not available in this version yet: reading scrolls.")) << screen;
+    if (ShownMoves(term) > moves && !Contains(screen, "(more)")) break;
+    term.SendText(Contains(screen, kMenuKeys) ? "Z" : Contains(screen, "(more)") ? " " : "n");
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next screen"));
+  }
+}
+
+}  // namespace
+}  // namespace varn::test

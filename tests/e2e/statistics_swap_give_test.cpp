@@ -1,0 +1,85 @@
+// The statistics screens and the commands that act on a neighbour in the
+// real game: an Archer reads its missile, weapon and kick figures without
+// losing a turn, and the swap and give commands ask with whom and answer an
+// empty square for free, on the wilderness map and in the dungeon.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+int Moves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
+
+// Types the keys, waits for every text of the box they open, closes it with
+// SPACE and checks that no time passed.
+void ExpectFreeBox(Terminal& term, const std::string& keys, const std::vector<std::string>& texts,
+                      int moves) {
+  SCOPED_TRACE(keys);
+  term.SendText(keys);
+  ASSERT_TRUE(term.WaitForTexts(texts));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return !Contains(term.GetScreenText(), texts.front()) && Moves(term) >= 0; },
+      "the answer gone and the status line drawn again"));
+  EXPECT_EQ(Moves(term), moves) << term.DescribeScreen();
+}
+
+TEST(Statistics, AnArcherReadsItsMissileWeaponAndKickFiguresForFree) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Archer"}));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ExpectFreeBox(term, "M",
+                   {"Missile statistics", "Ammunition: ", "base range: ", "bonus to hit,", "damage"},
+                   0);
+  ExpectFreeBox(term, "W", {"Weapon statistics", "Right hand: ", "bonus to hit,"}, 0);
+  ExpectFreeBox(term, "K", {"Kick statistics", "Kick: ", "bonus to hit,"}, 0);
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(ShowMovesCounter(term));
+
+  // On the wilderness map nothing is given; places could be swapped.
+  ExpectFreeBox(term, "g", {"Not while in the wilderness."}, 0);
+  term.SendText("\x13");
+  ASSERT_TRUE(term.WaitForText("Swap position with someone else"));
+  term.SendText("6");
+  ASSERT_TRUE(term.WaitForText("You don't see any monster in that direction."));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(Moves(term), 0) << term.DescribeScreen();
+
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+  const int moves = Moves(term);
+  term.SendText("g");
+  ASSERT_TRUE(term.WaitForText("Give item to someone else"));
+  term.SendText("6");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return Contains(screen, "You don't see anyone at that point.") ||
+               Contains(screen, "There isn't anyone at that point.");
+      },
+      "the empty square answered"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(Moves(term), moves) << term.DescribeScreen();
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+}  // namespace
+}  // namespace varn::test
