@@ -31,6 +31,7 @@
 #include "items/item_creation.h"
 #include "magic/blast_effects.h"
 #include "magic/detection.h"
+#include "monsters/combat_events.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_arrivals.h"
@@ -104,10 +105,6 @@ bool LoadMentalPowerMark(ByteSource& file, int8_t& mark, std::string* error) {
   if (mark < -1 || mark > 9) return RefuseChunk(error, Format("Found a quick mark %d.", mark));
   return true;
 }
-
-// The front end's events of mental powers and waves; none is attached.
-void SendMentalPowerEvent(int, int, int) {}
-void SendWaveEvent(int, int, int, int) {}
 
 int Level() { return Game.Vitals.level; }
 int Willpower() { return GetPCAttribute(kWillpower); }
