@@ -36,6 +36,7 @@
 #include "magic/ball_explosions.h"
 #include "magic/mana_absorption.h"
 #include "monsters/action_time.h"
+#include "monsters/combat_events.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "monsters/melee_values.h"
@@ -330,7 +331,11 @@ void ShootMonster(Monster* monster, Item* launcher, Item* missile, int strength,
   monster->flags |= kMonsterShotAtByPC;
   RaiseAlarm(monster);
   const bool sees_square = PCCanSeeSquare(x, y);
+  // A front end hears of the shot: the launcher's weapon kind (none for a
+  // throw), the missile, and whether it got through the armour.
+  const int weapon_type = WeaponEventTypeOfType(launcher != nullptr ? launcher->id : -1);
   if (!PCMissileHitsMonsterAt(launcher, missile, x, y)) {
+    SendWeaponAttackEvent(PCX(), PCY(), x, y, weapon_type, missile->id, false, false);
     if (CanPCSeeMonster(monster)) {
       PrintYouMessage("miss %s.", C(GetMonsterDefiniteName(monster)));
     } else {
@@ -350,6 +355,7 @@ void ShootMonster(Monster* monster, Item* launcher, Item* missile, int strength,
   }
   const int pv = GetMonsterPVAt(x, y);
   const int f = RollMissileDamage(monster, launcher, missile, critical, strength, pv);
+  SendWeaponAttackEvent(PCX(), PCY(), x, y, weapon_type, missile->id, f > pv, f > pv && critical);
   if (f <= pv) {
     if (sees_square) {
       PrintMessage("but do not manage to %s %s.", IsLiving(monster) ? "harm" : "damage",
@@ -518,8 +524,9 @@ struct MissileFlight {
   int last_x = 0;  // the last open square passed
   int last_y = 0;
   int budget = 0;
+  int range = 0;
+  int squares = 0;  // flown so far
   int strength = 0;
-  int decrement = 0;
   bool met_monster = false;
   bool hit_monster = false;
 };
@@ -535,7 +542,7 @@ void Advance(MissileFlight& flight, const Item* missile, int tx, int ty) {
     StepAlongLine(&nx, &ny, PCX(), PCY(), tx, ty);
     // A line that would leave the map ends on its last square inside.
     if (!IsOnMap(nx, ny)) break;
-    flight.strength = std::max(10, flight.strength - flight.decrement);
+    flight.strength = FlightStrength(flight.range, ++flight.squares);
     --flight.budget;
     flight.x = nx;
     flight.y = ny;
@@ -708,6 +715,11 @@ bool GuardAllows(int quiet) { return CheckActionPossible(quiet, 0, 1, 1, 1, 1, 1
 
 }  // namespace
 
+int FlightStrength(int range, int squares) {
+  const int decrement = 100 / std::max(1, range + 9);
+  return std::max(10, 100 + decrement - squares * decrement);
+}
+
 void FlyMissile(Item* launcher, std::unique_ptr<Item> missile, int direction, int range, int tx,
                 int ty) {
   (void)direction;  // the line to the target decides every step
@@ -715,8 +727,8 @@ void FlyMissile(Item* launcher, std::unique_ptr<Item> missile, int direction, in
   flight.x = flight.last_x = PCX();
   flight.y = flight.last_y = PCY();
   flight.budget = range + 1;
-  flight.decrement = 100 / (range + 9);
-  flight.strength = 100 + flight.decrement;
+  flight.range = range;
+  flight.strength = FlightStrength(range, 0);
   for (;;) {
     Advance(flight, missile.get(), tx, ty);
     Monster* monster = GetMonsterAt(flight.x, flight.y);
