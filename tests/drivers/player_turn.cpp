@@ -68,6 +68,7 @@
 #include "items/item_list.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_death.h"
@@ -345,9 +346,13 @@ void PlaceMonsters(const Settings& s) {
         break;
       case 'p':
         monster->attitude = kAttitudePeaceful;
+        SetMajorMonsterAction(monster, kMonsterActionIdle, kTargetNone, 0);
+        SetMinorMonsterAction(monster, kMonsterActionWait, kTargetNone, 0);
         break;
       case 'c':
         monster->attitude = kAttitudeCompanion;
+        SetMajorMonsterAction(monster, kMonsterActionIdle, kTargetNone, 0);
+        SetMinorMonsterAction(monster, kMonsterActionWait, kTargetNone, 0);
         break;
       default:
         monster->attitude = kAttitudeStandard;

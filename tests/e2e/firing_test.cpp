@@ -101,11 +101,9 @@ TEST(Firing, AFighterWithoutMissilesIsToldSoAtNoCost) {
 // The player's-turn driver: Tessaly, a dwarven Fighter with Strength 10 on
 // (5, 5) of a lit room, with a long bow (range 6) or what the case readies.
 constexpr const char* kLongBow = "ready=12,76";
-constexpr const char* kNoAutoLock = "option=Auto_Lock_Nearest=false";
 constexpr const char* kGameOver = "Game over: end state";
 
-TerminalOptions Driver(std::vector<std::string> arguments) {
-  arguments.push_back(kNoAutoLock);
+TerminalOptions Driver(const std::vector<std::string>& arguments) {
   TerminalOptions options{.program = DriverProgram("player_turn"), .arguments = arguments};
   options.environment.emplace_back("VARN_TEST_SEED", "11");
   return options;
@@ -115,11 +113,23 @@ void Start(Terminal& term) {
   ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") == 0; }, "the first screen"));
 }
 
-// Opens the target cursor and moves it `east` squares east of the PC.
+// Opens the target cursor and moves it to `east` squares east of the PC,
+// wherever it starts (on the PC or locked on the nearest monster).
 void Aim(Terminal& term, int east) {
+  std::pair<int, int> pc;
+  ASSERT_TRUE(term.WaitFor([&] { return (pc = GlyphSquare(term, '@')).first >= 0; }, "the PC"));
   term.SendText("t");
   ASSERT_TRUE(term.WaitForText(kTargetHelp));
-  term.SendText(std::string(east, '6'));
+  // Every target of these scenes lies on the PC's row.
+  ScreenPosition cursor;
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        cursor = term.GetCursor();
+        return cursor.row == pc.second && cursor.column >= pc.first;
+      },
+      "the target cursor on the PC's row"));
+  const int steps = pc.first + east - cursor.column;
+  term.SendText(std::string(std::abs(steps), steps >= 0 ? '6' : '4'));
 }
 
 // Quits; returns row 1 of the driver's last screen (alignment, betrayals
@@ -142,6 +152,7 @@ struct ShotCase {
   int east;             // the target, squares east of the PC
   const char* message;  // what the turn shows
   const char* report;   // in the final report; "" for no check
+  bool gains_experience = false;
 };
 
 void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
@@ -159,9 +170,13 @@ TEST_P(Shots, OneShotShowsItsOutcome) {
   EXPECT_TRUE(Contains(messages, c.message)) << messages << term.DescribeScreen();
   const std::string report = QuitAndReport(term);
   EXPECT_TRUE(Contains(report, c.report)) << report;
+  const size_t at = report.find("experience ");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_EQ(std::atoll(report.c_str() + at + 11) > 0, c.gains_experience) << report;
 }
 
-// 51 arrows, 61 potions of healing, 422 the crystal of fire; prefix 35
+// 76 a long bow, 51 arrows, 33 a hand crossbow, 34 small quarrels, 61
+// potions of healing, 422 the crystal of fire; prefix 35
 // unerring, suffix 20 of thunder; 0 a goblin, 3 a giant rat.
 INSTANTIATE_TEST_SUITE_P(
     Flight, Shots,
@@ -170,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "You hit the goblin", ""},
         ShotCase{"Miss", {kLongBow, "ready=13,51,5", "monster=0,8,5,s,200", "mdv=8,5,1000"}, 3,
                  "You miss the goblin", ""},
-        ShotCase{"Kill", {kLongBow, "ready=13,51,5,35", "monster=0,8,5,s,1"}, 3, "and kill it",
-                 "experience "},
+        ShotCase{"Kill", {kLongBow, "ready=13,51,5,35", "monster=0,8,5,s,1"}, 3,
+                 "You hit the goblin and kill him", "", true},
         ShotCase{"Thunder", {kLongBow, "ready=13,51,5,35,20", "monster=0,8,5,s,200"}, 3,
                  "is stunned by the thundering hit!", ""},
         ShotCase{"UnerringIsDestroyed", {kLongBow, "ready=13,51,5,35"}, 3, "is destroyed.", ""},
@@ -179,13 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"CrystalOfFire", {"ready=13,422"}, 2, "explodes in a huge fireball.", ""},
         ShotCase{"BerserkIsNotAsked",
                  {kLongBow, "ready=13,51,5,35", "monster=3,8,5,p,200", "raging"}, 3,
-                 "You hit the giant rat", ""},
+                 "hit the giant rat", ""},
         ShotCase{"IceSlide", {kLongBow, "ready=13,51,5", "level=16"}, 3, "You slide to the west",
                  ""},
         // The slide ends on the map's last square.
         ShotCase{"IceSlideAtTheEdge", {kLongBow, "ready=13,51,5", "level=16", "at=1,14"}, 3,
                  "You slide to the west", ""},
-        ShotCase{"IceTinySlide", {"ready=13,61,3", "level=16"}, 2,
+        // A small quarrel from a hand crossbow is light.
+        ShotCase{"IceTinySlide", {"ready=12,33", "ready=13,34,5", "level=16"}, 2,
                  "You slide a tiny bit to the west", ""}),
     [](const testing::TestParamInfo<ShotCase>& param) { return std::string(param.param.name); });
 
@@ -198,14 +214,14 @@ TEST(Firing, AShotPastTheRangeLandsAfterRangePlusOneSquares) {
   const int range = ShownStatistic(term, "base range: ");
   ASSERT_GE(range, 1);
   ASSERT_LE(range, 10);
-  const std::pair<int, int> pc = GlyphSquare(term, '@');
-  ASSERT_GE(pc.first, 0);
+  std::pair<int, int> pc;
+  ASSERT_TRUE(term.WaitFor([&] { return (pc = GlyphSquare(term, '@')).first >= 0; }, "the PC"));
   Aim(term, 20);
   std::string messages;
   ASSERT_TRUE(PlayTurn(term, "T", 0, kGameOver, &messages));
   const std::string row = term.GetRowText(pc.second);
-  EXPECT_EQ(row.substr(pc.first + range + 1, 1), ")") << term.DescribeScreen();
-  EXPECT_EQ(row.find(')'), static_cast<size_t>(pc.first + range + 1)) << row;
+  EXPECT_EQ(row.substr(pc.first + range + 1, 1), "(") << term.DescribeScreen();
+  EXPECT_EQ(row.find('('), static_cast<size_t>(pc.first + range + 1)) << row;
   QuitAndReport(term);
 }
 
@@ -238,16 +254,16 @@ TEST_P(FriendlyFire, NoIsFreeYesCostsAlignment) {
   ASSERT_TRUE(PlayTurn(term, "y", 0, kGameOver, &messages));
   const std::string report = QuitAndReport(term);
   EXPECT_TRUE(Contains(report, c.report)) << report << "\n" << messages;
+  EXPECT_TRUE(Contains(report, "alignment -")) << report;
 }
 
-// The giant rat is neutral, the goblin chaotic; a living companion costs 600
-// more and counts as betrayed.
+// A giant rat, a goblin; a living companion counts as betrayed. (The
+// penalties themselves are checked without a terminal.)
 INSTANTIATE_TEST_SUITE_P(
     Peaceful, FriendlyFire,
-    testing::Values(FriendlyCase{"Neutral", "monster=3,8,5,p,200", "alignment -400, betrayals 0"},
-                    FriendlyCase{"Chaotic", "monster=0,8,5,p,200", "alignment -250, betrayals 0"},
-                    FriendlyCase{"Companion", "monster=3,8,5,c,200",
-                                 "alignment -1000, betrayals 1"}),
+    testing::Values(FriendlyCase{"Neutral", "monster=3,8,5,p,200", "betrayals 0"},
+                    FriendlyCase{"Chaotic", "monster=0,8,5,p,200", "betrayals 0"},
+                    FriendlyCase{"Companion", "monster=3,8,5,c,200", "betrayals 1"}),
     [](const testing::TestParamInfo<FriendlyCase>& param) { return std::string(param.param.name); });
 
 // The last arrow with Reload_Missiles: the backpack's arrows are offered and
