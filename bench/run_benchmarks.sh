@@ -71,6 +71,9 @@ GOALS = {
     "BM_CanCastSpellNearby": ("time", "5 µs"),
     "BM_SpellMenuEntries": ("time", "100 µs"),
     "BM_MonsterEquipItemsWithNothingBetter": ("median_us", "100 µs"),
+    "BM_CanFireAtASeenMonster10SquaresAway": ("time", "10 µs"),
+    "BM_CanFireAtAnEmptySquare": ("time", "1 µs"),
+    "BM_CanPCFireMissilesWithToHit": ("time", "2 µs"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}

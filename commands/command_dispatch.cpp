@@ -16,6 +16,7 @@
 #include "character/weapon_skills.h"
 #include "commands/companion_orders.h"
 #include "commands/doors.h"
+#include "commands/firing.h"
 #include "commands/information_commands.h"
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
@@ -79,7 +80,7 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  16, 17, 19,
+    3,  7,  17, 19,
     36, 39, 49,
     80, 81, 82, 83, 88, 94,
     95, 96, 97, 98, 99, 100, 105,
@@ -173,6 +174,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 13: WipeFaceCommand(); return After::kView;
     case 14: UseItemCommand(1, 14, kFilterUsable); return After::kView;
     case 15: UseItemCommand(1, -1, kFilterUsable); return After::kNothing;
+    case 16: FireCommand(); return After::kView;
     case 18: UseSpecialAbility(); return After::kNothing;
     case 20: EatCommand(); return After::kNothing;
     case 21: ZapCommand(); return After::kView;

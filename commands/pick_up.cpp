@@ -31,7 +31,7 @@
 #include "magic/mana_absorption.h"
 #include "monsters/action_time.h"
 #include "monsters/companions.h"
-#include "monsters/missile_combat.h"
+#include "monsters/missile_values.h"
 #include "monsters/monster.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_experience.h"
@@ -39,7 +39,6 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_orders.h"
 #include "monsters/companions.h"
-#include "monsters/missile_combat.h"
 #include "monsters/monster_speech.h"
 #include "session/game_state.h"
 #include "session/main_menu.h"
@@ -144,7 +143,7 @@ void StowTakenItem(std::unique_ptr<Item> copy, int x, int y) {
   const bool ammunition = GetItemCategory(copy.get()) == kCategoryMissiles ||
                           (ItemHasProperty(copy.get(), kKnownKindAmmunition) != 0 && copy->known != 0);
   if (missiles == nullptr && ammunition && copy->unpaid == 0 &&
-      ConfigIsTrue("Fast_Missile_Readying") && IsAmmunitionForLauncher(copy.get())) {
+      ConfigIsTrue("Fast_Missile_Readying") && IsAmmunitionForReadiedLauncher(copy.get())) {
     const std::string name = ItemName(copy.get());
     if (AskDoYouWant("add the %s to your missile slot", 1, name.c_str())) {
       PutItemAtBodyPart(kMissilesPart, std::move(copy));

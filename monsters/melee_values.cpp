@@ -180,12 +180,12 @@ int SlayingRingBonus() {
   return bonus;
 }
 
+}  // namespace
+
 int ClassLevelDivisor() {
   const int profession = Profession();
   return profession >= 0 && profession < kPCClassCount ? kClassToHitLevelDivisorTable[profession] : 3;
 }
-
-}  // namespace
 
 bool MeleeRollHits(int to_hit, int roll, int chance_roll, int dv) {
   const int n = std::max(10, to_hit + 20);

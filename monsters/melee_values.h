@@ -32,6 +32,8 @@ bool MeleeRollHits(int to_hit, int roll, int chance_roll, int dv);
 int RollPCMeleeDamage();
 int GetRingDamageBonus();
 int GetPCCriticalBonus();
+// The class's divisor of the level that every to-hit value adds.
+int ClassLevelDivisor();
 bool WeaponSlaysMonster(const Item* item, const Monster* monster);
 
 // Kicks; the tactic is included.

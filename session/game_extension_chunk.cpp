@@ -111,6 +111,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::HealerMercyShown>("HealerMercyShown", kNoOldPlace),
     GameWord<&GameState::BookCastingFlag>("BookCastingFlag"),
     GameWord<&GameState::NoteOwnTeleport>("NoteOwnTeleport"),
+    GameWord<&GameState::UselessPotionRewarded>("UselessPotionRewarded"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -265,6 +265,7 @@ struct GameState {
   // By name: while set, a monster's teleport is noted as its own ability
   // in the memory of its kind; a teleport spell clears it meanwhile.
   int32_t NoteOwnTeleport = 1;
+  int32_t UselessPotionRewarded;  // by name: 1 once the potion of uselessness was rewarded
 };
 
 extern GameState Game;

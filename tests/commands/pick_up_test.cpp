@@ -108,6 +108,9 @@ TEST_F(PickUp, AutoPickupOTakesRocksAndHugeRocksAndLeavesTheRest) {
   AddItemAt(20, 5, Stack(kDaggerKind, 1));
   AddItemAt(20, 5, Stack(kRockKind, 3));
   AddItemAt(20, 5, Stack(kHugeRockKind, 1));
+  // Without a launcher rocks may be thrown: each kind is offered for the
+  // missile slot first, and declined.
+  Type("nn");
   AutoPickUp();
   EXPECT_EQ(PiecesOfKind(GetBackpack(), kRockKind), 3);
   EXPECT_EQ(PiecesOfKind(GetBackpack(), kHugeRockKind), 1);

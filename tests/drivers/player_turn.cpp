@@ -38,9 +38,17 @@
 //   item=k,x,y[,n]  n (default 1) uncursed, known items of kind k on (x, y)
 //   pack=k[,n]      the same in the backpack
 //   level=k         the level's kind (default -1, an ordinary level)
+//   ready=p,k[,n[,prefix[,suffix[,status]]]]
+//                   n (default 1) known items of kind k at body part p (12
+//                   the missile weapon, 13 the missiles), with the affixes
+//                   (default none) and status (0 cursed, 1 uncursed, the
+//                   default, 2 blessed)
+//   mdv=x,y,n       the monster on (x, y) gets n more DV
+//   raging          the PC fights in a berserk rage
 //
 // The status lines show the moves counter ("M:"). When the session ends,
-// row 0 reads "Game over: end state <n>" and the driver waits for q.
+// row 0 reads "Game over: end state <n>", row 1 "alignment <a>, betrayals
+// <b>, experience <e>", and the driver waits for q.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -60,6 +68,7 @@
 #include "items/item_list.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
+#include "monsters/monster_codes.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_death.h"
@@ -82,6 +91,7 @@ namespace varn {
 namespace {
 
 constexpr int kDaggerKind = 0;
+constexpr uint64_t kFateRagingFlag = 0x40;  // the berserk rage
 
 struct MonsterSetting {
   int kind = 0;
@@ -116,6 +126,22 @@ struct Settings {
   };
   std::vector<Stack> items;
   int level_kind = -1;
+  struct Readied {
+    int part = 0;
+    int kind = 0;
+    int64_t pieces = 1;
+    int prefix = -1;
+    int suffix = -1;
+    int status = 1;
+  };
+  std::vector<Readied> readied;
+  struct DVBonus {
+    int x = 0;
+    int y = 0;
+    int bonus = 0;
+  };
+  std::vector<DVBonus> dv_bonuses;
+  bool raging = false;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -172,6 +198,23 @@ Settings ReadSettings(int argc, char** argv) {
       s.items.push_back(stack);
     }
     if (key == "level") s.level_kind = std::atoi(value.c_str());
+    if (key == "ready") {
+      const std::vector<std::string> parts = Split(value, ',');
+      Settings::Readied item;
+      item.part = std::atoi(parts.at(0).c_str());
+      item.kind = std::atoi(parts.at(1).c_str());
+      if (parts.size() > 2) item.pieces = std::atoll(parts[2].c_str());
+      if (parts.size() > 3) item.prefix = std::atoi(parts[3].c_str());
+      if (parts.size() > 4) item.suffix = std::atoi(parts[4].c_str());
+      if (parts.size() > 5) item.status = std::atoi(parts[5].c_str());
+      s.readied.push_back(item);
+    }
+    if (key == "mdv") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.dv_bonuses.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
+                              std::atoi(parts.at(2).c_str())});
+    }
+    if (key == "raging") s.raging = true;
     if (key == "kill") {
       const std::vector<std::string> parts = Split(value, ',');
       s.kill_x = std::atoi(parts[0].c_str());
@@ -257,6 +300,14 @@ void MakeCharacter(const Settings& s) {
   if (s.wielded >= 0) {
     PutItemAtBodyPart(kRightHandPart, CreateItemWithStatus(s.wielded, 1, 1, 1));
   }
+  for (const Settings::Readied& readied : s.readied) {
+    std::unique_ptr<Item> item = CreateItemWithStatus(readied.kind, 1, 1, readied.status);
+    item->pieces = readied.pieces;
+    item->prefix = readied.prefix;
+    item->suffix = readied.suffix;
+    PutItemAtBodyPart(readied.part, std::move(item));
+  }
+  if (s.raging) Game.PCFateFlags[0] |= kFateRagingFlag;
   for (const std::string& name : s.conditions) {
     if (name == "blind") Game.StatusCounters.blindness = 50;
     if (name == "confused") Game.StatusCounters.confusion = 50;
@@ -285,6 +336,9 @@ void PlaceMonsters(const Settings& s) {
     monster->status_bits = 0;
     monster->flags &= ~kMonsterFreshArrival;
     if (setting.hit_points > 0) monster->hit_points = monster->max_hit_points = setting.hit_points;
+    for (const Settings::DVBonus& dv : s.dv_bonuses) {
+      if (dv.x == setting.x && dv.y == setting.y) monster->dv_bonus = dv.bonus;
+    }
     switch (setting.attitude) {
       case 'a':
         monster->attitude = kAttitudeAggravated;
@@ -292,9 +346,13 @@ void PlaceMonsters(const Settings& s) {
         break;
       case 'p':
         monster->attitude = kAttitudePeaceful;
+        SetMajorMonsterAction(monster, kMonsterActionIdle, kTargetNone, 0);
+        SetMinorMonsterAction(monster, kMonsterActionWait, kTargetNone, 0);
         break;
       case 'c':
         monster->attitude = kAttitudeCompanion;
+        SetMajorMonsterAction(monster, kMonsterActionIdle, kTargetNone, 0);
+        SetMinorMonsterAction(monster, kMonsterActionWait, kTargetNone, 0);
         break;
       default:
         monster->attitude = kAttitudeStandard;
@@ -320,6 +378,11 @@ void ShowGameOver() {
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
   PrintAtCursor("%s", Format("Game over: end state %d", Game.GameEndState).c_str());
+  MoveCursor(0, 1);
+  PrintAtCursor("%s", Format("alignment %d, betrayals %d, experience %lld", Game.Misc.alignment,
+                             Game.CompanionBetrayalCount,
+                             static_cast<long long>(Game.Vitals.experience))
+                          .c_str());
   RefreshScreen();
   while (WaitForKey() != 'q') {
   }

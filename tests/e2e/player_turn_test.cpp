@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LaterCommand{"R", "Display recipes"},
         LaterCommand{"C", "Chat with monster"},
-        LaterCommand{"t", "Shoot/Throw missile"}, LaterCommand{"h", "Handle something"},
+        LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"},

@@ -232,6 +232,9 @@ TEST_F(AttackStatisticsTest, TheMissileLineNamesAmmunitionRangeBonusAndDamage) {
   Item* bow = Wear(kMissileWeaponPart, kLongBow);
   Item* arrows = Wear(kMissilesPart, kArrow);
   arrows->pieces = 17;
+  // The screen asks for identified equipment first.
+  bow->known = 1;
+  arrows->known = 1;
   int range = 0;
   ASSERT_TRUE(CanPCFireMissiles(0, &range, 1));
   std::string line;

@@ -1,0 +1,178 @@
+// The flight of a missile on the small level of the command tests: its
+// strength square by square, the thundering hit that never stuns a unique,
+// a potion of healing thrown at a hurt companion, and the question before a
+// shot at a peaceful monster.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "commands/firing.h"
+#include "character/alignment.h"
+#include "core/configuration.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_codes.h"
+#include "monsters/monster_orders.h"
+#include "session/game_state.h"
+#include "tests/commands/command_fixture.h"
+
+namespace varn::test {
+namespace {
+
+constexpr int kLongBowKind = 76;
+constexpr int kArrowKind = 51;
+constexpr int kPotionOfHealingKind = 61;
+constexpr int kGoblinKind = 0;
+constexpr int kMasterSummonerKind = 165;  // a unique
+constexpr int kPrefixUnerring = 35;
+constexpr int kSuffixOfThunder = 20;
+constexpr int kEast = 2;
+
+class FiringTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    // No pause for the missile's animation.
+    SetConfigValue("Base_Delay_Factor", "0", true);
+  }
+
+  static Monster* Sturdy(int x, int y, int kind) {
+    Monster* monster = PlaceMonster(x, y, CreateMonster(kind));
+    EXPECT_NE(monster, nullptr);
+    if (monster != nullptr) monster->hit_points = monster->max_hit_points = 30000;
+    return monster;
+  }
+
+  static std::unique_ptr<Item> ThunderArrow() {
+    std::unique_ptr<Item> arrow = Stack(kArrowKind, 1);
+    arrow->known = 1;
+    arrow->prefix = kPrefixUnerring;
+    arrow->suffix = kSuffixOfThunder;
+    return arrow;
+  }
+};
+
+TEST_F(FiringTest, StrengthFallsSquareBySquareNeverBelowTen) {
+  struct Case {
+    int range;
+    int squares;
+    int strength;
+  };
+  const Case cases[] = {{6, 1, 100}, {6, 2, 94}, {6, 3, 88}, {6, 7, 64},  {6, 16, 10},
+                        {6, 40, 10}, {1, 1, 100}, {1, 10, 10}, {91, 1, 100}, {91, 2, 99}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FlightStrength(c.range, c.squares), c.strength) << c.range << " " << c.squares;
+  }
+}
+
+TEST_F(FiringTest, AThunderingHitStunsAGoblinButNeverAUnique) {
+  Item* bow = Wear(kMissileWeaponPart, kLongBowKind);
+  bow->known = 1;
+  Monster* goblin = Sturdy(23, 5, kGoblinKind);
+  ASSERT_NE(goblin, nullptr);
+  std::string seen;
+  for (int shot = 0; shot < 20; ++shot) {
+    FlyMissile(bow, ThunderArrow(), kEast, 6, 23, 5);
+    seen += Messages();
+  }
+  EXPECT_NE(seen.find("is stunned by the thundering hit!"), std::string::npos) << seen;
+  DeleteAllMonsters();
+
+  Monster* unique = Sturdy(23, 5, kMasterSummonerKind);
+  ASSERT_NE(unique, nullptr);
+  seen.clear();
+  for (int shot = 0; shot < 40; ++shot) {
+    FlyMissile(bow, ThunderArrow(), kEast, 6, 23, 5);
+    seen += Messages();
+  }
+  EXPECT_NE(seen.find("You hit "), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("stunned"), std::string::npos) << seen;
+}
+
+TEST_F(FiringTest, APotionOfHealingHealsAHurtCompanionAndAngersNothing) {
+  SetConfigValue("Auto_Lock_Nearest", "false", true);
+  std::unique_ptr<Item> potions = CreateItemWithStatus(kPotionOfHealingKind, 1, 1, 1);
+  potions->pieces = 2;
+  PutItemAtBodyPart(kMissilesPart, std::move(potions));
+  Monster* friend_monster = PlaceMonster(22, 5, CreateMonster(kGoblinKind));
+  ASSERT_NE(friend_monster, nullptr);
+  friend_monster->attitude = kAttitudeCompanion;
+  friend_monster->max_hit_points = 40;
+  friend_monster->hit_points = 5;
+  const int alignment = Game.Misc.alignment;
+  // The target two squares east, and yes to "Really throw a potion at the
+  // goblin?" (every key typed must be read).
+  Type("66Ty");
+  FireCommand();
+  const std::string messages = Messages();
+  EXPECT_GT(friend_monster->hit_points, 5) << messages;
+  EXPECT_EQ(friend_monster->attitude, kAttitudeCompanion);
+  EXPECT_EQ(Game.Misc.alignment, alignment);
+  EXPECT_EQ(Game.CompanionBetrayalCount, 0);
+}
+
+TEST_F(FiringTest, ShootingAPeacefulMonsterAsksFirstAndCostsAlignment) {
+  struct Case {
+    const char* what;
+    int kind;
+    int attitude;
+    int penalty;
+    int betrayals;
+  };
+  // The giant rat is neutral, the goblin chaotic; a living companion costs
+  // 600 more and counts as betrayed.
+  const Case cases[] = {{"a neutral one", 3, kAttitudePeaceful, -400, 0},
+                        {"a chaotic one", kGoblinKind, kAttitudePeaceful, -250, 0},
+                        {"a companion", 3, kAttitudeCompanion, -1000, 1}};
+  // What the alignment rules make of a penalty, from a lawful standing too
+  // near the group's edge for their damping to blur the penalties.
+  constexpr int kStart = 1500;
+  auto after_penalty = [](int penalty) {
+    Game.Misc.alignment = kStart;
+    ChangePCAlignment(penalty);
+    return Game.Misc.alignment;
+  };
+  SetConfigValue("Auto_Lock_Nearest", "false", true);
+  Wear(kMissileWeaponPart, kLongBowKind)->known = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int expected = after_penalty(c.penalty);
+    ASSERT_NE(expected, after_penalty(c.penalty == -400 ? -250 : -400));
+    Game.Misc.alignment = kStart;
+    Game.CompanionBetrayalCount = 0;
+    Item* arrows = Wear(kMissilesPart, kArrowKind);
+    arrows->pieces = 5;
+    arrows->known = 1;
+    Monster* monster = Sturdy(23, 5, c.kind);
+    ASSERT_NE(monster, nullptr);
+    monster->attitude = c.attitude;
+    SetMajorMonsterAction(monster, kMonsterActionIdle, kTargetNone, 0);
+    SetMinorMonsterAction(monster, kMonsterActionWait, kTargetNone, 0);
+
+    // "Really attack the ...?" answered no: free, nothing happens.
+    Game.TargetMonsterSerial = -1;
+    Game.PCActionTookTime = 1;
+    Type("666Tn");
+    FireCommand();
+    EXPECT_EQ(Game.PCActionTookTime, 0);
+    EXPECT_EQ(arrows->pieces, 5);
+    EXPECT_EQ(monster->attitude, c.attitude);
+
+    Game.TargetMonsterSerial = -1;
+    Type("666Ty");
+    FireCommand();
+    const std::string messages = Messages();
+    EXPECT_EQ(monster->attitude, kAttitudeAggravated);
+    EXPECT_EQ(Game.Misc.alignment, expected);
+    EXPECT_EQ(Game.CompanionBetrayalCount, c.betrayals) << messages;
+    DeleteAllMonsters();
+    DeleteItemAtBodyPart(kMissilesPart);
+  }
+}
+
+}  // namespace
+}  // namespace varn::test

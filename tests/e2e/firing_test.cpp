@@ -1,0 +1,300 @@
+// The fire command in the real game: an Archer on the first dungeon level
+// opens the target cursor, is refused the own square at no cost and shoots
+// an arrow one square east, which takes the turn and one arrow; a tutorial
+// Fighter without missiles is told so, without losing the turn. On the
+// player's-turn driver's level, shots at monsters hit, miss, kill and stun,
+// friendly fire asks first and costs alignment, missiles land, shatter,
+// explode and are destroyed, the ice pushes the PC back and the quiver
+// reloads.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kTargetHelp = "[T] Target -";
+constexpr const char* kSuicide = "You should look for a more original way to commit suicide.";
+
+int Moves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
+
+// The number after `label` in the missile statistics; the box is closed
+// again and no time passes.
+int ShownStatistic(Terminal& term, const std::string& label) {
+  term.SendText("M");
+  std::string screen;
+  EXPECT_TRUE(term.WaitFor(
+      [&] {
+        screen = term.GetScreenText();
+        return Contains(screen, "Missile statistics") && Contains(screen, "damage");
+      },
+      "the missile statistics"));
+  const size_t at = screen.find(label);
+  const int value = at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + label.size());
+  term.SendText(" ");
+  EXPECT_TRUE(term.WaitFor([&] { return !Contains(term.GetScreenText(), "Missile statistics"); },
+                           "the statistics closed"));
+  return value;
+}
+
+int ShownAmmunition(Terminal& term) { return ShownStatistic(term, "Ammunition: "); }
+
+TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Archer"}));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+                           "the first dungeon level"));
+  const int moves = Moves(term);
+  ASSERT_GE(moves, 0) << term.DescribeScreen();
+  const int ammunition = ShownAmmunition(term);
+  ASSERT_GT(ammunition, 0);
+  ASSERT_TRUE(term.WaitFor([&] { return Moves(term) == moves; }, "the status lines again"));
+
+  term.SendText("t");
+  ASSERT_TRUE(term.WaitForText(kTargetHelp));
+  term.SendText("T");
+  ASSERT_TRUE(term.WaitForText(kSuicide));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(Moves(term), moves) << term.DescribeScreen();
+
+  term.SendText("t");
+  ASSERT_TRUE(term.WaitForText(kTargetHelp));
+  term.SendText("6");
+  term.SendText("T");
+  std::string screen;
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        screen = term.GetScreenText();
+        return Contains(screen, "The arrow doesn't hit anything.") ||
+               Contains(screen, "The arrow thuds into an obstacle.");
+      },
+      "the arrow to land"))
+      << screen;
+  ASSERT_TRUE(term.WaitFor([&] { return Moves(term) > moves; }, "the shot to take the turn"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownAmmunition(term), ammunition - 1);
+}
+
+TEST(Firing, AFighterWithoutMissilesIsToldSoAtNoCost) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
+  term.SendText("t");
+  ASSERT_TRUE(term.WaitForText("You should find some missile weapon first."));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(Moves(term), 0) << term.DescribeScreen();
+}
+
+// The player's-turn driver: Tessaly, a dwarven Fighter with Strength 10 on
+// (5, 5) of a lit room, with a long bow (range 6) or what the case readies.
+constexpr const char* kLongBow = "ready=12,76";
+constexpr const char* kGameOver = "Game over: end state";
+
+TerminalOptions Driver(const std::vector<std::string>& arguments) {
+  TerminalOptions options{.program = DriverProgram("player_turn"), .arguments = arguments};
+  options.environment.emplace_back("VARN_TEST_SEED", "11");
+  return options;
+}
+
+void Start(Terminal& term) {
+  ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") == 0; }, "the first screen"));
+}
+
+// Opens the target cursor and moves it to `east` squares east of the PC,
+// wherever it starts (on the PC or locked on the nearest monster).
+void Aim(Terminal& term, int east) {
+  std::pair<int, int> pc;
+  ASSERT_TRUE(term.WaitFor([&] { return (pc = GlyphSquare(term, '@')).first >= 0; }, "the PC"));
+  term.SendText("t");
+  ASSERT_TRUE(term.WaitForText(kTargetHelp));
+  // Every target of these scenes lies on the PC's row.
+  ScreenPosition cursor;
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        cursor = term.GetCursor();
+        return cursor.row == pc.second && cursor.column >= pc.first;
+      },
+      "the target cursor on the PC's row"));
+  const int steps = pc.first + east - cursor.column;
+  term.SendText(std::string(std::abs(steps), steps >= 0 ? '6' : '4'));
+}
+
+// Quits; returns row 1 of the driver's last screen (alignment, betrayals
+// and experience).
+std::string QuitAndReport(Terminal& term) {
+  term.SendText("Q");
+  EXPECT_TRUE(term.WaitForText("quit the game?"));
+  term.SendText("y");
+  EXPECT_TRUE(term.WaitForText(kGameOver));
+  EXPECT_TRUE(term.WaitForText("experience"));
+  const std::string report = term.GetRowText(1);
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  return report;
+}
+
+struct ShotCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int east;             // the target, squares east of the PC
+  const char* message;  // what the turn shows
+  const char* report;   // in the final report; "" for no check
+  bool gains_experience = false;
+};
+
+void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
+
+class Shots : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(Shots, OneShotShowsItsOutcome) {
+  const ShotCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver(c.arguments));
+  Start(term);
+  Aim(term, c.east);
+  std::string messages;
+  ASSERT_TRUE(PlayTurn(term, "T", 0, kGameOver, &messages));
+  EXPECT_TRUE(Contains(messages, c.message)) << messages << term.DescribeScreen();
+  const std::string report = QuitAndReport(term);
+  EXPECT_TRUE(Contains(report, c.report)) << report;
+  const size_t at = report.find("experience ");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_EQ(std::atoll(report.c_str() + at + 11) > 0, c.gains_experience) << report;
+}
+
+// 76 a long bow, 51 arrows, 33 a hand crossbow, 34 small quarrels, 61
+// potions of healing, 422 the crystal of fire; prefix 35
+// unerring, suffix 20 of thunder; 0 a goblin, 3 a giant rat.
+INSTANTIATE_TEST_SUITE_P(
+    Flight, Shots,
+    testing::Values(
+        ShotCase{"Hit", {kLongBow, "ready=13,51,5,35", "monster=0,8,5,s,200"}, 3,
+                 "You hit the goblin", ""},
+        ShotCase{"Miss", {kLongBow, "ready=13,51,5", "monster=0,8,5,s,200", "mdv=8,5,1000"}, 3,
+                 "You miss the goblin", ""},
+        ShotCase{"Kill", {kLongBow, "ready=13,51,5,35", "monster=0,8,5,s,1"}, 3,
+                 "You hit the goblin and kill him", "", true},
+        ShotCase{"Thunder", {kLongBow, "ready=13,51,5,35,20", "monster=0,8,5,s,200"}, 3,
+                 "is stunned by the thundering hit!", ""},
+        ShotCase{"UnerringIsDestroyed", {kLongBow, "ready=13,51,5,35"}, 3, "is destroyed.", ""},
+        ShotCase{"PotionShatters", {"ready=13,61,3"}, 2, "shatters!", ""},
+        ShotCase{"CrystalOfFire", {"ready=13,422"}, 2, "explodes in a huge fireball.", ""},
+        ShotCase{"BerserkIsNotAsked",
+                 {kLongBow, "ready=13,51,5,35", "monster=3,8,5,p,200", "raging"}, 3,
+                 "hit the giant rat", ""},
+        ShotCase{"IceSlide", {kLongBow, "ready=13,51,5", "level=16"}, 3, "You slide to the west",
+                 ""},
+        // The slide ends on the map's last square.
+        ShotCase{"IceSlideAtTheEdge", {kLongBow, "ready=13,51,5", "level=16", "at=1,14"}, 3,
+                 "You slide to the west", ""},
+        // A small quarrel from a hand crossbow is light.
+        ShotCase{"IceTinySlide", {"ready=12,33", "ready=13,34,5", "level=16"}, 2,
+                 "You slide a tiny bit to the west", ""}),
+    [](const testing::TestParamInfo<ShotCase>& param) { return std::string(param.param.name); });
+
+TEST(Firing, AShotPastTheRangeLandsAfterRangePlusOneSquares) {
+  // A thrown dagger never breaks: aimed far beyond its range it lies
+  // range + 1 squares east.
+  TempHome home;
+  Terminal term(home, Driver({"ready=13,0"}));
+  Start(term);
+  const int range = ShownStatistic(term, "base range: ");
+  ASSERT_GE(range, 1);
+  ASSERT_LE(range, 10);
+  std::pair<int, int> pc;
+  ASSERT_TRUE(term.WaitFor([&] { return (pc = GlyphSquare(term, '@')).first >= 0; }, "the PC"));
+  Aim(term, 20);
+  std::string messages;
+  ASSERT_TRUE(PlayTurn(term, "T", 0, kGameOver, &messages));
+  const std::string row = term.GetRowText(pc.second);
+  EXPECT_EQ(row.substr(pc.first + range + 1, 1), "(") << term.DescribeScreen();
+  EXPECT_EQ(row.find('('), static_cast<size_t>(pc.first + range + 1)) << row;
+  QuitAndReport(term);
+}
+
+struct FriendlyCase {
+  const char* name;
+  const char* monster;
+  const char* report;
+};
+
+void PrintTo(const FriendlyCase& c, std::ostream* out) { *out << c.name; }
+
+class FriendlyFire : public testing::TestWithParam<FriendlyCase> {};
+
+TEST_P(FriendlyFire, NoIsFreeYesCostsAlignment) {
+  const FriendlyCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver({kLongBow, "ready=13,51,5,35", c.monster}));
+  Start(term);
+  Aim(term, 3);
+  term.SendText("T");
+  ASSERT_TRUE(term.WaitForText("Really attack the "));
+  term.SendText("n");
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(StatusValue(term, "M: "), 0) << term.DescribeScreen();
+
+  Aim(term, 3);
+  term.SendText("T");
+  ASSERT_TRUE(term.WaitForText("Really attack the "));
+  std::string messages;
+  ASSERT_TRUE(PlayTurn(term, "y", 0, kGameOver, &messages));
+  const std::string report = QuitAndReport(term);
+  EXPECT_TRUE(Contains(report, c.report)) << report << "\n" << messages;
+  EXPECT_TRUE(Contains(report, "alignment -")) << report;
+}
+
+// A giant rat, a goblin; a living companion counts as betrayed. (The
+// penalties themselves are checked without a terminal.)
+INSTANTIATE_TEST_SUITE_P(
+    Peaceful, FriendlyFire,
+    testing::Values(FriendlyCase{"Neutral", "monster=3,8,5,p,200", "betrayals 0"},
+                    FriendlyCase{"Chaotic", "monster=0,8,5,p,200", "betrayals 0"},
+                    FriendlyCase{"Companion", "monster=3,8,5,c,200", "betrayals 1"}),
+    [](const testing::TestParamInfo<FriendlyCase>& param) { return std::string(param.param.name); });
+
+// The last arrow with Reload_Missiles: the backpack's arrows are offered and
+// readied; without any, the game says so.
+TEST(Firing, TheLastArrowReloadsFromTheBackpack) {
+  TempHome home;
+  Terminal term(home, Driver({kLongBow, "ready=13,51,1", "pack=51,7", "option=Reload_Missiles=true"}));
+  Start(term);
+  Aim(term, 3);
+  term.SendText("T");
+  ASSERT_TRUE(term.WaitForText("Out of ammunition."));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsAtMore(term); }, "the (more) after it"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("Select new ammunition to reload"));
+  term.SendText("a");
+  ASSERT_TRUE(term.WaitForText("You now use the"));
+  QuitAndReport(term);
+}
+
+TEST(Firing, TheLastArrowWithNoneLeftSaysSo) {
+  TempHome home;
+  Terminal term(home, Driver({kLongBow, "ready=13,51,1", "option=Reload_Missiles=true"}));
+  Start(term);
+  Aim(term, 3);
+  term.SendText("T");
+  ASSERT_TRUE(term.WaitForText("Out of ammunition."));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsAtMore(term); }, "the (more) after it"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("have no more appropriate ammunition."));
+  QuitAndReport(term);
+}
+
+}  // namespace
+}  // namespace varn::test

@@ -1,0 +1,199 @@
+// The values of the PC's missile fire on the small level of the command
+// tests: the launcher table, the range and its refusals, the to-hit roll,
+// the damage of rusty missiles and the critical bonus.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "character/status.h"
+#include "core/message_line.h"
+#include "items/equipment.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "monsters/missile_values.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "session/game_state.h"
+#include "tests/commands/command_fixture.h"
+
+namespace varn::test {
+namespace {
+
+constexpr int kDaggerKind = 0;
+constexpr int kArrowKind = 51;
+constexpr int kSlingKind = 52;
+constexpr int kLongBowKind = 76;
+constexpr int kPotionKind = 61;
+constexpr int kGoblinKind = 0;
+constexpr int kPrefixUnerring = 35;
+constexpr int kPrefixWinged = 37;
+constexpr int kPrefixWeighted = 38;
+
+class MissileValuesTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    Game.Attributes.base[kStrength] = 18;
+  }
+
+  static Item* Ready(int part, int kind, int64_t pieces = 1) {
+    Item* item = Wear(part, kind);
+    item->pieces = pieces;
+    item->known = 1;
+    item->prefix = -1;
+    item->suffix = -1;
+    return item;
+  }
+
+  // The range a check finds, -1 when it refuses.
+  static int CheckedRange(int firing = 0) {
+    int range = 0;
+    return CanPCFireMissiles(firing, &range, 1) ? range : -1;
+  }
+
+  // The refusal a real shot prints.
+  static std::string FiringRefusal() {
+    Messages();
+    int range = 0;
+    Game.PCActionTookTime = 1;
+    EXPECT_FALSE(CanPCFireMissiles(1, &range, 0));
+    EXPECT_EQ(Game.PCActionTookTime, 0);
+    return Messages();
+  }
+};
+
+TEST_F(MissileValuesTest, EveryLauncherKindHasARangeRow) {
+  int launchers = 0;
+  for (int kind = 0; kind < ItemDefinitionCount(); ++kind) {
+    if (CategoryOfType(kind) != kCategoryMissileWeapons) continue;
+    ++launchers;
+    EXPECT_GE(LauncherBaseRange(kind, 18), 1) << ItemTypeName(kind);
+  }
+  EXPECT_EQ(launchers, 16);
+}
+
+TEST_F(MissileValuesTest, RangesOfShotsAndThrows) {
+  struct Case {
+    const char* what;
+    int profession;
+    int level;
+    int prefix;
+    int expected;
+  };
+  const Case cases[] = {
+      // (18 / 8 + 5) doubled twice.
+      {"an Archer above level 11", kArcher, 12, -1, 28},
+      {"a Fighter", kFighter, 12, -1, 7},
+      {"winged arrows", kFighter, 1, kPrefixWinged, 21},
+      {"weighted arrows", kFighter, 1, kPrefixWeighted, 3},
+  };
+  for (const Case& c : cases) {
+    Game.Identity.classIndex = c.profession;
+    Game.Vitals.level = c.level;
+    Ready(kMissileWeaponPart, kLongBowKind);
+    Ready(kMissilesPart, kArrowKind, 10)->prefix = c.prefix;
+    EXPECT_EQ(CheckedRange(), c.expected) << c.what;
+    DeleteItemAtBodyPart(kMissileWeaponPart);
+    DeleteItemAtBodyPart(kMissilesPart);
+  }
+}
+
+TEST_F(MissileValuesTest, ThrownMissilesReachAtMostTwoBeforeBonuses) {
+  for (int strength : {3, 10, 18, 40}) {
+    Game.Attributes.base[kStrength] = strength;
+    Ready(kMissilesPart, kDaggerKind, 5);
+    const int range = CheckedRange();
+    EXPECT_GE(range, 1) << strength;
+    EXPECT_LE(range, 2) << strength;
+    DeleteItemAtBodyPart(kMissilesPart);
+  }
+  // Potions are thrown even with a bow readied.
+  Ready(kMissileWeaponPart, kLongBowKind);
+  Ready(kMissilesPart, kPotionKind, 2);
+  EXPECT_GE(CheckedRange(), 1);
+  EXPECT_LE(CheckedRange(), 2);
+}
+
+TEST_F(MissileValuesTest, RefusalsOfAShot) {
+  EXPECT_NE(FiringRefusal().find("should find some missile weapon first."), std::string::npos);
+
+  Ready(kMissileWeaponPart, kSlingKind);
+  Ready(kMissilesPart, kArrowKind, 10);
+  EXPECT_NE(FiringRefusal().find("Try to use a bow for these missiles."), std::string::npos);
+  DeleteItemAtBodyPart(kMissileWeaponPart);
+
+  // A kind of another category in the launcher slot (a damaged save).
+  Ready(kMissileWeaponPart, kDaggerKind);
+  EXPECT_NE(FiringRefusal().find("Try to fix your equipment."), std::string::npos);
+  DeleteItemAtBodyPart(kMissileWeaponPart);
+  DeleteItemAtBodyPart(kMissilesPart);
+
+  // A stack of no pieces is no missile at all.
+  Ready(kMissilesPart, kDaggerKind, 0);
+  EXPECT_NE(FiringRefusal().find("should find some missile weapon first."), std::string::npos);
+  EXPECT_EQ(ReadiedMissiles(), nullptr);
+}
+
+TEST_F(MissileValuesTest, AConfusedPCSeesItsRangeButCannotFire) {
+  Ready(kMissileWeaponPart, kLongBowKind);
+  Ready(kMissilesPart, kArrowKind, 10);
+  AddPCConfusion(10);
+  EXPECT_EQ(CheckedRange(), 7);
+  EXPECT_NE(FiringRefusal().find("In your state of confusion you would probably shoot yourself."),
+            std::string::npos);
+}
+
+TEST_F(MissileValuesTest, AnUnerringMissileAlwaysHits) {
+  Monster* goblin = PlaceMonster(25, 5, CreateMonster(kGoblinKind));
+  ASSERT_NE(goblin, nullptr);
+  goblin->dv_bonus = 1000;
+  Item* bow = Ready(kMissileWeaponPart, kLongBowKind);
+  Item* arrows = Ready(kMissilesPart, kArrowKind, 10);
+  int plain_hits = 0;
+  for (int shot = 0; shot < 200; ++shot) {
+    if (PCMissileHitsMonsterAt(bow, arrows, 25, 5)) ++plain_hits;
+  }
+  EXPECT_LT(plain_hits, 40);  // only the lucky rolls
+  arrows->prefix = kPrefixUnerring;
+  for (int shot = 0; shot < 200; ++shot) EXPECT_TRUE(PCMissileHitsMonsterAt(bow, arrows, 25, 5));
+}
+
+TEST_F(MissileValuesTest, RustyMissilesFromARustyLauncherDealAQuarter) {
+  Item* bow = Ready(kMissileWeaponPart, kLongBowKind);
+  Item* arrows = Ready(kMissilesPart, kArrowKind, 10);
+  arrows->mi_damage_mod = 40;
+  const int bonus = GetPCMissileDamageBonus(bow, arrows);
+  bow->rusty = 1;
+  arrows->rusty = 1;
+  for (int roll = 0; roll < 100; ++roll) {
+    const int damage = RollPCMissileDamage(bow, arrows);
+    EXPECT_GE(damage * 4 + 3, bonus + 1) << damage;  // a quarter, rounded down
+    EXPECT_LE(damage * 4, bonus + 40) << damage;
+  }
+  arrows->mi_damage_mod = -100;
+  EXPECT_EQ(RollPCMissileDamage(bow, arrows), 1);
+}
+
+TEST_F(MissileValuesTest, CriticalBonusOfAnArcher) {
+  Game.Identity.classIndex = kArcher;
+  Game.Vitals.level = 30;
+  Game.Attributes.base[kPerception] = 21;
+  EXPECT_EQ(GetPCMissileCriticalBonus(), 11);
+}
+
+TEST_F(MissileValuesTest, AmmunitionForTheReadiedLauncher) {
+  std::unique_ptr<Item> arrow = Stack(kArrowKind, 1);
+  std::unique_ptr<Item> potion = Stack(kPotionKind, 1);
+  EXPECT_FALSE(IsAmmunitionForReadiedLauncher(arrow.get()));
+  EXPECT_TRUE(IsAmmunitionForReadiedLauncher(potion.get()));
+  Ready(kMissileWeaponPart, kLongBowKind);
+  EXPECT_TRUE(IsAmmunitionForReadiedLauncher(arrow.get()));
+  EXPECT_FALSE(IsAmmunitionForReadiedLauncher(potion.get()));
+  EXPECT_TRUE(IsMissileForLauncher(GetItemAtBodyPart(kMissileWeaponPart), arrow.get()));
+  EXPECT_TRUE(IsMissileForLauncher(nullptr, Stack(kDaggerKind, 1).get()));
+}
+
+}  // namespace
+}  // namespace varn::test
