@@ -1,9 +1,9 @@
 // The cost of ageing items: one turn of the per-turn ageing with 60 item
 // piles around the PC (weapons, armour, potions, food that may rot, a few
-// blood-drinking weapons whose experience fades) and 40 carried entries (15
-// worn, 25 in the backpack); and one pile of 30 items that cannot change
-// any more, caught up after 10,000 turns away. Messages are captured rather
-// than drawn.
+// blood-drinking weapons whose experience fades) and 40 carried entries
+// (the Fighter's equipment and a full backpack); and one pile of 30 items
+// that cannot change any more, caught up after 10,000 turns away. Messages
+// are captured rather than drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,23 +28,12 @@
 namespace varn {
 namespace {
 
-// Helmet, necklace, plate mail, girdle, cloak, long sword, shield, two
-// rings, bracers, gauntlets, boots, bow, arrows and a torch.
-constexpr std::pair<int, int> kKit[] = {{kHeadPart, 26},         {kNeckPart, 173},
-                                        {kBodyArmorPart, 13},    {kGirdlePart, 112},
-                                        {kCloakPart, 38},        {kRightHandPart, 4},
-                                        {kLeftHandPart, 17},     {kRightRingPart, 44},
-                                        {kLeftRingPart, 45},     {kBracersPart, 14},
-                                        {kGauntletsPart, 31},    {kBootsPart, 40},
-                                        {kMissileWeaponPart, 50}, {kMissilesPart, 51},
-                                        {kToolPart, 283}};
-
 // Dagger, club, leather armor, potion of healing, apple, piece of raw meat,
 // arrows, rock, short sword, helmet, wand of fire, bloody dagger.
 constexpr int kPileKinds[] = {0, 1, 10, 61, 55, 22, 51, 53, 2, 26, 366, 545};
 constexpr int kBloodyDagger = 545;
 constexpr int kPiles = 60;
-constexpr int kBackpackEntries = 25;
+constexpr int kCarriedEntries = 40;
 constexpr int kReturnedPileSize = 30;
 // Piles are laid out afresh this often, so that rotted food and faded
 // experience do not thin the work out.
@@ -82,10 +71,16 @@ void LayOutPiles(const std::vector<std::pair<int, int>>& squares) {
   }
 }
 
+// The Fighter's own equipment, and the backpack filled up to 40 carried
+// entries.
 void SetUpCarriedItems() {
-  for (const auto& [part, kind] : kKit) bench::WearInstead(part, MakeItem(kind));
   DeleteItemListEntries(GetBackpack());
-  for (int n = 0; n < kBackpackEntries; ++n) AddItemToBackpack(MakeItem(kPileKinds[n % std::size(kPileKinds)]));
+  const int worn = CountEquippedItems();
+  for (int n = 0; worn + BackpackEntryCount() < kCarriedEntries; ++n) {
+    std::unique_ptr<Item> item = MakeItem(kPileKinds[n % std::size(kPileKinds)]);
+    item->special2 = n;  // one entry each
+    AddItemToBackpack(std::move(item));
+  }
 }
 
 void BM_AgeItemsPerTurn(benchmark::State& state) {
@@ -110,6 +105,7 @@ void BM_AgeItemsPerTurn(benchmark::State& state) {
     }
   }
   state.counters["piles"] = static_cast<double>(squares.size());
+  state.counters["carried"] = CountEquippedItems() + BackpackEntryCount();
 }
 
 void BM_AgeReturnedPile(benchmark::State& state) {

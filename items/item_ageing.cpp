@@ -93,16 +93,40 @@ bool CanStillChange(const Item* item, bool equipped) {
   return HasFadingExperience(item) || IsRottingFood(item) || (equipped && IsBurningTorch(item));
 }
 
-// r for one turn's fading: larger for more experience.
-int FadingRange(int64_t experience, const int (&by_amount)[4], int per_thousand) {
-  int64_t r = experience <= 100 ? by_amount[0] : experience <= 500 ? by_amount[1] : experience <= 1000 ? by_amount[2] : by_amount[3];
-  r += per_thousand * (experience / 1000);
+// How fast experience fades: r grows with the experience, from the first
+// of the four base values (at most 100) to the last (above 1,000), plus
+// `per_thousand` for every full 1,000.
+struct Fading {
+  int base[4];
+  int per_thousand;
+};
+
+// A weapon lying unused fades faster than one in use.
+constexpr Fading kEquippedFading = {{2, 3, 4, 5}, 2};
+constexpr Fading kListedFading = {{3, 6, 9, 12}, 3};
+
+int FadingRange(int64_t experience, const Fading& fading) {
+  const int step = experience <= 100 ? 0 : experience <= 500 ? 1 : experience <= 1000 ? 2 : 3;
+  const int64_t r = fading.base[step] + fading.per_thousand * (experience / 1000);
   return static_cast<int>(std::min<int64_t>(r, std::numeric_limits<int>::max()));
 }
 
-void FadeExperience(Item* item, int silent, int range) {
-  LoseWeaponExperience(item, silent, Random(range));
-  if (TypeHasKindFlag(item->id, kKindFlagFastFading) != 0) LoseWeaponExperience(item, silent, Random(range));
+// Moves the item's age one turn on and lets its experience fade; false once
+// it has caught up. An item that can no longer change catches up at once.
+bool TakeAgeingStep(Item* item, bool equipped, const Fading& fading, int silent) {
+  const int32_t now = Game.Vitals.turnCounter;
+  if (item->time_stamp >= now) return false;
+  if (!CanStillChange(item, equipped)) {
+    item->time_stamp = now;
+    return false;
+  }
+  ++item->time_stamp;
+  if (HasFadingExperience(item)) {
+    const int range = FadingRange(item->weapon_experience, fading);
+    LoseWeaponExperience(item, silent, Random(range));
+    if (TypeHasKindFlag(item->id, kKindFlagFastFading) != 0) LoseWeaponExperience(item, silent, Random(range));
+  }
+  return true;
 }
 
 bool RollsToRot(const Item* item) {
@@ -180,17 +204,7 @@ bool BurnTorch(Item* item) {
 // Ages the equipped item by turns; false when it is gone from the slot.
 bool AgeEquippedItem(int body_part) {
   Item* item = GetItemAtBodyPart(body_part);
-  const int32_t now = Game.Vitals.turnCounter;
-  while (item->time_stamp < now) {
-    if (!CanStillChange(item, true)) {
-      item->time_stamp = now;
-      break;
-    }
-    ++item->time_stamp;
-    if (HasFadingExperience(item)) {
-      static constexpr int kEquippedRange[4] = {2, 3, 4, 5};
-      FadeExperience(item, 0, FadingRange(item->weapon_experience, kEquippedRange, 2));
-    }
+  while (TakeAgeingStep(item, true, kEquippedFading, 0)) {
     if (IsBurningTorch(item) && BurnTorch(item)) {
       DeleteItemAtBodyPart(body_part);
       InterruptWalking(kWalkReasonTorchBurntOut);
@@ -272,7 +286,6 @@ void AdvanceItemRecharge(Item* item, int turns) {
 
 int AgeItemList(ItemListNode* head, int silent) {
   if (head == nullptr) return 0;
-  const int32_t now = Game.Vitals.turnCounter;
   bool unnoticed = false;
   bool gone = false;
   ItemListNode* node = head->next;
@@ -280,16 +293,7 @@ int AgeItemList(ItemListNode* head, int silent) {
     // Taken first: the entry may rot away below.
     ItemListNode* next = node->next;
     Item* item = node->item;
-    while (item->time_stamp < now) {
-      if (!CanStillChange(item, false)) {
-        item->time_stamp = now;
-        break;
-      }
-      ++item->time_stamp;
-      if (HasFadingExperience(item)) {
-        static constexpr int kListedRange[4] = {3, 6, 9, 12};
-        FadeExperience(item, silent, FadingRange(item->weapon_experience, kListedRange, 3));
-      }
+    while (TakeAgeingStep(item, false, kListedFading, silent)) {
       if (!IsRottingFood(item)) continue;
       const Rot rot = RotListedFood(item);
       if (rot == Rot::kUnnoticed) unnoticed = true;

@@ -32,18 +32,40 @@ int ScalePercent(const Item* item) {
   return 140;
 }
 
-int TrackLevel(const Item* item, uint32_t track_flag, const WeaponExperienceThresholds& table) {
-  return HasKindFlag(item, track_flag) ? WeaponExperienceLevel(item, table) : 0;
-}
+// One bonus track: the kind flag that gives it, its thresholds, the field
+// it moves and what a change is told of (the influence's attribute name
+// follows its text).
+struct TrackRule {
+  uint32_t kind_flag;
+  const WeaponExperienceThresholds* table;
+  int32_t Item::*field;
+  const char* text;
+};
 
-// The six tracks in the order their changes are told.
+// In the order their changes are told. Influence and speed both move the
+// bonus in `special2`.
 enum Track { kParry, kBlock, kPrecision, kLethality, kInfluence, kSpeed, kTrackCount };
+
+const TrackRule kTracks[kTrackCount] = {
+    {kKindFlagParryTrack, &ParryExperienceTable, &Item::dv_mod, "its ability to parry"},
+    {kKindFlagBlockTrack, &BlockExperienceTable, &Item::pv_mod, "its ability to block attacks"},
+    {kKindFlagPrecisionTrack, &PrecisionExperienceTable, &Item::me_attack_mod, "its precision"},
+    {kKindFlagLethalityTrack, &LethalityExperienceTable, &Item::me_damage_mod, "its lethality"},
+    {kKindFlagInfluenceTrack, &InfluenceExperienceTable, &Item::special2, "its influence on your "},
+    {kKindFlagSpeed, &SpeedExperienceTable, &Item::special2, "its power to drive you forward faster"},
+};
+
+int TrackLevel(const Item* item, Track track) {
+  const TrackRule& rule = kTracks[track];
+  return HasKindFlag(item, rule.kind_flag) ? WeaponExperienceLevel(item, *rule.table) : 0;
+}
 
 using TrackLevels = std::array<int, kTrackCount>;
 
 TrackLevels AllLevels(const Item* item) {
-  return {ParryExperienceLevel(item),     BlockExperienceLevel(item),     PrecisionExperienceLevel(item),
-          LethalityExperienceLevel(item), InfluenceExperienceLevel(item), SpeedExperienceLevel(item)};
+  TrackLevels levels{};
+  for (int track = 0; track < kTrackCount; ++track) levels[track] = TrackLevel(item, static_cast<Track>(track));
+  return levels;
 }
 
 // An influence track needs an attribute to act on; a value outside the
@@ -57,33 +79,14 @@ std::vector<std::string> ApplyLevelChanges(Item* item, const TrackLevels& before
   for (int track = 0; track < kTrackCount; ++track) {
     const int change = after[track] - before[track];
     if (change == 0) continue;
-    switch (track) {
-      case kParry:
-        item->dv_mod += change;
-        texts.push_back(Format("its ability to parry (%+d)", change));
-        break;
-      case kBlock:
-        item->pv_mod += change;
-        texts.push_back(Format("its ability to block attacks (%+d)", change));
-        break;
-      case kPrecision:
-        item->me_attack_mod += change;
-        texts.push_back(Format("its precision (%+d)", change));
-        break;
-      case kLethality:
-        item->me_damage_mod += change;
-        texts.push_back(Format("its lethality (%+d)", change));
-        break;
-      case kInfluence:
-        if (!InfluencesAnAttribute(item)) break;
-        item->special2 += change;
-        texts.push_back(Format("its influence on your %s (%+d)", AttributeName(item->special).c_str(), change));
-        break;
-      default:
-        item->special2 += change;
-        texts.push_back(Format("its power to drive you forward faster (%+d)", change));
-        break;
+    const TrackRule& rule = kTracks[track];
+    std::string what = rule.text;
+    if (track == kInfluence) {
+      if (!InfluencesAnAttribute(item)) continue;
+      what += AttributeName(item->special);
     }
+    item->*rule.field += change;
+    texts.push_back(Format("%s (%+d)", what.c_str(), change));
   }
   return texts;
 }
@@ -121,18 +124,12 @@ int WeaponExperienceLevel(const Item* item, const WeaponExperienceThresholds& ta
   return level;
 }
 
-int ParryExperienceLevel(const Item* item) { return TrackLevel(item, kKindFlagParryTrack, ParryExperienceTable); }
-int BlockExperienceLevel(const Item* item) { return TrackLevel(item, kKindFlagBlockTrack, BlockExperienceTable); }
-int PrecisionExperienceLevel(const Item* item) {
-  return TrackLevel(item, kKindFlagPrecisionTrack, PrecisionExperienceTable);
-}
-int LethalityExperienceLevel(const Item* item) {
-  return TrackLevel(item, kKindFlagLethalityTrack, LethalityExperienceTable);
-}
-int InfluenceExperienceLevel(const Item* item) {
-  return TrackLevel(item, kKindFlagInfluenceTrack, InfluenceExperienceTable);
-}
-int SpeedExperienceLevel(const Item* item) { return TrackLevel(item, kKindFlagSpeed, SpeedExperienceTable); }
+int ParryExperienceLevel(const Item* item) { return TrackLevel(item, kParry); }
+int BlockExperienceLevel(const Item* item) { return TrackLevel(item, kBlock); }
+int PrecisionExperienceLevel(const Item* item) { return TrackLevel(item, kPrecision); }
+int LethalityExperienceLevel(const Item* item) { return TrackLevel(item, kLethality); }
+int InfluenceExperienceLevel(const Item* item) { return TrackLevel(item, kInfluence); }
+int SpeedExperienceLevel(const Item* item) { return TrackLevel(item, kSpeed); }
 
 void GainWeaponExperience(int body_part, int64_t amount) {
   Item* item = GetItemAtBodyPart(body_part);
