@@ -67,6 +67,8 @@ GOALS = {
     "BM_EarthquakeOverAWholeLevel": ("time", "2 ms"),
     "BM_CanCastSpellNearby": ("time", "5 µs"),
     "BM_SpellMenuEntries": ("time", "100 µs"),
+    "BM_AgeItemsPerTurn": ("time", "20 µs"),
+    "BM_AgeReturnedPile": ("time", "2 ms"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}

@@ -147,9 +147,8 @@ void GainWeaponExperience(int body_part, int64_t amount) {
 }
 
 void LoseWeaponExperience(Item* item, int silent, int64_t amount) {
-  if (item == nullptr) return;
+  if (item == nullptr || amount == 0) return;
   const TrackLevels before = AllLevels(item);
-  if (amount == 0) return;
   item->weapon_experience = item->weapon_experience > amount ? item->weapon_experience - amount : 0;
   const std::vector<std::string> texts = ApplyLevelChanges(item, before);
   if (texts.empty() || silent != 0) return;

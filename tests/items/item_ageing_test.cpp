@@ -142,6 +142,8 @@ TEST_F(ItemAgeing, WhatCannotChangeCatchesUpAtOnceWithoutADraw) {
   AddItemToBackpack(Fresh(kLongSword));
   PutItemAtBodyPart(kRightHandPart, Fresh(kTorch));  // not lit: it does not burn
   GetItemAtBodyPart(kRightHandPart)->special = 500;
+  PutItemAtBodyPart(kNeckPart, Fresh(kStoneOfTheAges));
+  GetItemAtBodyPart(kNeckPart)->weapon_experience = 700;
   Game.Vitals.turnCounter = 1'000'000;
   const RandomGeneratorState before = GetRandomGeneratorState();
   AgeCarriedItems();
@@ -157,6 +159,8 @@ TEST_F(ItemAgeing, WhatCannotChangeCatchesUpAtOnceWithoutADraw) {
     }
   }
   EXPECT_EQ(GetItemAtBodyPart(kRightHandPart)->special, 500);
+  EXPECT_EQ(GetItemAtBodyPart(kNeckPart)->weapon_experience, 700);
+  EXPECT_EQ(GetItemAtBodyPart(kNeckPart)->time_stamp, 1'000'000);
   EXPECT_EQ(Messages(), "");
 }
 
