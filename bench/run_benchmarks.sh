@@ -74,6 +74,8 @@ GOALS = {
     "BM_CanFireAtASeenMonster10SquaresAway": ("time", "10 µs"),
     "BM_CanFireAtAnEmptySquare": ("time", "1 µs"),
     "BM_CanPCFireMissilesWithToHit": ("time", "2 µs"),
+    "BM_AgeItemsPerTurn": ("time", "20 µs"),
+    "BM_AgeReturnedPile": ("time", "2 ms"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}
