@@ -97,6 +97,9 @@ void BM_EndOfActionOfACorruptedPC(benchmark::State& state) {
     Game.Misc.nutrition = 1000;
     Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
     Game.Corruption.corruptionPoints = points;
+    // Without power points a babbling mouth among the corruptions casts
+    // nothing: its spell could ask for a direction that no one gives here.
+    Game.PowerPoints.powerPoints = 0;
     Game.Vitals.turnCounter = kCorruptingTurn;
     RunPCTurnUpkeep();
     AdvancePCTurnCounters();
