@@ -22,6 +22,7 @@
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/monsters/monster_fixture.h"
+#include "tests/support/text_checks.h"
 #include "world/view.h"
 
 namespace varn::test {
@@ -36,18 +37,6 @@ constexpr int kChildKind = 283;
 constexpr int kOldCroneKind = 369;
 constexpr int kFireVortexKind = 398;
 constexpr int kAmuletOfFreeActionKind = 315;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-int KindNamed(const std::string& name) {
-  for (int type = 0; type < kMonsterKindCount; ++type) {
-    if (GetMonsterTypeName(type) == name) return type;
-  }
-  ADD_FAILURE() << "no kind " << name;
-  return 0;
-}
 
 int FirstKindWithDefense(uint32_t defense) {
   for (int type = 0; type < kMonsterKindCount; ++type) {
@@ -117,10 +106,10 @@ TEST_F(MonsterFightTest, ACompanionAnnouncesItsBoutAndGainsTheKillsExperience) {
     const int64_t experience = dog->experience;
     MonsterAttacksMonster(22, 5, 23, 5);
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, "The large dog attacks the goblin.")) << text;
+    EXPECT_TRUE(Contains(text, "The large dog attacks the goblin.")) << text;
     if (!IsMonsterAt(23, 5)) {
       killed = true;
-      EXPECT_TRUE(Has(text, "The goblin is killed!")) << text;
+      EXPECT_TRUE(Contains(text, "The goblin is killed!")) << text;
       EXPECT_GT(GetMonsterAt(22, 5)->experience, experience);
     }
   }
@@ -139,8 +128,8 @@ TEST_F(MonsterFightTest, ABlowThatDoesNotPassThePVIsSilent) {
     const std::string text = Messages();
     // Only a blow that adds the PV by chance may wound.
     if (GetMonsterAt(23, 5) == victim && victim->hit_points == 50) {
-      EXPECT_FALSE(Has(text, "misses")) << text;
-      EXPECT_FALSE(Has(text, " is ")) << text;
+      EXPECT_FALSE(Contains(text, "misses")) << text;
+      EXPECT_FALSE(Contains(text, " is ")) << text;
       ++silent_bouts;
     }
   }
@@ -152,7 +141,7 @@ TEST_F(MonsterFightTest, CompanionsGlareAndTheDyingSageIsSpared) {
   Monster* dog = Put(22, 5, dog_kind, kAttitudeCompanion);
   Monster* other = Put(23, 5, dog_kind, kAttitudeCompanion);
   MonsterAttacksMonster(22, 5, 23, 5);
-  EXPECT_TRUE(Has(Messages(), "The large dog glares at the large dog in a very strange manner."));
+  EXPECT_TRUE(Contains(Messages(), "The large dog glares at the large dog in a very strange manner."));
   EXPECT_EQ(dog->ActionChanged, 1);
   EXPECT_EQ(other->hit_points, 50);
 
@@ -171,9 +160,9 @@ TEST_F(MonsterFightTest, TheOldCroneMakesAChildVanish) {
     Put(23, 5, child, kAttitudePeaceful);
     MonsterAttacksMonster(22, 5, 23, 5);
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, "gestures at")) << text;
-    EXPECT_TRUE(Has(text, "suddenly is gone!")) << text;
-    EXPECT_TRUE(Has(text, "cackles gleefully!")) << text;
+    EXPECT_TRUE(Contains(text, "gestures at")) << text;
+    EXPECT_TRUE(Contains(text, "suddenly is gone!")) << text;
+    EXPECT_TRUE(Contains(text, "cackles gleefully!")) << text;
     EXPECT_FALSE(IsMonsterAt(23, 5));
   }
 }
@@ -185,7 +174,7 @@ TEST_F(MonsterFightTest, AVortexExplodesInsteadOfStriking) {
   MonsterAttacksMonster(22, 5, 23, 5);
   EXPECT_EQ(FindMonsterBySerial(serial), nullptr);
   EXPECT_LT(GetMonsterAt(23, 5)->hit_points, 1000);
-  EXPECT_FALSE(Has(Messages(), "attacks"));
+  EXPECT_FALSE(Contains(Messages(), "attacks"));
   EXPECT_EQ(Game.CurrentAttackerSerial, 0);
 }
 
@@ -200,7 +189,7 @@ TEST_F(MonsterFightTest, DecliningToKickAPeacefulMonsterIsFreeAndCostsNothing) {
   EXPECT_EQ(Game.PCActionTookTime, 0);
   EXPECT_EQ(Game.Misc.alignment, 0);
   EXPECT_EQ(goblin->attitude, kAttitudePeaceful);
-  EXPECT_FALSE(Has(Messages(), "kick the goblin"));
+  EXPECT_FALSE(Contains(Messages(), "kick the goblin"));
 }
 
 TEST_F(MonsterFightTest, KickingAPeacefulMonsterCostsAlignmentBeforeTheKick) {
@@ -233,11 +222,11 @@ TEST_F(MonsterFightTest, KickTextsForMissesKillsAndArmour) {
     Put(21, 5, kGoblinKind, kAttitudeAggravated, 1);
     PCKickMonsterAt(21, 5);
     const std::string text = Messages();
-    missed = missed || Has(text, "You miss the goblin.");
-    if (Has(text, "You kick the goblin")) {
+    missed = missed || Contains(text, "You miss the goblin.");
+    if (Contains(text, "You kick the goblin")) {
       if (!IsMonsterAt(21, 5)) {
         slain = true;
-        EXPECT_TRUE(Has(text, "and slay him!") || Has(text, "and slay her!")) << text;
+        EXPECT_TRUE(Contains(text, "and slay him!") || Contains(text, "and slay her!")) << text;
       }
     }
   }
@@ -251,8 +240,8 @@ TEST_F(MonsterFightTest, KickTextsForMissesKillsAndArmour) {
     Put(21, 5, armoured, kAttitudeAggravated)->dv_bonus = -1000;
     PCKickMonsterAt(21, 5);
     const std::string text = Messages();
-    if (Has(text, "You kick") && GetMonsterAt(21, 5)->hit_points == 50) {
-      unharmed = Has(text, "but do not manage to harm") && Has(text, "seriously.");
+    if (Contains(text, "You kick") && GetMonsterAt(21, 5)->hit_points == 50) {
+      unharmed = Contains(text, "but do not manage to harm") && Contains(text, "seriously.");
       EXPECT_TRUE(unharmed) << text;
     }
   }
@@ -270,16 +259,16 @@ TEST_F(MonsterFightTest, TheDornBeastsStareEndsTheKick) {
       Monster* beast = Put(21, 5, kDornBeastKind, kAttitudeStandard, 1000);
       PCKickMonsterAt(21, 5);
       const std::string text = Messages();
-      if (!Has(text, "stare into one of the Dorn Beast's 69 eyes and")) continue;
+      if (!Contains(text, "stare into one of the Dorn Beast's 69 eyes and")) continue;
       stared = true;
-      EXPECT_FALSE(Has(text, "kick")) << text;
+      EXPECT_FALSE(Contains(text, "kick")) << text;
       EXPECT_EQ(beast->hit_points, 1000);
       EXPECT_EQ(beast->attitude, kAttitudeAggravated);
       if (amulet) {
-        EXPECT_TRUE(Has(text, "resist.")) << text;
+        EXPECT_TRUE(Contains(text, "resist.")) << text;
         EXPECT_EQ(Game.StatusCounters.paralysis, 0);
       } else {
-        EXPECT_TRUE(Has(text, "are immediately paralyzed.")) << text;
+        EXPECT_TRUE(Contains(text, "are immediately paralyzed.")) << text;
         EXPECT_GE(Game.StatusCounters.paralysis, 4);
         EXPECT_LE(Game.StatusCounters.paralysis, 16);
       }
@@ -297,7 +286,7 @@ TEST_F(MonsterFightTest, AcidSkinBurnsBareFeet) {
     Game.Vitals.hitPoints = 20;
     Put(21, 5, acid_kind, kAttitudeAggravated, 10000)->dv_bonus = -1000;
     PCKickMonsterAt(21, 5);
-    burned = Has(Messages(), "are burned by the acidic skin of");
+    burned = Contains(Messages(), "are burned by the acidic skin of");
   }
   EXPECT_TRUE(burned);
 }

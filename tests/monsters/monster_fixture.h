@@ -14,9 +14,11 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/monster_table.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "session/game_options.h"
@@ -29,6 +31,15 @@
 #include "world/walk_tracking.h"
 
 namespace varn::test {
+
+// The kind of that name; a failure (and kind 0) when none has it.
+inline int KindNamed(const std::string& name) {
+  for (int type = 0; type < kMonsterKindCount; ++type) {
+    if (GetMonsterTypeName(type) == name) return type;
+  }
+  ADD_FAILURE() << "no kind " << name;
+  return 0;
+}
 
 class MonsterTest : public testing::Test {
  protected:

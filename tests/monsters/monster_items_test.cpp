@@ -25,6 +25,7 @@
 #include "monsters/monster_names.h"
 #include "tests/items/item_fixture.h"
 #include "tests/monsters/monster_fixture.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -34,18 +35,6 @@ constexpr int kHelmet = 26;
 constexpr int kLeatherArmor = 10;
 constexpr int kDagger = 0;
 constexpr int kShield = 16;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-int KindNamed(const std::string& name) {
-  for (int type = 0; type < kMonsterKindCount; ++type) {
-    if (GetMonsterTypeName(type) == name) return type;
-  }
-  ADD_FAILURE() << "no kind " << name;
-  return 0;
-}
 
 int FirstItemKind(int category) {
   for (int kind = 0; kind < kItemKindCount; ++kind) {
@@ -172,7 +161,7 @@ TEST_F(MonsterItemsTest, TheTenMostDesiredAreCandidatesAndSevenEntriesLeaveRoomF
   for (int i = 0; i < 3; ++i) EXPECT_EQ(GetPickUpCandidates().entries[i].item, nullptr);
   EXPECT_GE(least_taken, 1);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "The goblin picks up the ")) << text;
+  EXPECT_TRUE(Contains(text, "The goblin picks up the ")) << text;
   // A full stuff list: nothing more, and its items are dealt with.
   EXPECT_FALSE(MonsterCanPickUpHere(goblin));
 }
@@ -262,8 +251,8 @@ TEST_F(MonsterItemsTest, ACursedHelmetStaysOnAndBecomesKnown) {
   const int energy = goblin->energy;
   EXPECT_FALSE(MonsterEquipItems(goblin));
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "The goblin tries to equip the ")) << text;
-  EXPECT_TRUE(Has(text, " he currently wears won't get off.")) << text;
+  EXPECT_TRUE(Contains(text, "The goblin tries to equip the ")) << text;
+  EXPECT_TRUE(Contains(text, " he currently wears won't get off.")) << text;
   EXPECT_EQ(GetMonsterBodyPartItem(goblin, kHeadPart)->status_known, 1);
   EXPECT_EQ(GetMonsterBodyPartItem(goblin, kHeadPart)->pv_mod, 0);
   EXPECT_EQ(GetMonsterInventory(goblin)->stuff_count, 1);
@@ -285,7 +274,7 @@ TEST_F(MonsterItemsTest, BodyArmourTakesItsWearingTimeAndAHelmetNone) {
     EXPECT_TRUE(MonsterEquipItems(goblin));
     EXPECT_EQ(goblin->energy, 1000 - c.energy_lost);
     EXPECT_NE(GetMonsterBodyPartItem(goblin, c.armour ? kBodyArmorPart : kHeadPart), nullptr);
-    EXPECT_TRUE(Has(Messages(), "The goblin equips the "));
+    EXPECT_TRUE(Contains(Messages(), "The goblin equips the "));
     DeleteMonsterAt(5, 5);
   }
 }
@@ -309,12 +298,12 @@ TEST_F(MonsterItemsTest, ATwoHandedWeaponEmptiesBothHandsUnlessOneIsCursed) {
     const std::string text = Messages();
     if (cursed_shield != 0) {
       EXPECT_FALSE(equipped);
-      EXPECT_TRUE(Has(text, "won't get off.")) << text;
+      EXPECT_TRUE(Contains(text, "won't get off.")) << text;
       EXPECT_EQ(GetMonsterBodyPartItem(goblin, kRightHandPart)->id, kDagger);
     } else {
       EXPECT_TRUE(equipped);
-      EXPECT_TRUE(Has(text, "The goblin wields the ")) << text;
-      EXPECT_TRUE(Has(text, "The goblin removes the ")) << text;
+      EXPECT_TRUE(Contains(text, "The goblin wields the ")) << text;
+      EXPECT_TRUE(Contains(text, "The goblin removes the ")) << text;
       const Item* right = GetMonsterBodyPartItem(goblin, kRightHandPart);
       const Item* left = GetMonsterBodyPartItem(goblin, kLeftHandPart);
       ASSERT_TRUE(right != nullptr || left != nullptr);
@@ -333,8 +322,8 @@ TEST_F(MonsterItemsTest, ATakenOffItemGoesToTheFloorFromAFullList) {
   for (int n = 0; n < kMonsterStuffSize; ++n) AddItemToMonsterStuff(goblin, Helmet(-5 - n));
   MonsterTakeOffItem(goblin, inventory, kHeadPart, inventory->body[kHeadPart].get());
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "The goblin removes the ")) << text;
-  EXPECT_TRUE(Has(text, " and drops it.")) << text;
+  EXPECT_TRUE(Contains(text, "The goblin removes the ")) << text;
+  EXPECT_TRUE(Contains(text, " and drops it.")) << text;
   EXPECT_EQ(GetMonsterBodyPartItem(goblin, kHeadPart), nullptr);
   EXPECT_TRUE(HasItemsAt(5, 5));
 }
@@ -361,7 +350,7 @@ TEST_F(MonsterItemsTest, ASelfCursingItemGlowsBlack) {
   while (part < kBodyPartCount && GetMonsterBodyPartItem(goblin, part) == nullptr) ++part;
   ASSERT_LT(part, kBodyPartCount) << category;
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, " suddenly glows in a black light.")) << text;
+  EXPECT_TRUE(Contains(text, " suddenly glows in a black light.")) << text;
   EXPECT_EQ(GetMonsterBodyPartItem(goblin, part)->status, kCursedStatus);
   EXPECT_EQ(GetMonsterBodyPartItem(goblin, part)->status_known, 1);
 }
@@ -389,10 +378,10 @@ TEST_F(MonsterItemsTest, ExtraHealingIsDrunkBelowTwoThirdsOfTheHitPoints) {
   EXPECT_LE(goblin->hit_points, 30);
   EXPECT_EQ(goblin->bleeding, 0);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "He seems to be healed quite a bit.")) << text;
+  EXPECT_TRUE(Contains(text, "He seems to be healed quite a bit.")) << text;
   bool verb = false;
   for (const char* v : {" drinks the ", " gulps down the ", " empties the ", " quaffs the "}) {
-    verb = verb || Has(text, std::string("The goblin") + v);
+    verb = verb || Contains(text, std::string("The goblin") + v);
   }
   EXPECT_TRUE(verb) << text;
 }
@@ -435,7 +424,7 @@ TEST_F(MonsterItemsTest, AnUnknownPotionIsIdentifiedOnlyWhereTheDrinkTellsIt) {
     for (int n = 0; n < 5000 && !drank; ++n) drank = MonsterQuaffPotion(goblin, potion.get(), false);
     ASSERT_TRUE(drank) << c.kind;
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, c.effect)) << text;
+    EXPECT_TRUE(Contains(text, c.effect)) << text;
     EXPECT_EQ(IsItemTypeKnown(c.kind), c.identifies) << c.kind;
   }
   EXPECT_EQ(goblin->to_hit_bonus, 3);

@@ -27,6 +27,7 @@
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/monsters/monster_fixture.h"
+#include "tests/support/text_checks.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_grid_record.h"
@@ -48,18 +49,6 @@ constexpr int kLeatherCapKind = 28;
 constexpr int kNewMoonGameDay = 270;
 constexpr int kFullMoonGameDay = 285;
 constexpr int kPlainGameDay = 275;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-int KindNamed(const std::string& name) {
-  for (int type = 0; type < kMonsterKindCount; ++type) {
-    if (GetMonsterTypeName(type) == name) return type;
-  }
-  ADD_FAILURE() << "no kind " << name;
-  return 0;
-}
 
 // The number after "for " in the first "for <n> damage" of the text; -1
 // for none.
@@ -152,8 +141,8 @@ TEST_F(MonsterMagicTest, AKoboldShamanReachesThreeSquaresButNeverFour) {
     const int before = Game.Vitals.hitPoints;
     if (!MonsterCastAtTarget(shaman, kTargetPC)) continue;
     const std::string text = Messages();
-    ASSERT_TRUE(Has(text, "The kobold shaman ")) << text;
-    if (!Has(text, "Shock waves rip through your body for")) continue;
+    ASSERT_TRUE(Contains(text, "The kobold shaman ")) << text;
+    if (!Contains(text, "Shock waves rip through your body for")) continue;
     ++hits;
     const int damage = ShownDamage(text);
     EXPECT_GE(damage, 1) << text;
@@ -198,8 +187,8 @@ TEST_F(MonsterMagicTest, ALeatherCapGroundsTheShockBoltFourTimesInFive) {
     KeepPCAlive();
     MonsterCastsShockBolt(shaman, 20, 5, 3);
     const std::string text = Messages();
-    if (Has(text, "The bolts tingle slightly.")) ++grounded;
-    if (Has(text, "Shock waves rip through your body")) ++hurt;
+    if (Contains(text, "The bolts tingle slightly.")) ++grounded;
+    if (Contains(text, "Shock waves rip through your body")) ++hurt;
   }
   ASSERT_GT(grounded + hurt, 200);
   const double share = static_cast<double>(grounded) / (grounded + hurt);
@@ -218,7 +207,7 @@ TEST_F(MonsterMagicTest, TheEnergyBoltKillsOutrightOnlyWithoutDeathRayResistance
       KeepPCAlive();
       MonsterCastsEnergyBolt(archmage, 20, 5, 9);
       const std::string text = Messages();
-      if (Has(text, "You are instantly killed.")) {
+      if (Contains(text, "You are instantly killed.")) {
         ++outright;
         EXPECT_EQ(Game.Vitals.hitPoints, 0);
       }
@@ -239,7 +228,7 @@ TEST_F(MonsterMagicTest, MagicMissilesOnAFireProofPCAreNeverCastAtItAgain) {
   for (int k = 0; k < 200 && !hit; ++k) {
     KeepPCAlive();
     MonsterCastsMagicMissiles(necromancer, 20, 5, 5);
-    hit = Has(Messages(), "You are hit by a barrage of glowing balls!");
+    hit = Contains(Messages(), "You are hit by a barrage of glowing balls!");
   }
   ASSERT_TRUE(hit);
   EXPECT_TRUE(KnowsPCResistsSpell(necromancer, kMonsterSpellMagicMissiles, 5));
@@ -262,11 +251,11 @@ TEST_F(MonsterMagicTest, ConfusionEitherChangesTheWorldOrIsWardedOff) {
     Game.StatusCounters.confusion = 0;
     MonsterCastsConfusion(hag, 20, 5);
     const std::string text = Messages();
-    if (Has(text, "Everything suddenly looks so different.")) {
+    if (Contains(text, "Everything suddenly looks so different.")) {
       confused = true;
       EXPECT_TRUE(IsPCConfused());
     }
-    if (Has(text, "Some kind of force seems to attack your mind.")) warded = true;
+    if (Contains(text, "Some kind of force seems to attack your mind.")) warded = true;
   }
   EXPECT_TRUE(confused);
   EXPECT_TRUE(warded);
@@ -279,7 +268,7 @@ TEST_F(MonsterMagicTest, ACurseBlackensACarriedItem) {
   hag->level = 40;  // power 20 against a Mana of 1
   MonsterCursesPC(hag);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "leather cap glows black for a moment!")) << text;
+  EXPECT_TRUE(Contains(text, "leather cap glows black for a moment!")) << text;
   EXPECT_EQ(GetItemAtBodyPart(kHeadPart)->status, 0);
 }
 
@@ -342,12 +331,12 @@ TEST_F(MonsterMagicTest, DarknessAndInvisibilityAreSeenToHappen) {
   ASSERT_TRUE(CanPCSeeMonster(imp));
   MonsterTurnsInvisible(imp);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "Suddenly ")) << text;
-  EXPECT_TRUE(Has(text, " is gone!")) << text;
+  EXPECT_TRUE(Contains(text, "Suddenly ")) << text;
+  EXPECT_TRUE(Contains(text, " is gone!")) << text;
   // Darkness reaches as far as the caster's spells, here two squares.
   Monster* sage = Caster(KindNamed("dark sage"), 19, 5);
   MonsterCastsDarkness(sage);
-  EXPECT_TRUE(Has(Messages(), "Suddenly everything is dark."));
+  EXPECT_TRUE(Contains(Messages(), "Suddenly everything is dark."));
   EXPECT_FALSE(IsLitSquare(20, 5));
 }
 
@@ -398,7 +387,7 @@ TEST_F(MonsterMagicTest, AnArchmagesShockBoltIsShruggedOffByTheShockImmune) {
   OrderMonsterToAttack(archmage, immune->serial);
   for (int k = 0; k < 20; ++k) {
     MonsterCastsShockBolt(archmage, 16, 3, 9);
-    EXPECT_TRUE(Has(Messages(), "shrugs off some shock waves!"));
+    EXPECT_TRUE(Contains(Messages(), "shrugs off some shock waves!"));
   }
   EXPECT_EQ(immune->hit_points, 1000);
 }
@@ -435,7 +424,7 @@ TEST_F(MonsterMagicTest, AnEnergyBoltCreditsTheCasterWithItsKill) {
       const std::string text = Messages();
       killed = !IsMonsterAt(16, 3);
       if (!killed) continue;
-      EXPECT_NE(Has(text, "is instantly killed!"), by_damage) << text;
+      EXPECT_NE(Contains(text, "is instantly killed!"), by_damage) << text;
       if (caster->gained_levels == level) {
         EXPECT_EQ(caster->experience, experience);
       }
