@@ -120,6 +120,9 @@ void Aim(Terminal& term, int east) {
   ASSERT_TRUE(term.WaitFor([&] { return (pc = GlyphSquare(term, '@')).first >= 0; }, "the PC"));
   term.SendText("t");
   ASSERT_TRUE(term.WaitForText(kTargetHelp));
+  // The help shows before the cursor moves to a monster it locks on, and the
+  // cursor shows nothing of that: read it once the game has stopped drawing.
+  ASSERT_TRUE(term.WaitForQuiet());
   // Every target of these scenes lies on the PC's row.
   ScreenPosition cursor;
   ASSERT_TRUE(term.WaitFor(
