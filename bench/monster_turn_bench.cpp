@@ -116,6 +116,9 @@ void Populate(bool searching) {
 
 // Every monster back on its first square with its first state.
 void Restore() {
+  // A hunter killed in a round (by another's breath or missile, or a trap)
+  // is not made again: the rounds go on with the others.
+  std::erase_if(starts, [](const Start& start) { return FindMonsterBySerial(start.serial) == nullptr; });
   for (const Start& start : starts) {
     Monster* monster = FindMonsterBySerial(start.serial);
     ClearMonsterMapCell(monster->x, monster->y);

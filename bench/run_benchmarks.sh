@@ -29,6 +29,7 @@ import glob, json, sys
 # benchmark reports its own median (a counter's unit is in its name).
 GOALS = {
     "BM_GetPCAttribute": ("time", "0.9 µs (0.1 µs a call)"),
+    "BM_InterpretWishNoMatch": ("time", "50 ms"),
     "BM_ListUsableSkillsAt": ("time", "20 µs"),
     "BM_EndOfAction": ("median_us", "5 µs"),
     "BM_CreateAndNameRandomItem": ("time", "5 µs"),
@@ -37,6 +38,7 @@ GOALS = {
     "BM_BuildOrdinaryLevel": ("median_ms", "2 ms"),
     "BM_WorstOrdinaryLevelOf1000Seeds": ("worst_ms", "5 ms"),
     "BM_SlowestOrdinaryLevel": ("time", "5 ms"),
+    "BM_BuildGreatSpecialAreaLevel": ("median_ms", "1 ms"),
     "BM_ChangeToKeptLevel": ("time", "5 ms"),
     "BM_GetPCDV": ("time", "1 µs"),
     "BM_GetPCPV": ("time", "1 µs"),
@@ -76,6 +78,7 @@ GOALS = {
     "BM_CanPCFireMissilesWithToHit": ("time", "2 µs"),
     "BM_AgeItemsPerTurn": ("time", "20 µs"),
     "BM_AgeReturnedPile": ("time", "2 ms"),
+    "BM_ShiftA4ColumnBandOfAFullLevel": ("time", "100 µs"),
 }
 # Counters that carry a median of their own; the others are not shown.
 COUNTER_UNITS = {"median_us": "µs", "median_ms": "ms", "worst_ms": "ms"}

@@ -28,7 +28,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_speech.h"
-#include "monsters/special_effects.h"
+#include "monsters/special_monsters.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/magic_statues.h"

@@ -21,6 +21,7 @@
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
 #include "commands/movement.h"
+#include "commands/operate_feature.h"
 #include "commands/pick_drop_menu.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
@@ -64,6 +65,7 @@
 #include "world/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
+#include "world/weather.h"
 
 namespace varn {
 
@@ -80,9 +82,9 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  17, 19,
+    3,  7,  19,
     36, 39, 49,
-    80, 81, 82, 83, 88, 94,
+    80, 81, 82, 83, 94,
     95, 96, 97, 98, 99, 100, 105,
 };
 
@@ -175,6 +177,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 14: UseItemCommand(1, 14, kFilterUsable); return After::kView;
     case 15: UseItemCommand(1, -1, kFilterUsable); return After::kNothing;
     case 16: FireCommand(); return After::kView;
+    case 17: OperateFeature(); return After::kView;
     case 18: UseSpecialAbility(); return After::kNothing;
     case 20: EatCommand(); return After::kNothing;
     case 21: ZapCommand(); return After::kView;
@@ -249,6 +252,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 85: GiveItemCommand(); return After::kNothing;
     case 86: SwapPositionCommand(nullptr); return After::kNothing;
     case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
+    case 88: DescribeWeather(0); return After::kFree;
     case 89: IssueOrder(); return After::kNothing;
     case 90: LockDoorCommand(); return After::kFree;
     case 91: RecallMonsterMemoryCommand(); return After::kFree;

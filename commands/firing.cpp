@@ -364,7 +364,7 @@ void ShootMonster(Monster* monster, Item* launcher, Item* missile, int strength,
     return;
   }
   if (critical) ShowFloatingTextAtMonster(monster, kFloatingTextColor, "Critical hit!");
-  RecordMonsterPV(monster);
+  RecordMonsterPV(monster, pv);
   MonsterNotesWound(monster);
   if (missile->is_poisoned > 0 && (IsMissile(missile) || CategoryOfType(missile->id) == kCategoryMissileWeapons) &&
       MonsterSpecialDefense(monster, kMonsterDefensePoisonImmune) == 0) {

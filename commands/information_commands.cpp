@@ -48,7 +48,6 @@ namespace {
 constexpr int kBrown = 6;
 constexpr int kYellow = 14;
 constexpr int kMostLevels = kMaxPCLevel;
-constexpr int kRecallCommand = 91;
 constexpr int kAlikeNames = 70;
 
 constexpr std::array<const char*, 8> kSpacedDirectionNames = {
@@ -381,7 +380,7 @@ void RecallMonsterMemoryCommand() {
     ShowInfoBox("Monster memory", "You don't know anything about that.");
     return;
   }
-  ReportCommandNotAvailable(kRecallCommand);
+  DescribeMonsterMemory(nullptr, kind, -1, -1);
 }
 
 void SwitchDynamicDisplayCommand() {

@@ -267,7 +267,7 @@ void BurstDoor(int x, int y, int tile) {
   if (trapped) {
     if (PCHasTalent(kShatteringTalent) && Random(3) == 0) {
       PrintMessage("The strength of your kick shatters the trap hidden in the door!");
-    } else if (CanDoorTrapsGoOff()) {
+    } else {
       PrintMessage("By smashing it you activate the trap protecting the door.");
       ExecuteDoorTrapAt(x, y);
     }
@@ -293,7 +293,7 @@ void KickDoor(int x, int y, int tile) {
     return;
   }
   PrintYouMessage("%s", IsPCBlind() ? "kick something hard" : "kick the door");
-  if ((tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor) && CanDoorTrapsGoOff()) {
+  if (tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor) {
     if (Random(30) > GetPCAttribute(kMana)) {
       PrintMessage("and succeed in activating a hidden trap...");
       NotifyGameEvent(216);

@@ -192,8 +192,8 @@ void DescribeSlave(Monster* monster, LookDescription* description) {
       monster->hit_points, monster->max_hit_points, GetMonsterAttackCount(monster),
       GetMonsterMinDamage(monster), GetMonsterMaxDamage(monster));
   description->attitude = "A loyal slave.";
-  RecordMonsterDV(monster);
-  RecordMonsterPV(monster);
+  RecordMonsterDV(monster, GetMonsterDV(monster));
+  RecordMonsterPV(monster, GetMonsterPV(monster));
   if (monster->minor_action == kMonsterActionFlee) description->fear = "Afraid.";
   if (monster->type == kKindDyingSage) {
     description->wound = "Mortally wounded.";
@@ -204,7 +204,7 @@ void DescribeSlave(Monster* monster, LookDescription* description) {
   }
 }
 
-void DescribeMonster(Monster* monster, LookDescription* description) {
+void DescribeLookedMonster(Monster* monster, LookDescription* description) {
   description->monster = MonsterNameLine(monster) + ".";
   description->attitude = AttitudeText(monster);
   if (monster->minor_action == kMonsterActionFlee) description->fear = "Afraid.";
@@ -593,7 +593,7 @@ LookDescription BuildLookDescription(int x, int y) {
       if (IsNecromancersSlave(monster)) {
         DescribeSlave(monster, &description);
       } else {
-        DescribeMonster(monster, &description);
+        DescribeLookedMonster(monster, &description);
       }
       DescribeItemsOrTerrain(seen, x, y, &description);
       RecordMonsterSeen(monster);
@@ -660,7 +660,8 @@ void ShowMonsterMemoryAt(int x, int y) {
   if (!IsOnMap(x, y) || !PCCanSeeSquare(x, y)) return;
   const Monster* monster = GetMonsterAt(x, y);
   if (monster == nullptr || !CanPCSeeMonster(monster) || IsMonsterMimicking(monster)) return;
-  DescribeMonsterMemory(monster);
+  // Looking at the square has made the kind known.
+  if (IsMonsterKindKnown(monster->type)) DescribeMonster(monster);
 }
 
 void ViewItemsAt(int x, int y) {

@@ -22,8 +22,8 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_orders.h"
-#include "monsters/monster_reactions.h"
 #include "monsters/monster_speech.h"
+#include "monsters/special_monsters.h"
 #include "session/game_state.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
@@ -41,6 +41,8 @@ constexpr int kArriveByFeature = 82;
 constexpr int kWildernessRow = 4;
 constexpr int kWildernessColumn = 1;
 constexpr int kJungleKind = 66;
+constexpr int kEncounterRow = 45;
+constexpr int kEncounterColumn = 1;
 constexpr int kFirstCastleKind = 94;
 constexpr int kLastCastleKind = 102;
 constexpr int kFirstCastleRow = 29;
@@ -346,9 +348,6 @@ Choice ChooseEntry(Entry* entry) {
   const int tile = GetTile(x, y);
   if (PlainTileEntry(tile, entry)) return Choice::kEnter;
   switch (tile) {
-    case kTileWater:
-      PrintYouMessage("don't see any special location over here.");
-      return Choice::kStay;
     case kTileVolcano:
       if (Quests().UltimateQuestState == 2) {
         *entry = {35, 5, 2};
@@ -428,7 +427,15 @@ Choice ChooseEntry(Entry* entry) {
       *entry = {46, 5, 0};
       PutPCAtBox(1, 9);
       return Choice::kEnter;
-    default: return Choice::kEncounterArea;
+    case kTileForest:
+    case kTilePlains:
+    case kTileRoad:
+    case kTileMountains:
+    case kTileHills:
+    case kTileSwamp: return Choice::kEncounterArea;
+    default:
+      PrintYouMessage("don't see any special location over here.");
+      return Choice::kStay;
   }
 }
 
@@ -496,6 +503,16 @@ void LeaveJungleCommand() {
     PrintMessage("Not while there are hostile monsters in your vicinity.");
   }
   Game.PCActionTookTime = 0;
+}
+
+void EnterEncounterArea(void (*fill)()) {
+  StoreLevelLeft("[EEA]", true);
+  SwitchToLevel(kEncounterRow, kEncounterColumn);
+  BuildAndPopulateLevel(0);
+  fill();
+  ArriveOnLevel(0, kArriveByFeature);
+  PlaceCompanionsAroundPC(0);
+  Game.Vitals.turnCounterOnLevel = 0;
 }
 
 void LeaveArea() {

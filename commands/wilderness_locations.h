@@ -14,5 +14,10 @@ void LeaveArea();
 void EnterLocation();
 // Command 27 on a level of kind 66.
 void LeaveJungleCommand();
+// The level change onto a local map of the wilderness: the level left is
+// written (or abandoned when it is such a map itself), the map is built,
+// `fill` lays out its ground and monsters, and the PC arrives with its
+// companions.
+void EnterEncounterArea(void (*fill)());
 
 }  // namespace varn

@@ -271,6 +271,12 @@ int PrintableLength(const std::string& text) {
   return count;
 }
 
+std::string TrimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string StripControlCharacters(const std::string& text) {
   std::string result;
   result.reserve(text.size());

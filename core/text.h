@@ -85,6 +85,8 @@ bool ContainsCharFrom(const std::string& text, int offset, char c);
 int PrintableLength(const std::string& text);
 // A copy without the characters below 32 and above 127.
 std::string StripControlCharacters(const std::string& text);
+// A copy without the leading and trailing blanks.
+std::string TrimBlanks(const std::string& text);
 // A copy with every '_' turned into a blank and the inline colour codes
 // (0x02, and 0x03 with the colour byte after it) left out.
 std::string UnderscoresToBlanks(const std::string& text);

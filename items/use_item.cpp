@@ -23,6 +23,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "items/equipment.h"
+#include "items/digging.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
@@ -30,6 +31,8 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "items/keys.h"
+#include "items/tools.h"
 #include "magic/detection.h"
 #include "magic/zapping.h"
 #include "monsters/combat_events.h"
@@ -96,42 +99,6 @@ void FollowUp(UseItemResult* result, int command, const Item* item) {
 // An action whose code comes with a later part of the game: the line, no
 // time, the item stays.
 void NotAvailableYet(const Item* item) { ReportNotAvailable(ItemName(item).c_str()); }
-
-bool PCSeesHostileUndead() {
-  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
-    const Monster* monster = node->monster;
-    if (monster->attitude != kAttitudeCompanion &&
-        MonsterHasFlag(monster, kMonsterFlagUndead) != 0 && CanPCSeeMonster(monster)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Facing undead the symbol may turn them; otherwise the PC prays.
-void UseHolySymbol() {
-  if (PCSeesHostileUndead()) {
-    const char answer = AskQuestion(
-        "TP", 'x', "Use holy symbol",
-        "Do you want to\n\n    [T] turn undead or\n    [P] pray?\n\nYour choice [TP]:");
-    if (answer != 'P') {
-      TurnUndead();
-      return;
-    }
-  }
-  PrintYouMessage("pray.");
-  if (PCHasFateFlags(kFateSilencedGod, 0)) {
-    PrintYouMessage("only feel a vast emptiness in your soul... and all of existence.");
-    return;
-  }
-  if (CurrentLevelKind() == kLevelKindWilderness) return;
-  AddPCGodFavor(static_cast<uint32_t>(Game.Vitals.turnCounter) % 2);
-  if (GetPCGodFavor() > 500) {
-    PrintYouMessage("feel comfortable.");
-  } else if (GetPCGodFavor() < -100) {
-    PrintYouMessage("feel uncomfortable.");
-  }
-}
 
 void PourWater(UseItemResult* result, Item* potion) {
   result->used_up = 1;
@@ -458,7 +425,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       if (level_kind == kLevelKindUnderwaterCave) {
         PrintYouMessage("need some air for that!");
       } else {
-        NotAvailableYet(item);
+        PlayOrBlowInstrument(item);
       }
       return;
     case 91:
@@ -466,7 +433,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         PrintYouMessage("have bo use for these embellishments of a cause of futility.");
         Game.PCActionTookTime = 0;
       } else {
-        UseHolySymbol();
+        UseHolySymbol(item);
       }
       return;
     case 96: PourWater(result, item); return;
@@ -481,14 +448,14 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         MonsterOrVoiceSays(FindShopkeeper(&x, &y), "yells", "A voice in your mind shouts", "%s",
                            "Hey, ye need to pay first!");
       } else {
-        NotAvailableYet(item);
+        result->used_up = RubDjinniRing(item) ? 1 : 0;
       }
       return;
     case 192: result->used_up = 1; RubSpenseweed(item); return;
     case 193: result->used_up = 1; SqueezeMoss(item); return;
     case 195: case 636: case 826:
       if (!wilderness) {
-        NotAvailableYet(item);
+        UsePickAxe(item);
       } else if (GetTile(Game.Vitals.x, Game.Vitals.y) == kTileWater) {
         PrintMessage("Not here.");
       } else {
@@ -535,14 +502,24 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       if (level_kind == kLevelKindIcy) {
         PrintMessage("It's too cold to use this item.");
       } else {
-        NotAvailableYet(item);
+        TransformUsedItem(item);
+        result->used_up = 1;
       }
       return;
     case 714: PrintYouMessage("knead the lump of clay. No exciting results, sorry."); return;
-    case 65: case 81: case 82: case 83: case 84: case 85: case 87: case 283: case 302: case 303:
-    case 304: case 305: case 612: case 350: case 351: case 352: case 353: case 354: case 355:
-    case 356: case 825: case 411: case 451: case 546: case 547:
-    case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 827: case 891:
+    case 65: UseStethoscope(item); return;
+    case 81: case 82: case 83: case 84: case 85: case 87: PlayOrBlowInstrument(item); return;
+    case 283: UseTorch(item, source); return;
+    case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 825:
+      result->used_up = UseKey(item) ? 1 : 0;
+      return;
+    case 451: UseHatchet(item, source); return;
+    case 546: case 547: case 601: case 602: case 856: case 869: case 884: WhipSelf(item); return;
+    case 561: result->used_up = UseBandage(item) ? 1 : 0; return;
+    case 679: result->used_up = ScribeScroll(item) ? 1 : 0; return;
+    case 827: InvokeArtifactPower(item); return;
+    case 891: result->used_up = MakeFire() ? 1 : 0; return;
+    case 302: case 303: case 304: case 305: case 612: case 411:
       NotAvailableYet(item);
       return;
     case 836: ApplyHornOfPlenty(item, source); return;

@@ -6,6 +6,7 @@
 #include "core/failure.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_kind_predicates.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
@@ -42,10 +43,7 @@ void TargetSquare(const Monster* monster, int* x, int* y) {
 }  // namespace
 
 int GetMonsterAttackRange(const Monster* monster) {
-  if (IsGhostMonster(monster) && monster->ghost_index >= 0 &&
-      monster->ghost_index < kGhostTableSize) {
-    return Game.GhostTable[monster->ghost_index].missile_range;
-  }
+  if (const Ghost* ghost = GetMonsterGhost(monster)) return ghost->missile_range;
   for (const RangeFlag& entry : kRangeFlags) {
     if (MonsterHasFlag(monster, entry.flag) != 0) return entry.range;
   }

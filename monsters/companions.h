@@ -94,8 +94,6 @@ void PlaceArrivingFollower();
 void DismissFollowersOnAscent();
 void KillFallingFollowers();
 void ShowCompanions();
-// A new Bard's or Farmer's companion: created, linked and placed.
-void CreateStartingCompanion();
 // The level's shopkeeper (a peaceful one preferred) and its square; null,
 // with (-1, -1), when there is none.
 Monster* FindShopkeeper(int* x, int* y);

@@ -148,7 +148,7 @@ const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
 void PCKilledMonster(Monster* monster) {
   if (monster == nullptr) FatalError("No monster worth any experience is available!");
   const int divisor = Divisor();
-  if (CanPCSeeMonster(monster)) RecordMonsterHitPoints(monster);
+  if (CanPCSeeMonster(monster)) RecordMonsterHP(monster, monster->max_hit_points);
   RecordMonsterKill(monster);
   if ((monster->extra_flags & kExtraWorthNothing) == 0) {
     const int64_t experience = std::max<int64_t>(1, GetKillExperience(monster) / divisor);

@@ -264,7 +264,7 @@ bool PCHitsMonster(Monster* monster) {
   if (roll == n - 1) return true;
   const int chance = Random(20);
   if (chance == 0) return true;
-  RecordMonsterDV(monster);
+  RecordMonsterDV(monster, GetMonsterDV(monster));
   return MeleeRollHits(to_hit, roll, chance, GetMonsterDV(monster));
 }
 

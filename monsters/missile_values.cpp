@@ -446,8 +446,9 @@ bool PCMissileHitsMonsterAt(const Item* launcher, const Item* missile, int x, in
   if (roll == n - 1) return true;
   if (Random(20) == 0) return true;
   if (missile != nullptr && missile->prefix == kPrefixUnerring) return true;
-  RecordMonsterDV(monster);
-  return roll >= GetMonsterDV(monster);
+  const int dv = GetMonsterDV(monster);
+  RecordMonsterDV(monster, dv);
+  return roll >= dv;
 }
 
 int GetPCMissileDamageBonus(const Item* launcher, const Item* missile) {

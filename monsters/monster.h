@@ -165,7 +165,9 @@ struct Monster {
 std::string MonsterOwnName(const Monster* monster);
 void SetMonsterName(Monster* monster, const std::string& name);
 inline bool HasMonsterOwnName(const Monster* monster) { return monster->name[0] != '\0'; }
-inline bool IsGhostMonster(const Monster* monster) { return monster->ghost_index != -1; }
+inline bool IsGhostMonster(const Monster* monster) {
+  return monster != nullptr && monster->ghost_index != -1;
+}
 
 // Kept for the callers of the world code.
 inline int GetMonsterAttitude(const Monster* monster) { return monster->attitude; }

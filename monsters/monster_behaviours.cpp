@@ -46,6 +46,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
+#include "monsters/special_monsters.h"
 #include "records/ghosts.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"

@@ -25,6 +25,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
+#include "monsters/special_effects.h"
 #include "records/network_game.h"
 #include "session/game_option_words.h"
 #include "session/game_state.h"
@@ -365,6 +366,8 @@ void ResetMonsterModule() {
   creation.serial_counter = 1;
   creation.group_counter = 1000;
   creation.special_area_creation = false;
+  SetSummonedMonsterLevelBonus(0);
+  SetSummonTargetSerial(kTargetNone);
 }
 
 void InitMonsterModule() {

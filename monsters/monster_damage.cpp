@@ -264,10 +264,10 @@ int ElementalDamageMonsterAt(int x, int y, int kind, int amount) {
         PrintMessage("%s", ResistText(kind, x, y).c_str());
         RecordMonsterDefense(m, rules.vulnerability);
       }
-      RecordMonsterNotImmune(m, kind);
+      ForgetMonsterDefense(m, rules.immunity);
       if (amount > 0) amount += pv;
     } else {
-      RecordMonsterNotImmune(m, kind);
+      ForgetMonsterDefense(m, rules.immunity);
     }
   }
   MonsterNotesWound(m);

@@ -29,7 +29,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_values.h"
-#include "monsters/special_effects.h"
+#include "monsters/special_monsters.h"
 #include "records/ghosts.h"
 #include "session/game_state.h"
 #include "town/quests.h"

@@ -26,6 +26,7 @@
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "town/shops.h"
+#include "world/door_traps.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/monster_traps.h"

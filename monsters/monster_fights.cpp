@@ -449,7 +449,7 @@ void KickLands(Monster* monster, int x, int y) {
     PrintMessage("but do not manage to harm %s seriously.", C(GetMonsterObjectPronoun(monster)));
     return;
   }
-  RecordMonsterPV(monster);
+  RecordMonsterPV(monster, pv);
   MonsterNotesWound(monster);
   ChangeMonsterHP(monster, -(d - pv), kMonsterHPDamage);
   if (Random(100) <= 74 && !IsSetAgainstPC(monster)) TurnHostile(monster);

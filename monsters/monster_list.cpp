@@ -75,10 +75,6 @@ MonsterListState state;
 // sequence of random numbers.
 std::minstd_rand flicker_generator(20261214u);
 
-bool IsOnMonsterMap(int x, int y) {
-  return x >= 0 && y >= 0 && x < state.map_width && y < state.map_rows;
-}
-
 size_t MapCell(int x, int y) {
   return static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(state.map_width);
 }
@@ -253,6 +249,10 @@ Monster* FindAdjacentMonsterOfType(int type, int x, int y) {
 }
 
 // ---- The map ------------------------------------------------------------------------------
+
+bool IsOnMonsterMap(int x, int y) {
+  return x >= 0 && y >= 0 && x < state.map_width && y < state.map_rows;
+}
 
 Monster* GetMonsterAt(int x, int y) {
   if (!IsOnMonsterMap(x, y)) return nullptr;

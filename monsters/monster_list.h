@@ -47,6 +47,9 @@ Monster* RandomMonsterOfGroup(int group);
 Monster* FindAdjacentMonsterOfType(int type, int x, int y);
 
 // ---- The map --------------------------------------------------------------------------
+// The square lies on the monster map; false everywhere while no level's map
+// is allocated.
+bool IsOnMonsterMap(int x, int y);
 // The monster on a square; null for none or a square off the map.
 Monster* GetMonsterAt(int x, int y);
 bool IsMonsterAt(int x, int y);

@@ -55,37 +55,54 @@ void FreeMonsterMemory();
 
 struct Monster;
 
+// Whether the PC learns from what it observes of the monster now: a chance
+// by Perception, Learning, level and Find weakness.
+bool LearnsAboutMonster(const Monster* monster);
+// The chance in 100 of that.
+int MonsterLearningChance(const Monster* monster);
 // The PC has seen the monster act: its kind is known, with its gender and
-// serial.
+// serial. Bosses too, and without a learning chance.
 void RecordMonsterSeen(const Monster* monster);
-// The memory learns, by chance, one observed value or trait of the kind.
-void RecordMonsterSpeed(const Monster* monster, int speed);
-void RecordMonsterDefense(const Monster* monster, unsigned int bits);
+// The values the PC saw of the monster: its DV and PV, its maximum of hit
+// points, its attacks in one bout, the damage of one of its blows and its
+// speed. Nothing is learnt of a boss, or when the learning chance fails.
+void RecordMonsterDV(const Monster* monster, int value);
+void RecordMonsterPV(const Monster* monster, int value);
+void RecordMonsterHP(const Monster* monster, int value);
+void RecordMonsterAttacks(const Monster* monster, int value);
+void RecordMonsterDamage(const Monster* monster, int value);
+void RecordMonsterSpeed(const Monster* monster, int value);
+// Traits the PC saw: special abilities, behaviours, special defenses, and
+// the spell bits of a cast; the same chance, never of a boss.
+void RecordMonsterAbility(const Monster* monster, uint32_t bits);
+void RecordMonsterBehaviour(const Monster* monster, uint32_t bits);
+void RecordMonsterDefense(const Monster* monster, uint32_t bits);
+void RecordMonsterSpell(const Monster* monster, uint32_t bits);
 // The kind turned out to lack the defenses after all: the memory, by the
-// same chance, forgets them.
-void ForgetMonsterDefense(const Monster* monster, unsigned int bits);
-void RecordMonsterBehaviour(const Monster* monster, unsigned int bits);
-void RecordMonsterAbility(const Monster* monster, unsigned int bits);
-// The PC saw the monster cast the spell of the bit.
-void RecordMonsterSpell(const Monster* monster, uint32_t spell);
-// The combat values the PC saw: the DV and PV of the monster, the damage of
-// one of its blows and its attacks in one bout.
-void RecordMonsterDV(const Monster* monster);
-void RecordMonsterPV(const Monster* monster);
-void RecordMonsterDamage(const Monster* monster, int damage);
-void RecordMonsterAttacks(const Monster* monster, int attacks);
-
-// The kind is not immune to the damage kind; its hit points were seen; a
-// kill of it gave `amount` experience.
-void RecordMonsterNotImmune(const Monster* monster, int damage_kind);
-void RecordMonsterHitPoints(const Monster* monster);
-void RecordMonsterKillExperience(const Monster* monster, int64_t amount);
-// The memory knows the kind well enough to have a page of it.
+// same chance (of a boss as well), forgets them.
+void ForgetMonsterDefense(const Monster* monster, uint32_t bits);
+// A kill of the monster gave this much experience.
+void RecordMonsterKillExperience(const Monster* monster, int64_t experience);
+// The memory knows the kind: it has a page. Callers ask before they show it.
 bool IsMonsterKindKnown(int type);
-// Shows the page of a named being the query names; false when none fits.
+
+// The recall page of a known kind; a gender of -1 takes the gender and
+// serial last seen, another gender and serial are remembered first. The
+// monster, when given, lends the page a boss's description. A kind that is
+// not known stops the program: callers ask IsMonsterKindKnown first.
+void DescribeMonsterMemory(const Monster* monster, int type, int gender, int serial);
+// The page of the monster's kind, as that monster (the look mode).
+void DescribeMonster(const Monster* monster);
+// The page of a being of legend, or of the PC itself for its name or "me";
+// false, with nothing shown, when the text names neither.
 bool RecallNamedBeing(const std::string& query);
-// The recall page of what the PC knows of the monster's kind.
-void DescribeMonsterMemory(const Monster* monster);
+
+// ---- The page texts, for tests ----------------------------------------------
+
+// What a kind's page says below its title, up to the exit line.
+std::string MonsterMemoryPageText(const Monster* monster, int type);
+// What the PC's page says below its title, up to the exit line.
+std::string PCPageText();
 
 // The AMMY chunk: the count, then one MSMY chunk per kind. The reader
 // refuses another version and more kinds than there are, with the reason;

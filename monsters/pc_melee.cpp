@@ -650,7 +650,7 @@ void AfterWoundingHit(Monster& copy, Blow& blow) {
 // Step 35 for a hit past the PV; false when the attack ends.
 bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
   if (blow.critical) ShowFloatingTextAtMonster(monster, 0xff00, "Critical hit!");
-  RecordMonsterPV(monster);
+  RecordMonsterPV(monster, pv);
   blow.dealt = d - pv;
   AdvanceRecharge(blow.weapon);
   if (blow.weapon != nullptr && blow.weapon->id == kScytheOfCorruption) {

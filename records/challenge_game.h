@@ -29,6 +29,9 @@ bool HasChallengeRule(int rule);
 int ChallengeDoorSetting();
 // The challenge settings' word for floor traps (3: as in any game).
 int ChallengeTrapSetting();
+// The challenge settings' word for vaults and special areas (3: as in any
+// game).
+int ChallengeVaultSetting();
 // Draws the week's challenge; called for every new game.
 void SetUpChallengeGame();
 // Counts a started game of this week's challenge.

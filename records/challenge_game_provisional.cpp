@@ -1,5 +1,5 @@
 // For now: no challenge game is played, so no rule is in force, nutrition losses and corruption
-// pass unscaled (setting 3), doors and floors are trapped as in any game, and the week's character
+// pass unscaled (setting 3), doors and floors are trapped and vaults made as in any game, and the week's character
 // is a plain human Fighter; only the race and profession code is complete.
 #include <cctype>
 
@@ -27,6 +27,7 @@ std::string CapitalPair(const std::string& name) {
 bool HasChallengeRule(int) { return false; }
 int ChallengeDoorSetting() { return 3; }
 int ChallengeTrapSetting() { return 3; }
+int ChallengeVaultSetting() { return 3; }
 
 void SetUpChallengeGame() {
   challenge_setup.race = kHuman;

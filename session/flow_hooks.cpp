@@ -76,4 +76,14 @@ bool SelectTargetSquareWithoutPath(int* x, int* y, int range, int monster_kind, 
   return hooks.select_target_without_path(x, y, range, monster_kind, mode);
 }
 
+void ScheduleMapShift(int position, int size, int direction, int interval) {
+  if (hooks.schedule_dungeon_shift == nullptr) FatalError("No event queue was registered.");
+  hooks.schedule_dungeon_shift(position, size, direction, interval);
+}
+
+void EnterEncounterLevel(void (*fill)()) {
+  if (hooks.enter_encounter_level == nullptr) FatalError("No level change was registered.");
+  hooks.enter_encounter_level(fill);
+}
+
 }  // namespace varn

@@ -30,6 +30,8 @@ struct FlowHooks {
   void (*command_slave)() = nullptr;
   bool (*select_target_without_path)(int* x, int* y, int range, int monster_kind, int mode) =
       nullptr;
+  void (*schedule_dungeon_shift)(int position, int size, int direction, int interval) = nullptr;
+  void (*enter_encounter_level)(void (*fill)()) = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -63,5 +65,13 @@ void GiveOrderToSlave();
 // The targeting cursor for a power that reaches any square it can see: no
 // missile path is drawn. False when the player chose nothing.
 bool SelectTargetSquareWithoutPath(int* x, int* y, int range, int monster_kind, int mode);
+// The current level's band of squares shifts one step in the direction
+// every interval, from now on (the event queue keeps it).
+void ScheduleMapShift(int position, int size, int direction, int interval);
+
+// The PC leaves the current level for a fresh local map of the wilderness
+// (row 45, column 1): a wilderness map left is written, a local map left is
+// abandoned. `fill` lays out the new map before the PC arrives on it.
+void EnterEncounterLevel(void (*fill)());
 
 }  // namespace varn

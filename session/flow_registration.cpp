@@ -9,6 +9,7 @@
 #include "commands/square_effects.h"
 #include "commands/targeting.h"
 #include "commands/wilderness_locations.h"
+#include "session/dungeon_shift.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
@@ -38,6 +39,8 @@ const bool flow_hooks_registered = [] {
   hooks.select_target_square = SelectTargetSquare;
   hooks.command_slave = CommandSlave;
   hooks.select_target_without_path = SelectTargetWithoutPath;
+  hooks.schedule_dungeon_shift = ScheduleDungeonShift;
+  hooks.enter_encounter_level = EnterEncounterArea;
   SetFlowHooks(hooks);
   return true;
 }();

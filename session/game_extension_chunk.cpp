@@ -110,8 +110,11 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ThieveryScore>("ThieveryScore", kNoOldPlace),
     QuestWord<&QuestWords::HealerMercyShown>("HealerMercyShown", kNoOldPlace),
     GameWord<&GameState::BookCastingFlag>("BookCastingFlag"),
+    GameWord<&GameState::PriestRevengeDoneFlag>("PriestRevengeDoneFlag"),
+    QuestWord<&QuestWords::DwarvenGladiatorGiftGiven>("DwarvenGladiatorGiftGiven", kNoOldPlace),
     GameWord<&GameState::NoteOwnTeleport>("NoteOwnTeleport"),
     GameWord<&GameState::UselessPotionRewarded>("UselessPotionRewarded"),
+    GameWord<&GameState::HiddenCampsiteState>("HiddenCampsiteState"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

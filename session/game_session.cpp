@@ -27,6 +27,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_generation.h"
+#include "monsters/special_monsters.h"
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "records/hints.h"

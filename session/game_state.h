@@ -262,10 +262,13 @@ struct GameState {
   int32_t TargetMonsterSerial = -1;  // by name: the monster marked with the look mode's T, -1 none
   int32_t ReadingInProgress;  // by name: 1 while the PC studies a book over several turns
   int32_t BookCastingFlag;  // by name: 1 while a spell is cast straight from a spellbook
+  int32_t PriestRevengeDoneFlag;  // by name: 1 once the slain priest's ghost took revenge
   // By name: while set, a monster's teleport is noted as its own ability
   // in the memory of its kind; a teleport spell clears it meanwhile.
   int32_t NoteOwnTeleport = 1;
   int32_t UselessPotionRewarded;  // by name: 1 once the potion of uselessness was rewarded
+  // By name: the hidden campsite, 0 not found, 1 found and left behind, 2 entered.
+  int32_t HiddenCampsiteState;
 };
 
 extern GameState Game;

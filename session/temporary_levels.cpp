@@ -302,6 +302,9 @@ bool LoadAllLevelsChunk(SaveFileStream& file, int verbose, std::string* error) {
   bool done = true;
   for (int r = 1; r < kLevelRows && done; ++r) {
     for (int c = 0; c < kLevelColumns && done; ++c) {
+      // A level of a kind never kept is carried when it was the current one.
+      Game.CurrentLevelRow = row;
+      Game.CurrentLevelColumn = column;
       if (!IsLevelInSavedGame(r, c)) continue;
       Game.CurrentLevelRow = static_cast<int16_t>(r);
       Game.CurrentLevelColumn = static_cast<int16_t>(c);

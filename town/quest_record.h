@@ -66,6 +66,9 @@ struct QuestWords {
   // Set when the PC has tended a monster's wounds out of mercy; the village
   // healer teaches Healing for it and clears it.
   int32_t HealerMercyShown;
+  // Set once the dwarven gladiator has given the PC his map fragment; he
+  // leaves none at his death after that.
+  int32_t DwarvenGladiatorGiftGiven;
 };
 
 }  // namespace varn

@@ -65,6 +65,9 @@ int HeartCorrupted();
 int HeartDamageRepaired();
 // The village's shop has a mummified skull over its door.
 int IsSkullOverVillageShop();
+// The sheriff's quest against the raider lord is open: the raiders roam
+// the wilderness.
+int SheriffRaiderQuestGiven();
 // The current-quests screen would list a quest.
 bool HasCurrentQuests();
 

@@ -53,6 +53,7 @@ int LoversReunited() { return 0; }
 int HeartCorrupted() { return 0; }
 int HeartDamageRepaired() { return 0; }
 int IsSkullOverVillageShop() { return 0; }
+int SheriffRaiderQuestGiven() { return 0; }
 bool HasCurrentQuests() { return false; }
 
 }  // namespace varn

@@ -1,14 +1,13 @@
-// Traps that monsters set off: the trap of the square a monster steps on,
-// and the trap of a door it opens or breaks.
+// Traps that monsters set off: whether a monster that has just arrived on a
+// trap square sets the trap off, and what each trap kind does to it.
 #pragma once
 
 namespace varn {
 
-struct Monster;
-
-// The monster on (x, y) meets the trap or pit there; it may die or be moved.
+// A monster has just arrived on (x, y); it may set off the trap there, die
+// or be moved.
 void CheckMonsterTrapAt(int x, int y);
-// The door trap of (x, y) goes off on the monster.
-void ExecuteMonsterDoorTrapAt(Monster* monster, int x, int y);
+// The trap of (x, y) goes off on the monster standing there.
+void ExecuteMonsterTrapAt(int x, int y);
 
 }  // namespace varn

@@ -1,8 +1,9 @@
 // For now: the wilderness map is a stand-in until the designed maps come.
 // High mountains all round; plains inside the standard area, one square in
-// from its edge; the tunnel into the depths at the area's centre, recorded
-// as the start square, with a border square just east of it, so that a new
-// game's PC starts on the tunnel.
+// from its edge; the tunnel into the depths in the north-east corner, where
+// the pass the PC came by keeps encounters away, recorded as the start
+// square, with a border square just east of it, so that a new game's PC
+// starts on the tunnel.
 #include "core/directions.h"
 #include "core/terminal.h"
 #include "world/level_map.h"
@@ -26,8 +27,8 @@ void BuildWildernessStandIn() {
       PlaceTile(x, y, inside ? kTilePlains : kTileHighMountains);
     }
   }
-  const int x = (left + right) / 2;
-  const int y = (top + bottom) / 2;
+  const int x = left + 72;
+  const int y = top + 4;
   PlaceTile(x, y, kTileDeepTunnel);
   PlaceTile(x + 1, y, kTileBorder);
   SetWildernessStartSquare(x, y);

@@ -124,8 +124,12 @@ TEST_F(SkillActionTest, ADoorTrapIsCheckedAgainst170AndAFailureAgainst140) {
   };
   test::ExpectCheckAgainst(170, 50, [&] {
     const std::string text = disarm();
-    EXPECT_EQ(Has(text, "You manage to disarm the door trap."), GetTile(21, 5) == kTileLockedDoor);
-    return Has(text, "You manage to disarm the door trap.");
+    const bool disarmed = Has(text, "You manage to disarm the door trap.");
+    // A trap set off by the failure also leaves the door locked or broken.
+    if (disarmed) {
+      EXPECT_EQ(GetTile(21, 5), kTileLockedDoor);
+    }
+    return disarmed;
   });
   // A failure draws the check's second chance twice before the next check.
   test::ExpectCheckOutcomes(

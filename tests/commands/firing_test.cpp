@@ -17,6 +17,11 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_orders.h"
+#include "monsters/monster_flags.h"
+#include "monsters/monster_definition.h"
+#include "items/item_list.h"
+#include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
 
@@ -31,6 +36,20 @@ constexpr int kMasterSummonerKind = 165;  // a unique
 constexpr int kPrefixUnerring = 35;
 constexpr int kSuffixOfThunder = 20;
 constexpr int kEast = 2;
+constexpr int kGiantRatKind = 3;
+constexpr int kLongBowOfHuntingKind = 647;
+constexpr int kCrystalOfFireKind = 422;
+constexpr int kSuffixNone = -1;
+
+// An unerring arrow with the suffix and damage bonus given.
+std::unique_ptr<Item> ThunderArrowFor(int suffix, int damage_mod = 0) {
+  std::unique_ptr<Item> arrow = Stack(kArrowKind, 1);
+  arrow->known = 1;
+  arrow->mi_damage_mod = damage_mod;
+  arrow->prefix = kPrefixUnerring;
+  arrow->suffix = suffix;
+  return arrow;
+}
 
 class FiringTest : public CommandTest {
  protected:
@@ -47,12 +66,25 @@ class FiringTest : public CommandTest {
     return monster;
   }
 
-  static std::unique_ptr<Item> ThunderArrow() {
-    std::unique_ptr<Item> arrow = Stack(kArrowKind, 1);
-    arrow->known = 1;
-    arrow->prefix = kPrefixUnerring;
-    arrow->suffix = kSuffixOfThunder;
-    return arrow;
+  static std::unique_ptr<Item> ThunderArrow() { return ThunderArrowFor(kSuffixOfThunder); }
+
+  // The share of kills by an unerring arrow from `bow` that leave a corpse
+  // of a one-hit-point giant rat.
+  static double CorpseShare(Item* bow, int kills) {
+    int corpses = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+      Monster* rat = PlaceMonster(23, 5, CreateMonster(kGiantRatKind));
+      EXPECT_NE(rat, nullptr);
+      if (rat == nullptr) return 0;
+      rat->hit_points = 1;
+      FlyMissile(bow, ThunderArrowFor(kSuffixNone, 20), kEast, 6, 23, 5);
+      EXPECT_EQ(GetMonsterAt(23, 5), nullptr);
+      DeleteAllMonsters();
+      if (HasCorpseAt(23, 5)) ++corpses;
+      if (HasItemsAt(23, 5)) DeleteItemListAt(23, 5);
+      Messages();
+    }
+    return static_cast<double>(corpses) / kills;
   }
 };
 
@@ -91,6 +123,65 @@ TEST_F(FiringTest, AThunderingHitStunsAGoblinButNeverAUnique) {
   }
   EXPECT_NE(seen.find("You hit "), std::string::npos) << seen;
   EXPECT_EQ(seen.find("stunned"), std::string::npos) << seen;
+}
+
+TEST_F(FiringTest, ABlessedLongBowOfHuntingForcesACorpseFortyTimesInAHundred) {
+  Monster* animal = PlaceMonster(23, 5, CreateMonster(kGiantRatKind));
+  ASSERT_NE(animal, nullptr);
+  ASSERT_NE(MonsterHasFlag(animal, kMonsterFlagAnimal), 0u);
+  DeleteAllMonsters();
+  constexpr int kKills = 1500;
+  Item* plain = Wear(kMissileWeaponPart, kLongBowKind);
+  plain->known = 1;
+  const double natural = CorpseShare(plain, kKills);
+  DeleteItemAtBodyPart(kMissileWeaponPart);
+  Item* hunting = Wear(kMissileWeaponPart, kLongBowOfHuntingKind, 2);
+  hunting->known = 1;
+  // A forced corpse only matters where the rat would have left none.
+  const double expected = natural + 0.4 * (1 - natural);
+  EXPECT_NEAR(CorpseShare(hunting, kKills), expected, 0.06) << "natural share " << natural;
+}
+
+TEST_F(FiringTest, AKillAtTwiceTheHitPointsIsRightAway) {
+  Item* bow = Wear(kMissileWeaponPart, kLongBowKind);
+  bow->known = 1;
+  struct Case {
+    int max_hit_points;
+    const char* text;
+    const char* never;
+  };
+  const Case cases[] = {{1, "and kill it right away!", "and kill it."},
+                        {30000, "and kill it.", "right away!"}};
+  for (const Case& c : cases) {
+    Monster* rat = PlaceMonster(23, 5, CreateMonster(kGiantRatKind));
+    ASSERT_NE(rat, nullptr);
+    rat->max_hit_points = c.max_hit_points;
+    rat->hit_points = 1;
+    FlyMissile(bow, ThunderArrowFor(kSuffixNone, 20), kEast, 6, 23, 5);
+    const std::string messages = Messages();
+    EXPECT_NE(messages.find(c.text), std::string::npos) << messages;
+    EXPECT_EQ(messages.find(c.never), std::string::npos) << messages;
+    DeleteAllMonsters();
+    if (HasItemsAt(23, 5)) DeleteItemListAt(23, 5);
+  }
+}
+
+TEST_F(FiringTest, ACrystalOfFireSmokesInTheSnowStorm) {
+  struct Case {
+    int level_kind;
+    const char* text;
+  };
+  const Case cases[] = {{kLevelKindIceCastleFirst, "explodes in a cloud of dark smoke."},
+                        {CurrentLevelKind(), "explodes in a huge fireball."}};
+  for (const Case& c : cases) {
+    SetLevelKind(c.level_kind);
+    std::unique_ptr<Item> crystal = Stack(kCrystalOfFireKind, 1);
+    crystal->known = 1;
+    FlyMissile(nullptr, std::move(crystal), kEast, 4, 24, 5);
+    const std::string messages = Messages();
+    EXPECT_NE(messages.find(c.text), std::string::npos) << messages;
+    EXPECT_EQ(FindItemOfTypeAt(kCrystalOfFireKind, 24, 5), nullptr);
+  }
 }
 
 TEST_F(FiringTest, APotionOfHealingHealsAHurtCompanionAndAngersNothing) {

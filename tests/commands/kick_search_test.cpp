@@ -18,6 +18,7 @@
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
+#include "world/traps.h"
 
 namespace varn {
 namespace {
@@ -60,12 +61,15 @@ TEST_F(CommandTest, AKickBurstsALockedDoorOrLeavesItStanding) {
   }
 }
 
-// Until door traps go off, a kick tells of none.
-TEST_F(CommandTest, AKickedTrappedDoorTellsOfNoTrapThatDoesNotGoOff) {
+// A kick that bursts a trapped door, or one that fails on a weak mind, sets
+// its trap off.
+TEST_F(CommandTest, AKickedTrappedDoorSetsItsTrapOff) {
   constexpr int kTrappedLockedDoor = 11;
+  constexpr int kFlashTrap = 4;
   for (bool monk : {true, false}) {
     SCOPED_TRACE(monk);
     PlaceTile(21, 5, kTrappedLockedDoor);
+    SetDoorTrapTypeAt(21, 5, kFlashTrap);
     Game.Identity.classIndex = monk ? kMonk : kFighter;
     Game.Vitals.level = static_cast<int16_t>(monk ? 50 : 1);
     Game.Attributes.base[kStrength] = 1;
@@ -74,7 +78,11 @@ TEST_F(CommandTest, AKickedTrappedDoorTellsOfNoTrapThatDoesNotGoOff) {
     const std::string text = Messages();
     EXPECT_NE(text.find(monk ? "You shatter the door" : "You kick the door"), std::string::npos)
         << text;
-    EXPECT_EQ(text.find("trap"), std::string::npos) << text;
+    EXPECT_NE(text.find(monk ? "By smashing it you activate the trap protecting the door."
+                             : "and succeed in activating a hidden trap..."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("flash"), std::string::npos) << text;
   }
 }
 

@@ -445,9 +445,14 @@ TEST_F(LookTest, ARememberedPileOutOfSightIsRecalled) {
 
 TEST_F(LookTest, TheMonsterKeyAnswersOnlyOnAVisibleMonster) {
   Place(kGoblin, 22, 5);
-  Type("M+MZ");
+  // On the PC's own square 'M' does nothing; on the goblin it shows the
+  // goblins' page, which waits for its Z.
+  Type("M+MZZ");
   LookCommand();
-  EXPECT_EQ(Messages(), "Not available in this version yet: monster memory.");
+  ASSERT_EQ(screens_at_keys.size(), 5u);
+  EXPECT_EQ(screens_at_keys[1].find("<<<<<---"), std::string::npos);
+  EXPECT_NE(screens_at_keys[3].find("<<<<<--- Goblins (g) --->>>>>"), std::string::npos)
+      << screens_at_keys[3];
   int x = 0;
   int y = 0;
   ASSERT_TRUE(GetLastLookedPosition(&x, &y));

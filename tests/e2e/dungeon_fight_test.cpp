@@ -71,6 +71,7 @@ struct Fight {
 // comes up.
 void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestFight;
+  bool bleeding = false;
   while (!fight->goblin_slain && !fight->pc_died) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << fight->messages;
     const int moves = ShownMoves(term);
@@ -83,9 +84,11 @@ void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
     fight->pc_died = Contains(messages, "You die...");
     if (fight->pc_died) {
       ASSERT_TRUE(term.WaitForText(kSummaryTitle));
-    } else {
+    } else if (!bleeding && !BleedsAfter(false, messages) &&
+               !Contains(messages, "The bleeding stops.")) {
       EXPECT_TRUE(LossMatchesDamage(hit_points - ShownHitPoints(term), messages));
     }
+    bleeding = BleedsAfter(bleeding, messages);
   }
 }
 
@@ -116,6 +119,51 @@ TEST(DungeonFight, AFighterStepsIntoTheGoblinUntilItIsSlain) {
   ASSERT_TRUE(term.WaitForTexts({"Killed Monsters", "1 goblin"}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Killed Monsters"));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// Once the goblin is in sight, the look mode's 'M' shows the page of its
+// kind, and after the fight '&' tells of the kill.
+TEST(DungeonFight, TheMemoryOfGoblinsGrowsFromLookingAndFighting) {
+  TempHome home;
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kFighterSeed}}});
+  DescendWith(term, "Fighter");
+  if (HasFatalFailure()) return;
+
+  constexpr const char* kTitle = "<<<<<--- Goblins (g) --->>>>>";
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForTexts({"You see...", "You."}));
+  // '+' goes from monster to monster in sight; other monsters may come first.
+  std::string looked;
+  for (int monster = 0; monster < 8 && !Contains(looked, "| A goblin"); ++monster) {
+    const std::string before = looked;
+    term.SendText("+");
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          looked = term.GetScreenText();
+          return Contains(looked, "[M]onster memory.") && looked != before;
+        },
+        "the next monster in the look window"));
+  }
+  ASSERT_TRUE(Contains(looked, "| A goblin")) << looked;
+  term.SendText("M");
+  ASSERT_TRUE(term.WaitForTexts({kTitle, "[Z] - Exit"}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"You see...", "| A goblin"}, {kTitle}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("You see..."));
+
+  Fight fight;
+  FightUntilOneDies(term, true, &fight);
+  ASSERT_TRUE(fight.goblin_slain) << fight.messages;
+  term.SendText("&");
+  ASSERT_TRUE(term.WaitForText("What do you want to remember"));
+  term.SendText("goblin\r");
+  ASSERT_TRUE(term.WaitForTexts({kTitle, "So far you have killed but one goblin.", "[Z] - Exit"}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone(kTitle));
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));

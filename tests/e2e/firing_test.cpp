@@ -78,8 +78,10 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   ASSERT_TRUE(term.WaitFor(
       [&] {
         screen = term.GetScreenText();
+        // On a dark level the arrow lands out of sight.
         return Contains(screen, "The arrow doesn't hit anything.") ||
-               Contains(screen, "The arrow thuds into an obstacle.");
+               Contains(screen, "The arrow thuds into an obstacle.") ||
+               Contains(screen, "You hear a distant clatter!");
       },
       "the arrow to land"))
       << screen;

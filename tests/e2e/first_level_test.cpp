@@ -57,9 +57,9 @@ void Quit(Terminal& term) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
-// The stand-in's tunnel lies in the middle of the plains, with the area's
-// border just east of it: a round through all eight directions comes back
-// to the tunnel without touching the border.
+// The stand-in's tunnel lies on the plains of the north-east corner, with
+// the area's border just east of it: a round through all eight directions
+// comes back to the tunnel without touching the border.
 TEST(FirstLevel, EveryMoveKeyCrossesThePlainsInOneMoveAndWaitingTakesOne) {
   TempHome home;
   Terminal term(home);
@@ -76,14 +76,14 @@ TEST(FirstLevel, TheHighMountainsStopThePCAtNoCost) {
   TempHome home;
   Terminal term(home);
   StartOnTheFirstLevel(term);
-  // Seven rows of plains lie north of the tunnel on the 80 x 25 screen.
-  for (int moves = 1; moves <= 7; ++moves) {
+  // Three rows of plains lie north of the tunnel on the 80 x 25 screen.
+  for (int moves = 1; moves <= 3; ++moves) {
     term.SendText("8");
     ASSERT_TRUE(WaitForMoves(term, moves));
   }
   term.SendText("8");
   ASSERT_TRUE(term.WaitForText("These mountains are too high to be scaled without magic."));
-  ExpectNoTimePassed(term, 7);
+  ExpectNoTimePassed(term, 3);
   Quit(term);
 }
 

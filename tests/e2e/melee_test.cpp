@@ -58,12 +58,13 @@ void QuitGame(Terminal& term) {
 TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
   TempHome home;
   Terminal term(home,
-                Level({"str=18", "wield=" + std::to_string(kLongSword), GoblinAt(6, 5, 'a', 15)}));
+                Level({"str=18", "wield=" + std::to_string(kLongSword), GoblinAt(6, 5, 'a', 40)}));
   ASSERT_TRUE(WaitForTurns(term, 0));
   ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first >= 0; }, "the goblin drawn"));
   int hit_points = HitPoints(term);
   std::string all;
   bool slain = false;
+  bool bleeding = false;
   for (int turn = 1; turn <= 80 && !slain; ++turn) {
     const std::pair<int, int> goblin = GlyphSquare(term, 'g');
     ASSERT_GE(goblin.first, 0) << "the goblin left the map unslain\n" << term.DescribeScreen();
@@ -71,14 +72,18 @@ TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
     ASSERT_TRUE(PlayTurn(term, StepTowards(term, goblin), turn - 1, kGameOver, &messages));
     ASSERT_TRUE(term.WaitFor([&] { return HitPoints(term) >= 0; }, "the hit points shown"));
     const int now = HitPoints(term);
-    EXPECT_TRUE(LossMatchesDamage(hit_points - now, messages));
+    if (!bleeding && !BleedsAfter(false, messages) && !Contains(messages, "The bleeding stops.")) {
+      EXPECT_TRUE(LossMatchesDamage(hit_points - now, messages));
+    }
+    bleeding = BleedsAfter(bleeding, messages);
     hit_points = now;
     all += messages + "\n";
     slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!");
   }
   ASSERT_TRUE(slain) << all;
   EXPECT_TRUE(Contains(all, "You hit the goblin") || Contains(all, "You miss the goblin.")) << all;
-  EXPECT_TRUE(Contains(all, "The goblin hits you for") || Contains(all, "The goblin misses you."))
+  EXPECT_TRUE(Contains(all, "The goblin hits you for") || Contains(all, "The goblin misses you.") ||
+              Contains(all, "The goblin fails to hurt you."))
       << all;
   ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first < 0; }, "the goblin gone"));
   QuitGame(term);

@@ -157,9 +157,9 @@ TEST(NewGame, ANewCharacterArrivesOnTheTunnelAndEachCountsOneMoreGame) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
-  // The PC stands on the tunnel in the middle of the wilderness, two rows
-  // below the message line; the status lines name it and the place.
-  ASSERT_TRUE(term.WaitFor([&] { return term.GetCell(11, 39).text == "@"; }, "the PC at (39, 9)"));
+  // The PC stands on the tunnel in the north-east of the wilderness, two
+  // rows below the message line; the status lines name it and the place.
+  ASSERT_TRUE(term.WaitFor([&] { return term.GetCell(7, 73).text == "@"; }, "the PC at (73, 5)"));
   ASSERT_TRUE(term.WaitForRow(22, "Tester"));
   ASSERT_TRUE(term.WaitForRow(23, "DrCh"));
   EXPECT_FALSE(Contains(term.GetRawOutput(), "Welcome to Velmaris!"));

@@ -256,7 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LaterCommand{"R", "Display recipes"},
         LaterCommand{"C", "Chat with monster"},
-        LaterCommand{"h", "Handle something"},
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
         LaterCommand{"O", "Sacrifice"},
@@ -264,7 +263,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},
         LaterCommand{"[", "Create screenshot"},
-        LaterCommand{":w", "Display weather information"},
         LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},
         LaterCommand{"\x1bOQ", "Set tactics to 'very aggressive'"},
         LaterCommand{"\x1bOR", "Set tactics to 'aggressive'"},

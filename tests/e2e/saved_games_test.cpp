@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -298,7 +299,22 @@ TEST(SavedGames, AnAlteredTrailerMarksTheGameForGood) {
     SCOPED_TRACE(load);
     Terminal term(home, LoadOptions());
     ASSERT_TRUE(ReachLoadedGame(term));
-    ASSERT_TRUE(term.WaitForText("You feel as if you have run out of luck!"));
+    // The weather of the wilderness may come first and push the line on.
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return Contains(term.GetRowText(0) + " " + term.GetRowText(1),
+                          "You feel as if you have run out of luck!");
+        },
+        "the lost luck"));
+    for (;;) {
+      ASSERT_TRUE(term.WaitFor([&] { return WaitsAtMore(term) || WaitsForACommand(term); },
+                               "the first command"));
+      if (!WaitsAtMore(term)) break;
+      const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+      term.SendText(" ");
+      ASSERT_TRUE(term.WaitFor(
+          [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; }, "the next line"));
+    }
     ASSERT_TRUE(SaveFromTheGame(term));
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));

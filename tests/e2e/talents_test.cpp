@@ -100,10 +100,15 @@ TEST(Talents, ARoguelikeCharacterChoosesItsTalentsWithAFilter) {
   std::vector<std::string> chosen;
   NewCharacter character;
   character.answer_talent_menu = [&](Terminal& menu) -> ::testing::AssertionResult {
-    if (auto shown = menu.WaitFor([&] { return HasEntry(menu, 'A'); }, "the first entry");
-        !shown) {
-      return shown;
-    }
+    // The n-th menu of several counts its place; a single one has its own
+    // title. Until that title stands the screen may still be the last menu's.
+    const std::string place = "Choose a talent (" + std::to_string(chosen.size() + 1) + " of ";
+    auto menu_shown = [&] {
+      const std::string screen = menu.GetScreenText();
+      return HasEntry(menu, 'A') &&
+             (Contains(screen, place) || (chosen.empty() && Contains(screen, kOneTalentTitle)));
+    };
+    if (auto shown = menu.WaitFor(menu_shown, place); !shown) return shown;
     if (chosen.empty()) {
       // The first menu filters before it chooses, and clears the filter again.
       if (auto filtered = SetFilter(menu, "shot"); !filtered) return filtered;
@@ -112,14 +117,9 @@ TEST(Talents, ARoguelikeCharacterChoosesItsTalentsWithAFilter) {
       }
       if (auto cleared = SetFilter(menu, ""); !cleared) return cleared;
       if (auto gone = menu.WaitForTextGone("Current filter:"); !gone) return gone;
+      if (auto shown = menu.WaitFor(menu_shown, place); !shown) return shown;
     }
-    // The n-th menu of several counts its place; a single one has its own title.
-    const std::string screen = menu.GetScreenText();
-    const std::string place = "Choose a talent (" + std::to_string(chosen.size() + 1) + " of ";
-    if (!Contains(screen, place) && !(chosen.empty() && Contains(screen, kOneTalentTitle))) {
-      return ::testing::AssertionFailure() << "expected \"" << place << "\"\n"
-                                           << menu.DescribeScreen();
-    }
+    if (auto quiet = menu.WaitForQuiet(); !quiet) return quiet;
     chosen.push_back(EntryName(menu, 'A'));
     menu.SendText("a");
     return ::testing::AssertionSuccess();

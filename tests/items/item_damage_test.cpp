@@ -3,6 +3,7 @@
 // magma.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "items/item_damage.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kArrowKind = 51;
 constexpr int kPotionOfHealingKind = 61;
 constexpr int kFluffBallKind = 201;
+constexpr int kGremlinKind = 106;
 constexpr int kRingOfIceKind = 234;
 constexpr int kFireproofBlanketKind = 537;
 constexpr int kScrollOfLightKind = 385;
@@ -287,11 +290,22 @@ TEST_F(ItemDamageTest, FireMeltsSomeMetalIntoIngotsOfTheSameStatus) {
   EXPECT_TRUE(melted);
 }
 
-TEST_F(ItemDamageTest, FluffBallsInTheWaterLeaveTheSquare) {
-  PlaceTile(kX, kY, kTileWater);
-  AddItemAt(kX, kY, Plain(kFluffBallKind, 10));
-  DamageItemsAt(kX, kY, kItemDamageWater, 20);
-  EXPECT_FALSE(HasItemsAt(kX, kY));
+TEST_F(ItemDamageTest, TenFluffBallsInTheWaterBecomeAGroupOfGremlins) {
+  // Ten balls call 30 to 80 gremlins; the summoning stops once more than half
+  // of a group stands, so at least 16 arrive.
+  int most = 0;
+  for (int round = 0; round < 10; ++round) {
+    PlaceTile(kX, kY, kTileWater);
+    AddItemAt(kX, kY, Plain(kFluffBallKind, 10));
+    DamageItemsAt(kX, kY, kItemDamageWater, 20);
+    EXPECT_FALSE(HasItemsAt(kX, kY));
+    const int gremlins = CountMonstersOfType(kGremlinKind);
+    EXPECT_GE(gremlins, 16);
+    EXPECT_LE(gremlins, 80);
+    most = std::max(most, gremlins);
+    DeleteAllMonsters();
+  }
+  EXPECT_GE(most, 30);
 }
 
 TEST_F(ItemDamageTest, CorruptionCursesWhatSoaksItUp) {

@@ -34,6 +34,7 @@ constexpr int kThrowingClub = 78;
 constexpr int kFlute = 86;
 constexpr int kPotionOfWater = 96;
 constexpr int kPickAxe = 195;
+constexpr int kCrystalOfKnowledge = 411;
 constexpr int kWaterDragonCave = 26;
 
 struct UsableCase {
@@ -135,16 +136,16 @@ TEST_F(ItemTest, PouringWaterTakesOnePieceOfTheStack) {
 }
 
 TEST_F(ItemTest, AnActionStillToComeLeavesTheItemAndTakesNoTime) {
-  PutItemAtBodyPart(kRightHandPart, Known(kPickAxe));
+  PutItemAtBodyPart(kRightHandPart, Known(kCrystalOfKnowledge));
   SetPreselectedItem(GetItemAtBodyPart(kRightHandPart), kRightHandPart);
   Game.PCActionTookTime = 1;
   UseItemCommand(1, -1, 49);
   EXPECT_EQ(Game.PCActionTookTime, 0);
   ASSERT_NE(GetItemAtBodyPart(kRightHandPart), nullptr);
-  EXPECT_EQ(GetItemAtBodyPart(kRightHandPart)->id, kPickAxe);
+  EXPECT_EQ(GetItemAtBodyPart(kRightHandPart)->id, kCrystalOfKnowledge);
   const std::string& messages = GetCapturedMessages();
   EXPECT_NE(messages.find("Not available in this version yet: "), std::string::npos) << messages;
-  EXPECT_NE(messages.find("pick axe"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("crystal of knowledge"), std::string::npos) << messages;
 }
 
 struct ArmorTurnsCase {

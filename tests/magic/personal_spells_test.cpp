@@ -256,6 +256,7 @@ TEST_F(PersonalSpellTest, AWishCostsTenPointsOfAnAttributeEvenWhenNothingComes) 
   for (int a = 0; a < kAttributeCount; ++a) SetAttribute(a, 50);
   int before = 0;
   for (int a = 0; a < kAttributeCount; ++a) before += GetPCBaseAttribute(a);
+  Type("\n");  // an empty wish
   CastPersonalSpell(Cast(kSpellWish));
   int after = 0;
   for (int a = 0; a < kAttributeCount; ++a) after += GetPCBaseAttribute(a);

@@ -3,6 +3,8 @@
 // the damage of rusty missiles and the critical bonus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,8 +17,12 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/monsters/monster_fixture.h"
+#include "world/level_map.h"
+#include "world/view.h"
 
 namespace varn::test {
 namespace {
@@ -158,6 +164,67 @@ TEST_F(MissileValuesTest, AnUnerringMissileAlwaysHits) {
   EXPECT_LT(plain_hits, 40);  // only the lucky rolls
   arrows->prefix = kPrefixUnerring;
   for (int shot = 0; shot < 200; ++shot) EXPECT_TRUE(PCMissileHitsMonsterAt(bow, arrows, 25, 5));
+}
+
+// The share of shots hitting a defence of `dv` with the to-hit value
+// `to_hit`: the roll 1..n must reach the defence, where n = max(10, to_hit +
+// 20); the roll n - 1 always hits, and one miss in twenty hits anyway.
+double ExpectedHitShare(int to_hit, int dv) {
+  const int n = std::max(10, to_hit + 20);
+  int hitting_rolls = 0;
+  for (int roll = 1; roll <= n; ++roll) {
+    if (roll >= dv || roll == n - 1) ++hitting_rolls;
+  }
+  return (hitting_rolls + (n - hitting_rolls) / 20.0) / n;
+}
+
+TEST_F(MissileValuesTest, SizeSightAndTheSecondHighestRollDecideTheShot) {
+  Game.Attributes.base[kMana] = 0;  // no luck in the rolls
+  Item* bow = Ready(kMissileWeaponPart, kLongBowKind);
+  Item* arrows = Ready(kMissilesPart, kArrowKind, 10);
+  const int to_hit = GetPCMissileToHit(bow, arrows);
+  const int n = std::max(10, to_hit + 20);
+  struct Shot {
+    const char* kind;
+    int size;
+    bool seen;
+    int dv;
+    int modifier;  // what size and sight take from the to-hit value
+  };
+  const Shot shots[] = {
+      {"orc", kMonsterSizeMedium, true, n / 2, 0},
+      {"goblin", kMonsterSizeSmall, true, n / 2, -4},
+      {"giant rat", kMonsterSizeTiny, true, n / 2, -8},
+      {"orc", kMonsterSizeMedium, false, n / 2, -4},
+      {"giant rat", kMonsterSizeTiny, false, n / 2, -12},
+      {"orc", kMonsterSizeMedium, true, n + 5, 0},  // only the roll n - 1 and the lucky miss
+  };
+  constexpr int kShots = 20000;
+  for (const Shot& c : shots) {
+    Monster* monster = PlaceMonster(25, 5, CreateMonster(KindNamed(c.kind)));
+    ASSERT_NE(monster, nullptr);
+    ASSERT_EQ(GetMonsterSize(monster), c.size) << c.kind;
+    // The game's toughness scales the whole defence, bonus included.
+    monster->dv_bonus = -100;
+    while (GetMonsterDV(monster) < c.dv) ++monster->dv_bonus;
+    const int dv = GetMonsterDV(monster);
+    const int index = MapIndex(25, 5);
+    if (!c.seen) {
+      CurrentMap.visibility[index] = 0;
+      CurrentMap.torch_light[index] = 0;
+    }
+    ASSERT_EQ(PCCanSeeSquare(25, 5), c.seen);
+    int hits = 0;
+    for (int shot = 0; shot < kShots; ++shot) {
+      if (PCMissileHitsMonsterAt(bow, arrows, 25, 5)) ++hits;
+    }
+    const double expected = ExpectedHitShare(to_hit + c.modifier, dv);
+    const double spread = 4 * std::sqrt(expected * (1 - expected) / kShots);
+    EXPECT_NEAR(static_cast<double>(hits) / kShots, expected, spread)
+        << c.kind << (c.seen ? " seen" : " unseen") << " against " << dv;
+    DeleteMonsterAt(25, 5);
+    UpdateView();
+  }
 }
 
 TEST_F(MissileValuesTest, RustyMissilesFromARustyLauncherDealAQuarter) {

@@ -266,8 +266,12 @@ TEST_F(MonsterMagicTest, ACurseBlackensACarriedItem) {
   PutItemAtBodyPart(kHeadPart, Stack(kLeatherCapKind, 1));
   Monster* hag = Caster(KindNamed("annis hag"), 19, 5);
   hag->level = 40;  // power 20 against a Mana of 1
-  MonsterCursesPC(hag);
-  const std::string text = Messages();
+  // The PC's luck lets a curse miss now and then.
+  std::string text;
+  for (int cast = 0; cast < 20 && GetItemAtBodyPart(kHeadPart)->status != 0; ++cast) {
+    MonsterCursesPC(hag);
+    text += Messages();
+  }
   EXPECT_TRUE(Contains(text, "leather cap glows black for a moment!")) << text;
   EXPECT_EQ(GetItemAtBodyPart(kHeadPart)->status, 0);
 }

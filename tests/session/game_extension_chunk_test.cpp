@@ -132,6 +132,24 @@ TEST_F(ExtensionChunkTest, ThePilferingScoreAndTheMercyShownTravelByName) {
   EXPECT_EQ(Quests().HealerMercyShown, 0);
 }
 
+TEST_F(ExtensionChunkTest, ThePriestsRevengeAndTheGladiatorsGiftTravelByName) {
+  Game.PriestRevengeDoneFlag = 1;
+  Quests().DwarvenGladiatorGiftGiven = 1;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : Words{{"PriestRevengeDoneFlag", 1}, {"DwarvenGladiatorGiftGiven", 1}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Game.PriestRevengeDoneFlag, 1);
+  EXPECT_EQ(Quests().DwarvenGladiatorGiftGiven, 1);
+  // A save from before them holds neither.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Game.PriestRevengeDoneFlag, 0);
+  EXPECT_EQ(Quests().DwarvenGladiatorGiftGiven, 0);
+}
+
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
   Quests().DragonRewardCountdown = 12;
   HerbGrowthInterval() = 3;

@@ -12,6 +12,7 @@
 
 #include "character/alignment.h"
 #include "character/statistics.h"
+#include "core/platform.h"
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -70,9 +71,12 @@ class GameSession : public NewGameTest {
     actors.pc_turn = ScriptedPCTurn;
     actors.pc_speed = [] { return 100; };
     SetTurnLoopActors(actors);
+    // A plain Wednesday: no real date's gift or plague at the session start.
+    SetFakedPlatformTime(1773230400);
   }
 
   void TearDown() override {
+    SetFakedPlatformTime(0);
     SetTurnLoopActors(TurnLoopActors());
     NewGameTest::TearDown();
   }
@@ -91,17 +95,17 @@ TEST_F(GameSession, ANewGameStartsOnTheTunnelOfTheStandInWilderness) {
   EXPECT_EQ(GetTile(right - 1, bottom - 1), 19);
   EXPECT_EQ(GetTile(right, bottom), 22);
   EXPECT_EQ(GetTile(40, top), 22);
-  EXPECT_EQ(GetTile(39, 9), 28);
-  EXPECT_EQ(GetTile(40, 9), 26);
+  EXPECT_EQ(GetTile(73, 5), 28);
+  EXPECT_EQ(GetTile(74, 5), 26);
   int start_x = 0;
   int start_y = 0;
   GetWildernessStartSquare(&start_x, &start_y);
-  EXPECT_EQ(start_x, 39);
-  EXPECT_EQ(start_y, 9);
+  EXPECT_EQ(start_x, 73);
+  EXPECT_EQ(start_y, 5);
 
   PlayGameSession();
-  EXPECT_EQ(Game.Vitals.x, 39);
-  EXPECT_EQ(Game.Vitals.y, 9);
+  EXPECT_EQ(Game.Vitals.x, 73);
+  EXPECT_EQ(Game.Vitals.y, 5);
   EXPECT_EQ(Game.Vitals.facing, 6);
   EXPECT_EQ(Game.Vitals.previousX, -1);
   EXPECT_EQ(NewGameStarted, 1);

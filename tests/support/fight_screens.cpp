@@ -82,6 +82,12 @@ int ReportedDamage(const std::string& text) {
                                        << " damage: " << messages;
 }
 
+bool BleedsAfter(bool bled_before, const std::string& messages) {
+  const bool bleeding = bled_before || messages.find("lose blood!") != std::string::npos ||
+                        messages.find("Your blood loss increases!") != std::string::npos;
+  return bleeding && messages.find("The bleeding stops.") == std::string::npos;
+}
+
 bool WaitsForACommand(const Terminal& term) {
   const auto [column, row] = GlyphSquare(term, '@');
   const ScreenPosition cursor = term.GetCursor();

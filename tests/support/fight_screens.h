@@ -34,6 +34,10 @@ int ReportedDamage(const std::string& text);
 // back at most one point.
 ::testing::AssertionResult LossMatchesDamage(int lost, const std::string& messages);
 
+// Whether the PC still bleeds after a turn of these messages: a wound that
+// bleeds costs hit points that no message counts.
+bool BleedsAfter(bool bled_before, const std::string& messages);
+
 // The game reads the next command: the cursor is shown on the PC. The
 // status shows the new move count before the monsters have moved, and a
 // redraw within a turn (or within a walk or a long wait) leaves the cursor

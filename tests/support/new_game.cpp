@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 
 namespace varn::test {
@@ -117,7 +118,25 @@ std::string TalentMenuTitle(const std::string& screen) {
   term.SendKey(Key::kEnter);
   // The map with the PC and the status line with the name come before the
   // arrival message.
-  return term.WaitForTexts({kArrivalText, "@", character.name}, {kProloguePrompt});
+  if (auto arrived = term.WaitForTexts({kArrivalText, "@", character.name}, {kProloguePrompt});
+      !arrived) {
+    return arrived;
+  }
+  // The first turn's messages (the weather, a date's gift) may run on past
+  // a "(more)"; each is passed once its line has changed.
+  for (;;) {
+    auto waited = term.WaitFor([&] { return WaitsAtMore(term) || WaitsForACommand(term); },
+                               "the first command");
+    if (!waited) return waited;
+    if (!WaitsAtMore(term)) return ::testing::AssertionSuccess();
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    if (auto gone = term.WaitFor(
+            [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; }, "the next line");
+        !gone) {
+      return gone;
+    }
+  }
 }
 
 ::testing::AssertionResult LeaveGameEnd(Terminal& term) {

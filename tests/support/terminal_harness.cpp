@@ -252,6 +252,12 @@ void Terminal::Start(TerminalOptions options) {
     const char* value = std::getenv(kept);
     if (value != nullptr && !replaced) environment_text.push_back(MakeEnvironmentEntry(kept, value));
   }
+  // The game greets some real dates with gifts and plagues: unless a test
+  // picks its own, every run meets the same plain Wednesday (11 March 2026
+  // at noon, universal time).
+  const bool dated = std::any_of(options_.environment.begin(), options_.environment.end(),
+                                 [](const auto& entry) { return entry.first == "VARN_TEST_TIME"; });
+  if (!dated) environment_text.push_back(MakeEnvironmentEntry("VARN_TEST_TIME", "1773230400"));
   for (const auto& [name, value] : options_.environment) {
     environment_text.push_back(MakeEnvironmentEntry(name, value));
   }

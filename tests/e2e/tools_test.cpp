@@ -1,0 +1,104 @@
+// Tools in the real game: a tutorial Fighter on the first dungeon level
+// puts a torch into the tool slot and lights it with flint and tinder
+// (Ctrl-u), which then offers to put it out; and the handle command on bare
+// floor finds nothing, at no cost.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kCtrlU = "\x15";
+
+int Moves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
+
+// The letter of the first selector line ("a - 4 torches") that names the
+// item; empty when none does.
+std::string LetterOf(const Terminal& term, const std::string& name) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string line = term.GetRowText(row);
+    const size_t letter = line.find_first_not_of(' ');
+    if (letter != std::string::npos && line.compare(letter + 1, 3, " - ") == 0 &&
+        line.find(name) != std::string::npos) {
+      return std::string(1, line[letter]);
+    }
+  }
+  return "";
+}
+
+bool ShowsRowWith(const Terminal& term, const std::string& first, const std::string& second) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string line = term.GetRowText(row);
+    if (Contains(line, first) && Contains(line, second)) return true;
+  }
+  return false;
+}
+
+// A new tutorial Fighter gone down to the first dungeon level, waiting for
+// a command.
+::testing::AssertionResult StartOnTheFirstLevel(Terminal& term) {
+  ::testing::AssertionResult started = StartTutorialFighterCountingMoves(term, "Tester");
+  if (!started) return started;
+  term.SendText(">");
+  ::testing::AssertionResult arrived = term.WaitFor(
+      [&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); }, "the first dungeon level");
+  if (!arrived) return arrived;
+  return term.WaitFor([&] { return WaitsForACommand(term); }, "a command");
+}
+
+TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartOnTheFirstLevel(term));
+  term.SendText("i");
+  ASSERT_TRUE(term.WaitForText("Equip or remove item"));
+  term.SendText("o");
+  ASSERT_TRUE(term.WaitFor([&] { return !LetterOf(term, "torch").empty(); }, "the torch offered"))
+      << term.DescribeScreen();
+  term.SendText(LetterOf(term, "torch"));
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetScreenText(), "Equip or remove item") &&
+                                        ShowsRowWith(term, "Tool", "torch"); },
+                           "the torch in the tool slot"))
+      << term.DescribeScreen();
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("Equip or remove item"));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  std::string messages;
+  ASSERT_TRUE(PlayTurn(term, kCtrlU, Moves(term), "Game over", &messages));
+  EXPECT_TRUE(Contains(messages, "You light the torch.")) << messages;
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  term.SendText(kCtrlU);
+  ASSERT_TRUE(term.WaitForText("extinguish the torch")) << term.DescribeScreen();
+  term.SendText("n");
+  ASSERT_TRUE(term.WaitForTextGone("extinguish the torch"));
+}
+
+TEST(Tools, HandlingBareFloorFindsNothingAtNoCost) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartOnTheFirstLevel(term));
+  // Off the stairs first: one step to a floor square.
+  const int moves = Moves(term);
+  std::string messages;
+  for (const char* step : {"6", "4", "2", "8"}) {
+    ASSERT_TRUE(PlayTurn(term, step, Moves(term), "Game over", &messages));
+    ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+    if (Moves(term) > moves) break;
+  }
+  const int before = Moves(term);
+  term.SendText("h");
+  ASSERT_TRUE(term.WaitForText("You don't see anything specific to handle.")) << term.DescribeScreen();
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(Moves(term), before);
+}
+
+}  // namespace
+}  // namespace varn::test

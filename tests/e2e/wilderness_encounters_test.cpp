@@ -1,0 +1,190 @@
+// The sky and the roads of the wilderness in the real game: the weather
+// command under the open sky and below ground, and an encounter on the
+// plains fought on its local map, which the PC leaves over its edge back
+// onto the wilderness square it came from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+// The new game's PC starts on the wilderness tunnel, square (73, 5).
+constexpr int kStartX = 73;
+constexpr int kStartY = 5;
+// The centre of a local map on an 80 x 25 screen.
+constexpr int kCentreX = 40;
+constexpr int kCentreY = 10;
+// A seed whose first group is met face to face on the plains.
+constexpr const char* kSeed = "20261214";
+
+bool ShowsPlace(const Terminal& term, const char* place) {
+  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
+}
+
+ScreenPosition PCCell(const Terminal& term) {
+  const auto [column, row] = GlyphSquare(term, '@');
+  return {row, column};
+}
+
+// Passes a "(more)" the game waits at: one space, then the line it
+// stood on must change before anything else is sent.
+::testing::AssertionResult PassMore(Terminal& term) {
+  const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+  term.SendText(" ");
+  return term.WaitFor([&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
+                      "the message after (more)");
+}
+
+// Waits until `done` holds, passing every "(more)" on the way.
+::testing::AssertionResult WaitPassingMore(Terminal& term, const std::function<bool()>& done,
+                                           const std::string& what) {
+  for (;;) {
+    auto waited = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
+    if (!waited) return waited;
+    if (done()) return ::testing::AssertionSuccess();
+    if (auto passed = PassMore(term); !passed) return passed;
+  }
+}
+
+::testing::AssertionResult ReachCommand(Terminal& term) {
+  return WaitPassingMore(term, [&] { return WaitsForACommand(term); }, "the game reading a command");
+}
+
+void QuitGame(Terminal& term) {
+  ASSERT_TRUE(ReachCommand(term));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+TEST(Weather, TheSkyIsDescribedUnderItAndNotBelowGround) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
+  ASSERT_TRUE(ShowsPlace(term, "DrCh"));
+  term.SendText(":w");
+  ASSERT_TRUE(term.WaitForTexts(
+      {"Current weather", "The weather is mild and comfortable. A slight wind is", "blowing."}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("Current weather"));
+  EXPECT_EQ(StatusLineMoves(term.GetScreenText()), 0) << "the report takes no time";
+
+  ASSERT_TRUE(ReachCommand(term));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+  ASSERT_TRUE(ReachCommand(term));
+  term.SendText(":w");
+  ASSERT_TRUE(term.WaitForText("You need to be able to see the sky to determine the weather."));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("You need to be able to see the sky"));
+  QuitGame(term);
+}
+
+// The game distance of two squares (twice the longer leg plus the shorter).
+int GameDistance(int dx, int dy) {
+  dx = std::abs(dx);
+  dy = std::abs(dy);
+  return 2 * (std::max(dx, dy) + std::min(dx, dy) / 2);
+}
+
+TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
+  TempHome home;
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kSeed}}});
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
+  const ScreenPosition start = PCCell(term);
+  ASSERT_GE(start.row, 0);
+  const int left = start.column - kStartX;
+  const int top = start.row - kStartY;
+
+  // Back and forth along the row of the tunnel until a group shows up.
+  ScreenPosition at = start;
+  bool met = false;
+  for (int step = 0; step < 400 && !met; ++step) {
+    ASSERT_TRUE(ReachCommand(term));
+    const bool west = (step / 15) % 2 == 0;
+    const int moves = StatusLineMoves(term.GetScreenText());
+    at = PCCell(term);
+    term.SendText(west ? "4" : "6");
+    // A new game meets no traveller: none has left a level yet.
+    ASSERT_TRUE(WaitPassingMore(
+        term,
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return screen.find("Wilderness encounter!") != std::string::npos ||
+                 (StatusLineMoves(screen) > moves && WaitsForACommand(term));
+        },
+        "a step or an encounter"));
+    met = term.GetScreenText().find("Wilderness encounter!") != std::string::npos;
+    if (met) at.column += west ? -1 : 1;
+  }
+  ASSERT_TRUE(met) << "no encounter in 400 steps";
+  ASSERT_TRUE(term.WaitForText("Your choice [EF]:"));
+
+  term.SendText("F");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "WE"); }, "the local map"));
+  ASSERT_TRUE(ReachCommand(term));
+  EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX}));
+  const ScreenPosition centre = PCCell(term);
+  // Monsters show as letters; the trees of the plains as 'T'.
+  for (int row = centre.row - 5; row <= centre.row + 5; ++row) {
+    const std::string text = term.GetRowText(row);
+    for (int column = 0; column < static_cast<int>(text.size()); ++column) {
+      if (!std::isalpha(static_cast<unsigned char>(text[column])) || text[column] == 'T') continue;
+      EXPECT_GE(GameDistance(column - centre.column, row - centre.row), 11)
+          << "a monster at " << row << "," << column << " next to the PC\n" << term.DescribeScreen();
+    }
+  }
+
+  QuitGame(term);
+}
+
+TEST(WildernessEncounter, AnAreaBelowThePlainsIsLeftOverItsEdgeOntoTheSameSquare) {
+  TempHome home;
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kSeed}}});
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
+  const ScreenPosition start = PCCell(term);
+  const int left = start.column - kStartX;
+  const int top = start.row - kStartY;
+  term.SendText("4");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
+      "a step west"));
+  const ScreenPosition at = PCCell(term);
+  ASSERT_EQ(at.column, start.column - 1);
+
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "WE"); }, "the local map"));
+  ASSERT_TRUE(ReachCommand(term));
+  EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX}));
+  for (int turn = 0; turn < 12; ++turn) {
+    ASSERT_TRUE(ReachCommand(term));
+    const int moves = StatusLineMoves(term.GetScreenText());
+    term.SendText("8");
+    ASSERT_TRUE(WaitPassingMore(
+        term,
+        [&] {
+          return term.GetScreenText().find("this area?") != std::string::npos ||
+                 (StatusLineMoves(term.GetScreenText()) > moves && WaitsForACommand(term));
+        },
+        "a step north"));
+    if (term.GetScreenText().find("this area?") != std::string::npos) break;
+  }
+  ASSERT_TRUE(term.WaitForText("this area?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness again"));
+  ASSERT_TRUE(ReachCommand(term));
+  EXPECT_EQ(PCCell(term), at);
+  QuitGame(term);
+}
+
+}  // namespace
+}  // namespace varn::test
