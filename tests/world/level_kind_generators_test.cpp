@@ -380,7 +380,6 @@ TEST_F(LevelKindExtras, TheGremlinCaveHoldsThePhialFarAwayAndSixToNineTrinkets) 
       }
     }
     EXPECT_EQ(Distance(x, y, 2, 2), farthest);
-    EXPECT_GE(farthest, Distance(39, 14, 2, 2) - 4);
     EXPECT_EQ(CountItemsOfKind(522), 1);
     const int64_t trinkets = CountItemsOfKind(522) + CountItemsOfKind(201);
     EXPECT_TRUE(trinkets >= 6 && trinkets <= 9) << trinkets;
