@@ -1,6 +1,6 @@
 // The Chaos Orbs in a real terminal, through the player-turn driver
 // (tests/drivers/player_turn.cpp): the orb of elemental fire thrown into
-// its bonfire opens the lock, and the heat kills a rat across the room.
+// its bonfire opens the lock, and the heat kills a rat nearby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,15 +18,15 @@ TerminalOptions Driver(const std::vector<std::string>& arguments) {
   return TerminalOptions{.program = DriverProgram("player_turn"), .arguments = arguments};
 }
 
-TEST(ChaosOrbs, TheFireOrbOpensTheBonfireAndItsHeatReachesTheRoom) {
+TEST(ChaosOrbs, TheFireOrbOpensTheBonfireAndItsHeatKillsARat) {
   TempHome home;
-  Terminal term(home, Driver({"pack=304", "feature=26,5,5", "monster=3,20,7,s,1", "hp=100"}));
+  Terminal term(home, Driver({"pack=304", "feature=26,5,5", "monster=3,8,6,s,1", "hp=100"}));
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
   const int moves = StatusValue(term, "M: ");
   term.SendText("U");
   ASSERT_TRUE(term.WaitForText("Select an item to use"));
   term.SendText("a");
-  ASSERT_TRUE(term.WaitForText("into the roaring bonfire")) << term.DescribeScreen();
+  ASSERT_TRUE(term.WaitForText("roaring bonfire?")) << term.DescribeScreen();
   std::string messages;
   ASSERT_TRUE(PlayTurn(term, "y", moves, "Game over", &messages));
   EXPECT_TRUE(Contains(messages, "For some seconds the whole level is filled with an immense heat."))

@@ -17,12 +17,14 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_perception.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"
+#include "world/view.h"
 
 namespace varn::test {
 namespace {
@@ -68,7 +70,10 @@ class ChaosOrbTest : public CommandTest {
 // count as the PC's kills, and a PC who dies of it was toasted.
 TEST_F(ChaosOrbTest, TheBonfireBurnsThePCAndEveryMonsterWithOneRoll) {
   Monster* goblin = Put(28, 7, kGoblinKind, 1000);
-  Put(12, 3, kGiantRatKind, 1);
+  Monster* rat = Put(22, 6, kGiantRatKind, 1);
+  LightArea(10, 2, 30, 8);
+  UpdateView();
+  ASSERT_TRUE(CanPCSeeMonster(rat));
   int32_t& kills = Game.KillCountTable[Game.CurrentLevelRow][Game.CurrentLevelColumn];
   kills = 0;
   PlaceFeature(PCX(), PCY(), kFeatureBonfire);
@@ -77,7 +82,7 @@ TEST_F(ChaosOrbTest, TheBonfireBurnsThePCAndEveryMonsterWithOneRoll) {
   EXPECT_GE(burnt, 10);
   EXPECT_LE(burnt, 60);
   EXPECT_EQ(1000 - goblin->hit_points, burnt);
-  EXPECT_EQ(GetMonsterAt(12, 3), nullptr);
+  EXPECT_EQ(GetMonsterAt(22, 6), nullptr);
   EXPECT_EQ(kills, 1);
   EXPECT_TRUE(Contains(Said(), "by the flames!")) << Said();
   EXPECT_EQ(GetFeature(PCX(), PCY()), 30);
@@ -121,12 +126,16 @@ TEST_F(ChaosOrbTest, TheFifthLockInAnyOrderTurnsTheWayUpDown) {
 }
 
 TEST_F(ChaosOrbTest, ElementalGauntletsHalveTheManaPowersPrice) {
+  const auto attributes = Game.Attributes;
+  const auto corruption = Game.Corruption;
   for (bool gloved : {false, true}) {
     if (gloved) Wear(kGauntletsPart, kElementalGauntlets);
-    Game.Corruption.corruptionPoints = 0;
+    // The corruptions of the first use change the scale of the second.
+    Game.Attributes = attributes;
+    Game.Corruption = corruption;
     const int mana = GetPCBaseAttribute(kMana);
-    EXPECT_FALSE(Use(kManaOrb, "y"));
-    command_keys.clear();  // the (more) prompts of the corruptions it brings
+    EXPECT_FALSE(Use(kManaOrb, "y" + std::string(20, ' ')));
+    command_keys.clear();  // SPACE for the (more) prompts of the corruptions it brings
     EXPECT_EQ(GetCorruptionPoints(), gloved ? 2500 : 5000);
     EXPECT_EQ(GetPCBaseAttribute(kMana), mana + 3);
     EXPECT_EQ(GetPCPowerPoints(), GetPCMaxPowerPoints());
@@ -145,7 +154,7 @@ TEST_F(ChaosOrbTest, OnTheWildernessMapOnlyTheEarthPowerWorks) {
   EXPECT_EQ(Game.PCActionTookTime, 0);
 
   Game.PCActionTookTime = 1;
-  EXPECT_FALSE(Use(kEarthOrb, "y"));
+  EXPECT_FALSE(Use(kEarthOrb, "y" + std::string(20, ' ')));
   command_keys.clear();
   EXPECT_TRUE(Contains(Said(), "sense how the raw forces of Chaos try to shake the earth itself!"))
       << Said();
