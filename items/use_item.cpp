@@ -22,6 +22,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "items/chaos_orbs.h"
 #include "items/equipment.h"
 #include "items/digging.h"
 #include "items/equipment_screen.h"
@@ -519,9 +520,10 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 679: result->used_up = ScribeScroll(item) ? 1 : 0; return;
     case 827: InvokeArtifactPower(item); return;
     case 891: result->used_up = MakeFire() ? 1 : 0; return;
-    case 302: case 303: case 304: case 305: case 612: case 411:
-      NotAvailableYet(item);
+    case 302: case 303: case 304: case 305: case 612:
+      result->used_up = UseChaosOrb(item) ? 1 : 0;
       return;
+    case 411: NotAvailableYet(item); return;
     case 836: ApplyHornOfPlenty(item, source); return;
     case 888: ApplyCornucopia(item, source); return;
     default: break;

@@ -115,6 +115,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::NoteOwnTeleport>("NoteOwnTeleport"),
     GameWord<&GameState::UselessPotionRewarded>("UselessPotionRewarded"),
     GameWord<&GameState::HiddenCampsiteState>("HiddenCampsiteState"),
+    GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

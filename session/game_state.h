@@ -269,6 +269,7 @@ struct GameState {
   int32_t UselessPotionRewarded;  // by name: 1 once the potion of uselessness was rewarded
   // By name: the hidden campsite, 0 not found, 1 found and left behind, 2 entered.
   int32_t HiddenCampsiteState;
+  int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
 };
 
 extern GameState Game;

@@ -1,5 +1,6 @@
 // Level changes of a new game without a screen: a level left comes back as
-// it was, the stairs lead onto their partners, the kinds that are never
+// it was, the stairs lead onto their partners, the handle command takes
+// the stairs as the stair commands do, the kinds that are never
 // kept are never written, blocked stairways and falls, a level file that
 // cannot be written, the rift, and abandoning a level.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "commands/leaving_levels.h"
+#include "commands/operate_feature.h"
 #include "commands/stairs.h"
 #include "commands/wilderness_locations.h"
 #include "core/byte_stream.h"
@@ -133,6 +135,23 @@ TEST_F(LevelChangeTest, ALevelLeftComesBackAsItWasAndTheStairsLeadOntoTheirPartn
   ASSERT_TRUE(IsAt(1, 0));
   EXPECT_EQ(Game.Vitals.x, down_x);
   EXPECT_EQ(Game.Vitals.y, down_y);
+  EXPECT_EQ(Game.PCActionTookTime, 0);
+}
+
+TEST_F(LevelChangeTest, HandlingStairsTakesThemAsTheStairCommandsDo) {
+  EnterFirstLevel();
+  const int up_x = Game.Vitals.x;
+  const int up_y = Game.Vitals.y;
+  OperateFeature();
+  ASSERT_TRUE(IsAt(4, 1));
+  OperateFeature();
+  ASSERT_TRUE(IsAt(1, 0));
+  EXPECT_EQ(Game.Vitals.x, up_x);
+  EXPECT_EQ(Game.Vitals.y, up_y);
+  MoveToFeature(1);
+  OperateFeature();
+  ASSERT_TRUE(IsAt(2, 0));
+  EXPECT_EQ(PCFeature(), 2);
   EXPECT_EQ(Game.PCActionTookTime, 0);
 }
 

@@ -45,6 +45,7 @@
 //                   default, 2 blessed)
 //   mdv=x,y,n       the monster on (x, y) gets n more DV
 //   raging          the PC fights in a berserk rage
+//   feature=f,x,y   the feature f on (x, y)
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>", row 1 "alignment <a>, betrayals
@@ -142,6 +143,12 @@ struct Settings {
   };
   std::vector<DVBonus> dv_bonuses;
   bool raging = false;
+  struct Feature {
+    int feature = 0;
+    int x = 0;
+    int y = 0;
+  };
+  std::vector<Feature> features;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -215,6 +222,11 @@ Settings ReadSettings(int argc, char** argv) {
                               std::atoi(parts.at(2).c_str())});
     }
     if (key == "raging") s.raging = true;
+    if (key == "feature") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.features.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
+                            std::atoi(parts.at(2).c_str())});
+    }
     if (key == "kill") {
       const std::vector<std::string> parts = Split(value, ',');
       s.kill_x = std::atoi(parts[0].c_str());
@@ -398,6 +410,7 @@ int main(int argc, char** argv) {
   varn::MakeCharacter(settings);
   varn::SetGamePlaying(1);
   varn::BuildLevel(settings.level_kind);
+  for (const varn::Settings::Feature& f : settings.features) varn::PlaceFeature(f.x, f.y, f.feature);
   varn::Game.Vitals.x = settings.x;
   varn::Game.Vitals.y = settings.y;
   varn::Game.Vitals.previousX = settings.x;

@@ -1,9 +1,10 @@
 // Tools in the real game: a tutorial Fighter on the first dungeon level
 // puts a torch into the tool slot and lights it with flint and tinder
-// (Ctrl-u), which then offers to put it out; and the handle command on bare
-// floor finds nothing, at no cost.
+// (Ctrl-u), which spends a charge of each and then offers to put it out;
+// and the handle command on bare floor finds nothing, at no cost.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/fight_screens.h"
@@ -32,6 +33,38 @@ std::string LetterOf(const Terminal& term, const std::string& name) {
     }
   }
   return "";
+}
+
+// The charges "(n)" that the row naming the item shows after the name; -1
+// when no row names it.
+int ChargesShown(const Terminal& term, const std::string& name) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string line = term.GetRowText(row);
+    const size_t at = line.find(name);
+    if (at == std::string::npos) continue;
+    const size_t open = line.find('(', at + name.size());
+    if (open == std::string::npos) return -1;
+    return std::atoi(line.c_str() + open + 1);
+  }
+  return -1;
+}
+
+// The drop menu, narrowed to the tools, shows the charges of the flint
+// and steel and of the tinderbox; it closes again without dropping.
+::testing::AssertionResult ReadFireMakingCharges(Terminal& term, int* flint, int* tinder) {
+  term.SendText("d");
+  ::testing::AssertionResult opened = term.WaitForText("Items that can be dropped");
+  if (!opened) return opened;
+  term.SendText("]");
+  ::testing::AssertionResult narrowed =
+      term.WaitForTexts({"Filter: Tools", "box with flint and steel (", "tinderbox ("});
+  if (!narrowed) return narrowed << term.DescribeScreen();
+  *flint = ChargesShown(term, "box with flint and steel");
+  *tinder = ChargesShown(term, "tinderbox");
+  term.SendText("z");
+  ::testing::AssertionResult closed = term.WaitForTextGone("Items that can be dropped");
+  if (!closed) return closed;
+  return term.WaitFor([&] { return WaitsForACommand(term); }, "a command");
 }
 
 bool ShowsRowWith(const Terminal& term, const std::string& first, const std::string& second) {
@@ -71,10 +104,20 @@ TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone("Equip or remove item"));
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  int flint = -1;
+  int tinder = -1;
+  ASSERT_TRUE(ReadFireMakingCharges(term, &flint, &tinder));
+  ASSERT_GE(flint, 2);
+  ASSERT_GE(tinder, 2);
   std::string messages;
   ASSERT_TRUE(PlayTurn(term, kCtrlU, Moves(term), "Game over", &messages));
   EXPECT_TRUE(Contains(messages, "You light the torch.")) << messages;
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  int flint_after = -1;
+  int tinder_after = -1;
+  ASSERT_TRUE(ReadFireMakingCharges(term, &flint_after, &tinder_after));
+  EXPECT_EQ(flint_after, flint - 1);
+  EXPECT_EQ(tinder_after, tinder - 1);
   term.SendText(kCtrlU);
   ASSERT_TRUE(term.WaitForText("extinguish the torch")) << term.DescribeScreen();
   term.SendText("n");

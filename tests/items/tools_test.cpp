@@ -1,5 +1,6 @@
 // The tools of the use command: the whip, the stethoscope, the ring of
-// djinni summoning, the stone heart and the weird fire starter.
+// djinni summoning, the writing set, the stone heart and the weird fire
+// starter.
 #include "items/tools.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,19 @@
 #include <memory>
 #include <string>
 
+#include "character/attributes.h"
+#include "character/experience.h"
+#include "character/skills.h"
 #include "commands/level_change_words.h"
+#include "data/skill_table.h"
 #include "items/equipment.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
-#include "tests/commands/command_fixture.h"
+#include "tests/character/skill_check_probe.h"
+#include "tests/magic/multi_turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"
@@ -26,8 +34,13 @@ constexpr int kDjinniRing = 162;
 constexpr int kStoneHeart = 827;
 constexpr int kOrbOfElementalFire = 304;
 constexpr int kDjinni = 59;
+constexpr int kBrassRing = 164;
+constexpr int kWritingSet = 679;
+constexpr int kBlankScroll = 669;
+constexpr int kScrollOfCorruptionRemoval = 339;
+constexpr int kPotionOfWater = 96;
 
-class ToolTest : public CommandTest {
+class ToolTest : public MultiTurnTest {
  protected:
   static std::string Said() { return GetCapturedMessages(); }
 };
@@ -70,6 +83,54 @@ TEST_F(ToolTest, ACursedDjinniRingBringsAHostileDjinniAndShatters) {
   }
   ASSERT_NE(djinni, nullptr);
   EXPECT_EQ(djinni->attitude, kAttitudeAggravated);
+}
+
+// The first wish comes to nothing, the second is granted; the djinni is
+// gone and the ring is plain brass.
+TEST_F(ToolTest, ABlessedDjinniRingGrantsASecondWishAndLeavesABrassRing) {
+  std::unique_ptr<Item> ring = Stack(kDjinniRing, 1);
+  ring->status = 2;
+  Type("\n\npotion of water\n");
+  Type(std::string(20, ' '));  // the (more) prompts of the speech
+  EXPECT_FALSE(RubDjinniRing(ring.get()));
+  command_keys.clear();
+  EXPECT_EQ(ring->id, kBrassRing);
+  EXPECT_TRUE(Contains(Said(), "That's a foolish wish. Try once more!")) << Said();
+  EXPECT_TRUE(Contains(Said(), "So be it!")) << Said();
+  EXPECT_GE(PiecesOfKind(GetBackpack(), kPotionOfWater), 1);
+  for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
+    EXPECT_NE(node->monster->type, kDjinni);
+  }
+}
+
+// An uncursed set and blank scroll, the Literacy checks passed: the scroll
+// of corruption removal is worth (8 + 15) x 10 = 230 and costs 460 power
+// points; a Fighter pays m = 23: 13 hit points over its Mana of 10, 6 Mana
+// and 17 x (500..999) exercise marks.
+TEST_F(ToolTest, ScribingCorruptionRemovalIsWorth230AndCosts460) {
+  while (GetPCSkill(kSkillLiteracy) < 100) LearnPCSkill(kSkillLiteracy, 100);
+  SetItemTypeKnown(kScrollOfCorruptionRemoval, true);
+  AddItemToBackpack(Stack(kBlankScroll, 1));
+  AddPCBaseMaxPowerPoints(1000);
+  SetPCPowerPoints(1000);
+  const int exercise = Game.Attributes.exercise[kMana];
+  std::unique_ptr<Item> set = Stack(kWritingSet, 1);
+  set->charges = 5;
+  // Both Literacy checks draw below the skill: the one of the extra
+  // difficulty now, the one of the finished work after the last turn.
+  AdvanceUntil([] { return PeekDraws({130})[0] < 100; });
+  during_action = [] { AdvanceUntil([] { return PeekDraws({300})[0] < 100; }); };
+  Type("acorruption removal\n");
+  ScribeScroll(set.get());
+  EXPECT_TRUE(Contains(Said(), "succeed!")) << Said();
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kScrollOfCorruptionRemoval), 1);
+  EXPECT_EQ(GetPCPowerPoints(), 1000 - 460);
+  EXPECT_EQ(GetPCBaseAttribute(kMana), 4);
+  EXPECT_EQ(Game.Vitals.hitPoints, 20 - 13);
+  const int lost = exercise - Game.Attributes.exercise[kMana];
+  EXPECT_GE(lost, 17 * 500);
+  EXPECT_LE(lost, 17 * 999);
+  EXPECT_EQ(set->charges, 4);
 }
 
 TEST_F(ToolTest, TheStoneHeartWithTheFireOrbWakesTheVolcanoes) {
