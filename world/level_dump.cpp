@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/terminal.h"
 #include "items/item_list.h"
 #include "items/item_record.h"
 #include "monsters/monster_list.h"

@@ -12,6 +12,7 @@
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "core/terminal.h"
 #include "data/chamber_templates.h"
 #include "data/skill_table.h"
 #include "items/item_creation.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"

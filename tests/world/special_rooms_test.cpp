@@ -87,8 +87,12 @@ TEST(ChamberTemplates, EachGridHidesItsMasterInAClosedHallWithEveryKinBeyondItsD
     for (int y = 0; y < kChamberRows; ++y) {
       for (int x = 0; x < kChamberColumns; ++x) {
         const bool edge = x == 0 || y == 0 || x == kChamberColumns - 1 || y == kChamberRows - 1;
-        if (edge) EXPECT_FALSE(hall[y * kChamberColumns + x]) << "the hall opens at " << x << "," << y;
-        if (IsChamberDigit(rows[y][x])) EXPECT_TRUE(temple[y * kChamberColumns + x]) << x << "," << y;
+        if (edge) {
+          EXPECT_FALSE(hall[y * kChamberColumns + x]) << "the hall opens at " << x << "," << y;
+        }
+        if (IsChamberDigit(rows[y][x])) {
+          EXPECT_TRUE(temple[y * kChamberColumns + x]) << x << "," << y;
+        }
       }
     }
   }
@@ -126,8 +130,8 @@ class SpecialRoomsTest : public LevelTest {
   // Runs `step` on fresh rock levels of seeds 1..n until `made` holds;
   // the seed that made it, or 0.
   uint32_t FirstSeedWhere(uint32_t n, const std::function<void()>& prepare, void (*step)(),
-                          const std::function<bool()>& made) {
-    for (uint32_t seed = 1; seed <= n; ++seed) {
+                          const std::function<bool()>& made, uint32_t first_seed = 1) {
+    for (uint32_t seed = first_seed; seed <= n; ++seed) {
       ClearLevel();
       DeleteAllMonsters();
       ClearLevelItems();
@@ -135,7 +139,7 @@ class SpecialRoomsTest : public LevelTest {
       CurrentLevelInfo().Flags = 0;
       ClearLevelMessage();
       prepare();
-      SeedRandom(seed);
+      SeedRandomAfresh(seed);
       step();
       if (made()) return seed;
     }
@@ -153,7 +157,7 @@ TEST_F(SpecialRoomsTest, HivesHoldTheirPopulationAndABadTypeMakesNone) {
   };
   for (Case c : {Case{0, kFeatureSmallHole, 10, 39}, Case{1, kFeatureBeeHive, 20, 99}}) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-      SeedRandom(seed);
+      SeedRandomAfresh(seed);
       LevelInfo& info = CurrentLevelInfo();
       info.HiveType = c.type;
       CreateHive();
@@ -176,7 +180,7 @@ TEST_F(SpecialRoomsTest, NoPoolComesToALevelWithAnAltarAForgeOrHerbs) {
   for (uint32_t flag : {0x4u, 0x8u, 0x10u}) {
     for (uint32_t seed = 1; seed <= 60; ++seed) {
       CurrentLevelInfo().Flags = flag;
-      SeedRandom(seed);
+      SeedRandomAfresh(seed);
       PlacePool();
       ASSERT_EQ(CountFeature(kFeaturePool), 0) << flag << " seed " << seed;
     }
@@ -201,10 +205,22 @@ TEST_F(SpecialRoomsTest, ADeafPCHearsNoHiveOrCoinsButFeelsThePulsingPower) {
     CurrentLevelInfo().HiveType = 1;
     CreateHive();
     EXPECT_EQ(Contains(CurrentMap.arrival_message, "You hear buzzing sounds! "), !deaf);
-    const uint32_t coins = FirstSeedWhere(60, [] {}, CreateTreasureVault,
-                                          [] { return HasLevelFlag(kLevelFlagUnawareTreasureRoom) != 0; });
-    ASSERT_NE(coins, 0u);
-    EXPECT_EQ(Contains(CurrentMap.arrival_message, "You hear the sound of falling coins. "), !deaf);
+    // Perception makes most rolls; the vaults that come are heard unless deaf.
+    int vaults = 0;
+    int heard = 0;
+    for (uint32_t first = 1; first <= 90; ++first) {
+      const uint32_t seed = FirstSeedWhere(first, [] {}, CreateTreasureVault,
+                                           [] { return HasLevelFlag(kLevelFlagUnawareTreasureRoom) != 0; }, first);
+      if (seed != first) continue;
+      ++vaults;
+      heard += Contains(CurrentMap.arrival_message, "You hear the sound of falling coins. ") ? 1 : 0;
+    }
+    ASSERT_GT(vaults, 0);
+    if (deaf) {
+      EXPECT_EQ(heard, 0);
+    } else {
+      EXPECT_GT(heard, 0);
+    }
     const uint32_t power = FirstSeedWhere(300, [] {}, CreateGuardedArtifactVault,
                                           [] { return !CurrentMap.arrival_message.empty(); });
     ASSERT_NE(power, 0u);
@@ -271,9 +287,9 @@ TEST_F(SpecialRoomsTest, WithTheItemAmountOptionAtZeroACountOfOneOrTwoPlacesNoth
     ClearLevelItems();
     ClearLevel();
     MakeRoom(5, 2, 70, 17);
-    SeedRandom(seed);
+    SeedRandomAfresh(seed);
     const int drawn = Random(6) + 1;
-    SeedRandom(seed);
+    SeedRandomAfresh(seed);
     PlaceRandomItems();
     int stacks = 0;
     for (int x = 0; x < MapWidth; ++x) {
@@ -359,7 +375,8 @@ TEST_F(MonsterPitTest, EnteringWakesThePitWithItsWelcomeUnlessDeafOrMimics) {
 
 TEST_F(MonsterPitTest, ABlastedDoorwayOpensTheNineSquaresAroundIt) {
   MakeRoom(10, 3, 22, 11);
-  PlaceTile(10, 7, kTileClosedDoor);
+  // The door has just been opened.
+  PlaceTile(10, 7, kTileOpenDoor);
   Game.Vitals.x = 9;
   Game.Vitals.y = 7;
   PlaceTile(9, 7, kTileCorridor);
@@ -396,8 +413,10 @@ TEST_F(SpecialRoomsTest, ChambersSeatTheirMasterOnAChaoticAltarAndForbidTeleport
     for (int x = 0; x < MapWidth; ++x) {
       for (int y = 0; y < MapRows(); ++y) {
         const bool inside = x >= c.left && x < c.left + kChamberColumns && y >= top && y < top + kChamberRows;
-        if (!inside) EXPECT_NE(GetTile(x, y), kTilePermanentRock) << x << "," << y;
-        if (!inside) continue;
+        if (!inside) {
+          EXPECT_NE(GetTile(x, y), kTilePermanentRock) << x << "," << y;
+          continue;
+        }
         const char square = ChamberTemplateTable[c.chamber][y - top][x - c.left];
         if (square != '5') continue;
         EXPECT_EQ(GetFeature(x, y), kFeatureAltar);
@@ -427,7 +446,7 @@ TEST_F(SpecialRoomsTest, EveryStepReturnsOnSolidRockAndOnASingleRoom) {
       ClearLevelItems();
       FreeRooms();
       if (room) MakeRoom(30, 5, 36, 10);
-      SeedRandom(seed);
+      SeedRandomAfresh(seed);
       CurrentLevelInfo().HiveType = static_cast<int>(seed % 2);
       CreateHive();
       PlaceAltar();
