@@ -72,8 +72,12 @@ TEST(TreasureVault, TheFirstLevelsVaultIsHeardAndHoldsGoldAndItsGuardian) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
   term.SendText(">");
-  ASSERT_TRUE(term.WaitForText("You hear the sound of falling coins."));
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+  // The arrival text stands once the level is drawn and the game waits.
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return ShowsPlace(term, "D: 1") && (WaitsAtMore(term) || WaitsForACommand(term)); },
+      "the first dungeon level"));
+  EXPECT_TRUE(term.GetScreenText().find("You hear the sound of falling coins.") != std::string::npos)
+      << term.DescribeScreen();
 
   const DumpedLevel level = ReadDump(dump);
   ASSERT_FALSE(level.rows.empty());
