@@ -108,14 +108,7 @@ TEST(TreasureVault, TheFirstLevelsVaultIsHeardAndHoldsGoldAndItsGuardian) {
   for (const auto& square : inside) {
     EXPECT_EQ(level.gold.count(square), 1u) << square.first << "," << square.second;
   }
-  // The arrival's messages passed, the game waits for a command.
-  for (;;) {
-    ASSERT_TRUE(term.WaitFor([&] { return WaitsAtMore(term) || WaitsForACommand(term); }, "a prompt"));
-    if (WaitsForACommand(term)) break;
-    const std::string shown = term.GetScreenText();
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next message"));
-  }
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
