@@ -354,6 +354,8 @@ bool IsTeleportProofRoom(int x, int y) {
 
 }  // namespace
 
+std::string NextInventedMonsterName() { return NextListedMonsterName(); }
+
 // ---- Module state ------------------------------------------------------------------------------
 
 void ResetMonsterModule() {

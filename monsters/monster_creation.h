@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace varn {
 
@@ -51,6 +52,9 @@ int32_t GetMonsterSerialCounter();
 void SetMonsterSerialCounter(int32_t value);
 int32_t GetMonsterGroupCounter();
 void SetMonsterGroupCounter(int32_t value);
+// The next of the invented names; the great wyrms and the guardians of
+// artifacts take theirs from it, one after the other.
+std::string NextInventedMonsterName();
 int32_t GetMonsterNameCursor();
 void SetMonsterNameCursor(int32_t value);
 // While the builder lays out special areas, new monsters are at least one

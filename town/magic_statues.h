@@ -18,6 +18,9 @@ void InitializeMagicStatues();
 void FreeMagicStatues();
 // The look text of the magic statue at (x, y).
 void DescribeMagicStatue(int x, int y);
+// The level builder offers (x, y) for a random magic statue: 1 when one was
+// set up there, 0 when the square is refused.
+int PlaceRandomMagicStatue(int x, int y);
 // The PC waits next to a magic statue.
 void WaitAtStatue();
 

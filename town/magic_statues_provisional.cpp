@@ -1,7 +1,6 @@
-// For now: no statue is placed yet, so none has anything to say, to give or
-// to recharge, and a kick at one is not available;
-// the
-// availability of every kind is kept with the saved game.
+// For now: no statue is placed yet (every square offered is refused), so
+// none has anything to say, to give or to recharge, and a kick at one is not
+// available; the availability of every kind is kept with the saved game.
 #include <algorithm>
 #include <iterator>
 
@@ -25,6 +24,7 @@ void InitializeMagicStatues() {
 
 void FreeMagicStatues() {}
 void DescribeMagicStatue(int, int) {}
+int PlaceRandomMagicStatue(int, int) { return 0; }
 void WaitAtStatue() {}
 void CastSpellAtStatue(int) {}
 void ZapWandAtStatue(const Item*) {}

@@ -18,6 +18,8 @@ void InitializeReligion();
 void FinishReligion();
 // The alignment of the current level's altar: 0 chaotic, 1 neutral, 2 lawful.
 int AltarAlignmentKind();
+// The alignment of a newly built altar: -2000..2000.
+int RandomAltarAlignment();
 // The god of an alignment group (0 chaotic, 1 neutral, 2 lawful) for the
 // PC's race, and the god of the level's altar.
 std::string GodName(int group);

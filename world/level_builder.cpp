@@ -15,6 +15,7 @@
 #include "town/shops.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
+#include "world/level_dump.h"
 #include "world/level_kind_generators.h"
 #include "world/level_map.h"
 #include "world/map_shift.h"
@@ -332,7 +333,7 @@ void RunOrdinaryPopulation(int point_x, int point_y) {
                         kLevelKindInfiniteDungeon, kLevelKindSinisterDungeonLast,
                         kLevelKindManaTemple, kLevelKindDragonCavesBottom})) {
     PlaceAltar();
-    PlaceMagicStatue();
+    PlaceMagicStatueOnLevel();
   }
   if (Kind() != kLevelKindInfiniteDungeon) {
     PlaceForge();
@@ -405,6 +406,9 @@ void BuildLevel() {
     BuildOrdinaryLayout(&point_x, &point_y);
   }
   Populate(special, point_x, point_y);
+#ifdef VARN_TEST_SEAMS
+  WriteLevelDumpIfAsked();
+#endif
 }
 
 void NoteStandInLevel(const char* layout) {

@@ -8,7 +8,8 @@ namespace varn {
 
 void CreateHive();
 void PlaceAltar();
-void PlaceMagicStatue();
+// The builder's step that may offer a square to a random magic statue.
+void PlaceMagicStatueOnLevel();
 void PlaceForge();
 void PlacePool();
 // The solemn place of a memorial level.

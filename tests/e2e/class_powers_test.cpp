@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -49,6 +50,7 @@ TEST(ClassPowers, AMindcrafterOnTheFirstLevelSeesMindcraftOnTheClassPowersTab) {
   ASSERT_TRUE(term.WaitFor(
       [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
       "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
   term.SendText(kUseClassPower);
   ASSERT_TRUE(term.WaitForTexts({"You are able to use mindcraft.", "[M] Select special power",

@@ -67,6 +67,7 @@ TEST(Drinking, AWizardDrinksOneOfItsPotions) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = ShownMoves(term);
 
   term.SendText("D");

@@ -35,6 +35,7 @@ TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int before = ShownMoves(term);
 
   term.SendText("d");

@@ -57,6 +57,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = Moves(term);
   ASSERT_GE(moves, 0) << term.DescribeScreen();
   const int ammunition = ShownAmmunition(term);

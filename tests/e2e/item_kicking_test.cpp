@@ -59,6 +59,7 @@ TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
 
   int moves = ShownMoves(term);
   term.SendText("d");

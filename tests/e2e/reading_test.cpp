@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -46,6 +47,7 @@ TEST(Reading, AWizardReadsTheScrollOfItsKit) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = ShownMoves(term);
 
   term.SendText("r");

@@ -69,6 +69,7 @@ void StartOnTheWilderness(Terminal& term, const NewCharacter& character) {
 void GoDownToLevelOne(Terminal& term) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -65,6 +66,7 @@ TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = Moves(term);
   term.SendText("g");
   ASSERT_TRUE(term.WaitForText("Give item to someone else"));

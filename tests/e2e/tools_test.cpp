@@ -84,6 +84,7 @@ bool ShowsRowWith(const Terminal& term, const std::string& first, const std::str
   ::testing::AssertionResult arrived = term.WaitFor(
       [&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); }, "the first dungeon level");
   if (!arrived) return arrived;
+  if (auto passed = PassMessagesUntilACommand(term); !passed) return passed;
   return term.WaitFor([&] { return WaitsForACommand(term); }, "a command");
 }
 

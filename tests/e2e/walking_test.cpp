@@ -62,6 +62,7 @@ TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(ShowMovesCounter(term));
   const int arrived = ShownMoves(term);
   const std::pair<int, int> start = GlyphSquare(term, '@');

@@ -224,6 +224,7 @@ TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
     // Into the dungeon from the start's tunnel.
     term.SendText(">");
     ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+    ASSERT_TRUE(PassMessagesUntilACommand(term));
     // To a closed door, and open it.
     ASSERT_TRUE(WalkUntil(term, "a closed door",
                           [&](Square square) { return IsNextToClosedDoor(term, square); }));

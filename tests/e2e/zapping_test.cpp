@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -70,6 +71,7 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = Moves(term);
 
   term.SendText("z");

@@ -129,4 +129,16 @@ bool WaitsAtMore(const Terminal& term) {
   }
 }
 
+::testing::AssertionResult PassMessagesUntilACommand(Terminal& term) {
+  for (;;) {
+    auto prompt = term.WaitFor([&] { return WaitsAtMore(term) || WaitsForACommand(term); }, "a prompt");
+    if (!prompt) return prompt;
+    if (WaitsForACommand(term)) return ::testing::AssertionSuccess();
+    const std::string shown = term.GetScreenText();
+    term.SendText(" ");
+    auto next = term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next message");
+    if (!next) return next;
+  }
+}
+
 }  // namespace varn::test

@@ -52,6 +52,10 @@ bool WaitsForACommand(const Terminal& term);
 // one prompt and skip whatever the game shows next.
 bool WaitsAtMore(const Terminal& term);
 
+// Passes every "(more)" (a new level's arrival texts, say) until the game
+// reads a command.
+::testing::AssertionResult PassMessagesUntilACommand(Terminal& term);
+
 // Sends the key and gathers the messages of the turn into `messages`,
 // passing every "(more)", until the moves counter ("M: ") stands past
 // `moves_before` or `end_text` (what the screen shows once the game is

@@ -131,6 +131,9 @@ TEST_F(LevelTest, TheSameSeedBuildsTheSameLevel) {
     auto build = [&] {
       SetRandomGeneratorState(start);
       ResetFreeAdjacentSquareOrder();
+      // The once-per-game items are placed again, as in a new game.
+      Game.Misc.scytheGuardianPlaced = 0;
+      Game.Misc.climbingSetPlaced = 0;
       BuildNewGameWorld();
       BuildSlot(slot.row, slot.column);
       return TakeSnapshot();
