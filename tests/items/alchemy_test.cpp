@@ -16,8 +16,7 @@
 #include "items/item_definition.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
-#include "tests/commands/command_fixture.h"
-#include "tests/support/headless_screen.h"
+#include "tests/items/headless_command_fixture.h"
 #include "tests/support/text_checks.h"
 
 namespace varn::test {
@@ -28,17 +27,10 @@ constexpr int kInsight = 384;
 constexpr int kGainAttributes = 106;
 constexpr int kPhial = 516;
 
-// The screen as it stood when the game first waited for a key.
-std::string shown_screen;
-int KeepScreenAndContinue() {
-  if (shown_screen.empty()) shown_screen = HeadlessScreenText();
-  return ' ';
-}
-
-class AlchemyTest : public CommandTest {
+class AlchemyTest : public HeadlessCommandTest {
  protected:
   void SetUp() override {
-    CommandTest::SetUp();
+    HeadlessCommandTest::SetUp();
     ShuffleRecipes();
   }
 
@@ -89,7 +81,9 @@ TEST_F(AlchemyTest, EveryDealKeepsTheRecipesApart) {
     SeedRandom(deal);
     Game.Identity.classIndex = deal % 2 == 0 ? kAssassin : kFighter;
     ShuffleRecipes();
-    if (Game.Identity.classIndex == kAssassin) ASSERT_EQ(Recipes().products[0], kPoison) << deal;
+    if (Game.Identity.classIndex == kAssassin) {
+      ASSERT_EQ(Recipes().products[0], kPoison) << deal;
+    }
     ASSERT_EQ(Recipes().products[9], kGainAttributes) << deal;
     std::set<std::pair<int, int>> pairs;
     for (int i = 0; i < kRecipeCount; ++i) {
@@ -139,12 +133,10 @@ TEST_F(AlchemyTest, ARecipeOfUnknownKindsIsNeitherShownNorMixed) {
   Game.RecipeTable.products[0] = 5000;
   const int first = Recipes().firstIngredients[0];
   const int second = Recipes().secondIngredients[0];
-  shown_screen.clear();
-  KeyRecorderHooks keep_screen;
-  keep_screen.is_replaying = [] { return true; };
-  keep_screen.replay_key = KeepScreenAndContinue;
-  SetKeyRecorderHooks(keep_screen);
+  Type(" ");
   ShowKnownRecipes();
+  ASSERT_FALSE(screens_at_keys.empty());
+  const std::string& shown_screen = screens_at_keys[0];
   EXPECT_TRUE(Contains(shown_screen, "Known recipes")) << shown_screen;
   EXPECT_FALSE(Contains(shown_screen, "Recipe #1:")) << shown_screen;
   EXPECT_TRUE(Contains(shown_screen, "Recipe #2: To mix ")) << shown_screen;

@@ -19,7 +19,7 @@
 #include "monsters/monster_list.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
-#include "tests/commands/command_fixture.h"
+#include "tests/items/headless_command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"
@@ -47,7 +47,7 @@ constexpr int kWandOfWishing = 318;
 constexpr int kBlessed = 2;
 constexpr int kUncursed = 1;
 
-class DippingTest : public CommandTest {
+class DippingTest : public HeadlessCommandTest {
  protected:
   static std::string Said() { return GetCapturedMessages(); }
 
@@ -145,7 +145,9 @@ TEST_F(DippingTest, UncursedWaterErasesScrollsButNotArtifactsOrBlankOnes) {
     EXPECT_EQ(DipItemIntoPotion(scroll.get(), water.get()), 0);
     EXPECT_EQ(scroll->id, c.becomes) << c.kind;
     EXPECT_TRUE(Contains(Said(), c.said)) << Said();
-    if (c.kind == kBlankScroll) EXPECT_FALSE(Contains(Said(), "erase")) << Said();
+    if (c.kind == kBlankScroll) {
+      EXPECT_FALSE(Contains(Said(), "erase")) << Said();
+    }
   }
 }
 
