@@ -43,6 +43,8 @@
 #include "core/text.h"
 #include "core/version.h"
 #include "core/windows.h"
+#include "items/alchemy.h"
+#include "items/dipping.h"
 #include "items/item_filters.h"
 #include "items/item_menus.h"
 #include "items/use_item.h"
@@ -82,8 +84,8 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    3,  7,  19,
-    36, 39, 49,
+    7,  19,
+    36, 49,
     80, 81, 82, 83, 94,
     95, 96, 97, 98, 99, 100, 105,
 };
@@ -151,6 +153,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 0: PickDropCommand(kDropCategoryMode); return After::kNothing;
     case 1: UseItemCommand(0, -1, kFilterUsable); return After::kNothing;
     case 2: CheckLiteracy(); return After::kFree;
+    case 3: ShowKnownRecipes(); return After::kFree;
     case 4: ShowIdentifiedItems(); return After::kFree;
     // The view decides itself whether time passed: an item changed on its
     // Inventory tab costs the turn it always does.
@@ -207,6 +210,7 @@ After RunCommand(CommandId* command, int* redispatch) {
       ShowInfoBox("Current version", "Halvane %s", "(version " VARN_VERSION ", release 101)");
       return After::kFree;
     case 37: ShowMessageBuffer(); return After::kFree;
+    case 39: DipCommand(); return After::kNothing;
     case 38:
       OptionsMenu("");
       RedrawGameScreen();

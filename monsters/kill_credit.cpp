@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "items/alchemy.h"
 #include "items/equipment.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
@@ -26,6 +27,7 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
+#include "records/achievements.h"
 #include "records/game_log.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
@@ -172,6 +174,7 @@ void PCKilledMonster(Monster* monster) {
 
 void RecordMonsterKill(const Monster* monster) {
   if (Game.FirstKillType == -1) Game.FirstKillType = monster->type;
+  if (IsAlchemicalExplosionActive()) RunAchievementHook();
   CountMonsterTypeKill(monster->type);
   if (MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0 || IsBossMonster(monster)) {
     const std::string seen = Format("You killed %s.", GetMonsterDefiniteName(monster).c_str());

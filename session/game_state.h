@@ -35,10 +35,18 @@ inline constexpr int kGameOptionCount = 7;
 inline constexpr int kUncursedWordSize = 300;
 inline constexpr int kMostAttributeQuestions = 12;
 inline constexpr int kRecallQueryTextSize = 51;  // fifty typed characters and the terminator
-inline constexpr int kAlchemyWords = 31;
+inline constexpr int kRecipeCount = 10;
 inline constexpr int kAchievementStats = 200;
 inline constexpr int kQuestNPCArenaWords = 43;
 inline constexpr int32_t kStatueCodeWordAtCreation = 1000;
+
+// Row 84, words 1..30: the ten alchemy recipes dealt to this game (item
+// kinds), position 0 first.
+struct RecipeRecord {
+  int32_t firstIngredients[kRecipeCount];
+  int32_t secondIngredients[kRecipeCount];
+  int32_t products[kRecipeCount];
+};
 
 // Row 131: the questions a creation by questions asked and the answers given.
 struct AttributeQuestionRecord {
@@ -111,7 +119,8 @@ struct GameState {
   PCCorruption Corruption;                                         // 80-81
   int32_t HungerCodeWord;                                          // 82: the food word, 3 at creation
   uint8_t ScoreCodeByte;                                           // 83: 255 at creation
-  int32_t AlchemyWords[kAlchemyWords];                             // 84: a recipe word, 20 recipes, 10 more
+  int32_t AlchemyWord;                                             // 84: word 0, which nothing reads
+  RecipeRecord RecipeTable;                                        //     words 1..30
   int32_t CarryingSpellCounter;                                    // 85
   int32_t SightSpellCounter;
   int16_t Birthday;                                                // 86: day 0..359; sign = Birthday / 30
@@ -201,7 +210,8 @@ struct GameState {
   int32_t QuestWord137;                                            // 137
   uint8_t QuestByte138;                                            // 138
   int32_t QuestWord139;                                            // 139
-  int32_t DippingWords[2];                                         // 140
+  int32_t ExchangeWishingWandMade;                                 // 140: a potion of exchange made one
+  int32_t ExchangeDjinniRingMade;
   int64_t AchievementStatTable[kAchievementStats];                 // 141
   int16_t ActiveGhostCount;                                        // 142: then one GHST chunk per ghost
   Ghost GhostTable[kGhostTableSize];

@@ -329,7 +329,10 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.Corruption.corruptionMask);
   io.Value(g.HungerCodeWord);
   io.Value(g.ScoreCodeByte);
-  io.Values(g.AlchemyWords);
+  io.Value(g.AlchemyWord);
+  io.Values(g.RecipeTable.firstIngredients);
+  io.Values(g.RecipeTable.secondIngredients);
+  io.Values(g.RecipeTable.products);
   io.Value(g.CarryingSpellCounter);
   io.Value(g.SightSpellCounter);
   io.Value(g.Birthday);
@@ -408,7 +411,8 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.QuestWord137);
   io.Value(g.QuestByte138);
   io.Value(g.QuestWord139);
-  io.Values(g.DippingWords);
+  io.Value(g.ExchangeWishingWandMade);
+  io.Value(g.ExchangeDjinniRingMade);
   io.Values(g.AchievementStatTable);
 }
 

@@ -254,10 +254,9 @@ TEST_P(LaterCommands, AnswerOneLineAndTakeNoTime) {
 INSTANTIATE_TEST_SUITE_P(
     Keymap, LaterCommands,
     testing::Values(
-        LaterCommand{"R", "Display recipes"},
         LaterCommand{"C", "Chat with monster"},
         LaterCommand{"q", "Display quest status"},
-        LaterCommand{"T", "Change tactic"}, LaterCommand{"!", "Dip (something) into (potion)"},
+        LaterCommand{"T", "Change tactic"},
         LaterCommand{"O", "Sacrifice"},
         LaterCommand{":g", "Display name of your deity"},
         LaterCommand{"(", "Create short character logfile"},

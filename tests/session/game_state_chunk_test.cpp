@@ -13,6 +13,7 @@
 
 #include "commands/level_change_words.h"
 #include "core/byte_stream.h"
+#include "items/alchemy.h"
 #include "items/item_creation.h"
 #include "records/challenge_game.h"
 #include "session/game_extension_chunk.h"
@@ -234,6 +235,22 @@ TEST_F(GameStateChunkTest, TheRewardCountdownReadsBackAsSaved) {
     ASSERT_TRUE(LoadGameStateChunk(source, 0) && LoadGameExtensionChunk(source, next_header));
     EXPECT_EQ(Quests().DragonRewardCountdown, countdown);
   }
+}
+
+// The dealt recipes and the exchange's once-a-game words come back as they
+// were saved.
+TEST_F(GameStateChunkTest, TheRecipesAndTheExchangeWordsReadBackAsSaved) {
+  ShuffleRecipes();
+  const RecipeRecord dealt = Game.RecipeTable;
+  Game.ExchangeDjinniRingMade = 1;
+  ASSERT_TRUE(Load(SavedChunk()));
+  for (int i = 0; i < kRecipeCount; ++i) {
+    EXPECT_EQ(Game.RecipeTable.firstIngredients[i], dealt.firstIngredients[i]) << i;
+    EXPECT_EQ(Game.RecipeTable.secondIngredients[i], dealt.secondIngredients[i]) << i;
+    EXPECT_EQ(Game.RecipeTable.products[i], dealt.products[i]) << i;
+  }
+  EXPECT_EQ(Game.ExchangeWishingWandMade, 0);
+  EXPECT_EQ(Game.ExchangeDjinniRingMade, 1);
 }
 
 TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {
