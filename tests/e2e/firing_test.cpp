@@ -64,8 +64,10 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   ASSERT_GT(ammunition, 0);
   ASSERT_TRUE(term.WaitFor([&] { return Moves(term) == moves; }, "the status lines again"));
 
+  // The cursor may start on a monster in view: '5' brings it back to the PC.
   term.SendText("t");
   ASSERT_TRUE(term.WaitForText(kTargetHelp));
+  term.SendText("5");
   term.SendText("T");
   ASSERT_TRUE(term.WaitForText(kSuicide));
   ASSERT_TRUE(term.WaitForQuiet());
@@ -73,6 +75,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
 
   term.SendText("t");
   ASSERT_TRUE(term.WaitForText(kTargetHelp));
+  term.SendText("5");
   term.SendText("6");
   term.SendText("T");
   std::string screen;

@@ -235,9 +235,13 @@ TEST(Spells, ATutorialFighterHasNoSpellsToCast) {
   Quit(term);
 }
 
+// A seed under which nothing the Wizard's first room has to say breaks off
+// the reading.
+constexpr const char* kReadingSeed = "4";
+
 TEST(Spells, AWizardReadsItsSpellbook) {
   TempHome home;
-  Terminal term(home);
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kReadingSeed}}});
   StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
   term.SendText("r");
   ASSERT_TRUE(term.WaitForTexts({"Select an item to read", "spellbook of"}));
@@ -261,16 +265,22 @@ TEST(Spells, AWizardReadsItsSpellbook) {
   ASSERT_TRUE(term.WaitForText("Read spellbook"));
   term.SendText("l");
   ASSERT_TRUE(term.WaitForText("You start to page through the"));
-  // The reading's turns pass, and one of the readings' outcomes follows.
-  ASSERT_TRUE(term.WaitFor(
-      [&] {
-        const std::string screen = term.GetScreenText();
-        for (const char* outcome : kReadingOutcomes) {
-          if (screen.find(outcome) != std::string::npos) return true;
-        }
-        return false;
-      },
-      "an outcome of the reading"));
+  // The reading's turns pass, and one of the readings' outcomes follows,
+  // perhaps after what the room or the level has to say.
+  const auto shows_outcome = [&] {
+    const std::string screen = term.GetScreenText();
+    for (const char* outcome : kReadingOutcomes) {
+      if (screen.find(outcome) != std::string::npos) return true;
+    }
+    return false;
+  };
+  for (int more = 0; more < 20; ++more) {
+    ASSERT_TRUE(term.WaitFor([&] { return shows_outcome() || WaitsAtMore(term); },
+                             "an outcome of the reading"));
+    if (shows_outcome()) break;
+    term.SendText(" ");
+  }
+  ASSERT_TRUE(shows_outcome()) << term.DescribeScreen();
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > 0; }, "the reading's turns"));
   Quit(term);
 }

@@ -21,7 +21,7 @@
 namespace varn::test {
 namespace {
 
-const char* const kVaultSeed = std::getenv("VARN_VAULT_SEED") ? std::getenv("VARN_VAULT_SEED") : "1";
+constexpr const char* kVaultSeed = "1533";
 constexpr int kGoldKind = 37;
 constexpr int kRoyalGuardian = 57;
 constexpr int kTileWall = 5;

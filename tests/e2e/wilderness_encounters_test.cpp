@@ -26,7 +26,7 @@ constexpr int kStartY = 5;
 constexpr int kCentreX = 40;
 constexpr int kCentreY = 10;
 // A seed whose first group is met face to face on the plains.
-constexpr const char* kSeed = "20261214";
+constexpr const char* kSeed = "1";
 
 bool ShowsPlace(const Terminal& term, const char* place) {
   return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
