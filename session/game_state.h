@@ -269,6 +269,7 @@ struct GameState {
   int32_t UselessPotionRewarded;  // by name: 1 once the potion of uselessness was rewarded
   // By name: the hidden campsite, 0 not found, 1 found and left behind, 2 entered.
   int32_t HiddenCampsiteState;
+  int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
 };
 
 extern GameState Game;
