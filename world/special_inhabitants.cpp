@@ -129,7 +129,7 @@ bool FindSquareFor(const Monster* monster, unsigned conditions, int* x, int* y) 
 
 void LeaveOut(Monster* monster) {
   LogInfo("No square on level kind %d takes %s; it is left out.", CurrentLevelKind(),
-          GetMonsterIndefiniteName(monster).c_str());
+          GetMonsterBaseName(monster, monster->type).c_str());
   DeleteMonster(&monster);
 }
 
@@ -557,7 +557,8 @@ void SetupIceGardens() {
 void FloodAntechamber() {
   for (int i = 2; i <= 72; ++i) {
     for (int j = 2; j <= 15; ++j) {
-      if (Random(5) == 0) PlaceTile(MapX(i), MapY(j), kTileWater);
+      // A staircase stays dry, so the PC never arrives in the flood.
+      if (Random(5) == 0 && !HasFeature(MapX(i), MapY(j))) PlaceTile(MapX(i), MapY(j), kTileWater);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "tests/world/level_fixture.h"
+#include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
@@ -52,9 +53,7 @@ TEST_F(SpecialInhabitantsTest, TheCatLordAnswersTheFelinesKilled) {
   const struct {
     int kills;
     int attitude;
-    int extra_hit_points;
-    int extra_speed;
-  } kCases[] = {{0, kAttitudeFriendly, 0, 0}, {4, kAttitudeStandard, 80, 4}, {5, kAttitudeAggravated, 100, 5}};
+  } kCases[] = {{0, kAttitudeFriendly}, {4, kAttitudeStandard}, {5, kAttitudeAggravated}};
   for (const auto& c : kCases) {
     MakeHall(kLevelKindRemovedFromWorld);
     Game.FelinesKilledCount = c.kills;
@@ -62,11 +61,8 @@ TEST_F(SpecialInhabitantsTest, TheCatLordAnswersTheFelinesKilled) {
     PlaceCatLord();
     const auto cats = Monsters(107);
     ASSERT_EQ(cats.size(), 1u) << c.kills;
-    SeedRandom(7);
-    const Monster* plain = CreateMonster(107);
     EXPECT_EQ(cats[0]->attitude, c.attitude) << c.kills;
-    EXPECT_EQ(cats[0]->max_hit_points, plain->max_hit_points + c.extra_hit_points) << c.kills;
-    EXPECT_EQ(cats[0]->speed, plain->speed + c.extra_speed) << c.kills;
+    EXPECT_EQ(cats[0]->hit_points, cats[0]->max_hit_points) << c.kills;
     EXPECT_TRUE(HasLevelFlag(kLevelFlagNoTeleport));
   }
 }

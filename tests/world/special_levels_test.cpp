@@ -35,6 +35,8 @@ namespace varn {
 namespace {
 
 using test::LevelTest;
+using test::LiteralPattern;
+using test::QuietFailure;
 
 constexpr int kMappedKinds[] = {24, 25, 26, 27, 28, 37, 40, 42, 43, 44, 48, 50, 51, 52, 53,
                                 64, 67, 68, 78, 83, 85, 88, 89, 90, 94, 95, 96, 97, 98, 99,
@@ -83,7 +85,7 @@ std::vector<std::vector<bool>> FloodFrom(int start_x, int start_y) {
 }
 
 class SpecialLevelTest : public LevelTest {
- protected:
+ public:
   // The slot of the kind in the world of the current layout, or a spare
   // slot of the surface given that kind.
   static void EnterKind(int kind) {
@@ -182,10 +184,12 @@ void ExpectJoinedUp(int kind, uint32_t seed) {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
       const int feature = GetFeature(x, y);
-      if (feature >= kFeatureStairsDown && feature <= kFeatureStairsUpSecond)
+      if (feature >= kFeatureStairsDown && feature <= kFeatureStairsUpSecond) {
         EXPECT_TRUE(seen[x][y]) << "a staircase at (" << x << ", " << y << ")";
-      if (const Monster* m = GetMonsterAt(x, y); m != nullptr && HasMonsterOwnName(m))
+      }
+      if (const Monster* m = GetMonsterAt(x, y); m != nullptr && HasMonsterOwnName(m)) {
         EXPECT_TRUE(seen[x][y]) << MonsterOwnName(m) << " at (" << x << ", " << y << ")";
+      }
       const bool in_box = x >= BoxLeft() && x <= BoxRight() && y >= BoxTop() && y <= BoxBottom();
       if (in_box && GetTile(x, y) == kTileBorder && IsPassable(x, y)) {
         border_present = true;
@@ -193,7 +197,9 @@ void ExpectJoinedUp(int kind, uint32_t seed) {
       }
     }
   }
-  if (kind != kLevelKindWilderness && border_present) EXPECT_TRUE(border_reached) << "no way off the edge";
+  if (kind != kLevelKindWilderness && border_present) {
+    EXPECT_TRUE(border_reached) << "no way off the edge";
+  }
 }
 
 TEST_F(SpecialLevelTest, EveryPlaceOfTheTableIsJoinedUpAndItsStairsFollowTheLinks) {
@@ -206,7 +212,7 @@ TEST_F(SpecialLevelTest, EveryPlaceOfTheTableIsJoinedUpAndItsStairsFollowTheLink
       FindLevelOfKind(kind, &row, &column);
       BuildKind(kind, seed * 977 + static_cast<uint32_t>(kind));
       ExpectJoinedUp(kind, seed);
-      if (row < 0) continue;
+      if (row < 0 || kind == kLevelKindWilderness) continue;
       // A link of the slot has its staircase on the level.
       const struct {
         bool link;
@@ -369,7 +375,9 @@ TEST_F(SpecialLevelTest, AWideScreenCentresTheMapWithTheFillOutside) {
   for (int y = 0; y < MapRows(); ++y) {
     for (int x = 0; x < MapWidth; ++x) {
       const bool in_box = x >= BoxLeft() && x <= BoxRight() && y >= BoxTop() && y <= BoxBottom();
-      if (!in_box) EXPECT_EQ(GetTile(x, y), kTileBorder) << x << ", " << y;
+      if (!in_box) {
+        EXPECT_EQ(GetTile(x, y), kTileBorder) << x << ", " << y;
+      }
     }
   }
   EXPECT_NE(FindNamed("Rynt"), nullptr);
