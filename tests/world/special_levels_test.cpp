@@ -19,6 +19,7 @@
 #include "data/special_maps.h"
 #include "data/thieves_guild_blocks.h"
 #include "monsters/monster.h"
+#include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "tests/support/death_test.h"
 #include "tests/world/level_fixture.h"
@@ -370,6 +371,8 @@ TEST_F(SpecialLevelTest, MapDetailsOfSinglePlaces) {
 
 TEST_F(SpecialLevelTest, AWideScreenCentresTheMapWithTheFillOutside) {
   Reallocate(100, 25);
+  FitMonsterMapToLevel();
+  ReallocateItemMap();
   BuildKind(kLevelKindVezavoz, 4);
   EXPECT_EQ(BoxLeft(), 11);
   for (int y = 0; y < MapRows(); ++y) {
