@@ -4,11 +4,15 @@
 // staircases, the traps and now and then a river all take their share.
 // Google Benchmark reports the mean; the median and the worst level over
 // 1,000 seeds come as counters of their own, in milliseconds, and the
-// slowest of those levels is timed on its own.
+// slowest of those levels is timed on its own. The kinds with shapes of
+// their own (the hall, the settlement, the tree field, the graveyard, the
+// gaming hall, the warren, the spiral tunnel, the palace cave) are measured
+// the same way, each on its own and all together over 1,000 seeds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <vector>
 
 #include "bench/bench_fixture.h"
@@ -30,19 +34,21 @@ void SetUpWorld() {
   Game.Vitals.level = 10;
 }
 
-// The main-dungeon slot of the depth made an ordinary level, seeded.
-void PrepareLevel(int seed) {
+constexpr int kOwnLayoutKinds[] = {1, 3, 4, 6, 10, 12, 16, 79};
+
+// The main-dungeon slot of the depth made a level of the kind, seeded.
+void PrepareLevel(int seed, int kind = -1) {
   const int depth = 1 + seed % kDeepestDepth;
   Game.CurrentLevelRow = static_cast<int16_t>(depth);
   Game.CurrentLevelColumn = 0;
-  CurrentLevelInfo().Kind = -1;
+  CurrentLevelInfo().Kind = kind;
   CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(depth);
   SeedRandomAfresh(static_cast<uint32_t>(seed));
   ClearCapturedMessages();
 }
 
-double BuildTimedLevel(int seed) {
-  PrepareLevel(seed);
+double BuildTimedLevel(int seed, int kind = -1) {
+  PrepareLevel(seed, kind);
   const auto start = std::chrono::steady_clock::now();
   BuildLevel();
   const auto end = std::chrono::steady_clock::now();
@@ -101,6 +107,47 @@ void BM_SlowestOrdinaryLevel(benchmark::State& state) {
   state.counters["seed"] = seed;
 }
 BENCHMARK(BM_SlowestOrdinaryLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One level of the kind per iteration, each from another seed.
+void BM_BuildOwnLayoutLevel(benchmark::State& state) {
+  SetUpWorld();
+  const int kind = static_cast<int>(state.range(0));
+  int seed = 0;
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double milliseconds = BuildTimedLevel(++seed, kind);
+    state.SetIterationTime(milliseconds / 1000.0);
+    times.push_back(milliseconds);
+  }
+  state.counters["median_ms"] = Median(times);
+}
+BENCHMARK(BM_BuildOwnLayoutLevel)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(10)
+    ->Arg(12)
+    ->Arg(16)
+    ->Arg(79);
+
+// 1,000 seeds, the kinds taken in turn: the median and the slowest level.
+void BM_WorstOwnLayoutLevelOf1000Seeds(benchmark::State& state) {
+  SetUpWorld();
+  std::vector<double> times;
+  for (auto _ : state) {
+    times.clear();
+    for (int seed = 1; seed <= kSeedsForWorst; ++seed) {
+      const int kind = kOwnLayoutKinds[static_cast<size_t>(seed) % std::size(kOwnLayoutKinds)];
+      times.push_back(BuildTimedLevel(seed, kind));
+    }
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(BM_WorstOwnLayoutLevelOf1000Seeds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varn

@@ -86,4 +86,9 @@ void EnterEncounterLevel(void (*fill)()) {
   hooks.enter_encounter_level(fill);
 }
 
+void StartFungoidSpawning() {
+  if (hooks.schedule_fungoid_spawning == nullptr) FatalError("No event queue was registered.");
+  hooks.schedule_fungoid_spawning();
+}
+
 }  // namespace varn

@@ -32,6 +32,7 @@ struct FlowHooks {
       nullptr;
   void (*schedule_dungeon_shift)(int position, int size, int direction, int interval) = nullptr;
   void (*enter_encounter_level)(void (*fill)()) = nullptr;
+  void (*schedule_fungoid_spawning)() = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -73,5 +74,9 @@ void ScheduleMapShift(int position, int size, int direction, int interval);
 // (row 45, column 1): a wilderness map left is written, a local map left is
 // abandoned. `fill` lays out the new map before the PC arrives on it.
 void EnterEncounterLevel(void (*fill)());
+
+// The slimy pool of the current level starts spawning fungoids (the event
+// queue keeps it).
+void StartFungoidSpawning();
 
 }  // namespace varn

@@ -41,6 +41,7 @@ const bool flow_hooks_registered = [] {
   hooks.select_target_without_path = SelectTargetWithoutPath;
   hooks.schedule_dungeon_shift = ScheduleDungeonShift;
   hooks.enter_encounter_level = EnterEncounterArea;
+  hooks.schedule_fungoid_spawning = ScheduleFungoidSpawning;
   SetFlowHooks(hooks);
   return true;
 }();

@@ -42,4 +42,7 @@ std::string PCDeityName();
 // the PC.
 void GodReaction(int group, int lucky);
 
+// The temple of the dwarven city (level kind 3), built with the city.
+void BuildDwarvenTemple();
+
 }  // namespace varn

@@ -1,7 +1,7 @@
 // For now: religion keeps only its prayer counters (with the saved game),
 // and the level's altar word is read as the alignment kind itself (neutral
 // when it is none); every standing with the gods is grade 0 and does not decay,
-// and no god reacts to its favour.
+// no god reacts to its favour, and the dwarven city has no temple yet.
 #include "town/religion.h"
 
 #include <algorithm>
@@ -56,5 +56,7 @@ bool LoadGrlgChunk(ByteSource& file, std::string* error) {
 void DecayGodFavour() {}
 
 void GodReaction(int, int) {}
+
+void BuildDwarvenTemple() {}
 
 }  // namespace varn

@@ -1,9 +1,11 @@
-// A caster in the real game: a new Fighter takes the tunnel's stairs down
-// to the first level of the main dungeon, where the fixed seed brings a
-// kobold shaman into view, and waits there. The shaman announces its spell
-// and the shock bolt either misses, tingles or hurts; a hurting bolt takes
-// from the hit points on the status line exactly the damage it reports
-// (with any blows of the same turn, less at most one point regained).
+// A caster in a real terminal: a kobold shaman stands three squares east of
+// a Fighter in the lit room of the player's-turn driver, hunting him, and the
+// Fighter waits. The shaman announces its spell and the shock bolt either
+// misses, tingles or hurts; a hurting bolt takes from the hit points on the
+// status line exactly the damage it reports (with any blows of the same
+// turn, less at most one point regained). A new character meets no caster
+// on the first levels (the weakest comes from the third level down), so the
+// scene is set up by the driver.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,8 +13,6 @@
 #include <string>
 
 #include "tests/support/fight_screens.h"
-#include "tests/support/game_screens.h"
-#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -20,46 +20,44 @@
 namespace varn::test {
 namespace {
 
-// The seed under which the shaman comes for a new Fighter who waits at
-// the foot of the stairs. No such seed is known yet (seeds 1 to 400 bring
-// none into view on arrival), so the case stays disabled until one is.
-constexpr const char* kShamanSeed = "1";
+constexpr int kKoboldShaman = 14;
 
 constexpr std::chrono::seconds kLongestWait{90};
 
-constexpr const char* kSpellWords[] = {"mumbles arcane formulae!", "mumbles cryptic words!",
-                                       "screams words of magic!", "invokes an incantation!"};
-constexpr const char* kShockText = "Shock waves rip through your body for ";
+constexpr const char *kSpellWords[] = {
+    "mumbles arcane formulae!", "mumbles cryptic words!",
+    "screams words of magic!", "invokes an incantation!"};
+constexpr const char *kShockText = "Shock waves rip through your body for ";
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-int ShownHitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
+int ShownMoves(const Terminal &term) { return StatusValue(term, "M: "); }
+int ShownHitPoints(const Terminal &term) { return StatusValue(term, "H:"); }
 
-bool ShowsSpell(const std::string& messages) {
-  for (const char* words : kSpellWords) {
-    if (Contains(messages, std::string("The kobold shaman ") + words)) return true;
+bool ShowsSpell(const std::string &messages) {
+  for (const char *words : kSpellWords) {
+    if (Contains(messages, std::string("kobold shaman ") + words))
+      return true;
   }
   return false;
 }
 
 // The damage of the shock bolt in the text; 0 when none hurt.
-int ShockDamage(const std::string& messages) {
+int ShockDamage(const std::string &messages) {
   const size_t at = messages.find(kShockText);
-  if (at == std::string::npos) return 0;
+  if (at == std::string::npos)
+    return 0;
   return std::atoi(messages.c_str() + at + std::string(kShockText).size());
 }
 
-TEST(MonsterMagic, DISABLED_AKoboldShamansShockBoltTakesTheDamageItShows) {
+TEST(MonsterMagic, AKoboldShamansShockBoltTakesTheDamageItShows) {
   TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kShamanSeed}}});
-  ASSERT_TRUE(ReachMainMenu(term));
-  ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Fighter"}));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
+  Terminal term(
+      home,
+      {.program = DriverProgram("player_turn"),
+       .arguments = {"at=5,5", "hp=200",
+                     "monster=" + std::to_string(kKoboldShaman) + ",8,5,a"}});
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return ShownMoves(term) >= 0 && WaitsForACommand(term); },
+      "the first command"));
 
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
   std::string all;
@@ -70,12 +68,14 @@ TEST(MonsterMagic, DISABLED_AKoboldShamansShockBoltTakesTheDamageItShows) {
     const int moves = ShownMoves(term);
     const int hit_points = ShownHitPoints(term);
     std::string messages;
-    ASSERT_TRUE(PlayTurn(term, ".", moves, kSummaryTitle, &messages));
+    ASSERT_TRUE(PlayTurn(term, ".", moves, "Game over", &messages));
     all += messages + "\n";
     ASSERT_FALSE(Contains(messages, "You die...")) << all;
-    if (ShowsSpell(messages)) spell_seen = true;
+    if (ShowsSpell(messages))
+      spell_seen = true;
     const int damage = ShockDamage(messages);
-    if (damage == 0) continue;
+    if (damage == 0)
+      continue;
     bolt_hurt = true;
     ASSERT_TRUE(ShowsSpell(messages)) << messages;
     const int lost = hit_points - ShownHitPoints(term);
@@ -86,5 +86,5 @@ TEST(MonsterMagic, DISABLED_AKoboldShamansShockBoltTakesTheDamageItShows) {
   EXPECT_TRUE(spell_seen);
 }
 
-}  // namespace
-}  // namespace varn::test
+} // namespace
+} // namespace varn::test

@@ -76,9 +76,10 @@ TEST(Weather, TheSkyIsDescribedUnderItAndNotBelowGround) {
       {"Current weather", "The weather is mild and comfortable. A slight wind is", "blowing."}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Current weather"));
+  // The status line is drawn again only after the window has gone.
+  ASSERT_TRUE(ReachCommand(term));
   EXPECT_EQ(StatusLineMoves(term.GetScreenText()), 0) << "the report takes no time";
 
-  ASSERT_TRUE(ReachCommand(term));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
   ASSERT_TRUE(ReachCommand(term));

@@ -480,7 +480,8 @@ TEST_F(MonsterRangedTest, AThrowerOfItsOnlyItemThrowsNoMore) {
   EXPECT_TRUE(Has(text, " throws ") && Has(text, " at you!")) << text;
   EXPECT_NE(thrower->flags & kMonsterMissileUsedUp, 0u);
   if (Has(text, "You are wounded")) {
-    EXPECT_TRUE(Has(GetEndingDescription(), "was killed by a ")) << GetEndingDescription();
+    const std::string ending = GetEndingDescription();
+    EXPECT_TRUE(Has(ending, "was killed by a ") && Has(ending, " thrown by ")) << ending;
   }
 }
 

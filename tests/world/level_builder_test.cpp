@@ -1,6 +1,5 @@
 // The level builder: a sweep over main-dungeon levels, determinism, the
-// mazes, the kinds that stand in for layouts still to come, and the rules
-// of the ways down.
+// mazes, the kinds above the table, and the rules of the ways down.
 #include "world/level_builder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "tests/support/memory_bytes.h"
 #include "tests/support/text_checks.h"
 #include "tests/world/level_fixture.h"
+#include "world/code_sets.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
@@ -85,6 +85,8 @@ TEST_P(MainDungeonSweep, LevelsHaveRoomsStairsAndASealedBorder) {
     for (int row = 1; row <= 23; ++row) {
       BuildSlot(row, 0);
       SCOPED_TRACE(Format("seed %d, row %d, kind %d", seed, row, CurrentLevelKind()));
+      // The kinds with shapes of their own are checked with their builders.
+      if (IsOneOf(CurrentLevelKind(), {1, 3, 4, 6, 10, 12, 16})) continue;
       CheckMainDungeonLevel();
     }
   }
@@ -207,19 +209,6 @@ TEST_F(LevelTest, KindsAboveTheTableGetTheOrdinaryGenerator) {
   EXPECT_EQ(CountFeature(1), 1);
   EXPECT_TRUE(IsBorderSealed());
   EXPECT_FALSE(Contains(LogText(), "is built as an ordinary level"));
-}
-
-TEST_F(LevelTest, TheSingleHallStandsInAsAnOrdinaryLevelAndSaysSo) {
-  SeedRandom(9);
-  BuildNewGameWorld();
-  int row = LevelInfoAt(6, 0).Kind == 1 ? 6 : 7;
-  ASSERT_EQ(LevelInfoAt(row, 0).Kind, 1);
-  BuildSlot(row, 0);
-  EXPECT_GE(CountRooms(), 4);
-  EXPECT_EQ(CountFeature(2), 1);
-  EXPECT_EQ(CountFeature(1), 1);
-  EXPECT_TRUE(IsBorderSealed());
-  EXPECT_TRUE(Contains(LogText(), Format("Level kind 1 at %d/0 is built as an ordinary level", row))) << LogText();
 }
 
 TEST_F(LevelTest, WaysDownFollowTheDepthAndTheKind) {
