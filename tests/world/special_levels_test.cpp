@@ -50,6 +50,21 @@ const std::map<int, std::pair<int, int>> kArrivalSquares = {
 };
 constexpr int kFirstWalkableArrivalKinds[] = {27, 42, 43, 44, 48, 50, 78};
 
+// The slots the wilderness leads into onto a staircase: the PC arrives on
+// `feature` of the slot's level.
+struct WildernessEntry {
+  int row;
+  int column;
+  int feature;
+};
+constexpr WildernessEntry kWildernessEntries[] = {
+    {1, 0, 2},  {6, 1, 2},  {9, 1, 2},  {18, 2, 2}, {17, 1, 2}, {18, 1, 2}, {23, 1, 1},
+    {28, 1, 2}, {30, 1, 1}, {43, 1, 2}, {38, 1, 4}, {49, 1, 2}, {15, 2, 4}, {16, 2, 3},
+    {23, 2, 2}, {42, 2, 2}, {46, 3, 2}, {1, 4, 2},  {13, 4, 2}, {18, 4, 2}, {31, 4, 2},
+    {34, 4, 2}, {1, 5, 2},  {15, 5, 2}, {35, 5, 2}, {44, 1, 2}, {46, 1, 2}, {1, 2, 2},
+    {26, 3, 2}, {40, 3, 2},
+};
+
 bool IsDoorTile(int tile) {
   return tile == kTileLockedDoor || tile == kTileOpenDoor || tile == kTileSecretDoor ||
          tile == kTileClosedDoor || tile == kTileTrappedLockedDoor || tile == kTileBrokenDoor ||
@@ -227,7 +242,23 @@ TEST_F(SpecialLevelTest, EveryPlaceOfTheTableIsJoinedUpAndItsStairsFollowTheLink
         int x = -1;
         int y = -1;
         FindFeature(stair.feature, &x, &y);
+        // The outlaw village's way down is the master thief's stair, set
+        // only once he is dealt with and only while the level has no down
+        // staircase: the map itself must not draw one.
+        if (kind == kLevelKindOutlawVillage && stair.feature == kFeatureStairsDown) {
+          EXPECT_LT(x, 0) << "the outlaw village draws its own way down";
+          continue;
+        }
         EXPECT_GE(x, 0) << "kind " << kind << " lacks feature " << stair.feature;
+      }
+      // A place entered from the wilderness onto a staircase has that one.
+      for (const WildernessEntry& entry : kWildernessEntries) {
+        if (entry.row != row || entry.column != column) continue;
+        int x = -1;
+        int y = -1;
+        FindFeature(entry.feature, &x, &y);
+        EXPECT_GE(x, 0) << "kind " << kind << " has no feature " << entry.feature
+                        << " for its wilderness entry";
       }
     }
   }
