@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
+#include <string>
+
 #include "character/pc_record.h"
 #include "core/directions.h"
+#include "core/keymap.h"
+#include "core/message_line.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
 #include "items/item_list.h"
 #include "items/item_record.h"
 #include "monsters/monster.h"
@@ -156,6 +164,60 @@ TEST_F(SpecialInhabitantsTest, AnInhabitantWithNoSquareIsLeftOutAndNamedInTheLog
   PlaceEmperorMoloch();
   EXPECT_TRUE(Monsters(-1).empty());
   EXPECT_NE(LogText().find("emperor moloch"), std::string::npos) << LogText();
+}
+
+// The answers the player gives to the smith, one key a question.
+std::deque<int> smith_answers;
+
+TEST_F(SpecialInhabitantsTest, ZuzaTakesTheForgeFeeOnlyInTheDwarvenCity) {
+  const KeySource kept = GetKeySource();
+  SetKeySource({[] {
+                  if (smith_answers.empty()) return 27;
+                  const int key = smith_answers.front();
+                  smith_answers.pop_front();
+                  return key;
+                },
+                [] { return !smith_answers.empty(); }, [] {}});
+  const struct {
+    int kind;
+    bool smith;
+    int64_t gold;
+    char answer;
+    int paid;
+    int64_t left;
+    const char* says;
+  } kCases[] = {
+      {kLevelKindDwarvenCity, true, 2500, 'y', 1, 0, "Using dat forge costs 2500 gold pieces!"},
+      {kLevelKindDwarvenCity, true, 2499, 'y', 0, 2499, "Earn dat money!"},
+      {kLevelKindDwarvenCity, true, 3000, 'n', 0, 3000, "Then keep yer fingers off da forge!"},
+      {kLevelKindDwarvenCity, false, 100, 0, 1, 100, ""},
+      {kLevelKindOgreCave, true, 100, 0, 1, 100, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.gold << " gold");
+    MakeHall(c.kind);
+    PutPC(40, 9);
+    PlaceFeature(40, 9, kFeatureForge);
+    if (c.smith) PlaceMonster(41, 9, CreateMonster(331));
+    while (BackpackIsNotEmpty()) DeleteItemFromBackpack(GetBackpackItem(0));
+    std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+    gold->pieces = c.gold;
+    AddItemToBackpack(std::move(gold));
+    smith_answers.clear();
+    if (c.answer != 0) smith_answers.push_back(c.answer);
+    ClearCapturedMessages();
+    EXPECT_EQ(PayForgeFee(), c.paid);
+    EXPECT_TRUE(smith_answers.empty());
+    const Item* left = GetBackpackGold();
+    EXPECT_EQ(left == nullptr ? 0 : left->pieces, c.left);
+    const std::string said = GetCapturedMessages();
+    if (*c.says == 0) {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    }
+  }
+  SetKeySource(kept);
 }
 
 }  // namespace
