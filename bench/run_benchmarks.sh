@@ -41,6 +41,8 @@ GOALS = {
     "BM_BuildOwnLayoutLevel": ("median_ms", "1 ms"),
     "BM_WorstOwnLayoutLevelOf1000Seeds": ("worst_ms", "10 ms"),
     "BM_BuildGreatSpecialAreaLevel": ("median_ms", "1 ms"),
+    "BM_BuildVezavoz": ("median_ms", "1 ms"),
+    "BM_BuildEveryDesignedPlace": ("time", "20 ms"),
     "BM_ChangeToKeptLevel": ("time", "5 ms"),
     "BM_GetPCDV": ("time", "1 µs"),
     "BM_GetPCPV": ("time", "1 µs"),

@@ -116,6 +116,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::UselessPotionRewarded>("UselessPotionRewarded"),
     GameWord<&GameState::HiddenCampsiteState>("HiddenCampsiteState"),
     GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
+    GameWord<&GameState::QuicklingBardPlaced>("QuicklingBardPlaced"),
+    QuestWord<&QuestWords::AssassinPrinceQuestState>("AssassinPrinceQuestState", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -280,6 +280,7 @@ struct GameState {
   // By name: the hidden campsite, 0 not found, 1 found and left behind, 2 entered.
   int32_t HiddenCampsiteState;
   int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
+  int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
 };
 
 extern GameState Game;

@@ -69,6 +69,8 @@ struct QuestWords {
   // Set once the dwarven gladiator has given the PC his map fragment; he
   // leaves none at his death after that.
   int32_t DwarvenGladiatorGiftGiven;
+  // The assassin prince's job on the quickling bard: 1 taken, 2 paid.
+  int32_t AssassinPrinceQuestState;
 };
 
 }  // namespace varn

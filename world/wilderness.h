@@ -52,7 +52,4 @@ void SetEncounterAmbushed(bool ambushed);
 void SetWildernessStartSquare(int x, int y);
 void GetWildernessStartSquare(int* x, int* y);
 
-// The wilderness map until the designed one comes.
-void BuildWildernessStandIn();
-
 }  // namespace varn

@@ -37,9 +37,9 @@ class EncounterAreas : public test::NewGameTest {
     int x = 0;
     int y = 0;
     ASSERT_TRUE(FindStartSquare(&x, &y));
-    // A few squares west of the tunnel, on the plains of the stand-in.
-    Game.Vitals.x = x - 4;
-    Game.Vitals.y = y;
+    // South-west of the tunnel, on the plains of the north-east corner.
+    Game.Vitals.x = x - 1;
+    Game.Vitals.y = y + 1;
     // As the session start does: the wilderness is kept when left.
     Game.LevelKeptTable[4][1] = 1;
     ClearCapturedMessages();

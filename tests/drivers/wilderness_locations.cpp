@@ -1,9 +1,9 @@
 // Plays the ways into and out of the places of the wilderness through the
-// game's own turn loop, until the designed maps lay those places out: the
-// driver lays the tiles the scene needs on a level of the right kind, keeps
-// a wilderness stand-in (with the location tiles a way out lands on) in its
-// temporary file, and puts Tessaly, a dwarven Fighter, on the scene's
-// square. Every key goes to the real command dispatcher.
+// game's own turn loop: the driver lays the tiles the scene needs on a
+// level of the right kind, keeps the wilderness map (with the location
+// tiles a way out lands on) in its temporary file, and puts Tessaly, a
+// dwarven Fighter, on the scene's square. Every key goes to the real
+// command dispatcher.
 //
 //   varn_driver_wilderness_locations scene=<name> [level=n]
 //
@@ -38,6 +38,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"
+#include "world/special_levels.h"
 #include "world/view.h"
 #include "world/wilderness.h"
 #include "world/world_layout.h"
@@ -88,14 +89,14 @@ void OpenLevel(int kind, int tile) {
   CurrentMap.building = 0;
 }
 
-// The wilderness stand-in with the tiles that ways out land on, kept in its
+// The wilderness map with the tiles that ways out land on, kept in its
 // file as a visited level is.
 void KeepWilderness() {
   EnterSlot(4, 1);
   CurrentLevelInfo().Kind = kLevelKindWilderness;
   CurrentMap.building = 1;
   ClearLevel();
-  BuildWildernessStandIn();
+  BuildSpecialLevel();
   PlaceTile(BoxLeft() + 20, BoxTop() + 5, 27);
   PlaceTile(BoxLeft() + 50, BoxTop() + 12, 63);
   CurrentMap.building = 0;

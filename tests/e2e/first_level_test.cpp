@@ -1,6 +1,6 @@
 // The player's turn on the first level of a new game, made through the
 // new-game fixture (tests/support/new_game.h): the move keys across the
-// plains of the wilderness stand-in, waiting, the high mountains, the
+// plains around the tunnel of the wilderness, waiting, the high mountains, the
 // question at the area's border, the commands the wilderness refuses,
 // and literacy by race and profession. The moves counter of the status
 // line ("M:") tells whether time passed.
@@ -57,15 +57,16 @@ void Quit(Terminal& term) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
-// The stand-in's tunnel lies on the plains of the north-east corner, with
-// the area's border just east of it: a round through all eight directions
-// comes back to the tunnel without touching the border.
+// The tunnel lies on the plains of the north-east corner, with the area's
+// border just east of it and a road west: a round through all eight
+// directions, south of the tunnel and over plains only, comes back to it
+// without touching the border.
 TEST(FirstLevel, EveryMoveKeyCrossesThePlainsInOneMoveAndWaitingTakesOne) {
   TempHome home;
   Terminal term(home);
   StartOnTheFirstLevel(term);
   int moves = 0;
-  for (char key : std::string("47896321.")) {
+  for (char key : std::string("12369847.")) {
     term.SendText(std::string(1, key));
     ASSERT_TRUE(WaitForMoves(term, ++moves)) << key;
   }
@@ -76,14 +77,12 @@ TEST(FirstLevel, TheHighMountainsStopThePCAtNoCost) {
   TempHome home;
   Terminal term(home);
   StartOnTheFirstLevel(term);
-  // Three rows of plains lie north of the tunnel on the 80 x 25 screen.
-  for (int moves = 1; moves <= 3; ++moves) {
-    term.SendText("8");
-    ASSERT_TRUE(WaitForMoves(term, moves));
-  }
+  // One row of plains lies between the tunnel and the high mountains north.
+  term.SendText("8");
+  ASSERT_TRUE(WaitForMoves(term, 1));
   term.SendText("8");
   ASSERT_TRUE(term.WaitForText("These mountains are too high to be scaled without magic."));
-  ExpectNoTimePassed(term, 3);
+  ExpectNoTimePassed(term, 1);
   Quit(term);
 }
 

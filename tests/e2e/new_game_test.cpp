@@ -157,9 +157,10 @@ TEST(NewGame, ANewCharacterArrivesOnTheTunnelAndEachCountsOneMoreGame) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
-  // The PC stands on the tunnel in the north-east of the wilderness, two
-  // rows below the message line; the status lines name it and the place.
-  ASSERT_TRUE(term.WaitFor([&] { return term.GetCell(7, 73).text == "@"; }, "the PC at (73, 5)"));
+  // The PC stands on the tunnel in the north-east corner of the wilderness,
+  // two rows below the high mountains of its north edge; the status lines name
+  // it and the place.
+  ASSERT_TRUE(term.WaitFor([&] { return term.GetCell(5, 74).text == "@"; }, "the PC at (74, 3)"));
   ASSERT_TRUE(term.WaitForRow(22, "Tester"));
   ASSERT_TRUE(term.WaitForRow(23, "DrCh"));
   EXPECT_FALSE(Contains(term.GetRawOutput(), "Welcome to Velmaris!"));

@@ -19,9 +19,10 @@
 namespace varn::test {
 namespace {
 
-// The new game's PC starts on the wilderness tunnel, square (73, 5).
-constexpr int kStartX = 73;
-constexpr int kStartY = 5;
+// The new game's PC starts on the wilderness tunnel, square (74, 3), in the
+// north-east corner, where nothing is met.
+constexpr int kStartX = 74;
+constexpr int kStartY = 3;
 // The centre of a local map on an 80 x 25 screen.
 constexpr int kCentreX = 40;
 constexpr int kCentreY = 10;
@@ -105,9 +106,14 @@ TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
   ASSERT_GE(start.row, 0);
   const int left = start.column - kStartX;
   const int top = start.row - kStartY;
-
-  // Back and forth along the row of the tunnel until a group shows up.
-  ScreenPosition at = start;
+  // North-west onto the long stretch of plains under the mountains, then
+  // back and forth along it, out of the corner and in again, until a group
+  // shows up.
+  term.SendText("7");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
+      "a step north-west"));
+  ScreenPosition at = PCCell(term);
   bool met = false;
   for (int step = 0; step < 400 && !met; ++step) {
     ASSERT_TRUE(ReachCommand(term));
@@ -155,12 +161,13 @@ TEST(WildernessEncounter, AnAreaBelowThePlainsIsLeftOverItsEdgeOntoTheSameSquare
   const ScreenPosition start = PCCell(term);
   const int left = start.column - kStartX;
   const int top = start.row - kStartY;
-  term.SendText("4");
+  // South-west of the tunnel lie plains (west of it runs the road).
+  term.SendText("1");
   ASSERT_TRUE(term.WaitFor(
       [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
-      "a step west"));
+      "a step south-west"));
   const ScreenPosition at = PCCell(term);
-  ASSERT_EQ(at.column, start.column - 1);
+  ASSERT_EQ(at, (ScreenPosition{start.row + 1, start.column - 1}));
 
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "WE"); }, "the local map"));

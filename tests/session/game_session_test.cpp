@@ -1,5 +1,5 @@
-// The game session with a scripted player: the stand-in wilderness and the
-// new game's start square, the session's judgement of the game mode, the
+// The game session with a scripted player: the wilderness and the new
+// game's start square, the session's judgement of the game mode, the
 // welcome window, a resumed or tampered game, and the resolution of every
 // kind of ending.
 #include "session/game_session.h"
@@ -84,28 +84,29 @@ class GameSession : public NewGameTest {
   static std::string Messages() { return test::Squeezed(GetCapturedMessages()); }
 };
 
-TEST_F(GameSession, ANewGameStartsOnTheTunnelOfTheStandInWilderness) {
-  const int left = 1;
-  const int top = 1;
-  const int right = 77;
-  const int bottom = 18;
-  EXPECT_EQ(GetTile(0, 0), 22);
-  EXPECT_EQ(GetTile(left, 5), 22);
-  EXPECT_EQ(GetTile(left + 1, 5), 19);
-  EXPECT_EQ(GetTile(right - 1, bottom - 1), 19);
-  EXPECT_EQ(GetTile(right, bottom), 22);
-  EXPECT_EQ(GetTile(40, top), 22);
-  EXPECT_EQ(GetTile(73, 5), 28);
-  EXPECT_EQ(GetTile(74, 5), 26);
+// The tunnel lies in the north-east corner of the wilderness, the map's
+// border just east of it, high mountains two rows north and plains, a road
+// and the village of Vezavoz close by.
+TEST_F(GameSession, ANewGameStartsOnTheTunnelInTheNorthEastCornerOfTheWilderness) {
+  constexpr int kTunnelX = 74;
+  constexpr int kTunnelY = 3;
+  EXPECT_EQ(GetTile(0, 0), kTileHighMountains);
+  EXPECT_EQ(GetTile(kTunnelX, kTunnelY), kTileDeepTunnel);
+  EXPECT_EQ(GetTile(kTunnelX + 1, kTunnelY), kTileBorder);
+  EXPECT_EQ(GetTile(kTunnelX, kTunnelY - 1), kTilePlains);
+  EXPECT_EQ(GetTile(kTunnelX, kTunnelY - 2), kTileHighMountains);
+  EXPECT_EQ(GetTile(kTunnelX - 1, kTunnelY), kTileRoad);
+  EXPECT_EQ(GetTile(kTunnelX - 1, kTunnelY + 1), kTilePlains);
+  EXPECT_EQ(GetTile(kTunnelX - 5, kTunnelY + 1), kTileHamlet);
   int start_x = 0;
   int start_y = 0;
   GetWildernessStartSquare(&start_x, &start_y);
-  EXPECT_EQ(start_x, 73);
-  EXPECT_EQ(start_y, 5);
+  EXPECT_EQ(start_x, kTunnelX);
+  EXPECT_EQ(start_y, kTunnelY);
 
   PlayGameSession();
-  EXPECT_EQ(Game.Vitals.x, 73);
-  EXPECT_EQ(Game.Vitals.y, 5);
+  EXPECT_EQ(Game.Vitals.x, kTunnelX);
+  EXPECT_EQ(Game.Vitals.y, kTunnelY);
   EXPECT_EQ(Game.Vitals.facing, 6);
   EXPECT_EQ(Game.Vitals.previousX, -1);
   EXPECT_EQ(NewGameStarted, 1);

@@ -1,0 +1,124 @@
+// A new character's first walk in the real game: from the tunnel of the
+// wilderness's north-east corner to the village of Vezavoz close by, into
+// it among its folk, and back out over its edge onto the village's square.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+// The tunnel's square and the village's square of the wilderness, and the
+// PC's arrival square inside the village, on the 80 x 25 screen: a square
+// (x, y) of the level shows on screen row y + 2.
+constexpr ScreenPosition kTunnel = {5, 74};
+constexpr ScreenPosition kVillageSquare = {6, 69};
+constexpr ScreenPosition kVillageArrival = {6, 56};
+
+bool ShowsPlace(const Terminal& term, const char* place) {
+  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
+}
+
+// The game reads commands with the cursor on the PC, whose '@' is the same
+// as the villagers'.
+ScreenPosition PCCell(const Terminal& term) { return term.GetCursor(); }
+
+// Passes every "(more)" until `done` holds.
+::testing::AssertionResult WaitPassingMore(Terminal& term, const std::function<bool()>& done,
+                                           const std::string& what) {
+  for (;;) {
+    auto waited = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
+    if (!waited) return waited;
+    if (done()) return ::testing::AssertionSuccess();
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    auto passed = term.WaitFor(
+        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; }, "past (more)");
+    if (!passed) return passed;
+  }
+}
+
+// One step: the moves counter goes up and the game reads the next command.
+::testing::AssertionResult Step(Terminal& term, const char* key) {
+  const int moves = StatusLineMoves(term.GetScreenText());
+  term.SendText(key);
+  return WaitPassingMore(
+      term,
+      [&] { return StatusLineMoves(term.GetScreenText()) > moves && WaitsForACommand(term); },
+      std::string("the step ") + key);
+}
+
+// The people in sight on the map rows: an '@' or a letter other than a tree
+// ('T'), on any square but the PC's.
+int ShownPeople(const Terminal& term) {
+  const ScreenPosition pc = PCCell(term);
+  int people = 0;
+  for (int row = 1; row < term.rows() - 3; ++row) {
+    const std::string text = term.GetRowText(row);
+    for (int column = 0; column < static_cast<int>(text.size()); ++column) {
+      const char c = text[column];
+      const bool person = c == '@' || (std::isalpha(static_cast<unsigned char>(c)) && c != 'T');
+      if (person && !(row == pc.row && column == pc.column)) ++people;
+    }
+  }
+  return people;
+}
+
+TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the first command"));
+  ASSERT_EQ(PCCell(term), kTunnel) << term.DescribeScreen();
+  ASSERT_TRUE(ShowsPlace(term, "DrCh"));
+  // A step onto the road west and back onto the square the PC started on.
+  ASSERT_TRUE(Step(term, "4"));
+  ASSERT_TRUE(Step(term, "6"));
+  ASSERT_EQ(PCCell(term), kTunnel) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(term.GetScreenText(), "A foreboding tunnel leading into the depths of the world."))
+      << term.DescribeScreen();
+
+  // South-west onto the plains, then west along them to the village.
+  for (const char* key : {"1", "4", "4", "4", "4"}) ASSERT_TRUE(Step(term, key));
+  ASSERT_EQ(PCCell(term), kVillageSquare) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(term.GetRawOutput(), "\"Vezavoz\", a tiny hamlet."));
+
+  term.SendText(">");
+  ASSERT_TRUE(WaitPassingMore(
+      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village"));
+  EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
+  // The village's folk walk about; the PC sees only the squares near it,
+  // and one of them soon comes by.
+  for (int turn = 0; turn < 50 && ShownPeople(term) == 0; ++turn) ASSERT_TRUE(Step(term, "."));
+  EXPECT_GE(ShownPeople(term), 1) << term.DescribeScreen();
+
+  // North up the lane to the village's edge, and out.
+  for (int step = 0; step < 6 && !Contains(term.GetScreenText(), "leave the village?"); ++step) {
+    const int moves = StatusLineMoves(term.GetScreenText());
+    term.SendText("8");
+    ASSERT_TRUE(WaitPassingMore(
+        term,
+        [&] {
+          return Contains(term.GetScreenText(), "leave the village?") ||
+                 (StatusLineMoves(term.GetScreenText()) > moves && WaitsForACommand(term));
+        },
+        "a step north"));
+  }
+  ASSERT_TRUE(term.WaitForText("leave the village?"));
+  term.SendText("y");
+  ASSERT_TRUE(WaitPassingMore(
+      term, [&] { return ShowsPlace(term, "DrCh") && WaitsForACommand(term); }, "the wilderness"));
+  EXPECT_EQ(PCCell(term), kVillageSquare) << term.DescribeScreen();
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+}  // namespace
+}  // namespace varn::test

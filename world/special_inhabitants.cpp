@@ -1,0 +1,610 @@
+#include "world/special_inhabitants.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "character/alignment.h"
+#include "character/pc_record.h"
+#include "core/directions.h"
+#include "core/failure.h"
+#include "core/log.h"
+#include "core/random.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "data/monster_table.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
+#include "items/item_list.h"
+#include "items/item_record.h"
+#include "monsters/monster.h"
+#include "monsters/monster_arrivals.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_experience.h"
+#include "monsters/monster_generation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_orders.h"
+#include "monsters/monster_speech.h"
+#include "monsters/monster_values.h"
+#include "session/game_state.h"
+#include "town/shops.h"
+#include "world/calendar.h"
+#include "world/code_sets.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/map_queries.h"
+#include "world/rooms.h"
+#include "world/rooms_and_corridors.h"
+#include "world/special_rooms.h"
+#include "world/tile_codes.h"
+#include "world/tiles.h"
+#include "world/view.h"
+
+namespace varn {
+
+namespace {
+
+// A random square is drawn this often before the first fitting square in
+// column order is taken instead.
+constexpr int kMostSquareDraws = 10000;
+
+constexpr uint32_t kFlagsAwakeNamed = kMonsterAwake | kMonsterOwnName;  // 0x401
+constexpr uint32_t kFlagsEnragedAwake = kMonsterEnraged | kMonsterAwake;
+constexpr uint32_t kExtraLostDog = 8;
+constexpr uint32_t kSpecialDefenseMarkedHostile = 0x100000;
+constexpr int kForgeFee = 2500;
+constexpr int kTownSquareX = 55;
+constexpr int kTownSquareY = 3;
+
+// ---- Squares -------------------------------------------------------------------------------
+
+int MapX(int i) { return BoxLeft() + i; }
+int MapY(int j) { return BoxTop() + j; }
+
+bool IsFloorTile(int x, int y) { return GetTile(x, y) == kTileCorridor || GetTile(x, y) == kTileRoomFloor; }
+
+enum Condition : unsigned {
+  kEnterable = 1,
+  kUnoccupied = 2,
+  kUnblocked = 4,
+  kFloor = 8,
+  kBare = 16,
+  kNoDoor = 32,
+  kInLitRoom = 64,
+  kOutsideRooms = 128,
+  kNoItems = 256,
+  kTownSquare = 512,
+  kNotBorder = 1024,
+  kGrass = 2048,
+};
+
+bool MeetsConditions(const Monster* monster, unsigned conditions, int x, int y) {
+  if ((conditions & (kUnoccupied | kTownSquare)) && IsMonsterAt(x, y)) return false;
+  if ((conditions & (kEnterable | kTownSquare)) && !CanMonsterEnter(monster, x, y)) return false;
+  if ((conditions & kUnblocked) && IsSquareBlockedForMonster(x, y)) return false;
+  if ((conditions & kFloor) && !IsFloorTile(x, y)) return false;
+  if ((conditions & kBare) && GetFeature(x, y) != kFeatureNone) return false;
+  if ((conditions & kNoDoor) && IsDoorAt(x, y)) return false;
+  if ((conditions & kInLitRoom) && !(IsRoomAt(x, y) && IsLitSquare(x, y))) return false;
+  if ((conditions & kOutsideRooms) && IsRoomAt(x, y)) return false;
+  if ((conditions & kNoItems) && HasItemsAt(x, y)) return false;
+  if ((conditions & kNotBorder) && GetTile(x, y) == kTileBorder) return false;
+  if ((conditions & kGrass) && GetTile(x, y) != kTileGrass) return false;
+  if (conditions & kTownSquare) {
+    if (IsShopRoomAt(x, y)) return false;
+    if (x == MapX(kTownSquareX) && y == MapY(kTownSquareY)) return false;
+    if (x < MapX(3) || x > MapX(73) || y < MapY(3) || y > MapY(14)) return false;
+  }
+  return true;
+}
+
+template <typename Test>
+bool FindSquare(const Test& fits, int* found_x, int* found_y) {
+  for (int draw = 0; draw < kMostSquareDraws; ++draw) {
+    const int x = Random(MapWidth);
+    const int y = Random(MapRows());
+    if (fits(x, y)) {
+      *found_x = x;
+      *found_y = y;
+      return true;
+    }
+  }
+  for (int x = 0; x < MapWidth; ++x) {
+    for (int y = 0; y < MapRows(); ++y) {
+      if (fits(x, y)) {
+        *found_x = x;
+        *found_y = y;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool FindSquareFor(const Monster* monster, unsigned conditions, int* x, int* y) {
+  return FindSquare([&](int sx, int sy) { return MeetsConditions(monster, conditions, sx, sy); }, x, y);
+}
+
+void LeaveOut(Monster* monster) {
+  LogInfo("No square on level kind %d takes %s; it is left out.", CurrentLevelKind(),
+          GetMonsterBaseName(monster, monster->type).c_str());
+  DeleteMonster(&monster);
+}
+
+// Puts the monster on a random square meeting the conditions; with none it
+// is deleted unplaced.
+Monster* PlaceOnRandomSquare(Monster* monster, unsigned conditions) {
+  int x = 0;
+  int y = 0;
+  if (!FindSquareFor(monster, conditions, &x, &y)) {
+    LeaveOut(monster);
+    return nullptr;
+  }
+  return PlaceMonster(x, y, monster);
+}
+
+// ---- Monsters ------------------------------------------------------------------------------
+
+Monster* NewMonster(int type, int attitude) {
+  Monster* monster = CreateMonster(type);
+  monster->attitude = attitude;
+  return monster;
+}
+
+void Name(Monster* monster, const char* name) {
+  SetMonsterFlags(monster, kMonsterOwnName);
+  SetMonsterName(monster, name);
+}
+
+Monster* NewNamed(int type, int attitude, const char* name) {
+  Monster* monster = NewMonster(type, attitude);
+  Name(monster, name);
+  return monster;
+}
+
+Monster* PlaceAtMap(int i, int j, Monster* monster) { return PlaceMonster(MapX(i), MapY(j), monster); }
+
+void SetHitPoints(Monster* monster, int hit_points) {
+  monster->hit_points = hit_points;
+  monster->max_hit_points = hit_points;
+}
+
+void AddFixtureAtMap(int i, int j, std::unique_ptr<Item> item) { AddItemAt(MapX(i), MapY(j), std::move(item)); }
+
+void CarveRoomWithDoor(int i, int j, int w, int h, int door_i, int door_j, int door_tile) {
+  CarveRoom(MapX(i), MapY(j), w, h);
+  PlaceTile(MapX(door_i), MapY(door_j), door_tile);
+}
+
+// Prisoners are plain captives: nothing that breathes through bars, walks
+// through walls or slips its chains.
+bool IsFitPrisonerType(int type) {
+  const MonsterDefinition& kind = GetMonsterDefinition(type);
+  return (kind.special_defenses & 8) == 0 && (kind.abilities & 0x8002) == 0 && (kind.traits & 0x2000) == 0;
+}
+
+bool IsHostile(const Monster* monster) {
+  return monster->attitude == kAttitudeAggravated || monster->attitude == kAttitudeSlightlyAggravated ||
+         (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
+         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
+}
+
+}  // namespace
+
+// ---- Inhabitants of generated levels ------------------------------------------------------
+
+void PlaceCatLord() {
+  Monster* cat = CreateMonster(107);
+  int x = 0;
+  int y = 0;
+  if (!FindSquareFor(cat, kEnterable | kUnblocked | kBare, &x, &y)) {
+    LeaveOut(cat);
+    return;
+  }
+  const int kills = Game.FelinesKilledCount;
+  if (kills == 0) {
+    cat->attitude = kAttitudeFriendly;
+  } else {
+    cat->attitude = kills <= 4 ? kAttitudeStandard : kAttitudeAggravated;
+    SetHitPoints(cat, cat->max_hit_points + 20 * kills);
+    cat->speed += kills;
+    cat->gained_levels += std::min(20, kills / 25);
+  }
+  PlaceMonster(x, y, cat);
+  SetLevelFlag(kLevelFlagNoTeleport);
+}
+
+void PlaceVillageHealer() {
+  Monster* healer = CreateMonster(307);
+  Name(healer, "Jharod");
+  if (Game.Identity.classIndex == kChaosKnight && GetPCAlignmentGroup() == kChaoticGroup) {
+    SetMonsterFlags(healer, kFlagsEnragedAwake);
+    OrderMonsterToAttack(healer, kTargetPC);
+  } else {
+    healer->attitude = kAttitudePeaceful;
+  }
+  PlaceOnRandomSquare(healer, kEnterable | kInLitRoom | kUnoccupied | kNoDoor);
+}
+
+void PlaceMadCarpenter() {
+  if (Game.Quests.VezavozElderQuestStage == 0) return;
+  Monster* carpenter = NewNamed(298, kAttitudeAggravated, "Yrrigs");
+  SetMonsterFlags(carpenter, kFlagsAwakeNamed);
+  PlaceOnRandomSquare(carpenter, kEnterable | kUnoccupied | kBare);
+}
+
+void PlaceEternalGuardian() {
+  int x = 0;
+  int y = 0;
+  FindFeature(kFeatureStairsDown, &x, &y);
+  PlaceMonster(x, y, NewMonster(300, kAttitudePeaceful));
+}
+
+void PlaceStairGolem() {
+  int x = 0;
+  int y = 0;
+  FindFeature(kFeatureStairsDown, &x, &y);
+  PlaceMonster(x - 1, y - 1, NewMonster(302, kAttitudeAmbushing));
+}
+
+void PlaceOgreHorde() {
+  const int raise = Game.Vitals.level / 3;
+  for (int i = 0; i < 40; ++i) {
+    const int type = i == 0 ? 154 : i <= 2 ? 125 : 23;
+    Monster* ogre = CreateMonster(type);
+    if (i >= 3 && i <= 10) SetMonsterFlags(ogre, kMonsterEnraged);
+    int x = 0;
+    int y = 0;
+    if (!FindSquareFor(ogre, kEnterable | kUnoccupied | kFloor | kBare, &x, &y)) {
+      LeaveOut(ogre);
+      continue;
+    }
+    ogre->attitude = kAttitudeAggravated;
+    if (i == 0) SetMonsterFlags(ogre, kMonsterAdjustsToPCAlways);
+    SetMonsterFlags(ogre, kMonsterAwake | kMonsterQuestTarget);
+    RaiseMonsterLevels(ogre, raise);
+    PlaceMonster(x, y, ogre);
+  }
+}
+
+void PlaceChaosChampion() {
+  Monster* knight = NewMonster(358, kAttitudeAmbushing);
+  knight->ActionChanged = 1;
+  RaiseMonsterLevels(knight, 75);
+  Name(knight, "MaLaKaI");
+  int up_x = 0;
+  int up_y = 0;
+  int down_x = 0;
+  int down_y = 0;
+  FindFeature(kFeatureStairsUp, &up_x, &up_y);
+  FindFeature(kFeatureStairsDown, &down_x, &down_y);
+  int best = 0;
+  int best_x = -1;
+  int best_y = -1;
+  for (int x = 0; x < MapWidth; ++x) {
+    for (int y = 0; y < MapRows(); ++y) {
+      if (!CanMonsterEnter(knight, x, y)) continue;
+      const int score = Distance(x, y, up_x, up_y) * Distance(x, y, down_x, down_y);
+      if (score > best) {
+        best = score;
+        best_x = x;
+        best_y = y;
+      }
+    }
+  }
+  if (best_x < 0) {
+    LeaveOut(knight);
+    return;
+  }
+  AddItemAt(best_x, best_y, CreateItem(577));
+  PlaceMonster(best_x, best_y, knight);
+}
+
+void PlaceBlackDruid() {
+  Monster* druid = NewNamed(366, kAttitudeAggravated, "Keethrax");
+  SetMonsterFlags(druid, kFlagsAwakeNamed);
+  PlaceOnRandomSquare(druid, kEnterable | kFloor | kBare | kUnoccupied);
+}
+
+void PlaceEmperorMoloch() {
+  Monster* moloch = NewMonster(396, kAttitudeAmbushing);
+  moloch->ActionChanged = 1;
+  PlaceOnRandomSquare(moloch, kEnterable | kBare | kUnoccupied);
+}
+
+void PlaceLostDog() {
+  Monster* dog = NewMonster(376, kAttitudeCompanion);
+  SetMonsterExtraFlags(dog, kExtraLostDog);
+  int x = 0;
+  int y = 0;
+  if (!FindSquareFor(dog, kEnterable | kInLitRoom | kUnoccupied | kBare | kFloor, &x, &y)) {
+    LeaveOut(dog);
+    return;
+  }
+  if (GameDayNumber() < 4) {
+    PlaceMonster(x, y, dog);
+    return;
+  }
+  std::unique_ptr<Item> corpse = CreateItem(kCorpseKind);
+  corpse->status = 2;
+  corpse->special = 376;
+  AddItemAt(x, y, std::move(corpse));
+  CountMonsterTypeDeath(376);
+  DeleteMonster(&dog);
+}
+
+void PlaceKarmicWyrm() {
+  int x = 0;
+  int y = 0;
+  FindFeature(kFeatureStairsDownSecond, &x, &y);
+  int free_x = 0;
+  int free_y = 0;
+  if (!FindFreeAdjacentSquare(x, y, &free_x, &free_y)) FatalError("There should be room for the dragon quest!");
+  PlaceMonster(free_x, free_y, NewNamed(378, kAttitudePeaceful, "Sharad-Waador"));
+  if (const Room* room = RoomAt(x, y)) LightArea(room->x1, room->y1, room->x2, room->y2);
+}
+
+void MaybePlaceQuicklingBard() {
+  const int first = Game.FirstKillType;
+  if (first == -1 || GetMonsterTypeKillCount(first) != Game.InfiniteDungeonDepth) return;
+  if (Game.Quests.AssassinPrinceQuestState != 1 || Game.QuicklingBardPlaced != 0) return;
+  if (GetMonsterTypeDeathCount(382) != 0) return;
+  Monster* bard = NewNamed(382, kAttitudePeaceful, "Filk");
+  if (PlaceOnRandomSquare(bard, kUnoccupied | kFloor | kBare | kNoItems) != nullptr) Game.QuicklingBardPlaced = 1;
+}
+
+void PlaceBlueDragonLair() {
+  int up_x = 0;
+  int up_y = 0;
+  FindFeature(kFeatureStairsUp, &up_x, &up_y);
+  constexpr unsigned kLairSquare = kEnterable | kUnoccupied | kFloor | kBare;
+  Monster* wyrm = NewNamed(377, kAttitudeAggravated, "Srraxxarrakex");
+  SetMonsterFlags(wyrm, kMonsterAdjustsToPCAlways | kFlagsAwakeNamed);
+  int x = 0;
+  int y = 0;
+  if (FindSquare([&](int sx, int sy) {
+        return MeetsConditions(wyrm, kLairSquare, sx, sy) && Distance(sx, sy, up_x, up_y) >= 20;
+      }, &x, &y)) {
+    PlaceMonster(x, y, wyrm);
+  } else {
+    LeaveOut(wyrm);
+  }
+  struct Brood {
+    int type;
+    int count;
+    uint32_t flags;
+  };
+  static constexpr Brood kBrood[] = {
+      {151, 6, kMonsterAdjustsToPCAlways | kMonsterAwake},
+      {147, 12, kMonsterAdjustsToPCAlways | kMonsterAwake},
+      {143, 24, kMonsterAwake},
+      {139, 36, kMonsterAwake},
+  };
+  for (const Brood& brood : kBrood) {
+    for (int i = 0; i < brood.count; ++i) {
+      Monster* dragon = NewMonster(brood.type, kAttitudeAggravated);
+      SetMonsterFlags(dragon, brood.flags);
+      PlaceOnRandomSquare(dragon, kLairSquare);
+    }
+  }
+}
+
+void MarkHostileSpecialMonsters() {
+  for (int x = 0; x < MapWidth; ++x) {
+    for (int y = 0; y < MapRows(); ++y) {
+      Monster* monster = GetMonsterAt(x, y);
+      if (monster == nullptr || MonsterSpecialDefense(monster, kSpecialDefenseMarkedHostile) == 0) continue;
+      if (IsHostile(monster)) SetMonsterExtraFlags(monster, kMonsterLostInnocence);
+    }
+  }
+}
+
+// ---- Setups of the designed places ---------------------------------------------------------
+
+void SetupVillage() {
+  const bool vezavoz = CurrentLevelKind() == kLevelKindVezavoz;
+  const int a = Random(3);
+  const int b = Random(3);
+  const int g = Random(4);
+  const int h = Random(4);
+  CreateShop(-1, -1);
+  constexpr unsigned kTown = kTownSquare;
+  if (vezavoz) {
+    CarveRoomWithDoor(20, 5, 6, 5, 22, 9, kTileOpenDoor);
+    PlaceAtMap(22, 8, NewNamed(297, kAttitudePeaceful, "Rynt"));
+    PlaceAtMap(38, 9, NewNamed(285, kAttitudePeaceful, "Guth'Alak"));
+    PlaceOnRandomSquare(NewNamed(287, kAttitudePeaceful, "Blup"), kTown);
+    PlaceOnRandomSquare(NewNamed(319, kAttitudePeaceful, "Tywat Pare"), kTown | kGrass);
+    PlaceOnRandomSquare(NewNamed(294, kAttitudePeaceful, "Yggaz"), kTown);
+    PlaceOnRandomSquare(NewMonster(375, kAttitudePeaceful), kTown);
+  }
+  const int base = vezavoz ? 5 : 7;
+  const int farmers = a + base;
+  const int goodwives = a + base - b;
+  const int children = std::max(2, a + base - b - g + h);
+  for (int i = 0; i < farmers; ++i) PlaceOnRandomSquare(NewMonster(282, kAttitudePeaceful), kTown);
+  for (int i = 0; i < goodwives; ++i) PlaceOnRandomSquare(NewMonster(284, kAttitudePeaceful), kTown);
+  for (int i = 0; i < children; ++i) PlaceOnRandomSquare(NewMonster(283, kAttitudePeaceful), kTown);
+  if (vezavoz) return;
+  while (GetLiveMonsterCount() < GetMaxMonstersForLevel()) {
+    const int before = GetLiveMonsterCount();
+    GenerateWanderingMonster();
+    // A level with no room left for a wanderer stops here.
+    if (GetLiveMonsterCount() <= before) break;
+  }
+}
+
+void SetupWaterDragonCave() { PlaceAtMap(37, 9, NewNamed(286, kAttitudePeaceful, "Shyssiryxius")); }
+
+void SetupDwarvenTomb() {
+  std::unique_ptr<Item> gauntlets = CreateFixtureItem(449);
+  PlaceAtMap(73, 9, NewNamed(295, kAttitudeAmbushing, "Zavido"));
+  PlaceAtMap(72, 8, NewNamed(296, kAttitudeAmbushing, "Dovad Ruzavur"));
+  PlaceAtMap(75, 9, NewMonster(383, kAttitudeAmbushing));
+  AddFixtureAtMap(75, 9, std::move(gauntlets));
+}
+
+void SetupNaturalCave() {
+  Monster* king = NewMonster(405, kAttitudeAggravated);
+  std::unique_ptr<Item> ring = CreateFixtureItem(453);
+  SetMonsterFlags(king, kMonsterAwake);
+  king->level += 15;
+  SetHitPoints(king, king->max_hit_points + 50);
+  PlaceAtMap(27, 9, king);
+  ring->status = 2;
+  AddFixtureAtMap(27, 9, std::move(ring));
+  SetLevelFlag(kLevelFlagNoTeleport);
+}
+
+void SetupDarkforge() {
+  PlaceAtMap(37, 8, NewNamed(306, kAttitudePeaceful, "Kherab"));
+  std::unique_ptr<Item> crown = CreateFixtureItem(518);
+  crown->status = 1;
+  AddFixtureAtMap(8, 16, std::move(crown));
+  PlaceAtMap(8, 16, NewMonster(302, kAttitudeAmbushing));
+}
+
+void SetupPark() { PlaceAtMap(42, 10, NewNamed(308, kAttitudePeaceful, "Yrruir")); }
+
+void SetupCorruptedGlade() { PlaceAtMap(42, 7, NewNamed(309, kAttitudePeaceful, "Riurry")); }
+
+void SetupOutlawVillage() {
+  CreateShop(-1, -1);
+  CarveRoomWithDoor(34, 11, 5, 5, 34, 13, kTileClosedDoor);
+  PlaceAtMap(37, 13, NewNamed(316, kAttitudePeaceful, "Hotzenplotz"));
+  PlaceAtMap(37, 12, NewNamed(317, kAttitudePeaceful, "Grunge"));
+  PlaceAtMap(37, 14, NewNamed(317, kAttitudePeaceful, "Munge"));
+  Monster* thief = NewNamed(318, kAttitudePeaceful, "Zuduviz");
+  SetMonsterExtraFlags(thief, kMonsterKeepsHome);
+  thief->gender = 0;
+  PlaceAtMap(24, 6, thief);
+  CarveRoomWithDoor(63, 5, 5, 3, 67, 6, kTileClosedDoor);
+  PlaceAtMap(64, 6, NewNamed(325, kAttitudePeaceful, "Kranf Niest"));
+  constexpr unsigned kStreet = kUnoccupied | kEnterable | kOutsideRooms | kNotBorder;
+  PlaceOnRandomSquare(NewNamed(326, kAttitudePeaceful, "Skriek"), kStreet);
+  static constexpr const char* kDwarfNames[] = {"Reith'net", "Net", "Neif'fet", "Gieen'het"};
+  PlaceOnRandomSquare(NewNamed(438, kAttitudePeaceful, kDwarfNames[Random(4)]), kStreet);
+  PopulateLevel(GetDungeonLevel());
+}
+
+void SetupMinstrelClearing() {
+  CarveRoomWithDoor(38, 7, 5, 5, 42, 9, kTileOpenDoor);
+  PlaceAtMap(40, 9, NewMonster(320, kAttitudePeaceful));
+}
+
+void SetupComfortableClearing() {
+  Monster* barbarian = NewMonster(363, kAttitudePeaceful);
+  barbarian->ActionChanged = 1;
+  PlaceOnRandomSquare(barbarian, kEnterable | kNotBorder);
+}
+
+void SetupPyramidLevel() {
+  for (int i = 0; i < 8; ++i) {
+    int x = 0;
+    int y = 0;
+    if (FindSquare([](int sx, int sy) { return IsPassable(sx, sy) && !HasFeature(sx, sy); }, &x, &y))
+      PlaceFeature(x, y, kFeatureHiddenTrap);
+  }
+  PlaceRandomItems();
+  PopulateLevel(GetDungeonLevel());
+}
+
+void SetupMountainVillage() {
+  PlaceAtMap(36, 12, NewMonster(367, kAttitudePeaceful));
+  PlaceAtMap(39, 12, NewMonster(367, kAttitudePeaceful));
+  PlaceAtMap(48, 8, NewMonster(368, kAttitudePeaceful));
+  PlaceAtMap(71, 10, NewNamed(369, kAttitudePeaceful, "Gaab'Baay"));
+  PlaceAtMap(10, 4, NewMonster(372, kAttitudePeaceful));
+  PlaceAtMap(37, 16, NewNamed(371, kAttitudePeaceful, "Hawkslayer"));
+  PlaceAtMap(9, 9, NewMonster(437, kAttitudePeaceful));
+  AddFixtureAtMap(37, 4, CreateFixtureItem(581));
+  std::unique_ptr<Item> scroll = CreateFixtureItem(339);
+  scroll->status = 0;
+  AddFixtureAtMap(37, 4, std::move(scroll));
+  for (int j = 6; j <= 8; ++j) {
+    for (int i = 25; i <= 26; ++i) {
+      int type = 0;
+      do {
+        type = RandomMonsterType(GetDungeonLevel());
+      } while (!IsFitPrisonerType(type));
+      Monster* prisoner = NewMonster(type, kAttitudeAggravated);
+      prisoner->group = 13;
+      SetMonsterFlags(prisoner, kMonsterAwake);
+      PlaceAtMap(i, j, prisoner);
+    }
+  }
+  PlaceAtMap(28, 7, NewMonster(370, kAttitudePeaceful));
+  CreateShop(-1, -1);
+  AddFixtureAtMap(5, 9, CreateFixtureItem(306));
+  PopulateLevel(GetDungeonLevel());
+}
+
+void SetupIceGardens() {
+  for (int i = 6; i <= 70; ++i) {
+    for (int j = 1; j <= 16; ++j) {
+      if (Random(100) < 40) PlaceFeature(MapX(i), MapY(j), kFeatureTree);
+      if (Random(100) <= 4) {
+        Monster* yeti = NewMonster(422, kAttitudeAmbushing);
+        yeti->group = 6;
+        PlaceAtMap(i, j, yeti);
+      }
+    }
+  }
+}
+
+void FloodAntechamber() {
+  for (int i = 2; i <= 72; ++i) {
+    for (int j = 2; j <= 15; ++j) {
+      // A staircase stays dry, so the PC never arrives in the flood.
+      if (Random(5) == 0 && !HasFeature(MapX(i), MapY(j))) PlaceTile(MapX(i), MapY(j), kTileWater);
+    }
+  }
+}
+
+void FillPalaceHalls() {
+  for (int x = 0; x <= MapX(56); ++x) {
+    for (int j = 5; j <= 12; ++j) {
+      const int y = MapY(j);
+      if (IsSquareBlockedForMonster(x, y) || Random(3) != 0) continue;
+      Monster* resident = NewMonster(RandomMonsterTypeOfRacePattern(8), kAttitudePeaceful);
+      resident->group = 7;
+      PlaceMonster(x, y, resident);
+    }
+  }
+}
+
+void SetupThroneRoom() {
+  Monster* dwarf = NewNamed(431, kAttitudePeaceful, "Thur");
+  SetMonsterFlags(dwarf, kMonsterInnocent | kMonsterOwnName);
+  PlaceAtMap(3, 9, dwarf);
+}
+
+// ---- The smith's fee -----------------------------------------------------------------------
+
+int PayForgeFee() {
+  if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureForge)
+    FatalError("Never checked for a forge -- what a pity.");
+  if (CurrentLevelKind() != kLevelKindDwarvenCity) return 1;
+  const Monster* smith = FindMonsterOfType(331);
+  if (smith == nullptr) return 1;
+  RedrawGameScreen();
+  MonsterSaysQuoted(smith, "Using dat forge costs %d gold pieces!", kForgeFee);
+  SetDialogAnchor(Game.Vitals.x, Game.Vitals.y);
+  if (!AskDoYouWant("pay the fee", 0)) {
+    MonsterSaysQuoted(smith, "Then keep yer fingers off da forge!");
+    return 0;
+  }
+  const Item* gold = GetBackpackGold();
+  if (gold == nullptr || gold->pieces < kForgeFee) {
+    MonsterSaysQuoted(smith, "Earn dat money!");
+    return 0;
+  }
+  std::unique_ptr<Item> fee = CopyItem(gold);
+  fee->pieces = kForgeFee;
+  RemoveItemFromBackpack(fee.get());
+  return 1;
+}
+
+}  // namespace varn
