@@ -26,8 +26,8 @@ namespace {
 
 // Seeds under which the goblin stands in sight of the stairs' foot for the
 // character each test makes.
-const char* const kFighterSeed = std::getenv("S_SEED") ? std::getenv("S_SEED") : "104";
-const char* const kWizardSeed = std::getenv("S_SEED") ? std::getenv("S_SEED") : "17";
+constexpr const char* kFighterSeed = "2017";
+constexpr const char* kWizardSeed = "18";
 
 // No fight here lasts this long; it only stops a test whose fight stalls.
 constexpr std::chrono::seconds kLongestFight{60};

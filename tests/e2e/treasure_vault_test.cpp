@@ -4,7 +4,6 @@
 // from the test build's level dump (VARN_TEST_LEVEL_DUMP).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -21,7 +20,7 @@
 namespace varn::test {
 namespace {
 
-constexpr const char* kVaultSeed = "1533";
+constexpr const char* kVaultSeed = "38";
 constexpr int kGoldKind = 37;
 constexpr int kRoyalGuardian = 57;
 constexpr int kTileWall = 5;

@@ -46,9 +46,13 @@ Walk OpenDirection(const Terminal& term) {
   return {};
 }
 
+// A seed whose first dungeon level lets a walk from the stairs go on for two
+// squares at least.
+constexpr const char* kWalkSeed = "3";
+
 TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
   TempHome home;
-  Terminal term(home);
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kWalkSeed}}});
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
   ASSERT_TRUE(ShowMovesCounter(term));

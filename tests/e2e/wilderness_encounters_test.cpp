@@ -27,7 +27,7 @@ constexpr int kStartY = 3;
 constexpr int kCentreX = 40;
 constexpr int kCentreY = 10;
 // A seed whose first group is met face to face on the plains.
-constexpr const char* kSeed = "1";
+constexpr const char* kSeed = "6";
 
 bool ShowsPlace(const Terminal& term, const char* place) {
   return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
