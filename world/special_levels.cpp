@@ -742,13 +742,16 @@ int MerchantVaultSquare(char c, int x, int y) {
     case '5': PutMonster(x, y, MakeNamedResident(472, 11, kExtraGuildMember, "Naar'dwar")); break;
     case '3': AddGoldPile(x, y, ClampedRandom(2 * (turn + 1)) + 1000 * level); break;
     case '4': AddGoldPile(x, y, ClampedRandom(4 * turn + 10) + 3000 * level); break;
-    case '6':
-      if (ArtifactsRemain()) {
-        AddItemAt(x, y, CreateItem(RandomArtifactType()));
+    case '6': {
+      // With only the game's own excluded artifact left, none can be drawn.
+      const int artifact = ArtifactsRemain() ? RandomArtifactType() : -1;
+      if (artifact >= 0) {
+        AddItemAt(x, y, CreateItem(artifact));
       } else {
         AddGoldPile(x, y, Random(40000) + 40000);
       }
       break;
+    }
     default: return kUnknown;
   }
   return kTileCorridor;

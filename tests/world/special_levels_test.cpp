@@ -19,6 +19,8 @@
 #include "data/special_maps.h"
 #include "data/thieves_guild_blocks.h"
 #include "monsters/monster.h"
+#include "items/item_creation.h"
+#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "tests/support/death_test.h"
@@ -398,6 +400,24 @@ TEST_F(SpecialLevelTest, MapDetailsOfSinglePlaces) {
   }
   EXPECT_EQ(slots[kTileMountains], 12);
   for (int tile = kTileMoldyDungeon; tile <= kTileCrumblingDungeon; ++tile) EXPECT_EQ(slots[tile], 1) << tile;
+}
+
+// The guild vault's artifact square pays gold when the only artifact left
+// in the pool is the one no draw may give.
+TEST_F(SpecialLevelTest, TheGuildVaultPaysGoldWhenNoArtifactCanBeDrawn) {
+  constexpr int kNeverDrawnArtifact = 614;
+  std::vector<std::pair<int, int>> weights;
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    if (!IsArtifactType(kind)) continue;
+    weights.emplace_back(kind, FrequencyOfType(kind));
+    SetFrequencyOfType(kind, kind == kNeverDrawnArtifact ? 1 : 0);
+  }
+  RecomputeItemFrequencySums();
+  ASSERT_TRUE(ArtifactsRemain());
+  ASSERT_EQ(RandomArtifactType(), -1);
+  BuildKind(kLevelKindMerchantVault, 3);
+  for (const auto& [kind, weight] : weights) SetFrequencyOfType(kind, weight);
+  RecomputeItemFrequencySums();
 }
 
 TEST_F(SpecialLevelTest, AWideScreenCentresTheMapWithTheFillOutside) {
