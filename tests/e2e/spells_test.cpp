@@ -244,15 +244,19 @@ TEST(Spells, AWizardReadsItsSpellbook) {
   Terminal term(home, {.environment = {{"VARN_TEST_SEED", kReadingSeed}}});
   StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
   term.SendText("r");
-  ASSERT_TRUE(term.WaitForTexts({"Select an item to read", "spellbook of"}));
+  // The list may still be drawing when its first book shows.
   char letter = 0;
-  for (int row = 0; row < term.rows() && letter == 0; ++row) {
-    const std::string text = term.GetRowText(row);
-    for (const char* spell : kFirstSpells) {
-      if (text.find(std::string(" - spellbook of ") + spell) != std::string::npos) letter = text[3];
-    }
-  }
-  ASSERT_NE(letter, 0) << term.DescribeScreen();
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        for (int row = 0; row < term.rows() && letter == 0; ++row) {
+          const std::string text = term.GetRowText(row);
+          for (const char* spell : kFirstSpells) {
+            if (text.find(std::string(" - spellbook of ") + spell) != std::string::npos) letter = text[3];
+          }
+        }
+        return letter != 0;
+      },
+      "a spellbook of a first spell in the list"));
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForTexts({"Read spellbook", "[l] learn more about the"}));
   term.SendText("Z");
