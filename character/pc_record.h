@@ -124,9 +124,9 @@ struct PCVitals {
   int64_t experience;                            // 25: 0..999,999,999
   int64_t PCSkillAdvanceExperience;              // 26
   int64_t PCScoreExperience;
-  int64_t talkValue;                             // of the talk, shop and gambling code
-  int64_t shopValue;
-  int64_t gamblingValue;
+  int64_t CasinoWinnings;                        // gold the casino's machines paid out
+  int64_t GiftShopSpending;                      // gold paid in the casino's gift shop
+  int64_t CasinoStakes;                          // gold put into the machines
   int32_t storyChoices[4];                       // 27: origin, childhood, youth, adulthood
   int32_t chaosKnightStory;
 };

@@ -234,9 +234,9 @@ void TransferCharacterRows(Fields& io, GameState& g) {
   io.Value(v.experience);
   io.Value(v.PCSkillAdvanceExperience);
   io.Value(v.PCScoreExperience);
-  io.Value(v.talkValue);
-  io.Value(v.shopValue);
-  io.Value(v.gamblingValue);
+  io.Value(v.CasinoWinnings);
+  io.Value(v.GiftShopSpending);
+  io.Value(v.CasinoStakes);
   io.Values(v.storyChoices);
   io.Value(v.chaosKnightStory);
   io.Values(g.Attributes.base);
