@@ -28,6 +28,11 @@ struct MagicStatueDefinition {
   int trigger;  // a StatueTrigger
 };
 
+// The personal name of the moloch a kicked statue of kind 181 summons, and
+// the word written on the lute a prayer at a statue of kind 133 gives.
+inline constexpr std::string_view kStatueMolochName = "Grushtak";
+inline constexpr std::string_view kStatueLuteNote = "Silvane";
+
 extern const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable;
 
 }  // namespace varn
