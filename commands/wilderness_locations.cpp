@@ -26,6 +26,7 @@
 #include "monsters/special_monsters.h"
 #include "session/game_state.h"
 #include "town/quests.h"
+#include "world/castle_ways.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"
@@ -66,44 +67,25 @@ int ExitTile(int kind) {
   return 0;
 }
 
-enum Edge { kWest, kEast, kNorth, kSouth, kNoEdge };
+using Edge = AreaEdge;
 
 Edge EdgeOfPC() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
-  if (x <= BoxLeft() + 1) return kWest;
-  if (x > BoxLeft() + 75) return kEast;
-  if (y <= BoxTop() + 1) return kNorth;
-  if (y > BoxTop() + 16) return kSouth;
-  return kNoEdge;
-}
-
-// The castle part an edge of a part leads to; 0 when it leads outside.
-int NextCastlePart(int part, Edge edge) {
-  struct Way {
-    int part;
-    Edge edge;
-    int to;
-  };
-  constexpr Way kWays[] = {{94, kWest, 95},   {95, kWest, 96},   {95, kEast, 94},
-                           {96, kNorth, 97},  {96, kEast, 95},   {97, kNorth, 98},
-                           {97, kSouth, 96},  {98, kSouth, 97},  {98, kEast, 99},
-                           {99, kWest, 98},   {99, kEast, 100},  {100, kWest, 99},
-                           {100, kSouth, 101}, {101, kNorth, 100}, {101, kWest, 102},
-                           {102, kEast, 101}};
-  for (const Way& way : kWays) {
-    if (way.part == part && way.edge == edge) return way.to;
-  }
-  return 0;
+  if (x <= BoxLeft() + 1) return Edge::kWest;
+  if (x > BoxLeft() + 75) return Edge::kEast;
+  if (y <= BoxTop() + 1) return Edge::kNorth;
+  if (y > BoxTop() + 16) return Edge::kSouth;
+  return Edge::kNone;
 }
 
 void PutPCOnOppositeSide(Edge edge) {
   switch (edge) {
-    case kWest: Game.Vitals.x = BoxLeft() + 76; break;
-    case kEast: Game.Vitals.x = BoxLeft(); break;
-    case kNorth: Game.Vitals.y = BoxTop() + 17; break;
-    case kSouth: Game.Vitals.y = BoxTop(); break;
-    case kNoEdge: break;
+    case Edge::kWest: Game.Vitals.x = BoxLeft() + 76; break;
+    case Edge::kEast: Game.Vitals.x = BoxLeft(); break;
+    case Edge::kNorth: Game.Vitals.y = BoxTop() + 17; break;
+    case Edge::kSouth: Game.Vitals.y = BoxTop(); break;
+    case Edge::kNone: break;
   }
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "tests/support/fight_screens.h"
@@ -31,19 +30,6 @@ void ShowMoves(Terminal& term) {
   ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
-}
-
-// The letter of the menu line that names the item.
-char LetterOf(const Terminal& term, const std::string& item) {
-  std::istringstream lines(term.GetScreenText());
-  std::string line;
-  while (std::getline(lines, line)) {
-    const size_t name = line.find(item);
-    const size_t dash = line.find(" - ");
-    if (name == std::string::npos || dash == std::string::npos || dash == 0) continue;
-    return line[dash - 1];
-  }
-  return 0;
 }
 
 TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
@@ -81,7 +67,7 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
 
   term.SendText("e");
   ASSERT_TRUE(term.WaitForTexts({"Select your next meal", "iron ration"}));
-  const char letter = LetterOf(term, "iron ration");
+  const char letter = MenuLetterOf(term, "iron ration");
   ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForTexts({"You consume the iron ration.", "Tasted good."}));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -19,19 +18,6 @@ namespace varn::test {
 namespace {
 
 int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-
-// The letter of the menu line that names the item.
-char LetterOf(const Terminal& term, const std::string& item) {
-  std::istringstream lines(term.GetScreenText());
-  std::string line;
-  while (std::getline(lines, line)) {
-    const size_t name = line.find(item);
-    const size_t dash = line.find(" - ");
-    if (name == std::string::npos || dash == std::string::npos || dash == 0) continue;
-    return line[dash - 1];
-  }
-  return 0;
-}
 
 struct Step {
   const char* key;
@@ -64,7 +50,7 @@ TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
   int moves = ShownMoves(term);
   term.SendText("d");
   ASSERT_TRUE(term.WaitForTexts({"Items that can be dropped", "torch"}));
-  const char letter = LetterOf(term, "torch");
+  const char letter = MenuLetterOf(term, "torch");
   ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForTexts({"You drop the", "torch"}));

@@ -24,17 +24,6 @@ int ShownMoves(const Terminal& term) {
   return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
 }
 
-// The letter of the first menu line that lists a scroll, 0 for none.
-char LetterOfFirstScroll(const Terminal& term) {
-  for (int row = 0; row < term.rows(); ++row) {
-    const std::string text = term.GetRowText(row);
-    const size_t dash = text.find(" - ");
-    if (dash == std::string::npos || dash == 0 || text.find("scroll") == std::string::npos) continue;
-    return text[dash - 1];
-  }
-  return 0;
-}
-
 TEST(Reading, AWizardReadsTheScrollOfItsKit) {
   TempHome home;
   Terminal term(home);
@@ -52,7 +41,7 @@ TEST(Reading, AWizardReadsTheScrollOfItsKit) {
 
   term.SendText("r");
   ASSERT_TRUE(term.WaitForTexts({kReadPrompt, kMenuKeys}));
-  const char letter = LetterOfFirstScroll(term);
+  const char letter = MenuLetterOf(term, "scroll");
   ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForTextGone(kReadPrompt));

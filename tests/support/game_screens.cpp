@@ -73,4 +73,14 @@ std::vector<std::string> RowHistory(const std::string& raw, int rows, int column
   return history;
 }
 
+char MenuLetterOf(const Terminal& term, const std::string& item) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string text = term.GetRowText(row);
+    const size_t dash = text.find(" - ");
+    if (dash == std::string::npos || dash == 0 || text.find(item) == std::string::npos) continue;
+    return text[dash - 1];
+  }
+  return 0;
+}
+
 }  // namespace varn::test

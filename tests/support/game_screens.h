@@ -29,6 +29,10 @@ std::vector<std::string> RowHistory(const std::string& raw, int rows, int column
 // The same after the start menu was answered.
 ::testing::AssertionResult ContinueToMainMenu(Terminal& term);
 
+// The letter of the first item menu line ("a - ...") that names `item`; 0
+// when no line does.
+char MenuLetterOf(const Terminal& term, const std::string& item);
+
 // Starts the game in `home`, goes to the main menu and quits there.
 ExitStatus RunToMainMenuAndQuit(const TempHome& home);
 

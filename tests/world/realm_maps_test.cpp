@@ -4,6 +4,7 @@
 // use, the settlement's shop, the ice fight, the ways between the castle's
 // parts, and a walk from the arrival square to every open square.
 #include "data/special_maps.h"
+#include "world/castle_ways.h"
 
 #include <gtest/gtest.h>
 
@@ -107,33 +108,14 @@ std::vector<std::pair<int, int>> SquaresOf(const Place& place, char square) {
 
 // ---- The ways between the castle's parts ----------------------------------------------------
 
-enum Edge { kWest, kEast, kNorth, kSouth, kNoEdge };
-
-// The part each edge of a part leads to; 0 leads out into the snowstorm.
-int NextPart(int part, Edge edge) {
-  struct Way {
-    int part;
-    Edge edge;
-    int to;
-  };
-  constexpr Way kWays[] = {{94, kWest, 95},   {95, kWest, 96},    {95, kEast, 94},
-                           {96, kNorth, 97},  {96, kEast, 95},    {97, kNorth, 98},
-                           {97, kSouth, 96},  {98, kSouth, 97},   {98, kEast, 99},
-                           {99, kWest, 98},   {99, kEast, 100},   {100, kWest, 99},
-                           {100, kSouth, 101}, {101, kNorth, 100}, {101, kWest, 102},
-                           {102, kEast, 101}};
-  for (const Way& way : kWays) {
-    if (way.part == part && way.edge == edge) return way.to;
-  }
-  return 0;
-}
+using Edge = AreaEdge;
 
 Edge EdgeOf(int x, int y) {
-  if (x <= 1) return kWest;
-  if (x >= kSpecialMapWidth - 1) return kEast;
-  if (y <= 1) return kNorth;
-  if (y >= kSpecialMapHeight - 1) return kSouth;
-  return kNoEdge;
+  if (x <= 1) return Edge::kWest;
+  if (x >= kSpecialMapWidth - 1) return Edge::kEast;
+  if (y <= 1) return Edge::kNorth;
+  if (y >= kSpecialMapHeight - 1) return Edge::kSouth;
+  return Edge::kNone;
 }
 
 // The fill around a castle part is border too; a border square beside a
@@ -175,13 +157,13 @@ std::vector<std::pair<Landing, Square>> Landings(const Place& place) {
         if (CanStepOntoBorder(place, nx, ny)) steps_out = true;
       });
       const Edge edge = EdgeOf(x, y);
-      const int next = edge == kNoEdge ? 0 : NextPart(place.kind, edge);
+      const int next = edge == Edge::kNone ? 0 : NextCastlePart(place.kind, edge);
       if (!steps_out || next == 0) continue;
       Landing landing{next, x, y};
-      if (edge == kWest) landing.x = kSpecialMapWidth - 1;
-      if (edge == kEast) landing.x = 0;
-      if (edge == kNorth) landing.y = kSpecialMapHeight - 1;
-      if (edge == kSouth) landing.y = 0;
+      if (edge == Edge::kWest) landing.x = kSpecialMapWidth - 1;
+      if (edge == Edge::kEast) landing.x = 0;
+      if (edge == Edge::kNorth) landing.y = kSpecialMapHeight - 1;
+      if (edge == Edge::kSouth) landing.y = 0;
       landings.push_back({landing, Square{place.kind, x, y}});
     }
   }
@@ -336,8 +318,8 @@ TEST(RealmMaps, StepsBetweenCastlePartsLandOnOpenGround) {
   // Every join is used both ways.
   for (const Place& place : kPlaces) {
     if (!IsIce(place.kind)) continue;
-    for (Edge edge : {kWest, kEast, kNorth, kSouth}) {
-      const int next = NextPart(place.kind, edge);
+    for (Edge edge : {Edge::kWest, Edge::kEast, Edge::kNorth, Edge::kSouth}) {
+      const int next = NextCastlePart(place.kind, edge);
       if (next == 0) continue;
       bool used = false;
       for (const auto& [landing, from] : Landings(place)) {
