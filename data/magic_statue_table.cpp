@@ -20,7 +20,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
     // 2
     {"A slender messenger kneels with bowed head, hands folded. Small wings sprout from the heels of his "
      "sandals.",
-     "Pray, and your feet will never be late again",
+     "Swift feet for a bent knee",
      kStatueTriggerPrayAnswers},
     // 3
     {"A grinning jester sits cross-legged behind three upturned cups. One of his feet sticks out, daring "
@@ -162,7 +162,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
     // 32
     {"A young woman kneels in chains, her hands joined in prayer. Her stone face is turned upward, "
      "pleading for release.",
-     "Pray for the prisoner's freedom",
+     "She has waited an age for a prayer",
      kStatueTriggerPrayGoesOn},
     // 33
     {"A fisherman sits on an upturned bucket, holding a rod whose line hangs into nothing. He wears a wide "
@@ -218,7 +218,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 44
     {"An owl perches on a lectern, its wings spread as if in blessing over an open book.",
-     "Pray, and learn",
+     "The owl hears every whisper",
      kStatueTriggerPrayAnswers},
     // 45
     {"A knight in black armour stands with an empty scabbard. His eye sockets are pools of deep shadow.",
@@ -255,7 +255,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
     // 52
     {"A librarian has fallen asleep in a chair with a thick book open on her lap. Shelves of books are "
      "carved behind her.",
-     "Wait quietly, and be lent a book",
+     "Quiet, please",
      kStatueTriggerWait},
     // 53
     {"It looks like a man wearing immaculate clothes. You feel as if he disapproves of your beggar look. "
@@ -270,7 +270,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerWait},
     // 55
     {"Two figures kneel side by side, their hands joined in a single prayer.",
-     "Pray, and you will not walk alone",
+     "Two kneel where one came",
      kStatueTriggerPrayAnswers},
     // 56
     {"A figure of some long-forgotten ruler, cracked from head to toe. Pieces of stone have already fallen "
@@ -289,12 +289,12 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
     // 59
     {"A traveller is caught in mid-stride, and half of his body seems to fade away into the stone behind "
      "him.",
-     "A good kick sends you far",
+     "Go away!",
      kStatueTriggerKick},
     // 60
     {"A man's face is carved in agony, his mouth open in a silent scream, his hands clasped in prayer. His "
      "marble eyes are closed.",
-     "Pray for the lost soul",
+     "Help me",
      kStatueTriggerPrayAnswers},
     // 61
     {"A nun kneels with her hands folded and her head bowed.",
@@ -332,11 +332,11 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerPrayAnswers},
     // 69
     {"A stubborn mule stands with its head turned round, its hind legs ready to kick.",
-     "Kick me and I kick you",
+     "Old Stubborn",
      kStatueTriggerKick},
     // 70
     {"A priest swings a censer on a chain. Smoke carved from stone curls up around his head.",
-     "Kick, and the gods will speak",
+     "Wake the censer, wake the god",
      kStatueTriggerKick},
     // 71
     {"A huge stone egg, cracked in several places. Something with many limbs seems to press against the "
@@ -381,7 +381,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 81
     {"A twisted figure holds a wand bent into a spiral. Its eyes are crossed.",
-     "Zap me if you want a headache",
+     "Bent rods, bent minds",
      kStatueTriggerZap},
     // 82
     {"An acrobat balances on one hand on the tip of a stone pole.",
@@ -500,7 +500,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 107
     {"A priest holds his hands over a tall stack of books, blessing them one by one.",
-     "Pray, and your books will be blessed",
+     "Every page a prayer",
      kStatueTriggerPrayAnswers},
     // 108
     {"A beautiful youth stands with one hand on his hip. His flawless face is covered by a web of fine "
@@ -509,7 +509,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 109
     {"A woman holds a slender wand to her lips as if she were about to breathe life into it.",
-     "Zap me and be refreshed",
+     "A sip of lightning renews the rod",
      kStatueTriggerZap},
     // 110
     {"A scholar stands with one hand raised to his brow, which is carved as if it were glowing. His other "
@@ -592,7 +592,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerWait},
     // 127
     {"A fat jester kneels in a parody of prayer, holding his sides with laughter.",
-     "Pray, and I will laugh",
+     "Ha!",
      kStatueTriggerPrayAnswers},
     // 128
     {"A robed mage stands with outstretched arms. Fine lines carved across the floor run from every corner "
@@ -646,7 +646,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
     // 139
     {"A smiling gem trader kneels and holds out a tray of glittering stones. His other hand is behind his "
      "back, with its fingers crossed.",
-     "Pray for treasure",
+     "Riches for the faithful, truly",
      kStatueTriggerPrayAnswers},
     // 140
     {"A giant crouches with both palms pressed flat on the ground, as if holding the floor down.",
@@ -665,8 +665,8 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      "Cast, and start the fight",
      kStatueTriggerCast},
     // 144
-    {"A tall queen stares straight ahead with wide, burning eyes. Those who stood before her seem to have "
-     "been either struck down or driven mad.",
+    {"A tall queen stares straight ahead with wide, burning eyes. She seems to judge whoever stands before "
+     "her, and to judge men and women differently.",
      "Look into my eyes",
      kStatueTriggerWait},
     // 145
@@ -707,7 +707,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerWait},
     // 154
     {"A figure stands pierced by many thorns. Drops of blood are carved in red stone.",
-     "Kick me and bleed",
+     "Thorns answer every blow",
      kStatueTriggerKick},
     // 155
     {"A cobbler sits with a pair of boots on his knees and a grin on his face.",
@@ -715,7 +715,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 156
     {"A king with golden hands sits on a throne. Everything around him is gilded.",
-     "Kick, and all around turns to gold",
+     "Whatever lies near me is gold",
      kStatueTriggerKick},
     // 157
     {"A mother bear kneels with her cubs gathered around her, her great head bowed.",
@@ -740,7 +740,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerCast},
     // 162
     {"A lamplighter holds his pole up to an unlit lamp.",
-     "Kick him and see the light",
+     "Light the way, lamplighter!",
      kStatueTriggerKick},
     // 163
     {"A plain stone bench, worn smooth.",
@@ -780,7 +780,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 172
     {"An empty hooded cloak stands upright, without a body inside.",
-     "Kick me and vanish",
+     "Nobody lives here",
      kStatueTriggerKick},
     // 173
     {"A gaunt mage holds up a huge glowing orb. His body is withered to skin and bone.",
@@ -796,7 +796,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 176
     {"A grave digger leans on a shovel, his boots deep in the earth.",
-     "Kick me and dig",
+     "Every hole begins with a kick",
      kStatueTriggerKick},
     // 177
     {"A young woman holds an empty cage, as if hoping to catch a spell in it.",
@@ -931,7 +931,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerPrayAnswers},
     // 205
     {"A brutish warrior with a thick skull and small eyes bares his teeth at you and slaps his own chest.",
-     "Hit me and be like me",
+     "Brawn over brains",
      kStatueTriggerKick},
     // 206
     {"A banshee sits with her mouth opened wide in a frozen shriek. Her hands are clawed into her own hair.",
@@ -944,7 +944,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerPrayAnswers},
     // 208
     {"A screaming figure whose face and limbs seem to change every time you look at them.",
-     "Kick me and all will change",
+     "Nothing stays as it was",
      kStatueTriggerKick},
     // 209
     {"A man in fine robes stands very still, his eyes open and his face twisted with anger. His skin is "
@@ -971,7 +971,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerZap},
     // 214
     {"A queen with a crown of icicles kneels in prayer. Frost covers the floor all around her.",
-     "Pray for cold",
+     "The ice queen hears the kneeling",
      kStatueTriggerPrayAnswers},
     // 215
     {"An old man scratches his head with a puzzled look. The scroll in his other hand is blank.",
@@ -1068,7 +1068,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerPrayAnswers},
     // 237
     {"A dancer balances on one leg on a round base, the other leg raised high behind her.",
-     "Kick me and I kick back",
+     "She never misses a beat",
      kStatueTriggerKick},
     // 238
     {"A very old man leans on a stick, his back bent with years and his beard down to his knees.",
@@ -1113,7 +1113,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerCast},
     // 248
     {"An ice mage hurls a frozen bolt towards the ceiling. Icicles hang from his sleeves.",
-     "Kick the ice and learn cold",
+     "Strike the frost, and the frost will teach",
      kStatueTriggerKick},
     // 249
     {"A tall figure holds a flask in its outstretched hand, far above your head. Its base looks rough and "
@@ -1160,7 +1160,7 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      kStatueTriggerKick},
     // 259
     {"An archer holds a wand like an arrow, aimed at a target far away.",
-     "Zap for far shots",
+     "No target too far",
      kStatueTriggerZap},
     // 260
     {"A kobold chief kneels in prayer, a necklace of teeth round his neck.",
@@ -1191,11 +1191,12 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      "",
      kStatueTriggerPrayAnswers},
     // 267
-    {"A stone goat with long, curling horns stands on a rock.",
+    {"A stone goat with long, curling horns stands on a rock, glaring down at you.",
      "",
      kStatueTriggerKick},
     // 268
-    {"A large round stone ball, polished smooth.",
+    {"A round stone ball as tall as a man, polished smooth. It looks as if a good push would roll it, but "
+     "it never moves.",
      "",
      kStatueTriggerKick},
 }};
