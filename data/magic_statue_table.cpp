@@ -1003,8 +1003,8 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      "Rest here, if you walk the lawful road",
      kStatueTriggerWait},
     // 222
-    {"An alchemist holds out a sealed flask, his other hand pressed against his heart. The flask is carved "
-     "inside his chest.",
+    {"An alchemist stands with both hands pressed over his heart. Through a crack in his chest you can see "
+     "a small sealed flask.",
      "Break me, and drink",
      kStatueTriggerKick},
     // 223
@@ -1183,7 +1183,8 @@ const std::array<MagicStatueDefinition, kMagicStatueTableSize> MagicStatueTable 
      "Pray for the orcs",
      kStatueTriggerPrayAnswers},
     // 265
-    {"A necromancer holds up a skull in one hand and a glowing wand in the other.",
+    {"A necromancer holds up a skull in one hand. The fingers of the other are spread wide and carved as "
+     "if they glowed.",
      "Cast, and the dead come",
      kStatueTriggerCast},
     // 266
