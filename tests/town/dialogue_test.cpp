@@ -16,9 +16,11 @@
 #include "items/equipment.h"
 #include "items/item_record.h"
 #include "monsters/monster.h"
+#include "monsters/monster_definition.h"
 #include "session/game_state.h"
 #include "tests/support/death_test.h"
 #include "tests/town/talk_fixture.h"
+#include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/tile_codes.h"
 
@@ -98,6 +100,7 @@ TEST_F(TalkCommandTest, SeveralNeighboursAskForTheDirection) {
 }
 
 TEST_F(TalkCommandTest, ASquareOffTheMapHasNobodyToTalkTo) {
+  Floor(0, 4, 2, 6);
   PlacePC(0, 5);
   Neighbour(kGoblin, kAttitudeStandard, 1, 5);
   Neighbour(kGoblin, kAttitudeStandard, 0, 6);
@@ -213,7 +216,7 @@ TEST_F(TalkCommandTest, TheShopkeeperSpeaksOfThievesDebtsAndHisPurse) {
   AddItemToBackpack(std::move(ware));
   const int64_t owed = UnpaidCarriedItemsPrice();
   ASSERT_GE(owed, 1);
-  Talk();
+  Talk("z");  // the wealth box follows
   const std::string text = Messages();
   EXPECT_TRUE(Contains(text, "Don't forget to pay the " + std::to_string(owed) + " gold piece" +
                                  (owed == 1 ? "" : "s") + " you owe me!"))
@@ -266,7 +269,7 @@ TEST_F(OfferPeaceTest, AFleeingMonsterSurrendersAndEveryThirdIsARewardedMercy) {
     for (int attempt = 0; attempt < 30 && !accepted; ++attempt) {
       Type("y");
       accepted = OfferPeace(ogre);
-      if (!accepted) command_keys.clear();
+      if (!accepted) test::command_keys.clear();
     }
     ASSERT_TRUE(accepted);
     EXPECT_TRUE(Contains(Messages(), "The ogre magus gladly accepts the chance to surrender."));

@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "monsters/monster.h"
 #include "session/game_state.h"
+#include "town/shops.h"
 #include "tests/town/talk_fixture.h"
 #include "world/level_grid.h"
 
@@ -31,6 +32,7 @@ constexpr int kSwordsman = 185;
 constexpr int kRingOfTheMasterCat = 204;
 constexpr int kDwarvenRuneAxe = 196;
 constexpr int kBoozePotion = 64;
+constexpr int kRingOfIce = 234;
 constexpr int64_t kLawfulAlignment = 2000;
 constexpr int64_t kChaoticAlignment = -2000;
 
@@ -130,17 +132,24 @@ TEST_F(ShortDialoguesTest, APeacefulFreedPrisonerPledgesHisSword) {
 
 TEST_F(ShortDialoguesTest, TheCasinoGuardNudgesOnlyWinnersTowardsTheGiftShop) {
   Monster* guard = Neighbour(kBigCasinoGuard, kAttitudePeaceful);
-  Game.Vitals.CasinoWinnings = 5000;
-  Game.Vitals.CasinoStakes = 5000;
+  // The cheapest gift: the guard's nudge needs half its price in winnings.
+  AddItemAt(50, 5, test::Stack(kRingOfIce, 1));
+  const int64_t cheapest = ItemShopPrice(FindItemOfTypeAt(kRingOfIce, 50, 5));
+  ASSERT_GE(cheapest, 4);
+  Game.Vitals.CasinoWinnings = 1000 + cheapest;
+  Game.Vitals.CasinoStakes = 1000 + cheapest;
   TalkToBigCasinoGuard(guard);
   EXPECT_TRUE(Contains(Messages(), "Me's just standing over here and watching ze traffic, mylord."));
 
+  Game.Vitals.CasinoStakes = 1000 + cheapest - cheapest / 2 + 1;  // won just under half
+  TalkToBigCasinoGuard(guard);
+  EXPECT_TRUE(Contains(Messages(), "watching ze traffic"));
   Game.Vitals.CasinoStakes = 1000;
   TalkToBigCasinoGuard(guard);
   std::string text = Messages();
   EXPECT_TRUE(Contains(text, "getta see all ze nice gifts in us shop, mylord!")) << text;
   EXPECT_FALSE(Contains(text, "buy some more")) << text;
-  Game.Vitals.GiftShopSpending = 10;
+  Game.Vitals.GiftShopSpending = 1;
   Game.Identity.gender = 1;
   TalkToBigCasinoGuard(guard);
   text = Messages();

@@ -1,5 +1,5 @@
 // The command fixture's Fighter with neighbours to talk to: monsters placed
-// awake and idle beside the PC at (20, 5).
+// awake and idle beside the PC at (20, 5). Speech goes to the message line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +22,12 @@ inline bool Contains(const std::string& text, const std::string& part) {
 
 class TalkTest : public CommandTest {
  protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    // Words go to the message line only: a bubble would wait for a key.
+    SetConfigValue("Hide_Speech_Bubbles", "true", true);
+  }
+
   static constexpr int kEastX = 21;
   static constexpr int kEastY = 5;
 
