@@ -274,6 +274,8 @@ TEST_F(OfferPeaceTest, AFleeingMonsterSurrendersAndEveryThirdIsARewardedMercy) {
     ASSERT_TRUE(accepted);
     EXPECT_TRUE(Contains(Messages(), "The ogre magus gladly accepts the chance to surrender."));
     EXPECT_NE(ogre->extra_flags & kMonsterSurrendered, 0u);
+    // Peaceful, or, being chaotic, now and then merely standard.
+    EXPECT_TRUE(ogre->attitude == kAttitudePeaceful || ogre->attitude == kAttitudeStandard);
     EXPECT_EQ(Game.SurrenderCount, surrender);
     EXPECT_EQ(Quests().HealerMercyShown, surrender == 3 ? 1 : 0);
     // Once is enough: a monster that surrendered is asked no more.
