@@ -33,6 +33,7 @@ constexpr int kGoblin = 0;
 constexpr int kDagger = 0;
 constexpr int kFireGiant = 37;
 constexpr int kMimic = 188;
+constexpr int kDwarvenMystic = 102;
 constexpr int kShopkeeper = 84;
 constexpr int kDwarvenInnkeeper = 130;
 constexpr int kHealer = 307;
@@ -106,6 +107,13 @@ TEST_F(TalkCommandTest, ASquareOffTheMapHasNobodyToTalkTo) {
   Neighbour(kGoblin, kAttitudeStandard, 0, 6);
   EXPECT_FALSE(Talk(DirectionPromptKeys(true)[3]));
   EXPECT_EQ(Messages(), "There is nobody to talk to.");
+}
+
+TEST_F(TalkCommandTest, APartnerWhoLeavesIsNotTouchedAfterwards) {
+  Neighbour(kDwarvenMystic, kAttitudePeaceful);
+  EXPECT_TRUE(Talk());
+  EXPECT_TRUE(Contains(Messages(), "Suddenly the dwarven mystic is gone."));
+  EXPECT_EQ(GetMonsterAt(kEastX, kEastY), nullptr);
 }
 
 TEST_F(TalkCommandTest, OrdinaryMonstersAnswerByTheirMoodAndPlace) {
