@@ -63,6 +63,7 @@
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
+#include "town/dialogue.h"
 #include "world/level_grid.h"
 #include "world/tile_codes.h"
 #include "world/view.h"
@@ -84,7 +85,7 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    7,  19,
+    19,
     36, 49,
     80, 81, 82, 83, 94,
     95, 96, 97, 98, 99, 100, 105,
@@ -165,6 +166,7 @@ After RunCommand(CommandId* command, int* redispatch) {
       ReportNotCorrupted();
       return After::kFree;
     case 8: ShowCharacterInfoTabs(kHistoryInfoTab); return After::kNothing;
+    case 7: TalkCommand(); return After::kNothing;
     case 6:
       if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
         PrintYouMessage("do not believe in gods.");

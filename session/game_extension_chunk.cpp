@@ -118,6 +118,9 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
     GameWord<&GameState::QuicklingBardPlaced>("QuicklingBardPlaced"),
     QuestWord<&QuestWords::AssassinPrinceQuestState>("AssassinPrinceQuestState", kNoOldPlace),
+    GameWord<&GameState::SurrenderCount>("SurrenderCount"),
+    GameWord<&GameState::CatLordGiftGiven>("CatLordGiftGiven"),
+    GameWord<&GameState::InnRumourIndex>("InnRumourIndex"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -281,6 +281,9 @@ struct GameState {
   int32_t HiddenCampsiteState;
   int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
   int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
+  int32_t SurrenderCount;    // by name: monsters that accepted the PC's offer of peace
+  int32_t CatLordGiftGiven;  // by name: 1 once the cat lord has left his ring
+  int32_t InnRumourIndex;    // by name: the dwarven innkeeper's rumours told so far, 0..6
 };
 
 extern GameState Game;

@@ -1,6 +1,6 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
 // an item's shop price is its value, every keeper is "the shopkeeper" and
-// every shop "the shop"; no keeper deals, no debt is paid, no shop is
+// every shop "the shop"; no debt is paid, no shop is
 // restocked and none is built;
 // every theft is noticed; alarms, the keeper's tidying, his duty and his
 // reaction to changed or destroyed wares do nothing yet.
@@ -36,7 +36,6 @@ std::string MakeMonsterSerialCode(const Monster* monster) {
   return code;
 }
 void CreateShop(int, int) {}
-bool IsMonsterWillingToTalk(Monster*) { return false; }
 void PayAllDebts() {}
 void PayForItem() {}
 void RestockShop(Monster*, int, int) {}

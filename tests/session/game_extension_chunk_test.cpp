@@ -132,6 +132,28 @@ TEST_F(ExtensionChunkTest, ThePilferingScoreAndTheMercyShownTravelByName) {
   EXPECT_EQ(Quests().HealerMercyShown, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheTalkWordsTravelByName) {
+  Game.SurrenderCount = 4;
+  Game.CatLordGiftGiven = 1;
+  Game.InnRumourIndex = 6;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word :
+       Words{{"SurrenderCount", 4}, {"CatLordGiftGiven", 1}, {"InnRumourIndex", 6}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Game.SurrenderCount, 4);
+  EXPECT_EQ(Game.CatLordGiftGiven, 1);
+  EXPECT_EQ(Game.InnRumourIndex, 6);
+  // A save from before them holds none.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Game.SurrenderCount, 0);
+  EXPECT_EQ(Game.CatLordGiftGiven, 0);
+  EXPECT_EQ(Game.InnRumourIndex, 0);
+}
+
 TEST_F(ExtensionChunkTest, ThePriestsRevengeAndTheGladiatorsGiftTravelByName) {
   Game.PriestRevengeDoneFlag = 1;
   Quests().DwarvenGladiatorGiftGiven = 1;

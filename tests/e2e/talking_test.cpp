@@ -1,0 +1,78 @@
+// The talk command in a tutorial game: refused in the wilderness, and on
+// the first dungeon level the direction question, talking to oneself, an
+// empty square and an aborted question, none of which takes time.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+namespace {
+
+int ShownMoves(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind("M: ");
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+void ExpectNoTimePassed(Terminal& term, int moves) {
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
+}
+
+TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
+
+  term.SendText("C");
+  ASSERT_TRUE(term.WaitForTexts({"Stop!", "Not while in the wilderness."}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("Not while in the wilderness."));
+  ExpectNoTimePassed(term, 0);
+
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
+      "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  const int moves = ShownMoves(term);
+
+  term.SendText("C");
+  ASSERT_TRUE(term.WaitForText("Talk to someone"));
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitForText("Talking to yourself again?"));
+  ASSERT_TRUE(WaitsForACommand(term));
+
+  // North of the arrival square, where nobody stands.
+  term.SendText("C");
+  ASSERT_TRUE(term.WaitForText("Talk to someone"));
+  term.SendText("8");
+  ASSERT_TRUE(term.WaitForText("There is nobody to talk to."));
+  ASSERT_TRUE(WaitsForACommand(term));
+
+  term.SendText("C");
+  ASSERT_TRUE(term.WaitForText("Talk to someone"));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("Talk to someone"));
+  ExpectNoTimePassed(term, moves);
+
+  // The next command is read as usual.
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == moves + 1; }, "one move more"));
+}
+
+}  // namespace
+}  // namespace varn::test

@@ -1,0 +1,14 @@
+// For now: the guild's claim cannot be settled by talking yet; the
+// conversation says so and takes no time.
+#include "core/message_line.h"
+#include "session/game_state.h"
+#include "town/i54a_partner_provisional.h"
+
+namespace varn {
+
+void TalkAboutGuildDebt(Monster*) {
+  PrintMessage("Not available in this version yet: %s.", "paying the merchants' guild");
+  Game.PCActionTookTime = 0;
+}
+
+}  // namespace varn

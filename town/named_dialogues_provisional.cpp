@@ -1,0 +1,65 @@
+// For now: these conversations come with later versions; each partner says so
+// by name, the talk takes no time and stays the partner's first one.
+#include <string>
+
+#include "core/message_line.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "session/game_state.h"
+#include "town/dialogue.h"
+#include "town/named_dialogues.h"
+
+namespace varn {
+
+namespace {
+
+void NotAvailableYet(const Monster* monster) {
+  const std::string name = monster != nullptr ? GetMonsterDefiniteName(monster) : "someone";
+  PrintMessage("Not available in this version yet: talking to %s.", name.c_str());
+  Game.PCActionTookTime = 0;
+  MarkConversationNotHeld();
+}
+
+}  // namespace
+
+void TalkToVillageElder(Monster* monster) { NotAvailableYet(monster); }
+void TalkToDruid(Monster* monster) { NotAvailableYet(monster); }
+void TalkToSheriff(Monster* monster) { NotAvailableYet(monster); }
+void TalkToCrimeLord(Monster* monster) { NotAvailableYet(monster); }
+void TalkToMadDoctor(Monster* monster) { NotAvailableYet(monster); }
+void TalkToGreaterWhiteUnicorn(Monster* monster) { NotAvailableYet(monster); }
+void TalkToGreaterBlackUnicorn(Monster* monster) { NotAvailableYet(monster); }
+void TalkToBabyWaterDragon(Monster* monster) { NotAvailableYet(monster); }
+void TalkToGreatWaterDragon(Monster* monster) { NotAvailableYet(monster); }
+void TalkToFool(Monster* monster) { NotAvailableYet(monster); }
+void TalkToFrogPrince(Monster* monster) { NotAvailableYet(monster); }
+void TalkToMadMinstrel(Monster* monster) { NotAvailableYet(monster); }
+void TalkToQuicklingBard(Monster* monster) { NotAvailableYet(monster); }
+void TalkToAssassinPrince(Monster* monster) { NotAvailableYet(monster); }
+void TalkToGhostLibrarian(Monster* monster) { NotAvailableYet(monster); }
+void TalkToPaladinOfOrder(Monster* monster) { NotAvailableYet(monster); }
+void TalkToMonkOfOrder(Monster* monster) { NotAvailableYet(monster); }
+void TalkToBishopOfOrder(Monster* monster) { NotAvailableYet(monster); }
+void TalkToPriest(Monster* monster) { NotAvailableYet(monster); }
+void TalkToDyingSage(Monster* monster, int) { NotAvailableYet(monster); }
+void TalkToAncientSage(Monster* monster) { NotAvailableYet(monster); }
+void TalkToOracle(Monster* monster) { NotAvailableYet(monster); }
+void TalkToEternalGuardian(Monster* monster) { NotAvailableYet(monster); }
+void TalkToIceQueen(Monster* monster) { NotAvailableYet(monster); }
+void TalkToChaosDiplomat(Monster* monster) { NotAvailableYet(monster); }
+void TalkToDwarvenArtificer(Monster* monster) { NotAvailableYet(monster); }
+void TalkToKarmicWyrm(Monster* monster) { NotAvailableYet(monster); }
+void TalkToArenaMaster(Monster* monster) { NotAvailableYet(monster); }
+void TalkToRatlingDuelist(Monster* monster) { NotAvailableYet(monster); }
+void TalkToDwarvenVeteran(Monster* monster) { NotAvailableYet(monster); }
+void TalkToDrunkenDwarf(Monster* monster) { NotAvailableYet(monster); }
+void TalkToDwarvenGladiator(Monster* monster) { NotAvailableYet(monster); }
+void TalkToAntediluvianDwarf(Monster* monster) { NotAvailableYet(monster); }
+void TalkToBurlyAdventurer(Monster* monster) { NotAvailableYet(monster); }
+void TalkToRatlingRebel(Monster* monster) { NotAvailableYet(monster); }
+void TalkToDementedRatling(Monster* monster) { NotAvailableYet(monster); }
+void TalkToOldCrone(Monster* monster) { NotAvailableYet(monster); }
+void TalkToTinyGirl(Monster* monster) { NotAvailableYet(monster); }
+void TalkToAncientDwarf(int x, int y) { NotAvailableYet(GetMonsterAt(x, y)); }
+
+}  // namespace varn
