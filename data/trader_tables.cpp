@@ -10,9 +10,6 @@ const RatlingSnackRow RatlingSnackTable[kRatlingSnackCount] = {
     {258, 3},  // cooked roach
 };
 
-// Hexagonal, small, tiny, square, round and triangular key.
-const int KeyKindTable[kKeyKindCount] = {350, 351, 352, 353, 354, 355};
-
 const char* const LedgerVerbTable[kLedgerVerbCount] = {
     "procuring", "revising",    "checking",        "measuring", "evaluating",
     "proofing",  "double-checking", "ordering",    "monitoring", "analyzing",

@@ -1,6 +1,6 @@
 // The wares and words of the traders outside the shops: the ratling
-// trader's snacks, the cloaked ratling's keys and the words of the gray
-// scribe's ledger.
+// trader's snacks and the words of the gray scribe's ledger (the cloaked
+// ratling's keys are the KeyKindTable of item_event_tables.h).
 #pragma once
 
 namespace varn {
@@ -11,12 +11,10 @@ struct RatlingSnackRow {
 };
 
 inline constexpr int kRatlingSnackCount = 5;
-inline constexpr int kKeyKindCount = 6;
 inline constexpr int kLedgerVerbCount = 10;
 inline constexpr int kLedgerObjectCount = 21;
 
 extern const RatlingSnackRow RatlingSnackTable[kRatlingSnackCount];
-extern const int KeyKindTable[kKeyKindCount];
 extern const char* const LedgerVerbTable[kLedgerVerbCount];
 extern const char* const LedgerObjectTable[kLedgerObjectCount];
 

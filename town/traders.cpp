@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/monster_table.h"
 #include "data/trader_tables.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -46,10 +47,6 @@ std::string RandomShopkeeperName();
 extern const char* const MonsterChatTextTable[];
 
 namespace {
-
-constexpr int kAlignmentChaotic = 0;
-constexpr int kAlignmentNeutral = 1;
-constexpr int kAlignmentLawful = 2;
 
 constexpr int kClimbingSetKind = 522;
 constexpr int64_t kClimbingSetLowestPrice = 50000;
@@ -115,9 +112,9 @@ void ShiftAlignmentByHireling(const Monster* hireling, int64_t price) {
   const int own = GetMonsterAlignment(hireling);
   const bool same = GetPCAlignmentGroup() == own;
   const int64_t amount = same ? price / 20 : price / 4;
-  if (own == kAlignmentChaotic) {
+  if (own == kMonsterChaotic) {
     ChangePCAlignment(-amount);
-  } else if (own == kAlignmentNeutral) {
+  } else if (own == kMonsterNeutral) {
     NeutralizePCAlignment(amount);
   } else {
     ChangePCAlignment(amount);
@@ -221,7 +218,7 @@ void TalkToCloakedRatling(Monster* monster) {
     if (AskSpeaker(monster, "buy the key", 1)) {
       PayGold(price);
       MonsterSaysQuoted(monster, "Here ya go!");
-      AddItemToBackpack(CreateRewardItem(KeyKindTable[Random(kKeyKindCount)]));
+      AddItemToBackpack(CreateRewardItem(RandomKeyKind()));
     }
   }
   EndMessageLine();
@@ -250,7 +247,7 @@ void TalkToRatlingDealer(Monster* monster) {
 }
 
 void TalkToMaliciousDoctor(Monster* monster) {
-  if (GetPCAlignmentGroup() == kAlignmentLawful) {
+  if (GetPCAlignmentGroup() == kLawfulGroup) {
     PrintMessage("%s eyes you with suspicion.", C(GetMonsterSubjectName(monster)));
     EndMessageLine();
     MonsterSaysQuoted(monster, "My office is closed.");

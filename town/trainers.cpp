@@ -44,9 +44,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kAlignmentChaotic = 0;
-constexpr int kAlignmentLawful = 2;
-
 constexpr int kStethoscopeKind = 65;
 constexpr int kUltraHealingKind = 306;
 constexpr int kTwoHandedSwordKind = 190;
@@ -141,7 +138,7 @@ void PutRewardOnPCSquare(int kind, int status) {
 void TeachHealing(Monster* healer) {
   int& mercy = Quests().HealerMercyShown;
   if (mercy == 0) {
-    if (GetPCAlignmentGroup() == kAlignmentLawful) {
+    if (GetPCAlignmentGroup() == kLawfulGroup) {
       MonsterSaysQuoted(healer,
                         "Ye art following da right path but to be taught ye'll need to prove yer "
                         "ability to exert mercy.");
@@ -399,7 +396,7 @@ void TrainThief(Monster* thief) {
 
 // The first talk with the guild master of a PC who has stolen nothing yet.
 void GreetOutsider(Monster* thief) {
-  if (GetPCAlignmentGroup() == kAlignmentLawful) {
+  if (GetPCAlignmentGroup() == kLawfulGroup) {
     MonsterSaysQuoted(thief, "Me thinks that we don't have anything to talk about.");
   } else {
     MonsterSaysQuoted(thief,
@@ -502,7 +499,7 @@ void TalkToWeaponmaster(Monster* monster) {
 void TalkToHealer(Monster* monster) {
   MonsterSaysQuoted(monster, "Well met, %s!", IsPCFemale() ? "sister" : "brother");
   EndMessageLine();
-  if (GetPCAlignmentGroup() == kAlignmentChaotic) {
+  if (GetPCAlignmentGroup() == kChaoticGroup) {
     MonsterSaysQuoted(monster, "Even someone like you deserves mercy.");
     if (Quests().HealerHealingsLeft <= 0) {
       MonsterSaysQuoted(monster, "Sadly I am no longer able to grant you relief.");
@@ -618,7 +615,7 @@ void TalkToDwarvenSmith(Monster* monster) {
 }
 
 void TalkToOldBarbarian(Monster* monster) {
-  if (GetPCAlignmentGroup() == kAlignmentChaotic) {
+  if (GetPCAlignmentGroup() == kChaoticGroup) {
     MonsterSaysQuoted(monster, "Hrmpf!\n\nBuzz off!");
     return;
   }
@@ -689,7 +686,7 @@ void TalkToMasterThief(Monster* monster) {
     }
     return;
   }
-  if (GetPCAlignmentGroup() == kAlignmentLawful) {
+  if (GetPCAlignmentGroup() == kLawfulGroup) {
     MonsterSaysQuoted(monster, "Have a nice day, %s!", IsPCFemale() ? "ma'am" : "sirrah");
     return;
   }

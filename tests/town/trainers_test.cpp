@@ -57,7 +57,7 @@ TEST_F(TrainersTest, TheWeaponmasterTurnsTuitionIntoExercise) {
   TalkToWeaponmaster(master);
   EXPECT_EQ(Game.Attributes.exercise[kStrength], 1001);
   EXPECT_EQ(CarriedGold(), 100);
-  EXPECT_TRUE(Has(Messages(), "You work hard on your Strength."));
+  EXPECT_TRUE(Has(Messages(), "You work hard on your strength."));
 
   // Nothing paid is a joke, and costs nothing.
   Type("S\n");
