@@ -1,6 +1,6 @@
 // The trainers, teachers and healers: what the weaponmaster's gold buys,
-// the healer's seven healings, the carpenter's lessons, Zuduviz's picks
-// and guild, and the words they keep.
+// the healer's seven healings, the carpenter's lessons, the old barbarian's
+// challenge, Zuduviz's picks and guild, and the words they keep.
 #include "town/trainers.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "character/skills.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
+#include "monsters/monster_creation.h"
 #include "session/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
@@ -24,6 +25,8 @@ constexpr int kMasterThief = 318;
 constexpr int kHealer = 307;
 constexpr int kCarpenter = 321;
 constexpr int kThievesPicks = 23;
+constexpr int kOldBarbarian = 363;
+constexpr int kGoblin = 0;
 
 class TrainersTest : public test::TrainerTest {};
 
@@ -114,6 +117,40 @@ TEST_F(TrainersTest, TheCarpenterNeverStarvesThePCBelowHisLimit) {
       EXPECT_EQ(GetPCSkill(kSkillBridgeBuilding), 0);
     }
   }
+}
+
+TEST_F(TrainersTest, TheOldBarbarianTeachesCourageForAScoreOfFirstKills) {
+  Monster* barbarian = Partner(kOldBarbarian);
+  Game.FirstKillType = kGoblin;
+  SetMonsterTypeKillCount(kGoblin, 3);
+  Game.KillCountTable[1][0] = 499;
+  TalkToOldBarbarian(barbarian);
+  EXPECT_TRUE(Has(Messages(), "Come back when ye are less chicken and more hero."));
+  EXPECT_EQ(Quests().BarbarianQuestState, 0);
+
+  Game.KillCountTable[1][0] = 500;
+  TalkToOldBarbarian(barbarian);
+  EXPECT_TRUE(Has(Messages(), "Slay a score of da monster dat wuzz yer first kill."));
+  EXPECT_EQ(Quests().BarbarianQuestState, 1);
+  EXPECT_EQ(Quests().BarbarianKillMark, 3);
+
+  const struct {
+    int kills;
+    const char* says;
+    int state;
+  } kCases[] = {
+      {3, "A bit lazy us is, isn't us?", 1},
+      {22, "Ye show promise but ye need to show more!", 1},
+      {23, "I'll teach you sumthing 'bout courage.", 2},
+      {40, "Nice to see ya again.", 2},
+  };
+  for (const auto& c : kCases) {
+    SetMonsterTypeKillCount(kGoblin, c.kills);
+    TalkToOldBarbarian(barbarian);
+    EXPECT_TRUE(Has(Messages(), c.says)) << c.kills;
+    EXPECT_EQ(Quests().BarbarianQuestState, c.state) << c.kills;
+  }
+  EXPECT_EQ(GetPCSkill(kSkillCourage), 10);
 }
 
 TEST_F(TrainersTest, ZuduvizOffersPicksUntilTheThiefCarriesASet) {
