@@ -121,6 +121,11 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::SurrenderCount>("SurrenderCount"),
     GameWord<&GameState::CatLordGiftGiven>("CatLordGiftGiven"),
     GameWord<&GameState::InnRumourIndex>("InnRumourIndex"),
+    QuestWord<&QuestWords::HealerHealingsLeft>("HealerHealingsLeft", kNoOldPlace),
+    QuestWord<&QuestWords::BarbarianQuestState>("BarbarianQuestState", kNoOldPlace),
+    QuestWord<&QuestWords::BarbarianKillMark>("BarbarianKillMark", kNoOldPlace),
+    QuestWord<&QuestWords::ThievesGuildState>("ThievesGuildState", kNoOldPlace),
+    QuestWord<&QuestWords::ThievesGuildMember>("ThievesGuildMember", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -71,6 +71,12 @@ struct QuestWords {
   int32_t DwarvenGladiatorGiftGiven;
   // The assassin prince's job on the quickling bard: 1 taken, 2 paid.
   int32_t AssassinPrinceQuestState;
+  // The trainers' words.
+  int32_t HealerHealingsLeft = 7;    // the healer's free healings still to give
+  int32_t BarbarianQuestState = -1;  // -1 never met, 0 met, 1 challenge given, 2 done
+  int32_t BarbarianKillMark;         // kills of the first kill's kind at the challenge
+  int32_t ThievesGuildState;         // 0 outsider, 1 proving, 2 member, 3 the PC heads it
+  int32_t ThievesGuildMember;        // 1 once accepted; the shop prices read it
 };
 
 }  // namespace varn

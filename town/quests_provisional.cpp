@@ -33,8 +33,6 @@ int JarlSlain() { return 0; }
 int KhelavasterHealed() { return 0; }
 int HighKingGuardianPassed() { return 0; }
 int BountyCollected() { return 0; }
-int ThievesGuildJoined() { return 0; }
-int ThiefQuestState() { return 0; }
 int FirstMonsterTalkedTo() { return 0; }
 int FirstSlayingDone() { return 0; }
 int IceQueenDiplomatState() { return 0; }

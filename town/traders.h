@@ -25,6 +25,11 @@ void TalkToGrayMasterScribe(Monster* monster);
 // The great gray wyrm collects the guild's claim and guards its hall.
 void TalkToGreatGrayWyrm(Monster* monster);
 
+// After the talk about the guild's claim: a settled claim sends the hall's
+// eternium guards away, an open one posts them on every free square of
+// their column. `guild_owed_pc` tells whether the guild was the debtor.
+void GuardGuildHall(Monster* monster, bool guild_owed_pc);
+
 // A place or keeper the gray scribe's ledger is about.
 std::string RandomLedgerSubject();
 

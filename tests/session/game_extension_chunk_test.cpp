@@ -172,6 +172,32 @@ TEST_F(ExtensionChunkTest, ThePriestsRevengeAndTheGladiatorsGiftTravelByName) {
   EXPECT_EQ(Quests().DwarvenGladiatorGiftGiven, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheTrainersWordsTravelByNameAndStartAtTheirNewGameValues) {
+  QuestWords& quests = Quests();
+  EXPECT_EQ(quests.HealerHealingsLeft, 7);
+  EXPECT_EQ(quests.BarbarianQuestState, -1);
+  quests.HealerHealingsLeft = 2;
+  quests.BarbarianQuestState = 1;
+  quests.BarbarianKillMark = 41;
+  quests.ThievesGuildState = 3;
+  quests.ThievesGuildMember = 1;
+  const std::string saved = SavedChunk();
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(quests.HealerHealingsLeft, 2);
+  EXPECT_EQ(quests.BarbarianQuestState, 1);
+  EXPECT_EQ(quests.BarbarianKillMark, 41);
+  EXPECT_EQ(quests.ThievesGuildState, 3);
+  EXPECT_EQ(quests.ThievesGuildMember, 1);
+  // A save from before them starts them as a new game does.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(quests.HealerHealingsLeft, 7);
+  EXPECT_EQ(quests.BarbarianQuestState, -1);
+  EXPECT_EQ(quests.BarbarianKillMark, 0);
+  EXPECT_EQ(quests.ThievesGuildState, 0);
+  EXPECT_EQ(quests.ThievesGuildMember, 0);
+}
+
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
   Quests().DragonRewardCountdown = 12;
   HerbGrowthInterval() = 3;
