@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/chat_text_table.h"
 #include "data/monster_table.h"
 #include "data/trader_tables.h"
 #include "items/equipment.h"
@@ -43,8 +44,6 @@ namespace varn {
 // The merchants' guild's claim and the shopkeepers' names are the shops'.
 void TalkAboutGuildDebt(Monster* speaker);
 std::string RandomShopkeeperName();
-// What an ordinary monster of each kind says.
-extern const char* const MonsterChatTextTable[];
 
 namespace {
 
