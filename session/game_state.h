@@ -281,6 +281,8 @@ struct GameState {
   int32_t HiddenCampsiteState;
   int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
   int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
+  int32_t SacrificeWarningGiven;  // by name: 1 once a god warned against offering its own creatures
+  int32_t HerbsSacrificed;  // by name: herbs offered on altars (only more than ten matters)
 };
 
 extern GameState Game;
