@@ -35,7 +35,7 @@ class PrayerTest : public CommandTest {
 
   // Prays, closing the god's box; returns the messages and the box.
   static std::string Pray() {
-    Type(" ");
+    Type("   ");
     PrayCommand();
     command_keys.clear();
     return Messages() + "|" + InfoBoxWindow->title + "|" + InfoBoxText();
