@@ -48,12 +48,6 @@ constexpr int kTempleGuardianGroup = 10;
 // The dwarven city's level carries this mark beside the altar's.
 constexpr uint32_t kLevelFlagDwarvenTemple = 0x40;
 
-// Altars of these level kinds are beyond the PC's strength.
-bool IsIndestructibleAltarLevel(int kind) {
-  return kind == kLevelKindDripping || kind == kLevelKindFlameTowerTop || kind == kLevelKindStormy ||
-         kind == kLevelKindColdDark || kind == kLevelKindManaTemple;
-}
-
 // The god the opposite altar serves: law for chaos and chaos for law.
 int OppositeGroup(int kind) { return kind == kChaoticGroup ? kLawfulGroup : kChaoticGroup; }
 
@@ -91,6 +85,11 @@ void HurtFootOnAltar(int kind) {
 const char* VoicePlace() { return IsPCDeaf() ? " in your mind" : ""; }
 
 }  // namespace
+
+bool IsIndestructibleAltarLevel(int kind) {
+  return kind == kLevelKindDripping || kind == kLevelKindFlameTowerTop || kind == kLevelKindStormy ||
+         kind == kLevelKindColdDark || kind == kLevelKindManaTemple;
+}
 
 void DesecrateAltar(int x, int y, int stomp) {
   const bool seen = PCCanSeeSquare(x, y) && !IsPCBlind();

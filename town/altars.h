@@ -7,6 +7,9 @@ namespace varn {
 
 struct Item;
 
+// The great places of the world (level kinds 7, 9, 11, 14 and 80), whose
+// altars no kick breaks and where the gods lend a pick axe.
+bool IsIndestructibleAltarLevel(int kind);
 // The PC kicks the altar at (x, y), or stomps on it (stomp 1) in the
 // moloch boots.
 void DesecrateAltar(int x, int y, int stomp);

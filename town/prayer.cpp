@@ -41,6 +41,7 @@
 #include "monsters/monster_speech.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
+#include "town/altars.h"
 #include "town/religion.h"
 #include "town/statue_prayer.h"
 #include "world/level_arrival.h"
@@ -83,13 +84,6 @@ const char* kThunderingVoice = "A thundering voice resounds";
 
 int64_t Triangle(int64_t n) { return n * (n + 1) / 2; }
 
-// The favour change scaled by a per cent, saturated to 64 bits.
-int64_t Percent(int64_t amount, int64_t numerator, int64_t denominator) {
-  const __int128 product = static_cast<__int128>(amount) * numerator / denominator;
-  return static_cast<int64_t>(std::clamp<__int128>(product, std::numeric_limits<int64_t>::min(),
-                                                   std::numeric_limits<int64_t>::max()));
-}
-
 // 150, 125 or 110 while a blessed, uncursed or cursed staff of prayers is
 // wielded, else 100.
 int PrayerStaffDivisor() { return WieldedActiveItemStatusValue(kStaffOfPrayersKind, 150, 125, 110, 100); }
@@ -98,7 +92,7 @@ int PrayerStaffDivisor() { return WieldedActiveItemStatusValue(kStaffOfPrayersKi
 void PayFor(int outcome, int64_t price_unit) {
   int32_t& count = DivineInterventionCounts[outcome];
   if (count < std::numeric_limits<int32_t>::max()) ++count;
-  ChargePrayerFavour(-Percent(price_unit, Triangle(count), 1));
+  ChargePrayerFavour(-ScaleFavor(price_unit, Triangle(count), 1));
 }
 
 void Answer(int outcome, const char* text, const char* record) {
@@ -185,7 +179,8 @@ bool TryArtifactGift() {
     MarkAsGift(gift.get());
     AddItemAt(Game.Vitals.x, Game.Vitals.y, std::move(gift));
   }
-  AddGodFavor(GetPCAlignmentGroup(), Percent(-5000000, t, 1) / PrayerStaffDivisor() - 1000000 / PrayerStaffDivisor());
+  const int64_t cost = std::max(ScaleFavor(-5000000, t), std::numeric_limits<int64_t>::min() + 1000000);
+  AddGodFavor(GetPCAlignmentGroup(), (cost - 1000000) / PrayerStaffDivisor());
   ++DivineInterventionCounts[kInterventionArtifactGift];
   if (SeesOwnSquare()) {
     PrintMessage("For a moment you are surrounded by bright light.");
@@ -209,10 +204,7 @@ bool CarriesDiggingTool() {
 }
 
 bool TryPickAxe() {
-  const int kind = CurrentLevelKind();
-  const bool trapped = kind == kLevelKindDripping || kind == kLevelKindFlameTowerTop ||
-                       kind == kLevelKindStormy || kind == kLevelKindColdDark || kind == kLevelKindManaTemple;
-  if (!IsFed() || !trapped || !AboveQuarter() || IsPCSick() || IsPCConfused() || IsPCPoisoned() ||
+  if (!IsFed() || !IsIndestructibleAltarLevel(CurrentLevelKind()) || !AboveQuarter() || IsPCSick() || IsPCConfused() || IsPCPoisoned() ||
       IsPCBlind() || IsPCSlowed() || IsPCStunned() || CarriesDiggingTool()) {
     return false;
   }
@@ -404,10 +396,10 @@ void ChargePrayerFavour(int64_t amount) {
   const bool lawful = GetPCAlignmentGroup() == kLawfulGroup;
   if (lawful && CurrentLevelKind() == kLevelKindHeavenlyLocation) amount /= 5;
   if (Game.PCIsCrowned != 0) amount /= 2;
-  if (PCHasTalent(kTalentPious)) amount = Percent(amount, 80, 100);
-  if (PCHasTalent(kTalentVeryPious)) amount = Percent(amount, 70, 100);
-  if (PCHasTalent(kTalentSaint)) amount = Percent(amount, 60, 100);
-  amount = Percent(amount, 100, PrayerStaffDivisor());
+  if (PCHasTalent(kTalentPious)) amount = ScaleFavor(amount, 80, 100);
+  if (PCHasTalent(kTalentVeryPious)) amount = ScaleFavor(amount, 70, 100);
+  if (PCHasTalent(kTalentSaint)) amount = ScaleFavor(amount, 60, 100);
+  amount = ScaleFavor(amount, 100, PrayerStaffDivisor());
   if (GetFeature(Game.Vitals.x, Game.Vitals.y) == kFeatureAltar && HasLevelFlag(kLevelFlagAltar) != 0 &&
       AltarAlignmentKind() == GetPCAlignmentGroup()) {
     amount /= 2;
@@ -416,8 +408,8 @@ void ChargePrayerFavour(int64_t amount) {
   if (Game.Birthday / 30 == kCandleSign) amount -= amount / 3;
   const int presence = GetPCRoomFeature();
   if (presence == kBenevolentPresence) amount -= amount / 4;
-  if (presence == kMalevolentPresence) amount = Percent(amount, 2, 1);
-  if (Game.SaveTamperedFlag != 0) amount = Percent(amount, 100, 1);
+  if (presence == kMalevolentPresence) amount = ScaleFavor(amount, 2, 1);
+  if (Game.SaveTamperedFlag != 0) amount = ScaleFavor(amount, 100, 1);
   AddPCGodFavor(amount);
 }
 

@@ -214,6 +214,12 @@ int FavorGrade(int64_t favor) {
 
 int GodFavorLevel() { return FavorGrade(GetPCGodFavor()); }
 
+int64_t ScaleFavor(int64_t a, int64_t b, int64_t c) {
+  const __int128 product = static_cast<__int128>(a) * b / c;
+  return static_cast<int64_t>(std::clamp<__int128>(product, std::numeric_limits<int64_t>::min(),
+                                                   std::numeric_limits<int64_t>::max()));
+}
+
 void GodReaction(int group, int lucky) {
   if (group < kChaoticGroup || group > kLawfulGroup) return;
   const std::string name = group == GetPCAlignmentGroup() ? PCDeityName() : GodName(group);

@@ -73,6 +73,10 @@ int GodFavorLevel();
 // The grade of a favour, -1..6.
 int FavorGrade(int64_t favor);
 
+// a x b / c, saturated to the 64-bit range: favours, prices and the worth
+// of offerings never wrap.
+int64_t ScaleFavor(int64_t a, int64_t b, int64_t c = 1);
+
 // The god of the group reacts to the favour it has now, from wrath to its
 // gifts; with `lucky` 1 an indifferent god says so even when it is fond of
 // the PC.

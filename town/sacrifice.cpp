@@ -88,13 +88,6 @@ int LastFavorLevel = 0;
 
 const char* kAboveVoice = "A voice from above booms";
 
-// a x b / c without overflow, saturated to the 64-bit range.
-int64_t Scale(int64_t a, int64_t b, int64_t c = 1) {
-  const __int128 product = static_cast<__int128>(a) * b / c;
-  return static_cast<int64_t>(std::clamp<__int128>(product, std::numeric_limits<int64_t>::min(),
-                                                   std::numeric_limits<int64_t>::max()));
-}
-
 // Alignment changes arrive here 64-bit wide and leave within 32 bits.
 void ChangeAlignmentBy(int64_t amount) {
   ChangePCAlignment(std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
@@ -102,11 +95,6 @@ void ChangeAlignmentBy(int64_t amount) {
 }
 
 bool IsPCOnAltar() { return GetFeature(Game.Vitals.x, Game.Vitals.y) == kFeatureAltar; }
-
-bool IsUnbreakableAltarLevel(int kind) {
-  return kind == kLevelKindDripping || kind == kLevelKindFlameTowerTop || kind == kLevelKindStormy ||
-         kind == kLevelKindColdDark || kind == kLevelKindManaTemple;
-}
 
 bool IsServantKind(int type) {
   return std::find(std::begin(kServantKinds), std::end(kServantKinds), type) != std::end(kServantKinds);
@@ -187,12 +175,12 @@ void SacrificeMonster(Monster* monster, int x, int y, bool seen) {
       forced = 1;
     }
     EndMessageLine();
-    ChangeAlignmentBy(Scale(-100, experience));
+    ChangeAlignmentBy(ScaleFavor(-100, experience));
   }
   if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 && !chaotic &&
       Game.Identity.classIndex == kDruid) {
     DivineVoiceSays("A voice in your mind booms", "*THOU DAREST TO SACRIFICE ANIMALS?!?*\n\n*FOOL!*");
-    ChangeAlignmentBy(Scale(-100, experience));
+    ChangeAlignmentBy(ScaleFavor(-100, experience));
     int64_t& favor = Game.Misc.GodFavor[GetPCAlignmentGroup()];
     favor = std::min<int64_t>(-2000, favor - 2000);
     forced = 1;
@@ -227,7 +215,7 @@ void OfferMonster(const AltarView& altar) {
     PriestAttacks(monster);
   } else if (MonsterHasFlag(monster, kMonsterFlagsNotLiving) != 0 ||
              (monster->flags & kUnwelcomeVictimFlags) != 0 ||
-             (IsUnbreakableAltarLevel(kind) && AltarAlignmentKind() == kChaoticGroup)) {
+             (IsIndestructibleAltarLevel(kind) && AltarAlignmentKind() == kChaoticGroup)) {
     RefuseVictim(monster);
   } else if (IsServantKind(monster->type)) {
     RefuseVictim(monster);
@@ -450,17 +438,17 @@ int SacrificeItem(Item* item, int corpse, int forced) {
         int64_t{Game.HerbsSacrificed} + item->pieces, std::numeric_limits<int32_t>::max()));
   }
   const int nutrition = ItemNutrition(item);
-  const int64_t base = nutrition != 0 ? Scale(3, nutrition) : Scale(4, ItemValue(item));
-  int64_t v = std::max<int64_t>(1, Scale(base / 2, q, 5));
+  const int64_t base = nutrition != 0 ? ScaleFavor(3, nutrition) : ScaleFavor(4, ItemValue(item));
+  int64_t v = std::max<int64_t>(1, ScaleFavor(base / 2, q, 5));
   const int kind = AltarAlignmentKind();
   static constexpr uint32_t kGiftFlags[] = {kItemChaoticGift, kItemNeutralGift, kItemLawfulGift};
   const bool gift = IsArtifact(item) && ItemHasFlag(item, kGiftFlags[kind]);
-  if (IsArtifact(item)) v = Scale(v, item->id == kHalfPricedToolKind ? 4 : 16);
-  if (Game.Identity.classIndex == kPriest) v = Scale(v, 15, 10);
-  if (Game.Identity.classIndex == kPaladin) v = Scale(v, 12, 10);
-  if (corpse != 0) v = Scale(v, 3);
+  if (IsArtifact(item)) v = ScaleFavor(v, item->id == kHalfPricedToolKind ? 4 : 16);
+  if (Game.Identity.classIndex == kPriest) v = ScaleFavor(v, 15, 10);
+  if (Game.Identity.classIndex == kPaladin) v = ScaleFavor(v, 12, 10);
+  if (corpse != 0) v = ScaleFavor(v, 3);
   const int factor = SacrificeRaceFactor(item);
-  v = Scale(v, factor, 100);
+  v = ScaleFavor(v, factor, 100);
   if (item->id == kCorpseKind) DisturbHive(item->special);
 
   const int own_group = GetPCAlignmentGroup();
@@ -479,7 +467,7 @@ int SacrificeItem(Item* item, int corpse, int forced) {
   if (Game.Identity.race == kTroll && (item->id == kRockKind || item->id == kHugeRockKind)) {
     v = std::max<int64_t>(1, v / std::max(1, level / 5));
   } else if (item->id != kGoldPieceKind) {
-    v -= Scale(std::min(10, level / 5), item->pieces);
+    v -= ScaleFavor(std::min(10, level / 5), item->pieces);
     if (v < 1) {
       PrintMessage("%s does not seem to be interested in your offer.", altar_god.c_str());
       EndMessageLine();
@@ -503,7 +491,7 @@ int SacrificeItem(Item* item, int corpse, int forced) {
                     "*YOU DARE TO SACRIFICE MY GIFTS AT MY HOLY PLACE?!?*\n\n*FOOL!*");
     RemovePCIntrinsics(kLucky | kFateSmiles);
     AddPCIntrinsics(kCursed | kDoomed);
-    AddGodFavor(kind, Scale(-2, v));
+    AddGodFavor(kind, ScaleFavor(-2, v));
     if (GetGodFavor(kind) < -3000) GodReaction(kind, 1);
   } else if (group == kind) {
     AddPCGodFavor(v);
@@ -518,13 +506,13 @@ int SacrificeItem(Item* item, int corpse, int forced) {
   } else {
     const int64_t h = v / 2;
     int64_t d = group > kind ? h : -h;
-    if (IsUnbreakableAltarLevel(CurrentLevelKind()) && h >= 1 && Game.PCIsCrowned == 0) {
+    if (IsIndestructibleAltarLevel(CurrentLevelKind()) && h >= 1 && Game.PCIsCrowned == 0) {
       PrintYouMessage("feel the overwhelming presence of utter Chaos.");
       EndMessageLine();
       d = -std::llabs(d);
     }
     AddPCGodFavor(h / 10);
-    ShiftAltarAlignment(Scale(d, forced != 0 ? 9 : 3));
+    ShiftAltarAlignment(ScaleFavor(d, forced != 0 ? 9 : 3));
     if (AltarAlignmentKind() != own_group && own_group != kind) {
       const int64_t pull = std::max<int64_t>(500, h / 2);
       ChangeAlignmentBy(own_group < kind ? pull : -pull);
@@ -532,7 +520,7 @@ int SacrificeItem(Item* item, int corpse, int forced) {
   }
   if (ItemHasProperty(item, kTaintedProperty) != 0 || ItemGrantsIntrinsic(item, kCursed) ||
       ItemGrantsIntrinsic(item, kDoomed)) {
-    ChangeAlignmentBy(Scale(Scale(10, ItemValue(item)), item->pieces));
+    ChangeAlignmentBy(ScaleFavor(ScaleFavor(10, ItemValue(item)), item->pieces));
   }
   if (Game.Vitals.hitPoints <= 0) return 1;
 

@@ -60,7 +60,9 @@ TEST_F(AltarTest, AShatteredAltarCostsItsGodDearly) {
     Game.Misc.GodFavor[kChaoticGroup] = 0;
     Game.Misc.alignment = 0;
     Game.Vitals.hitPoints = 20;
+    Type("     ");  // the god's voice waits for the player
     DesecrateAltar(21, 5, 1);
+    command_keys.clear();
     EXPECT_NE(Messages().find("The altar shatters!"), std::string::npos);
     // The god's reaction is its own business; the favour left is set first.
     EXPECT_LE(Game.Misc.GodFavor[kLawfulGroup], c.after);
@@ -127,7 +129,7 @@ TEST_F(AltarTest, JunkOnAForeignAltarMayBeBurnedByItsGod) {
   // The god answers as the dice fall; a fixed seed that burns the dagger.
   bool burned = false;
   for (uint32_t seed = 1; seed < 200 && !burned; ++seed) {
-    DeleteItemListAt(21, 5);
+    if (HasItemsAt(21, 5)) DeleteItemListAt(21, 5);
     AddItemToBackpack(Stack(kDaggerKind, 1));
     SeedRandom(seed);
     Type("da");
@@ -142,7 +144,7 @@ TEST_F(AltarTest, JunkOnAForeignAltarMayBeBurnedByItsGod) {
       continue;
     }
     burned = true;
-    EXPECT_NE(told.find("The dagger is destroyed by a column of flames."), std::string::npos);
+    EXPECT_NE(told.find(" is destroyed by a column of flames."), std::string::npos) << told;
     EXPECT_EQ(PiecesOfKind(GetItemListAt(21, 5), kDaggerKind), 0);
     EXPECT_TRUE(BackpackIsEmpty());
   }

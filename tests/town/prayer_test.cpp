@@ -15,6 +15,7 @@
 #include "tests/commands/command_fixture.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -35,6 +36,8 @@ class PrayerTest : public CommandTest {
 
   // Prays, closing the god's box; returns the messages and the box.
   static std::string Pray() {
+    InfoBoxWindow->title.clear();
+    InfoBoxWindow->lines.clear();
     Type("   ");
     PrayCommand();
     command_keys.clear();
@@ -69,7 +72,7 @@ TEST_F(PrayerTest, ACurseLowersHowFarTheGodLooks) {
   // Doomed, the same PC prays in wrath: at this favour the gods stay silent.
   Game.Misc.PCIntrinsicFlags = kDoomed;
   const std::string told = Pray();
-  EXPECT_NE(told.find("|There is silence...|The gods seem to ignore you."), std::string::npos) << told;
+  EXPECT_NE(told.find("|There is silence...|\nThe gods seem to ignore you."), std::string::npos) << told;
   EXPECT_EQ(Game.Vitals.hitPoints, 5);
 }
 

@@ -14,6 +14,7 @@
 #include "session/game_state_chunk.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/level_grid_record.h"
 
 namespace varn::test {

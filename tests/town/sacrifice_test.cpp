@@ -15,6 +15,7 @@
 #include "tests/commands/command_fixture.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/level_grid_record.h"
 
 namespace varn::test {
@@ -58,7 +59,9 @@ TEST_F(SacrificeTest, TheGodsTireOfHerbs) {
   EXPECT_EQ(Game.HerbsSacrificed, 15);
   EXPECT_EQ(OwnFavor(), std::max<int64_t>(1, base / 2 * 10 / 5) * SacrificeRaceFactor(one.get()) / 100);
   Messages();
+  Type("     ");  // the god's voice waits for the player
   SacrificeItem(one.get(), 0, 0);
+  command_keys.clear();
   EXPECT_NE(Messages().find("*NO MORE VEGETABLES!!!*"), std::string::npos);
   EXPECT_EQ(Game.HerbsSacrificed, 16);
 }
@@ -66,7 +69,7 @@ TEST_F(SacrificeTest, TheGodsTireOfHerbs) {
 TEST_F(SacrificeTest, TheRatlingTradersSnacksAreAnInsult) {
   AddItemToBackpack(Stack(kFriedBatKind, 2));
   Game.Misc.GodFavor[kNeutralGroup] = 1000;
-  Type("a");
+  Type("a     ");  // the item, then past the god's voice
   SacrificeCommand();
   command_keys.clear();
   const std::string told = Messages();
