@@ -64,6 +64,9 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "town/dialogue.h"
+#include "town/prayer.h"
+#include "town/religion.h"
+#include "town/sacrifice.h"
 #include "world/level_grid.h"
 #include "world/tile_codes.h"
 #include "world/view.h"
@@ -86,8 +89,8 @@ enum class After { kNothing, kFree, kView };
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
     19,
-    36, 49,
-    80, 81, 82, 83, 94,
+    36,
+    81, 82, 83, 94,
     95, 96, 97, 98, 99, 100, 105,
 };
 
@@ -172,7 +175,7 @@ After RunCommand(CommandId* command, int* redispatch) {
         PrintYouMessage("do not believe in gods.");
         return After::kFree;
       }
-      ReportCommandNotAvailable(6);
+      PrayCommand();
       return After::kView;
     case 9: ShowWeaponStatistics(); return After::kFree;
     case 10: NameMonsterCommand(); return After::kFree;
@@ -226,6 +229,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 46: MovePCNorth(); return After::kNothing;
     case 47: MovePCNorthEast(); return After::kNothing;
     case 48: OpenDoorCommand(); return After::kView;
+    case 49: SacrificeCommand(); return After::kView;
     case 50: CloseDoorCommand(); return After::kView;
     case 51: KeyboardControlsCommand(); return After::kFree;
     case 52: Quit(command); return After::kNothing;
@@ -255,6 +259,9 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 76: ShowBurdenLevels(); return After::kFree;
     case 78: LookCommand(); return After::kFree;
     case 79: ShowCharacterInfoTabs(kWeaponSkillsInfoTab); return After::kNothing;
+    case 80:
+      ShowInfoBox("Your beliefs", "The name of your deity is %s.", PCDeityName().c_str());
+      return After::kFree;
     case 85: GiveItemCommand(); return After::kNothing;
     case 86: SwapPositionCommand(nullptr); return After::kNothing;
     case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;

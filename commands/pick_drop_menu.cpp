@@ -38,6 +38,7 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "session/turn_loop.h"
+#include "town/altars.h"
 #include "town/religion.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
@@ -645,12 +646,25 @@ void DropSelectedItems(ItemPager* drop) {
     Game.PCActionTookTime = 1;
     PoisonItemOnTouch(copy.get());
     AbsorbItemMana(copy.get(), kBackpackSource);
-    if (GetFeature(x, y) == kFeatureAltar && AltarAlignmentKind() == GetPCAlignmentGroup() &&
-        GodFavorLevel() > 1) {
+    const bool altar = GetFeature(x, y) == kFeatureAltar;
+    if (altar && AltarAlignmentKind() == GetPCAlignmentGroup() && GodFavorLevel() > 1) {
       DropOnAlignedAltar(copy.get(), x, y);
     }
-    // An altar of another god would react to the offering; until altars do,
-    // the item is simply put down.
+    if (altar && AltarAlignmentKind() != GetPCAlignmentGroup()) {
+      // The other god answers the offering: it may burn it, or leave it lying.
+      const int reaction = AltarJunkReaction(copy.get());
+      if (reaction != 0) {
+        if (reaction == 1) {
+          copy.reset();
+        } else {
+          AddItemAt(x, y, std::move(copy));
+          RestackItemsAt(x, y);
+        }
+        EndMessageLine();
+        if (!AskDoYouWant("continue dropping stuff", 0)) break;
+        continue;
+      }
+    }
     AddItemAt(x, y, std::move(copy));
     RestackItemsAt(x, y);
   }

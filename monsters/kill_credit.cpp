@@ -32,6 +32,7 @@
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/quests.h"
+#include "town/religion.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 
@@ -126,6 +127,7 @@ void PunishVictimType(const Monster* m) {
         favor = std::min<int64_t>(favor - 10000, -10000);
         if (group == 0) AddGodFavor(2, 1000);
         if (group == 2) AddGodFavor(0, 1000);
+        GodReactsToPC();
       }
       break;
     case kKindWhiteUnicorn: ChangePCAlignment(-2000); break;

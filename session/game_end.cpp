@@ -126,9 +126,7 @@ Wide ExplorationValue() {
 }
 
 int DivineInterventionSum() {
-  Wide sum = 0;
-  for (int32_t count : DivineInterventionCounts) sum += count;
-  return static_cast<int>(std::clamp<Wide>(sum, INT32_MIN, INT32_MAX));
+  return static_cast<int>(std::clamp<Wide>(TotalDivineInterventions(), INT32_MIN, INT32_MAX));
 }
 
 Wide DeedsScore() {

@@ -126,6 +126,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::BarbarianKillMark>("BarbarianKillMark", kNoOldPlace),
     QuestWord<&QuestWords::ThievesGuildState>("ThievesGuildState", kNoOldPlace),
     QuestWord<&QuestWords::ThievesGuildMember>("ThievesGuildMember", kNoOldPlace),
+    GameWord<&GameState::SacrificeWarningGiven>("SacrificeWarningGiven"),
+    GameWord<&GameState::HerbsSacrificed>("HerbsSacrificed"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

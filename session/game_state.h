@@ -284,6 +284,8 @@ struct GameState {
   int32_t SurrenderCount;    // by name: monsters that accepted the PC's offer of peace
   int32_t CatLordGiftGiven;  // by name: 1 once the cat lord has left his ring
   int32_t InnRumourIndex;    // by name: the dwarven innkeeper's rumours told so far, 0..6
+  int32_t SacrificeWarningGiven;  // by name: 1 once a god warned against offering its own creatures
+  int32_t HerbsSacrificed;  // by name: herbs offered on altars (only more than ten matters)
 };
 
 extern GameState Game;

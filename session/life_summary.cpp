@@ -235,8 +235,7 @@ void WriteReligionLines() {
       AddGameLogText("%s was a messiah of %s.\n", he.c_str(), god.c_str());
     }
   }
-  int64_t interventions = 0;
-  for (int32_t count : DivineInterventionCounts) interventions += count;
+  const int64_t interventions = TotalDivineInterventions();
   if (interventions == 0) {
     AddGameLogText("%s did not ask for divine help.\n", he.c_str());
   } else {

@@ -42,7 +42,7 @@ void RunPCTurnUpkeep() {
   TrainSkillsFromMarks();
   MentalPowerUpkeep();
   SenseEnvironmentThroughAntennae();
-  DecayGodFavour();
+  DecayGodFavor();
   CheckEruptions();
   UpdatePCStatusEffects();
   if (!IsAlive()) return;

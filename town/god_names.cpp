@@ -2,12 +2,17 @@
 
 #include "character/alignment.h"
 #include "character/pc_record.h"
+#include "records/challenge_game.h"
+#include "session/game_modes.h"
 #include "session/game_state.h"
 #include "town/religion.h"
 
 namespace varn {
 
 namespace {
+
+// The challenge rule under which the PC believes in no god.
+constexpr int kNoGodsRule = 32;
 
 // Each race worships its own three gods: chaotic, neutral and lawful.
 constexpr std::array<std::array<const char*, 3>, kRaceCount> kGodNameTable = {{
@@ -36,6 +41,9 @@ std::string GodName(int group) {
 
 std::string AltarGodName() { return GodName(AltarAlignmentKind()); }
 
-std::string PCDeityName() { return GodName(GetPCAlignmentGroup()); }
+std::string PCDeityName() {
+  if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) return "-";
+  return GodName(GetPCAlignmentGroup());
+}
 
 }  // namespace varn

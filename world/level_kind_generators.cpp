@@ -34,6 +34,7 @@
 #include "monsters/monster_values.h"
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
+#include "town/altars.h"
 #include "town/religion.h"
 #include "town/shops.h"
 #include "world/code_sets.h"

@@ -256,8 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"T", "Change tactic"},
-        LaterCommand{"O", "Sacrifice"},
-        LaterCommand{":g", "Display name of your deity"},
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},
         LaterCommand{"[", "Create screenshot"},

@@ -96,7 +96,7 @@ class AltarPrayer : public MonsterTurnTest {
     SeenFloor(1, 1, 20, 8);
     PutPC(3, 5);
     PlaceFeature(3, 5, kFeatureAltar);
-    CurrentLevelInfo().altar_alignment = 0;
+    CurrentLevelInfo().altar_alignment = -3000;
     Game.Misc.alignment = -3000;
     Game.Vitals.hitPoints = 30;
     Monster* goblin = Ready(kGoblin, 6, 5, kAttitudeAggravated);
@@ -137,7 +137,7 @@ TEST_F(AltarPrayer, AFateProtectedPCSeesOnlyTheSurprise) {
 
 TEST_F(AltarPrayer, NobodyPraysAtAnAltarOfAnotherGod) {
   Monster* goblin = Prepare();
-  CurrentLevelInfo().altar_alignment = 2;
+  CurrentLevelInfo().altar_alignment = 3000;
   std::string said = PrayUntilHeard(goblin);
   EXPECT_FALSE(Contains(said, "prayer"));
   EXPECT_EQ(Game.GameEndState, 0);

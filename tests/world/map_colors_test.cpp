@@ -144,10 +144,10 @@ TEST_F(WorldTest, HiddenTrapLooksLikeItsFloor) {
 }
 
 TEST_F(WorldTest, AltarShowsItsAlignmentOnlyOnLevelsWithAnAltar) {
-  CurrentLevelInfo().altar_alignment = 2;
+  CurrentLevelInfo().altar_alignment = 3000;
   EXPECT_EQ(FeatureColor(5, 1, 1), 4);
   SetLevelFlag(kLevelFlagAltar);
-  for (auto [alignment, color] : {std::pair{2, 15}, {1, 7}, {0, 8}}) {
+  for (auto [alignment, color] : {std::pair{3000, 15}, {0, 7}, {-3000, 8}}) {
     CurrentLevelInfo().altar_alignment = alignment;
     EXPECT_EQ(FeatureColor(5, 1, 1), color) << alignment;
   }
