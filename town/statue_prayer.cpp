@@ -212,7 +212,7 @@ void LookOfTheRaven() {
     return;
   }
   PrintMessage("but its gaze seems to pass over you.");
-  if (GetPCSkillSlot(kSkillStealth) >= 0) AddPCSkillPool(kSkillStealth, 2);
+  if (GetPCSkillSlot(kSkillStealth) >= 0) ModifyPCSkill(kSkillStealth, 2, 1);
   ChangePCAttribute(kDexterity, 2);
   AddPCInvisibility(RollDice("10d10"));
 }

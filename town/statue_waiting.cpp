@@ -405,7 +405,7 @@ void SmithsBlessing() {
       PrintMessage("Nothing happens.");
     }
   } else if (smithing < 50) {
-    LearnPCSkill(kSmithing, 5 + Random(10));
+    ModifyPCSkill(kSmithing, 5 + Random(10), 0);
     PrintMessage("You gain new insights into the art of smithing.");
   } else if (weapon == nullptr || !ItemMatchesFilter(weapon, kMeleeWeaponFilter, "")) {
     PrintMessage("Nothing happens.");
@@ -498,7 +498,11 @@ void ClimbTheStatue() {
   Say("The statue topples to the ground!");
   SetEndingDescription("was killed by a toppling statue");
   HitPC(RollDice("3d5"));
-  for (int n = 0; n < 3; ++n) DropItemAtPC(CreateItem(kRock), RandomItemStatus());
+  for (int n = 0; n < 3; ++n) {
+    std::unique_ptr<Item> rock = CreateItem(kRock);
+    rock->pieces = 1;
+    DropItemAtPC(std::move(rock), RandomItemStatus());
+  }
   AnnounceItemsAppear();
   RemoveMagicStatue();
 }

@@ -101,10 +101,11 @@ bool PCHears(int range) {
 }
 
 // A random square off the map's edge that fits: at most kRandomSquareDraws
-// draws, then the first fitting square column by column; false, with a line
-// in the log naming `what`, when no square fits.
+// draws, then (unless `draws_only`) the first fitting square column by
+// column; false, with a line in the log naming `what`, when no square fits.
 template <typename Fits>
-bool FindRandomSquare(const char* what, Fits fits, int* found_x, int* found_y) {
+bool FindRandomSquare(const char* what, Fits fits, int* found_x, int* found_y,
+                      bool draws_only = false) {
   const int width = MapWidth - 2;
   const int height = MapRows() - 2;
   if (width <= 0 || height <= 0) {
@@ -120,7 +121,7 @@ bool FindRandomSquare(const char* what, Fits fits, int* found_x, int* found_y) {
       return true;
     }
   }
-  for (int x = 1; x <= width; ++x) {
+  for (int x = 1; x <= width && !draws_only; ++x) {
     for (int y = 1; y <= height; ++y) {
       if (fits(x, y)) {
         *found_x = x;
@@ -452,7 +453,8 @@ void PlaceMagicStatueOnLevel() {
   if (GetDungeonLevel() <= 3 || Kind() != kLevelKindOrdinary || Random(5) != 0) return;
   int x = 0;
   int y = 0;
-  if (!FindRandomSquare("the magic statue", IsBareFloorOutsideShops, &x, &y)) return;
+  // A statue is a rare find: after the draws the level simply has none.
+  if (!FindRandomSquare("the magic statue", IsBareFloorOutsideShops, &x, &y, true)) return;
   if (PlaceRandomMagicStatue(x, y) == 0) return;
   PlaceFeature(x, y, kFeatureMagicStatue);
   SetLevelFlag(kLevelFlagMagicStatue);

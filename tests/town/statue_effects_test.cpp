@@ -70,7 +70,7 @@ TEST_F(StatueWaitTest, OnlyTheStatuesOwnSquareCounts) {
   PlacePC(20, 5);
   WaitAtStatue();
   WaitAtStatue();
-  EXPECT_EQ(Messages(), "You feel happy and content.You feel happy and content.");
+  EXPECT_EQ(Messages(), "You feel happy and content. You feel happy and content.");
 }
 
 TEST_F(StatueWaitTest, QuickeningRechargesByItsBonusOrIsSpent) {
@@ -121,12 +121,12 @@ TEST_F(StatueWaitTest, ClimbingTopplesTheStatueUnlessDeclined) {
 }
 
 TEST_F(StatueWaitTest, StarvingPCIsBlessedNotFed) {
-  Game.Misc.nutrition = -100;
+  Game.Misc.nutrition = -400;
   StatueUnderPC(242);
   WaitAtStatue();
   EXPECT_EQ(Messages(), "You feel invigorated.");
   EXPECT_TRUE(IsPCBlessed());
-  EXPECT_EQ(Game.Misc.nutrition, -100);
+  EXPECT_EQ(Game.Misc.nutrition, -400);
 }
 
 TEST_F(StatueWaitTest, CompanionsNeedAFreeSquareButTheStatueIsSpentAnyway) {
