@@ -47,7 +47,7 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "town/altars.h"
-#include "town/magic_statues.h"
+#include "town/statue_waiting.h"
 #include "town/quests.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"

@@ -91,4 +91,9 @@ void StartFungoidSpawning() {
   hooks.schedule_fungoid_spawning();
 }
 
+int PushPCOneStep(int x, int y, int direction) {
+  if (hooks.move_pc_step == nullptr) FatalError("No movement of the PC was registered.");
+  return hooks.move_pc_step(x, y, 1, direction);
+}
+
 }  // namespace varn

@@ -33,6 +33,7 @@ struct FlowHooks {
   void (*schedule_dungeon_shift)(int position, int size, int direction, int interval) = nullptr;
   void (*enter_encounter_level)(void (*fill)()) = nullptr;
   void (*schedule_fungoid_spawning)() = nullptr;
+  int (*move_pc_step)(int x, int y, int forced, int direction) = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
 
@@ -78,5 +79,9 @@ void EnterEncounterLevel(void (*fill)());
 // The slimy pool of the current level starts spawning fungoids (the event
 // queue keeps it).
 void StartFungoidSpawning();
+
+// A force the PC does not choose moves it one step onto the neighbour (x, y)
+// in `direction`, as a forced step of the movement command does.
+int PushPCOneStep(int x, int y, int direction);
 
 }  // namespace varn

@@ -4,6 +4,7 @@
 #include "commands/companion_orders.h"
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
+#include "commands/movement.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/square_effects.h"
@@ -42,6 +43,7 @@ const bool flow_hooks_registered = [] {
   hooks.schedule_dungeon_shift = ScheduleDungeonShift;
   hooks.enter_encounter_level = EnterEncounterArea;
   hooks.schedule_fungoid_spawning = ScheduleFungoidSpawning;
+  hooks.move_pc_step = MovePCStep;
   SetFlowHooks(hooks);
   return true;
 }();

@@ -9,6 +9,8 @@
 #include "session/game_state.h"
 #include "core/chunk_framing.h"
 #include "town/magic_statues.h"
+#include "town/statue_waiting.h"
+#include "town/statue_prayer.h"
 
 namespace varn {
 
@@ -23,9 +25,8 @@ void InitializeMagicStatues() {
 }
 
 void FreeMagicStatues() {}
-void DescribeMagicStatue(int, int) {}
+void DescribeMagicStatue() {}
 int PlaceRandomMagicStatue(int, int) { return 0; }
-void WaitAtStatue() {}
 void CastSpellAtStatue(int) {}
 void ZapWandAtStatue(const Item*) {}
 
@@ -53,6 +54,9 @@ bool LoadMagicStatues(ByteSource& file, std::string* error) {
 }
 
 void TickStatueRecharge() {}
+void WaitAtStatue() {}
+void PrayAtSpecialStatue() {}
+int PrayAtStatue() { return 0; }
 
 int KickStatue(int, int) {
   PrintMessage("Not available in this version yet: %s.", "kicking statues");

@@ -506,7 +506,7 @@ void DescribeFeatureAt(int x, int y) {
       }
       break;
     case FeatureRule::kMagicStatue:
-      DescribeMagicStatue(x, y);
+      DescribeMagicStatue();
       break;
     case FeatureRule::kSplendidGrave:
       ShowFeatureText(x, y, row, seen);
