@@ -106,6 +106,9 @@ std::unique_ptr<Item> CreateItemWithAffixes(int kind, int prefix, int suffix, bo
 // A monster of `type` with `attitude` on a free square next to the PC;
 // nullptr when there is none.
 Monster* SummonMonsterNextToPC(int type, int attitude);
+// SummonMonsterNextToPC, then `text` with the monster's look name put in
+// for its "%s" when the PC sees it ("A hostile %s appears.").
+Monster* SummonMonsterAnnounced(int type, int attitude, std::string_view text);
 // Strong hostile monsters for the dungeon level around the PC.
 void SummonHostileOpposition();
 // `count` hostile monsters of `type`, announced by how many are seen.

@@ -75,6 +75,7 @@ inline constexpr uint32_t kLevelFlagSpecialRoom = 0x8;
 inline constexpr uint32_t kLevelFlagHerbs = 0x10;
 inline constexpr uint32_t kLevelFlagFixedMapCastle = 0x200;  // the castles' fixed maps
 inline constexpr uint32_t kLevelFlagNoTeleport = 0x400;
+inline constexpr uint32_t kLevelFlagMagicStatue = 0x2000;
 inline constexpr uint32_t kLevelFlagHive = 0x4000;
 inline constexpr uint32_t kLevelFlagMagma = 0x10000;
 // The flags under which the map of a level must never shift.

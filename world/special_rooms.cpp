@@ -51,7 +51,6 @@ constexpr uint32_t kLevelFlagTreasureVault = kLevelFlagUnawareTreasureRoom;
 constexpr uint32_t kLevelFlagForge = 0x8;
 constexpr uint32_t kLevelFlagPool = 0x20;
 constexpr uint32_t kLevelFlagMonsterPit = 0x80;
-constexpr uint32_t kLevelFlagMagicStatue = 0x2000;
 constexpr uint32_t kLevelFlagMemorialStatue = 0x80000;
 
 // A search for a random square that would otherwise repeat until it finds

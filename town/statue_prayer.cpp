@@ -1,0 +1,483 @@
+#include "town/statue_prayer.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "character/alignment.h"
+#include "character/attributes.h"
+#include "character/chaos_powers.h"
+#include "character/experience.h"
+#include "character/hit_points.h"
+#include "character/player_character.h"
+#include "character/pc_record.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "character/burden_hunger_speed.h"
+#include "character/teleportation.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "core/terminal.h"
+#include "core/windows.h"
+#include "data/magic_statue_table.h"
+#include "data/skill_table.h"
+#include "items/equipment.h"
+#include "items/item_creation.h"
+#include "items/item_list.h"
+#include "items/item_record.h"
+#include "magic/ball_explosions.h"
+#include "monsters/monster.h"
+#include "monsters/monster_arrivals.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_flags.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_perception.h"
+#include "monsters/monster_speech.h"
+#include "session/game_state.h"
+#include "town/magic_statues.h"
+#include "town/religion.h"
+#include "world/level_grid.h"
+#include "world/level_grid_record.h"
+#include "world/rooms.h"
+
+namespace varn {
+
+namespace {
+
+// Monster kinds.
+constexpr int kOrcType = 1;
+constexpr int kDoppelganger = 45;
+constexpr int kLeastDaemon = 62;
+constexpr int kJackal = 75;
+constexpr int kWaterGrue = 159;
+constexpr int kAirGrue = 163;
+constexpr int kFireGrue = 168;
+constexpr int kStoneGrue = 172;
+constexpr int kGreaterDoppelganger = 202;
+constexpr int kBrownBear = 347;
+constexpr int kGrizzlyBear = 348;
+constexpr int kUltimateDoppelganger = 397;
+
+// Item kinds.
+constexpr int kGoldPieces = 37;
+constexpr int kPotionOfBooze = 64;
+constexpr int kLute = 81;
+constexpr int kSpellbook = 88;
+constexpr int kSwordOfSharpness = 155;
+constexpr int kWhiteGlass = 402;
+constexpr int kPlantSeeds = 535;
+constexpr int kPrayerScroll = 895;
+constexpr int kWeaponCategory = 2;
+
+constexpr int kHealingCause = 3;
+constexpr int kStatueDamageCause = 5;
+constexpr int kColdElement = 6;
+constexpr int kUndeadStatueDamage = 10;
+constexpr int kRavenDexterity = 51;
+// Fate flag: a wilderness encounter is pending.
+constexpr uint32_t kFateWildernessWatcher = 0x20;
+
+void RestoreHitPoints() { SetPCHitPoints(GetPCMaxHitPoints(), kHealingCause); }
+
+bool IsPCCursed() { return PCHasOwnOrInnateIntrinsic(kCursed); }
+bool IsPCDoomed() { return PCHasOwnOrInnateIntrinsic(kDoomed); }
+
+void DropGold(int pieces) {
+  std::unique_ptr<Item> gold = CreateItem(kGoldPieces);
+  gold->pieces = pieces;
+  DropItemAtPCAnnounced(std::move(gold), 1);
+}
+
+// A doppelganger that grows with the depth takes the prisoner's place.
+void FreePetrifiedPrisoner() {
+  const int level = GetDungeonLevel();
+  const int type = level < 5 ? kDoppelganger : level <= 10 ? kGreaterDoppelganger : kUltimateDoppelganger;
+  Monster* copy = SummonMonsterNextToPC(type, kAttitudeAggravated);
+  if (copy != nullptr && CanPCSeeMonster(copy)) {
+    PrintMessage(
+        "As %s relieves the prisoner from its petrified state, she suddenly transforms into a very "
+        "known person.",
+        PCDeityName().c_str());
+  }
+}
+
+void TellStatueSmiles() {
+  if (PCSeesStatue()) {
+    PrintMessage("The statue seems to smile at you for a second.");
+  } else {
+    PrintYouMessage("feel as if you are being smiled at.");
+  }
+  AddPCIntrinsics(kFateSmiles);
+  PrintYouMessage("smile back.");
+}
+
+// A soul in the statue asks to be let out; helping it costs corruption.
+void HearAgonizedSoul() {
+  MonsterSays(nullptr, Format("From the other worlds you hear a whisper%s asking you",
+                              IsPCDeaf() ? " in your mind " : "").c_str(),
+              "%s", "Hero - I am in agony here, will you help me?");
+  SetDialogAnchor(Game.Vitals.x, Game.Vitals.y);
+  const bool help = AskDoYouWant("%s", 0, "help");
+  SetDialogAnchor(-1, -1);
+  if (!help) {
+    MonsterSays(nullptr, Format("You hear a vicious whisper%s", IsPCDeaf() ? " in your mind" : "").c_str(),
+                "%s", "I will live again fools!");
+    return;
+  }
+  if (PCSeesStatue()) {
+    PrintMessage("The marble eyes open to reveal glowing balls of envy and pain.");
+    EndMessageLine();
+  }
+  PrintMessage("You feel a soul rushing into your body battling for control!");
+  EndMessageLine();
+  PrintMessage("Resisting you tear yourself away from the statue.");
+  RaiseCorruptionLevelBy(1);
+  if (!HasCorruption(18)) RaiseCorruptionLevelBy(1);
+}
+
+// Undead in the statue's room take damage; those it ends fall apart.
+void BurnUndeadInRoom() {
+  const Room* room = RoomAt(StatueX(), StatueY());
+  if (room != nullptr) {
+    BeginMonsterIteration();
+    while (!IsMonsterIterationDone()) {
+      Monster* monster = NextIteratedMonster();
+      if (monster == nullptr || MonsterHasFlag(monster, kMonsterFlagUndead) == 0) continue;
+      if (monster->x <= room->x1 || monster->x >= room->x2 || monster->y <= room->y1 ||
+          monster->y >= room->y2) {
+        continue;
+      }
+      monster->hit_points -= kUndeadStatueDamage;
+      if (monster->hit_points > 0) continue;
+      if (CanPCSeeMonster(monster)) {
+        PrintMessage("%s suddenly collapses!", GetMonsterSubjectName(monster).c_str());
+      } else if (!IsPCDeaf()) {
+        PrintYouMessage("hear a thudding sound.");
+      }
+      DeleteMonsterAt(monster->x, monster->y);
+    }
+  }
+  PrintMessage("Your condition improves a lot.");
+  Game.Misc.poisonDamage = 0;
+  Game.Misc.poisonInterval = 0;
+  Game.StatusCounters.sickness = 0;
+  RestoreHitPoints();
+}
+
+void FaceTheGrues() {
+  const bool doomed = IsPCDoomed();
+  CrumbleMagicStatue();
+  if (doomed) {
+    AddPCIntrinsics(kParalysisResistance);
+    PrintMessage("You feel an incredible surge of strength pass through you.");
+    return;
+  }
+  PrintMessage("Something leaps out from behind you!");
+  AddPCIntrinsics(kDoomed);
+  for (int grue : {kAirGrue, kFireGrue, kWaterGrue, kStoneGrue}) {
+    SummonMonsterNextToPC(grue, kAttitudeAggravated);
+  }
+}
+
+void CallBears() {
+  if (!IsPCDoomed()) {
+    SummonMonsterNextToPC(kBrownBear, kAttitudeCompanion);
+    PrintMessage("A tame brown bear appears.");
+    return;
+  }
+  const int bears = RollDice("4d2");
+  for (int n = 0; n < bears; ++n) SummonMonsterNextToPC(kGrizzlyBear, kAttitudeAggravated);
+}
+
+// A weapon drawn as if the level were deeper, less so for an ill-fated PC.
+void DropWeaponOfDeeperLevel() {
+  LevelInfo& info = CurrentLevelInfo();
+  const int depth = info.DungeonLevel;
+  int level = depth + (IsPCCursed() ? 6 : 10);
+  if (IsPCDoomed()) level /= 2;
+  info.DungeonLevel = std::max(1, level);
+  const int kind = RandomIdOfTypeForLevel(kWeaponCategory);
+  info.DungeonLevel = depth;
+  if (kind >= 0) DropNewItemAtPC(kind);
+}
+
+void LookOfTheRaven() {
+  PrintMessage("For a moment, you feel something looking at you...");
+  EndMessageLine();
+  if (GetPCAttribute(kDexterity) < kRavenDexterity) {
+    PrintMessage("and eyes you with contempt as it notices you.");
+    AddPCIntrinsics(kDoomed);
+    return;
+  }
+  PrintMessage("but its gaze seems to pass over you.");
+  if (GetPCSkillSlot(kSkillStealth) >= 0) AddPCSkillPool(kSkillStealth, 2);
+  ChangePCAttribute(kDexterity, 2);
+  AddPCInvisibility(RollDice("10d10"));
+}
+
+// The statue stays ready where no herbs can grow.
+void GreenTheLevel() {
+  PlantHerbPatches();
+  if (HasLevelFlag(kLevelFlagHerbs) == 0) {
+    PrintYouMessage("sense a disturbance in the balance of nature!");
+    return;
+  }
+  PrintMessage("As the statue disappears this area seems to become a much greener place!");
+  CrumbleMagicStatue();
+  do {
+    AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateItem(kPlantSeeds));
+  } while (Random(3) != 0);
+}
+
+}  // namespace
+
+void PrayAtSpecialStatue() {
+  if (!IsStatueTriggered(kStatueTriggerPrayGoesOn)) return;
+  switch (CurrentStatueKind()) {
+    case 32: FreePetrifiedPrisoner(); break;
+    case 84:
+      PrintMessage("Your prayers are heard.");
+      AddGodFavor(kNeutralGroup, 1000);
+      break;
+    case 102: TellStatueSmiles(); break;
+    case 137:
+      RestoreHitPoints();
+      PrintYouMessage("feel healed.");
+      break;
+    case 160:
+      SummonMonsterAnnounced(kJackal, kAttitudeCompanion, "Suddenly a jackal appears.");
+      break;
+    case 185:
+      PrintMessage("You are reminded of a love from your youth.");
+      Game.Misc.magicalAge = 0;
+      break;
+  }
+  SpendStatue();
+  StatusRedrawFlags.all = 1;
+}
+
+int PrayAtStatue() {
+  if (!IsStatueTriggered(kStatueTriggerPrayAnswers)) return 0;
+  switch (CurrentStatueKind()) {
+    case 0:
+    case 89:
+      if (CurrentStatueKind() == 89) PrintYouMessage("are blessed by the goddess of the night!");
+      AddPCIntrinsics(kSeeInvisible);
+      if (CurrentStatueKind() == 0) PrintMessage("Your eyes tingle.");
+      SpendStatue();
+      break;
+    case 2:
+      Game.PCBaseSpeedWord += 5;
+      PrintYouMessage("speed up.");
+      SpendStatue();
+      break;
+    case 14:
+      DropGold(5000 + Random(5000));
+      SpendStatue();
+      break;
+    case 17:
+      DropNewItemAtPC(kPrayerScroll);
+      AddPCGodFavor(200 + Random(301));
+      SpendStatue();
+      break;
+    case 18:
+      AddPCNutrition(1500);
+      PrintYouMessage("feel slightly more satiated.");
+      RechargeStatueAfter("20d100");
+      break;
+    case 20:
+      PrintYouMessage("hunger for life!");
+      SpendStatue();
+      SetPCFateFlags(kFateHungryFeasts, 0);
+      AddPCGodFavor(-500);
+      break;
+    case 27:
+      if (Game.Identity.classIndex == kElementalist || Game.Identity.classIndex == kWizard) {
+        PrintMessage("The statue is engulfed in flames. You feel flames burning through you.");
+        EndMessageLine();
+        PrintMessage("Suddenly you feel more attuned to fire.");
+      } else {
+        PrintMessage("You are suddenly lost.");
+        TeleportPC(1);
+        PrintMessage("You hear raven's caw from a distance. You feel very bad about it.");
+        AddPCIntrinsics(kDoomed);
+      }
+      SpendStatue();
+      break;
+    case 28:
+      ChangePCAttribute(kLearning, 2);
+      SpendStatue();
+      break;
+    case 36:
+      ChangePCAttribute(Random(kAttributeCount), 10);
+      PrintYouMessage("feel trained.");
+      SpendStatue();
+      break;
+    case 41:
+      SummonMonsterAnnounced(kLeastDaemon, kAttitudeAggravated, "A hostile %s appears.");
+      SpendStatue();
+      break;
+    case 44:
+      ChangePCAttribute(kLearning, 1);
+      PrintYouMessage("feel knowledgable.");
+      SpendStatue();
+      break;
+    case 55:
+      SummonFriend(GetDungeonLevel());
+      SpendStatue();
+      break;
+    case 60:
+      HearAgonizedSoul();
+      SpendStatue();
+      break;
+    case 68:
+      PrintYouMessage("feel both healed and corrupted.");
+      RestoreHitPoints();
+      RaiseCorruptionLevelBy(1);
+      SpendStatue();
+      break;
+    case 73:
+      PrintYouMessage("absorb eldritch knowledge and are altered by it!");
+      ChangePCAttribute(kLearning, 2);
+      ChangePCAttribute(kCharisma, -1);
+      SpendStatue();
+      break;
+    case 90:
+      StatueFireball();
+      SpendStatue();
+      break;
+    case 93:
+    case 204:
+      AddPCIntrinsics(kFireResistance);
+      if (CurrentStatueKind() == 204) PrintYouMessage("cool down.");
+      SpendStatue();
+      break;
+    case 98:
+      BurnUndeadInRoom();
+      SpendStatue();
+      break;
+    case 105:
+      Game.PCSpeedModifierWord += 10;
+      PrintYouMessage("quicken!");
+      RechargeStatueAfter("20d100");
+      break;
+    case 107:
+      for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
+        if (node->item->id == kSpellbook) node->item->status = 2;
+      }
+      SpendStatue();
+      break;
+    case 113: FaceTheGrues(); break;
+    case 115:
+      PrintYouMessage("feel as if something terrifying will be watching over you in the wilderness.");
+      SetPCFateFlags(kFateWildernessWatcher, 0);
+      break;
+    case 116:
+      PrintMessage("*FOOLISH MORTAL! I'M NOT HERE TO BRING BACK TO LIFE YOUR PETRIFIED RATLING FRIENDS*");
+      AddPCIntrinsics(kCursed);
+      CrumbleMagicStatue();
+      break;
+    case 120:
+      PrintMessage("The sound of hooves trampling the ground rushes into your mind...");
+      EndMessageLine();
+      PrintMessage("and fades out with the sound of goblins gnashing her teeth.");
+      SpendStatue();
+      break;
+    case 121:
+      SetPCPowerPoints(GetPCMaxPowerPoints());
+      PrintYouMessage("feel full of power.");
+      RechargeStatueAfter("20d100");
+      break;
+    case 127: PrintMessage("The statue laughs at you."); break;
+    case 133: {
+      std::unique_ptr<Item> lute = CreateItem(kLute);
+      const size_t length = std::min(kStatueLuteNote.size(), sizeof lute->note - 1);
+      kStatueLuteNote.copy(lute->note, length);
+      lute->note[length] = '\0';
+      DropItemAtPCAnnounced(std::move(lute), 2);
+      SpendStatue();
+      break;
+    }
+    case 139:
+      DropNewItemAtPC(kWhiteGlass + Random(5));
+      SpendStatue();
+      break;
+    case 157:
+      CallBears();
+      SpendStatue();
+      break;
+    case 164:
+      if (Random(2) == 0) {
+        PrintYouMessage("have a feeling of loss.");
+      } else {
+        DropNewItemAtPC(kSwordOfSharpness, 1);
+      }
+      SpendStatue();
+      break;
+    case 178:
+      GrantStatueResolve();
+      SpendStatue();
+      break;
+    case 179:
+    case 266:
+      AddPCMuteness(RollDice(CurrentStatueKind() == 179 ? "20d100" : "3d10"));
+      PrintYouMessage("suddenly can't speak any more.");
+      SpendStatue();
+      break;
+    case 186:
+      DropNewItemAtPC(kPotionOfBooze, 1);
+      SpendStatue();
+      break;
+    case 195:
+      RaiseCorruptionLevelBy(1);
+      SpendStatue();
+      break;
+    case 207: SpendStatue(); break;
+    case 212:
+      DropWeaponOfDeeperLevel();
+      SpendStatue();
+      break;
+    case 214:
+      ++Game.Vitals.hitPointRegenInterval;
+      PrintYouMessage("feel very cold.");
+      ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, 3, RollDice("6d6"), false, kColdElement);
+      SpendStatue();
+      break;
+    case 233:
+      if (IsPCCursed() || IsPCDoomed()) {
+        RemovePCIntrinsics(kCursed | kDoomed);
+        PrintYouMessage("suddenly feel at ease.");
+      } else {
+        AddPCIntrinsics(kFateSmiles);
+        PrintYouMessage("feel protected!");
+      }
+      SpendStatue();
+      break;
+    case 235:
+      LookOfTheRaven();
+      SpendStatue();
+      break;
+    case 260:
+      PrintYouMessage("feel strangely drawn towards kobolds...");
+      SetPCFateFlags(kFateKoboldFriends, 0);
+      SpendStatue();
+      break;
+    case 261: GreenTheLevel(); break;
+    case 264:
+      if (GetPCAlignmentGroup() == kChaoticGroup || Game.Identity.race == kOrc) {
+        SummonMonsterAnnounced(kOrcType, kAttitudeCompanion, "A tame %s appears.");
+      } else {
+        SummonSmallGroupOfType(kOrcType);
+      }
+      SpendStatue();
+      break;
+    default:  // 61, 189, 236 and 243 take the prayer and do nothing
+      break;
+  }
+  StatusRedrawFlags.all = 1;
+  return 1;
+}
+
+}  // namespace varn

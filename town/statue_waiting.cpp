@@ -1,0 +1,924 @@
+#include "town/statue_waiting.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "character/age_clock.h"
+#include "character/alignment.h"
+#include "character/attributes.h"
+#include "character/burden_hunger_speed.h"
+#include "character/chaos_powers.h"
+#include "character/experience.h"
+#include "character/hit_points.h"
+#include "character/pc_record.h"
+#include "character/player_character.h"
+#include "character/skills.h"
+#include "character/squares_light.h"
+#include "character/status.h"
+#include "character/status_lines.h"
+#include "character/teleportation.h"
+#include "character/weapon_skills.h"
+#include "core/message_line.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "core/terminal.h"
+#include "core/windows.h"
+#include "data/magic_statue_table.h"
+#include "data/skill_table.h"
+#include "items/equipment.h"
+#include "items/item_filters.h"
+#include "items/item_creation.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "items/item_naming.h"
+#include "items/item_record.h"
+#include "magic/potion_effects.h"
+#include "monsters/monster.h"
+#include "monsters/monster_definition.h"
+#include "monsters/monster_experience.h"
+#include "monsters/monster_generation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_perception.h"
+#include "session/ending_description.h"
+#include "session/game_state.h"
+#include "town/magic_statues.h"
+#include "world/level_grid.h"
+#include "world/level_grid_record.h"
+#include "world/rooms.h"
+#include "world/view.h"
+
+namespace varn {
+
+// A sip of pool water, as the pools give it (real_pool 0: no pool needed).
+void PoolEffect(int x, int y, int real_pool);
+
+namespace {
+
+// Monster kinds.
+constexpr int kDoppelganger = 45;
+constexpr int kInvisibleStalker = 74;
+constexpr int kPixie = 76;
+constexpr int kFairyDragon = 88;
+constexpr int kWolf = 113;
+constexpr int kWrithingMass = 178;
+constexpr int kBalor = 182;
+constexpr int kSwordsman = 185;
+constexpr int kChaosRat = 197;
+constexpr int kDarkElvenPriestess = 210;
+constexpr int kDarkElvenPrincess = 223;
+constexpr int kChaosSpawn = 269;
+constexpr int kChaosPlagueBearer = 270;
+constexpr int kChaosKnightMonster = 358;
+
+// Item kinds.
+constexpr int kGoldPieces = 37;
+constexpr int kRock = 53;
+constexpr int kDrakishScurgar = 69;
+constexpr int kSpellbook = 88;
+constexpr int kAdamantiumBroadsword = 145;
+constexpr int kNecklace = 235;
+constexpr int kPotionOfWillpower = 244;
+constexpr int kAmuletOfPetrificationResistance = 382;
+constexpr int kGreenGlass = 405;
+constexpr int kWaterproofBlanket = 527;
+constexpr int kMithrilOre = 358;
+
+constexpr int kHealingCause = 3;
+constexpr int kStatueDamageCause = 5;
+constexpr int kSmithing = 33;
+constexpr int kMeleeWeaponFilter = 27;
+constexpr int kBald = 11;
+constexpr int kRedHair = 12;
+constexpr int kPaleSkin = 18;
+constexpr int kSkillCount = 41;
+constexpr int kWeaponSkillCount = 19;
+constexpr int kFemale = 1;
+// Corruptions that let the PC climb the statue safely.
+constexpr int kThinAndNimble = 9;
+constexpr int kVeryLight = 15;
+// Fate flags.
+constexpr uint32_t kFateNoFearOfDark = 0x4;
+constexpr uint32_t kFateRaging = 0x40;
+
+void RestoreHitPoints() { SetPCHitPoints(GetPCMaxHitPoints(), kHealingCause); }
+void RestorePowerPoints() { SetPCPowerPoints(GetPCMaxPowerPoints()); }
+
+bool HasIntrinsic(uint32_t bit) { return PCHasOwnOrInnateIntrinsic(bit); }
+bool PCSeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
+
+void Say(const char* text) {
+  PrintMessage("%s", text);
+  EndMessageLine();
+}
+
+// Quickens the PC for a while; returns the bonus.
+int QuickenPC() {
+  const int bonus = 1 + Random((std::max(1, GetDungeonLevel()) + 5) * 2);
+  Game.PCSpeedModifierWord += bonus;
+  return bonus;
+}
+
+// The chaos monster the statue lets loose, stronger the more power the PC has.
+void LetChaosOut() {
+  Say("There appears to be an inscription at the bottom. Are those... claw marks?");
+  CrumbleMagicStatue();
+  const int power = Game.PowerPoints.powerPoints;
+  const int type = power < 41    ? kChaosRat
+                   : power < 81  ? kChaosPlagueBearer
+                   : power < 161 ? kChaosSpawn
+                   : power < 321 ? kChaosKnightMonster
+                   : power < 641 ? kWrithingMass
+                                 : kBalor;
+  SetPCPowerPoints(0);
+  Monster* monster = SummonMonsterNextToPC(type, kAttitudeAggravated);
+  if (monster != nullptr && CanPCSeeMonster(monster)) {
+    PrintMessage("%s appears!", GetMonsterIndefiniteNameCapitalized(monster).c_str());
+  }
+}
+
+void FeedTheFairyDragon() {
+  BeginMonsterIteration();
+  while (!IsMonsterIterationDone()) {
+    Monster* monster = NextIteratedMonster();
+    if (monster->type != kFairyDragon || monster->attitude != kAttitudeCompanion) continue;
+    EndMonsterIteration();
+    RaiseMonsterLevels(monster, 1);
+    PrintMessage("Your %s companion looks stronger.", GetMonsterLookName(monster).c_str());
+    return;
+  }
+  SummonMonsterAnnounced(kFairyDragon, kAttitudeCompanion, "A tamed %s appears.");
+}
+
+void ReadTheRunes() {
+  if (GetPCSkill(kSkillLiteracy) <= 0 || !PCSeesOwnSquare()) return;
+  const char answer = AskQuestion(
+      "YN ", 'N', "Activate statue", "%s",
+      "The foot of the statue contains a set of runes.\nDo you want to read them?\n\n    [y] Yes\n"
+      "    [N] No\n\nYour choice [YN, N = default]:");
+  if (answer != 'Y') return;
+  const int learning = GetPCAttribute(kLearning);
+  if (learning < 10) {
+    PrintYouMessage("do not understand the runes.");
+  } else if (learning < 15) {
+    PrintYouMessage("are confused about the complexity of the runes.");
+    AddPCConfusion(RollDice("10d3"));
+  } else if (learning < 20) {
+    static constexpr const char* kElements[] = {"fire.", "ice.", "acid.", "shock."};
+    static constexpr uint32_t kResistances[] = {kFireResistance, kColdResistance, kAcidResistance,
+                                                kShockResistance};
+    const int element = Random(4);
+    PrintYouMessage(
+        "manage to partially understand the runes. You now understand the principles of %s",
+        kElements[element]);
+    AddPCIntrinsics(kResistances[element]);
+  } else {
+    PrintYouMessage(
+        "understand the runes. You now fully comprehend the principles of the elements.");
+    AddPCIntrinsics(kFireResistance | kColdResistance | kAcidResistance | kShockResistance);
+  }
+}
+
+void DarkenThePC() {
+  PrintMessage("Your eyes blacken momentarily as the statues darkness infuses you.");
+  PrintYouMessage("feel changed.");
+  ChangePCAlignment(-2000);
+  static constexpr int kChanges[][2] = {{kLearning, 1},    {kWillpower, 3}, {kDexterity, 4},
+                                        {kPerception, 2},  {kToughness, -1}, {kCharisma, -2},
+                                        {kAppearance, -3}};
+  for (const auto& change : kChanges) ChangePCAttribute(change[0], change[1]);
+}
+
+// The mithril piece that suits the PC's best weapon skill.
+int MithrilGiftForBestSkill() {
+  switch (GetBestWeaponSkill()) {
+    case 1: case 14: return 113;
+    case 2: case 13: case 15: return 126;
+    case 3: return 116;
+    case 4: return 124;
+    case 5: return 115;
+    case 7: case 16: return 129;
+    case 8: return 598;
+    case 9: return 656;
+    case 10: return 275;
+    case 11: return 523;
+    case 12: return 130;
+    case 17: return 593;
+    case 18: return 121;
+    default: return kMithrilOre;
+  }
+}
+
+void WelcomeBack() {
+  PrintYouMessage(
+      "hear a voice%s: \"Welcome back to our lands. You are instrumental to our future. We could "
+      "not have done it without you.\"",
+      IsPCDeaf() ? " in your head" : "");
+  CrumbleMagicStatue();
+  DropNewItemAtPC(MithrilGiftForBestSkill());
+}
+
+// Luck moves one step along doomed, cursed, lucky, fate smiles.
+void ShiftLuck(bool up) {
+  if (up) {
+    if (HasIntrinsic(kDoomed)) {
+      RemovePCIntrinsics(kDoomed);
+      AddPCIntrinsics(kCursed);
+    } else if (HasIntrinsic(kCursed)) {
+      RemovePCIntrinsics(kCursed);
+      AddPCIntrinsics(kLucky);
+    } else if (HasIntrinsic(kLucky)) {
+      RemovePCIntrinsics(kLucky);
+      AddPCIntrinsics(kFateSmiles);
+    } else {
+      AddPCIntrinsics(kLucky);
+    }
+    PrintYouMessage("feel more lucky.");
+    return;
+  }
+  if (HasIntrinsic(kFateSmiles)) {
+    RemovePCIntrinsics(kFateSmiles);
+    AddPCIntrinsics(kLucky);
+  } else if (HasIntrinsic(kLucky)) {
+    RemovePCIntrinsics(kLucky);
+    AddPCIntrinsics(kCursed);
+  } else if (HasIntrinsic(kCursed)) {
+    RemovePCIntrinsics(kCursed);
+    AddPCIntrinsics(kDoomed);
+  } else {
+    AddPCIntrinsics(kCursed);
+  }
+  PrintYouMessage("feel less lucky.");
+}
+
+void LaughingClown() {
+  if (IsPCDeaf()) {
+    PrintYouMessage("feel as being laughed at.");
+  } else {
+    PrintMessage("The clown laughs at you, the laughter echoes through the dungeon.");
+  }
+  const Room* room = RoomAt(StatueX(), StatueY());
+  if (room != nullptr) TurnRoomMonsters(room, 1);
+}
+
+void TeachOrBanish() {
+  if (!HasIntrinsic(kTeleportControl)) {
+    PrintYouMessage("hear a voice in your head: \"Don't waste my time!\".");
+    TeleportPC(1);
+    SpendStatue();
+    return;
+  }
+  PrintYouMessage("hear a voice in your head: \"Welcome student, I have much to teach you...\".");
+  AddPCAttributeExercise(kLearning, 5000);
+  AddPCAttributeExercise(kWillpower, 2000);
+  CrumbleMagicStatue();
+}
+
+void ReturnToDust() {
+  const int d = 1 + Random(100);
+  if (d > 90) return;
+  ChangePCAttribute(kStrength, -1);
+  PrintYouMessage("feel weaker.");
+  if (d > 9) return;
+  Item* item = PickRandomNonArtifactBackpackItem();
+  if (item != nullptr) {
+    PrintMessage("Your %s turns to dust.", ItemTypeNameByQuantity(item).c_str());
+    DeleteItemFromBackpack(item);
+  } else if (PCSeesOwnSquare()) {
+    PrintMessage("Some dust drizzles from your backpack!");
+  }
+  if (d != 1) return;
+  AddPCIntrinsics(kDoomed);
+  PrintYouMessage("feel very bad.");
+  if (Random(10) != 0) return;
+  PrintMessage("A voice booms%s: \"FROM DUST WE ARE CREATED AND TO DUST WE SHALL RETURN\"",
+               IsPCDeaf() ? " in your head" : "");
+  SetEndingDescription("was returned to dust by a magical statue");
+  SetPCHitPoints(0, kStatueDamageCause);
+}
+
+void RedHair() {
+  if (Game.Misc.hairColour == kBald) {
+    Game.Misc.complexion = kPaleSkin;
+  } else {
+    Game.Misc.hairColour = kRedHair;
+  }
+  if (Random(100) < GetPCAttribute(kLearning)) return;
+  AddPCStun(RollDice("2d4"));
+  if (IsPCStunned()) PrintYouMessage("feel sunburned!");
+}
+
+void TrainWeaponSkills() {
+  PrintYouMessage("gain some surprising insights into your combat abilities.");
+  for (int skill = 0; skill < kWeaponSkillCount; ++skill) AddWeaponSkillMarks(nullptr, skill, 100);
+}
+
+// 1 when the PC carried gold for the statue to take.
+bool TakeSomeGold() {
+  Item* gold = FindBestBackpackItemOfType(kGoldPieces);
+  if (gold == nullptr || gold->pieces <= 0) return false;
+  gold->pieces -= std::max<int64_t>(1, gold->pieces / 50);
+  if (gold->pieces <= 0) DeleteItemFromBackpack(gold);
+  PrintYouMessage("feel slightly less encumbered.");
+  return true;
+}
+
+void ToggleConfusion() {
+  if (!IsPCConfused()) {
+    AddPCConfusion(RollDice("10d3"));
+    PrintYouMessage("feel confused.");
+  } else {
+    Game.StatusCounters.confusion = 0;
+    PrintMessage("Your mind clears.");
+  }
+}
+
+void ToggleSeeInvisible() {
+  if (HasIntrinsic(kSeeInvisible)) {
+    RemovePCIntrinsics(kSeeInvisible);
+  } else {
+    AddPCIntrinsics(kSeeInvisible);
+  }
+  PrintMessage("Your eyes tingle.");
+}
+
+void FeedOnThePC() {
+  PrintYouMessage("feel some icy force feeding on you!");
+  Game.Vitals.hitPointBonus -= 20;
+  SetPCHitPoints(std::min(Game.Vitals.hitPoints, GetPCMaxHitPoints()), kHealingCause);
+  SetEndingDescription("was consumed by the ravenous hunger of a deadly statue");
+  DropItemAtPCAnnounced(CreateItemWithAffixes(kAdamantiumBroadsword, 27, 17, true),
+                        RandomItemStatus());
+}
+
+void GazeIntoEyes() {
+  PrintMessage("The statue intensely gazes into your eyes!");
+  if (Game.Identity.gender == 0) {
+    if (!HasIntrinsic(kStunResistance)) AddPCStun(RollDice("6d6"));
+    AddPCBlessing(RollDice("20d100"));
+  } else {
+    PrintYouMessage("start raging!!!");
+    SetPCFateFlags(kFateRaging, 0);
+  }
+}
+
+void DarkElvenCompanion() {
+  const int type = Random(2) == 0 ? kDarkElvenPrincess : kDarkElvenPriestess;
+  const int attitude = GetPCAlignmentGroup() == kChaoticGroup ? kAttitudeCompanion
+                       : Game.Identity.race == kDarkElf       ? kAttitudeStandard
+                                                              : kAttitudeAggravated;
+  Monster* elf = SummonMonsterNextToPC(type, attitude);
+  if (elf != nullptr) elf->gender = kFemale;
+}
+
+void WarmLove() {
+  const bool was_hurt = Game.Vitals.hitPoints < GetPCMaxHitPoints();
+  const bool was_confused = IsPCConfused();
+  RestoreHitPoints();
+  AddPCConfusion(RollDice("3d5"));
+  if (was_hurt && !was_confused) {
+    PrintYouMessage("feel warmed by a wave of love... and confused.");
+  } else {
+    PrintYouMessage("feel irritated.");
+  }
+}
+
+void MendWornItem() {
+  for (int draw = 0; draw < 20; ++draw) {
+    Item* item = GetItemAtBodyPart(Random(kBodyPartCount));
+    if (item == nullptr || IsArtifact(item) || (item->rusty == 0 && item->broken == 0)) continue;
+    item->rusty = 0;
+    item->broken = 0;
+    PrintYouMessage("hear a voice in your head: \"YE'LL NIID HELP! 'ERE! BASH DEM GUD!\"");
+    return;
+  }
+}
+
+void SmithsBlessing() {
+  const int smithing = GetPCSkill(kSmithing);
+  Item* weapon = GetItemAtBodyPart(kRightHandPart);
+  if (GetPCSkillSlot(kSmithing) < 0) {
+    if (weapon != nullptr && ItemCanBeBroken(weapon)) {
+      weapon->broken = 1;
+      PrintMessage("Your %s breaks.", ItemTypeNameByQuantity(weapon).c_str());
+    } else {
+      PrintMessage("Nothing happens.");
+    }
+  } else if (smithing < 50) {
+    LearnPCSkill(kSmithing, 5 + Random(10));
+    PrintMessage("You gain new insights into the art of smithing.");
+  } else if (weapon == nullptr || !ItemMatchesFilter(weapon, kMeleeWeaponFilter, "")) {
+    PrintMessage("Nothing happens.");
+  } else if (weapon->rusty != 0 || weapon->broken != 0) {
+    weapon->rusty = 0;
+    weapon->broken = 0;
+    PrintMessage("Your %s is suddenly repaired.", ItemTypeNameByQuantity(weapon).c_str());
+  } else {
+    PrintMessage("Your %s vibrates slightly.", ItemTypeNameByQuantity(weapon).c_str());
+  }
+}
+
+void GreenThumb() {
+  if (PCSeesOwnSquare()) {
+    PrintMessage("For a moment your thumb seems to turn green!");
+  } else {
+    PrintMessage("Your thumbs tingle!");
+  }
+  int32_t& interval = Game.LevelChanges.HerbGrowthInterval;
+  interval = interval / 10 * 8;
+}
+
+void Petrifier() {
+  Say("As you get close to the statue you feel weak, and your vision blurs slightly.");
+  Say("As you slump to the ground, tired and dizzy, you see the color of the statue going from "
+      "dark to fair,");
+  Say("coming to life in front of your eyes.");
+  Say("The man whispers his thanks in an insidious voice, and disappears.");
+  DropNewItemAtPC(kAmuletOfPetrificationResistance);
+  ChangePCAttribute(kStrength, -5);
+  ChangePCAttribute(kToughness, -5);
+}
+
+void PaladinsWolf() {
+  if (GetPCAlignmentGroup() != kLawfulGroup || Game.Identity.classIndex != kPaladin) return;
+  Monster* wolf = SummonMonsterNextToPC(kWolf, kAttitudeCompanion);
+  if (wolf == nullptr) return;
+  RaiseMonsterLevels(wolf, std::max(5, GetDungeonLevel() / 3));
+  if (CanPCSeeMonster(wolf)) PrintMessage("A tame wolf appears.");
+}
+
+void LearnUnknownSkill() {
+  int skill = 0;
+  for (int draw = 0; draw < 50; ++draw) {
+    skill = Random(kSkillCount);
+    if (GetPCSkillSlot(skill) < 0) break;
+  }
+  LearnPCSkill(skill, 20 + Random(20));
+  PrintYouMessage("feel uplifted!");
+}
+
+void EaseTheWorstAilment() {
+  if (IsPCPoisoned()) {
+    Game.Misc.poisonDamage = 0;
+    Game.Misc.poisonInterval = 0;
+    PrintYouMessage("feel relieved.");
+  } else if (IsPCSick()) {
+    Game.StatusCounters.sickness = 0;
+    PrintYouMessage("feel strengthened.");
+  } else if (IsPCBlind()) {
+    Game.StatusCounters.blindness = 0;
+    PrintYouMessage("feel your eyes again!");
+  } else if (GetPCHungerState() <= 5) {
+    SetPCNutrition(std::max(Game.Misc.nutrition, 5000));
+    PrintYouMessage("feel less ravenous.");
+  } else {
+    AddPCBlessing(RollDice("1d100"));
+    PrintYouMessage("feel invigorated.");
+  }
+}
+
+void ClimbTheStatue() {
+  if (!AskDoYouWant("%s", 0, "climb the statue")) return;
+  PrintYouMessage("start climbing the statue.");
+  EndMessageLine();
+  if (HasCorruption(kThinAndNimble) || HasCorruption(kVeryLight)) {
+    PrintYouMessage(
+        "reach the top of the statue and realize that it is holding something in its "
+        "outstretched hand.");
+    EndMessageLine();
+    PrintMessage("After carefully climbing out on the arm, you retrieve a potion.");
+    DropNewItemAtPC(kPotionOfWillpower);
+    SpendStatue();
+    return;
+  }
+  PrintYouMessage(
+      "are halfway up the statue and hanging from its outstretched arm when you realize its base "
+      "is not mortared to the ground.");
+  EndMessageLine();
+  Say("The statue topples to the ground!");
+  SetEndingDescription("was killed by a toppling statue");
+  HitPC(RollDice("3d5"));
+  for (int n = 0; n < 3; ++n) DropItemAtPC(CreateItem(kRock), RandomItemStatus());
+  AnnounceItemsAppear();
+  RemoveMagicStatue();
+}
+
+void FreezingStatue() {
+  Say("The air in your lungs seems to be cooling to an almost unbearable level.");
+  Say("Ice crystals are starting to form on your skin and you gear.");
+  PrintMessage("Perhaps you should leave before you freeze into a statue yourself.");
+  Game.PCBaseSpeedWord -= 5;
+}
+
+}  // namespace
+
+void WaitAtStatue() {
+  if (!IsStatueTriggered(kStatueTriggerWait)) return;
+  const int kind = CurrentStatueKind();
+  switch (kind) {
+    case 5: LetChaosOut(); break;
+    case 7:
+      if (HasIntrinsic(kCursed)) {
+        PrintYouMessage("suddenly feel at ease.");
+        RemovePCIntrinsics(kCursed);
+        RechargeStatueAfter("20d100");
+      }
+      break;
+    case 9:
+      SummonHostileOpposition();
+      SpendStatue();
+      break;
+    case 13:
+    case 254: {
+      const int bonus = QuickenPC();
+      if (kind == 13) {
+        PrintYouMessage("quicken!");
+        RechargeStatueAfter(Format("1d10+%d", bonus * 1000));
+      } else {
+        PrintYouMessage("feel quickened!");
+        SpendStatue();
+      }
+      break;
+    }
+    case 15:
+      SetPCNutrition(2600);
+      PrintYouMessage("feel bloated!");
+      RechargeStatueAfter("20d100");
+      break;
+    case 19:
+      Say("The plaque below the statue reflects a ghostly image of a weary man before fading back "
+          "into your own.");
+      PrintYouMessage("notice your burden lightens slightly.");
+      Game.Misc.capacityBase += 10;
+      SpendStatue();
+      break;
+    case 21:
+      DropNewItemAtPC(kWaterproofBlanket);
+      SpendStatue();
+      break;
+    case 24:
+      PrintYouMessage("feel cozy!");
+      Game.Misc.iceImmunityTurns = RollDice("4d6");
+      RechargeStatueAfter("10d100");
+      break;
+    case 31: {
+      const bool saw = PCSeesOwnSquare();
+      IlluminateAroundPC(3, 0, 0);
+      UpdateView();
+      if (saw && !PCSeesOwnSquare()) PrintMessage("Suddenly you are engulfed by darkness!");
+      SpendStatue();
+      break;
+    }
+    case 33: PrintYouMessage("feel happy and content."); break;
+    case 38:
+      PrintYouMessage("suddenly picture yourself biting into a tasty apple!");
+      EndMessageLine();
+      Say("It fills your mouth with a refreshing liquid!");
+      PoolEffect(Game.Vitals.x, Game.Vitals.y, 0);
+      SpendStatue();
+      break;
+    case 39:
+      FeedTheFairyDragon();
+      SpendStatue();
+      break;
+    case 42:
+      ReadTheRunes();
+      SpendStatue();
+      break;
+    case 45:
+      DarkenThePC();
+      SpendStatue();
+      break;
+    case 51:
+      DropItemAtPCAnnounced(CreateItemWithAffixes(kDrakishScurgar, 34, 18, false), 0);
+      SpendStatue();
+      break;
+    case 52:
+      DropNewItemAtPC(kSpellbook);
+      SpendStatue();
+      break;
+    case 54: WelcomeBack(); break;
+    case 58:
+      SetPCNutrition(2501);
+      PrintYouMessage("feel satiated.");
+      RechargeStatueAfter("20d100");
+      break;
+    case 64:
+      DropNewItemAtPC(kNecklace);
+      SpendStatue();
+      break;
+    case 65:
+      ShiftLuck(GetPCAttribute(kMana) >= 38);
+      SpendStatue();
+      break;
+    case 67:
+      if (GetPCAlignmentGroup() == kChaoticGroup) {
+        PrintYouMessage("have a feeling that the stars will soon be right.");
+        AddPCIntrinsics(kLucky);
+      } else {
+        PrintYouMessage("feel confused.");
+        AddPCConfusion(RollDice("10d3"));
+      }
+      SpendStatue();
+      break;
+    case 74:
+      PrintYouMessage("feel enlightened!");
+      IdentifyAllCarriedItems();
+      SpendStatue();
+      break;
+    case 76:
+      SummonMonsterNextToPC(RandomMonsterType(1), kAttitudeCompanion);
+      SpendStatue();
+      break;
+    case 77:
+      LaughingClown();
+      SpendStatue();
+      break;
+    case 79:
+      Game.Misc.magicalAge = 0;
+      AgePC(-5);
+      PrintYouMessage("Feel younger");
+      SpendStatue();
+      break;
+    case 82:
+      ChangePCAttribute(kDexterity, 1);
+      PrintYouMessage("feel very nimble.");
+      SpendStatue();
+      break;
+    case 85: TeachOrBanish(); break;
+    case 86:
+      ReturnToDust();
+      SpendStatue();
+      break;
+    case 87:
+      if (GetPCAlignmentGroup() != kChaoticGroup) {
+        RestoreHitPoints();
+        PrintYouMessage("feel great.");
+      }
+      SpendStatue();
+      break;
+    case 92:
+      Game.PCBaseSpeedWord += 5;
+      PrintYouMessage("speed up.");
+      SpendStatue();
+      break;
+    case 94:
+      DuplicateRandomBackpackItem();
+      SpendStatue();
+      break;
+    case 95:
+      RedHair();
+      SpendStatue();
+      break;
+    case 99:
+      AddPCIntrinsics(kLucky);
+      PrintYouMessage("feel lucky.");
+      CurrentLevelInfo().price_percentage = 90;
+      SpendStatue();
+      break;
+    case 103:
+      PrintYouMessage("feel determined!");
+      Game.Attributes.temporary[kWillpower] += RollDice("4d4");
+      SpendStatue();
+      break;
+    case 114:
+      PrintYouMessage("feel enlightened!");
+      ChangePCAttribute(kLearning, RollDice("1d4"));
+      SpendStatue();
+      break;
+    case 117:
+      PrintYouMessage("feel friendly.");
+      Game.Attributes.temporary[kCharisma] += RollDice("2d2");
+      CrumbleMagicStatue();
+      break;
+    case 119:
+      ChangePCAttribute(kStrength, -1);
+      ChangePCAttribute(kWillpower, -1);
+      ChangePCAttribute(kLearning, -1);
+      PrintMessage("Your morale drops.");
+      SpendStatue();
+      break;
+    case 124:
+      TrainWeaponSkills();
+      SpendStatue();
+      break;
+    case 125:
+      if (TakeSomeGold()) SpendStatue();
+      break;
+    case 126:
+      SummonMonsterAnnounced(kDoppelganger, kAttitudeAggravated,
+                             "Suddenly a copy of yourself appears.");
+      SpendStatue();
+      break;
+    case 129: ToggleConfusion(); break;
+    case 130: ToggleSeeInvisible(); break;
+    case 134:
+      FeedOnThePC();
+      SpendStatue();
+      break;
+    case 136:
+      PrintMessage("You are blinded by the dust eroding from the statue.");
+      Game.DustInFaceFlag = 1;
+      RechargeStatueAfter("20d100");
+      break;
+    case 142:
+      AddPCIntrinsics(kFateSmiles);
+      PrintYouMessage("feel protected!");
+      SpendStatue();
+      break;
+    case 144:
+      GazeIntoEyes();
+      SpendStatue();
+      break;
+    case 147:
+      DarkElvenCompanion();
+      SpendStatue();
+      break;
+    case 150:
+      PrintMessage("Suddenly you feel as if you were frozen in time!");
+      AddPCParalysis(RollDice("4d4"));
+      SpendStatue();
+      break;
+    case 152:
+      WarmLove();
+      SpendStatue();
+      break;
+    case 153:
+      MendWornItem();
+      SpendStatue();
+      break;
+    case 159:
+      AddPCIntrinsics(kDoomed);
+      PrintYouMessage("feel as if your final days are upon you!");
+      SpendStatue();
+      break;
+    case 170:
+      SummonSmallGroupOfType(kSwordsman);
+      SpendStatue();
+      break;
+    case 173:
+      RestorePowerPoints();
+      SetPCHitPoints(1, kStatueDamageCause);
+      PrintYouMessage("feel full of power and very weak at the same time.");
+      SpendStatue();
+      break;
+    case 183:
+      if (PCSeesOwnSquare()) {
+        PrintYouMessage("are flooded with power!");
+        RestorePowerPoints();
+        AddPCParalysis(RollDice("4d4"));
+        SpendStatue();
+      }
+      break;
+    case 187:
+      if (!IsPCMute()) PrintYouMessage("suddenly can't speak any more.");
+      AddPCMuteness(RollDice("20d100"));
+      DuplicateRandomBackpackItem();
+      SpendStatue();
+      break;
+    case 190: {
+      std::unique_ptr<Item> gold = CreateItem(kGoldPieces);
+      gold->pieces = 1;
+      DropItemAtPCAnnounced(std::move(gold), RandomItemStatus());
+      SpendStatue();
+      break;
+    }
+    case 191:
+      SmithsBlessing();
+      SpendStatue();
+      break;
+    case 196:
+      RemovePCIntrinsics(kCursed | kDoomed);
+      AddPCIntrinsics(kLucky);
+      PrintYouMessage("feel as if the light of Fate shines upon you favorably!");
+      SpendStatue();
+      break;
+    case 198:
+      GreenThumb();
+      SpendStatue();
+      break;
+    case 199:
+      PrintMessage(
+          "A dark and enchanting tune hangs in the air for a moment, and you feel your mind wander "
+          "to forbidden places.");
+      ChangePCAttribute(kCharisma, 1);
+      ChangePCAttribute(kLearning, 1);
+      RaiseCorruptionLevelBy(1);
+      SpendStatue();
+      break;
+    case 201:
+      Game.PCBaseSpeedWord += 3;
+      Game.PCSpeedModifierWord += 200;
+      PrintYouMessage("feel as if the sky has become somewhat closer!");
+      SpendStatue();
+      break;
+    case 202:
+      AddPCBlessing(2000);
+      PrintYouMessage("feel supported.");
+      SpendStatue();
+      break;
+    case 203:
+      AddPCIntrinsics(kStunResistance | kConfusionResistance | kFireResistance);
+      PrintYouMessage("feel ready for the heat!");
+      SpendStatue();
+      break;
+    case 206:
+      if (IsPCDeaf()) {
+        PrintMessage("Your ears tingle.");
+      } else {
+        PrintMessage(
+            "Your ears are assaulted by a high-pitched screeching... then you hear nothing at all.");
+      }
+      AddPCDeafness(RollDice("10d10"));
+      SpendStatue();
+      break;
+    case 209:
+      Petrifier();
+      SpendStatue();
+      break;
+    case 210:
+      PaladinsWolf();
+      SpendStatue();
+      break;
+    case 211:
+      AddPCIntrinsics(kLucky);
+      if (!IsPCDeaf()) PrintYouMessage("suddenly hear a croaked \"Berep\".");
+      PrintYouMessage("feel the urge to smile!");
+      SpendStatue();
+      break;
+    case 217:
+      SummonMonsterNextToPC(Random(2) == 0 ? kPixie : kInvisibleStalker, kAttitudeAggravated);
+      PrintYouMessage("feel watched from behind.");
+      SpendStatue();
+      break;
+    case 218:
+      PrintYouMessage("no longer feel afraid of the dark.");
+      SetPCFateFlags(kFateNoFearOfDark, 0);
+      break;
+    case 219:
+      for (int n = 0; n < 3; ++n) SwapRandomAttributes();
+      SpendStatue();
+      break;
+    case 221:
+      if (GetPCAlignmentGroup() == kLawfulGroup) {
+        ChangePCHitPoints(RollDice("2d3"), kHealingCause);
+        SetPCPowerPoints(Game.PowerPoints.powerPoints + RollDice("2d3"));
+        PrintYouMessage("feel righteous... and right!");
+      }
+      SpendStatue();
+      break;
+    case 225:
+      PrintYouMessage("suddenly feel tainted!");
+      AddCorruptionPoints(Random(1000) + Random(500));
+      SpendStatue();
+      break;
+    case 226:
+      if (Random(100) < 5) {
+        if (!HasIntrinsic(kDiseaseImmunity)) {
+          const int turns = RollDice("6d6");
+          AddPCSickness(HasIntrinsic(kDiseaseResistance) ? turns * 4 : turns);
+        }
+        PrintYouMessage("feel decrepit.");
+        SpendStatue();
+      }
+      break;
+    case 229:
+      LearnUnknownSkill();
+      SpendStatue();
+      break;
+    case 242:
+      EaseTheWorstAilment();
+      SpendStatue();
+      break;
+    case 244:
+      FreezingStatue();
+      SpendStatue();
+      break;
+    case 249: ClimbTheStatue(); break;
+    case 256:
+      PrintMessage("You reach for the gem.");
+      CrumbleMagicStatue();
+      DropNewItemAtPC(kGreenGlass, 1);
+      break;
+    case 262:
+      if (Game.PowerPoints.powerPoints < GetPCMaxPowerPoints()) {
+        RestorePowerPoints();
+      } else {
+        ChangePCAttribute(kMana, 1);
+      }
+      PrintYouMessage("feel more powerful.");
+      SpendStatue();
+      break;
+    case 263:
+      AddPCConfusion(RollDice("10d3"));
+      AddPCAlcohol(RollDice("10d5"));
+      PrintMessage("Your head hurts!");
+      RechargeStatueAfter("20d100");
+      break;
+    default:  // 53, 57, 72, 88, 96, 131, 232 and 245 only look on
+      break;
+  }
+  StatusRedrawFlags.all = 1;
+}
+
+}  // namespace varn
