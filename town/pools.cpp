@@ -50,9 +50,21 @@ struct PoolColorRow {
 };
 
 constexpr std::array<PoolColorRow, 15> kPoolColorTable = {{
-    {"green", 2},   {"red", 4},     {"white", 15},  {"silvery", 15}, {"black", 8},
-    {"yellow", 14}, {"purple", 5},  {"muddy", 6},   {"gray", 7},     {"golden", 14},
-    {"brown", 6},   {"clear", 9},   {"bloody", 4},  {"milky", 15},   {"blue", 1},
+    {"green", 2},
+    {"red", 4},
+    {"white", 15},
+    {"silvery", 15},
+    {"black", 8},
+    {"yellow", 14},
+    {"purple", 5},
+    {"muddy", 6},
+    {"gray", 7},
+    {"golden", 14},
+    {"brown", 6},
+    {"clear", 9},
+    {"bloody", 4},
+    {"milky", 15},
+    {"blue", 1},
 }};
 
 constexpr uint32_t kLevelFlagPools = 0x20;
@@ -97,7 +109,8 @@ struct PoolToggle {
 // invisibility row (outcome 29) has messages of its own.
 constexpr std::array<PoolToggle, 19> kPoolToggleTable = {{
     {kFireResistance, true, "feel cool.", true, "sweat."},
-    {kPoisonResistance, false, "Your digestion calms down.", false, "Your stomach stings painfully."},
+    {kPoisonResistance, false, "Your digestion calms down.", false,
+     "Your stomach stings painfully."},
     {kColdResistance, true, "feel hot-headed.", true, "shiver."},
     {kAcidResistance, true, "swallow hard.", true, "taste bitter bile in your mouth."},
     {kLucky, true, "feel lucky.", true, "feel cheated."},
@@ -117,7 +130,8 @@ constexpr std::array<PoolToggle, 19> kPoolToggleTable = {{
     {kParalysisResistance, true, "are moved by the sheer pleasure of this sip of fluid.", true,
      "feel inflexible."},
     {kShockResistance, true, "hear a voice calling you \"Snowcap\".", true, "feel shocked."},
-    {kSeeInvisible, false, "Your eyes tingle for a second.", false, "Your eyes sting for a second."},
+    {kSeeInvisible, false, "Your eyes tingle for a second.", false,
+     "Your eyes sting for a second."},
 }};
 
 int PCX() { return Game.Vitals.x; }
@@ -249,7 +263,8 @@ void VipersOrElemental() {
         PrintYouMessage("suddenly hear many hissing sounds!");
       }
     } else {
-      PrintMessage("While you drink small waves seem to ripple the otherwise calm surface of the pool.");
+      PrintMessage(
+          "While you drink small waves seem to ripple the otherwise calm surface of the pool.");
     }
   } else {
     PlaceHostile(x, y, kWaterElemental);
@@ -371,7 +386,9 @@ int PoolColorIndex(int x, int y) {
   return static_cast<int>(index < 0 ? index + 15 : index);
 }
 
-int PoolColor(int x, int y) { return kPoolColorTable[static_cast<size_t>(PoolColorIndex(x, y))].color; }
+int PoolColor(int x, int y) {
+  return kPoolColorTable[static_cast<size_t>(PoolColorIndex(x, y))].color;
+}
 
 std::string PoolColorName(int x, int y) {
   return kPoolColorTable[static_cast<size_t>(PoolColorIndex(x, y))].name;
@@ -386,7 +403,9 @@ void DrinkFromPool(int x, int y) {
   PoolEffect(x, y, 1);
 }
 
-void PoolEffect(int x, int y, int real_pool) { CarryOutPoolOutcome(Random(kPoolOutcomeCount), x, y, real_pool); }
+void PoolEffect(int x, int y, int real_pool) {
+  CarryOutPoolOutcome(Random(kPoolOutcomeCount), x, y, real_pool);
+}
 
 void CarryOutPoolOutcome(int outcome, int x, int y, int real_pool) {
   if (real_pool == 0) outcome = OutcomeWithoutWater(outcome);

@@ -229,14 +229,18 @@ void LearnOrTrain(int skill, int pool) {
 // Kind 25: the archer wakes and sends the PC to sleep, healed.
 void SleepingArcher() {
   More("Suddenly the statue shudders and appears to shake itself back to life!");
-  More("The long locks of hair turn jet black and flow about as she shakes her head fighting the "
-       "drowsiness of an age old sleep.");
-  More("Her head then turns from side to side looking for prey. As she spots you she quickly "
-       "readies an arrow!");
-  More("For a second you feel a strange sense of fascination as her eyes look deep into your "
-       "eyes.");
-  More("Before you can react the magical arrow hits you in the chest! Waves of magic pour over "
-       "you.");
+  More(
+      "The long locks of hair turn jet black and flow about as she shakes her head fighting the "
+      "drowsiness of an age old sleep.");
+  More(
+      "Her head then turns from side to side looking for prey. As she spots you she quickly "
+      "readies an arrow!");
+  More(
+      "For a second you feel a strange sense of fascination as her eyes look deep into your "
+      "eyes.");
+  More(
+      "Before you can react the magical arrow hits you in the chest! Waves of magic pour over "
+      "you.");
   More("You feel drowsy. You smile before helplessly falling into a deep sleep.");
   AddPCSleep(RollDice("6d8"));
   SetPCHitPoints(GetPCMaxHitPoints(), kHitPointsByHealing);
@@ -311,8 +315,9 @@ void TurnItemsIntoGold() {
 // Kind 208: the corruptions are thrown back and dealt anew.
 void ShatterIntoChange() {
   More("The statue seems to shake violently.");
-  More("As the statue breaks it begins to scream... suddenly you realize you are the one "
-       "screaming!");
+  More(
+      "As the statue breaks it begins to scream... suddenly you realize you are the one "
+      "screaming!");
   PrintYouMessage("feel changed.");
   const int levels = CorruptionLevel();
   if (levels == 0) {
@@ -396,7 +401,9 @@ After KickEffect(int kind, int x, int y) {
       PrintYouMessage("quicken.");
       return After::kGone;
     case 25: SleepingArcher(); return After::kGone;
-    case 26: SummonCompanion(kWildCat, "Kamikaze", "Suddenly a tame %s appears."); return After::kSpent;
+    case 26:
+      SummonCompanion(kWildCat, "Kamikaze", "Suddenly a tame %s appears.");
+      return After::kSpent;
     case 29:
       SetPCFateFlags(kFateNeckItch, 0);
       PrintMessage("Your neck skin itches!");
@@ -418,8 +425,9 @@ After KickEffect(int kind, int x, int y) {
       return After::kSpent;
     case 37:
       More("You hesitate, and then suddenly kick the statue with full force. The statue shatters.");
-      More("You are annoyed by your own weaknesses, but immediately feel proud and confident again "
-           "for overcoming them.");
+      More(
+          "You are annoyed by your own weaknesses, but immediately feel proud and confident again "
+          "for overcoming them.");
       ChangePCAttribute(kCharisma, 5);
       ChangePCAttribute(kWillpower, 2);
       AddCorruptionPoints(1000 + 1000 * static_cast<int64_t>(Random(3)));
@@ -453,8 +461,9 @@ After KickEffect(int kind, int x, int y) {
     case 50:
       CrumbleMagicStatue();
       More("Suddenly you hear a thousand bells ringing in your head.");
-      More("You fall onto the ground writhing in pain. And yet you feel good about what you just "
-           "did.");
+      More(
+          "You fall onto the ground writhing in pain. And yet you feel good about what you just "
+          "did.");
       SetPCHitPoints(1, kHitPointsByDamage);
       AddPCDeafness(100);
       RemovePCIntrinsics(kCursed | kDoomed);
@@ -510,7 +519,8 @@ After KickEffect(int kind, int x, int y) {
       SetPCFateFlags(kFateForesight, 0);
       return After::kSpent;
     case 104:
-      if (PCSeesStatue()) PrintMessage("An old belt falls from the statue. It seems to still be useable...");
+      if (PCSeesStatue())
+        PrintMessage("An old belt falls from the statue. It seems to still be useable...");
       DropNewItemAtPC(kGirdleOfCarrying, kCursedStatus);
       return After::kSpent;
     case 108:
@@ -518,8 +528,9 @@ After KickEffect(int kind, int x, int y) {
       if (PCCanSeeSquare(x, y)) {
         PrintMessage("The statue crumples to dust... and you feel damaged, too!");
       } else {
-        PrintMessage("Something seems to be crumpling to dust... and you feel that you also are "
-                     "deteriorating.");
+        PrintMessage(
+            "Something seems to be crumpling to dust... and you feel that you also are "
+            "deteriorating.");
       }
       CrumbleMagicStatue();
       return After::kGone;
@@ -538,11 +549,11 @@ After KickEffect(int kind, int x, int y) {
       }
       return After::kSpent;
     case 132: {
-      const int count = IsDoomed()                     ? 1
-                        : IsCursed()                   ? 2
-                        : PCHasIntrinsic(kFateSmiles)  ? 5
-                        : PCHasIntrinsic(kLucky)       ? 4
-                                                       : 3;
+      const int count = IsDoomed()                    ? 1
+                        : IsCursed()                  ? 2
+                        : PCHasIntrinsic(kFateSmiles) ? 5
+                        : PCHasIntrinsic(kLucky)      ? 4
+                                                      : 3;
       PutDownAtPC(kGnomishCandy, kUncursedStatus, count);
       AnnounceItemsAppearByCount(count);
       return After::kSpent;
@@ -566,7 +577,9 @@ After KickEffect(int kind, int x, int y) {
       return After::kSpent;
     case 149:
       PrintYouMessage("hurt yourself.");
-      HurtByKick(RollPCKickDamage(), "broke his leg terminally by kicking a statue");
+      // The PC's own pronoun, as kind 184 has it: not every kicker is a he.
+      HurtByKick(RollPCKickDamage(),
+                 "broke " + PCPossessivePronoun() + " leg terminally by kicking a statue");
       return After::kSpent;
     case 151:
       HalveHitPoints();
@@ -612,8 +625,8 @@ After KickEffect(int kind, int x, int y) {
       std::unique_ptr<Item> sword =
           CreateItemWithAffixes(kEterniumTwoHandedSword, kPrefixWicked, kSuffixOfLightning, true);
       if (sword != nullptr) {
-        PrintMessage("%s %s appears at the feet of the statue!", ItemArticleCapitalized(sword.get()).c_str(),
-                     ItemName(sword.get()).c_str());
+        PrintMessage("%s %s appears at the feet of the statue!",
+                     ItemArticleCapitalized(sword.get()).c_str(), ItemName(sword.get()).c_str());
         AddItemAt(x, y, std::move(sword));
       }
       return After::kSpent;
@@ -673,15 +686,18 @@ After KickEffect(int kind, int x, int y) {
     }
     case 184:
       PrintMessage("Ouch, that hurt! Much more than it should!");
-      HurtByKick(75, "terminally shattered " + PCPossessivePronoun() + " leg by kicking a magical statue");
+      HurtByKick(
+          75, "terminally shattered " + PCPossessivePronoun() + " leg by kicking a magical statue");
       ChangePCAttribute(kToughness, 1);
       return After::kSpent;
     case 188: SummonHostileAnnounced(kWraith); return After::kSpent;
     case 193:
-      More("The kick breaks off a piece of the statue's nose and a jagged crack runs across the "
-           "statue's face.");
-      More("A few seconds later your own head rocks back from an invisible blow that breaks your "
-           "nose.");
+      More(
+          "The kick breaks off a piece of the statue's nose and a jagged crack runs across the "
+          "statue's face.");
+      More(
+          "A few seconds later your own head rocks back from an invisible blow that breaks your "
+          "nose.");
       ChangePCAttribute(kAppearance, -1);
       HurtByKick(RollPCKickDamage(), "was killed by a brutally broken nose");
       return After::kSpent;
@@ -703,7 +719,9 @@ After KickEffect(int kind, int x, int y) {
       AnnounceItemsAppearByCount(count);
       return After::kSpent;
     }
-    case 216: PutDownAnnounced({{kFigurineOfWondrousPower, 3}, {kPotionOfCharisma, 3}}); return After::kSpent;
+    case 216:
+      PutDownAnnounced({{kFigurineOfWondrousPower, 3}, {kPotionOfCharisma, 3}});
+      return After::kSpent;
     case 220:
       if (!IsPCDeaf()) PrintMessage("The foliage rustles.");
       DropStackAtPC(kSapphire, 1, RandomItemStatus());

@@ -155,7 +155,8 @@ int ZapWandAtStatue(Item* wand) {
       wand->charges += 1 + Random(4);
       break;
     case 135:
-      DropNewItemAtPC(kStatueAmulets[static_cast<size_t>(Random(static_cast<int>(kStatueAmulets.size())))]);
+      DropNewItemAtPC(
+          kStatueAmulets[static_cast<size_t>(Random(static_cast<int>(kStatueAmulets.size())))]);
       break;
     case 182: FrostTheWand(wand); break;
     case 194: KarmicGift(); return 1;

@@ -23,7 +23,9 @@ namespace {
 constexpr uint32_t kLevelFlagPools = 0x20;
 constexpr int kGoldenBall = 477;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 class PoolTest : public test::CommandTest {
  protected:
@@ -75,11 +77,18 @@ TEST_F(PoolTest, AStatuesDrinkNeverRemovesAFeatureOrSummons) {
     const char* text;
   };
   const Row rows[] = {
-      {10, "You age!"},  {11, "You age!"},
-      {15, "You feel very very bad."}, {16, "You feel very very bad."}, {28, "You feel very very bad."},
-      {44, "You feel very very bad."}, {49, "You feel very very bad."},
-      {36, "You feel corrupted!"}, {40, "You feel corrupted!"}, {41, "You feel corrupted!"},
-      {42, "You feel corrupted!"}, {43, "You feel corrupted!"},
+      {10, "You age!"},
+      {11, "You age!"},
+      {15, "You feel very very bad."},
+      {16, "You feel very very bad."},
+      {28, "You feel very very bad."},
+      {44, "You feel very very bad."},
+      {49, "You feel very very bad."},
+      {36, "You feel corrupted!"},
+      {40, "You feel corrupted!"},
+      {41, "You feel corrupted!"},
+      {42, "You feel corrupted!"},
+      {43, "You feel corrupted!"},
   };
   for (const Row& row : rows) {
     AddPCIntrinsics(kDoomed);
@@ -113,7 +122,8 @@ TEST_F(PoolTest, OnlyAMasterAssassinShrugsOffThePoison) {
     int level;
     bool poisoned;
   };
-  for (const Row& row : {Row{kAssassin, 40, false}, Row{kAssassin, 39, true}, Row{kFighter, 50, true}}) {
+  for (const Row& row :
+       {Row{kAssassin, 40, false}, Row{kAssassin, 39, true}, Row{kFighter, 50, true}}) {
     Game.Identity.classIndex = row.class_index;
     Game.Vitals.level = static_cast<int16_t>(row.level);
     Game.Misc.poisonInterval = 0;
@@ -169,15 +179,14 @@ TEST_P(FrogTest, TheFrogAnswersThePCsGenderAndHearing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pools, FrogTest,
-    testing::Values(
-        FrogCase{"Princess", 1, false, "Well met, beautiful princess.",
-                 "Then it disappears into the pool.", true},
-        FrogCase{"DeafPrincess", 1, true, "The frog longingly watches you.",
-                 "Then it jumps back into the pool.", false},
-        FrogCase{"Prince", 0, false, "Ye are the boring kind, aren't ye?",
-                 "The frog disappears into the pool.", false},
-        FrogCase{"DeafPrince", 0, true, "The frog regards you with curiosity.",
-                 "The frog explodes in a small fireball!", false}),
+    testing::Values(FrogCase{"Princess", 1, false, "Well met, beautiful princess.",
+                             "Then it disappears into the pool.", true},
+                    FrogCase{"DeafPrincess", 1, true, "The frog longingly watches you.",
+                             "Then it jumps back into the pool.", false},
+                    FrogCase{"Prince", 0, false, "Ye are the boring kind, aren't ye?",
+                             "The frog disappears into the pool.", false},
+                    FrogCase{"DeafPrince", 0, true, "The frog regards you with curiosity.",
+                             "The frog explodes in a small fireball!", false}),
     [](const testing::TestParamInfo<FrogCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -36,7 +36,9 @@ constexpr int kWandOfDigging = 90;
 constexpr int kWandOfCold = 365;
 constexpr int kFireBolt = 2;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 class KickedStatueTest : public test::HeadlessCommandTest {
  protected:
@@ -144,7 +146,7 @@ TEST_F(KickedStatueTest, EachKindLeavesItsStatueInItsState) {
         break;
     }
   }
-  EXPECT_EQ(Game.Attributes.base[kStrength], 11);  // kind 97
+  EXPECT_EQ(Game.Attributes.base[kStrength], 11);                 // kind 97
   EXPECT_GE(test::PiecesOfKind(GetItemListAt(20, 5), kRock), 3);  // kind 43: 2 + 1d4, blessed
 }
 
