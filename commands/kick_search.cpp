@@ -49,6 +49,7 @@
 #include "session/turn_flags.h"
 #include "town/altars.h"
 #include "town/magic_statues.h"
+#include "town/statue_kicking.h"
 #include "world/door_traps.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
@@ -191,8 +192,9 @@ void KickEmptySpace() {
 void KickOpenSquare(int x, int y, int direction) {
   const int feature = GetFeature(x, y);
   if (feature == kFeatureMagicStatue) {
-    // Either the statue reacted or the player chose not to kick it.
-    KickStatue(x, y);
+    // Either the statue was kicked, or the player chose not to kick it
+    // after all: then there was no kick and no time passes.
+    if (KickStatue(x, y) == 0) Game.PCActionTookTime = 0;
     return;
   }
   if (HasItemsAt(x, y)) {

@@ -37,6 +37,7 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "town/magic_statues.h"
+#include "town/statue_magic.h"
 #include "town/religion.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"

@@ -56,6 +56,7 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "town/magic_statues.h"
+#include "town/statue_magic.h"
 #include "town/shops.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
@@ -903,7 +904,7 @@ int ZapWandEffect(Item* item, const Item* copy, int slot) {
     // An aborted zap did nothing a statue or its guardians could notice;
     // a charge wrenched for it is spent all the same.
     if (ZapWandKind(zap) == Outcome::kAborted) return FinalChargeWrenched;
-    ZapWandAtStatue(copy);
+    ZapWandAtStatue(item);
   }
   AwakenStatueGuardians();
   FinalChargeWrenched = used_up != 0 || FinalChargeWrenched != 0 || item->charges < 0 ? 1 : 0;
