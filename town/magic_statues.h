@@ -132,15 +132,4 @@ int PlaceHerbAt(int x, int y);
 // final score).
 int StatueKickedAway();
 
-// The effects of kicking, zapping and casting at a statue.
-// The PC kicks the magic statue at (x, y): 0 when the player chose not to
-// kick it after all, else 1.
-int KickStatue(int x, int y);
-// After every spell the PC casts: a magic statue on the PC's square that
-// answers to spells takes effect.
-void CastSpellAtStatue(int spell);
-// After every zap of a wand: a magic statue that answers to the wand (as it
-// was before the zap) takes effect.
-void ZapWandAtStatue(const Item* wand);
-
 }  // namespace varn
