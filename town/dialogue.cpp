@@ -39,7 +39,7 @@
 #include "records/achievements.h"
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
-#include "town/i54a_partner_provisional.h"
+#include "town/debts.h"
 #include "town/named_dialogues.h"
 #include "town/short_dialogues.h"
 #include "town/traders.h"

@@ -27,6 +27,8 @@ void CheckWareValueChange(const Item* item, int64_t old_price);
 void ChargeDestroyedWare(const Item* item);
 // The pay command is possible: gold carried, something owed, shop attended.
 bool CanPayShopkeeper();
+// A shopkeeper's name drawn at random.
+std::string RandomShopkeeperName();
 // The shopkeeper's name for the current level.
 std::string ShopkeeperNameForLevel();
 // The name of the current level's shop.
@@ -36,8 +38,6 @@ std::string ShopName();
 void CreateShop(int x, int y);
 
 struct Monster;
-// The shopkeeper will deal with the PC (he has not turned on a thief).
-bool IsMonsterWillingToTalk(Monster* monster);
 // The wealth command's payments: every debt at once, or item by item.
 void PayAllDebts();
 void PayForItem();

@@ -18,6 +18,7 @@ void ReactToWareValueChange(int64_t, int64_t) {}
 void CheckWareValueChange(const Item*, int64_t) {}
 void ChargeDestroyedWare(const Item*) {}
 bool CanPayShopkeeper() { return false; }
+std::string RandomShopkeeperName() { return "Ottmar"; }
 std::string ShopkeeperNameForLevel() { return "the shopkeeper"; }
 std::string ShopName() { return "the shop"; }
 void RaiseShopAlarm() {}

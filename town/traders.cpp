@@ -34,16 +34,13 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
+#include "town/debts.h"
 #include "town/npc_trade.h"
 #include "town/shops.h"
 #include "world/level_map.h"
 #include "world/view.h"
 
 namespace varn {
-
-// The merchants' guild's claim and the shopkeepers' names are the shops'.
-void TalkAboutGuildDebt(Monster* speaker);
-std::string RandomShopkeeperName();
 
 namespace {
 

@@ -2,7 +2,7 @@
 // conversation says so and takes no time.
 #include "core/message_line.h"
 #include "session/game_state.h"
-#include "town/i54a_partner_provisional.h"
+#include "town/debts.h"
 
 namespace varn {
 

@@ -1,4 +1,4 @@
-// Services of the merchants' guild that the talk dispatch calls.
+// The merchants' guild: what the PC owes it and how it is settled.
 #pragma once
 
 namespace varn {
