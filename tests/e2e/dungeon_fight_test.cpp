@@ -32,7 +32,6 @@ constexpr const char* kWizardSeed = "18";
 // No fight here lasts this long; it only stops a test whose fight stalls.
 constexpr std::chrono::seconds kLongestFight{60};
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
 int ShownHitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
 
 // The experience points after the level on the status line ("Exp: 1/30").
@@ -50,9 +49,7 @@ bool ShowsGoblin(const Terminal& term) { return GlyphSquare(term, 'g').first >= 
 void DescendWith(Terminal& term, const char* profession) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = profession}));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor(

@@ -165,6 +165,19 @@ int StatusLineMoves(const std::string& screen) {
   return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
 }
 
+int ShownMoves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
+
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitFor([&] { return ShownMoves(term) == moves; },
+                      "the moves counter at " + std::to_string(moves));
+}
+
+void ExpectNoTimePassed(Terminal& term, int moves) {
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
+}
+
 ::testing::AssertionResult ShowMovesCounter(Terminal& term) {
   const char* const notice = "The dynamic display now shows the number of game turns that";
   term.SendText(":t1");

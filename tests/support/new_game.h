@@ -57,6 +57,12 @@ struct NewCharacter {
 // The moves on the status line once the dynamic display counts them
 // (":t1"); -1 while it shows none.
 int StatusLineMoves(const std::string& screen);
+// The same for the screen as it stands.
+int ShownMoves(const Terminal& term);
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves);
+// A free command leaves the counter where it was: once its answer stands
+// and nothing more is drawn until the next key, the counter reads `moves`.
+void ExpectNoTimePassed(Terminal& term, int moves);
 // From the start of the program: a new tutorial Fighter of the name whose
 // status line counts the moves, waiting for a command at 0 moves.
 ::testing::AssertionResult StartTutorialFighterCountingMoves(Terminal& term,
