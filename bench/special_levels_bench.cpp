@@ -11,7 +11,6 @@
 #include "bench/bench_fixture.h"
 #include "core/message_line.h"
 #include "core/random.h"
-#include "session/game_state.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/special_levels.h"
