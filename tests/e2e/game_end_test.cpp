@@ -99,9 +99,10 @@ TEST(GameEnd, ASavedDwarfIsBidAxesHighAndKeepsTheSave) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
-// With Quitters_Allowed a quit is entered like a death; until the high
-// scores are kept, their place says so and no needed score is made up.
-TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHighScores) {
+// With Quitters_Allowed a quit is entered like a death: the hall of fame
+// follows the summary with the game marked at place 1, and its stored game
+// log opens with 'v'.
+TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   TempHome home;
   {
     Terminal first(home);
@@ -119,8 +120,16 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHighScores) {
   term.SendText("y");
   ASSERT_TRUE(term.WaitForTexts({"Game Summary for 'Gorm'", "quit prematurely."}));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText(kNoHighscoreList));
-  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "STANDARD GAME ", "local)",
+                                 "Pos   Score    The gory details...", "  1*", "Gorm"}));
+  EXPECT_EQ(ReadFileText(home.data() + "/HISCORES").substr(0, 4), "HIG2");
+  term.SendText("v");
+  ASSERT_TRUE(term.WaitForText("Enter the number of the highscore entry: "));
+  term.SendText("1\n");
+  ASSERT_TRUE(term.WaitForTexts({"Game Log", "You played for"}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "  1*"}));
+  term.SendText("z");
   ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
   EXPECT_FALSE(Contains(term.GetScreenText(), "required"));
   term.SendText("q");
