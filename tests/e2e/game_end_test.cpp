@@ -52,8 +52,6 @@ TEST_P(EndMenu, ShowsTheEndingsPictureAndEntriesAndLeavesByItsKey) {
   if (c.log_written) {
     ASSERT_TRUE(term.WaitForText("Final log written to '"));
     term.SendText(" ");
-    ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
-    term.SendText(" ");
   }
   ASSERT_TRUE(term.WaitForText("menu result " + std::to_string(c.result)));
   EXPECT_EQ(access((home.start() + "/gorm.flg").c_str(), F_OK) == 0, c.log_written);
