@@ -326,12 +326,8 @@ void FinishGame() {
   ClearGameLog(1);
   WriteCharacterDump();
   WriteLifeSummary();
-  const int seconds = std::max(0, Game.PlayingSeconds);
-  const int hours = seconds / 3600;
-  const int minutes = seconds / 60 % 60;
-  AddGameLogText("You played for %d hour%s, %d minute%s and %d second%s.\n", hours, Plural(hours),
-                 minutes, Plural(minutes), seconds % 60, Plural(seconds % 60));
-  AddGameLogText("VARN version %s.\n", VARN_VERSION);
+  WritePlayingTimeSection();
+  WriteVersionSection();
   final_log_text = GameLogAsText();
   ClearGameLog(0);
   ShowGameSummary();

@@ -31,7 +31,7 @@ struct EndMenuCase {
   const char* keys;  // a key the menu ignores, or none, then the way out
   int result;
   // Leaving writes the final log by itself (victories and the unusual
-  // deaths); until log files are written, that says so.
+  // deaths) into the start-up folder and says where.
   bool log_written;
 };
 
@@ -50,11 +50,11 @@ TEST_P(EndMenu, ShowsTheEndingsPictureAndEntriesAndLeavesByItsKey) {
   for (int row = 0; row < term.rows(); ++row) EXPECT_LE(term.GetRowText(row).size(), 80u);
   term.SendText(c.keys);
   if (c.log_written) {
-    ASSERT_TRUE(term.WaitForText("Log files are not available in this version yet."));
+    ASSERT_TRUE(term.WaitForText("Final log written to '"));
     term.SendText(" ");
   }
   ASSERT_TRUE(term.WaitForText("menu result " + std::to_string(c.result)));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "Log files are not available"));
+  EXPECT_EQ(access((home.start() + "/gorm.flg").c_str(), F_OK) == 0, c.log_written);
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
