@@ -42,9 +42,18 @@ HighscoreState State;
 int last_rank = -1;
 
 SharedFileLock& Lock() {
-  static SharedFileLock lock{kHighscoreLockName, "highscore",
+  static SharedFileLock lock{kHighscoreLockName,
+                             "highscore",
                              "this might damage your highscore file",
-                             "this might lead to unpredictable results", 195, 196, false};
+                             "this might lead to unpredictable results",
+                             195,
+                             196,
+                             "Please stand by... the highscore is currently in use by another "
+                             "process",
+                             "The highscore has been locked for a long time",
+                             "Encountered a locked highscore... locked by me :-(",
+                             "The highscore lock mysteriously disappeared.",
+                             false};
   return lock;
 }
 
@@ -134,7 +143,7 @@ ListRead ReadList() {
     ScrambleInPlace(text);
     JsonPtr root = JsonDecode(text);
     if (!HasUsableShape(root.get())) return SetAside(name);
-    ParseHighscoreDocument(&text);
+    AdoptHighscoreDocument(std::move(root));
     return ListRead::kRead;
   }
   const bool format_one = tag == "HIG1";
@@ -192,8 +201,11 @@ std::string HighscoreTitle() {
 int ReadHighscoreFile() { return ReadList() == ListRead::kRead ? 1 : 0; }
 
 void ParseHighscoreDocument(const std::string* text) {
+  AdoptHighscoreDocument(text != nullptr ? JsonDecode(*text) : nullptr);
+}
+
+void AdoptHighscoreDocument(JsonPtr root) {
   FreeHighscores();
-  JsonPtr root = text != nullptr ? JsonDecode(*text) : nullptr;
   if (!HasUsableShape(root.get())) root = JsonNewObject();
   if (!JsonHasMember(root.get(), "version")) JsonSetString(root.get(), "version", "1.0");
   if (!JsonHasMember(root.get(), "all_accounts")) {

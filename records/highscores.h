@@ -60,6 +60,9 @@ std::string HighscoreTitle();
 // that cannot be read is set aside as "<file>.bad" and a new one starts.
 int ReadHighscoreFile();
 void ParseHighscoreDocument(const std::string* text);
+// Takes an already decoded document as the list (none: an empty list),
+// adding the members it lacks.
+void AdoptHighscoreDocument(JsonPtr root);
 // False when the list could not be written (the old one stays).
 bool WriteHighscoreFile();
 void LoadHighscores();

@@ -68,6 +68,8 @@ bool WriteNewFile(const std::string& path, const std::string& bytes, int* error_
 // owner in it, and only one of several processes can succeed.
 bool TryCreateLock(const SharedFileLock& lock) {
   const std::string path = SharedFileLockPath(lock);
+  // A waiting game looks before it writes, a hundred times a second.
+  if (FileExists(path)) return false;
   const std::string text = Format("Locked be thee! (says process %d)", GetProcessId());
   const std::string private_path = Format("%s.%d", path.c_str(), GetProcessId());
   unlink(private_path.c_str());
@@ -126,9 +128,8 @@ bool BreakStaleLock(const SharedFileLock& lock, bool force, int* owner) {
 void ShowWaitingText(const SharedFileLock& lock) {
   ClearScreen();
   BeginLiteralText();
-  PrintScreenText(
-      "Please stand by... the %s is currently in use by another process (lock file '%s%c%s').",
-      lock.subject.c_str(), GetPathSlot(BaseFolder).c_str(), '/', lock.file_name.c_str());
+  PrintScreenText("%s (lock file '%s%c%s').", lock.in_use.c_str(),
+                  GetPathSlot(BaseFolder).c_str(), '/', lock.file_name.c_str());
   EndLiteralText();
   RefreshScreen();
 }
@@ -138,9 +139,9 @@ char AskAfterLongWait(const SharedFileLock& lock, int saving) {
   ClearScreen();
   BeginLiteralText();
   PrintScreenText(
-      "The %s has been locked for a long time (lock file '%s%c%s'). Some kind of problem with "
-      "another VARN process might be the reason for this. You might be in trouble.\n\n",
-      lock.subject.c_str(), GetPathSlot(BaseFolder).c_str(), '/', lock.file_name.c_str());
+      "%s (lock file '%s%c%s'). Some kind of problem with another VARN process might be the "
+      "reason for this. You might be in trouble.\n\n",
+      lock.locked_long.c_str(), GetPathSlot(BaseFolder).c_str(), '/', lock.file_name.c_str());
   PrintScreenText("Do you want to\n\n");
   PrintScreenText("_[w] wait some more time\n");
   const char* doing = saving != 0 ? "saving" : "loading";
@@ -173,7 +174,7 @@ int SharedFileLockOwner(const std::string& path) {
 int AcquireSharedFileLock(SharedFileLock& lock, int saving) {
   if (lock.held) {
     ReleaseSharedFileLock(lock);
-    FatalError("Encountered a locked %s... locked by me :-(", lock.subject.c_str());
+    FatalError("%s", lock.locked_by_me.c_str());
   }
   bool waiting = false;
   int passes = 0;
@@ -198,9 +199,7 @@ int AcquireSharedFileLock(SharedFileLock& lock, int saving) {
         RefreshScreen();
       } else if (answer == 'W') {
         ClearScreen();
-        PrintScreenText(
-            "Please stand by... the %s is currently in use by another process.",
-            lock.subject.c_str());
+        PrintScreenText("%s.", lock.in_use.c_str());
         RefreshScreen();
       }
     } else if (passes % kPassesPerDot == 0) {
@@ -219,7 +218,7 @@ int AcquireSharedFileLock(SharedFileLock& lock, int saving) {
 void ReleaseSharedFileLock(SharedFileLock& lock) {
   const std::string path = SharedFileLockPath(lock);
   if (unlink(path.c_str()) != 0) {
-    LogWarning("The lock file '%s' had already gone when it was to be removed.", path.c_str());
+    LogWarning("%s (lock file '%s')", lock.disappeared.c_str(), path.c_str());
   }
   lock.held = false;
 }

@@ -16,6 +16,12 @@ struct SharedFileLock {
   std::string loading_warning;  // what F risks before a read
   int wait_event = -1;          // game events on starting and ending a wait
   int done_event = -1;
+  // The sentences that speak of the files as a whole ("the highscore is",
+  // "the achievements are"), each complete but for the lock file's place.
+  std::string in_use;        // "Please stand by... the highscore is currently in use by another process"
+  std::string locked_long;   // "The highscore has been locked for a long time"
+  std::string locked_by_me;  // "Encountered a locked highscore... locked by me :-("
+  std::string disappeared;   // "The highscore lock mysteriously disappeared."
   bool held = false;
 };
 

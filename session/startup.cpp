@@ -38,6 +38,7 @@
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
+#include "records/account.h"
 #include "records/achievements.h"
 #include "records/game_log.h"
 #include "records/highscore_screens.h"
@@ -273,6 +274,7 @@ void RegisterGameHooks() {
   hooks.delete_temporary_level_files = DeleteTemporaryLevelFiles;
   hooks.game_state_dump = GameStateDump;
   SetFailureHooks(hooks);
+  SetAccountIdQuery(GetAccountId);
 
   MessageLineHooks message_hooks;
   message_hooks.must_wait_for_more = [] { return Game.GameEndState != 0; };

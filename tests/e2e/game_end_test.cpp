@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ TEST(GameEnd, ASavedDwarfIsBidAxesHighAndKeepsTheSave) {
 
 // With Quitters_Allowed a quit is entered like a death: the hall of fame
 // follows the summary with the game marked at place 1, and its stored game
-// log opens with 'v'.
+// log opens with 'v'. The end menu's 'f' writes the final log, and the
+// command line's -S dumps the list with the game in it.
 TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   TempHome home;
   {
@@ -132,8 +134,48 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   term.SendText("z");
   ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
   EXPECT_FALSE(Contains(term.GetScreenText(), "required"));
+  term.SendText("f");
+  ASSERT_TRUE(term.WaitForText("Final log written to 'gorm.flg' in directory '"));
+  const std::string final_log = ReadFileText(home.start() + "/gorm.flg");
+  for (const char* part : {"Gorm", "Playing Time", "Version Information"}) {
+    EXPECT_TRUE(Contains(final_log, part)) << part << "\n" << final_log;
+  }
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+
+  // The list is the same outside a game: -S writes it as text.
+  Terminal dump(home, {.arguments = {"-S"}});
+  ASSERT_TRUE(dump.WaitForText("Highscore dumped to file 'hiscore.doc' in directory"));
+  EXPECT_EQ(dump.WaitForExit(), ExitedWith(0));
+  const std::string document = ReadFileText(home.start() + "/hiscore.doc");
+  EXPECT_TRUE(Contains(document, "[ HALL OF FAME ]")) << document;
+  EXPECT_TRUE(Contains(document, "Gorm")) << document;
+}
+
+// A game that finds the list locked by a running game waits, says so, asks
+// after a long wait, and goes on the moment the lock is gone.
+TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  const std::string lock = home.data() + "/VARN_HS.LCK";
+  WriteFileText(lock, "Locked be thee! (says process " + std::to_string(getpid()) + ")");
+  Terminal term(home, {.arguments = {"-s"}});
+  ASSERT_TRUE(term.WaitForTexts(
+      {"Please stand by... the highscore is currently in use by another process (lock file '",
+       "VARN_HS.LCK').."}));
+  ASSERT_TRUE(term.WaitForTexts({"The highscore has been locked for a long time",
+                                 "[q] quit without loading the highscore"}));
+  term.SendText("w");
+  ASSERT_TRUE(term.WaitForText(
+      "Please stand by... the highscore is currently in use by another process."));
+  EXPECT_TRUE(std::filesystem::exists(lock));
+  std::filesystem::remove(lock);
+  ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "Pos   Score    The gory details..."}));
+  term.SendText("z");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_FALSE(std::filesystem::exists(lock));
 }
 
 // Once a game has ended, a hang-up (or a failure) has nothing left to

@@ -1,19 +1,26 @@
 // Achievements stay inert: nothing is unlocked, no file is made, the hooks
 // change nothing. The unlock step and the list work on the in-memory
-// document. The account is never loaded, so its id is empty.
+// document; the achievements file, its lock and the pop-up work when asked.
+// The account is never loaded, so its id is empty.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <deque>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/json.h"
+#include "core/terminal.h"
+#include "core/windows.h"
 #include "data/achievements.h"
 #include "records/account.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
+#include "tests/support/headless_screen.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/text_checks.h"
 
@@ -133,6 +140,109 @@ TEST_F(Achievements, TheAccountIsEmptyUntilLoadedAndSavedForItsOwnerOnly) {
   EXPECT_EQ(ReadFileText(path), "{broken") << "a damaged file is left for the player";
   DeleteAccountData();
   EXPECT_FALSE(FileExists(path));
+}
+
+
+// ---- The achievements file, its lock and the pop-up --------------------------
+
+std::deque<char> scripted_keys;
+std::vector<std::string> screens_at_keys;
+
+class AchievementsFile : public Achievements {
+ protected:
+  void SetUp() override {
+    Achievements::SetUp();
+    OpenHeadlessScreen(25, 80);
+    CreateWindows();
+    scripted_keys.clear();
+    screens_at_keys.clear();
+    KeyRecorderHooks replay;
+    replay.is_replaying = [] { return true; };
+    replay.replay_key = [] {
+      screens_at_keys.push_back(HeadlessScreenText());
+      if (scripted_keys.empty()) return static_cast<int>('z');
+      const char key = scripted_keys.front();
+      scripted_keys.pop_front();
+      return static_cast<int>(key);
+    };
+    SetKeyRecorderHooks(replay);
+  }
+  void TearDown() override {
+    SetKeyRecorderHooks({});
+    FreeWindows();
+    CloseScreen();
+    Achievements::TearDown();
+  }
+  std::string File() const { return home_.home() + "/ACHVMNTS"; }
+  std::string LockFile() const { return home_.home() + "/VARN_AC.LCK"; }
+  static bool IsUnlockedIn(const std::string& text, const char* id) {
+    JsonPtr root = JsonDecode(text);
+    const JsonNode* account =
+        JsonFindMember(JsonFindMember(root.get(), "all_accounts"), "___varn_default");
+    return JsonGetBool(JsonFindMember(JsonFindMember(account, "achievements"), id), "unlocked");
+  }
+};
+
+TEST_F(AchievementsFile, AnUnlockKeepsWhatAnotherGameStoredAndADamagedFileIsSetAside) {
+  // Another game unlocked one since this game read the file.
+  const std::string other =
+      R"({"version":"1.0","all_accounts":{"___varn_default":{"achievements":)"
+      R"({"L5":{"unlocked":true,"date":"yesterday"}}}}})";
+  WriteFileText(File(), other);
+  ASSERT_TRUE(StoreUnlockedAchievement(51, 1700000000, "today"));
+  std::string stored = ReadFileText(File());
+  EXPECT_TRUE(IsUnlockedIn(stored, "SCORER")) << stored;
+  EXPECT_TRUE(IsUnlockedIn(stored, "L5")) << stored;
+  EXPECT_FALSE(FileExists(LockFile()));
+  EXPECT_FALSE(StoreUnlockedAchievement(51, 1700000001, "again")) << "already unlocked";
+  EXPECT_EQ(ReadFileText(File()), stored);
+
+  WriteFileText(File(), "{\"all_accounts\": [");
+  ASSERT_TRUE(StoreUnlockedAchievement(75, 1700000002, "later"));
+  EXPECT_EQ(ReadFileText(File() + ".bad"), "{\"all_accounts\": [");
+  stored = ReadFileText(File());
+  EXPECT_TRUE(IsUnlockedIn(stored, "L20")) << stored;
+  EXPECT_FALSE(IsUnlockedIn(stored, "SCORER")) << stored;
+  EXPECT_TRUE(screens_at_keys.empty());
+}
+
+TEST_F(AchievementsFile, ALockOfARunningGameSpeaksOfTheAchievementsAndQWritesNothing) {
+  WriteFileText(LockFile(), "Locked be thee! (says process " + std::to_string(getppid()) + ")");
+  scripted_keys = {'q'};
+  EXPECT_FALSE(StoreUnlockedAchievement(51, 1700000000, "today"));
+  ASSERT_EQ(screens_at_keys.size(), 1u);
+  const std::string& question = screens_at_keys[0];
+  for (const char* text :
+       {"The achievements have been locked for a long time (lock file '",
+        "[q] quit without saving the achievements",
+        "[f] force saving the achievements (warning: this might damage your achievements"}) {
+    EXPECT_TRUE(Contains(question, text)) << text << "\n" << question;
+  }
+  EXPECT_FALSE(FileExists(File()));
+  EXPECT_TRUE(FileExists(LockFile()));
+
+  // The waiting screen before the question, and the lock held by this game.
+  screens_at_keys.clear();
+  scripted_keys = {'w'};
+  unlink(LockFile().c_str());
+  ASSERT_TRUE(LoadAchievementsFile());
+  ASSERT_EQ(LockAchievements(0), 1);
+  EXPECT_TRUE(AchievementsLockHeld());
+  EXPECT_TRUE(IsAchievementsLocked());
+  UnlockAchievements();
+  EXPECT_FALSE(IsAchievementsLocked());
+}
+
+TEST_F(AchievementsFile, ThePopUpFramesTheTitleBesideATrophyAndTheDescription) {
+  ShowAchievementUnlocked(51);
+  ASSERT_EQ(screens_at_keys.size(), 1u);
+  const std::string& screen = screens_at_keys[0];
+  for (const char* text :
+       {"Achievement Unlocked!", "Congratulations, you have unlocked the following",
+        "achievement:", "--= Scorer =--", "[_____]"}) {
+    EXPECT_TRUE(Contains(screen, text)) << text << "\n" << screen;
+  }
+  EXPECT_TRUE(Contains(screen, "\\_____/  Score 10 million points.")) << screen;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "records/highscores.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "core/windows.h"
 #include "records/game_log.h"
 #include "records/highscore_screens.h"
+#include "records/shared_file_lock.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "tests/support/death_test.h"
@@ -395,23 +397,72 @@ class MemoryFolder {
   std::string path_;
 };
 
+// Eight games enter twelve scores each into one list at the same moment.
+// An insertion that read or wrote its list outside the lock would lose
+// entries in any such round: each takes milliseconds to read and write the
+// list, so the eight overlap all the time. The rarer races of the lock
+// itself are given their many chances by the test after this one.
 TEST_F(Highscores, EightGamesAddingAtOnceLoseNoEntry) {
   MemoryFolder memory;
   scripted_keys.assign(1000, 'w');  // a long wait is waited out
-  for (int round = 0; round < 20; ++round) {
+  RunChildren(8, 12, 1);
+  const auto list = Stored();
+  ASSERT_EQ(list.size(), 96u);
+  EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; }));
+  LoadHighscores();
+  std::set<std::string> ids;
+  for (int i = 0; i < 96; ++i) ids.insert(JsonGetStringOr(HighscoreEntryAt(i), "id", ""));
+  FreeHighscores();
+  EXPECT_EQ(ids.size(), 96u);
+  EXPECT_FALSE(fs::exists(LockPath()));
+}
+
+// Each child takes the lock `times` times. Inside, it creates a marker that
+// must not exist yet (a second holder would find it), adds one to a count
+// kept in a small file written the way the lists are, and removes the
+// marker before it lets go. It ends with 0 when every turn went right.
+void TakeTurnsUnderTheLock(int children, int times) {
+  const std::string marker = GetPathSlot(BaseFolder) + "/inside";
+  std::vector<pid_t> pids;
+  for (int child = 0; child < children; ++child) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      for (int turn = 0; turn < times; ++turn) {
+        if (LockHighscore(1) != 1) _exit(2);
+        const int inside = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (inside < 0) _exit(3);
+        close(inside);
+        const int count = std::stoi(ReadFileText(GetPathSlot(BaseFolder) + "/COUNT"));
+        if (!ReplaceBaseFolderFile("COUNT", std::to_string(count + 1))) _exit(4);
+        unlink(marker.c_str());
+        UnlockHighscore();
+      }
+      _exit(0);
+    }
+    pids.push_back(pid);
+  }
+  for (pid_t pid : pids) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  }
+}
+
+// The lock's own race, two games creating it at once, is rarer: eight games
+// that hold it only for a moment crowd it all the time, 768 turns in all. A
+// lock made by a test for the file followed by its creation lets two in
+// within most single rounds of 96 turns.
+TEST_F(Highscores, EightGamesNeverHoldTheLockTogether) {
+  MemoryFolder memory;
+  scripted_keys.assign(1000, 'w');
+  for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
-    RunChildren(8, 12, 1);
-    const auto list = Stored();
-    ASSERT_EQ(list.size(), 96u);
-    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
-                               [](const auto& a, const auto& b) { return a.first > b.first; }));
-    LoadHighscores();
-    std::set<std::string> ids;
-    for (int i = 0; i < 96; ++i) ids.insert(JsonGetStringOr(HighscoreEntryAt(i), "id", ""));
-    FreeHighscores();
-    EXPECT_EQ(ids.size(), 96u);
+    WriteFileText(GetPathSlot(BaseFolder) + "/COUNT", "0");
+    TakeTurnsUnderTheLock(8, 12);
+    EXPECT_EQ(ReadFileText(GetPathSlot(BaseFolder) + "/COUNT"), "96");
     EXPECT_FALSE(fs::exists(LockPath()));
-    fs::remove(List());
   }
 }
 
