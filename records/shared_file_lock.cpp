@@ -203,7 +203,10 @@ int AcquireSharedFileLock(SharedFileLock& lock, int saving) {
         RefreshScreen();
       }
     } else if (passes % kPassesPerDot == 0) {
+      // The dots of a long wait line up without blanks.
+      BeginLiteralText();
       PrintScreenText(".");
+      EndLiteralText();
       RefreshScreen();
     }
   }

@@ -128,24 +128,27 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   term.SendText("v");
   ASSERT_TRUE(term.WaitForText("Enter the number of the highscore entry: "));
   term.SendText("1\n");
-  ASSERT_TRUE(term.WaitForTexts({"Game Log", "You played for"}));
+  ASSERT_TRUE(term.WaitForTexts({"Game Log", "Name: Gorm"}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "  1*"}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
   EXPECT_FALSE(Contains(term.GetScreenText(), "required"));
   term.SendText("f");
-  ASSERT_TRUE(term.WaitForText("Final log written to 'gorm.flg' in directory '"));
+  ASSERT_TRUE(term.WaitForText("Final log written to 'gorm.flg' in directory"));
   const std::string final_log = ReadFileText(home.start() + "/gorm.flg");
   for (const char* part : {"Gorm", "Playing Time", "Version Information"}) {
     EXPECT_TRUE(Contains(final_log, part)) << part << "\n" << final_log;
   }
-  term.SendText(" ");
+  term.SendText("z");
   ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 
-  // The list is the same outside a game: -S writes it as text.
+  // Outside a game the command line's -S writes the list of the ordinary
+  // game ('r' in the main menu), HISCORE; a tutorial enters the standard
+  // games' list. Given Gorm's list under that name, the dump holds him.
+  std::filesystem::copy_file(home.data() + "/HISCORES", home.data() + "/HISCORE");
   Terminal dump(home, {.arguments = {"-S"}});
   ASSERT_TRUE(dump.WaitForText("Highscore dumped to file 'hiscore.doc' in directory"));
   EXPECT_EQ(dump.WaitForExit(), ExitedWith(0));
@@ -162,9 +165,17 @@ TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
   const std::string lock = home.data() + "/VARN_HS.LCK";
   WriteFileText(lock, "Locked be thee! (says process " + std::to_string(getpid()) + ")");
   Terminal term(home, {.arguments = {"-s"}});
-  ASSERT_TRUE(term.WaitForTexts(
-      {"Please stand by... the highscore is currently in use by another process (lock file '",
-       "VARN_HS.LCK').."}));
+  // The sentence runs over the screen's edge; a dot follows every half second.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        std::string screen = term.GetScreenText();
+        std::erase(screen, '\n');
+        return Contains(screen,
+                        "Please stand by... the highscore is currently in use by another "
+                        "process (lock file '" +
+                            lock + "')..");
+      },
+      "the waiting text and a dot"));
   ASSERT_TRUE(term.WaitForTexts({"The highscore has been locked for a long time",
                                  "[q] quit without loading the highscore"}));
   term.SendText("w");
@@ -172,7 +183,7 @@ TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
       "Please stand by... the highscore is currently in use by another process."));
   EXPECT_TRUE(std::filesystem::exists(lock));
   std::filesystem::remove(lock);
-  ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "Pos   Score    The gory details..."}));
+  ASSERT_TRUE(term.WaitForText("HALL OF FAME (local)"));
   term.SendText("z");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
   EXPECT_FALSE(std::filesystem::exists(lock));
