@@ -158,44 +158,44 @@ ListRead ReadList() {
 
 }  // namespace
 
-std::string HighscoreFileName() {
-  switch (Game.GameMode) {
-    case kGameModeCustomized:
-      return "HISCOREM";
-    case kGameModeRoguelike:
-      return "HISCORE";
-    case kGameModeExploration:
-      return "HISCOREX";
-    case kGameModeNetwork:
-      return "HISCOREC";
-    case kGameModeChallenge:
-      return "HISCOREW";
-    case kGameModeStandard:
-    case kGameModeTutorial:
-      return "HISCORES";
-    default:
-      FatalError("Unsupported highscore name game mode: %d.", Game.GameMode);
+namespace {
+
+// Each game mode's list: its file and the words before "HALL OF FAME".
+struct ModeList {
+  int mode;
+  const char* file;
+  const char* title;
+};
+
+constexpr ModeList kModeLists[] = {
+    {kGameModeCustomized, "HISCOREM", "CUSTOM GAME "},
+    {kGameModeRoguelike, "HISCORE", ""},
+    {kGameModeExploration, "HISCOREX", "EXPLORATION GAME "},
+    {kGameModeNetwork, "HISCOREC", "NETWORK GAME "},
+    {kGameModeChallenge, "HISCOREW", "CHALLENGE GAME "},
+    {kGameModeStandard, "HISCORES", "STANDARD GAME "},
+    {kGameModeTutorial, "HISCORES", "STANDARD GAME "},
+};
+
+const ModeList* CurrentModeList() {
+  for (const ModeList& list : kModeLists) {
+    if (list.mode == Game.GameMode) return &list;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string HighscoreFileName() {
+  const ModeList* list = CurrentModeList();
+  if (list == nullptr) FatalError("Unsupported highscore name game mode: %d.", Game.GameMode);
+  return list->file;
 }
 
 std::string HighscoreTitle() {
-  switch (Game.GameMode) {
-    case kGameModeCustomized:
-      return "CUSTOM GAME ";
-    case kGameModeRoguelike:
-      return "";
-    case kGameModeExploration:
-      return "EXPLORATION GAME ";
-    case kGameModeNetwork:
-      return "NETWORK GAME ";
-    case kGameModeChallenge:
-      return "CHALLENGE GAME ";
-    case kGameModeStandard:
-    case kGameModeTutorial:
-      return "STANDARD GAME ";
-    default:
-      FatalError("Unsupported highscore type game mode: %d.", Game.GameMode);
-  }
+  const ModeList* list = CurrentModeList();
+  if (list == nullptr) FatalError("Unsupported highscore type game mode: %d.", Game.GameMode);
+  return list->title;
 }
 
 int ReadHighscoreFile() { return ReadList() == ListRead::kRead ? 1 : 0; }
