@@ -185,9 +185,7 @@ TEST(DungeonFight, AWizardWhoOnlyWaitsBesideTheGoblinDiesAndLeavesNoSaveBehind) 
   ExpectTheGoblinsBlows(fight.messages);
   ASSERT_TRUE(term.WaitForText("Tester, the human wizard, "));
   term.SendText("z");
-  // Until the high scores are kept, their place says so.
-  ASSERT_TRUE(term.WaitForText(kNoHighscoreList));
-  term.SendText(" ");
+  ASSERT_TRUE(PassHighscoreScreens(term));
   ASSERT_TRUE(term.WaitForTexts(
       {"| RIP |", "You are dead, do you want to", "[d] display the last messages before your death,"}));
   for (const std::string& copy : copies) EXPECT_NE(access((folder + copy).c_str(), F_OK), 0) << copy;

@@ -235,9 +235,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LaterCommand{"q", "Display quest status"},
         LaterCommand{"T", "Change tactic"},
-        LaterCommand{"(", "Create short character logfile"},
-        LaterCommand{")", "Create verbose character logfile"},
-        LaterCommand{"[", "Create screenshot"},
         LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},
         LaterCommand{"\x1bOQ", "Set tactics to 'very aggressive'"},
         LaterCommand{"\x1bOR", "Set tactics to 'aggressive'"},

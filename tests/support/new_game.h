@@ -70,8 +70,12 @@ void ExpectNoTimePassed(Terminal& term, int moves);
 
 inline constexpr const char* kSummaryTitle = "Game Summary for '";
 inline constexpr const char* kEndMenuChoice = ", do you want to";
-inline constexpr const char* kNoHighscoreList =
-    "The high-score list is not available in this version yet.";
+inline constexpr const char* kHallOfFame = "HALL OF FAME (";
+inline constexpr const char* kNotIntoTheHighscore = "You didn't make it into the highscore.";
+
+// From the end of the game summary to the end-of-game menu: the hall of
+// fame is closed and the notice of a game that did not enter it passed.
+::testing::AssertionResult PassHighscoreScreens(Terminal& term);
 
 // The dynamic display switched to the moves counter ("M: ") and the map and
 // status lines drawn again: every command typed before has been carried out.
