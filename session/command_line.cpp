@@ -168,7 +168,8 @@ void RunHighscoreOption(bool dump) {
   CleanUpFolders();
   if (!dump) return;
   if (written.empty()) {
-    PrintPlain("Highscore dumped.\n");
+    // The player gave up waiting for the list, or the file could not be written.
+    PrintPlain("Highscore not dumped.\n");
   } else {
     PrintPlain("Highscore dumped to file '%s' in directory '%s'.\n", written.c_str(),
                GetPathSlot(StartFolder).c_str());

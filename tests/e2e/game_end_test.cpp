@@ -189,6 +189,21 @@ TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
   EXPECT_FALSE(std::filesystem::exists(lock));
 }
 
+// Giving up the wait dumps nothing, and says so.
+TEST(GameEnd, ADumpGivenUpWhileTheListIsLockedWritesNoFile) {
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  const std::string lock = home.data() + "/VARN_HS.LCK";
+  WriteFileText(lock, "Locked be thee! (says process " + std::to_string(getpid()) + ")");
+  Terminal term(home, {.arguments = {"-S"}});
+  ASSERT_TRUE(term.WaitForText("[q] quit without loading the highscore"));
+  term.SendText("q");
+  ASSERT_TRUE(term.WaitForText("Highscore not dumped."));
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_TRUE(std::filesystem::exists(lock));
+  EXPECT_FALSE(std::filesystem::exists(home.start() + "/hiscore.doc"));
+}
+
 // Once a game has ended, a hang-up (or a failure) has nothing left to
 // save: a crash save then would bring the finished character back.
 TEST(GameEnd, AHangUpAtTheEndMenuLeavesNoCrashSave) {
