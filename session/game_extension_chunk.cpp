@@ -118,6 +118,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
     GameWord<&GameState::QuicklingBardPlaced>("QuicklingBardPlaced"),
     QuestWord<&QuestWords::AssassinPrinceQuestState>("AssassinPrinceQuestState", kNoOldPlace),
+    GameWord<&GameState::ElderPriceFavour>("ElderPriceFavour"),
+    GameWord<&GameState::GuildOwedPCMoney>("GuildOwedPCMoney"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -281,6 +281,8 @@ struct GameState {
   int32_t HiddenCampsiteState;
   int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
   int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
+  int32_t ElderPriceFavour;  // by name: 1 once Vezavoz's elder won the PC better prices
+  int32_t GuildOwedPCMoney;  // by name: 1 once the merchants' guild refunded money to the PC
 };
 
 extern GameState Game;

@@ -1,7 +1,6 @@
 // For now: no level has a shop, so none is attended and nothing can be paid;
-// an item's shop price is its value, every keeper is "the shopkeeper" and
-// every shop "the shop"; no keeper deals, no debt is paid, no shop is
-// restocked and none is built;
+// every keeper is "the shopkeeper" and every shop "the shop"; no keeper
+// deals, no shop is restocked and none is built;
 // every theft is noticed; alarms, the keeper's tidying, his duty and his
 // reaction to changed or destroyed wares do nothing yet.
 #include "items/item_list.h"
@@ -13,7 +12,6 @@ namespace varn {
 bool IsAttendedShopUnseen(int, int) { return false; }
 bool ShopRoomHasOtherKnownItem(int, int) { return false; }
 bool IsShopAttended() { return false; }
-int64_t ItemShopPrice(const Item* item) { return ItemValue(item); }
 void ReactToWareValueChange(int64_t, int64_t) {}
 void CheckWareValueChange(const Item*, int64_t) {}
 void ChargeDestroyedWare(const Item*) {}
@@ -37,8 +35,6 @@ std::string MakeMonsterSerialCode(const Monster* monster) {
 }
 void CreateShop(int, int) {}
 bool IsMonsterWillingToTalk(Monster*) { return false; }
-void PayAllDebts() {}
-void PayForItem() {}
 void RestockShop(Monster*, int, int) {}
 
 int IdentifyShopWares() { return 0; }
