@@ -118,6 +118,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
     GameWord<&GameState::QuicklingBardPlaced>("QuicklingBardPlaced"),
     QuestWord<&QuestWords::AssassinPrinceQuestState>("AssassinPrinceQuestState", kNoOldPlace),
+    GameWord<&GameState::ShopkeeperNameSeed>("ShopkeeperNameSeed"),
+    GameWord<&GameState::GuaranteedShopPlaced>("GuaranteedShopPlaced"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from
