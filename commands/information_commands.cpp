@@ -35,6 +35,7 @@
 #include "monsters/pc_defence.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/calendar.h"
 #include "world/level_map.h"

@@ -39,7 +39,7 @@
 #include "session/turn_flags.h"
 #include "session/turn_loop.h"
 #include "town/religion.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

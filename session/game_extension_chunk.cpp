@@ -118,6 +118,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
     GameWord<&GameState::QuicklingBardPlaced>("QuicklingBardPlaced"),
     QuestWord<&QuestWords::AssassinPrinceQuestState>("AssassinPrinceQuestState", kNoOldPlace),
+    GameWord<&GameState::ShopkeeperNameSeed>("ShopkeeperNameSeed"),
+    GameWord<&GameState::GuaranteedShopPlaced>("GuaranteedShopPlaced"),
     GameWord<&GameState::ElderPriceFavour>("ElderPriceFavour"),
     GameWord<&GameState::GuildOwedPCMoney>("GuildOwedPCMoney"),
 };

@@ -281,6 +281,8 @@ struct GameState {
   int32_t HiddenCampsiteState;
   int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
   int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
+  int32_t ShopkeeperNameSeed;    // by name: drawn at a new game, picks the keepers' names
+  int32_t GuaranteedShopPlaced;  // by name: 1 once the column-4 dungeon's shop was built
   int32_t ElderPriceFavour;  // by name: 1 once Vezavoz's elder won the PC better prices
   int32_t GuildOwedPCMoney;  // by name: 1 once the merchants' guild refunded money to the PC
 };
