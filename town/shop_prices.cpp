@@ -19,6 +19,7 @@
 #include "monsters/monster_names.h"
 #include "session/game_state.h"
 #include "town/quests.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
