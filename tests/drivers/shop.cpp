@@ -5,7 +5,7 @@
 //
 //   varn_driver_shop <scene>
 //
-//   sell       a dagger in the backpack, the keeper has 1,000 gold; the
+//   sell       a potion of blindness in the backpack, the keeper has 1,000 gold; the
 //              drop command
 //   sell-poor  the same with a keeper who has 100 gold
 //   debt       300 gold owed to the guild, 500 carried; the pay command
@@ -43,7 +43,7 @@
 namespace varn {
 namespace {
 
-constexpr int kDagger = 0;
+constexpr int kPotionOfBlindness = 307;
 constexpr int kAnyWares = 25;
 
 std::unique_ptr<Item> Plain(int kind, int64_t pieces = 1) {
@@ -106,7 +106,7 @@ void GiveGold(int64_t pieces) { AddItemToBackpack(Plain(kGoldPieceKind, pieces))
 bool RunScene(const std::string& scene) {
   if (scene == "sell" || scene == "sell-poor") {
     SetUpShop(scene == "sell" ? 1000 : 100);
-    AddItemToBackpack(Plain(kDagger));
+    AddItemToBackpack(Plain(kPotionOfBlindness));
     PickDropCommand(kDropMode);
   } else if (scene == "debt") {
     SetUpShop(1000);
