@@ -49,25 +49,6 @@ void TakeNoTime() { Game.PCActionTookTime = 0; }
 const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
 const char* PluralFromTwo(int64_t count) { return count >= 2 ? "s" : ""; }
 
-int64_t GoldCarried() {
-  const Item* gold = GetBackpackGold();
-  return gold != nullptr ? gold->pieces : 0;
-}
-
-// The gold leaves the backpack; never more than it holds.
-void TakeGold(int64_t amount) {
-  const Item* gold = GetBackpackGold();
-  if (gold == nullptr || amount <= 0) return;
-  std::unique_ptr<Item> copy = CopyItem(gold);
-  copy->pieces = std::min(amount, gold->pieces);
-  RemoveItemFromBackpack(copy.get());
-}
-
-// What the PC can pay now: the unpaid wares carried and the stored debt.
-// A claim the guild owes the PC is not money the PC can pay off; the guild
-// refunds it when a shopkeeper hears of it.
-int64_t AmountOwed() { return UnpaidCarriedItemsPrice() + std::max<int64_t>(0, Game.ShopDebt); }
-
 bool IsRealShopkeeper(const Monster* keeper) { return keeper->type == kKindShopkeeper; }
 bool IsHumanoid(const Monster* keeper) { return MonsterHasFlag(keeper, kMonsterFlagHumanoid) != 0; }
 
@@ -132,7 +113,7 @@ void PayForItem() {
     TakeNoTime();
     return;
   }
-  if (AmountOwed() <= 0) {
+  if (PayableDebt() <= 0) {
     ShowInfoBox("Pay", "%s", "You don't have any debts I know of.");
     TakeNoTime();
     return;
@@ -156,7 +137,7 @@ void PayForItem() {
   const std::string name = ItemName(item);
   PrintMessage("The %s costs %lld gold piece%s.", name.c_str(), static_cast<long long>(price),
                PluralFromTwo(price));
-  if (GoldCarried() < price) {
+  if (PCGoldCarried() < price) {
     PrintYouMessage("don't have that much money.");
     TakeNoTime();
     return;
@@ -165,7 +146,7 @@ void PayForItem() {
     TakeNoTime();
     return;
   }
-  TakeGold(price);
+  TakeGoldFromBackpack(price);
   if (IsRealShopkeeper(keeper)) {
     item->unpaid = 0;
     if (InCasinoGiftShop()) {
@@ -180,7 +161,7 @@ void PayForItem() {
     PrintMessage("Somehow you feel that something is wrong.");
     keeper->gold += price;
   }
-  if (AmountOwed() > 0) OfferQuickHint(kPayAllQuickHint, "pay all debts at once");
+  if (PayableDebt() > 0) OfferQuickHint(kPayAllQuickHint, "pay all debts at once");
 }
 
 void PayAllDebts() {
@@ -193,7 +174,7 @@ void PayAllDebts() {
     TakeNoTime();
     return;
   }
-  const int64_t owed = AmountOwed();
+  const int64_t owed = PayableDebt();
   if (owed <= 0) {
     PrintYouMessage("don't have any debts I know of.");
     TakeNoTime();
@@ -217,7 +198,7 @@ void PayAllDebts() {
     TakeNoTime();
     return;
   }
-  if (GoldCarried() < owed) {
+  if (PCGoldCarried() < owed) {
     PrintYouMessage("do not have enough money to pay the %lld gold piece%s you owe.",
                     static_cast<long long>(owed), Plural(owed));
     TakeNoTime();
@@ -228,7 +209,7 @@ void PayAllDebts() {
     PayShopDebt(keeper);
     return;
   }
-  TakeGold(owed);
+  TakeGoldFromBackpack(owed);
   CurrentLevelInfo().shop_account += wares;
   Game.ShopDebt = std::min<int64_t>(0, Game.ShopDebt);
   if (InCasinoGiftShop()) Game.Vitals.GiftShopSpending += owed;
@@ -255,7 +236,7 @@ void PayShopDebt(Monster* keeper) {
   }
   MonsterSaysQuoted(keeper, "You owe the merchants guild %lld gold piece%s.", static_cast<long long>(debt),
                     Plural(debt));
-  const int64_t gold = GoldCarried();
+  const int64_t gold = PCGoldCarried();
   if (gold <= 0) {
     MonsterSaysQuoted(keeper, "Find a way to pay -- quick!");
     TakeNoTime();
@@ -269,7 +250,7 @@ void PayShopDebt(Monster* keeper) {
     return;
   }
   MonsterSaysQuoted(keeper, "%s", amount == debt ? "Wonderful." : "Fine.");
-  TakeGold(amount);
+  TakeGoldFromBackpack(amount);
   Game.ShopDebt -= amount;
 }
 
@@ -294,13 +275,13 @@ void TalkAboutGuildDebt(Monster* speaker) {
   MonsterSaysQuoted(speaker, "Ye owe %lld gold piece%s to the merchants' guild.", static_cast<long long>(debt),
                     Plural(debt));
   if (AskDoYouWant("pay them", 1)) {
-    const int64_t gold = GoldCarried();
+    const int64_t gold = PCGoldCarried();
     if (gold <= 0) {
       MonsterSaysQuoted(speaker, "Get money to pay for yer debts.");
       return;
     }
     const int64_t amount = std::min(gold, debt);
-    TakeGold(amount);
+    TakeGoldFromBackpack(amount);
     Game.ShopDebt -= amount;
     if (amount < debt) {
       PrintYouMessage("pay %lld gold piece%s of the %lld gold piece%s you owe.", static_cast<long long>(amount),
@@ -315,6 +296,21 @@ void TalkAboutGuildDebt(Monster* speaker) {
                     IsShopRoomAt(Game.Vitals.x, Game.Vitals.y)
                         ? "Ye won't leave before paying yer debts!"
                         : "Ye won't be allowed to enter before ye pay yer debts!");
+}
+
+int64_t PayableDebt() { return UnpaidCarriedItemsPrice() + std::max<int64_t>(0, Game.ShopDebt); }
+
+int64_t PCGoldCarried() {
+  const Item* gold = GetBackpackGold();
+  return gold != nullptr ? gold->pieces : 0;
+}
+
+void TakeGoldFromBackpack(int64_t amount) {
+  const Item* gold = GetBackpackGold();
+  if (gold == nullptr || amount <= 0) return;
+  std::unique_ptr<Item> copy = CopyItem(gold);
+  copy->pieces = std::min(amount, gold->pieces);
+  RemoveItemFromBackpack(copy.get());
 }
 
 int GuildDebtSettled() { return Game.GuildOwedPCMoney; }

@@ -21,6 +21,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
+#include "town/debts.h"
 #include "town/shop_prices.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -73,19 +74,6 @@ Draw SpinWheels() {
   d.s2 = Random(kSymbolCount);
   d.s3 = Random(kSymbolCount);
   return d;
-}
-
-int64_t GoldCarried() {
-  const Item* gold = GetBackpackGold();
-  return gold != nullptr ? gold->pieces : 0;
-}
-
-void TakeGold(int64_t amount) {
-  const Item* gold = GetBackpackGold();
-  if (gold == nullptr) return;
-  std::unique_ptr<Item> copy = CopyItem(gold);
-  copy->pieces = std::min(amount, gold->pieces);
-  RemoveItemFromBackpack(copy.get());
 }
 
 void AnnounceWin(int64_t amount) {
@@ -199,12 +187,12 @@ void PlaySlotMachine() {
         return;
       }
     }
-    if (GoldCarried() < stake) {
+    if (PCGoldCarried() < stake) {
       PrintYouMessage("don't have enough money to insert the required amount into the machine.");
       LeaveMachine();
       return;
     }
-    TakeGold(stake);
+    TakeGoldFromBackpack(stake);
     Game.Vitals.CasinoStakes += stake;
     visit_stakes += stake;
     const int64_t winnings = PlayOneGame(x, y, stake);
