@@ -185,7 +185,8 @@ bool AbandonShop(Room* room, const char* why) {
 void StockShopRoom(const Room* room, int guard_x, int guard_y, bool permanent_walls) {
   const LevelInfo& info = CurrentLevelInfo();
   const int kind = CurrentLevelKind();
-  const char shop_glyph = ShopCategoryGlyph(info.shop_item_category);
+  const bool any_item = info.shop_item_category == kShopCategoryAnyItem;
+  const char shop_glyph = any_item ? '\0' : ShopCategoryGlyph(info.shop_item_category);
   bool mimic_placed = false;
   int wares = 0;
   for (int x = room->x1; x <= room->x2; ++x) {
@@ -196,8 +197,7 @@ void StockShopRoom(const Room* room, int guard_x, int guard_y, bool permanent_wa
       }
       if (!IsPassable(x, y)) continue;
       if (std::abs(x - guard_x) < 2 && std::abs(y - guard_y) < 2) continue;
-      const bool looks_like_ware = info.shop_item_category == kShopCategoryAnyItem ||
-                                   GlyphOfType(MimicItemTypeAt(x, y)) == shop_glyph;
+      const bool looks_like_ware = any_item || GlyphOfType(MimicItemTypeAt(x, y)) == shop_glyph;
       if (looks_like_ware && Random(30) == 0 && !mimic_placed && kind != kLevelKindVezavoz &&
           kind != kLevelKindOutlawVillage) {
         Monster* mimic = CreateMonster(MimicKindForDepth(GetDungeonLevel()));

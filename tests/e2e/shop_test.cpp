@@ -160,8 +160,7 @@ long long ShownPrice(const Terminal& term) {
 TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
   TempHome home;
   const std::string dump = home.data() + "/level.dump";
-  const char* probe = std::getenv("VARN_SHOP_SEED");
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", probe ? probe : kShopSeed},
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kShopSeed},
                                        {"VARN_TEST_LEVEL_DUMP", dump}}});
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
@@ -202,7 +201,7 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
   const long long price = ShownPrice(term);
 
   // Picked up and paid for.
-  if (std::getenv("VARN_SHOP_SKIP_PAY") == nullptr) {
+  {
   const long long gold_before = CarriedGold(term);
   term.SendText("p");
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the ware picked up"));
