@@ -144,8 +144,9 @@ TEST_F(ShopTest, EveryTownBuildsItsOwnShopWithItsKeeper) {
       EXPECT_EQ(MonsterOwnName(keeper), shop.keeper);
     }
     EXPECT_TRUE(IsShopAttended());
+    // The casino hall opens its shop's door into a passage.
     EXPECT_EQ(GetTile(CurrentLevelInfo().shop_post_x, CurrentLevelInfo().shop_post_y),
-              kTileOpenDoor);
+              shop.kind == kLevelKindFlashyLights ? kTileCorridor : kTileOpenDoor);
     const Room* room = KeeperRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_GT(CountWares(room), 0);
