@@ -24,8 +24,6 @@ void CreateShop(int door_x, int door_y);
 bool FillShop(Room* room);
 // One new ware for the current level's shop; index 0 is a new shop's first.
 std::unique_ptr<Item> CreateShopWare(int index);
-// The column-4 level that gets the guaranteed shop while none was built.
-bool IsGuaranteedShopLevel();
 
 // ---- Names ----------------------------------------------------------------------------
 

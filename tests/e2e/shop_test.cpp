@@ -1,13 +1,24 @@
-// Selling to a shopkeeper and paying the merchants' guild in a real
-// terminal, through the shop driver (tests/drivers/shop.cpp): the offer and
-// its answer, a keeper short of gold, the typed payment of the guild's
-// claim, and the guild's refund.
+// A shop in the real game: a new Fighter goes down the tunnel to the first
+// dungeon level, which this seed gives a shop. The PC walks in (the way is
+// found on the test build's level dump, VARN_TEST_LEVEL_DUMP), sees a
+// ware's price, picks it up and pays for it with `$`, and then attacks the
+// keeper, which raises the shop's alarm and brings its guards.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <queue>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -15,79 +26,226 @@
 namespace varn::test {
 namespace {
 
-struct Step {
-  std::string shown;  // waited for
-  std::string keys;   // then typed
-};
+constexpr const char* kShopSeed = "1";
 
-struct ShopCase {
-  const char* name;
-  const char* scene;
-  std::vector<Step> steps;
-  const char* result;
-};
+constexpr int kShopkeeperKind = 84;
+constexpr int kMapTopRow = 1;  // the screen row of the map's row 0
+constexpr int kTileCorridor = 3;
+constexpr int kTileOpenDoor = 7;
+constexpr int kTileClosedDoor = 9;
+constexpr int kTileRoomFloor = 10;
+constexpr int kTileBrokenDoor = 12;
 
-void PrintTo(const ShopCase& c, std::ostream* out) { *out << c.name; }
+constexpr std::chrono::seconds kLongestWalk{60};
 
-class Shop : public ::testing::TestWithParam<ShopCase> {};
+using Square = std::pair<int, int>;
 
-TEST_P(Shop, EndsAsThePlayerExpects) {
-  const ShopCase& c = GetParam();
-  TempHome home;
-  TerminalOptions options;
-  options.program = DriverProgram("shop");
-  options.arguments = {c.scene};
-  Terminal term(home, options);
-  for (const Step& step : c.steps) {
-    ASSERT_TRUE(term.WaitForText(step.shown));
-    term.SendText(step.keys);
+struct DumpedLevel {
+  std::vector<std::string> rows;  // tile + 33 per square
+  std::set<Square> items;
+  Square keeper{-1, -1};
+
+  int TileAt(Square s) const {
+    if (s.second < 0 || s.second >= static_cast<int>(rows.size()) || s.first < 0 ||
+        s.first >= static_cast<int>(rows[s.second].size())) {
+      return -1;
+    }
+    return rows[s.second][s.first] - 33;
   }
-  ASSERT_TRUE(term.WaitForText(c.result));
-  ASSERT_TRUE(term.WaitForText("press q"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  bool IsWalkable(Square s) const {
+    const int tile = TileAt(s);
+    return tile == kTileRoomFloor || tile == kTileCorridor || tile == kTileOpenDoor ||
+           tile == kTileClosedDoor || tile == kTileBrokenDoor;
+  }
+};
+
+DumpedLevel ReadDump(const std::string& path) {
+  DumpedLevel level;
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  std::istringstream header(line);
+  std::string word;
+  int row = 0;
+  int column = 0;
+  int kind = 0;
+  int width = 0;
+  int height = 0;
+  header >> word >> row >> column >> kind >> width >> height;
+  for (int y = 0; y < height && std::getline(file, line); ++y) level.rows.push_back(line);
+  while (std::getline(file, line)) {
+    std::istringstream entry(line);
+    int x = 0;
+    int y = 0;
+    int type = 0;
+    entry >> word >> x >> y >> type;
+    if (word == "item") level.items.insert({x, y});
+    if (word == "monster" && type == kShopkeeperKind) level.keeper = {x, y};
+  }
+  return level;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SellingAndDebts, Shop,
-    ::testing::Values(
-        // The keeper pays the offer; the potion lies in the shop, unpaid.
-        ShopCase{"AcceptedOfferPaysTheGold",
-                 "sell",
-                 {{"potion of blindness", "a"},
-                  {"I'd offer 495 gold pieces for yer potion of blindness.", "z"},
-                  {"accept the offer", "y"}},
-                 "gold 495 keeper 505 debt 0 floor 1/1 settled 0"},
-        ShopCase{"DeclinedOfferKeepsTheItem",
-                 "sell",
-                 {{"potion of blindness", "a"},
-                  {"I'd offer 495 gold pieces for yer potion of blindness.", "z"},
-                  {"accept the offer", "n"},
-                  {"Then take yer stuff with ye!", ""}},
-                 "gold 0 keeper 1000 debt 0 floor 0/0 settled 0"},
-        // An offer above the keeper's gold pays only that gold.
-        ShopCase{"APoorKeeperPaysWhatHeHas",
-                 "sell-poor",
-                 {{"potion of blindness", "a"},
-                  {"I only can offer 100 gold pieces for yer potion of blindness.", "z"},
-                  {"accept the offer", "y"}},
-                 "gold 100 keeper 0 debt 0 floor 1/1 settled 0"},
-        ShopCase{"ZeroAtTheDebtsPromptIsAJoke",
-                 "debt",
-                 {{"You owe the merchants guild 300 gold pieces.", "z"},
-                  {"How much do you want to pay? [ENTER = 300]", "0\n"},
-                  {"Very funny.", "z"}},
-                 "gold 500 keeper 1000 debt 300 floor 0/0 settled 0"},
-        ShopCase{"TheWholeDebtIsWonderful",
-                 "debt",
-                 {{"You owe the merchants guild 300 gold pieces.", "z"},
-                  {"How much do you want to pay? [ENTER = 300]", "\n"},
-                  {"Wonderful.", "z"}},
-                 "gold 200 keeper 1000 debt 0 floor 0/0 settled 0"},
-        ShopCase{"TheGuildRefundsWhatItOwes",
-                 "refund",
-                 {{"The guild seems to owe ye money", "z"}, {"hands you 500 gold pieces.", ""}},
-                 "gold 500 keeper 1000 debt 0 floor 0/0 settled 1"}));
+// The floor squares of the keeper's room: reached from his square without
+// crossing a wall or a door.
+std::set<Square> ShopFloor(const DumpedLevel& level) {
+  std::set<Square> inside = {level.keeper};
+  std::vector<Square> open = {level.keeper};
+  while (!open.empty()) {
+    const auto [x, y] = open.back();
+    open.pop_back();
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const Square next{x + dx, y + dy};
+        if (level.TileAt(next) != kTileRoomFloor || inside.count(next) != 0) continue;
+        inside.insert(next);
+        open.push_back(next);
+      }
+    }
+  }
+  return inside;
+}
+
+// The number-pad key of the first step of a shortest way from `from` to
+// one of `targets`; empty when there is none.
+std::string FirstStep(const DumpedLevel& level, Square from, const std::set<Square>& targets) {
+  static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", ".", "6"}, {"1", "2", "3"}};
+  std::map<Square, Square> came_from = {{from, from}};
+  std::queue<Square> open;
+  open.push(from);
+  while (!open.empty()) {
+    const Square square = open.front();
+    open.pop();
+    if (targets.count(square) != 0) {
+      Square step = square;
+      while (came_from[step] != from) step = came_from[step];
+      if (step == from) return "";
+      return kKeys[step.second - from.second + 1][step.first - from.first + 1];
+    }
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const Square next{square.first + dx, square.second + dy};
+        if (came_from.count(next) != 0 || !level.IsWalkable(next)) continue;
+        came_from[next] = square;
+        open.push(next);
+      }
+    }
+  }
+  return "";
+}
+
+Square PCSquare(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  return {cursor.column, cursor.row - kMapTopRow};
+}
+
+// The gold the wealth command says the PC carries; the box is closed again.
+long long CarriedGold(Terminal& term) {
+  term.SendText("$");
+  EXPECT_TRUE(term.WaitForText("You are carrying ")) << term.DescribeScreen();
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.find("You are carrying ");
+  const long long gold = std::atoll(screen.c_str() + at + 17);
+  term.SendText("Z");
+  EXPECT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the wealth box closed"));
+  return gold;
+}
+
+// The price in the first " (unpaid, <n>gp)" on the screen; -1 without one.
+long long ShownPrice(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.find("(unpaid, ");
+  return at == std::string::npos ? -1 : std::atoll(screen.c_str() + at + 9);
+}
+
+TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
+  TempHome home;
+  const std::string dump = home.data() + "/level.dump";
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kShopSeed},
+                                       {"VARN_TEST_LEVEL_DUMP", dump}}});
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  term.SendText(":t1");
+  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") == 0; }, "the moves counter at 0"));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(term.GetRowText(term.rows() - 2), "D: 1") &&
+               (WaitsAtMore(term) || WaitsForACommand(term));
+      },
+      "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  const DumpedLevel level = ReadDump(dump);
+  ASSERT_GE(level.keeper.first, 0) << "no shopkeeper on the first level";
+  const std::set<Square> floor = ShopFloor(level);
+  std::set<Square> wares;
+  for (const Square& square : floor) {
+    if (level.items.count(square) != 0) wares.insert(square);
+  }
+  ASSERT_FALSE(wares.empty());
+
+  // In through the door onto the nearest ware.
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWalk;
+  while (wares.count(PCSquare(term)) == 0) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << term.DescribeScreen();
+    const std::string key = FirstStep(level, PCSquare(term), wares);
+    ASSERT_FALSE(key.empty()) << "no way into the shop from " << PCSquare(term).first << ","
+                              << PCSquare(term).second;
+    std::string messages;
+    ASSERT_TRUE(PlayTurn(term, key, StatusValue(term, "M: "), "", &messages));
+  }
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return ShownPrice(term) >= 0 && Contains(term.GetScreenText(), "gp)"); },
+      "the ware's price"));
+  const long long price = ShownPrice(term);
+
+  // Picked up and paid for.
+  {
+  const long long gold_before = CarriedGold(term);
+  term.SendText("p");
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the ware picked up"));
+  term.SendText("$");
+  ASSERT_TRUE(term.WaitForText("Wanna pay your debts?")) << term.DescribeScreen();
+  term.SendText("a");
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  EXPECT_EQ(CarriedGold(term), gold_before - price);
+  }
+
+  // The keeper attacked: the alarm and its guards.
+  bool asked = false;
+  while (!asked) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << term.DescribeScreen();
+    std::pair<int, int> keeper{-1, -1};
+    const ScreenPosition cursor = term.GetCursor();
+    for (int row = kMapTopRow; row < term.rows() - 3 && keeper.first < 0; ++row) {
+      const std::string text = term.GetRowText(row);
+      for (size_t column = text.find('@'); column != std::string::npos;
+           column = text.find('@', column + 1)) {
+        if (row != cursor.row || static_cast<int>(column) != cursor.column) {
+          keeper = {static_cast<int>(column), row};
+        }
+      }
+    }
+    ASSERT_GE(keeper.first, 0) << term.DescribeScreen();
+    const int before = StatusValue(term, "M: ");
+    term.SendText(StepTowards(term, keeper));
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return Contains(term.GetScreenText(), "Really attack") ||
+                 (StatusValue(term, "M: ") > before && WaitsForACommand(term));
+        },
+        "a step towards the keeper"));
+    asked = Contains(term.GetScreenText(), "Really attack");
+  }
+  const int moves = StatusValue(term, "M: ");
+  std::string messages;
+  ASSERT_TRUE(PlayTurn(term, "y", moves, "", &messages));
+  EXPECT_TRUE(Contains(messages, "yells: \"Stop, ye thief!\"") ||
+              Contains(messages, "An alarm gong is rung!"))
+      << messages;
+  EXPECT_TRUE(Contains(messages, "Suddenly several figures appear out of nowhere!")) << messages;
+}
 
 }  // namespace
 }  // namespace varn::test
