@@ -9,6 +9,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "town/shop_prices.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_map.h"

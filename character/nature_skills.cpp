@@ -47,6 +47,7 @@
 #include "monsters/monster_speech.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/calendar.h"

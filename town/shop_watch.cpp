@@ -1,3 +1,4 @@
+#include "town/shop_prices.h"
 #include "town/shop_watch.h"
 
 #include <algorithm>

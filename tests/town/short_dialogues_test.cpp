@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "monsters/monster.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
 #include "town/shops.h"
 #include "tests/town/talk_fixture.h"
 #include "world/level_grid.h"
