@@ -11,6 +11,7 @@
 #include "character/skills.h"
 #include "character/pc_record.h"
 #include "character/status.h"
+#include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "data/shop_tables.h"
@@ -397,6 +398,9 @@ TEST_F(ShopWatchTest, AnInvisibleThiefEscapesOnlyAnUnsuspiciousKeeperOnShallowLe
 }
 
 TEST_F(ShopWatchTest, ALostValueIsChargedAndAGainIsNot) {
+  // The keeper's lines are long enough to fill the message line: a key
+  // passes its prompt.
+  SetKeySource({[] { return ' '; }, [] { return true; }, [] {}});
   Game.ShopDebt = 10;
   ReactToWareValueChange(500, 320);
   EXPECT_EQ(Game.ShopDebt, 190);
@@ -412,6 +416,7 @@ TEST_F(ShopWatchTest, ALostValueIsChargedAndAGainIsNot) {
   ReactToWareValueChange(900, 1);
   EXPECT_EQ(Game.ShopDebt, 190);
   EXPECT_EQ(GetCapturedMessages(), "");
+  SetKeySource({});
 }
 
 }  // namespace

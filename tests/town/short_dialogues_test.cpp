@@ -134,6 +134,7 @@ TEST_F(ShortDialoguesTest, APeacefulFreedPrisonerPledgesHisSword) {
 TEST_F(ShortDialoguesTest, TheCasinoGuardNudgesOnlyWinnersTowardsTheGiftShop) {
   Monster* guard = Neighbour(kBigCasinoGuard, kAttitudePeaceful);
   // The cheapest gift: the guard's nudge needs half its price in winnings.
+  CurrentLevelInfo().price_percentage = 100;
   AddItemAt(50, 5, test::Stack(kRingOfIce, 1));
   const int64_t cheapest = ItemShopPrice(FindItemOfTypeAt(kRingOfIce, 50, 5));
   ASSERT_GE(cheapest, 4);

@@ -98,6 +98,7 @@ class TownTest : public testing::Test {
   void TearDown() override {
     EXPECT_TRUE(keys_.empty()) << "keys left unread";
     SetKeyRecorderHooks(KeyRecorderHooks());
+    SetKeySource({});
     key_function_ = nullptr;
     SetMessageCapture(false);
     ClearCapturedMessages();
