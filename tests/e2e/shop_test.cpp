@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kShopSeed = "1";
 
 constexpr int kShopkeeperKind = 84;
-constexpr int kMapTopRow = 1;  // the screen row of the map's row 0
+constexpr int kMapTopRow = 2;  // the screen row of the map's row 0, below the two message lines
 constexpr int kTileCorridor = 3;
 constexpr int kTileOpenDoor = 7;
 constexpr int kTileClosedDoor = 9;
@@ -37,6 +37,8 @@ constexpr int kTileRoomFloor = 10;
 constexpr int kTileBrokenDoor = 12;
 
 constexpr std::chrono::seconds kLongestWalk{60};
+// Shown should the PC die; the turn then ends there.
+constexpr const char* kGameOver = "Game Summary for";
 
 using Square = std::pair<int, int>;
 
@@ -106,8 +108,9 @@ std::set<Square> ShopFloor(const DumpedLevel& level) {
 }
 
 // The number-pad key of the first step of a shortest way from `from` to
-// one of `targets`; empty when there is none.
-std::string FirstStep(const DumpedLevel& level, Square from, const std::set<Square>& targets) {
+// one of `targets` around the `blocked` squares; empty when there is none.
+std::string FirstStep(const DumpedLevel& level, Square from, const std::set<Square>& targets,
+                      const std::set<Square>& blocked) {
   static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", ".", "6"}, {"1", "2", "3"}};
   std::map<Square, Square> came_from = {{from, from}};
   std::queue<Square> open;
@@ -124,7 +127,9 @@ std::string FirstStep(const DumpedLevel& level, Square from, const std::set<Squa
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         const Square next{square.first + dx, square.second + dy};
-        if (came_from.count(next) != 0 || !level.IsWalkable(next)) continue;
+        if (came_from.count(next) != 0 || !level.IsWalkable(next) || blocked.count(next) != 0) {
+          continue;
+        }
         came_from[next] = square;
         open.push(next);
       }
@@ -136,6 +141,42 @@ std::string FirstStep(const DumpedLevel& level, Square from, const std::set<Squa
 Square PCSquare(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
   return {cursor.column, cursor.row - kMapTopRow};
+}
+
+// The map squares of the other people ('@') on the screen: the keeper
+// among them, who must not be bumped into on the way in.
+std::set<Square> OtherPeople(const Terminal& term) {
+  std::set<Square> people;
+  const Square pc = PCSquare(term);
+  for (int row = kMapTopRow; row < term.rows() - 3; ++row) {
+    const std::string text = term.GetRowText(row);
+    for (size_t column = text.find('@'); column != std::string::npos;
+         column = text.find('@', column + 1)) {
+      const Square square{static_cast<int>(column), row - kMapTopRow};
+      if (square != pc) people.insert(square);
+    }
+  }
+  return people;
+}
+
+// Waits until the game asks for a command, closing the keeper's greeting
+// window and passing waiting messages on the way.
+::testing::AssertionResult SettleForACommand(Terminal& term) {
+  for (int pass = 0; pass < 8; ++pass) {
+    const auto shown = term.WaitFor(
+        [&] {
+          return WaitsForACommand(term) || WaitsAtMore(term) ||
+                 Contains(term.GetScreenText(), "[Z] Exit");
+        },
+        "a command, a message or a window");
+    if (!shown) return shown;
+    if (WaitsForACommand(term)) return ::testing::AssertionSuccess();
+    const std::string screen = term.GetScreenText();
+    term.SendText(WaitsAtMore(term) ? " " : "Z");
+    const auto gone = term.WaitFor([&] { return term.GetScreenText() != screen; }, "the screen changed");
+    if (!gone) return gone;
+  }
+  return ::testing::AssertionFailure() << "no command asked for\n" << term.DescribeScreen();
 }
 
 // The gold the wealth command says the PC carries; the box is closed again.
@@ -187,13 +228,21 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
 
   // In through the door onto the nearest ware.
   const auto deadline = std::chrono::steady_clock::now() + kLongestWalk;
-  while (wares.count(PCSquare(term)) == 0) {
+  for (;;) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << term.DescribeScreen();
-    const std::string key = FirstStep(level, PCSquare(term), wares);
+    ASSERT_TRUE(SettleForACommand(term));
+    if (wares.count(PCSquare(term)) != 0) break;
+    const std::string key = FirstStep(level, PCSquare(term), wares, OtherPeople(term));
     ASSERT_FALSE(key.empty()) << "no way into the shop from " << PCSquare(term).first << ","
-                              << PCSquare(term).second;
-    std::string messages;
-    ASSERT_TRUE(PlayTurn(term, key, StatusValue(term, "M: "), "", &messages));
+                              << PCSquare(term).second << "\n" << term.DescribeScreen();
+    const int before = StatusValue(term, "M: ");
+    term.SendText(key);
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return StatusValue(term, "M: ") > before || WaitsAtMore(term) ||
+                 Contains(term.GetScreenText(), "[Z] Exit");
+        },
+        "the step taken"));
   }
   ASSERT_TRUE(term.WaitFor(
       [&] { return ShownPrice(term) >= 0 && Contains(term.GetScreenText(), "gp)"); },
@@ -216,18 +265,9 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
   bool asked = false;
   while (!asked) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << term.DescribeScreen();
-    std::pair<int, int> keeper{-1, -1};
-    const ScreenPosition cursor = term.GetCursor();
-    for (int row = kMapTopRow; row < term.rows() - 3 && keeper.first < 0; ++row) {
-      const std::string text = term.GetRowText(row);
-      for (size_t column = text.find('@'); column != std::string::npos;
-           column = text.find('@', column + 1)) {
-        if (row != cursor.row || static_cast<int>(column) != cursor.column) {
-          keeper = {static_cast<int>(column), row};
-        }
-      }
-    }
-    ASSERT_GE(keeper.first, 0) << term.DescribeScreen();
+    const std::set<Square> people = OtherPeople(term);
+    ASSERT_FALSE(people.empty()) << term.DescribeScreen();
+    const std::pair<int, int> keeper{people.begin()->first, people.begin()->second + kMapTopRow};
     const int before = StatusValue(term, "M: ");
     term.SendText(StepTowards(term, keeper));
     ASSERT_TRUE(term.WaitFor(
@@ -240,7 +280,7 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
   }
   const int moves = StatusValue(term, "M: ");
   std::string messages;
-  ASSERT_TRUE(PlayTurn(term, "y", moves, "", &messages));
+  ASSERT_TRUE(PlayTurn(term, "y", moves, kGameOver, &messages));
   EXPECT_TRUE(Contains(messages, "yells: \"Stop, ye thief!\"") ||
               Contains(messages, "An alarm gong is rung!"))
       << messages;
