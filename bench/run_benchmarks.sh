@@ -29,6 +29,8 @@ import glob, json, sys
 # benchmark reports its own median (a counter's unit is in its name).
 GOALS = {
     "BM_GetPCAttribute": ("time", "0.9 µs (0.1 µs a call)"),
+    "BM_IsShopAttended": ("time", "1 µs"),
+    "BM_ItemShopPrice": ("time", "1 µs"),
     "BM_InterpretWishNoMatch": ("time", "50 ms"),
     "BM_ListUsableSkillsAt": ("time", "20 µs"),
     "BM_EndOfAction": ("median_us", "5 µs"),

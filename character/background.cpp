@@ -27,6 +27,7 @@
 #include "records/game_log.h"
 #include "session/game_state.h"
 #include "town/arena.h"
+#include "town/debts.h"
 #include "town/quests.h"
 #include "world/calendar.h"
 

@@ -45,6 +45,8 @@
 #include "records/ghost_bonus.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_map.h"
 #include "world/special_inhabitants.h"

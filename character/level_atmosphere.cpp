@@ -27,6 +27,7 @@
 #include "session/game_state.h"
 #include "town/arena.h"
 #include "town/quests.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -47,6 +47,8 @@
 #include "monsters/monster_speech.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"

@@ -54,7 +54,7 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "town/quests.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

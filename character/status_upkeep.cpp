@@ -31,6 +31,7 @@
 #include "records/hints.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

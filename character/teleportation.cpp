@@ -28,7 +28,7 @@
 #include "session/ending_description.h"
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

@@ -47,7 +47,7 @@
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/religion.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -57,7 +57,7 @@
 #include "monsters/pc_melee.h"
 #include "session/game_state.h"
 #include "town/item_reactions.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"

@@ -35,7 +35,9 @@
 #include "monsters/pc_defence.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
+#include "town/debts.h"
 #include "town/dialogue.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/calendar.h"
 #include "world/level_map.h"
@@ -212,7 +214,8 @@ void WealthCommand() {
                                      : std::string("You don't own any gold pieces.");
   text += "\n";
   std::string keys;
-  const int64_t debt = GetPCShopDebt();
+  // What the guild owes the PC is not set off against the wares.
+  const int64_t debt = PayableDebt();
   if (debt > 0) {
     text += Format("\nYou owe %ld gold piece%s.\n", static_cast<long>(debt), Plural(debt));
     int x = -1;

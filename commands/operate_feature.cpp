@@ -10,8 +10,10 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "core/windows.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
+#include "town/gambling.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -129,11 +131,18 @@ void OperateFeature() {
       NoTime();
       return;
     case kFeatureMachine:
-    case kFeatureMachineSecond:
-      // The machines take stakes once the games of chance are built.
-      ReportNotAvailable("gambling");
-      NoTime();
+    case kFeatureMachineSecond: {
+      SetDialogAnchor(x, y);
+      const int64_t stake = SlotMachineStake(x, y);
+      if (AskDoYouWant("try a game (just %lld gold piece%s for one game!)", 1, static_cast<long long>(stake),
+                       stake >= 2 ? "s" : "")) {
+        PlaySlotMachine();
+      } else {
+        PrintMessage("But you might be lucky...");
+        NoTime();
+      }
       return;
+    }
     case kFeatureStoneColumn:
     case kFeatureBonfire:
     case kFeatureWhirlwind:

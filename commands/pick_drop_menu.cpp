@@ -34,12 +34,18 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "magic/mana_absorption.h"
+#include "monsters/companions.h"
 #include "monsters/monster_arrivals.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_speech.h"
+#include "records/hints.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "session/turn_loop.h"
 #include "town/altars.h"
 #include "town/religion.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -57,6 +63,8 @@ constexpr int kHerbalismSkill = 23;
 constexpr int kFarmerBlessLevel = 17;
 constexpr int kDropGameEvent = 509;
 constexpr int kHeaviestPickingBurden = 3;
+constexpr int kPayQuickHint = 24;
+constexpr int kShopBuysEverything = 25;
 
 constexpr int kBrown = 6;
 constexpr int kLightGray = 7;
@@ -71,6 +79,64 @@ bool IsChaosOrbLevel() {
   const int kind = CurrentLevelKind();
   return kind == kLevelKindPyramidFirst || kind == kLevelKindPyramidSecond ||
          kind == kLevelKindPyramidLast || kind == kLevelKindMaze || kind == kLevelKindMazeCentre;
+}
+
+// What the shopkeeper's answer leaves for an item put down in his shop.
+enum class ShopAnswer { kDrop, kKeep, kEndDropping };
+
+// The keeper of the attended shop speaks about an item the PC is about to
+// put down: he names his offer, or refuses it.
+ShopAnswer OfferToShopkeeper(const Item* item) {
+  int keeper_x = -1;
+  int keeper_y = -1;
+  const Monster* keeper = FindShopkeeper(&keeper_x, &keeper_y);
+  const bool casino = CurrentLevelKind() == kLevelKindFlashyLights;
+  const std::string name = ItemName(item);
+  const int category = GetItemCategory(item);
+  ShopAnswer answer = ShopAnswer::kKeep;
+  auto mumble = [keeper](const char* text) {
+    MonsterOrVoiceSays(keeper, "mumbles", "A voice in your head mumbles", "%s", text);
+  };
+  if (IsChaosOrb(item)) {
+    mumble("Take this accursed thing with ye... I don't want it here!!!");
+  } else if (item->id == kGoldPieceKind) {
+    mumble(casino ? "Play with yer money but don't throw it away." : "Pay with yer money but don't throw it away.");
+    if (GetPCShopDebt() > 0) OfferQuickHint(kPayQuickHint, "pay some item");
+  } else if (casino) {
+    const std::string text = Format(
+        "Sorry, but we only sell wonderful gifts. We don't buy anything. If ye art a rich %sman, please try da "
+        "gambling machines in da next hall.",
+        Game.Identity.gender == 1 ? "wo" : "");
+    mumble(text.c_str());
+    answer = ShopAnswer::kEndDropping;
+  } else if (category == GetShopCategory() || GetShopCategory() == kShopBuysEverything) {
+    const int64_t offer = ShopOfferPrice(item);
+    const int64_t money = CurrentLevelInfo().shop_account;
+    if (money < offer) {
+      if (money <= 0) {
+        mumble("Sorry, but I ain't got the money to pay you.");
+      } else {
+        const std::string text = Format("I only can offer %lld gold piece%s for yer %s.", static_cast<long long>(money),
+                                        money < 2 ? "" : "s", name.c_str());
+        mumble(text.c_str());
+        EndMessageLine();
+        if (AskDoYouWant("accept the offer", 0)) return ShopAnswer::kDrop;
+        mumble("Then I'm sorry to say that I can't help ye.");
+      }
+    } else {
+      const std::string text = Format("I'd offer %lld gold piece%s for yer %s.", static_cast<long long>(offer),
+                                      offer == 1 ? "" : "s", name.c_str());
+      mumble(text.c_str());
+      EndMessageLine();
+      if (AskDoYouWant("accept the offer", 1)) return ShopAnswer::kDrop;
+      const std::string speaker = IsPCDeaf() || keeper == nullptr ? "A voice in your head" : GetMonsterSubjectName(keeper);
+      PrintMessage("%s mumbles: \"Then take yer stuff with ye!\".", speaker.c_str());
+    }
+  } else {
+    mumble("Sorry, but I don't want yer rubbish lyin' around in me shop!");
+  }
+  EndMessageLine();
+  return answer;
 }
 
 // The state of one call of the menu.
@@ -630,9 +696,9 @@ void DropSelectedItems(ItemPager* drop) {
     }
     copy->pieces = std::min(copy->pieces, entry->pieces);
     if (IsShopRoomAt(x, y) && IsShopAttended() && copy->unpaid == 0) {
-      ReportNotAvailable("selling to shops");
-      EndMessageLine();
-      continue;
+      const ShopAnswer answer = OfferToShopkeeper(copy.get());
+      if (answer == ShopAnswer::kEndDropping) break;
+      if (answer == ShopAnswer::kKeep) continue;
     }
     if (IsChaosOrb(copy.get()) && !IsChaosOrbLevel()) {
       const std::string name = ItemName(copy.get());
@@ -665,6 +731,7 @@ void DropSelectedItems(ItemPager* drop) {
         continue;
       }
     }
+    SellDroppedItem(copy.get());
     AddItemAt(x, y, std::move(copy));
     RestackItemsAt(x, y);
   }

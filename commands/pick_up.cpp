@@ -43,7 +43,7 @@
 #include "session/game_state.h"
 #include "session/main_menu.h"
 #include "town/quests.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

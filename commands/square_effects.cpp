@@ -40,6 +40,7 @@
 #include "session/turn_flags.h"
 #include "town/arena.h"
 #include "town/quests.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"

@@ -53,7 +53,7 @@
 #include "town/sacrifice.h"
 #include "town/dialogue.h"
 #include "town/quests.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/tile_codes.h"

@@ -20,6 +20,7 @@
 #include "magic/spells.h"
 #include "records/achievements.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
 #include "town/shops.h"
 #include "world/calendar.h"
 

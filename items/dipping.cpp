@@ -39,6 +39,8 @@
 #include "records/ghost_bonus.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

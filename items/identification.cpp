@@ -26,7 +26,7 @@
 #include "monsters/monster_perception.h"
 #include "session/game_state.h"
 #include "town/religion.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"

@@ -29,7 +29,7 @@
 #include "records/achievements.h"
 #include "session/game_state.h"
 #include "town/quests.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

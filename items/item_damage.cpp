@@ -22,7 +22,7 @@
 #include "monsters/special_effects.h"
 #include "records/hints.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "world/tile_codes.h"

@@ -41,7 +41,7 @@
 #include "monsters/monster_speech.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "world/tile_codes.h"

@@ -17,7 +17,7 @@
 #include "session/game_state.h"
 #include "session/save_marks.h"
 #include "town/religion.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

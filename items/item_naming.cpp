@@ -19,6 +19,7 @@
 #include "magic/spellbooks.h"
 #include "monsters/monster_definition.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
 #include "town/shops.h"
 
 namespace varn {

@@ -52,7 +52,7 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "town/quests.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

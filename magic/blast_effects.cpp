@@ -12,7 +12,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_names.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"

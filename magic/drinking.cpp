@@ -27,7 +27,7 @@
 #include "monsters/monster_names.h"
 #include "session/game_state.h"
 #include "town/pools.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "world/tile_codes.h"

@@ -32,7 +32,7 @@
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/tile_codes.h"
 

@@ -13,6 +13,8 @@
 #include "items/item_flags.h"
 #include "items/item_naming.h"
 #include "items/item_record.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 
 namespace varn {

@@ -56,6 +56,8 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_grid_record.h"

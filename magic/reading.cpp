@@ -31,7 +31,7 @@
 #include "monsters/monster_names.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/view.h"
 

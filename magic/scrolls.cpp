@@ -54,6 +54,8 @@
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/quests.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

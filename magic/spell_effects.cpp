@@ -42,7 +42,7 @@
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -37,7 +37,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tiles.h"

@@ -56,6 +56,8 @@
 #include "session/game_state.h"
 #include "session/turn_flags.h"
 #include "town/magic_statues.h"
+#include "town/shop_prices.h"
+#include "town/shop_watch.h"
 #include "town/statue_magic.h"
 #include "town/shops.h"
 #include "world/level_arrival.h"

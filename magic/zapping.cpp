@@ -27,7 +27,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_speech.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/rooms.h"
 
 namespace varn {

@@ -31,7 +31,7 @@
 #include "records/challenge_game.h"
 #include "session/game_state.h"
 #include "town/quests.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -53,6 +53,7 @@
 #include "session/turn_flags.h"
 #include "town/quests.h"
 #include "town/religion.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -25,7 +25,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -39,6 +39,7 @@
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/religion.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

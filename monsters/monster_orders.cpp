@@ -21,7 +21,7 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -52,7 +52,7 @@
 #include "records/hints.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
 #include "world/view.h"

@@ -34,6 +34,7 @@
 #include "session/game_options.h"
 #include "session/game_session.h"
 #include "session/game_state.h"
+#include "town/debts.h"
 #include "town/magic_statues.h"
 #include "town/quests.h"
 #include "town/religion.h"

@@ -128,6 +128,10 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ThievesGuildMember>("ThievesGuildMember", kNoOldPlace),
     GameWord<&GameState::SacrificeWarningGiven>("SacrificeWarningGiven"),
     GameWord<&GameState::HerbsSacrificed>("HerbsSacrificed"),
+    GameWord<&GameState::ShopkeeperNameSeed>("ShopkeeperNameSeed"),
+    GameWord<&GameState::GuaranteedShopPlaced>("GuaranteedShopPlaced"),
+    GameWord<&GameState::ElderPriceFavour>("ElderPriceFavour"),
+    GameWord<&GameState::GuildOwedPCMoney>("GuildOwedPCMoney"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -286,6 +286,10 @@ struct GameState {
   int32_t InnRumourIndex;    // by name: the dwarven innkeeper's rumours told so far, 0..6
   int32_t SacrificeWarningGiven;  // by name: 1 once a god warned against offering its own creatures
   int32_t HerbsSacrificed;  // by name: herbs offered on altars (only more than ten matters)
+  int32_t ShopkeeperNameSeed;    // by name: drawn at a new game, picks the keepers' names
+  int32_t GuaranteedShopPlaced;  // by name: 1 once the column-4 dungeon's shop was built
+  int32_t ElderPriceFavour;  // by name: 1 once Vezavoz's elder won the PC better prices
+  int32_t GuildOwedPCMoney;  // by name: 1 once the merchants' guild refunded money to the PC
 };
 
 extern GameState Game;

@@ -28,6 +28,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/shop_tables.h"
 #include "items/alchemy.h"
 #include "items/equipment.h"
 #include "items/identification.h"
@@ -184,6 +185,7 @@ void SetStartWords() {
   Game.PCUpkeepTimer = Random(10) + 5;
   Quests().DragonRewardCountdown = -1;
   Game.ShopCodeWord = Random(100);
+  Game.ShopkeeperNameSeed = Random(kShopkeeperNameCount);
   Game.PCExerciseCountdown = Random(1000) + 1000;
   Game.AttunementCounter = 250;
   Game.QuestCodeWord = 1000;

@@ -47,7 +47,6 @@ int ThiefQuestState();
 int FirstMonsterTalkedTo();
 int FirstSlayingDone();
 int IceQueenDiplomatState();
-int GuildDebtSettled();
 int8_t SwordQuestState();
 int BlindMinstrelQuestDone();
 int InfiniteDungeonFinished();

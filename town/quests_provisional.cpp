@@ -36,7 +36,6 @@ int BountyCollected() { return 0; }
 int FirstMonsterTalkedTo() { return 0; }
 int FirstSlayingDone() { return 0; }
 int IceQueenDiplomatState() { return 0; }
-int GuildDebtSettled() { return 0; }
 int8_t SwordQuestState() { return 0; }
 int BlindMinstrelQuestDone() { return 0; }
 int InfiniteDungeonFinished() { return 0; }

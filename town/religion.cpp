@@ -26,6 +26,7 @@
 #include "records/ghost_bonus.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
+#include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_grid_record.h"

@@ -1,3 +1,4 @@
+#include "town/shop_prices.h"
 #include "town/short_dialogues.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_speech.h"
 #include "session/game_state.h"
-#include "town/shops.h"
+#include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"

@@ -308,7 +308,7 @@ void SetKnownItem(int x, int y, int type, int color, int special, int64_t quanti
   stored = item;
   if (!changed || !IsGameRunningUnsaved() || !HasItemsAt(x, y)) return;
   // A shop shows many piles; only its first one stops a walk.
-  if (IsShopRoomAt(x, y) && ShopRoomHasOtherKnownItem(x, y)) return;
+  if (IsShopRoomAt(x, y) && RoomHasOtherKnownItem(x, y)) return;
   InterruptWalking(25);
   if (DistanceToPC(x, y) > kFeatureStairsUp) NotifyGameEvent(281);
 }

@@ -383,7 +383,7 @@ bool IsExploreTarget(int x, int y) {
     return HasMapFlag(x, y, kMapFlagBordersKnownOpening) && GetTileUnchecked(x, y) != kTileBorder;
   }
   if (!HasMapFlag(x, y, kMapFlagUnvisitedItems)) return false;
-  return !IsShopRoomAt(x, y) || IsAttendedShopUnseen(x, y);
+  return !IsShopRoomAt(x, y) || IsShopRoomUnknown();
 }
 
 bool HasKnownItemAt(int x, int y) { return HasKnownItem(x, y); }

@@ -26,8 +26,8 @@ namespace {
 
 // Seeds under which the goblin stands in sight of the stairs' foot for the
 // character each test makes.
-constexpr const char* kFighterSeed = "2017";
-constexpr const char* kWizardSeed = "18";
+constexpr const char* kFighterSeed = "2136";
+constexpr const char* kWizardSeed = "50";
 
 // No fight here lasts this long; it only stops a test whose fight stalls.
 constexpr std::chrono::seconds kLongestFight{60};

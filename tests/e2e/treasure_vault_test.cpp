@@ -20,7 +20,7 @@
 namespace varn::test {
 namespace {
 
-constexpr const char* kVaultSeed = "38";
+constexpr const char* kVaultSeed = "48";
 constexpr int kGoldKind = 37;
 constexpr int kRoyalGuardian = 57;
 constexpr int kTileWall = 5;

@@ -32,7 +32,7 @@ namespace {
 
 // The seed under which Gorm's first level has a closed door and a staircase
 // down within reach of the stairs he arrives on.
-constexpr const char* kSeed = "3";
+constexpr const char* kSeed = "6";
 constexpr int kFirstMapRow = 1;
 constexpr int kStatusRows = 4;  // the three status lines and the one below
 // No walk here takes this many steps; it only stops a walk that stalls.

@@ -14,6 +14,7 @@
 #include "items/item_list.h"
 #include "session/game_state.h"
 #include "tests/items/item_fixture.h"
+#include "town/shop_prices.h"
 
 namespace varn {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(ItemTest, UnknownItemsShowTheirAppearanceFeelingPriceAndNote) {
   potion->value_known = 1;
   potion->unpaid = 1;
   SetNote(potion.get(), "red");
-  EXPECT_EQ(ItemName(potion.get()), appearance + " (unpaid, " + std::to_string(ItemValue(potion.get())) + "gp) {" +
+  EXPECT_EQ(ItemName(potion.get()), appearance + " (unpaid, " + std::to_string(ItemShopPrice(potion.get())) + "gp) {" +
                                         ItemQualityWord(potion.get()) + "} {red}");
   potion->pieces = 2;
   potion->unpaid = 0;

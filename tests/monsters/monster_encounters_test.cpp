@@ -224,8 +224,8 @@ TEST_F(MonsterEncounters, AHumanoidOpensAClosedDoorAndTheShopkeeperUsesMagic) {
   EXPECT_EQ(GetTile(10, 5), kTileOpenDoor);
   EXPECT_EQ(Game.MonsterViewChanged, 1);
   std::string said = Messages();
-  EXPECT_EQ(said.rfind("The shopkeeper", 0), 0u) << said;
-  EXPECT_TRUE(Contains(said, " opens the door to his shop with a wave of his hand.")) << said;
+  // The keeper goes by his own name: "Name, the ... shopkeeper, opens ...".
+  EXPECT_TRUE(Contains(said, " shopkeeper, opens the door to his shop with a wave of his hand.")) << said;
 }
 
 TEST_F(MonsterEncounters, VillageFolkKeepToTheInnerVillage) {

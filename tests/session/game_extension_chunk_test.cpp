@@ -198,6 +198,37 @@ TEST_F(ExtensionChunkTest, TheTrainersWordsTravelByNameAndStartAtTheirNewGameVal
   EXPECT_EQ(quests.ThievesGuildMember, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
+  Game.ElderPriceFavour = 1;
+  Game.GuildOwedPCMoney = 1;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : Words{{"ElderPriceFavour", 1}, {"GuildOwedPCMoney", 1}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Game.ElderPriceFavour, 1);
+  EXPECT_EQ(Game.GuildOwedPCMoney, 1);
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Game.ElderPriceFavour, 0);
+  EXPECT_EQ(Game.GuildOwedPCMoney, 0);
+}
+
+TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {
+  Game.ShopkeeperNameSeed = -7;
+  Game.GuaranteedShopPlaced = 1;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : Words{{"ShopkeeperNameSeed", -7}, {"GuaranteedShopPlaced", 1}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Game.ShopkeeperNameSeed, -7);
+  EXPECT_EQ(Game.GuaranteedShopPlaced, 1);
+}
+
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
   Quests().DragonRewardCountdown = 12;
   HerbGrowthInterval() = 3;

@@ -253,6 +253,23 @@ TEST_F(GameStateChunkTest, TheRecipesAndTheExchangeWordsReadBackAsSaved) {
   EXPECT_EQ(Game.ExchangeDjinniRingMade, 1);
 }
 
+// What the PC owes the merchants' guild (or the guild the PC) and the
+// casino's three counters come back as they were saved.
+TEST_F(GameStateChunkTest, TheShopDebtAndTheCasinoCountersReadBackAsSaved) {
+  for (int64_t debt : {int64_t{-500}, int64_t{0}, int64_t{123456789012}}) {
+    SCOPED_TRACE(debt);
+    Game.ShopDebt = debt;
+    Game.Vitals.CasinoStakes = 77;
+    Game.Vitals.CasinoWinnings = 5832;
+    Game.Vitals.GiftShopSpending = 2916;
+    ASSERT_TRUE(Load(SavedChunk()));
+    EXPECT_EQ(Game.ShopDebt, debt);
+    EXPECT_EQ(Game.Vitals.CasinoStakes, 77);
+    EXPECT_EQ(Game.Vitals.CasinoWinnings, 5832);
+    EXPECT_EQ(Game.Vitals.GiftShopSpending, 2916);
+  }
+}
+
 TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {
   Game.ActiveGhostCount = 2;
   InitializeGhost(Game.GhostTable[1]);

@@ -153,6 +153,9 @@ TEST_F(SavedGameTest, ASaveFromBeforeTheExtensionChunkLoadsAndSavesAgain) {
   Quests().UnicornQuestState = 4;
   Quests().DragonRewardCountdown = 25;
   HerbGrowthInterval() = 300;
+  // Such a save knew no words beyond those rows, so none of the new game's
+  // draws for the later words (the keepers' names) can come back from it.
+  Game.ShopkeeperNameSeed = 0;
   ASSERT_TRUE(SaveGame(0, 0));
   const std::string today = ReadFileText(SavePath("Old_Grum.svg"));
   const std::string old = test::OldSaveLayout(

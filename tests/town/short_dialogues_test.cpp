@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "monsters/monster.h"
 #include "session/game_state.h"
+#include "town/shop_prices.h"
 #include "town/shops.h"
 #include "tests/town/talk_fixture.h"
 #include "world/level_grid.h"
@@ -133,6 +134,7 @@ TEST_F(ShortDialoguesTest, APeacefulFreedPrisonerPledgesHisSword) {
 TEST_F(ShortDialoguesTest, TheCasinoGuardNudgesOnlyWinnersTowardsTheGiftShop) {
   Monster* guard = Neighbour(kBigCasinoGuard, kAttitudePeaceful);
   // The cheapest gift: the guard's nudge needs half its price in winnings.
+  CurrentLevelInfo().price_percentage = 100;
   AddItemAt(50, 5, test::Stack(kRingOfIce, 1));
   const int64_t cheapest = ItemShopPrice(FindItemOfTypeAt(kRingOfIce, 50, 5));
   ASSERT_GE(cheapest, 4);
