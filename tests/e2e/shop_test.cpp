@@ -247,12 +247,12 @@ class LevelWalk {
       return ::testing::AssertionFailure() << "no way on from " << pc.first << "," << pc.second
                                            << "\n" << term_.DescribeScreen();
     }
-    const int before = StatusValue(term_, "M: ");
+    const int before = ShownMoves(term_);
     term_.SendText(key);
     auto taken = term_.WaitFor(
         [&] {
           const std::string screen = term_.GetScreenText();
-          return StatusValue(term_, "M: ") > before || WaitsAtMore(term_) ||
+          return ShownMoves(term_) > before || WaitsAtMore(term_) ||
                  Contains(screen, "[Z] Exit") || Contains(screen, kDoorQuestion) ||
                  Contains(screen, "Really attack");
         },
@@ -304,19 +304,19 @@ class LevelWalk {
       if (!stepped) return stepped;
       continue;
     }
-    const int before = StatusValue(term, "M: ");
+    const int before = ShownMoves(term);
     term.SendText(StepKey(pc, keeper));
     auto bumped = term.WaitFor(
         [&] {
           const std::string screen = term.GetScreenText();
-          return Contains(screen, "Really attack") || StatusValue(term, "M: ") > before ||
+          return Contains(screen, "Really attack") || ShownMoves(term) > before ||
                  WaitsAtMore(term) || Contains(screen, "[Z] Exit");
         },
         "a step into the keeper");
     if (!bumped) return bumped;
     if (Contains(term.GetScreenText(), "Really attack")) break;
   }
-  return PlayTurn(term, "y", StatusValue(term, "M: "), kGameOver, messages);
+  return PlayTurn(term, "y", ShownMoves(term), kGameOver, messages);
 }
 
 // The gold the wealth command says the PC carries; the box is closed again.
@@ -345,10 +345,8 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
                                        {"VARN_TEST_LEVEL_DUMP", dump}}});
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
-  ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") == 0; }, "the moves counter at 0"));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_TRUE(WaitForMoves(term, 0));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor(
       [&] {
