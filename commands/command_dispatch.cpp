@@ -58,6 +58,7 @@
 #include "monsters/kill_credit.h"
 #include "monsters/swap_places.h"
 #include "records/challenge_game.h"
+#include "records/hints.h"
 #include "records/game_log.h"
 #include "records/ghosts.h"
 #include "session/ending_description.h"
@@ -92,7 +93,7 @@ constexpr int kNotAvailableCommands[] = {
     19,
     36,
     94,
-    95, 96, 97, 98, 99, 100, 105,
+    95, 96, 97, 98, 99, 100,
 };
 
 constexpr std::array<bool, kKeymapCommandCount> MakeNotAvailableTable() {
@@ -291,6 +292,7 @@ After RunCommand(CommandId* command, int* redispatch) {
       RedrawGameScreen();
       return After::kFree;
     case 104: Repeat(); return After::kFree;
+    case 105: ShowPreviousHints(); return After::kFree;
     case 106: case 107: case 108: case 109: case 110: case 111: case 112: case 113:
       *redispatch = GoToWalkCommand(command);
       return After::kNothing;

@@ -2,6 +2,7 @@
 // linked as an object into every program of the game (not through an
 // archive, which would drop it), so no start-up path can miss it.
 #include "commands/companion_orders.h"
+#include "commands/firing.h"
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
 #include "commands/movement.h"
@@ -10,6 +11,7 @@
 #include "commands/square_effects.h"
 #include "commands/targeting.h"
 #include "commands/wilderness_locations.h"
+#include "records/quick_hints.h"
 #include "session/dungeon_shift.h"
 #include "session/flow_hooks.h"
 #include "session/interaction_events.h"
@@ -45,6 +47,15 @@ const bool flow_hooks_registered = [] {
   hooks.schedule_fungoid_spawning = ScheduleFungoidSpawning;
   hooks.move_pc_step = MovePCStep;
   SetFlowHooks(hooks);
+  return true;
+}();
+
+// The quick hints notice when firing or a class power becomes possible.
+const bool quick_hint_tests_registered = [] {
+  QuickHintAvailabilityTests tests;
+  tests.can_fire_missile = CanFireMissile;
+  tests.can_use_class_power = CanUseClassPowers;
+  SetQuickHintAvailabilityTests(tests);
   return true;
 }();
 

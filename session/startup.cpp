@@ -8,6 +8,7 @@
 #include "character/statistics.h"
 #include "character/weapon_skills.h"
 #include "commands/look_mode.h"
+#include "commands/player_turn.h"
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
@@ -317,6 +318,15 @@ void RegisterGameHooks() {
   pager_hooks.game_log_hint = HighscoreViewLogHint;
   pager_hooks.view_game_log = ViewHighscoreEntryLog;
   SetPagerHooks(pager_hooks);
+
+  // Game events teach the player of a tutorial game, and the key reader
+  // counts the commands chosen for the quick hints.
+  SetGameEventHook([](int id) {
+    if (GameEventHintsSuppressed == 0) ReactToGameEventWithHint(id);
+  });
+  KeymapHooks keymap_hooks;
+  keymap_hooks.count_command_use = CountQuickHintUse;
+  SetKeymapHooks(keymap_hooks);
 }
 
 void ResetGameState() {
