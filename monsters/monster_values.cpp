@@ -39,6 +39,8 @@ constexpr int kInvisibleStalker = 74;
 constexpr int kAttackedReason = 5;
 
 int frightening_attacks = 0;
+// Every attack on the PC since its last action, frightening or not.
+int attacks_on_pc = 0;
 
 const MonsterDefinition& KindOf(const Monster* monster) {
   return GetMonsterDefinition(monster->type);
@@ -594,13 +596,19 @@ int GetSwarmLeaderType(const Monster* monster) {
 // ---- Frightening attacks ----------------------------------------------------------------------
 
 void CountFrighteningAttack() {
+  ++attacks_on_pc;
   if (PCSkillCheck(kSkillCourage, 110 + 15 * frightening_attacks) == 0) ++frightening_attacks;
   InterruptWalkingUnlessAttacking(kAttackedReason);
 }
 
-void ResetFrighteningAttacks() { frightening_attacks = 0; }
+void ResetFrighteningAttacks() {
+  frightening_attacks = 0;
+  attacks_on_pc = 0;
+}
 
 int GetFrighteningAttacks() { return frightening_attacks; }
+
+int GetPCAttackCount() { return attacks_on_pc; }
 
 int GetFrightPenalty() {
   int cls = Game.Identity.classIndex;

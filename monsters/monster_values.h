@@ -108,6 +108,9 @@ int GetSwarmLeaderType(const Monster* monster);
 void CountFrighteningAttack();
 void ResetFrighteningAttacks();
 int GetFrighteningAttacks();
+// The attacks on the PC counted since its last action (each one counts,
+// whether it frightened or not).
+int GetPCAttackCount();
 // Added to the monsters' chance to hit the PC.
 int GetFrightPenalty();
 
