@@ -6,16 +6,23 @@
 #include "commands/kick_search.h"
 #include "commands/look_mode.h"
 #include "commands/movement.h"
+#include "commands/operate_feature.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/square_effects.h"
+#include "commands/surroundings.h"
 #include "commands/targeting.h"
+#include "commands/walking.h"
 #include "commands/wilderness_locations.h"
 #include "records/quick_hints.h"
+#include "records/situational_hints.h"
 #include "session/dungeon_shift.h"
 #include "session/flow_hooks.h"
+#include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
+#include "world/level_grid.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 
@@ -56,6 +63,26 @@ const bool quick_hint_tests_registered = [] {
   tests.can_fire_missile = CanFireMissile;
   tests.can_use_class_power = CanUseClassPowers;
   SetQuickHintAvailabilityTests(tests);
+  return true;
+}();
+
+// While the endless jungle goes on, asking for its way out tells the PC
+// that there is none: the hints ask every turn, so they ask quietly.
+bool CanAscendHereQuietly() {
+  if (CurrentLevelKind() == kLevelKindEncounter && Game.EndlessJungleActive != 0) return false;
+  return CanAscendHere();
+}
+
+const bool situational_hint_hooks_registered = [] {
+  SituationalHintHooks hooks;
+  hooks.can_ascend_here = CanAscendHereQuietly;
+  hooks.can_descend_here = CanDescendHere;
+  hooks.is_handleable_terrain_here = IsHandleableTerrainHere;
+  hooks.can_operate_feature_here = CanOperateFeatureHere;
+  hooks.can_pick_up_at = CanPickUpAt;
+  hooks.can_kick_nearby = IsKickableSquareNextToPC;
+  hooks.can_start_walk = CanStartWalk;
+  SetSituationalHintHooks(hooks);
   return true;
 }();
 
