@@ -46,6 +46,9 @@
 //   mdv=x,y,n       the monster on (x, y) gets n more DV
 //   raging          the PC fights in a berserk rage
 //   feature=f,x,y   the feature f on (x, y)
+//   mode=n          the game mode (default 1, roguelike; 0 a tutorial game)
+//   turns=n,m       the game's turn counter n and the turns spent on this
+//                   level m at the start (default 0,0)
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>", row 1 "alignment <a>, betrayals
@@ -149,6 +152,9 @@ struct Settings {
     int y = 0;
   };
   std::vector<Feature> features;
+  int game_mode = kGameModeRoguelike;
+  int turns = 0;
+  int turns_on_level = 0;
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -226,6 +232,12 @@ Settings ReadSettings(int argc, char** argv) {
       const std::vector<std::string> parts = Split(value, ',');
       s.features.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
                             std::atoi(parts.at(2).c_str())});
+    }
+    if (key == "mode") s.game_mode = std::atoi(value.c_str());
+    if (key == "turns") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.turns = std::atoi(parts[0].c_str());
+      s.turns_on_level = std::atoi(parts.at(1).c_str());
     }
     if (key == "kill") {
       const std::vector<std::string> parts = Split(value, ',');
@@ -408,6 +420,9 @@ int main(int argc, char** argv) {
   varn::test::StartLikeTheGame();
   for (const auto& [key, value] : settings.options) varn::SetConfigValue(key, value, true);
   varn::MakeCharacter(settings);
+  varn::Game.GameMode = settings.game_mode;
+  varn::Game.Vitals.turnCounter = settings.turns;
+  varn::Game.Vitals.turnCounterOnLevel = settings.turns_on_level;
   varn::SetGamePlaying(1);
   varn::BuildLevel(settings.level_kind);
   for (const varn::Settings::Feature& f : settings.features) varn::PlaceFeature(f.x, f.y, f.feature);

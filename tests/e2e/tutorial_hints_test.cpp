@@ -1,0 +1,79 @@
+// The tutorial's numbered hints on the player-turn driver's small level
+// (tests/drivers/player_turn.cpp), through the game's own turn loop in a
+// tutorial game: a situation shows its hint in the "Tutorial" window at the
+// start of a turn, every hint once, several of one turn numbered in the
+// order of the sequence, and the hint about the PC's data only in a turn
+// that brings no other.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kItemsHint = "You have found items on the ground.";
+constexpr const char* kDoorHint = "You have found a closed door.";
+constexpr const char* kExploreHint = "In order to efficiently explore a level";
+constexpr const char* kPCDataHint = "You can access all information about";
+
+TerminalOptions TutorialDriver(std::vector<std::string> arguments) {
+  arguments.push_back("mode=0");
+  return TerminalOptions{.program = DriverProgram("player_turn"), .arguments = arguments};
+}
+
+// The window is closed with its exit key, and the game goes on to read a
+// command.
+::testing::AssertionResult CloseTutorialWindow(Terminal& term) {
+  term.SendText("Z");
+  if (auto gone = term.WaitForTextGone("Tutorial"); !gone) return gone;
+  return term.WaitFor([&] { return WaitsForACommand(term); }, "the command after the hints");
+}
+
+void QuitGame(Terminal& term) {
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("quit the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+TEST(TutorialHints, ItemsAndADoorShowOnceNumberedInTheSequencesOrder) {
+  TempHome home;
+  Terminal term(home, TutorialDriver({"at=29,5", "item=0,29,5", "turns=1,1"}));
+  ASSERT_TRUE(term.WaitForTexts({"Tutorial", "Hint 1", kItemsHint, "Hint 2", kDoorHint}));
+  const std::string screen = term.GetScreenText();
+  EXPECT_LT(screen.find(kItemsHint), screen.find(kDoorHint)) << screen;
+  ASSERT_TRUE(CloseTutorialWindow(term));
+  // A turn later the dagger and the door are still there: nothing is told
+  // again.
+  term.SendText(".");
+  ASSERT_TRUE(WaitForMoves(term, 2));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the next command"));
+  EXPECT_EQ(term.GetScreenText().find("Tutorial"), std::string::npos) << term.DescribeScreen();
+  QuitGame(term);
+}
+
+TEST(TutorialHints, TheHintOnThePCsDataWaitsForATurnWithoutAnotherHint) {
+  TempHome home;
+  // Long on this level: the exploration hint comes first and keeps the
+  // other back for a turn.
+  Terminal term(home, TutorialDriver({"turns=61,60"}));
+  ASSERT_TRUE(term.WaitForTexts({"Tutorial", kExploreHint}, {"Hint 1"}));
+  EXPECT_EQ(term.GetScreenText().find(kPCDataHint), std::string::npos) << term.DescribeScreen();
+  ASSERT_TRUE(CloseTutorialWindow(term));
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitForTexts({"Tutorial", kPCDataHint}, {kExploreHint, "Hint 1"}));
+  ASSERT_TRUE(CloseTutorialWindow(term));
+  QuitGame(term);
+}
+
+}  // namespace
+}  // namespace varn::test
