@@ -34,6 +34,7 @@ GOALS = {
     "BM_InterpretWishNoMatch": ("time", "50 ms"),
     "BM_ListUsableSkillsAt": ("time", "20 µs"),
     "BM_EndOfAction": ("median_us", "5 µs"),
+    "BM_HintsPerTurn": ("median_us", "30 µs"),
     "BM_CreateAndNameRandomItem": ("time", "5 µs"),
     "BM_SaveLevelItems": ("time", "1 ms"),
     "BM_LoadLevelItems": ("time", "1 ms"),
