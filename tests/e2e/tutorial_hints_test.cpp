@@ -30,9 +30,8 @@ TerminalOptions TutorialDriver(std::vector<std::string> arguments) {
 
 // The window is closed with its exit key, and the game goes on to read a
 // command.
-::testing::AssertionResult CloseTutorialWindow(Terminal& term) {
-  term.SendText("Z");
-  if (auto gone = term.WaitForTextGone("Tutorial"); !gone) return gone;
+::testing::AssertionResult CloseHintsUntilACommand(Terminal& term) {
+  if (auto closed = CloseTutorialWindow(term); !closed) return closed;
   return term.WaitFor([&] { return WaitsForACommand(term); }, "the command after the hints");
 }
 
@@ -51,7 +50,7 @@ TEST(TutorialHints, ItemsAndADoorShowOnceNumberedInTheSequencesOrder) {
   ASSERT_TRUE(term.WaitForTexts({"Tutorial", "Hint 1", kItemsHint, "Hint 2", kDoorHint}));
   const std::string screen = term.GetScreenText();
   EXPECT_LT(screen.find(kItemsHint), screen.find(kDoorHint)) << screen;
-  ASSERT_TRUE(CloseTutorialWindow(term));
+  ASSERT_TRUE(CloseHintsUntilACommand(term));
   // A turn later the dagger and the door are still there: nothing is told
   // again.
   term.SendText(".");
@@ -68,10 +67,10 @@ TEST(TutorialHints, TheHintOnThePCsDataWaitsForATurnWithoutAnotherHint) {
   Terminal term(home, TutorialDriver({"turns=61,60"}));
   ASSERT_TRUE(term.WaitForTexts({"Tutorial", kExploreHint}, {"Hint 1"}));
   EXPECT_EQ(term.GetScreenText().find(kPCDataHint), std::string::npos) << term.DescribeScreen();
-  ASSERT_TRUE(CloseTutorialWindow(term));
+  ASSERT_TRUE(CloseHintsUntilACommand(term));
   term.SendText(".");
   ASSERT_TRUE(term.WaitForTexts({"Tutorial", kPCDataHint}, {kExploreHint, "Hint 1"}));
-  ASSERT_TRUE(CloseTutorialWindow(term));
+  ASSERT_TRUE(CloseHintsUntilACommand(term));
   QuitGame(term);
 }
 

@@ -13,6 +13,8 @@ namespace {
 // The map lies between the message line and the two status lines.
 constexpr int kFirstMapRow = 1;
 constexpr int kStatusRows = 3;
+// The title line of the "Tutorial" window's frame.
+constexpr const char* kTutorialWindowTitle = ">>  Tutorial  <<";
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -113,6 +115,17 @@ bool WaitsAtMore(const Terminal& term) {
   return static_cast<int>(row.size()) == cursor.column && row.ends_with("(more)");
 }
 
+bool WaitsInTutorialWindow(const Terminal& term) {
+  const std::string screen = term.GetScreenText();
+  return Contains(screen, kTutorialWindowTitle) && Contains(screen, "[Z] Exit");
+}
+
+::testing::AssertionResult CloseTutorialWindow(Terminal& term) {
+  term.SendText("Z");
+  return term.WaitFor([&] { return !Contains(term.GetScreenText(), kTutorialWindowTitle); },
+                      "the tutorial window closed");
+}
+
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages) {
   term.SendText(key);
@@ -120,12 +133,16 @@ bool WaitsAtMore(const Terminal& term) {
     auto done = [&] {
       const std::string screen = term.GetScreenText();
       return (StatusValue(term, "M: ") > moves_before && WaitsForACommand(term)) ||
-             WaitsAtMore(term) || Contains(screen, end_text);
+             WaitsAtMore(term) || Contains(screen, end_text) || WaitsInTutorialWindow(term);
     };
     ::testing::AssertionResult waited =
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
     if (!waited) return waited;
     if (Contains(term.GetScreenText(), end_text)) return ::testing::AssertionSuccess();
+    if (WaitsInTutorialWindow(term)) {
+      if (auto closed = CloseTutorialWindow(term); !closed) return closed;
+      continue;
+    }
     // Long messages run on into the second row.
     const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     if (!Contains(line, "(more)")) {
@@ -143,8 +160,14 @@ bool WaitsAtMore(const Terminal& term) {
 
 ::testing::AssertionResult PassMessagesUntilACommand(Terminal& term) {
   for (;;) {
-    auto prompt = term.WaitFor([&] { return WaitsAtMore(term) || WaitsForACommand(term); }, "a prompt");
+    auto prompt = term.WaitFor(
+        [&] { return WaitsAtMore(term) || WaitsForACommand(term) || WaitsInTutorialWindow(term); },
+        "a prompt");
     if (!prompt) return prompt;
+    if (WaitsInTutorialWindow(term)) {
+      if (auto closed = CloseTutorialWindow(term); !closed) return closed;
+      continue;
+    }
     if (WaitsForACommand(term)) return ::testing::AssertionSuccess();
     const std::string shown = term.GetScreenText();
     term.SendText(" ");

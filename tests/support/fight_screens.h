@@ -52,8 +52,13 @@ bool WaitsForACommand(const Terminal& term);
 // one prompt and skip whatever the game shows next.
 bool WaitsAtMore(const Terminal& term);
 
-// Passes every "(more)" (a new level's arrival texts, say) until the game
-// reads a command.
+// A tutorial game shows its hints in the "Tutorial" window, which waits
+// for its exit key; closing it lets the turn go on.
+bool WaitsInTutorialWindow(const Terminal& term);
+::testing::AssertionResult CloseTutorialWindow(Terminal& term);
+
+// Passes every "(more)" (a new level's arrival texts, say) and closes every
+// tutorial window until the game reads a command.
 ::testing::AssertionResult PassMessagesUntilACommand(Terminal& term);
 
 // Sends the key and gathers the messages of the turn into `messages`,

@@ -125,9 +125,14 @@ std::string TalentMenuTitle(const std::string& screen) {
   // The first turn's messages (the weather, a date's gift) may run on past
   // a "(more)"; each is passed once its line has changed.
   for (;;) {
-    auto waited = term.WaitFor([&] { return WaitsAtMore(term) || WaitsForACommand(term); },
-                               "the first command");
+    auto waited = term.WaitFor(
+        [&] { return WaitsAtMore(term) || WaitsForACommand(term) || WaitsInTutorialWindow(term); },
+        "the first command");
     if (!waited) return waited;
+    if (WaitsInTutorialWindow(term)) {
+      if (auto closed = CloseTutorialWindow(term); !closed) return closed;
+      continue;
+    }
     if (!WaitsAtMore(term)) return ::testing::AssertionSuccess();
     const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     term.SendText(" ");
