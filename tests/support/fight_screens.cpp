@@ -16,6 +16,8 @@ constexpr int kStatusRows = 3;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
+constexpr int kQuickHintBackground = 7;
+
 bool IsCursorOnAPerson(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
   return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
@@ -45,6 +47,9 @@ std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
     const std::string text = term.GetRowText(row);
     for (size_t column = text.find(glyph); column != std::string::npos;
          column = text.find(glyph, column + 1)) {
+      // The quick hints over the map stand in black on light gray.
+      const ScreenCell cell = term.GetCell(row, static_cast<int>(column));
+      if (cell.reverse || cell.background == kQuickHintBackground) continue;
       // A long message runs on into the first map row: there a letter of
       // a word is no monster.
       const bool in_word = row == kFirstMapRow && IsLetter(glyph) &&
@@ -107,6 +112,9 @@ bool BleedsAfter(bool bled_before, const std::string& messages) {
 bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
 
 bool WaitsAtMore(const Terminal& term) {
+  // The prompt shows the cursor only once it reads its key: a hint about the
+  // prompt opens between the two.
+  if (!term.IsCursorVisible()) return false;
   const ScreenPosition cursor = term.GetCursor();
   if (cursor.row > 1) return false;
   const std::string row = term.GetRowText(cursor.row);
@@ -120,12 +128,16 @@ bool WaitsAtMore(const Terminal& term) {
     auto done = [&] {
       const std::string screen = term.GetScreenText();
       return (StatusValue(term, "M: ") > moves_before && WaitsForACommand(term)) ||
-             WaitsAtMore(term) || Contains(screen, end_text);
+             WaitsAtMore(term) || Contains(screen, end_text) || ShowsHintWindow(term);
     };
     ::testing::AssertionResult waited =
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
     if (!waited) return waited;
     if (Contains(term.GetScreenText(), end_text)) return ::testing::AssertionSuccess();
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
     // Long messages run on into the second row.
     const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     if (!Contains(line, "(more)")) {
@@ -141,10 +153,25 @@ bool WaitsAtMore(const Terminal& term) {
   }
 }
 
+bool ShowsHintWindow(const Terminal& term) {
+  return term.GetScreenText().find(kHintWindowTitle) != std::string::npos;
+}
+
+::testing::AssertionResult CloseHintWindow(Terminal& term) {
+  term.SendText("z");
+  return term.WaitForTextGone(kHintWindowTitle);
+}
+
 ::testing::AssertionResult PassMessagesUntilACommand(Terminal& term) {
   for (;;) {
-    auto prompt = term.WaitFor([&] { return WaitsAtMore(term) || WaitsForACommand(term); }, "a prompt");
+    auto prompt = term.WaitFor(
+        [&] { return ShowsHintWindow(term) || WaitsAtMore(term) || WaitsForACommand(term); },
+        "a prompt");
     if (!prompt) return prompt;
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
     if (WaitsForACommand(term)) return ::testing::AssertionSuccess();
     const std::string shown = term.GetScreenText();
     term.SendText(" ");

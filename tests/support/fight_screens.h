@@ -52,6 +52,13 @@ bool WaitsForACommand(const Terminal& term);
 // one prompt and skip whatever the game shows next.
 bool WaitsAtMore(const Terminal& term);
 
+// A numbered hint of a tutorial game stands in the "Tutorial" window, which
+// waits for a key before the game goes on.
+inline constexpr const char* kHintWindowTitle = ">>  Tutorial  <<";
+bool ShowsHintWindow(const Terminal& term);
+// Closes the hint window with z and waits until it is gone.
+::testing::AssertionResult CloseHintWindow(Terminal& term);
+
 // Passes every "(more)" (a new level's arrival texts, say) until the game
 // reads a command.
 ::testing::AssertionResult PassMessagesUntilACommand(Terminal& term);
