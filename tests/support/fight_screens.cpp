@@ -16,8 +16,6 @@ constexpr int kStatusRows = 3;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-constexpr int kQuickHintBackground = 7;
-
 bool IsCursorOnAPerson(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
   return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
@@ -160,6 +158,11 @@ bool ShowsHintWindow(const Terminal& term) {
 ::testing::AssertionResult CloseHintWindow(Terminal& term) {
   term.SendText("z");
   return term.WaitForTextGone(kHintWindowTitle);
+}
+
+::testing::AssertionResult PassHintWindow(Terminal& term) {
+  if (auto shown = term.WaitForText(kHintWindowTitle); !shown) return shown;
+  return CloseHintWindow(term);
 }
 
 ::testing::AssertionResult PassMessagesUntilACommand(Terminal& term) {

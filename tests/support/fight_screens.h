@@ -52,12 +52,18 @@ bool WaitsForACommand(const Terminal& term);
 // one prompt and skip whatever the game shows next.
 bool WaitsAtMore(const Terminal& term);
 
+// The quick hints over the map stand in black on light gray (background 7).
+inline constexpr int kQuickHintBackground = 7;
+
 // A numbered hint of a tutorial game stands in the "Tutorial" window, which
 // waits for a key before the game goes on.
 inline constexpr const char* kHintWindowTitle = ">>  Tutorial  <<";
 bool ShowsHintWindow(const Terminal& term);
 // Closes the hint window with z and waits until it is gone.
 ::testing::AssertionResult CloseHintWindow(Terminal& term);
+// Waits for the hint window that a tutorial game opens at this point (a
+// screen opened for the first time, say) and closes it.
+::testing::AssertionResult PassHintWindow(Terminal& term);
 
 // Passes every "(more)" (a new level's arrival texts, say) until the game
 // reads a command.
