@@ -26,6 +26,7 @@
 #include "items/use_item.h"
 #include "magic/casting.h"
 #include "records/hints.h"
+#include "records/situational_hints.h"
 #include "records/network_game.h"
 #include "session/game_state.h"
 #include "session/pc_turn_upkeep.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/chunk_framing.h"
 #include "core/colors.h"
@@ -60,6 +62,7 @@ constexpr int kLevelKindWithoutItemHint1 = 25;
 constexpr int kLevelKindWithoutItemHint2 = 44;
 
 constexpr int kPreviousHintsMargin = 4;
+constexpr int kMessageTextColor = 7;
 
 // Hints added to the "Tutorial" window since it was last cleared.
 int hint_window_count = 0;
@@ -104,6 +107,33 @@ class KeyTextSeparators {
 };
 
 void ShowEventHintText(int hint, const std::string& text) { ShowHintOnce(hint, "%s", text.c_str()); }
+
+// Closing the window draws the game screen again, which empties the message
+// rows; a hint that comes up while a message waits at its "(more)" puts the
+// message back, so that the prompt still shows what it waits on.
+std::vector<std::string> ReadMessageRows() {
+  std::vector<std::string> rows;
+  for (int y = 0; y < MapTopRow(); ++y) {
+    std::string row;
+    for (int x = 0; x < GetScreenWidth(); ++x) {
+      const int c = ScreenCharAt(x, y);
+      row += c >= ' ' && c < 0x7f ? static_cast<char>(c) : ' ';
+    }
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void PutBackMessageRows(const std::vector<std::string>& rows) {
+  SetInverseVideo(false);
+  SetTextColor(kMessageTextColor);
+  for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+    MoveCursor(0, y);
+    ClearToEndOfLine();
+    PrintAtCursor("%s", rows[static_cast<size_t>(y)].c_str());
+  }
+}
 
 }  // namespace
 
@@ -206,9 +236,11 @@ void ShowEventHint(int event_id) {
   const int y = GetCursorY();
   const int color = GetTextColor();
   const bool visible = IsCursorVisible();
+  const std::vector<std::string> message_rows = ReadMessageRows();
   ClearHintWindow();
   ShowEventHintText(hint, text);
   ShowHintWindow();
+  PutBackMessageRows(message_rows);
   if (x >= 0 && y >= 0) MoveCursor(x, y);
   SetCursorVisible(visible);
   SetTextColor(color);

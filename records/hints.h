@@ -60,11 +60,6 @@ void ShowPreviousHints();
 // Whether any hint was shown to this character.
 bool HasShownHints();
 
-// Stand-ins until the tutorial sequence is built: the situational quick
-// hints and the tutorial's hints of each turn.
-void ShowTutorialHints();
-void BuildSituationalQuickHints();
-
 // The GHNT chunk: the count, each hint's text, the history count, the shown
 // counts and the history. The reader refuses another version, more hints
 // than there are, an overlong text and a history count outside 0..69 with

@@ -51,6 +51,13 @@ class WalkTest : public CommandTest {
     UpdateView();
   }
 
+  // The turn that ends a walk goes on to read the next command: the line
+  // over the map tells the reason, which is then forgotten. With that line
+  // hidden the reason stays for the test to read.
+  static void KeepInterruptionReason() {
+    SetConfigValue("Hide_Interruption_Messages", "true", true);
+  }
+
   static bool Says(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
   }
@@ -162,6 +169,7 @@ TEST_F(WalkTest, ADirectionalWalkStepsUntilTheWall) {
 }
 
 TEST_F(WalkTest, TheExtendedWaitEndsAfterExactlyFiftyWaits) {
+  KeepInterruptionReason();
   Type("w.");
   EXPECT_FALSE(PlayTurn());
   const int start = Game.Vitals.turnCounter;
@@ -203,6 +211,7 @@ TEST_F(WalkTest, TheTimeLimitFollowsItsOptionWithinTenToFiveHundred) {
 }
 
 TEST_F(WalkTest, AKeyStopsOnlyExploringWaitingAndSearching) {
+  KeepInterruptionReason();
   for (CommandId command : {107, 54, 55, 44}) {
     ClearWalkInterruption();
     Walking(command);
@@ -233,6 +242,7 @@ TEST_F(WalkTest, AnAttackWalkWhoseMonsterIsOutOfSightStopsFree) {
 }
 
 TEST_F(WalkTest, ItemsUnderThePCStopAWalkButNotOnItsFirstStep) {
+  KeepInterruptionReason();
   PutItemsAt(20, 5, 0, 1);
   PutItemsAt(22, 5, 0, 1);
   Type("w6");

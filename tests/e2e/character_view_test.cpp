@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -49,6 +50,7 @@ TEST(CharacterView, TheSheetOpensWithItsTabsAndClosesAtNoCost) {
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Attribute Scores", "YOUR HISTORY:"));
   term.SendText(">");
+  ASSERT_TRUE(PassHintWindow(term));  // the tutorial's first inventory screen
   ASSERT_TRUE(WaitForTab(term, "Equip or remove item", "Attribute Scores"));
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
@@ -69,8 +71,10 @@ TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndTheTabsGoOnFromIt) {
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Attribute Scores", "YOUR HISTORY:"));
   term.SendText(">");
+  ASSERT_TRUE(PassHintWindow(term));  // the tutorial's first inventory screen
   ASSERT_TRUE(WaitForTab(term, "Equip or remove item", "Attribute Scores"));
   term.SendText(">");
+  ASSERT_TRUE(PassHintWindow(term));  // and its first backpack screen
   ASSERT_TRUE(WaitForTab(term, "Page down/up", "Equip or remove item"));
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Quick-mark skill", "Page down/up"));

@@ -58,6 +58,9 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
                            "Hungry on the status lines"));
 
   term.SendText("e");
+  // The tutorial's first item menu opens with the hint about the backpack.
+  ASSERT_TRUE(term.WaitForTexts({"Select your next meal", kHintWindowTitle}));
+  ASSERT_TRUE(CloseHintWindow(term));
   ASSERT_TRUE(term.WaitForTexts({"Select your next meal", "iron ration"}));
   const char letter = MenuLetterOf(term, "iron ration");
   ASSERT_NE(letter, 0) << term.DescribeScreen();

@@ -241,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaterCommand{"\x1bOS", "Set tactics to 'normal'"},
         LaterCommand{"\x1b[15~", "Set tactics to 'defensive'"},
         LaterCommand{"\x1b[17~", "Set tactics to 'very defensive'"},
-        LaterCommand{"\x1b[18~", "Set tactics to 'coward'"},
-        LaterCommand{":h", "Display previous hints"}),
+        LaterCommand{"\x1b[18~", "Set tactics to 'coward'"}),
     [](const testing::TestParamInfo<LaterCommand>& param) {
       std::string name;
       for (const char* c = param.param.description; *c != '\0'; ++c) {

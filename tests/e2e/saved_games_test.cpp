@@ -94,9 +94,19 @@ std::vector<std::string> SaveFolderNames(const TempHome& home) {
 // The map and the status lines of a 25-row game, from row 2: the first two
 // rows may still show the new game's arrival message, drawn a moment after
 // the map, which a loaded game does not repeat.
+// The quick hints over the map (black on light gray) are left out: a loaded
+// game has not offered the new game's hints.
 std::string GameScreen(const Terminal& term) {
   std::string rows;
-  for (int row = 2; row < 25; ++row) rows += term.GetRowText(row) + "\n";
+  for (int row = 2; row < 25; ++row) {
+    std::string text = term.GetRowText(row);
+    for (int column = 0; column < static_cast<int>(text.size()); ++column) {
+      const ScreenCell cell = term.GetCell(row, column);
+      if (cell.background == kQuickHintBackground) text[static_cast<size_t>(column)] = ' ';
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows += text + "\n";
+  }
   return rows;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -57,6 +58,7 @@ TEST(SkillUse, MetallurgyExaminesAnItemFromTheFullMenu) {
   ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForText("Select an item for examination"));
+  ASSERT_TRUE(PassHintWindow(term));  // the tutorial's first item menu
   term.SendText("a");
   ASSERT_TRUE(term.WaitFor(
       [&] {

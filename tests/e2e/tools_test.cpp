@@ -93,8 +93,10 @@ TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
   Terminal term(home);
   ASSERT_TRUE(StartOnTheFirstLevel(term));
   term.SendText("i");
+  ASSERT_TRUE(PassHintWindow(term));  // the tutorial's first inventory screen
   ASSERT_TRUE(term.WaitForText("Equip or remove item"));
   term.SendText("o");
+  ASSERT_TRUE(PassHintWindow(term));  // and its first item menu
   ASSERT_TRUE(term.WaitFor([&] { return !LetterOf(term, "torch").empty(); }, "the torch offered"))
       << term.DescribeScreen();
   term.SendText(LetterOf(term, "torch"));
@@ -103,6 +105,7 @@ TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
                            "the torch in the tool slot"))
       << term.DescribeScreen();
   term.SendText("Z");
+  ASSERT_TRUE(PassHintWindow(term));  // the hint about the tool just equipped
   ASSERT_TRUE(term.WaitForTextGone("Equip or remove item"));
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
   int flint = -1;

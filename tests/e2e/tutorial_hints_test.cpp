@@ -31,7 +31,7 @@ TerminalOptions TutorialDriver(std::vector<std::string> arguments) {
 // The window is closed with its exit key, and the game goes on to read a
 // command.
 ::testing::AssertionResult CloseHintsUntilACommand(Terminal& term) {
-  if (auto closed = CloseTutorialWindow(term); !closed) return closed;
+  if (auto closed = CloseHintWindow(term); !closed) return closed;
   return term.WaitFor([&] { return WaitsForACommand(term); }, "the command after the hints");
 }
 

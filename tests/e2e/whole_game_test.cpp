@@ -217,8 +217,10 @@ TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
     // The status line counts the moves, which tells when an action is over.
     ASSERT_TRUE(ShowMovesCounter(term));
     ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
-    // Into the dungeon from the start's tunnel.
+    // Into the dungeon from the start's tunnel, where the tutorial's hint
+    // about an item seen far off comes first.
     term.SendText(">");
+    ASSERT_TRUE(PassHintWindow(term));
     ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
     ASSERT_TRUE(PassMessagesUntilACommand(term));
     // To a closed door, and open it.

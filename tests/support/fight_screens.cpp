@@ -13,8 +13,6 @@ namespace {
 // The map lies between the message line and the two status lines.
 constexpr int kFirstMapRow = 1;
 constexpr int kStatusRows = 3;
-// The title line of the "Tutorial" window's frame.
-constexpr const char* kTutorialWindowTitle = ">>  Tutorial  <<";
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
@@ -47,6 +45,9 @@ std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
     const std::string text = term.GetRowText(row);
     for (size_t column = text.find(glyph); column != std::string::npos;
          column = text.find(glyph, column + 1)) {
+      // The quick hints over the map stand in black on light gray.
+      const ScreenCell cell = term.GetCell(row, static_cast<int>(column));
+      if (cell.reverse || cell.background == kQuickHintBackground) continue;
       // A long message runs on into the first map row: there a letter of
       // a word is no monster.
       const bool in_word = row == kFirstMapRow && IsLetter(glyph) &&
@@ -109,21 +110,13 @@ bool BleedsAfter(bool bled_before, const std::string& messages) {
 bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
 
 bool WaitsAtMore(const Terminal& term) {
+  // The prompt shows the cursor only once it reads its key: a hint about the
+  // prompt opens between the two.
+  if (!term.IsCursorVisible()) return false;
   const ScreenPosition cursor = term.GetCursor();
   if (cursor.row > 1) return false;
   const std::string row = term.GetRowText(cursor.row);
   return static_cast<int>(row.size()) == cursor.column && row.ends_with("(more)");
-}
-
-bool WaitsInTutorialWindow(const Terminal& term) {
-  const std::string screen = term.GetScreenText();
-  return Contains(screen, kTutorialWindowTitle) && Contains(screen, "[Z] Exit");
-}
-
-::testing::AssertionResult CloseTutorialWindow(Terminal& term) {
-  term.SendText("Z");
-  return term.WaitFor([&] { return !Contains(term.GetScreenText(), kTutorialWindowTitle); },
-                      "the tutorial window closed");
 }
 
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
@@ -133,14 +126,14 @@ bool WaitsInTutorialWindow(const Terminal& term) {
     auto done = [&] {
       const std::string screen = term.GetScreenText();
       return (StatusValue(term, "M: ") > moves_before && WaitsForACommand(term)) ||
-             WaitsAtMore(term) || Contains(screen, end_text) || WaitsInTutorialWindow(term);
+             WaitsAtMore(term) || Contains(screen, end_text) || ShowsHintWindow(term);
     };
     ::testing::AssertionResult waited =
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
     if (!waited) return waited;
     if (Contains(term.GetScreenText(), end_text)) return ::testing::AssertionSuccess();
-    if (WaitsInTutorialWindow(term)) {
-      if (auto closed = CloseTutorialWindow(term); !closed) return closed;
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }
     // Long messages run on into the second row.
@@ -158,14 +151,28 @@ bool WaitsInTutorialWindow(const Terminal& term) {
   }
 }
 
+bool ShowsHintWindow(const Terminal& term) {
+  return term.GetScreenText().find(kHintWindowTitle) != std::string::npos;
+}
+
+::testing::AssertionResult CloseHintWindow(Terminal& term) {
+  term.SendText("z");
+  return term.WaitForTextGone(kHintWindowTitle);
+}
+
+::testing::AssertionResult PassHintWindow(Terminal& term) {
+  if (auto shown = term.WaitForText(kHintWindowTitle); !shown) return shown;
+  return CloseHintWindow(term);
+}
+
 ::testing::AssertionResult PassMessagesUntilACommand(Terminal& term) {
   for (;;) {
     auto prompt = term.WaitFor(
-        [&] { return WaitsAtMore(term) || WaitsForACommand(term) || WaitsInTutorialWindow(term); },
+        [&] { return ShowsHintWindow(term) || WaitsAtMore(term) || WaitsForACommand(term); },
         "a prompt");
     if (!prompt) return prompt;
-    if (WaitsInTutorialWindow(term)) {
-      if (auto closed = CloseTutorialWindow(term); !closed) return closed;
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }
     if (WaitsForACommand(term)) return ::testing::AssertionSuccess();

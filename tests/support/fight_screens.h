@@ -52,13 +52,21 @@ bool WaitsForACommand(const Terminal& term);
 // one prompt and skip whatever the game shows next.
 bool WaitsAtMore(const Terminal& term);
 
-// A tutorial game shows its hints in the "Tutorial" window, which waits
-// for its exit key; closing it lets the turn go on.
-bool WaitsInTutorialWindow(const Terminal& term);
-::testing::AssertionResult CloseTutorialWindow(Terminal& term);
+// The quick hints over the map stand in black on light gray (background 7).
+inline constexpr int kQuickHintBackground = 7;
 
-// Passes every "(more)" (a new level's arrival texts, say) and closes every
-// tutorial window until the game reads a command.
+// A numbered hint of a tutorial game stands in the "Tutorial" window, which
+// waits for a key before the game goes on.
+inline constexpr const char* kHintWindowTitle = ">>  Tutorial  <<";
+bool ShowsHintWindow(const Terminal& term);
+// Closes the hint window with z and waits until it is gone.
+::testing::AssertionResult CloseHintWindow(Terminal& term);
+// Waits for the hint window that a tutorial game opens at this point (a
+// screen opened for the first time, say) and closes it.
+::testing::AssertionResult PassHintWindow(Terminal& term);
+
+// Passes every "(more)" (a new level's arrival texts, say) until the game
+// reads a command.
 ::testing::AssertionResult PassMessagesUntilACommand(Terminal& term);
 
 // Sends the key and gathers the messages of the turn into `messages`,

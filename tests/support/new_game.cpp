@@ -123,17 +123,26 @@ std::string TalentMenuTitle(const std::string& screen) {
     return arrived;
   }
   // The first turn's messages (the weather, a date's gift) may run on past
-  // a "(more)"; each is passed once its line has changed.
+  // a "(more)"; each is passed once its line has changed. A new tutorial
+  // character's first "(more)" brings the hint about it, which opens before
+  // the prompt reads its key.
+  bool prompt_hint_due = character.mode == 't';
   for (;;) {
     auto waited = term.WaitFor(
-        [&] { return WaitsAtMore(term) || WaitsForACommand(term) || WaitsInTutorialWindow(term); },
+        [&] { return ShowsHintWindow(term) || WaitsAtMore(term) || WaitsForACommand(term); },
         "the first command");
     if (!waited) return waited;
-    if (WaitsInTutorialWindow(term)) {
-      if (auto closed = CloseTutorialWindow(term); !closed) return closed;
+    if (ShowsHintWindow(term)) {
+      prompt_hint_due = false;
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }
     if (!WaitsAtMore(term)) return ::testing::AssertionSuccess();
+    if (prompt_hint_due) {
+      prompt_hint_due = false;
+      if (auto hint = term.WaitForText(kHintWindowTitle); !hint) return hint;
+      continue;
+    }
     const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     term.SendText(" ");
     if (auto gone = term.WaitFor(
