@@ -11,14 +11,23 @@ namespace varn {
 inline constexpr int kQuestCompletedEntries = 5000;
 inline constexpr int kChaosSourceInformants = 5;
 
+// The ancient dwarf's step words in ElderQuestWords: the monster kind a
+// slay step asks for, which of its two quests a step gave, whether the
+// step's quest is done and whether its reward was handed out.
+inline constexpr int kElderSlayTargetWord = 0;
+inline constexpr int kElderVariantWord = 2;
+inline constexpr int kElderStepCompletedWord = 3;
+inline constexpr int kElderStepRewardedWord = 4;
+
 struct QuestWords {
   // ---- Words with a row ----
-  int32_t ElderQuestState;  // the dwarven elder's current quest, -1 none
-  int32_t ElderQuestWords[10];
+  int32_t ElderQuestState = -1;  // the ancient dwarf's current step, -1 none given yet
+  // The step's words: kElderSlayTargetWord, kElderVariantWord, ...
+  int32_t ElderQuestWords[10] = {0, 0, -1};
   int8_t KarmicWyrmQuestState;  // 1 when the PC took the ancient karmic wyrm's task
   int32_t QuestCompletedTable[kQuestCompletedEntries];  // 1 once quest n was announced done
   int16_t ChaosSourceQuestState;  // 1 once three villagers told where Chaos comes from
-  int32_t ChaosSourceHintWords[kChaosSourceInformants];  // which of them told
+  int32_t ChaosSourceHintFlags[kChaosSourceInformants];  // which of them told
 
   // ---- Words saved by name ----
   int32_t WaterDragonMet;
@@ -36,7 +45,7 @@ struct QuestWords {
   int32_t IceQueenCured;
   int32_t ChampionRewardGiven;
   int32_t AncientKnightLetPass;
-  int32_t UnicornQuestState;
+  int32_t UnicornQuestState = -1;  // -1 until the druid speaks of the garden
   int32_t IceQueenQuestState;
   int32_t VezavozElderQuestStage;
   int32_t SheriffMasterThiefState;

@@ -67,8 +67,8 @@ std::string TabOf(const std::string& screen) {
   if (Contains(screen, "Quick-mark mental power")) return "mental powers";
   if (Contains(screen, "[?] Help")) return "talents";
   if (Contains(screen, "Select special power")) return "class powers";
-  for (const char* what : {"the talent list",
-                           "the corruption screen", "the quest list"}) {
+  if (Contains(screen, "Current quests")) return "quests";
+  for (const char* what : {"the talent list", "the corruption screen"}) {
     if (Contains(screen, what)) return what;
   }
   return "?";
@@ -164,7 +164,7 @@ TEST_F(CharacterView, TheTabsWrapAndSkipWhatThePCHasNot) {
   // Without corruptions the corruption tab is passed over, without class
   // powers, mental powers or spells those tabs are.
   EXPECT_EQ(Visit(kTalentsInfoTab, "><<<z"),
-            (std::vector<std::string>{"talents", "the quest list", "talents",
+            (std::vector<std::string>{"talents", "quests", "talents",
                                       "combat", "skills"}));
   EXPECT_EQ(Visit(kSkillsInfoTab, "<z"), (std::vector<std::string>{"skills", "backpack"}));
   // With them they are visited in order.

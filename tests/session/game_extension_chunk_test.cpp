@@ -198,6 +198,48 @@ TEST_F(ExtensionChunkTest, TheTrainersWordsTravelByNameAndStartAtTheirNewGameVal
   EXPECT_EQ(quests.ThievesGuildMember, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGameValues) {
+  struct Case {
+    const char* name;
+    int32_t QuestWords::*word;
+    int32_t new_game;
+    int32_t played;
+  };
+  const Case cases[] = {
+      {"VezavozElderQuestGiven", &QuestWords::VezavozElderQuestGiven, 0, 1},
+      {"DruidQuestGiven", &QuestWords::DruidQuestGiven, 0, 1},
+      {"DruidQuestStage", &QuestWords::DruidQuestStage, 0, 2},
+      {"ArtificerQuestState", &QuestWords::ArtificerQuestState, 0, 5},
+      {"SheriffHotzenplotzState", &QuestWords::SheriffHotzenplotzState, -1, 1},
+      {"SheriffRaiderQuestGiven", &QuestWords::SheriffRaiderQuestGiven, 0, 1},
+      {"CrimeLordSheriffState", &QuestWords::CrimeLordSheriffState, -1, 0},
+      {"CrimeLordHealerState", &QuestWords::CrimeLordHealerState, -1, 1},
+      {"RatlingArtifactsWanted", &QuestWords::RatlingArtifactsWanted, 1000, 7},
+      {"OldCroneQuestState", &QuestWords::OldCroneQuestState, -1, 3},
+      {"ChaosDiplomatQuestState", &QuestWords::ChaosDiplomatQuestState, 0, 1},
+      {"DurekQuestState", &QuestWords::DurekQuestState, 0, 3},
+      {"NecromancerSlain", &QuestWords::NecromancerSlain, 0, 1},
+      {"UnicornQuestState", &QuestWords::UnicornQuestState, -1, 5},
+  };
+  QuestWords& quests = Quests();
+  for (const Case& c : cases) {
+    EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
+    quests.*c.word = c.played;
+  }
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  for (const Case& c : cases) {
+    const Words::value_type word{c.name, c.played};
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
+    EXPECT_EQ(quests.*c.word, c.played) << c.name;
+  }
+  // A save from before them starts them as a new game does.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  for (const Case& c : cases) EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
+}
+
 TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
   Game.ElderPriceFavour = 1;
   Game.GuildOwedPCMoney = 1;
