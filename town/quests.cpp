@@ -28,7 +28,6 @@ std::string QuestKeyText() { return CommandKeyText(kQuestStatusCommand); }
 }  // namespace
 
 void AnnounceNewQuest(int /*quest*/) {
-  SetDialogKeepsScreen();
   NotifyGameEvent(kNewQuestEvent);
   ShowInfoBox("New quest!",
               "\n     v          Congratulations!\n   # + #\n    \\|/         You have received a "
@@ -42,7 +41,6 @@ void AnnounceNewQuest(int /*quest*/) {
 void AnnounceQuestCompleted(int quest, const char* text, int64_t experience) {
   if (!IsQuestNumber(quest) || Quests().QuestCompletedTable[quest] != 0) return;
   const std::string phrase = text != nullptr ? text : "";
-  SetDialogKeepsScreen();
   NotifyGameEvent(kQuestCompletedEvent);
   const std::string award =
       experience != 0

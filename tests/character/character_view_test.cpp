@@ -67,7 +67,7 @@ std::string TabOf(const std::string& screen) {
   if (Contains(screen, "Quick-mark mental power")) return "mental powers";
   if (Contains(screen, "[?] Help")) return "talents";
   if (Contains(screen, "Select special power")) return "class powers";
-  if (Contains(screen, "Current quests")) return "quests";
+  if (Contains(screen, "Your journey")) return "quests";
   for (const char* what : {"the talent list", "the corruption screen"}) {
     if (Contains(screen, what)) return what;
   }

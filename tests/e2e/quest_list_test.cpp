@@ -20,8 +20,9 @@ TEST(QuestList, ANewCharacterSeesHisJourneyAndReturnsToTheMap) {
   Terminal term(home);
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, kStatusName));
   term.SendText("q");
+  // The page stands in the character view, whose bar takes the title's row.
   const std::string goals[] = {
-      "Current quests",
+      " @ Inventory Backpack Skills Combat Talents Quests History",
       "Your journey",
       "Find the village of Vezavoz to learn more about the Vuzirara Chain and current events.",
       "Talk to at least three important people in Vezavoz in order to learn more about what is "
@@ -38,7 +39,7 @@ TEST(QuestList, ANewCharacterSeesHisJourneyAndReturnsToTheMap) {
       "the quest list with the journey's first two goals"))
       << term.DescribeScreen();
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForTextGone("Current quests"));
+  ASSERT_TRUE(term.WaitForTextGone("Your journey"));
   ASSERT_TRUE(term.WaitFor(
       [&] {
         const std::string screen = term.GetScreenText();

@@ -24,12 +24,21 @@ class QuestsTest : public test::TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
+    // The standard keys, which give the quest list q.
+    SetKeymapWord(1);
+    InitKeymap();
     boxes_.clear();
     // Every box is kept as it stands when it waits for its key.
     AnswerWith([this] {
       boxes_.push_back(BoxWords(test::HeadlessScreenText()));
       return ' ';
     });
+  }
+
+  void TearDown() override {
+    FreeKeymap();
+    SetKeymapWord(0);
+    TownTest::TearDown();
   }
 
   std::vector<std::string> TakeBoxes() { return std::exchange(boxes_, {}); }
@@ -82,12 +91,17 @@ TEST_F(QuestsTest, ACompletionIsAnnouncedAndRewardedOnlyTheFirstTime) {
     if (c.award != nullptr) {
       EXPECT_TRUE(Contains(boxes[0], c.award)) << boxes[0];
     }
-    EXPECT_EQ(Game.Vitals.experience - before, c.experience) << c.quest;
+    // The learning bonus may add to an award, never to nothing.
+    const int64_t gained = Game.Vitals.experience - before;
+    EXPECT_GE(gained, c.experience) << c.quest;
+    if (c.experience == 0) {
+      EXPECT_EQ(gained, 0) << c.quest;
+    }
     EXPECT_EQ(Quests().QuestCompletedTable[c.quest], 1);
 
     AnnounceQuestCompleted(c.quest, c.phrase, 1000);
     EXPECT_TRUE(TakeBoxes().empty()) << c.quest;
-    EXPECT_EQ(Game.Vitals.experience - before, c.experience) << c.quest;
+    EXPECT_EQ(Game.Vitals.experience - before, gained) << c.quest;
   }
 }
 
@@ -95,12 +109,15 @@ TEST_F(QuestsTest, DovadsSpiritFreedAtTheGraveLeavesNothingForTheSoulFreedLater)
   const QuestDefinition& dovad = QuestTable[12];
   const int64_t before = Game.Vitals.experience;
   AnnounceQuestCompleted(12, dovad.phrase, dovad.experience);
+  const int64_t gained = Game.Vitals.experience - before;
   AnnounceQuestCompleted(12, dovad.second_phrase, dovad.second_experience);
   const std::vector<std::string> boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(Contains(boxes[0], "free the spirit of Dovad Ruzavur!")) << boxes[0];
   EXPECT_TRUE(Contains(boxes[0], "[+2000 experience points]")) << boxes[0];
-  EXPECT_EQ(Game.Vitals.experience - before, 2000);
+  // The learning bonus may add to the award; the later ending adds nothing.
+  EXPECT_GE(gained, 2000);
+  EXPECT_EQ(Game.Vitals.experience - before, gained);
 }
 
 TEST_F(QuestsTest, QuestNumbersOutsideTheTableAreIgnored) {
