@@ -16,6 +16,7 @@
 #include "character/skills.h"
 #include "core/byte_stream.h"
 #include "core/chunk_framing.h"
+#include "core/pager.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -85,10 +86,21 @@ class CharacterView : public test::NewCharacter {
     screens_at_keys.clear();
     InitializeSpellSystem();
     Game.Vitals.hitPoints = 12;  // the view runs while the PC lives
+    // A page shown in a tab keeps the view's bar and keys, as in the game.
+    PagerHooks hooks;
+    hooks.is_tab_view_open = IsInfoTabViewOpen;
+    hooks.draw_tab_bar = [] {
+      MoveCursor(0, 0);
+      DrawInfoTabBar();
+    };
+    hooks.tab_key_set = [] { return InfoTabKeySet(); };
+    hooks.tab_reaction_for_key = [](char key) { return InfoTabReactionForKey(key).kind; };
+    SetPagerHooks(hooks);
   }
 
   void TearDown() override {
     EXPECT_TRUE(view_keys.empty()) << "keys left unread";
+    SetPagerHooks({});
     CloseScreen();
     FreeEquipment();
     InitializeSpellSystem();

@@ -254,7 +254,6 @@ TEST_P(LaterCommands, AnswerOneLineAndTakeNoTime) {
 INSTANTIATE_TEST_SUITE_P(
     Keymap, LaterCommands,
     testing::Values(
-        LaterCommand{"q", "Display quest status"},
         LaterCommand{"T", "Change tactic"},
         LaterCommand{"(", "Create short character logfile"},
         LaterCommand{")", "Create verbose character logfile"},

@@ -219,7 +219,6 @@ TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGame
       {"ChaosDiplomatQuestState", &QuestWords::ChaosDiplomatQuestState, 0, 1},
       {"DurekQuestState", &QuestWords::DurekQuestState, 0, 3},
       {"NecromancerSlain", &QuestWords::NecromancerSlain, 0, 1},
-      {"UnicornQuestState", &QuestWords::UnicornQuestState, -1, 5},
   };
   QuestWords& quests = Quests();
   for (const Case& c : cases) {

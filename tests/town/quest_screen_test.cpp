@@ -38,6 +38,12 @@ constexpr int kKindDementedRatling = 359;
 
 class QuestScreenTest : public test::TownTest {
  protected:
+  void SetUp() override {
+    TownTest::SetUp();
+    // No one has spoken of the unicorns' garden yet.
+    Quests().UnicornQuestState = -1;
+  }
+
   // The page as one text, its wrapped lines joined again.
   static std::string Page() {
     WriteCurrentQuestsPage();
