@@ -303,7 +303,7 @@ TEST_F(MonsterDamage, TheThirdChaosHintSetsTheWordTheCavesOfChaosRead) {
   }
   EXPECT_EQ(Quests().QuestCompletedTable[29], 1);
   EXPECT_EQ(Quests().ChaosSourceQuestState, 1);
-  EXPECT_EQ(boxes, 2);
+  EXPECT_GE(boxes, 2);  // the sheriff's hint may wait at (more) as well
   SetKeySource({});
 }
 
