@@ -132,6 +132,19 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::GuaranteedShopPlaced>("GuaranteedShopPlaced"),
     GameWord<&GameState::ElderPriceFavour>("ElderPriceFavour"),
     GameWord<&GameState::GuildOwedPCMoney>("GuildOwedPCMoney"),
+    QuestWord<&QuestWords::VezavozElderQuestGiven>("VezavozElderQuestGiven", kNoOldPlace),
+    QuestWord<&QuestWords::DruidQuestGiven>("DruidQuestGiven", kNoOldPlace),
+    QuestWord<&QuestWords::DruidQuestStage>("DruidQuestStage", kNoOldPlace),
+    QuestWord<&QuestWords::ArtificerQuestState>("ArtificerQuestState", kNoOldPlace),
+    QuestWord<&QuestWords::SheriffHotzenplotzState>("SheriffHotzenplotzState", kNoOldPlace),
+    QuestWord<&QuestWords::SheriffRaiderQuestGiven>("SheriffRaiderQuestGiven", kNoOldPlace),
+    QuestWord<&QuestWords::CrimeLordSheriffState>("CrimeLordSheriffState", kNoOldPlace),
+    QuestWord<&QuestWords::CrimeLordHealerState>("CrimeLordHealerState", kNoOldPlace),
+    QuestWord<&QuestWords::RatlingArtifactsWanted>("RatlingArtifactsWanted", kNoOldPlace),
+    QuestWord<&QuestWords::OldCroneQuestState>("OldCroneQuestState", kNoOldPlace),
+    QuestWord<&QuestWords::ChaosDiplomatQuestState>("ChaosDiplomatQuestState", kNoOldPlace),
+    QuestWord<&QuestWords::DurekQuestState>("DurekQuestState", kNoOldPlace),
+    QuestWord<&QuestWords::NecromancerSlain>("NecromancerSlain", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -77,6 +77,20 @@ struct QuestWords {
   int32_t BarbarianKillMark;         // kills of the first kill's kind at the challenge
   int32_t ThievesGuildState;         // 0 outsider, 1 proving, 2 member, 3 the PC heads it
   int32_t ThievesGuildMember;        // 1 once accepted; the shop prices read it
+  // The quest givers' words that the current-quests screen reads.
+  int32_t VezavozElderQuestGiven;         // the village elder gave his quest
+  int32_t DruidQuestGiven;                // the village druid gave hers
+  int32_t DruidQuestStage;                // below 3 while hers is in progress
+  int32_t ArtificerQuestState;            // 1 the druid, 3 the ancient dwarf, 5 the seraphim
+  int32_t SheriffHotzenplotzState = -1;   // 0 and 1: the bounty on the crime lord is open
+  int32_t SheriffRaiderQuestGiven;        // the sheriff asked for the raider lord's end
+  int32_t CrimeLordSheriffState = -1;     // 0 and 1: the crime lord wants the sheriff dead
+  int32_t CrimeLordHealerState = -1;      // 0 and 1: he wants the healer dead
+  int32_t RatlingArtifactsWanted = 1000;  // artifacts still wanted; 1000: no quest
+  int32_t OldCroneQuestState = -1;        // 0..4: the item the old crone wants
+  int32_t ChaosDiplomatQuestState;        // 1: the chaos diplomat wants the ice queen dead
+  int32_t DurekQuestState;                // 3: Durek's order stands
+  int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
 };
 
 }  // namespace varn
