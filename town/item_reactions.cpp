@@ -285,10 +285,11 @@ int Classify(const Monster* monster, const Item* item, int thrown, GloveSlapAnsw
   }
   if (type == kKindGhostLibrarian && IsScrollOrBook(item)) return 23;
   if (type == kOldCrone) return 25;
+  // The tiny girl is a humanoid too: her answer to candy comes first.
+  if (type == kKindTinyGirl && candy) return 34;
   if (MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0 && Category(item) == kCategoryFood) {
     return 26;
   }
-  if (type == kKindTinyGirl && candy) return 34;
   if (type == kKindMadMinstrel && kind == kWeirdTome) return 35;
   if (IsUniqueReactor(monster) && !peaceful && monster->attitude != kAttitudeCompanion &&
       thrown == 0) {
