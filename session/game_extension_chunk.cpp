@@ -145,6 +145,13 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ChaosDiplomatQuestState>("ChaosDiplomatQuestState", kNoOldPlace),
     QuestWord<&QuestWords::DurekQuestState>("DurekQuestState", kNoOldPlace),
     QuestWord<&QuestWords::NecromancerSlain>("NecromancerSlain", kNoOldPlace),
+    GameWord<&GameState::RaiderLordHeadDisplayed>("RaiderLordHeadDisplayed"),
+    GameWord<&GameState::SeedsGivenToFarmers>("SeedsGivenToFarmers"),
+    GameWord<&GameState::KhelavasterDeparted>("KhelavasterDeparted"),
+    GameWord<&GameState::KhelavasterHealed>("KhelavasterHealed"),
+    GameWord<&GameState::DurekItemsReturned>("DurekItemsReturned"),
+    GameWord<&GameState::LibrarianTomeState>("LibrarianTomeState"),
+    GameWord<&GameState::PCDeedsFlags>("PCDeedsFlags"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -46,7 +46,6 @@ int WaterDragonSlain();
 int SilentMonkQuestState();
 int DruidQuestState();
 int JarlSlain();
-int KhelavasterHealed();
 int HighKingGuardianPassed();
 int BountyCollected();
 int ThievesGuildJoined();
@@ -59,7 +58,6 @@ int BlindMinstrelQuestDone();
 int InfiniteDungeonFinished();
 int InfiniteDungeonFailed();
 // The deeds of the achievements in the character log.
-int RaiderLordHeadDisplayed();
 int WaterDragonMotherKilled();
 int OrderParagonState();
 int CatLordGiftGiven();

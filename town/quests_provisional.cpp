@@ -19,7 +19,6 @@ int WaterDragonSlain() { return 0; }
 int SilentMonkQuestState() { return -1; }
 int DruidQuestState() { return 0; }
 int JarlSlain() { return 0; }
-int KhelavasterHealed() { return 0; }
 int HighKingGuardianPassed() { return 0; }
 int BountyCollected() { return 0; }
 int FirstMonsterTalkedTo() { return 0; }
@@ -29,7 +28,6 @@ int8_t SwordQuestState() { return 0; }
 int BlindMinstrelQuestDone() { return 0; }
 int InfiniteDungeonFinished() { return 0; }
 int InfiniteDungeonFailed() { return 0; }
-int RaiderLordHeadDisplayed() { return 0; }
 int WaterDragonMotherKilled() { return 0; }
 int OrderParagonState() { return 0; }
 int CatLordGiftGiven() { return 0; }

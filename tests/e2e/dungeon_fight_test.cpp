@@ -72,6 +72,9 @@ struct Fight {
 void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestFight;
   bool bleeding = false;
+  // The status line is only whole once the game waits for a command: a
+  // window just closed may still be redrawing it.
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the first command of the fight"));
   while (!fight->goblin_slain && !fight->pc_died) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << fight->messages;
     const int moves = ShownMoves(term);

@@ -270,6 +270,33 @@ TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {
   EXPECT_EQ(Game.GuaranteedShopPlaced, 1);
 }
 
+TEST_F(ExtensionChunkTest, TheItemReactionWordsTravelByNameAndStartAtTheirNewGameValues) {
+  EXPECT_EQ(Game.LibrarianTomeState, 255);
+  const Words set = {{"RaiderLordHeadDisplayed", 1}, {"SeedsGivenToFarmers", 45},
+                     {"KhelavasterDeparted", 1},     {"KhelavasterHealed", 1},
+                     {"DurekItemsReturned", 2},      {"LibrarianTomeState", 1},
+                     {"PCDeedsFlags", 3}};
+  Game.RaiderLordHeadDisplayed = 1;
+  Game.SeedsGivenToFarmers = 45;
+  Game.KhelavasterDeparted = 1;
+  Game.KhelavasterHealed = 1;
+  Game.DurekItemsReturned = 2;
+  Game.LibrarianTomeState = 1;
+  Game.PCDeedsFlags = 3;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : set) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(WordsOf(SavedChunk()), written);
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Game.LibrarianTomeState, 255);
+  EXPECT_EQ(Game.SeedsGivenToFarmers, 0);
+  EXPECT_EQ(Game.PCDeedsFlags, 0);
+}
+
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
   Quests().DragonRewardCountdown = 12;
   HerbGrowthInterval() = 3;
