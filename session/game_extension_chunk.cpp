@@ -132,6 +132,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::GuaranteedShopPlaced>("GuaranteedShopPlaced"),
     GameWord<&GameState::ElderPriceFavour>("ElderPriceFavour"),
     GameWord<&GameState::GuildOwedPCMoney>("GuildOwedPCMoney"),
+    QuestWord<&QuestWords::ArenaFightsWon>("ArenaFightsWon", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

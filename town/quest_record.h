@@ -27,7 +27,7 @@ struct QuestWords {
   int32_t DwarvenLeverPulled;
   int32_t PyramidEntryAllowed;
   int32_t AndraRewardGiven;    // Andra has been given the scroll she sought
-  int32_t ArenaFightRunning;   // an arena fight has been arranged
+  int32_t ArenaFightRunning;   // 1 while the PC fights in the arena
   int32_t DovadQuestState;     // 2 and up: the berserker's soul is free
   int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
   int32_t MadCarpenterMet;
@@ -77,6 +77,8 @@ struct QuestWords {
   int32_t BarbarianKillMark;         // kills of the first kill's kind at the challenge
   int32_t ThievesGuildState;         // 0 outsider, 1 proving, 2 member, 3 the PC heads it
   int32_t ThievesGuildMember;        // 1 once accepted; the shop prices read it
+  // Fights won in the arena; -1 until the PC has met the arena master.
+  int32_t ArenaFightsWon = -1;
 };
 
 }  // namespace varn
