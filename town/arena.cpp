@@ -187,7 +187,8 @@ void PayGold(Monster* master, int won) {
                    RollDice("%dd20", 2 * won) + RollLuck() - RollBadLuck();
   pieces = std::max<int64_t>(pieces, 20);
   gold->pieces = pieces;
-  const int64_t named = std::max<int64_t>(1, std::max<int64_t>(1, pieces / 10) * 10 + Random(10) - 5);
+  // He names the sum to the nearest ten, so he is never more than 5 off.
+  const int64_t named = std::max<int64_t>(1, (pieces + 5) / 10 * 10);
   const char* word = Random(2) == 0 ? "something like" : "about";
   MonsterSaysQuoted(master, "Good fight! Ye have earned %s %lld gold pieces. Here we go!", word,
                     static_cast<long long>(named));

@@ -17,11 +17,10 @@
 //   entrance=boxed  the same, and rock on every other square around it
 //
 // When the session ends, row 0 reads "won <n> running <r> gold <g> gladius
-// <k> champion-quest <q> deaf <d> goblin-kills <k> entrance goblin <e>": the
-// fights won, the running mark, the gold and golden gladii on the PC's
-// square, whether quest 0 was completed, whether the PC is deaf, the
-// goblins killed by the PC and whether a goblin still lies on the entrance
-// (-1 when there is none anywhere around it, 0 when it lies next to it);
+// <k> quest <q> deaf <d> kills <k> goblin <e>": the fights won, the running
+// mark, the gold and golden gladii on the PC's square, whether quest 0 was
+// completed, whether the PC is deaf, the goblins killed by the PC and where
+// the goblin lies: 1 on the entrance, 0 next to it, -1 nowhere around it;
 // the driver waits for q.
 #include <algorithm>
 #include <cstdio>
@@ -186,7 +185,7 @@ int GoblinAtEntrance() {
 
 void ShowResult() {
   const std::string result =
-      Format("won %d running %d gold %d gladius %d champion-quest %d deaf %d goblin-kills %d entrance goblin %d",
+      Format("won %d running %d gold %d gladius %d quest %d deaf %d kills %d goblin %d",
              Quests().ArenaFightsWon, Quests().ArenaFightRunning, CountItemsOfKind(kGoldPieceKind, true),
              CountItemsOfKind(kGoldenGladiusKind, false), Quests().QuestCompletedTable[kChampionQuest],
              Game.StatusCounters.deafness != 0 ? 1 : 0, GetMonsterTypeKillCount(kGoblinKind), GoblinAtEntrance());

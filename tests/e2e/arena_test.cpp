@@ -43,7 +43,15 @@ void Fight(const std::vector<std::string>& arguments, Outcome* outcome) {
   options.program = DriverProgram("arena");
   options.arguments = arguments;
   Terminal term(home, options);
-  ASSERT_TRUE(term.WaitForText("Opponent: "));
+  // The level's arrival texts come first.
+  for (;;) {
+    ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetScreenText(), "Opponent: ") || WaitsAtMore(term); },
+                             "the opponent or a (more)"));
+    if (Contains(term.GetScreenText(), "Opponent: ")) break;
+    const std::string shown = term.GetScreenText();
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next message"));
+  }
   const std::string screen = term.GetScreenText();
   const size_t at = screen.find("Opponent: ");
   outcome->opponent = screen.substr(at, screen.find('.', at) - at + 1);
@@ -80,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"19"},
                   "Opponent: (Ripclaw|Bonk|Spardakius|Li-Hon-Kay|Li-Han-Kay), male\\.",
                   "This makes ye the new champion!",
-                  "won 20 running 0 gold 0 gladius 1 champion-quest 0"},
+                  "won 20 running 0 gold 0 gladius 1 quest 0"},
         ArenaCase{"ADeafWinnerHearsAgain", {"0", "deaf"}, "Opponent: ", "Very well. Ye survived.",
-                  "won 1 running 0 gold 0 gladius 0 champion-quest 0 deaf 0"},
+                  "won 1 running 0 gold 0 gladius 0 quest 0 deaf 0"},
         ArenaCase{"AMonsterOnTheEntranceStepsAside", {"0", "entrance=taken"}, "Opponent: ",
-                  "Very well. Ye survived.", "goblin-kills 0 entrance goblin 0"},
+                  "Very well. Ye survived.", "kills 0 goblin 0"},
         ArenaCase{"AMonsterWithoutRoomIsKilledToThePCsCredit", {"0", "entrance=boxed"}, "Opponent: ",
                   "For some seconds you feel an alien mindset entering your thoughts.",
-                  "goblin-kills 1 entrance goblin -1"}),
+                  "kills 1 goblin -1"}),
     [](const ::testing::TestParamInfo<ArenaCase>& param) { return std::string(param.param.name); });
 
 // The second win pays at least 20 gold pieces, and the master names the
