@@ -26,7 +26,6 @@
 #include "monsters/pc_defence.h"
 #include "records/game_log.h"
 #include "session/game_state.h"
-#include "town/arena.h"
 #include "town/debts.h"
 #include "town/quests.h"
 #include "world/calendar.h"
@@ -190,7 +189,7 @@ std::string EveryTurns(int interval) {
 void WriteDeedLines() {
   const std::string he = PCSubjectPronounCapitalized();
   const char* p = he.c_str();
-  if (ArenaFightsWon() > kArenaChampionWins) {
+  if (Quests().ArenaFightsWon > kArenaChampionWins) {
     AddGameLogText("%s was the champion of the arena.\n", p);
   }
   if (ThiefQuestState() == kHeadOfThievesGuild) {

@@ -152,6 +152,7 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::DurekItemsReturned>("DurekItemsReturned"),
     GameWord<&GameState::LibrarianTomeState>("LibrarianTomeState"),
     GameWord<&GameState::PCDeedsFlags>("PCDeedsFlags"),
+    QuestWord<&QuestWords::ArenaFightsWon>("ArenaFightsWon", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

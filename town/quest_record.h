@@ -36,7 +36,7 @@ struct QuestWords {
   int32_t DwarvenLeverPulled;
   int32_t PyramidEntryAllowed;
   int32_t AndraRewardGiven;    // Andra has been given the scroll she sought
-  int32_t ArenaFightRunning;   // an arena fight has been arranged
+  int32_t ArenaFightRunning;   // 1 while the PC fights in the arena
   int32_t DovadQuestState;     // 2 and up: the berserker's soul is free
   int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
   int32_t MadCarpenterMet;
@@ -100,6 +100,8 @@ struct QuestWords {
   int32_t ChaosDiplomatQuestState;        // 1: the chaos diplomat wants the ice queen dead
   int32_t DurekQuestState;                // 3: Durek's order stands
   int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
+  // Fights won in the arena; -1 until the PC has met the arena master.
+  int32_t ArenaFightsWon = -1;
 };
 
 }  // namespace varn

@@ -297,6 +297,24 @@ TEST_F(ExtensionChunkTest, TheItemReactionWordsTravelByNameAndStartAtTheirNewGam
   EXPECT_EQ(Game.PCDeedsFlags, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheArenaWordsTravelByNameAndANewCharacterHasNotMetTheMaster) {
+  EXPECT_EQ(Quests().ArenaFightsWon, -1);
+  Quests().ArenaFightsWon = 17;
+  Quests().ArenaFightRunning = 1;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : Words{{"ArenaFightsWon", 17}, {"ArenaFightRunning", 1}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Quests().ArenaFightsWon, 17);
+  EXPECT_EQ(Quests().ArenaFightRunning, 1);
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Quests().ArenaFightsWon, -1);
+  EXPECT_EQ(Quests().ArenaFightRunning, 0);
+}
+
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
   Quests().DragonRewardCountdown = 12;
   HerbGrowthInterval() = 3;
