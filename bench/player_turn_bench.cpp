@@ -58,6 +58,9 @@ bool PlacePCInARoom() {
 bool SetUpLevel() {
   bench::StartBenchGame();
   bench::BuildBenchLevel(kDepth, 11);
+  // Every repetition builds its own level and starts eastwards: a walk that
+  // began westwards could meet a door west of the first square.
+  next_key = '6';
   SetKeySource({AlternatingMoveKey, [] { return false; }, [] {}});
   if (!PlacePCInARoom()) return false;
   UpdateView();

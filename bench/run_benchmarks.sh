@@ -57,6 +57,7 @@ GOALS = {
     "BM_BuildBothPagers": ("time", "1 ms"),
     "BM_OneMoveCommandOnAnOrdinaryLevel": ("time", "0.1 ms"),
     "BM_SaveGame": ("time", "30 ms"),
+    "BM_AddHighscoreEntry": ("time", "100 ms"),
     "BM_LoadGame": ("time", "30 ms"),
     "BM_WriteFiveMegabytesInBlocks": ("time", "10 ms"),
     "BM_WriteFiveMegabytesFieldByField": ("time", "10 ms"),

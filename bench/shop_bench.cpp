@@ -35,11 +35,19 @@ bool BuildShopInRock() {
   return false;
 }
 
+// Built once for every repetition of both benchmarks: a shop changes what
+// the level builder makes next, so a second build would not be the same.
 bool SetUpShopLevel(benchmark::State& state) {
+  static bool built = false;
+  if (built) return true;
   bench::StartBenchGame();
-  bench::BuildBenchLevel(5, 3);
-  DeleteAllMonsters();
-  if (!BuildShopInRock()) {
+  // The first bench level, from seed 3 on, with rock enough for the shop.
+  for (uint32_t seed = 3; seed < 100 && !built; ++seed) {
+    bench::BuildBenchLevel(5, seed);
+    DeleteAllMonsters();
+    built = BuildShopInRock();
+  }
+  if (!built) {
     state.SkipWithError("no room for a shop");
     return false;
   }
@@ -53,7 +61,6 @@ bool SetUpShopLevel(benchmark::State& state) {
 void BM_IsShopAttended(benchmark::State& state) {
   if (!SetUpShopLevel(state)) return;
   for (auto _ : state) benchmark::DoNotOptimize(IsShopAttended());
-  DeleteAllMonsters();
 }
 BENCHMARK(BM_IsShopAttended)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -61,7 +68,6 @@ void BM_ItemShopPrice(benchmark::State& state) {
   if (!SetUpShopLevel(state)) return;
   std::unique_ptr<Item> ware = CreateShopWare(1);
   for (auto _ : state) benchmark::DoNotOptimize(ItemShopPrice(ware.get()));
-  DeleteAllMonsters();
 }
 BENCHMARK(BM_ItemShopPrice)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -11,34 +11,17 @@
 #include "bench/bench_fixture.h"
 #include "core/message_line.h"
 #include "core/random.h"
-#include "session/game_state.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
+#include "world/special_levels.h"
 #include "world/tile_codes.h"
 
 namespace varn {
 namespace {
 
-constexpr int kMappedKinds[] = {24, 25, 26, 27, 28, 37, 40, 42, 43, 44, 48, 50, 51, 52, 53,
-                                64, 67, 68, 78, 83, 85, 88, 89, 90, 94, 95, 96, 97, 98, 99,
-                                100, 101, 102, 109, 110, 115, 117, 118, 122, 123, 124, 125, 126, 127};
-
-void EnterKind(int kind) {
-  int row = -1;
-  int column = -1;
-  FindLevelOfKind(kind, &row, &column);
-  if (row < 0) {
-    row = 3;
-    column = 0;
-    LevelInfoAt(row, column).Kind = kind;
-  }
-  Game.CurrentLevelRow = static_cast<int16_t>(row);
-  Game.CurrentLevelColumn = static_cast<int16_t>(column);
-}
-
 void BM_BuildVezavoz(benchmark::State& state) {
   bench::StartBenchGame();
-  EnterKind(kLevelKindVezavoz);
+  EnterLevelOfKind(kLevelKindVezavoz);
   uint32_t seed = 0;
   std::vector<double> times;
   for (auto _ : state) {
@@ -60,8 +43,8 @@ void BM_BuildEveryDesignedPlace(benchmark::State& state) {
   bench::StartBenchGame();
   uint32_t seed = 0;
   for (auto _ : state) {
-    for (int kind : kMappedKinds) {
-      EnterKind(kind);
+    for (int kind : MappedLocationKinds()) {
+      EnterLevelOfKind(kind);
       SeedRandomAfresh(++seed);
       ClearCapturedMessages();
       BuildLevel();

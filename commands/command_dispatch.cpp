@@ -58,6 +58,7 @@
 #include "monsters/kill_credit.h"
 #include "monsters/swap_places.h"
 #include "records/challenge_game.h"
+#include "records/game_log.h"
 #include "records/ghosts.h"
 #include "session/ending_description.h"
 #include "session/game_modes.h"
@@ -89,7 +90,7 @@ enum class After { kNothing, kFree, kView };
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
     36,
-    81, 82, 83, 94,
+    94,
     95, 96, 97, 98, 99, 100, 105,
 };
 
@@ -262,6 +263,9 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 80:
       ShowInfoBox("Your beliefs", "The name of your deity is %s.", PCDeityName().c_str());
       return After::kFree;
+    case 81: ShortLogCommand(); return After::kFree;
+    case 82: VerboseLogCommand(); return After::kFree;
+    case 83: ScreenshotCommand(); return After::kFree;
     case 85: GiveItemCommand(); return After::kNothing;
     case 86: SwapPositionCommand(nullptr); return After::kNothing;
     case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;

@@ -124,7 +124,15 @@ void EnterFailure(const std::string& message) {
   LeaveProgram();
 }
 
+// A lock on the shared high-score files must not outlive its holder.
+void ReleaseHighscoreLockIfHeld() {
+  if (Ask(hooks.highscore_lock_held) && hooks.release_highscore_lock != nullptr) {
+    hooks.release_highscore_lock();
+  }
+}
+
 [[noreturn]] void LeaveProgram() {
+  ReleaseHighscoreLockIfHeld();
   CleanUpFolders();
   std::fflush(stdout);
   std::exit(1);
@@ -215,6 +223,7 @@ void FatalError(const char* format, ...) {
   PrintPlain("\n\nFatal error:\n");
   PrintQuotedMessage(current);
   PrintPlain("\n\n");
+  ReleaseHighscoreLockIfHeld();
   if (Ask(hooks.highscore_lock_held)) {
     PrintPlain(
         "Please make sure that you remove the file 'VARN_HS.LCK' in the directory '%s' "

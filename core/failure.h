@@ -27,6 +27,7 @@ struct FailureHooks {
   bool (*save_operation_in_progress)() = nullptr;  // a save or level file operation runs
   bool (*startup_in_progress)() = nullptr;         // the keymap is not set up yet
   bool (*highscore_lock_held)() = nullptr;         // we hold VARN_HS.LCK
+  void (*release_highscore_lock)() = nullptr;      // removes it on the way out
   void (*crash_save)() = nullptr;                  // save the running game
   void (*delete_temporary_level_files)() = nullptr;
   std::string (*game_state_dump)() = nullptr;      // the state lines of varn.err

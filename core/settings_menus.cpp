@@ -38,6 +38,7 @@ constexpr int kMaximumMinimapSize = 50;
 constexpr int kFirstMenuRow = 2;
 
 DisplaySettings settings;
+std::string (*account_id_query)() = nullptr;
 
 struct MenuLine {
   char key = 0;  // 0: an empty line
@@ -87,6 +88,8 @@ void AskExpertSettings() {
 }
 
 }  // namespace
+
+void SetAccountIdQuery(std::string (*query)()) { account_id_query = query; }
 
 void InitSettingsMenus() { SetDisplayModeHooks(GetDisplayMode, SetDisplayMode); }
 
@@ -201,6 +204,11 @@ void SettingsMenu() {
         break;
       case 'E':
         AskExpertSettings();
+        break;
+      case 'O':
+        // The online account's own screens belong to a front end this game
+        // does not have; with no account there is nothing to offer.
+        if (account_id_query != nullptr) account_id_query();
         break;
       case 'Z':
       case ' ':

@@ -48,6 +48,11 @@ std::string MinimapModeText(int mode);
 int NextDisplayMode(int mode);
 int NextMinimapMode(int mode);
 
+// The game's query for the player's online account id. The menu's hidden
+// key O asks it; an empty id means the player has no account, and nothing
+// follows.
+void SetAccountIdQuery(std::string (*query)());
+
 // The settings menu of the pause menu and its sub-menus.
 void SettingsMenu();
 void VideoSettingsMenu();

@@ -35,11 +35,38 @@ void ShowGameLogPage(int* result, const std::string& title, int start, int blank
 
 // All lines joined, each ended by a newline (the high-score entry's log).
 std::string GameLogAsText();
-// The character dump (the character's screens as text) into the log.
+
+// The kinds of log file; the game log only fills the buffer.
+inline constexpr int kShortLog = 0;
+inline constexpr int kVerboseLog = 1;
+inline constexpr int kScreenshotLog = 2;
+inline constexpr int kFinalLog = 3;
+inline constexpr int kHighscoreDumpLog = 4;
+inline constexpr int kGameLogOnly = 5;
+
+// The final character dump: the screenshot and the character's sections.
 void WriteCharacterDump();
-// Writes a log text as a numbered log file of the kind (3: the final log);
-// returns the file's name, or "" when none was written.
+void WritePlayingTimeSection();
+void WriteVersionSection();
+// The character's name in lower case, letters and digits kept and '_' for
+// the rest, cut to 8 characters, with the kind's extension; the dump's is
+// "hiscore.doc".
+std::string LogFileName(int kind);
+// Writes the buffer (short, verbose and final logs first gain the playing
+// time and version sections), or the given text, into a new file of the
+// start-up folder: an existing name moves on to the name with 1, 2, ...
+// before its extension. Returns the file's name, "" when none was written.
+std::string WriteLogFile(int kind);
 std::string WriteLogFile(int kind, const std::string& text);
+// The name of the log file written last.
+const std::string& LastLogFilePath();
+// Fills the buffer with the sections of the format's letters and writes the
+// short or verbose log; kGameLogOnly only fills it, other kinds make a
+// screenshot.
+void CreateLogFile(int kind, const std::string& format);
+void ShortLogCommand();
+void VerboseLogCommand();
+void ScreenshotCommand();
 // "Creating final log file..." and where the final log went.
 void AnnounceFinalLog(const std::string& file_name);
 

@@ -1,14 +1,23 @@
-// The high-score files and their lock file.
+// The high-score files and their lock file. Each group of game modes keeps
+// its hundred best games in a file of the base folder, shared by every game
+// that uses that folder: every read and write of a list happens under the
+// lock file VARN_HS.LCK.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/json.h"
+#include "records/shared_file_lock.h"
+
 namespace varn {
 
-// What a finished game gives its high-score entry, in the entry's order.
-// A game that is no challenge game passes an empty challenge code, 0xFFFF
-// for the challenge race, class and birthday and 0xFF for the rest.
+inline constexpr int kHighscoreEntryCount = 100;
+inline constexpr const char* kHighscoreLockName = "VARN_HS.LCK";
+
+// What a finished game gives its high-score entry, in the entry's order. A
+// game that is no challenge game keeps -1 in the challenge words, an empty
+// challenge code and 0 as the special value.
 struct HighscoreEntryValues {
   std::string text1;  // "Gorm. L1 human fighter (M). ..."
   std::string text2;  // "He quit ..."
@@ -25,35 +34,86 @@ struct HighscoreEntryValues {
   int quit_cause = 0;  // the game's end state
   std::string quit_cause_text;
   int playing_time = 0;
-  const std::string* version = nullptr;  // none: this program's version
-  std::string system_id;
+  const std::string* version = nullptr;  // none: "1.0.0"
+  int operating_system_id = 0;
   std::string geek_code;  // the game options' code
   int challenge_week = -1;
   int challenge_year = -1;
   int game_mode = 0;
   std::string challenge_geek_code;
-  int challenge_race = 0xFFFF;
-  int challenge_class = 0xFFFF;
-  int challenge_shop = 0xFF;
-  int challenge_trap = 0xFF;
-  int challenge_corruption = 0xFF;
-  int challenge_hunger = 0xFF;
-  int challenge_vault = 0xFF;
-  int challenge_birthday = 0xFFFF;
-  int challenge_special = 0xFF;
+  int challenge_race = -1;
+  int challenge_class = -1;
+  int challenge_shop = -1;
+  int challenge_trap = -1;
+  int challenge_corruption = -1;
+  int challenge_hunger = -1;
+  int challenge_vault = -1;
+  int challenge_birthday = -1;
+  int64_t challenge_special = 0;
 };
 
-bool HighscoreLockHeld();
+// The file and the title of the current game mode's list.
+std::string HighscoreFileName();
+std::string HighscoreTitle();
+
+// Reading and writing the current mode's list in the base folder. A list
+// that cannot be read is set aside as "<file>.bad" and a new one starts.
+int ReadHighscoreFile();
+void ParseHighscoreDocument(const std::string* text);
+// Takes an already decoded document as the list (none: an empty list),
+// adding the members it lacks.
+void AdoptHighscoreDocument(JsonPtr root);
+// False when the list could not be written (the old one stays).
+bool WriteHighscoreFile();
+void LoadHighscores();
+bool SaveHighscores();
 void FreeHighscores();
-// The high-score list of the current game mode.
-void ShowHighscores();
+// The loaded document and its parts; none while no list is loaded.
+JsonNode* HighscoreDocumentRoot();
+JsonNode* HighscoreEntries();
+JsonNode* HighscoreEntryAt(int index);
+JsonNode* DeletedHighscoreIds();
+bool IsHighscoreEntryUsed(const JsonNode* entry);
+
+void FillHighscoreEntry(JsonNode* entry, const std::string* id, int64_t score,
+                        const HighscoreEntryValues& values);
+void ClearHighscoreEntry(JsonNode* entry);
+void CopyHighscoreEntry(const JsonNode* source, JsonNode* target);
+std::string MakeHighscoreId(int64_t score, int turns, int playing_time);
 
 // Enters the game into the list of its mode (`id` none for a new entry);
-// true when it was entered.
+// true when it was entered, at place LastHighscoreRank().
 bool AddHighscoreEntry(const std::string* id, int64_t score, const HighscoreEntryValues& values);
-// The lowest score of the list plus 1; -1 when the list cannot be known.
+// The lowest score of the list plus 1, after a game did not qualify.
 int64_t ScoreNeededForHighscore();
+// The place 0..99 of this process's last entry, -1 for none.
+int LastHighscoreRank();
+void SetLastHighscoreRank(int rank);
 // How often the current challenge week was already finished.
 int ChallengeFinishedCount();
+
+// The lock of all six lists. LockHighscore returns 1 when held, 0 when
+// the player gave up waiting.
+int LockHighscore(int saving);
+void UnlockHighscore();
+bool IsHighscoreLocked();
+bool HighscoreLockHeld();
+// The lock record, for the waiting screen's texts.
+SharedFileLock& HighscoreLock();
+
+// Set while the list screen shows a list with at least one entry.
+bool IsHighscoreListShown();
+void SetHighscoreListShown(bool shown);
+
+// The exchange of entries with an online service, which this game does not
+// have; nothing calls them.
+bool IsHighscoreModified();
+void SetHighscoreModified(bool modified);
+std::string HighscoreIdsText();
+// None when no entry has the id.
+bool HighscoreEntryText(const std::string& id, std::string* text);
+void CopyHighscoreMember(const JsonNode* entry, char* buffer, const std::string& key,
+                         int length);
+bool AddHighscoreEntryFromText(const std::string& text);
 
 }  // namespace varn

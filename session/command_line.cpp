@@ -17,7 +17,16 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/version.h"
+#include "core/log.h"
+#include "core/message_buffer.h"
+#include "core/message_colors.h"
+#include "core/settings_menus.h"
+#include "core/windows.h"
 #include "data/content_counts.h"
+#include "records/game_log.h"
+#include "records/highscore_screens.h"
+#include "records/highscores.h"
+#include "session/startup.h"
 #include "session/main_menu.h"
 #include "session/save_checksum.h"
 
@@ -129,8 +138,42 @@ void RunRandomTestOption(int series, const char* argument) {
   PrintPlain("done.\nResults written to '%s'.\n", series == 0 ? "rngtest.txt" : "rngstest.txt");
 }
 
-void NotAvailableYet(const char* what) {
-  PrintPlain("Sorry, %s is not available in this version yet.\n", what);
+// The hall of fame without a game: a small start-up around the list, shown
+// or written into hiscore.doc.
+void RunHighscoreOption(bool dump) {
+  SetUpUserFolders();
+  OpenLogFile();
+  CreateWindows();
+  InitSettingsMenus();
+  InitializeConfiguration();
+  OpenScreen();
+  CheckScreenSize();
+  if (!dump) LoadMessageColors();
+  InitGameLog();
+  InitMessageBuffer();
+  std::string written;
+  if (dump) {
+    written = DumpHighscores();
+  } else {
+    ShowHighscores();
+  }
+  FreeHighscores();
+  FreeMessageBuffer();
+  FinishConfiguration();
+  FreeGameLog();
+  if (!dump) FreeMessageColors();
+  FreeWindows();
+  CloseScreen();
+  CloseLogFile();
+  CleanUpFolders();
+  if (!dump) return;
+  if (written.empty()) {
+    // The player gave up waiting for the list, or the file could not be written.
+    PrintPlain("Highscore not dumped.\n");
+  } else {
+    PrintPlain("Highscore dumped to file '%s' in directory '%s'.\n", written.c_str(),
+               GetPathSlot(StartFolder).c_str());
+  }
 }
 
 }  // namespace
@@ -184,10 +227,10 @@ int ParseCommandLine(int argument_count, const char* const* arguments) {
       }
       SetUseConfigurationFile(false);
     } else if (option && std::strcmp(argument, "-s") == 0) {
-      NotAvailableYet("the high-score list");
+      RunHighscoreOption(false);
       result = 0;
     } else if (option && std::strcmp(argument, "-S") == 0) {
-      NotAvailableYet("dumping the high-score list");
+      RunHighscoreOption(true);
       result = 0;
     } else if (std::strcmp(argument, "-v") == 0) {
       PrintPlain("Halvane %s\n\n", kVersionText);

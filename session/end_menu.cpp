@@ -13,7 +13,7 @@
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "records/game_log.h"
-#include "records/highscores.h"
+#include "records/highscore_screens.h"
 #include "session/game_end.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"

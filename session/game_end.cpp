@@ -26,6 +26,8 @@
 #include "records/challenge_game.h"
 #include "records/game_log.h"
 #include "records/ghosts.h"
+#include "character/statistics.h"
+#include "records/highscore_screens.h"
 #include "records/highscores.h"
 #include "session/ending_description.h"
 #include "session/game_modes.h"
@@ -236,8 +238,8 @@ HighscoreEntryValues HighscoreValues() {
                         static_cast<long long>(experience), Plural(experience), turns,
                         Plural(turns), QuitCauseName().c_str(), TodayText().c_str());
   const std::string place = Game.GameEndState == kEndLeft ? "" : CurrentLevelDescription();
-  values.text2 = Format("%s %s%s.", PCSubjectPronounCapitalized().c_str(),
-                        GetEndingDescription().c_str(), place.c_str());
+  values.text2 = RecordHighscoreStatistic(Format("%s %s%s.", PCSubjectPronounCapitalized().c_str(),
+                                                 GetEndingDescription().c_str(), place.c_str()));
   values.name = name;
   values.level = Game.Vitals.level;
   values.race = GetPCRaceName();
@@ -251,7 +253,7 @@ HighscoreEntryValues HighscoreValues() {
   values.quit_cause = Game.GameEndState;
   values.quit_cause_text = QuitCauseName();
   values.playing_time = Game.PlayingSeconds;
-  values.system_id = std::to_string(OperatingSystemId());
+  values.operating_system_id = OperatingSystemId();
   values.geek_code = GameOptionsCode(Game.GameOptions);
   values.challenge_week = ChallengeState().ChallengeWeek;
   values.challenge_year = ChallengeState().ChallengeYear;
@@ -325,12 +327,8 @@ void FinishGame() {
   ClearGameLog(1);
   WriteCharacterDump();
   WriteLifeSummary();
-  const int seconds = std::max(0, Game.PlayingSeconds);
-  const int hours = seconds / 3600;
-  const int minutes = seconds / 60 % 60;
-  AddGameLogText("You played for %d hour%s, %d minute%s and %d second%s.\n", hours, Plural(hours),
-                 minutes, Plural(minutes), seconds % 60, Plural(seconds % 60));
-  AddGameLogText("VARN version %s.\n", VARN_VERSION);
+  WritePlayingTimeSection();
+  WriteVersionSection();
   final_log_text = GameLogAsText();
   ClearGameLog(0);
   ShowGameSummary();

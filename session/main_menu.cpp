@@ -16,7 +16,7 @@
 #include "core/platform.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
-#include "records/highscores.h"
+#include "records/highscore_screens.h"
 #include "session/background_story.h"
 #include "session/character_creation.h"
 #include "session/game_options.h"

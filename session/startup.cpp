@@ -38,8 +38,10 @@
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
+#include "records/account.h"
 #include "records/achievements.h"
 #include "records/game_log.h"
+#include "records/highscore_screens.h"
 #include "records/highscores.h"
 #include "records/hints.h"
 #include "session/command_line.h"
@@ -267,10 +269,12 @@ void RegisterGameHooks() {
   hooks.save_operation_in_progress = SaveOperationInProgress;
   hooks.startup_in_progress = [] { return StartupInProgress != 0; };
   hooks.highscore_lock_held = HighscoreLockHeld;
+  hooks.release_highscore_lock = UnlockHighscore;
   hooks.crash_save = [] { EmergencySaveGame(); };
   hooks.delete_temporary_level_files = DeleteTemporaryLevelFiles;
   hooks.game_state_dump = GameStateDump;
   SetFailureHooks(hooks);
+  SetAccountIdQuery(GetAccountId);
 
   MessageLineHooks message_hooks;
   message_hooks.must_wait_for_more = [] { return Game.GameEndState != 0; };
@@ -309,6 +313,9 @@ void RegisterGameHooks() {
   };
   pager_hooks.tab_key_set = [] { return InfoTabKeySet(); };
   pager_hooks.tab_reaction_for_key = [](char key) { return InfoTabReactionForKey(key).kind; };
+  pager_hooks.game_log_key = HighscoreViewLogKey;
+  pager_hooks.game_log_hint = HighscoreViewLogHint;
+  pager_hooks.view_game_log = ViewHighscoreEntryLog;
   SetPagerHooks(pager_hooks);
 }
 

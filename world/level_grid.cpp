@@ -227,6 +227,19 @@ void FindLevelOfKind(int kind, int* row, int* column) {
   *column = -1;
 }
 
+void EnterLevelOfKind(int kind) {
+  int row = -1;
+  int column = -1;
+  FindLevelOfKind(kind, &row, &column);
+  if (row < 0) {
+    row = 3;
+    column = 0;
+    LevelInfoAt(row, column).Kind = kind;
+  }
+  Game.CurrentLevelRow = static_cast<int16_t>(row);
+  Game.CurrentLevelColumn = static_cast<int16_t>(column);
+}
+
 // ---- Herbs -------------------------------------------------------------------------
 
 bool IsLitEmptyFloor(int x, int y) {

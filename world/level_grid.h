@@ -61,6 +61,10 @@ bool IsNeverKeptLevelKind(int kind);
 // The kept mark of the first slot of the kind (rows 1..50); 0 when none.
 int WasLevelKindVisited(int kind);
 void FindLevelOfKind(int kind, int* row, int* column);
+// Makes the first slot of the kind the current one, to build that place out
+// of the game's order (tests, benchmarks); with no such slot, slot (3, 0)
+// takes the kind.
+void EnterLevelOfKind(int kind);
 
 // ---- Herbs -----------------------------------------------------------------------
 

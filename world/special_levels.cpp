@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -188,6 +189,12 @@ void AddFixture(int x, int y, int kind) { AddItemAt(x, y, CreateFixtureItem(kind
 
 void AddCategoryFixture(int x, int y, int category) { AddFixture(x, y, RandomIdOfTypeForLevel(category)); }
 
+// A pile of fixed kinds, then one item drawn from each category, in order.
+void AddFixtures(int x, int y, std::initializer_list<int> kinds, std::initializer_list<int> categories) {
+  for (int kind : kinds) AddFixture(x, y, kind);
+  for (int category : categories) AddCategoryFixture(x, y, category);
+}
+
 void AddRandomFixture(int x, int y) {
   std::unique_ptr<Item> item = CreateRandomItem();
   if (item == nullptr) return;
@@ -339,9 +346,7 @@ int ThievesTreasure(int x, int y) {
       AddFixture(x, y, kItemThievesPicks);
       break;
     case 2:
-      AddFixture(x, y, kGoldPieceKind);
-      AddCategoryFixture(x, y, kCategoryPotions);
-      AddCategoryFixture(x, y, kCategoryScrolls);
+      AddFixtures(x, y, {kGoldPieceKind}, {kCategoryPotions, kCategoryScrolls});
       break;
     default:
       AddCategoryFixture(x, y, kCategoryPotions);
@@ -682,31 +687,19 @@ int GoblinCampSquare(char c, int x, int y) {
       return kTileGrass;
     }
     case 'A':
-      for (int i = 0; i < 3; ++i) AddFixture(x, y, kGoldPieceKind);
-      AddFixture(x, y, kItemRawMeat);
-      AddFixture(x, y, kItemFreshMeat);
-      AddCategoryFixture(x, y, kCategoryPotions);
-      AddCategoryFixture(x, y, kCategoryFood);
-      AddCategoryFixture(x, y, kCategoryOneHandedWeapons);
+      AddFixtures(x, y, {kGoldPieceKind, kGoldPieceKind, kGoldPieceKind, kItemRawMeat, kItemFreshMeat},
+                  {kCategoryPotions, kCategoryFood, kCategoryOneHandedWeapons});
       return kTileGrass;
     case 'B':
       return kTileTrappedLockedDoor;
     case 'C':
-      for (int i = 0; i < 5; ++i) AddFixture(x, y, kGoldPieceKind);
-      AddCategoryFixture(x, y, kCategoryPotions);
-      AddCategoryFixture(x, y, kCategoryArmor);
-      AddCategoryFixture(x, y, kCategoryOneHandedWeapons);
-      AddCategoryFixture(x, y, kCategoryShields);
-      AddCategoryFixture(x, y, kCategoryShields);
+      AddFixtures(x, y, {kGoldPieceKind, kGoldPieceKind, kGoldPieceKind, kGoldPieceKind, kGoldPieceKind},
+                  {kCategoryPotions, kCategoryArmor, kCategoryOneHandedWeapons, kCategoryShields,
+                   kCategoryShields});
       return kTileGrass;
     case 'D':
-      AddFixture(x, y, kGoldPieceKind);
-      AddFixture(x, y, kItemApple);
-      AddFixture(x, y, kItemPlainBlanket);
-      AddFixture(x, y, kItemBones);
-      AddFixture(x, y, kItemBones);
-      AddCategoryFixture(x, y, kCategoryOneHandedWeapons);
-      AddCategoryFixture(x, y, kCategoryHelmets);
+      AddFixtures(x, y, {kGoldPieceKind, kItemApple, kItemPlainBlanket, kItemBones, kItemBones},
+                  {kCategoryOneHandedWeapons, kCategoryHelmets});
       return kTileGrass;
     default:
       return kUnknown;
@@ -1177,6 +1170,14 @@ void RunLocationSetup(int kind) {
 }
 
 }  // namespace
+
+std::vector<int> MappedLocationKinds() {
+  std::vector<int> kinds;
+  for (const Location& location : kLocationTable) {
+    if (location.map != kNoMap) kinds.push_back(location.kind);
+  }
+  return kinds;
+}
 
 int SetupSpecialLocation(int kind) {
   for (const Location& location : kLocationTable) {

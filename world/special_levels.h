@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace varn {
 
@@ -15,6 +16,8 @@ void BuildSpecialLevel();
 // Fills the level with the kind's fill tile and answers the kind's map
 // index, -1 for the encounter map, which has none. An unknown kind is fatal.
 int SetupSpecialLocation(int kind);
+// The kinds of the location table that are built from a map, in table order.
+std::vector<int> MappedLocationKinds();
 
 // Puts the thieves' guild together afresh: the four blocks shuffled over
 // the quarters and a secret door for each quarter.

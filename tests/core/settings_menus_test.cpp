@@ -176,5 +176,22 @@ TEST_F(SettingsMenus, ExpertSettingsAreEnteredOnlyWithP) {
   EXPECT_EQ(events, (std::vector<int>{127, 128, 801, 128}));
 }
 
+// The hidden O asks for the online account; with none (the empty id) the
+// menu only goes on, and R asks nothing.
+int account_questions = 0;
+
+TEST_F(SettingsMenus, HiddenKeysAskForTheAccountOnlyWithO) {
+  account_questions = 0;
+  SetAccountIdQuery([] {
+    ++account_questions;
+    return std::string();
+  });
+  TypeKeys("ORZ");
+  SettingsMenu();
+  SetAccountIdQuery(nullptr);
+  EXPECT_EQ(account_questions, 1);
+  EXPECT_EQ(events, (std::vector<int>{127, 128, 128, 128}));
+}
+
 }  // namespace
 }  // namespace varn

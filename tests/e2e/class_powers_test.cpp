@@ -17,25 +17,13 @@ namespace {
 
 constexpr const char* kUseClassPower = "\x18";
 
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == moves; },
-                      "the moves counter at " + std::to_string(moves));
-}
-
-// Once a free command's answer stands, nothing more is drawn until the next
-// key: the counter stays.
-void ExpectNoTimePassed(Terminal& term) {
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(StatusLineMoves(term.GetScreenText()), 0) << term.DescribeScreen();
-}
-
 TEST(ClassPowers, AFighterBelowTheFirstPowerLevelCannotInvokeAnything) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Gorm"));
   term.SendText(kUseClassPower);
   ASSERT_TRUE(term.WaitForText("You are not yet able to invoke any special abilities."));
-  ExpectNoTimePassed(term);
+  ExpectNoTimePassed(term, 0);
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 
@@ -58,7 +46,7 @@ TEST(ClassPowers, AMindcrafterOnTheFirstLevelSeesMindcraftOnTheClassPowersTab) {
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Select special power"));
   ASSERT_TRUE(WaitForMoves(term, 0));
-  ExpectNoTimePassed(term);
+  ExpectNoTimePassed(term, 0);
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

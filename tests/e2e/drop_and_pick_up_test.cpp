@@ -19,8 +19,6 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-
 TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
   TempHome home;
   std::filesystem::create_directories(home.data());
@@ -28,9 +26,7 @@ TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },

@@ -26,13 +26,12 @@ namespace {
 
 // Seeds under which the goblin stands in sight of the stairs' foot for the
 // character each test makes.
-constexpr const char* kFighterSeed = "2017";
-constexpr const char* kWizardSeed = "18";
+constexpr const char* kFighterSeed = "2136";
+constexpr const char* kWizardSeed = "50";
 
 // No fight here lasts this long; it only stops a test whose fight stalls.
 constexpr std::chrono::seconds kLongestFight{60};
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
 int ShownHitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
 
 // The experience points after the level on the status line ("Exp: 1/30").
@@ -50,9 +49,7 @@ bool ShowsGoblin(const Terminal& term) { return GlyphSquare(term, 'g').first >= 
 void DescendWith(Terminal& term, const char* profession) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = profession}));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor(
@@ -188,9 +185,7 @@ TEST(DungeonFight, AWizardWhoOnlyWaitsBesideTheGoblinDiesAndLeavesNoSaveBehind) 
   ExpectTheGoblinsBlows(fight.messages);
   ASSERT_TRUE(term.WaitForText("Tester, the human wizard, "));
   term.SendText("z");
-  // Until the high scores are kept, their place says so.
-  ASSERT_TRUE(term.WaitForText(kNoHighscoreList));
-  term.SendText(" ");
+  ASSERT_TRUE(PassHighscoreScreens(term));
   ASSERT_TRUE(term.WaitForTexts(
       {"| RIP |", "You are dead, do you want to", "[d] display the last messages before your death,"}));
   for (const std::string& copy : copies) EXPECT_NE(access((folder + copy).c_str(), F_OK), 0) << copy;

@@ -15,20 +15,12 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const Terminal& term) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
 std::string StatusLines(const Terminal& term) {
   return term.GetRowText(22) + "\n" + term.GetRowText(23) + "\n" + term.GetRowText(24);
 }
 
 void ShowMoves(Terminal& term) {
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
 }
 

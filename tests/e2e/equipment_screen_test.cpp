@@ -16,11 +16,6 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const std::string& screen) {
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
 // Waits until `shown` is on the screen and `gone` is not.
 ::testing::AssertionResult WaitForSwitch(Terminal& term, const std::string& shown,
                                          const std::string& gone) {
@@ -44,10 +39,8 @@ TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
 
   // Both open as tabs of the character view.
   term.SendText("i");
@@ -61,7 +54,7 @@ TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
   ASSERT_TRUE(WaitForSwitch(term, "Equip or remove item", "Page down/up"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Total weight:"));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "still 0 moves"));
 
   term.SendText("I");
   ASSERT_TRUE(term.WaitForText("Page down/up"));
@@ -76,7 +69,7 @@ TEST(ItemScreens, EquipmentAndBackpackTakeNoTurn) {
   ASSERT_TRUE(term.WaitForText("Identified Items"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Identified Items"));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves at the end"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves at the end"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

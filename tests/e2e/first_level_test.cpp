@@ -19,35 +19,13 @@
 namespace varn::test {
 namespace {
 
-// The moves counter of the status lines, -1 while none is drawn.
-int ShownMoves(const Terminal& term) {
-  const std::string text = term.GetScreenText();
-  const size_t at = text.rfind("M: ");
-  if (at == std::string::npos) return -1;
-  return std::atoi(text.c_str() + at + 3);
-}
-
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitFor([&] { return ShownMoves(term) == moves; },
-                      "the moves counter at " + std::to_string(moves));
-}
-
-// Once a free command's answer stands, nothing more is drawn until the next
-// key: the counter stays.
-void ExpectNoTimePassed(Terminal& term, int moves) {
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
-}
-
 // A new character's status line shows its speed; the dynamic display
 // command turns it to the moves counter, without taking time.
 void StartOnTheFirstLevel(Terminal& term, const NewCharacter& character = {}) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, character));
   ASSERT_TRUE(term.WaitForText("Sp: "));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
 }
 

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ struct EndMenuCase {
   const char* keys;  // a key the menu ignores, or none, then the way out
   int result;
   // Leaving writes the final log by itself (victories and the unusual
-  // deaths); until log files are written, that says so.
+  // deaths) into the start-up folder and says where.
   bool log_written;
 };
 
@@ -50,11 +51,11 @@ TEST_P(EndMenu, ShowsTheEndingsPictureAndEntriesAndLeavesByItsKey) {
   for (int row = 0; row < term.rows(); ++row) EXPECT_LE(term.GetRowText(row).size(), 80u);
   term.SendText(c.keys);
   if (c.log_written) {
-    ASSERT_TRUE(term.WaitForText("Log files are not available in this version yet."));
+    ASSERT_TRUE(term.WaitForText("Final log written to '"));
     term.SendText(" ");
   }
   ASSERT_TRUE(term.WaitForText("menu result " + std::to_string(c.result)));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "Log files are not available"));
+  EXPECT_EQ(access((home.start() + "/gorm.flg").c_str(), F_OK) == 0, c.log_written);
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
@@ -99,9 +100,11 @@ TEST(GameEnd, ASavedDwarfIsBidAxesHighAndKeepsTheSave) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
-// With Quitters_Allowed a quit is entered like a death; until the high
-// scores are kept, their place says so and no needed score is made up.
-TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHighScores) {
+// With Quitters_Allowed a quit is entered like a death: the hall of fame
+// follows the summary with the game marked at place 1, and its stored game
+// log opens with 'v'. The end menu's 'f' writes the final log, and the
+// command line's -S dumps the list with the game in it.
+TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   TempHome home;
   {
     Terminal first(home);
@@ -119,12 +122,86 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHighScores) {
   term.SendText("y");
   ASSERT_TRUE(term.WaitForTexts({"Game Summary for 'Gorm'", "quit prematurely."}));
   term.SendText("z");
-  ASSERT_TRUE(term.WaitForText(kNoHighscoreList));
-  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "STANDARD GAME ", "local)",
+                                 "Pos   Score    The gory details...", "  1*", "Gorm"}));
+  EXPECT_EQ(ReadFileText(home.data() + "/HISCORES").substr(0, 4), "HIG2");
+  term.SendText("v");
+  ASSERT_TRUE(term.WaitForText("Enter the number of the highscore entry: "));
+  term.SendText("1\n");
+  ASSERT_TRUE(term.WaitForTexts({"Game Log", "Name: Gorm"}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "  1*"}));
+  term.SendText("z");
   ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
   EXPECT_FALSE(Contains(term.GetScreenText(), "required"));
+  term.SendText("f");
+  ASSERT_TRUE(term.WaitForText("Final log written to 'gorm.flg' in directory"));
+  const std::string final_log = ReadFileText(home.start() + "/gorm.flg");
+  for (const char* part : {"Gorm", "Playing Time", "Version Information"}) {
+    EXPECT_TRUE(Contains(final_log, part)) << part << "\n" << final_log;
+  }
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+
+  // Outside a game the command line's -S writes the list of the ordinary
+  // game ('r' in the main menu), HISCORE; a tutorial enters the standard
+  // games' list. Given Gorm's list under that name, the dump holds him.
+  std::filesystem::copy_file(home.data() + "/HISCORES", home.data() + "/HISCORE");
+  Terminal dump(home, {.arguments = {"-S"}});
+  ASSERT_TRUE(dump.WaitForText("Highscore dumped to file 'hiscore.doc' in directory"));
+  EXPECT_EQ(dump.WaitForExit(), ExitedWith(0));
+  const std::string document = ReadFileText(home.start() + "/hiscore.doc");
+  EXPECT_TRUE(Contains(document, "[ HALL OF FAME ]")) << document;
+  EXPECT_TRUE(Contains(document, "Gorm")) << document;
+}
+
+// A game that finds the list locked by a running game waits, says so, asks
+// after a long wait, and goes on the moment the lock is gone.
+TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  const std::string lock = home.data() + "/VARN_HS.LCK";
+  WriteFileText(lock, "Locked be thee! (says process " + std::to_string(getpid()) + ")");
+  Terminal term(home, {.arguments = {"-s"}});
+  // The sentence runs over the screen's edge; a dot follows every half second.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        std::string screen = term.GetScreenText();
+        std::erase(screen, '\n');
+        return Contains(screen,
+                        "Please stand by... the highscore is currently in use by another "
+                        "process (lock file '" +
+                            lock + "')..");
+      },
+      "the waiting text and a dot"));
+  ASSERT_TRUE(term.WaitForTexts({"The highscore has been locked for a long time",
+                                 "[q] quit without loading the highscore"}));
+  term.SendText("w");
+  ASSERT_TRUE(term.WaitForText(
+      "Please stand by... the highscore is currently in use by another process."));
+  EXPECT_TRUE(std::filesystem::exists(lock));
+  std::filesystem::remove(lock);
+  ASSERT_TRUE(term.WaitForText("HALL OF FAME (local)"));
+  term.SendText("z");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_FALSE(std::filesystem::exists(lock));
+}
+
+// Giving up the wait dumps nothing, and says so.
+TEST(GameEnd, ADumpGivenUpWhileTheListIsLockedWritesNoFile) {
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  const std::string lock = home.data() + "/VARN_HS.LCK";
+  WriteFileText(lock, "Locked be thee! (says process " + std::to_string(getpid()) + ")");
+  Terminal term(home, {.arguments = {"-S"}});
+  ASSERT_TRUE(term.WaitForText("[q] quit without loading the highscore"));
+  term.SendText("q");
+  ASSERT_TRUE(term.WaitForText("Highscore not dumped."));
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_TRUE(std::filesystem::exists(lock));
+  EXPECT_FALSE(std::filesystem::exists(home.start() + "/hiscore.doc"));
 }
 
 // Once a game has ended, a hang-up (or a failure) has nothing left to

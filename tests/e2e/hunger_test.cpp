@@ -19,11 +19,6 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const std::string& screen) {
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
 struct Stage {
   const char* message;
   const char* condition;  // on the status lines once the action is over
@@ -43,10 +38,8 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term.GetScreenText()) == 0; }, "0 moves"));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
 
   size_t stage = 0;
   const char* awaited_condition = nullptr;
@@ -58,7 +51,7 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
       ASSERT_TRUE(term.WaitFor(
           [&] {
             screen = term.GetScreenText();
-            return ShownMoves(screen) == move || WaitsAtMore(term) ||
+            return StatusLineMoves(screen) == move || WaitsAtMore(term) ||
                    screen.find(stages[stage].message) != std::string::npos;
           },
           "move " + std::to_string(move) + " to end"));
@@ -76,7 +69,7 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
         ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
         continue;
       }
-      if (ShownMoves(screen) == move) break;
+      if (StatusLineMoves(screen) == move) break;
     }
     if (awaited_condition != nullptr && stage < stages.size()) {
       const std::string condition = awaited_condition;

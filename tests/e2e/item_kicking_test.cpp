@@ -17,8 +17,6 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-
 struct Step {
   const char* key;
   int dx;

@@ -20,25 +20,11 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const Terminal& term) {
-  const std::string text = term.GetScreenText();
-  const size_t at = text.rfind("M: ");
-  if (at == std::string::npos) return -1;
-  return std::atoi(text.c_str() + at + 3);
-}
-
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitFor([&] { return ShownMoves(term) == moves; },
-                      "the moves counter at " + std::to_string(moves));
-}
-
 void StartOnTheTunnel(Terminal& term) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
   ASSERT_TRUE(term.WaitForText("Sp: "));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
 }
 

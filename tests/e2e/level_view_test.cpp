@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -269,9 +270,6 @@ TEST(LowHitPoints, BeepOnceUntilThePointsRecoverAndNeverAtZero) {
 // The first screen stands once the last attribute shows; a step stands once
 // the moves counter below the map has counted it.
 ::testing::AssertionResult WaitForFirstScreen(Terminal& term) { return term.WaitForText("Pe:"); }
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitForText("M: " + std::to_string(moves));
-}
 
 TEST(LevelView, AHiddenTrapLooksLikeTheFloorAroundIt) {
   TempHome home;

@@ -17,31 +17,12 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const Terminal& term) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitFor([&] { return ShownMoves(term) == moves; },
-                      "the moves counter at " + std::to_string(moves));
-}
-
-// Once the answer stands, nothing more is drawn until the next key.
-void ExpectNoTimePassed(Terminal& term, int moves) {
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
-}
-
 TEST(LookMode, DescribesTheSquareUnderTheCursorAndTakesNoTime) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor(

@@ -117,7 +117,7 @@ TEST(MainMenu, EveryViewerReturnsToTheMenu) {
       {"f", "readme1st.txt Mini-FAQ", "z"},
       {"o", "The Postcard Quest", "z"},
       {"c", "Team VARN", "z"},
-      {"h", "not available", "z"},
+      {"h", "HALL OF FAME (local)", "z"},
       {"t", "Choose a gender for your character", "-"},
       {"r", "Choose a gender for your character", "-"},
       {"l", "Sorry, but there are no saved games available.", " "},

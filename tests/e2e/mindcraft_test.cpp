@@ -51,9 +51,7 @@ TEST(Mindcraft, AMindcrafterOpensItsPowersAndPaysForAConfusionBlast) {
   ASSERT_TRUE(CreateNewCharacter(term, {.race = "Human", .profession = "Mindcrafter",
                                         .name = "Ysolde"}));
   ASSERT_TRUE(term.WaitForText("Sp: "));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownNumberAfter(term, "M: ") == 0; }, "0 moves"));
 
   term.SendText(kCtrlI);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -29,7 +30,6 @@ constexpr const char *kSpellWords[] = {
     "screams words of magic!", "invokes an incantation!"};
 constexpr const char *kShockText = "Shock waves rip through your body for ";
 
-int ShownMoves(const Terminal &term) { return StatusValue(term, "M: "); }
 int ShownHitPoints(const Terminal &term) { return StatusValue(term, "H:"); }
 
 bool ShowsSpell(const std::string &messages) {

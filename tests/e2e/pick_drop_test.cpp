@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -27,18 +28,6 @@ constexpr const char* kDropTitle = "Items that can be dropped";
 
 TerminalOptions Driver(const std::vector<std::string>& arguments) {
   return TerminalOptions{.program = DriverProgram("player_turn"), .arguments = arguments};
-}
-
-int ShownMoves(const Terminal& term) {
-  const std::string text = term.GetScreenText();
-  const size_t at = text.rfind("M: ");
-  if (at == std::string::npos) return -1;
-  return std::atoi(text.c_str() + at + 3);
-}
-
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitFor([&] { return ShownMoves(term) == moves; },
-                      "the moves counter at " + std::to_string(moves));
 }
 
 void QuitGame(Terminal& term) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -24,26 +25,6 @@ namespace {
 
 TerminalOptions Driver(const std::vector<std::string>& arguments) {
   return TerminalOptions{.program = DriverProgram("player_turn"), .arguments = arguments};
-}
-
-// The moves counter of the status lines, -1 while none is drawn.
-int ShownMoves(const Terminal& term) {
-  const std::string text = term.GetScreenText();
-  const size_t at = text.rfind("M: ");
-  if (at == std::string::npos) return -1;
-  return std::atoi(text.c_str() + at + 3);
-}
-
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitFor([&] { return ShownMoves(term) == moves; },
-                      "the moves counter at " + std::to_string(moves));
-}
-
-// A free command leaves the counter where it was: once its answer stands,
-// nothing more is drawn until the next key.
-void ExpectNoTimePassed(Terminal& term, int moves) {
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
 }
 
 // The first screen stands once the status lines are drawn.
@@ -204,9 +185,7 @@ TEST(PlayerTurn, InformationCommandsTakeNoTime) {
   ASSERT_TRUE(term.WaitForText("current=50)"));
   term.SendText("\r");
   ASSERT_TRUE(term.WaitForTextGone("current=50)"));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ExpectNoTimePassed(term, 0);
   QuitGame(term);
 }
@@ -255,9 +234,6 @@ INSTANTIATE_TEST_SUITE_P(
     Keymap, LaterCommands,
     testing::Values(
         LaterCommand{"T", "Change tactic"},
-        LaterCommand{"(", "Create short character logfile"},
-        LaterCommand{")", "Create verbose character logfile"},
-        LaterCommand{"[", "Create screenshot"},
         LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},
         LaterCommand{"\x1bOQ", "Set tactics to 'very aggressive'"},
         LaterCommand{"\x1bOR", "Set tactics to 'aggressive'"},

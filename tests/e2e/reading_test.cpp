@@ -18,20 +18,12 @@ namespace {
 constexpr const char* kReadPrompt = "Select an item to read";
 constexpr const char* kMenuKeys = "Select item -- [Zz ] Exit";
 
-int ShownMoves(const Terminal& term) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
 TEST(Reading, AWizardReadsTheScrollOfItsKit) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Wizard"}));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },

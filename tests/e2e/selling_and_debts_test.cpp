@@ -42,6 +42,28 @@ TEST_P(Shop, EndsAsThePlayerExpects) {
     ASSERT_TRUE(term.WaitForText(step.shown));
     term.SendText(step.keys);
   }
+  // After the scene its last lines may each wait at "(more)", and the drop
+  // menu comes back for more drops until it is left.
+  constexpr const char* kDropMenu = "Items that can be dropped";
+  for (int pass = 0; pass < 6; ++pass) {
+    std::string screen;
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          screen = term.GetScreenText();
+          return Contains(screen, c.result) || Contains(screen, "(more)") ||
+                 Contains(screen, kDropMenu);
+        },
+        "the result, a waiting message or the drop menu"));
+    if (Contains(screen, c.result)) break;
+    const char* waiting = Contains(screen, "(more)") ? "(more)" : kDropMenu;
+    term.SendText(Contains(screen, "(more)") ? " " : "z");
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          const std::string now = term.GetScreenText();
+          return Contains(now, c.result) || !Contains(now, waiting) || now != screen;
+        },
+        "the screen moved on"));
+  }
   ASSERT_TRUE(term.WaitForText(c.result));
   ASSERT_TRUE(term.WaitForText("press q"));
   term.SendText("q");
@@ -69,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShopCase{"APoorKeeperPaysWhatHeHas",
                  "sell-poor",
                  {{"potion of blindness", "a"},
-                  {"I only can offer 100 gold pieces for yer potion of blindness.", "z"},
+                  // the keeper's line wraps after "potion of"
+                  {"I only can offer 100 gold pieces for yer potion of", "z"},
                   {"accept the offer", "y"}},
                  "gold 100 keeper 0 debt 0 floor 1/1 settled 0"},
         ShopCase{"ZeroAtTheDebtsPromptIsAJoke",

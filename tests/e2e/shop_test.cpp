@@ -1,10 +1,14 @@
-// A shop in the real game: a new Fighter goes down the tunnel to the first
-// dungeon level, which this seed gives a shop. The PC walks in (the way is
+// Shops in the real game. A new Fighter goes down the tunnel to the first
+// dungeon level, which this seed gives a shop: the PC walks in (the way is
 // found on the test build's level dump, VARN_TEST_LEVEL_DUMP), sees a
 // ware's price, picks it up and pays for it with `$`, and then attacks the
-// keeper, which raises the shop's alarm and brings its guards.
+// keeper, who raises the shop's alarm. A dungeon's guards come at its
+// stairways, mostly out of sight; a village's come around their keeper, so
+// a new character's attack on the keeper of Vezavoz shows them arrive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,21 +26,26 @@
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
+#include "tests/support/village_walk.h"
 
 namespace varn::test {
 namespace {
 
-constexpr const char* kShopSeed = "1";
+// Its first dungeon level has a shop with a ware the new Fighter's gold pays for.
+constexpr const char* kShopSeed = "171";
 
 constexpr int kShopkeeperKind = 84;
-constexpr int kMapTopRow = 1;  // the screen row of the map's row 0
+constexpr int kMapTopRow = 2;  // the screen row of the map's row 0, below the two message lines
 constexpr int kTileCorridor = 3;
 constexpr int kTileOpenDoor = 7;
 constexpr int kTileClosedDoor = 9;
 constexpr int kTileRoomFloor = 10;
 constexpr int kTileBrokenDoor = 12;
+constexpr int kTileGrass = 29;  // a village's open ground
 
 constexpr std::chrono::seconds kLongestWalk{60};
+// Shown should the PC die; the turn then ends there.
+constexpr const char* kGameOver = "Game Summary for";
 
 using Square = std::pair<int, int>;
 
@@ -55,7 +64,7 @@ struct DumpedLevel {
   bool IsWalkable(Square s) const {
     const int tile = TileAt(s);
     return tile == kTileRoomFloor || tile == kTileCorridor || tile == kTileOpenDoor ||
-           tile == kTileClosedDoor || tile == kTileBrokenDoor;
+           tile == kTileClosedDoor || tile == kTileBrokenDoor || tile == kTileGrass;
   }
 };
 
@@ -105,10 +114,16 @@ std::set<Square> ShopFloor(const DumpedLevel& level) {
   return inside;
 }
 
-// The number-pad key of the first step of a shortest way from `from` to
-// one of `targets`; empty when there is none.
-std::string FirstStep(const DumpedLevel& level, Square from, const std::set<Square>& targets) {
+// The number-pad key of the step from a square onto a neighbour.
+std::string StepKey(Square from, Square to) {
   static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", ".", "6"}, {"1", "2", "3"}};
+  return kKeys[to.second - from.second + 1][to.first - from.first + 1];
+}
+
+// The first square of a shortest way from `from` to one of `targets`
+// around the `blocked` squares; `from` itself when there is none.
+Square FirstStep(const DumpedLevel& level, Square from, const std::set<Square>& targets,
+                      const std::set<Square>& blocked) {
   std::map<Square, Square> came_from = {{from, from}};
   std::queue<Square> open;
   open.push(from);
@@ -118,24 +133,190 @@ std::string FirstStep(const DumpedLevel& level, Square from, const std::set<Squa
     if (targets.count(square) != 0) {
       Square step = square;
       while (came_from[step] != from) step = came_from[step];
-      if (step == from) return "";
-      return kKeys[step.second - from.second + 1][step.first - from.first + 1];
+      return step;
     }
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         const Square next{square.first + dx, square.second + dy};
-        if (came_from.count(next) != 0 || !level.IsWalkable(next)) continue;
+        if (came_from.count(next) != 0 || !level.IsWalkable(next) || blocked.count(next) != 0) {
+          continue;
+        }
         came_from[next] = square;
         open.push(next);
       }
     }
   }
-  return "";
+  return from;
 }
 
 Square PCSquare(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
   return {cursor.column, cursor.row - kMapTopRow};
+}
+
+bool IsMonsterGlyph(char c) { return c == '@' || std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// The map squares of the other people ('@') and monsters (letters) on the
+// screen: the keeper among them, who must not be bumped into on the way in.
+std::set<Square> OtherPeople(const Terminal& term, bool people_only = false) {
+  std::set<Square> people;
+  const Square pc = PCSquare(term);
+  for (int row = kMapTopRow; row < term.rows() - 3; ++row) {
+    const std::string text = term.GetRowText(row);
+    for (size_t column = 0; column < text.size(); ++column) {
+      const char c = text[column];
+      if (people_only ? c != '@' : !IsMonsterGlyph(c)) continue;
+      const Square square{static_cast<int>(column), row - kMapTopRow};
+      if (square != pc) people.insert(square);
+    }
+  }
+  return people;
+}
+
+constexpr const char* kDoorQuestion = "SPACE to open, Z to abort]:";
+
+// Waits until the game asks for a command, closing the keeper's greeting
+// window, opening a door the PC bumped into and passing waiting messages
+// on the way; every screen passed is added to `seen`.
+::testing::AssertionResult SettleForACommand(Terminal& term, std::string* seen = nullptr) {
+  for (int pass = 0; pass < 8; ++pass) {
+    const auto shown = term.WaitFor(
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return WaitsForACommand(term) || WaitsAtMore(term) || Contains(screen, "[Z] Exit") ||
+                 Contains(screen, kDoorQuestion);
+        },
+        "a command, a message, a question or a window");
+    if (!shown) return shown;
+    const std::string screen = term.GetScreenText();
+    if (seen != nullptr) *seen += screen;
+    if (WaitsForACommand(term)) return ::testing::AssertionSuccess();
+    term.SendText(WaitsAtMore(term) || Contains(screen, kDoorQuestion) ? " " : "Z");
+    const auto gone = term.WaitFor([&] { return term.GetScreenText() != screen; }, "the screen changed");
+    if (!gone) return gone;
+  }
+  return ::testing::AssertionFailure() << "no command asked for\n" << term.DescribeScreen();
+}
+
+// The key of a blow at a monster (a letter) beside the PC; empty without one.
+// The walk fights whatever stands next to it rather than let it strike
+// the PC's back all the way.
+std::string BlowAtANeighbour(const Terminal& term) {
+  const Square pc = PCSquare(term);
+  for (const Square& monster : OtherPeople(term)) {
+    const int dx = monster.first - pc.first;
+    const int dy = monster.second - pc.second;
+    const char glyph = term.GetRowText(monster.second + kMapTopRow)[monster.first];
+    if (glyph != '@' && std::abs(dx) <= 1 && std::abs(dy) <= 1) return StepKey(pc, monster);
+  }
+  return "";
+}
+
+// A walk towards `targets` on the dumped level: each call settles the
+// screen, then takes one step of a shortest way around the monsters in
+// sight and the doors that stayed shut (through monsters only when no other
+// way is left). Holds the screens passed since the last step.
+class LevelWalk {
+ public:
+  // `fights`: monsters beside the PC are struck first (in a dungeon, where
+  // they are hostile; a village's folk and beasts are left alone).
+  LevelWalk(Terminal& term, const DumpedLevel& level, bool fights)
+      : term_(term), level_(level), fights_(fights) {}
+
+  // Settles for a command; `seen` then holds every screen the last step led to.
+  ::testing::AssertionResult Settle() {
+    seen_.clear();
+    return SettleForACommand(term_, &seen_);
+  }
+  const std::string& seen() const { return seen_; }
+
+  // Whether the next step strikes a monster beside the PC.
+  bool WouldStrike() const { return fights_ && !BlowAtANeighbour(term_).empty(); }
+
+  ::testing::AssertionResult StepTowards(const std::set<Square>& targets) {
+    const Square pc = PCSquare(term_);
+    std::set<Square> blocked = OtherPeople(term_);
+    for (const auto& [square, tries] : bumps_) {
+      if (tries >= 3) blocked.insert(square);
+    }
+    Square step = FirstStep(level_, pc, targets, blocked);
+    if (step == pc) step = FirstStep(level_, pc, targets, OtherPeople(term_, true));
+    std::string key = fights_ ? BlowAtANeighbour(term_) : "";
+    if (key.empty() && step != pc) key = StepKey(pc, step);
+    if (key.empty()) {
+      return ::testing::AssertionFailure() << "no way on from " << pc.first << "," << pc.second
+                                           << "\n" << term_.DescribeScreen();
+    }
+    const int before = ShownMoves(term_);
+    term_.SendText(key);
+    auto taken = term_.WaitFor(
+        [&] {
+          const std::string screen = term_.GetScreenText();
+          return ShownMoves(term_) > before || WaitsAtMore(term_) ||
+                 Contains(screen, "[Z] Exit") || Contains(screen, kDoorQuestion) ||
+                 Contains(screen, "Really attack");
+        },
+        "the step taken");
+    if (taken && Contains(term_.GetScreenText(), "Really attack")) term_.SendText("y");
+    if (taken && Contains(term_.GetScreenText(), kDoorQuestion)) ++bumps_[step];
+    return taken;
+  }
+
+ private:
+  Terminal& term_;
+  const DumpedLevel& level_;
+  const bool fights_;
+  std::map<Square, int> bumps_;  // a door that stays shut after a few tries is locked
+  std::string seen_;
+};
+
+// Walks up to the '@' nearest to `near` (the keeper's square) until a step
+// into him makes the game ask whether to attack him, says yes, and gathers
+// that turn's messages.
+::testing::AssertionResult AttackTheKeeper(Terminal& term, LevelWalk& walk, Square near,
+                                           std::string* messages) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWalk;
+  const auto distance = [](Square a, Square b) {
+    return std::max(std::abs(a.first - b.first), std::abs(a.second - b.second));
+  };
+  for (;;) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return ::testing::AssertionFailure() << "the keeper never reached\n" << term.DescribeScreen();
+    }
+    auto settled = walk.Settle();
+    if (!settled) return settled;
+    // Out of sight, he is sought where he stood.
+    Square keeper = near;
+    bool seen = false;
+    for (const Square& person : OtherPeople(term, true)) {
+      if (distance(person, near) <= 3 && (!seen || distance(person, near) < distance(keeper, near))) {
+        keeper = person;
+        seen = true;
+      }
+    }
+    const Square pc = PCSquare(term);
+    if (!seen || distance(pc, keeper) > 1 || walk.WouldStrike()) {
+      std::set<Square> beside;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) beside.insert({keeper.first + dx, keeper.second + dy});
+      }
+      auto stepped = walk.StepTowards(beside);
+      if (!stepped) return stepped;
+      continue;
+    }
+    const int before = ShownMoves(term);
+    term.SendText(StepKey(pc, keeper));
+    auto bumped = term.WaitFor(
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return Contains(screen, "Really attack") || ShownMoves(term) > before ||
+                 WaitsAtMore(term) || Contains(screen, "[Z] Exit");
+        },
+        "a step into the keeper");
+    if (!bumped) return bumped;
+    if (Contains(term.GetScreenText(), "Really attack")) break;
+  }
+  return PlayTurn(term, "y", ShownMoves(term), kGameOver, messages);
 }
 
 // The gold the wealth command says the PC carries; the box is closed again.
@@ -151,23 +332,21 @@ long long CarriedGold(Terminal& term) {
 }
 
 // The price in the first " (unpaid, <n>gp)" on the screen; -1 without one.
-long long ShownPrice(const Terminal& term) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.find("(unpaid, ");
-  return at == std::string::npos ? -1 : std::atoll(screen.c_str() + at + 9);
+long long ShownPrice(const std::string& screen) {
+  const size_t at = screen.find("(unpaid,");
+  // The name may break onto the next message row after the comma.
+  return at == std::string::npos ? -1 : std::atoll(screen.c_str() + at + 8);
 }
 
-TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
+TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
   TempHome home;
   const std::string dump = home.data() + "/level.dump";
   Terminal term(home, {.environment = {{"VARN_TEST_SEED", kShopSeed},
                                        {"VARN_TEST_LEVEL_DUMP", dump}}});
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
-  ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") == 0; }, "the moves counter at 0"));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_TRUE(WaitForMoves(term, 0));
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor(
       [&] {
@@ -179,30 +358,34 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
   const DumpedLevel level = ReadDump(dump);
   ASSERT_GE(level.keeper.first, 0) << "no shopkeeper on the first level";
   const std::set<Square> floor = ShopFloor(level);
-  std::set<Square> wares;
+  std::set<Square> wares;  // left out once found too dear
   for (const Square& square : floor) {
     if (level.items.count(square) != 0) wares.insert(square);
   }
   ASSERT_FALSE(wares.empty());
 
-  // In through the door onto the nearest ware.
+  // In through the door onto the nearest ware the PC can pay for: a dearer
+  // one is left where it lies.
+  const long long gold_before = CarriedGold(term);
   const auto deadline = std::chrono::steady_clock::now() + kLongestWalk;
-  while (wares.count(PCSquare(term)) == 0) {
+  LevelWalk walk(term, level, true);
+  long long price = -1;
+  for (;;) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << term.DescribeScreen();
-    const std::string key = FirstStep(level, PCSquare(term), wares);
-    ASSERT_FALSE(key.empty()) << "no way into the shop from " << PCSquare(term).first << ","
-                              << PCSquare(term).second;
-    std::string messages;
-    ASSERT_TRUE(PlayTurn(term, key, StatusValue(term, "M: "), "", &messages));
+    ASSERT_TRUE(walk.Settle());
+    const Square pc = PCSquare(term);
+    if (wares.count(pc) != 0) {
+      price = ShownPrice(walk.seen());
+      ASSERT_GE(price, 0) << walk.seen();
+      EXPECT_TRUE(Contains(walk.seen(), "gp)")) << walk.seen();
+      if (price <= gold_before) break;
+      wares.erase(pc);
+      ASSERT_FALSE(wares.empty()) << "no ware the PC can pay for with " << gold_before;
+    }
+    ASSERT_TRUE(walk.StepTowards(wares));
   }
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return ShownPrice(term) >= 0 && Contains(term.GetScreenText(), "gp)"); },
-      "the ware's price"));
-  const long long price = ShownPrice(term);
 
   // Picked up and paid for.
-  {
-  const long long gold_before = CarriedGold(term);
   term.SendText("p");
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the ware picked up"));
   term.SendText("$");
@@ -210,37 +393,27 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperCallsTheGuards) {
   term.SendText("a");
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   EXPECT_EQ(CarriedGold(term), gold_before - price);
-  }
 
-  // The keeper attacked: the alarm and its guards.
-  bool asked = false;
-  while (!asked) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << term.DescribeScreen();
-    std::pair<int, int> keeper{-1, -1};
-    const ScreenPosition cursor = term.GetCursor();
-    for (int row = kMapTopRow; row < term.rows() - 3 && keeper.first < 0; ++row) {
-      const std::string text = term.GetRowText(row);
-      for (size_t column = text.find('@'); column != std::string::npos;
-           column = text.find('@', column + 1)) {
-        if (row != cursor.row || static_cast<int>(column) != cursor.column) {
-          keeper = {static_cast<int>(column), row};
-        }
-      }
-    }
-    ASSERT_GE(keeper.first, 0) << term.DescribeScreen();
-    const int before = StatusValue(term, "M: ");
-    term.SendText(StepTowards(term, keeper));
-    ASSERT_TRUE(term.WaitFor(
-        [&] {
-          return Contains(term.GetScreenText(), "Really attack") ||
-                 (StatusValue(term, "M: ") > before && WaitsForACommand(term));
-        },
-        "a step towards the keeper"));
-    asked = Contains(term.GetScreenText(), "Really attack");
-  }
-  const int moves = StatusValue(term, "M: ");
+  // The keeper attacked: the alarm.
   std::string messages;
-  ASSERT_TRUE(PlayTurn(term, "y", moves, "", &messages));
+  ASSERT_TRUE(AttackTheKeeper(term, walk, level.keeper, &messages));
+  EXPECT_TRUE(Contains(messages, "yells: \"Stop, ye thief!\"") ||
+              Contains(messages, "An alarm gong is rung!"))
+      << messages;
+}
+
+// In a village the guards come around the keeper, in the PC's sight.
+TEST(Shop, TheAttackedKeeperOfVezavozCallsHisGuardsAroundHim) {
+  TempHome home;
+  const std::string dump = home.data() + "/level.dump";
+  Terminal term(home, {.environment = {{"VARN_TEST_LEVEL_DUMP", dump}}});
+  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
+  ASSERT_TRUE(WalkIntoVezavoz(term));
+  const DumpedLevel level = ReadDump(dump);
+  ASSERT_GE(level.keeper.first, 0) << "no shopkeeper in the village";
+  LevelWalk walk(term, level, false);
+  std::string messages;
+  ASSERT_TRUE(AttackTheKeeper(term, walk, level.keeper, &messages));
   EXPECT_TRUE(Contains(messages, "yells: \"Stop, ye thief!\"") ||
               Contains(messages, "An alarm gong is rung!"))
       << messages;

@@ -36,20 +36,6 @@ int ShownNumberAfter(const Terminal& term, const char* label) {
   return std::atoi(text.c_str() + at + std::string(label).size());
 }
 
-int ShownMoves(const Terminal& term) { return ShownNumberAfter(term, "M: "); }
-
-::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
-  return term.WaitFor([&] { return ShownMoves(term) == moves; },
-                      "the moves counter at " + std::to_string(moves));
-}
-
-// Once a free command's answer stands, nothing more is drawn until the next
-// key: the counter stays.
-void ExpectNoTimePassed(Terminal& term, int moves) {
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
-}
-
 bool ShowsPlace(const Terminal& term, const char* place) {
   return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
 }
@@ -59,9 +45,7 @@ void StartOnTheWilderness(Terminal& term, const NewCharacter& character) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, character));
   ASSERT_TRUE(term.WaitForText("Sp: "));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
 }
 

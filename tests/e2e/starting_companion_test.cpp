@@ -17,8 +17,6 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-
 // The number-pad key from the PC's square to a 'd' next to it; empty when
 // no 'd' stands next to the PC.
 std::string KeyToNeighbouringDog(const Terminal& term) {

@@ -51,22 +51,12 @@ bool HasEntry(const Terminal& term, char letter) { return !EntryName(term, lette
   return term.WaitForTextGone(kFilterPrompt);
 }
 
-// A screen closed at no cost: once the map and its status lines stand
-// again, nothing more is drawn and the moves counter still reads 0.
-void ExpectNoTimePassed(Terminal& term) {
-  ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") >= 0; }, "the status lines"));
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(StatusValue(term, "M: "), 0) << term.DescribeScreen();
-}
-
 TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return StatusValue(term, "M: ") == 0; }, "0 moves"));
 
   term.SendText("::");
@@ -75,7 +65,7 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   EXPECT_NE(term.GetRowText(0).find(" Talents "), std::string::npos) << term.DescribeScreen();
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kSwordsDescription));
-  ExpectNoTimePassed(term);
+  ExpectNoTimePassed(term, 0);
 
   term.SendText(":T");
   ASSERT_TRUE(term.WaitForTexts({kAvailable, "(level 1 only)", "[Zz ] Exit", "[?] Help"}));
@@ -85,7 +75,7 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   EXPECT_FALSE(HasEntry(term, 'B')) << term.DescribeScreen();
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kAvailable));
-  ExpectNoTimePassed(term);
+  ExpectNoTimePassed(term, 0);
 
   term.SendText("Q");
   ASSERT_TRUE(term.WaitForText("quit the game?"));

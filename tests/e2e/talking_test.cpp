@@ -15,26 +15,13 @@
 namespace varn::test {
 namespace {
 
-int ShownMoves(const Terminal& term) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.rfind("M: ");
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
-}
-
-void ExpectNoTimePassed(Terminal& term, int moves) {
-  ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
-}
-
 TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
-  term.SendText(":t1");
-  ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-  term.SendText("z");
+  ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
 
   term.SendText("C");

@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kTitle = "Useful actions";
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-
 // The letter of the menu line that names the entry; 0 when none shows it.
 char LetterOf(const Terminal& term, const std::string& entry) {
   std::istringstream lines(term.GetScreenText());

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <functional>
 #include <string>
 
 #include "tests/support/fight_screens.h"
@@ -12,49 +11,14 @@
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
+#include "tests/support/village_walk.h"
 
 namespace varn::test {
 namespace {
 
-// The tunnel's square and the village's square of the wilderness, and the
-// PC's arrival square inside the village, on the 80 x 25 screen: a square
-// (x, y) of the level shows on screen row y + 2.
-constexpr ScreenPosition kTunnel = {5, 74};
-constexpr ScreenPosition kVillageSquare = {6, 69};
-constexpr ScreenPosition kVillageArrival = {6, 56};
-
-bool ShowsPlace(const Terminal& term, const char* place) {
-  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
-}
-
 // The game reads commands with the cursor on the PC, whose '@' is the same
 // as the villagers'.
 ScreenPosition PCCell(const Terminal& term) { return term.GetCursor(); }
-
-// Passes every "(more)" until `done` holds.
-::testing::AssertionResult WaitPassingMore(Terminal& term, const std::function<bool()>& done,
-                                           const std::string& what) {
-  for (;;) {
-    auto waited = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
-    if (!waited) return waited;
-    if (done()) return ::testing::AssertionSuccess();
-    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
-    term.SendText(" ");
-    auto passed = term.WaitFor(
-        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; }, "past (more)");
-    if (!passed) return passed;
-  }
-}
-
-// One step: the moves counter goes up and the game reads the next command.
-::testing::AssertionResult Step(Terminal& term, const char* key) {
-  const int moves = StatusLineMoves(term.GetScreenText());
-  term.SendText(key);
-  return WaitPassingMore(
-      term,
-      [&] { return StatusLineMoves(term.GetScreenText()) > moves && WaitsForACommand(term); },
-      std::string("the step ") + key);
-}
 
 // The people in sight on the map rows: an '@' or a letter other than a tree
 // ('T'), on any square but the PC's.
@@ -87,7 +51,7 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
       << term.DescribeScreen();
 
   // South-west onto the plains, then west along them to the village.
-  for (const char* key : {"1", "4", "4", "4", "4"}) ASSERT_TRUE(Step(term, key));
+  for (const char* key : kTunnelToVillageSteps) ASSERT_TRUE(Step(term, key));
   ASSERT_EQ(PCCell(term), kVillageSquare) << term.DescribeScreen();
   EXPECT_TRUE(Contains(term.GetRawOutput(), "\"Vezavoz\", a tiny hamlet."));
 

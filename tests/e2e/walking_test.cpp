@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kNotAvailable = "Not available in this version yet";
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-
 struct Walk {
   char key = 0;  // the number-pad key, 0 when no way is open
   int dx = 0;

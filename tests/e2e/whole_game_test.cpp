@@ -58,8 +58,6 @@ TerminalOptions Options() {
   return TerminalOptions{.environment = {{"VARN_TEST_SEED", kSeed}}};
 }
 
-int ShownMoves(const Terminal& term) { return StatusValue(term, "M: "); }
-
 char CellAt(const Terminal& term, Square square) {
   if (square.second < kFirstMapRow || square.second >= term.rows() - kStatusRows ||
       square.first < 0 || square.first >= term.columns()) {
@@ -217,9 +215,7 @@ TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
     ASSERT_TRUE(ReachMainMenu(term));
     ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
     // The status line counts the moves, which tells when an action is over.
-    term.SendText(":t1");
-    ASSERT_TRUE(term.WaitForText("The dynamic display now shows the number of game turns that"));
-    term.SendText("z");
+    ASSERT_TRUE(ShowMovesCounter(term));
     ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
     // Into the dungeon from the start's tunnel.
     term.SendText(">");

@@ -10,6 +10,7 @@
 
 #include "character/experience.h"
 #include "records/game_log.h"
+#include "records/highscores.h"
 #include "session/character_creation.h"
 #include "session/game_modes.h"
 #include "session/game_session.h"
@@ -178,17 +179,21 @@ TEST_F(GameEndTest, AQuitKeepsItsEndingWordsAndANameIsNeverAFormat) {
   EXPECT_EQ(GetEndingDescription().size(), 300u);
 }
 
-// A quit is entered only with Quitters_Allowed, and without a list that
-// knows its lowest score no game is told the score it would have needed:
-// neither asks for a key (the fixture fails on a key it was not given).
-TEST_F(GameEndTest, NoEntryAndNoMessageWhereTheListHasNothingToSay) {
+// A quit is entered only with Quitters_Allowed and then ends without a word;
+// a death that an empty list did not take (a score of 0 never enters) is
+// told the one point it needed, which waits for a key.
+TEST_F(GameEndTest, AGameTheListDidNotTakeIsToldWhatItNeeded) {
   SetConfigValue("Quitters_Allowed", "false", true);
   Game.GameEndState = kEndQuit;
   ComputeFinalScore();
   EXPECT_EQ(EnterHighscore(), 0);
   ReportGameOver(0);
-  // A death the list did not take.
   Game.GameEndState = kEndDied;
+  HighscoreEntryValues values;
+  values.text1 = "Tester. L1 dwarf fighter (M).";
+  EXPECT_FALSE(AddHighscoreEntry(nullptr, 0, values));
+  EXPECT_EQ(ScoreNeededForHighscore(), 1);
+  Type(" ");
   ReportGameOver(0);
 }
 

@@ -16,6 +16,22 @@ constexpr int kStatusRows = 3;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
+bool IsCursorOnAPerson(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
+         cursor.row < term.rows() - kStatusRows && term.GetCell(cursor.row, cursor.column).text == "@";
+}
+
+// The PC's square: where the cursor rests on an '@' (another person, such
+// as a shopkeeper, may stand above the PC), else the first '@'.
+std::pair<int, int> PCGlyphSquare(const Terminal& term) {
+  if (IsCursorOnAPerson(term)) {
+    const ScreenPosition cursor = term.GetCursor();
+    return {cursor.column, cursor.row};
+  }
+  return GlyphSquare(term, '@');
+}
+
 }  // namespace
 
 int StatusValue(const Terminal& term, const std::string& label) {
@@ -42,7 +58,7 @@ std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
 
 std::string StepTowards(const Terminal& term, std::pair<int, int> target) {
   static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", ".", "6"}, {"1", "2", "3"}};
-  const std::pair<int, int> pc = GlyphSquare(term, '@');
+  const std::pair<int, int> pc = PCGlyphSquare(term);
   if (pc.first < 0 || target.first < 0) return ".";
   auto distance = [&](int column, int row) {
     return std::max(std::abs(target.first - column), std::abs(target.second - row));
@@ -88,11 +104,7 @@ bool BleedsAfter(bool bled_before, const std::string& messages) {
   return bleeding && messages.find("The bleeding stops.") == std::string::npos;
 }
 
-bool WaitsForACommand(const Terminal& term) {
-  const auto [column, row] = GlyphSquare(term, '@');
-  const ScreenPosition cursor = term.GetCursor();
-  return term.IsCursorVisible() && cursor.row == row && cursor.column == column;
-}
+bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
 
 bool WaitsAtMore(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();

@@ -139,23 +139,33 @@ std::string TalentMenuTitle(const std::string& screen) {
   }
 }
 
+::testing::AssertionResult PassHighscoreScreens(Terminal& term) {
+  // A death is entered into the hall of fame or told that it did not make
+  // it; a quit goes straight to the menu.
+  for (int screens = 0; screens < 3; ++screens) {
+    auto reached = term.WaitFor(
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return screen.find(kEndMenuChoice) != std::string::npos ||
+                 screen.find(kHallOfFame) != std::string::npos ||
+                 screen.find(kNotIntoTheHighscore) != std::string::npos;
+        },
+        "the end-of-game menu or a high-score screen");
+    if (!reached) return reached;
+    const std::string screen = term.GetScreenText();
+    if (screen.find(kEndMenuChoice) != std::string::npos) return ::testing::AssertionSuccess();
+    const char* seen = screen.find(kHallOfFame) != std::string::npos ? kHallOfFame
+                                                                      : kNotIntoTheHighscore;
+    term.SendText(seen == kHallOfFame ? "z" : " ");
+    if (auto gone = term.WaitForTextGone(seen); !gone) return gone;
+  }
+  return term.WaitForText(kEndMenuChoice);
+}
+
 ::testing::AssertionResult LeaveGameEnd(Terminal& term) {
   if (auto summary = term.WaitForText(kSummaryTitle); !summary) return summary;
   term.SendText("z");
-  // A death is entered into the high-score list, which tells that it is
-  // not there yet; a quit goes straight to the menu.
-  auto reached = term.WaitFor(
-      [&] {
-        const std::string screen = term.GetScreenText();
-        return screen.find(kEndMenuChoice) != std::string::npos ||
-               screen.find(kNoHighscoreList) != std::string::npos;
-      },
-      "the end-of-game menu or the high-score notice");
-  if (!reached) return reached;
-  if (term.GetScreenText().find(kNoHighscoreList) != std::string::npos) {
-    term.SendText(" ");
-    if (auto menu = term.WaitForText(kEndMenuChoice); !menu) return menu;
-  }
+  if (auto menu = PassHighscoreScreens(term); !menu) return menu;
   term.SendText("e");
   return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
 }
@@ -163,6 +173,19 @@ std::string TalentMenuTitle(const std::string& screen) {
 int StatusLineMoves(const std::string& screen) {
   const size_t at = screen.rfind("M: ");
   return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);
+}
+
+int ShownMoves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
+
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves) {
+  return term.WaitFor([&] { return ShownMoves(term) == moves; },
+                      "the moves counter at " + std::to_string(moves));
+}
+
+void ExpectNoTimePassed(Terminal& term, int moves) {
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
 }
 
 ::testing::AssertionResult ShowMovesCounter(Terminal& term) {

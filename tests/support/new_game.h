@@ -57,6 +57,12 @@ struct NewCharacter {
 // The moves on the status line once the dynamic display counts them
 // (":t1"); -1 while it shows none.
 int StatusLineMoves(const std::string& screen);
+// The same for the screen as it stands.
+int ShownMoves(const Terminal& term);
+::testing::AssertionResult WaitForMoves(Terminal& term, int moves);
+// A free command leaves the counter where it was: once its answer stands
+// and nothing more is drawn until the next key, the counter reads `moves`.
+void ExpectNoTimePassed(Terminal& term, int moves);
 // From the start of the program: a new tutorial Fighter of the name whose
 // status line counts the moves, waiting for a command at 0 moves.
 ::testing::AssertionResult StartTutorialFighterCountingMoves(Terminal& term,
@@ -64,8 +70,12 @@ int StatusLineMoves(const std::string& screen);
 
 inline constexpr const char* kSummaryTitle = "Game Summary for '";
 inline constexpr const char* kEndMenuChoice = ", do you want to";
-inline constexpr const char* kNoHighscoreList =
-    "The high-score list is not available in this version yet.";
+inline constexpr const char* kHallOfFame = "HALL OF FAME (";
+inline constexpr const char* kNotIntoTheHighscore = "You didn't make it into the highscore.";
+
+// From the end of the game summary to the end-of-game menu: the hall of
+// fame is closed and the notice of a game that did not enter it passed.
+::testing::AssertionResult PassHighscoreScreens(Terminal& term);
 
 // The dynamic display switched to the moves counter ("M: ") and the map and
 // status lines drawn again: every command typed before has been carried out.

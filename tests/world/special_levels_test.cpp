@@ -41,10 +41,6 @@ using test::LevelTest;
 using test::LiteralPattern;
 using test::QuietFailure;
 
-constexpr int kMappedKinds[] = {24, 25, 26, 27, 28, 37, 40, 42, 43, 44, 48, 50, 51, 52, 53,
-                                64, 67, 68, 78, 83, 85, 88, 89, 90, 94, 95, 96, 97, 98, 99,
-                                100, 101, 102, 109, 110, 115, 117, 118, 122, 123, 124, 125, 126, 127};
-
 // Where the PC arrives from the wilderness when no staircase leads in.
 const std::map<int, std::pair<int, int>> kArrivalSquares = {
     {25, {55, 3}},  {68, {3, 9}},   {85, {73, 1}},  {88, {75, 15}}, {90, {75, 8}},  {94, {73, 7}},
@@ -106,21 +102,8 @@ class SpecialLevelTest : public LevelTest {
  public:
   // The slot of the kind in the world of the current layout, or a spare
   // slot of the surface given that kind.
-  static void EnterKind(int kind) {
-    int row = -1;
-    int column = -1;
-    FindLevelOfKind(kind, &row, &column);
-    if (row < 0) {
-      row = 3;
-      column = 0;
-      LevelInfoAt(row, column).Kind = kind;
-    }
-    Game.CurrentLevelRow = static_cast<int16_t>(row);
-    Game.CurrentLevelColumn = static_cast<int16_t>(column);
-  }
-
   static void BuildKind(int kind, uint32_t seed) {
-    EnterKind(kind);
+    EnterLevelOfKind(kind);
     SeedRandom(seed);
     ClearCapturedMessages();
     BuildLevel();
@@ -160,6 +143,21 @@ class SpecialLevelTest : public LevelTest {
       }
     }
     return count;
+  }
+
+  // How many villagers of each kind a settlement holds.
+  struct VillagerCount {
+    int kind;
+    int least;
+    int most;
+  };
+
+  static void ExpectVillagersWithin(std::initializer_list<VillagerCount> counts) {
+    for (const VillagerCount& count : counts) {
+      const int found = CountMonsters(count.kind);
+      EXPECT_GE(found, count.least) << "kind " << count.kind;
+      EXPECT_LE(found, count.most) << "kind " << count.kind;
+    }
   }
 
   static const Monster* FindNamed(const char* name) {
@@ -224,7 +222,7 @@ TEST_F(SpecialLevelTest, EveryPlaceOfTheTableIsJoinedUpAndItsStairsFollowTheLink
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     SeedRandom(seed);
     BuildNewGameWorld();
-    for (int kind : kMappedKinds) {
+    for (int kind : MappedLocationKinds()) {
       int row = -1;
       int column = -1;
       FindLevelOfKind(kind, &row, &column);
@@ -344,22 +342,13 @@ TEST_F(SpecialLevelTest, VezavozGetsItsPeopleOnTownSquares) {
     ASSERT_NE(sheriff, nullptr);
     EXPECT_EQ(GetTile(sheriff->x, sheriff->y), kTileGrass);
     EXPECT_EQ(CountMonsters(375), 1);
-    EXPECT_GE(CountMonsters(282), 5);
-    EXPECT_LE(CountMonsters(282), 7);
-    EXPECT_GE(CountMonsters(284), 3);
-    EXPECT_LE(CountMonsters(284), 7);
-    EXPECT_GE(CountMonsters(283), 2);
-    EXPECT_LE(CountMonsters(283), 10);
+    ExpectVillagersWithin({{282, 5, 7}, {284, 3, 7}, {283, 2, 10}});
     EXPECT_FALSE(IsMonsterAt(town_x, town_y));
   }
   for (uint32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
     BuildKind(kLevelKindBorderlandSettlement, seed);
-    EXPECT_GE(CountMonsters(282), 7);
-    EXPECT_LE(CountMonsters(282), 9);
-    EXPECT_GE(CountMonsters(284), 5);
-    EXPECT_LE(CountMonsters(284), 9);
-    EXPECT_GE(CountMonsters(283), 2);
-    EXPECT_LE(CountMonsters(283), 12);
+    ExpectVillagersWithin({{282, 7, 9}, {284, 5, 9}, {283, 2, 12}});
     EXPECT_FALSE(IsMonsterAt(town_x, town_y));
   }
 }

@@ -1,0 +1,91 @@
+#include "records/account.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/failure.h"
+#include "core/folders.h"
+#include "core/json.h"
+#include "core/platform.h"
+
+namespace varn {
+
+namespace {
+
+constexpr const char* kAccountFile = "varn.acc";
+constexpr long long kAccountFileLimit = 65536;
+
+JsonPtr Account;
+
+std::string AccountPath() { return GetPathSlot(DataFolder) + "/" + kAccountFile; }
+
+std::string MemberText(const char* key) {
+  return Account ? JsonGetStringOr(Account.get(), key, "") : std::string();
+}
+
+void SetMember(const char* key, const std::string& text) {
+  if (!Account) LoadAccountData();
+  JsonSetString(Account.get(), key, text);
+}
+
+JsonPtr NewAccount() {
+  JsonPtr account = JsonNewObject();
+  JsonSetString(account.get(), "Version", "1");
+  JsonSetString(account.get(), "Account_ID", "");
+  JsonSetString(account.get(), "Account_Token", "");
+  return account;
+}
+
+}  // namespace
+
+std::string GetAccountId() { return MemberText("Account_ID"); }
+std::string GetAccountToken() { return MemberText("Account_Token"); }
+std::string GetTermsOfUseVersion() { return MemberText("TermsOfUse_Version"); }
+void SetAccountId(const std::string& text) { SetMember("Account_ID", text); }
+void SetAccountToken(const std::string& text) { SetMember("Account_Token", text); }
+void SetTermsOfUseVersion(const std::string& text) { SetMember("TermsOfUse_Version", text); }
+bool IsAccountDataLoaded() { return Account != nullptr; }
+
+void LoadAccountData() {
+  Account.reset();
+  const BoundedFile file = ReadBoundedFile(AccountPath(), kAccountFileLimit);
+  const FileReadResult result = file.result;
+  if (result == FileReadResult::kRead) {
+    Account = JsonDecode(file.text);
+    if (!Account || Account->tag() != JsonTag::kObject) {
+      Account.reset();
+      ReportMinorError(0, "Found invalid JSON of account data in '%s'; it is left as it is.",
+                       AccountPath().c_str());
+    }
+  } else if (result != FileReadResult::kMissing) {
+    ReportMinorError(0, "Could not load account data.");
+  }
+  if (!Account) Account = NewAccount();
+}
+
+void SaveAccountData() {
+  if (!Account) return;
+  const std::string text = JsonEncode(Account.get());
+  const std::string temporary = AccountPath() + ".tmp" + std::to_string(GetProcessId());
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) FatalError("Could not save account data.");
+  bool written = fchmod(fd, 0600) == 0 &&
+                 write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                 fsync(fd) == 0;
+  if (close(fd) != 0) written = false;
+  if (!written || !ReplaceFile(temporary, AccountPath())) {
+    unlink(temporary.c_str());
+    FatalError("Could not save account data.");
+  }
+}
+
+void DeleteAccountData() {
+  if (unlink(AccountPath().c_str()) != 0 && FileExists(AccountPath())) {
+    FatalError("The account data file could not be deleted.");
+  }
+}
+
+void FreeAccountData() { Account.reset(); }
+
+}  // namespace varn

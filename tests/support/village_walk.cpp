@@ -1,0 +1,50 @@
+#include "tests/support/village_walk.h"
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/new_game.h"
+
+namespace varn::test {
+
+bool ShowsPlace(const Terminal& term, const char* place) {
+  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
+}
+
+::testing::AssertionResult WaitPassingMore(Terminal& term, const std::function<bool()>& done,
+                                           const std::string& what) {
+  for (;;) {
+    auto waited = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
+    if (!waited) return waited;
+    if (done()) return ::testing::AssertionSuccess();
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    auto passed = term.WaitFor(
+        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; }, "past (more)");
+    if (!passed) return passed;
+  }
+}
+
+::testing::AssertionResult Step(Terminal& term, const char* key) {
+  const int moves = StatusLineMoves(term.GetScreenText());
+  term.SendText(key);
+  return WaitPassingMore(
+      term,
+      [&] { return StatusLineMoves(term.GetScreenText()) > moves && WaitsForACommand(term); },
+      std::string("the step ") + key);
+}
+
+::testing::AssertionResult WalkIntoVezavoz(Terminal& term) {
+  auto first = term.WaitFor([&] { return WaitsForACommand(term); }, "the first command");
+  if (!first) return first;
+  for (const char* key : kTunnelToVillageSteps) {
+    auto stepped = Step(term, key);
+    if (!stepped) return stepped;
+  }
+  if (term.GetCursor() != kVillageSquare) {
+    return ::testing::AssertionFailure() << "not on the village's square\n" << term.DescribeScreen();
+  }
+  term.SendText(">");
+  return WaitPassingMore(
+      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village");
+}
+
+}  // namespace varn::test
