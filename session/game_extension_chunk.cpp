@@ -145,6 +145,11 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ChaosDiplomatQuestState>("ChaosDiplomatQuestState", kNoOldPlace),
     QuestWord<&QuestWords::DurekQuestState>("DurekQuestState", kNoOldPlace),
     QuestWord<&QuestWords::NecromancerSlain>("NecromancerSlain", kNoOldPlace),
+    QuestWord<&QuestWords::UnicornCureAvailable>("UnicornCureAvailable", kNoOldPlace),
+    QuestWord<&QuestWords::WaterDragonCaveFound>("WaterDragonCaveFound", kNoOldPlace),
+    QuestWord<&QuestWords::WaterDragonMotherKilled>("WaterDragonMotherKilled", kNoOldPlace),
+    QuestWord<&QuestWords::BabyDragonSentHome>("BabyDragonSentHome", kNoOldPlace),
+    QuestWord<&QuestWords::FoolTalkCount>("FoolTalkCount", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

@@ -100,6 +100,12 @@ struct QuestWords {
   int32_t ChaosDiplomatQuestState;        // 1: the chaos diplomat wants the ice queen dead
   int32_t DurekQuestState;                // 3: Durek's order stands
   int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
+  // The wilderness folk's words.
+  int32_t UnicornCureAvailable;     // the white unicorn can still cleanse the PC once
+  int32_t WaterDragonCaveFound;     // the PC has been in the great water dragon's cave
+  int32_t WaterDragonMotherKilled;  // the great water dragon is dead
+  int32_t BabyDragonSentHome;       // Blup has flown home to its mother
+  int32_t FoolTalkCount;            // how often the fool has been talked to
 };
 
 }  // namespace varn
