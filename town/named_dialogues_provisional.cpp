@@ -22,12 +22,6 @@ void NotAvailableYet(const Monster* monster) {
 
 }  // namespace
 
-void TalkToGreaterWhiteUnicorn(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreaterBlackUnicorn(Monster* monster) { NotAvailableYet(monster); }
-void TalkToBabyWaterDragon(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreatWaterDragon(Monster* monster) { NotAvailableYet(monster); }
-void TalkToFool(Monster* monster) { NotAvailableYet(monster); }
-void TalkToFrogPrince(Monster* monster) { NotAvailableYet(monster); }
 void TalkToMadMinstrel(Monster* monster) { NotAvailableYet(monster); }
 void TalkToQuicklingBard(Monster* monster) { NotAvailableYet(monster); }
 void TalkToAssassinPrince(Monster* monster) { NotAvailableYet(monster); }
