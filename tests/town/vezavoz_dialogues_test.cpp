@@ -15,11 +15,19 @@
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
+#include "monsters/companions.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
 #include "session/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
+#include "town/shop_watch.h"
+#include "town/shops.h"
 #include "world/calendar.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -79,6 +87,41 @@ TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
   said = Messages();
   EXPECT_TRUE(Has(said, "Aye, life is hard these days."));
   EXPECT_FALSE(Has(said, "Chaos stuff")) << said;
+}
+
+TEST_F(VezavozTest, TheElderWinsBetterPricesFromTheAttendedShop) {
+  // A level of the column-4 dungeon, where a shop is always built.
+  DeleteAllMonsters();
+  ClearLevelItems();
+  ClearLevel();
+  Game.CurrentLevelRow = 25;
+  Game.CurrentLevelColumn = 4;
+  CurrentLevelInfo() = LevelInfoAt(3, 0);
+  CurrentLevelInfo().Kind = kLevelKindOrdinary;
+  CurrentLevelInfo().DungeonLevel = 5;
+  Game.GuaranteedShopPlaced = 0;
+  PlaceTile(40, 10, kTileCorridor);
+  CreateShop(40, 10);
+  ASSERT_TRUE(IsShopAttended());
+  int x = 0;
+  int y = 0;
+  BeginPlainMonsterNames();
+  const std::string keeper = GetMonsterDefiniteName(FindShopkeeper(&x, &y));
+  EndPlainMonsterNames();
+  Floor(2, 2, 4, 4);
+  PlacePC(3, 3);
+  Monster* elder = Partner(kVillageElder, 4, 3);
+  Quests().VezavozElderQuestGiven = 2;
+  Quests().VezavozElderQuestStage = 5;
+  Game.Misc.alignment = 0;
+  ClearCapturedMessages();
+  TalkToVillageElder(elder);
+  const std::string said = Messages();
+  EXPECT_TRUE(Has(said, "I talked to " + keeper + " and he will adjust his prices for ye."))
+      << said;
+  EXPECT_EQ(Game.ElderPriceFavour, 1);
+  EXPECT_GT(Game.Misc.alignment, 0);
+  EXPECT_EQ(Quests().VezavozElderQuestStage, 3);
 }
 
 TEST_F(VezavozTest, TheDruidSpeaksOfTheWeatherAndSendsChampionsToThePark) {

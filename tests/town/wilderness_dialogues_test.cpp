@@ -9,7 +9,6 @@
 #include <string>
 
 #include "character/attributes.h"
-#include "character/chaos_powers.h"
 #include "data/fortune_table.h"
 #include "data/wilderness_dialogue_lines.h"
 #include "items/item_list.h"
@@ -58,7 +57,7 @@ TEST_F(WildernessTest, TheWhiteUnicornAsksForHelpAndCleansesOnlyOnce) {
   EXPECT_EQ(Quests().UnicornQuestState, 9);
   EXPECT_EQ(Quests().UnicornCureAvailable, 1);
 
-  AddCorruptionPoints(40'000);
+  Game.Corruption.corruptionPoints = 500;
   Type("y");
   TalkToGreaterWhiteUnicorn(unicorn);
   EXPECT_TRUE(Has(Messages(), "You feel cleansed."));
@@ -66,12 +65,12 @@ TEST_F(WildernessTest, TheWhiteUnicornAsksForHelpAndCleansesOnlyOnce) {
   EXPECT_EQ(Quests().UnicornCureAvailable, 0);
 
   // Used up: no question, only the wish.
-  AddCorruptionPoints(40'000);
+  Game.Corruption.corruptionPoints = 500;
   TalkToGreaterWhiteUnicorn(unicorn);
   const std::string said = Messages();
   EXPECT_TRUE(Has(said, "May the sun always shine on your head!"));
   EXPECT_FALSE(Has(said, "cleansed")) << said;
-  EXPECT_EQ(Game.Corruption.corruptionPoints, 40'000);
+  EXPECT_EQ(Game.Corruption.corruptionPoints, 500);
 }
 
 TEST_F(WildernessTest, TheBlackUnicornPaysForTheWhitesDeath) {
