@@ -111,7 +111,7 @@ void WriteTheSave() {
   GameInProgress = 1;
   SetGamePlaying(1);
   Game.GameOptions[kGameOptionContinueAfterSave] = 1;
-  if (!SaveGame(1, 0)) FatalError("The game could not be saved.");
+  if (!SaveGame(0, 0)) FatalError("The game could not be saved.");
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
   PrintAtCursor("%s", "saved");
