@@ -52,6 +52,7 @@ class VezavozTest : public test::TrainerTest {
 
 TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
   Monster* elder = Partner(kVillageElder);
+  Type(" ");  // the "New quest!" box
   TalkToVillageElder(elder);
   std::string said = Messages();
   EXPECT_TRUE(Has(said, "Us village is pestered by critters from da caves to the southeast."));
@@ -149,6 +150,7 @@ TEST_F(VezavozTest, TheDruidSpeaksOfTheWeatherAndSendsChampionsToThePark) {
   }
   Game.Vitals.level = 30;
   ClearCapturedMessages();
+  Type(" ");  // the "New quest!" box
   TalkToDruid(druid);
   const std::string park = Messages();
   EXPECT_TRUE(Has(park, "Search da beautiful park in the central forest of this valley."));
@@ -191,6 +193,7 @@ TEST_F(VezavozTest, OnlyTheYoungestGetTheRaiderLordsQuest) {
     Game.Vitals.level = static_cast<int16_t>(c.level);
     Game.Vitals.experience = c.experience;
     Quests().SheriffRaiderQuestGiven = 0;
+    if (c.asked) Type(" ");  // the "New quest!" box
     ClearCapturedMessages();
     TalkToSheriff(sheriff);
     std::string said = Messages();

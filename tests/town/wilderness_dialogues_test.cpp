@@ -46,12 +46,13 @@ TEST_F(WildernessTest, TheWhiteUnicornAsksForHelpAndCleansesOnlyOnce) {
   TalkToGreaterWhiteUnicorn(unicorn);
   EXPECT_TRUE(Has(Messages(), "Then leave!"));
   EXPECT_EQ(Quests().UnicornQuestState, 2);
-  Type("y");
+  Type("y ");  // and the "New quest!" box
   TalkToGreaterWhiteUnicorn(unicorn);
   EXPECT_TRUE(Has(Messages(), "Seek out da black unicorn in da corrupted glade"));
   EXPECT_EQ(Quests().UnicornQuestState, 3);
 
   Quests().UnicornQuestState = 6;
+  Type(" ");  // the "Quest completed!" box
   TalkToGreaterWhiteUnicorn(unicorn);
   EXPECT_TRUE(Has(Messages(), "I'll be able to do this but once!"));
   EXPECT_EQ(Quests().UnicornQuestState, 9);
@@ -76,6 +77,7 @@ TEST_F(WildernessTest, TheWhiteUnicornAsksForHelpAndCleansesOnlyOnce) {
 TEST_F(WildernessTest, TheBlackUnicornPaysForTheWhitesDeath) {
   Monster* unicorn = Partner(kGreaterBlackUnicorn);
   Quests().UnicornQuestState = 4;
+  Type(" ");  // the "New quest!" box
   TalkToGreaterBlackUnicorn(unicorn);
   const std::string offer = Messages();
   EXPECT_TRUE(Has(offer, "WeLcOmE!"));
@@ -83,13 +85,18 @@ TEST_F(WildernessTest, TheBlackUnicornPaysForTheWhitesDeath) {
   EXPECT_EQ(Quests().UnicornQuestState, 5);
 
   Quests().UnicornQuestState = 7;
+  // Chaotic already: the fall brings no change of god.
+  Game.Misc.alignment = -3000;
+  Type(" ");  // the box of the corruption that comes with the reward
   TalkToGreaterBlackUnicorn(unicorn);
-  EXPECT_TRUE(Has(Messages(), "horn and some items appear before you."));
+  const std::string reward = Messages();
+  EXPECT_TRUE(Has(reward, "horn and some items appear before you."));
+  EXPECT_TRUE(Has(reward, "You feel corrupted.")) << reward;
   EXPECT_EQ(PiecesOnPCSquare(kAmuletOfChaos), 1);
   EXPECT_GE(PiecesOnPCSquare(kGainAttributes), 3);
   EXPECT_LE(PiecesOnPCSquare(kGainAttributes), 9);
   EXPECT_EQ(Quests().UnicornQuestState, 10);
-  EXPECT_LT(Game.Misc.alignment, 0);
+  EXPECT_LT(Game.Misc.alignment, -3000);
 }
 
 TEST_F(WildernessTest, BlupTurnsOnTheMotherKillerEveryTime) {
@@ -184,7 +191,7 @@ TEST_F(WildernessTest, AKissGivesAWartOrAPrince) {
     Monster* frog = Partner(kGiantFrog);
     Game.Attributes.base[kAppearance] = 10;
     Game.Attributes.base[kCharisma] = 10;
-    DeleteItemListAt(Game.Vitals.x, Game.Vitals.y);
+    if (HasItemsAt(Game.Vitals.x, Game.Vitals.y)) DeleteItemListAt(Game.Vitals.x, Game.Vitals.y);
     Type("y");
     TalkToFrogPrince(frog);
     const std::string said = Messages();
