@@ -6,7 +6,7 @@
 //
 //   varn_driver_village_save
 //
-// Row 0 reads "saved" once the file is written; the program then ends.
+// Row 0 reads "saved" once the file is written; q then ends the program.
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -116,6 +116,8 @@ void WriteTheSave() {
   MoveCursor(0, 0);
   PrintAtCursor("%s", "saved");
   RefreshScreen();
+  while (WaitForKey() != 'q') {
+  }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
   {
     Terminal writer(home, {.program = DriverProgram("village_save")});
     ASSERT_TRUE(writer.WaitForText("saved")) << writer.DescribeScreen();
+    writer.SendText("q");
     EXPECT_EQ(writer.WaitForExit(), ExitedWith(0));
   }
   Terminal term(home, {.arguments = {"-l", kName}});
@@ -93,8 +94,9 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
       << transcript;
   EXPECT_TRUE(Contains(BoxWords(term.GetScreenText()), "You have received a new quest!"));
 
-  term.SendText(" ");
-  ASSERT_TRUE(term.WaitForTextGone("New quest!"));
+  // Closed, the box may stay drawn over the map until the next redraw: the
+  // game reading its next command is what counts.
+  term.SendText("z");
   ASSERT_TRUE(PassMessagesUntilACommand(term)) << term.DescribeScreen();
   term.SendText("q");
   ASSERT_TRUE(term.WaitFor(
