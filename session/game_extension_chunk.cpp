@@ -153,6 +153,11 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::LibrarianTomeState>("LibrarianTomeState"),
     GameWord<&GameState::PCDeedsFlags>("PCDeedsFlags"),
     QuestWord<&QuestWords::ArenaFightsWon>("ArenaFightsWon", kNoOldPlace),
+    QuestWord<&QuestWords::UnicornCureAvailable>("UnicornCureAvailable", kNoOldPlace),
+    QuestWord<&QuestWords::WaterDragonCaveFound>("WaterDragonCaveFound", kNoOldPlace),
+    QuestWord<&QuestWords::WaterDragonMotherKilled>("WaterDragonMotherKilled", kNoOldPlace),
+    QuestWord<&QuestWords::BabyDragonSentHome>("BabyDragonSentHome", kNoOldPlace),
+    QuestWord<&QuestWords::FoolTalkCount>("FoolTalkCount", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

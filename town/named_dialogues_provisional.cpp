@@ -22,17 +22,6 @@ void NotAvailableYet(const Monster* monster) {
 
 }  // namespace
 
-void TalkToVillageElder(Monster* monster) { NotAvailableYet(monster); }
-void TalkToDruid(Monster* monster) { NotAvailableYet(monster); }
-void TalkToSheriff(Monster* monster) { NotAvailableYet(monster); }
-void TalkToCrimeLord(Monster* monster) { NotAvailableYet(monster); }
-void TalkToMadDoctor(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreaterWhiteUnicorn(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreaterBlackUnicorn(Monster* monster) { NotAvailableYet(monster); }
-void TalkToBabyWaterDragon(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreatWaterDragon(Monster* monster) { NotAvailableYet(monster); }
-void TalkToFool(Monster* monster) { NotAvailableYet(monster); }
-void TalkToFrogPrince(Monster* monster) { NotAvailableYet(monster); }
 void TalkToMadMinstrel(Monster* monster) { NotAvailableYet(monster); }
 void TalkToQuicklingBard(Monster* monster) { NotAvailableYet(monster); }
 void TalkToAssassinPrince(Monster* monster) { NotAvailableYet(monster); }

@@ -102,6 +102,12 @@ struct QuestWords {
   int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
   // Fights won in the arena; -1 until the PC has met the arena master.
   int32_t ArenaFightsWon = -1;
+  // The wilderness folk's words.
+  int32_t UnicornCureAvailable;     // the white unicorn can still cleanse the PC once
+  int32_t WaterDragonCaveFound;     // the PC has been in the great water dragon's cave
+  int32_t WaterDragonMotherKilled;  // the great water dragon is dead
+  int32_t BabyDragonSentHome;       // Blup has flown home to its mother
+  int32_t FoolTalkCount;            // how often the fool has been talked to
 };
 
 }  // namespace varn

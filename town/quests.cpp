@@ -67,6 +67,10 @@ void CompleteQuest(int quest, const char* text, int64_t experience) {
   AnnounceQuestCompleted(quest, text, experience);
 }
 
+int YoungDragonSentHome() { return Quests().BabyDragonSentHome; }
+int WaterDragonSlain() { return Quests().WaterDragonMotherKilled; }
+int DruidQuestState() { return Quests().DruidQuestStage; }
+
 int CountChaosSourceHints() {
   int count = 0;
   for (int32_t flag : Quests().ChaosSourceHintFlags) count += flag != 0 ? 1 : 0;

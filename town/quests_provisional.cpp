@@ -14,10 +14,7 @@ bool CanFreeDovadRuzavur() { return false; }
 void AdvanceLevelOmenCountdown() {}
 
 // No quest or deed of these words can be done yet.
-int YoungDragonSentHome() { return 0; }
-int WaterDragonSlain() { return 0; }
 int SilentMonkQuestState() { return -1; }
-int DruidQuestState() { return 0; }
 int JarlSlain() { return 0; }
 int HighKingGuardianPassed() { return 0; }
 int BountyCollected() { return 0; }

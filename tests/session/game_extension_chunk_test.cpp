@@ -219,6 +219,12 @@ TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGame
       {"ChaosDiplomatQuestState", &QuestWords::ChaosDiplomatQuestState, 0, 1},
       {"DurekQuestState", &QuestWords::DurekQuestState, 0, 3},
       {"NecromancerSlain", &QuestWords::NecromancerSlain, 0, 1},
+      {"UnicornQuestState", &QuestWords::UnicornQuestState, -1, 5},
+      {"UnicornCureAvailable", &QuestWords::UnicornCureAvailable, 0, 1},
+      {"WaterDragonCaveFound", &QuestWords::WaterDragonCaveFound, 0, 1},
+      {"WaterDragonMotherKilled", &QuestWords::WaterDragonMotherKilled, 0, 1},
+      {"BabyDragonSentHome", &QuestWords::BabyDragonSentHome, 0, 1},
+      {"FoolTalkCount", &QuestWords::FoolTalkCount, 0, 1203},
   };
   QuestWords& quests = Quests();
   for (const Case& c : cases) {
