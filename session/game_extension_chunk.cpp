@@ -145,6 +145,11 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ChaosDiplomatQuestState>("ChaosDiplomatQuestState", kNoOldPlace),
     QuestWord<&QuestWords::DurekQuestState>("DurekQuestState", kNoOldPlace),
     QuestWord<&QuestWords::NecromancerSlain>("NecromancerSlain", kNoOldPlace),
+    GameWord<&GameState::LibrarianTomeState>("LibrarianTomeState"),
+    GameWord<&GameState::PCDeedsFlags>("PCDeedsFlags"),
+    GameWord<&GameState::FelineSongHeard>("FelineSongHeard"),
+    GameWord<&GameState::LastConfessionTurn>("LastConfessionTurn"),
+    GameWord<&GameState::GuardianLetPass>("GuardianLetPass"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

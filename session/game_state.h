@@ -290,6 +290,16 @@ struct GameState {
   int32_t GuaranteedShopPlaced;  // by name: 1 once the column-4 dungeon's shop was built
   int32_t ElderPriceFavour;  // by name: 1 once Vezavoz's elder won the PC better prices
   int32_t GuildOwedPCMoney;  // by name: 1 once the merchants' guild refunded money to the PC
+  // 255 until the ghost librarian hands out the weird tome, 0 while the PC
+  // carries it, 1 once the Mad Minstrel has it.
+  int32_t LibrarianTomeState = 255;
+  // Bit 0: drawn at creation, opens the ancient dwarf's shield reward;
+  // bit 1: the ancient sage has given his weapon; bit 2: the ratling
+  // rebel has given his scroll of peace.
+  int32_t PCDeedsFlags;
+  int32_t FelineSongHeard;     // by name: 1 once the Mad Minstrel sang of the cat lord's ring
+  int32_t LastConfessionTurn;  // by name: the PC's turn of its last confession to a monk of Order
+  int32_t GuardianLetPass;     // by name: 1 once the eternal guardian stepped aside
 };
 
 extern GameState Game;

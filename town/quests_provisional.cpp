@@ -20,7 +20,6 @@ int SilentMonkQuestState() { return -1; }
 int DruidQuestState() { return 0; }
 int JarlSlain() { return 0; }
 int KhelavasterHealed() { return 0; }
-int HighKingGuardianPassed() { return 0; }
 int BountyCollected() { return 0; }
 int FirstMonsterTalkedTo() { return 0; }
 int FirstSlayingDone() { return 0; }
