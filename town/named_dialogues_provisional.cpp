@@ -33,10 +33,6 @@ void TalkToBabyWaterDragon(Monster* monster) { NotAvailableYet(monster); }
 void TalkToGreatWaterDragon(Monster* monster) { NotAvailableYet(monster); }
 void TalkToFool(Monster* monster) { NotAvailableYet(monster); }
 void TalkToFrogPrince(Monster* monster) { NotAvailableYet(monster); }
-void TalkToMadMinstrel(Monster* monster) { NotAvailableYet(monster); }
-void TalkToQuicklingBard(Monster* monster) { NotAvailableYet(monster); }
-void TalkToAssassinPrince(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGhostLibrarian(Monster* monster) { NotAvailableYet(monster); }
 void TalkToIceQueen(Monster* monster) { NotAvailableYet(monster); }
 void TalkToChaosDiplomat(Monster* monster) { NotAvailableYet(monster); }
 void TalkToDwarvenArtificer(Monster* monster) { NotAvailableYet(monster); }
