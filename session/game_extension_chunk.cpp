@@ -158,6 +158,9 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::WaterDragonMotherKilled>("WaterDragonMotherKilled", kNoOldPlace),
     QuestWord<&QuestWords::BabyDragonSentHome>("BabyDragonSentHome", kNoOldPlace),
     QuestWord<&QuestWords::FoolTalkCount>("FoolTalkCount", kNoOldPlace),
+    GameWord<&GameState::FelineSongHeard>("FelineSongHeard"),
+    GameWord<&GameState::LastConfessionTurn>("LastConfessionTurn"),
+    GameWord<&GameState::GuardianLetPass>("GuardianLetPass"),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

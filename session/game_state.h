@@ -307,6 +307,9 @@ struct GameState {
   // bit 1: the ancient sage has given his weapon; bit 2: the ratling
   // rebel has given his scroll of peace.
   int32_t PCDeedsFlags;
+  int32_t FelineSongHeard;     // by name: 1 once the Mad Minstrel sang of the cat lord's ring
+  int32_t LastConfessionTurn;  // by name: the PC's turn of its last confession to a monk of Order
+  int32_t GuardianLetPass;     // by name: 1 once the eternal guardian stepped aside
 };
 
 extern GameState Game;

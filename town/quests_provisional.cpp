@@ -16,7 +16,6 @@ void AdvanceLevelOmenCountdown() {}
 // No quest or deed of these words can be done yet.
 int SilentMonkQuestState() { return -1; }
 int JarlSlain() { return 0; }
-int HighKingGuardianPassed() { return 0; }
 int BountyCollected() { return 0; }
 int FirstMonsterTalkedTo() { return 0; }
 int FirstSlayingDone() { return 0; }

@@ -262,6 +262,40 @@ TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
   EXPECT_EQ(Game.GuildOwedPCMoney, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheWordsOfTheMinstrelAndTheServantsOfOrderTravelByName) {
+  struct Case {
+    const char* name;
+    int32_t GameState::*word;
+    int32_t new_game;
+    int32_t played;
+  };
+  const Case cases[] = {
+      {"LibrarianTomeState", &GameState::LibrarianTomeState, 255, 0},
+      {"PCDeedsFlags", &GameState::PCDeedsFlags, 0, 3},
+      {"FelineSongHeard", &GameState::FelineSongHeard, 0, 1},
+      {"LastConfessionTurn", &GameState::LastConfessionTurn, 0, 123456},
+      {"GuardianLetPass", &GameState::GuardianLetPass, 0, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Game.*c.word, c.new_game) << c.name;
+    Game.*c.word = c.played;
+  }
+  Quests().AssassinPrinceQuestState = 2;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  for (const Case& c : cases) {
+    const Words::value_type word{c.name, c.played};
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
+    EXPECT_EQ(Game.*c.word, c.played) << c.name;
+  }
+  EXPECT_EQ(Quests().AssassinPrinceQuestState, 2);
+  // A save from before them starts them as a new game does.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  for (const Case& c : cases) EXPECT_EQ(Game.*c.word, c.new_game) << c.name;
+}
+
 TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {
   Game.ShopkeeperNameSeed = -7;
   Game.GuaranteedShopPlaced = 1;
