@@ -47,7 +47,6 @@ constexpr int kRingOfTheHighKings = 453;
 // The bishop's fate flag: he has welcomed the PC.
 constexpr uint32_t kFateBishopWelcomed = 0x1;
 constexpr uint32_t kSageMetBefore = kMonsterOneTimeEvent;
-constexpr int32_t kDeedSageWeaponGiven = 0x2;
 
 void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
 
