@@ -45,7 +45,7 @@ struct QuestWords {
   int32_t IceQueenCured;
   int32_t ChampionRewardGiven;
   int32_t AncientKnightLetPass;
-  int32_t UnicornQuestState;
+  int32_t UnicornQuestState = -1;  // -1 until the druid speaks of the garden
   int32_t IceQueenQuestState;
   int32_t VezavozElderQuestStage;
   int32_t SheriffMasterThiefState;
