@@ -35,9 +35,21 @@ void BM_AddHighscoreEntry(benchmark::State& state) {
   bench::StartBenchGame();
   Game.GameMode = kGameModeStandard;
   DeleteFile(GetPathSlot(BaseFolder) + "/" + HighscoreFileName());
+  // The full list is written once; entering a hundred games one by one
+  // would read and write the growing file a hundred times.
+  if (LockHighscore(1) == 0) std::abort();
+  LoadHighscores();
+  const std::string version = "1.0.0";
   for (int i = 0; i < kHighscoreEntryCount; ++i) {
-    if (!AddHighscoreEntry(nullptr, 1000000 - i, BenchEntry(i))) std::abort();
+    HighscoreEntryValues values = BenchEntry(i);
+    values.version = &version;
+    const std::string id = MakeHighscoreId(1000000 - i, values.turns, values.playing_time);
+    FillHighscoreEntry(HighscoreEntryAt(i), &id, 1000000 - i, values);
   }
+  SetHighscoreModified(true);
+  if (!SaveHighscores()) std::abort();
+  FreeHighscores();
+  UnlockHighscore();
   const HighscoreEntryValues entry = BenchEntry(1000);
   int64_t score = 1000000;
   for (auto _ : state) {

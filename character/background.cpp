@@ -26,7 +26,6 @@
 #include "monsters/pc_defence.h"
 #include "records/game_log.h"
 #include "session/game_state.h"
-#include "town/arena.h"
 #include "town/debts.h"
 #include "town/quests.h"
 #include "world/calendar.h"
@@ -190,7 +189,7 @@ std::string EveryTurns(int interval) {
 void WriteDeedLines() {
   const std::string he = PCSubjectPronounCapitalized();
   const char* p = he.c_str();
-  if (ArenaFightsWon() > kArenaChampionWins) {
+  if (Quests().ArenaFightsWon > kArenaChampionWins) {
     AddGameLogText("%s was the champion of the arena.\n", p);
   }
   if (ThiefQuestState() == kHeadOfThievesGuild) {
@@ -204,7 +203,7 @@ void WriteDeedLines() {
   if (YoungDragonSentHome() != 0 && WaterDragonSlain() == 0 && WaterDragonMotherKilled() == 0) {
     AddGameLogText("%s made a little water dragon very happy.\n", p);
   }
-  if (RaiderLordHeadDisplayed() != 0) {
+  if (Game.RaiderLordHeadDisplayed != 0) {
     AddGameLogText("%s brought an infamous raider lord to justice.\n", p);
   }
   const int girl = Quests().TinyGirlQuestState;
@@ -228,7 +227,7 @@ void WriteDeedLines() {
         CatLordGraceLost() != 0 ? "but fell from grace.\n" : "and thus rose to great fame.\n");
   }
   if (Game.BugPlagueStopped != 0) AddGameLogText("%s stopped the generation of nasty bugs.\n", p);
-  if (KhelavasterHealed() != 0) AddGameLogText("%s saved Khelavaster from certain death.\n", p);
+  if (Game.KhelavasterHealed != 0) AddGameLogText("%s saved Khelavaster from certain death.\n", p);
   if (IceQueenDiplomatState() == kIceQueenAssassinated) {
     AddGameLogText("%s assassinated the ice queen at the request of Chaos.\n", p);
   }

@@ -37,6 +37,7 @@
 #include "records/hints.h"
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
+#include "town/quest_screen.h"
 #include "town/religion.h"
 #include "world/calendar.h"
 #include "world/view.h"
@@ -127,7 +128,7 @@ void RunTabScreen(int tab, InfoTabReaction* reaction) {
     case kWeaponSkillsInfoTab: ShowWeaponSkills(reaction); break;
     case kTalentsInfoTab: *reaction = ShowTalentTab(); break;
     case kCorruptionInfoTab: *reaction = ShowCorruptionScreen(); break;
-    case kQuestsInfoTab: ShowInfoTabNotAvailable("the quest list", reaction); break;
+    case kQuestsInfoTab: ShowCurrentQuests(reaction, true); break;
     case kHistoryInfoTab: ShowCharacterBackground(reaction); break;
     default: FatalError("Unknown stat display type selection: %d.", tab);
   }

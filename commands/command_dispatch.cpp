@@ -90,7 +90,6 @@ enum class After { kNothing, kFree, kView };
 // The commands whose handlers, or a service they cannot do without, come
 // with later parts of the game.
 constexpr int kNotAvailableCommands[] = {
-    19,
     36,
     94,
     95, 96, 97, 98, 99, 100,
@@ -189,6 +188,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 16: FireCommand(); return After::kView;
     case 17: OperateFeature(); return After::kView;
     case 18: UseSpecialAbility(); return After::kNothing;
+    case 19: ShowCharacterInfoTabs(kQuestsInfoTab); return After::kNothing;
     case 20: EatCommand(); return After::kNothing;
     case 21: ZapCommand(); return After::kView;
     case 22: CastSpellCommand(); return After::kView;

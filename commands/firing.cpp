@@ -189,9 +189,8 @@ bool ConfirmFriendlyFire(const Item* missile, int tx, int ty) {
     return true;
   }
   const bool potion = IsPotion(missile);
-  if (ClassifyItemReaction(monster, missile, 1) != -1 && !potion && !IsMerchantGold(missile)) {
-    return true;
-  }
+  // Asks nothing: a glove slap is settled when the gauntlets arrive.
+  if (HasItemReaction(monster, missile, 1) && !potion && !IsMerchantGold(missile)) return true;
   SetDialogAnchor(tx, ty);
   // Every shot counts as an attack.
   if (!AskReally("%s %s", 0, potion ? "throw a potion at" : "attack",
@@ -738,11 +737,12 @@ void FlyMissile(Item* launcher, std::unique_ptr<Item> missile, int direction, in
     }
     flight.met_monster = true;
     monster->extra_flags |= kMonsterHarmedByPC;
-    if (ClassifyItemReaction(monster, missile.get(), 1) != -1 && !IsMerchantGold(missile.get())) {
-      missile = ReactToItem(monster, std::move(missile), 1);
+    const int reaction =
+        IsMerchantGold(missile.get()) ? kNoItemReaction : ClassifyItemReaction(monster, missile.get(), 1);
+    if (reaction != kNoItemReaction) {
+      ReactToItem(monster, std::move(missile), 1, reaction);
       ShowDeferredMessages();
-      if (missile == nullptr) return;
-      break;
+      return;
     }
     const int hit_points_before = monster->hit_points;
     ShootMonster(monster, launcher, missile.get(), flight.strength, flight.x, flight.y);

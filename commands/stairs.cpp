@@ -344,6 +344,13 @@ void RunArrivalEvents() {
     case kLevelKindIceCastleFirst:
       RaiseSnowGuards();
       break;
+    case kLevelKindUnderwaterCave:
+      Quests().WaterDragonCaveFound = 1;
+      break;
+    case kLevelKindVillageDungeonFirst:
+      // The elder asked the PC to find this dungeon: he may hear what it found.
+      if (Quests().VezavozElderQuestGiven == 1) Quests().VezavozElderQuestGiven = 2;
+      break;
     default: break;
   }
 }

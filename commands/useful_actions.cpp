@@ -52,6 +52,7 @@
 #include "town/prayer.h"
 #include "town/sacrifice.h"
 #include "town/dialogue.h"
+#include "town/quest_screen.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "world/level_map.h"

@@ -16,6 +16,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/quest_table.h"
 #include "items/equipment.h"
 #include "monsters/companions.h"
 #include "monsters/monster_arrivals.h"
@@ -463,10 +464,12 @@ void RunEntryQuests() {
   }
   if (Game.CurrentLevelRow == 1 && Game.CurrentLevelColumn == 0 &&
       Quests().ChaosSourceQuestState == 1) {
-    CompleteQuest(30, "find the caves of Chaos", 100);
+    const QuestDefinition& caves = QuestTable[kCavesOfChaosQuest];
+    CompleteQuest(kCavesOfChaosQuest, caves.phrase, caves.experience);
   }
   if (kind == kLevelKindVezavoz) {
-    CompleteQuest(28, "find Vezavoz", 5);
+    const QuestDefinition& village = QuestTable[kFindVezavozQuest];
+    CompleteQuest(kFindVezavozQuest, village.phrase, village.experience);
     if (Game.Vitals.level > 30 && Quests().VillageVisitorPending != 0) {
       CreateAncientSage();
       Quests().VillageVisitorPending = 0;

@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/quest_table.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
@@ -211,19 +212,14 @@ bool ResistsTeleport(Monster* m) {
   return true;
 }
 
-int CountChaosHints() {
-  int count = 0;
-  for (int32_t flag : Quests().ChaosSourceHintWords) count += flag != 0 ? 1 : 0;
-  return count;
-}
-
+// Where each important person of Vezavoz keeps the flag of his hint.
 int VillagerSlot(int type) {
   switch (type) {
-    case kKindDruid: return 0;
-    case kKindBabyWaterDragon: return 1;
-    case kKindFool: return 2;
-    case kKindVillageElder: return 3;
-    case kKindSheriff: return 4;
+    case kKindBabyWaterDragon: return 0;
+    case kKindDruid: return 1;
+    case kKindVillageElder: return 2;
+    case kKindSheriff: return 3;
+    case kKindFool: return 4;
     default: return -1;
   }
 }
@@ -537,12 +533,13 @@ int GuardianForbidsAction(const char* verb_upper, const char* verb, int x, int y
 void GiveChaosSourceHint(Monster* monster) {
   const int slot = VillagerSlot(monster->type);
   if (slot < 0) return;
-  const int before = CountChaosHints();
-  Quests().ChaosSourceHintWords[slot] = 1;
-  if (before != 2 || CountChaosHints() != 3) return;
-  AnnounceQuestCompleted(29, "talk to three important people", 10);
+  const int before = CountChaosSourceHints();
+  Quests().ChaosSourceHintFlags[slot] = 1;
+  if (before != 2 || CountChaosSourceHints() != 3) return;
+  const QuestDefinition& told = QuestTable[kImportantPeopleQuest];
+  AnnounceQuestCompleted(kImportantPeopleQuest, told.phrase, told.experience);
   SpeakChaosHint(monster);
-  AnnounceNewQuest(30);
+  AnnounceNewQuest(kCavesOfChaosQuest);
   Quests().ChaosSourceQuestState = 1;
 }
 

@@ -393,6 +393,7 @@ void HandleQuestVictim(Monster* monster) {
       AnnounceQuestCompleted(11, "slay the vile sorcerer who enslaved Dovad", 250);
       break;
     case kKindBlackDruid: AnnounceQuestCompleted(35, "slay the black druid", 250); break;
+    case kKindGreatWaterDragon: Quests().WaterDragonMotherKilled = 1; break;
     default: break;
   }
   if (CanFreeDovadRuzavur()) {

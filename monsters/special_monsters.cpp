@@ -385,11 +385,18 @@ void SummonEternalGuardianIncarnation(Monster* guardian) {
 
 // ---- The arena ----------------------------------------------------------------------------
 
-const char* GetArenaOpponent() {
-  const int x = MapWidth / 2 + (MapWidth - MapWidth / 2 - 9) / 2 + 4;
-  const int y = MapHeight - 15;
+int ArenaPostColumn() { return MapWidth / 2 + 4 + (MapWidth - MapWidth / 2 - 9) / 2; }
+int ArenaPostRow() { return MapHeight - 15; }
+
+Monster* ArenaMasterAtPost() {
+  const int x = ArenaPostColumn();
+  const int y = ArenaPostRow();
   if (x < 0 || x >= MapWidth || MapHeight <= 14 || !IsOnMap(x, y)) return nullptr;
-  const Monster* opponent = GetMonsterAt(x, y);
+  return GetMonsterAt(x, y);
+}
+
+const char* GetArenaOpponent() {
+  const Monster* opponent = ArenaMasterAtPost();
   return opponent == nullptr ? nullptr : opponent->name;
 }
 

@@ -29,6 +29,14 @@ extern const char* const kAncientSageName;
 // down.
 void SummonEternalGuardianIncarnation(Monster* guardian);
 
+// The arena master's post: the doorway in the middle of the arena's top
+// wall, at this column and row. The entrance lies one row above it, the
+// PC's first square in the arena two rows below.
+int ArenaPostColumn();
+int ArenaPostRow();
+// The monster standing on the arena master's post; null when none stands
+// there or the post lies off the map.
+Monster* ArenaMasterAtPost();
 // The own name of the monster on the arena's fixed square; null when that
 // square lies off the map or holds no monster.
 const char* GetArenaOpponent();

@@ -354,8 +354,7 @@ void GiveItemCommand() {
     return;
   }
   RemoveItemFromBackpack(copy.get());
-  std::unique_ptr<Item> handed_back = ReactToItem(receiver, std::move(copy), 0);
-  if (handed_back != nullptr) AddItemToBackpack(std::move(handed_back));
+  ReactToItem(receiver, std::move(copy), 0);
 }
 
 bool CanGiveItemAt(int x, int y) {

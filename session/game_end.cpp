@@ -148,7 +148,7 @@ Wide DeedsScore() {
   if (Quests().UnicornQuestState == 6) score += 50000;
   if (Quests().DovadQuestState > 1) score += 10000;
   if (JarlSlain() != 0) score += 20000;
-  if (KhelavasterHealed() != 0) score += 250000;
+  if (Game.KhelavasterHealed != 0) score += 250000;
   if (HighKingGuardianPassed() != 0) score += 10000;
   if (BountyCollected() != 0) score += 500;
   if (ThievesGuildJoined() != 0) score += 5000;

@@ -39,6 +39,10 @@ inline constexpr int kRecipeCount = 10;
 inline constexpr int kAchievementStats = 200;
 inline constexpr int kQuestNPCArenaWords = 43;
 inline constexpr int32_t kStatueCodeWordAtCreation = 1000;
+// The bits of PCDeedsFlags.
+inline constexpr int32_t kDeedShieldRewardOpen = 0x1;
+inline constexpr int32_t kDeedSageWeaponGiven = 0x2;
+inline constexpr int32_t kDeedRebelScrollGiven = 0x4;
 
 // Row 84, words 1..30: the ten alchemy recipes dealt to this game (item
 // kinds), position 0 first.
@@ -290,6 +294,22 @@ struct GameState {
   int32_t GuaranteedShopPlaced;  // by name: 1 once the column-4 dungeon's shop was built
   int32_t ElderPriceFavour;  // by name: 1 once Vezavoz's elder won the PC better prices
   int32_t GuildOwedPCMoney;  // by name: 1 once the merchants' guild refunded money to the PC
+  // By name, the words of the reactions to items given or thrown:
+  int32_t RaiderLordHeadDisplayed;  // the sheriff put up the raider lord's head
+  int32_t SeedsGivenToFarmers;      // seeds handed to farmers so far
+  int32_t KhelavasterDeparted;      // the dying sage was healed and left
+  int32_t KhelavasterHealed;        // set with it; the final score reads it
+  int32_t DurekItemsReturned;       // Durek's axe and shield given back to him
+  // 255 until the ghost librarian hands out the weird tome, 0 while the PC
+  // carries it, 1 once the Mad Minstrel has it.
+  int32_t LibrarianTomeState = 255;
+  // Bit 0: drawn at creation, opens the ancient dwarf's shield reward;
+  // bit 1: the ancient sage has given his weapon; bit 2: the ratling
+  // rebel has given his scroll of peace.
+  int32_t PCDeedsFlags;
+  int32_t FelineSongHeard;     // by name: 1 once the Mad Minstrel sang of the cat lord's ring
+  int32_t LastConfessionTurn;  // by name: the PC's turn of its last confession to a monk of Order
+  int32_t GuardianLetPass;     // by name: 1 once the eternal guardian stepped aside
 };
 
 extern GameState Game;

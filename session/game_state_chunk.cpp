@@ -504,10 +504,10 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   if (v >= 20) io.Values(q.QuestCompletedTable); else std::fill(std::begin(q.QuestCompletedTable), std::end(q.QuestCompletedTable), 0);
   if (v >= 21) {
     io.Value(q.ChaosSourceQuestState);
-    io.Values(q.ChaosSourceHintWords);
+    io.Values(q.ChaosSourceHintFlags);
   } else {
     q.ChaosSourceQuestState = 0;
-    std::fill(std::begin(q.ChaosSourceHintWords), std::end(q.ChaosSourceHintWords), 0);
+    std::fill(std::begin(q.ChaosSourceHintFlags), std::end(q.ChaosSourceHintFlags), 0);
   }
   if (v >= 22) {
     io.Value(g.FungoidSpawnCount);

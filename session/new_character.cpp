@@ -204,6 +204,7 @@ void SetStartWords() {
   Game.TeleportStartFlag = 1;
   const bool marked = Random(6) == 0 || (Race() == kDwarf && Random(3) == 0);
   Game.NPCFlagWord = marked ? 0x2 : 0;
+  Game.PCDeedsFlags = marked ? kDeedShieldRewardOpen : 0;
   Game.RememberedDayPhase = -1;
   Game.FavorGainMark = 300;
   Game.SkillTrainingCountdown = kSkillTrainingCountdownStart;

@@ -1,4 +1,6 @@
-// How monsters take the items given or thrown to them.
+// How monsters take the items given or thrown to them: which reaction a
+// monster shows to an item, the reactions themselves, and where a thrown
+// item comes down.
 #pragma once
 
 #include <memory>
@@ -8,13 +10,52 @@ namespace varn {
 struct Item;
 struct Monster;
 
-// What the monster makes of the item (thrown 1 for a missile or a thrown
-// item): -1 when it is simply hit by it, else the kind of its reaction.
+// No reaction: a thrown item simply hits, a given one is refused.
+inline constexpr int kNoItemReaction = -1;
+inline constexpr int kReactionThrownPotion = 2;
+// A trade of gems for trinkets that no pair is classified as; a caller
+// may still hand it over.
+inline constexpr int kReactionGemTrade = 10;
+inline constexpr int kReactionGloveSlap = 39;
+inline constexpr int kMostItemReaction = 43;
+
+// The reaction of the monster to the item given (thrown 0) or thrown or
+// fired (thrown 1) to it: 0..43, or -1 for none. Gauntlets for the
+// demented ratling may ask the player whether it is a glove slap.
 int ClassifyItemReaction(const Monster* monster, const Item* item, int thrown);
-// The monster reacts to the item given (thrown 0) or thrown (1) to it; the
-// item it hands back, if any, goes on as the caller's item.
-std::unique_ptr<Item> ReactToItem(Monster* monster, std::unique_ptr<Item> item, int thrown);
-// A thrown or fired item comes down on (x, y).
+// Whether the pair has a reaction, asking nothing: a glove slap that
+// would be asked about counts as one.
+bool HasItemReaction(const Monster* monster, const Item* item, int thrown);
+// The glove-slap question alone; true for S.
+bool AskGloveSlap();
+
+// The monster reacts to the item; the item is always disposed of (eaten,
+// dropped, handed back or put on the PC's square). The first form
+// classifies the pair; a caller that classified already hands over the
+// reaction so that no question is asked twice.
+int ReactToItem(Monster* monster, std::unique_ptr<Item> item, int thrown);
+int ReactToItem(Monster* monster, std::unique_ptr<Item> item, int thrown, int reaction);
+
+// A thrown or fired item comes down on (x, y): it may close a pit, break,
+// or lie there for the PC to take back.
 void LandThrownItem(int x, int y, std::unique_ptr<Item> item);
+
+// ---- Steps the reactions share --------------------------------------------------------
+
+// Sets the attitude and marks the change.
+void SetReactionAttitude(Monster* monster, int attitude);
+// A companion's loyalty grows (or shrinks) by `amount`; others are unchanged.
+void ChangeCompanionLoyalty(Monster* monster, int amount);
+// The item is put on the monster's square.
+void DropItemAtMonster(const Monster* monster, std::unique_ptr<Item> item);
+// The same, with the reward mark, so that companions leave it alone.
+void DropRewardItemAtMonster(const Monster* monster, std::unique_ptr<Item> item);
+// The item is put on the PC's square.
+void PutItemAtPC(std::unique_ptr<Item> item);
+// The monster is poisoned by the PC (`strength` for its hits) unless it
+// resists poison.
+void PoisonMonsterByPC(Monster* monster, int interval, int strength);
+// The monster is unique (ghosts count as unique).
+bool IsUniqueReactor(const Monster* monster);
 
 }  // namespace varn

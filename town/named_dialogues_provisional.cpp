@@ -22,29 +22,6 @@ void NotAvailableYet(const Monster* monster) {
 
 }  // namespace
 
-void TalkToVillageElder(Monster* monster) { NotAvailableYet(monster); }
-void TalkToDruid(Monster* monster) { NotAvailableYet(monster); }
-void TalkToSheriff(Monster* monster) { NotAvailableYet(monster); }
-void TalkToCrimeLord(Monster* monster) { NotAvailableYet(monster); }
-void TalkToMadDoctor(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreaterWhiteUnicorn(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreaterBlackUnicorn(Monster* monster) { NotAvailableYet(monster); }
-void TalkToBabyWaterDragon(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGreatWaterDragon(Monster* monster) { NotAvailableYet(monster); }
-void TalkToFool(Monster* monster) { NotAvailableYet(monster); }
-void TalkToFrogPrince(Monster* monster) { NotAvailableYet(monster); }
-void TalkToMadMinstrel(Monster* monster) { NotAvailableYet(monster); }
-void TalkToQuicklingBard(Monster* monster) { NotAvailableYet(monster); }
-void TalkToAssassinPrince(Monster* monster) { NotAvailableYet(monster); }
-void TalkToGhostLibrarian(Monster* monster) { NotAvailableYet(monster); }
-void TalkToPaladinOfOrder(Monster* monster) { NotAvailableYet(monster); }
-void TalkToMonkOfOrder(Monster* monster) { NotAvailableYet(monster); }
-void TalkToBishopOfOrder(Monster* monster) { NotAvailableYet(monster); }
-void TalkToPriest(Monster* monster) { NotAvailableYet(monster); }
-void TalkToDyingSage(Monster* monster, int) { NotAvailableYet(monster); }
-void TalkToAncientSage(Monster* monster) { NotAvailableYet(monster); }
-void TalkToOracle(Monster* monster) { NotAvailableYet(monster); }
-void TalkToEternalGuardian(Monster* monster) { NotAvailableYet(monster); }
 void TalkToIceQueen(Monster* monster) { NotAvailableYet(monster); }
 void TalkToChaosDiplomat(Monster* monster) { NotAvailableYet(monster); }
 void TalkToDwarvenArtificer(Monster* monster) { NotAvailableYet(monster); }

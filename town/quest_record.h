@@ -11,14 +11,23 @@ namespace varn {
 inline constexpr int kQuestCompletedEntries = 5000;
 inline constexpr int kChaosSourceInformants = 5;
 
+// The ancient dwarf's step words in ElderQuestWords: the monster kind a
+// slay step asks for, which of its two quests a step gave, whether the
+// step's quest is done and whether its reward was handed out.
+inline constexpr int kElderSlayTargetWord = 0;
+inline constexpr int kElderVariantWord = 2;
+inline constexpr int kElderStepCompletedWord = 3;
+inline constexpr int kElderStepRewardedWord = 4;
+
 struct QuestWords {
   // ---- Words with a row ----
-  int32_t ElderQuestState;  // the dwarven elder's current quest, -1 none
-  int32_t ElderQuestWords[10];
+  int32_t ElderQuestState = -1;  // the ancient dwarf's current step, -1 none given yet
+  // The step's words: kElderSlayTargetWord, kElderVariantWord, ...
+  int32_t ElderQuestWords[10] = {0, 0, -1};
   int8_t KarmicWyrmQuestState;  // 1 when the PC took the ancient karmic wyrm's task
   int32_t QuestCompletedTable[kQuestCompletedEntries];  // 1 once quest n was announced done
   int16_t ChaosSourceQuestState;  // 1 once three villagers told where Chaos comes from
-  int32_t ChaosSourceHintWords[kChaosSourceInformants];  // which of them told
+  int32_t ChaosSourceHintFlags[kChaosSourceInformants];  // which of them told
 
   // ---- Words saved by name ----
   int32_t WaterDragonMet;
@@ -27,7 +36,7 @@ struct QuestWords {
   int32_t DwarvenLeverPulled;
   int32_t PyramidEntryAllowed;
   int32_t AndraRewardGiven;    // Andra has been given the scroll she sought
-  int32_t ArenaFightRunning;   // an arena fight has been arranged
+  int32_t ArenaFightRunning;   // 1 while the PC fights in the arena
   int32_t DovadQuestState;     // 2 and up: the berserker's soul is free
   int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
   int32_t MadCarpenterMet;
@@ -36,7 +45,7 @@ struct QuestWords {
   int32_t IceQueenCured;
   int32_t ChampionRewardGiven;
   int32_t AncientKnightLetPass;
-  int32_t UnicornQuestState;
+  int32_t UnicornQuestState = -1;  // -1 until the druid speaks of the garden
   int32_t IceQueenQuestState;
   int32_t VezavozElderQuestStage;
   int32_t SheriffMasterThiefState;
@@ -77,6 +86,28 @@ struct QuestWords {
   int32_t BarbarianKillMark;         // kills of the first kill's kind at the challenge
   int32_t ThievesGuildState;         // 0 outsider, 1 proving, 2 member, 3 the PC heads it
   int32_t ThievesGuildMember;        // 1 once accepted; the shop prices read it
+  // The quest givers' words that the current-quests screen reads.
+  int32_t VezavozElderQuestGiven;         // the village elder gave his quest
+  int32_t DruidQuestGiven;                // the village druid gave hers
+  int32_t DruidQuestStage;                // below 3 while hers is in progress
+  int32_t ArtificerQuestState;            // 1 the druid, 3 the ancient dwarf, 5 the seraphim
+  int32_t SheriffHotzenplotzState = -1;   // 0 and 1: the bounty on the crime lord is open
+  int32_t SheriffRaiderQuestGiven;        // the sheriff asked for the raider lord's end
+  int32_t CrimeLordSheriffState = -1;     // 0 and 1: the crime lord wants the sheriff dead
+  int32_t CrimeLordHealerState = -1;      // 0 and 1: he wants the healer dead
+  int32_t RatlingArtifactsWanted = 1000;  // artifacts still wanted; 1000: no quest
+  int32_t OldCroneQuestState = -1;        // 0..4: the item the old crone wants
+  int32_t ChaosDiplomatQuestState;        // 1: the chaos diplomat wants the ice queen dead
+  int32_t DurekQuestState;                // 3: Durek's order stands
+  int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
+  // Fights won in the arena; -1 until the PC has met the arena master.
+  int32_t ArenaFightsWon = -1;
+  // The wilderness folk's words.
+  int32_t UnicornCureAvailable;     // the white unicorn can still cleanse the PC once
+  int32_t WaterDragonCaveFound;     // the PC has been in the great water dragon's cave
+  int32_t WaterDragonMotherKilled;  // the great water dragon is dead
+  int32_t BabyDragonSentHome;       // Blup has flown home to its mother
+  int32_t FoolTalkCount;            // how often the fool has been talked to
 };
 
 }  // namespace varn

@@ -21,12 +21,19 @@ bool IsLivingForestQuestActive();
 bool IsTerrorDaemonQuestActive();
 // The soul of Dovad Ruzavur can be freed now.
 bool CanFreeDovadRuzavur();
-// Announces a newly given quest.
+// The "New quest!" box, which names the key of the quest list.
 void AnnounceNewQuest(int quest);
-// The quest `quest` is done: its text is announced once, with the experience.
+// The "Quest completed!" box with `text` (the words that end "You have
+// completed the quest to %s.") and the experience, which the PC then gains;
+// only the first completion of a quest number counts. Numbers outside the
+// table of completed quests are ignored.
 void AnnounceQuestCompleted(int quest, const char* text, int64_t experience);
-// The same for a quest of the quest list, which also ends it there.
+// The same for a quest that the ancient dwarf's chain counts: the first
+// completion also marks his current step done ("You just have completed a
+// quest." when it was not yet).
 void CompleteQuest(int quest, const char* text, int64_t experience);
+// How many of the important people of Vezavoz told where Chaos comes from.
+int CountChaosSourceHints();
 
 // The current level's omen countdown; no level keeps one yet.
 void AdvanceLevelOmenCountdown();
@@ -39,7 +46,6 @@ int WaterDragonSlain();
 int SilentMonkQuestState();
 int DruidQuestState();
 int JarlSlain();
-int KhelavasterHealed();
 int HighKingGuardianPassed();
 int BountyCollected();
 int ThievesGuildJoined();
@@ -52,7 +58,6 @@ int BlindMinstrelQuestDone();
 int InfiniteDungeonFinished();
 int InfiniteDungeonFailed();
 // The deeds of the achievements in the character log.
-int RaiderLordHeadDisplayed();
 int WaterDragonMotherKilled();
 int OrderParagonState();
 int CatLordGiftGiven();
@@ -64,10 +69,5 @@ int HeartCorrupted();
 int HeartDamageRepaired();
 // The village's shop has a mummified skull over its door.
 int IsSkullOverVillageShop();
-// The sheriff's quest against the raider lord is open: the raiders roam
-// the wilderness.
-int SheriffRaiderQuestGiven();
-// The current-quests screen would list a quest.
-bool HasCurrentQuests();
 
 }  // namespace varn

@@ -1,6 +1,5 @@
-// For now: no quest is ever given, so none is active, and no level keeps an
-// omen countdown; a quest's completion is only marked in the table of
-// completed quests, without a word or experience.
+// For now: the ancient dwarf gives no quest, so none of his is active, and
+// no level keeps an omen countdown.
 #include "town/quests.h"
 
 #include "session/game_state.h"
@@ -12,26 +11,11 @@ int SlayQuestTargetType() { return -1; }
 bool IsLivingForestQuestActive() { return false; }
 bool IsTerrorDaemonQuestActive() { return false; }
 bool CanFreeDovadRuzavur() { return false; }
-void AnnounceNewQuest(int) {}
-
-void AnnounceQuestCompleted(int quest, const char* /*text*/, int64_t /*experience*/) {
-  if (quest >= 0 && quest < kQuestCompletedEntries) Quests().QuestCompletedTable[quest] = 1;
-}
-
-void CompleteQuest(int quest, const char* text, int64_t experience) {
-  AnnounceQuestCompleted(quest, text, experience);
-}
-
 void AdvanceLevelOmenCountdown() {}
 
 // No quest or deed of these words can be done yet.
-int YoungDragonSentHome() { return 0; }
-int WaterDragonSlain() { return 0; }
 int SilentMonkQuestState() { return -1; }
-int DruidQuestState() { return 0; }
 int JarlSlain() { return 0; }
-int KhelavasterHealed() { return 0; }
-int HighKingGuardianPassed() { return 0; }
 int BountyCollected() { return 0; }
 int FirstMonsterTalkedTo() { return 0; }
 int FirstSlayingDone() { return 0; }
@@ -40,7 +24,6 @@ int8_t SwordQuestState() { return 0; }
 int BlindMinstrelQuestDone() { return 0; }
 int InfiniteDungeonFinished() { return 0; }
 int InfiniteDungeonFailed() { return 0; }
-int RaiderLordHeadDisplayed() { return 0; }
 int WaterDragonMotherKilled() { return 0; }
 int OrderParagonState() { return 0; }
 int CatLordGiftGiven() { return 0; }
@@ -50,7 +33,5 @@ int LoversReunited() { return 0; }
 int HeartCorrupted() { return 0; }
 int HeartDamageRepaired() { return 0; }
 int IsSkullOverVillageShop() { return 0; }
-int SheriffRaiderQuestGiven() { return 0; }
-bool HasCurrentQuests() { return false; }
 
 }  // namespace varn

@@ -372,7 +372,7 @@ int ChooseEncounter() {
   const int terrain = PCTile();
   const bool raiders_roam =
       GetMonsterTypeDeathCount(kRaiderLord) == 0 && Game.Vitals.experience <= 5000;
-  if (raiders_roam && level <= 5 && Random(4) == 0 && SheriffRaiderQuestGiven() != 0) {
+  if (raiders_roam && level <= 5 && Random(4) == 0 && Quests().SheriffRaiderQuestGiven != 0) {
     ChooseGroup(EncounterRaidersTable, 0);
   } else if (level > 24 && Random(6) == 0) {
     ChooseGroup(EncounterHighLevelTable, Random(9));

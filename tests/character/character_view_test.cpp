@@ -16,6 +16,7 @@
 #include "character/skills.h"
 #include "core/byte_stream.h"
 #include "core/chunk_framing.h"
+#include "core/pager.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -67,8 +68,8 @@ std::string TabOf(const std::string& screen) {
   if (Contains(screen, "Quick-mark mental power")) return "mental powers";
   if (Contains(screen, "[?] Help")) return "talents";
   if (Contains(screen, "Select special power")) return "class powers";
-  for (const char* what : {"the talent list",
-                           "the corruption screen", "the quest list"}) {
+  if (Contains(screen, "Your journey")) return "quests";
+  for (const char* what : {"the talent list", "the corruption screen"}) {
     if (Contains(screen, what)) return what;
   }
   return "?";
@@ -85,10 +86,21 @@ class CharacterView : public test::NewCharacter {
     screens_at_keys.clear();
     InitializeSpellSystem();
     Game.Vitals.hitPoints = 12;  // the view runs while the PC lives
+    // A page shown in a tab keeps the view's bar and keys, as in the game.
+    PagerHooks hooks;
+    hooks.is_tab_view_open = IsInfoTabViewOpen;
+    hooks.draw_tab_bar = [] {
+      MoveCursor(0, 0);
+      DrawInfoTabBar();
+    };
+    hooks.tab_key_set = [] { return InfoTabKeySet(); };
+    hooks.tab_reaction_for_key = [](char key) { return InfoTabReactionForKey(key).kind; };
+    SetPagerHooks(hooks);
   }
 
   void TearDown() override {
     EXPECT_TRUE(view_keys.empty()) << "keys left unread";
+    SetPagerHooks({});
     CloseScreen();
     FreeEquipment();
     InitializeSpellSystem();
@@ -164,7 +176,7 @@ TEST_F(CharacterView, TheTabsWrapAndSkipWhatThePCHasNot) {
   // Without corruptions the corruption tab is passed over, without class
   // powers, mental powers or spells those tabs are.
   EXPECT_EQ(Visit(kTalentsInfoTab, "><<<z"),
-            (std::vector<std::string>{"talents", "the quest list", "talents",
+            (std::vector<std::string>{"talents", "quests", "talents",
                                       "combat", "skills"}));
   EXPECT_EQ(Visit(kSkillsInfoTab, "<z"), (std::vector<std::string>{"skills", "backpack"}));
   // With them they are visited in order.

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"Wait", ".", true, ""},
         TurnCase{"StepOntoFloor", "6", true, ""},
         TurnCase{"UnboundKeyIsSilentByDefault", "y", false, ""},
-        TurnCase{"NotYetAvailableCommand", "q", false, "Not available in this version yet: Display quest status."},
+        TurnCase{"NotYetAvailableCommand", "T", false, "Not available in this version yet: Change tactic."},
         TurnCase{"NothingToSacrifice", "O", false, "You probably could sacrifice yourself."},
         TurnCase{"QuitDeclined", "Qn", false, ""},
         TurnCase{"RepeatWithoutRecordedKeys", "'", false, "No keys recorded."},

@@ -69,11 +69,12 @@ TEST_F(UsefulActionsTest, TheKthPlaceOfNPlacesGetsPriorityNPlusTwoMinusK) {
   AddGeneralCommands(kContextOwnSquare, list, 0);
   EXPECT_EQ(list.entries[114].priority, 12);  // place 1
   EXPECT_EQ(list.entries[36].priority, 10);   // place 3
+  EXPECT_EQ(list.entries[19].priority, 7);    // place 6: the journey's quests
   EXPECT_EQ(list.entries[29].priority, 4);    // place 9
   EXPECT_EQ(list.entries[91].priority, 3);    // place 10
   EXPECT_EQ(list.entries[34].available, 0);   // nothing carried
-  EXPECT_EQ(list.available_count, 4);
-  for (CommandId command : {114, 36, 29, 91}) {
+  EXPECT_EQ(list.available_count, 5);
+  for (CommandId command : {114, 36, 19, 29, 91}) {
     EXPECT_EQ(list.entries[static_cast<size_t>(command)].key_text, CommandKeyText(command));
   }
 }

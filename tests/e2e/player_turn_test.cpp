@@ -233,7 +233,6 @@ TEST_P(LaterCommands, AnswerOneLineAndTakeNoTime) {
 INSTANTIATE_TEST_SUITE_P(
     Keymap, LaterCommands,
     testing::Values(
-        LaterCommand{"q", "Display quest status"},
         LaterCommand{"T", "Change tactic"},
         LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},
         LaterCommand{"\x1bOQ", "Set tactics to 'very aggressive'"},

@@ -55,9 +55,19 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
   ASSERT_EQ(PCCell(term), kVillageSquare) << term.DescribeScreen();
   EXPECT_TRUE(Contains(term.GetRawOutput(), "\"Vezavoz\", a tiny hamlet."));
 
+  // Finding the village is the journey's first quest: its box waits for a key.
   term.SendText(">");
   ASSERT_TRUE(WaitPassingMore(
+      term, [&] { return Contains(term.GetScreenText(), "Quest completed!"); }, "the quest box"));
+  const std::string box = BoxWords(term.GetScreenText());
+  for (const char* text : {"You have completed the quest to", "find Vezavoz!",
+                           "Press 'q' to see all your quests.", "[+5 experience points]"}) {
+    EXPECT_TRUE(Contains(box, text)) << text << "\n" << term.DescribeScreen();
+  }
+  term.SendText(" ");
+  ASSERT_TRUE(WaitPassingMore(
       term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "Quest completed!")) << term.DescribeScreen();
   EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
   // The village's folk walk about; the PC sees only the squares near it,
   // and one of them soon comes by.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "character/status.h"
+#include "core/keymap.h"
 #include "items/item_creation.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_codes.h"
@@ -286,6 +287,13 @@ TEST_F(MonsterDamage, WanderersComeOnlyOutOfSightFarAndOutsideThePCsRoom) {
 // The third villager to tell where Chaos comes from completes quest 29 and
 // sets the quest state that entering the caves of Chaos reads.
 TEST_F(MonsterDamage, TheThirdChaosHintSetsTheWordTheCavesOfChaosRead) {
+  // The boxes of the quest done and of the new one each wait for a key.
+  int boxes = 0;
+  SetKeySource({[&boxes] {
+                  ++boxes;
+                  return static_cast<int>(' ');
+                },
+                [] { return true; }, [] {}});
   Floor(2, 2, 8, 2);
   int x = 2;
   for (int kind : {kKindDruid, kKindFool, kKindSheriff}) {
@@ -295,6 +303,8 @@ TEST_F(MonsterDamage, TheThirdChaosHintSetsTheWordTheCavesOfChaosRead) {
   }
   EXPECT_EQ(Quests().QuestCompletedTable[29], 1);
   EXPECT_EQ(Quests().ChaosSourceQuestState, 1);
+  EXPECT_GE(boxes, 2);  // the sheriff's hint may wait at (more) as well
+  SetKeySource({});
 }
 
 TEST_F(MonsterDamage, NoWandererComesWhenEverySquareIsInView) {

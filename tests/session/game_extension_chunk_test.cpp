@@ -198,6 +198,53 @@ TEST_F(ExtensionChunkTest, TheTrainersWordsTravelByNameAndStartAtTheirNewGameVal
   EXPECT_EQ(quests.ThievesGuildMember, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGameValues) {
+  struct Case {
+    const char* name;
+    int32_t QuestWords::*word;
+    int32_t new_game;
+    int32_t played;
+  };
+  const Case cases[] = {
+      {"VezavozElderQuestGiven", &QuestWords::VezavozElderQuestGiven, 0, 1},
+      {"DruidQuestGiven", &QuestWords::DruidQuestGiven, 0, 1},
+      {"DruidQuestStage", &QuestWords::DruidQuestStage, 0, 2},
+      {"ArtificerQuestState", &QuestWords::ArtificerQuestState, 0, 5},
+      {"SheriffHotzenplotzState", &QuestWords::SheriffHotzenplotzState, -1, 1},
+      {"SheriffRaiderQuestGiven", &QuestWords::SheriffRaiderQuestGiven, 0, 1},
+      {"CrimeLordSheriffState", &QuestWords::CrimeLordSheriffState, -1, 0},
+      {"CrimeLordHealerState", &QuestWords::CrimeLordHealerState, -1, 1},
+      {"RatlingArtifactsWanted", &QuestWords::RatlingArtifactsWanted, 1000, 7},
+      {"OldCroneQuestState", &QuestWords::OldCroneQuestState, -1, 3},
+      {"ChaosDiplomatQuestState", &QuestWords::ChaosDiplomatQuestState, 0, 1},
+      {"DurekQuestState", &QuestWords::DurekQuestState, 0, 3},
+      {"NecromancerSlain", &QuestWords::NecromancerSlain, 0, 1},
+      {"UnicornQuestState", &QuestWords::UnicornQuestState, -1, 5},
+      {"UnicornCureAvailable", &QuestWords::UnicornCureAvailable, 0, 1},
+      {"WaterDragonCaveFound", &QuestWords::WaterDragonCaveFound, 0, 1},
+      {"WaterDragonMotherKilled", &QuestWords::WaterDragonMotherKilled, 0, 1},
+      {"BabyDragonSentHome", &QuestWords::BabyDragonSentHome, 0, 1},
+      {"FoolTalkCount", &QuestWords::FoolTalkCount, 0, 1203},
+  };
+  QuestWords& quests = Quests();
+  for (const Case& c : cases) {
+    EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
+    quests.*c.word = c.played;
+  }
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  for (const Case& c : cases) {
+    const Words::value_type word{c.name, c.played};
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
+    EXPECT_EQ(quests.*c.word, c.played) << c.name;
+  }
+  // A save from before them starts them as a new game does.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  for (const Case& c : cases) EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
+}
+
 TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
   Game.ElderPriceFavour = 1;
   Game.GuildOwedPCMoney = 1;
@@ -215,6 +262,40 @@ TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
   EXPECT_EQ(Game.GuildOwedPCMoney, 0);
 }
 
+TEST_F(ExtensionChunkTest, TheWordsOfTheMinstrelAndTheServantsOfOrderTravelByName) {
+  struct Case {
+    const char* name;
+    int32_t GameState::*word;
+    int32_t new_game;
+    int32_t played;
+  };
+  const Case cases[] = {
+      {"LibrarianTomeState", &GameState::LibrarianTomeState, 255, 0},
+      {"PCDeedsFlags", &GameState::PCDeedsFlags, 0, 3},
+      {"FelineSongHeard", &GameState::FelineSongHeard, 0, 1},
+      {"LastConfessionTurn", &GameState::LastConfessionTurn, 0, 123456},
+      {"GuardianLetPass", &GameState::GuardianLetPass, 0, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Game.*c.word, c.new_game) << c.name;
+    Game.*c.word = c.played;
+  }
+  Quests().AssassinPrinceQuestState = 2;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  for (const Case& c : cases) {
+    const Words::value_type word{c.name, c.played};
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
+    EXPECT_EQ(Game.*c.word, c.played) << c.name;
+  }
+  EXPECT_EQ(Quests().AssassinPrinceQuestState, 2);
+  // A save from before them starts them as a new game does.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  for (const Case& c : cases) EXPECT_EQ(Game.*c.word, c.new_game) << c.name;
+}
+
 TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {
   Game.ShopkeeperNameSeed = -7;
   Game.GuaranteedShopPlaced = 1;
@@ -227,6 +308,51 @@ TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {
   ASSERT_TRUE(Load(saved));
   EXPECT_EQ(Game.ShopkeeperNameSeed, -7);
   EXPECT_EQ(Game.GuaranteedShopPlaced, 1);
+}
+
+TEST_F(ExtensionChunkTest, TheItemReactionWordsTravelByNameAndStartAtTheirNewGameValues) {
+  EXPECT_EQ(Game.LibrarianTomeState, 255);
+  const Words set = {{"RaiderLordHeadDisplayed", 1}, {"SeedsGivenToFarmers", 45},
+                     {"KhelavasterDeparted", 1},     {"KhelavasterHealed", 1},
+                     {"DurekItemsReturned", 2},      {"LibrarianTomeState", 1},
+                     {"PCDeedsFlags", 3}};
+  Game.RaiderLordHeadDisplayed = 1;
+  Game.SeedsGivenToFarmers = 45;
+  Game.KhelavasterDeparted = 1;
+  Game.KhelavasterHealed = 1;
+  Game.DurekItemsReturned = 2;
+  Game.LibrarianTomeState = 1;
+  Game.PCDeedsFlags = 3;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : set) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(WordsOf(SavedChunk()), written);
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Game.LibrarianTomeState, 255);
+  EXPECT_EQ(Game.SeedsGivenToFarmers, 0);
+  EXPECT_EQ(Game.PCDeedsFlags, 0);
+}
+
+TEST_F(ExtensionChunkTest, TheArenaWordsTravelByNameAndANewCharacterHasNotMetTheMaster) {
+  EXPECT_EQ(Quests().ArenaFightsWon, -1);
+  Quests().ArenaFightsWon = 17;
+  Quests().ArenaFightRunning = 1;
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  for (const auto& word : Words{{"ArenaFightsWon", 17}, {"ArenaFightRunning", 1}}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+  }
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  EXPECT_EQ(Quests().ArenaFightsWon, 17);
+  EXPECT_EQ(Quests().ArenaFightRunning, 1);
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  EXPECT_EQ(Quests().ArenaFightsWon, -1);
+  EXPECT_EQ(Quests().ArenaFightRunning, 0);
 }
 
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {

@@ -2,6 +2,7 @@
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 
@@ -43,6 +44,11 @@ bool ShowsPlace(const Terminal& term, const char* place) {
     return ::testing::AssertionFailure() << "not on the village's square\n" << term.DescribeScreen();
   }
   term.SendText(">");
+  // Finding the village completes the journey's first quest: its box waits for a key.
+  auto box = WaitPassingMore(
+      term, [&] { return Contains(term.GetScreenText(), "Quest completed!"); }, "the quest box");
+  if (!box) return box;
+  term.SendText(" ");
   return WaitPassingMore(
       term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village");
 }

@@ -184,6 +184,7 @@ TEST_F(TrainersTest, EnoughTrialsMakeTheThiefAGuildMember) {
   EXPECT_EQ(ThievesGuildJoined(), 0);
 
   Quests().ThiefTrialCount = 30;
+  Type(" ");  // the box of the quest done
   TalkToMasterThief(thief);
   EXPECT_TRUE(Has(Messages(), "Welcome to our guild!"));
   EXPECT_EQ(Quests().ThievesGuildState, 2);

@@ -1,0 +1,276 @@
+// The quest givers of Vezavoz: the elder's carpenter quest and his thanks
+// for Yrrigs, the druid's weather, Keethrax's reward and the park, the
+// sheriff's bounties, the crime lord's favours and the mad doctor's one
+// experiment.
+#include "town/vezavoz_dialogues.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "character/alignment.h"
+#include "character/attributes.h"
+#include "character/skills.h"
+#include "data/skill_table.h"
+#include "items/equipment.h"
+#include "items/item_list.h"
+#include "monsters/companions.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "session/game_state.h"
+#include "tests/town/trainer_fixture.h"
+#include "town/quests.h"
+#include "town/shop_watch.h"
+#include "town/shops.h"
+#include "world/calendar.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/tile_codes.h"
+
+namespace varn {
+namespace {
+
+constexpr int kVillageElder = 297;
+constexpr int kDruid = 285;
+constexpr int kSheriff = 319;
+constexpr int kCrimeLord = 316;
+constexpr int kMadDoctor = 325;
+constexpr int kMasterThief = 318;
+constexpr int kGoblin = 0;
+constexpr int kWandOfCold = 365;
+constexpr int kSpellbook = 88;
+constexpr int kHornedHelmet = 26;
+
+class VezavozTest : public test::TrainerTest {
+ protected:
+  static int64_t PiecesOnPCSquare(int kind) {
+    return test::PiecesOfKind(GetItemListAt(Game.Vitals.x, Game.Vitals.y), kind);
+  }
+};
+
+TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
+  Monster* elder = Partner(kVillageElder);
+  Type(" ");  // the "New quest!" box
+  TalkToVillageElder(elder);
+  std::string said = Messages();
+  EXPECT_TRUE(Has(said, "Us village is pestered by critters from da caves to the southeast."));
+  EXPECT_EQ(Quests().VezavozElderQuestGiven, 1);
+
+  // Cured and not yet back home: he has nothing to say about it.
+  Quests().VezavozElderQuestGiven = 2;
+  Quests().VezavozElderQuestStage = 4;
+  ClearCapturedMessages();
+  TalkToVillageElder(elder);
+  said = Messages();
+  EXPECT_FALSE(Has(said, "Yrrigs")) << said;
+  EXPECT_EQ(Quests().VezavozElderQuestStage, 4);
+
+  // Back home: thanks and alignment, but no word to a shopkeeper the
+  // level does not have.
+  Quests().VezavozElderQuestStage = 5;
+  Game.Misc.alignment = 0;
+  ClearCapturedMessages();
+  TalkToVillageElder(elder);
+  said = Messages();
+  EXPECT_TRUE(Has(said, "Ye saved Yrrigs. You deserve our eternal gratitude."));
+  EXPECT_TRUE(Has(said, "Now try to find the source of all this Chaos stuff!"));
+  EXPECT_FALSE(Has(said, "adjust his prices")) << said;
+  EXPECT_GT(Game.Misc.alignment, 0);
+  EXPECT_EQ(Game.ElderPriceFavour, 0);
+  EXPECT_EQ(Quests().VezavozElderQuestStage, 3);
+
+  // Once the druid's quest is under way he only sighs.
+  Quests().DruidQuestGiven = 1;
+  ClearCapturedMessages();
+  TalkToVillageElder(elder);
+  said = Messages();
+  EXPECT_TRUE(Has(said, "Aye, life is hard these days."));
+  EXPECT_FALSE(Has(said, "Chaos stuff")) << said;
+}
+
+TEST_F(VezavozTest, TheElderWinsBetterPricesFromTheAttendedShop) {
+  // A level of the column-4 dungeon, where a shop is always built.
+  DeleteAllMonsters();
+  ClearLevelItems();
+  ClearLevel();
+  Game.CurrentLevelRow = 25;
+  Game.CurrentLevelColumn = 4;
+  CurrentLevelInfo() = LevelInfoAt(3, 0);
+  CurrentLevelInfo().Kind = kLevelKindOrdinary;
+  CurrentLevelInfo().DungeonLevel = 5;
+  Game.GuaranteedShopPlaced = 0;
+  PlaceTile(40, 10, kTileCorridor);
+  CreateShop(40, 10);
+  ASSERT_TRUE(IsShopAttended());
+  int x = 0;
+  int y = 0;
+  BeginPlainMonsterNames();
+  const std::string keeper = GetMonsterDefiniteName(FindShopkeeper(&x, &y));
+  EndPlainMonsterNames();
+  Floor(2, 2, 4, 4);
+  PlacePC(3, 3);
+  Monster* elder = Partner(kVillageElder, 4, 3);
+  Quests().VezavozElderQuestGiven = 2;
+  Quests().VezavozElderQuestStage = 5;
+  Game.Misc.alignment = 0;
+  ClearCapturedMessages();
+  TalkToVillageElder(elder);
+  const std::string said = Messages();
+  EXPECT_TRUE(Has(said, "I talked to " + keeper + " and he will adjust his prices for ye."))
+      << said;
+  EXPECT_EQ(Game.ElderPriceFavour, 1);
+  EXPECT_GT(Game.Misc.alignment, 0);
+  EXPECT_EQ(Quests().VezavozElderQuestStage, 3);
+}
+
+TEST_F(VezavozTest, TheDruidSpeaksOfTheWeatherAndSendsChampionsToThePark) {
+  Monster* druid = Partner(kDruid);
+  struct Case {
+    int day;
+    const char* line;  // null: no word on the weather
+  };
+  const Case cases[] = {
+      {29, nullptr},
+      {30, "The weather is pretty strange lately."},
+      {50, "Chaos hath already corrupted the weather, didst ye notice?"},
+  };
+  Quests().VezavozElderQuestGiven = 1;
+  for (const Case& c : cases) {
+    GameClock().GameDay = c.day;
+    ClearCapturedMessages();
+    TalkToDruid(druid);
+    std::string said = Messages();
+    EXPECT_EQ(Has(said, "weather"), c.line != nullptr) << c.day << said;
+    if (c.line != nullptr) {
+      EXPECT_TRUE(Has(said, c.line)) << c.day;
+    }
+    EXPECT_TRUE(Has(said, "Aye, champion, yer time will come...")) << said;
+  }
+  Game.Vitals.level = 30;
+  ClearCapturedMessages();
+  Type(" ");  // the "New quest!" box
+  TalkToDruid(druid);
+  const std::string park = Messages();
+  EXPECT_TRUE(Has(park, "Search da beautiful park in the central forest of this valley."));
+  EXPECT_EQ(Quests().UnicornQuestState, 0);
+}
+
+TEST_F(VezavozTest, TheDruidsRewardForKeethrax) {
+  Monster* druid = Partner(kDruid);
+  Quests().DruidQuestGiven = 2;
+  Quests().DruidQuestStage = 2;
+  // Knowledge: herbalism first.
+  Type("K");
+  TalkToDruid(druid);
+  std::string said = Messages();
+  EXPECT_TRUE(Has(said, "teaches you a lot about herbalism."));
+  EXPECT_GE(GetPCSkillSlot(kSkillHerbalism), 0);
+  EXPECT_EQ(Quests().DruidQuestStage, 3);
+  EXPECT_TRUE(Has(said, "My messengers tell me about a dungeon to the west."));
+
+  // With both herbs skills there is nothing to ask: power it is.
+  LearnPCSkill(kSkillGardening, 20);
+  Quests().DruidQuestStage = 2;
+  ClearCapturedMessages();
+  TalkToDruid(druid);
+  said = Messages();
+  EXPECT_TRUE(Has(said, "puts down a book and a wand.")) << said;
+  EXPECT_EQ(PiecesOnPCSquare(kWandOfCold), 1);
+  EXPECT_EQ(PiecesOnPCSquare(kSpellbook), 1);
+}
+
+TEST_F(VezavozTest, OnlyTheYoungestGetTheRaiderLordsQuest) {
+  Monster* sheriff = Partner(kSheriff);
+  struct Case {
+    int level;
+    int64_t experience;
+    bool asked;
+  };
+  const Case cases[] = {{6, 4000, false}, {5, 5001, false}, {5, 5000, true}};
+  for (const Case& c : cases) {
+    Game.Vitals.level = static_cast<int16_t>(c.level);
+    Game.Vitals.experience = c.experience;
+    Quests().SheriffRaiderQuestGiven = 0;
+    if (c.asked) Type(" ");  // the "New quest!" box
+    ClearCapturedMessages();
+    TalkToSheriff(sheriff);
+    std::string said = Messages();
+    EXPECT_EQ(Has(said, "Morvuld, the raider is roaming"), c.asked) << c.level << said;
+    EXPECT_EQ(Quests().SheriffRaiderQuestGiven, c.asked ? 1 : 0) << c.level;
+    EXPECT_TRUE(Has(said, "Ye know, we set bounties on the heads of criminals."));
+  }
+}
+
+TEST_F(VezavozTest, TheMasterThiefsBountyIsPaidWhoeverKilledHim) {
+  Monster* sheriff = Partner(kSheriff);
+  Game.Vitals.level = 7;
+  Game.Vitals.experience = 6000;
+  TalkToSheriff(sheriff);
+  std::string said = Messages();
+  EXPECT_TRUE(Has(said, "Find Zuduviz, the infamous master thief."));
+  EXPECT_EQ(Quests().SheriffMasterThiefState, 1);
+
+  SetMonsterTypeDeathCount(kMasterThief, 1);
+  ClearCapturedMessages();
+  TalkToSheriff(sheriff);
+  said = Messages();
+  EXPECT_TRUE(Has(said, "Zuduviz has been vanquished!"));
+  EXPECT_EQ(PiecesOnPCSquare(kGoldPieceKind), 7000);
+  EXPECT_EQ(Quests().SheriffMasterThiefState, 2);
+}
+
+TEST_F(VezavozTest, AfterTheDruidsQuestTheCrimeLordIsAPeacefulCitizen) {
+  Monster* lord = Partner(kCrimeLord);
+  Quests().DruidQuestGiven = 1;
+  Quests().VezavozElderQuestGiven = 1;
+  Quests().CrimeLordSheriffState = 2;
+  TalkToCrimeLord(lord);
+  std::string said = Messages();
+  EXPECT_TRUE(Has(said, "Me? Me's just a peaceful citizen."));
+  EXPECT_FALSE(Has(said, "healer")) << said;
+
+  // The sheriff's task still open: that is what he speaks of.
+  Quests().CrimeLordSheriffState = 0;
+  ClearCapturedMessages();
+  TalkToCrimeLord(lord);
+  said = Messages();
+  EXPECT_TRUE(Has(said, "Da sheriff still seems to be alife."));
+  EXPECT_FALSE(Has(said, "peaceful citizen")) << said;
+}
+
+TEST_F(VezavozTest, TheMadDoctorsFavourComesOnceAndCarriesThePCAlongItsRow) {
+  Monster* doctor = Partner(kMadDoctor);
+  Monster* blocker = Partner(kGoblin, 10, 5);
+  ASSERT_NE(blocker, nullptr);
+  Item* helmet = Wear(kHeadPart, kHornedHelmet, 0);
+  ASSERT_NE(helmet, nullptr);
+  Game.Attributes.base[kLearning] = 1;
+  Quests().CrimeLordHealerState = 2;
+  TalkToMadDoctor(doctor);
+  std::string said = Messages();
+  EXPECT_TRUE(Has(said, "It seems to be stuck!"));
+  EXPECT_TRUE(Has(said, "You wake up again."));
+  EXPECT_EQ(GetItemAtBodyPart(kHeadPart), nullptr);
+  EXPECT_EQ(Quests().CrimeLordHealerState, 3);
+  EXPECT_EQ(GetPCSkill(kSkillHealing), 60);
+  // The losses stop at the floor.
+  EXPECT_EQ(GetPCBaseAttribute(kLearning), 1);
+  EXPECT_LT(GetPCBaseAttribute(kWillpower), 10);
+  // The first free floor of the row, past the goblin.
+  EXPECT_EQ(Game.Vitals.x, 11);
+  EXPECT_EQ(Game.Vitals.y, 5);
+  // The cursed helmet, made uncursed, lies where the PC was.
+  EXPECT_EQ(test::PiecesOfKind(GetItemListAt(20, 5), kHornedHelmet), 1);
+  EXPECT_EQ(helmet, GetItemListAt(20, 5)->next->item);
+  EXPECT_EQ(helmet->status, 1);
+
+  ClearCapturedMessages();
+  TalkToMadDoctor(doctor);
+  said = Messages();
+  EXPECT_TRUE(Has(said, "I'm busy planning experiments."));
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,80 @@
+#include "town/quests.h"
+
+#include <string>
+
+#include "character/experience.h"
+#include "character/statistics.h"
+#include "core/keymap.h"
+#include "core/message_line.h"
+#include "core/platform.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "data/quest_table.h"
+#include "records/hints.h"
+
+namespace varn {
+
+namespace {
+
+constexpr int kNewQuestEvent = 407;
+constexpr int kQuestCompletedEvent = 408;
+constexpr int kShowQuestsHint = 19;
+constexpr int kQuestStatusCommand = 19;
+
+bool IsQuestNumber(int quest) { return quest >= 0 && quest < kQuestCompletedEntries; }
+
+std::string QuestKeyText() { return CommandKeyText(kQuestStatusCommand); }
+
+}  // namespace
+
+void AnnounceNewQuest(int /*quest*/) {
+  NotifyGameEvent(kNewQuestEvent);
+  ShowInfoBox("New quest!",
+              "\n     v          Congratulations!\n   # + #\n    \\|/         You have received a "
+              "new quest!\n >+--*--+<\n    /|\\         Press '%s' to see all your quests.\n   "
+              "# + #\n     ^          May Fate smile upon you in your quest!\n\n",
+              QuestKeyText().c_str());
+  OfferQuickHint(kShowQuestsHint, "show quests");
+  RecordNewQuestStatistic("You received a new quest.");
+}
+
+void AnnounceQuestCompleted(int quest, const char* text, int64_t experience) {
+  if (!IsQuestNumber(quest) || Quests().QuestCompletedTable[quest] != 0) return;
+  const std::string phrase = text != nullptr ? text : "";
+  NotifyGameEvent(kQuestCompletedEvent);
+  const std::string award =
+      experience != 0
+          ? Format("[%+lld experience points]", static_cast<long long>(experience))
+          : std::string();
+  ShowInfoBox("Quest completed!",
+              "\n     .          Congratulations!\n   . | .\n    \\|/         You have completed "
+              "the quest to\n .---*---.      %s!\n    /|\\         Press '%s' to see all your "
+              "quests.\n   . | .\n     .          %s\n\n",
+              phrase.c_str(), QuestKeyText().c_str(), award.c_str());
+  if (experience != 0) GainPCExperience(experience);
+  OfferQuickHint(kShowQuestsHint, "show quests");
+  Quests().QuestCompletedTable[quest] = 1;
+  RecordQuestCompletedStatistic(Format("You have completed the quest to %s.", phrase.c_str()));
+}
+
+void CompleteQuest(int quest, const char* text, int64_t experience) {
+  if (!IsQuestNumber(quest) || Quests().QuestCompletedTable[quest] != 0) return;
+  int32_t& step_completed = Quests().ElderQuestWords[kElderStepCompletedWord];
+  if (step_completed == 0) {
+    PrintYouMessage("just have completed a quest.");
+    step_completed = 1;
+  }
+  AnnounceQuestCompleted(quest, text, experience);
+}
+
+int YoungDragonSentHome() { return Quests().BabyDragonSentHome; }
+int WaterDragonSlain() { return Quests().WaterDragonMotherKilled; }
+int DruidQuestState() { return Quests().DruidQuestStage; }
+
+int CountChaosSourceHints() {
+  int count = 0;
+  for (int32_t flag : Quests().ChaosSourceHintFlags) count += flag != 0 ? 1 : 0;
+  return count;
+}
+
+}  // namespace varn

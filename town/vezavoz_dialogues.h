@@ -1,0 +1,16 @@
+// The people of Vezavoz who give and reward quests: the village elder, the
+// druid and the sheriff, the crime lord Hotzenplotz of the outlaw village
+// and the mad doctor who does his favours.
+#pragma once
+
+namespace varn {
+
+struct Monster;
+
+void TalkToVillageElder(Monster* monster);
+void TalkToDruid(Monster* monster);
+void TalkToSheriff(Monster* monster);
+void TalkToCrimeLord(Monster* monster);
+void TalkToMadDoctor(Monster* monster);
+
+}  // namespace varn
