@@ -278,7 +278,8 @@ void ShowPreviousHints() {
              [](const std::string& line) { AddGameLogLine(line); });
   }
   int result = -1;
-  ShowGameLogPage(&result, "Previous Hints", 0, 0);
+  // The newest hint stands first: the list opens at its top.
+  ShowGameLogPage(&result, "Previous Hints", 1, 0);
   ClearGameLog(1);
   RedrawGameScreen();
 }

@@ -32,7 +32,7 @@ TEST_P(DipAndRecipes, AnswerAtNoCost) {
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
-  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int before = StatusLineMoves(term.GetScreenText());
   term.SendText(c.key);
   ASSERT_TRUE(term.WaitForText(c.answer)) << term.DescribeScreen();

@@ -39,6 +39,8 @@ TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
   term.SendText("a");
   ASSERT_TRUE(term.WaitForText("You drop the"));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > before; }, "the moves counter grown by the drop"));
+  // The tutorial tells of the items on the ground before the next command.
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int after_drop = ShownMoves(term);
 
   term.SendText("p");

@@ -34,28 +34,13 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
   bool hungry = false;
   for (int move = 1; move <= 130 && !hungry; ++move) {
     // Four steps west, four back: the walk never reaches the area's border.
-    term.SendText((move - 1) % 8 < 4 ? "4" : "6");
-    for (;;) {
-      std::string screen;
-      ASSERT_TRUE(term.WaitFor(
-          [&] {
-            screen = term.GetScreenText();
-            return ShownMoves(term) == move || WaitsAtMore(term) ||
-                   screen.find("You feel hungry.") != std::string::npos;
-          },
-          "move " + std::to_string(move) + " to end"));
-      if (screen.find("You feel hungry.") != std::string::npos) hungry = true;
-      if (WaitsAtMore(term)) {
-        term.SendText(" ");
-        ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
-        continue;
-      }
-      if (ShownMoves(term) == move) break;
-    }
+    // The tutorial's hints on the way (hunger's among them) are closed.
+    std::string messages;
+    ASSERT_TRUE(PlayTurn(term, (move - 1) % 8 < 4 ? "4" : "6", move - 1, kSummaryTitle, &messages));
+    hungry = StatusLines(term).find("Hungry") != std::string::npos;
   }
   ASSERT_TRUE(hungry) << term.DescribeScreen();
-  ASSERT_TRUE(term.WaitFor([&] { return StatusLines(term).find("Hungry") != std::string::npos; },
-                           "Hungry on the status lines"));
+  EXPECT_NE(term.GetRawOutput().find("You feel hungry."), std::string::npos);
 
   term.SendText("e");
   // The tutorial's first item menu opens with the hint about the backpack.

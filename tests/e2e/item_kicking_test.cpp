@@ -66,6 +66,9 @@ TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
   }
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves && !WaitsAtMore(term); },
                            "the drop's turn"));
+  // The tutorial tells of the torch on the ground before the next command;
+  // a step sent into that window would be lost.
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
 
   // A step onto a floor square next to the PC; the torch then lies the
   // other way.

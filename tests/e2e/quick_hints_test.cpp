@@ -1,21 +1,27 @@
 // Quick hints and the previous hints in the real binary: a new game's first
 // turn reminds of the quest screen until a command is read, the commands the
 // player uses are counted into varn.qhd when the game ends (a tutorial game
-// counts nothing), and Ctrl-h lists the hints shown so far.
+// counts nothing), a tutorial game welcomes its player and tells of the
+// stairs it finds, and Ctrl-h lists the hints shown so far.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
 
 constexpr const char* kQuestsLine = "'q' to see your quests";
+constexpr const char* kWelcomeHint = "Welcome to a new game of VARN (Halvane).";
+constexpr const char* kStairsHint = "You have found a stairway leading upwards.";
 constexpr size_t kQuickHintFileSize = 480;
 constexpr int kSwitchDisplayCommand = 92;
 constexpr int kQuitCommand = 52;
@@ -25,6 +31,21 @@ int32_t CounterAt(const std::string& bytes, int command) {
   uint32_t value = 0;
   for (int b = 3; b >= 0; --b) value = value << 8 | static_cast<unsigned char>(bytes[at + b]);
   return static_cast<int32_t>(value);
+}
+
+// The texts of the hint windows on the screens, their wrapped lines joined.
+std::string HintWindowTexts(const std::string& screens) {
+  std::string text;
+  std::istringstream lines(screens);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t left = line.find("| ");
+    const size_t right = line.rfind(" |");
+    if (left == std::string::npos || right == std::string::npos || right <= left) continue;
+    std::string part = line.substr(left + 2, right - left - 2);
+    part.erase(part.find_last_not_of(' ') + 1);
+    if (!part.empty()) text += (text.empty() ? "" : " ") + part;
+  }
+  return text;
 }
 
 TEST(QuickHints, TheFirstTurnRemindsOfTheQuestsAndUsedCommandsAreCounted) {
@@ -44,14 +65,32 @@ TEST(QuickHints, TheFirstTurnRemindsOfTheQuestsAndUsedCommandsAreCounted) {
   EXPECT_EQ(CounterAt(bytes, kQuitCommand), 1);
 }
 
-TEST(QuickHints, ATutorialGameCountsNothingAndListsItsHintsWithCtrlH) {
+TEST(QuickHints, ATutorialGameWelcomesTellsOfTheStairsCountsNothingAndListsItsHints) {
   TempHome home;
   Terminal term(home);
-  ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tamsin"));
+  ASSERT_TRUE(ReachMainMenu(term));
+  std::string hints;
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Tamsin", .hint_screens = &hints}));
+  EXPECT_TRUE(Contains(HintWindowTexts(hints), kWelcomeHint)) << hints;
+  ASSERT_TRUE(term.WaitForTexts({"to display previous hints", "to show the integrated help"}));
+
+  // Down the start's tunnel: the PC stands on the first level's way up.
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return ShowsHintWindow(term) || Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
+      "the first dungeon level"));
+  hints.clear();
+  ASSERT_TRUE(PassMessagesUntilACommand(term, &hints));
+  EXPECT_TRUE(Contains(HintWindowTexts(hints), kStairsHint)) << hints;
+  ASSERT_TRUE(term.WaitForText("'<' to ascend stairs"));
+
   term.SendText("\x08");
-  ASSERT_TRUE(term.WaitForText("Previous Hints"));
+  ASSERT_TRUE(term.WaitForTexts({"Previous Hints", kStairsHint, kWelcomeHint}));
+  const std::string list = term.GetScreenText();
+  EXPECT_LT(list.find(kStairsHint), list.find(kWelcomeHint)) << "the newest first: " << list;
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Previous Hints"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 
   const std::string bytes = ReadFileText(home.data() + "/varn.qhd");

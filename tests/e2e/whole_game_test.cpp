@@ -121,8 +121,8 @@ bool IsFrontier(const Terminal& term, Square square) {
   return false;
 }
 
-// One action: the key, then every "(more)" passed, until the moves counter
-// has moved on.
+// One action: the key, then every "(more)" passed and every hint window
+// closed, until the moves counter has moved on and the game reads a command.
 ::testing::AssertionResult Act(Terminal& term, const std::string& key) {
   const int moves = ShownMoves(term);
   term.SendText(key);
@@ -131,7 +131,7 @@ bool IsFrontier(const Terminal& term, Square square) {
         [&] {
           const std::string screen = term.GetScreenText();
           return ShownMoves(term) > moves || Contains(screen, "(more)") ||
-                 Contains(screen, "Really attack");
+                 Contains(screen, "Really attack") || ShowsHintWindow(term);
         },
         "the action of " + key);
     if (!done) return done;
@@ -139,14 +139,19 @@ bool IsFrontier(const Terminal& term, Square square) {
       term.SendText("y");
       continue;
     }
-    if (!Contains(term.GetScreenText(), "(more)")) return ::testing::AssertionSuccess();
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
+    // A tutorial game may open its hints before the next command.
+    if (!Contains(term.GetScreenText(), "(more)")) return PassMessagesUntilACommand(term);
     const std::string screen = term.GetScreenText();
     term.SendText(" ");
     if (auto gone = term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next message");
         !gone) {
       return gone;
     }
-    if (ShownMoves(term) > moves) return ::testing::AssertionSuccess();
+    if (ShownMoves(term) > moves) return PassMessagesUntilACommand(term);
   }
 }
 
@@ -187,13 +192,18 @@ std::vector<std::string> SaveFolderEntries(const TempHome& home) {
   return names;
 }
 
-// Passes every "(more)" until `ready` holds.
+// Passes every "(more)" and closes every hint window until `ready` holds.
 template <typename Ready>
 ::testing::AssertionResult PassMessagesUntil(Terminal& term, Ready ready) {
   for (;;) {
-    auto shown = term.WaitFor([&] { return ready() || Contains(term.GetRowText(0), "(more)"); },
-                              "the screen after the messages");
+    auto shown = term.WaitFor(
+        [&] { return ready() || Contains(term.GetRowText(0), "(more)") || ShowsHintWindow(term); },
+        "the screen after the messages");
     if (!shown || ready()) return shown;
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
     const std::string line = term.GetRowText(0);
     term.SendText(" ");
     if (auto gone = term.WaitFor([&] { return term.GetRowText(0) != line; }, "the next message");

@@ -15,6 +15,7 @@
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/village_walk.h"
 
 namespace varn::test {
 namespace {
@@ -29,33 +30,9 @@ constexpr int kCentreY = 10;
 // A seed whose first group is met face to face on the plains.
 constexpr const char* kSeed = "6";
 
-bool ShowsPlace(const Terminal& term, const char* place) {
-  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
-}
-
 ScreenPosition PCCell(const Terminal& term) {
   const auto [column, row] = GlyphSquare(term, '@');
   return {row, column};
-}
-
-// Passes a "(more)" the game waits at: one space, then the line it
-// stood on must change before anything else is sent.
-::testing::AssertionResult PassMore(Terminal& term) {
-  const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
-  term.SendText(" ");
-  return term.WaitFor([&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
-                      "the message after (more)");
-}
-
-// Waits until `done` holds, passing every "(more)" on the way.
-::testing::AssertionResult WaitPassingMore(Terminal& term, const std::function<bool()>& done,
-                                           const std::string& what) {
-  for (;;) {
-    auto waited = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
-    if (!waited) return waited;
-    if (done()) return ::testing::AssertionSuccess();
-    if (auto passed = PassMore(term); !passed) return passed;
-  }
 }
 
 ::testing::AssertionResult ReachCommand(Terminal& term) {
@@ -82,7 +59,8 @@ TEST(Weather, TheSkyIsDescribedUnderItAndNotBelowGround) {
   EXPECT_EQ(StatusLineMoves(term.GetScreenText()), 0) << "the report takes no time";
 
   term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+  ASSERT_TRUE(
+      WaitPassingMore(term, [&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
   ASSERT_TRUE(ReachCommand(term));
   term.SendText(":w");
   ASSERT_TRUE(term.WaitForText("You need to be able to see the sky to determine the weather."));
@@ -110,8 +88,8 @@ TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
   // back and forth along it, out of the corner and in again, until a group
   // shows up.
   term.SendText("7");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
+  ASSERT_TRUE(WaitPassingMore(
+      term, [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
       "a step north-west"));
   ScreenPosition at = PCCell(term);
   bool met = false;
@@ -137,7 +115,7 @@ TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
   ASSERT_TRUE(term.WaitForText("Your choice [EF]:"));
 
   term.SendText("F");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "WE"); }, "the local map"));
+  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsPlace(term, "WE"); }, "the local map"));
   ASSERT_TRUE(ReachCommand(term));
   EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX}));
   const ScreenPosition centre = PCCell(term);
@@ -163,14 +141,14 @@ TEST(WildernessEncounter, AnAreaBelowThePlainsIsLeftOverItsEdgeOntoTheSameSquare
   const int top = start.row - kStartY;
   // South-west of the tunnel lie plains (west of it runs the road).
   term.SendText("1");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
+  ASSERT_TRUE(WaitPassingMore(
+      term, [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
       "a step south-west"));
   const ScreenPosition at = PCCell(term);
   ASSERT_EQ(at, (ScreenPosition{start.row + 1, start.column - 1}));
 
   term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "WE"); }, "the local map"));
+  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsPlace(term, "WE"); }, "the local map"));
   ASSERT_TRUE(ReachCommand(term));
   EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX}));
   for (int turn = 0; turn < 12; ++turn) {
@@ -188,7 +166,8 @@ TEST(WildernessEncounter, AnAreaBelowThePlainsIsLeftOverItsEdgeOntoTheSameSquare
   }
   ASSERT_TRUE(term.WaitForText("this area?"));
   term.SendText("y");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness again"));
+  ASSERT_TRUE(
+      WaitPassingMore(term, [&] { return ShowsPlace(term, "DrCh"); }, "the wilderness again"));
   ASSERT_TRUE(ReachCommand(term));
   EXPECT_EQ(PCCell(term), at);
   QuitGame(term);

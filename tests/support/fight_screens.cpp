@@ -152,7 +152,9 @@ bool WaitsAtMore(const Terminal& term) {
 }
 
 bool ShowsHintWindow(const Terminal& term) {
-  return term.GetScreenText().find(kHintWindowTitle) != std::string::npos;
+  // The frame is drawn before the text; the exit key's line comes with it.
+  const std::string screen = term.GetScreenText();
+  return Contains(screen, kHintWindowTitle) && Contains(screen, "[Z] Exit");
 }
 
 ::testing::AssertionResult CloseHintWindow(Terminal& term) {
@@ -165,13 +167,14 @@ bool ShowsHintWindow(const Terminal& term) {
   return CloseHintWindow(term);
 }
 
-::testing::AssertionResult PassMessagesUntilACommand(Terminal& term) {
+::testing::AssertionResult PassMessagesUntilACommand(Terminal& term, std::string* hint_screens) {
   for (;;) {
     auto prompt = term.WaitFor(
         [&] { return ShowsHintWindow(term) || WaitsAtMore(term) || WaitsForACommand(term); },
         "a prompt");
     if (!prompt) return prompt;
     if (ShowsHintWindow(term)) {
+      if (hint_screens != nullptr) *hint_screens += term.GetScreenText();
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }

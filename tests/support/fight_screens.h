@@ -56,7 +56,8 @@ bool WaitsAtMore(const Terminal& term);
 inline constexpr int kQuickHintBackground = 7;
 
 // A numbered hint of a tutorial game stands in the "Tutorial" window, which
-// waits for a key before the game goes on.
+// waits for a key before the game goes on. It shows once its text and its
+// exit key are drawn.
 inline constexpr const char* kHintWindowTitle = ">>  Tutorial  <<";
 bool ShowsHintWindow(const Terminal& term);
 // Closes the hint window with z and waits until it is gone.
@@ -65,9 +66,11 @@ bool ShowsHintWindow(const Terminal& term);
 // screen opened for the first time, say) and closes it.
 ::testing::AssertionResult PassHintWindow(Terminal& term);
 
-// Passes every "(more)" (a new level's arrival texts, say) until the game
-// reads a command.
-::testing::AssertionResult PassMessagesUntilACommand(Terminal& term);
+// Passes every "(more)" (a new level's arrival texts, say) and closes every
+// hint window until the game reads a command; the screens of those windows
+// are added to `hint_screens` when it is given.
+::testing::AssertionResult PassMessagesUntilACommand(Terminal& term,
+                                                     std::string* hint_screens = nullptr);
 
 // Sends the key and gathers the messages of the turn into `messages`,
 // passing every "(more)", until the moves counter ("M: ") stands past

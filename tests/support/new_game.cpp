@@ -134,6 +134,7 @@ std::string TalentMenuTitle(const std::string& screen) {
     if (!waited) return waited;
     if (ShowsHintWindow(term)) {
       prompt_hint_due = false;
+      if (character.hint_screens != nullptr) *character.hint_screens += term.GetScreenText();
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }

@@ -46,6 +46,9 @@ struct NewCharacter {
   // Answers one talent menu of a character that chooses its talents; the
   // screen must change afterwards. Unset: the first entry is taken.
   std::function<::testing::AssertionResult(Terminal&)> answer_talent_menu{};
+  // When set, the screens of the hint windows closed in the first turn are
+  // added here.
+  std::string* hint_screens = nullptr;
 };
 
 // From the main menu, waiting for its key, to the first level: the wizard's

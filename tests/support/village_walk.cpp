@@ -13,9 +13,14 @@ bool ShowsPlace(const Terminal& term, const char* place) {
 ::testing::AssertionResult WaitPassingMore(Terminal& term, const std::function<bool()>& done,
                                            const std::string& what) {
   for (;;) {
-    auto waited = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
+    auto waited =
+        term.WaitFor([&] { return done() || WaitsAtMore(term) || ShowsHintWindow(term); }, what);
     if (!waited) return waited;
     if (done()) return ::testing::AssertionSuccess();
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
     const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     term.SendText(" ");
     auto passed = term.WaitFor(

@@ -26,7 +26,8 @@ inline const std::vector<const char*> kTunnelToVillageSteps = {"1", "4", "4", "4
 // Whether the status line names the place ("DrCh", "Vlge").
 bool ShowsPlace(const Terminal& term, const char* place);
 
-// Passes every "(more)" until `done` holds.
+// Passes every "(more)" and closes every hint window of a tutorial game
+// until `done` holds.
 ::testing::AssertionResult WaitPassingMore(Terminal& term, const std::function<bool()>& done,
                                            const std::string& what);
 
