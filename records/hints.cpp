@@ -109,8 +109,9 @@ class KeyTextSeparators {
 void ShowEventHintText(int hint, const std::string& text) { ShowHintOnce(hint, "%s", text.c_str()); }
 
 // Closing the window draws the game screen again, which empties the message
-// rows; a hint that comes up while a message waits at its "(more)" puts the
-// message back, so that the prompt still shows what it waits on.
+// rows; the messages are put back, so that a prompt that waits at its
+// "(more)" still shows what it waits on and the last turn's messages can
+// still be read.
 std::vector<std::string> ReadMessageRows() {
   std::vector<std::string> rows;
   for (int y = 0; y < MapTopRow(); ++y) {
@@ -187,7 +188,14 @@ void ClearHintWindow() {
 }
 
 void ShowHintWindow() {
-  if (TutorialWindow != nullptr) ShowWindow(TutorialWindow);
+  if (TutorialWindow == nullptr) return;
+  if (hint_window_count == 0) {
+    ShowWindow(TutorialWindow);
+    return;
+  }
+  const std::vector<std::string> message_rows = ReadMessageRows();
+  ShowWindow(TutorialWindow);
+  PutBackMessageRows(message_rows);
 }
 
 int HintWindowCount() { return hint_window_count; }
@@ -236,11 +244,9 @@ void ShowEventHint(int event_id) {
   const int y = GetCursorY();
   const int color = GetTextColor();
   const bool visible = IsCursorVisible();
-  const std::vector<std::string> message_rows = ReadMessageRows();
   ClearHintWindow();
   ShowEventHintText(hint, text);
   ShowHintWindow();
-  PutBackMessageRows(message_rows);
   if (x >= 0 && y >= 0) MoveCursor(x, y);
   SetCursorVisible(visible);
   SetTextColor(color);

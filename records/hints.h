@@ -42,7 +42,8 @@ void ShowHintOnce(int hint, const char* format, ...) __attribute__((format(print
 // every hint carries a "Hint %d" title.
 void AddHintToWindow(const std::string& text);
 // The "Tutorial" window: emptied together with its count of hints, shown
-// (nothing when it is empty), and that count.
+// (nothing when it is empty; once closed, the message rows read as before),
+// and that count.
 void ClearHintWindow();
 void ShowHintWindow();
 int HintWindowCount();
