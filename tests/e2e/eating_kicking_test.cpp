@@ -40,7 +40,9 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
     hungry = StatusLines(term).find("Hungry") != std::string::npos;
   }
   ASSERT_TRUE(hungry) << term.DescribeScreen();
-  EXPECT_NE(term.GetRawOutput().find("You feel hungry."), std::string::npos);
+  // The hunger's hints have come and gone: the message still stands.
+  EXPECT_NE(term.GetRowText(0).find("You feel hungry."), std::string::npos)
+      << term.DescribeScreen();
 
   term.SendText("e");
   // The tutorial's first item menu opens with the hint about the backpack.
