@@ -96,6 +96,16 @@ const Ghost& FriendGhostBuffer();
 // logged.
 void AddGhostFromFriend(const Ghost& ghost);
 
+// Raising the dying character as a ghost. The chance (0 none) weighs the
+// character, its death and the place; the name is the character's first
+// name with an epithet; the items are its launcher and ammunition and some
+// of what it carried, cursed and worn; the description is the text shown
+// when the ghost is looked at.
+int GhostCreationChance();
+std::string ChristenGhost();
+void ChooseGhostItems(Ghost& ghost);
+std::string DescribeGhost(const Ghost& ghost);
+
 // The crypt ghost that suits the current level and character best, -1 none.
 int GetMostAppropriateGhostIndexForCurrentMap();
 bool IsCryptGhostOnCurrentLevel();
