@@ -32,6 +32,7 @@
 #include "monsters/special_monsters.h"
 #include "records/ghosts.h"
 #include "session/game_state.h"
+#include "town/cold_and_chaos_dialogues.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -396,6 +397,7 @@ void HandleQuestVictim(Monster* monster) {
     case kKindGreatWaterDragon: Quests().WaterDragonMotherKilled = 1; break;
     default: break;
   }
+  NoteColdAndChaosQuestDeath(monster);
   if (CanFreeDovadRuzavur()) {
     Quests().DovadQuestState = 2;
     AnnounceQuestCompleted(12, "free the soul of Dovad Ruzavur", 300);

@@ -161,6 +161,9 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::FelineSongHeard>("FelineSongHeard"),
     GameWord<&GameState::LastConfessionTurn>("LastConfessionTurn"),
     GameWord<&GameState::GuardianLetPass>("GuardianLetPass"),
+    QuestWord<&QuestWords::IceQueenWarnedOfDiplomat>("IceQueenWarnedOfDiplomat", kNoOldPlace),
+    QuestWord<&QuestWords::VillageDruidSlain>("VillageDruidSlain", kNoOldPlace),
+    QuestWord<&QuestWords::AncientDwarfSlain>("AncientDwarfSlain", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

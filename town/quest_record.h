@@ -100,6 +100,11 @@ struct QuestWords {
   int32_t ChaosDiplomatQuestState;        // 1: the chaos diplomat wants the ice queen dead
   int32_t DurekQuestState;                // 3: Durek's order stands
   int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
+  // The ice queen has remarked on the PC's talk with the chaos diplomat.
+  int32_t IceQueenWarnedOfDiplomat;
+  // Deaths the dwarven artificer's tasks ask for, by any hand.
+  int32_t VillageDruidSlain;
+  int32_t AncientDwarfSlain;
   // Fights won in the arena; -1 until the PC has met the arena master.
   int32_t ArenaFightsWon = -1;
   // The wilderness folk's words.

@@ -70,6 +70,10 @@ void CompleteQuest(int quest, const char* text, int64_t experience) {
 int YoungDragonSentHome() { return Quests().BabyDragonSentHome; }
 int WaterDragonSlain() { return Quests().WaterDragonMotherKilled; }
 int DruidQuestState() { return Quests().DruidQuestStage; }
+// Haggar's death moves the ice queen's word to 4, and her chain only goes on
+// from there.
+int JarlSlain() { return Quests().IceQueenQuestState >= 4 ? 1 : 0; }
+int IceQueenDiplomatState() { return Quests().ChaosDiplomatQuestState; }
 
 int CountChaosSourceHints() {
   int count = 0;

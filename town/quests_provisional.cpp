@@ -15,11 +15,9 @@ void AdvanceLevelOmenCountdown() {}
 
 // No quest or deed of these words can be done yet.
 int SilentMonkQuestState() { return -1; }
-int JarlSlain() { return 0; }
 int BountyCollected() { return 0; }
 int FirstMonsterTalkedTo() { return 0; }
 int FirstSlayingDone() { return 0; }
-int IceQueenDiplomatState() { return 0; }
 int8_t SwordQuestState() { return 0; }
 int BlindMinstrelQuestDone() { return 0; }
 int InfiniteDungeonFinished() { return 0; }

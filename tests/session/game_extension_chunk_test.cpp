@@ -296,6 +296,29 @@ TEST_F(ExtensionChunkTest, TheWordsOfTheMinstrelAndTheServantsOfOrderTravelByNam
   for (const Case& c : cases) EXPECT_EQ(Game.*c.word, c.new_game) << c.name;
 }
 
+TEST_F(ExtensionChunkTest, TheWordsOfTheIceQueenAndTheArtificersDeathsTravelByName) {
+  const std::pair<const char*, int32_t QuestWords::*> words[] = {
+      {"IceQueenWarnedOfDiplomat", &QuestWords::IceQueenWarnedOfDiplomat},
+      {"VillageDruidSlain", &QuestWords::VillageDruidSlain},
+      {"AncientDwarfSlain", &QuestWords::AncientDwarfSlain},
+  };
+  for (const auto& [name, word] : words) {
+    EXPECT_EQ(Quests().*word, 0) << name;
+    Quests().*word = 1;
+  }
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  for (const auto& [name, word] : words) {
+    const Words::value_type entry{name, 1};
+    EXPECT_NE(std::find(written.begin(), written.end(), entry), written.end()) << name;
+    EXPECT_EQ(Quests().*word, 1) << name;
+  }
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  for (const auto& [name, word] : words) EXPECT_EQ(Quests().*word, 0) << name;
+}
+
 TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {
   Game.ShopkeeperNameSeed = -7;
   Game.GuaranteedShopPlaced = 1;
