@@ -37,6 +37,5 @@ void TalkToRatlingRebel(Monster* monster) { NotAvailableYet(monster); }
 void TalkToDementedRatling(Monster* monster) { NotAvailableYet(monster); }
 void TalkToOldCrone(Monster* monster) { NotAvailableYet(monster); }
 void TalkToTinyGirl(Monster* monster) { NotAvailableYet(monster); }
-void TalkToAncientDwarf(int x, int y) { NotAvailableYet(GetMonsterAt(x, y)); }
 
 }  // namespace varn

@@ -1,0 +1,121 @@
+// The ancient dwarf in the real game: a saved game whose level-6 character
+// stands beside him in the dwarven city (written through the game's own
+// saver by the dwarven-city-save driver) is loaded with -l; the topic
+// "quest" gives the first step of his chain, which the quest list shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/configuration.h"
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kName = "Dorvik";
+constexpr const char* kTopicTitle = "What do you want to talk about?";
+
+// The two message rows as one line of text.
+std::string MessageRows(const Terminal& term) {
+  return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));
+}
+
+std::string WithoutMore(std::string text) {
+  for (size_t at = text.find("(more)"); at != std::string::npos; at = text.find("(more)")) {
+    text.replace(at, 6, " ");
+  }
+  return Squeezed(text);
+}
+
+// From the start menu to the loaded game: the system message and the news
+// are answered on the way.
+::testing::AssertionResult ReachLoadedGame(Terminal& term) {
+  if (auto started = term.WaitForText("Play the Game"); !started) return started;
+  term.SendText(" ");
+  for (;;) {
+    auto shown = term.WaitFor(
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return Contains(screen, kName) || Contains(screen, kSystemMessageTitle) ||
+                 Contains(screen, kNewsTitle);
+        },
+        "a start screen or the loaded game");
+    if (!shown) return shown;
+    const std::string screen = term.GetScreenText();
+    if (Contains(screen, kName) && !Contains(screen, kSystemMessageTitle) &&
+        !Contains(screen, kNewsTitle)) {
+      return PassMessagesUntilACommand(term);
+    }
+    const std::string title = Contains(screen, kNewsTitle) ? kNewsTitle : kSystemMessageTitle;
+    term.SendText("z");
+    if (auto gone = term.WaitForTextGone(title); !gone) return gone;
+  }
+}
+
+// Passes every (more) until `done` holds; the message rows seen on the way.
+::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,
+                                          const char* what, std::string* transcript) {
+  for (;;) {
+    auto shown = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
+    if (!shown) return shown;
+    if (done()) {
+      *transcript += " " + MessageRows(term);
+      return ::testing::AssertionSuccess();
+    }
+    const std::string rows = MessageRows(term);
+    *transcript += " " + rows;
+    term.SendText(" ");
+    if (auto past = term.WaitFor([&] { return MessageRows(term) != rows; }, "past (more)"); !past) {
+      return past;
+    }
+  }
+}
+
+TEST(AncientDwarf, QuestGivesTheFirstStepOfHisChain) {
+  TempHome home;
+  std::filesystem::create_directories(home.data());
+  // Speech stays on the message line, which the test reads.
+  WriteFileText(home.data() + "/varn.cfg",
+                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
+  {
+    Terminal writer(home, {.program = DriverProgram("dwarven_city_save")});
+    ASSERT_TRUE(writer.WaitForText("saved")) << writer.DescribeScreen();
+    writer.SendText("q");
+    EXPECT_EQ(writer.WaitForExit(), ExitedWith(0));
+  }
+  Terminal term(home, {.arguments = {"-l", kName}});
+  ASSERT_TRUE(ReachLoadedGame(term)) << term.DescribeScreen();
+
+  term.SendText("C");
+  std::string transcript;
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return Contains(term.GetScreenText(), kTopicTitle); }, "the topic question",
+      &transcript))
+      << term.DescribeScreen();
+  term.SendText("quest\r");
+  auto box_shown = [&] { return Contains(BoxWords(term.GetScreenText()), "New quest!"); };
+  ASSERT_TRUE(PassMoresUntil(term, box_shown, "a (more) or the new quest box", &transcript))
+      << term.DescribeScreen();
+  transcript = WithoutMore(transcript);
+  EXPECT_TRUE(Contains(transcript, "I want ye to slay")) << transcript;
+  EXPECT_TRUE(Contains(BoxWords(term.GetScreenText()), "You have received a new quest!"));
+
+  term.SendText("z");
+  ASSERT_TRUE(PassMessagesUntilACommand(term)) << term.DescribeScreen();
+  term.SendText("q");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(Squeezed(term.GetScreenText()), "Then ancient dwarf asked you to kill");
+      },
+      "the ancient dwarf's quest on the quest list"))
+      << term.DescribeScreen();
+}
+
+}  // namespace
+}  // namespace varn::test
