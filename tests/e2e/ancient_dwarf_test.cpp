@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/loaded_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -20,62 +20,6 @@ namespace {
 
 constexpr const char* kName = "Dorvik";
 constexpr const char* kTopicTitle = "What do you want to talk about?";
-
-// The two message rows as one line of text.
-std::string MessageRows(const Terminal& term) {
-  return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));
-}
-
-std::string WithoutMore(std::string text) {
-  for (size_t at = text.find("(more)"); at != std::string::npos; at = text.find("(more)")) {
-    text.replace(at, 6, " ");
-  }
-  return Squeezed(text);
-}
-
-// From the start menu to the loaded game: the system message and the news
-// are answered on the way.
-::testing::AssertionResult ReachLoadedGame(Terminal& term) {
-  if (auto started = term.WaitForText("Play the Game"); !started) return started;
-  term.SendText(" ");
-  for (;;) {
-    auto shown = term.WaitFor(
-        [&] {
-          const std::string screen = term.GetScreenText();
-          return Contains(screen, kName) || Contains(screen, kSystemMessageTitle) ||
-                 Contains(screen, kNewsTitle);
-        },
-        "a start screen or the loaded game");
-    if (!shown) return shown;
-    const std::string screen = term.GetScreenText();
-    if (Contains(screen, kName) && !Contains(screen, kSystemMessageTitle) &&
-        !Contains(screen, kNewsTitle)) {
-      return PassMessagesUntilACommand(term);
-    }
-    const std::string title = Contains(screen, kNewsTitle) ? kNewsTitle : kSystemMessageTitle;
-    term.SendText("z");
-    if (auto gone = term.WaitForTextGone(title); !gone) return gone;
-  }
-}
-
-// Passes every (more) until `done` holds; the message rows seen on the way.
-::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,
-                                          const char* what, std::string* transcript) {
-  for (;;) {
-    auto shown = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
-    if (!shown) return shown;
-    if (done()) {
-      *transcript += " " + MessageRows(term);
-      return ::testing::AssertionSuccess();
-    }
-    const std::string rows = MessageRows(term);
-    *transcript += " " + rows;
-    term.SendText(" ");
-    if (auto past = term.WaitFor([&] { return MessageRows(term) != rows; }, "past (more)"); !past) {
-      return past;
-    }
-  }
-}
 
 TEST(AncientDwarf, QuestGivesTheFirstStepOfHisChain) {
   TempHome home;
@@ -90,7 +34,7 @@ TEST(AncientDwarf, QuestGivesTheFirstStepOfHisChain) {
     EXPECT_EQ(writer.WaitForExit(), ExitedWith(0));
   }
   Terminal term(home, {.arguments = {"-l", kName}});
-  ASSERT_TRUE(ReachLoadedGame(term)) << term.DescribeScreen();
+  ASSERT_TRUE(ReachLoadedGame(term, kName)) << term.DescribeScreen();
 
   term.SendText("C");
   std::string transcript;

@@ -330,7 +330,6 @@ TEST_F(AncientDwarfTest, GateOffersDovadsQuestAndHisFreedSpiritOpensTheWay) {
   // He acknowledges it standing on the lever, and pulls it.
   ClearLevelItems();
   PlaceFeature(kDwarfX, kDwarfY, kFeatureLever);
-  Type("  ");  // the two lever messages
   ClearCapturedMessages();
   TalkToAncientDwarf(kDwarfX, kDwarfY);
   said = Messages();
@@ -354,7 +353,7 @@ TEST_F(AncientDwarfTest, GateAfterTheSpiritIsFreeSendsThePCToTheLeverOrPullsIt) 
   EXPECT_EQ(Quests().DwarvenLeverPulled, 0);
 
   PlaceFeature(kDwarfX, kDwarfY, kFeatureLever);
-  said = Ask("gate", "   ");  // the two lever messages and the "New quest!" box
+  said = Ask("gate", " ");  // the "New quest!" box
   EXPECT_TRUE(Has(said, "The ancient dwarf pulls a stone lever rising from the floor.")) << said;
   EXPECT_EQ(Quests().DwarvenLeverPulled, 1);
   FindFeature(kFeatureLever, &x, &y);
