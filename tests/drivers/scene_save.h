@@ -10,6 +10,7 @@
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/keymap.h"
+#include "core/message_line.h"
 #include "core/terminal.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"

@@ -14,6 +14,7 @@
 #include "data/quest_table.h"
 #include "items/item_list.h"
 #include "items/item_record.h"
+#include "magic/ball_explosions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_death.h"
@@ -266,7 +267,9 @@ TEST_F(AncientDwarfTest, TheOgreStepOpensTheCavesAndTheLastMarkedOgreEndsIt) {
     ASSERT_NE(ogre, nullptr);
     SetMonsterFlags(ogre, kMonsterQuestTarget);
   }
-  KillMonsterAt(42, 13);
+  // A trap's fireball, no deed of the PC's, counts the ogre once.
+  ExplodeBall(42, 13, kCasterNone, 0, 5000, false, 0);
+  EXPECT_EQ(GetMonsterAt(42, 13), nullptr);
   EXPECT_EQ(Word(kElderOgresRemainingWord), 1);
   EXPECT_EQ(Quests().QuestCompletedTable[1], 0);
   Type(" ");  // the "Quest completed!" box
