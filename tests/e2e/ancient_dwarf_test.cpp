@@ -4,10 +4,8 @@
 // "quest" gives the first step of his chain, which the quest list shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/loaded_game.h"
@@ -23,16 +21,7 @@ constexpr const char* kTopicTitle = "What do you want to talk about?";
 
 TEST(AncientDwarf, QuestGivesTheFirstStepOfHisChain) {
   TempHome home;
-  std::filesystem::create_directories(home.data());
-  // Speech stays on the message line, which the test reads.
-  WriteFileText(home.data() + "/varn.cfg",
-                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
-  {
-    Terminal writer(home, {.program = DriverProgram("dwarven_city_save")});
-    ASSERT_TRUE(writer.WaitForText("saved")) << writer.DescribeScreen();
-    writer.SendText("q");
-    EXPECT_EQ(writer.WaitForExit(), ExitedWith(0));
-  }
+  ASSERT_TRUE(WriteSceneSave(home, DriverProgram("dwarven_city_save")));
   Terminal term(home, {.arguments = {"-l", kName}});
   ASSERT_TRUE(ReachLoadedGame(term, kName)) << term.DescribeScreen();
 

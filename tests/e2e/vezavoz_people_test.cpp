@@ -4,10 +4,8 @@
 // the carpenter quest, which the quest list then shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/loaded_game.h"
@@ -22,16 +20,7 @@ constexpr const char* kName = "Yorva";
 
 TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
   TempHome home;
-  std::filesystem::create_directories(home.data());
-  // Speech stays on the message line, which the test reads.
-  WriteFileText(home.data() + "/varn.cfg",
-                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
-  {
-    Terminal writer(home, {.program = DriverProgram("village_save")});
-    ASSERT_TRUE(writer.WaitForText("saved")) << writer.DescribeScreen();
-    writer.SendText("q");
-    EXPECT_EQ(writer.WaitForExit(), ExitedWith(0));
-  }
+  ASSERT_TRUE(WriteSceneSave(home, DriverProgram("village_save")));
   Terminal term(home, {.arguments = {"-l", kName}});
   ASSERT_TRUE(ReachLoadedGame(term, kName)) << term.DescribeScreen();
 

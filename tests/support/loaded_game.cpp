@@ -1,10 +1,29 @@
 #include "tests/support/loaded_game.h"
 
+#include <filesystem>
+
+#include "core/configuration.h"
+
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/text_checks.h"
 
 namespace varn::test {
+
+::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program) {
+  std::filesystem::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.cfg",
+                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
+  Terminal writer(home, {.program = program});
+  if (auto saved = writer.WaitForText("saved"); !saved) {
+    return saved << "\n" << writer.DescribeScreen();
+  }
+  writer.SendText("q");
+  if (writer.WaitForExit() != ExitedWith(0)) {
+    return ::testing::AssertionFailure() << "the driver did not end well";
+  }
+  return ::testing::AssertionSuccess();
+}
 
 std::string MessageRows(const Terminal& term) {
   return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));

@@ -8,10 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
 namespace varn::test {
 
+// Runs the driver `program` in `home` until it has written its saved game,
+// with speech kept on the message line, where the tests read it.
+::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program);
 // The two message rows as one line of text.
 std::string MessageRows(const Terminal& term);
 // The text with every "(more)" taken out and its blanks squeezed.
