@@ -114,6 +114,7 @@ void PourWater(UseItemResult* result, Item* potion) {
       return;
     }
     PrintYouMessage("are overcome by feelings of gratefulness.");
+    Quests().ElderQuestWords[kElderDovadGravePurifiedWord] = 1;
     if (CanFreeDovadRuzavur()) {
       Quests().DovadQuestState = kFreedSpiritState;
       AnnounceQuestCompleted(kDovadQuest, "free the spirit of Dovad Ruzavur", 2000);

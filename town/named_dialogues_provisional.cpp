@@ -28,6 +28,5 @@ void TalkToDwarvenVeteran(Monster* monster) { NotAvailableYet(monster); }
 void TalkToDrunkenDwarf(Monster* monster) { NotAvailableYet(monster); }
 void TalkToDwarvenGladiator(Monster* monster) { NotAvailableYet(monster); }
 void TalkToAntediluvianDwarf(Monster* monster) { NotAvailableYet(monster); }
-void TalkToAncientDwarf(int x, int y) { NotAvailableYet(GetMonsterAt(x, y)); }
 
 }  // namespace varn

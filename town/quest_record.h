@@ -18,12 +18,21 @@ inline constexpr int kElderSlayTargetWord = 0;
 inline constexpr int kElderVariantWord = 2;
 inline constexpr int kElderStepCompletedWord = 3;
 inline constexpr int kElderStepRewardedWord = 4;
+// His other words there: whether he remarked on the PC's strange voice, the
+// row of the animated forest's level (-1 until the world is laid out), the
+// ogres of the marked tribe still alive, and the Dovad quest's kit handed
+// out and grave purified.
+inline constexpr int kElderStrangeWordsWord = 5;
+inline constexpr int kElderAnimatedForestRowWord = 6;
+inline constexpr int kElderOgresRemainingWord = 7;
+inline constexpr int kElderDovadKitGivenWord = 8;
+inline constexpr int kElderDovadGravePurifiedWord = 9;
 
 struct QuestWords {
   // ---- Words with a row ----
   int32_t ElderQuestState = -1;  // the ancient dwarf's current step, -1 none given yet
   // The step's words: kElderSlayTargetWord, kElderVariantWord, ...
-  int32_t ElderQuestWords[10] = {0, 0, -1};
+  int32_t ElderQuestWords[10] = {0, 0, -1, 0, 0, 0, -1};
   int8_t KarmicWyrmQuestState;  // 1 when the PC took the ancient karmic wyrm's task
   int32_t QuestCompletedTable[kQuestCompletedEntries];  // 1 once quest n was announced done
   int16_t ChaosSourceQuestState;  // 1 once three villagers told where Chaos comes from
@@ -105,6 +114,23 @@ struct QuestWords {
   // Deaths the dwarven artificer's tasks ask for, by any hand.
   int32_t VillageDruidSlain;
   int32_t AncientDwarfSlain;
+  int32_t DovadBerserkerSlain;            // the undead berserker at Dovad's grave is dead
+  int32_t AskedAboutDurek;                // the PC asked the ancient dwarf about Durek
+  // Deeds the final score and the life summary read that no quest of this
+  // version sets yet; each keeps its new-game value.
+  int32_t SilentMonkQuestState = -1;  // -1 untaken; 0 and 1 are its two endings
+  int32_t BountyCollected;
+  int32_t FirstMonsterTalkedTo;
+  int32_t FirstSlayingDone;
+  int32_t SwordQuestState;
+  int32_t BlindMinstrelQuestDone;
+  int32_t InfiniteDungeonFinished;
+  int32_t InfiniteDungeonFailed;
+  int32_t OrderParagonState;
+  int32_t CatLordGraceLost;
+  int32_t DwarvenEmperorState;
+  int32_t LoversReunited;
+  int32_t SkullOverVillageShop;
   // Fights won in the arena; -1 until the PC has met the arena master.
   int32_t ArenaFightsWon = -1;
   // The wilderness folk's words.
