@@ -161,6 +161,12 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::FelineSongHeard>("FelineSongHeard"),
     GameWord<&GameState::LastConfessionTurn>("LastConfessionTurn"),
     GameWord<&GameState::GuardianLetPass>("GuardianLetPass"),
+    QuestWord<&QuestWords::AskedAboutDurek>("AskedAboutDurek", kNoOldPlace),
+    QuestWord<&QuestWords::DrunkenDwarfHintStep>("DrunkenDwarfHintStep", kNoOldPlace),
+    QuestWord<&QuestWords::DrunkenDwarfLevel>("DrunkenDwarfLevel", kNoOldPlace),
+    QuestWord<&QuestWords::HeartCorrupted>("HeartCorrupted", kNoOldPlace),
+    QuestWord<&QuestWords::HeartDamageRepaired>("HeartDamageRepaired", kNoOldPlace),
+    QuestWord<&QuestWords::HeartPowerInvoked>("HeartPowerInvoked", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

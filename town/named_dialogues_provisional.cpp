@@ -26,12 +26,6 @@ void TalkToIceQueen(Monster* monster) { NotAvailableYet(monster); }
 void TalkToChaosDiplomat(Monster* monster) { NotAvailableYet(monster); }
 void TalkToDwarvenArtificer(Monster* monster) { NotAvailableYet(monster); }
 void TalkToKarmicWyrm(Monster* monster) { NotAvailableYet(monster); }
-void TalkToArenaMaster(Monster* monster) { NotAvailableYet(monster); }
-void TalkToRatlingDuelist(Monster* monster) { NotAvailableYet(monster); }
-void TalkToDwarvenVeteran(Monster* monster) { NotAvailableYet(monster); }
-void TalkToDrunkenDwarf(Monster* monster) { NotAvailableYet(monster); }
-void TalkToDwarvenGladiator(Monster* monster) { NotAvailableYet(monster); }
-void TalkToAntediluvianDwarf(Monster* monster) { NotAvailableYet(monster); }
 void TalkToBurlyAdventurer(Monster* monster) { NotAvailableYet(monster); }
 void TalkToRatlingRebel(Monster* monster) { NotAvailableYet(monster); }
 void TalkToDementedRatling(Monster* monster) { NotAvailableYet(monster); }

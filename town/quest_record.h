@@ -108,6 +108,13 @@ struct QuestWords {
   int32_t WaterDragonMotherKilled;  // the great water dragon is dead
   int32_t BabyDragonSentHome;       // Blup has flown home to its mother
   int32_t FoolTalkCount;            // how often the fool has been talked to
+  // The dwarves of old.
+  int32_t AskedAboutDurek;         // the veteran's story: 1 asked about Durek, 2-3 told, 4 seen
+  int32_t DrunkenDwarfHintStep;    // how far the drunken dwarf's hints have gone, 0..6
+  int32_t DrunkenDwarfLevel = -1;  // the infinite dungeon's level the PC guessed, -1 none
+  int32_t HeartCorrupted;          // the stone dragon king's heart was mixed with Chaos
+  int32_t HeartDamageRepaired;     // that damage was undone
+  int32_t HeartPowerInvoked;       // the heart's power was invoked
 };
 
 }  // namespace varn

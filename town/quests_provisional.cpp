@@ -30,8 +30,6 @@ int CatLordGiftGiven() { return 0; }
 int CatLordGraceLost() { return 0; }
 int8_t DwarvenEmperorState() { return 0; }
 int LoversReunited() { return 0; }
-int HeartCorrupted() { return 0; }
-int HeartDamageRepaired() { return 0; }
 int IsSkullOverVillageShop() { return 0; }
 
 }  // namespace varn
