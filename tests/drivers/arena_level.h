@@ -14,6 +14,7 @@
 #include "session/new_character.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
+#include "world/tile_codes.h"
 #include "world/world_layout.h"
 
 namespace varn::test {

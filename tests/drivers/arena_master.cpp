@@ -20,6 +20,7 @@
 
 #include "character/attributes.h"
 #include "core/configuration.h"
+#include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "monsters/monster.h"

@@ -24,6 +24,13 @@ std::string MessageRows(const Terminal& term) {
   return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));
 }
 
+std::string WithoutMore(std::string text) {
+  for (size_t at = text.find("(more)"); at != std::string::npos; at = text.find("(more)")) {
+    text.replace(at, 6, " ");
+  }
+  return Squeezed(text);
+}
+
 class ArenaMasterSession {
  public:
   explicit ArenaMasterSession(const std::vector<std::string>& arguments)
@@ -31,11 +38,17 @@ class ArenaMasterSession {
 
   Terminal& term() { return term_; }
 
-  // Sends `key` and gathers the message rows, passing every "(more)", until
-  // the game reads a command or asks `question`.
+  // Sends `key` and gathers the message rows (without their "(more)"),
+  // passing every "(more)", until the game reads a command or asks
+  // `question`.
   ::testing::AssertionResult Send(const std::string& key, std::string* transcript,
                                   const char* question = nullptr) {
+    const std::string before = term_.GetScreenText();
     term_.SendText(key);
+    if (auto answered = term_.WaitFor([&] { return term_.GetScreenText() != before; }, "an answer");
+        !answered) {
+      return answered;
+    }
     for (;;) {
       const auto asked = [&] {
         return question != nullptr && Contains(Squeezed(term_.GetScreenText()), question);
@@ -45,7 +58,7 @@ class ArenaMasterSession {
           "a (more), the question or the next command");
       if (!ready) return ready;
       const std::string rows = MessageRows(term_);
-      *transcript += " " + rows;
+      *transcript = WithoutMore(*transcript + " " + rows);
       if (asked() || !WaitsAtMore(term_)) return ::testing::AssertionSuccess();
       term_.SendText(" ");
       if (auto moved = term_.WaitFor([&] { return MessageRows(term_) != rows; }, "past (more)");
@@ -95,7 +108,9 @@ TEST_P(ArenaMasterFights, StartAFightWhenAsked) {
   ASSERT_TRUE(Contains(Squeezed(term.GetScreenText()), kQuestion)) << transcript;
   ASSERT_TRUE(session.Send("y", &transcript)) << term.DescribeScreen();
   for (const std::string& part : c.said) EXPECT_TRUE(Contains(transcript, part)) << transcript;
-  if (!c.not_said.empty()) EXPECT_FALSE(Contains(transcript, c.not_said)) << transcript;
+  if (!c.not_said.empty()) {
+    EXPECT_FALSE(Contains(transcript, c.not_said)) << transcript;
+  }
   EXPECT_TRUE(Contains(transcript, "Suddenly you stand in the arena.")) << transcript;
   const std::string result = session.Result();
   EXPECT_TRUE(Contains(result, c.result)) << result;
