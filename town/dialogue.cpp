@@ -40,6 +40,7 @@
 #include "session/flow_hooks.h"
 #include "session/game_state.h"
 #include "town/debts.h"
+#include "town/fighter_dialogues.h"
 #include "town/named_dialogues.h"
 #include "town/short_dialogues.h"
 #include "town/traders.h"

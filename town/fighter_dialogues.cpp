@@ -386,12 +386,6 @@ void TalkToArenaMaster(Monster* monster) {
     won = 0;
     return;
   }
-  // His post is on the arena's wall: a PC still fighting can reach him, and
-  // has not left the fight.
-  if (Quests().ArenaFightRunning != 0 && IsArenaOpponentLeft() != 0) {
-    Say(monster, "Ye art in the middle of a fight! Turn around and finish it!");
-    return;
-  }
   if (won == 0) {
     MonsterSaysQuoted(monster,
                       "Well met once more, %s.\n\nIf ye wanna fight, ye'll have to win a test "
