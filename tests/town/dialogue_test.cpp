@@ -37,7 +37,7 @@ constexpr int kDwarvenMystic = 102;
 constexpr int kShopkeeper = 84;
 constexpr int kDwarvenInnkeeper = 130;
 constexpr int kHealer = 307;
-constexpr int kArenaMaster = 127;
+constexpr int kOldCrone = 369;
 constexpr int kPaladinOfOrder = 468;
 constexpr int kOgreMagus = 125;
 constexpr int kCobra = 231;
@@ -251,11 +251,10 @@ TEST_F(TalkCommandTest, OnlyTheInnkeeperIsTalkedToWithoutTheGreeting) {
 }
 
 TEST_F(TalkCommandTest, ConversationsStillToComeTakeNoTimeAndStayFirstOnes) {
-  Monster* master = Neighbour(kArenaMaster, kAttitudePeaceful);
+  Monster* crone = Neighbour(kOldCrone, kAttitudePeaceful);
   EXPECT_FALSE(Talk());
-  EXPECT_TRUE(Contains(Messages(),
-                       "Not available in this version yet: talking to the arena master."));
-  EXPECT_EQ(master->flags & kMonsterTalkedTo, 0u);
+  EXPECT_TRUE(Contains(Messages(), "Not available in this version yet: talking to the old crone."));
+  EXPECT_EQ(crone->flags & kMonsterTalkedTo, 0u);
 }
 
 class OfferPeaceTest : public test::TalkTest {
