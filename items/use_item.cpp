@@ -51,6 +51,7 @@
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"

@@ -179,6 +179,11 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::IceQueenWarnedOfDiplomat>("IceQueenWarnedOfDiplomat", kNoOldPlace),
     QuestWord<&QuestWords::VillageDruidSlain>("VillageDruidSlain", kNoOldPlace),
     QuestWord<&QuestWords::AncientDwarfSlain>("AncientDwarfSlain", kNoOldPlace),
+    QuestWord<&QuestWords::DrunkenDwarfHintStep>("DrunkenDwarfHintStep", kNoOldPlace),
+    QuestWord<&QuestWords::DrunkenDwarfLevel>("DrunkenDwarfLevel", kNoOldPlace),
+    QuestWord<&QuestWords::HeartCorrupted>("HeartCorrupted", kNoOldPlace),
+    QuestWord<&QuestWords::HeartDamageRepaired>("HeartDamageRepaired", kNoOldPlace),
+    QuestWord<&QuestWords::HeartPowerInvoked>("HeartPowerInvoked", kNoOldPlace),
 };
 
 // Row 68's word that held the chaos-source quest state in saves from

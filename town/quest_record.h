@@ -115,7 +115,6 @@ struct QuestWords {
   int32_t VillageDruidSlain;
   int32_t AncientDwarfSlain;
   int32_t DovadBerserkerSlain;            // the undead berserker at Dovad's grave is dead
-  int32_t AskedAboutDurek;                // the PC asked the ancient dwarf about Durek
   // Deeds the final score and the life summary read that no quest of this
   // version sets yet; each keeps its new-game value.
   int32_t SilentMonkQuestState = -1;  // -1 untaken; 0 and 1 are its two endings
@@ -139,6 +138,13 @@ struct QuestWords {
   int32_t WaterDragonMotherKilled;  // the great water dragon is dead
   int32_t BabyDragonSentHome;       // Blup has flown home to its mother
   int32_t FoolTalkCount;            // how often the fool has been talked to
+  // The dwarves of old.
+  int32_t AskedAboutDurek;         // the veteran's story: 1 asked about Durek, 2-3 told, 4 seen
+  int32_t DrunkenDwarfHintStep;    // how far the drunken dwarf's hints have gone, 0..6
+  int32_t DrunkenDwarfLevel = -1;  // the infinite dungeon's level the PC guessed, -1 none
+  int32_t HeartCorrupted;          // the stone dragon king's heart was mixed with Chaos
+  int32_t HeartDamageRepaired;     // that damage was undone
+  int32_t HeartPowerInvoked;       // the heart's power was invoked
 };
 
 }  // namespace varn

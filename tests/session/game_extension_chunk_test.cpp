@@ -260,6 +260,43 @@ TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGame
   for (const Case& c : cases) EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
 }
 
+TEST_F(ExtensionChunkTest, TheWordsOfTheDwarvesOfOldTravelByNameAndStartAtTheirNewGameValues) {
+  struct Case {
+    const char* name;
+    int32_t QuestWords::*word;
+    int32_t new_game;
+    int32_t played;
+  };
+  const Case cases[] = {
+      {"AskedAboutDurek", &QuestWords::AskedAboutDurek, 0, 3},
+      {"DrunkenDwarfHintStep", &QuestWords::DrunkenDwarfHintStep, 0, 6},
+      {"DrunkenDwarfLevel", &QuestWords::DrunkenDwarfLevel, -1, 15},
+      {"HeartCorrupted", &QuestWords::HeartCorrupted, 0, 1},
+      {"HeartDamageRepaired", &QuestWords::HeartDamageRepaired, 0, 1},
+      {"HeartPowerInvoked", &QuestWords::HeartPowerInvoked, 0, 1},
+  };
+  QuestWords& quests = Quests();
+  for (const Case& c : cases) {
+    EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
+    quests.*c.word = c.played;
+  }
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  for (const Case& c : cases) {
+    const Words::value_type word{c.name, c.played};
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
+    EXPECT_EQ(quests.*c.word, c.played) << c.name;
+  }
+  // The final score reads the heart's words.
+  EXPECT_EQ(HeartCorrupted(), 1);
+  EXPECT_EQ(HeartDamageRepaired(), 1);
+  // A save from before them starts them as a new game does.
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  for (const Case& c : cases) EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
+}
+
 TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
   Game.ElderPriceFavour = 1;
   Game.GuildOwedPCMoney = 1;
