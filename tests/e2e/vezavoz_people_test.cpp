@@ -26,7 +26,11 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
 
   term.SendText("C");
   std::string transcript;
-  auto box_shown = [&] { return Contains(BoxWords(term.GetScreenText()), "New quest!"); };
+  // The box's frame and title come before its text: wait for the whole box.
+  auto box_shown = [&] {
+    const std::string box = BoxWords(term.GetScreenText());
+    return Contains(box, "New quest!") && Contains(box, "You have received a new quest!");
+  };
   ASSERT_TRUE(PassMoresUntil(term, box_shown, "a (more) or the new quest box", &transcript))
       << term.DescribeScreen();
   transcript = WithoutMore(transcript);
@@ -36,7 +40,6 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
   EXPECT_TRUE(Contains(transcript,
                        "Us village is pestered by critters from da caves to the southeast."))
       << transcript;
-  EXPECT_TRUE(Contains(BoxWords(term.GetScreenText()), "You have received a new quest!"));
 
   // Closed, the box may stay drawn over the map until the next redraw: the
   // game reading its next command is what counts.
