@@ -85,17 +85,7 @@ void RecordStatisticsHeader() {
   header.chaos_knight_story = Game.Vitals.chaosKnightStory;
   header.birthday = Game.Birthday;
   header.game_mode = Game.GameMode;
-  std::copy(std::begin(ChallengeState().ChallengeWords144), std::end(ChallengeState().ChallengeWords144),
-            header.challenge_words144);
-  header.challenge_week = ChallengeState().ChallengeWeek;
-  header.challenge_year = ChallengeState().ChallengeYear;
-  std::copy(std::begin(ChallengeState().ChallengeWords145), std::end(ChallengeState().ChallengeWords145),
-            header.challenge_words145);
-  header.challenge_word146 = ChallengeState().ChallengeWord146;
-  std::copy(std::begin(ChallengeState().ChallengeWords147), std::end(ChallengeState().ChallengeWords147),
-            header.challenge_words147);
-  std::copy(std::begin(ChallengeState().ChallengeBytes), std::end(ChallengeState().ChallengeBytes), header.challenge_bytes);
-  header.challenge_rule_flags = ChallengeState().ChallengeRuleFlags;
+  header.challenge = ChallengeState();
   std::copy(std::begin(Game.GameOptions), std::end(Game.GameOptions), header.game_options);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "character/pc_record.h"
+#include "records/challenge_record.h"
 
 namespace varn {
 
@@ -87,14 +88,7 @@ struct StatisticsHeader {
   int16_t birthday = 0;
   int32_t game_mode = 0;
   // The challenge game's words as they stand.
-  int16_t challenge_words144[2] = {};
-  int32_t challenge_week = 0;
-  int32_t challenge_year = 0;
-  int32_t challenge_words145[10] = {};
-  int16_t challenge_word146 = 0;
-  int32_t challenge_words147[10] = {};
-  uint8_t challenge_bytes[5] = {};
-  int32_t challenge_rule_flags = 0;
+  ChallengeSetup challenge{};
   int32_t game_options[kStatisticsGameOptions] = {};
 };
 

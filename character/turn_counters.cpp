@@ -214,7 +214,6 @@ void AdvanceCollapse() {
 void AdvancePCTurnCounters() {
   ++Game.Vitals.turnCounter;
   ++Game.Vitals.turnCounterOnLevel;
-  AdvanceLevelOmenCountdown();
   TickStatueRecharge();
   if (Game.PCActionTookTime != 0 && Game.Vitals.turnCounter > 1 && Game.Vitals.hitPoints != 0) {
     if (Game.SaveTamperedFlag != 0 && Random(500) == 0) ScatterCarriedItems();

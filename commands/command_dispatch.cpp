@@ -298,7 +298,8 @@ After RunCommand(CommandId* command, int* redispatch) {
       return After::kNothing;
     case 115:
       if (IsChallengeGame()) {
-        ReportCommandNotAvailable(115);
+        ShowChallengeExplanation(1);
+        RedrawGameScreen();
       } else {
         PrintMessage(
             "[You only can use this command when you actually are playing a challenge game.]");

@@ -54,6 +54,7 @@
 #include "session/interaction_events.h"
 #include "session/saved_games.h"
 #include "session/temporary_levels.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"

@@ -110,7 +110,8 @@ struct ReadTransfer {
 
 bool IsTerminated(const char* field, size_t size) { return std::memchr(field, '\0', size) != nullptr; }
 
-// Why the game could not have written this item; empty when it could.
+}  // namespace
+
 std::string ItemProblem(const Item& item) {
   if (!IsValidItemType(item.id)) return Format("an item of unknown kind %d", item.id);
   if (item.prefix < -1 || item.prefix >= kPrefixCount) return Format("an unknown prefix %d", item.prefix);
@@ -130,6 +131,8 @@ std::string ItemProblem(const Item& item) {
   }
   return {};
 }
+
+namespace {
 
 int MapRowsOfItems() { return MapHeight - 5; }
 

@@ -22,6 +22,10 @@ inline constexpr int kItemChunkVersion = 5;
 // The bytes of an ITEM chunk of version 5 after its 8-byte header.
 inline constexpr int kItemChunkPayloadBytes = 223;
 
+// Why the game could not have written this item (an unknown kind, prefix,
+// monster or spell, dice without a count, an empty stack, a text without
+// its end); empty when it could.
+std::string ItemProblem(const Item& item);
 bool SaveItemChunk(ByteSink& sink, const Item& item);
 // Reads versions 1 to 5 into the record (normally fresh from NewItem, whose
 // uid the stored one replaces).

@@ -51,6 +51,7 @@
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/turn_flags.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
@@ -114,6 +115,7 @@ void PourWater(UseItemResult* result, Item* potion) {
       return;
     }
     PrintYouMessage("are overcome by feelings of gratefulness.");
+    Quests().ElderQuestWords[kElderDovadGravePurifiedWord] = 1;
     if (CanFreeDovadRuzavur()) {
       Quests().DovadQuestState = kFreedSpiritState;
       AnnounceQuestCompleted(kDovadQuest, "free the spirit of Dovad Ruzavur", 2000);

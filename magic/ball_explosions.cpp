@@ -39,6 +39,7 @@
 #include "monsters/special_effects.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "world/level_arrival.h"

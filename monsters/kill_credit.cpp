@@ -31,6 +31,7 @@
 #include "records/game_log.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/religion.h"
 #include "world/level_arrival.h"

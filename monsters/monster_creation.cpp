@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/fighter_dialogue_tables.h"
 #include "data/monster_name_lists.h"
 #include "items/equipment.h"
 #include "monsters/boss_monsters.h"
@@ -29,6 +30,7 @@
 #include "records/network_game.h"
 #include "session/game_option_words.h"
 #include "session/game_state.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/shops.h"
 #include "world/level_arrival.h"
@@ -47,6 +49,7 @@ constexpr int kSquareTries = 1000;
 constexpr int kTeleportTries = 10000;
 constexpr int kStrongNonLawfulTries = 1000;
 constexpr int kRoomFlagTeleportProof = 0x8;
+constexpr int kDrunkenDwarfKind = 438;
 
 struct CreationState {
   int32_t serial_counter = 1;
@@ -489,6 +492,12 @@ Monster* CreateMonster(int type) {
   m->InventoryHook = -1;
   m->ghost_index = -1;
   SetMonsterName(m, InitialName(type));
+  // A drunken dwarf's name hides a level of the infinite dungeon. The
+  // serial picks it, so creation draws no more numbers than before.
+  if (type == kDrunkenDwarfKind) {
+    const auto row = static_cast<uint32_t>(m->serial) % kDrunkenDwarfNameCount;
+    SetMonsterName(m, DrunkenDwarfNameTable[row].name);
+  }
   m->MonsterTrainingReserve = 3 * kind.level;
   m->regeneration_interval = kind.regeneration_interval;
   m->home_x = -1;

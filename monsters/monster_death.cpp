@@ -32,6 +32,8 @@
 #include "monsters/special_monsters.h"
 #include "records/ghosts.h"
 #include "session/game_state.h"
+#include "town/cold_and_chaos_dialogues.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -390,15 +392,23 @@ void EndTheGameIfFinal(const Monster* m) {
 void HandleQuestVictim(Monster* monster) {
   switch (monster->type) {
     case kKindMasterNecromancer:
+      Quests().NecromancerSlain = 1;
       AnnounceQuestCompleted(11, "slay the vile sorcerer who enslaved Dovad", 250);
       break;
+    case kKindUndeadBerserker: Quests().DovadBerserkerSlain = 1; break;
     case kKindBlackDruid: AnnounceQuestCompleted(35, "slay the black druid", 250); break;
     case kKindGreatWaterDragon: Quests().WaterDragonMotherKilled = 1; break;
     default: break;
   }
+  NoteColdAndChaosQuestDeath(monster);
   if (CanFreeDovadRuzavur()) {
     Quests().DovadQuestState = 2;
     AnnounceQuestCompleted(12, "free the soul of Dovad Ruzavur", 300);
+  }
+  // Every death of a marked ogre counts, whoever or whatever dealt it.
+  if (IsOgreTribeQuestActive() && (monster->flags & kMonsterQuestTarget) != 0) {
+    int32_t& ogres = Quests().ElderQuestWords[kElderOgresRemainingWord];
+    if (ogres > 0 && --ogres == 0) CompleteQuest(1, "vanquish the ogre tribe", 250);
   }
   if (monster->type == kKindIceQueen && IsIceQueenCastleLevel()) {
     PrintMessage(

@@ -7,9 +7,11 @@
 
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/monster_table.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
+#include "monsters/monster_kind_predicates.h"
 #include "session/game_state.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
@@ -351,6 +353,58 @@ int GetSupportMonsterType(const Monster* summoner) {
   }
   if (BossHasAbility(summoner, 39)) return RandomSupportType(dungeon_level + 3);
   FatalError("Illegal monster type looking for support (%d).", summoner->type);
+}
+
+}  // namespace varn
+
+namespace varn {
+
+namespace {
+
+constexpr int kSlayTargetDraws = 40;
+constexpr int kSlayTargetTries = 10000;
+constexpr int kCommonWeightLow = 500;
+constexpr int kCommonWeightHigh = 1499;
+
+// Kinds the ancient dwarf never sends the PC after: the townsfolk and
+// people of his own city, the quest givers and the unique or lawful kinds.
+bool IsSlayTargetRefused(int type) {
+  switch (type) {
+    case 46: case 95: case 96: case 97: case 98: case 100: case 101: case 102: case 130:
+    case 306: case 331: case 356: case 398: case 399: case 400: case 401: case 437:
+    case 438: case 439:
+      return true;
+    default: break;
+  }
+  return IsUniqueMonsterType(type) || GetMonsterTypeAlignment(type) == kMonsterLawful;
+}
+
+bool HasCommonWeight(int type) {
+  const int weight = GetMonsterDefinition(type).frequency;
+  return weight >= kCommonWeightLow && weight <= kCommonWeightHigh;
+}
+
+}  // namespace
+
+int ChooseSlayQuestTarget() {
+  const int danger = std::clamp(std::max<int>(Game.Vitals.level, GetDungeonLevel()) - 4, 1, kDangerLevels);
+  bool common_exists = false;
+  for (int type = 0; type < kMonsterKindCount && !common_exists; ++type) {
+    common_exists = GetMonsterTypeLevel(type) <= danger && !IsSlayTargetRefused(type) &&
+                    HasCommonWeight(type);
+  }
+  int best = -1;
+  for (int draw = 0; draw < kSlayTargetDraws; ++draw) {
+    int type = -1;
+    for (int tries = 0; tries < kSlayTargetTries; ++tries) {
+      type = RandomMonsterType(danger - 1);
+      if (IsSlayTargetRefused(type)) continue;
+      if (common_exists && !HasCommonWeight(type) && tries < kSlayTargetTries - 1) continue;
+      break;
+    }
+    if (best < 0 || GetMonsterTypeLevel(type) > GetMonsterTypeLevel(best)) best = type;
+  }
+  return best;
 }
 
 }  // namespace varn

@@ -30,6 +30,10 @@ int RandomMonsterType(int danger);
 int RandomMonsterTypeForLevelKind(int level_kind);
 // The kind with the highest level of n draws at danger - 1.
 int ChooseStrongestRandomType(int draws, int danger);
+// The kind the ancient dwarf asks the PC to slay: the strongest of 40
+// draws near the PC's level or the depth (the deeper of the two), never a
+// unique, lawful or town kind, and of common weight where the level has one.
+int ChooseSlayQuestTarget();
 // A summoned supporter: never lawful, never a kind that is no supporter.
 int RandomSupportType(int danger);
 int GetSupportMonsterType(const Monster* summoner);

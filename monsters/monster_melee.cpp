@@ -50,6 +50,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
+#include "records/ghost_bonus.h"
 #include "monsters/monster_ranged.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_defence.h"
@@ -345,6 +346,8 @@ bool SpecialTouches(Monster* monster) {
     PrintYouMessage("%s", drain.feel);
     if (IsUnique(monster)) {
       SetEndingDescription(Format(drain.ending, C(GetMonsterIndefiniteName(monster))).c_str());
+      AddGhostCreationBonus(60);
+      SetGhostKillerKind(monster->type);
     } else {
       SetTransformedEndingDescription(monster);
     }
@@ -362,6 +365,7 @@ bool SpecialTouches(Monster* monster) {
     PrintYouMessage("suddenly age!");
     SetEndingDescription(
         Format("was aged to death by %s", C(GetMonsterIndefiniteName(monster))).c_str());
+    AddGhostCreationBonus(25);
     AgePC(RollUpTo(power(kMonsterAbilityAgeingTouch)));
     Record(monster, kMonsterAbilityAgeingTouch);
     HintTactics();
@@ -516,6 +520,7 @@ void Hit(Monster* monster, Bout& bout) {
     SetEndingDescription(Format("was killed %sby %s", C(ArenaWords(monster)),
                                 C(GetMonsterIndefiniteName(monster)))
                              .c_str());
+    AddGhostCreationBonus(5);
     if (critical) wear += (v > 11 || v < -11 ? Draw(v / 12 + 1) : 0) + 1;
     splash_corruption = HasCorruption(31);
     splash_cloak = ItemTypeAtBodyPart(kCloakPart) == kGlowingGreenCloak;
@@ -805,6 +810,8 @@ void SetTransformedEndingDescription(const Monster* monster) {
     SetEndingDescription(
         Format("was transformed into %s", GetMonsterIndefiniteName(monster).c_str()).c_str());
   }
+  AddGhostCreationBonus(30);
+  SetGhostKillerKind(monster->type);
 }
 
 int NecromancerResistsUndeadTouch(const Monster* monster) {

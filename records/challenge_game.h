@@ -1,53 +1,72 @@
-// The weekly challenge game and its rules.
+// The weekly challenge game (game mode 4). The calendar week seeds the
+// linear congruential generator, which draws the week's character, levels and
+// rules, the same for every player of that week. The challenge log varn.clg
+// in the data folder counts the games started and finished per week; only
+// the first finished game of a week may enter the high-score list.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "character/pc_record.h"
 #include "records/challenge_record.h"
 #include "session/game_state.h"
 
 namespace varn {
 
+// The rule flags of a week.
+inline constexpr int kChallengeNoFoodRule = 0x1;
+inline constexpr int kChallengeNoRecurringMonstersRule = 0x2;
+inline constexpr int kChallengeFixedTalentsRule = 0x4;
+inline constexpr int kChallengeFixedGenderRule = 0x8;
+inline constexpr int kChallengeStairsPullRule = 0x10;
+inline constexpr int kChallengeAtheistRule = 0x20;
+
 // The challenge words, the part of the game state that the challenge game
 // owns.
-inline ChallengeRecord& ChallengeState() { return Game.Challenge; }
+inline ChallengeSetup& ChallengeState() { return Game.Challenge; }
+inline const ChallengeSetup& GetChallengeSetup() { return Game.Challenge; }
 
-// The week's challenge character: every player of the week creates the same.
-struct ChallengeSetup {
-  int race;
-  int profession;
-  int gender;
-  int birthday;  // day of the year; its month is the star sign
-  int attributes[kAttributeCount];
-};
-
+// The challenge's week: in a challenge game that holds one, its own;
+// otherwise the local date's year and its day of the year divided by 7.
+void ChallengeWeek(int& year, int& week);
+// Draws the setup of the current week into the state; called for every new
+// game and for saved games from before the setup was kept.
+void SetUpChallengeGame(GameState& state);
 // In a challenge game, the week's rule flags contain the bit.
 bool HasChallengeRule(int rule);
-// The challenge settings' word for trapped doors (3: as in any game).
+// The week's levels as the level builder reads them, 3 outside a challenge
+// game. Trapped doors follow the trap level.
 int ChallengeDoorSetting();
-// The challenge settings' word for floor traps (3: as in any game).
 int ChallengeTrapSetting();
-// The challenge settings' word for vaults and special areas (3: as in any
-// game).
 int ChallengeVaultSetting();
-// Draws the week's challenge; called for every new game.
-void SetUpChallengeGame();
-// Counts a started game of this week's challenge.
+
+// Corruption points as the week's corruption level scales them.
+int64_t ChallengeCorruptionScale(int64_t amount);
+// A nutrition loss as the week's hunger level scales it; the parts of a
+// point not yet lost are carried from turn to turn.
+int ChallengeHungerScale(int amount);
+
+// The challenge log.
 void MarkChallengeStarted();
-// Notes in varn.clg that this week's challenge was played to its end.
+// Called at the end of a challenge game that was not saved.
 void MarkChallengeFinished();
-// The window that explains the week's rules.
-void ShowChallengeExplanation(int flag);
-const ChallengeSetup& GetChallengeSetup();
+// How often this week's challenge was finished (0 when never).
+int ChallengeFinishedCount();
+// Whether a game of this week's challenge was started and not finished.
+bool HasUnfinishedChallenge();
+
+// The text of "The Challenge Game Setup"; during play it speaks to the
+// player of the running game, else to one about to start it.
+std::string ChallengeExplanationText(int during_play);
+void ShowChallengeExplanation(int during_play);
+// The week's challenge in short, for high-score entries.
+std::string ChallengeGeekCode();
 // The PC's race and profession in four letters ("DwFi"), for the compact
 // status line.
 std::string PCRaceClassCode();
-
-// A nutrition loss as the challenge game's rules scale it.
-int ChallengeHungerScale(int amount);
-// Internal corruption points as the week's corruption setting scales them.
-int64_t ChallengeCorruptionScale(int64_t amount);
+// The first two letters of a name, both upper-cased.
+std::string TwoLetterCode(const std::string& name);
+// Hours until the end of the local week.
+int HoursLeftInWeek();
 
 }  // namespace varn

@@ -11,5 +11,8 @@ int AddGhostCreationBonus(int amount);
 void ResetGhostCreationBonus();
 // The monster kind a ghost of this character will name as its killer.
 void SetGhostKillerKind(int kind);
+// The sum the causes of this death added, and the kind they named (-1 none).
+int GhostCreationBonus();
+int GhostKillerKind();
 
 }  // namespace varn

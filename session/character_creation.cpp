@@ -554,7 +554,7 @@ bool RunCreationWizard() {
   }
   NotifyGameEvent(120);
   Game.CharacterCreationActive = 1;
-  SetUpChallengeGame();
+  SetUpChallengeGame(Game);
   SetColoredText(true);
   for (int& flag : StepDecidedFlag) flag = kStepUndecided;
   RememberedFateStarSign = kNoStarSign;

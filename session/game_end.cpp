@@ -255,9 +255,22 @@ HighscoreEntryValues HighscoreValues() {
   values.playing_time = Game.PlayingSeconds;
   values.operating_system_id = OperatingSystemId();
   values.geek_code = GameOptionsCode(Game.GameOptions);
-  values.challenge_week = ChallengeState().ChallengeWeek;
-  values.challenge_year = ChallengeState().ChallengeYear;
+  const ChallengeSetup& challenge = ChallengeState();
+  values.challenge_week = challenge.week;
+  values.challenge_year = challenge.year;
   values.game_mode = Game.GameMode;
+  if (IsChallengeGame()) {
+    values.challenge_geek_code = ChallengeGeekCode();
+    values.challenge_race = challenge.race;
+    values.challenge_class = challenge.profession;
+    values.challenge_shop = challenge.levels[kChallengeShopLevel];
+    values.challenge_trap = challenge.levels[kChallengeTrapLevel];
+    values.challenge_corruption = challenge.levels[kChallengeCorruptionLevel];
+    values.challenge_hunger = challenge.levels[kChallengeHungerLevel];
+    values.challenge_vault = challenge.levels[kChallengeVaultLevel];
+    values.challenge_birthday = challenge.birthday;
+    values.challenge_special = challenge.ruleFlags;
+  }
   return values;
 }
 

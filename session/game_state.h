@@ -220,7 +220,7 @@ struct GameState {
   int16_t ActiveGhostCount;                                        // 142: then one GHST chunk per ghost
   Ghost GhostTable[kGhostTableSize];
   // row 143: the message-buffer mode, kept by the message line
-  ChallengeRecord Challenge;                                       // 144-149
+  ChallengeSetup Challenge;                                        // 144-149
   int32_t StairsPullX;                                             // 150: the pull of challenge rule 16
   int32_t StairsPullY;
   int32_t StairsPullFeature;                                       // 0: no pull pending

@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
@@ -417,14 +418,15 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
 }
 
 // Rows 145 to 149 (version 2 on).
-void TransferChallengeRows(Fields& io, ChallengeRecord& c) {
-  io.Value(c.ChallengeWeek);
-  io.Value(c.ChallengeYear);
-  io.Values(c.ChallengeWords145);
-  io.Value(c.ChallengeWord146);
-  io.Values(c.ChallengeWords147);
-  io.Values(c.ChallengeBytes);
-  io.Value(c.ChallengeRuleFlags);
+void TransferChallengeRows(Fields& io, ChallengeSetup& c) {
+  io.Value(c.race);
+  io.Value(c.profession);
+  io.Value(c.gender);
+  io.Values(c.attributes);
+  io.Value(c.birthday);
+  io.Values(c.rolls);
+  io.Values(c.levels);
+  io.Value(c.ruleFlags);
 }
 
 // Rows 153 on; each version appended its rows, and a reader of an older
@@ -599,8 +601,14 @@ bool TransferRows(Fields& io, GameState& g, int v, std::string* error) {
   TransferGhosts(io, g, error);
   TransferMessageBufferMode(io, error);
   // Version 1 stored the two words of row 144 as one; the bytes are the same.
-  io.Values(g.Challenge.ChallengeWords144);
-  if (v >= 2) TransferChallengeRows(io, g.Challenge);
+  io.Value(g.Challenge.year);
+  io.Value(g.Challenge.week);
+  if (v >= 2) {
+    TransferChallengeRows(io, g.Challenge);
+  } else if (io.reading()) {
+    // Version 1 kept only the week; the rest of its setup is drawn again.
+    SetUpChallengeGame(g);
+  }
   io.Value(g.StairsPullX);
   io.Value(g.StairsPullY);
   io.Value(g.StairsPullFeature);

@@ -328,10 +328,13 @@ void GiveCreationTalents() {
       --left;
     }
   } else if (IsChallengeGame() && HasChallengeRule(kChallengeTalentRule)) {
-    // The week's ten talents are not drawn yet; until they are, the walk
-    // over the talent numbers starts at the first.
-    int talent = 0;
+    // The week's talents in turn; one not available gives way to the next
+    // talent number that is.
+    const ChallengeSetup& challenge = GetChallengeSetup();
+    int entry = 0;
     for (int n = GetPCCreationTalentCount(); n > 0; --n) {
+      int talent = (challenge.rolls[entry] % kTalentCount + kTalentCount) % kTalentCount;
+      entry = (entry + 1) % kChallengeRollCount;
       int tries = 0;
       while (!IsTalentAvailable(talent, "") && tries++ < kTalentCount) {
         talent = (talent + 1) % kTalentCount;

@@ -40,8 +40,8 @@
 #include "session/game_state.h"
 #include "town/dialogue.h"
 #include "town/item_reactions.h"
-#include "town/named_dialogues.h"
 #include "town/quests.h"
+#include "town/small_quest_dialogues.h"
 
 namespace varn {
 

@@ -18,12 +18,21 @@ inline constexpr int kElderSlayTargetWord = 0;
 inline constexpr int kElderVariantWord = 2;
 inline constexpr int kElderStepCompletedWord = 3;
 inline constexpr int kElderStepRewardedWord = 4;
+// His other words there: whether he remarked on the PC's strange voice, the
+// row of the animated forest's level (-1 until the world is laid out), the
+// ogres of the marked tribe still alive, and the Dovad quest's kit handed
+// out and grave purified.
+inline constexpr int kElderStrangeWordsWord = 5;
+inline constexpr int kElderAnimatedForestRowWord = 6;
+inline constexpr int kElderOgresRemainingWord = 7;
+inline constexpr int kElderDovadKitGivenWord = 8;
+inline constexpr int kElderDovadGravePurifiedWord = 9;
 
 struct QuestWords {
   // ---- Words with a row ----
   int32_t ElderQuestState = -1;  // the ancient dwarf's current step, -1 none given yet
   // The step's words: kElderSlayTargetWord, kElderVariantWord, ...
-  int32_t ElderQuestWords[10] = {0, 0, -1};
+  int32_t ElderQuestWords[10] = {0, 0, -1, 0, 0, 0, -1};
   int8_t KarmicWyrmQuestState;  // 1 when the PC took the ancient karmic wyrm's task
   int32_t QuestCompletedTable[kQuestCompletedEntries];  // 1 once quest n was announced done
   int16_t ChaosSourceQuestState;  // 1 once three villagers told where Chaos comes from
@@ -100,6 +109,27 @@ struct QuestWords {
   int32_t ChaosDiplomatQuestState;        // 1: the chaos diplomat wants the ice queen dead
   int32_t DurekQuestState;                // 3: Durek's order stands
   int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
+  // The ice queen has remarked on the PC's talk with the chaos diplomat.
+  int32_t IceQueenWarnedOfDiplomat;
+  // Deaths the dwarven artificer's tasks ask for, by any hand.
+  int32_t VillageDruidSlain;
+  int32_t AncientDwarfSlain;
+  int32_t DovadBerserkerSlain;            // the undead berserker at Dovad's grave is dead
+  // Deeds the final score and the life summary read that no quest of this
+  // version sets yet; each keeps its new-game value.
+  int32_t SilentMonkQuestState = -1;  // -1 untaken; 0 and 1 are its two endings
+  int32_t BountyCollected;
+  int32_t FirstMonsterTalkedTo;
+  int32_t FirstSlayingDone;
+  int32_t SwordQuestState;
+  int32_t BlindMinstrelQuestDone;
+  int32_t InfiniteDungeonFinished;
+  int32_t InfiniteDungeonFailed;
+  int32_t OrderParagonState;
+  int32_t CatLordGraceLost;
+  int32_t DwarvenEmperorState;
+  int32_t LoversReunited;
+  int32_t SkullOverVillageShop;
   // Fights won in the arena; -1 until the PC has met the arena master.
   int32_t ArenaFightsWon = -1;
   // The wilderness folk's words.
@@ -108,6 +138,13 @@ struct QuestWords {
   int32_t WaterDragonMotherKilled;  // the great water dragon is dead
   int32_t BabyDragonSentHome;       // Blup has flown home to its mother
   int32_t FoolTalkCount;            // how often the fool has been talked to
+  // The dwarves of old.
+  int32_t AskedAboutDurek;         // the veteran's story: 1 asked about Durek, 2-3 told, 4 seen
+  int32_t DrunkenDwarfHintStep;    // how far the drunken dwarf's hints have gone, 0..6
+  int32_t DrunkenDwarfLevel = -1;  // the infinite dungeon's level the PC guessed, -1 none
+  int32_t HeartCorrupted;          // the stone dragon king's heart was mixed with Chaos
+  int32_t HeartDamageRepaired;     // that damage was undone
+  int32_t HeartPowerInvoked;       // the heart's power was invoked
 };
 
 }  // namespace varn

@@ -70,6 +70,25 @@ void CompleteQuest(int quest, const char* text, int64_t experience) {
 int YoungDragonSentHome() { return Quests().BabyDragonSentHome; }
 int WaterDragonSlain() { return Quests().WaterDragonMotherKilled; }
 int DruidQuestState() { return Quests().DruidQuestStage; }
+// Haggar's death moves the ice queen's word to 4, and her chain only goes on
+// from there.
+int JarlSlain() { return Quests().IceQueenQuestState >= 4 ? 1 : 0; }
+int IceQueenDiplomatState() { return Quests().ChaosDiplomatQuestState; }
+int SilentMonkQuestState() { return Quests().SilentMonkQuestState; }
+int BountyCollected() { return Quests().BountyCollected; }
+int FirstMonsterTalkedTo() { return Quests().FirstMonsterTalkedTo; }
+int FirstSlayingDone() { return Quests().FirstSlayingDone; }
+int8_t SwordQuestState() { return static_cast<int8_t>(Quests().SwordQuestState); }
+int BlindMinstrelQuestDone() { return Quests().BlindMinstrelQuestDone; }
+int InfiniteDungeonFinished() { return Quests().InfiniteDungeonFinished; }
+int InfiniteDungeonFailed() { return Quests().InfiniteDungeonFailed; }
+int WaterDragonMotherKilled() { return Quests().WaterDragonMotherKilled; }
+int OrderParagonState() { return Quests().OrderParagonState; }
+int CatLordGiftGiven() { return Game.CatLordGiftGiven; }
+int CatLordGraceLost() { return Quests().CatLordGraceLost; }
+int8_t DwarvenEmperorState() { return static_cast<int8_t>(Quests().DwarvenEmperorState); }
+int LoversReunited() { return Quests().LoversReunited; }
+int IsSkullOverVillageShop() { return Quests().SkullOverVillageShop; }
 
 int CountChaosSourceHints() {
   int count = 0;

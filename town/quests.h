@@ -11,16 +11,6 @@ namespace varn {
 // The quest words, the part of the game state that the quests own.
 inline QuestWords& Quests() { return Game.Quests; }
 
-// The dwarven elder's current quest is one of the slay-a-monster quests.
-bool IsSlayMonsterQuestActive();
-// The monster kind that quest asks for.
-int SlayQuestTargetType();
-// The elder's current quest is the one past the living forest.
-bool IsLivingForestQuestActive();
-// The elder's current quest is to slay the terror daemon.
-bool IsTerrorDaemonQuestActive();
-// The soul of Dovad Ruzavur can be freed now.
-bool CanFreeDovadRuzavur();
 // The "New quest!" box, which names the key of the quest list.
 void AnnounceNewQuest(int quest);
 // The "Quest completed!" box with `text` (the words that end "You have
@@ -34,9 +24,6 @@ void AnnounceQuestCompleted(int quest, const char* text, int64_t experience);
 void CompleteQuest(int quest, const char* text, int64_t experience);
 // How many of the important people of Vezavoz told where Chaos comes from.
 int CountChaosSourceHints();
-
-// The current level's omen countdown; no level keeps one yet.
-void AdvanceLevelOmenCountdown();
 
 // Quest and deed words the final score and the life summary read. Each
 // becomes a word of the game state once its quest is there.

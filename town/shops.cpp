@@ -273,7 +273,7 @@ bool ShouldTryRandomShop(bool guaranteed) {
   if (PCHasTalent(kNaturalTraderTalent)) --divisor;
   if (CurrentLevelKind() == kLevelKindOrdinary) return Random(divisor) == 0;
   if (IsChallengeGame() && CurrentLevelKind() == kLevelKindInfiniteDungeon) {
-    const int odds = ChallengeShopDivisor(ChallengeState().ChallengeBytes[kChallengeShopByte]);
+    const int odds = ChallengeShopDivisor(ChallengeState().levels[kChallengeShopByte]);
     return odds > 0 && Random(odds) == 0;
   }
   return false;

@@ -382,7 +382,7 @@ void Populate(bool special, int point_x, int point_y) {
   if (Kind() == kLevelKindAntediluvianDungeonLast) PlaceMapFragmentInCave();
   PlaceMemorialStatue();
   AssignRoomEventsAndFeatures();
-  if (PlaceGhostOnNewLevel()) {
+  if (PlaceLevelGhost()) {
     AppendLevelMessage("You sense the forces of nether approaching! ");
     NotifyGameEvent(404);
   }

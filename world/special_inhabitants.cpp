@@ -12,6 +12,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/fighter_dialogue_tables.h"
 #include "data/monster_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -484,8 +485,9 @@ void SetupOutlawVillage() {
   PlaceAtMap(64, 6, NewNamed(325, kAttitudePeaceful, "Kranf Niest"));
   constexpr unsigned kStreet = kUnoccupied | kEnterable | kOutsideRooms | kNotBorder;
   PlaceOnRandomSquare(NewNamed(326, kAttitudePeaceful, "Skriek"), kStreet);
-  static constexpr const char* kDwarfNames[] = {"Reith'net", "Net", "Neif'fet", "Gieen'het"};
-  PlaceOnRandomSquare(NewNamed(438, kAttitudePeaceful, kDwarfNames[Random(4)]), kStreet);
+  PlaceOnRandomSquare(
+      NewNamed(438, kAttitudePeaceful, DrunkenDwarfNameTable[Random(kDrunkenDwarfNameCount)].name),
+      kStreet);
   PopulateLevel(GetDungeonLevel());
 }
 

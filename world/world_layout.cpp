@@ -263,6 +263,7 @@ void LayOutUpperMainDungeon() {
   LevelInfoAt(9 + Random(3), 0).Kind = 3;
   int forest_row = 13 + Random(3);
   LevelInfoAt(forest_row, 0).Kind = 4;
+  Game.Quests.ElderQuestWords[kElderAnimatedForestRowWord] = forest_row;
   SetPlaces(2, 1, {22, 23}, {40, 45});
   Chain(2, 3, 1);
   ConnectLevels(forest_row - 1, 0, 2, 1, 1);

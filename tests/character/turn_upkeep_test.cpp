@@ -13,6 +13,8 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "character/status_upkeep.h"
+#include "records/ghost_bonus.h"
+#include "session/ending_description.h"
 #include "session/new_character.h"
 #include "tests/character/pc_fixture.h"
 
@@ -250,6 +252,18 @@ TEST_F(TurnUpkeep, AWildernessTravellerCannotDieOfDisease) {
     EXPECT_GE(Game.StatusCounters.sickness, 23);
     Game.Vitals.turnCounter += 7;
   }
+}
+
+// Each fit of fever sets the ending afresh, and with it the ghost bonus.
+TEST_F(TurnUpkeep, TheBlackFeverLeavesTheGhostBonusAtThree) {
+  SetLevelKind(-1);
+  SetEndingDescription("was killed by a rat");
+  AddGhostCreationBonus(5);
+  Game.StatusCounters.sickness = 25;
+  UpdatePCStatusEffects();
+  ASSERT_EQ(GetEndingDescription(), "was wasted away by the terrible black fever");
+  EXPECT_EQ(GhostCreationBonus(), 3);
+  EXPECT_EQ(GhostKillerKind(), -1);
 }
 
 TEST_F(TurnUpkeep, DigestionDependsOnRaceClassMovementAndTheMap) {

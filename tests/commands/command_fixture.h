@@ -28,6 +28,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "records/lessons.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
 #include "session/turn_flags.h"
@@ -133,6 +134,7 @@ class CommandTest : public WorldTest {
     CreateWindows();
     StatusRedrawFlags = {};
     Turn.PCDisturbed = 0;
+    ForgetLessonLedger();  // every case is a player who was never advised
   }
 
   void TearDown() override {

@@ -12,6 +12,8 @@
 #include "core/folders.h"
 #include "core/message_line.h"
 #include "core/windows.h"
+#include "records/ghost_bonus.h"
+#include "session/ending_description.h"
 #include "session/game_state.h"
 #include "session/saved_games.h"
 #include "tests/commands/command_fixture.h"
@@ -86,9 +88,13 @@ TEST_F(CommandTest, RepeatingIsRefusedWhileStunned) {
 }
 
 TEST_F(CommandTest, QuittingEndsTheGameAsQuitInATimedAction) {
+  SetEndingDescription("was killed by a rat");
+  AddGhostCreationBonus(5);
   Type("Qy");
   EXPECT_TRUE(PlayTurn());
   EXPECT_EQ(Game.GameEndState, 3);
+  // Whatever an earlier blow added, a quitter leaves no ghost.
+  EXPECT_EQ(GhostCreationBonus(), -10000);
 }
 
 TEST_F(CommandTest, LiteracyFollowsTheSkill) {

@@ -1,8 +1,7 @@
-// Runs one arena fight in a real terminal for the end-to-end tests, until
-// the arena master's talk starts fights in the game. Start-up runs the
-// game's phases; then a new game's world is laid out from a fixed seed, its
-// arena level is built by the level builder, and Tessaly, a human Fighter
-// of level 10, stands at the arena's entrance with the fights already won.
+// Runs the end of one arena fight in a real terminal for the end-to-end
+// tests (the arena-master driver starts fights by talking). Start-up runs
+// the game's phases; then the arena level is built (arena_level.h), and
+// Tessaly stands at the arena's entrance with the fights already won.
 // The fight starts as the arena master starts it (EnterArena, then
 // SpawnArenaOpponent), the message "Opponent: <name>, <gender>." tells who
 // came, and the opponent falls at once; every key then goes to the game's
@@ -45,6 +44,7 @@
 #include "session/interaction_events.h"
 #include "session/new_character.h"
 #include "session/turn_loop.h"
+#include "tests/drivers/arena_level.h"
 #include "tests/drivers/game_start.h"
 #include "town/arena.h"
 #include "town/quests.h"
@@ -59,7 +59,6 @@
 namespace varn {
 namespace {
 
-constexpr uint32_t kWorldSeed = 5;
 constexpr int kGoblinKind = 0;
 constexpr int kGoldenGladiusKind = 252;
 constexpr int kChampionQuest = 0;
@@ -81,50 +80,12 @@ Settings ReadSettings(int argc, char** argv) {
   return s;
 }
 
-int EntranceX() { return ArenaPostColumn(); }
-int EntranceY() { return ArenaPostRow() - 1; }
-
-void BuildArenaLevel() {
-  SetRandomGeneratorState(RandomGeneratorState{});
-  SeedRandom(kWorldSeed);
-  BuildNewGameWorld();
-  Game.CurrentLevelColumn = 0;
-  for (int row = 3; row <= 5; ++row) {
-    if (LevelInfoAt(row, 0).Kind == kLevelKindArenaDungeon) Game.CurrentLevelRow = static_cast<int16_t>(row);
-  }
-  BuildLevel();
-}
+int EntranceX() { return test::ArenaEntranceX(); }
+int EntranceY() { return test::ArenaEntranceY(); }
 
 void MakeCharacter(const Settings& s) {
-  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 1;
-  Game.Vitals.level = 10;
-  Game.Vitals.hitPointDivisor = 1;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    Game.Attributes.base[a] = 12;
-    Game.Attributes.potential[a] = 12;
-  }
-  Game.Misc.nutrition = 1000;
-  Game.Misc.capacityBase = 1000;
-  Game.Misc.tactic = 3;
-  Game.PCBaseSpeedWord = 100;
-  ComputeExperienceTable();
-  Game.Vitals.hitPointBonus = 200 - GetPCMaxHitPoints();
-  Game.Vitals.hitPoints = 200;
+  test::MakeArenaFighter();
   Quests().ArenaFightsWon = s.won;
-}
-
-// The PC stands at the entrance, talking to the arena master at his post.
-void PlacePC() {
-  const int x = EntranceX();
-  const int y = EntranceY();
-  if (IsMonsterAt(x, y)) DeleteMonsterAt(x, y);
-  Game.Vitals.x = x;
-  Game.Vitals.y = y;
-  Game.Vitals.previousX = x;
-  Game.Vitals.previousY = y;
 }
 
 void SetUpEntrance(const std::string& how) {
@@ -204,10 +165,10 @@ int main(int argc, char** argv) {
   const varn::Settings settings = varn::ReadSettings(argc, argv);
   varn::test::StartLikeTheGame();
   varn::SetConfigValue("Hide_Speech_Bubbles", "true", true);
-  varn::BuildArenaLevel();
+  varn::test::BuildArenaLevel();
   varn::MakeCharacter(settings);
   varn::SetGamePlaying(1);
-  varn::PlacePC();
+  varn::test::PlacePCAtArenaEntrance();
   varn::UpdateView();
   varn::ForceNextRedraw();
   varn::RedrawGameScreen();

@@ -48,6 +48,7 @@
 #include "session/startup.h"
 #include "session/temporary_levels.h"
 #include "tests/drivers/game_start.h"
+#include "tests/drivers/scene_save.h"
 #include "tests/support/creation_keys.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
@@ -71,27 +72,11 @@ void WaitForQuit() {
   }
 }
 
-// Keys for the creation screens, typed by the scene rather than the player.
-std::deque<int> creation_keys;
-
 // A roguelike character made through the creation screens, and its world:
 // the first level, and one level of the main dungeon with its monsters,
 // visited, left behind and kept. The PC stands on the first level again.
 void MakeGame() {
-  ResetAllGameSetups();
-  InitializeGameOptions();
-  Game.GameMode = kGameModeRoguelike;
-  SetConfigValue("Name", kCharacterName, true);
-  for (char key : "mfa " + test::kTalentMenus + " \r") creation_keys.push_back(key);
-  const KeySource terminal = GetKeySource();
-  SetKeySource({[] {
-                  const int key = test::TakeCreationKey(creation_keys);
-                  if (key < 0) FatalError("The creation asked for more keys.");
-                  return key;
-                },
-                [] { return !creation_keys.empty(); }, [] {}});
-  if (!RunCharacterCreation()) FatalError("No character was made.");
-  SetKeySource(terminal);
+  test::MakeCharacterThroughCreation(kCharacterName);
   BuildLevel();
   std::string error;
   for (auto [row, column] : {std::pair{1, 0}, std::pair{4, 1}}) {

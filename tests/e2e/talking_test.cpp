@@ -41,14 +41,14 @@ TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {
   ASSERT_TRUE(term.WaitForText("Talk to someone"));
   term.SendText(".");
   ASSERT_TRUE(term.WaitForText("Talking to yourself again?"));
-  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the next command"));
 
   // North of the arrival square, where nobody stands.
   term.SendText("C");
   ASSERT_TRUE(term.WaitForText("Talk to someone"));
   term.SendText("8");
   ASSERT_TRUE(term.WaitForText("There is nobody to talk to."));
-  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the next command"));
 
   term.SendText("C");
   ASSERT_TRUE(term.WaitForText("Talk to someone"));

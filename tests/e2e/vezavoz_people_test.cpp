@@ -4,12 +4,11 @@
 // the carpenter quest, which the quest list then shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/loaded_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -19,80 +18,28 @@ namespace {
 
 constexpr const char* kName = "Yorva";
 
-// The two message rows as one line of text.
-std::string MessageRows(const Terminal& term) {
-  return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));
-}
-
-std::string WithoutMore(std::string text) {
-  for (size_t at = text.find("(more)"); at != std::string::npos; at = text.find("(more)")) {
-    text.replace(at, 6, " ");
-  }
-  return Squeezed(text);
-}
-
-// From the start menu to the loaded game: the system message and the news
-// are answered on the way.
-::testing::AssertionResult ReachLoadedGame(Terminal& term) {
-  if (auto started = term.WaitForText("Play the Game"); !started) return started;
-  term.SendText(" ");
-  for (;;) {
-    auto shown = term.WaitFor(
-        [&] {
-          const std::string screen = term.GetScreenText();
-          return Contains(screen, kName) || Contains(screen, kSystemMessageTitle) ||
-                 Contains(screen, kNewsTitle);
-        },
-        "a start screen or the loaded game");
-    if (!shown) return shown;
-    const std::string screen = term.GetScreenText();
-    if (Contains(screen, kName) && !Contains(screen, kSystemMessageTitle) &&
-        !Contains(screen, kNewsTitle)) {
-      return PassMessagesUntilACommand(term);
-    }
-    const std::string title = Contains(screen, kNewsTitle) ? kNewsTitle : kSystemMessageTitle;
-    term.SendText("z");
-    if (auto gone = term.WaitForTextGone(title); !gone) return gone;
-  }
-}
-
 TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
   TempHome home;
-  std::filesystem::create_directories(home.data());
-  // Speech stays on the message line, which the test reads.
-  WriteFileText(home.data() + "/varn.cfg",
-                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
-  {
-    Terminal writer(home, {.program = DriverProgram("village_save")});
-    ASSERT_TRUE(writer.WaitForText("saved")) << writer.DescribeScreen();
-    writer.SendText("q");
-    EXPECT_EQ(writer.WaitForExit(), ExitedWith(0));
-  }
+  ASSERT_TRUE(WriteSceneSave(home, DriverProgram("village_save")));
   Terminal term(home, {.arguments = {"-l", kName}});
-  ASSERT_TRUE(ReachLoadedGame(term)) << term.DescribeScreen();
+  ASSERT_TRUE(ReachLoadedGame(term, kName)) << term.DescribeScreen();
 
   term.SendText("C");
   std::string transcript;
-  auto box_shown = [&] { return Contains(BoxWords(term.GetScreenText()), "New quest!"); };
-  for (;;) {
-    ASSERT_TRUE(term.WaitFor([&] { return box_shown() || WaitsAtMore(term); },
-                             "a (more) or the new quest box"))
-        << term.DescribeScreen();
-    if (box_shown()) break;
-    const std::string rows = MessageRows(term);
-    transcript += " " + rows;
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor([&] { return MessageRows(term) != rows; }, "past (more)"))
-        << term.DescribeScreen();
-  }
-  transcript = WithoutMore(transcript + " " + MessageRows(term));
+  // The box's frame and title come before its text: wait for the whole box.
+  auto box_shown = [&] {
+    const std::string box = BoxWords(term.GetScreenText());
+    return Contains(box, "New quest!") && Contains(box, "You have received a new quest!");
+  };
+  ASSERT_TRUE(PassMoresUntil(term, box_shown, "a (more) or the new quest box", &transcript))
+      << term.DescribeScreen();
+  transcript = WithoutMore(transcript);
   // The elder has a name of his own, which comes first.
   EXPECT_TRUE(Contains(transcript, "You talk to")) << transcript;
   EXPECT_TRUE(Contains(transcript, "the village elder.")) << transcript;
   EXPECT_TRUE(Contains(transcript,
                        "Us village is pestered by critters from da caves to the southeast."))
       << transcript;
-  EXPECT_TRUE(Contains(BoxWords(term.GetScreenText()), "You have received a new quest!"));
 
   // Closed, the box may stay drawn over the map until the next redraw: the
   // game reading its next command is what counts.

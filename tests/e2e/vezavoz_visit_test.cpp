@@ -3,8 +3,10 @@
 // it among its folk, and back out over its edge onto the village's square.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/new_game.h"
@@ -57,13 +59,16 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
 
   // Finding the village is the journey's first quest: its box waits for a key.
   term.SendText(">");
-  ASSERT_TRUE(WaitPassingMore(
-      term, [&] { return Contains(term.GetScreenText(), "Quest completed!"); }, "the quest box"));
-  const std::string box = BoxWords(term.GetScreenText());
-  for (const char* text : {"You have completed the quest to", "find Vezavoz!",
-                           "Press 'q' to see all your quests.", "[+5 experience points]"}) {
-    EXPECT_TRUE(Contains(box, text)) << text << "\n" << term.DescribeScreen();
-  }
+  // The box's frame and title come before its text: wait for the whole box.
+  const std::vector<const char*> box_texts = {"Quest completed!", "You have completed the quest to",
+                                              "find Vezavoz!", "Press 'q' to see all your quests.",
+                                              "[+5 experience points]"};
+  auto box_shown = [&] {
+    const std::string box = BoxWords(term.GetScreenText());
+    return std::all_of(box_texts.begin(), box_texts.end(),
+                       [&](const char* text) { return Contains(box, text); });
+  };
+  ASSERT_TRUE(WaitPassingMore(term, box_shown, "the whole quest box")) << term.DescribeScreen();
   term.SendText(" ");
   ASSERT_TRUE(WaitPassingMore(
       term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,10 @@
 #include "items/identification.h"
 #include "items/item_list.h"
 #include "session/game_state.h"
+#include "town/quests.h"
 #include "tests/items/item_fixture.h"
 #include "world/level_grid.h"
+#include "world/level_map.h"
 #include "world/tile_codes.h"
 
 namespace varn {
@@ -133,6 +136,21 @@ TEST_F(ItemTest, PouringWaterTakesOnePieceOfTheStack) {
     ClearPreselectedItem();
   }
   EXPECT_NE(GetCapturedMessages().find("Nothing happens."), std::string::npos);
+}
+
+// Only blessed water purifies the grave in the tomb of Dovad Ruzavur; the
+// ancient dwarf's quest reads that it was done.
+TEST_F(ItemTest, BlessedWaterPurifiesDovadsGrave) {
+  SetLevelKind(kLevelKindDwarvenTomb);
+  PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureGrave);
+  int32_t& purified = Quests().ElderQuestWords[kElderDovadGravePurifiedWord];
+  for (int status : {1, 2}) {
+    std::unique_ptr<Item> water = Known(kPotionOfWater, 1, status);
+    UseItemResult result;
+    ApplyItem(&result, water.get(), kBackpackSource);
+    EXPECT_EQ(purified, status == 2 ? 1 : 0) << status;
+  }
+  EXPECT_EQ(Quests().DovadQuestState, 0);
 }
 
 TEST_F(ItemTest, AnActionStillToComeLeavesTheItemAndTakesNoTime) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,40 @@ class ExtensionChunkTest : public testing::Test {
   void SetUp() override { ResetGameState(); }
   void TearDown() override { ResetGameState(); }
 };
+
+// A word of a record (the quest words or the game state): its name in the
+// chunk, its value in a new game and one a game may reach.
+template <typename Record>
+struct WordCase {
+  const char* name;
+  int32_t Record::*word;
+  int32_t new_game;
+  int32_t played;
+};
+
+// Each word starts at its new-game value and travels by name with a played
+// value; `after_load` checks more of the loaded game. A save from before the
+// words starts them as a new game does.
+template <typename Record, size_t N>
+void ExpectWordsTravelByName(Record& record, const WordCase<Record> (&cases)[N],
+                             const std::function<void()>& after_load = {}) {
+  for (const WordCase<Record>& c : cases) {
+    EXPECT_EQ(record.*c.word, c.new_game) << c.name;
+    record.*c.word = c.played;
+  }
+  const std::string saved = SavedChunk();
+  const Words written = WordsOf(saved);
+  ResetGameState();
+  ASSERT_TRUE(Load(saved));
+  for (const WordCase<Record>& c : cases) {
+    const Words::value_type word{c.name, c.played};
+    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
+    EXPECT_EQ(record.*c.word, c.played) << c.name;
+  }
+  if (after_load) after_load();
+  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
+  for (const WordCase<Record>& c : cases) EXPECT_EQ(record.*c.word, c.new_game) << c.name;
+}
 
 TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
   const Words future = {{"HarbourMasterOwed", 12345678901LL}, {"KrakenSighted", -5}};
@@ -199,13 +234,7 @@ TEST_F(ExtensionChunkTest, TheTrainersWordsTravelByNameAndStartAtTheirNewGameVal
 }
 
 TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGameValues) {
-  struct Case {
-    const char* name;
-    int32_t QuestWords::*word;
-    int32_t new_game;
-    int32_t played;
-  };
-  const Case cases[] = {
+  const WordCase<QuestWords> cases[] = {
       {"VezavozElderQuestGiven", &QuestWords::VezavozElderQuestGiven, 0, 1},
       {"DruidQuestGiven", &QuestWords::DruidQuestGiven, 0, 1},
       {"DruidQuestStage", &QuestWords::DruidQuestStage, 0, 2},
@@ -219,6 +248,21 @@ TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGame
       {"ChaosDiplomatQuestState", &QuestWords::ChaosDiplomatQuestState, 0, 1},
       {"DurekQuestState", &QuestWords::DurekQuestState, 0, 3},
       {"NecromancerSlain", &QuestWords::NecromancerSlain, 0, 1},
+      {"DovadBerserkerSlain", &QuestWords::DovadBerserkerSlain, 0, 1},
+      {"AskedAboutDurek", &QuestWords::AskedAboutDurek, 0, 1},
+      {"SilentMonkQuestState", &QuestWords::SilentMonkQuestState, -1, 1},
+      {"BountyCollected", &QuestWords::BountyCollected, 0, 1},
+      {"FirstMonsterTalkedTo", &QuestWords::FirstMonsterTalkedTo, 0, 1},
+      {"FirstSlayingDone", &QuestWords::FirstSlayingDone, 0, 1},
+      {"SwordQuestState", &QuestWords::SwordQuestState, 0, 2},
+      {"BlindMinstrelQuestDone", &QuestWords::BlindMinstrelQuestDone, 0, 1},
+      {"InfiniteDungeonFinished", &QuestWords::InfiniteDungeonFinished, 0, 1},
+      {"InfiniteDungeonFailed", &QuestWords::InfiniteDungeonFailed, 0, 1},
+      {"OrderParagonState", &QuestWords::OrderParagonState, 0, 2},
+      {"CatLordGraceLost", &QuestWords::CatLordGraceLost, 0, 1},
+      {"DwarvenEmperorState", &QuestWords::DwarvenEmperorState, 0, 3},
+      {"LoversReunited", &QuestWords::LoversReunited, 0, 1},
+      {"SkullOverVillageShop", &QuestWords::SkullOverVillageShop, 0, 1},
       {"UnicornQuestState", &QuestWords::UnicornQuestState, -1, 5},
       {"UnicornCureAvailable", &QuestWords::UnicornCureAvailable, 0, 1},
       {"WaterDragonCaveFound", &QuestWords::WaterDragonCaveFound, 0, 1},
@@ -226,23 +270,23 @@ TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGame
       {"BabyDragonSentHome", &QuestWords::BabyDragonSentHome, 0, 1},
       {"FoolTalkCount", &QuestWords::FoolTalkCount, 0, 1203},
   };
-  QuestWords& quests = Quests();
-  for (const Case& c : cases) {
-    EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
-    quests.*c.word = c.played;
-  }
-  const std::string saved = SavedChunk();
-  const Words written = WordsOf(saved);
-  ResetGameState();
-  ASSERT_TRUE(Load(saved));
-  for (const Case& c : cases) {
-    const Words::value_type word{c.name, c.played};
-    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
-    EXPECT_EQ(quests.*c.word, c.played) << c.name;
-  }
-  // A save from before them starts them as a new game does.
-  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
-  for (const Case& c : cases) EXPECT_EQ(quests.*c.word, c.new_game) << c.name;
+  ExpectWordsTravelByName(Quests(), cases);
+}
+
+TEST_F(ExtensionChunkTest, TheWordsOfTheDwarvesOfOldTravelByNameAndStartAtTheirNewGameValues) {
+  const WordCase<QuestWords> cases[] = {
+      {"AskedAboutDurek", &QuestWords::AskedAboutDurek, 0, 3},
+      {"DrunkenDwarfHintStep", &QuestWords::DrunkenDwarfHintStep, 0, 6},
+      {"DrunkenDwarfLevel", &QuestWords::DrunkenDwarfLevel, -1, 15},
+      {"HeartCorrupted", &QuestWords::HeartCorrupted, 0, 1},
+      {"HeartDamageRepaired", &QuestWords::HeartDamageRepaired, 0, 1},
+      {"HeartPowerInvoked", &QuestWords::HeartPowerInvoked, 0, 1},
+  };
+  // The final score reads the heart's words.
+  ExpectWordsTravelByName(Quests(), cases, [] {
+    EXPECT_EQ(HeartCorrupted(), 1);
+    EXPECT_EQ(HeartDamageRepaired(), 1);
+  });
 }
 
 TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
@@ -263,37 +307,24 @@ TEST_F(ExtensionChunkTest, TheEldersFavourAndTheGuildsRefundTravelByName) {
 }
 
 TEST_F(ExtensionChunkTest, TheWordsOfTheMinstrelAndTheServantsOfOrderTravelByName) {
-  struct Case {
-    const char* name;
-    int32_t GameState::*word;
-    int32_t new_game;
-    int32_t played;
-  };
-  const Case cases[] = {
+  const WordCase<GameState> cases[] = {
       {"LibrarianTomeState", &GameState::LibrarianTomeState, 255, 0},
       {"PCDeedsFlags", &GameState::PCDeedsFlags, 0, 3},
       {"FelineSongHeard", &GameState::FelineSongHeard, 0, 1},
       {"LastConfessionTurn", &GameState::LastConfessionTurn, 0, 123456},
       {"GuardianLetPass", &GameState::GuardianLetPass, 0, 1},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Game.*c.word, c.new_game) << c.name;
-    Game.*c.word = c.played;
-  }
   Quests().AssassinPrinceQuestState = 2;
-  const std::string saved = SavedChunk();
-  const Words written = WordsOf(saved);
-  ResetGameState();
-  ASSERT_TRUE(Load(saved));
-  for (const Case& c : cases) {
-    const Words::value_type word{c.name, c.played};
-    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << c.name;
-    EXPECT_EQ(Game.*c.word, c.played) << c.name;
-  }
-  EXPECT_EQ(Quests().AssassinPrinceQuestState, 2);
-  // A save from before them starts them as a new game does.
-  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
-  for (const Case& c : cases) EXPECT_EQ(Game.*c.word, c.new_game) << c.name;
+  ExpectWordsTravelByName(Game, cases, [] { EXPECT_EQ(Quests().AssassinPrinceQuestState, 2); });
+}
+
+TEST_F(ExtensionChunkTest, TheWordsOfTheIceQueenAndTheArtificersDeathsTravelByName) {
+  const WordCase<QuestWords> cases[] = {
+      {"IceQueenWarnedOfDiplomat", &QuestWords::IceQueenWarnedOfDiplomat, 0, 1},
+      {"VillageDruidSlain", &QuestWords::VillageDruidSlain, 0, 1},
+      {"AncientDwarfSlain", &QuestWords::AncientDwarfSlain, 0, 1},
+  };
+  ExpectWordsTravelByName(Quests(), cases);
 }
 
 TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {

@@ -198,7 +198,7 @@ TEST_F(GameStateChunkTest, AResetRecordIsANewRecord) {
   PCWalk().WalkTargetX = 7;
   GameClock().ClockHours = 13;
   MultiTurnState().MultiTurnActionRunning = 1;
-  ChallengeState().ChallengeWeek = 12;
+  ChallengeState().week = 12;
   Quests().QuestCompletedTable[3] = 1;
   Quests().ChaosSourceQuestState = 1;
   Quests().DragonRewardCountdown = 4;

@@ -37,7 +37,6 @@ constexpr int kDwarvenMystic = 102;
 constexpr int kShopkeeper = 84;
 constexpr int kDwarvenInnkeeper = 130;
 constexpr int kHealer = 307;
-constexpr int kArenaMaster = 127;
 constexpr int kPaladinOfOrder = 468;
 constexpr int kOgreMagus = 125;
 constexpr int kCobra = 231;
@@ -248,14 +247,6 @@ TEST_F(TalkCommandTest, OnlyTheInnkeeperIsTalkedToWithoutTheGreeting) {
   const std::string text = Messages();
   EXPECT_FALSE(Contains(text, "You talk to")) << text;
   EXPECT_TRUE(Contains(text, "Here ya got it! Taste a strong one!")) << text;
-}
-
-TEST_F(TalkCommandTest, ConversationsStillToComeTakeNoTimeAndStayFirstOnes) {
-  Monster* master = Neighbour(kArenaMaster, kAttitudePeaceful);
-  EXPECT_FALSE(Talk());
-  EXPECT_TRUE(Contains(Messages(),
-                       "Not available in this version yet: talking to the arena master."));
-  EXPECT_EQ(master->flags & kMonsterTalkedTo, 0u);
 }
 
 class OfferPeaceTest : public test::TalkTest {

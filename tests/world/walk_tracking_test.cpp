@@ -63,7 +63,7 @@ TEST_F(WorldTest, TheGameStateResetKeepsItsFewStartingValues) {
   EXPECT_EQ(Game.Identity.race, -1);
   EXPECT_EQ(Game.Identity.classIndex, -1);
   EXPECT_EQ(Game.Identity.gender, -1);
-  EXPECT_EQ(ChallengeState().ChallengeWeek, -1);
+  EXPECT_EQ(ChallengeState().week, -1);
 }
 
 std::vector<int32_t> Distances(int x, int y) {

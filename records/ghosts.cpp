@@ -1,13 +1,16 @@
-// For now: the bonus is only summed and no killer is named; no ghost is made
-// from it yet, and no ghost exists to go back to the crypt or to come to a
-// new level. The ghost records and their GHST chunk are complete, so saved
-// ghosts stay.
+// The ghost table of the game and its GHST chunk; the ghosts' way back to
+// the crypt.
+#include "records/ghosts.h"
+
+#include <algorithm>
 #include <cstring>
 
+#include "core/chunk_framing.h"
+#include "core/failure.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "items/item_chunks.h"
-#include "records/ghosts.h"
-#include "core/chunk_framing.h"
+#include "session/game_state.h"
 
 namespace varn {
 
@@ -143,10 +146,24 @@ bool LoadGhostChunk(ByteSource& file, Ghost& ghost, std::string* error) {
   return true;
 }
 
-void AddGhostToCrypt(int) {}
-void MoveGhostsToCrypt() {}
 bool TryCreatePCGhost() { return false; }
 
-bool PlaceGhostOnNewLevel() { return false; }
+bool PlaceLevelGhost() { return false; }
+
+void MoveGhostsToCrypt() {
+  for (int index = 0; index < kGhostTableSize; ++index) {
+    if (Game.GhostTable[index].active != 0 && Random(100) < 80) AddGhostToCrypt(index);
+  }
+}
+
+void AddGhostToCrypt(int index) {
+  if (index < 0 || index >= kGhostTableSize) {
+    ReportMinorError(1, "Invalid ghost index (%d/%d).", index, kGhostTableSize);
+    return;
+  }
+  AddCryptGhost(Game.GhostTable[index], 0);
+  InitializeGhost(Game.GhostTable[index]);
+  if (Game.ActiveGhostCount > 0) --Game.ActiveGhostCount;
+}
 
 }  // namespace varn

@@ -1,0 +1,69 @@
+// The arena level of the arena drivers: a new game's world laid out from a
+// fixed seed, its arena level built by the level builder, and Tessaly, a
+// human Fighter of level 10 with 200 hit points, at the arena's entrance
+// beside the arena master's post.
+#pragma once
+
+#include <cstdio>
+
+#include "character/experience.h"
+#include "core/random.h"
+#include "monsters/monster_list.h"
+#include "monsters/special_monsters.h"
+#include "session/game_state.h"
+#include "session/new_character.h"
+#include "world/level_builder.h"
+#include "world/level_grid.h"
+#include "world/tile_codes.h"
+#include "world/world_layout.h"
+
+namespace varn::test {
+
+inline constexpr uint32_t kArenaWorldSeed = 5;
+
+inline int ArenaEntranceX() { return ArenaPostColumn(); }
+inline int ArenaEntranceY() { return ArenaPostRow() - 1; }
+
+inline void BuildArenaLevel() {
+  SetRandomGeneratorState(RandomGeneratorState{});
+  SeedRandom(kArenaWorldSeed);
+  BuildNewGameWorld();
+  Game.CurrentLevelColumn = 0;
+  for (int row = 3; row <= 5; ++row) {
+    if (LevelInfoAt(row, 0).Kind == kLevelKindArenaDungeon) Game.CurrentLevelRow = static_cast<int16_t>(row);
+  }
+  BuildLevel();
+}
+
+inline void MakeArenaFighter() {
+  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
+  Game.Identity.race = kHuman;
+  Game.Identity.classIndex = kFighter;
+  Game.Identity.gender = 1;
+  Game.Vitals.level = 10;
+  Game.Vitals.hitPointDivisor = 1;
+  for (int a = 0; a < kAttributeCount; ++a) {
+    Game.Attributes.base[a] = 12;
+    Game.Attributes.potential[a] = 12;
+  }
+  Game.Misc.nutrition = 1000;
+  Game.Misc.capacityBase = 1000;
+  Game.Misc.tactic = 3;
+  Game.PCBaseSpeedWord = 100;
+  ComputeExperienceTable();
+  Game.Vitals.hitPointBonus = 200 - GetPCMaxHitPoints();
+  Game.Vitals.hitPoints = 200;
+}
+
+// The PC stands at the entrance, next to the arena master at his post.
+inline void PlacePCAtArenaEntrance() {
+  const int x = ArenaEntranceX();
+  const int y = ArenaEntranceY();
+  if (IsMonsterAt(x, y)) DeleteMonsterAt(x, y);
+  Game.Vitals.x = x;
+  Game.Vitals.y = y;
+  Game.Vitals.previousX = x;
+  Game.Vitals.previousY = y;
+}
+
+}  // namespace varn::test

@@ -1,0 +1,77 @@
+#include "tests/support/loaded_game.h"
+
+#include <filesystem>
+
+#include "core/configuration.h"
+
+#include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+
+::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program) {
+  std::filesystem::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.cfg",
+                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
+  Terminal writer(home, {.program = program});
+  if (auto saved = writer.WaitForText("saved"); !saved) {
+    return saved << "\n" << writer.DescribeScreen();
+  }
+  writer.SendText("q");
+  if (writer.WaitForExit() != ExitedWith(0)) {
+    return ::testing::AssertionFailure() << "the driver did not end well";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string MessageRows(const Terminal& term) {
+  return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));
+}
+
+std::string WithoutMore(std::string text) {
+  for (size_t at = text.find("(more)"); at != std::string::npos; at = text.find("(more)")) {
+    text.replace(at, 6, " ");
+  }
+  return Squeezed(text);
+}
+
+::testing::AssertionResult ReachLoadedGame(Terminal& term, const std::string& name) {
+  if (auto started = term.WaitForText("Play the Game"); !started) return started;
+  term.SendText(" ");
+  for (;;) {
+    auto shown = term.WaitFor(
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return Contains(screen, name) || Contains(screen, kSystemMessageTitle) ||
+                 Contains(screen, kNewsTitle);
+        },
+        "a start screen or the loaded game");
+    if (!shown) return shown;
+    const std::string screen = term.GetScreenText();
+    if (Contains(screen, name) && !Contains(screen, kSystemMessageTitle) &&
+        !Contains(screen, kNewsTitle)) {
+      return PassMessagesUntilACommand(term);
+    }
+    const std::string title = Contains(screen, kNewsTitle) ? kNewsTitle : kSystemMessageTitle;
+    term.SendText("z");
+    if (auto gone = term.WaitForTextGone(title); !gone) return gone;
+  }
+}
+
+::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,
+                                          const char* what, std::string* transcript) {
+  for (;;) {
+    auto shown = term.WaitFor([&] { return done() || WaitsAtMore(term); }, what);
+    if (!shown) return shown;
+    const std::string rows = MessageRows(term);
+    *transcript += " " + rows;
+    if (done()) return ::testing::AssertionSuccess();
+    term.SendText(" ");
+    if (auto past = term.WaitFor([&] { return MessageRows(term) != rows; }, "past (more)"); !past) {
+      return past;
+    }
+  }
+}
+
+}  // namespace varn::test

@@ -1,0 +1,32 @@
+// For end-to-end tests that load a saved game with -l: the way from the
+// start menu into the loaded game, and the message rows read past their
+// (more) prompts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+
+namespace varn::test {
+
+// Runs the driver `program` in `home` until it has written its saved game,
+// with speech kept on the message line, where the tests read it.
+::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program);
+// The two message rows as one line of text.
+std::string MessageRows(const Terminal& term);
+// The text with every "(more)" taken out and its blanks squeezed.
+std::string WithoutMore(std::string text);
+// From the start menu to the loaded game of the character `name`: the
+// system message and the news are answered on the way, then the messages
+// of the arrival until the game waits for a command.
+::testing::AssertionResult ReachLoadedGame(Terminal& term, const std::string& name);
+// Passes every (more) until `done` holds; the message rows seen on the way,
+// the last ones too, are added to `transcript`.
+::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,
+                                          const char* what, std::string* transcript);
+
+}  // namespace varn::test
