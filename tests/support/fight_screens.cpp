@@ -157,13 +157,41 @@ bool ShowsHintWindow(const Terminal& term) {
   return Contains(screen, kHintWindowTitle) && Contains(screen, "[Z] Exit");
 }
 
+namespace {
+
+// The rows of the hint window, from its title to its exit line.
+std::string HintWindowRows(const Terminal& term) {
+  std::string rows;
+  bool inside = false;
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string text = term.GetRowText(row);
+    if (Contains(text, kHintWindowTitle)) inside = true;
+    if (inside) rows += text + "\n";
+    if (inside && Contains(text, "[Z] Exit")) break;
+  }
+  return rows;
+}
+
+}  // namespace
+
 ::testing::AssertionResult CloseHintWindow(Terminal& term) {
+  const std::string closed = HintWindowRows(term);
   term.SendText("z");
-  return term.WaitForTextGone(kHintWindowTitle);
+  // Another hint may follow at once, in a window of its own: that one
+  // counts as this one gone.
+  return term.WaitFor(
+      [&] {
+        return !Contains(term.GetScreenText(), kHintWindowTitle) ||
+               (ShowsHintWindow(term) && HintWindowRows(term) != closed);
+      },
+      "the hint window closed");
 }
 
 ::testing::AssertionResult PassHintWindow(Terminal& term) {
-  if (auto shown = term.WaitForText(kHintWindowTitle); !shown) return shown;
+  if (auto shown = term.WaitFor([&] { return ShowsHintWindow(term); }, "the hint window");
+      !shown) {
+    return shown;
+  }
   return CloseHintWindow(term);
 }
 

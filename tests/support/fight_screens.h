@@ -60,7 +60,8 @@ inline constexpr int kQuickHintBackground = 7;
 // exit key are drawn.
 inline constexpr const char* kHintWindowTitle = ">>  Tutorial  <<";
 bool ShowsHintWindow(const Terminal& term);
-// Closes the hint window with z and waits until it is gone.
+// Closes the hint window with z and waits until it is gone or the window
+// of the next hint has taken its place.
 ::testing::AssertionResult CloseHintWindow(Terminal& term);
 // Waits for the hint window that a tutorial game opens at this point (a
 // screen opened for the first time, say) and closes it.
