@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/scramble.h"
 #include "core/text.h"
+#include "records/challenge_game.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
 

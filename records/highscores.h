@@ -89,8 +89,6 @@ int64_t ScoreNeededForHighscore();
 // The place 0..99 of this process's last entry, -1 for none.
 int LastHighscoreRank();
 void SetLastHighscoreRank(int rank);
-// How often the current challenge week was already finished.
-int ChallengeFinishedCount();
 
 // The lock of all six lists. LockHighscore returns 1 when held, 0 when
 // the player gave up waiting.
