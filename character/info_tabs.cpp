@@ -354,15 +354,6 @@ void WaitForInfoTabReaction(InfoTabReaction* reaction) {
   SetInfoTabReaction(reaction, kInfoTabClose);
 }
 
-void ShowInfoTabNotAvailable(const char* what, InfoTabReaction* reaction) {
-  ClearScreen();
-  MoveCursor(0, 0);
-  DrawInfoTabBar();
-  SetTextColor(kLightGray);
-  PrintScreenText("Not available in this version yet: %s.", what);
-  WaitForInfoTabReaction(reaction);
-}
-
 void ShowCharacterInfoTabs(int tab) {
   Game.PCActionTookTime = 0;
   if (!IsValidTab(tab)) FatalError("Unknown stat display type selection: %d.", tab);

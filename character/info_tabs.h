@@ -72,10 +72,6 @@ InfoTabReaction PromptInfoTabKey();
 // "[Press SPACE to continue]" and a close.
 void WaitForInfoTabReaction(InfoTabReaction* reaction);
 
-// The page of a tab whose screen comes with a later version: the bar,
-// "Not available in this version yet: <what>." and the view's prompt.
-void ShowInfoTabNotAvailable(const char* what, InfoTabReaction* reaction);
-
 // The character-information screens from tab `tab`. PCActionTookTime is
 // cleared on entry; an action picked there sets it and is dispatched.
 // Opened on the class powers tab, the first screen is the command that

@@ -1,7 +1,7 @@
 // Statistics kept about a game: a header with the character's starting data
 // and a timed log of snapshots of the PC and the game, one per notable
-// event. The game reports its events through the hooks below; for now they
-// hand their text back and keep nothing, so the log stays empty. The
+// event. The game reports its events through the hooks below; they hand
+// their text back and keep nothing, so the log stays empty. The
 // snapshot builder, its sheet and the log's size wait for a caller.
 #pragma once
 

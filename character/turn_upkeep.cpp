@@ -38,12 +38,11 @@
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
-#include "monsters/monster_damage.h"
 #include "monsters/monster_experience.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "monsters/monster_damage.h"
 #include "monsters/monster_speech.h"
+#include "monsters/monster_status.h"
 #include "session/ending_description.h"
 #include "session/game_state.h"
 #include "town/religion.h"
@@ -433,12 +432,7 @@ bool UpdateEarlierPCStatusEffects(int passes) {
   const bool wilderness = CurrentLevelKind() == kLevelKindWilderness;
   ActionNotes notes;
 
-  for (int slot = 0; slot < kCompanionSlots; ++slot) {
-    Monster* companion = CompanionTable.slots[slot].monster;
-    if (companion != nullptr && UpdateMonsterStatus(companion, passes) != 0) {
-      FreeCompanionSlot(slot);
-    }
-  }
+  UpdateWaitingCompanions(passes);
   for (int16_t* cooldown :
        {&Game.PaladinCureDiseaseTimer, &Game.PaladinHealingTouchTimer, &Game.SanctifyTimer}) {
     *cooldown = static_cast<int16_t>(std::max(0, *cooldown - passes));

@@ -1,9 +1,9 @@
 // The one switch from a command id to the code that carries it out. The
 // dispatcher guards a few commands itself, runs the tiny ones inline and
 // decides for the information commands that they take no time.
-#include <array>
 #include <string>
 
+#include "character/alignment.h"
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
 #include "character/mental_powers.h"
@@ -86,21 +86,6 @@ constexpr int kGameEndQuit = 3;
 // After the handler: nothing, the command takes no time, or the next turn
 // recomputes the view.
 enum class After { kNothing, kFree, kView };
-
-// The commands whose handlers, or a service they cannot do without, come
-// with later parts of the game.
-constexpr int kNotAvailableCommands[] = {
-    36,
-    94,
-    95, 96, 97, 98, 99, 100,
-};
-
-constexpr std::array<bool, kKeymapCommandCount> MakeNotAvailableTable() {
-  std::array<bool, kKeymapCommandCount> table{};
-  for (int command : kNotAvailableCommands) table[command] = true;
-  return table;
-}
-constexpr std::array<bool, kKeymapCommandCount> kNotAvailable = MakeNotAvailableTable();
 
 void CheckLiteracy() {
   const int literacy = GetPCSkill(kLiteracySkill);
@@ -216,6 +201,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 35:
       ShowInfoBox("Current version", "Halvane %s", "(version " VARN_VERSION ", release 101)");
       return After::kFree;
+    case 36: ChangeTacticCommand(); return After::kFree;
     case 37: ShowMessageBuffer(); return After::kFree;
     case 39: DipCommand(); return After::kNothing;
     case 38:
@@ -285,6 +271,9 @@ After RunCommand(CommandId* command, int* redispatch) {
       }
       PrintYouMessage("must be a mindcrafter to do so.");
       return After::kFree;
+    case 94: case 95: case 96: case 97: case 98: case 99: case 100:
+      SetPCTactic(*command - 94, 0);
+      return After::kFree;
     case 101: ShowWholeMap(); return After::kFree;
     case 102: ShowCharacterInfoTabs(kTalentsInfoTab); return After::kNothing;
     case 103:
@@ -313,11 +302,7 @@ After RunCommand(CommandId* command, int* redispatch) {
     case kPauseMenuCommand: PauseMenu(); return After::kFree;
     default: break;
   }
-  if (*command >= 0 && *command < kKeymapCommandCount && kNotAvailable[*command]) {
-    ReportCommandNotAvailable(*command);
-  } else {
-    ReportUnknownCommand();
-  }
+  ReportUnknownCommand();
   return After::kFree;
 }
 

@@ -125,9 +125,9 @@ bool FindRandomFreeSquare(int* x, int* y) {
   return FindFirstFreeSquare(x, y);
 }
 
-// A level without the square the arrival asks for (a stand-in, a damaged
-// file): the PC takes the staircase leading back, else the first free
-// square, and never stays off the map.
+// A level without the square the arrival asks for (a damaged file): the PC
+// takes the staircase leading back, else the first free square, and never
+// stays off the map.
 void FindFallbackArrival(int feature, int* x, int* y) {
   const int first = IsStairUp(feature) ? 2 : IsStairDown(feature) ? 1 : 0;
   if (first != 0) {

@@ -9,7 +9,9 @@
 #include <cstdint>
 
 #include "core/failure.h"
+#include "core/message_line.h"
 #include "core/random.h"
+#include "core/screen_text.h"
 #include "core/text.h"
 #include "items/item_list.h"
 #include "session/game_state.h"
@@ -479,6 +481,15 @@ std::vector<std::string> ItemDistributionLines() {
   lines.push_back(Format("Artifacts: %d%% (%u of %u)", share(ArtifactFrequencyTotal()),
                          static_cast<unsigned>(ArtifactFrequencyTotal()), static_cast<unsigned>(total)));
   return lines;
+}
+
+void ShowItemDistribution() {
+  ClearScreen();
+  SetScreenPaging(true);
+  for (const std::string& line : ItemDistributionLines()) PrintScreenText("%s\n", line.c_str());
+  SetScreenPaging(false);
+  PressSpaceToContinue();
+  RedrawGameScreen();
 }
 
 }  // namespace varn

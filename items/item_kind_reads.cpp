@@ -1,5 +1,5 @@
 // The reads of an item's kind through a live item, the knowledge that the
-// PC forgets, and the kind reads that ask the level or the PC.
+// PC forgets or has gathered, and the kind reads that ask the level or the PC.
 #include <algorithm>
 
 #include "character/attributes.h"
@@ -148,6 +148,23 @@ void ForgetAllItemTypes() {
     SetItemTypeIdentified(kind, false);
   }
   ForgetAllSpellbooks();
+}
+
+// Each identified kind the player could not have told by its looks counts
+// once; the spellbooks count once for every spell whose book is known.
+int CountIdentifiedItemTypes() {
+  int count = 0;
+  for (int n = 0; n < kItemKindCount; ++n) {
+    const int kind = ItemKindByNameIndex(n);
+    if (kind == kSpellbookKind) {
+      for (int spell = 0; spell < kSpellCount; ++spell) {
+        if (IsSpellbookIdentified(spell)) ++count;
+      }
+    } else if (WasItemTypeIdentified(kind) && !UnidentifiedNameOfType(kind).empty()) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 void ForgetSomeItemTypes() {

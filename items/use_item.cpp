@@ -1,10 +1,12 @@
 #include "items/use_item.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "character/burden_hunger_speed.h"
 #include "character/class_power_actions.h"
 #include "character/crafting_skills.h"
 #include "character/experience.h"
@@ -34,6 +36,7 @@
 #include "items/item_naming.h"
 #include "items/keys.h"
 #include "items/tools.h"
+#include "magic/ball_explosions.h"
 #include "magic/detection.h"
 #include "magic/zapping.h"
 #include "monsters/combat_events.h"
@@ -50,7 +53,6 @@
 #include "session/flow_hooks.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
-#include "session/turn_flags.h"
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
@@ -97,10 +99,6 @@ void FollowUp(UseItemResult* result, int command, const Item* item) {
   result->follow_up_command = command;
   if (item != nullptr) result->follow_up_item = CopyItem(item).release();
 }
-
-// An action whose code comes with a later part of the game: the line, no
-// time, the item stays.
-void NotAvailableYet(const Item* item) { ReportNotAvailable(ItemName(item).c_str()); }
 
 void PourWater(UseItemResult* result, Item* potion) {
   result->used_up = 1;
@@ -203,6 +201,28 @@ void HealWithCrystal(const Item* crystal) {
   PrintMessage("A blue light emanates from the %s.", ItemName(crystal).c_str());
   PrintYouMessage("are healed.");
   ChangePCHitPoints(amount, kHitPointsByHealing);
+}
+
+// The crystal of knowledge maps the surroundings, the wider the better its
+// blessing; a blessed one may also teach a PC who has room to learn, the
+// more rarely the more learned the PC already is.
+void UseCrystalOfKnowledge(const Item* crystal) {
+  constexpr int kUncursed = 1;
+  constexpr int kBlessed = 2;
+  const int reach = crystal->status == kBlessed ? 20 : crystal->status == kUncursed ? 14 : 8;
+  const bool revealed = MapAround(std::max(GetPCSightRange() + 2, reach));
+  if (revealed) PrintYouMessage("suddenly know some more facts about the layout of this level.");
+  if (crystal->status == kBlessed) {
+    const int learning = GetPCBaseAttribute(kLearning);
+    const int beyond = learning - 19;
+    const bool teaches = beyond <= 0 || Random(100) >= beyond * beyond || Random(100) == 0;
+    if (teaches && learning < GetPCAttributePotential(kLearning)) {
+      PrintYouMessage("%sfeel very learned.", revealed ? "also " : "");
+      ChangePCAttribute(kLearning, RollDice("1d2"));
+      return;
+    }
+  }
+  if (!revealed) PrintMessage("Nothing happens.");
 }
 
 void ToyWithBall(UseItemResult* result, const Item* ball) {
@@ -480,12 +500,13 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       return;
     case 414: result->used_up = 1; ReadScrollOfPower(item); return;
     case 422:
-      if (!IsSnowStormLevel()) {
-        NotAvailableYet(item);
+      result->used_up = 1;
+      if (IsSnowStormLevel()) {
+        PrintMessage("%s transforms into a dark smoky cloud!", name.c_str());
         return;
       }
-      result->used_up = 1;
-      PrintMessage("%s transforms into a dark smoky cloud!", name.c_str());
+      PrintMessage("A huge ball of fire erupts from the %s.", name.c_str());
+      if (!wilderness) FireballAroundPC(false);
       return;
     case 423: result->used_up = 1; HealWithCrystal(item); return;
     case 452: PrintMessage("What do you want to do with it?"); return;
@@ -525,7 +546,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case 302: case 303: case 304: case 305: case 612:
       result->used_up = UseChaosOrb(item) ? 1 : 0;
       return;
-    case 411: NotAvailableYet(item); return;
+    case 411: result->used_up = 1; UseCrystalOfKnowledge(item); return;
     case 836: ApplyHornOfPlenty(item, source); return;
     case 888: ApplyCornucopia(item, source); return;
     default: break;

@@ -39,9 +39,6 @@ void TurnMonsterAgainstPC(Monster* monster);
 // The wail of the monster standing on (x, y).
 void MonsterDeathWail(Monster* monster, int x, int y);
 
-// Advances the monster's status timers by `turns`; 1 when it died of them.
-int UpdateMonsterStatus(Monster* monster, int turns);
-
 // Monsters around notice the noise of an attack on a monster of the type.
 void NoticeAttackNoise(int type);
 }  // namespace varn

@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "monsters/boss_monsters.h"
+#include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_behaviours.h"
@@ -352,16 +353,18 @@ void KeepLoyalty(Monster* monster) {
   }
 }
 
-void Regenerate(Monster* monster) {
+// Hit points back by time: every interval-th turn one (a healthy monster
+// on the map also on other turns), and the regeneration ability's power.
+void Regenerate(Monster* monster, int turn, bool on_map) {
   int interval = monster->regeneration_interval;
   if (interval > 0 && monster->hit_points < monster->max_hit_points &&
-      (IsTurnMultipleOf(interval) ||
-       ((monster->extra_flags & kMonsterExtraHealthy) != 0 && Random(5) == 0))) {
+      (turn % interval == 0 ||
+       (on_map && (monster->extra_flags & kMonsterExtraHealthy) != 0 && Random(5) == 0))) {
     ChangeMonsterHP(monster, 1, kMonsterHPRegeneration);
   }
   if (MonsterHasAbility(monster, kMonsterAbilityRegenerates) &&
       monster->hit_points < monster->max_hit_points) {
-    if (Seen(monster)) {
+    if (on_map && Seen(monster)) {
       PrintMessage("%s regenerates.", Subject(monster).c_str());
       RecordMonsterAbility(monster, kMonsterAbilityRegenerates);
     }
@@ -371,6 +374,36 @@ void Regenerate(Monster* monster) {
                      monster->max_hit_points, static_cast<int64_t>(monster->hit_points) + power)),
                  kMonsterHPRegeneration);
   }
+}
+
+// A poisoned monster that survived the poison's bite fights it: a good
+// save makes the bites rarer while they come often, else the poison weakens
+// and at strength 0 is gone.
+void ResistPoison(Monster* monster) {
+  int save = MonsterSavingThrow(monster);
+  if (Random(30) < save && monster->poison_interval <= 30) {
+    monster->poison_interval += RollDice("2d3");
+  } else {
+    --monster->poison_strength;
+  }
+  if (monster->poison_strength <= 0) {
+    monster->poison_strength = 0;
+    monster->poison_interval = 0;
+    monster->status_bits &= ~kMonsterStatusPoison;
+  }
+}
+
+// A bleeding monster's death counts for the PC when only the PC wounded it.
+bool IsBleedingPCsKill(const Monster* monster) {
+  return (monster->flags & kMonsterWoundedByPC) != 0 &&
+         (monster->flags & kMonsterWoundedByMonster) == 0;
+}
+
+void StopBleedingWhenDry(Monster* monster) {
+  if (monster->bleeding > 0) return;
+  monster->bleeding = 0;
+  monster->status_bits &= ~kMonsterStatusBleeding;
+  monster->flags &= ~kMonsterWounded;
 }
 
 // True when the poison killed the monster.
@@ -396,17 +429,7 @@ bool SufferPoison(Monster* monster) {
     return true;
   }
   if (Seen(monster)) PrintMessage("%s cringes in pain!", Subject(monster).c_str());
-  int save = MonsterSavingThrow(monster);
-  if (Random(30) < save && monster->poison_interval <= 30) {
-    monster->poison_interval += RollDice("2d3");
-  } else {
-    --monster->poison_strength;
-  }
-  if (monster->poison_strength <= 0) {
-    monster->poison_strength = 0;
-    monster->poison_interval = 0;
-    monster->status_bits &= ~kMonsterStatusPoison;
-  }
+  ResistPoison(monster);
   return false;
 }
 
@@ -517,18 +540,11 @@ bool Bleed(Monster* monster) {
     } else if (!IsPCDeaf()) {
       PrintYouMessage("hear a thudding sound.");
     }
-    if ((monster->flags & kMonsterWoundedByPC) != 0 &&
-        (monster->flags & kMonsterWoundedByMonster) == 0) {
-      PCKilledMonster(monster);
-    }
+    if (IsBleedingPCsKill(monster)) PCKilledMonster(monster);
     KillMonsterAt(monster->x, monster->y);
     return true;
   }
-  if (monster->bleeding <= 0) {
-    monster->bleeding = 0;
-    monster->status_bits &= ~kMonsterStatusBleeding;
-    monster->flags &= ~kMonsterWounded;
-  }
+  StopBleedingWhenDry(monster);
   return false;
 }
 
@@ -566,7 +582,7 @@ int MonsterStatusStage(Monster* monster) {
   }
   KeepLoyalty(monster);
   DecayMonsterSpeedChange(monster);
-  Regenerate(monster);
+  Regenerate(monster, Game.Vitals.turnCounter, true);
   if (monster->status_bits != 0) {
     if (SufferPoison(monster)) return 1;
     if (IsHeld(monster, monster->paralysis_timer, kMonsterStatusParalysis, false,
@@ -586,6 +602,115 @@ int MonsterStatusStage(Monster* monster) {
                  monster->minor_value == kNoLimit
              ? 1
              : 0;
+}
+
+namespace {
+
+enum class TimedDeath { kNone, kOther, kByPC };
+
+// The news of a monster off the map comes once per update, however many
+// turns it spans.
+struct OffMapNews {
+  bool cringed = false;
+  bool confused = false;
+  bool staggered = false;
+
+  void Tell(bool& told, const Monster* monster, const char* text) {
+    if (told) return;
+    told = true;
+    PrintMessage(text, Subject(monster).c_str());
+  }
+};
+
+// One turn `turn` of a monster off the map. Nobody sees it there, so no
+// defence or ability reaches the monster memory and no death is watched.
+TimedDeath AgeOffMap(Monster* monster, int turn, OffMapNews& news) {
+  DecayMonsterSpeedChange(monster);
+  Regenerate(monster, turn, false);
+  uint32_t& bits = monster->status_bits;
+  if (bits == 0) return TimedDeath::kNone;
+  if (monster->poison_interval != 0 && turn % monster->poison_interval == 0) {
+    ChangeMonsterHP(monster, -std::max(0, monster->poison_strength), kMonsterHPPoison);
+    if (monster->hit_points <= 0) {
+      return (monster->flags & kMonsterPoisonedByPC) != 0 ? TimedDeath::kByPC : TimedDeath::kOther;
+    }
+    news.Tell(news.cringed, monster, "%s cringes in pain!");
+    ResistPoison(monster);
+  }
+  if (CountDown(monster->paralysis_timer)) {
+    bits &= ~kMonsterStatusParalysis;
+    if (monster->sleep_timer == 0) {
+      PrintMessage("%s can suddenly move again!", Subject(monster).c_str());
+    }
+  }
+  if (CountDown(monster->sleep_timer)) {
+    bits &= ~kMonsterStatusSleep;
+    if (monster->paralysis_timer == 0) PrintMessage("%s wakes up!", Subject(monster).c_str());
+  }
+  if (CountDown(monster->confusion_timer)) bits &= ~kMonsterStatusConfusion;
+  if (monster->confusion_timer != 0) news.Tell(news.confused, monster, "%s seems to be confused.");
+  if (CountDown(monster->blessing_timer)) bits &= ~kMonsterStatusBlessing;
+  if (monster->blindness_timer > 0) {
+    news.Tell(news.staggered, monster, "%s staggers around.");
+    if (MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0) {
+      monster->blindness_timer /= 2;
+    } else {
+      --monster->blindness_timer;
+    }
+    if (monster->blindness_timer == 0) bits &= ~kMonsterStatusBlindness;
+  }
+  if (CountDown(monster->stun_timer)) {
+    bits &= ~kMonsterStatusStun;
+  } else if (monster->stun_timer != 0) {
+    news.Tell(news.staggered, monster, "%s is staggering.");
+  }
+  if (CountDown(monster->invisibility_timer)) {
+    PrintMessage("Suddenly %s appears to be visible!", GetMonsterIndefiniteName(monster).c_str());
+    bits &= ~kMonsterStatusInvisibility;
+  }
+  if (monster->bleeding > 0) {
+    ChangeMonsterHP(monster, -monster->bleeding, kMonsterHPBleeding);
+    if (Random(10) == 0) --monster->bleeding;
+    if (monster->hit_points <= 0) {
+      PrintMessage("%s suddenly collapses!", Subject(monster).c_str());
+      return IsBleedingPCsKill(monster) ? TimedDeath::kByPC : TimedDeath::kOther;
+    }
+    StopBleedingWhenDry(monster);
+  }
+  if (CountDown(monster->slowness_timer)) bits &= ~kMonsterStatusSlowness;
+  return TimedDeath::kNone;
+}
+
+// `turns` turns of a monster off the map, the kill given to the PC when it
+// was the PC's doing.
+TimedDeath AgeOffMap(Monster* monster, int turns) {
+  OffMapNews news;
+  for (int i = 0; i < turns; ++i) {
+    const TimedDeath death = AgeOffMap(monster, Game.Vitals.turnCounter + i, news);
+    if (death == TimedDeath::kByPC) PCKilledMonster(monster);
+    if (death != TimedDeath::kNone) return death;
+  }
+  return TimedDeath::kNone;
+}
+
+}  // namespace
+
+int UpdateMonsterStatus(Monster* monster, int turns) {
+  return AgeOffMap(monster, turns) != TimedDeath::kNone ? 1 : 0;
+}
+
+void UpdateWaitingCompanions(int turns) {
+  BeginPlainMonsterNames();
+  for (int slot = 0; slot < kCompanionSlots; ++slot) {
+    Monster* companion = CompanionTable.slots[slot].monster;
+    if (companion == nullptr) continue;
+    const TimedDeath death = AgeOffMap(companion, turns);
+    if (death == TimedDeath::kNone) continue;
+    // The PC's kill has had its consequences with the kill itself.
+    if (death == TimedDeath::kOther) HandleSpecialVictim(companion, 1);
+    FreeCompanionSlot(slot);
+  }
+  EndPlainMonsterNames();
 }
 
 }  // namespace varn

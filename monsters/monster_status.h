@@ -12,4 +12,13 @@ struct Monster;
 // the monster may be gone afterwards.
 int MonsterStatusStage(Monster* monster);
 
+// The same by time for a monster off the map (a companion waiting on another
+// level): `turns` turns of its regeneration, poison and status timers, with
+// news of them; 1 when it died of them, the kill the PC's when it was the
+// PC's doing.
+int UpdateMonsterStatus(Monster* monster, int turns);
+// Every companion waiting in the CompanionTable ages by `turns` turns, named
+// plainly; one that dies gets its special consequences and leaves its slot.
+void UpdateWaitingCompanions(int turns);
+
 }  // namespace varn

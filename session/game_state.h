@@ -2,9 +2,9 @@
 // the PLYR chunk, field by field (session/game_state_chunk.h), and the words
 // that chunk has no row for as the GEXT chunk, by name
 // (session/game_extension_chunk.h). The members follow the order of the
-// chunk, and the numbers are its rows. A word whose rules are not built yet
-// is named after what its owner keeps in it; a group of such words is an
-// array until its owner names them. Groups of words that one subsystem owns
+// chunk, and the numbers are its rows. A word is named after what its owner
+// keeps in it; a group of words that its owner reads by number is an
+// array. Groups of words that one subsystem owns
 // are records of that subsystem, reached through its accessors; the chunk
 // still writes each word at its row. The MoreMode (row 115) and the
 // message-buffer mode (row 143) live with the message line, which core

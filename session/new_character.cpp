@@ -168,8 +168,8 @@ void ShowSummary() {
 
 // ---- InitializeNewCharacter --------------------------------------------------------
 
-// The words of rules not built yet, and the other start values that are
-// neither 0 nor -1, in the game's order (the draws among them included).
+// The start values of the game's words that are neither 0 nor -1, in the
+// game's order (the draws among them included).
 void SetStartWords() {
   Game.CurrentLevelRow = static_cast<int16_t>(IsChallengeGame() ? kChallengeStartRow : kStartRow);
   Game.CurrentLevelColumn = kStartColumn;

@@ -25,10 +25,4 @@ struct TurnFlags {
 
 extern TurnFlags Turn;
 
-// The answer of a command whose handler comes with a later part of the
-// game: one message line with the command table's description; no time.
-void ReportCommandNotAvailable(CommandId command);
-// The same for a service a command cannot do without ("leaving the area").
-void ReportNotAvailable(const char* what);
-
 }  // namespace varn

@@ -411,22 +411,4 @@ void BuildLevel() {
 #endif
 }
 
-void NoteStandInLevel(const char* layout) {
-  LogInfo("Level kind %d at %d/%d is built as an ordinary level: %s is not there yet.", Kind(),
-          Game.CurrentLevelRow, Game.CurrentLevelColumn, layout);
-}
-
-void BuildStandInLevel(const char* layout) {
-  NoteStandInLevel(layout);
-  int point_x = -1;
-  int point_y = -1;
-  BuildRoomChain(RoomTarget(), &point_x, &point_y);
-  if (HasUpLink(0)) PlaceStairsInRoom(kFeatureStairsUp);
-  if (GetDungeonLevel() <= kDeepestStairLevel && HasDownLink(0))
-    PlaceStairsInRoom(kFeatureStairsDown);
-  if (HasDownLink(1)) PlaceStairsInRoom(kFeatureStairsDownSecond);
-  if (HasUpLink(1)) PlaceStairsInRoom(kFeatureStairsUpSecond);
-  SealMapBorder();
-}
-
 }  // namespace varn

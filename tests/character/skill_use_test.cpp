@@ -304,15 +304,17 @@ TEST_F(SkillUse, TheBoxOfAnAnswerNamesTheSkill) {
 
 TEST_F(SkillUse, TacticsAdvisesTheTacticKeyAndThenRunsIt) {
   Know({kSkillTactics});
-  Type("z");
+  Game.Misc.tactic = 3;
+  Type("z7");
   UsePreselected(kSkillTactics);
   EXPECT_EQ(InfoBoxWindow->title, "Advice");
   EXPECT_TRUE(Contains(Squeezed(InfoBoxText()),
                        "This is an inherent knowledge you don't need to use explicitly. Adjust "
                        "your current tactics with 'T'."))
       << InfoBoxText();
-  // The tactic command itself comes with a later part of the game.
-  EXPECT_TRUE(Contains(GetCapturedMessages(), "Change tactic")) << GetCapturedMessages();
+  // Then the tactic menu: 7 chose the coward's tactic.
+  EXPECT_EQ(Game.Misc.tactic, 6);
+  EXPECT_TRUE(Contains(GetCapturedMessages(), "Current tactic: Coward (")) << GetCapturedMessages();
 }
 
 TEST_F(SkillUse, DetectTrapsSearchesUnlessTheGuardRefuses) {

@@ -1,6 +1,6 @@
 // The player's turn and the dispatcher: which commands take time, what a PC
-// that cannot act does, the guards of the dispatcher itself, the answer of
-// the commands that come later, quitting, and when the auto-save runs.
+// that cannot act does, the guards of the dispatcher itself, the tactic
+// commands, quitting, and when the auto-save runs.
 #include "commands/player_turn.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"Wait", ".", true, ""},
         TurnCase{"StepOntoFloor", "6", true, ""},
         TurnCase{"UnboundKeyIsSilentByDefault", "y", false, ""},
-        TurnCase{"NotYetAvailableCommand", "T", false, "Not available in this version yet: Change tactic."},
+        TurnCase{"ChangeTacticAborted", "TZ", false, ""},
+        TurnCase{"ChangeTacticToBerserker", "T1", false, "Current tactic: Berserker ("},
         TurnCase{"NothingToSacrifice", "O", false, "You probably could sacrifice yourself."},
         TurnCase{"QuitDeclined", "Qn", false, ""},
         TurnCase{"RepeatWithoutRecordedKeys", "'", false, "No keys recorded."},
@@ -158,6 +159,31 @@ TEST_F(CommandTest, MindcraftIsForMindcraftersOnly) {
   EXPECT_EQ(DispatchCommand(&command), 0);
   EXPECT_EQ(Game.PCActionTookTime, 0);
   EXPECT_EQ(Messages(), "You must be a mindcrafter to do so.");
+}
+
+// The seven tactic keys set their tactic at once, name it and take no time;
+// the tactic menu sets the one chosen.
+TEST_F(CommandTest, TheTacticCommandsSetTheTacticWithoutTime) {
+  const char* const names[] = {"Berserker", "Very aggressive", "Aggressive", "Normal",
+                               "Defensive", "Very defensive",  "Coward"};
+  for (int tactic = 0; tactic < 7; ++tactic) {
+    Game.Misc.tactic = tactic == 3 ? 0 : 3;
+    CommandId command = 94 + tactic;
+    Game.PCActionTookTime = 1;
+    EXPECT_EQ(DispatchCommand(&command), 0);
+    EXPECT_EQ(Game.PCActionTookTime, 0);
+    EXPECT_EQ(Game.Misc.tactic, tactic);
+    EXPECT_EQ(Messages().rfind(std::string("Current tactic: ") + names[tactic] + " (", 0), 0u)
+        << names[tactic];
+  }
+  Game.Misc.tactic = 3;
+  Type("T7");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(Game.Misc.tactic, 6);
+  // The tactic in use is no choice in the menu: its digit changes nothing.
+  Type("T7Z");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(Game.Misc.tactic, 6);
 }
 
 }  // namespace

@@ -7,11 +7,20 @@
 #include <vector>
 
 #include "character/experience.h"
+#include "items/equipment.h"
+#include "magic/spells.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
+#include "world/view.h"
 
 namespace varn::test {
 namespace {
+
+constexpr int kLongBowKind = 76;
+constexpr int kArrowKind = 51;
+constexpr int kGoblinKind = 0;
 
 using UsefulCommandsTest = CommandTest;
 
@@ -22,6 +31,22 @@ TEST_F(UsefulCommandsTest, ListOnlyWhatAppliesAndAlwaysPraying) {
   PutItemsAt(Game.Vitals.x, Game.Vitals.y, 0, 1);  // a helmet at the PC's feet
   Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
   EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{28, 61, 6}));
+}
+
+// Mindcraft for a mindcrafter, casting once a spell is known, shooting with
+// a bow and arrows ready and a monster in sight: in the screen's order.
+TEST_F(UsefulCommandsTest, MindcraftSpellsAndMissilesWhenTheyApply) {
+  Game.Vitals.hitPoints = GetPCMaxHitPoints();
+  Game.Identity.classIndex = kMindcrafter;
+  EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 6}));
+  ChangeSpellKnowledge(0, 5);
+  EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 22, 6}));
+  PutItemAtBodyPart(kMissileWeaponPart, Stack(kLongBowKind, 1));
+  PutItemAtBodyPart(kMissilesPart, Stack(kArrowKind, 10));
+  EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 22, 6}));  // nothing to shoot at
+  ASSERT_NE(PlaceMonster(25, 5, CreateMonster(kGoblinKind)), nullptr);
+  UpdateView();
+  EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 22, 16, 6}));
 }
 
 }  // namespace

@@ -47,15 +47,6 @@ long long ShownExperience(const Terminal& term) {
   return experience;
 }
 
-void QuitDriver(Terminal& term) {
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-}
-
 TEST(Kills, ANewGameListsNoKills) {
   TempHome home;
   Terminal term(home);
@@ -84,7 +75,7 @@ TEST(Kills, ACreditedKillLeavesTheVictimsDaggerAndGivesExperience) {
         return row.size() > 8 && (row[8] == '(' || row[8] == '%');
       },
       "the goblin's belongings on its square"));
-  QuitDriver(term);
+  QuitDriverGame(term);
 }
 
 class LevelGain : public testing::TestWithParam<bool> {};
@@ -127,7 +118,7 @@ TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
   // close one point of it.
   EXPECT_GE(maximum - hit_points, 9) << term.DescribeScreen();
   EXPECT_LE(maximum - hit_points, 10) << term.DescribeScreen();
-  QuitDriver(term);
+  QuitDriverGame(term);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, LevelGain, testing::Bool());

@@ -1,8 +1,8 @@
 // The look command in the real game: on the first dungeon level 'l'
 // describes the PC's square and then the square the cursor moves to, and
 // leaving it costs no time; a blind PC (through the player-turn driver) is
-// stopped at no cost. The moves counter of the status line ("M:") tells
-// whether time passed.
+// stopped at no cost; the keyboard controls' L looks too. The moves counter
+// of the status line ("M:") tells whether time passed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,13 +55,23 @@ TEST(LookMode, ABlindPCIsStoppedAtNoCost) {
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Not while blind."));
   ExpectNoTimePassed(term, 0);
+  QuitDriverGame(term);
+}
 
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+// The keyboard-controls screen's L closes it and starts the look command,
+// which costs no time either.
+TEST(LookMode, TheKeyboardControlsOpenItWithL) {
+  TempHome home;
+  Terminal term(home, TerminalOptions{.program = DriverProgram("player_turn")});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText("?");
+  ASSERT_TRUE(term.WaitForTexts({"KEYBOARD CONTROLS", "] Look"}));
+  term.SendText("L");
+  ASSERT_TRUE(term.WaitForTexts({"You see...", "You.", "[Z ] Abort"}, {"KEYBOARD CONTROLS"}));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("You see..."));
+  ExpectNoTimePassed(term, 0);
+  QuitDriverGame(term);
 }
 
 }  // namespace

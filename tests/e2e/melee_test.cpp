@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -46,15 +47,6 @@ int HitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
 // The driver's last words once the game is over.
 constexpr const char* kGameOver = "Game over: end state";
 
-void QuitGame(Terminal& term) {
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-}
-
 TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
   TempHome home;
   Terminal term(home,
@@ -86,7 +78,7 @@ TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
               Contains(all, "The goblin fails to hurt you."))
       << all;
   ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first < 0; }, "the goblin gone"));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(Melee, AWizardWhoOnlyWaitsBesideAGoblinDies) {
@@ -119,7 +111,7 @@ TEST(Melee, DecliningToAttackAPeacefulMonsterTakesNoTime) {
   ASSERT_TRUE(term.WaitForTextGone("Really attack the goblin?"));
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_EQ(TurnsPassed(term), 0) << term.DescribeScreen();
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 // With the option on (the default) a step into a peaceful monster swaps
@@ -132,7 +124,7 @@ TEST(Melee, StepsIntoAPeacefulMonsterSwapPlacesWithIt) {
   ASSERT_TRUE(term.WaitForText("You change position with the goblin."));
   ASSERT_TRUE(WaitForTurns(term, 1));
   EXPECT_FALSE(Contains(term.GetScreenText(), "Really attack")) << term.DescribeScreen();
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 // The screen is the Combat tab of the character view and takes two pages,
@@ -171,7 +163,7 @@ TEST(Melee, TheWeaponSkillScreenOpensAndClosesAtNoCost) {
     ASSERT_TRUE(term.WaitForTextGone("Required marks"));
     ASSERT_TRUE(WaitForTurns(term, 0));
   }
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -54,15 +55,6 @@ std::vector<std::pair<int, int>> GlyphSquares(const Terminal& term, char glyph) 
   return squares;
 }
 
-void QuitGame(Terminal& term) {
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-}
-
 TEST(MonstersInPlay, AMonsterChangesSquareWhileThePCWaits) {
   TempHome home;
   Terminal term(home, Level({"90,8,5,p"}));  // a peaceful big dog, idling in sight
@@ -78,7 +70,7 @@ TEST(MonstersInPlay, AMonsterChangesSquareWhileThePCWaits) {
     moved = now.size() == 1 && now.front() != start;
   }
   EXPECT_TRUE(moved) << term.DescribeScreen();
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(MonstersInPlay, TwoHundredTurnsOfWaitingAmongMonstersPassWithoutAFault) {
@@ -104,7 +96,7 @@ TEST(MonstersInPlay, TwoHundredTurnsOfWaitingAmongMonstersPassWithoutAFault) {
   const std::string screen = term.GetScreenText();
   EXPECT_FALSE(Contains(screen, "internal error")) << term.DescribeScreen();
   EXPECT_FALSE(Contains(screen, "Fatal error")) << term.DescribeScreen();
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(MonstersInPlay, AnOrderWithNoCompanionInSightTakesNoTime) {
@@ -115,7 +107,7 @@ TEST(MonstersInPlay, AnOrderWithNoCompanionInSightTakesNoTime) {
   ASSERT_TRUE(term.WaitForText("You don't see any of your companions."));
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_EQ(TurnsPassed(term), 0) << term.DescribeScreen();
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(MonstersInPlay, TheOrderToTheOnlyCompanionAsksAtOnceAndZCostsNothing) {
@@ -140,7 +132,7 @@ TEST(MonstersInPlay, TheOrderToTheOnlyCompanionAsksAtOnceAndZCostsNothing) {
       },
       "the dog's answer"));
   ASSERT_TRUE(WaitForTurns(term, 1));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 }  // namespace

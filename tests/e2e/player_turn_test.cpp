@@ -2,13 +2,12 @@
 // (tests/drivers/player_turn.cpp), which runs the game's own turn loop:
 // steps into walls and off the map, doors and darkness, renaming, quitting,
 // saving and the pause menu, the information commands, unknown keys and the
-// answer of every command that comes with a later part of the game. The
-// moves counter of the status line ("M:") tells whether time passed.
+// tactic commands. The moves counter of the status line ("M:") tells whether
+// time passed.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -29,15 +28,6 @@ TerminalOptions Driver(const std::vector<std::string>& arguments) {
 
 // The first screen stands once the status lines are drawn.
 void Start(Terminal& term) { ASSERT_TRUE(WaitForMoves(term, 0)); }
-
-void QuitGame(Terminal& term) {
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-}
 
 struct StepCase {
   const char* name;
@@ -63,7 +53,7 @@ TEST_P(Steps, ASeenObstacleCostsNothingAnUnsteadyOrBlindBumpATurn) {
   } else {
     ASSERT_TRUE(WaitForMoves(term, c.moves));
   }
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +84,7 @@ TEST(PlayerTurn, ABumpOpensTheDoorAndTheNextStepsLeadIntoTheDark) {
   term.SendText("6");
   ASSERT_TRUE(term.WaitForText("You have moved into a dark place. It's pitch black here."));
   ASSERT_TRUE(WaitForMoves(term, 3));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 void Rename(Terminal& term, const std::string& name) {
@@ -117,7 +107,7 @@ TEST(PlayerTurn, RenamingThePCShowsTheNewNameOnTheStatusLine) {
   Rename(term, "Brannoc");
   ASSERT_TRUE(term.WaitForTexts({"So be it.", "Brannoc"}, {"Tessaly"}));
   ExpectNoTimePassed(term, 0);
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(PlayerTurn, ANameWhoseSaveFileExistsIsRefused) {
@@ -131,7 +121,7 @@ TEST(PlayerTurn, ANameWhoseSaveFileExistsIsRefused) {
   Rename(term, "Grimbold");
   ASSERT_TRUE(term.WaitForText("This name is already in use by another incarnation."));
   EXPECT_TRUE(Contains(term.GetScreenText(), "Tessaly"));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(PlayerTurn, QuittingAnsweredNoIsFree) {
@@ -143,7 +133,7 @@ TEST(PlayerTurn, QuittingAnsweredNoIsFree) {
   term.SendText("n");
   ASSERT_TRUE(term.WaitForTextGone("quit the game?"));
   ExpectNoTimePassed(term, 0);
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(PlayerTurn, SavingWritesTheGameAndEndsIt) {
@@ -187,7 +177,7 @@ TEST(PlayerTurn, InformationCommandsTakeNoTime) {
   ASSERT_TRUE(term.WaitForTextGone("current=50)"));
   ASSERT_TRUE(ShowMovesCounter(term));
   ExpectNoTimePassed(term, 0);
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(PlayerTurn, UnknownKeysAreNamedOnlyWhenTheOptionAsks) {
@@ -204,50 +194,36 @@ TEST(PlayerTurn, UnknownKeysAreNamedOnlyWhenTheOptionAsks) {
       EXPECT_FALSE(Contains(term.GetScreenText(), "Unknown command")) << term.DescribeScreen();
     }
     ExpectNoTimePassed(term, 0);
-    QuitGame(term);
+    QuitDriverGame(term);
   }
 }
 
-struct LaterCommand {
-  const char* keys;  // the command's standard key, as the terminal sends it
-  const char* description;
-};
-
-void PrintTo(const LaterCommand& c, std::ostream* out) { *out << c.description; }
-
-class LaterCommands : public testing::TestWithParam<LaterCommand> {};
-
-TEST_P(LaterCommands, AnswerOneLineAndTakeNoTime) {
-  const LaterCommand& c = GetParam();
+// The tactic menu and the seven tactic keys, each with its first default key:
+// every one names the tactic it set, and none takes time.
+TEST(PlayerTurn, TacticCommandsNameTheNewTacticAndTakeNoTime) {
   TempHome home;
   Terminal term(home, Driver({}));
   Start(term);
-  term.SendText(c.keys);
-  ASSERT_TRUE(term.WaitForText(std::string("Not available in this version yet: ") + c.description +
-                               "."));
+  term.SendText("T");
+  ASSERT_TRUE(term.WaitForTexts({"Change tactics", "Select your tactic for combat:", "[-] Normal",
+                                 "[7] Coward", "Your choice [123567, Z to abort]?"}));
+  term.SendText("5");
+  ASSERT_TRUE(term.WaitForText("Current tactic: Defensive ("));
+  const struct {
+    const char* keys;
+    const char* tactic;
+  } keys[] = {{"\x1bOP", "Berserker"},        {"\x1bOQ", "Very aggressive"},
+              {"\x1bOR", "Aggressive"},       {"\x1bOS", "Normal"},
+              {"\x1b[15~", "Defensive"},      {"\x1b[17~", "Very defensive"},
+              {"\x1b[18~", "Coward"}};
+  for (const auto& key : keys) {
+    term.SendText(key.keys);
+    ASSERT_TRUE(term.WaitForText(std::string("Current tactic: ") + key.tactic + " ("))
+        << key.tactic;
+  }
   ExpectNoTimePassed(term, 0);
-  QuitGame(term);
+  QuitDriverGame(term);
 }
-
-// Every command of a later part of the game with its first default key.
-INSTANTIATE_TEST_SUITE_P(
-    Keymap, LaterCommands,
-    testing::Values(
-        LaterCommand{"T", "Change tactic"},
-        LaterCommand{"\x1bOP", "Set tactics to 'berserker'"},
-        LaterCommand{"\x1bOQ", "Set tactics to 'very aggressive'"},
-        LaterCommand{"\x1bOR", "Set tactics to 'aggressive'"},
-        LaterCommand{"\x1bOS", "Set tactics to 'normal'"},
-        LaterCommand{"\x1b[15~", "Set tactics to 'defensive'"},
-        LaterCommand{"\x1b[17~", "Set tactics to 'very defensive'"},
-        LaterCommand{"\x1b[18~", "Set tactics to 'coward'"}),
-    [](const testing::TestParamInfo<LaterCommand>& param) {
-      std::string name;
-      for (const char* c = param.param.description; *c != '\0'; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-      }
-      return name;
-    });
 
 }  // namespace
 }  // namespace varn::test

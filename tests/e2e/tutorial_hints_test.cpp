@@ -35,15 +35,6 @@ TerminalOptions TutorialDriver(std::vector<std::string> arguments) {
   return term.WaitFor([&] { return WaitsForACommand(term); }, "the command after the hints");
 }
 
-void QuitGame(Terminal& term) {
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-}
-
 TEST(TutorialHints, ItemsAndADoorShowOnceNumberedInTheSequencesOrder) {
   TempHome home;
   Terminal term(home, TutorialDriver({"at=29,5", "item=0,29,5", "turns=1,1"}));
@@ -57,7 +48,7 @@ TEST(TutorialHints, ItemsAndADoorShowOnceNumberedInTheSequencesOrder) {
   ASSERT_TRUE(WaitForMoves(term, 2));
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the next command"));
   EXPECT_EQ(term.GetScreenText().find("Tutorial"), std::string::npos) << term.DescribeScreen();
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(TutorialHints, TheHintOnThePCsDataWaitsForATurnWithoutAnotherHint) {
@@ -71,7 +62,7 @@ TEST(TutorialHints, TheHintOnThePCsDataWaitsForATurnWithoutAnotherHint) {
   term.SendText(".");
   ASSERT_TRUE(term.WaitForTexts({"Tutorial", kPCDataHint}, {kExploreHint, "Hint 1"}));
   ASSERT_TRUE(CloseHintsUntilACommand(term));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 }  // namespace

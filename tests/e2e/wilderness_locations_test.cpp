@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -33,22 +34,13 @@ ScreenPosition PCCell(const Terminal& term) {
   return {-1, -1};
 }
 
-void QuitGame(Terminal& term) {
-  term.SendText("Q");
-  ASSERT_TRUE(term.WaitForText("quit the game?"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
-}
-
 TEST(WildernessLocations, ALakeHoldsNoLocation) {
   TempHome home;
   Terminal term(home, Driver({"scene=water"}));
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness"));
   term.SendText(">");
   ASSERT_TRUE(term.WaitForText("You don't see any special location over here."));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(WildernessLocations, TheVillageEdgeLeadsBackOntoItsTile) {
@@ -64,7 +56,7 @@ TEST(WildernessLocations, TheVillageEdgeLeadsBackOntoItsTile) {
   ASSERT_TRUE(term.WaitFor(
       [&] { return PCCell(term) == ScreenPosition{start.row - 4, start.column - 56}; },
       "the PC on tile 27"));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(WildernessLocations, APlaceWithoutAWayOutSaysSo) {
@@ -73,7 +65,7 @@ TEST(WildernessLocations, APlaceWithoutAWayOutSaysSo) {
   ASSERT_TRUE(term.WaitForText("@"));
   term.SendText("6");
   ASSERT_TRUE(term.WaitForText("Not yet implemented."));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(WildernessLocations, EastFromTheSmallCourtLeadsToTheMoatHouseAtColumnZero) {
@@ -92,7 +84,7 @@ TEST(WildernessLocations, EastFromTheSmallCourtLeadsToTheMoatHouseAtColumnZero) 
                PCCell(term) == ScreenPosition{start.row, start.column - 76};
       },
       "the PC at box column 0 of the moat house"));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 TEST(WildernessLocations, TheRiftAsksAndRefusesALevelSeventeenPC) {
@@ -103,7 +95,7 @@ TEST(WildernessLocations, TheRiftAsksAndRefusesALevelSeventeenPC) {
   ASSERT_TRUE(term.WaitForTexts({"The rift is really deep.", "climb down"}));
   term.SendText("y");
   ASSERT_TRUE(term.WaitForText("You do not feel experienced enough for this daunting task."));
-  QuitGame(term);
+  QuitDriverGame(term);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
+#include "magic/spells.h"
 #include "records/game_log.h"
 #include "tests/items/item_fixture.h"
 
@@ -117,6 +118,23 @@ TEST_F(ItemMenus, IdentifiedItemsDotAPotionToItsAppearance) {
   EXPECT_EQ(lines[1].rfind("   potion of water ...", 0), 0u) << lines[1];
   EXPECT_EQ(lines[1].size(), 75u);
   EXPECT_EQ(lines[1].substr(lines[1].size() - appearance.size()), appearance);
+}
+
+// The count of identified kinds is what the list shows: a spellbook counts
+// once for each spell whose book is known, the spellbook kind itself not at
+// all.
+TEST_F(ItemMenus, IdentifiedItemsCountEverySpellbookOfTheList) {
+  EXPECT_EQ(CountIdentifiedItemTypes(), 0);
+  SetItemTypeIdentified(kPotionOfWater, true);
+  SetItemTypeIdentified(kSpellbookKind, true);
+  IdentifySpellbook(0);
+  IdentifySpellbook(kSpellCount - 1);
+  const std::vector<std::string> lines = IdentifiedItemsLines(80);
+  // Two category headers: potions and books.
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(CountIdentifiedItemTypes(), 3);
+  ForgetAllItemTypes();
+  EXPECT_EQ(CountIdentifiedItemTypes(), 0);
 }
 
 // The character log's backpack section: "(nothing)" after the weight line

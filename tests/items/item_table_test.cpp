@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "session/game_state.h"
 #include "session/startup.h"
+#include "tests/items/headless_command_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -859,6 +860,25 @@ TEST_F(ItemKinds, TheDistributionListsEveryCategory) {
   EXPECT_EQ(lines[22], Format("Valuables: %d%% (50000 of %d, 1 of 896)", 5000000 / TotalItemFrequency(),
                               TotalItemFrequency()));
   EXPECT_EQ(lines.back().rfind("Artifacts: ", 0), 0u);
+}
+
+using ItemDistributionScreen = test::HeadlessCommandTest;
+
+// The screen shows the lines a page at a time, the last one (the
+// artifacts) after the first page is passed.
+TEST_F(ItemDistributionScreen, ShowsEveryLineAPageAtATime) {
+  const std::vector<std::string> lines = ItemDistributionLines();
+  Type("  ");
+  ShowItemDistribution();
+  ASSERT_EQ(test::screens_at_keys.size(), 2u);
+  const std::string& first = test::screens_at_keys[0];
+  EXPECT_NE(first.find(lines[0]), std::string::npos) << first;
+  EXPECT_NE(first.find(lines[1]), std::string::npos) << first;
+  EXPECT_NE(first.find("[Press SPACE to continue]"), std::string::npos) << first;
+  EXPECT_EQ(first.find("Artifacts: "), std::string::npos) << first;
+  const std::string& last = test::screens_at_keys[1];
+  EXPECT_NE(last.find(lines.back()), std::string::npos) << last;
+  EXPECT_TRUE(test::command_keys.empty());
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "character/attributes.h"
+#include "character/burden_hunger_speed.h"
 #include "core/message_line.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
@@ -16,6 +19,10 @@
 #include "items/item_list.h"
 #include "session/game_state.h"
 #include "town/quests.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "tests/commands/command_fixture.h"
 #include "tests/items/item_fixture.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -39,6 +46,8 @@ constexpr int kPotionOfWater = 96;
 constexpr int kPickAxe = 195;
 constexpr int kCrystalOfKnowledge = 411;
 constexpr int kWaterDragonCave = 26;
+constexpr int kCrystalOfFire = 422;
+constexpr int kGoblinKind = 0;
 
 struct UsableCase {
   const char* name;
@@ -153,17 +162,85 @@ TEST_F(ItemTest, BlessedWaterPurifiesDovadsGrave) {
   EXPECT_EQ(Quests().DovadQuestState, 0);
 }
 
-TEST_F(ItemTest, AnActionStillToComeLeavesTheItemAndTakesNoTime) {
-  PutItemAtBodyPart(kRightHandPart, Known(kCrystalOfKnowledge));
-  SetPreselectedItem(GetItemAtBodyPart(kRightHandPart), kRightHandPart);
-  Game.PCActionTookTime = 1;
-  UseItemCommand(1, -1, 49);
-  EXPECT_EQ(Game.PCActionTookTime, 0);
-  ASSERT_NE(GetItemAtBodyPart(kRightHandPart), nullptr);
-  EXPECT_EQ(GetItemAtBodyPart(kRightHandPart)->id, kCrystalOfKnowledge);
-  const std::string& messages = GetCapturedMessages();
-  EXPECT_NE(messages.find("Not available in this version yet: "), std::string::npos) << messages;
-  EXPECT_NE(messages.find("crystal of knowledge"), std::string::npos) << messages;
+// What a crystal of knowledge of the status did: the messages, and whether
+// it was spent.
+std::string UseCrystalOfKnowledge(int status) {
+  ClearCapturedMessages();
+  std::unique_ptr<Item> crystal = ItemTest::Known(kCrystalOfKnowledge, 1, status);
+  UseItemResult result;
+  ApplyItem(&result, crystal.get(), kBackpackSource);
+  EXPECT_EQ(result.used_up, 1) << status;
+  return GetCapturedMessages();
+}
+
+// The crystal maps the squares around the PC that were not remembered: the
+// PC's sight range and 2 more, or the crystal's own reach when that is
+// greater (8 cursed, 14 uncursed, 20 blessed). Distances count two to a
+// straight step.
+TEST_F(ItemTest, TheCrystalOfKnowledgeMapsTheSurroundingsOnce) {
+  const int x = Game.Vitals.x;
+  const int y = Game.Vitals.y;
+  struct Case {
+    int status;
+    int reach;
+  };
+  for (const Case& c : {Case{0, 8}, Case{1, 14}, Case{2, 20}}) {
+    ClearLevel();
+    const int reach = std::max(GetPCSightRange() + 2, c.reach) / 2;
+    const std::string said = UseCrystalOfKnowledge(c.status);
+    EXPECT_NE(said.find("You suddenly know some more facts about the layout of this level."),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(HasKnownTile(x + reach, y)) << c.status;
+    EXPECT_TRUE(HasKnownTile(x, y - 3)) << c.status;
+    EXPECT_FALSE(HasKnownTile(x + reach + 1, y)) << c.status;
+  }
+  // Nothing new a second time: nothing happens.
+  EXPECT_EQ(UseCrystalOfKnowledge(1), "Nothing happens.");
+}
+
+// A blessed crystal also teaches a PC below the potential of Learning;
+// one at the potential learns nothing from it.
+TEST_F(ItemTest, ABlessedCrystalOfKnowledgeTeachesUpToThePotential) {
+  Game.Attributes.potential[kLearning] = 15;
+  std::string said = UseCrystalOfKnowledge(2);
+  EXPECT_NE(said.find("You also feel very learned."), std::string::npos) << said;
+  const int learned = GetPCBaseAttribute(kLearning);
+  EXPECT_GE(learned, 11);
+  EXPECT_LE(learned, 12);
+  said = UseCrystalOfKnowledge(2);
+  EXPECT_EQ(said, "You feel very learned.");
+  Game.Attributes.base[kLearning] = 15;
+  EXPECT_EQ(UseCrystalOfKnowledge(2), "Nothing happens.");
+  EXPECT_EQ(GetPCBaseAttribute(kLearning), 15);
+}
+
+class CrystalOfFire : public test::CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    // No pause for the fire ball's rings.
+    SetConfigValue("Base_Delay_Factor", "0", true);
+  }
+};
+
+// The crystal of fire bursts into a fire ball around the PC, which spares
+// the PC's own square; in the wilderness only the flames show.
+TEST_F(CrystalOfFire, BurstsIntoAFireBallOutsideTheWilderness) {
+  for (int level_kind : {-1, kLevelKindWilderness}) {
+    CurrentLevelInfo().Kind = level_kind;
+    Monster* goblin = PlaceMonster(21, 5, CreateMonster(kGoblinKind));
+    goblin->hit_points = goblin->max_hit_points = 1000;
+    const int hit_points = Game.Vitals.hitPoints;
+    std::unique_ptr<Item> crystal = test::Stack(kCrystalOfFire, 1);
+    UseItemResult result;
+    ApplyItem(&result, crystal.get(), kBackpackSource);
+    EXPECT_EQ(result.used_up, 1);
+    EXPECT_EQ(Messages().rfind("A huge ball of fire erupts from the ", 0), 0u) << level_kind;
+    EXPECT_EQ(goblin->hit_points < 1000, level_kind != kLevelKindWilderness) << level_kind;
+    EXPECT_EQ(Game.Vitals.hitPoints, hit_points);
+    DeleteMonsterAt(21, 5);
+  }
 }
 
 struct ArmorTurnsCase {

@@ -1,7 +1,7 @@
 // The status stage of the monster turn: poison that hurts or kills, sleep
 // and paralysis that hold (a negative timer for good), webs, the timers'
-// messages, bleeding, regeneration, and companions that desert only out of
-// sight with their loyalty used up.
+// messages, bleeding, regeneration, companions that desert only out of
+// sight with their loyalty used up, and companions waiting on another level.
 #include "monsters/monster_status.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "monsters/companions.h"
+#include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
@@ -205,6 +207,74 @@ TEST_F(MonsterStatus, AWaitingCompanionLosesItsTurn) {
   EXPECT_EQ(MonsterStatusStage(dog), 1);
   SetMinorMonsterAction(dog, kMonsterActionWait, kTargetNone, 5);
   EXPECT_EQ(MonsterStatusStage(dog), 0);
+}
+
+// A companion waiting on another level, in the first companion slot.
+Monster* WaitingCompanion(int type) {
+  Monster* monster = CreateMonster(type);
+  UnlinkMonster(monster);
+  DecrementLiveMonsterCount();
+  monster->attitude = kAttitudeCompanion;
+  monster->hit_points = monster->max_hit_points = 1000;
+  AddCompanion(monster);
+  return monster;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Off the map time still passes: the timers run down turn by turn, the poison
+// bites, and each kind of news comes once however many turns pass at once.
+TEST_F(MonsterStatus, AWaitingCompanionsTimersRunOnWithNewsOncePerUpdate) {
+  Monster* dog = WaitingCompanion(kKindBigDog);
+  dog->sleep_timer = 3;
+  dog->stun_timer = 40;
+  dog->poison_strength = 1;
+  dog->poison_interval = 1;
+  dog->status_bits |= kMonsterStatusSleep | kMonsterStatusStun | kMonsterStatusPoison;
+  UpdateWaitingCompanions(1);
+  EXPECT_EQ(dog->sleep_timer, 2);
+  EXPECT_EQ(dog->stun_timer, 39);
+  std::string said = Messages();
+  EXPECT_EQ(Occurrences(said, "big dog cringes in pain!"), 1) << said;
+  EXPECT_EQ(Occurrences(said, "big dog is staggering."), 1) << said;
+
+  UpdateWaitingCompanions(30);
+  said = Messages();
+  EXPECT_EQ(dog->sleep_timer, 0);
+  EXPECT_EQ(dog->status_bits & kMonsterStatusSleep, 0u);
+  EXPECT_EQ(Occurrences(said, "big dog wakes up!"), 1) << said;
+  EXPECT_EQ(Occurrences(said, "big dog is staggering."), 1) << said;
+  EXPECT_EQ(dog->stun_timer, 9);
+  EXPECT_LE(Occurrences(said, "cringes in pain!"), 1) << said;
+  EXPECT_LT(dog->hit_points, 1000);
+  EXPECT_EQ(CompanionTable.slots[0].monster, dog);
+}
+
+// A companion that bleeds to death on another level leaves its slot; the
+// kill is the PC's only when the PC alone wounded it.
+TEST_F(MonsterStatus, AWaitingCompanionThatBleedsToDeathLeavesItsSlot) {
+  for (bool by_pc : {false, true}) {
+    SCOPED_TRACE(by_pc);
+    Monster* dog = WaitingCompanion(kKindBigDog);
+    dog->hit_points = 5;
+    dog->bleeding = 10;
+    dog->status_bits |= kMonsterStatusBleeding;
+    if (by_pc) dog->flags |= kMonsterWoundedByPC;
+    int32_t& kills = Game.KillCountTable[Game.CurrentLevelRow][Game.CurrentLevelColumn];
+    kills = 0;
+    EXPECT_EQ(UpdateMonsterStatus(dog, 1), 1);
+    EXPECT_EQ(kills, by_pc ? 1 : 0);
+    ClearCapturedMessages();
+    dog->hit_points = 5;
+    UpdateWaitingCompanions(1);
+    EXPECT_TRUE(Contains(Messages(), "big dog suddenly collapses!"));
+    EXPECT_EQ(CompanionTable.slots[0].monster, nullptr);
+    EXPECT_EQ(CompanionTable.count, 0);
+  }
 }
 
 }  // namespace

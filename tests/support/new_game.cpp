@@ -197,6 +197,15 @@ int ShownMoves(const Terminal& term) { return StatusLineMoves(term.GetScreenText
                       "the moves counter at " + std::to_string(moves));
 }
 
+void QuitDriverGame(Terminal& term) {
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("quit the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("Game over: end state 3"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
 void ExpectNoTimePassed(Terminal& term, int moves) {
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
   ASSERT_TRUE(term.WaitForQuiet());

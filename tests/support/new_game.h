@@ -66,6 +66,10 @@ int ShownMoves(const Terminal& term);
 // A free command leaves the counter where it was: once its answer stands
 // and nothing more is drawn until the next key, the counter reads `moves`.
 void ExpectNoTimePassed(Terminal& term, int moves);
+// Under a driver that runs the game's turn loop (the player-turn driver and
+// its kin): quits with Q and y, passes the driver's "Game over" and waits
+// for the program to end well.
+void QuitDriverGame(Terminal& term);
 // From the start of the program: a new tutorial Fighter of the name whose
 // status line counts the moves, waiting for a command at 0 moves.
 ::testing::AssertionResult StartTutorialFighterCountingMoves(Terminal& term,
