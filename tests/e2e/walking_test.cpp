@@ -94,11 +94,19 @@ TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
   EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
   // A key stops the wait (an unbound one does nothing else if the wait is
   // over); the display's notice then shows that commands are read again.
-  // A sound heard during the wait may stop at a "(more)" on the way.
+  // A sound heard during the wait may stop at a "(more)" on the way, and a
+  // long wait may bring the tutorial's hint about exploring.
   term.SendText("y");
   for (;;) {
-    ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term) || WaitsAtMore(term); },
-                             "commands read again"));
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return WaitsForACommand(term) || WaitsAtMore(term) || ShowsHintWindow(term); },
+        "commands read again"));
+    if (ShowsHintWindow(term)) {
+      // The window may have taken the key that was to stop the wait.
+      ASSERT_TRUE(CloseHintWindow(term));
+      term.SendText("y");
+      continue;
+    }
     if (WaitsForACommand(term)) break;
     const std::string prompt = term.GetRowText(0) + term.GetRowText(1);
     term.SendText(" ");
