@@ -43,9 +43,11 @@ class ArenaMasterSession {
   // `question`.
   ::testing::AssertionResult Send(const std::string& key, std::string* transcript,
                                   const char* question = nullptr) {
-    const std::string before = term_.GetScreenText();
+    // Reading the key may change the map (the quick hints go) before the
+    // answer comes: the answer is what the message rows say.
+    const std::string before = MessageRows(term_);
     term_.SendText(key);
-    if (auto answered = term_.WaitFor([&] { return term_.GetScreenText() != before; }, "an answer");
+    if (auto answered = term_.WaitFor([&] { return MessageRows(term_) != before; }, "an answer");
         !answered) {
       return answered;
     }
