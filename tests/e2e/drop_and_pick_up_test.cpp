@@ -38,12 +38,16 @@ TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
   ASSERT_TRUE(term.WaitForText("Items that can be dropped"));
   term.SendText("a");
   ASSERT_TRUE(term.WaitForText("You drop the"));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > before; }, "the moves counter grown by the drop"));
+  // The next command goes in once the turn is over: the counter moves on
+  // before the monsters have had their turn.
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > before && WaitsForACommand(term); },
+                           "the moves counter grown by the drop"));
   const int after_drop = ShownMoves(term);
 
   term.SendText("p");
   ASSERT_TRUE(term.WaitForText("You pick up the"));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > after_drop; }, "the moves counter grown by the pick-up"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > after_drop && WaitsForACommand(term); },
+                           "the moves counter grown by the pick-up"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

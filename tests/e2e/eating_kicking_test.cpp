@@ -40,8 +40,10 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
       ASSERT_TRUE(term.WaitFor(
           [&] {
             screen = term.GetScreenText();
-            return ShownMoves(term) == move || WaitsAtMore(term) ||
-                   screen.find("You feel hungry.") != std::string::npos;
+            // The counter moves on before the end of the turn: the step is
+            // over once the game reads its next command.
+            return (ShownMoves(term) == move && WaitsForACommand(term)) || WaitsAtMore(term) ||
+                   (!hungry && screen.find("You feel hungry.") != std::string::npos);
           },
           "move " + std::to_string(move) + " to end"));
       if (screen.find("You feel hungry.") != std::string::npos) hungry = true;
@@ -50,7 +52,7 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
         ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
         continue;
       }
-      if (ShownMoves(term) == move) break;
+      if (ShownMoves(term) == move && WaitsForACommand(term)) break;
     }
   }
   ASSERT_TRUE(hungry) << term.DescribeScreen();
@@ -77,6 +79,7 @@ TEST(Kicking, TheOwnSquareAndAMissingAbilityCostNoTime) {
   ASSERT_TRUE(term.WaitFor(
       [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
       "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = ShownMoves(term);
 
   term.SendText("k");

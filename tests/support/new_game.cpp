@@ -194,10 +194,13 @@ void ExpectNoTimePassed(Terminal& term, int moves) {
   if (auto shown = term.WaitForText(notice); !shown) return shown;
   term.SendText("z");
   if (auto gone = term.WaitForTextGone(notice); !gone) return gone;
+  // The window closed, the map beneath it is drawn again row by row; the
+  // cursor goes back onto the PC once all of it stands.
   return term.WaitFor(
       [&] {
         const std::string screen = term.GetScreenText();
-        return screen.find('@') != std::string::npos && screen.rfind("M: ") != std::string::npos;
+        return screen.find('@') != std::string::npos && screen.rfind("M: ") != std::string::npos &&
+               WaitsForACommand(term);
       },
       "the map and the moves counter drawn again");
 }
