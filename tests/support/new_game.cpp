@@ -217,6 +217,25 @@ void ExpectNoTimePassed(Terminal& term, int moves) {
   term.SendText("Q");
   if (auto asked = term.WaitForText("quit the game?"); !asked) return asked;
   term.SendText("y");
+  // The rest of the quit's turn (a sound the PC hears, say) may still wait
+  // at a "(more)" before the summary: how much of it comes depends on how
+  // many turns a long wait or walk took before its key stopped it.
+  for (;;) {
+    auto shown = term.WaitFor(
+        [&] {
+          return term.GetScreenText().find(kSummaryTitle) != std::string::npos || WaitsAtMore(term);
+        },
+        "the game summary or a (more) before it");
+    if (!shown) return shown;
+    if (term.GetScreenText().find(kSummaryTitle) != std::string::npos) break;
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    if (auto passed = term.WaitFor(
+            [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; }, "past (more)");
+        !passed) {
+      return passed;
+    }
+  }
   return LeaveGameEnd(term);
 }
 
