@@ -43,18 +43,25 @@ void Fight(const std::vector<std::string>& arguments, Outcome* outcome) {
   options.program = DriverProgram("arena");
   options.arguments = arguments;
   Terminal term(home, options);
-  // The level's arrival texts come first.
+  // The level's arrival texts come first. The opponent's line is read whole,
+  // to its full stop: it comes with the level's screen, which reaches the
+  // terminal in more than one piece.
+  const auto opponent_told = [&] {
+    const std::string rows = term.GetRowText(0) + " " + term.GetRowText(1);
+    const size_t at = rows.find("Opponent: ");
+    return at != std::string::npos && rows.find('.', at) != std::string::npos;
+  };
   for (;;) {
-    ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetScreenText(), "Opponent: ") || WaitsAtMore(term); },
+    ASSERT_TRUE(term.WaitFor([&] { return opponent_told() || WaitsAtMore(term); },
                              "the opponent or a (more)"));
-    if (Contains(term.GetScreenText(), "Opponent: ")) break;
+    if (opponent_told()) break;
     const std::string shown = term.GetScreenText();
     term.SendText(" ");
     ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next message"));
   }
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.find("Opponent: ");
-  outcome->opponent = screen.substr(at, screen.find('.', at) - at + 1);
+  const std::string rows = term.GetRowText(0) + " " + term.GetRowText(1);
+  const size_t at = rows.find("Opponent: ");
+  outcome->opponent = rows.substr(at, rows.find('.', at) - at + 1);
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(PlayTurn(term, ".", 0, "Game over", &outcome->messages));
   ASSERT_TRUE(PassMessagesUntilACommand(term));

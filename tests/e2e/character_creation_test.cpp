@@ -59,7 +59,13 @@ TEST(CharacterCreation, SteppingBackOverFateKeepsTheStarSign) {
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   term.SendText("r");
-  ASSERT_TRUE(term.WaitForTexts({kGenderScreen}, {kMainMenuText}));
+  // The heading is read whole, to its closing "):".
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(term.GetRowText(1), kGenderScreen) && term.GetRowText(1).ends_with("):") &&
+               !Contains(term.GetScreenText(), kMainMenuText);
+      },
+      "the gender screen's heading"));
   const std::string heading = term.GetRowText(1);
   const size_t open = heading.find('(');
   ASSERT_NE(open, std::string::npos) << heading;

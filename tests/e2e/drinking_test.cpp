@@ -74,7 +74,9 @@ TEST(Drinking, AWizardDrinksOneOfItsPotions) {
     ASSERT_TRUE(term.WaitFor(
         [&] {
           screen = term.GetScreenText();
-          return ShownMoves(term) > moves || WaitsAtMore(term);
+          // The counter moves on before the monsters' turn, which may still
+          // bring a "(more)": the turn is over once the game reads a command.
+          return (ShownMoves(term) > moves && WaitsForACommand(term)) || WaitsAtMore(term);
         },
         "the turn to pass"));
     if (!WaitsAtMore(term)) break;

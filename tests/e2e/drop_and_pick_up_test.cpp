@@ -45,7 +45,9 @@ TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
 
   term.SendText("p");
   ASSERT_TRUE(term.WaitForText("You pick up the"));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > after_drop; }, "the moves counter grown by the pick-up"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > after_drop; },
+                           "the moves counter grown by the pick-up"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

@@ -67,6 +67,7 @@ TEST(Kicking, TheOwnSquareAndAMissingAbilityCostNoTime) {
   ASSERT_TRUE(term.WaitFor(
       [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
       "the first dungeon level"));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = ShownMoves(term);
 
   term.SendText("k");

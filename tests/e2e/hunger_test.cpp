@@ -51,7 +51,9 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
       ASSERT_TRUE(term.WaitFor(
           [&] {
             screen = term.GetScreenText();
-            return StatusLineMoves(screen) == move || WaitsAtMore(term) ||
+            // The counter moves on before the end of the turn: the step is
+            // over once the game reads its next command.
+            return (StatusLineMoves(screen) == move && WaitsForACommand(term)) || WaitsAtMore(term) ||
                    screen.find(stages[stage].message) != std::string::npos;
           },
           "move " + std::to_string(move) + " to end"));
@@ -69,7 +71,7 @@ TEST(Hunger, AWalkerHungersStarvesAndDies) {
         ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
         continue;
       }
-      if (StatusLineMoves(screen) == move) break;
+      if (StatusLineMoves(screen) == move && WaitsForACommand(term)) break;
     }
     if (awaited_condition != nullptr && stage < stages.size()) {
       const std::string condition = awaited_condition;

@@ -64,7 +64,8 @@ TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
         "the drop menu again or the turn's end"));
     if (Contains(term.GetScreenText(), "Items that can be dropped")) term.SendText("Z");
   }
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves && !WaitsAtMore(term); },
+  // The map is read once the turn is over and the game reads a command.
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves && WaitsForACommand(term); },
                            "the drop's turn"));
   // The tutorial tells of the torch on the ground before the next command;
   // a step sent into that window would be lost.

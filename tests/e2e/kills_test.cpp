@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -86,19 +87,26 @@ TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
   Terminal term(home, Driver({"hp=30", "maxhp=40", "exp=next", "skilled",
                               show ? "option=Show_Experience=true"
                                    : "option=Show_Experience=false"}));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownExperience(term) > 0; }, "the gained experience"));
+  // The status lines are whole once the game reads a command.
+  ASSERT_TRUE(term.WaitFor([&] { return ShownExperience(term) > 0 && WaitsForACommand(term); },
+                           "the gained experience"));
   EXPECT_EQ(Contains(term.GetScreenText(), "xp]"), show) << term.DescribeScreen();
   term.SendText(".");
   ASSERT_TRUE(term.WaitForTexts({"You gained a level!", "Congratulations! You advance to level 2."}));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForText("Choose a skill to improve (1 out of "));
   // Pick the first skill until the picks are used up and the closing screen
-  // stands.
+  // stands. The closing screen's title comes before its prompt: a new title
+  // counts only as the next pick's.
   while (!Contains(term.GetScreenText(), kPressSpace)) {
     const std::string title = term.GetRowText(0);
     term.SendText("a");
     ASSERT_TRUE(term.WaitFor(
-        [&] { return term.GetRowText(0) != title || Contains(term.GetScreenText(), kPressSpace); },
+        [&] {
+          const std::string now = term.GetRowText(0);
+          return (now != title && Contains(now, "Choose a skill to improve (")) ||
+                 Contains(term.GetScreenText(), kPressSpace);
+        },
         "the next pick or the closing screen"));
   }
   term.SendText(" ");
@@ -107,7 +115,7 @@ TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
   ASSERT_TRUE(term.WaitFor(
       [&] {
         return !Contains(term.GetScreenText(), kPressSpace) &&
-               Contains(term.GetScreenText(), "St:10");
+               Contains(term.GetScreenText(), "St:10") && WaitsForACommand(term);
       },
       "the level with its status lines"));
   // The status lines settle on the level's own hit points.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -57,8 +58,8 @@ TEST(LevelChange, StairsLeadDownAndBackAndTheLevelIsKept) {
 
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
-  // Free commands leave the screen as it stands until the next key.
-  ASSERT_TRUE(term.WaitForQuiet());
+  // The level stands once the game reads its next command.
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const std::vector<std::string> level_one = LevelRows(term);
   EXPECT_EQ(ShownMoves(term), 0);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -28,7 +29,7 @@ TEST(LookMode, DescribesTheSquareUnderTheCursorAndTakesNoTime) {
   ASSERT_TRUE(term.WaitFor(
       [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
       "the first dungeon level"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int moves = ShownMoves(term);
 
   term.SendText("l");

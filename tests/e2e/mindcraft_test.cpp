@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -63,6 +64,8 @@ TEST(Mindcraft, AMindcrafterOpensItsPowersAndPaysForAConfusionBlast) {
 
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
+  // The status lines are whole once the game reads a command.
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   const int power = ShownNumberAfter(term, "P: ");
   ASSERT_GE(power, 0) << term.DescribeScreen();
 

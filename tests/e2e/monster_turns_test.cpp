@@ -64,8 +64,10 @@ TEST(MonstersInPlay, AMonsterChangesSquareWhileThePCWaits) {
   bool moved = false;
   for (int turn = 1; turn <= 30 && !moved; ++turn) {
     term.SendText(".");
-    ASSERT_TRUE(WaitForTurns(term, turn));
-    ASSERT_TRUE(term.WaitForQuiet());
+    // The counter moves on before the monsters do: the map is read once the
+    // game reads the next command.
+    ASSERT_TRUE(term.WaitFor([&] { return TurnsPassed(term) == turn && WaitsForACommand(term); },
+                             "turn " + std::to_string(turn) + " over"));
     const std::vector<std::pair<int, int>> now = GlyphSquares(term, 'd');
     moved = now.size() == 1 && now.front() != start;
   }
@@ -79,23 +81,18 @@ TEST(MonstersInPlay, TwoHundredTurnsOfWaitingAmongMonstersPassWithoutAFault) {
   Terminal term(home, Level({"1,20,3,a", "0,25,7,a", "23,28,2,a", "90,12,6,p", "7,18,8,s",
                              "34,22,5,s", "90,7,5,c", "188,26,4,s"}));
   ASSERT_TRUE(WaitForTurns(term, 0));
-  int turns = 0;
-  while (turns < 200) {
-    term.SendText(".");
-    // A message that fills the line waits for a key before the turn is over.
-    ASSERT_TRUE(term.WaitFor(
-        [&] { return TurnsPassed(term) == turns + 1 || WaitsAtMore(term); },
-        "turn " + std::to_string(turns + 1)));
-    if (TurnsPassed(term) != turns + 1) {
-      term.SendText(" ");
-      ASSERT_TRUE(WaitForTurns(term, turns + 1));
-    }
-    ++turns;
+  // A message that fills the line waits for a key, before the moves counter
+  // moves on or after it (the monsters move after the counter): each turn
+  // passes every "(more)" until the game reads the next command.
+  std::string messages;
+  for (int turns = 0; turns < 200; ++turns) {
+    ASSERT_TRUE(PlayTurn(term, ".", turns, "Game over", &messages)) << "turn " << turns + 1;
+    ASSERT_EQ(TurnsPassed(term), turns + 1) << term.DescribeScreen();
   }
   ASSERT_TRUE(term.WaitForQuiet());
-  const std::string screen = term.GetScreenText();
-  EXPECT_FALSE(Contains(screen, "internal error")) << term.DescribeScreen();
-  EXPECT_FALSE(Contains(screen, "Fatal error")) << term.DescribeScreen();
+  const std::string seen = messages + "\n" + term.GetScreenText();
+  EXPECT_FALSE(Contains(seen, "internal error")) << seen;
+  EXPECT_FALSE(Contains(seen, "Fatal error")) << seen;
   QuitDriverGame(term);
 }
 

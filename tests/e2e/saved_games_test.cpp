@@ -360,9 +360,11 @@ TEST(SavedGames, AGameFromASmallerScreenIsPlayedAtItsSize) {
   ASSERT_TRUE(ReachLoadedGame(term));
   // The game's screen stands as it stood on the smaller screen, status
   // lines above the condition line, and nothing is drawn beyond the saved
-  // width or below the saved height.
-  EXPECT_EQ(MapRows(term), MapRows(saved_screen));
-  EXPECT_TRUE(Contains(term.GetRowText(22), kName));
+  // width or below the saved height. The map and the status lines are drawn
+  // in steps: the wait is for all of it.
+  EXPECT_TRUE(term.WaitFor(
+      [&] { return MapRows(term) == MapRows(saved_screen) && Contains(term.GetRowText(22), kName); },
+      "the saved map and the status line on row 22"));
   for (int row = 0; row < 30; ++row) EXPECT_LE(term.GetRowText(row).size(), 80u) << row;
   for (int row = 25; row < 30; ++row) EXPECT_EQ(term.GetRowText(row), "") << row;
   EXPECT_EQ(term.GetRawOutput().find("Incompatible screen geometry"), std::string::npos);

@@ -322,10 +322,18 @@ class LevelWalk {
 // The gold the wealth command says the PC carries; the box is closed again.
 long long CarriedGold(Terminal& term) {
   term.SendText("$");
-  EXPECT_TRUE(term.WaitForText("You are carrying ")) << term.DescribeScreen();
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.find("You are carrying ");
-  const long long gold = std::atoll(screen.c_str() + at + 17);
+  // The whole sentence, to its full stop: the number is read from it.
+  std::string screen;
+  size_t at = std::string::npos;
+  EXPECT_TRUE(term.WaitFor(
+      [&] {
+        screen = BoxWords(term.GetScreenText());
+        at = screen.find("You are carrying ");
+        return at != std::string::npos && screen.find('.', at) != std::string::npos;
+      },
+      "the gold carried"))
+      << term.DescribeScreen();
+  const long long gold = at == std::string::npos ? -1 : std::atoll(screen.c_str() + at + 17);
   term.SendText("Z");
   EXPECT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the wealth box closed"));
   return gold;
@@ -385,9 +393,10 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
     ASSERT_TRUE(walk.StepTowards(wares));
   }
 
-  // Picked up and paid for.
-  term.SendText("p");
-  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the ware picked up"));
+  // Picked up, which takes its turn (the game already read a command before
+  // the key: the turn's end is the sign), and paid for.
+  std::string picked;
+  ASSERT_TRUE(PlayTurn(term, "p", ShownMoves(term), kGameOver, &picked));
   term.SendText("$");
   ASSERT_TRUE(term.WaitForText("Wanna pay your debts?")) << term.DescribeScreen();
   term.SendText("a");

@@ -111,16 +111,17 @@ int QuestionCostOfDigit(const Terminal& term, char digit) {
 
 // After a spell that took a turn: the "(more)" prompts of its messages are
 // answered, each once its line shows, until the moves counter has passed
-// `moves`.
+// `moves` and the game reads the next command (the counter moves on before
+// the monsters' turn, which may bring another "(more)").
 void FinishTurn(Terminal& term, int moves) {
   for (int prompt = 0; prompt < 20; ++prompt) {
     ASSERT_TRUE(term.WaitFor(
-        [&] { return WaitsAtMore(term) || ShownMoves(term) > moves; },
+        [&] { return WaitsAtMore(term) || (ShownMoves(term) > moves && WaitsForACommand(term)); },
         "a (more) prompt or the turn's end"));
     if (!WaitsAtMore(term)) return;
     const std::string line = term.GetRowText(0);
     term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(0) != line || ShownMoves(term) > moves; },
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(0) != line || !WaitsAtMore(term); },
                              "the prompt answered"));
   }
   FAIL() << "the turn did not end: " << term.DescribeScreen();
@@ -266,9 +267,16 @@ TEST(Spells, AWizardReadsItsSpellbook) {
     ASSERT_TRUE(term.WaitFor([&] { return shows_outcome() || WaitsAtMore(term); },
                              "an outcome of the reading"));
     if (shows_outcome()) break;
+    // One key per "(more)": the next wait begins once this one is answered.
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line || !WaitsAtMore(term); },
+        "the (more) answered"));
   }
   ASSERT_TRUE(shows_outcome()) << term.DescribeScreen();
+  // The reading is over once the game reads a command again.
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > 0; }, "the reading's turns"));
   Quit(term);
 }

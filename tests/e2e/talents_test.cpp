@@ -71,8 +71,10 @@ TEST(Talents, TheTutorialFighterShowsBrowsesAndKeepsItsTalents) {
   ASSERT_TRUE(term.WaitForTexts({kAvailable, "(level 1 only)", "[Zz ] Exit", "[?] Help"}));
   ASSERT_TRUE(HasEntry(term, 'B'));
   ASSERT_TRUE(SetFilter(term, "shot"));
-  ASSERT_TRUE(term.WaitFor([&] { return EntryName(term, 'A') == "Good Shot"; }, "Good Shot"));
-  EXPECT_FALSE(HasEntry(term, 'B')) << term.DescribeScreen();
+  // The list is drawn anew row by row: the old second entry may stand a
+  // moment after the first one changed.
+  ASSERT_TRUE(term.WaitFor([&] { return EntryName(term, 'A') == "Good Shot" && !HasEntry(term, 'B'); },
+                           "Good Shot alone"));
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kAvailable));
   ExpectNoTimePassed(term, 0);
@@ -134,7 +136,8 @@ TEST(Corruption, ANewChaosKnightStartsWithThreeCorruptions) {
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Chaos Knight"}));
   term.SendText("\\");
   // The corruption tab of the character view: its bar names the tab.
-  ASSERT_TRUE(term.WaitForTexts({"Corruption Quests", "A - ", "B - ", "C - "}));
+  // The tab's key line comes after its list.
+  ASSERT_TRUE(term.WaitForTexts({"Corruption Quests", "A - ", "B - ", "C - ", "[<>] Change menu"}));
   EXPECT_FALSE(Contains(term.GetScreenText(), "D - ")) << term.DescribeScreen();
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForTextGone("Corruption Quests"));
@@ -199,7 +202,7 @@ TEST(Corruption, PointsBringACorruptionShownOnItsScreenAndTakeItBack) {
   ASSERT_TRUE(term.WaitForTextGone("view your effects of corruption"));
 
   term.SendText("\\");
-  ASSERT_TRUE(term.WaitForTexts({"Corruption Quests", kGillsShown}));
+  ASSERT_TRUE(term.WaitForTexts({"Corruption Quests", kGillsShown, "[<>] Change menu"}));
   EXPECT_FALSE(Contains(term.GetScreenText(), "B - ")) << term.DescribeScreen();
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForTextGone("Corruption Quests"));

@@ -488,7 +488,9 @@ void WaitOutSmallWindow(Terminal& term, Size small, const char* notice, int stat
   term.Resize(size.rows, size.columns);
   ASSERT_TRUE(term.WaitForTextGone(notice));
   ASSERT_TRUE(WaitForStatusRow(term, status_row));
-  EXPECT_EQ(FindPC(term), pc) << term.DescribeScreen();
+  // The screen is drawn again in steps: the PC's square may come after the
+  // status lines.
+  EXPECT_TRUE(term.WaitFor([&] { return FindPC(term) == pc; }, "the PC where it stood"));
   term.SendText("\x13");
   ASSERT_TRUE(term.WaitForText(kSwapAnswer));
   term.SendText("Z");

@@ -4,6 +4,7 @@
 // and the handle command on bare floor finds nothing, at no cost.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -56,9 +57,28 @@ int ChargesShown(const Terminal& term, const std::string& name) {
   ::testing::AssertionResult opened = term.WaitForText("Items that can be dropped");
   if (!opened) return opened;
   term.SendText("]");
-  ::testing::AssertionResult narrowed =
-      term.WaitForTexts({"Filter: Tools", "box with flint and steel (", "tinderbox ("});
+  // The narrowed list is drawn over the whole one row by row: a row may
+  // still end in the old row's text. The charges are read once each row
+  // shows its number in brackets and the menu waits for its key.
+  const auto charges_shown = [&](const std::string& name) {
+    for (int row = 0; row < term.rows(); ++row) {
+      const std::string line = term.GetRowText(row);
+      const size_t at = line.find(name + " (");
+      if (at == std::string::npos) continue;
+      size_t end = at + name.size() + 2;
+      while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end])) != 0) ++end;
+      return end > at + name.size() + 2 && end < line.size() && line[end] == ')';
+    }
+    return false;
+  };
+  ::testing::AssertionResult narrowed = term.WaitFor(
+      [&] {
+        return Contains(term.GetScreenText(), "Filter: Tools") &&
+               charges_shown("box with flint and steel") && charges_shown("tinderbox");
+      },
+      "the tools with their charges");
   if (!narrowed) return narrowed << term.DescribeScreen();
+  if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
   *flint = ChargesShown(term, "box with flint and steel");
   *tinder = ChargesShown(term, "tinderbox");
   term.SendText("z");
@@ -132,14 +152,16 @@ TEST(Tools, HandlingBareFloorFindsNothingAtNoCost) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(StartOnTheFirstLevel(term));
-  // Off the stairs first: one step to a floor square.
-  const int moves = Moves(term);
+  // Off the stairs first: one step to a floor square. A monster beside the
+  // stairs takes the blow and the PC stays: the next way is tried.
+  const ScreenPosition stairs = term.GetCursor();
   std::string messages;
   for (const char* step : {"6", "4", "2", "8"}) {
     ASSERT_TRUE(PlayTurn(term, step, Moves(term), "Game over", &messages));
     ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
-    if (Moves(term) > moves) break;
+    if (term.GetCursor() != stairs) break;
   }
+  ASSERT_NE(term.GetCursor(), stairs) << term.DescribeScreen();
   const int before = Moves(term);
   term.SendText("h");
   ASSERT_TRUE(term.WaitForText("You don't see anything specific to handle.")) << term.DescribeScreen();

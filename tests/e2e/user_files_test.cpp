@@ -127,7 +127,8 @@ void ExpectBadLineReported(Terminal& term, const UserFile& file) {
   }
   ASSERT_TRUE(term.WaitForText("Play the Game"));
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForText(">>  System Message  <<"));
+  // The window's key line is drawn after its text.
+  ASSERT_TRUE(term.WaitForTexts({">>  System Message  <<", "[Z] Exit <"}));
   EXPECT_TRUE(term.WaitForText(file.report));
   EXPECT_FALSE(Contains(term.GetScreenText(), "has updated your"));
   ASSERT_TRUE(ContinueToMainMenu(term));
@@ -253,7 +254,8 @@ TEST(UserFileLimits, ExpensiveRegularExpressionsShareOneBudget) {
   Terminal term(home);
   ASSERT_TRUE(term.WaitForText("Play the Game"));
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForText(">>  System Message  <<"));
+  // The window's key line is drawn after its text.
+  ASSERT_TRUE(term.WaitForTexts({">>  System Message  <<", "[Z] Exit <"}));
   EXPECT_TRUE(term.WaitForText("From line 3 of file 'varn.msg' on"));
   EXPECT_FALSE(Contains(term.GetScreenText(), "From line 4"));
   ASSERT_TRUE(ContinueToMainMenu(term));

@@ -122,7 +122,9 @@ bool IsFrontier(const Terminal& term, Square square) {
 }
 
 // One action: the key, then every "(more)" passed and every hint window
-// closed, until the moves counter has moved on and the game reads a command.
+// closed, until the moves counter has moved on and the game reads the next
+// command (the counter moves on before the monsters' turn, which may still
+// bring a "(more)").
 ::testing::AssertionResult Act(Terminal& term, const std::string& key) {
   const int moves = ShownMoves(term);
   term.SendText(key);
@@ -130,28 +132,28 @@ bool IsFrontier(const Terminal& term, Square square) {
     auto done = term.WaitFor(
         [&] {
           const std::string screen = term.GetScreenText();
-          return ShownMoves(term) > moves || Contains(screen, "(more)") ||
+          return (ShownMoves(term) > moves && WaitsForACommand(term)) || WaitsAtMore(term) ||
                  Contains(screen, "Really attack") || ShowsHintWindow(term);
         },
         "the action of " + key);
     if (!done) return done;
     if (Contains(term.GetScreenText(), "Really attack")) {
       term.SendText("y");
+      // Answered once: the question goes before anything else is sent.
+      if (auto answered = term.WaitForTextGone("Really attack"); !answered) return answered;
       continue;
     }
     if (ShowsHintWindow(term)) {
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }
-    // A tutorial game may open its hints before the next command.
-    if (!Contains(term.GetScreenText(), "(more)")) return PassMessagesUntilACommand(term);
+    if (!WaitsAtMore(term)) return ::testing::AssertionSuccess();
     const std::string screen = term.GetScreenText();
     term.SendText(" ");
     if (auto gone = term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next message");
         !gone) {
       return gone;
     }
-    if (ShownMoves(term) > moves) return PassMessagesUntilACommand(term);
   }
 }
 
@@ -247,7 +249,8 @@ TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
       return stairs && square == *stairs;
     }));
     term.SendText(">");
-    ASSERT_TRUE(PassMessagesUntil(term, [&] { return ShowsPlace(term, "D: 2"); }));
+    ASSERT_TRUE(
+        PassMessagesUntil(term, [&] { return ShowsPlace(term, "D: 2") && WaitsForACommand(term); }));
     ASSERT_TRUE(term.WaitFor([&] { return SquaresOf(term, '@').size() == 1; }, "Gorm on the map"));
     saved_at = SquaresOf(term, '@');
     // Save, and leave the program.

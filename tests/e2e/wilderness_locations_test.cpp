@@ -46,7 +46,8 @@ TEST(WildernessLocations, ALakeHoldsNoLocation) {
 TEST(WildernessLocations, TheVillageEdgeLeadsBackOntoItsTile) {
   TempHome home;
   Terminal term(home, Driver({"scene=village"}));
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "Vlge"); }, "the village"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "Vlge") && PCCell(term).row >= 0; },
+                           "the village with the PC"));
   const ScreenPosition start = PCCell(term);
   term.SendText("6");
   ASSERT_TRUE(term.WaitForText("Do you want to leave the village?"));

@@ -88,7 +88,9 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
     ASSERT_TRUE(term.WaitFor(
         [&] {
           screen = term.GetScreenText();
-          return Moves(term) > moves || Contains(screen, "(more)") ||
+          // The counter moves on before the monsters' turn, which may still
+          // bring a "(more)": the turn is over once the game reads a command.
+          return (Moves(term) > moves && WaitsForACommand(term)) || Contains(screen, "(more)") ||
                  Contains(screen, "Which direction");
         },
         "the turn to pass"));

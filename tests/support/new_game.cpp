@@ -218,10 +218,13 @@ void ExpectNoTimePassed(Terminal& term, int moves) {
   if (auto shown = term.WaitForText(notice); !shown) return shown;
   term.SendText("z");
   if (auto gone = term.WaitForTextGone(notice); !gone) return gone;
+  // The window closed, the map beneath it is drawn again row by row; the
+  // cursor goes back onto the PC once all of it stands.
   return term.WaitFor(
       [&] {
         const std::string screen = term.GetScreenText();
-        return screen.find('@') != std::string::npos && screen.rfind("M: ") != std::string::npos;
+        return screen.find('@') != std::string::npos && screen.rfind("M: ") != std::string::npos &&
+               WaitsForACommand(term);
       },
       "the map and the moves counter drawn again");
 }
@@ -238,6 +241,25 @@ void ExpectNoTimePassed(Terminal& term, int moves) {
   term.SendText("Q");
   if (auto asked = term.WaitForText("quit the game?"); !asked) return asked;
   term.SendText("y");
+  // The rest of the quit's turn (a sound the PC hears, say) may still wait
+  // at a "(more)" before the summary: how much of it comes depends on how
+  // many turns a long wait or walk took before its key stopped it.
+  for (;;) {
+    auto shown = term.WaitFor(
+        [&] {
+          return term.GetScreenText().find(kSummaryTitle) != std::string::npos || WaitsAtMore(term);
+        },
+        "the game summary or a (more) before it");
+    if (!shown) return shown;
+    if (term.GetScreenText().find(kSummaryTitle) != std::string::npos) break;
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    if (auto passed = term.WaitFor(
+            [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; }, "past (more)");
+        !passed) {
+      return passed;
+    }
+  }
   return LeaveGameEnd(term);
 }
 
