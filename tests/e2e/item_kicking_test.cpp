@@ -64,11 +64,10 @@ TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
         "the drop menu again or the turn's end"));
     if (Contains(term.GetScreenText(), "Items that can be dropped")) term.SendText("Z");
   }
-  // The map is read once the turn is over and the game reads a command.
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves && WaitsForACommand(term); },
-                           "the drop's turn"));
-  // The tutorial tells of the torch on the ground before the next command;
-  // a step sent into that window would be lost.
+  // The map is read once the turn is over and the game reads a command;
+  // the tutorial tells of the torch on the ground before that command (a
+  // step sent into its window would be lost).
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves; }, "the drop's turn"));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
 
   // A step onto a floor square next to the PC; the torch then lies the

@@ -31,13 +31,19 @@ void StartOnTheTunnel(Terminal& term) {
 
 // The map rows of the screen (below the message line, above the status
 // lines), with the PC and the monsters blanked out: hostile monsters next to
-// the PC follow it up and down, so only the level itself must stay.
+// the PC follow it up and down, so only the level itself must stay. The
+// quick hints over the map (black on light gray) are left out too: they
+// name what is useful at the moment, not the level.
 std::vector<std::string> LevelRows(const Terminal& term) {
   std::vector<std::string> rows;
   for (int row = 1; row < term.rows() - 4; ++row) {
     std::string text = term.GetRowText(row);
-    for (char& c : text) {
-      if (c == '@' || std::isalpha(static_cast<unsigned char>(c))) c = ' ';
+    for (int column = 0; column < static_cast<int>(text.size()); ++column) {
+      char& c = text[static_cast<size_t>(column)];
+      if (c == '@' || std::isalpha(static_cast<unsigned char>(c)) ||
+          term.GetCell(row, column).background == kQuickHintBackground) {
+        c = ' ';
+      }
     }
     rows.push_back(text);
   }
