@@ -45,6 +45,7 @@ std::vector<std::string> LevelRows(const Terminal& term) {
         c = ' ';
       }
     }
+    text.erase(text.find_last_not_of(' ') + 1);
     rows.push_back(text);
   }
   return rows;
