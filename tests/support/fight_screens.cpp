@@ -202,7 +202,11 @@ std::string HintWindowRows(const Terminal& term) {
         "a prompt");
     if (!prompt) return prompt;
     if (ShowsHintWindow(term)) {
-      if (hint_screens != nullptr) *hint_screens += term.GetScreenText();
+      if (hint_screens != nullptr) {
+        // The window's text may still be on its way behind its frame.
+        if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+        *hint_screens += term.GetScreenText();
+      }
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }

@@ -134,7 +134,11 @@ std::string TalentMenuTitle(const std::string& screen) {
     if (!waited) return waited;
     if (ShowsHintWindow(term)) {
       prompt_hint_due = false;
-      if (character.hint_screens != nullptr) *character.hint_screens += term.GetScreenText();
+      if (character.hint_screens != nullptr) {
+        // The window's text may still be on its way behind its frame.
+        if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+        *character.hint_screens += term.GetScreenText();
+      }
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }
