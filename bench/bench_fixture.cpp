@@ -23,7 +23,9 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "magic/spells.h"
+#include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_values.h"
 #include "session/character_creation.h"
 #include "session/game_modes.h"
 #include "session/game_options.h"
@@ -33,6 +35,8 @@
 #include "session/startup.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/tiles.h"
 
 namespace varn::bench {
 namespace {
@@ -156,6 +160,22 @@ void RaiseBenchPC(int level) {
   Game.Vitals.level = level;
   Game.Vitals.experience = Game.PCLevelThresholdTable[level - 1] - 1;
   Game.Vitals.hitPoints = GetPCMaxHitPoints();
+}
+
+void PlaceRandomMonsters(int count, int depth) {
+  for (int placed = 0; placed < count;) {
+    const int x = Random(MapWidth);
+    const int y = Random(MapRows());
+    if (!IsPassable(x, y) || IsMonsterAt(x, y) || (x == Game.Vitals.x && y == Game.Vitals.y)) {
+      continue;
+    }
+    Monster* monster = CreateRandomMonster(depth);
+    if (!CanMonsterEnter(monster, x, y)) {
+      DeleteMonster(&monster);
+      continue;
+    }
+    if (PlaceMonster(x, y, monster) != nullptr) ++placed;
+  }
 }
 
 void WearInstead(int body_part, std::unique_ptr<Item> item) {

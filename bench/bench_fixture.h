@@ -38,6 +38,10 @@ void BuildBenchLevel(int depth, uint32_t seed);
 // no gain, with full hit points.
 void RaiseBenchPC(int level);
 
+// `count` random monsters of the depth, each on a passable square of the
+// level that no monster and not the PC holds and that it may enter.
+void PlaceRandomMonsters(int count, int depth);
+
 // Empties a body part of the starting kit and puts the item there.
 void WearInstead(int body_part, std::unique_ptr<Item> item);
 

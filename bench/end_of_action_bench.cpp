@@ -14,18 +14,13 @@
 #include "bench/bench_fixture.h"
 #include "character/experience.h"
 #include "core/message_line.h"
-#include "core/random.h"
 #include "core/terminal.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_arrivals.h"
-#include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_values.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
 #include "world/level_grid.h"
-#include "world/level_map.h"
-#include "world/tiles.h"
 
 namespace varn {
 namespace {
@@ -43,19 +38,7 @@ void SetUpWorld() {
   FreeInteractionEvents();
   InitializeInteractionEvents();
   CurrentLevelInfo().wandering_monsters_allowed = 1;
-  for (int placed = 0; placed < kMonsters;) {
-    const int x = Random(MapWidth);
-    const int y = Random(MapRows());
-    if (!IsPassable(x, y) || IsMonsterAt(x, y) || (x == Game.Vitals.x && y == Game.Vitals.y)) {
-      continue;
-    }
-    Monster* monster = CreateRandomMonster(kDepth);
-    if (!CanMonsterEnter(monster, x, y)) {
-      DeleteMonster(&monster);
-      continue;
-    }
-    if (PlaceMonster(x, y, monster) != nullptr) ++placed;
-  }
+  bench::PlaceRandomMonsters(kMonsters, kDepth);
   ClearCapturedMessages();
 }
 

@@ -13,20 +13,14 @@
 
 #include "bench/bench_fixture.h"
 #include "core/message_line.h"
-#include "core/random.h"
 #include "core/terminal.h"
 #include "monsters/boss_monsters.h"
-#include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "monsters/monster_values.h"
 #include "records/hints.h"
 #include "records/quick_hints.h"
 #include "records/situational_hints.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
-#include "world/level_grid.h"
-#include "world/level_map.h"
-#include "world/tiles.h"
 #include "world/view.h"
 
 namespace varn {
@@ -41,19 +35,7 @@ void SetUpTutorialLevel() {
   bench::BuildBenchLevel(kDepth, 1010);
   bench::RaiseBenchPC(10);
   Game.GameMode = kGameModeTutorial;
-  for (int placed = 0; placed < kMonsters;) {
-    const int x = Random(MapWidth);
-    const int y = Random(MapRows());
-    if (!IsPassable(x, y) || IsMonsterAt(x, y) || (x == Game.Vitals.x && y == Game.Vitals.y)) {
-      continue;
-    }
-    Monster* monster = CreateRandomMonster(kDepth);
-    if (!CanMonsterEnter(monster, x, y)) {
-      DeleteMonster(&monster);
-      continue;
-    }
-    if (PlaceMonster(x, y, monster) != nullptr) ++placed;
-  }
+  bench::PlaceRandomMonsters(kMonsters, kDepth);
   UpdateView();
   for (int hint = 0; hint < kHintCount; ++hint) HintTable.shownCounts[hint] = 1;
   ClearCapturedMessages();
