@@ -32,12 +32,8 @@ TEST(AncientDwarf, QuestGivesTheFirstStepOfHisChain) {
       &transcript))
       << term.DescribeScreen();
   term.SendText("quest\r");
-  // The box's frame and title come before its text: wait for the whole box.
-  auto box_shown = [&] {
-    const std::string box = BoxWords(term.GetScreenText());
-    return Contains(box, "New quest!") && Contains(box, "You have received a new quest!");
-  };
-  ASSERT_TRUE(PassMoresUntil(term, box_shown, "a (more) or the new quest box", &transcript))
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return ShowsNewQuestBox(term); }, "a (more) or the new quest box", &transcript))
       << term.DescribeScreen();
   transcript = WithoutMore(transcript);
   EXPECT_TRUE(Contains(transcript, "I want ye to slay")) << transcript;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/loaded_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -18,18 +19,6 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kQuestion = "fight in the arena";
-
-// The two message rows as one line of text.
-std::string MessageRows(const Terminal& term) {
-  return Squeezed(term.GetRowText(0) + " " + term.GetRowText(1));
-}
-
-std::string WithoutMore(std::string text) {
-  for (size_t at = text.find("(more)"); at != std::string::npos; at = text.find("(more)")) {
-    text.replace(at, 6, " ");
-  }
-  return Squeezed(text);
-}
 
 class ArenaMasterSession {
  public:

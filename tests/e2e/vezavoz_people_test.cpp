@@ -26,12 +26,8 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
 
   term.SendText("C");
   std::string transcript;
-  // The box's frame and title come before its text: wait for the whole box.
-  auto box_shown = [&] {
-    const std::string box = BoxWords(term.GetScreenText());
-    return Contains(box, "New quest!") && Contains(box, "You have received a new quest!");
-  };
-  ASSERT_TRUE(PassMoresUntil(term, box_shown, "a (more) or the new quest box", &transcript))
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return ShowsNewQuestBox(term); }, "a (more) or the new quest box", &transcript))
       << term.DescribeScreen();
   transcript = WithoutMore(transcript);
   // The elder has a name of his own, which comes first.

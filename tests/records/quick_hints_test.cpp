@@ -14,8 +14,7 @@
 #include "core/terminal.h"
 #include "records/hints.h"
 #include "session/game_modes.h"
-#include "tests/commands/command_fixture.h"
-#include "tests/support/temp_home.h"
+#include "tests/records/quick_hint_fixture.h"
 #include "world/walk_tracking.h"
 
 namespace varn::test {
@@ -26,22 +25,8 @@ constexpr int kEatCommand = 20;
 // A reason with its own text ("You see a monster." or the like).
 constexpr int kSomeWalkReason = 1;
 
-class QuickHints : public CommandTest {
+class QuickHints : public QuickHintTest {
  protected:
-  void SetUp() override {
-    CommandTest::SetUp();
-    SetPathSlot(DataFolder, home_.data());
-    std::filesystem::create_directories(home_.data());
-    OpenHeadlessScreen(25, 80);
-    Game.GameMode = kGameModeRoguelike;
-    InitHints();
-  }
-  void TearDown() override {
-    FreeHints();
-    CloseScreen();
-    CommandTest::TearDown();
-  }
-
   static std::string QuickHintFile() { return GetPathSlot(DataFolder) + "/varn.qhd"; }
 
   // The file's bytes: version 7, then the counters, with `used` at `command`.
@@ -55,8 +40,6 @@ class QuickHints : public CommandTest {
   }
 
   static std::string MapRowText(int row) { return HeadlessScreenRow(MapTopRow() + row); }
-
-  TempHome home_;
 };
 
 TEST_F(QuickHints, LimitZeroLeavesOnlyFreeTextOutsideTheTutorial) {

@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "character/alignment.h"
 #include "character/status.h"
-#include "core/folders.h"
 #include "core/terminal.h"
 #include "items/equipment.h"
 #include "data/item_table.h"
@@ -21,8 +19,7 @@
 #include "records/hints.h"
 #include "records/quick_hints.h"
 #include "session/game_modes.h"
-#include "tests/commands/command_fixture.h"
-#include "tests/support/temp_home.h"
+#include "tests/records/quick_hint_fixture.h"
 #include "town/religion.h"
 #include "world/level_map.h"
 #include "world/tile_codes.h"
@@ -37,23 +34,13 @@ constexpr int64_t kFavourOne = 50;
 constexpr int64_t kFavourTwo = 1000;
 constexpr int64_t kFavourFour = 8000;
 
-class SituationalHints : public CommandTest {
+class SituationalHints : public QuickHintTest {
  protected:
   void SetUp() override {
-    CommandTest::SetUp();
-    SetPathSlot(DataFolder, home_.data());
-    std::filesystem::create_directories(home_.data());
-    OpenHeadlessScreen(25, 80);
-    Game.GameMode = kGameModeRoguelike;
+    QuickHintTest::SetUp();
     Game.Misc.alignment = 600;  // neutral
-    InitHints();
     InitializeReligion();
     Game.Vitals.turnCounter = 5;
-  }
-  void TearDown() override {
-    FreeHints();
-    CloseScreen();
-    CommandTest::TearDown();
   }
 
   static std::string Lines() {
@@ -63,8 +50,6 @@ class SituationalHints : public CommandTest {
     ShowQuickHints();
     return text;
   }
-
-  TempHome home_;
 };
 
 // Wears something that makes its wearer cursed, on a body part it fits.

@@ -36,6 +36,11 @@ std::string WithoutMore(std::string text) {
   return Squeezed(text);
 }
 
+bool ShowsNewQuestBox(const Terminal& term) {
+  const std::string box = BoxWords(term.GetScreenText());
+  return Contains(box, "New quest!") && Contains(box, "You have received a new quest!");
+}
+
 ::testing::AssertionResult ReachLoadedGame(Terminal& term, const std::string& name) {
   if (auto started = term.WaitForText("Play the Game"); !started) return started;
   term.SendText(" ");

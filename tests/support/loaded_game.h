@@ -24,6 +24,9 @@ std::string WithoutMore(std::string text);
 // system message and the news are answered on the way, then the messages
 // of the arrival until the game waits for a command.
 ::testing::AssertionResult ReachLoadedGame(Terminal& term, const std::string& name);
+// The "New quest!" box stands whole: its frame and title come before its
+// text.
+bool ShowsNewQuestBox(const Terminal& term);
 // Passes every (more) until `done` holds; the message rows seen on the way,
 // the last ones too, are added to `transcript`.
 ::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,
