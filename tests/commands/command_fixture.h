@@ -190,10 +190,10 @@ class CommandTest : public WorldTest {
     }
   }
 
-  // The local clock at a moment of this year (month 1..12).
-  static void FakeLocalTime(int month, int day, int hour, int minute, int second) {
+  // The local clock at a moment of a year (month 1..12).
+  static void FakeLocalTime(int year, int month, int day, int hour, int minute, int second) {
     std::tm moment{};
-    moment.tm_year = 2026 - 1900;
+    moment.tm_year = year - 1900;
     moment.tm_mon = month - 1;
     moment.tm_mday = day;
     moment.tm_hour = hour;
@@ -202,6 +202,12 @@ class CommandTest : public WorldTest {
     moment.tm_isdst = -1;
     SetFakedPlatformTime(static_cast<int64_t>(std::mktime(&moment)));
   }
+  // The same in this year.
+  static void FakeLocalTime(int month, int day, int hour, int minute, int second) {
+    FakeLocalTime(2026, month, day, hour, minute, second);
+  }
+  // The local clock at noon of a day.
+  static void FakeDate(int year, int month, int day) { FakeLocalTime(year, month, day, 12, 0, 0); }
 
   // One turn of the player; returns whether it took time.
   static bool PlayTurn() {

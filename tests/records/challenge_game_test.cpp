@@ -25,17 +25,6 @@ namespace {
 
 using test::CommandTest;
 
-// The local clock at noon of a day of a year (month 1..12).
-void FakeDate(int year, int month, int day) {
-  std::tm moment{};
-  moment.tm_year = year - 1900;
-  moment.tm_mon = month - 1;
-  moment.tm_mday = day;
-  moment.tm_hour = 12;
-  moment.tm_isdst = -1;
-  SetFakedPlatformTime(static_cast<int64_t>(std::mktime(&moment)));
-}
-
 // Every word of a setup, for comparing two.
 std::string Describe(const ChallengeSetup& s) {
   std::string text = std::to_string(s.year) + "/" + std::to_string(s.week) + " " +

@@ -24,16 +24,6 @@ constexpr int kPotionOfBooze = 64;
 
 class SpecialDates : public test::CommandTest {
  protected:
-  static void FakeDate(int year, int month, int day) {
-    std::tm moment{};
-    moment.tm_year = year - 1900;
-    moment.tm_mon = month - 1;
-    moment.tm_mday = day;
-    moment.tm_hour = 12;
-    moment.tm_isdst = -1;
-    SetFakedPlatformTime(static_cast<int64_t>(std::mktime(&moment)));
-  }
-
   static std::string Said() { return test::Squeezed(Messages()); }
 
   // The first backpack stack of the kind, or null.
