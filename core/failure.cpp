@@ -243,27 +243,23 @@ int WriteBugReportFile(const std::string& first, const std::string& second) {
   // Before the data folder is known there is no place of ours to write to
   // (an empty slot would put the file at the root of the file system).
   if (GetPathSlot(DataFolder).empty()) return 1;
-  std::string path = GetPathSlot(DataFolder) + "/varn.err";
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (file == nullptr) return 1;
-
-  std::fprintf(file, "\nBasic VARN Bug Report Data\n");
-  std::fprintf(file, "--------------------------\n\n");
-  std::fprintf(file, "%s (Linux ELF)\n", "Version " VARN_VERSION);
+  std::string report = "\nBasic VARN Bug Report Data\n";
+  report += "--------------------------\n\n";
+  report += "Version " VARN_VERSION " (Linux ELF)\n";
   if (!first.empty() && !second.empty()) {
-    std::fprintf(file, "Chained error report:\n");
-    std::fprintf(file, "Error 1: %s\n", first.c_str());
-    std::fprintf(file, "Error 2: %s\n", second.c_str());
+    report += "Chained error report:\n";
+    report += "Error 1: " + first + "\n";
+    report += "Error 2: " + second + "\n";
   } else if (!first.empty() || !second.empty()) {
-    std::fprintf(file, "Error: %s\n", first.empty() ? second.c_str() : first.c_str());
+    report += "Error: " + (first.empty() ? second : first) + "\n";
   }
-  std::fprintf(file, "\n\nPartial Game State Dump\n");
-  std::fprintf(file, "-----------------------\n");
-  if (hooks.game_state_dump != nullptr) {
-    std::string dump = hooks.game_state_dump();
-    std::fwrite(dump.data(), 1, dump.size(), file);
-  }
-  return std::fclose(file) == 0 ? 0 : 1;
+  report += "\n\nPartial Game State Dump\n";
+  report += "-----------------------\n";
+  if (hooks.game_state_dump != nullptr) report += hooks.game_state_dump();
+  // Written beside the old report and renamed over it, never through a
+  // link standing at either name.
+  const std::string path = GetPathSlot(DataFolder) + "/varn.err";
+  return ReplaceWholeFile(path, report, 0644, false) == FileWriteResult::Done ? 0 : 1;
 }
 
 void EndProgramIfTerminationRequested() {

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -432,6 +433,95 @@ bool SyncFolder(const std::string& path) {
   if (descriptor < 0) return false;
   bool synced = fsync(descriptor) == 0;
   return close(descriptor) == 0 && synced;
+}
+
+std::string TemporaryFileNameFor(const std::string& path) {
+  return path + "." + std::to_string(GetProcessId()) + ".tmp";
+}
+
+FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes, int mode,
+                                 bool sync, int* error_number) {
+  int ignored = 0;
+  int& reason = error_number != nullptr ? *error_number : ignored;
+  reason = 0;
+  const std::string temporary = TemporaryFileNameFor(path);
+  // A leftover of a killed program of the same number, or a planted link:
+  // the name goes, whatever it pointed to stays as it is.
+  unlink(temporary.c_str());
+  int descriptor = -1;
+  do {
+    descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      static_cast<mode_t>(mode));
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) {
+    reason = errno;
+    return FileWriteResult::OpenFailed;
+  }
+  FileWriteResult result = FileWriteResult::Done;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      reason = count < 0 ? errno : ENOSPC;
+      result = FileWriteResult::WriteFailed;
+      break;
+    }
+    done += static_cast<size_t>(count);
+  }
+  if (result == FileWriteResult::Done && sync && fsync(descriptor) != 0) {
+    reason = errno;
+    result = FileWriteResult::CloseFailed;
+  }
+  if (close(descriptor) != 0 && result == FileWriteResult::Done) {
+    reason = errno;
+    result = FileWriteResult::CloseFailed;
+  }
+  if (result == FileWriteResult::Done && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    reason = errno;
+    result = FileWriteResult::RenameFailed;
+  }
+  if (result != FileWriteResult::Done) {
+    unlink(temporary.c_str());
+    return result;
+  }
+  if (sync) {
+    const size_t slash = path.rfind('/');
+    SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
+  }
+  return result;
+}
+
+ExclusiveFileLock::ExclusiveFileLock(const std::string& path, int wait_hundredths) {
+  // Without waiting for a pipe or a device planted at the name.
+  int descriptor = -1;
+  do {
+    descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) {
+    problem_ = Format("Could not open the lock file '%s': %s", path.c_str(), std::strerror(errno));
+    return;
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor);
+    problem_ = Format("The lock file '%s' is not a plain file.", path.c_str());
+    return;
+  }
+  for (int waited = 0;; ++waited) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+      descriptor_ = descriptor;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= wait_hundredths) break;
+    SleepHundredths(1);
+  }
+  problem_ = Format("Could not lock '%s': %s", path.c_str(), std::strerror(errno));
+  close(descriptor);
+}
+
+ExclusiveFileLock::~ExclusiveFileLock() {
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 void CopyFile(const std::string& from, const std::string& to) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varn {
@@ -81,6 +82,40 @@ bool ReplaceFile(const std::string& from, const std::string& to);
 bool RenameFileIfFree(const std::string& from, const std::string& to);
 // Makes the folder's entries (new, renamed or removed files) durable.
 bool SyncFolder(const std::string& path);
+
+// How a whole-file replacement ended; on failure the old file is untouched.
+enum class FileWriteResult { Done, OpenFailed, WriteFailed, CloseFailed, RenameFailed };
+// Writes `bytes` as the file `path` so that a crash, or another program
+// writing the same file, leaves the old file or a whole new one: the bytes
+// go into a temporary file of this process beside it
+// (TemporaryFileNameFor), which is created exclusively (whatever stands at
+// that name is removed first, never followed, so a planted link changes
+// nothing), flushed to disk when `sync` is set, and renamed over `path`.
+// `mode` is the new file's mode before the umask. `error_number` gets the
+// system's reason of a failure.
+FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes, int mode,
+                                 bool sync, int* error_number = nullptr);
+// "<path>.<process id>.tmp".
+std::string TemporaryFileNameFor(const std::string& path);
+
+// An exclusive lock on the plain file `path` (made when missing) for a
+// short read-modify-write of files several programs share. The kernel lets
+// go when the holder ends, so no lock outlives a killed program. Waits at
+// most `wait_hundredths` for another holder; IsHeld() is false when the
+// lock could not be had, and Problem() then says why.
+class ExclusiveFileLock {
+ public:
+  ExclusiveFileLock(const std::string& path, int wait_hundredths);
+  ~ExclusiveFileLock();
+  ExclusiveFileLock(const ExclusiveFileLock&) = delete;
+  ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
+  bool IsHeld() const { return descriptor_ >= 0; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  int descriptor_ = -1;
+  std::string problem_;
+};
 void CopyFile(const std::string& from, const std::string& to);
 std::string FindFreeFileName(const std::string& name);
 

@@ -855,27 +855,23 @@ bool SaveJsonObjectFile(int slot, const std::string& name, const JsonNode* objec
   ScrambleInPlace(text);
 
   InPathSlot in_slot(slot);
-  std::string temporary = name + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    SetError(error, Format("Can't write '%s'.", name.c_str()));
-    return false;
+  switch (ReplaceWholeFile(name, text, 0644, false)) {
+    case FileWriteResult::Done:
+      return true;
+    case FileWriteResult::OpenFailed:
+      SetError(error, Format("Can't write '%s'.", name.c_str()));
+      return false;
+    case FileWriteResult::WriteFailed:
+      SetError(error, Format("Could not write '%s'.", name.c_str()));
+      return false;
+    case FileWriteResult::CloseFailed:
+      SetError(error, Format("Can't finish writing '%s'.", name.c_str()));
+      return false;
+    case FileWriteResult::RenameFailed:
+      break;
   }
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  written = std::fflush(file) == 0 && written;
-  bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(temporary.c_str());
-    SetError(error, Format(written ? "Can't finish writing '%s'." : "Could not write '%s'.",
-                           name.c_str()));
-    return false;
-  }
-  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    SetError(error, Format("Could not replace '%s'.", name.c_str()));
-    return false;
-  }
-  return true;
+  SetError(error, Format("Could not replace '%s'.", name.c_str()));
+  return false;
 }
 
 JsonPtr LoadJsonObjectFile(int slot, const std::string& name, std::string* error) {

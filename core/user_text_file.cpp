@@ -87,24 +87,7 @@ int FindDisallowedTextByte(std::string_view text) {
 }
 
 TextWriteResult ReplaceTextFile(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".new";
-  std::FILE* stream = std::fopen(temporary.c_str(), "w");
-  if (stream == nullptr) return TextWriteResult::OpenFailed;
-  bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  written = std::fflush(stream) == 0 && written;
-  if (std::fclose(stream) != 0) {
-    std::remove(temporary.c_str());
-    return written ? TextWriteResult::CloseFailed : TextWriteResult::WriteFailed;
-  }
-  if (!written) {
-    std::remove(temporary.c_str());
-    return TextWriteResult::WriteFailed;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return TextWriteResult::RenameFailed;
-  }
-  return TextWriteResult::Done;
+  return ReplaceWholeFile(path, text, 0666, false);
 }
 
 }  // namespace varn

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/folders.h"
+
 namespace varn {
 
 // Far above any file a player edits by hand.
@@ -49,9 +51,11 @@ int FindDisallowedTextByte(std::string_view text);
 
 bool IsWhiteSpaceByte(char byte);
 
-enum class TextWriteResult { Done, OpenFailed, WriteFailed, CloseFailed, RenameFailed };
-// Writes the text to path + ".new" and renames it over `path` once it is
-// complete; on failure `path` is untouched and the partial copy removed.
+using TextWriteResult = FileWriteResult;
+// Writes the text to a temporary file of this process and renames it over
+// `path` once it is complete (ReplaceWholeFile), so that programs writing
+// the file at the same moment never mix their texts; on failure `path` is
+// untouched and the partial copy removed.
 TextWriteResult ReplaceTextFile(const std::string& path, const std::string& text);
 
 }  // namespace varn

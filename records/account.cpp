@@ -1,13 +1,10 @@
 #include "records/account.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/json.h"
-#include "core/platform.h"
 
 namespace varn {
 
@@ -67,15 +64,8 @@ void LoadAccountData() {
 void SaveAccountData() {
   if (!Account) return;
   const std::string text = JsonEncode(Account.get());
-  const std::string temporary = AccountPath() + ".tmp" + std::to_string(GetProcessId());
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) FatalError("Could not save account data.");
-  bool written = fchmod(fd, 0600) == 0 &&
-                 write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                 fsync(fd) == 0;
-  if (close(fd) != 0) written = false;
-  if (!written || !ReplaceFile(temporary, AccountPath())) {
-    unlink(temporary.c_str());
+  // Only its owner may read the account's token.
+  if (ReplaceWholeFile(AccountPath(), text, 0600, true) != FileWriteResult::Done) {
     FatalError("Could not save account data.");
   }
 }

@@ -64,7 +64,8 @@ SharedFileLock& CryptFileLock() {
                              "The crypt has been locked for a long time",
                              "Encountered a locked crypt... locked by me :-(",
                              "The crypt lock mysteriously disappeared.",
-                             false};
+                             false,
+                             {}};
   return lock;
 }
 
@@ -155,32 +156,27 @@ CryptFile LoadCrypt() {
 }
 
 bool WriteCryptBytes(const std::string& text) {
-  const std::string path = CryptPath();
-  const std::string temporary = Format("%s.%d.tmp", path.c_str(), GetProcessId());
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    ReportMinorError(0, "Could not open the crypt.");
-    return false;
-  }
+  std::string bytes(kCryptMagic, kCryptMagicSize);
+  bytes += text;
+  int error_number = 0;
   const char* failure = nullptr;
-  if (std::fwrite(kCryptMagic, 1, kCryptMagicSize, file) != kCryptMagicSize) {
-    failure = "Could not write crypt header.";
-  } else if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    failure = "Could not write the crypt.";
-  } else if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
-    failure = "Could not finish writing the crypt.";
+  switch (ReplaceWholeFile(CryptPath(), bytes, 0644, true, &error_number)) {
+    case FileWriteResult::Done:
+      return true;
+    case FileWriteResult::OpenFailed:
+      failure = "Could not open the crypt.";
+      break;
+    case FileWriteResult::WriteFailed:
+      failure = "Could not write the crypt.";
+      break;
+    case FileWriteResult::CloseFailed:
+    case FileWriteResult::RenameFailed:
+      failure = "Could not finish writing the crypt.";
+      break;
   }
-  if (std::fclose(file) != 0 && failure == nullptr) failure = "Could not finish writing the crypt.";
-  if (failure == nullptr && !ReplaceFile(temporary, path)) {
-    failure = "Could not finish writing the crypt.";
-  }
-  if (failure != nullptr) {
-    std::remove(temporary.c_str());
-    ReportMinorError(0, "%s", failure);
-    return false;
-  }
-  SyncFolder(GetPathSlot(DataFolder));
-  return true;
+  LogError("%s (%s)", failure, std::strerror(error_number));
+  ReportMinorError(0, "%s", failure);
+  return false;
 }
 
 void StoreGhost(const Ghost& ghost, int halve_kicker) {

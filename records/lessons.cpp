@@ -73,29 +73,23 @@ bool SaveLessonLedger(std::string& problem) {
   StringSink sink;
   WriteLittleEndian(sink, static_cast<int32_t>(kLessonCount));
   WriteLittleEndianValues(sink, ledger.statuses, kLessonCount);
-  const std::string path = LedgerPath();
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    problem = "Could not create a lesson ledger.";
-    return false;
+  switch (ReplaceWholeFile(LedgerPath(), sink.bytes(), 0644, false)) {
+    case FileWriteResult::Done:
+      return true;
+    case FileWriteResult::OpenFailed:
+      problem = "Could not create a lesson ledger.";
+      return false;
+    case FileWriteResult::WriteFailed:
+      problem = "Could not write the lesson status.";
+      return false;
+    case FileWriteResult::CloseFailed:
+      problem = "Could not finish writing the lesson ledger.";
+      return false;
+    case FileWriteResult::RenameFailed:
+      break;
   }
-  const std::string& bytes = sink.bytes();
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  written = std::fflush(file) == 0 && written;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(temporary.c_str());
-    problem = written ? "Could not finish writing the lesson ledger."
-                      : "Could not write the lesson status.";
-    return false;
-  }
-  if (!ReplaceFile(temporary, path)) {
-    std::remove(temporary.c_str());
-    problem = "Could not replace the lesson ledger.";
-    return false;
-  }
-  return true;
+  problem = "Could not replace the lesson ledger.";
+  return false;
 }
 
 }  // namespace

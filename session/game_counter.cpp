@@ -17,6 +17,8 @@ namespace {
 // Anything longer than the count is not a counter file of ours; reading
 // stops at this size so that a stray huge file costs nothing.
 constexpr long long kCounterFileLimit = 4096;
+// Hundredths of a second a new game waits for another program's update.
+constexpr int kCounterLockWait = 500;
 
 std::string GameCounterPath() { return GetPathSlot(DataFolder) + "/" + kGameCounterFileName; }
 
@@ -49,6 +51,11 @@ int32_t ReadGameCounter() {
 }
 
 void IncrementGameCounter() {
+  // Programs starting games at the same moment take their numbers one
+  // after the other, so no two games share one. A holder keeps the lock for
+  // a moment only; one that cannot be had is logged and the count goes on.
+  const ExclusiveFileLock lock(GameCounterPath() + ".lck", kCounterLockWait);
+  if (!lock.IsHeld()) LogWarning("%s The game counter is updated without it.", lock.Problem().c_str());
   const int32_t count = static_cast<int32_t>(static_cast<uint32_t>(ReadGameCounter()) + 1);
   StringSink sink;
   WriteLittleEndian32(sink, count);

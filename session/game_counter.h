@@ -9,7 +9,9 @@ namespace varn {
 
 inline constexpr const char* kGameCounterFileName = "varn.cnt";
 
-// Reads the count, adds 1, writes it back and keeps it as Game.GameNumber.
+// Reads the count, adds 1, writes it back and keeps it as Game.GameNumber,
+// all under the lock file varn.cnt.lck, so that programs starting games at
+// the same moment each get a number of their own.
 // A missing file counts 0; one that is cut short or cannot be read is noted
 // in the log and counts 0 as well. A count that cannot be written stops the
 // program through AbortForExternalProblem; the old file stays as it was.

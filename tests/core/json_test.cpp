@@ -404,7 +404,7 @@ TEST_F(JsonObjectFileTest, SavedObjectLoadsBackAndIsStoredScrambled) {
   std::string stored = ReadFileText(DataPath("varn.clg"));
   EXPECT_EQ(ScrambleToBuffer(stored), JsonEncode(log.get()));
   EXPECT_EQ(stored.find('{'), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(DataPath("varn.clg.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryFileNameFor(DataPath("varn.clg"))));
 
   JsonPtr loaded = LoadJsonObjectFile(DataFolder, "varn.clg", &error);
   EXPECT_EQ(error, "");
@@ -493,7 +493,7 @@ TEST_F(JsonObjectFileTest, FailedSaveKeepsTheLastGoodFile) {
   JsonPtr first = JsonDecode("{\"n\":1}");
   ASSERT_TRUE(SaveJsonObjectFile(DataFolder, "varn.clg", first.get()));
   // A folder in the way of the temporary file makes the save fail.
-  std::filesystem::create_directory(DataPath("varn.clg.tmp"));
+  std::filesystem::create_directory(TemporaryFileNameFor(DataPath("varn.clg")));
   JsonPtr second = JsonDecode("{\"n\":2}");
   std::string error;
   EXPECT_FALSE(SaveJsonObjectFile(DataFolder, "varn.clg", second.get(), &error));

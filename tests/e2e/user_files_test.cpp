@@ -304,7 +304,9 @@ TEST(UserFileLimits, DefaultMessageFileIsNeverLeftCutOnAFullDisk) {
     ExpectExternalProblem(term, "Could not close the initial colored messages file 'varn.msg'");
   }
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_FALSE(fs::exists(path + ".new"));
+  for (const std::string& name : FilesIn(home.data())) {
+    EXPECT_FALSE(name.starts_with("varn.msg.")) << name << " left behind";
+  }
   EXPECT_EQ(RunOnce(home), ExitedWith(2));
   EXPECT_TRUE(ReadFileText(path).starts_with("# DO NOT CHANGE: [Colored messages file version 3]\n"));
 }

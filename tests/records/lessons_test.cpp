@@ -74,7 +74,7 @@ TEST_F(Lessons, AdviceComesOncePerInstallationAndAgainWithoutTheLedger) {
   EXPECT_TRUE(PickAxeAdviceShownInANewRun());
   EXPECT_EQ(ReadFileText(LedgerFile()), Ledger(11, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_FALSE(PickAxeAdviceShownInANewRun());
-  EXPECT_FALSE(FileExists(LedgerFile() + ".tmp"));
+  EXPECT_FALSE(FileExists(TemporaryFileNameFor(LedgerFile())));
   DeleteFile(LedgerFile());
   EXPECT_TRUE(PickAxeAdviceShownInANewRun());
 }
@@ -117,7 +117,7 @@ TEST_F(Lessons, ALedgerThatCannotBeReadOrWrittenStopsNothing) {
   WriteLessonLedger(3);
   test::command_keys.clear();
   EXPECT_EQ(ReadLessonLedger(3), 1);  // shown in this run all the same
-  EXPECT_FALSE(FileExists(LedgerFile() + ".tmp"));
+  EXPECT_FALSE(FileExists(TemporaryFileNameFor(LedgerFile())));
 }
 
 }  // namespace

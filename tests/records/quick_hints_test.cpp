@@ -146,7 +146,7 @@ TEST_F(QuickHints, CountersOutlastTheGameInTheFile) {
   CountQuickHintUse(kReadCommand);
   WriteQuickHintFile();
   EXPECT_EQ(ReadFileText(QuickHintFile()), FileBytes(7, kReadCommand, 2));
-  EXPECT_FALSE(std::filesystem::exists(QuickHintFile() + ".new"));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryFileNameFor(QuickHintFile())));
 
   ReadQuickHintFile();
   EXPECT_EQ(QuickHintCountTable[kReadCommand], 2);
@@ -174,7 +174,7 @@ TEST_F(QuickHints, AnUnusableFileLeavesTheCountersAtZero) {
 TEST_F(QuickHints, AFailedWriteKeepsTheOldFile) {
   WriteFileText(QuickHintFile(), FileBytes(7, kReadCommand, 4));
   // The temporary file cannot be made where a folder of its name stands.
-  std::filesystem::create_directory(QuickHintFile() + ".new");
+  std::filesystem::create_directory(TemporaryFileNameFor(QuickHintFile()));
   CountQuickHintUse(kEatCommand);
   CloseScreen();
   testing::internal::CaptureStdout();

@@ -274,7 +274,7 @@ TEST_F(GameSetupFileOnDisk, WrittenSetupsReadBack) {
   const SetupTables changed;
   ASSERT_EQ(SerializeGameSetupFile(0), 1);
   EXPECT_EQ(test::ReadFileText(path()), ChunkBytes());
-  EXPECT_FALSE(fs::exists(path() + ".new"));
+  EXPECT_FALSE(fs::exists(TemporaryFileNameFor(path())));
   ResetAllGameSetups();
   ASSERT_EQ(SerializeGameSetupFile(1), 1);
   EXPECT_TRUE(changed.Matches());

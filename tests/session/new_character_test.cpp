@@ -441,7 +441,7 @@ TEST_P(GameCounter, EachNewCharacterTakesTheNextNumber) {
   int32_t value = 0;
   std::memcpy(&value, stored.data(), 4);
   EXPECT_EQ(value, c.number);
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryFileNameFor(path)));
   EXPECT_EQ(ReadFileText(DataFile("varn.log")).find("game counter") != std::string::npos, c.logged);
 }
 
