@@ -1,6 +1,7 @@
 #include "core/pager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "core/colors.h"
@@ -204,8 +205,13 @@ PagerReaction ShowTextPager(const std::string& title, const std::vector<std::str
   std::string keys = "+-_*/" + closers;
   if (ok_key != 0) keys += ok_key;
   if (IsTabViewOpen() && pager_hooks.tab_key_set != nullptr) keys += pager_hooks.tab_key_set();
-  char log_key = pager_hooks.game_log_key != nullptr ? pager_hooks.game_log_key() : 0;
-  if (log_key != 0) keys += log_key;
+  // The hint shows the log key as a capital; either case opens the log.
+  const char log_key = static_cast<char>(std::tolower(static_cast<unsigned char>(
+      pager_hooks.game_log_key != nullptr ? pager_hooks.game_log_key() : 0)));
+  if (log_key != 0) {
+    keys += log_key;
+    keys += static_cast<char>(std::toupper(static_cast<unsigned char>(log_key)));
+  }
 
   PagerReaction reaction;
   DrawPage(view, first, visible);
@@ -220,7 +226,7 @@ PagerReaction ShowTextPager(const std::string& title, const std::vector<std::str
       continue;
     }
     reaction.key = key;
-    if (log_key != 0 && key == log_key) {
+    if (log_key != 0 && std::tolower(static_cast<unsigned char>(key)) == log_key) {
       reaction.end = PagerEnd::GameLog;
       if (pager_hooks.view_game_log != nullptr) {
         reaction.game_log = pager_hooks.view_game_log(GetScreenHeight() - 1);

@@ -55,7 +55,8 @@ SharedFileLock& Lock() {
                              "The achievements have been locked for a long time",
                              "Encountered locked achievements... locked by me :-(",
                              "The achievements lock mysteriously disappeared.",
-                             false};
+                             false,
+                             {}};
   return lock;
 }
 

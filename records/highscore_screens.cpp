@@ -110,7 +110,10 @@ std::vector<std::string> SplitHighscoreLog(const std::string& text) {
 
 void ShowHighscores() {
   for (;;) {
-    if (LockHighscore(0) == 0) return;
+    if (LockHighscore(0) == 0) {
+      if (!HighscoreLock().problem.empty()) ShowScreenNotice("Hall of fame", HighscoreLock().problem);
+      return;
+    }
     ClearGameLog(1);
     ForgetShownList();
     int top = -1, from = -1, to = -1;

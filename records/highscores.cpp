@@ -37,6 +37,7 @@ struct HighscoreState {
   JsonNode* deleted_ids = nullptr;
   bool list_shown = false;
   bool damaged_list_kept = false;  // a damaged list that could not be set aside
+  bool update_failed = false;      // the last entry found its list locked, unreadable or unwritable
 };
 
 HighscoreState State;
@@ -54,7 +55,8 @@ SharedFileLock& Lock() {
                              "The highscore has been locked for a long time",
                              "Encountered a locked highscore... locked by me :-(",
                              "The highscore lock mysteriously disappeared.",
-                             false};
+                             false,
+                             {}};
   return lock;
 }
 
@@ -409,10 +411,23 @@ std::string MakeHighscoreId(int64_t score, int turns, int playing_time) {
 }
 
 bool AddHighscoreEntry(const std::string* id, int64_t score, const HighscoreEntryValues& values) {
+  State.update_failed = false;
   if (Game.GameMode == kGameModeExploration) return false;
   if (Game.GameMode == kGameModeChallenge && ChallengeFinishedCount() > 1) return false;
-  if (LockHighscore(1) == 0) return false;
+  if (LockHighscore(1) == 0) {
+    // The lock's own log line says why.
+    State.update_failed = true;
+    return false;
+  }
   LoadHighscores();
+  // A list that could be neither read nor set aside takes no entry, and
+  // tells nothing about the score it needs.
+  if (State.damaged_list_kept) {
+    State.update_failed = true;
+    FreeHighscores();
+    UnlockHighscore();
+    return false;
+  }
   int place = -1;
   for (int i = 0; i < kHighscoreEntryCount; ++i) {
     if (JsonGetInt64(HighscoreEntryAt(i), "score") < score) {
@@ -433,7 +448,11 @@ bool AddHighscoreEntry(const std::string* id, int64_t score, const HighscoreEntr
     FillHighscoreEntry(HighscoreEntryAt(place), &new_id, score, filled);
     SetHighscoreModified(true);
     entered = SaveHighscores();
-    if (entered) last_rank = place;
+    if (entered) {
+      last_rank = place;
+    } else {
+      State.update_failed = true;
+    }
   } else {
     State.lowest_score = JsonGetInt64(HighscoreEntryAt(kHighscoreEntryCount - 1), "score");
   }
@@ -441,6 +460,8 @@ bool AddHighscoreEntry(const std::string* id, int64_t score, const HighscoreEntr
   UnlockHighscore();
   return entered;
 }
+
+bool HighscoreUpdateFailed() { return State.update_failed; }
 
 int64_t ScoreNeededForHighscore() {
   return State.lowest_score == INT64_MAX ? INT64_MAX : State.lowest_score + 1;

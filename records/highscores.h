@@ -84,7 +84,12 @@ std::string MakeHighscoreId(int64_t score, int turns, int playing_time);
 // Enters the game into the list of its mode (`id` none for a new entry);
 // true when it was entered, at place LastHighscoreRank().
 bool AddHighscoreEntry(const std::string* id, int64_t score, const HighscoreEntryValues& values);
-// The lowest score of the list plus 1, after a game did not qualify.
+// Whether the last AddHighscoreEntry failed because its list could not be
+// locked, read or written (the log says why); the game's score was then
+// compared with nothing.
+bool HighscoreUpdateFailed();
+// The lowest score of the list plus 1, after a game did not qualify and the
+// list could be updated.
 int64_t ScoreNeededForHighscore();
 // The place 0..99 of this process's last entry, -1 for none.
 int LastHighscoreRank();

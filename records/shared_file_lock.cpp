@@ -104,14 +104,17 @@ bool TryCreateLock(const SharedFileLock& lock) {
 // names no owner. True when a lock was removed.
 bool BreakStaleLock(const SharedFileLock& lock, bool force, int* owner) {
   const std::string path = SharedFileLockPath(lock);
-  int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // As every reader of outside files opens them: a pipe in the lock's place
+  // must not hold the game up, and a link is never followed.
+  int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return false;
   bool removed = false;
-  if (flock(descriptor, LOCK_EX) == 0) {
-    struct stat opened {};
+  struct stat opened {};
+  if (fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      flock(descriptor, LOCK_EX) == 0) {
     struct stat named {};
-    if (fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
-        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+    if (lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+        opened.st_dev == named.st_dev) {
       *owner = SharedFileLockOwner(path);
       const bool gone = *owner > 0 ? !IsProcessRunning(*owner) : force;
       if (gone && unlink(path.c_str()) == 0) {
@@ -125,10 +128,19 @@ bool BreakStaleLock(const SharedFileLock& lock, bool force, int* owner) {
   return removed;
 }
 
+// Something other than a plain file at the lock's name (a pipe, a folder, a
+// link) is no lock of ours, and no game could ever remove it.
+bool IsForeignFileAtLock(const SharedFileLock& lock) {
+  struct stat status {};
+  return lstat(SharedFileLockPath(lock).c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+// The waiting sentences end their line, so that the dots of the wait start
+// on the line below.
 void ShowWaitingText(const SharedFileLock& lock) {
   ClearScreen();
   BeginLiteralText();
-  PrintScreenText("%s (lock file '%s%c%s').", lock.in_use.c_str(),
+  PrintScreenText("%s (lock file '%s%c%s').\n", lock.in_use.c_str(),
                   GetPathSlot(BaseFolder).c_str(), '/', lock.file_name.c_str());
   EndLiteralText();
   RefreshScreen();
@@ -176,9 +188,20 @@ int AcquireSharedFileLock(SharedFileLock& lock, int saving) {
     ReleaseSharedFileLock(lock);
     FatalError("%s", lock.locked_by_me.c_str());
   }
+  lock.problem.clear();
   bool waiting = false;
   int passes = 0;
   while (!TryCreateLock(lock)) {
+    if (IsForeignFileAtLock(lock)) {
+      lock.problem = Format("'%s' is not a plain file, so the %s cannot be locked; please remove it.",
+                            SharedFileLockPath(lock).c_str(), lock.subject.c_str());
+      LogError("%s", lock.problem.c_str());
+      if (waiting) ClearScreen();
+      return 0;
+    }
+    // A program ended by a signal while it waits ends here as it would at
+    // a key.
+    EndProgramIfTerminationRequested();
     int owner = 0;
     if (BreakStaleLock(lock, false, &owner)) continue;
     if (!waiting) {
@@ -190,16 +213,20 @@ int AcquireSharedFileLock(SharedFileLock& lock, int saving) {
     ++passes;
     if (passes % kPassesPerQuestion == 0) {
       const char answer = AskAfterLongWait(lock, saving);
-      if (answer == 'Q') return 0;
+      if (answer == 'Q') {
+        LogWarning("The player gave up waiting for the lock file '%s'.",
+                   SharedFileLockPath(lock).c_str());
+        return 0;
+      }
       if (answer == 'F' && !BreakStaleLock(lock, true, &owner) && owner > 0 &&
           IsSharedFileLockPresent(lock)) {
         ClearScreen();
-        PrintScreenText("The process %d that holds the %s is still running, so its lock stays.",
+        PrintScreenText("The process %d that holds the %s is still running, so its lock stays.\n",
                         owner, lock.subject.c_str());
         RefreshScreen();
       } else if (answer == 'W') {
         ClearScreen();
-        PrintScreenText("%s.", lock.in_use.c_str());
+        PrintScreenText("%s.\n", lock.in_use.c_str());
         RefreshScreen();
       }
     } else if (passes % kPassesPerDot == 0) {
@@ -228,20 +255,11 @@ void ReleaseSharedFileLock(SharedFileLock& lock) {
 
 bool ReplaceBaseFolderFile(const std::string& name, const std::string& bytes) {
   const std::string path = BasePath(name);
-  const std::string temporary = Format("%s.%d.tmp", path.c_str(), GetProcessId());
-  unlink(temporary.c_str());
   int error_number = 0;
-  if (!WriteNewFile(temporary, bytes, &error_number)) {
-    LogError("Could not write '%s': %s", temporary.c_str(), std::strerror(error_number));
+  if (ReplaceWholeFile(path, bytes, 0644, true, &error_number) != FileWriteResult::Done) {
+    LogError("Could not write '%s': %s", path.c_str(), std::strerror(error_number));
     return false;
   }
-  if (!ReplaceFile(temporary, path)) {
-    LogError("Could not rename '%s' to '%s': %s", temporary.c_str(), path.c_str(),
-             std::strerror(errno));
-    unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder(GetPathSlot(BaseFolder));
   return true;
 }
 

@@ -23,6 +23,9 @@ struct SharedFileLock {
   std::string locked_by_me;  // "Encountered a locked highscore... locked by me :-("
   std::string disappeared;   // "The highscore lock mysteriously disappeared."
   bool held = false;
+  // Why the last AcquireSharedFileLock refused the lock (also logged);
+  // empty when it was had or the player gave up.
+  std::string problem;
 };
 
 // Creates the lock file in one step (it appears whole, or not at all). A
@@ -31,7 +34,9 @@ struct SharedFileLock {
 // While a running process holds it, the player waits on a screen that
 // offers, every two seconds, to wait on, give up or force: forcing breaks
 // the lock only when its owner is gone. `saving` is 1 before a write.
-// Returns 1 when held, 0 when the player gave up.
+// Something other than a plain file at the lock's name can never be
+// removed by a game and is refused at once (`problem` says so). Returns 1
+// when held, 0 when the player gave up or the lock was refused.
 int AcquireSharedFileLock(SharedFileLock& lock, int saving);
 // Removes the lock file; a lock file that is already gone is logged.
 void ReleaseSharedFileLock(SharedFileLock& lock);

@@ -255,11 +255,13 @@ HighscoreEntryValues HighscoreValues() {
   values.playing_time = Game.PlayingSeconds;
   values.operating_system_id = OperatingSystemId();
   values.geek_code = GameOptionsCode(Game.GameOptions);
-  const ChallengeSetup& challenge = ChallengeState();
-  values.challenge_week = challenge.week;
-  values.challenge_year = challenge.year;
   values.game_mode = Game.GameMode;
+  // The main menu draws the week's challenge before every game; only a
+  // challenge game keeps it in its entry.
   if (IsChallengeGame()) {
+    const ChallengeSetup& challenge = ChallengeState();
+    values.challenge_week = challenge.week;
+    values.challenge_year = challenge.year;
     values.challenge_geek_code = ChallengeGeekCode();
     values.challenge_race = challenge.race;
     values.challenge_class = challenge.profession;
@@ -364,7 +366,9 @@ void ReportGameOver(int rank) {
     return;
   }
   std::string message;
-  if (rank == 0) {
+  if (rank == 0 && HighscoreUpdateFailed()) {
+    message = "The hall of fame could not be updated (the log file varn.log says why).";
+  } else if (rank == 0) {
     const int64_t needed = ScoreNeededForHighscore();
     // A list that cannot be read names no score; none is made up.
     const std::string required =

@@ -102,7 +102,8 @@ TEST(GameEnd, ASavedDwarfIsBidAxesHighAndKeepsTheSave) {
 
 // With Quitters_Allowed a quit is entered like a death: the hall of fame
 // follows the summary with the game marked at place 1, and its stored game
-// log opens with 'v'. The end menu's 'f' writes the final log, and the
+// log opens with 'V', the key the list's hint shows. The end menu's 'f'
+// writes the final log, and the
 // command line's -S dumps the list with the game in it.
 TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   TempHome home;
@@ -125,7 +126,8 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "STANDARD GAME ", "local)",
                                  "Pos   Score    The gory details...", "  1*", "Gorm"}));
   EXPECT_EQ(ReadFileText(home.data() + "/HISCORES").substr(0, 4), "HIG2");
-  term.SendText("v");
+  ASSERT_TRUE(term.WaitForText("[V] View game log"));
+  term.SendText("V");
   ASSERT_TRUE(term.WaitForText("Enter the number of the highscore entry: "));
   term.SendText("1\n");
   ASSERT_TRUE(term.WaitForTexts({"Game Log", "Name: Gorm"}));
@@ -157,8 +159,42 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   EXPECT_TRUE(Contains(document, "Gorm")) << document;
 }
 
+// Whether the screen's text, read row after row, ends a row with `ending`
+// and the row below begins with the wait's dots: a sentence of the waiting
+// screen keeps its own single period.
+bool DotsBelow(const Terminal& term, const std::string& ending) {
+  std::string text;
+  for (int row = 0; row + 1 < term.rows(); ++row) {
+    text += term.GetRowText(row);
+    if (text.ends_with(ending) && term.GetRowText(row + 1).starts_with(".")) return true;
+  }
+  return false;
+}
+
+// Answers the long-wait question with `key` until the sentence that follows
+// it stands with a dot below it. A machine so busy that the harness misses
+// the dots before the next question clears them gets another question.
+::testing::AssertionResult AnswerAndSeeDotsBelow(Terminal& term, const char* key,
+                                                 const std::string& ending) {
+  for (int question = 0; question < 3; ++question) {
+    term.SendText(key);
+    if (!term.WaitForTextGone("[q] quit without loading the highscore")) break;
+    const bool dots = term.WaitFor(
+        [&] {
+          return DotsBelow(term, ending) ||
+                 Contains(term.GetScreenText(), "[q] quit without loading the highscore");
+        },
+        "the sentence with a dot below it, or the next question");
+    if (dots && DotsBelow(term, ending)) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no dot below \"" << ending << "\"\n"
+                                       << term.DescribeScreen();
+}
+
 // A game that finds the list locked by a running game waits, says so, asks
-// after a long wait, and goes on the moment the lock is gone.
+// after a long wait, and goes on the moment the lock is gone. Forcing keeps
+// the lock of a game that still runs. The dots of the wait start below each
+// sentence.
 TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
   TempHome home;
   std::filesystem::create_directories(home.data());
@@ -173,14 +209,16 @@ TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
         return Contains(screen,
                         "Please stand by... the highscore is currently in use by another "
                         "process (lock file '" +
-                            lock + "')..");
+                            lock + "').") &&
+               DotsBelow(term, "VARN_HS.LCK').");
       },
-      "the waiting text and a dot"));
+      "the waiting text and a dot below it"));
   ASSERT_TRUE(term.WaitForTexts({"The highscore has been locked for a long time",
                                  "[q] quit without loading the highscore"}));
-  term.SendText("w");
-  ASSERT_TRUE(term.WaitForText(
-      "Please stand by... the highscore is currently in use by another process."));
+  ASSERT_TRUE(AnswerAndSeeDotsBelow(term, "f", "stays."));
+  EXPECT_TRUE(Contains(term.GetScreenText(), "The process " + std::to_string(getpid())));
+  ASSERT_TRUE(term.WaitForText("[q] quit without loading the highscore"));
+  ASSERT_TRUE(AnswerAndSeeDotsBelow(term, "w", "another process."));
   EXPECT_TRUE(std::filesystem::exists(lock));
   std::filesystem::remove(lock);
   ASSERT_TRUE(term.WaitForText("HALL OF FAME (local)"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,7 @@ TEST_F(Highscores, AnEqualScoreGoesAfterItsEqualsAndNothingAtOrBelowZeroEnters) 
 TEST_F(Highscores, AFullListTakesOnlyAHigherScoreAtItsLastPlace) {
   for (int score = 1000; score > 900; --score) ASSERT_TRUE(Enter(score));
   EXPECT_FALSE(Enter(901));
+  EXPECT_FALSE(HighscoreUpdateFailed());
   EXPECT_EQ(ScoreNeededForHighscore(), 902);
   ASSERT_TRUE(Enter(902, "last"));
   EXPECT_EQ(LastHighscoreRank(), 99);
@@ -254,6 +256,45 @@ TEST_F(Highscores, ALockOfARunningProcessAsksAfterTwoSecondsAndQEntersNothing) {
             std::string::npos);
   EXPECT_FALSE(fs::exists(List()));
   EXPECT_TRUE(fs::exists(LockPath()));
+}
+
+// A game the list could not take in for want of the list itself is told
+// so, not what score it needed; the log says why.
+TEST_F(Highscores, AListThatCannotBeLockedOrWrittenTakesNoEntryAndLogsWhy) {
+  struct Case {
+    const char* what;
+    void (*block)();
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"the player gives up waiting",
+       [] {
+         WriteFileText(LockPath(), "Locked be thee! (says process " + std::to_string(getppid()) + ")");
+         scripted_keys = {'q'};
+       },
+       "gave up waiting for the lock file"},
+      {"a pipe at the lock's name", [] { ASSERT_EQ(mkfifo(LockPath().c_str(), 0644), 0); },
+       "is not a plain file"},
+      {"the list cannot be replaced",
+       [] {
+         ASSERT_TRUE(Enter(500));
+         fs::create_directory(TemporaryFileNameFor(List()));
+         scripted_keys.assign(2, ' ');  // the error report's (more)
+       },
+       "Could not write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.block();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Enter(100));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(HighscoreUpdateFailed());
+    EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
+    fs::remove(LockPath());
+    fs::remove(TemporaryFileNameFor(List()));
+    fs::remove(List());
+  }
 }
 
 TEST_F(Highscores, ForceKeepsALiveOwnersLockAndItsRemovalLetsTheGameGoOn) {

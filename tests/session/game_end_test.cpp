@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "character/experience.h"
+#include "records/challenge_game.h"
 #include "records/game_log.h"
 #include "records/highscores.h"
 #include "session/character_creation.h"
 #include "session/game_modes.h"
 #include "session/game_session.h"
 #include "tests/session/new_game_fixture.h"
+#include "tests/support/headless_screen.h"
 #include "town/quests.h"
 
 namespace varn {
@@ -195,6 +199,48 @@ TEST_F(GameEndTest, AGameTheListDidNotTakeIsToldWhatItNeeded) {
   EXPECT_EQ(ScoreNeededForHighscore(), 1);
   Type(" ");
   ReportGameOver(0);
+}
+
+// The character creation draws the week's challenge for every game; an
+// entry of a game that is no challenge keeps none of it.
+TEST_F(GameEndTest, AnEntryOfAGameThatIsNoChallengeHoldsNoChallengeWeek) {
+  ASSERT_NE(ChallengeState().week, -1);
+  EndingScoreBonus = 5000;
+  ComputeFinalScore();
+  OpenHeadlessScreen();
+  AddHeadlessKeys("z");  // leaves the hall of fame
+  const int entered = EnterHighscore();
+  CloseScreen();
+  ASSERT_EQ(entered, 1);
+  LoadHighscores();
+  const JsonNode* entry = HighscoreEntryAt(LastHighscoreRank());
+  EXPECT_EQ(JsonGetInt16(entry, "challenge_game_week"), -1);
+  EXPECT_EQ(JsonGetInt16(entry, "challenge_game_year"), -1);
+  EXPECT_EQ(JsonGetInt64(entry, "challenge_game_special"), 0);
+  EXPECT_FALSE(JsonHasMember(entry, "challenge_game_geek_code"));
+  FreeHighscores();
+}
+
+// A list that cannot be locked names no score the game would have needed.
+TEST_F(GameEndTest, AListThatCannotBeLockedIsReportedWithoutAScore) {
+  const std::string lock = GetPathSlot(BaseFolder) + "/" + kHighscoreLockName;
+  ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0);
+  EndingScoreBonus = 5000;
+  ComputeFinalScore();
+  ASSERT_EQ(EnterHighscore(), 0);
+  OpenHeadlessScreen();
+  std::string report;
+  SetKeySource({[&report] {
+                  report = test::HeadlessScreenText();
+                  return static_cast<int>(' ');
+                },
+                [] { return true; }, [] {}});
+  ReportGameOver(0);
+  CloseScreen();
+  EXPECT_NE(report.find("The hall of fame could not be updated (the log file varn.log says why)."),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("At least"), std::string::npos) << report;
 }
 
 }  // namespace
