@@ -68,6 +68,8 @@ std::string GridRow(const std::array<std::string, 9>& keys, int row) {
 
 void SetDirectionPromptHooks(const DirectionPromptHooks& new_hooks) { hooks = new_hooks; }
 
+const DirectionPromptHooks& GetDirectionPromptHooks() { return hooks; }
+
 bool IsDirectionQuestionActive() { return question_active; }
 
 bool IsDirectionPromptOnMessageLine() { return prompt_on_message_line; }

@@ -22,6 +22,7 @@ struct DirectionPromptHooks {
   void (*set_pc_facing)(int direction) = nullptr;
 };
 void SetDirectionPromptHooks(const DirectionPromptHooks& hooks);
+const DirectionPromptHooks& GetDirectionPromptHooks();
 
 // Asks for a direction: 0..7, -1 (kDirectionAborted) when the player
 // aborts with z, Z or SPACE, -2 (kDirectionHere) for the own square when it

@@ -142,6 +142,8 @@ void ReleaseHighscoreLockIfHeld() {
 
 void SetFailureHooks(const FailureHooks& new_hooks) { hooks = new_hooks; }
 
+const FailureHooks& GetFailureHooks() { return hooks; }
+
 const std::string& StoredFatalMessage() { return stored_fatal_message; }
 
 void ReportMinorError(int internal, const char* format, ...) {

@@ -33,6 +33,7 @@ struct FailureHooks {
   std::string (*game_state_dump)() = nullptr;      // the state lines of varn.err
 };
 void SetFailureHooks(const FailureHooks& hooks);
+const FailureHooks& GetFailureHooks();
 
 // The message of the first fatal error whose crash save is under way.
 const std::string& StoredFatalMessage();

@@ -582,4 +582,6 @@ std::vector<std::string> TakeSystemMessages() {
 
 void SetSystemMessageShower(void (*show)()) { system_message_shower = show; }
 
+SystemMessageShower GetSystemMessageShower() { return system_message_shower; }
+
 }  // namespace varn

@@ -134,5 +134,7 @@ void AppendSystemMessage(const std::string& text);
 std::vector<std::string> TakeSystemMessages();
 // The window that shows the waiting notices; without it they stay queued.
 void SetSystemMessageShower(void (*show)());
+using SystemMessageShower = void (*)();
+SystemMessageShower GetSystemMessageShower();
 
 }  // namespace varn

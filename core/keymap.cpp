@@ -247,6 +247,8 @@ KeySource GetKeySource() { return State().source; }
 
 void SetKeymapHooks(const KeymapHooks& hooks) { State().hooks = hooks; }
 
+const KeymapHooks& GetKeymapHooks() { return State().hooks; }
+
 // ---- Key notation ----------------------------------------------------------
 
 std::string ReadKeyNotationString() {

@@ -59,6 +59,7 @@ struct KeymapHooks {
   int (*direction_towards)(int x, int y) = nullptr;  // from the PC to a square, 0..7
 };
 void SetKeymapHooks(const KeymapHooks& hooks);
+const KeymapHooks& GetKeymapHooks();
 
 // ---- Key notation ----------------------------------------------------------
 

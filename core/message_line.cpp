@@ -660,4 +660,6 @@ const std::string& MessageLineText() { return line.line_text; }
 
 void SetMessageLineHooks(const MessageLineHooks& hooks) { line.hooks = hooks; }
 
+const MessageLineHooks& GetMessageLineHooks() { return line.hooks; }
+
 }  // namespace varn

@@ -133,5 +133,6 @@ struct MessageLineHooks {
   void (*pause_key_recording)(bool paused) = nullptr;
 };
 void SetMessageLineHooks(const MessageLineHooks& hooks);
+const MessageLineHooks& GetMessageLineHooks();
 
 }  // namespace varn

@@ -159,6 +159,8 @@ PagerReaction ShowCompiledText(const std::string& title, std::span<const char* c
 
 void SetPagerHooks(const PagerHooks& hooks) { pager_hooks = hooks; }
 
+const PagerHooks& GetPagerHooks() { return pager_hooks; }
+
 int PagerFirstLine(int line_count, int visible, bool from_top, int start_line) {
   if (start_line >= 0) return std::min(start_line, std::max(0, line_count - 1));
   if (from_top) return 0;

@@ -46,6 +46,7 @@ struct PagerHooks {
   int (*view_game_log)(int prompt_row) = nullptr;
 };
 void SetPagerHooks(const PagerHooks& hooks);
+const PagerHooks& GetPagerHooks();
 
 // Shows `lines` full screen, a page at a time, until a close key (default
 // "Zz ") or the ok key (0 for none) comes. `frame` is the character of the

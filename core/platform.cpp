@@ -306,6 +306,8 @@ void NotifyGameEvent(int id) {
 
 void SetGameEventHook(void (*hook)(int id)) { game_event_hook = hook; }
 
+GameEventHook GetGameEventHook() { return game_event_hook; }
+
 bool IsPlatformOffline() { return true; }
 
 int FriendsPlayingCount() { return 0; }

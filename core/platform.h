@@ -89,6 +89,8 @@ void SetTestFrontEnd(std::function<std::unique_ptr<JsonNode>()> create,
 void NotifyGameEvent(int id);
 // Core cannot see the hints or the message history; the game hands them in.
 void SetGameEventHook(void (*hook)(int id));
+using GameEventHook = void (*)(int id);
+GameEventHook GetGameEventHook();
 
 // Online platform service, answered as offline.
 bool IsPlatformOffline();

@@ -477,6 +477,8 @@ void WriteScreenshot() {
 
 void SetGameLogLineHook(void (*add_line)(const std::string& line)) { game_log_line_hook = add_line; }
 
+GameLogLineHook GetGameLogLineHook() { return game_log_line_hook; }
+
 // ---- Numbers -----------------------------------------------------------------
 
 int CountDecimalDigits(int64_t value) {

@@ -59,6 +59,8 @@ std::vector<std::string> ScreenshotLines(const std::vector<std::string>& rows, i
 // The game log is kept by code core cannot see; the game registers where
 // the screenshot's lines go. Without it the screenshot goes nowhere.
 void SetGameLogLineHook(void (*add_line)(const std::string& line));
+using GameLogLineHook = void (*)(const std::string& line);
+GameLogLineHook GetGameLogLineHook();
 
 // Reads a number of at most as many digits as the maximum has: empty input
 // gives the default; a value below 0 or above the maximum, or input that is

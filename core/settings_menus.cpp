@@ -91,6 +91,8 @@ void AskExpertSettings() {
 
 void SetAccountIdQuery(std::string (*query)()) { account_id_query = query; }
 
+AccountIdQuery GetAccountIdQuery() { return account_id_query; }
+
 void InitSettingsMenus() { SetDisplayModeHooks(GetDisplayMode, SetDisplayMode); }
 
 const DisplaySettings& CurrentDisplaySettings() { return settings; }

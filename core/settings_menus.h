@@ -52,6 +52,8 @@ int NextMinimapMode(int mode);
 // key O asks it; an empty id means the player has no account, and nothing
 // follows.
 void SetAccountIdQuery(std::string (*query)());
+using AccountIdQuery = std::string (*)();
+AccountIdQuery GetAccountIdQuery();
 
 // The settings menu of the pause menu and its sub-menus.
 void SettingsMenu();

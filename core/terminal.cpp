@@ -653,6 +653,8 @@ void PrintBlankLines() {
 
 void SetKeyRecorderHooks(const KeyRecorderHooks& hooks) { recorder = hooks; }
 
+const KeyRecorderHooks& GetKeyRecorderHooks() { return recorder; }
+
 // ---- Upper level -----------------------------------------------------------
 
 void OpenScreen() {
@@ -841,6 +843,8 @@ int GetScreenDisplayMode() {
 }
 
 void SetDialogHooks(const DialogHooks& hooks) { dialogs = hooks; }
+
+const DialogHooks& GetDialogHooks() { return dialogs; }
 
 char AskScreenQuestion(const std::string& keys, char default_key, const std::string& title,
                        const std::string& question) {

@@ -109,6 +109,7 @@ struct KeyRecorderHooks {
   void (*record_key_text)(const std::string& text) = nullptr;
 };
 void SetKeyRecorderHooks(const KeyRecorderHooks& hooks);
+const KeyRecorderHooks& GetKeyRecorderHooks();
 
 // The framed question dialog, the info box and the display mode belong to
 // the text windows and the settings menus, which register them here. Until
@@ -127,6 +128,7 @@ struct DialogHooks {
   void (*set_display_mode)(int mode) = nullptr;
 };
 void SetDialogHooks(const DialogHooks& hooks);
+const DialogHooks& GetDialogHooks();
 // The question through the registered dialog, or on the top row.
 char AskScreenQuestion(const std::string& keys, char default_key, const std::string& title,
                        const std::string& question);

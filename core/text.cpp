@@ -402,6 +402,8 @@ void AnimationDelay() { Delay(AnimationDelayHundredths()); }
 
 void SetBeepHook(void (*ring_bell)()) { beep_hook = ring_bell; }
 
+BeepHook GetBeepHook() { return beep_hook; }
+
 void Beep() {
   if (beep_hook != nullptr) {
     beep_hook();
@@ -412,6 +414,8 @@ void Beep() {
 }
 
 void SetRedrawHooks(const RedrawHooks& hooks) { redraw_hooks = hooks; }
+
+const RedrawHooks& GetRedrawHooks() { return redraw_hooks; }
 
 void ForceNextRedraw() { redraw_forced = true; }
 

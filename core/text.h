@@ -149,6 +149,8 @@ int AnimationDelayHundredths();
 // the bell character goes to standard output.
 void Beep();
 void SetBeepHook(void (*ring_bell)());
+using BeepHook = void (*)();
+BeepHook GetBeepHook();
 
 // Redraws the whole game screen. Runs when a redraw was forced; otherwise
 // does nothing while map redraws are suppressed or a full-screen view (the
@@ -169,5 +171,6 @@ struct RedrawHooks {
   void (*draw_game_screen)() = nullptr;
 };
 void SetRedrawHooks(const RedrawHooks& hooks);
+const RedrawHooks& GetRedrawHooks();
 
 }  // namespace varn

@@ -1164,6 +1164,8 @@ int ShowFloatingText(int color, const std::string& /*text*/) { return color; }
 
 void SetWindowHooks(const WindowHooks& hooks) { State().hooks = hooks; }
 
+const WindowHooks& GetWindowHooks() { return State().hooks; }
+
 void SetDisplayModeHooks(int (*get_mode)(), void (*set_mode)(int mode)) {
   State().get_display_mode = get_mode;
   State().set_display_mode = set_mode;

@@ -193,6 +193,7 @@ struct WindowHooks {
   bool (*last_looked_position)(int* x, int* y) = nullptr;
 };
 void SetWindowHooks(const WindowHooks& hooks);
+const WindowHooks& GetWindowHooks();
 // The display mode belongs to the settings menus. The windows register the
 // terminal layer's dialog hooks, so the settings menus hand their getter and
 // setter in here and both reach the terminal layer together.

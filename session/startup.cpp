@@ -5,12 +5,16 @@
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
 #include "character/mental_powers.h"
+#include "character/player_character.h"
 #include "character/statistics.h"
+#include "character/status.h"
 #include "character/weapon_skills.h"
 #include "commands/look_mode.h"
 #include "commands/player_turn.h"
 #include "core/colors.h"
 #include "core/configuration.h"
+#include "core/direction_prompt.h"
+#include "core/directions.h"
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/key_recorder.h"
@@ -66,6 +70,7 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/rooms.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -326,7 +331,32 @@ void RegisterGameHooks() {
   });
   KeymapHooks keymap_hooks;
   keymap_hooks.count_command_use = CountQuickHintUse;
+  // Display_Key_Code: the keys of a command read so far stand on the
+  // message line until the command is complete.
+  keymap_hooks.show_typed_keys = [](const std::string& sequence) {
+    FlushMessageLine();
+    MoveCursor(0, MessageLineRow());
+    ClearToEndOfLine();
+    PrintAtCursor("%s", sequence.c_str());
+    RefreshScreen();
+  };
+  // A confused character cannot walk to a square: the go-to becomes one
+  // step towards it.
+  keymap_hooks.pc_is_confused = IsPCConfused;
+  keymap_hooks.direction_towards = [](int x, int y) {
+    return DirectionTowards(Game.Vitals.x, Game.Vitals.y, x, y);
+  };
   SetKeymapHooks(keymap_hooks);
+
+  DirectionPromptHooks direction_hooks;
+  direction_hooks.pc_in_reversing_room = [] {
+    return GetPCRoomFeature() == kRoomFeatureReversedPerception;
+  };
+  direction_hooks.set_pc_facing = SetPCFacing;
+  SetDirectionPromptHooks(direction_hooks);
+
+  // Screenshots, in their own file and in the logs, go into the game log.
+  SetGameLogLineHook(AddGameLogLine);
 }
 
 void ResetGameState() {

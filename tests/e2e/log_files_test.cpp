@@ -1,10 +1,12 @@
 // Character logs and screenshots from a game in a real terminal: where they
-// go, how a second one is numbered, and an unknown section letter.
+// go, how a second one is numbered, an unknown section letter, and what the
+// screenshot holds.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
@@ -38,6 +40,10 @@ TEST(LogFiles, ShortLogsAreNumberedAndTheScreenshotIsWritten) {
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(WriteLog(term, "(", "Short log written to 'gorm.slg'"));
   ASSERT_TRUE(WriteLog(term, "(", "Short log written to 'gorm1.slg'"));
+  // Below the message row the screen stays as it is while the screenshot
+  // is taken: the map's rows and the status lines.
+  std::vector<std::string> rows;
+  for (int row = 1; row < term.rows(); ++row) rows.push_back(term.GetRowText(row));
   ASSERT_TRUE(WriteLog(term, "[", "Screenshot written to 'gorm.ssh'"));
   const std::string log = ReadFileText(home.start() + "/gorm.slg");
   EXPECT_TRUE(Contains(log, "*************************************\n"
@@ -45,7 +51,17 @@ TEST(LogFiles, ShortLogsAreNumberedAndTheScreenshotIsWritten) {
                             "*************************************\n"));
   EXPECT_TRUE(Contains(log, "Playing Time"));
   EXPECT_TRUE(Exists(home.start() + "/gorm1.slg"));
-  EXPECT_TRUE(Exists(home.start() + "/gorm.ssh"));
+  const std::string screenshot = ReadFileText(home.start() + "/gorm.ssh");
+  EXPECT_TRUE(Contains(screenshot, "Screenshot\n")) << screenshot;
+  bool pc_row = false;
+  bool moves_row = false;
+  for (const std::string& row : rows) {
+    if (row.empty()) continue;
+    EXPECT_TRUE(Contains(screenshot, "\n" + row + "\n")) << row << "\n" << screenshot;
+    pc_row = pc_row || Contains(row, "@");
+    moves_row = moves_row || Contains(row, "M: ");
+  }
+  EXPECT_TRUE(pc_row && moves_row) << "the rows read lack the map or the status line";
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 
