@@ -3,6 +3,7 @@
 // decides for the information commands that they take no time.
 #include <string>
 
+#include "character/age_clock.h"
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
@@ -250,8 +251,16 @@ After RunCommand(CommandId* command, int* redispatch) {
     case 80:
       ShowInfoBox("Your beliefs", "The name of your deity is %s.", PCDeityName().c_str());
       return After::kFree;
-    case 81: ShortLogCommand(); return After::kFree;
-    case 82: VerboseLogCommand(); return After::kFree;
+    // The logs name the playing time, which is otherwise added up only
+    // when the game is saved.
+    case 81:
+      AccumulatePlayingTime(1);
+      ShortLogCommand();
+      return After::kFree;
+    case 82:
+      AccumulatePlayingTime(1);
+      VerboseLogCommand();
+      return After::kFree;
     case 83: ScreenshotCommand(); return After::kFree;
     case 85: GiveItemCommand(); return After::kNothing;
     case 86: SwapPositionCommand(nullptr); return After::kNothing;

@@ -1,8 +1,11 @@
 // The information and option commands: what their boxes say at the edges,
-// the settings they store, and the grooming and trap commands' turns.
+// the settings they store, the grooming and trap commands' turns, and the
+// playing time the character logs name.
 #include "commands/information_commands.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -10,12 +13,16 @@
 #include "character/burden_hunger_speed.h"
 #include "character/status_lines.h"
 #include "commands/player_turn.h"
+#include "core/folders.h"
 #include "core/message_line.h"
+#include "core/platform.h"
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
+#include "records/game_log.h"
 #include "session/game_state.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/temp_home.h"
 #include "world/level_map.h"
 
 namespace varn {
@@ -142,6 +149,27 @@ TEST_F(CommandTest, AnEmptyMemoryQueryKeepsThePreviousOne) {
   Type("&orcs\nz");
   EXPECT_FALSE(PlayTurn());
   EXPECT_STREQ(Game.RecallQueryText, "orcs");
+}
+
+// The time played is otherwise added up only when the game is saved, so a
+// log written in play named the time of the last save.
+TEST_F(CommandTest, TheLogCommandsNameTheTimePlayedSoFar) {
+  for (const char* key : {"(", ")"}) {
+    SCOPED_TRACE(key);
+    Game.PlayingSeconds = 0;
+    StopTimer();
+    StartTimer();
+    // At least one second of play, by the clock the timer reads.
+    const int64_t started = CurrentTime();
+    for (int waited = 0; CurrentTime() == started && waited < 300; ++waited) usleep(10000);
+    Type(std::string(key) + " ");  // the key, and one that closes the box naming the file
+    EXPECT_FALSE(PlayTurn());
+    EXPECT_GE(Game.PlayingSeconds, 1);
+    const std::string log = test::ReadFileText(GetPathSlot(StartFolder) + "/" + LastLogFilePath());
+    EXPECT_NE(log.find("You played for 0 hours, 0 minutes and "), std::string::npos) << log;
+    EXPECT_EQ(log.find("You played for 0 hours, 0 minutes and 0 seconds."), std::string::npos);
+  }
+  StopTimer();
 }
 
 }  // namespace
