@@ -52,7 +52,8 @@ constexpr std::array<const char*, 12> kRaceNames = {
     "Gnome", "Hurthling", "Orc",      "Drakeling", "Mist Elf", "Ratling"};
 
 // The file header: the version line, our own explanation, and the list of
-// options with their kinds. Rewritten unchanged with every save.
+// options with their kinds. Rewritten unchanged with every save: each game
+// start saves the message-buffer mode, and so does every settings change.
 constexpr const char* kConfigurationHeader =
     "# DO NOT CHANGE: [Configuration file version 13]\n"
     "#\n"
@@ -60,10 +61,10 @@ constexpr const char* kConfigurationHeader =
     "#\n"
     "#  Each setting is one line: an option name, an equals sign and a value,\n"
     "#  for example \"Auto_Save_Interval = 1000\". Names may be written in any\n"
-    "#  case, but every option may be set only once. An option that is missing\n"
-    "#  here, or has no value, keeps its built-in default. The configuration\n"
-    "#  menu of the game ('=') rewrites this file; comments you add yourself\n"
-    "#  are lost when it does.\n"
+    "#  case, but every option may be set only once; a missing or empty one\n"
+    "#  keeps its built-in default. The game rewrites this file, keeping every\n"
+    "#  setting but no comment you add, each time a game starts and whenever\n"
+    "#  a setting is changed in the game ('=' and the settings menus).\n"
     "#\n"
     "#  Variable types:\n"
     "#  ---------------\n"
