@@ -102,8 +102,8 @@ TEST(GameEnd, ASavedDwarfIsBidAxesHighAndKeepsTheSave) {
 
 // With Quitters_Allowed a quit is entered like a death: the hall of fame
 // follows the summary with the game marked at place 1, and its stored game
-// log opens with 'V', the key the list's hint shows. The end menu's 'f'
-// writes the final log, and the
+// log, which begins with the screenshot of the map, opens with 'V', the key
+// the list's hint shows. The end menu's 'f' writes the final log, and the
 // command line's -S dumps the list with the game in it.
 TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   TempHome home;
@@ -130,7 +130,8 @@ TEST(GameEnd, AnAllowedQuitIsEnteredIntoTheHallOfFame) {
   term.SendText("V");
   ASSERT_TRUE(term.WaitForText("Enter the number of the highscore entry: "));
   term.SendText("1\n");
-  ASSERT_TRUE(term.WaitForTexts({"Game Log", "Name: Gorm"}));
+  // The stored log begins with the screenshot of the game's last screen.
+  ASSERT_TRUE(term.WaitForTexts({"Game Log", "Screenshot", "@"}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTexts({"HALL OF FAME (", "  1*"}));
   term.SendText("z");

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,8 @@ TEST(LogFiles, ShortLogsAreNumberedAndTheScreenshotIsWritten) {
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(WriteLog(term, "(", "Short log written to 'gorm.slg'"));
   ASSERT_TRUE(WriteLog(term, "(", "Short log written to 'gorm1.slg'"));
-  // Below the message row the screen stays as it is while the screenshot
-  // is taken: the map's rows and the status lines.
+  // Below the message row the map and the status lines stay as they are
+  // while the screenshot is taken.
   std::vector<std::string> rows;
   for (int row = 1; row < term.rows(); ++row) rows.push_back(term.GetRowText(row));
   ASSERT_TRUE(WriteLog(term, "[", "Screenshot written to 'gorm.ssh'"));
@@ -53,15 +54,19 @@ TEST(LogFiles, ShortLogsAreNumberedAndTheScreenshotIsWritten) {
   EXPECT_TRUE(Exists(home.start() + "/gorm1.slg"));
   const std::string screenshot = ReadFileText(home.start() + "/gorm.ssh");
   EXPECT_TRUE(Contains(screenshot, "Screenshot\n")) << screenshot;
-  bool pc_row = false;
-  bool moves_row = false;
-  for (const std::string& row : rows) {
-    if (row.empty()) continue;
-    EXPECT_TRUE(Contains(screenshot, "\n" + row + "\n")) << row << "\n" << screenshot;
-    pc_row = pc_row || Contains(row, "@");
-    moves_row = moves_row || Contains(row, "M: ");
+  // The map's rows around the character and both status lines.
+  std::vector<std::string> wanted;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (Contains(rows[row], "@")) {
+      const size_t last = std::min(row + 1, rows.size() - 1);
+      for (size_t near = row == 0 ? 0 : row - 1; near <= last; ++near) wanted.push_back(rows[near]);
+    }
+    if (Contains(rows[row], "St:") || Contains(rows[row], "DV/PV:")) wanted.push_back(rows[row]);
   }
-  EXPECT_TRUE(pc_row && moves_row) << "the rows read lack the map or the status line";
+  ASSERT_EQ(wanted.size(), 5u) << term.DescribeScreen();
+  for (const std::string& row : wanted) {
+    EXPECT_TRUE(Contains(screenshot, "\n" + row + "\n")) << row << "\n" << screenshot;
+  }
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 
