@@ -1,6 +1,6 @@
 // The user's configuration and keymap files as the program meets them at
-// start-up: written on the first start, read back unchanged, and refused
-// with a clear message when they are broken.
+// start-up: written on the first start, read back unchanged, rewritten when
+// a game starts, and refused with a clear message when they are broken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "core/version.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -42,6 +43,28 @@ TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg"), cfg);
   EXPECT_EQ(ReadFileText(home.data() + "/varn.kbd"), kbd);
   EXPECT_FALSE(fs::exists(home.data() + "/varn.cfg.0"));
+}
+
+// The start of a game saves the message-buffer mode, and with it the whole
+// file: every setting stays, a comment of the player's does not, as the
+// file's header says.
+TEST(ConfigFiles, AGameStartRewritesTheFileAsItsHeaderSays) {
+  TempHome home;
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  const std::string path = home.data() + "/varn.cfg";
+  WriteFileText(path, ReadFileText(path) + "# my own note\nCompact_Kill_List = true\n");
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  const std::string cfg = ReadFileText(path);
+  EXPECT_FALSE(Contains(cfg, "# my own note")) << cfg;
+  EXPECT_TRUE(std::regex_search(cfg, std::regex("\nCompact_Kill_List += true\n"))) << cfg;
+  std::string header = cfg.substr(0, cfg.find("Variable types"));
+  std::erase(header, '#');
+  EXPECT_TRUE(Contains(Squeezed(header), "each time a game starts")) << header;
 }
 
 constexpr const char* kOutdatedConfiguration =
