@@ -111,7 +111,8 @@ std::vector<std::string> SplitHighscoreLog(const std::string& text) {
 void ShowHighscores() {
   for (;;) {
     if (LockHighscore(0) == 0) {
-      if (!HighscoreLock().problem.empty()) ShowScreenNotice("Hall of fame", HighscoreLock().problem);
+      const std::string& problem = HighscoreLock().problem;
+      if (!problem.empty()) ShowScreenNotice("Hall of fame", problem);
       return;
     }
     ClearGameLog(1);

@@ -193,8 +193,9 @@ int AcquireSharedFileLock(SharedFileLock& lock, int saving) {
   int passes = 0;
   while (!TryCreateLock(lock)) {
     if (IsForeignFileAtLock(lock)) {
-      lock.problem = Format("'%s' is not a plain file, so the %s cannot be locked; please remove it.",
-                            SharedFileLockPath(lock).c_str(), lock.subject.c_str());
+      lock.problem =
+          Format("'%s' is not a plain file, so the %s cannot be locked; please remove it.",
+                 SharedFileLockPath(lock).c_str(), lock.subject.c_str());
       LogError("%s", lock.problem.c_str());
       if (waiting) ClearScreen();
       return 0;

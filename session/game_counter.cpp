@@ -55,7 +55,9 @@ void IncrementGameCounter() {
   // after the other, so no two games share one. A holder keeps the lock for
   // a moment only; one that cannot be had is logged and the count goes on.
   const ExclusiveFileLock lock(GameCounterPath() + ".lck", kCounterLockWait);
-  if (!lock.IsHeld()) LogWarning("%s The game counter is updated without it.", lock.Problem().c_str());
+  if (!lock.IsHeld()) {
+    LogWarning("%s The game counter is updated without it.", lock.Problem().c_str());
+  }
   const int32_t count = static_cast<int32_t>(static_cast<uint32_t>(ReadGameCounter()) + 1);
   StringSink sink;
   WriteLittleEndian32(sink, count);

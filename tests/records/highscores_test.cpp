@@ -269,7 +269,8 @@ TEST_F(Highscores, AListThatCannotBeLockedOrWrittenTakesNoEntryAndLogsWhy) {
   const Case cases[] = {
       {"the player gives up waiting",
        [] {
-         WriteFileText(LockPath(), "Locked be thee! (says process " + std::to_string(getppid()) + ")");
+         WriteFileText(LockPath(),
+                       "Locked be thee! (says process " + std::to_string(getppid()) + ")");
          scripted_keys = {'q'};
        },
        "gave up waiting for the lock file"},
