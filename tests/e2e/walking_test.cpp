@@ -2,7 +2,8 @@
 // wilderness map, and on the first dungeon level one walk key carries it
 // several squares across its room and the extended wait passes several
 // turns, each with one command. On the small level of the player-turn
-// driver, a walk tells only of the square it ends on.
+// driver, a walk tells only of the square it ends on, and exploring bumps
+// a locked door once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -174,6 +175,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {"is lying here.", kStairText}, {}},
         PassingCase{"DownToTheStairs", {"at=5,5", "feature=1,10,5"}, "w>", 5, {kStairText}, {}}),
     [](const testing::TestParamInfo<PassingCase>& param) { return std::string(param.param.name); });
+
+// The door east of room A is locked and the only way to what is unknown.
+TEST(Walking, ExploringBumpsALockedDoorOnceAndTheKickHintStays) {
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"), .arguments = {"at=29,5", "tile=4,30,5"}});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  // Whatever else there is to explore comes first; then the walk reaches
+  // the door, which the PC tries to open.
+  term.SendText("0");
+  ASSERT_TRUE(term.WaitForTexts({"You found a door.", "[o] open the door"}));
+  term.SendText("o");
+  ASSERT_TRUE(term.WaitForTexts({"The door is locked.", "'k' to kick"}, {"You found a door."}));
+  term.SendText("0");
+  const auto told = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(told(), "You don't know how to continue.") &&
+               !Contains(told(), "The door is locked.") && Contains(term.GetScreenText(), "'k' to kick");
+      },
+      "the walk stopped before the door, the hint still shown"));
+  QuitDriverGame(term);
+}
 
 }  // namespace
 }  // namespace varn::test
