@@ -101,7 +101,9 @@ bool IsSlidingKick(int x, int y, int* slide_x, int* slide_y, int* away) {
   if (CurrentLevelKind() != kLevelKindIcy || WearsMolochBoots()) return false;
   *away = (AdjacentDirection(Game.Vitals.x, Game.Vitals.y, x, y) + 4) % 8;
   StepPosition(Game.Vitals.x, Game.Vitals.y, slide_x, slide_y, *away);
-  return IsOnMap(*slide_x, *slide_y) && IsPassable(*slide_x, *slide_y);
+  // A monster behind the PC stops the slide (stepping there would attack it).
+  return IsOnMap(*slide_x, *slide_y) && IsPassable(*slide_x, *slide_y) &&
+         !IsMonsterAt(*slide_x, *slide_y);
 }
 
 // On slippery ground the kick's recoil pushes the PC the other way.

@@ -465,6 +465,16 @@ void DeclineDoor(const Step& step, int reason_when_declined_before) {
   }
 }
 
+// A door that a bump did not open is one the PC has run into: walks take
+// it last, and exploring stops before it once it is known to be locked.
+void MarkDoorIfStillShut(const Step& step) {
+  const int tile = GetTile(step.x, step.y);
+  if (tile == kTileClosedDoor || tile == kTileLockedDoor || tile == kTileTrappedLockedDoor ||
+      tile == kTileFoundTrapDoor) {
+    SetMapFlag(step.x, step.y, kMapFlagDoorRunInto);
+  }
+}
+
 Outcome BumpIntoDoor(const Step& step, int tile) {
   if (!ConfigIsTrue("Auto_Open_Doors") || IsPCBlind()) {
     const bool grim = PCCanSeeSquare(step.x, step.y) && Random(2) == 1;
@@ -477,8 +487,11 @@ Outcome BumpIntoDoor(const Step& step, int tile) {
     if (!DoorBumpDialog(step.x, step.y)) DeclineDoor(step, kReasonOpening);
   } else if (Turn.WalkStepCount == 1 && tile != kTileFoundTrapDoor) {
     OpenDoorAt(step.x, step.y);
+    MarkDoorIfStillShut(step);
   } else if (!DoorBumpDialog(step.x, step.y)) {
     DeclineDoor(step, kReasonBlocked);
+  } else {
+    MarkDoorIfStillShut(step);
   }
   return Outcome::kStay;
 }

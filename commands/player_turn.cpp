@@ -105,6 +105,7 @@ void StopLongWalkOnKey() {
 
 // The finished walk is kept for the repeat command, and the idle turn begins.
 void PrepareCommandTurn(bool multi_turn) {
+  DescribeSquareWhereWalkEnded();
   PCWalk().PreviousWalkCommand = PCWalk().WalkCommand;
   PCWalk().WalkCommand = kNoCommand;
   PCWalk().PreviousWalkTargetX = PCWalk().WalkTargetX;

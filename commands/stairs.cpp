@@ -594,7 +594,11 @@ int AscendArrivalTile(int kind_left, int row_left, int column_left, bool into_wi
   if (at(49, 1)) return 52;
   if (at(15, 2) && into_wilderness) return 54;
   if (at(23, 2) && into_wilderness) return 57;
-  return into_wilderness ? 28 : 0;
+  if (!into_wilderness) return 0;
+  // A place of its own on the wilderness map is left onto its square, as
+  // over its edge; the rest climb out of the tunnel.
+  const int own = WildernessExitTile(kind_left);
+  return own != 0 ? own : 28;
 }
 
 void ArriveFromVolcano() {

@@ -17,6 +17,7 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "items/item_list.h"
+#include "items/keys.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -249,6 +250,14 @@ bool IsPassableOrDoor(int x, int y) {
   return IsOnMap(x, y) && (IsPassable(x, y) || (IsDoorAt(x, y) && GetTile(x, y) != kTileSecretDoor));
 }
 
+// A locked door the PC has already run into and still has no key for:
+// exploring goes no further than that, rather than bumping it every time.
+bool IsKnownLockedDoor(int x, int y) {
+  const int tile = GetTile(x, y);
+  return (tile == kTileLockedDoor || tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor) &&
+         HasMapFlag(x, y, kMapFlagDoorRunInto) && !HasFittingKeyFor(x, y);
+}
+
 void ContinueGoToWalk(CommandId id) {
   WalkRecord& walk = PCWalk();
   if (id == kGoAttack) {
@@ -289,7 +298,8 @@ void ContinueGoToWalk(CommandId id) {
     Game.PCActionTookTime = 0;
     return;
   }
-  if ((id == kGoToPosition || id == kExplore) && (!found || !IsPassableOrDoor(nx, ny))) {
+  if ((id == kGoToPosition || id == kExplore) &&
+      (!found || !IsPassableOrDoor(nx, ny) || (id == kExplore && IsKnownLockedDoor(nx, ny)))) {
     // Stopping for no way on offers the hints for leaving the level.
     PrintYouMessage("don't know how to continue.");
     Game.PCActionTookTime = 0;

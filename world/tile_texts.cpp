@@ -429,6 +429,18 @@ const char* TerrainText(int tile) {
 
 // ---- Feature texts --------------------------------------------------------------------------
 
+bool IsFeatureOnlyDescribed(int feature) {
+  if (feature <= kFeatureNone || feature > kFeatureLast) return false;
+  switch (FeatureTextOf(feature).rule) {
+    case FeatureRule::kPit:
+    case FeatureRule::kHiddenTrap:
+    case FeatureRule::kKnownTrap:
+    case FeatureRule::kWeb:
+    case FeatureRule::kChaosGate: return false;
+    default: return true;
+  }
+}
+
 void DescribeFeatureAt(int x, int y) {
   if (!IsOnMap(x, y)) FatalError("Trying to describe a feature at an illegal position (%d, %d)", x, y);
   int feature = GetFeatureUnchecked(x, y);
