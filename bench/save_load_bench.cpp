@@ -20,12 +20,9 @@ namespace {
 
 constexpr int kKeptDungeonLevels = 39;
 
-// The game, made once for every benchmark of the run: the bench game's
-// character goes down 39 levels of the main dungeon, keeping each.
+// The game of every case: the bench game's character goes down 39 levels of
+// the main dungeon, keeping each, and is saved once.
 void MakeRunningGame() {
-  static bool made = false;
-  if (made) return;
-  made = true;
   bench::StartBenchGame({.profession = kFighter, .name = "Old Grum"});
   for (int row = 1; row <= kKeptDungeonLevels; ++row) {
     Game.LevelKeptTable[Game.CurrentLevelRow][Game.CurrentLevelColumn] = 1;

@@ -112,8 +112,6 @@ void BM_EndOfActionOfACorruptedPC(benchmark::State& state) {
 // regeneration on: both switches are paid for and one hit point regrows.
 void BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration(benchmark::State& state) {
   SetUp(kLevelKindOrdinary);
-  const int profession = Game.Identity.classIndex;
-  const int level = Game.Vitals.level;
   Game.Identity.classIndex = kMindcrafter;
   Game.Vitals.level = 35;
   AddPCBaseMaxPowerPoints(200);
@@ -128,12 +126,6 @@ void BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration(benchmark::State& sta
     AdvanceGameClock(0);
     ClearCapturedMessages();
   }
-  // The bench game is shared with the benchmarks that follow.
-  Game.MentalShieldActive = 0;
-  Game.RegenerationActive = 0;
-  AddPCBaseMaxPowerPoints(-200);
-  Game.Vitals.level = level;
-  Game.Identity.classIndex = profession;
 }
 
 BENCHMARK(BM_EndOfActionOnAnOrdinaryLevel)
