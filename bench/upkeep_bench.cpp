@@ -11,10 +11,6 @@
 #include <cstdint>
 #include <iterator>
 #include <utility>
-#include <chrono>
-#include <cstdlib>
-#include <thread>
-#include "core/direction_prompt.h"
 
 #include "bench/bench_fixture.h"
 #include "character/age_clock.h"
@@ -169,24 +165,5 @@ BENCHMARK(BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
-}  // namespace
-}  // namespace varn
-
-namespace varn {
-namespace {
-// Deliberately broken, to show that the suite catches it: the second pass
-// asks for a direction that no one gives, the third never ends.
-void BM_BrokenOnALaterPass(benchmark::State& state) {
-  bench::StartBenchGame();
-  int pass = 0;
-  for (auto _ : state) {
-    ++pass;
-    if (pass == 2 && std::getenv("BROKEN_HANG") == nullptr) AskDirection("Throw the rope", false);
-    if (pass == 2) {
-      while (true) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-}
-BENCHMARK(BM_BrokenOnALaterPass);
 }  // namespace
 }  // namespace varn
