@@ -111,22 +111,22 @@ TEST_F(HeadlessConsole, AKeyWaitWithNoneQueuedStopsAndNamesThePrompt) {
   };
   const Case cases[] = {
       {"question", [] { AskQuestion("YN", 'Y', "Really?", "Cross the river?"); },
-       "Cross the river? [Y/n]"},
-      {"direction", [] { AskDirection("Throw the rope", false); }, "Throw the rope"},
+       "Cross the river?\""},
+      {"direction", [] { AskDirection("Throw the rope", false); }, "Which direction [Z ABORT]?\""},
       {"typed line",
        [] {
          MoveCursor(0, 5);
          PrintAtCursor("Name your horse: ");
          ReadString(10, 0);
        },
-       "Name your horse:"},
+       "Name your horse:\""},
       {"key after one queued",
        [] {
          AddHeadlessKeys("y");
          AskQuestion("YN", 'N', "Really?", "Ford the stream?");
          AskQuestion("YN", 'N', "Really?", "Swim back?");
        },
-       "Swim back? [y/N]"},
+       "Swim back?\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
