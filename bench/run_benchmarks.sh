@@ -44,7 +44,7 @@ GOALS = {
     "BM_BuildOwnLayoutLevel": ("median_ms", "1 ms"),
     # About 510 animated trees, each made, rolled for luck and given its
     # first move event: see docs/development.md.
-    "BM_BuildOwnLayoutLevel/4": ("median_ms", "4 ms"),
+    "BM_BuildOwnLayoutLevel/4": ("median_ms", "2 ms"),
     "BM_WorstOwnLayoutLevelOf1000Seeds": ("worst_ms", "10 ms"),
     "BM_BuildGreatSpecialAreaLevel": ("median_ms", "1 ms"),
     "BM_BuildVezavoz": ("median_ms", "1 ms"),
