@@ -41,7 +41,7 @@ void RandomFreeSquare(int* x, int* y) {
 void SetUpFullLevel() {
   bench::StartBenchGame();
   bench::BuildBenchLevel(5, 17);
-  SeedRandom(11);
+  SeedRandomAfresh(11);
   for (int k = 0; k < kMonsters; ++k) {
     int x = 0;
     int y = 0;

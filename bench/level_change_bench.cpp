@@ -23,9 +23,6 @@ namespace {
 // and back, so that both levels are kept; the first level's monsters are
 // taken away.
 void SetUpGame() {
-  static bool ready = false;
-  if (ready) return;
-  ready = true;
   bench::StartBenchGame();
   DescendCommand();
   AscendCommand();

@@ -92,7 +92,7 @@ void BM_LightningBreathOfRange12InACorridor(benchmark::State& state) {
   breather = PlaceMonster(cx, cy, breather);
   breather->minor_target = kTargetPC;
   std::vector<Monster*> monsters{breather};
-  SeedRandom(2027);
+  SeedRandomAfresh(2027);
   while (static_cast<int>(monsters.size()) <= kBreathMonsters) {
     const int x = Random(MapWidth);
     const int y = Random(MapRows());
