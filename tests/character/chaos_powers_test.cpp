@@ -37,6 +37,8 @@ class Corruption : public NewCharacter {
     SetConfigValue("Show_Corruption_Prompt", "false", true);
     InitializeItems();
     InitializeEquipment();
+    // A case of another fixture may have left its keys bound.
+    FreeKeymap();
     BindDefaultKeys();
   }
   void TearDown() override {
