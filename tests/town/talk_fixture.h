@@ -9,7 +9,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "town/dialogue.h"
