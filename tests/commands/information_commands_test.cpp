@@ -20,7 +20,7 @@
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "records/game_log.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/temp_home.h"
 #include "world/level_map.h"

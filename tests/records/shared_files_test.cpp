@@ -31,7 +31,7 @@
 #include "records/quick_hints.h"
 #include "records/shared_file_lock.h"
 #include "session/game_counter.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 

@@ -26,7 +26,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
