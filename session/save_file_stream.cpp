@@ -59,7 +59,9 @@ bool SaveFileStream::Open(const std::string& path, bool writing) {
   used_ = 0;
   next_ = 0;
   fold_from_ = 0;
-  descriptor_ = OpenRegularFile(path, writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY, nullptr);
+  // A file is written under its own name, never through a link.
+  descriptor_ = OpenRegularFile(
+      path, writing ? O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW : O_RDONLY, nullptr);
   if (descriptor_ < 0) return Fail(writing ? "create" : "open");
   buffer_.resize(kBufferSize);
   return true;

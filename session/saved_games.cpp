@@ -1,5 +1,7 @@
 #include "session/saved_games.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -130,6 +132,10 @@ FolderWriteResult WriteSaveFolderFile(const std::string& name,
     return result;
   }
   const std::string temporary = SaveFolderPath(TemporaryNameOf(name));
+  // A leftover of a killed program of the same number, or a planted link:
+  // the name goes, whatever it pointed to stays as it is (the stream never
+  // follows a link it writes through).
+  unlink(temporary.c_str());
   SaveFileStream file;
   if (!file.OpenForWriting(temporary)) {
     result.reason = file.error();

@@ -345,6 +345,23 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheGame) {
   ASSERT_TRUE(LoadGame(1, 0, 0));
 }
 
+// A link planted at the name the save is written under before it replaces
+// the old one: the link goes, the file it pointed to stays as it was.
+TEST_F(SavedGameTest, ALinkAtTheSavesTemporaryNameLeavesItsTargetAlone) {
+  const std::string target = GetPathSlot(DataFolder) + "/not_a_save";
+  WriteFileText(target, "not the game's");
+  const std::string temporary =
+      SavePath(".Old_Grum.svg." + std::to_string(getpid()) + ".tmp");
+  ASSERT_EQ(symlink(target.c_str(), temporary.c_str()), 0);
+  ASSERT_TRUE(SaveGame(0, 0));
+  EXPECT_EQ(ReadFileText(target), "not the game's");
+  EXPECT_FALSE(FileExists(temporary));
+  struct stat status {};
+  ASSERT_EQ(lstat(SavePath("Old_Grum.svg").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISREG(status.st_mode));
+  ASSERT_TRUE(LoadGame(1, 0, 0));
+}
+
 TEST_F(SavedGameTest, AnAlteredTrailerMarksTheGameForGood) {
   ASSERT_TRUE(SaveGame(0, 0));
   std::string bytes = ReadFileText(SavePath("Old_Grum.svg"));
