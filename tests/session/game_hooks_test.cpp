@@ -109,5 +109,42 @@ TEST(GameHooks, StartUpSetsEveryHookCoreOffers) {
       testing::ExitedWithCode(0), "");
 }
 
+// What two of the registered hooks do in the game: with Display_Key_Code
+// the keys of a command typed so far stand on the message line, and a
+// go-to queued for a confused character becomes one step towards its
+// square.
+TEST(GameHooks, TypedKeysShowAndAConfusedGoToIsOneStep) {
+  TempHome home;
+  EXPECT_EXIT(
+      {
+        QuietFailure();
+        StartUpHeadless();
+        std::string faults;
+        SetConfigValue("Display_Key_Code", "true", true);
+        std::string shown;
+        int reads = 0;
+        SetKeySource({[&] {
+                        if (reads == 1) shown = HeadlessScreenRow(MessageLineRow());
+                        return static_cast<int>(reads++ == 0 ? ':' : 'm');
+                      },
+                      [] { return true; }, [] {}});
+        if (ReadCommand(false, false) != 37) faults += "':m' was not read\n";
+        if (shown.rfind(":", 0) != 0) faults += "the message line showed '" + shown + "'\n";
+
+        Game.Vitals.x = 10;
+        Game.Vitals.y = 10;
+        Game.StatusCounters.confusion = 5;
+        QueueCommandAt(kGoToPositionCommand, 14, 10);
+        const QueuedCommand* step = PendingCommand();
+        if (step == nullptr || step->command != DirectionCommand(2)) {
+          faults += "the confused go-to is no step east\n";
+        }
+        std::fputs(faults.c_str(), stderr);
+        std::fflush(stderr);
+        _exit(faults.empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace varn::test
