@@ -329,7 +329,16 @@ bool ReadGameFile(const std::string& name, int verbose, std::string& message, st
     return false;
   }
   message = "Couldn't load the game! [LA]";
-  if (!ReadSaveGame(file, verbose, &reason)) return false;
+  if (!ReadSaveGame(file, verbose, &reason)) {
+    // A reader that stopped at the end of the file without a word of its
+    // own still leaves the player a reason.
+    if (reason.empty() && file.ran_short()) {
+      reason = Format("The file ends too early, after %lld bytes.", file.bytes_read());
+    } else if (reason.empty()) {
+      reason = file.error().empty() ? "A part of the saved game could not be read." : file.error();
+    }
+    return false;
+  }
   const uint32_t running = GetSaveChecksum();
   if (!ReadChecksumTrailer(file, &reason)) return false;
   LastChecksumCheckFailed = running != GetSaveChecksum() ? 1 : 0;
