@@ -100,6 +100,10 @@ SavedGameEntry PeekSavedGame(const std::string& file) {
     entry.damage = cut_or("it holds no saved game");
   } else if (!LoadGameStateChunk(peek, 1)) {
     entry.damage = cut_or("its game state is of an unknown version");
+  } else if (Game.Identity.name[0] == '\0') {
+    entry.damage = "its character has no name";
+  } else if (SaveFileBaseName(Game.Identity.name).empty()) {
+    entry.damage = "its character's name begins with '.'";
   } else if (!DescribePeekedGame(entry)) {
     entry.damage = "it describes no possible character";
   }

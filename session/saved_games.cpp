@@ -15,6 +15,7 @@
 #include "character/skills.h"
 #include "character/weapon_skills.h"
 #include "commands/walking.h"
+#include "core/chunk_framing.h"
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/log.h"
@@ -578,22 +579,31 @@ bool HasExtension(const std::string& name, const char* extension) {
   return name.size() >= length && name.compare(name.size() - length, length, extension) == 0;
 }
 
+// Whether the file is one of the auto-save slots ".au1" .. ".au5".
+bool IsAutoSaveName(const std::string& name) {
+  for (int slot = 0; slot < kAutoSaveSlots; ++slot) {
+    if (HasExtension(name, (".au" + std::to_string(slot + 1)).c_str())) return true;
+  }
+  return false;
+}
+
 // After a player's load the file read becomes the character's backup (the
 // game is then only in memory until it is saved again), and of the save and
 // the crash save only the newer stays: one character is never continued on
-// two branches. A crash save that is newer takes the save's place.
+// two branches. A crash save that is newer takes the save's place, and so
+// does an auto-save, loaded as a crash save is.
 void SettleCopiesAfterLoad(const std::string& name, bool consumed) {
   const std::string save = SaveFileName();
   const std::string crash = PCEmergencySaveFileName();
-  const bool crash_loaded = HasExtension(name, ".emg");
-  const std::string other = crash_loaded ? save : crash;
+  const bool branch_loaded = HasExtension(name, ".emg") || IsAutoSaveName(name);
+  const std::string other = branch_loaded ? save : crash;
   const long long other_time = FileModificationTime(SaveFolderPath(other));
   const bool other_is_newer = other_time > FileModificationTime(SaveFolderPath(name));
   const std::string target = consumed ? PCBackupSaveFileName() : save;
-  if (crash_loaded && other_is_newer) {
+  if (branch_loaded && other_is_newer) {
     DeleteSaveFile(name);
-  } else if (crash_loaded) {
-    // The older save goes first: until the rename the crash save is there.
+  } else if (branch_loaded) {
+    // The older save goes first: until the rename the copy loaded is there.
     DeleteSaveFile(save);
     if (!ReplaceFile(SaveFolderPath(name), SaveFolderPath(target))) {
       LogWarning("Couldn't remove save file '%s'! [LA]", name.c_str());

@@ -445,6 +445,11 @@ const Damage kDamages[] = {
      "Found an interaction event of unknown type"},
     {"StairsToRow60", [](std::string& b) { Put(b, kFirstStairLinkAt, std::string("\x3c\x00", 2)); },
      "The stairs of level 0/0 (slot 0) lead outside the world."},
+    {"CutInASkill", [](std::string& b) { Cut(b, b.find("PCSK" + Le32(1)) + 14); },
+     "The file ends inside the skills."},
+    {"ItemSerialsAtTheirTop", [](std::string& b) { Put(b, b.find("GITD" + Le32(1)) + 8, Le32(0x7fffffff)); },
+     "The item serial counter stands at 2147483647,"},
+    {"NoName", [](std::string& b) { Put(b, 16, std::string(1, '\0')); }, "The saved character has no name."},
 };
 
 class DamagedSaves : public testing::TestWithParam<Damage> {};

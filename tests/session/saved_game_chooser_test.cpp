@@ -139,6 +139,9 @@ TEST_F(ChooserListTest, MarksTheFilesItCannotLoadWithTheReason) {
       {"Level.svg", kLevelAt, std::string("\x33\0", 2), kNoCharacter},
       {"Level0.svg", kLevelAt, std::string("\0\0", 2), kNoCharacter},
       {"Mode.svg", kModeAt, std::string("\x07\0\0\0", 4), kNoCharacter},
+      // A game that could never be saved again.
+      {"Nameless.svg", kNameAt, std::string("\0", 1), "its character has no name"},
+      {"Dotted.svg", kNameAt, ".Tester", "its character's name begins with '.'"},
   };
   for (const Bad& file : bad) PatchedSave(file.file, {{file.at, file.bytes}});
   const struct {

@@ -454,6 +454,50 @@ class OtherProgram {
 
 std::string LogText() { return ReadFileText(GetPathSlot(DataFolder) + "/varn.log"); }
 
+// Saves that no game could have written: each is refused with its reason,
+// and no file of the save folder changes (a load that went through would
+// leave the save as the character's backup).
+TEST_F(SavedGameTest, AnImpossibleSaveIsRefusedWithItsReasonAndKept) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string saved = ReadFileText(SavePath("Old_Grum.svg"));
+  const std::string version_1("\x01\0\0\0", 4);
+  // Where a chunk's fields begin, after its tag and version.
+  auto body = [&](const char* tag) { return saved.find(tag + version_1) + 8; };
+  auto put = [&](size_t at, const std::string& bytes) {
+    return std::string(saved).replace(at, bytes.size(), bytes);
+  };
+  constexpr size_t kNameAt = 16;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+  };
+  const Case cases[] = {
+      // The item serial counter is the first word of GITD.
+      {"the item serials at their top", put(body("GITD"), std::string("\xff\xff\xff\x7f", 4)),
+       "The item serial counter stands at 2147483647, where no game can bring it."},
+      {"the item serials below their start", put(body("GITD"), std::string("\xfe\xff\xff\xff", 4)),
+       "The item serial counter stands at -2, where no game can bring it."},
+      {"no name", put(kNameAt, std::string(1, '\0')), "The saved character has no name."},
+      {"a name that begins with a dot", put(kNameAt, "."),
+       "The saved character's name begins with '.' and names no file."},
+      {"cut inside a skill", saved.substr(0, body("PCSK") + 6), "The file ends inside the skills."},
+      {"cut inside the equipment", saved.substr(0, body("GIVD") + 2), "The file ends inside the equipment."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileText(SavePath("Old_Grum.svg"), c.bytes);
+    const auto files = SaveFolderFiles();
+    const size_t logged = LogText().size();
+    Type(" ");  // the notice
+    EXPECT_FALSE(LoadGame(1, 0, 0));
+    EXPECT_EQ(SaveFolderFiles(), files);
+    EXPECT_TRUE(Contains(LogText().substr(logged), "Couldn't load the game! [LA] " + c.reason))
+        << LogText().substr(logged);
+    SetCharacterName("Old Grum");
+  }
+}
+
 // A consumed game becomes the save again by a rename, which needs no room:
 // it is recovered on a full disk (a limit of 1 MB on every file written),
 // where a copy of its 4.7 MB could not be made.
