@@ -486,6 +486,13 @@ bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error) {
   bool done = ReadSaveFileHeader(file, error);
   if (verbose != 0) ShowSaveProgressDot();
   if (done) done = LoadGameStateChunk(file, 0, error);
+  // A character whose name gives no file name could never be saved again,
+  // and settling its files after the load would hide them.
+  if (done && SaveFileBaseName(Game.Identity.name).empty()) {
+    done = RefuseChunk(error, Game.Identity.name[0] == '\0'
+                                  ? "The saved character has no name."
+                                  : "The saved character's name begins with '.' and names no file.");
+  }
   std::string read_ahead;
   if (done) done = LoadGameExtensionChunk(file, read_ahead, error);
   if (verbose != 0) ShowSaveProgressDot();
