@@ -285,21 +285,9 @@ int ReadTerminalKey() {
 }
 
 bool TerminalKeyWaiting() {
-  // Loops that only look for a key (to break off an animation, say) are
-  // safe points too.
+  if (!IsReplaying()) return TypedKeyWaiting();
   EndProgramIfTerminationRequested();
   FollowTerminalResizes();
-  if (IsReplaying()) return true;
-#ifdef VARN_TEST_SEAMS
-  if (IsKeyFileInUse()) return KeyFileHasKeys();
-#endif
-  if (headless.open) return !headless.keys.empty();
-  if (!screen_open) return false;
-  wtimeout(stdscr, 0);
-  int key = wgetch(stdscr);
-  wtimeout(stdscr, -1);
-  if (key == ERR || key == kKeyResize) return false;
-  ungetch(key);
   return true;
 }
 
@@ -625,6 +613,24 @@ void ScreenBeep() {
     std::fputc(7, stdout);
     std::fflush(stdout);
   }
+}
+
+bool TypedKeyWaiting() {
+  // Loops that only look for a key (to break off an animation, say) are
+  // safe points too.
+  EndProgramIfTerminationRequested();
+  FollowTerminalResizes();
+#ifdef VARN_TEST_SEAMS
+  if (IsKeyFileInUse()) return KeyFileHasKeys();
+#endif
+  if (headless.open) return !headless.keys.empty();
+  if (!screen_open) return false;
+  wtimeout(stdscr, 0);
+  int key = wgetch(stdscr);
+  wtimeout(stdscr, -1);
+  if (key == ERR || key == kKeyResize) return false;
+  ungetch(key);
+  return true;
 }
 
 int GetKey() {

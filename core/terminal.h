@@ -94,6 +94,9 @@ void ScreenBeep();
 // One key: a replayed one while the key recorder replays, else one from the
 // terminal, which is handed to the recorder.
 int GetKey();
+// Whether a key the player typed waits to be read; the keys of a replay do
+// not count. A file of test keys always has one while it lasts.
+bool TypedKeyWaiting();
 // Reads a line of at most min(n, 255) characters with echo; Enter ends it,
 // Backspace deletes. The line is handed to the key recorder.
 std::string ScreenReadLine(int n);
