@@ -60,6 +60,20 @@ TEST_F(KeyRecorderTest, AKeyTypedDuringAReplayStopsItAndIsReadNext) {
   CloseScreen();
 }
 
+// A typed line: the key typed stops its replay, and the player types it.
+TEST_F(KeyRecorderTest, AKeyTypedDuringTheReplayOfALineLetsThePlayerTypeIt) {
+  OpenHeadlessScreen(25, 80);
+  StartNewRecording();
+  RecordKeyText("Grum\n");
+  StartNewRecording();
+  SwitchRecordingBuffer();
+  SetKeyReplay(true);
+  AddHeadlessKeys("Ann\r");
+  EXPECT_EQ(ScreenReadLine(20), "Ann");
+  EXPECT_FALSE(IsKeyReplayActive());
+  CloseScreen();
+}
+
 TEST_F(KeyRecorderTest, NothingToRepeatRightAfterStartUp) {
   StartNewRecording();
   RecordKey('\'');
