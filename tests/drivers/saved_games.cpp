@@ -14,13 +14,6 @@
 //   varn_driver_saved_games autosave    two auto-saves, each after a level
 //                                       change; row 0 reads "turn <t> slot
 //                                       <n> at <x>,<y>" after each
-//   varn_driver_saved_games killed      saves the game on turn 60 and goes
-//                                       on to an auto-save on turn 120, a
-//                                       square further on; row 0 then reads
-//                                       "auto-saved turn 120 at <column>,
-//                                       <row>" (the PC's place on the
-//                                       screen), and the scene waits to be
-//                                       killed
 //   varn_driver_saved_games crash       saves the game and its backup;
 //                                       row 0 reads "ready", then x stops
 //                                       the program with a fatal error in
@@ -60,7 +53,6 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/rooms_and_corridors.h"
 #include "world/world_layout.h"
 
 namespace varn {
@@ -146,25 +138,6 @@ void AutoSave() {
   WaitForQuit();
 }
 
-void PlayOnPastAnAutoSave() {
-  MakeGame();
-  Game.GameOptions[kGameOptionContinueAfterSave] = 1;
-  Game.AutoSaveInterval = 50;
-  Game.Vitals.turnCounter = 60;
-  if (!SaveGame(0, 0)) FatalError("The game could not be saved.");
-  int x = 0;
-  int y = 0;
-  if (!FindFreeAdjacentSquare(Game.Vitals.x, Game.Vitals.y, &x, &y)) FatalError("The PC cannot step on.");
-  Game.Vitals.x = Game.Vitals.previousX = x;
-  Game.Vitals.y = Game.Vitals.previousY = y;
-  Game.Vitals.turnCounter = 120;
-  // A level change has just made the auto-save due.
-  AutoSaveDue = 1;
-  AutoSaveIfDue();
-  ShowRow(Format("auto-saved turn %d at %d,%d", Game.Vitals.turnCounter, x, y + MapTopRow()));
-  WaitForQuit();
-}
-
 void Crash() {
   MakeGame();
   if (!SaveGame(0, 0) || !SaveGame(1, 0)) FatalError("The game could not be saved.");
@@ -202,16 +175,14 @@ void Crash() {
 
 int main(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
-  if (scene != "resave" && scene != "load" && scene != "autosave" && scene != "killed" &&
-      scene != "crash") {
-    std::fprintf(stderr, "usage: varn_driver_saved_games resave|load|autosave|killed|crash\n");
+  if (scene != "resave" && scene != "load" && scene != "autosave" && scene != "crash") {
+    std::fprintf(stderr, "usage: varn_driver_saved_games resave|load|autosave|crash\n");
     return 2;
   }
   varn::test::StartLikeTheGame();
   if (scene == "resave") varn::Resave();
   if (scene == "load") varn::Load();
   if (scene == "autosave") varn::AutoSave();
-  if (scene == "killed") varn::PlayOnPastAnAutoSave();
   if (scene == "crash") varn::Crash();
   varn::test::EndLikeTheGame();
   return 0;

@@ -2,8 +2,7 @@
 // process killed at seeded moments while it saves, while it loads and while
 // it recovers at start-up always leaves a game that loads, old or new; the
 // crash save writes only its own file and only when it may; the auto-save
-// writes its slots in turn and goes on with the same game, and the next
-// start offers the auto-save of a game killed after it.
+// writes its slots in turn and goes on with the same game.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -194,46 +192,6 @@ TEST(AutoSaves, TakeTheSlotsInTurnAndGoOnWithTheSameGame) {
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
   EXPECT_TRUE(ReadFileText(SavePath(home, "Old_Grum.au3")).empty());
-}
-
-// A game saved, played on past an auto-save and killed: the next start
-// offers the auto-save beside the older save, and loading it puts the PC
-// where the auto-save left it. The auto-save takes the older save's place
-// (the game's option to go on after saving keeps it a save, not a backup).
-TEST(AutoSaves, OfAKilledGameAreOfferedAndLoadWhereTheyLeftThePC) {
-  TempHome home;
-  ScreenPosition square;
-  {
-    Terminal term(home, Driver("killed"));
-    ASSERT_TRUE(term.WaitForText("[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)"));
-    term.SendText(" ");
-    constexpr const char* kAutoSaved = "auto-saved turn 120 at ";
-    ASSERT_TRUE(term.WaitForRow(0, kAutoSaved));
-    const std::string at = term.GetRowText(0).substr(std::string(kAutoSaved).size());
-    ASSERT_EQ(std::sscanf(at.c_str(), "%d,%d", &square.column, &square.row), 2) << at;
-    term.SendSignal(SIGKILL);
-    EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
-  }
-  const std::string auto_saved = ReadFileText(SavePath(home, "Old_Grum.au1"));
-  ASSERT_EQ(auto_saved.substr(0, 4), "VARN");
-  Terminal term(home);
-  ASSERT_TRUE(ReachMainMenu(term));
-  term.SendText("l");
-  ASSERT_TRUE(term.WaitForTexts({"[A] - Old Grum, ", ", auto-save, turn 120 (Rog, Old_Grum.au1)",
-                                 "[B] - Old Grum, ", "(Rog, Old_Grum.svg)", "Select a letter ([A-B], "}));
-  term.SendText("A");
-  ASSERT_TRUE(term.WaitFor(
-      [&] {
-        return term.IsCursorVisible() && term.GetCursor() == square &&
-               term.GetCell(square.row, square.column).text == "@";
-      },
-      "the PC on the square of the auto-save"));
-  std::vector<std::string> files = SaveFolderNames(home);
-  std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"Old_Grum.lck", "Old_Grum.svg"}));
-  EXPECT_EQ(ReadFileText(SavePath(home, "Old_Grum.svg")), auto_saved);
-  term.SendSignal(SIGKILL);
-  EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Saved games in the real game: the file a save writes, loading it with -l,
-// the recovery of a game whose process was killed, a damaged or altered
-// file, the screen size a game was saved at, a save that cannot be written,
-// a named pipe or an empty file in a save's place, a full disk, and two
-// programs that reach for one character. The tests that stop the program in
-// the middle of a save or a load, the crash save and the auto-save use the
+// the recovery of a game whose process was killed (from its save, or from
+// an auto-save written after it), a damaged or altered file, the screen
+// size a game was saved at, a save that cannot be written, a named pipe or
+// an empty file in a save's place, a full disk, and two programs that reach
+// for one character. The tests that stop the program in the middle of a
+// save or a load, the crash save and the auto-save's slots use the
 // saved-games driver.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
@@ -599,6 +601,72 @@ TEST(SavedGames, AFullDiskLosesNoGame) {
   ASSERT_TRUE(term->WaitForTexts({"@", kName}, {"Available Saved Games"}));
   term->SendSignal(SIGKILL);
   EXPECT_EQ(term->WaitForExit(), KilledBy(SIGKILL));
+}
+
+// ---- A game killed after an auto-save ------------------------------------------------------
+
+// A game saved, played on past an auto-save and killed: the next start
+// offers the auto-save beside the older save, and loading it puts the PC
+// where the auto-save left it. Auto-saves every 50 turns: 51 searches on
+// the start tunnel, and the way down makes the auto-save; the way back up
+// is played past it.
+TEST(SavedGames, AKilledGameGoesOnFromItsLastAutoSave) {
+  TempHome home;
+  ASSERT_TRUE(mkdir(home.data().c_str(), 0700) == 0 || errno == EEXIST);
+  WriteFileText(home.data() + "/varn.cfg", std::string(kConfigurationVersionLine) + "Auto_Save_Interval = 50\n");
+  ScreenPosition square;
+  std::string auto_saved;
+  {
+    Terminal term(home);
+    ASSERT_TRUE(ReachMainMenu(term));
+    ASSERT_TRUE(CreateNewCharacter(term, {.name = kName}));
+    ASSERT_TRUE(SaveFromTheGame(term));
+    term.SendText("l");
+    ASSERT_TRUE(term.WaitForText("(Rog, Old_Grum.svg)"));
+    term.SendText("A");
+    ASSERT_TRUE(term.WaitForTexts({"@", kName}, {"Available Saved Games"}));
+    ASSERT_TRUE(PassMessagesUntilACommand(term));
+    ASSERT_TRUE(ShowMovesCounter(term));
+    term.SendText(std::string(51, 's'));
+    ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 51 && WaitsForACommand(term); }, "51 searches"));
+    term.SendText(">");
+    ASSERT_TRUE(term.WaitForText("[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return !Contains(term.GetRowText(0), "Saving backup copy") && Contains(term.GetRowText(23), "D: 1") &&
+                 WaitsForACommand(term) && term.GetCell(term.GetCursor().row, term.GetCursor().column).text == "@";
+        },
+        "the first dungeon level after the auto-save"));
+    square = term.GetCursor();
+    auto_saved = ReadFileText(SaveFile(home, "Old_Grum.au1"));
+    ASSERT_EQ(auto_saved.substr(0, 4), "VARN");
+    term.SendText("<");
+    ASSERT_TRUE(term.WaitForText("You climb upwards... (more)"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); },
+                             "the tunnel again"));
+    term.SendSignal(SIGKILL);
+    EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
+  }
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForTexts({"[A] - Old Grum, ", ", auto-save, turn 51 (Rog, Old_Grum.au1)", "[B] - Old Grum, ",
+                                 "(Rog, Old_Grum.svg)", "Select a letter ([A-B], "}));
+  term.SendText("A");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(term.GetRowText(23), "D: 1") && term.IsCursorVisible() && term.GetCursor() == square &&
+               term.GetCell(square.row, square.column).text == "@";
+      },
+      "the PC on the square of the auto-save"));
+  // The auto-save loaded takes the older save's place, as the backup of
+  // the game in play.
+  EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
+  EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.bak")), auto_saved);
+  term.SendSignal(SIGKILL);
+  EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
 }
 
 // While one program plays a character, another that loads it is told so
