@@ -451,6 +451,12 @@ const Damage kDamages[] = {
      "The file ends inside the skills."},
     {"ItemSerialsAtTheirTop", [](std::string& b) { Put(b, b.find("GITD" + Le32(1)) + 8, Le32(0x7fffffff)); },
      "The item serial counter stands at 2147483647,"},
+    {"CutInTheEquipment", [](std::string& b) { Cut(b, b.find("GIVD" + Le32(1)) + 10); },
+     "The file ends inside the equipment."},
+    // Damaged bytes in place of a tag are shown in hex, not sent to the
+    // terminal as they are.
+    {"DamagedLevelTag", [](std::string& b) { Put(b, b.find("LVNF" + Le32(1)), std::string("\x01LV\x1b", 4)); },
+     "Expected chunk 'LVNF' but found 01 4C 56 1B (hex)."},
     {"NoName", [](std::string& b) { Put(b, 16, std::string(1, '\0')); }, "The saved character has no name."},
 };
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -494,6 +495,45 @@ TEST_F(SavedGameTest, AnImpossibleSaveIsRefusedWithItsReasonAndKept) {
     EXPECT_EQ(SaveFolderFiles(), files);
     EXPECT_TRUE(Contains(LogText().substr(logged), "Couldn't load the game! [LA] " + c.reason))
         << LogText().substr(logged);
+    SetCharacterName("Old Grum");
+  }
+}
+
+// A save cut short is refused with a reason and kept: here a few
+// bytes into the fields of each kind of chunk (where it first begins), and
+// inside the trailer. A load reads some 4 MB before most chunks, so one cut
+// a chunk.
+TEST_F(SavedGameTest, ASaveCutShortInAnyChunkIsRefusedWithAReason) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string saved = ReadFileText(SavePath("Old_Grum.svg"));
+  // A chunk begins with four capitals and a small version word.
+  auto is_tag = [&](size_t at) {
+    for (size_t k = 0; k < 4; ++k) {
+      if (saved[at + k] < 'A' || saved[at + k] > 'Z') return false;
+    }
+    return static_cast<unsigned char>(saved[at + 4]) < 64 && saved.compare(at + 5, 3, std::string(3, '\0')) == 0;
+  };
+  std::map<std::string, size_t> chunks;
+  for (size_t at = 0; at + 8 <= saved.size(); ++at) {
+    if (is_tag(at)) chunks.emplace(saved.substr(at, 4), at);
+  }
+  for (const char* tag : {"PLYR", "GIVD", "PCSK", "GITD", "LVNF", "ALVL"}) ASSERT_EQ(chunks.count(tag), 1u) << tag;
+  std::vector<size_t> cuts = {saved.size() - 1};
+  for (const auto& [tag, at] : chunks) cuts.push_back(at + 13);
+  for (size_t cut : cuts) {
+    SCOPED_TRACE(testing::Message() << "cut after " << cut << " bytes");
+    WriteFileText(SavePath("Old_Grum.svg"), saved.substr(0, cut));
+    const size_t logged = LogText().size();
+    Type(" ");  // the notice
+    EXPECT_FALSE(LoadGame(1, 0, 0));
+    const std::string log = LogText().substr(logged);
+    constexpr const char* kRefused = "Couldn't load the game! [LA]";
+    const size_t refusal = log.find(kRefused);
+    ASSERT_NE(refusal, std::string::npos) << log;
+    const size_t after = refusal + std::string(kRefused).size();
+    const std::string reason = log.substr(after, log.find('\n', after) - after);
+    EXPECT_NE(reason.find_first_not_of(' '), std::string::npos) << log;
+    EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")).size(), cut);
     SetCharacterName("Old Grum");
   }
 }
