@@ -17,6 +17,7 @@
 //   at=x,y          the PC's square (default 5,5)
 //   cond=a,b,...    blind confused stunned
 //   str=n           Strength (default 10)
+//   food=n          nutrition (default 1000)
 //   option=Key=val  a configuration option for this run
 //   monster=k,x,y,a[,h] a monster of kind k on (x, y), awake: a aggravated
 //                   (it hunts the PC), p peaceful, c companion, s standard;
@@ -35,6 +36,7 @@
 //   skilled         the PC knows Alertness, Athletics and Dodge (20 each,
 //                   with 40 in their pools), so a level gain shows the skill
 //                   screen
+//   skill=s,v       the PC knows skill s at value v (Literacy is 26)
 //   item=k,x,y[,n]  n (default 1) uncursed, known items of kind k on (x, y)
 //   pack=k[,n]      the same in the backpack
 //   level=k         the level's kind (default -1, an ordinary level)
@@ -110,6 +112,7 @@ struct Settings {
   int x = 5;
   int y = 5;
   int strength = 10;
+  int nutrition = 1000;
   int wielded = -1;
   int profession = kFighter;
   int hit_points = 40;
@@ -122,6 +125,7 @@ struct Settings {
   int kill_y = -1;
   int blow = 0;
   bool skilled = false;
+  std::vector<std::pair<int, int>> skills;
   struct Stack {
     int kind = 0;
     int x = -1;  // -1: in the backpack
@@ -183,6 +187,7 @@ Settings ReadSettings(int argc, char** argv) {
     }
     if (key == "cond") s.conditions = Split(value, ',');
     if (key == "str") s.strength = std::atoi(value.c_str());
+    if (key == "food") s.nutrition = std::atoi(value.c_str());
     if (key == "wield") s.wielded = std::atoi(value.c_str());
     if (key == "class") s.profession = std::atoi(value.c_str());
     if (key == "hp") s.hit_points = std::atoi(value.c_str());
@@ -197,6 +202,10 @@ Settings ReadSettings(int argc, char** argv) {
     if (key == "exp") s.experience = value == "next" ? -1 : std::atoll(value.c_str());
     if (key == "blow") s.blow = std::atoi(value.c_str());
     if (key == "skilled") s.skilled = true;
+    if (key == "skill") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.skills.emplace_back(std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()));
+    }
     if (key == "item" || key == "pack") {
       const std::vector<std::string> parts = Split(value, ',');
       Settings::Stack stack;
@@ -304,7 +313,7 @@ void MakeCharacter(const Settings& s) {
     Game.Attributes.potential[a] = 10;
   }
   Game.Attributes.base[kStrength] = s.strength;
-  Game.Misc.nutrition = 1000;
+  Game.Misc.nutrition = s.nutrition;
   Game.Misc.capacityBase = 1000;  // as a new character has: a bare record is crushed by a sword
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
@@ -321,6 +330,8 @@ void MakeCharacter(const Settings& s) {
       AddPCSkillPool(skill, 40);
     }
   }
+  if (!s.skills.empty() && !s.skilled) ClearPCSkills();
+  for (const auto& [skill, value] : s.skills) LearnPCSkill(skill, value);
   if (s.wielded >= 0) {
     PutItemAtBodyPart(kRightHandPart, CreateItemWithStatus(s.wielded, 1, 1, 1));
   }
