@@ -17,6 +17,8 @@
 //   at=x,y          the PC's square (default 5,5)
 //   cond=a,b,...    blind confused stunned
 //   str=n           Strength (default 10)
+//   attr=a,n        attribute a (0 Strength .. 8 Perception) at n; its
+//                   potential stays 10
 //   food=n          nutrition (default 1000)
 //   option=Key=val  a configuration option for this run
 //   monster=k,x,y,a[,h] a monster of kind k on (x, y), awake: a aggravated
@@ -112,6 +114,7 @@ struct Settings {
   int x = 5;
   int y = 5;
   int strength = 10;
+  std::vector<std::pair<int, int>> attributes;
   int nutrition = 1000;
   int wielded = -1;
   int profession = kFighter;
@@ -188,6 +191,10 @@ Settings ReadSettings(int argc, char** argv) {
     if (key == "cond") s.conditions = Split(value, ',');
     if (key == "str") s.strength = std::atoi(value.c_str());
     if (key == "food") s.nutrition = std::atoi(value.c_str());
+    if (key == "attr") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.attributes.emplace_back(std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()));
+    }
     if (key == "wield") s.wielded = std::atoi(value.c_str());
     if (key == "class") s.profession = std::atoi(value.c_str());
     if (key == "hp") s.hit_points = std::atoi(value.c_str());
@@ -313,6 +320,9 @@ void MakeCharacter(const Settings& s) {
     Game.Attributes.potential[a] = 10;
   }
   Game.Attributes.base[kStrength] = s.strength;
+  for (const auto& [attribute, value] : s.attributes) {
+    if (attribute >= 0 && attribute < kAttributeCount) Game.Attributes.base[attribute] = value;
+  }
   Game.Misc.nutrition = s.nutrition;
   Game.Misc.capacityBase = 1000;  // as a new character has: a bare record is crushed by a sword
   Game.Misc.tactic = 3;
