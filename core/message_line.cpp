@@ -341,7 +341,16 @@ void PrintQuotedMessage(const char* format, ...) {
 }
 
 void PutMessageText(const std::string& text, int color) {
-  if (IsAreaMode()) line.row = ScreenRows() - 1;
+  if (IsAreaMode()) {
+    line.row = ScreenRows() - 1;
+  } else if (!line.pending) {
+    // A new line starts on clean rows: what stood there (a line put back
+    // after a window, a reset that did not clear) would show behind a
+    // shorter message.
+    line.column = 0;
+    line.row = FirstRow();
+    ClearMessageRows();
+  }
   MoveToMessagePosition();
   // A new bottom line in mode 2 starts on a clean row.
   if (IsAreaMode() && line.column == 0) ClearToEndOfLine();

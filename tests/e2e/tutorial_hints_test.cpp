@@ -51,6 +51,23 @@ TEST(TutorialHints, ItemsAndADoorShowOnceNumberedInTheSequencesOrder) {
   QuitDriverGame(term);
 }
 
+// The window gives the message rows back when it closes; a shorter message
+// afterwards leaves nothing of the longer one behind on its row.
+TEST(TutorialHints, AShorterMessageAfterAHintClearsTheRestOfItsRow) {
+  TempHome home;
+  Terminal term(home, TutorialDriver({"at=27,5", "item=0,28,5", "turns=1,1"}));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  term.SendText("6");
+  ASSERT_TRUE(term.WaitForTexts({kItemsHint, "is lying here."}));
+  ASSERT_TRUE(CloseHintsUntilACommand(term));
+  ASSERT_TRUE(term.WaitForRow(0, "is lying here."));
+  // Nothing to eat: a message and no window, which would clear the screen.
+  term.SendText("e");
+  EXPECT_TRUE(term.WaitForRowText(0, "You don't own anything edible!"));
+  EXPECT_TRUE(term.WaitForRowText(1, ""));
+  QuitDriverGame(term);
+}
+
 TEST(TutorialHints, TheHintOnThePCsDataWaitsForATurnWithoutAnotherHint) {
   TempHome home;
   // Long on this level: the exploration hint comes first and keeps the
