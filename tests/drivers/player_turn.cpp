@@ -48,6 +48,9 @@
 //                   (default none) and status (0 cursed, 1 uncursed, the
 //                   default, 2 blessed)
 //   mdv=x,y,n       the monster on (x, y) gets n more DV
+//   named=x,y,Name  the monster on (x, y) has a name of its own
+//   say=x,y         the monster on (x, y) booms "Stand and fight!" before
+//                   the first turn
 //   raging          the PC fights in a berserk rage
 //   feature=f,x,y   the feature f on (x, y)
 //   mode=n          the game mode (default 1, roguelike; 0 a tutorial game)
@@ -56,7 +59,8 @@
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>", row 1 "alignment <a>, betrayals
-// <b>, experience <e>", and the driver waits for q.
+// <b>, experience <e>", row 2 "ending: " and the high-score entry's sentence
+// of the end, and the driver waits for q.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -82,6 +86,9 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_speech.h"
+#include "session/game_end.h"
 #include "session/game_modes.h"
 #include "session/game_state.h"
 #include "session/interaction_events.h"
@@ -152,6 +159,14 @@ struct Settings {
     int bonus = 0;
   };
   std::vector<DVBonus> dv_bonuses;
+  struct Name {
+    int x = 0;
+    int y = 0;
+    std::string name;
+  };
+  std::vector<Name> names;
+  int speaker_x = -1;
+  int speaker_y = -1;
   bool raging = false;
   struct Feature {
     int feature = 0;
@@ -242,6 +257,15 @@ Settings ReadSettings(int argc, char** argv) {
       const std::vector<std::string> parts = Split(value, ',');
       s.dv_bonuses.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
                               std::atoi(parts.at(2).c_str())});
+    }
+    if (key == "named") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.names.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()), parts.at(2)});
+    }
+    if (key == "say") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.speaker_x = std::atoi(parts.at(0).c_str());
+      s.speaker_y = std::atoi(parts.at(1).c_str());
     }
     if (key == "raging") s.raging = true;
     if (key == "feature") {
@@ -384,6 +408,9 @@ void PlaceMonsters(const Settings& s) {
     for (const Settings::DVBonus& dv : s.dv_bonuses) {
       if (dv.x == setting.x && dv.y == setting.y) monster->dv_bonus = dv.bonus;
     }
+    for (const Settings::Name& name : s.names) {
+      if (name.x == setting.x && name.y == setting.y) SetMonsterName(monster, name.name);
+    }
     switch (setting.attitude) {
       case 'a':
         monster->attitude = kAttitudeAggravated;
@@ -417,6 +444,9 @@ void ApplyStartEvents(const Settings& s) {
     GainPCExperience(s.experience > 0 ? s.experience : Game.PCLevelThresholdTable[0]);
   }
   if (s.blow > 0) DamagePC(s.blow);
+  if (const Monster* speaker = s.speaker_x >= 0 ? GetMonsterAt(s.speaker_x, s.speaker_y) : nullptr) {
+    MonsterSays(speaker, "booms", "%s", "Stand and fight!");
+  }
 }
 
 void ShowGameOver() {
@@ -428,6 +458,8 @@ void ShowGameOver() {
                              Game.CompanionBetrayalCount,
                              static_cast<long long>(Game.Vitals.experience))
                           .c_str());
+  MoveCursor(0, 2);
+  PrintAtCursor("ending: %s", HighscoreEndingSentence().c_str());
   RefreshScreen();
   while (WaitForKey() != 'q') {
   }
