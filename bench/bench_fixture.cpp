@@ -27,11 +27,11 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
 #include "session/character_creation.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_session.h"
 #include "session/game_setups.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
@@ -89,16 +89,12 @@ void PlacePCOnStartSquare() {
   Game.Vitals.y = Game.Vitals.previousY = y;
 }
 
-}  // namespace
-
-void StartBenchGame(const BenchCharacter& character) {
-  static bool started = false;
-  if (started) return;
-  started = true;
+// Once per program: the private home folder and the start-up phases of the
+// game. The session opens the headless console where the game opens its
+// screen, and leaves the signals to the benchmark library so that an
+// interrupt still ends a run.
+void StartBenchProgram() {
   MakePrivateHome();
-  // The start-up phases of the game; the session opens the headless
-  // console where the game opens its screen, and leaves the signals to the
-  // benchmark library so that an interrupt still ends a run.
   PrepareProgram();
   SetUpUserFolders();
   OpenLogFile();
@@ -108,19 +104,51 @@ void StartBenchGame(const BenchCharacter& character) {
   OpenHeadlessScreen(kMinScreenHeight, kMinScreenWidth);
   MapHeight = GetScreenHeight();
   MapWidth = GetScreenWidth();
-  // Where the game seeds from the clock, the fixed seed.
-  SeedRandom(kCreationSeed);
+  // Where the game seeds from the clock, the fixed seed (the modules draw
+  // from it as they start).
+  SeedRandomAfresh(kCreationSeed);
   InitColorPairs();
   LoadMessageColors();
   InitializeModules();
+  // What the game keeps at its end is released as the game releases it, so
+  // that the leak check of the test build finds nothing left.
+  std::atexit([] { ShutdownSubsystems(1); });
+}
+
+}  // namespace
+
+void StartBenchGame(const BenchCharacter& character) {
+  static bool program_started = false;
+  SetMessageCapture(false);
+  if (!program_started) {
+    program_started = true;
+    StartBenchProgram();
+  } else {
+    // Between two cases as between two games: every module's game state and
+    // the record itself back to their start values. A fresh console drops
+    // any key a case left queued.
+    RestartSubsystems(1);
+    OpenHeadlessScreen(kMinScreenHeight, kMinScreenWidth);
+    // A game an earlier case saved would be loaded for its name in place
+    // of a new character.
+    std::error_code ignored;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(GetPathSlot(SaveFolder), ignored)) {
+      std::filesystem::remove_all(entry.path(), ignored);
+    }
+  }
+  SeedRandomAfresh(kCreationSeed);
   // A new roguelike game, as the main menu starts it.
   ResetAllGameSetups();
   InitializeGameOptions();
   Game.GameMode = kGameModeRoguelike;
   SetConfigValue("Name", character.name, true);
+  // Gender, race and profession; then Enter at the pause after the new
+  // character's summary and Enter to skip the prologue.
   AddHeadlessKeys(std::string{character.gender,
                               ListLetter(character.race, kRaceCount, RaceName),
-                              ListLetter(character.profession, kPCClassCount, ClassName)});
+                              ListLetter(character.profession, kPCClassCount, ClassName)} +
+                  "\r\r");
   // Only a letter closes the talent menu of a roguelike character: the
   // bench character takes the first entry of each.
   const KeySource headless = GetKeySource();
@@ -134,9 +162,11 @@ void StartBenchGame(const BenchCharacter& character) {
     std::fprintf(stderr, "varn bench: the character could not be made\n");
     std::exit(1);
   }
-  // What the game keeps at its end is released as the game releases it, so
-  // that the leak check of the test build finds nothing left.
-  std::atexit([] { ShutdownSubsystems(1); });
+  // A key left over would answer some later question of the case unseen.
+  if (IsKeyWaiting()) {
+    std::fprintf(stderr, "varn bench: the creation screens left keys unread\n");
+    std::exit(1);
+  }
   SortSpellsByName();
   BuildLevel();
   PlacePCOnStartSquare();
@@ -149,7 +179,7 @@ void BuildBenchLevel(int depth, uint32_t seed) {
   Game.CurrentLevelColumn = 0;
   CurrentLevelInfo().Kind = -1;
   CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(depth);
-  SeedRandom(seed);
+  SeedRandomAfresh(seed);
   BuildLevel();
   DeleteAllMonsters();
   PlacePCOnStartSquare();

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "items/item_list.h"
 
 namespace varn::bench {
@@ -21,13 +21,16 @@ struct BenchCharacter {
   std::string name = "Bencher";
 };
 
-// Once per program (later calls do nothing): a private home folder in the
-// temporary folder, removed at exit; the start-up phases of the game on an
-// 80 x 25 headless console; a roguelike game whose character is made from
-// a fixed seed by the creation screens, answered with keys (each talent
-// menu with its first entry); the first level built and the PC placed on it
-// as a new game does. Messages are captured
-// from then on rather than drawn.
+// Called by every benchmark case before anything else, on each run of it:
+// the first call makes a private home folder in the temporary folder,
+// removed at exit, and runs the start-up phases of the game on an 80 x 25
+// headless console; every later one resets the game as between two games,
+// so no case inherits another's state. Then a roguelike game whose
+// character is made from a fixed seed by the creation screens, answered
+// with keys (each talent menu with its first entry); the first level built
+// and the PC placed on it as a new game does. Messages are captured from
+// then on rather than drawn, and a key wait with no key queued stops the
+// program.
 void StartBenchGame(const BenchCharacter& character = {});
 
 // An ordinary level (kind -1) at the main-dungeon depth, made by the level

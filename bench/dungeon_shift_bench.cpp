@@ -14,7 +14,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "session/dungeon_shift.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "world/level_map.h"
 #include "world/map_shift.h"
@@ -41,7 +41,7 @@ void RandomFreeSquare(int* x, int* y) {
 void SetUpFullLevel() {
   bench::StartBenchGame();
   bench::BuildBenchLevel(5, 17);
-  SeedRandom(11);
+  SeedRandomAfresh(11);
   for (int k = 0; k < kMonsters; ++k) {
     int x = 0;
     int y = 0;

@@ -13,7 +13,7 @@
 #include "commands/stairs.h"
 #include "core/message_line.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/map_queries.h"
 
 namespace varn {
@@ -23,9 +23,6 @@ namespace {
 // and back, so that both levels are kept; the first level's monsters are
 // taken away.
 void SetUpGame() {
-  static bool ready = false;
-  if (ready) return;
-  ready = true;
   bench::StartBenchGame();
   DescendCommand();
   AscendCommand();

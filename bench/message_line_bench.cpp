@@ -1,11 +1,12 @@
 // The cost of one message: formatting, the look-up in the rules of the
 // default varn.msg, placing the words, the "(more)" prompts of full lines
-// (answered at once with the headless console's Enter) and the drawing of
-// the message rows into the headless console.
+// (answered at once with an Enter queued on the headless console) and the
+// drawing of the message rows into the headless console.
 #include <benchmark/benchmark.h>
 #include "bench/bench_fixture.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
+#include "core/terminal.h"
 
 namespace varn {
 namespace {
@@ -39,7 +40,12 @@ void BM_PrintMessage(benchmark::State& state) {
   StoreMessageBufferMode(static_cast<int>(state.range(0)));
   ResetMessageLine();
   int64_t i = 0;
-  for (auto _ : state) PrintSomeMessage(i++);
+  for (auto _ : state) {
+    // A message fills the line at most once, so one Enter at hand answers
+    // its "(more)".
+    if (!IsKeyWaiting()) AddHeadlessKeys("\r");
+    PrintSomeMessage(i++);
+  }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(state.range(0) == 0 ? "messages on top" : "message area below the map");
 }

@@ -31,9 +31,9 @@
 #include "monsters/monster_magic.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_ranged.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -92,7 +92,7 @@ void BM_LightningBreathOfRange12InACorridor(benchmark::State& state) {
   breather = PlaceMonster(cx, cy, breather);
   breather->minor_target = kTargetPC;
   std::vector<Monster*> monsters{breather};
-  SeedRandom(2027);
+  SeedRandomAfresh(2027);
   while (static_cast<int>(monsters.size()) <= kBreathMonsters) {
     const int x = Random(MapWidth);
     const int y = Random(MapRows());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_fixture.h"
+#include "core/configuration.h"
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -35,11 +36,11 @@
 #include "monsters/monster_paths.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {
@@ -54,9 +55,12 @@ struct Start {
 };
 std::vector<Start> starts;
 
-// The bench game's Fighter at level 10 on an ordinary level of depth 15.
+// The bench game's Fighter at level 10 on an ordinary level of depth 15,
+// with the animation pauses of breaths and missiles in view off: they wait
+// on the clock, not on the game.
 void SetUpWorld() {
   bench::StartBenchGame();
+  SetConfigValue("Base_Delay_Factor", "0", true);
   DisableBossSelection();
   bench::BuildBenchLevel(kDepth, 1515);
   bench::RaiseBenchPC(10);
@@ -73,7 +77,7 @@ bool IsFreeFloor(int x, int y) {
 
 // The PC on a free square, 200 hunters of the depth's kinds on others.
 void Populate(bool searching) {
-  SeedRandom(2026);
+  SeedRandomAfresh(2026);
   do {
     Game.Vitals.x = Random(MapWidth);
     Game.Vitals.y = Random(MapRows());

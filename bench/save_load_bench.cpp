@@ -1,8 +1,9 @@
 // Saving and loading a running game as the game does it, syncs included:
-// the bench game's roguelike character (made from a fixed seed) who has
-// visited 39 levels of the main dungeon, so that 40 levels (with their
-// monsters) are kept. The files go to the bench game's private home folder
-// in the temporary folder (TMPDIR).
+// the bench game's roguelike character (made from a fixed seed) as a new
+// character on its first level, and after visiting 39 levels of the main
+// dungeon, so that 40 levels (with their monsters) are kept. The argument
+// is the count of levels visited. The files go to the bench game's private
+// home folder in the temporary folder (TMPDIR).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -10,7 +11,7 @@
 #include "core/folders.h"
 #include "monsters/monster_creation.h"
 #include "session/game_options.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/saved_games.h"
 #include "session/temporary_levels.h"
 #include "world/level_builder.h"
@@ -18,16 +19,11 @@
 namespace varn {
 namespace {
 
-constexpr int kKeptDungeonLevels = 39;
-
-// The game, made once for every benchmark of the run: the bench game's
-// character goes down 39 levels of the main dungeon, keeping each.
-void MakeRunningGame() {
-  static bool made = false;
-  if (made) return;
-  made = true;
+// The game of every case: the bench game's character goes down the given
+// count of levels of the main dungeon, keeping each, and is saved once.
+void MakeRunningGame(int visited_levels) {
   bench::StartBenchGame({.profession = kFighter, .name = "Old Grum"});
-  for (int row = 1; row <= kKeptDungeonLevels; ++row) {
+  for (int row = 1; row <= visited_levels; ++row) {
     Game.LevelKeptTable[Game.CurrentLevelRow][Game.CurrentLevelColumn] = 1;
     if (!SaveTemporaryLevel()) std::abort();
     Game.CurrentLevelRow = static_cast<int16_t>(row);
@@ -43,21 +39,21 @@ void MakeRunningGame() {
 }
 
 void BM_SaveGame(benchmark::State& state) {
-  MakeRunningGame();
+  MakeRunningGame(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (!SaveGame(0, 0)) std::abort();
   }
   state.counters["file_MB"] = static_cast<double>(FileSize(GetPathSlot(SaveFolder) + "/" + SaveFileName())) / 1e6;
 }
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveGame)->Arg(0)->Arg(39)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LoadGame(benchmark::State& state) {
-  MakeRunningGame();
+  MakeRunningGame(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (!LoadGame(0, 0, 0)) std::abort();
   }
 }
-BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadGame)->Arg(0)->Arg(39)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace varn

@@ -15,7 +15,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -35,11 +35,10 @@ bool BuildShopInRock() {
   return false;
 }
 
-// Built once for every repetition of both benchmarks: a shop changes what
-// the level builder makes next, so a second build would not be the same.
+// Built for every case from the reset bench game, so every build is the
+// same.
 bool SetUpShopLevel(benchmark::State& state) {
-  static bool built = false;
-  if (built) return true;
+  bool built = false;
   bench::StartBenchGame();
   // The first bench level, from seed 3 on, with rock enough for the shop.
   for (uint32_t seed = 3; seed < 100 && !built; ++seed) {

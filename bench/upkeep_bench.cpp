@@ -17,16 +17,16 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/mental_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/turn_counters.h"
 #include "character/turn_upkeep.h"
 #include "core/message_line.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/pc_turn_upkeep.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {
@@ -57,13 +57,27 @@ void SetUp(int level_kind) {
   Game.PCActionTookTime = 1;
 }
 
+constexpr int kWildernessKind = 24;
+
+// Half the hit points gone: a wound that one turn's healing cannot close.
+// The turn that heals the PC to full also redraws both status lines, once
+// for each wound; measured at every action it would stand for the rare
+// turn instead of the usual one.
+void WoundPC() { Game.Vitals.hitPoints = GetPCMaxHitPoints() / 2; }
+
 void EndOneAction(benchmark::State& state, int level_kind, uint32_t level_flags = 0) {
   SetUp(level_kind);
   CurrentLevelInfo().Flags |= level_flags;
   for (auto _ : state) {
-    // Keep the PC fed and a little wounded, so that every step has work.
+    // Keep the PC fed and wounded, so that every step has work. On the
+    // wilderness map one action stands for thirty turns, in which a small
+    // wound heals to full as it would on the way.
     Game.Misc.nutrition = 1000;
-    Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
+    if (level_kind == kWildernessKind) {
+      Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
+    } else {
+      WoundPC();
+    }
     RunPCTurnUpkeep();
     AdvancePCTurnCounters();
     AdvanceGameClock(0);
@@ -72,7 +86,9 @@ void EndOneAction(benchmark::State& state, int level_kind, uint32_t level_flags 
 }
 
 void BM_EndOfActionOnAnOrdinaryLevel(benchmark::State& state) { EndOneAction(state, -1); }
-void BM_EndOfActionOnTheWildernessMap(benchmark::State& state) { EndOneAction(state, 24); }
+void BM_EndOfActionOnTheWildernessMap(benchmark::State& state) {
+  EndOneAction(state, kWildernessKind);
+}
 void BM_EndOfActionOnALevelWithEveryAtmosphere(benchmark::State& state) {
   EndOneAction(state, -1, kEveryAtmosphereFlag);
 }
@@ -95,7 +111,7 @@ void BM_EndOfActionOfACorruptedPC(benchmark::State& state) {
   const int64_t points = CorruptionThresholdTable[kCorruptedLevel];
   for (auto _ : state) {
     Game.Misc.nutrition = 1000;
-    Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
+    WoundPC();
     Game.Corruption.corruptionPoints = points;
     // Without power points a babbling mouth among the corruptions casts
     // nothing: its spell could ask for a direction that no one gives here.
@@ -109,17 +125,15 @@ void BM_EndOfActionOfACorruptedPC(benchmark::State& state) {
 }
 
 // The same PC made a Mindcrafter of level 35 with the mental shield and
-// regeneration on: both switches are paid for and one hit point regrows.
+// regeneration on: both switches are paid for and hit points regrow.
 void BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration(benchmark::State& state) {
   SetUp(kLevelKindOrdinary);
-  const int profession = Game.Identity.classIndex;
-  const int level = Game.Vitals.level;
   Game.Identity.classIndex = kMindcrafter;
   Game.Vitals.level = 35;
   AddPCBaseMaxPowerPoints(200);
   for (auto _ : state) {
     Game.Misc.nutrition = 1000;
-    Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
+    WoundPC();
     SetPCPowerPoints(GetPCMaxPowerPoints());
     Game.MentalShieldActive = 1;
     Game.RegenerationActive = 1;
@@ -128,12 +142,6 @@ void BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration(benchmark::State& sta
     AdvanceGameClock(0);
     ClearCapturedMessages();
   }
-  // The bench game is shared with the benchmarks that follow.
-  Game.MentalShieldActive = 0;
-  Game.RegenerationActive = 0;
-  AddPCBaseMaxPowerPoints(-200);
-  Game.Vitals.level = level;
-  Game.Identity.classIndex = profession;
 }
 
 BENCHMARK(BM_EndOfActionOnAnOrdinaryLevel)

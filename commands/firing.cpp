@@ -29,11 +29,11 @@
 #include "items/item_definition.h"
 #include "items/item_events.h"
 #include "items/item_filters.h"
-#include "items/item_flags.h"
+#include "state/item_flags.h"
 #include "items/item_list.h"
 #include "items/item_menus.h"
 #include "items/item_naming.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "magic/ball_explosions.h"
 #include "magic/mana_absorption.h"
 #include "monsters/action_time.h"
@@ -56,14 +56,14 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_melee.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/item_reactions.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 
@@ -119,6 +119,7 @@ constexpr int kMonsterHPDamageCause = 5;
 constexpr int kElementFire = 0;
 constexpr int kFloatingTextColor = 0xff00;
 constexpr int kHeavyWeight = 3;
+constexpr int64_t kBrokenShopDoorDebt = 2000;  // gold, owed to the guild
 
 int Level() { return Game.Vitals.level; }
 int Profession() { return Game.Identity.classIndex; }
@@ -458,6 +459,7 @@ bool CrashThroughDoor(std::unique_ptr<Item>& item, int x, int y) {
     if (keeper != nullptr && !IsPCDeaf()) {
       PrintMessage("%s grumbles: \"Ye'll pay for that!\"", C(GetMonsterSubjectName(keeper)));
     }
+    Game.ShopDebt += kBrokenShopDoorDebt;
   }
   return true;
 }
@@ -573,12 +575,8 @@ void Land(std::unique_ptr<Item> item, const MissileFlight& flight) {
   int x = flight.x;
   int y = flight.y;
   const bool returning = IsReturning(item.get());
-  if (returning && Random(4) != 0 && (!IsArtifact(item.get()) || Random(40) != 0)) {
-    ComeBack(std::move(item));
-    return;
-  }
-  if (returning && IsArtifact(item.get())) {
-    // An artifact comes back 39 times in 40 in all.
+  // Three times in four; an artifact 39 times in 40.
+  if (returning && (IsArtifact(item.get()) ? Random(40) != 0 : Random(4) != 0)) {
     ComeBack(std::move(item));
     return;
   }
@@ -641,7 +639,14 @@ void SlideOnIce(const Item* piece, int shot_direction, int range) {
   int ny = 0;
   StepPosition(PCX(), PCY(), &nx, &ny, direction);
   if (!can_slide_to(nx, ny)) {
-    PrintYouMessage("bump against the wall.");
+    const Monster* behind = IsOnMap(nx, ny) ? GetMonsterAt(nx, ny) : nullptr;
+    if (behind == nullptr) {
+      PrintYouMessage("bump against the wall.");
+    } else if (CanPCSeeMonster(behind)) {
+      PrintYouMessage("bump into %s.", C(GetMonsterDefiniteName(behind)));
+    } else {
+      PrintYouMessage("bump into something.");
+    }
     return;
   }
   DrawSquareUnderPC();

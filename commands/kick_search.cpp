@@ -44,9 +44,9 @@
 #include "monsters/monster_names.h"
 #include "monsters/pc_melee.h"
 #include "records/ghosts.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "town/altars.h"
 #include "town/magic_statues.h"
 #include "town/statue_kicking.h"
@@ -56,7 +56,7 @@
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "world/special_rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -101,7 +101,9 @@ bool IsSlidingKick(int x, int y, int* slide_x, int* slide_y, int* away) {
   if (CurrentLevelKind() != kLevelKindIcy || WearsMolochBoots()) return false;
   *away = (AdjacentDirection(Game.Vitals.x, Game.Vitals.y, x, y) + 4) % 8;
   StepPosition(Game.Vitals.x, Game.Vitals.y, slide_x, slide_y, *away);
-  return IsOnMap(*slide_x, *slide_y) && IsPassable(*slide_x, *slide_y);
+  // A monster behind the PC stops the slide (stepping there would attack it).
+  return IsOnMap(*slide_x, *slide_y) && IsPassable(*slide_x, *slide_y) &&
+         !IsMonsterAt(*slide_x, *slide_y);
 }
 
 // On slippery ground the kick's recoil pushes the PC the other way.

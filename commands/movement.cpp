@@ -42,10 +42,10 @@
 #include "monsters/monster_values.h"
 #include "monsters/pc_melee.h"
 #include "records/challenge_game.h"
-#include "session/ending_description.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/ending_description.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "town/altars.h"
 #include "town/statue_waiting.h"
 #include "town/quests.h"
@@ -55,7 +55,7 @@
 #include "world/monster_traps.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -465,6 +465,16 @@ void DeclineDoor(const Step& step, int reason_when_declined_before) {
   }
 }
 
+// A door that a bump did not open is one the PC has run into: walks take
+// it last, and exploring stops before it once it is known to be locked.
+void MarkDoorIfStillShut(const Step& step) {
+  const int tile = GetTile(step.x, step.y);
+  if (tile == kTileClosedDoor || tile == kTileLockedDoor || tile == kTileTrappedLockedDoor ||
+      tile == kTileFoundTrapDoor) {
+    SetMapFlag(step.x, step.y, kMapFlagDoorRunInto);
+  }
+}
+
 Outcome BumpIntoDoor(const Step& step, int tile) {
   if (!ConfigIsTrue("Auto_Open_Doors") || IsPCBlind()) {
     const bool grim = PCCanSeeSquare(step.x, step.y) && Random(2) == 1;
@@ -477,8 +487,11 @@ Outcome BumpIntoDoor(const Step& step, int tile) {
     if (!DoorBumpDialog(step.x, step.y)) DeclineDoor(step, kReasonOpening);
   } else if (Turn.WalkStepCount == 1 && tile != kTileFoundTrapDoor) {
     OpenDoorAt(step.x, step.y);
+    MarkDoorIfStillShut(step);
   } else if (!DoorBumpDialog(step.x, step.y)) {
     DeclineDoor(step, kReasonBlocked);
+  } else {
+    MarkDoorIfStillShut(step);
   }
   return Outcome::kStay;
 }

@@ -12,7 +12,7 @@
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
 #include "character/status_lines.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "core/configuration.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
@@ -40,14 +40,15 @@
 #include "monsters/monster_orders.h"
 #include "monsters/companions.h"
 #include "monsters/monster_speech.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/main_menu.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
+#include "town/shops.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -66,6 +67,7 @@ constexpr int kCrushedBurden = 5;
 constexpr int kThiefStealLevel = 17;
 constexpr uint32_t kKnownKindAmmunition = 0x20000000;
 constexpr uint32_t kTurnedOnPC = 0x200400;
+constexpr uint32_t kKeeperHasRemarked = 0x400000;  // extra flag
 constexpr int kWalkReasonItems = 17;
 constexpr int kPCTarget = -1;
 
@@ -99,6 +101,26 @@ void AnnouncePickUp(const Item* copy, int x, int y) {
     if (!article.empty()) before = article + " ";
   }
   PrintYouMessage("pick up %s%s.", before.c_str(), name.c_str());
+}
+
+// A ware taken up in the attended shop: the keeper speaks up the first
+// time, and mumbles his remarks from then on.
+void RemarkOnWare(Monster* shopkeeper) {
+  if (shopkeeper == nullptr) {
+    int keeper_x = 0;
+    int keeper_y = 0;
+    shopkeeper = FindShopkeeper(&keeper_x, &keeper_y);
+    if (shopkeeper == nullptr) return;
+  }
+  const std::string remark = RandomShopkeeperRemark();
+  if (!IsMonsterExtraFlagSet(shopkeeper, kKeeperHasRemarked)) {
+    MonsterOrVoiceSays(shopkeeper, "mumbles", "A voice in your head mumbles", "%s", remark.c_str());
+    SetMonsterExtraFlags(shopkeeper, kKeeperHasRemarked);
+    return;
+  }
+  const std::string speaker =
+      IsPCDeaf() ? std::string("A voice in your mind") : CapitalizeFirst(GetMonsterSubjectName(shopkeeper));
+  PrintMessage("%s mumbles: \"%s\".", speaker.c_str(), remark.c_str());
 }
 
 void GuardTheRoyalTreasury(int x, int y) {
@@ -230,7 +252,7 @@ int PickUpItem(Monster* shopkeeper, int x, int y, ItemListNode* list, Item* item
   copy->unpaid = unpaid ? 1 : 0;
   PoisonItemOnTouch(copy.get());
   AbsorbItemMana(copy.get(), kBackpackSource);
-  // The shopkeeper's remark on the price waits for the shops' sayings.
+  if (copy->unpaid != 0 && in_shop && !unnoticed_theft) RemarkOnWare(shopkeeper);
   if (copy->id == kGoldPieceKind) GuardTheRoyalTreasury(x, y);
   StowTakenItem(std::move(copy), x, y);
   if (!whole_stack) return kPickedUpPart;

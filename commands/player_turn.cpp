@@ -28,14 +28,14 @@
 #include "records/hints.h"
 #include "records/network_game.h"
 #include "records/situational_hints.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/pc_turn_upkeep.h"
 #include "session/save_checksum.h"
 #include "session/saved_games.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/special_dates.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -105,6 +105,7 @@ void StopLongWalkOnKey() {
 
 // The finished walk is kept for the repeat command, and the idle turn begins.
 void PrepareCommandTurn(bool multi_turn) {
+  DescribeSquareWhereWalkEnded();
   PCWalk().PreviousWalkCommand = PCWalk().WalkCommand;
   PCWalk().WalkCommand = kNoCommand;
   PCWalk().PreviousWalkTargetX = PCWalk().WalkTargetX;

@@ -34,10 +34,10 @@
 #include "monsters/monster_values.h"
 #include "records/achievements.h"
 #include "records/ghosts.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "session/main_menu.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "town/arena.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
@@ -47,7 +47,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -58,6 +58,10 @@ int ResumedGameTurn = 0;
 int NewGameTurn = 0;
 
 namespace {
+
+// The square a walk passed whose feature was not yet told about; -1 for none.
+int undescribed_x = -1;
+int undescribed_y = -1;
 
 constexpr uint32_t kGarrisonMonsterFlag = 0x8;
 constexpr uint32_t kGuardianMonsterFlag = 0x8000000;
@@ -296,8 +300,19 @@ void DescribePCSquare() {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   const bool news = Game.PCActionTookTime != 0 || ResumedGameTurn != 0 || NewGameTurn != 0;
+  undescribed_x = -1;
+  undescribed_y = -1;
   if (HasFeature(x, y)) {
-    if (news) DescribeFeatureAt(x, y);
+    // A square a walk only passes is not told about: the text would stay on
+    // the message line as if the PC stood there when the walk ends.
+    const bool passing =
+        PCWalk().WalkActive != 0 && HasPCMoved() && ResumedGameTurn == 0 && NewGameTurn == 0;
+    if (news && passing && IsFeatureOnlyDescribed(GetFeature(x, y))) {
+      undescribed_x = x;
+      undescribed_y = y;
+    } else if (news) {
+      DescribeFeatureAt(x, y);
+    }
     const int feature = GetFeature(x, y);
     if ((feature == kFeatureHiddenTrap || feature == kFeatureKnownTrap) && WalkJustStarted == 0) {
       InterruptWalkingUnlessAttacking(kReasonDanger);
@@ -305,6 +320,15 @@ void DescribePCSquare() {
   }
   if (news) DescribeTerrainAt(x, y);
   NewGameTurn = 0;
+}
+
+void DescribeSquareWhereWalkEnded() {
+  const int x = undescribed_x;
+  const int y = undescribed_y;
+  undescribed_x = -1;
+  undescribed_y = -1;
+  if (x != Game.Vitals.x || y != Game.Vitals.y || !HasFeature(x, y)) return;
+  if (IsFeatureOnlyDescribed(GetFeature(x, y))) DescribeFeatureAt(x, y);
 }
 
 void ApplyPostActionEffects() {

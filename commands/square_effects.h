@@ -13,6 +13,9 @@ namespace varn {
 // Called by the PC's turn.
 void BeginPCTurnView();
 void DescribePCSquare();
+// The feature of the square a walk ended on, when the walk's step onto it
+// left it untold.
+void DescribeSquareWhereWalkEnded();
 void ApplyPostActionEffects();
 void MatchLevelToExperience();
 void UpdateShopRestocking();

@@ -17,7 +17,7 @@
 #include "character/teleportation.h"
 #include "commands/eruptions.h"
 #include "commands/leaving_levels.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
 #include "commands/wilderness_locations.h"
@@ -48,9 +48,9 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "records/challenge_game.h"
-#include "session/ending_description.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/saved_games.h"
 #include "session/temporary_levels.h"
@@ -61,7 +61,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -594,7 +594,11 @@ int AscendArrivalTile(int kind_left, int row_left, int column_left, bool into_wi
   if (at(49, 1)) return 52;
   if (at(15, 2) && into_wilderness) return 54;
   if (at(23, 2) && into_wilderness) return 57;
-  return into_wilderness ? 28 : 0;
+  if (!into_wilderness) return 0;
+  // A place of its own on the wilderness map is left onto its square, as
+  // over its edge; the rest climb out of the tunnel.
+  const int own = WildernessExitTile(kind_left);
+  return own != 0 ? own : 28;
 }
 
 void ArriveFromVolcano() {

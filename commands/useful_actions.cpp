@@ -48,7 +48,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/swap_places.h"
 #include "records/hints.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/prayer.h"
 #include "town/sacrifice.h"
 #include "town/dialogue.h"
@@ -57,7 +57,7 @@
 #include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -93,11 +93,15 @@ ContextCommandList working_list;
 ContextCommandList useful_list;
 
 // While a whole list is built, the key text of each command is looked up
-// once: the keymap cannot change in the middle.
+// once: the keymap cannot change in the middle. So is whether the PC can
+// sacrifice, which asks no square of its own but searches the level for
+// the altar.
 struct KeyTextCache {
   bool active = false;
   std::array<bool, kKeymapCommandCount> known{};
   std::array<std::string, kKeymapCommandCount> texts;
+  bool sacrifice_known = false;
+  bool can_sacrifice = false;
 };
 KeyTextCache key_text_cache;
 
@@ -107,6 +111,7 @@ class KeyTextCacheScope {
     if (outermost_) {
       key_text_cache.active = true;
       key_text_cache.known.fill(false);
+      key_text_cache.sacrifice_known = false;
     }
   }
   ~KeyTextCacheScope() {
@@ -126,6 +131,15 @@ const std::string& KeyTextOf(CommandId command) {
     key_text_cache.known[index] = key_text_cache.active;
   }
   return key_text_cache.texts[index];
+}
+
+bool CanSacrificeDuringList() {
+  if (!key_text_cache.active) return CanSacrifice();
+  if (!key_text_cache.sacrifice_known) {
+    key_text_cache.can_sacrifice = CanSacrifice();
+    key_text_cache.sacrifice_known = true;
+  }
+  return key_text_cache.can_sacrifice;
 }
 
 // The square's list as BuildContextCommands leaves it, in command order:
@@ -379,7 +393,7 @@ void BuildContextCommands(int direction, int x, int y, ContextCommandList& list)
   }
   if (!tiles) add(monster != nullptr && IsMonsterHostile(monster) && CanStartWalk(111, 1), 111, 1);
   add(monster != nullptr && CanOrderCompanion(monster), 89, 1);
-  add(CanSacrifice(), 49, BackpackIsNotEmpty() || monster != nullptr ? 1 : 0);
+  add(CanSacrificeDuringList(), 49, BackpackIsNotEmpty() || monster != nullptr ? 1 : 0);
   add(!own && on_map && CanRecallMonsterAt(x, y), 91, 1);
   add(own && CanPickUpAt(x, y), 28, 1);
   add(own && CanEat(), 20, IsHungryOrHasDogFood() ? 1 : 0);

@@ -17,17 +17,18 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "items/item_list.h"
+#include "items/keys.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "records/hints.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
@@ -249,6 +250,14 @@ bool IsPassableOrDoor(int x, int y) {
   return IsOnMap(x, y) && (IsPassable(x, y) || (IsDoorAt(x, y) && GetTile(x, y) != kTileSecretDoor));
 }
 
+// A locked door the PC has already run into and still has no key for:
+// exploring goes no further than that, rather than bumping it every time.
+bool IsKnownLockedDoor(int x, int y) {
+  const int tile = GetTile(x, y);
+  return (tile == kTileLockedDoor || tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor) &&
+         HasMapFlag(x, y, kMapFlagDoorRunInto) && !HasFittingKeyFor(x, y);
+}
+
 void ContinueGoToWalk(CommandId id) {
   WalkRecord& walk = PCWalk();
   if (id == kGoAttack) {
@@ -289,7 +298,8 @@ void ContinueGoToWalk(CommandId id) {
     Game.PCActionTookTime = 0;
     return;
   }
-  if ((id == kGoToPosition || id == kExplore) && (!found || !IsPassableOrDoor(nx, ny))) {
+  if ((id == kGoToPosition || id == kExplore) &&
+      (!found || !IsPassableOrDoor(nx, ny) || (id == kExplore && IsKnownLockedDoor(nx, ny)))) {
     // Stopping for no way on offers the hints for leaving the level.
     PrintYouMessage("don't know how to continue.");
     Game.PCActionTookTime = 0;

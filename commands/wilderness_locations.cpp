@@ -7,7 +7,7 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "commands/leaving_levels.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "commands/stairs.h"
 #include "commands/surroundings.h"
 #include "core/directions.h"
@@ -25,12 +25,12 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_speech.h"
 #include "monsters/special_monsters.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "world/castle_ways.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 #include "world/wilderness.h"
@@ -50,23 +50,6 @@ constexpr int kLastCastleKind = 102;
 constexpr int kFirstCastleRow = 29;
 constexpr int kCastleColumn = 3;
 constexpr int kGameEndLeft = 1;
-
-// The wilderness tile the PC comes out on when it leaves an area of the
-// kind; 0 for a kind the table does not hold.
-int ExitTile(int kind) {
-  struct KindTile {
-    int kind;
-    int tile;
-  };
-  constexpr KindTile kExits[] = {{25, 27},  {27, 31},  {42, 37},  {43, 38},  {44, 39},
-                                 {48, 41},  {50, 49},  {68, 50},  {78, 55},  {85, 59},
-                                 {88, 61},  {90, 62},  {110, 73}, {115, 74}, {122, 77},
-                                 {124, 79}, {125, 78}};
-  for (const KindTile& exit : kExits) {
-    if (exit.kind == kind) return exit.tile;
-  }
-  return 0;
-}
 
 using Edge = AreaEdge;
 
@@ -500,6 +483,21 @@ void EnterEncounterArea(void (*fill)()) {
   Game.Vitals.turnCounterOnLevel = 0;
 }
 
+int WildernessExitTile(int kind) {
+  struct KindTile {
+    int kind;
+    int tile;
+  };
+  constexpr KindTile kExits[] = {{25, 27},  {27, 31},  {42, 37},  {43, 38},  {44, 39},
+                                 {48, 41},  {50, 49},  {68, 50},  {78, 55},  {85, 59},
+                                 {88, 61},  {90, 62},  {110, 73}, {115, 74}, {122, 77},
+                                 {124, 79}, {125, 78}};
+  for (const KindTile& exit : kExits) {
+    if (exit.kind == kind) return exit.tile;
+  }
+  return 0;
+}
+
 void LeaveArea() {
   const int kind = CurrentLevelKind();
   if (kind == kLevelKindWilderness) {
@@ -514,7 +512,7 @@ void LeaveArea() {
     LeaveCastlePart(kind);
     return;
   }
-  const int tile = ExitTile(kind);
+  const int tile = WildernessExitTile(kind);
   if (tile == kTileUnknown) {
     PrintMessage("Not yet implemented.");
     Game.PCActionTookTime = 0;

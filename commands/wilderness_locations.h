@@ -10,6 +10,9 @@ namespace varn {
 // command): to the wilderness map, on through the jungle or to the next
 // part of the castle; on the wilderness map itself the game ends.
 void LeaveArea();
+// The wilderness tile of the place of the kind, where the PC comes out
+// when it leaves it; 0 for a kind that has no square of its own.
+int WildernessExitTile(int kind);
 // The PC enters the location under it on the wilderness map.
 void EnterLocation();
 // Command 27 on a level of kind 66.

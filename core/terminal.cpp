@@ -133,10 +133,34 @@ struct HeadlessScreen {
 };
 HeadlessScreen headless;
 
-// Without keys of its own the headless console answers with Enter, which
-// closes a window, takes a question's default and ends a typed line.
+// The words nearest above the cursor, window frames left out: the prompt
+// that waits for a key.
+std::string HeadlessPromptText() {
+  for (int y = std::min(headless.y, headless.rows - 1); y >= 0; --y) {
+    std::string text = headless.cells[static_cast<size_t>(y)];
+    for (char& c : text) {
+      if (c == '|' || c == '+' || c == '-' || c == '=') c = ' ';
+    }
+    // Runs of blanks (a window's margins, the gap before a key grid) as one.
+    std::string words;
+    for (char c : TrimBlanks(text)) {
+      if (c != ' ' || words.empty() || words.back() != ' ') words += c;
+    }
+    const bool has_word = std::any_of(words.begin(), words.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (has_word) return words;
+  }
+  return "(a blank screen)";
+}
+
+// The headless console has no one at its keyboard: a key asked for that no
+// one queued would wait for ever, so the program stops and says where.
 int NextHeadlessKey() {
-  if (headless.keys.empty()) return '\r';
+  if (headless.keys.empty()) {
+    FatalError("The headless console has no key queued for the prompt \"%s\".",
+               HeadlessPromptText().c_str());
+  }
   const int key = headless.keys.front();
   headless.keys.pop_front();
   return key;

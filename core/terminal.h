@@ -148,10 +148,11 @@ void CloseScreen();
 // characters (colours are not kept) that every drawing call of this layer
 // writes into, so windows, info boxes, pagers and the message line draw as
 // they would on a terminal and IsScreenOpen is true. A key wait takes the
-// keys handed to AddHeadlessKeys, and once they run out is answered at once
-// with Enter, which closes a window, takes a question's default and ends a
-// typed line. Nothing happens while a curses screen is open; OpenScreen and
-// CloseScreen end the headless console.
+// keys handed to AddHeadlessKeys; one with none left is a fatal error that
+// quotes the prompt on the screen, since no one is there to answer it (a
+// key source set over the console may answer first). Nothing happens while
+// a curses screen is open; OpenScreen and CloseScreen end the headless
+// console.
 void OpenHeadlessScreen(int rows = kMinScreenHeight, int columns = kMinScreenWidth);
 bool IsHeadlessScreen();
 void AddHeadlessKeys(const std::string& keys);

@@ -8,7 +8,7 @@
 
 #include "core/chunk_framing.h"
 #include "core/text.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 
 namespace varn {

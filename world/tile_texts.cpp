@@ -18,7 +18,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/magic_statues.h"
 #include "town/pools.h"
 #include "town/quests.h"
@@ -30,7 +30,7 @@
 #include "world/map_colors.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/traps.h"
 #include "world/view.h"
@@ -428,6 +428,18 @@ const char* TerrainText(int tile) {
 }  // namespace
 
 // ---- Feature texts --------------------------------------------------------------------------
+
+bool IsFeatureOnlyDescribed(int feature) {
+  if (feature <= kFeatureNone || feature > kFeatureLast) return false;
+  switch (FeatureTextOf(feature).rule) {
+    case FeatureRule::kPit:
+    case FeatureRule::kHiddenTrap:
+    case FeatureRule::kKnownTrap:
+    case FeatureRule::kWeb:
+    case FeatureRule::kChaosGate: return false;
+    default: return true;
+  }
+}
 
 void DescribeFeatureAt(int x, int y) {
   if (!IsOnMap(x, y)) FatalError("Trying to describe a feature at an illegal position (%d, %d)", x, y);

@@ -90,6 +90,9 @@ extern int LookingAtFeature;
 // The look text of the feature at (x, y); off the map, no feature or an
 // unknown one is fatal.
 void DescribeFeatureAt(int x, int y);
+// Stepping onto the feature only tells about it (no trap, pit, web or gate
+// takes hold of the PC), so its text may wait until the PC stops there.
+bool IsFeatureOnlyDescribed(int feature);
 // The look text of the terrain (mostly the wilderness map).
 void DescribeTerrainAt(int x, int y);
 // The epitaph of a grave and the runes of a dwarven grave at (x, y).

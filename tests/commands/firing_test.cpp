@@ -1,7 +1,8 @@
 // The flight of a missile on the small level of the command tests: its
 // strength square by square, the thundering hit that never stuns a unique,
-// a potion of healing thrown at a hurt companion, and the question before a
-// shot at a peaceful monster.
+// a potion of healing thrown at a hurt companion, the question before a
+// shot at a peaceful monster, a returning artifact that now and then stays
+// where it fell, the shop door an anvil breaks, and the recoil on ice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,12 +18,14 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_orders.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_definition.h"
 #include "items/item_list.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
-#include "session/game_state.h"
+#include "world/rooms.h"
+#include "state/tile_codes.h"
+#include "state/game_state.h"
+#include "town/shop_watch.h"
 #include "tests/commands/command_fixture.h"
 
 namespace varn::test {
@@ -40,6 +43,8 @@ constexpr int kGiantRatKind = 3;
 constexpr int kLongBowOfHuntingKind = 647;
 constexpr int kCrystalOfFireKind = 422;
 constexpr int kSuffixNone = -1;
+constexpr int kSilveryArrowKind = 312;  // a returning artifact
+constexpr int kAnvilKind = 72;
 
 // An unerring arrow with the suffix and damage bonus given.
 std::unique_ptr<Item> ThunderArrowFor(int suffix, int damage_mod = 0) {
@@ -261,6 +266,102 @@ TEST_F(FiringTest, ShootingAPeacefulMonsterAsksFirstAndCostsAlignment) {
     EXPECT_EQ(Game.Misc.alignment, expected);
     EXPECT_EQ(Game.CompanionBetrayalCount, c.betrayals) << messages;
     DeleteAllMonsters();
+    DeleteItemAtBodyPart(kMissilesPart);
+  }
+}
+
+TEST_F(FiringTest, AReturningArtifactFailsToComeBackOneTimeInForty) {
+  // Thrown against the rock east of the room, it either comes back or
+  // falls before the rock.
+  constexpr int kThrows = 1200;
+  int stayed = 0;
+  for (int i = 0; i < kThrows; ++i) {
+    std::unique_ptr<Item> arrow = Stack(kSilveryArrowKind, 1);
+    arrow->known = 1;
+    arrow->prefix = -1;
+    arrow->suffix = -1;
+    FlyMissile(nullptr, std::move(arrow), kEast, 15, 31, 5);
+    if (FindItemOfTypeAt(kSilveryArrowKind, 30, 5) != nullptr) {
+      ++stayed;
+      DeleteItemListAt(30, 5);
+    }
+    // Caught, or dropped at the PC's feet.
+    if (GetItemAtBodyPart(kMissilesPart) != nullptr) DeleteItemAtBodyPart(kMissilesPart);
+    if (HasItemsAt(20, 5)) DeleteItemListAt(20, 5);
+    Messages();
+  }
+  // 30 expected; the bounds lie more than four deviations away.
+  EXPECT_GE(stayed, 9);
+  EXPECT_LE(stayed, 55);
+}
+
+TEST_F(FiringTest, AnAnvilThatBreaksAnAttendedShopsDoorAddsToTheDebt) {
+  CurrentLevelInfo().Flags |= kLevelFlagShop;
+  CurrentLevelInfo().shop_closed = 0;
+  SetRoomFlags(AddRoom(9, 1, 31, 9), kRoomFlagShop);
+  Monster* keeper = PlaceMonster(25, 7, CreateMonster(kKindShopkeeper));
+  ASSERT_NE(keeper, nullptr);
+  keeper->attitude = kAttitudePeaceful;
+  ASSERT_TRUE(IsShopAttended());
+  Game.Attributes.base[kStrength] = Game.Attributes.potential[kStrength] = 40;
+  int broken = 0;
+  std::string seen;
+  for (int i = 0; i < 20; ++i) {
+    PlaceTile(31, 5, kTileClosedDoor);
+    std::unique_ptr<Item> anvil = Stack(kAnvilKind, 1);
+    anvil->known = 1;
+    FlyMissile(nullptr, std::move(anvil), kEast, 15, 31, 5);
+    if (GetTile(31, 5) == kTileBrokenDoor) ++broken;
+    for (int x : {30, 31}) {
+      if (HasItemsAt(x, 5)) DeleteItemListAt(x, 5);
+    }
+    seen += Messages();
+  }
+  ASSERT_GT(broken, 0) << seen;
+  EXPECT_NE(seen.find("Ye'll pay for that!"), std::string::npos) << seen;
+  EXPECT_EQ(Game.ShopDebt, 2000 * broken) << seen;
+}
+
+TEST_F(FiringTest, TheRecoilOnIceNamesWhatStopsIt) {
+  struct Case {
+    const char* what;
+    int pc_x;
+    bool monster_behind;
+    const char* text;
+    bool slides;
+  };
+  // The room's floor begins at x = 10; rock lies west of it.
+  const Case cases[] = {{"a goblin behind", 20, true, "You bump into the goblin.", false},
+                        {"rock behind", 10, false, "You bump against the wall.", false},
+                        {"open ice behind", 20, false, "You slide to the west.", true}};
+  SetConfigValue("Auto_Lock_Nearest", "false", true);
+  SetLevelKind(kLevelKindIcy);
+  Wear(kMissileWeaponPart, kLongBowKind)->known = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteAllMonsters();
+    PlacePC(c.pc_x, 5);
+    if (c.monster_behind) {
+      Monster* goblin = Sturdy(c.pc_x - 1, 5, kGoblinKind);
+      ASSERT_NE(goblin, nullptr);
+      goblin->attitude = kAttitudePeaceful;
+      UpdateView();
+    }
+    Item* arrows = Wear(kMissilesPart, kArrowKind);
+    arrows->pieces = 5;
+    arrows->known = 1;
+    Type("666T");
+    FireCommand();
+    const std::string messages = Messages();
+    EXPECT_NE(messages.find(c.text), std::string::npos) << messages;
+    if (c.monster_behind) {
+      EXPECT_EQ(messages.find("wall"), std::string::npos) << messages;
+    }
+    if (c.slides) {
+      EXPECT_LT(Game.Vitals.x, c.pc_x) << messages;
+    } else {
+      EXPECT_EQ(Game.Vitals.x, c.pc_x) << messages;
+    }
     DeleteItemAtBodyPart(kMissilesPart);
   }
 }

@@ -1,5 +1,6 @@
 // Kicking doors (trapped ones too), stairways and the own square, the
-// endings of a hurt leg, the door dialog, and the search command.
+// endings of a hurt leg, the slide on ice, the door dialog, and the search
+// command.
 #include "commands/kick_search.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,16 @@
 #include "commands/death.h"
 #include "commands/player_turn.h"
 #include "session/game_end.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "core/windows.h"
 #include "items/equipment.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
+#include "state/tile_codes.h"
 #include "world/rooms.h"
 #include "world/traps.h"
 
@@ -57,6 +62,34 @@ TEST_F(CommandTest, AKickBurstsALockedDoorOrLeavesItStanding) {
     EXPECT_NE(text.find(c.text), std::string::npos) << text;
     if (!c.monk) {
       EXPECT_NE(text.find("but it does not budge. Try again - and harder!"), std::string::npos);
+    }
+  }
+}
+
+// On ice the kick pushes the PC back, unless a monster stands there.
+TEST_F(CommandTest, AKickOnIceSlidesThePCBackUnlessAMonsterStandsThere) {
+  for (const bool monster_behind : {false, true}) {
+    SCOPED_TRACE(monster_behind ? "a monster behind" : "open ice behind");
+    DeleteAllMonsters();
+    CurrentLevelInfo().Kind = kLevelKindIcy;
+    PlacePC(20, 5);
+    PlaceTile(21, 5, kLockedDoor);
+    Game.Attributes.base[kStrength] = 1;  // the door stands
+    Monster* rat = nullptr;
+    if (monster_behind) {
+      rat = PlaceMonster(19, 5, CreateMonster(3));
+      ASSERT_NE(rat, nullptr);
+      rat->attitude = kAttitudePeaceful;
+    }
+    const int hit_points = rat != nullptr ? rat->hit_points : 0;
+    Type("k6");
+    EXPECT_TRUE(PlayTurn());
+    const std::string text = Messages();
+    EXPECT_EQ(Game.Vitals.x, monster_behind ? 20 : 19) << text;
+    EXPECT_EQ(text.find("You slide to the west.") != std::string::npos, !monster_behind) << text;
+    if (rat != nullptr) {
+      EXPECT_EQ(rat->hit_points, hit_points) << text;
+      EXPECT_EQ(rat->attitude, kAttitudePeaceful) << text;
     }
   }
 }

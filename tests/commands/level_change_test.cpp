@@ -32,7 +32,7 @@
 #include "session/character_creation.h"
 #include "session/game_end.h"
 #include "session/game_session.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/temporary_levels.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/death_test.h"
@@ -294,6 +294,40 @@ TEST_F(LevelChangeTest, WaterHasNoLocationAndTheWildernessEdgeEndsTheGame) {
   EXPECT_TRUE(IsAt(4, 1));
   LeaveArea();
   EXPECT_EQ(Game.GameEndState, 1);
+}
+
+// A place with a square of its own on the wilderness map is left by its
+// staircase onto that square, as over its edge; the main dungeon still
+// climbs out of the tunnel.
+TEST_F(LevelChangeTest, AnOwnPlaceIsLeftByItsStairsOntoItsWildernessSquare) {
+  struct Case {
+    const char* place;
+    int tile;          // its square on the wilderness map
+    const char* keys;  // what its arrival asks
+  };
+  // The village's first visit closes the quest to find it.
+  const Case cases[] = {{"the outlaw village", 39, "z"}, {"the tunnel", 28, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    ASSERT_TRUE(IsAt(4, 1));
+    int x = -1;
+    int y = -1;
+    FindTile(c.tile, &x, &y);
+    ASSERT_GE(x, 0);
+    Game.Vitals.x = x;
+    Game.Vitals.y = y;
+    Type(c.keys);
+    DescendCommand();
+    ASSERT_FALSE(IsAt(4, 1)) << Messages();
+    MoveToFeature(2);
+    DeleteAllMonsters();  // none follows or blocks the way
+    AscendCommand();
+    ASSERT_TRUE(IsAt(4, 1)) << Messages();
+    EXPECT_EQ(GetTile(Game.Vitals.x, Game.Vitals.y), c.tile);
+    EXPECT_EQ(Game.Vitals.x, x);
+    EXPECT_EQ(Game.Vitals.y, y);
+    Messages();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Picking up: the crushing weight that stops the automatic pick-up, the
 // whole stack taken unasked by a PC with no free capacity, the stack cut to
 // what the PC can carry, which kinds the option Auto_Pickup wants, and the
-// switch command with and without an option value.
+// switch command with and without an option value, and the keeper's remark
+// on a ware taken up in his shop.
 #include "commands/pick_up.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,20 @@
 
 #include "character/burden_hunger_speed.h"
 #include "core/configuration.h"
+#include "core/text.h"
 #include "core/windows.h"
+#include "data/shop_tables.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "monsters/monster.h"
+#include "monsters/monster_codes.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
+#include "town/shop_watch.h"
+#include "world/level_grid.h"
+#include "world/rooms.h"
 
 namespace varn {
 namespace {
@@ -41,6 +51,30 @@ class PickUp : public CommandTest {
     ASSERT_EQ(GetPCCarryingCapacity(), 1000);
   }
   static ItemListNode* Square() { return GetItemListAt(20, 5); }
+
+  // The fixture's room becomes a shop with its keeper at (25, 5).
+  static Monster* OpenShop() {
+    CurrentLevelInfo().Flags |= kLevelFlagShop;
+    CurrentLevelInfo().shop_closed = 0;
+    SetRoomFlags(AddRoom(10, 2, 30, 8), kRoomFlagShop);
+    Monster* keeper = PlaceMonster(25, 5, CreateMonster(kKindShopkeeper));
+    if (keeper != nullptr) keeper->attitude = kAttitudePeaceful;
+    return keeper;
+  }
+
+  static void PutWare(int kind, bool unpaid) {
+    std::unique_ptr<Item> ware = Stack(kind, 1);
+    ware->unpaid = unpaid ? 1 : 0;
+    AddItemAt(20, 5, std::move(ware));
+  }
+
+  // Whether the text holds a keeper's remark in double quotes.
+  static bool HoldsRemark(const std::string& text) {
+    for (const char* remark : ShopkeeperRemarkTable) {
+      if (text.find(std::string("\"") + remark + "\"") != std::string::npos) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(PickUp, ACrushingItemIsRefusedAndStopsTheAutomaticPickUp) {
@@ -145,6 +179,53 @@ TEST_F(PickUp, TheSwitchWithoutAnOptionOpensTheOptionsFirst) {
   EXPECT_EQ(Game.AutoPickupSwitch, 0);
   EXPECT_NE(InfoBoxText().find("You need to configure 'Auto_Pickup' via the"), std::string::npos)
       << InfoBoxText();
+}
+
+TEST_F(PickUp, TheKeeperSpeaksUpAtTheFirstWareTakenAndMumblesAfterwards) {
+  constexpr uint32_t kHasRemarked = 0x400000;
+  struct Case {
+    bool deaf;
+    const char* first;  // who speaks at the first ware
+    const char* later;  // and at every later one
+  };
+  const Case cases[] = {{false, nullptr, nullptr},
+                        {true, "A voice in your head mumbles: \"", "A voice in your mind mumbles: \""}};
+  SetConfigValue("Hide_Speech_Bubbles", "true", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deaf ? "deaf" : "hearing");
+    DeleteAllMonsters();
+    Monster* keeper = OpenShop();
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_TRUE(IsShopAttended());
+    Game.StatusCounters.deafness = c.deaf ? 100 : 0;
+    const std::string keeper_speaks = CapitalizeFirst(GetMonsterSubjectName(keeper)) + " mumbles: \"";
+    const std::string first = c.first != nullptr ? c.first : keeper_speaks;
+    const std::string later = c.later != nullptr ? c.later : keeper_speaks;
+
+    // A ware already paid for says nothing.
+    PutWare(kIronRationKind, false);
+    EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpAll);
+    std::string messages = Messages();
+    EXPECT_EQ(messages.find("mumbles"), std::string::npos) << messages;
+    EXPECT_FALSE(IsMonsterExtraFlagSet(keeper, kHasRemarked));
+
+    PutWare(kDaggerKind, true);
+    EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpAll);
+    messages = Messages();
+    EXPECT_NE(messages.find(first), std::string::npos) << messages;
+    EXPECT_TRUE(HoldsRemark(messages)) << messages;
+    EXPECT_TRUE(IsMonsterExtraFlagSet(keeper, kHasRemarked));
+
+    for (int ware = 0; ware < 2; ++ware) {
+      PutWare(kIronRationKind, true);
+      EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpAll);
+      messages = Messages();
+      const size_t at = messages.find(later);
+      ASSERT_NE(at, std::string::npos) << messages;
+      EXPECT_TRUE(HoldsRemark(messages)) << messages;
+      EXPECT_NE(messages.find("\".", at), std::string::npos) << messages;
+    }
+  }
 }
 
 }  // namespace

@@ -16,11 +16,11 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -281,6 +281,60 @@ TEST_F(WalkTest, ExploringStopsBeforeASeenTrap) {
   EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_EQ(Game.Vitals.x, 20);
   EXPECT_TRUE(Says(Messages(), "You stop to avoid stepping into a trap."));
+}
+
+// The room's only way on is a locked door east of it, next to the PC.
+TEST_F(WalkTest, ExploringBumpsALockedDoorOnceAndThenGoesNoFurther) {
+  KeepInterruptionReason();
+  PlaceTile(31, 5, kTileLockedDoor);
+  Floor(32, 5, 40, 5, kTileCorridor);
+  RememberRoom();
+  PlacePC(30, 5);
+  std::string printed;
+  for (int press = 0; press < 3; ++press) {
+    SCOPED_TRACE(press);
+    Type("w?");
+    EXPECT_FALSE(PlayTurn());
+    int turns = 0;
+    while (PCWalk().WalkActive != 0 && turns < 5) {
+      PlayTurn();
+      ++turns;
+    }
+    EXPECT_EQ(PCWalk().WalkActive, 0);
+    EXPECT_EQ(Game.Vitals.x, 30);
+    EXPECT_TRUE(HasMapFlag(31, 5, kMapFlagDoorRunInto));
+    printed += Messages();
+  }
+  size_t told = 0;
+  for (size_t at = printed.find("The door is locked."); at != std::string::npos;
+       at = printed.find("The door is locked.", at + 1)) {
+    ++told;
+  }
+  EXPECT_EQ(told, 1u) << printed;
+  EXPECT_EQ(WalkInterruptionText(), "You don't know how to continue.") << printed;
+  EXPECT_EQ(GetTile(31, 5), kTileLockedDoor);
+}
+
+// With a second way on, farther than the door, the door once bumped is
+// left for last.
+TEST_F(WalkTest, ExploringTakesAnotherWayOnceTheLockedDoorIsBumped) {
+  PlaceTile(31, 5, kTileLockedDoor);
+  Floor(32, 5, 40, 5, kTileCorridor);
+  Floor(2, 5, 9, 5, kTileCorridor);
+  RememberRoom();
+  PlacePC(30, 5);
+  Type("w?");
+  EXPECT_FALSE(PlayTurn());
+  PlayTurn();
+  ASSERT_TRUE(HasMapFlag(31, 5, kMapFlagDoorRunInto)) << Messages();
+  ASSERT_EQ(Game.Vitals.x, 30);
+  PCWalk().WalkActive = 0;
+  Messages();
+  Type("w?");
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_TRUE(PlayTurn());
+  EXPECT_EQ(Game.Vitals.x, 29) << Messages();
+  PCWalk().WalkActive = 0;
 }
 
 struct StairCase {

@@ -1,14 +1,15 @@
 // The headless console: without a terminal the screen is a buffer in
 // memory that the terminal layer draws into as curses would, windows are
-// made on their first use, and a key wait takes the console's keys and then
-// Enter, so nothing stops a program that runs without a terminal.
+// made on their first use, and a key wait takes the console's queued keys.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/direction_prompt.h"
 #include "core/keymap.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "tests/support/death_test.h"
 
 namespace varn {
 namespace {
@@ -85,21 +86,53 @@ TEST_F(HeadlessConsole, WindowsAreMadeOnFirstUseAndDrawnBeforeTheyWait) {
                   return console.read_key();
                 },
                 console.key_waiting, console.flush_input});
+  AddHeadlessKeys("\r");
   ShowInfoBox("Notice", "The bridge to the %s is out.", "eastern bank");
   EXPECT_NE(InfoBoxWindow, nullptr);
   EXPECT_NE(seen.find("The bridge to the eastern bank is out."), std::string::npos) << seen;
   EXPECT_NE(seen.find("Notice"), std::string::npos);
 }
 
-TEST_F(HeadlessConsole, KeysComeFromItsOwnListThenEnter) {
-  AddHeadlessKeys("nab");
+TEST_F(HeadlessConsole, KeysComeFromItsOwnList) {
+  AddHeadlessKeys("nab\r");
   EXPECT_TRUE(IsKeyWaiting());
-  // A question takes the key given, then its default from Enter.
   EXPECT_EQ(AskQuestion("YN", 'Y', "Really?", "Cross the river?"), 'N');
   EXPECT_EQ(ReadString(10, 0), "ab");
   EXPECT_FALSE(IsKeyWaiting());
-  EXPECT_EQ(AskQuestion("YN", 'Y', "Really?", "Cross the river?"), 'Y');
-  EXPECT_EQ(ReadString(10, 0), "");
+}
+
+// No one sits at the headless console: a key wait with none queued would
+// never end, so it stops the program and names what was asked.
+TEST_F(HeadlessConsole, AKeyWaitWithNoneQueuedStopsAndNamesThePrompt) {
+  struct Case {
+    const char* what;
+    void (*wait)();
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {"question", [] { AskQuestion("YN", 'Y', "Really?", "Cross the river?"); },
+       "Cross the river?\""},
+      {"direction", [] { AskDirection("Throw the rope", false); }, "Which direction [Z ABORT]?\""},
+      {"typed line",
+       [] {
+         MoveCursor(0, 5);
+         PrintAtCursor("Name your horse: ");
+         ReadString(10, 0);
+       },
+       "Name your horse:\""},
+      {"key after one queued",
+       [] {
+         AddHeadlessKeys("y");
+         AskQuestion("YN", 'N', "Really?", "Ford the stream?");
+         AskQuestion("YN", 'N', "Really?", "Swim back?");
+       },
+       "Swim back?\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT((test::QuietFailure(), c.wait()), testing::ExitedWithCode(1),
+                test::LiteralPattern(std::string("no key queued for the prompt \"") + c.prompt));
+  }
 }
 
 TEST_F(HeadlessConsole, ClosingItLeavesNoScreen) {

@@ -53,6 +53,7 @@
 //                   the first turn
 //   raging          the PC fights in a berserk rage
 //   feature=f,x,y   the feature f on (x, y)
+//   tile=t,x,y      the tile t on (x, y) (4 makes the door a locked one)
 //   mode=n          the game mode (default 1, roguelike; 0 a tutorial game)
 //   turns=n,m       the game's turn counter n and the turns spent on this
 //                   level m at the start (default 0,0)
@@ -89,8 +90,8 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_speech.h"
 #include "session/game_end.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
@@ -174,6 +175,7 @@ struct Settings {
     int y = 0;
   };
   std::vector<Feature> features;
+  std::vector<Feature> tiles;  // the tile in place of the feature
   int game_mode = kGameModeRoguelike;
   int turns = 0;
   int turns_on_level = 0;
@@ -272,6 +274,11 @@ Settings ReadSettings(int argc, char** argv) {
       const std::vector<std::string> parts = Split(value, ',');
       s.features.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
                             std::atoi(parts.at(2).c_str())});
+    }
+    if (key == "tile") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.tiles.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
+                         std::atoi(parts.at(2).c_str())});
     }
     if (key == "mode") s.game_mode = std::atoi(value.c_str());
     if (key == "turns") {
@@ -479,6 +486,7 @@ int main(int argc, char** argv) {
   varn::SetGamePlaying(1);
   varn::BuildLevel(settings.level_kind);
   for (const varn::Settings::Feature& f : settings.features) varn::PlaceFeature(f.x, f.y, f.feature);
+  for (const varn::Settings::Feature& t : settings.tiles) varn::PlaceTile(t.x, t.y, t.feature);
   varn::Game.Vitals.x = settings.x;
   varn::Game.Vitals.y = settings.y;
   varn::Game.Vitals.previousX = settings.x;

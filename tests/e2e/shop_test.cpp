@@ -394,9 +394,13 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
   }
 
   // Picked up, which takes its turn (the game already read a command before
-  // the key: the turn's end is the sign), and paid for.
+  // the key: the turn's end is the sign), and paid for. The keeper speaks up
+  // about the first ware taken; his speech bubble is closed with z.
+  const int moves_before = ShownMoves(term);
+  term.SendText("p");
+  ASSERT_TRUE(term.WaitForTexts({" mumbles", "[Z] Exit"})) << term.DescribeScreen();
   std::string picked;
-  ASSERT_TRUE(PlayTurn(term, "p", ShownMoves(term), kGameOver, &picked));
+  ASSERT_TRUE(PlayTurn(term, "z", moves_before, kGameOver, &picked));
   term.SendText("$");
   ASSERT_TRUE(term.WaitForText("Wanna pay your debts?")) << term.DescribeScreen();
   term.SendText("a");

@@ -1,12 +1,16 @@
 // Walking in the real game: a tutorial Fighter may not walk on the
 // wilderness map, and on the first dungeon level one walk key carries it
 // several squares across its room and the extended wait passes several
-// turns, each with one command.
+// turns, each with one command. On the small level of the player-turn
+// driver, a walk tells only of the square it ends on, and exploring bumps
+// a locked door once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
@@ -119,6 +123,79 @@ TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
   EXPECT_GT(waited, 1);
   EXPECT_LE(waited, 50);
   ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+constexpr const char* kStairText = "There is a stair leading downwards here.";
+
+struct PassingCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* walk;
+  int moves;  // the walk's steps
+  std::vector<std::string> shown;
+  std::vector<std::string> gone;
+};
+
+void PrintTo(const PassingCase& c, std::ostream* out) { *out << c.name; }
+
+class WalkEnd : public testing::TestWithParam<PassingCase> {};
+
+// Walks east along row 5 of room A of the player-turn driver, to a dagger
+// or to a staircase.
+TEST_P(WalkEnd, OnlyTheSquareAWalkEndsOnIsDescribed) {
+  const PassingCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"), .arguments = c.arguments});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText(c.walk);
+  ASSERT_TRUE(WaitForMoves(term, c.moves));
+  // The message line's two rows read as one text, however it wraps.
+  const auto told = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string text = told();
+        for (const std::string& part : c.shown) {
+          if (!Contains(text, part)) return false;
+        }
+        for (const std::string& part : c.gone) {
+          if (Contains(text, part)) return false;
+        }
+        return true;
+      },
+      "the walk's last square told"));
+  QuitDriverGame(term);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, WalkEnd,
+    testing::Values(
+        PassingCase{"ToAnItemPastStairs", {"at=5,5", "feature=1,8,5", "item=0,10,5"}, "wi", 5,
+                    {"is lying here."}, {kStairText}},
+        PassingCase{"ToAnItemOnStairs", {"at=5,5", "feature=1,10,5", "item=0,10,5"}, "wi", 5,
+                    {"is lying here.", kStairText}, {}},
+        PassingCase{"DownToTheStairs", {"at=5,5", "feature=1,10,5"}, "w>", 5, {kStairText}, {}}),
+    [](const testing::TestParamInfo<PassingCase>& param) { return std::string(param.param.name); });
+
+// The door east of room A is locked and the only way to what is unknown.
+TEST(Walking, ExploringBumpsALockedDoorOnceAndTheKickHintStays) {
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"), .arguments = {"at=29,5", "tile=4,30,5"}});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  // Whatever else there is to explore comes first; then the walk reaches
+  // the door, which the PC tries to open.
+  term.SendText("0");
+  ASSERT_TRUE(term.WaitForTexts({"You found a door.", "[o] open the door"}));
+  term.SendText("o");
+  ASSERT_TRUE(term.WaitForTexts({"The door is locked.", "'k' to kick"}, {"You found a door."}));
+  term.SendText("0");
+  const auto told = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(told(), "You don't know how to continue.") &&
+               !Contains(told(), "The door is locked.") && Contains(term.GetScreenText(), "'k' to kick");
+      },
+      "the walk stopped before the door, the hint still shown"));
+  QuitDriverGame(term);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "core/keymap.h"
 #include "data/quest_table.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/town_fixture.h"

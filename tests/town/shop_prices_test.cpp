@@ -8,7 +8,7 @@
 #include "monsters/companions.h"
 #include "tests/town/town_fixture.h"
 #include "town/shop_prices.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {
