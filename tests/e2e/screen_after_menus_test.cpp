@@ -62,14 +62,28 @@ std::string Joined(const std::vector<std::string>& rows) {
   return PlayTurn(term, "", 0, kGameOver, &messages);
 }
 
+// Picks an item of the backpack from the chooser of the equipment and the
+// backpack: the equipment comes first; the backpack is one key away.
+::testing::AssertionResult PickCarried(Terminal& term, const std::string& prompt,
+                                       const std::string& item) {
+  if (auto shown = term.WaitForTexts({prompt, "iew stuff"}); !shown) return shown;
+  term.SendText("V");
+  return Pick(term, prompt, item);
+}
+
 // Reads the scroll and aims it at an item of the backpack.
 ::testing::AssertionResult ReadAtCarriedItem(Terminal& term, const std::string& scroll,
                                              const std::string& prompt, const std::string& item) {
   term.SendText("r");
   if (auto picked = Pick(term, "Select an item to read", scroll); !picked) return picked;
-  // The equipment comes first; the backpack is one key away.
-  if (auto shown = term.WaitForTexts({prompt, "iew stuff"}); !shown) return shown;
-  term.SendText("V");
+  if (auto picked = PickCarried(term, prompt, item); !picked) return picked;
+  return FinishTurn(term);
+}
+
+// Sends the command's key and picks the item from the backpack's list.
+::testing::AssertionResult UseFromBackpack(Terminal& term, const std::string& key,
+                                           const std::string& prompt, const std::string& item) {
+  term.SendText(key);
   if (auto picked = Pick(term, prompt, item); !picked) return picked;
   return FinishTurn(term);
 }
@@ -114,7 +128,8 @@ TEST_P(ScreenAfterMenus, EqualsTheFullRedraw) {
 // 103 a corpse (of a kobold) on the PC's square; 89 a scroll of identify, 0
 // a dagger, 517 a scroll of charging, 100 a wand of magic missiles, 26
 // Literacy (80: every scroll read at once); 76 a long bow readied with one
-// arrow (51) and more in the pack.
+// arrow (51) and more in the pack; 96 a potion of water; 27 Metallurgy (80:
+// a material is named at once).
 INSTANTIATE_TEST_SUITE_P(
     Choosers, ScreenAfterMenus,
     testing::Values(
@@ -154,6 +169,57 @@ INSTANTIATE_TEST_SUITE_P(
                    }
                    term.SendText(" ");
                    if (auto picked = Pick(term, "Select new ammunition to reload", "arrow");
+                       !picked) {
+                     return picked;
+                   }
+                   return FinishTurn(term);
+                 }},
+        MenuCase{"Drink",
+                 {"pack=96"},
+                 [](Terminal& term) {
+                   return UseFromBackpack(term, "D", "Select a potion to drink", "water");
+                 }},
+        MenuCase{"UseFromTheBackpack",
+                 {"pack=96"},
+                 [](Terminal& term) {
+                   return UseFromBackpack(term, "U", "Select an item to use", "water");
+                 }},
+        MenuCase{"Zap",
+                 {"pack=100"},
+                 [](Terminal& term) {
+                   term.SendText("z");
+                   if (auto picked = Pick(term, "Select an item to zap", "magic missiles");
+                       !picked) {
+                     return picked;
+                   }
+                   if (auto asked = term.WaitForText("Select a direction"); !asked) return asked;
+                   term.SendText("6");
+                   return FinishTurn(term);
+                 }},
+        MenuCase{"Dip",
+                 {"pack=0", "pack=96"},
+                 [](Terminal& term) {
+                   term.SendText("!");
+                   if (auto picked = PickCarried(term, "Select an item to dip", "dagger");
+                       !picked) {
+                     return picked;
+                   }
+                   if (auto picked = Pick(term, "Select a potion to use for dipping", "water");
+                       !picked) {
+                     return picked;
+                   }
+                   return FinishTurn(term);
+                 }},
+        MenuCase{"ApplyASkillToAnItem",
+                 {"pack=0", "skill=27,80"},
+                 [](Terminal& term) {
+                   term.SendText("a");
+                   if (auto shown = term.WaitForTexts({"Select a skill to use", "Metallurgy"});
+                       !shown) {
+                     return shown;
+                   }
+                   term.SendText("a");
+                   if (auto picked = Pick(term, "Select an item for examination", "dagger");
                        !picked) {
                      return picked;
                    }
