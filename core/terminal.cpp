@@ -455,6 +455,9 @@ void ListenToScreen() {
   SetKeySource(std::move(source));
 }
 
+// Defined at the end of the file, after the terminal description's header.
+void DrawRowsInPlace();
+
 }  // namespace
 
 int CapScreenSize(int size) { return std::min(size, kMaxScreenSize); }
@@ -500,6 +503,7 @@ void StartScreen() {
   }
   set_term(screen);
   screen_open = true;
+  DrawRowsInPlace();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   noecho();
@@ -994,4 +998,31 @@ bool LoadDisplayChunk(ByteSource& source, std::string* error) {
   return true;
 }
 
+}  // namespace varn
+
+// The terminal description's names (columns, lines and many more) are macros
+// that would clash with the names above; only this last part needs them.
+#include <term.h>
+
+namespace varn {
+namespace {
+
+// The library updates the screen by differences, and rows it takes for
+// moved it shifts by scrolling a region of the terminal. Not every terminal
+// scrolls a region as the library expects, and there the map stood two rows
+// off while a window covered it. Without the means to scroll, every changed
+// row is drawn where it stands.
+void DrawRowsInPlace() {
+  change_scroll_region = nullptr;
+  scroll_forward = nullptr;
+  scroll_reverse = nullptr;
+  parm_index = nullptr;
+  parm_rindex = nullptr;
+  insert_line = nullptr;
+  parm_insert_line = nullptr;
+  delete_line = nullptr;
+  parm_delete_line = nullptr;
+}
+
+}  // namespace
 }  // namespace varn
