@@ -28,6 +28,25 @@ inline constexpr int kElderOgresRemainingWord = 7;
 inline constexpr int kElderDovadKitGivenWord = 8;
 inline constexpr int kElderDovadGravePurifiedWord = 9;
 
+// UnicornQuestState: the PC on the black unicorn's track, then its offer
+// heard; after a death of a greater unicorn: the black one (while the PC was
+// on its track), the white one at the black one's bidding, the white one at
+// any other time.
+inline constexpr int32_t kUnicornBlackNotYetMet = 4;
+inline constexpr int32_t kUnicornBlacksOffer = 5;
+inline constexpr int32_t kUnicornBlackSlain = 6;
+inline constexpr int32_t kUnicornWhiteSlainForBlack = 7;
+inline constexpr int32_t kUnicornWhiteSlainOtherwise = 8;
+// ThievesGuildState once the PC has killed Zuduviz, the guild's head.
+inline constexpr int32_t kThievesGuildHeadedByPC = 3;
+// CrimeLordHealerState: he asked for the healer's death; the PC killed him.
+inline constexpr int32_t kCrimeLordHealerAsked = 0;
+inline constexpr int32_t kCrimeLordHealerKilledByPC = 1;
+// DruidQuestStage once Keethrax, the black druid, is dead.
+inline constexpr int32_t kDruidKeethraxDead = 2;
+// SheriffMasterThiefState while the bounty on the master thief is open.
+inline constexpr int32_t kSheriffMasterThiefBountyOpen = 1;
+
 struct QuestWords {
   // ---- Words with a row ----
   int32_t ElderQuestState = -1;  // the ancient dwarf's current step, -1 none given yet
