@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/configuration.h"
 #include "core/keymap.h"
+#include "core/message_line.h"
+#include "core/terminal.h"
 #include "core/text.h"
+#include "core/windows.h"
 #include "data/quest_table.h"
 #include "items/item_list.h"
 #include "monsters/kill_credit.h"
@@ -115,6 +119,81 @@ TEST_F(QuestsTest, ACompletionIsAnnouncedAndRewardedOnlyTheFirstTime) {
     EXPECT_TRUE(TakeBoxes().empty()) << c.quest;
     EXPECT_EQ(Game.Vitals.experience - before, gained) << c.quest;
   }
+}
+
+// While a game runs, the game screen is drawn again under a closed dialog
+// (here a map of one mark); the quest notices leave their box standing over
+// it instead, until the turn of the next command draws the screen.
+class QuestNoticeScreenTest : public QuestsTest {
+ protected:
+  void SetUp() override {
+    QuestsTest::SetUp();
+    WindowHooks hooks;
+    hooks.game_running = [] { return true; };
+    SetWindowHooks(hooks);
+    RedrawHooks redraw;
+    redraw.draw_game_screen = [] {
+      ++redraws;
+      ClearAndRefreshScreen();
+      MoveCursor(5, 5);
+      PutCharAndRefresh('@');
+    };
+    SetRedrawHooks(redraw);
+    redraws = 0;
+    RedrawGameScreen();
+  }
+
+  void TearDown() override {
+    SetRedrawHooks({});
+    SetWindowHooks({});
+    SetConfigValue("Hide_Info_Boxes", "false", true);
+    QuestsTest::TearDown();
+  }
+
+  static inline int redraws = 0;
+};
+
+TEST_F(QuestNoticeScreenTest, TheNoticesStayOverTheMapAndTheNextDialogClosesAsEver) {
+  for (const bool completed : {true, false}) {
+    SCOPED_TRACE(completed ? "completed" : "new");
+    RedrawGameScreen();
+    const int before = redraws;
+    if (completed) {
+      AnnounceQuestCompleted(8, QuestTable[8].phrase, 30);
+    } else {
+      AnnounceNewQuest(9);
+    }
+    ASSERT_EQ(TakeBoxes().size(), 1u);
+    const std::string kept = test::HeadlessScreenText();
+    EXPECT_TRUE(Contains(kept, completed ? "Quest completed!" : "New quest!")) << kept;
+    EXPECT_TRUE(Contains(kept, "@")) << kept;
+    EXPECT_EQ(redraws, before);
+    // The next command's turn draws the screen once.
+    ClearQuestNoticesFromScreen();
+    EXPECT_EQ(redraws, before + 1);
+    EXPECT_FALSE(Contains(test::HeadlessScreenText(), "quest")) << test::HeadlessScreenText();
+    ClearQuestNoticesFromScreen();
+    EXPECT_EQ(redraws, before + 1);
+
+    // The request was the notice's alone: the next box is closed as ever.
+    ShowInfoBox("Note", "Nothing more.");
+    EXPECT_EQ(TakeBoxes().size(), 1u);
+    EXPECT_EQ(redraws, before + 2);
+    const std::string closed = test::HeadlessScreenText();
+    EXPECT_FALSE(Contains(closed, "Nothing more.")) << closed;
+  }
+
+  // A notice sent to the message line shows no box and leaves no request
+  // behind for the question after it.
+  SetConfigValue("Hide_Info_Boxes", "true", true);
+  AnnounceQuestCompleted(9, QuestTable[9].phrase, 200);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_TRUE(Contains(Messages(), "find a beautiful park!"));
+  const int before = redraws;
+  EXPECT_EQ(AskQuestion("YN", 'N', "Question", "Yes or no?"), 'N');
+  EXPECT_EQ(redraws, before + 1);
+  ClearQuestNoticesFromScreen();
+  EXPECT_EQ(redraws, before + 1);
 }
 
 TEST_F(QuestsTest, DovadsSpiritFreedAtTheGraveLeavesNothingForTheSoulFreedLater) {
