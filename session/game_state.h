@@ -37,7 +37,6 @@ inline constexpr int kMostAttributeQuestions = 12;
 inline constexpr int kRecallQueryTextSize = 51;  // fifty typed characters and the terminator
 inline constexpr int kRecipeCount = 10;
 inline constexpr int kAchievementStats = 200;
-inline constexpr int kQuestNPCArenaWords = 43;
 inline constexpr int32_t kStatueCodeWordAtCreation = 1000;
 // The bits of PCDeedsFlags.
 inline constexpr int32_t kDeedShieldRewardOpen = 0x1;
@@ -105,9 +104,8 @@ struct GameState {
   int8_t ArenaScreamCount;  // 65: the queen's guard screaming in the arena, 21 once the walls sank
   int32_t StatueCodeWord;                                          // 66: kStatueCodeWordAtCreation
   uint16_t QuestWord67;                                            // 67
-  // 68: the quest, NPC and arena words; each takes its place here when its
-  // quest is built (until then such words are saved by name).
-  int32_t QuestNPCArenaWords[kQuestNPCArenaWords];
+  // row 68: the arena, Dovad and quest-giver words, in Quests (their
+  // slots: session/game_state_chunk.h)
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
   int32_t AttunementCounter;                                       // 70: the teleport and stair code
   // row 71: the karmic wyrm's word, in Quests
