@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 #include <span>
 #include <utility>
@@ -111,7 +112,6 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::NoteOwnTeleport>("NoteOwnTeleport"),
     GameWord<&GameState::UselessPotionRewarded>("UselessPotionRewarded"),
     GameWord<&GameState::HiddenCampsiteState>("HiddenCampsiteState"),
-    GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
     GameWord<&GameState::QuicklingBardPlaced>("QuicklingBardPlaced"),
     GameWord<&GameState::SurrenderCount>("SurrenderCount"),
     GameWord<&GameState::CatLordGiftGiven>("CatLordGiftGiven"),
@@ -161,6 +161,10 @@ constexpr ExtensionWord kExtensionWords[] = {
 // Row 68's word that held the chaos-source quest state in saves from
 // before the chunk.
 constexpr int kOldChaosSourceWord = 26;
+
+// The hidden mechanism's count was once kept under this name as well; a
+// save that has it holds the true count there.
+constexpr char kOldMechanismCountName[] = "ElementalLocksOpened";
 
 // The names of the last loaded save that this build does not know, with
 // their values, in the order the save had them.
@@ -231,6 +235,7 @@ bool ReadWords(ByteSource& file, std::string* error) {
   std::vector<bool> given(std::size(kExtensionWords), false);
   std::vector<bool> slot_given(slots.size(), false);
   bool row68_by_name = false;
+  std::optional<int32_t> old_mechanism_count;
   std::set<std::string> names;
   std::vector<std::pair<std::string, int64_t>> unknown;
   for (int32_t k = 0; k < count; ++k) {
@@ -255,7 +260,8 @@ bool ReadWords(ByteSource& file, std::string* error) {
     }
     const ExtensionWord* entry = FindWord(name);
     const int slot = entry == nullptr ? FindRow68Slot(name) : -1;
-    if (entry == nullptr && slot < 0) {
+    const bool known = entry != nullptr || slot >= 0 || name == kOldMechanismCountName;
+    if (!known) {
       unknown.emplace_back(std::move(name), value);
       continue;
     }
@@ -268,10 +274,12 @@ bool ReadWords(ByteSource& file, std::string* error) {
     if (entry != nullptr) {
       entry->word(Game) = word;
       given[static_cast<size_t>(entry - kExtensionWords)] = true;
-    } else {
+    } else if (slot >= 0) {
       Quests().*slots[static_cast<size_t>(slot)].word = word;
       slot_given[static_cast<size_t>(slot)] = true;
       row68_by_name = true;
+    } else {
+      old_mechanism_count = word;
     }
   }
   for (size_t k = 0; k < std::size(kExtensionWords); ++k) {
@@ -283,6 +291,9 @@ bool ReadWords(ByteSource& file, std::string* error) {
     for (size_t k = 0; k < slots.size(); ++k) {
       if (!slot_given[k]) Quests().*slots[k].word = start.Quests.*slots[k].word;
     }
+  }
+  if (old_mechanism_count.has_value()) {
+    Game.HiddenMechanismUses = std::max(Game.HiddenMechanismUses, *old_mechanism_count);
   }
   unknown_words = std::move(unknown);
   return true;

@@ -270,7 +270,9 @@ struct GameState {
   int32_t ArtifactPowerWords192[2];                                // 192
   LevelChangeWords LevelChanges;                                   // by name
   int32_t UnderwaterStairwayFound;                                 // by name: the wilderness lake's stairway
-  int32_t HiddenMechanismUses;                                     // by name
+  // By name: the hidden mechanism's uses (the elemental locks opened); the
+  // fifth opens the way down, and the count stops there.
+  int32_t HiddenMechanismUses;
   int32_t TargetMonsterSerial = -1;  // by name: the monster marked with the look mode's T, -1 none
   int32_t ReadingInProgress;  // by name: 1 while the PC studies a book over several turns
   int32_t BookCastingFlag;  // by name: 1 while a spell is cast straight from a spellbook
@@ -281,7 +283,6 @@ struct GameState {
   int32_t UselessPotionRewarded;  // by name: 1 once the potion of uselessness was rewarded
   // By name: the hidden campsite, 0 not found, 1 found and left behind, 2 entered.
   int32_t HiddenCampsiteState;
-  int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
   int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
   int32_t SurrenderCount;    // by name: monsters that accepted the PC's offer of peace
   int32_t CatLordGiftGiven;  // by name: 1 once the cat lord has left his ring

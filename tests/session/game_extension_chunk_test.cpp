@@ -1,6 +1,6 @@
 // The GEXT chunk: the words of the game state that PLYR has no row for, by
 // name; names this build does not know, which travel on; the words a chunk
-// lacks; and what no save holds. The saves whose
+// lacks; an older name of a word; and what no save holds. The saves whose
 // words stood in rows 66 and 68, or whose words of row 68 went by name, are
 // tests of the game-state chunk.
 #include "session/game_extension_chunk.h"
@@ -322,6 +322,26 @@ TEST_F(ExtensionChunkTest, TheItemReactionWordsTravelByNameAndStartAtTheirNewGam
   EXPECT_EQ(Game.LibrarianTomeState, 255);
   EXPECT_EQ(Game.SeedsGivenToFarmers, 0);
   EXPECT_EQ(Game.PCDeedsFlags, 0);
+}
+
+// The hidden mechanism's count was kept under a second name as well, which
+// held the true count: it loads into the one word, whatever comes first,
+// and is not written again.
+TEST_F(ExtensionChunkTest, TheMechanismsCountUnderItsOlderNameLoadsIntoItsOneWord) {
+  for (const Words& words : {Words{{"HiddenMechanismUses", 0}, {"ElementalLocksOpened", 3}},
+                             Words{{"ElementalLocksOpened", 3}, {"HiddenMechanismUses", 0}}}) {
+    ResetGameState();
+    ASSERT_TRUE(Load(Chunk(words)));
+    EXPECT_EQ(Game.HiddenMechanismUses, 3);
+    const Words written = WordsOf(SavedChunk());
+    const Words::value_type count{"HiddenMechanismUses", 3};
+    EXPECT_NE(std::find(written.begin(), written.end(), count), written.end());
+    EXPECT_TRUE(std::none_of(written.begin(), written.end(), [](const auto& word) {
+      return word.first == "ElementalLocksOpened";
+    }));
+  }
+  ASSERT_TRUE(Load(Chunk({{"HiddenMechanismUses", 5}, {"ElementalLocksOpened", 2}})));
+  EXPECT_EQ(Game.HiddenMechanismUses, 5);
 }
 
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
