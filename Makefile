@@ -3,7 +3,7 @@
 # game, `make test` runs every test of the sanitizer build.
 
 PACKAGES := g++ cmake ninja-build ccache pkg-config libncurses-dev libvterm-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev python3
+            libgtest-dev libgmock-dev libbenchmark-dev python3 lld
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "items/item_list.h"
 
 namespace varn::bench {

@@ -12,7 +12,7 @@
 #include "character/chaos_powers.h"
 #include "character/skill_use.h"
 #include "character/skills.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 namespace {

@@ -14,7 +14,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "session/dungeon_shift.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "world/level_map.h"
 #include "world/map_shift.h"

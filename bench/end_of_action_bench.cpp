@@ -18,7 +18,7 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "world/level_grid.h"
 

@@ -10,8 +10,8 @@
 #include "bench/bench_fixture.h"
 #include "core/folders.h"
 #include "records/highscores.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 
 namespace varn {
 namespace {

@@ -19,8 +19,8 @@
 #include "records/hints.h"
 #include "records/quick_hints.h"
 #include "records/situational_hints.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "world/view.h"
 
 namespace varn {

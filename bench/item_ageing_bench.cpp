@@ -21,8 +21,8 @@
 #include "items/item_ageing.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
-#include "session/game_state.h"
+#include "state/item_record.h"
+#include "state/game_state.h"
 #include "world/level_map.h"
 
 namespace varn {

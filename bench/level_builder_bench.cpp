@@ -18,7 +18,7 @@
 #include "bench/bench_fixture.h"
 #include "core/message_line.h"
 #include "core/random.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 

@@ -13,7 +13,7 @@
 #include "commands/stairs.h"
 #include "core/message_line.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/map_queries.h"
 
 namespace varn {

@@ -15,7 +15,7 @@
 #include "items/item_list.h"
 #include "monsters/melee_values.h"
 #include "monsters/pc_defence.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 namespace {

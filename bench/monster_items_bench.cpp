@@ -16,14 +16,14 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_items.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/tiles.h"
 
 namespace varn {

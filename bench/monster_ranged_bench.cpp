@@ -31,9 +31,9 @@
 #include "monsters/monster_magic.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_ranged.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 

@@ -36,11 +36,11 @@
 #include "monsters/monster_paths.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

@@ -10,7 +10,7 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 namespace {

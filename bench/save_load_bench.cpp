@@ -11,7 +11,7 @@
 #include "core/folders.h"
 #include "monsters/monster_creation.h"
 #include "session/game_options.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/saved_games.h"
 #include "session/temporary_levels.h"
 #include "world/level_builder.h"

@@ -12,10 +12,10 @@
 #include "bench/bench_fixture.h"
 #include "core/message_line.h"
 #include "core/random.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

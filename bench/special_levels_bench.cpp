@@ -14,7 +14,7 @@
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/special_levels.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -8,7 +8,7 @@
 #include "magic/casting.h"
 #include "magic/spell_menu.h"
 #include "magic/spells.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "bench/bench_fixture.h"
 #include "monsters/monster.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
 

@@ -17,16 +17,16 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/mental_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/turn_counters.h"
 #include "character/turn_upkeep.h"
 #include "core/message_line.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/pc_turn_upkeep.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -11,10 +11,10 @@
 #include "commands/useful_actions.h"
 #include "commands/walking.h"
 #include "core/terminal.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 

@@ -7,7 +7,7 @@
 
 #include "bench/bench_fixture.h"
 #include "core/terminal.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/view.h"

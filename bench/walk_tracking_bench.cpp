@@ -9,7 +9,7 @@
 #include "core/terminal.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/walk_tracking.h"

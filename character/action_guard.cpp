@@ -3,9 +3,9 @@
 #include "character/status.h"
 #include "core/windows.h"
 #include "records/hints.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

@@ -20,8 +20,8 @@
 #include "monsters/pc_defence.h"
 #include "monsters/special_effects.h"
 #include "records/ghosts.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 
 namespace varn {

@@ -13,7 +13,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/calendar.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

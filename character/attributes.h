@@ -5,7 +5,7 @@
 // that shun the sun.
 #pragma once
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

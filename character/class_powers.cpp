@@ -35,9 +35,9 @@
 #include "magic/spells.h"
 #include "monsters/monster_melee.h"
 #include "monsters/pc_defence.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "town/religion.h"
 #include "town/shop_prices.h"
 

@@ -11,9 +11,9 @@
 #include "character/action_guard.h"
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -29,13 +29,13 @@
 #include "monsters/companions.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_speech.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/special_inhabitants.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

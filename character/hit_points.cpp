@@ -16,10 +16,10 @@
 #include "items/identification.h"
 #include "items/item_list.h"
 #include "monsters/pc_defence.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/traps.h"
 #include "world/walk_tracking.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

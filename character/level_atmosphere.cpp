@@ -23,8 +23,8 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "records/hints.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "town/arena.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
@@ -32,7 +32,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

@@ -1,7 +1,7 @@
 // The player character's own module: the fixed name tables of attributes,
 // races, classes, genders and colours, the pronouns, the game-mode
 // predicates, the first set of fate flags, and the small helpers that read
-// the PC's record (session/game_state.h).
+// the PC's record (state/game_state.h).
 #pragma once
 
 #include <cstdint>

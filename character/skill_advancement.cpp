@@ -20,7 +20,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "items/equipment.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -19,7 +19,7 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "records/game_log.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -14,7 +14,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "data/class_skill_table.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/calendar.h"
 
 namespace varn {

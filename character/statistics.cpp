@@ -22,7 +22,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/pc_defence.h"
 #include "records/challenge_game.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/religion.h"
 #include "world/calendar.h"
 #include "world/location_names.h"

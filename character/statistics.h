@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "character/pc_record.h"
-#include "records/challenge_record.h"
+#include "state/pc_record.h"
+#include "state/challenge_record.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 #include "character/status_lines.h"
 #include "core/message_line.h"
 #include "items/equipment.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/tiles.h"
 #include "world/view.h"
 

@@ -19,8 +19,8 @@
 #include "items/item_list.h"
 #include "monsters/pc_defence.h"
 #include "records/challenge_game.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "world/location_names.h"
 
 namespace varn {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

@@ -25,8 +25,8 @@
 #include "data/talent_table.h"
 #include "items/equipment_screen.h"
 #include "records/game_log.h"
-#include "session/game_option_words.h"
-#include "session/game_state.h"
+#include "state/game_option_words.h"
+#include "state/game_state.h"
 
 namespace varn {
 

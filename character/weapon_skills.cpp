@@ -15,7 +15,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "core/chunk_framing.h"
 
 namespace varn {

@@ -19,7 +19,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/view.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "character/experience.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/talents.h"
 #include "character/weapon_skills.h"
@@ -19,11 +19,11 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 

@@ -33,15 +33,15 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
 #include "monsters/pc_defence.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "town/debts.h"
 #include "town/dialogue.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/calendar.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/traps.h"
 
 namespace varn {

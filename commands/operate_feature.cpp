@@ -11,14 +11,14 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "town/gambling.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

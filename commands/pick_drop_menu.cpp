@@ -39,8 +39,8 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_speech.h"
 #include "records/hints.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "session/turn_loop.h"
 #include "town/altars.h"
 #include "town/religion.h"
@@ -50,7 +50,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

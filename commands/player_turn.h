@@ -27,7 +27,7 @@ void AutoSaveIfDue();
 
 // The turn-state words: held while the program runs, never saved, cleared
 // at every new game (ResetTurnState). The flags the rules read are the
-// TurnFlags (session/turn_flags.h).
+// TurnFlags (state/turn_flags.h).
 extern int ViewUpdateRequested;  // the next turn recomputes the view
 extern int WalkJustStarted;      // a walk started (or turned a corner) this turn
 extern int LastAutoSaveTurn;     // TurnCounter at the last auto-save

@@ -24,7 +24,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
 #include "session/game_lock.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/main_menu.h"
 #include "session/saved_games.h"
 #include "session/startup.h"

@@ -5,7 +5,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -11,7 +11,7 @@
 #include "magic/consumables.h"
 #include "magic/eating.h"
 #include "magic/spells.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

@@ -2,7 +2,7 @@
 // (data/class_power_texts.cpp), one text per profession and power level.
 #pragma once
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

@@ -3,7 +3,7 @@
 // callings, each with one chance in four.
 #include "data/class_skill_table.h"
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/skill_table.h"
 
 namespace varn {

@@ -1,7 +1,7 @@
 // The default names of new characters (data/new_character_texts.cpp).
 #pragma once
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

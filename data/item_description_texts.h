@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "items/item_flags.h"
+#include "state/item_flags.h"
 
 namespace varn {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "items/item_flags.h"
+#include "state/item_flags.h"
 
 namespace varn {
 

@@ -1,7 +1,7 @@
 // What a shopkeeper of one race asks of a customer of another, in per cent.
 #pragma once
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "data/level_kind_monsters.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 
 namespace varn {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

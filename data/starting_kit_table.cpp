@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

@@ -3,7 +3,7 @@
 // the game chooses for the player.
 #pragma once
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 
 namespace varn {
 

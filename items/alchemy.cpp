@@ -31,8 +31,8 @@
 #include "magic/ball_explosions.h"
 #include "magic/potion_kinds.h"
 #include "records/achievements.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 
 namespace varn {
 

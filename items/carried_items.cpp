@@ -19,7 +19,7 @@
 #include "items/item_menus.h"
 #include "magic/spells.h"
 #include "records/achievements.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shop_prices.h"
 #include "town/shops.h"
 #include "world/calendar.h"

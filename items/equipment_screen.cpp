@@ -7,7 +7,7 @@
 
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
@@ -27,12 +27,12 @@
 #include "magic/mana_absorption.h"
 #include "monsters/monster_melee.h"
 #include "records/hints.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

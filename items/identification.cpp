@@ -24,12 +24,12 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/religion.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

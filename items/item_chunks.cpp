@@ -11,7 +11,7 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "monsters/monster_definition.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "core/chunk_framing.h"
 
 namespace varn {

@@ -21,9 +21,9 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
 #include "records/challenge_game.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -14,7 +14,7 @@
 #include "core/screen_text.h"
 #include "core/text.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -12,9 +12,9 @@
 #include "items/item_list.h"
 #include "items/item_damage.h"
 #include "magic/spells.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "items/item_record.h"
+#include "state/item_record.h"
 
 namespace varn {
 

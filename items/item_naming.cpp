@@ -18,7 +18,7 @@
 #include "items/item_list.h"
 #include "magic/spellbooks.h"
 #include "monsters/monster_definition.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shop_prices.h"
 #include "town/shops.h"
 

@@ -10,7 +10,7 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "monsters/monster_definition.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

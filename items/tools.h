@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

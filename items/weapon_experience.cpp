@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "core/message_line.h"
 #include "core/text.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
-#include "items/item_flags.h"
+#include "state/item_flags.h"
 #include "items/item_naming.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 
 namespace varn {
 

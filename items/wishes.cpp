@@ -32,7 +32,7 @@
 #include "items/identification.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
-#include "items/item_flags.h"
+#include "state/item_flags.h"
 #include "items/item_list.h"
 #include "magic/spellbooks.h"
 #include "magic/spells.h"
@@ -47,10 +47,10 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/special_effects.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

@@ -10,7 +10,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/chaos_powers.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -22,11 +22,11 @@
 #include "items/identification.h"
 #include "items/item_events.h"
 #include "items/item_naming.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "magic/spellbooks.h"
 #include "magic/tome_of_legends.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
 #include "town/fortunes.h"
 #include "town/religion.h"
 

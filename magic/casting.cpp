@@ -32,10 +32,10 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_speech.h"
-#include "records/ghost_bonus.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/ghost_bonus.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "town/magic_statues.h"
 #include "town/statue_magic.h"
 #include "town/religion.h"
@@ -43,7 +43,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -8,7 +8,7 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -23,11 +23,11 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_map.h"
 #include "world/view.h"
 

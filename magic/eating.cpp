@@ -9,7 +9,7 @@
 #include "character/alignment.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "core/message_line.h"
@@ -29,12 +29,12 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_speech.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

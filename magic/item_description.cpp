@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "core/message_line.h"
@@ -26,7 +26,7 @@
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_naming.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 
 #include "character/attributes.h"
 #include "character/info_tabs.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/talents.h"
 #include "core/colors.h"
 #include "core/configuration.h"
@@ -19,7 +19,7 @@
 #include "core/text.h"
 #include "magic/casting.h"
 #include "magic/spells.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_map.h"
 
 namespace varn {

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/chunk_framing.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -17,7 +17,7 @@
 #include "items/equipment.h"
 #include "magic/casting.h"
 #include "records/game_log.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

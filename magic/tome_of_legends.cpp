@@ -20,9 +20,9 @@
 #include "data/tome_story_words.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster_arrivals.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -1,6 +1,6 @@
 #include "monsters/action_time.h"
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -5,18 +5,18 @@
 #include "character/alignment.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/colors.h"
 #include "core/text.h"
 #include "core/windows.h"
 #include "data/item_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/melee_values.h"
 #include "monsters/missile_values.h"
 #include "monsters/pc_melee.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -12,7 +12,7 @@
 #include "monsters/monster_experience.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "core/chunk_framing.h"
 #include "town/quests.h"
 #include "world/level_grid.h"

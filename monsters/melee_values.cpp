@@ -23,7 +23,7 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_melee.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_map.h"
 
 namespace varn {

@@ -30,7 +30,7 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "records/challenge_game.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "world/calendar.h"
@@ -39,7 +39,7 @@
 #include "world/missile_paths.h"
 #include "world/monster_traps.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 

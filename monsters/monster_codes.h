@@ -2,12 +2,12 @@
 // targets beyond those of the record, the tiles and features a monster meets,
 // the level kinds with rules of their own, and the kinds named by the rules.
 // Shared by the modules of the monster turn only. Tiles, features and level
-// kinds are those of world/tile_codes.h.
+// kinds are those of state/tile_codes.h.
 #pragma once
 
 #include <cstdint>
 
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -6,7 +6,7 @@
 
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -28,8 +28,8 @@
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "records/network_game.h"
-#include "session/game_option_words.h"
-#include "session/game_state.h"
+#include "state/game_option_words.h"
+#include "state/game_state.h"
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/shops.h"
@@ -38,7 +38,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

@@ -24,14 +24,14 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/monster_traps.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

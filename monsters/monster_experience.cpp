@@ -4,7 +4,7 @@
 
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -18,9 +18,9 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

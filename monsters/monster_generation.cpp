@@ -12,10 +12,10 @@
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

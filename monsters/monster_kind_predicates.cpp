@@ -3,10 +3,10 @@
 #include "data/monster_table.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_inventory.h"
-#include "records/ghost_record.h"
-#include "session/game_state.h"
+#include "state/ghost_record.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -22,14 +22,14 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "records/ghosts.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_colors.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

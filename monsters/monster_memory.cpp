@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "core/chunk_framing.h"
@@ -32,7 +32,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/pc_defence.h"
 #include "records/hints.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/map_colors.h"
 
 namespace varn {

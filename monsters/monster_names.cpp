@@ -11,10 +11,10 @@
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_perception.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

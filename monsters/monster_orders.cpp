@@ -20,7 +20,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
@@ -29,7 +29,7 @@
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
 #include "world/special_rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 

@@ -12,7 +12,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -33,13 +33,13 @@
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "records/achievements.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "core/colors.h"
@@ -19,7 +19,7 @@
 #include "items/item_affixes.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
@@ -30,12 +30,12 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "records/challenge_record.h"
-#include "session/game_state.h"
+#include "state/challenge_record.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -26,7 +26,7 @@
 #include "items/item_menus.h"
 #include "magic/spells.h"
 #include "monsters/kill_credit.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -19,7 +19,7 @@
 #include "items/item_chunks.h"
 #include "records/ghosts.h"
 #include "records/shared_file_lock.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 
 namespace varn {

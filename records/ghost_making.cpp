@@ -16,10 +16,10 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "records/ghosts.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -10,7 +10,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "items/item_chunks.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -7,8 +7,8 @@
 
 #include "core/byte_stream.h"
 #include "core/json.h"
-#include "records/ghost_bonus.h"
-#include "records/ghost_record.h"
+#include "state/ghost_bonus.h"
+#include "state/ghost_record.h"
 
 namespace varn {
 

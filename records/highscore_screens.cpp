@@ -15,8 +15,8 @@
 #include "core/windows.h"
 #include "records/game_log.h"
 #include "records/highscores.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 
 namespace varn {
 

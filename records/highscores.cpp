@@ -10,8 +10,8 @@
 #include "core/scramble.h"
 #include "core/text.h"
 #include "records/challenge_game.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 
 namespace varn {
 

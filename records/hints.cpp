@@ -16,10 +16,10 @@
 #include "core/windows.h"
 #include "data/hint_texts.h"
 #include "records/game_log.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

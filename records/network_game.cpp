@@ -5,8 +5,8 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/windows.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 
 namespace varn {
 

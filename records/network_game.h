@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "records/network_game_record.h"
+#include "state/network_game_record.h"
 
 namespace varn {
 

@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/attribute_question_table.h"
 
 namespace varn {

@@ -11,7 +11,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "session/character_creation.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "character/background.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/background_story_table.h"
 
 namespace varn {

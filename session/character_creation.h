@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "session/game_setups.h"
 
 namespace varn {

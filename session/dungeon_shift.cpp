@@ -3,7 +3,7 @@
 #include <string>
 
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "commands/information_commands.h"
 #include "core/directions.h"
@@ -14,7 +14,7 @@
 #include "core/text.h"
 #include "items/item_list.h"
 #include "monsters/monster_shift.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "world/level_map.h"
 #include "world/map_shift.h"

@@ -15,13 +15,13 @@
 #include "records/game_log.h"
 #include "records/highscore_screens.h"
 #include "session/game_end.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "session/main_menu.h"
 #include "session/saved_games.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

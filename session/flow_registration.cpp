@@ -17,12 +17,12 @@
 #include "records/quick_hints.h"
 #include "records/situational_hints.h"
 #include "session/dungeon_shift.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

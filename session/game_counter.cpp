@@ -8,7 +8,7 @@
 #include "core/folders.h"
 #include "core/log.h"
 #include "core/user_text_file.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

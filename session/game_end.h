@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/life_summary_texts.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 
 namespace varn {
 

@@ -11,8 +11,8 @@
 
 #include "core/chunk_framing.h"
 #include "core/text.h"
-#include "session/game_state.h"
 #include "session/game_state_chunk.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 
 namespace varn {

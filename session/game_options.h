@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/byte_stream.h"
-#include "session/game_option_words.h"
-#include "session/game_state.h"
+#include "state/game_option_words.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 
 namespace varn {
 

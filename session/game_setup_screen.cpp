@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "session/character_creation.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "session/game_options.h"
 #include "world/calendar.h"
 

@@ -10,7 +10,7 @@
 #include "core/user_text_file.h"
 #include "core/windows.h"
 #include "records/challenge_game.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "session/game_options.h"
 #include "session/save_checksum.h"
 #include "world/calendar.h"

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/byte_stream.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

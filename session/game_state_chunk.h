@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/byte_stream.h"
-#include "town/quest_record.h"
+#include "state/quest_record.h"
 
 namespace varn {
 

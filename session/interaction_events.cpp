@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "monsters/monster.h"
 #include "session/dungeon_shift.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/save_checksum.h"
 #include "session/turn_loop.h"
 #include "world/map_shift.h"

@@ -19,7 +19,7 @@
 
 #include "core/byte_stream.h"
 #include "core/json.h"
-#include "session/flow_hooks.h"
+#include "state/flow_hooks.h"
 
 namespace varn {
 
@@ -78,7 +78,7 @@ JsonPtr PopNextEvent();
 bool IsLocalEvent(const JsonNode* event);
 // Removes and frees every global event of the type.
 void RemoveGlobalEventsOfType(int type);
-// ScheduleMonsterMove and IsMonsterMoveScheduled (session/flow_hooks.h) reach
+// ScheduleMonsterMove and IsMonsterMoveScheduled (state/flow_hooks.h) reach
 // these two.
 bool IsMonsterMoveQueued(const Monster* monster);
 

@@ -14,10 +14,10 @@
 #include "items/item_definition.h"
 #include "monsters/kill_credit.h"
 #include "records/game_log.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "session/game_end.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "town/religion.h"
 #include "world/location_names.h"
 

@@ -22,12 +22,12 @@
 #include "session/game_options.h"
 #include "session/game_session.h"
 #include "session/game_setups.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/new_character.h"
 #include "session/saved_game_chooser.h"
 #include "session/saved_games.h"
 #include "session/start_screens.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 
 namespace varn {
 

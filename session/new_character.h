@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/default_character_names.h"
 
 namespace varn {

@@ -12,11 +12,11 @@
 #include "items/identification.h"
 #include "items/item_ageing.h"
 #include "items/item_events.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/religion.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -14,7 +14,7 @@
 #include "core/text.h"
 #include "session/background_story.h"
 #include "session/game_setups.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/calendar.h"
 
 namespace varn {

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/point_attribute_tables.h"
 #include "session/character_creation.h"
 

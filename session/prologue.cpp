@@ -4,7 +4,7 @@
 #include "core/platform.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 
 namespace varn {
 

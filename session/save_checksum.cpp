@@ -6,7 +6,7 @@
 #include "core/folders.h"
 #include "core/text.h"
 #include "core/version.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/integrity_constants.h"
 #include "session/save_file_stream.h"
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "session/save_marks.h"
+#include "state/save_marks.h"
 
 namespace varn {
 

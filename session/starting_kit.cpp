@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "character/chaos_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/talents.h"
 #include "character/weapon_skills.h"
@@ -20,7 +20,7 @@
 #include "items/item_list.h"
 #include "magic/spellbooks.h"
 #include "magic/spells.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -50,10 +50,10 @@
 #include "session/game_end.h"
 #include "session/game_extension_chunk.h"
 #include "session/game_lock.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_session.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
 #include "session/save_checksum.h"
@@ -199,7 +199,7 @@ void PrepareProgram() {
   CheckVersionScheme();
   EnsureDisplayMode(1);
   // The record begins the program at its start value, built in place (see
-  // session/game_state.cpp), so only the rest of a game's state is reset
+  // state/game_state.cpp), so only the rest of a game's state is reset
   // here: copying the start value over it would touch every page of its
   // five megabytes before the title screen.
   ResetModuleGameState();

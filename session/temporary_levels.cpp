@@ -14,14 +14,14 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/integrity_constants.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
 #include "session/saved_games.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

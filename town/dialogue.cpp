@@ -29,7 +29,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_minds.h"
 #include "monsters/monster_names.h"
@@ -37,8 +37,8 @@
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
 #include "records/achievements.h"
-#include "session/flow_hooks.h"
-#include "session/game_state.h"
+#include "state/flow_hooks.h"
+#include "state/game_state.h"
 #include "town/ancient_dwarf.h"
 #include "town/cold_and_chaos_dialogues.h"
 #include "town/debts.h"
@@ -54,7 +54,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

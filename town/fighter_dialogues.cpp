@@ -7,7 +7,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "core/message_line.h"
@@ -28,7 +28,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/arena.h"
 #include "town/dialogue.h"
 #include "town/quests.h"

@@ -1,14 +1,14 @@
 #include "town/fortunes.h"
 
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "data/fortune_table.h"
 #include "data/skill_table.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/view.h"
 
 namespace varn {

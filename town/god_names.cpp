@@ -1,10 +1,10 @@
 #include <array>
 
 #include "character/alignment.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "records/challenge_game.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "town/religion.h"
 
 namespace varn {

@@ -16,13 +16,13 @@
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_speech.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 
 namespace varn {

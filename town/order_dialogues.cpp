@@ -25,7 +25,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "town/religion.h"
 #include "world/level_grid.h"

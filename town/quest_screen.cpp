@@ -10,10 +10,10 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_names.h"
 #include "records/game_log.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "session/game_state.h"
-#include "town/quest_record.h"
+#include "state/game_state.h"
+#include "state/quest_record.h"
 
 namespace varn {
 

@@ -9,7 +9,7 @@
 
 #include "character/alignment.h"
 #include "character/hit_points.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
 #include "core/chunk_framing.h"
@@ -20,18 +20,18 @@
 #include "core/text.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster_speech.h"
 #include "monsters/special_effects.h"
-#include "records/ghost_bonus.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ghost_bonus.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
-#include "world/level_grid_record.h"
+#include "state/level_grid_record.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -6,11 +6,11 @@
 #include "core/message_line.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/magic_statues.h"
 
 namespace varn {

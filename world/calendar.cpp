@@ -12,8 +12,8 @@
 #include "core/screen_text.h"
 #include "core/text.h"
 #include "records/challenge_game.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 
 namespace varn {
 

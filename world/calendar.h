@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "session/game_state.h"
-#include "world/clock_record.h"
+#include "state/game_state.h"
+#include "state/clock_record.h"
 
 namespace varn {
 

@@ -4,7 +4,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -16,11 +16,11 @@
 #include "data/arrival_text_table.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_speech.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

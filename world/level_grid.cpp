@@ -8,10 +8,10 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_generation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/code_sets.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/world_layout.h"
 
 namespace varn {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/byte_stream.h"
-#include "world/level_grid_record.h"
+#include "state/level_grid_record.h"
 
 namespace varn {
 

@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/traps.h"
 
 namespace varn {

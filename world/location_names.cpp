@@ -1,12 +1,12 @@
 #include "world/location_names.h"
 
 #include "core/text.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -1,4 +1,4 @@
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 // The colours of what the map shows apart from monsters and items: terrain
 // tiles, terrain features and the player character. The map display asks
 // these rules for the colour of every square it draws.

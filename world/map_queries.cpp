@@ -7,12 +7,12 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

@@ -9,7 +9,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
 #include "monsters/monster_perception.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
 #include "world/view.h"

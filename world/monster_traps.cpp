@@ -5,7 +5,7 @@
 #include <string>
 
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
 #include "core/directions.h"
@@ -26,7 +26,7 @@
 #include "monsters/monster_damage.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_names.h"
@@ -34,12 +34,12 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/traps.h"
 #include "world/view.h"
 

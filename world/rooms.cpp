@@ -14,11 +14,11 @@
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_orders.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

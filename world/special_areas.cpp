@@ -9,18 +9,18 @@
 #include "data/special_area_templates.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "records/challenge_game.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -4,7 +4,7 @@
 
 #include "character/attributes.h"
 #include "character/hit_points.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -12,9 +12,9 @@
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
-#include "items/item_record.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/item_record.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 
 namespace varn {
 

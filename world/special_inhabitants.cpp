@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "character/alignment.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/log.h"
@@ -17,7 +17,7 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_creation.h"
@@ -29,7 +29,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shops.h"
 #include "world/calendar.h"
 #include "world/code_sets.h"
@@ -39,7 +39,7 @@
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
 #include "world/special_rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
 

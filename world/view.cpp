@@ -20,12 +20,12 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
-#include "session/save_marks.h"
+#include "state/game_state.h"
+#include "state/save_marks.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_colors.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

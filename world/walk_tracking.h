@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "session/game_state.h"
-#include "world/walk_record.h"
+#include "state/game_state.h"
+#include "state/walk_record.h"
 
 namespace varn {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -12,12 +12,12 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

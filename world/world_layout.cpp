@@ -6,10 +6,10 @@
 #include "character/player_character.h"
 #include "core/failure.h"
 #include "core/random.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 

@@ -7,7 +7,7 @@
 #include "character/status.h"
 #include "core/message_line.h"
 #include "core/random.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/character/pc_fixture.h"
 #include "world/calendar.h"
 

@@ -18,13 +18,13 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
-#include "session/ending_description.h"
-#include "session/game_option_words.h"
+#include "state/item_record.h"
+#include "state/ending_description.h"
+#include "state/game_option_words.h"
 #include "tests/character/pc_fixture.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {
@@ -37,6 +37,8 @@ class Corruption : public NewCharacter {
     SetConfigValue("Show_Corruption_Prompt", "false", true);
     InitializeItems();
     InitializeEquipment();
+    // A case of another fixture may have left its keys bound.
+    FreeKeymap();
     BindDefaultKeys();
   }
   void TearDown() override {

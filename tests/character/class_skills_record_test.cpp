@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/starting_skills.h"

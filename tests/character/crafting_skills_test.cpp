@@ -10,18 +10,18 @@
 #include <memory>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/character/skill_check_probe.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/magic/multi_turn_fixture.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

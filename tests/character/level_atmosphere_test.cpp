@@ -15,7 +15,7 @@
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

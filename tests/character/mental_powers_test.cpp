@@ -14,10 +14,10 @@
 #include "core/directions.h"
 #include "core/keymap.h"
 #include "monsters/monster_values.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "tests/magic/blast_fixture.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -27,8 +27,8 @@
 #include "monsters/monster_list.h"
 #include "tests/character/pc_fixture.h"
 #include "world/calendar.h"
-#include "world/level_grid_record.h"
-#include "world/tile_codes.h"
+#include "state/level_grid_record.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn::test {

@@ -15,7 +15,7 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "core/folders.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"

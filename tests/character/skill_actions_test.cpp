@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "character/hit_points.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/configuration.h"
 #include "items/equipment.h"
@@ -21,15 +21,15 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/character/skill_check_probe.h"
 #include "tests/commands/command_fixture.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "commands/kick_search.h"
 #include "core/directions.h"
 #include "monsters/boss_monsters.h"
@@ -14,7 +14,7 @@
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

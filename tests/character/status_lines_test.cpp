@@ -16,7 +16,7 @@
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/text.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "tests/character/pc_fixture.h"
 
 namespace varn {

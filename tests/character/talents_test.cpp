@@ -16,7 +16,7 @@
 #include "data/talent_table.h"
 #include "core/text.h"
 #include "records/game_log.h"
-#include "session/game_option_words.h"
+#include "state/game_option_words.h"
 #include "tests/character/pc_fixture.h"
 
 namespace varn::test {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"

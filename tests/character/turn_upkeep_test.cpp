@@ -13,8 +13,8 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "character/status_upkeep.h"
-#include "records/ghost_bonus.h"
-#include "session/ending_description.h"
+#include "state/ghost_bonus.h"
+#include "state/ending_description.h"
 #include "session/new_character.h"
 #include "tests/character/pc_fixture.h"
 

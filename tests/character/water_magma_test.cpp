@@ -13,11 +13,11 @@
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

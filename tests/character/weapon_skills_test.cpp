@@ -7,7 +7,7 @@
 #include "character/weapon_skills.h"
 #include "core/byte_stream.h"
 #include "monsters/monster.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "world/walk_tracking.h"
 

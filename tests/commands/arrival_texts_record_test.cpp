@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "core/configuration.h"
 #include "core/text.h"

@@ -31,7 +31,7 @@
 #include "records/lessons.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "tests/world/world_fixture.h"
 #include "world/calendar.h"
 #include "world/view.h"

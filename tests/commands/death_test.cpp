@@ -11,8 +11,8 @@
 #include "character/player_character.h"
 #include "commands/player_turn.h"
 #include "items/equipment.h"
-#include "session/game_state.h"
-#include "session/turn_flags.h"
+#include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "tests/commands/command_fixture.h"
 
 namespace varn {

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "commands/stairs.h"
 #include "commands/wilderness_locations.h"
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "session/game_session.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/saved_games.h"
 #include "tests/session/new_game_fixture.h"
@@ -21,7 +21,7 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/location_names.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/wilderness.h"
 
 namespace varn {

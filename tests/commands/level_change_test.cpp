@@ -32,7 +32,7 @@
 #include "session/character_creation.h"
 #include "session/game_end.h"
 #include "session/game_session.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/temporary_levels.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/death_test.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "commands/eruptions.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "commands/surroundings.h"
 #include "core/colors.h"
 #include "core/configuration.h"
@@ -17,7 +17,7 @@
 #include "monsters/monster_list.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_arrival.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

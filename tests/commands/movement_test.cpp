@@ -14,7 +14,7 @@
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "session/game_end.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 

@@ -21,7 +21,7 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"

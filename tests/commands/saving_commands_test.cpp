@@ -16,7 +16,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/main_menu.h"
 #include "session/saved_games.h"
 #include "tests/commands/command_fixture.h"

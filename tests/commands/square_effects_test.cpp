@@ -9,7 +9,7 @@
 
 #include "character/status.h"
 #include "commands/player_turn.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/direction_prompt.h"
 #include "core/windows.h"
 #include "items/equipment.h"
@@ -16,7 +16,7 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
 

@@ -10,11 +10,11 @@
 #include "core/random.h"
 #include "monsters/monster_list.h"
 #include "monsters/special_monsters.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/new_character.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/world_layout.h"
 
 namespace varn::test {

@@ -33,9 +33,9 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
-#include "session/ending_description.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/new_character.h"
 #include "session/turn_loop.h"
@@ -43,7 +43,7 @@
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

@@ -25,11 +25,11 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_setup_screen.h"
 #include "session/game_setups.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
 

@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "character/experience.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/drivers/game_start.h"
 #include "tests/drivers/scene_save.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

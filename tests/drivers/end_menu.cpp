@@ -14,7 +14,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "session/end_menu.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/main_menu.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"

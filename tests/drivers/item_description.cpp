@@ -28,14 +28,14 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "magic/item_description.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

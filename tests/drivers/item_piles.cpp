@@ -35,11 +35,11 @@
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/walk_tracking.h"
 
 namespace varn {

@@ -21,7 +21,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
 #include "tests/drivers/game_start.h"

@@ -32,7 +32,7 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/drivers/game_start.h"
 #include "town/debts.h"
 #include "world/level_grid.h"

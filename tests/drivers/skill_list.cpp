@@ -27,7 +27,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/drivers/game_start.h"
 

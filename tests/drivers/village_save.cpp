@@ -9,7 +9,7 @@
 // Row 0 reads "saved" once the file is written; q then ends the program.
 #include "tests/drivers/game_start.h"
 #include "tests/drivers/scene_save.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

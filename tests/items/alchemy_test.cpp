@@ -14,8 +14,8 @@
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "tests/items/headless_command_fixture.h"
 #include "tests/support/text_checks.h"
 

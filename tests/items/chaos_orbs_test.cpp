@@ -18,12 +18,12 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn::test {

@@ -17,12 +17,12 @@
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_list.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "tests/items/headless_command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

@@ -17,11 +17,11 @@
 #include "items/item_naming.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/items/item_fixture.h"
 #include "tests/support/death_test.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

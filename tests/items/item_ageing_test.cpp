@@ -15,18 +15,18 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
-#include "session/game_state.h"
+#include "state/item_record.h"
+#include "state/game_state.h"
 #include "tests/items/item_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

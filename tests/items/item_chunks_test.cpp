@@ -14,7 +14,7 @@
 #include "core/version.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/items/item_fixture.h"
 #include "tests/support/memory_bytes.h"
 

@@ -15,7 +15,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/monster_definition.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/items/item_fixture.h"
 
 namespace varn {

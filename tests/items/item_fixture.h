@@ -19,7 +19,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "magic/spells.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/support/temp_home.h"
 #include "world/calendar.h"

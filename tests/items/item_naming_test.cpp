@@ -12,7 +12,7 @@
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/items/item_fixture.h"
 #include "town/shop_prices.h"
 

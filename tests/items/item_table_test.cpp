@@ -14,7 +14,7 @@
 #include "core/folders.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/items/headless_command_fixture.h"
 #include "tests/support/death_test.h"

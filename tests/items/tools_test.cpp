@@ -11,19 +11,19 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/skills.h"
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/character/skill_check_probe.h"
 #include "tests/magic/multi_turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

@@ -17,7 +17,7 @@
 #include "items/equipment_screen.h"
 #include "items/identification.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/quests.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
@@ -26,7 +26,7 @@
 #include "tests/items/item_fixture.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

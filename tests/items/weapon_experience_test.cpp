@@ -13,7 +13,7 @@
 
 #include "core/message_line.h"
 #include "items/equipment.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "tests/items/item_fixture.h"
 #include "tests/support/text_checks.h"
 

@@ -12,7 +12,7 @@
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/monster_kind_predicates.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 

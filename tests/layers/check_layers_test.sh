@@ -5,15 +5,15 @@ set -eu
 check=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/core" "$tree/session" "$tree/world" "$tree/commands"
+mkdir -p "$tree/core" "$tree/state" "$tree/world" "$tree/commands"
 printf '#pragma once\nstruct Window {};\n' > "$tree/core/windows.h"
-printf '#pragma once\n#include "core/windows.h"\n' > "$tree/session/game_state.h"
-printf '#include "session/game_state.h"\n#include "core/windows.h"\n' > "$tree/world/tiles.cpp"
+printf '#pragma once\n#include "core/windows.h"\n' > "$tree/state/game_state.h"
+printf '#include "state/game_state.h"\n#include "core/windows.h"\n' > "$tree/world/tiles.cpp"
 printf '#include "world/tiles.h"\n' > "$tree/commands/walk.cpp"
 printf '#pragma once\n' > "$tree/world/tiles.h"
 cat > "$tree/units" <<'LIST'
 core core/windows.h
-state session/game_state.h
+state state/game_state.h
 rules world/tiles.cpp
 rules world/tiles.h
 flow commands/walk.cpp
@@ -37,7 +37,7 @@ printf '#include "world/tiles.h"\n' > "$tree/world/tiles.cpp"
 # Core that names a game type or includes a game header.
 printf '#pragma once\nstruct Monster;\nstruct Window {};\n' > "$tree/core/windows.h"
 expect_offence "a game type in core" "core/windows.h:2: core declares the game type Monster"
-printf '#pragma once\n#include "session/game_state.h"\nstruct Window {};\n' > "$tree/core/windows.h"
-expect_offence "a game header in core" "core/windows.h:2: includes session/game_state.h of unit state from unit core"
+printf '#pragma once\n#include "state/game_state.h"\nstruct Window {};\n' > "$tree/core/windows.h"
+expect_offence "a game header in core" "core/windows.h:2: includes state/game_state.h of unit state from unit core"
 
 echo "The layer check passes the sound tree and refuses every offence."

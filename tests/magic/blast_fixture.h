@@ -10,7 +10,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "records/game_log.h"

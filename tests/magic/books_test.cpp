@@ -13,7 +13,7 @@
 #include "character/status.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/religion.h"
 #include "tests/magic/multi_turn_fixture.h"
 

@@ -10,12 +10,12 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "character/talents.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "items/equipment.h"
 #include "magic/spells.h"
 #include "tests/magic/spell_fixture.h"
 #include "tests/support/text_checks.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/experience.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "core/configuration.h"
 #include "core/random.h"
@@ -21,7 +21,7 @@
 #include "magic/eating.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 
 namespace varn {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "character/experience.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
@@ -26,12 +26,12 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn::test {

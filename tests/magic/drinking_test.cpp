@@ -11,7 +11,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/experience.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "data/item_table.h"
 #include "items/equipment.h"
@@ -19,7 +19,7 @@
 #include "items/item_list.h"
 #include "magic/consumables.h"
 #include "magic/potion_effects.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
 

@@ -15,10 +15,10 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "tests/magic/blast_fixture.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "core/configuration.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "session/game_end.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/magic/multi_turn_fixture.h"
 #include "world/level_grid.h"
 

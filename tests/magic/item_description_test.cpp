@@ -21,7 +21,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "magic/scrolls.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/items/item_fixture.h"

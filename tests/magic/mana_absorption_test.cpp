@@ -15,8 +15,8 @@
 #include "items/identification.h"
 #include "items/item_ageing.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
-#include "session/game_state.h"
+#include "state/item_record.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 

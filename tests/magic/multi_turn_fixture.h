@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
 #include "tests/commands/command_fixture.h"

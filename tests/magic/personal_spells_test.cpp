@@ -19,7 +19,7 @@
 #include "tests/magic/spell_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
-#include "world/level_grid_record.h"
+#include "state/level_grid_record.h"
 
 namespace varn {
 namespace {

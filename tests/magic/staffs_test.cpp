@@ -10,21 +10,21 @@
 #include <memory>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/player_character.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/magic/blast_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
-#include "world/level_grid_record.h"
+#include "state/level_grid_record.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

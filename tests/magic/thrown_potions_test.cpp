@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/item_table.h"
 #include "data/monster_table.h"
 #include "items/item_definition.h"
@@ -18,9 +18,9 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
 

@@ -18,7 +18,7 @@
 #include "core/random.h"
 #include "data/hero_names.h"
 #include "items/item_definition.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 
 namespace varn {

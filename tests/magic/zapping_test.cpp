@@ -18,17 +18,17 @@
 #include "data/item_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
-#include "items/item_flags.h"
+#include "state/item_flags.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "magic/consumables.h"
 #include "magic/wand_effects.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
-#include "session/game_state.h"
+#include "state/monster_flags.h"
+#include "state/game_state.h"
 #include "tests/magic/blast_fixture.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "items/equipment.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/melee_values.h"
 #include "monsters/missile_values.h"
 #include "monsters/pc_melee.h"

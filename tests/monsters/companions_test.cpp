@@ -14,7 +14,7 @@
 #include "items/item_creation.h"
 #include "monsters/companions.h"
 #include "monsters/monster_codes.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_inventory.h"
 #include "town/quests.h"
 #include "tests/monsters/kill_fixture.h"

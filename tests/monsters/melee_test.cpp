@@ -42,7 +42,7 @@
 #include "monsters/pc_melee.h"
 #include "monsters/touch_effects.h"
 #include "session/game_options.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/monsters/monster_fixture.h"
 #include "tests/support/death_test.h"

@@ -13,13 +13,13 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_status.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

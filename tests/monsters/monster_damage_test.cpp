@@ -15,7 +15,7 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_values.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "tests/monsters/kill_fixture.h"
 #include "tests/support/death_test.h"
 #include "town/quests.h"

@@ -19,7 +19,7 @@
 #include "monsters/monster_melee.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_melee.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/monsters/monster_fixture.h"
 #include "tests/support/text_checks.h"

@@ -22,7 +22,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "session/game_options.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
 #include "tests/support/temp_home.h"

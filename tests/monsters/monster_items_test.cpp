@@ -14,7 +14,7 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
-#include "items/item_flags.h"
+#include "state/item_flags.h"
 #include "items/item_list.h"
 #include "magic/potion_kinds.h"
 #include "magic/spells.h"

@@ -23,7 +23,7 @@
 #include "monsters/monster_kind_predicates.h"
 #include "monsters/monster_list.h"
 #include "monsters/pc_defence.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
 

@@ -19,7 +19,7 @@
 #include "monsters/monster_turn.h"
 #include "tests/monsters/monster_fixture.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/configuration.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_names.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/monsters/monster_fixture.h"
 
 namespace varn::test {

@@ -17,11 +17,11 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_movement.h"
 #include "monsters/monster_status.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/walk_tracking.h"
 
 namespace varn::test {

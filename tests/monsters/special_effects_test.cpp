@@ -16,13 +16,13 @@
 #include "magic/spells.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_kind_predicates.h"
 #include "monsters/monster_values.h"
 #include "tests/monsters/kill_fixture.h"
 #include "town/quests.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

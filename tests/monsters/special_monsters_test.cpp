@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/directions.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "magic/spells.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -24,7 +24,7 @@
 #include "tests/monsters/kill_fixture.h"
 #include "tests/support/text_checks.h"
 #include "town/quests.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_turn.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/monsters/monster_fixture.h"
 
 namespace varn::test {

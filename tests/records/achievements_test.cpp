@@ -19,7 +19,7 @@
 #include "data/achievements.h"
 #include "records/account.h"
 #include "records/achievements.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/text_checks.h"

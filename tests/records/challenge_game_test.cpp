@@ -15,7 +15,7 @@
 #include "core/random.h"
 #include "core/windows.h"
 #include "records/highscores.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/game_state_chunk.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/temp_home.h"

@@ -9,11 +9,11 @@
 #include "character/status.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "records/ghosts.h"
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "tests/character/pc_fixture.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

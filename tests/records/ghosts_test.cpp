@@ -20,7 +20,7 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "items/item_chunks.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/game_state_chunk.h"
 #include "tests/support/temp_home.h"
 

@@ -13,7 +13,7 @@
 #include "core/windows.h"
 #include "data/hint_texts.h"
 #include "records/game_log.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/headless_screen.h"

@@ -7,7 +7,7 @@
 
 #include "core/folders.h"
 #include "records/game_log.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/text_checks.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 
 namespace varn {

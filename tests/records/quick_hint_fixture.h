@@ -10,7 +10,7 @@
 #include "core/folders.h"
 #include "core/terminal.h"
 #include "records/hints.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/temp_home.h"
 

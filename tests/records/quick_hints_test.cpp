@@ -13,7 +13,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "records/hints.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "tests/records/quick_hint_fixture.h"
 #include "world/walk_tracking.h"
 

@@ -18,11 +18,11 @@
 #include "items/item_list.h"
 #include "records/hints.h"
 #include "records/quick_hints.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "tests/records/quick_hint_fixture.h"
 #include "town/religion.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

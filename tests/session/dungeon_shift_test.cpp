@@ -22,7 +22,7 @@
 #include "tests/world/level_fixture.h"
 #include "world/level_map.h"
 #include "world/map_shift.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/traps.h"
 #include "world/view.h"
 

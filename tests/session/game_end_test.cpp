@@ -1,7 +1,7 @@
 // The final score and the life summary of a finished game: the factors of
 // the endings and of the tutorial, the victory's own formula, a score below
 // zero, and the texts the summary writes for the endings.
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 #include "session/game_end.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "records/game_log.h"
 #include "records/highscores.h"
 #include "session/character_creation.h"
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 #include "session/game_session.h"
 #include "tests/session/new_game_fixture.h"
 #include "town/quests.h"

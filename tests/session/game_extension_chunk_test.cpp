@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "core/byte_stream.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "town/quests.h"
 

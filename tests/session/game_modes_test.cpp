@@ -1,10 +1,10 @@
 // Game-mode names and predicates, quit causes, and which endings count as a
 // win or a death.
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 
 #include <gtest/gtest.h>
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/death_test.h"
 
 namespace varn {

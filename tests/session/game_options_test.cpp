@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/memory_bytes.h"
 
 namespace varn {

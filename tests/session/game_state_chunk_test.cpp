@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "core/byte_stream.h"
 #include "items/alchemy.h"
 #include "items/item_creation.h"
 #include "records/challenge_game.h"
 #include "session/game_extension_chunk.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/main_menu.h"
 #include "session/startup.h"
 #include "tests/session/new_game_fixture.h"

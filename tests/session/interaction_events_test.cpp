@@ -12,7 +12,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "monsters/monster.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/turn_loop.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"

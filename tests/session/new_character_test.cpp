@@ -26,7 +26,7 @@
 #include "session/starting_kit.h"
 #include "tests/session/new_game_fixture.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/walk_tracking.h"
 
 namespace varn {

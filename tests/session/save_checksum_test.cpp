@@ -17,7 +17,7 @@
 #include "core/json.h"
 #include "core/random.h"
 #include "core/terminal.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/integrity_constants.h"
 #include "session/save_file_stream.h"
 #include "tests/support/death_test.h"

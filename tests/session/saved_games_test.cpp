@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/level_change_words.h"
+#include "state/level_change_words.h"
 #include "core/folders.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -39,7 +39,7 @@
 #include "session/save_checksum.h"
 #include "session/startup.h"
 #include "session/temporary_levels.h"
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/session/old_save_layout.h"
 #include "tests/support/temp_home.h"

@@ -11,7 +11,7 @@
 
 #include "core/folders.h"
 #include "monsters/monster_creation.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/integrity_constants.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/death_test.h"

@@ -12,7 +12,7 @@
 #include "core/terminal.h"
 #include "monsters/action_time.h"
 #include "monsters/monster.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "tests/support/death_test.h"
 

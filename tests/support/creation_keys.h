@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn::test {
 

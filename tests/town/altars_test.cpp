@@ -10,12 +10,12 @@
 #include "core/random.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
-#include "world/level_grid_record.h"
-#include "world/tile_codes.h"
+#include "state/level_grid_record.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

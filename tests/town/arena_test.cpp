@@ -14,12 +14,12 @@
 #include "character/status.h"
 #include "data/arena_tables.h"
 #include "monsters/monster_definition.h"
-#include "monsters/monster_flags.h"
+#include "state/monster_flags.h"
 #include "monsters/special_monsters.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/town_fixture.h"
 #include "town/quests.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn::test {

@@ -10,18 +10,18 @@
 #include <string>
 
 #include "character/alignment.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

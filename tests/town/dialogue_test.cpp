@@ -10,19 +10,19 @@
 #include <string>
 
 #include "character/chaos_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/direction_prompt.h"
 #include "data/chat_text_table.h"
 #include "items/equipment.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/death_test.h"
 #include "tests/town/talk_fixture.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

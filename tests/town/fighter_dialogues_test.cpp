@@ -10,15 +10,15 @@
 #include <string>
 
 #include "character/attributes.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/fighter_dialogue_tables.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/talk_fixture.h"
 #include "town/quests.h"
 

@@ -12,7 +12,7 @@
 #include "tests/town/town_fixture.h"
 #include "town/gambling.h"
 #include "town/shop_prices.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

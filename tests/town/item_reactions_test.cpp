@@ -15,11 +15,11 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/talk_fixture.h"
 #include "town/quests.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

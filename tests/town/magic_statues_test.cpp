@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/statue_fixture.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn::test {

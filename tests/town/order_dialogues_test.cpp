@@ -18,7 +18,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/talk_fixture.h"
 #include "town/quests.h"
 #include "town/religion.h"

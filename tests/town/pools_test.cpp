@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

@@ -11,11 +11,11 @@
 #include "character/status.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

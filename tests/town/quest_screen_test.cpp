@@ -9,13 +9,13 @@
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "records/game_log.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/town_fixture.h"
 #include "town/quest_screen.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -23,7 +23,7 @@
 #include "monsters/monster_fights.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/town_fixture.h"

@@ -10,12 +10,12 @@
 #include "character/status.h"
 #include "core/byte_stream.h"
 #include "session/game_extension_chunk.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/game_state_chunk.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
-#include "world/level_grid_record.h"
+#include "state/tile_codes.h"
+#include "state/level_grid_record.h"
 
 namespace varn::test {
 namespace {

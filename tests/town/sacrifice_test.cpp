@@ -11,12 +11,12 @@
 #include "character/alignment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
-#include "world/level_grid_record.h"
+#include "state/tile_codes.h"
+#include "state/level_grid_record.h"
 
 namespace varn::test {
 namespace {

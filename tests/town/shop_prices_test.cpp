@@ -12,7 +12,7 @@
 #include "town/quests.h"
 #include "tests/town/town_fixture.h"
 #include "town/shop_prices.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

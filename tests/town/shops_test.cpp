@@ -9,7 +9,7 @@
 
 #include "character/alignment.h"
 #include "character/skills.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
@@ -17,7 +17,7 @@
 #include "data/shop_tables.h"
 #include "data/skill_table.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
@@ -29,7 +29,7 @@
 #include "world/level_map.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/view.h"
 
 namespace varn {

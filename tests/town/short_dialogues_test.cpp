@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "data/short_dialogue_lines.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "town/shop_prices.h"
 #include "town/shops.h"
 #include "tests/town/talk_fixture.h"

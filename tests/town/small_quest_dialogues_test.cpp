@@ -13,7 +13,7 @@
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 

@@ -7,22 +7,22 @@
 #include <string>
 
 #include "character/chaos_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/status.h"
 #include "data/magic_statue_table.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "magic/spells.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/items/headless_command_fixture.h"
 #include "town/statue_kicking.h"
 #include "town/statue_magic.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

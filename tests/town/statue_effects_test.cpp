@@ -10,7 +10,7 @@
 #include "tests/town/statue_fixture.h"
 #include "town/statue_prayer.h"
 #include "town/statue_waiting.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/commands/command_fixture.h"
 #include "town/magic_statues.h"
 #include "world/level_grid.h"
-#include "world/level_grid_record.h"
+#include "state/level_grid_record.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
 

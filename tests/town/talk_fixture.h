@@ -9,16 +9,13 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/text_checks.h"
 #include "town/dialogue.h"
 #include "world/view.h"
 
 namespace varn::test {
-
-inline bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 class TalkTest : public CommandTest {
  protected:

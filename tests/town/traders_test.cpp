@@ -11,7 +11,7 @@
 #include "core/directions.h"
 #include "items/equipment.h"
 #include "monsters/monster_experience.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
 
 namespace varn {

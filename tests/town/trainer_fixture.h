@@ -9,7 +9,7 @@
 
 #include "core/configuration.h"
 #include "items/equipment.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"

@@ -13,7 +13,7 @@
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "monsters/monster_creation.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 

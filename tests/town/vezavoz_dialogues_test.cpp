@@ -19,7 +19,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
@@ -27,7 +27,7 @@
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

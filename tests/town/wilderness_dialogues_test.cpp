@@ -16,7 +16,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 

@@ -8,8 +8,8 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "core/random.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 #include "tests/character/pc_fixture.h"
 
 namespace varn {

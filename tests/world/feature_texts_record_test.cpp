@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "tests/support/recorded_lines.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "character/chaos_powers.h"
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/folders.h"
 #include "core/log.h"
@@ -16,7 +16,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "magic/spells.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/support/temp_home.h"
 #include "tests/world/world_fixture.h"
 #include "world/level_builder.h"

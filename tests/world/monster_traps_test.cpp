@@ -13,7 +13,7 @@
 #include "tests/support/text_checks.h"
 #include "tests/world/level_fixture.h"
 #include "world/level_grid.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/traps.h"
 #include "world/view.h"
 

@@ -15,7 +15,7 @@
 #include "data/special_area_templates.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "tests/support/text_checks.h"
@@ -25,7 +25,7 @@
 #include "world/map_queries.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 #include "world/tiles.h"
 
 namespace varn {

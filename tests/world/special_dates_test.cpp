@@ -12,8 +12,8 @@
 #include "core/platform.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
-#include "session/ending_description.h"
-#include "session/game_state.h"
+#include "state/ending_description.h"
+#include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 

@@ -8,24 +8,24 @@
 #include <memory>
 #include <string>
 
-#include "character/pc_record.h"
+#include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "items/item_record.h"
+#include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/world/level_fixture.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
-#include "world/tile_codes.h"
+#include "state/tile_codes.h"
 
 namespace varn {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/random.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "tests/world/world_fixture.h"
 #include "world/level_grid.h"
 #include "world/world_layout.h"

@@ -1,7 +1,7 @@
 // Walk tracking: interruptions, the distance map and its prices, the
 // nearest-square search with its two passes, the path step, and both
 // searches against the recursive rules they replace on random levels.
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 #include "world/walk_tracking.h"
 
 #include <gtest/gtest.h>

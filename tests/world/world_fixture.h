@@ -14,7 +14,7 @@
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_creation.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"

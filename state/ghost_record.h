@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "state/item_record.h"
 
 namespace varn {
 

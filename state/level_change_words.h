@@ -1,6 +1,6 @@
 // The game-state words that the level changes, the wilderness locations,
 // the eruptions and the level effects read and advance, under their own
-// names. The words of their own (commands/level_change_record.h) are saved
+// names. The words of their own (state/level_change_record.h) are saved
 // by name; the others name a word of another part of the game state.
 // Nothing sets most of the quest words that the arrival effects test yet,
 // so those effects stay asleep.
@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

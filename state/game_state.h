@@ -17,17 +17,17 @@
 
 #include <cstdint>
 
-#include "character/pc_record.h"
-#include "commands/level_change_record.h"
-#include "records/challenge_record.h"
-#include "records/ghost_record.h"
-#include "records/network_game_record.h"
-#include "session/game_modes.h"
-#include "session/multi_turn_record.h"
-#include "town/quest_record.h"
-#include "world/clock_record.h"
-#include "world/level_grid_record.h"
-#include "world/walk_record.h"
+#include "state/pc_record.h"
+#include "state/level_change_record.h"
+#include "state/challenge_record.h"
+#include "state/ghost_record.h"
+#include "state/network_game_record.h"
+#include "state/game_modes.h"
+#include "state/multi_turn_record.h"
+#include "state/quest_record.h"
+#include "state/clock_record.h"
+#include "state/level_grid_record.h"
+#include "state/walk_record.h"
 
 namespace varn {
 

@@ -1,8 +1,8 @@
-#include "session/ending_description.h"
+#include "state/ending_description.h"
 
-#include "records/ghost_bonus.h"
-#include "session/game_modes.h"
-#include "session/game_state.h"
+#include "state/ghost_bonus.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
 
 namespace varn {
 

@@ -1,5 +1,5 @@
 // The player character's field groups. The PC is no object of its own: these
-// records lie in the one GameState (session/game_state.h), interleaved with
+// records lie in the one GameState (state/game_state.h), interleaved with
 // the words of other subsystems, in the order the saved game writes them.
 // Every field keeps its saved width. A word of another subsystem that sits
 // inside a group is named after what its owner uses it for.

@@ -1,4 +1,4 @@
-#include "records/ghost_bonus.h"
+#include "state/ghost_bonus.h"
 
 namespace varn {
 

@@ -1,4 +1,4 @@
-#include "session/turn_flags.h"
+#include "state/turn_flags.h"
 
 namespace varn {
 

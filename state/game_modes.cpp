@@ -1,7 +1,7 @@
-#include "session/game_modes.h"
+#include "state/game_modes.h"
 
 #include "core/failure.h"
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

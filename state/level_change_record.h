@@ -1,7 +1,7 @@
 // Words that the level changes, the wilderness locations, the eruptions and
 // the level effects keep from one level to the next. They have no row of
 // the saved game state and are saved by name
-// (session/game_extension_chunk.h); commands/level_change_words.h names
+// (session/game_extension_chunk.h); state/level_change_words.h names
 // them for their readers.
 #pragma once
 

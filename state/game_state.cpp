@@ -1,4 +1,4 @@
-#include "session/game_state.h"
+#include "state/game_state.h"
 
 namespace varn {
 

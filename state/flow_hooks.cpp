@@ -1,4 +1,4 @@
-#include "session/flow_hooks.h"
+#include "state/flow_hooks.h"
 
 #include "core/failure.h"
 

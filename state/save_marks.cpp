@@ -1,4 +1,4 @@
-#include "session/save_marks.h"
+#include "state/save_marks.h"
 
 namespace varn {
 

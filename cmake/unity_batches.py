@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Deals the sources of one library or program out into unity batches.
+
+A unity batch compiles several source files as one translation unit, so their
+anonymous namespaces become one: a helper of one file could then collide with
+a helper of another, or, worse, quietly hide a game function of the same name
+that the other file calls. Two files share a batch only when no name that one
+of them defines at the top of its anonymous namespace (or as a static function
+or a macro) appears anywhere in the other, and neither has a using-directive.
+
+A header that only the other file includes counts as part of it: its
+declarations reach the first file's code in the batch, too. A name brought in
+by a using-declaration counts as defined, unless the other file brings in the
+same one.
+
+Usage: unity_batches.py INCLUDE_ROOT MAX_FILES MAX_LINES FILE...
+Prints one line per file, "batch-number path", in the order given.
+"""
+
+import os
+import re
+import sys
+
+# gtest's printer for a case type: each file overloads it for its own types,
+# which cannot collide.
+OVERLOADS_ONLY = {"PrintTo"}
+
+KEYWORDS = {
+    "TEST", "TEST_F", "TEST_P", "TYPED_TEST", "TYPED_TEST_SUITE",
+    "INSTANTIATE_TEST_SUITE_P", "INSTANTIATE_TYPED_TEST_SUITE_P",
+    "GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST", "MATCHER", "MATCHER_P",
+    "if", "for", "while", "switch", "return", "namespace", "using", "static_assert",
+    "operator", "sizeof", "decltype", "alignof", "template", "typename",
+}
+
+WORD = re.compile(r"[A-Za-z_]\w*")
+TYPE_DEFINITION = re.compile(r"^(?:template\s*<.*>\s*)?(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)")
+ALIAS = re.compile(r"^using\s+(\w+)\s*=")
+USING_DECLARATION = re.compile(r"^using\s+((?:[\w:]*::)?(\w+))\s*;", re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+USING_DIRECTIVE = re.compile(r"^\s*using\s+namespace\b", re.MULTILINE)
+MACRO = re.compile(r"^\s*#\s*define\s+(\w+)")
+# A function or variable: a declaration starting in the first column whose
+# name is the word before "(", "=", "{", "[" or ";".
+DECLARATION = re.compile(r"^(?!\s)([^(=;{\[]*?)\b(\w+)\s*(?:\(|=|\{|\[|;)")
+
+
+def strip_template_arguments(line):
+    """Drops "<...>" so that "std::function<void()> hook;" declares hook."""
+    while True:
+        shorter = re.sub(r"<[^<>]*>", "", line)
+        if shorter == line:
+            return line
+        line = shorter
+
+
+def defined_names(text):
+    """Names a file defines in its anonymous namespaces, and its macros."""
+    names = set()
+    depth_in_anonymous = 0
+    for line in text.splitlines():
+        macro = MACRO.match(line)
+        if macro:
+            names.add(macro.group(1))
+            continue
+        stripped = line.strip()
+        if re.match(r"^namespace\s*\{", line):
+            depth_in_anonymous += 1
+            continue
+        if depth_in_anonymous == 0 and not line.startswith("static "):
+            continue
+        if re.match(r"^\}\s*//\s*namespace\s*$", line):
+            depth_in_anonymous -= 1
+            continue
+        if not line or line[0].isspace() or stripped.startswith(("//", "}", "#", "public", "private", "protected")):
+            continue
+        found = TYPE_DEFINITION.match(line) or ALIAS.match(line)
+        if found:
+            names.add(found.group(1))
+            continue
+        found = DECLARATION.match(strip_template_arguments(line))
+        if found and found.group(2) not in KEYWORDS:
+            first = WORD.match(found.group(1).strip())
+            if first and first.group(0) not in KEYWORDS:
+                names.add(found.group(2))
+            elif not found.group(1).strip() and not found.group(2).isupper():
+                # A function whose return type stands on the line before.
+                names.add(found.group(2))
+    return names - OVERLOADS_ONLY
+
+
+def read(path):
+    with open(path, encoding="utf-8") as source:
+        return source.read()
+
+
+def included_headers(path, text, root, known):
+    """The project headers a file includes, directly or through others."""
+    found = set()
+    pending = [(path, text)]
+    while pending:
+        including, including_text = pending.pop()
+        for name in INCLUDE.findall(including_text):
+            for candidate in (os.path.join(os.path.dirname(including), name), os.path.join(root, name)):
+                candidate = os.path.normpath(candidate)
+                if os.path.isfile(candidate):
+                    if candidate not in found:
+                        found.add(candidate)
+                        if candidate not in known:
+                            known[candidate] = read(candidate)
+                        pending.append((candidate, known[candidate]))
+                    break
+    return found
+
+
+def main():
+    root = sys.argv[1]
+    max_files = int(sys.argv[2])
+    max_lines = int(sys.argv[3])
+    paths = sys.argv[4:]
+    texts = {path: read(path) for path in paths}
+    defined = {path: defined_names(texts[path]) for path in paths}
+    words = {path: set(WORD.findall(texts[path])) for path in paths}
+    headers = {}
+    included = {path: included_headers(path, texts[path], root, headers) for path in paths}
+    header_words = {}
+
+    def words_of_headers(names):
+        result = set()
+        for name in names:
+            if name not in header_words:
+                header_words[name] = set(WORD.findall(headers[name]))
+            result |= header_words[name]
+        return result
+
+    using = {path: {match.group(2): match.group(1) for match in USING_DECLARATION.finditer(texts[path])}
+             for path in paths}
+    lines = {path: texts[path].count("\n") + 1 for path in paths}
+
+    # A using-directive reaches every file after it in the batch.
+    directive = {path: bool(USING_DIRECTIVE.search(texts[path])) for path in paths}
+
+    def reaches(first, second):
+        """Whether a name local to the first file could meet the second."""
+        seen = words[second] | words_of_headers(included[second] - included[first])
+        if defined[first] & seen:
+            return True
+        return any(name in seen and using[second].get(name) != qualified
+                   for name, qualified in using[first].items())
+
+    def clash(first, second):
+        return directive[first] or directive[second] or reaches(first, second) or reaches(second, first)
+
+    # First fit, the files with the most clashes first, as in colouring a graph.
+    clashes = {path: sum(clash(path, other) for other in paths if other != path) for path in paths}
+    batches = []  # each a list of paths
+    batch_of = {}
+    for path in sorted(paths, key=lambda path: (-clashes[path], path)):
+        for number, members in enumerate(batches):
+            if (len(members) < max_files
+                    and sum(lines[member] for member in members) + lines[path] <= max_lines
+                    and not any(clash(path, member) for member in members)):
+                members.append(path)
+                batch_of[path] = number
+                break
+        else:
+            batches.append([path])
+            batch_of[path] = len(batches) - 1
+    # Number the batches in the order of their first file.
+    numbers = {}
+    for path in paths:
+        numbers.setdefault(batch_of[path], len(numbers))
+        print(numbers[batch_of[path]], path)
+
+
+if __name__ == "__main__":
+    main()
