@@ -29,15 +29,20 @@ inline constexpr int kElderOgresRemainingWord = 7;
 inline constexpr int kElderDovadKitGivenWord = 8;
 inline constexpr int kElderDovadGravePurifiedWord = 9;
 
-// UnicornQuestState: the PC on the black unicorn's track, then its offer
-// heard; after a death of a greater unicorn: the black one (while the PC was
-// on its track), the white one at the black one's bidding, the white one at
-// any other time.
+// UnicornQuestState: the park's inhabitant known, the white unicorn's
+// request heard, the PC on the black unicorn's track, then its offer heard;
+// after a death of a greater unicorn: the black one (while the PC was on its
+// track), the white one at the black one's bidding, the white one at any
+// other time; last, which side the PC's deed served in the end.
+inline constexpr int32_t kUnicornParkInhabitantKnown = 2;
+inline constexpr int32_t kUnicornAskedByWhite = 3;
 inline constexpr int32_t kUnicornBlackNotYetMet = 4;
 inline constexpr int32_t kUnicornBlacksOffer = 5;
 inline constexpr int32_t kUnicornBlackSlain = 6;
 inline constexpr int32_t kUnicornWhiteSlainForBlack = 7;
 inline constexpr int32_t kUnicornWhiteSlainOtherwise = 8;
+inline constexpr int32_t kUnicornLightWon = 9;
+inline constexpr int32_t kUnicornDarknessWon = 10;
 // ThievesGuildState once the PC has killed Zuduviz, the guild's head.
 inline constexpr int32_t kThievesGuildHeadedByPC = 3;
 // CrimeLordHealerState: he asked for the healer's death; the PC killed him.
