@@ -88,7 +88,8 @@ void ReopenChaosGate();
 void TraversePrimalChaos();
 // A crowned PC, or a Chaos Knight of level 40 or more.
 bool IsGateResistant();
-// Counts the uses of the hidden mechanism; the fifth opens the way down.
+// Counts the uses of the hidden mechanism (an elemental lock opened with
+// its Chaos Orb); the fifth turns the level's first way up into a way down.
 void AdvanceHiddenMechanism();
 
 // Accessors of the tables; a level outside 0..20 is a fatal error.

@@ -33,6 +33,7 @@
 #include "session/save_checksum.h"
 #include "session/saved_games.h"
 #include "state/turn_flags.h"
+#include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/special_dates.h"
 #include "state/tile_codes.h"
@@ -246,6 +247,7 @@ void PCTurn() {
         DrawStatusLines();
         MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
         Turn.CurrentCommand = ReadCommand(false, false);
+        ClearQuestNoticesFromScreen();
         SetDialogAnchor(-1, -1);
         NotifyGameEvent(810);
         SetPreselectedToolTarget(-1, -1);

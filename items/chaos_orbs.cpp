@@ -32,6 +32,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "state/ending_description.h"
+#include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -52,7 +53,6 @@ constexpr int kElementalGauntlets = 449;
 constexpr int kAirElemental = 164;
 constexpr int kWaterDamage = 1;
 constexpr int kAllCarriedItems = -1;
-constexpr int kLocksForTheWayDown = 5;
 constexpr int kHeardDeathDifficulty = 700;
 
 // What opening the lock leaves behind, one feature per element.
@@ -86,7 +86,7 @@ void SayAndEndLine(const char* text) {
 void ReplaceLock(int opened_feature) {
   PlaceFeature(PCX(), PCY(), opened_feature);
   if (PCCanSeeSquare(PCX(), PCY())) DrawSquare(PCX(), PCY());
-  NoteElementalLockOpened();
+  AdvanceHiddenMechanism();
 }
 
 bool UseWaterOrb(Item* orb, const std::string& name) {
@@ -266,19 +266,6 @@ bool AskUseChaosPowers(const Item* orb) {
   if (AskDoYouWant("use the powers of the %s", 0, ItemName(orb).c_str())) return true;
   Game.PCActionTookTime = 0;
   return false;
-}
-
-void NoteElementalLockOpened() {
-  if (++ElementalLocksOpened() != kLocksForTheWayDown) return;
-  if (IsPCDeaf()) {
-    PrintYouMessage("sense a slight vibration of the ground.");
-  } else {
-    PrintYouMessage("hear a grating sound in the distance.");
-  }
-  int x = -1;
-  int y = -1;
-  FindFeature(kFeatureStairsUp, &x, &y);
-  if (x >= 0) PlaceFeature(x, y, kFeatureStairsDown);
 }
 
 bool UseChaosOrb(Item* orb) {

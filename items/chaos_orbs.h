@@ -1,13 +1,10 @@
 // The five Chaos Orbs of the elements water, air, fire, earth and mana.
 // Standing on its own elemental lock the PC may sacrifice an orb to open
 // the lock; anywhere else the orb lends its raw power for a price in
-// corruption. Opening the fifth lock turns the level's way up into a way
-// down.
+// corruption. Each opened lock works the hidden mechanism
+// (AdvanceHiddenMechanism), whose fifth use turns the level's way up into a
+// way down.
 #pragma once
-
-#include <cstdint>
-
-#include "state/game_state.h"
 
 namespace varn {
 
@@ -19,11 +16,5 @@ bool UseChaosOrb(Item* orb);
 // "Do you want to use the powers of ...?", asked near the PC; a no also
 // makes the use take no time.
 bool AskUseChaosPowers(const Item* orb);
-// Counts an opened lock; at the fifth the first up staircase of the level
-// becomes a down staircase.
-void NoteElementalLockOpened();
-
-// The locks opened in this game, on any levels; it only ever grows.
-inline int32_t& ElementalLocksOpened() { return Game.ElementalLocksOpened; }
 
 }  // namespace varn

@@ -141,8 +141,38 @@ void PunishVictimType(const Monster* m) {
 
 void CheckSlayingQuest(const Monster* m) {
   if (!IsSlayMonsterQuestActive() || SlayQuestTargetType() != m->type) return;
+  const int quest = SlayQuestNumber();
+  if (quest < 0) FatalError("Unknown slaying quest!");
   const std::string text = Format("slay %s", FormatMonsterIndefiniteName(nullptr, m->type).c_str());
-  CompleteQuest(25, text.c_str(), 0);
+  CompleteQuest(quest, text.c_str(), 0);
+}
+
+// What any other death settles: the ancient dwarf's terror daemon.
+void HandleOrdinaryVictim(const Monster* m) {
+  if (IsTerrorDaemonQuestActive() && (m->flags & kMonsterQuestTarget) != 0) {
+    CompleteQuest(2, "slay the terror daemon", 200);
+  }
+}
+
+bool IsZuduviz(const Monster* m) {
+  return HasMonsterOwnName(m) && MonsterOwnName(m) == "Zuduviz";
+}
+
+void CrownHeadOfThievesGuild(const Monster* zuduviz, bool pc) {
+  if (pc) {
+    ForceMoreForNextMessage();
+    PrintMessage("Killing %s makes you the new head of the thieves guild.",
+                 GetMonsterDefiniteName(zuduviz).c_str());
+    EndMessageLine();
+    PrintMessage("Congratulations!");
+  } else {
+    PrintYouMessage(
+        "suddenly feel that the time has come to be the new head of the thieves guild!");
+  }
+  Quests().ThievesGuildState = kThievesGuildHeadedByPC;
+  if (GetPCAttribute(kPerception) > 15) {
+    PrintYouMessage("sense the endless greed of the shopkeepers guild awakening.");
+  }
 }
 
 // "s" unless the count is 1.
@@ -205,42 +235,50 @@ void RecordMonsterKill(const Monster* monster) {
 
 void HandleSpecialVictim(const Monster* monster, int by_player) {
   const bool pc = by_player != 0;
+  QuestWords& q = Quests();
   switch (monster->type) {
     case kKindMadCarpenter: if (pc) ChangePCAlignment(50); break;
     case kKindBlackDruid:
       if (GetPCAlignmentGroup() == 2) ChangePCAlignment(250);
       if (GetPCAlignmentGroup() == 1) NeutralizePCAlignment(250);
       break;
+    case kKindGreaterBlackUnicorn:
+      if (q.UnicornQuestState == kUnicornBlackNotYetMet ||
+          q.UnicornQuestState == kUnicornBlacksOffer) {
+        q.UnicornQuestState = kUnicornBlackSlain;
+      } else {
+        HandleOrdinaryVictim(monster);
+      }
+      break;
+    case kKindGreaterWhiteUnicorn:
+      if (q.UnicornQuestState == kUnicornBlacksOffer) {
+        q.UnicornQuestState = kUnicornWhiteSlainForBlack;
+        AnnounceQuestCompleted(13, "slay the greater white unicorn", 500);
+      } else {
+        q.UnicornQuestState = kUnicornWhiteSlainOtherwise;
+      }
+      break;
     case kKindMasterThief:
-      if (HasMonsterOwnName(monster) && MonsterOwnName(monster) == "Zuduviz") {
-        if (pc) {
-          ForceMoreForNextMessage();
-          PrintMessage("Killing %s makes you the new head of the thieves guild.",
-                       GetMonsterDefiniteName(monster).c_str());
-          EndMessageLine();
-          PrintMessage("Congratulations!");
-        } else {
-          PrintYouMessage(
-              "suddenly feel that the time has come to be the new head of the thieves guild!");
-        }
-        if (GetPCAttribute(kPerception) > 15) {
-          PrintYouMessage("sense the endless greed of the shopkeepers guild awakening.");
-        }
+      if (IsZuduviz(monster)) {
+        CrownHeadOfThievesGuild(monster, pc);
+      } else {
+        HandleOrdinaryVictim(monster);
       }
       break;
     case kKindCrimeLord: ChangePCAlignment(pc ? 250 : 10); break;
     case kKindMadDoctor: ChangePCAlignment(pc ? 500 : 20); break;
     case kKindSheriff: ChangePCAlignment(pc ? -500 : -50); break;
-    case kKindHealer: ChangePCAlignment(pc ? -1000 : -200); break;
-    case kKindGreaterWhiteUnicorn:
-    case kKindGreaterBlackUnicorn:
+    case kKindHealer:
+      // The crime lord's errand; he rewards only the PC's own deed.
+      if (q.CrimeLordHealerState == kCrimeLordHealerAsked) {
+        if (pc) q.CrimeLordHealerState = kCrimeLordHealerKilledByPC;
+        AnnounceQuestCompleted(16, "slay the healer", pc ? 100 : 0);
+      }
+      ChangePCAlignment(pc ? -1000 : -200);
+      break;
     case kKindChaosDiplomat:
     case kKindMummyLord:
-    default:
-      if (IsTerrorDaemonQuestActive() && (monster->flags & kMonsterQuestTarget) != 0) {
-        CompleteQuest(2, "slay the terror daemon", 200);
-      }
-      break;
+    default: HandleOrdinaryVictim(monster); break;
   }
   if (monster->special_role == 2) {
     AnnounceQuestCompleted(17, "slay the frost giant jarl", 3000);

@@ -396,7 +396,17 @@ void HandleQuestVictim(Monster* monster) {
       AnnounceQuestCompleted(11, "slay the vile sorcerer who enslaved Dovad", 250);
       break;
     case kKindUndeadBerserker: Quests().DovadBerserkerSlain = 1; break;
-    case kKindBlackDruid: AnnounceQuestCompleted(35, "slay the black druid", 250); break;
+    case kKindMasterThief:
+      if (Quests().SheriffMasterThiefState == kSheriffMasterThiefBountyOpen) {
+        AnnounceQuestCompleted(33, "slay the master thief", 200);
+      }
+      break;
+    case kKindBlackDruid:
+      // The village druid rewards Keethrax's end once; a later black druid
+      // takes nothing back.
+      Quests().DruidQuestStage = std::max(Quests().DruidQuestStage, kDruidKeethraxDead);
+      AnnounceQuestCompleted(35, "slay the black druid", 250);
+      break;
     case kKindGreatWaterDragon: Quests().WaterDragonMotherKilled = 1; break;
     default: break;
   }

@@ -5,6 +5,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "character/background.h"
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
@@ -657,7 +658,11 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
     BeginMessageDeferral();
     AddCorruptionPoints(RollDice("2d3"));
     EndMessageDeferral();
+    // The scythe's own toll on the PC's standing: no feeling of the law
+    // for it, so that the next deed's feeling is not used up.
+    SetAlignmentMessagesEnabled(0);
     ChangePCAlignment(-std::min(blow.dealt, monster->hit_points));
+    SetAlignmentMessagesEnabled(1);
     if (IsDead()) return false;
   }
   Monster copy = *monster;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "core/chunk_framing.h"
 #include "core/text.h"
+#include "session/game_state_chunk.h"
 #include "state/game_state.h"
 #include "town/quests.h"
 
@@ -19,7 +23,7 @@ constexpr char kExtensionTag[] = "GEXT";
 constexpr int kChunkHeaderBytes = 8;
 
 // Where a save from before the chunk kept a word: one of the 43 words of
-// row 68, or the word of row 66.
+// row 68 (the row held other words then), or the word of row 66.
 constexpr int kNoOldPlace = -1;
 constexpr int kOldRow66 = -2;
 
@@ -63,9 +67,6 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::DwarvenLeverPulled>("DwarvenLeverPulled", 2),
     QuestWord<&QuestWords::PyramidEntryAllowed>("PyramidEntryAllowed", 3),
     QuestWord<&QuestWords::AndraRewardGiven>("AndraRewardGiven", 4),
-    QuestWord<&QuestWords::ArenaFightRunning>("ArenaFightRunning", 5),
-    QuestWord<&QuestWords::DovadQuestState>("DovadQuestState", 6),
-    QuestWord<&QuestWords::TinyGirlQuestState>("TinyGirlQuestState", 7),
     QuestWord<&QuestWords::MadCarpenterMet>("MadCarpenterMet", 8),
     QuestWord<&QuestWords::BlackDruidMet>("BlackDruidMet", 9),
     QuestWord<&QuestWords::WaterDragonMetHostile>("WaterDragonMetHostile", 10),
@@ -81,11 +82,8 @@ constexpr ExtensionWord kExtensionWords[] = {
     LevelChangeWord<&LevelChangeWords::ChaosVoidActive>("ChaosVoidActive", 19),
     QuestWord<&QuestWords::AncientKnightLetPass>("AncientKnightLetPass", 20),
     // Word 21 was read as the unreal dungeon's attunement, which is row 70.
-    QuestWord<&QuestWords::UnicornQuestState>("UnicornQuestState", 22),
-    QuestWord<&QuestWords::IceQueenQuestState>("IceQueenQuestState", 23),
-    QuestWord<&QuestWords::VezavozElderQuestStage>("VezavozElderQuestStage", 24),
-    QuestWord<&QuestWords::SheriffMasterThiefState>("SheriffMasterThiefState", 25),
     // Word 26 held the chaos-source quest state, which has its own row.
+    // Words 5 to 7, 22 to 25 and 40 have their slots of row 68 now.
     QuestWord<&QuestWords::GraveyardRevealPending>("GraveyardRevealPending", 27),
     QuestWord<&QuestWords::AncientStairwayState>("AncientStairwayState", 28),
     QuestWord<&QuestWords::AncientStairwayBlocked>("AncientStairwayBlocked", 29),
@@ -99,7 +97,6 @@ constexpr ExtensionWord kExtensionWords[] = {
     QuestWord<&QuestWords::ScintillatingCaveState>("ScintillatingCaveState", 37),
     QuestWord<&QuestWords::AntediluvianCaveState>("AntediluvianCaveState", 38),
     QuestWord<&QuestWords::UltimateQuestState>("UltimateQuestState", 39),
-    QuestWord<&QuestWords::ThiefTrialCount>("ThiefTrialCount", 40),
     QuestWord<&QuestWords::DragonRewardCountdown>("DragonRewardCountdown", 41),
     QuestWord<&QuestWords::PapyrusManifested>("PapyrusManifested", 42),
     LevelChangeWord<&LevelChangeWords::HerbGrowthInterval>("HerbGrowthInterval", kOldRow66),
@@ -115,37 +112,17 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::NoteOwnTeleport>("NoteOwnTeleport"),
     GameWord<&GameState::UselessPotionRewarded>("UselessPotionRewarded"),
     GameWord<&GameState::HiddenCampsiteState>("HiddenCampsiteState"),
-    GameWord<&GameState::ElementalLocksOpened>("ElementalLocksOpened"),
     GameWord<&GameState::QuicklingBardPlaced>("QuicklingBardPlaced"),
-    QuestWord<&QuestWords::AssassinPrinceQuestState>("AssassinPrinceQuestState", kNoOldPlace),
     GameWord<&GameState::SurrenderCount>("SurrenderCount"),
     GameWord<&GameState::CatLordGiftGiven>("CatLordGiftGiven"),
     GameWord<&GameState::InnRumourIndex>("InnRumourIndex"),
     QuestWord<&QuestWords::HealerHealingsLeft>("HealerHealingsLeft", kNoOldPlace),
-    QuestWord<&QuestWords::BarbarianQuestState>("BarbarianQuestState", kNoOldPlace),
-    QuestWord<&QuestWords::BarbarianKillMark>("BarbarianKillMark", kNoOldPlace),
-    QuestWord<&QuestWords::ThievesGuildState>("ThievesGuildState", kNoOldPlace),
-    QuestWord<&QuestWords::ThievesGuildMember>("ThievesGuildMember", kNoOldPlace),
     GameWord<&GameState::SacrificeWarningGiven>("SacrificeWarningGiven"),
     GameWord<&GameState::HerbsSacrificed>("HerbsSacrificed"),
     GameWord<&GameState::ShopkeeperNameSeed>("ShopkeeperNameSeed"),
     GameWord<&GameState::GuaranteedShopPlaced>("GuaranteedShopPlaced"),
     GameWord<&GameState::ElderPriceFavour>("ElderPriceFavour"),
     GameWord<&GameState::GuildOwedPCMoney>("GuildOwedPCMoney"),
-    QuestWord<&QuestWords::VezavozElderQuestGiven>("VezavozElderQuestGiven", kNoOldPlace),
-    QuestWord<&QuestWords::DruidQuestGiven>("DruidQuestGiven", kNoOldPlace),
-    QuestWord<&QuestWords::DruidQuestStage>("DruidQuestStage", kNoOldPlace),
-    QuestWord<&QuestWords::ArtificerQuestState>("ArtificerQuestState", kNoOldPlace),
-    QuestWord<&QuestWords::SheriffHotzenplotzState>("SheriffHotzenplotzState", kNoOldPlace),
-    QuestWord<&QuestWords::SheriffRaiderQuestGiven>("SheriffRaiderQuestGiven", kNoOldPlace),
-    QuestWord<&QuestWords::CrimeLordSheriffState>("CrimeLordSheriffState", kNoOldPlace),
-    QuestWord<&QuestWords::CrimeLordHealerState>("CrimeLordHealerState", kNoOldPlace),
-    QuestWord<&QuestWords::RatlingArtifactsWanted>("RatlingArtifactsWanted", kNoOldPlace),
-    QuestWord<&QuestWords::OldCroneQuestState>("OldCroneQuestState", kNoOldPlace),
-    QuestWord<&QuestWords::ChaosDiplomatQuestState>("ChaosDiplomatQuestState", kNoOldPlace),
-    QuestWord<&QuestWords::DurekQuestState>("DurekQuestState", kNoOldPlace),
-    QuestWord<&QuestWords::NecromancerSlain>("NecromancerSlain", kNoOldPlace),
-    QuestWord<&QuestWords::DovadBerserkerSlain>("DovadBerserkerSlain", kNoOldPlace),
     QuestWord<&QuestWords::AskedAboutDurek>("AskedAboutDurek", kNoOldPlace),
     QuestWord<&QuestWords::SilentMonkQuestState>("SilentMonkQuestState", kNoOldPlace),
     QuestWord<&QuestWords::BountyCollected>("BountyCollected", kNoOldPlace),
@@ -167,8 +144,6 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::DurekItemsReturned>("DurekItemsReturned"),
     GameWord<&GameState::LibrarianTomeState>("LibrarianTomeState"),
     GameWord<&GameState::PCDeedsFlags>("PCDeedsFlags"),
-    QuestWord<&QuestWords::ArenaFightsWon>("ArenaFightsWon", kNoOldPlace),
-    QuestWord<&QuestWords::UnicornCureAvailable>("UnicornCureAvailable", kNoOldPlace),
     QuestWord<&QuestWords::WaterDragonCaveFound>("WaterDragonCaveFound", kNoOldPlace),
     QuestWord<&QuestWords::WaterDragonMotherKilled>("WaterDragonMotherKilled", kNoOldPlace),
     QuestWord<&QuestWords::BabyDragonSentHome>("BabyDragonSentHome", kNoOldPlace),
@@ -176,9 +151,6 @@ constexpr ExtensionWord kExtensionWords[] = {
     GameWord<&GameState::FelineSongHeard>("FelineSongHeard"),
     GameWord<&GameState::LastConfessionTurn>("LastConfessionTurn"),
     GameWord<&GameState::GuardianLetPass>("GuardianLetPass"),
-    QuestWord<&QuestWords::IceQueenWarnedOfDiplomat>("IceQueenWarnedOfDiplomat", kNoOldPlace),
-    QuestWord<&QuestWords::VillageDruidSlain>("VillageDruidSlain", kNoOldPlace),
-    QuestWord<&QuestWords::AncientDwarfSlain>("AncientDwarfSlain", kNoOldPlace),
     QuestWord<&QuestWords::DrunkenDwarfHintStep>("DrunkenDwarfHintStep", kNoOldPlace),
     QuestWord<&QuestWords::DrunkenDwarfLevel>("DrunkenDwarfLevel", kNoOldPlace),
     QuestWord<&QuestWords::HeartCorrupted>("HeartCorrupted", kNoOldPlace),
@@ -189,6 +161,10 @@ constexpr ExtensionWord kExtensionWords[] = {
 // Row 68's word that held the chaos-source quest state in saves from
 // before the chunk.
 constexpr int kOldChaosSourceWord = 26;
+
+// The hidden mechanism's count was once kept under this name as well; a
+// save that has it holds the true count there.
+constexpr char kOldMechanismCountName[] = "ElementalLocksOpened";
 
 // The names of the last loaded save that this build does not know, with
 // their values, in the order the save had them.
@@ -201,6 +177,15 @@ const ExtensionWord* FindWord(const std::string& name) {
   return nullptr;
 }
 
+// The slot of row 68 whose word a save once kept under this name; -1 none.
+int FindRow68Slot(const std::string& name) {
+  const std::span<const QuestNPCArenaSlot> slots = QuestNPCArenaSlots();
+  for (size_t k = 0; k < slots.size(); ++k) {
+    if (name == slots[k].name) return static_cast<int>(k);
+  }
+  return -1;
+}
+
 bool IsNameByte(unsigned char c) { return c > ' ' && c < 0x7f; }
 
 bool WriteName(ByteSink& file, const std::string& name) {
@@ -211,24 +196,28 @@ bool WriteName(ByteSink& file, const std::string& name) {
 // A save from before the chunk: its words stood in rows 66 and 68, which
 // get back what they hold in a game of today: row 66 its value from the
 // character's creation, row 68 the quest, NPC and arena words of its own,
-// which those saves did not have.
+// of which those saves had only some, in other slots.
 void TakeWordsFromOldRows() {
-  int32_t(&old_row68)[kQuestNPCArenaWords] = Game.QuestNPCArenaWords;
+  const std::array<int32_t, kQuestNPCArenaWords> old_row68 = QuestNPCArenaRowAsRead();
+  const GameState& start = NewGameState();
   for (const ExtensionWord& entry : kExtensionWords) {
     int32_t& word = entry.word(Game);
     if (entry.old_place == kOldRow66) {
       word = Game.StatueCodeWord;
       Game.StatueCodeWord = kStatueCodeWordAtCreation;
     } else if (entry.old_place != kNoOldPlace) {
-      word = old_row68[entry.old_place];
+      word = old_row68[static_cast<size_t>(entry.old_place)];
     }
+  }
+  for (const QuestNPCArenaSlot& slot : QuestNPCArenaSlots()) {
+    Quests().*slot.word = slot.old_slot >= 0 ? old_row68[static_cast<size_t>(slot.old_slot)]
+                                             : start.Quests.*slot.word;
   }
   // Nothing set the old place of the chaos-source quest state; its own row
   // holds what the game set.
   if (old_row68[kOldChaosSourceWord] != 0) {
     Quests().ChaosSourceQuestState = static_cast<int16_t>(old_row68[kOldChaosSourceWord]);
   }
-  std::fill(std::begin(old_row68), std::end(old_row68), 0);
 }
 
 bool Refuse(std::string* error, const std::string& reason) { return RefuseChunk(error, reason); }
@@ -242,7 +231,12 @@ bool ReadWords(ByteSource& file, std::string* error) {
                                 kMostExtensionWords));
   }
   const GameState& start = NewGameState();
+  const std::span<const QuestNPCArenaSlot> slots = QuestNPCArenaSlots();
   std::vector<bool> given(std::size(kExtensionWords), false);
+  std::vector<bool> slot_given(slots.size(), false);
+  bool row68_by_name = false;
+  std::optional<int32_t> old_mechanism_count;
+  std::set<std::string> names;
   std::vector<std::pair<std::string, int64_t>> unknown;
   for (int32_t k = 0; k < count; ++k) {
     uint8_t length = 0;
@@ -261,13 +255,13 @@ bool ReadWords(ByteSource& file, std::string* error) {
                      [](char c) { return IsNameByte(static_cast<unsigned char>(c)); })) {
       return Refuse(error, "Found an extension word name that is not printable.");
     }
+    if (!names.insert(name).second) {
+      return Refuse(error, Format("Found the extension word '%s' twice.", name.c_str()));
+    }
     const ExtensionWord* entry = FindWord(name);
-    const bool twice = entry != nullptr
-                           ? given[static_cast<size_t>(entry - kExtensionWords)]
-                           : std::any_of(unknown.begin(), unknown.end(),
-                                         [&](const auto& word) { return word.first == name; });
-    if (twice) return Refuse(error, Format("Found the extension word '%s' twice.", name.c_str()));
-    if (entry == nullptr) {
+    const int slot = entry == nullptr ? FindRow68Slot(name) : -1;
+    const bool known = entry != nullptr || slot >= 0 || name == kOldMechanismCountName;
+    if (!known) {
       unknown.emplace_back(std::move(name), value);
       continue;
     }
@@ -276,11 +270,30 @@ bool ReadWords(ByteSource& file, std::string* error) {
       return Refuse(error, Format("The extension word '%s' holds %lld, more than it can.",
                                   name.c_str(), static_cast<long long>(value)));
     }
-    entry->word(Game) = static_cast<int32_t>(value);
-    given[static_cast<size_t>(entry - kExtensionWords)] = true;
+    const auto word = static_cast<int32_t>(value);
+    if (entry != nullptr) {
+      entry->word(Game) = word;
+      given[static_cast<size_t>(entry - kExtensionWords)] = true;
+    } else if (slot >= 0) {
+      Quests().*slots[static_cast<size_t>(slot)].word = word;
+      slot_given[static_cast<size_t>(slot)] = true;
+      row68_by_name = true;
+    } else {
+      old_mechanism_count = word;
+    }
   }
   for (size_t k = 0; k < std::size(kExtensionWords); ++k) {
     if (!given[k]) kExtensionWords[k].word(Game) = kExtensionWords[k].new_game_value(start);
+  }
+  // A save that kept the words of row 68 by name left that row empty: a
+  // word it lacks starts as in a new game.
+  if (row68_by_name) {
+    for (size_t k = 0; k < slots.size(); ++k) {
+      if (!slot_given[k]) Quests().*slots[k].word = start.Quests.*slots[k].word;
+    }
+  }
+  if (old_mechanism_count.has_value()) {
+    Game.HiddenMechanismUses = std::max(Game.HiddenMechanismUses, *old_mechanism_count);
   }
   unknown_words = std::move(unknown);
   return true;

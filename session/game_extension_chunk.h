@@ -5,7 +5,9 @@
 // does not know is kept and written back by the next save; a word the chunk
 // lacks takes its new-game value. A save from before the chunk kept these
 // words in rows of PLYR that belong to other words; they are read from
-// there once.
+// there once. Words that have since got their slots of PLYR row 68, and the
+// hidden mechanism's count under its older name, are read from the chunk
+// once when a save still holds them here.
 #pragma once
 
 #include <cstdint>

@@ -41,6 +41,45 @@ constexpr size_t kPeekNamePosition = 16;
 constexpr int kHighestGameMode = 6;
 constexpr int kHighestGameEndState = 15;
 
+// The order is the file's: a word keeps its slot for good.
+constexpr QuestNPCArenaSlot kQuestNPCArenaSlots[] = {
+    {"ArenaFightsWon", &QuestWords::ArenaFightsWon, -1},
+    {"ArenaFightRunning", &QuestWords::ArenaFightRunning, 5},
+    {"DovadQuestState", &QuestWords::DovadQuestState, 6},
+    {"NecromancerSlain", &QuestWords::NecromancerSlain, -1},
+    {"DovadBerserkerSlain", &QuestWords::DovadBerserkerSlain, -1},
+    {"VezavozElderQuestGiven", &QuestWords::VezavozElderQuestGiven, -1},
+    {"VezavozElderQuestStage", &QuestWords::VezavozElderQuestStage, 24},
+    {"DruidQuestGiven", &QuestWords::DruidQuestGiven, -1},
+    {"DruidQuestStage", &QuestWords::DruidQuestStage, -1},
+    {"UnicornQuestState", &QuestWords::UnicornQuestState, 22},
+    {"UnicornCureAvailable", &QuestWords::UnicornCureAvailable, -1},
+    {"ArtificerQuestState", &QuestWords::ArtificerQuestState, -1},
+    {"VillageDruidSlain", &QuestWords::VillageDruidSlain, -1},
+    {"AncientDwarfSlain", &QuestWords::AncientDwarfSlain, -1},
+    {"BarbarianQuestState", &QuestWords::BarbarianQuestState, -1},
+    {"BarbarianKillMark", &QuestWords::BarbarianKillMark, -1},
+    {"ThievesGuildState", &QuestWords::ThievesGuildState, -1},
+    {"ThievesGuildMember", &QuestWords::ThievesGuildMember, -1},
+    {"ThiefTrialCount", &QuestWords::ThiefTrialCount, 40},
+    {"SheriffHotzenplotzState", &QuestWords::SheriffHotzenplotzState, -1},
+    {"SheriffMasterThiefState", &QuestWords::SheriffMasterThiefState, 25},
+    {"SheriffRaiderQuestGiven", &QuestWords::SheriffRaiderQuestGiven, -1},
+    {"CrimeLordSheriffState", &QuestWords::CrimeLordSheriffState, -1},
+    {"CrimeLordHealerState", &QuestWords::CrimeLordHealerState, -1},
+    {"RatlingArtifactsWanted", &QuestWords::RatlingArtifactsWanted, -1},
+    {"OldCroneQuestState", &QuestWords::OldCroneQuestState, -1},
+    {"TinyGirlQuestState", &QuestWords::TinyGirlQuestState, 7},
+    {"AssassinPrinceQuestState", &QuestWords::AssassinPrinceQuestState, -1},
+    {"ChaosDiplomatQuestState", &QuestWords::ChaosDiplomatQuestState, -1},
+    {"IceQueenQuestState", &QuestWords::IceQueenQuestState, 23},
+    {"IceQueenWarnedOfDiplomat", &QuestWords::IceQueenWarnedOfDiplomat, -1},
+    {"DurekQuestState", &QuestWords::DurekQuestState, -1},
+};
+static_assert(std::size(kQuestNPCArenaSlots) <= kQuestNPCArenaWords);
+
+std::array<int32_t, kQuestNPCArenaWords> row68_as_read{};
+
 bool Refuse(std::string* error, std::string text) {
   if (error != nullptr && error->empty()) *error = std::move(text);
   return false;
@@ -289,6 +328,19 @@ void TransferProgressRows(Fields& io, GameState& g) {
   io.Value(g.MonsterKillScoreWord);
 }
 
+// Row 68: each word at its slot, the free slots 0.
+void TransferQuestNPCArenaRow(Fields& io, QuestWords& q) {
+  constexpr size_t kSlots = std::size(kQuestNPCArenaSlots);
+  int32_t row[kQuestNPCArenaWords] = {};
+  if (!io.reading()) {
+    for (size_t k = 0; k < kSlots; ++k) row[k] = q.*kQuestNPCArenaSlots[k].word;
+  }
+  io.Values(row);
+  if (!io.reading() || !io.ok()) return;
+  std::copy(std::begin(row), std::end(row), row68_as_read.begin());
+  for (size_t k = 0; k < kSlots; ++k) q.*kQuestNPCArenaSlots[k].word = row[k];
+}
+
 // Rows 53 to 141.
 void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.WeatherValue);
@@ -313,7 +365,7 @@ void TransferStoryRows(Fields& io, GameState& g, std::string* error) {
   io.Value(g.ArenaScreamCount);
   io.Value(g.StatueCodeWord);
   io.Value(g.QuestWord67);
-  io.Values(g.QuestNPCArenaWords);
+  TransferQuestNPCArenaRow(io, g.Quests);
   io.Value(g.EncounterTerrain);
   io.Value(g.AttunementCounter);
   io.Value(g.Quests.KarmicWyrmQuestState);
@@ -725,6 +777,10 @@ void AfterGameStateRead() {
 }
 
 }  // namespace
+
+std::span<const QuestNPCArenaSlot> QuestNPCArenaSlots() { return kQuestNPCArenaSlots; }
+
+const std::array<int32_t, kQuestNPCArenaWords>& QuestNPCArenaRowAsRead() { return row68_as_read; }
 
 bool SerializeGameStateChunk(int reading, int peek, GameState& record, SaveFileStream& file,
                              std::string* error) {

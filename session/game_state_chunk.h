@@ -5,11 +5,14 @@
 // reader puts in their place what those games played with.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/byte_stream.h"
+#include "state/quest_record.h"
 
 namespace varn {
 
@@ -21,6 +24,23 @@ inline constexpr int32_t kGameStateChunkVersion = 30;
 inline constexpr size_t kGameStateChunkBytes = 4783345;
 // Counted from the chunk's header: where the LVNF chunk of slot 0 begins.
 inline constexpr size_t kFirstLevelInfoOffset = 4121638;
+
+// Row 68: the words of the arena, of Dovad's quest and of the quest givers,
+// one a slot in the order of QuestNPCArenaSlots; the slots after the last
+// word are written as 0 and not read. A save made while these words were
+// kept by name has them in the GEXT chunk under `name` (and 0 in this row);
+// a save from before that chunk had some of them in other slots of this
+// row (`old_slot`, -1 for none), among other words.
+inline constexpr int kQuestNPCArenaWords = 43;
+struct QuestNPCArenaSlot {
+  const char* name;
+  int32_t QuestWords::*word;
+  int old_slot;
+};
+std::span<const QuestNPCArenaSlot> QuestNPCArenaSlots();
+// Row 68 as the last read of the chunk found it, for a save from before the
+// GEXT chunk, whose row held other words.
+const std::array<int32_t, kQuestNPCArenaWords>& QuestNPCArenaRowAsRead();
 
 // Writes (reading 0) or reads (reading 1) the chunk of `record`; a peek
 // (peek 1) reads only the name, race, class, gender, position, character

@@ -37,7 +37,6 @@ inline constexpr int kMostAttributeQuestions = 12;
 inline constexpr int kRecallQueryTextSize = 51;  // fifty typed characters and the terminator
 inline constexpr int kRecipeCount = 10;
 inline constexpr int kAchievementStats = 200;
-inline constexpr int kQuestNPCArenaWords = 43;
 inline constexpr int32_t kStatueCodeWordAtCreation = 1000;
 // The bits of PCDeedsFlags.
 inline constexpr int32_t kDeedShieldRewardOpen = 0x1;
@@ -105,9 +104,8 @@ struct GameState {
   int8_t ArenaScreamCount;  // 65: the queen's guard screaming in the arena, 21 once the walls sank
   int32_t StatueCodeWord;                                          // 66: kStatueCodeWordAtCreation
   uint16_t QuestWord67;                                            // 67
-  // 68: the quest, NPC and arena words; each takes its place here when its
-  // quest is built (until then such words are saved by name).
-  int32_t QuestNPCArenaWords[kQuestNPCArenaWords];
+  // row 68: the arena, Dovad and quest-giver words, in Quests (their
+  // slots: session/game_state_chunk.h)
   int8_t EncounterTerrain;                                         // 69: terrain of the last encounter square
   int32_t AttunementCounter;                                       // 70: the teleport and stair code
   // row 71: the karmic wyrm's word, in Quests
@@ -272,7 +270,9 @@ struct GameState {
   int32_t ArtifactPowerWords192[2];                                // 192
   LevelChangeWords LevelChanges;                                   // by name
   int32_t UnderwaterStairwayFound;                                 // by name: the wilderness lake's stairway
-  int32_t HiddenMechanismUses;                                     // by name
+  // By name: the hidden mechanism's uses (the elemental locks opened); the
+  // fifth opens the way down, and the count stops there.
+  int32_t HiddenMechanismUses;
   int32_t TargetMonsterSerial = -1;  // by name: the monster marked with the look mode's T, -1 none
   int32_t ReadingInProgress;  // by name: 1 while the PC studies a book over several turns
   int32_t BookCastingFlag;  // by name: 1 while a spell is cast straight from a spellbook
@@ -283,7 +283,6 @@ struct GameState {
   int32_t UselessPotionRewarded;  // by name: 1 once the potion of uselessness was rewarded
   // By name: the hidden campsite, 0 not found, 1 found and left behind, 2 entered.
   int32_t HiddenCampsiteState;
-  int32_t ElementalLocksOpened;  // by name: the elemental locks opened with Chaos Orbs
   int32_t QuicklingBardPlaced;  // by name: 1 once the quickling bard has been placed
   int32_t SurrenderCount;    // by name: monsters that accepted the PC's offer of peace
   int32_t CatLordGiftGiven;  // by name: 1 once the cat lord has left his ring

@@ -1,7 +1,8 @@
 // The words of the quests and of the non-player characters that give them.
-// Part of the game state, reached through Quests(). The first group has
-// rows of the saved game state; the words of the second group have no row
-// of their own and are saved by name (session/game_extension_chunk.h).
+// Part of the game state, reached through Quests(). The first two groups
+// have rows of the saved game state (the second the slots of row 68); the
+// words of the last group have no row of their own and are saved by name
+// (session/game_extension_chunk.h).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,30 @@ inline constexpr int kElderOgresRemainingWord = 7;
 inline constexpr int kElderDovadKitGivenWord = 8;
 inline constexpr int kElderDovadGravePurifiedWord = 9;
 
+// UnicornQuestState: the park's inhabitant known, the white unicorn's
+// request heard, the PC on the black unicorn's track, then its offer heard;
+// after a death of a greater unicorn: the black one (while the PC was on its
+// track), the white one at the black one's bidding, the white one at any
+// other time; last, which side the PC's deed served in the end.
+inline constexpr int32_t kUnicornParkInhabitantKnown = 2;
+inline constexpr int32_t kUnicornAskedByWhite = 3;
+inline constexpr int32_t kUnicornBlackNotYetMet = 4;
+inline constexpr int32_t kUnicornBlacksOffer = 5;
+inline constexpr int32_t kUnicornBlackSlain = 6;
+inline constexpr int32_t kUnicornWhiteSlainForBlack = 7;
+inline constexpr int32_t kUnicornWhiteSlainOtherwise = 8;
+inline constexpr int32_t kUnicornLightWon = 9;
+inline constexpr int32_t kUnicornDarknessWon = 10;
+// ThievesGuildState once the PC has killed Zuduviz, the guild's head.
+inline constexpr int32_t kThievesGuildHeadedByPC = 3;
+// CrimeLordHealerState: he asked for the healer's death; the PC killed him.
+inline constexpr int32_t kCrimeLordHealerAsked = 0;
+inline constexpr int32_t kCrimeLordHealerKilledByPC = 1;
+// DruidQuestStage once Keethrax, the black druid, is dead.
+inline constexpr int32_t kDruidKeethraxDead = 2;
+// SheriffMasterThiefState while the bounty on the master thief is open.
+inline constexpr int32_t kSheriffMasterThiefBountyOpen = 1;
+
 struct QuestWords {
   // ---- Words with a row ----
   int32_t ElderQuestState = -1;  // the ancient dwarf's current step, -1 none given yet
@@ -38,6 +63,46 @@ struct QuestWords {
   int16_t ChaosSourceQuestState;  // 1 once three villagers told where Chaos comes from
   int32_t ChaosSourceHintFlags[kChaosSourceInformants];  // which of them told
 
+  // ---- Row 68: the arena, Dovad and the quest givers ----
+  // Each word has a slot of the row (session/game_state_chunk.h).
+  // Fights won in the arena; -1 until the PC has met the arena master.
+  int32_t ArenaFightsWon = -1;
+  int32_t ArenaFightRunning;    // 1 while the PC fights in the arena
+  int32_t DovadQuestState;      // 2 and up: the berserker's soul is free
+  int32_t NecromancerSlain;     // the sorcerer who bound Dovad's spirit is dead
+  int32_t DovadBerserkerSlain;  // the undead berserker at Dovad's grave is dead
+  int32_t VezavozElderQuestGiven;  // the village elder gave his quest
+  int32_t VezavozElderQuestStage;
+  int32_t DruidQuestGiven;           // the village druid gave hers
+  int32_t DruidQuestStage;           // below 3 while hers is in progress
+  int32_t UnicornQuestState = -1;    // -1 until the druid speaks of the garden
+  int32_t UnicornCureAvailable;      // the white unicorn can still cleanse the PC once
+  int32_t ArtificerQuestState;       // 1 the druid, 3 the ancient dwarf, 5 the seraphim
+  // Deaths the dwarven artificer's tasks ask for, by any hand.
+  int32_t VillageDruidSlain;
+  int32_t AncientDwarfSlain;
+  int32_t BarbarianQuestState = -1;  // -1 never met, 0 met, 1 challenge given, 2 done
+  int32_t BarbarianKillMark;         // kills of the first kill's kind at the challenge
+  int32_t ThievesGuildState;         // 0 outsider, 1 proving, 2 member, 3 the PC heads it
+  int32_t ThievesGuildMember;        // 1 once accepted; the shop prices read it
+  // The master thief's trial: grows by 30 with every theft from a shop.
+  int32_t ThiefTrialCount;
+  int32_t SheriffHotzenplotzState = -1;   // 0 and 1: the bounty on the crime lord is open
+  int32_t SheriffMasterThiefState;        // 1: the bounty on the master thief is open, 2 paid
+  int32_t SheriffRaiderQuestGiven;        // the sheriff asked for the raider lord's end
+  int32_t CrimeLordSheriffState = -1;     // 0 and 1: the crime lord wants the sheriff dead
+  int32_t CrimeLordHealerState = -1;      // 0 and 1: he wants the healer dead
+  int32_t RatlingArtifactsWanted = 1000;  // artifacts still wanted; 1000: no quest
+  int32_t OldCroneQuestState = -1;        // 0..4: the item the old crone wants
+  int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
+  // The assassin prince's job on the quickling bard: 1 taken, 2 paid.
+  int32_t AssassinPrinceQuestState;
+  int32_t ChaosDiplomatQuestState;  // 1: the chaos diplomat wants the ice queen dead
+  int32_t IceQueenQuestState;
+  // The ice queen has remarked on the PC's talk with the chaos diplomat.
+  int32_t IceQueenWarnedOfDiplomat;
+  int32_t DurekQuestState;  // 3: Durek's order stands
+
   // ---- Words saved by name ----
   int32_t WaterDragonMet;
   int32_t WaterDragonMetHostile;
@@ -45,19 +110,12 @@ struct QuestWords {
   int32_t DwarvenLeverPulled;
   int32_t PyramidEntryAllowed;
   int32_t AndraRewardGiven;    // Andra has been given the scroll she sought
-  int32_t ArenaFightRunning;   // 1 while the PC fights in the arena
-  int32_t DovadQuestState;     // 2 and up: the berserker's soul is free
-  int32_t TinyGirlQuestState;  // 1..2 puppy missing, 3 returned, 4 dead, 5 done
   int32_t MadCarpenterMet;
   int32_t BlackDruidMet;
   int32_t CrimeLordAlerted;
   int32_t IceQueenCured;
   int32_t ChampionRewardGiven;
   int32_t AncientKnightLetPass;
-  int32_t UnicornQuestState = -1;  // -1 until the druid speaks of the garden
-  int32_t IceQueenQuestState;
-  int32_t VezavozElderQuestStage;
-  int32_t SheriffMasterThiefState;
   int32_t GraveyardRevealPending;
   int32_t AncientStairwayState;
   int32_t AncientStairwayBlocked;
@@ -71,8 +129,6 @@ struct QuestWords {
   int32_t ScintillatingCaveState;
   int32_t AntediluvianCaveState;
   int32_t UltimateQuestState;
-  // The master thief's trial: grows by 30 with every theft from a shop.
-  int32_t ThiefTrialCount;
   // The water elemental's reward: above 0 it counts down, 0 means it is
   // due, -1 that it is done or was never earned (a new game starts there).
   int32_t DragonRewardCountdown = -1;
@@ -87,34 +143,8 @@ struct QuestWords {
   // Set once the dwarven gladiator has given the PC his map fragment; he
   // leaves none at his death after that.
   int32_t DwarvenGladiatorGiftGiven;
-  // The assassin prince's job on the quickling bard: 1 taken, 2 paid.
-  int32_t AssassinPrinceQuestState;
   // The trainers' words.
   int32_t HealerHealingsLeft = 7;    // the healer's free healings still to give
-  int32_t BarbarianQuestState = -1;  // -1 never met, 0 met, 1 challenge given, 2 done
-  int32_t BarbarianKillMark;         // kills of the first kill's kind at the challenge
-  int32_t ThievesGuildState;         // 0 outsider, 1 proving, 2 member, 3 the PC heads it
-  int32_t ThievesGuildMember;        // 1 once accepted; the shop prices read it
-  // The quest givers' words that the current-quests screen reads.
-  int32_t VezavozElderQuestGiven;         // the village elder gave his quest
-  int32_t DruidQuestGiven;                // the village druid gave hers
-  int32_t DruidQuestStage;                // below 3 while hers is in progress
-  int32_t ArtificerQuestState;            // 1 the druid, 3 the ancient dwarf, 5 the seraphim
-  int32_t SheriffHotzenplotzState = -1;   // 0 and 1: the bounty on the crime lord is open
-  int32_t SheriffRaiderQuestGiven;        // the sheriff asked for the raider lord's end
-  int32_t CrimeLordSheriffState = -1;     // 0 and 1: the crime lord wants the sheriff dead
-  int32_t CrimeLordHealerState = -1;      // 0 and 1: he wants the healer dead
-  int32_t RatlingArtifactsWanted = 1000;  // artifacts still wanted; 1000: no quest
-  int32_t OldCroneQuestState = -1;        // 0..4: the item the old crone wants
-  int32_t ChaosDiplomatQuestState;        // 1: the chaos diplomat wants the ice queen dead
-  int32_t DurekQuestState;                // 3: Durek's order stands
-  int32_t NecromancerSlain;               // the sorcerer who bound Dovad's spirit is dead
-  // The ice queen has remarked on the PC's talk with the chaos diplomat.
-  int32_t IceQueenWarnedOfDiplomat;
-  // Deaths the dwarven artificer's tasks ask for, by any hand.
-  int32_t VillageDruidSlain;
-  int32_t AncientDwarfSlain;
-  int32_t DovadBerserkerSlain;            // the undead berserker at Dovad's grave is dead
   // Deeds the final score and the life summary read that no quest of this
   // version sets yet; each keeps its new-game value.
   int32_t SilentMonkQuestState = -1;  // -1 untaken; 0 and 1 are its two endings
@@ -130,10 +160,7 @@ struct QuestWords {
   int32_t DwarvenEmperorState;
   int32_t LoversReunited;
   int32_t SkullOverVillageShop;
-  // Fights won in the arena; -1 until the PC has met the arena master.
-  int32_t ArenaFightsWon = -1;
   // The wilderness folk's words.
-  int32_t UnicornCureAvailable;     // the white unicorn can still cleanse the PC once
   int32_t WaterDragonCaveFound;     // the PC has been in the great water dragon's cave
   int32_t WaterDragonMotherKilled;  // the great water dragon is dead
   int32_t BabyDragonSentHome;       // Blup has flown home to its mother

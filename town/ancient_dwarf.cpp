@@ -353,16 +353,21 @@ void RewardArenaStep(const Monster* dwarf) {
 
 }  // namespace
 
-bool IsSlayMonsterQuestActive() {
-  const int step = Step();
-  const int variant = Word(kElderVariantWord);
-  return step == kSlayStep || (step == kForestStep && variant != 0) ||
-         (step == kArenaStep && variant == 0);
-}
+bool IsSlayMonsterQuestActive() { return SlayQuestNumber() >= 0; }
 
 int SlayQuestTargetType() {
   const int kind = Word(kElderSlayTargetWord);
   return IsMonsterKind(kind) ? kind : -1;
+}
+
+int SlayQuestNumber() {
+  const int variant = Word(kElderVariantWord);
+  switch (Step()) {
+    case kSlayStep: return kFirstSlayQuest;
+    case kForestStep: return variant != 0 ? kSecondSlayQuest : -1;
+    case kArenaStep: return variant == 0 ? kThirdSlayQuest : -1;
+    default: return -1;
+  }
 }
 
 bool IsLivingForestQuestActive() { return Step() == kForestStep && Word(kElderVariantWord) == 0; }

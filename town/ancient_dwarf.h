@@ -13,6 +13,9 @@ struct Monster;
 bool IsSlayMonsterQuestActive();
 // The kind the slay step asks for; -1 when the saved word is no kind.
 int SlayQuestTargetType();
+// The quest of the slay step in progress: 25 for his first step, 26 for
+// his second, 27 for his fourth; -1 while no step asks for a kill.
+int SlayQuestNumber();
 // His current step is to cross the animated forest.
 bool IsLivingForestQuestActive();
 // His current step is to become the champion of the arena.

@@ -4,6 +4,7 @@
 
 #include "character/experience.h"
 #include "character/statistics.h"
+#include "core/configuration.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -25,15 +26,30 @@ bool IsQuestNumber(int quest) { return quest >= 0 && quest < kQuestCompletedEntr
 
 std::string QuestKeyText() { return CommandKeyText(kQuestStatusCommand); }
 
+// A notice's box left standing over the map, for the next command to clear.
+bool notice_left_on_screen = false;
+
+// A quest notice stays over the map when it closes, until the next command
+// draws the screen again. Where the notice goes to the message line no box
+// is shown, and no request is left for the dialog after it. True when the
+// box will stay.
+bool KeepScreenForNotice() {
+  if (IsGameRunningForWindows() && ConfigIsTrue("Hide_Info_Boxes")) return false;
+  SetDialogKeepsScreen();
+  return true;
+}
+
 }  // namespace
 
 void AnnounceNewQuest(int /*quest*/) {
+  const bool kept = KeepScreenForNotice();
   NotifyGameEvent(kNewQuestEvent);
   ShowInfoBox("New quest!",
               "\n     v          Congratulations!\n   # + #\n    \\|/         You have received a "
               "new quest!\n >+--*--+<\n    /|\\         Press '%s' to see all your quests.\n   "
               "# + #\n     ^          May Fate smile upon you in your quest!\n\n",
               QuestKeyText().c_str());
+  notice_left_on_screen = notice_left_on_screen || kept;
   OfferQuickHint(kShowQuestsHint, "show quests");
   RecordNewQuestStatistic("You received a new quest.");
 }
@@ -41,6 +57,7 @@ void AnnounceNewQuest(int /*quest*/) {
 void AnnounceQuestCompleted(int quest, const char* text, int64_t experience) {
   if (!IsQuestNumber(quest) || Quests().QuestCompletedTable[quest] != 0) return;
   const std::string phrase = text != nullptr ? text : "";
+  const bool kept = KeepScreenForNotice();
   NotifyGameEvent(kQuestCompletedEvent);
   const std::string award =
       experience != 0
@@ -51,6 +68,7 @@ void AnnounceQuestCompleted(int quest, const char* text, int64_t experience) {
               "the quest to\n .---*---.      %s!\n    /|\\         Press '%s' to see all your "
               "quests.\n   . | .\n     .          %s\n\n",
               phrase.c_str(), QuestKeyText().c_str(), award.c_str());
+  notice_left_on_screen = notice_left_on_screen || kept;
   if (experience != 0) GainPCExperience(experience);
   OfferQuickHint(kShowQuestsHint, "show quests");
   Quests().QuestCompletedTable[quest] = 1;
@@ -65,6 +83,12 @@ void CompleteQuest(int quest, const char* text, int64_t experience) {
     step_completed = 1;
   }
   AnnounceQuestCompleted(quest, text, experience);
+}
+
+void ClearQuestNoticesFromScreen() {
+  if (!notice_left_on_screen) return;
+  notice_left_on_screen = false;
+  RedrawGameScreen();
 }
 
 int YoungDragonSentHome() { return Quests().BabyDragonSentHome; }

@@ -22,6 +22,9 @@ void AnnounceQuestCompleted(int quest, const char* text, int64_t experience);
 // completion also marks his current step done ("You just have completed a
 // quest." when it was not yet).
 void CompleteQuest(int quest, const char* text, int64_t experience);
+// The notices above stay over the map when they close; once the PC's next
+// command is read, this draws the game screen again if one is standing.
+void ClearQuestNoticesFromScreen();
 // How many of the important people of Vezavoz told where Chaos comes from.
 int CountChaosSourceHints();
 

@@ -25,6 +25,7 @@
 #include "monsters/monster_speech.h"
 #include "records/achievements.h"
 #include "state/game_state.h"
+#include "state/quest_record.h"
 #include "town/fortunes.h"
 #include "town/npc_trade.h"
 #include "town/quests.h"
@@ -48,17 +49,6 @@ constexpr int kBlessed = 2;
 // Quest numbers.
 constexpr int kSlayBlackUnicornQuest = 18;
 constexpr int kSlayWhiteUnicornQuest = 13;
-
-// The park's chain of UnicornQuestState.
-constexpr int kParkInhabitantKnown = 2;
-constexpr int kAskedByWhite = 3;
-constexpr int kBlackNotYetMet = 4;
-constexpr int kBlacksOffer = 5;
-constexpr int kBlackSlain = 6;
-constexpr int kWhiteSlainForBlack = 7;
-constexpr int kWhiteSlainOtherwise = 8;
-constexpr int kLightWon = 9;
-constexpr int kDarknessWon = 10;
 
 // What the white unicorn's cleansing takes away: every corruption point.
 constexpr int64_t kWholeCorruption = 1'000'000;
@@ -126,7 +116,7 @@ void AskForTheWhitesHelp(Monster* unicorn) {
       "so that the life essence is free once more.\n\nSeek out da black unicorn in da corrupted "
       "glade to the east and slay it.\n\nPrepare very well since that being is extremely "
       "powerful!");
-  Quests().UnicornQuestState = kAskedByWhite;
+  Quests().UnicornQuestState = kUnicornAskedByWhite;
   AnnounceNewQuest(kSlayBlackUnicornQuest);
 }
 
@@ -147,7 +137,7 @@ void ThankForTheBlacksEnd(Monster* unicorn) {
   Say(unicorn,
       "Seek my out if ye are in need of this help.\n\nBut be careful. I'll be able to do this but "
       "once!");
-  Quests().UnicornQuestState = kLightWon;
+  Quests().UnicornQuestState = kUnicornLightWon;
   Quests().UnicornCureAvailable = 1;
 }
 
@@ -173,7 +163,7 @@ void RewardTheWhitesEnd(Monster* unicorn) {
                C(GetMonsterSubjectName(unicorn)), C(GetMonsterPossessive(unicorn)));
   GiveReward(kAmuletOfChaosKind, kBlessed);
   GiveReward(kGainAttributesPotionKind, kUncursed, RollDice("3d3"));
-  Quests().UnicornQuestState = kDarknessWon;
+  Quests().UnicornQuestState = kUnicornDarknessWon;
   AddCorruptionPoints(1000);
   ChangePCAlignment(-2000);
 }
@@ -240,14 +230,16 @@ void RewardTheKiss(Monster* frog) {
 
 void TalkToGreaterWhiteUnicorn(Monster* unicorn) {
   switch (Quests().UnicornQuestState) {
-    case kParkInhabitantKnown: AskForTheWhitesHelp(unicorn); break;
-    case kAskedByWhite:
-    case kBlackNotYetMet:
+    case kUnicornParkInhabitantKnown: AskForTheWhitesHelp(unicorn); break;
+    case kUnicornAskedByWhite:
+    case kUnicornBlackNotYetMet:
       Say(unicorn, "Slay the greater black unicorn in the corrupted glade to the east!");
       break;
-    case kBlacksOffer: Say(unicorn, "Ye should not listen to the evil babbling of Riurry!"); break;
-    case kBlackSlain: ThankForTheBlacksEnd(unicorn); break;
-    case kLightWon: OfferTheCure(unicorn); break;
+    case kUnicornBlacksOffer:
+      Say(unicorn, "Ye should not listen to the evil babbling of Riurry!");
+      break;
+    case kUnicornBlackSlain: ThankForTheBlacksEnd(unicorn); break;
+    case kUnicornLightWon: OfferTheCure(unicorn); break;
     default: break;
   }
 }
@@ -255,18 +247,18 @@ void TalkToGreaterWhiteUnicorn(Monster* unicorn) {
 void TalkToGreaterBlackUnicorn(Monster* unicorn) {
   int& state = Quests().UnicornQuestState;
   switch (state) {
-    case kBlackNotYetMet:
+    case kUnicornBlackNotYetMet:
       Say(unicorn, "WeLcOmE!\n\nI hAvE aN iNtErEsTiNg OfFeR fOr Ye!");
       [[fallthrough]];
-    case kBlacksOffer:
+    case kUnicornBlacksOffer:
       Say(unicorn, "SlAy ThE gReAtEr WhItE uNiCoRn AnD i WiLl ReWaRd Ye!");
-      state = kBlacksOffer;
+      state = kUnicornBlacksOffer;
       AnnounceNewQuest(kSlayWhiteUnicornQuest);
       break;
-    case kWhiteSlainForBlack: RewardTheWhitesEnd(unicorn); break;
-    case kWhiteSlainOtherwise:
+    case kUnicornWhiteSlainForBlack: RewardTheWhitesEnd(unicorn); break;
+    case kUnicornWhiteSlainOtherwise:
       Say(unicorn, "_YoU_ kIlLeD dA wHiTe UnIcOrN?!?\n\nAmAzInG...\n\nAnD vErY hAnDy!\n\nNoW lEaVe!");
-      state = kDarknessWon;
+      state = kUnicornDarknessWon;
       break;
     default: Say(unicorn, "LeAvE, mOrTaL, bEfOrE iT iS tOo LaTe!"); break;
   }

@@ -70,10 +70,15 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
   };
   ASSERT_TRUE(WaitPassingMore(term, box_shown, "the whole quest box")) << term.DescribeScreen();
   term.SendText(" ");
+  // Closed, the box may stay over the village's map while the game waits
+  // for the next command; that command's screen no longer has it.
   ASSERT_TRUE(WaitPassingMore(
       term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village"));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "Quest completed!")) << term.DescribeScreen();
   EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
+  ASSERT_TRUE(Step(term, "."));
+  ASSERT_TRUE(term.WaitFor([&] { return !Contains(term.GetScreenText(), "Quest completed!"); },
+                           "the map without the box"))
+      << term.DescribeScreen();
   // The village's folk walk about; the PC sees only the squares near it,
   // and one of them soon comes by.
   for (int turn = 0; turn < 50 && ShownPeople(term) == 0; ++turn) ASSERT_TRUE(Step(term, "."));

@@ -86,7 +86,7 @@ TEST_F(ChaosOrbTest, TheBonfireBurnsThePCAndEveryMonsterWithOneRoll) {
   EXPECT_EQ(kills, 1);
   EXPECT_TRUE(Contains(Said(), "by the flames!")) << Said();
   EXPECT_EQ(GetFeature(PCX(), PCY()), 30);
-  EXPECT_EQ(ElementalLocksOpened(), 1);
+  EXPECT_EQ(Game.HiddenMechanismUses, 1);
 
   ClearCapturedMessages();
   Game.Vitals.hitPoints = 1;
@@ -109,7 +109,7 @@ TEST_F(ChaosOrbTest, TheFifthLockInAnyOrderTurnsTheWayUpDown) {
                            Lock{kEarthOrb, kFeatureStoneColumn, 29},
                            Lock{kManaOrb, kFeatureRift, 34}}) {
     Game.Vitals.hitPoints = 300;
-    ElementalLocksOpened() = 3;
+    Game.HiddenMechanismUses = 3;
     PlaceFeature(12, 3, kFeatureStairsUp);
     PlaceFeature(PCX(), PCY(), lock.feature);
     EXPECT_TRUE(Use(lock.orb, "y")) << lock.orb;
@@ -118,7 +118,7 @@ TEST_F(ChaosOrbTest, TheFifthLockInAnyOrderTurnsTheWayUpDown) {
     PlaceFeature(PCX(), PCY(), lock.feature);
     EXPECT_TRUE(Use(lock.orb, "y")) << lock.orb;
     EXPECT_EQ(GetFeature(PCX(), PCY()), lock.opened) << lock.orb;
-    EXPECT_EQ(ElementalLocksOpened(), 5);
+    EXPECT_EQ(Game.HiddenMechanismUses, 5);
     EXPECT_EQ(GetFeature(12, 3), kFeatureStairsDown) << "the fifth lock, orb " << lock.orb;
     EXPECT_TRUE(Contains(Said(), "You hear a grating sound in the distance.")) << Said();
     ClearCapturedMessages();
@@ -169,7 +169,7 @@ TEST_F(ChaosOrbTest, ABlindPCAtTheRiftIsOnlyOfferedThePower) {
   EXPECT_FALSE(Use(kManaOrb, "n"));
   EXPECT_TRUE(Contains(Said(), "cause a small disturbance in the flow of Mana")) << Said();
   EXPECT_EQ(GetFeature(PCX(), PCY()), kFeatureRift);
-  EXPECT_EQ(ElementalLocksOpened(), 0);
+  EXPECT_EQ(Game.HiddenMechanismUses, 0);
 }
 
 }  // namespace

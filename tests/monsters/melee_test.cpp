@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "character/alignment.h"
+#include "character/background.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/squares_light.h"
@@ -18,6 +20,7 @@
 #include "core/json.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -56,6 +59,7 @@ constexpr int kClubKind = 1;
 constexpr int kLongSwordKind = 4;
 constexpr int kSmallShieldKind = 16;
 constexpr int kGoldKind = 37;
+constexpr int kScytheOfCorruptionKind = 199;
 constexpr int kRabbitKnifeKind = 297;
 constexpr int kKarmicRingKind = 696;
 
@@ -396,6 +400,37 @@ TEST_F(MeleeTest, AHitAtOrBelowThePVHarmsNothingAndBreaksNoSoundWeapon) {
   EXPECT_TRUE(unharmed);
   EXPECT_EQ(sword->broken, 0);
   EXPECT_EQ(target->hit_points, target->max_hit_points);
+}
+
+// The scythe of corruption takes its toll on the PC's alignment with every
+// wound it deals; that loss is not felt as a deed against the law, so the
+// feeling is still there for the PC's next real one.
+TEST_F(MeleeTest, TheScythesTollOnTheAlignmentIsNotFeltAsADeed) {
+  LearnPCSkill(kSkillLaw, 100);
+  Game.Attributes.base[kStrength] = 18;
+  Weapon(kRightHandPart, kScytheOfCorruptionKind, 30);
+  Foe(kGoblinKind, kAttitudeAggravated, 100000);
+  const PCCorruption clean = Game.Corruption;
+  int wounds = 0;
+  for (int k = 0; k < 100 && wounds < 5; ++k) {
+    const int32_t alignment = Game.Misc.alignment;
+    LawFeelingFlag = 0;
+    Game.Corruption = clean;
+    PCMeleeAttackAt(21, 5);
+    const std::string text = Messages();
+    if (Game.Misc.alignment >= alignment - 10) continue;
+    ++wounds;
+    EXPECT_FALSE(Has(text, "transgressing")) << text;
+    EXPECT_EQ(LawFeelingFlag, 0);
+  }
+  EXPECT_EQ(wounds, 5);
+  EXPECT_TRUE(AreAlignmentMessagesEnabled());
+  bool felt = false;
+  for (int k = 0; k < 50 && !felt; ++k) {
+    ChangePCAlignment(-50);
+    felt = Has(Messages(), "You feel as if transgressing some law.");
+  }
+  EXPECT_TRUE(felt);
 }
 
 TEST_F(MeleeTest, BrandAndAcidMessagesOutliveTheMonsterTheyKilled) {

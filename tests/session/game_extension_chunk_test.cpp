@@ -1,7 +1,8 @@
 // The GEXT chunk: the words of the game state that PLYR has no row for, by
 // name; names this build does not know, which travel on; the words a chunk
-// lacks; what no save holds; and a save from before the chunk, whose words
-// stood in rows 66 and 68.
+// lacks; an older name of a word; and what no save holds. The saves whose
+// words stood in rows 66 and 68, or whose words of row 68 went by name, are
+// tests of the game-state chunk.
 #include "session/game_extension_chunk.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
   EXPECT_EQ(HerbGrowthInterval(), 250);
   EXPECT_EQ(Quests().DragonRewardCountdown, 0);
 
-  Quests().TinyGirlQuestState = 4;
+  Quests().WaterDragonMet = 1;
   PendingLandChanges() = 2;
   Game.TargetMonsterSerial = 31;
   const std::string saved = SavedChunk();
@@ -129,7 +130,7 @@ TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
   ASSERT_GE(written.size(), future.size());
   // The unknown words follow the known ones, as they were read.
   EXPECT_EQ(Words(written.end() - 2, written.end()), future);
-  for (const auto& [name, value] : Words{{"TinyGirlQuestState", 4},
+  for (const auto& [name, value] : Words{{"WaterDragonMet", 1},
                                          {"PendingLandChanges", 2},
                                          {"HerbGrowthInterval", 250},
                                          {"DragonRewardCountdown", 0}}) {
@@ -140,7 +141,7 @@ TEST_F(ExtensionChunkTest, WordsTravelByNameAndUnknownNamesAreWrittenBack) {
   // Read back, the game state and the unknown words come out the same.
   ResetGameState();
   ASSERT_TRUE(Load(saved));
-  EXPECT_EQ(Quests().TinyGirlQuestState, 4);
+  EXPECT_EQ(Quests().WaterDragonMet, 1);
   EXPECT_EQ(Game.TargetMonsterSerial, 31);
   EXPECT_EQ(SavedChunk(), saved);
 
@@ -207,48 +208,15 @@ TEST_F(ExtensionChunkTest, ThePriestsRevengeAndTheGladiatorsGiftTravelByName) {
   EXPECT_EQ(Quests().DwarvenGladiatorGiftGiven, 0);
 }
 
-TEST_F(ExtensionChunkTest, TheTrainersWordsTravelByNameAndStartAtTheirNewGameValues) {
-  QuestWords& quests = Quests();
-  EXPECT_EQ(quests.HealerHealingsLeft, 7);
-  EXPECT_EQ(quests.BarbarianQuestState, -1);
-  quests.HealerHealingsLeft = 2;
-  quests.BarbarianQuestState = 1;
-  quests.BarbarianKillMark = 41;
-  quests.ThievesGuildState = 3;
-  quests.ThievesGuildMember = 1;
-  const std::string saved = SavedChunk();
-  ResetGameState();
-  ASSERT_TRUE(Load(saved));
-  EXPECT_EQ(quests.HealerHealingsLeft, 2);
-  EXPECT_EQ(quests.BarbarianQuestState, 1);
-  EXPECT_EQ(quests.BarbarianKillMark, 41);
-  EXPECT_EQ(quests.ThievesGuildState, 3);
-  EXPECT_EQ(quests.ThievesGuildMember, 1);
-  // A save from before them starts them as a new game does.
-  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
-  EXPECT_EQ(quests.HealerHealingsLeft, 7);
-  EXPECT_EQ(quests.BarbarianQuestState, -1);
-  EXPECT_EQ(quests.BarbarianKillMark, 0);
-  EXPECT_EQ(quests.ThievesGuildState, 0);
-  EXPECT_EQ(quests.ThievesGuildMember, 0);
+TEST_F(ExtensionChunkTest, TheHealersWordTravelsByNameAndStartsAtItsNewGameValue) {
+  const WordCase<QuestWords> cases[] = {
+      {"HealerHealingsLeft", &QuestWords::HealerHealingsLeft, 7, 2},
+  };
+  ExpectWordsTravelByName(Quests(), cases);
 }
 
-TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGameValues) {
+TEST_F(ExtensionChunkTest, TheDeedsAndTheWildernessWordsTravelByNameAndStartAtTheirNewGameValues) {
   const WordCase<QuestWords> cases[] = {
-      {"VezavozElderQuestGiven", &QuestWords::VezavozElderQuestGiven, 0, 1},
-      {"DruidQuestGiven", &QuestWords::DruidQuestGiven, 0, 1},
-      {"DruidQuestStage", &QuestWords::DruidQuestStage, 0, 2},
-      {"ArtificerQuestState", &QuestWords::ArtificerQuestState, 0, 5},
-      {"SheriffHotzenplotzState", &QuestWords::SheriffHotzenplotzState, -1, 1},
-      {"SheriffRaiderQuestGiven", &QuestWords::SheriffRaiderQuestGiven, 0, 1},
-      {"CrimeLordSheriffState", &QuestWords::CrimeLordSheriffState, -1, 0},
-      {"CrimeLordHealerState", &QuestWords::CrimeLordHealerState, -1, 1},
-      {"RatlingArtifactsWanted", &QuestWords::RatlingArtifactsWanted, 1000, 7},
-      {"OldCroneQuestState", &QuestWords::OldCroneQuestState, -1, 3},
-      {"ChaosDiplomatQuestState", &QuestWords::ChaosDiplomatQuestState, 0, 1},
-      {"DurekQuestState", &QuestWords::DurekQuestState, 0, 3},
-      {"NecromancerSlain", &QuestWords::NecromancerSlain, 0, 1},
-      {"DovadBerserkerSlain", &QuestWords::DovadBerserkerSlain, 0, 1},
       {"AskedAboutDurek", &QuestWords::AskedAboutDurek, 0, 1},
       {"SilentMonkQuestState", &QuestWords::SilentMonkQuestState, -1, 1},
       {"BountyCollected", &QuestWords::BountyCollected, 0, 1},
@@ -263,8 +231,6 @@ TEST_F(ExtensionChunkTest, TheQuestGiversWordsTravelByNameAndStartAtTheirNewGame
       {"DwarvenEmperorState", &QuestWords::DwarvenEmperorState, 0, 3},
       {"LoversReunited", &QuestWords::LoversReunited, 0, 1},
       {"SkullOverVillageShop", &QuestWords::SkullOverVillageShop, 0, 1},
-      {"UnicornQuestState", &QuestWords::UnicornQuestState, -1, 5},
-      {"UnicornCureAvailable", &QuestWords::UnicornCureAvailable, 0, 1},
       {"WaterDragonCaveFound", &QuestWords::WaterDragonCaveFound, 0, 1},
       {"WaterDragonMotherKilled", &QuestWords::WaterDragonMotherKilled, 0, 1},
       {"BabyDragonSentHome", &QuestWords::BabyDragonSentHome, 0, 1},
@@ -314,17 +280,7 @@ TEST_F(ExtensionChunkTest, TheWordsOfTheMinstrelAndTheServantsOfOrderTravelByNam
       {"LastConfessionTurn", &GameState::LastConfessionTurn, 0, 123456},
       {"GuardianLetPass", &GameState::GuardianLetPass, 0, 1},
   };
-  Quests().AssassinPrinceQuestState = 2;
-  ExpectWordsTravelByName(Game, cases, [] { EXPECT_EQ(Quests().AssassinPrinceQuestState, 2); });
-}
-
-TEST_F(ExtensionChunkTest, TheWordsOfTheIceQueenAndTheArtificersDeathsTravelByName) {
-  const WordCase<QuestWords> cases[] = {
-      {"IceQueenWarnedOfDiplomat", &QuestWords::IceQueenWarnedOfDiplomat, 0, 1},
-      {"VillageDruidSlain", &QuestWords::VillageDruidSlain, 0, 1},
-      {"AncientDwarfSlain", &QuestWords::AncientDwarfSlain, 0, 1},
-  };
-  ExpectWordsTravelByName(Quests(), cases);
+  ExpectWordsTravelByName(Game, cases);
 }
 
 TEST_F(ExtensionChunkTest, TheShopWordsTravelByName) {
@@ -368,22 +324,24 @@ TEST_F(ExtensionChunkTest, TheItemReactionWordsTravelByNameAndStartAtTheirNewGam
   EXPECT_EQ(Game.PCDeedsFlags, 0);
 }
 
-TEST_F(ExtensionChunkTest, TheArenaWordsTravelByNameAndANewCharacterHasNotMetTheMaster) {
-  EXPECT_EQ(Quests().ArenaFightsWon, -1);
-  Quests().ArenaFightsWon = 17;
-  Quests().ArenaFightRunning = 1;
-  const std::string saved = SavedChunk();
-  const Words written = WordsOf(saved);
-  for (const auto& word : Words{{"ArenaFightsWon", 17}, {"ArenaFightRunning", 1}}) {
-    EXPECT_NE(std::find(written.begin(), written.end(), word), written.end()) << word.first;
+// The hidden mechanism's count was kept under a second name as well, which
+// held the true count: it loads into the one word, whatever comes first,
+// and is not written again.
+TEST_F(ExtensionChunkTest, TheMechanismsCountUnderItsOlderNameLoadsIntoItsOneWord) {
+  for (const Words& words : {Words{{"HiddenMechanismUses", 0}, {"ElementalLocksOpened", 3}},
+                             Words{{"ElementalLocksOpened", 3}, {"HiddenMechanismUses", 0}}}) {
+    ResetGameState();
+    ASSERT_TRUE(Load(Chunk(words)));
+    EXPECT_EQ(Game.HiddenMechanismUses, 3);
+    const Words written = WordsOf(SavedChunk());
+    const Words::value_type count{"HiddenMechanismUses", 3};
+    EXPECT_NE(std::find(written.begin(), written.end(), count), written.end());
+    EXPECT_TRUE(std::none_of(written.begin(), written.end(), [](const auto& word) {
+      return word.first == "ElementalLocksOpened";
+    }));
   }
-  ResetGameState();
-  ASSERT_TRUE(Load(saved));
-  EXPECT_EQ(Quests().ArenaFightsWon, 17);
-  EXPECT_EQ(Quests().ArenaFightRunning, 1);
-  ASSERT_TRUE(Load(Chunk({{"VolcanoCount", 6}})));
-  EXPECT_EQ(Quests().ArenaFightsWon, -1);
-  EXPECT_EQ(Quests().ArenaFightRunning, 0);
+  ASSERT_TRUE(Load(Chunk({{"HiddenMechanismUses", 5}, {"ElementalLocksOpened", 2}})));
+  EXPECT_EQ(Game.HiddenMechanismUses, 5);
 }
 
 TEST_F(ExtensionChunkTest, AWordTheChunkLacksTakesItsNewGameValue) {
@@ -435,38 +393,6 @@ TEST_F(ExtensionChunkTest, RefusesWhatNoSaveHolds) {
   }
   // A name of 31 bytes is a name.
   EXPECT_TRUE(Load(Chunk({{std::string(31, 'W'), 1}})));
-}
-
-TEST_F(ExtensionChunkTest, ASaveFromBeforeTheChunkHasItsWordsInRows66And68) {
-  // Where those saves kept some of the words: words of row 68, and row 66.
-  struct OldWord {
-    int word;
-    int32_t value;
-    int32_t& (*now)();
-  };
-  const OldWord old_words[] = {
-      {0, 1, []() -> int32_t& { return Quests().WaterDragonMet; }},
-      {7, 3, []() -> int32_t& { return Quests().TinyGirlQuestState; }},
-      {12, 1, []() -> int32_t& { return Quests().IceQueenCured; }},
-      {13, 2, PendingLandChanges},
-      {22, 4, []() -> int32_t& { return Quests().UnicornQuestState; }},
-      {40, 90, []() -> int32_t& { return Quests().ThiefTrialCount; }},
-      {41, 17, []() -> int32_t& { return Quests().DragonRewardCountdown; }},
-      {42, 1, []() -> int32_t& { return Quests().PapyrusManifested; }},
-  };
-  for (const OldWord& old : old_words) Game.QuestNPCArenaWords[old.word] = old.value;
-  Game.QuestNPCArenaWords[26] = 1;  // the chaos-source quest state
-  Game.StatueCodeWord = 400;        // the herbs' interval
-  const std::string display_header = std::string("GDSD") + std::string("\x01\0\0\0", 4);
-  std::string next_header;
-  ASSERT_TRUE(Load(display_header + "rest of the file", &next_header));
-  EXPECT_EQ(next_header, display_header);
-  for (const OldWord& old : old_words) EXPECT_EQ(old.now(), old.value) << old.word;
-  EXPECT_EQ(Quests().ChaosSourceQuestState, 1);
-  EXPECT_EQ(HerbGrowthInterval(), 400);
-  EXPECT_EQ(Game.StatueCodeWord, kStatueCodeWordAtCreation);
-  // Row 68 holds none of them any more.
-  for (int32_t word : Game.QuestNPCArenaWords) EXPECT_EQ(word, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,20 @@ class GameStateChunkTest : public NewGameTest {
     return sink.bytes();
   }
 
+  // Loads the chunks PLYR and GEXT into a fresh record; false with the reason.
+  static ::testing::AssertionResult LoadChunks(const std::string& bytes) {
+    ResetGameState();
+    StringSource source(bytes);
+    std::string error;
+    std::string next_header;
+    if (!LoadGameStateChunk(source, 0, &error) ||
+        !LoadGameExtensionChunk(source, next_header, &error)) {
+      return ::testing::AssertionFailure() << error;
+    }
+    if (!source.AtEnd()) return ::testing::AssertionFailure() << "bytes left over";
+    return ::testing::AssertionSuccess();
+  }
+
   // Loads the bytes into a fresh record; false with the reason.
   static ::testing::AssertionResult Load(const std::string& bytes, int peek = 0) {
     ResetGameState();
@@ -174,14 +189,114 @@ TEST_F(GameStateChunkTest, HasItsFixedLayout) {
   EXPECT_EQ(Game.AutoSaveInterval, 321);
 }
 
-// The two rows where saves from before the GEXT chunk kept its words.
-TEST_F(GameStateChunkTest, Rows66And68StandWhereTheOldSavesHadThem) {
+// Row 66 stands where saves from before the GEXT chunk kept a word of it.
+// Row 68 holds the words of the arena, of Dovad's quest and of the quest
+// givers, one a slot, and the words travel with it, not by name.
+TEST_F(GameStateChunkTest, Row68HoldsTheQuestNPCAndArenaWordsInTheirSlots) {
+  Game.ActiveGhostCount = 0;
   Game.StatueCodeWord = 1000;
-  for (int k = 0; k < kQuestNPCArenaWords; ++k) Game.QuestNPCArenaWords[k] = 100 + k;
-  const std::string chunk = SavedChunk();
-  EXPECT_EQ(chunk.substr(test::kRow66At, 4), Le32(1000));
-  EXPECT_EQ(chunk.substr(test::kRow68At, 4), Le32(100));
-  EXPECT_EQ(chunk.substr(test::kRow68At + test::kRow68Bytes - 4, 4), Le32(142));
+  const std::span<const QuestNPCArenaSlot> slots = QuestNPCArenaSlots();
+  for (size_t k = 0; k < slots.size(); ++k) Quests().*slots[k].word = 100 + static_cast<int32_t>(k);
+  const std::string chunks = SavedChunks();
+  EXPECT_EQ(chunks.substr(test::kRow66At, 4), Le32(1000));
+  for (size_t k = 0; k < kQuestNPCArenaWords; ++k) {
+    const int32_t expected = k < slots.size() ? 100 + static_cast<int32_t>(k) : 0;
+    EXPECT_EQ(chunks.substr(test::kRow68At + 4 * k, 4), Le32(expected)) << "slot " << k;
+  }
+  const test::ExtensionWordsAt extension =
+      test::ReadExtensionWords(chunks, kGameStateChunkBytes);
+  ASSERT_NE(extension.end, 0u);
+  for (const auto& [name, value] : extension.words) {
+    for (const QuestNPCArenaSlot& slot : slots) EXPECT_NE(name, slot.name);
+  }
+  ASSERT_TRUE(LoadChunks(chunks));
+  for (size_t k = 0; k < slots.size(); ++k) {
+    EXPECT_EQ(Quests().*slots[k].word, 100 + static_cast<int32_t>(k)) << slots[k].name;
+  }
+  // The words that the final score and the arena read are among them.
+  EXPECT_EQ(Quests().ArenaFightsWon, 100);
+  EXPECT_EQ(Quests().DovadQuestState, 102);
+}
+
+// A save made while these words went by name has 0 in the row and the
+// words in GEXT: they are read from there once, a word it lacks starts as
+// in a new game, and the next save has them in the row only.
+TEST_F(GameStateChunkTest, ASaveThatKeptRow68ByNameLoadsTheWordsIntoTheirSlots) {
+  Game.ActiveGhostCount = 0;
+  Quests().ArenaFightsWon = 14;
+  Quests().UnicornQuestState = 6;
+  Quests().ThievesGuildState = 3;
+  Quests().CrimeLordHealerState = 2;
+  Quests().DurekQuestState = 3;
+  const std::string today = SavedChunks();
+  std::string named = test::NamedRow68Chunks(today);
+  ASSERT_FALSE(named.empty());
+  EXPECT_EQ(named.substr(test::kRow68At, test::kRow68Bytes), std::string(test::kRow68Bytes, '\0'));
+  ASSERT_TRUE(LoadChunks(named));
+  EXPECT_EQ(Quests().ArenaFightsWon, 14);
+  EXPECT_EQ(Quests().UnicornQuestState, 6);
+  EXPECT_EQ(Quests().ThievesGuildState, 3);
+  EXPECT_EQ(Quests().CrimeLordHealerState, 2);
+  EXPECT_EQ(Quests().DurekQuestState, 3);
+  const std::string again = SavedChunks();
+  EXPECT_EQ(again.substr(test::kRow68At, test::kRow68Bytes),
+            today.substr(test::kRow68At, test::kRow68Bytes));
+  EXPECT_EQ(again.substr(kGameStateChunkBytes), today.substr(kGameStateChunkBytes));
+
+  // The same save from before the arena's word: the arena master is still
+  // to be met, whatever the empty row held.
+  test::ExtensionWordsAt extension = test::ReadExtensionWords(named, kGameStateChunkBytes);
+  std::erase_if(extension.words, [](const auto& word) { return word.first == "ArenaFightsWon"; });
+  named = named.substr(0, kGameStateChunkBytes) + test::ExtensionChunk(extension.words);
+  ASSERT_TRUE(LoadChunks(named));
+  EXPECT_EQ(Quests().ArenaFightsWon, -1);
+  EXPECT_EQ(Quests().UnicornQuestState, 6);
+}
+
+// A save from before the GEXT chunk kept some of its words in row 68, in
+// slots that hold other words now, and one in row 66: each goes where it
+// belongs, and the words of row 68 those saves did not have start as in a
+// new game.
+TEST_F(GameStateChunkTest, ASaveFromBeforeTheExtensionChunkHasItsWordsInRows66And68) {
+  struct OldWord {
+    int slot;
+    int32_t value;
+    int32_t& (*now)();
+  };
+  const OldWord old_words[] = {
+      {0, 1, []() -> int32_t& { return Quests().WaterDragonMet; }},
+      {6, 2, []() -> int32_t& { return Quests().DovadQuestState; }},
+      {7, 3, []() -> int32_t& { return Quests().TinyGirlQuestState; }},
+      {12, 1, []() -> int32_t& { return Quests().IceQueenCured; }},
+      {13, 2, PendingLandChanges},
+      {22, 4, []() -> int32_t& { return Quests().UnicornQuestState; }},
+      {25, 1, []() -> int32_t& { return Quests().SheriffMasterThiefState; }},
+      {40, 90, []() -> int32_t& { return Quests().ThiefTrialCount; }},
+      {41, 17, []() -> int32_t& { return Quests().DragonRewardCountdown; }},
+      {42, 1, []() -> int32_t& { return Quests().PapyrusManifested; }},
+  };
+  std::string chunk = SavedChunk();
+  chunk.replace(test::kRow68At, test::kRow68Bytes, std::string(test::kRow68Bytes, '\0'));
+  for (const OldWord& old : old_words) {
+    chunk.replace(test::kRow68At + 4 * static_cast<size_t>(old.slot), 4, Le32(old.value));
+  }
+  chunk.replace(test::kRow68At + 4 * 26, 4, Le32(1));  // the chaos-source quest state
+  chunk.replace(test::kRow66At, 4, Le32(400));         // the herbs' interval
+  const std::string display_header = std::string("GDSD") + std::string("\x01\0\0\0", 4);
+  ResetGameState();
+  StringSource source(chunk + display_header + "rest of the file");
+  std::string next_header;
+  ASSERT_TRUE(LoadGameStateChunk(source, 0) && LoadGameExtensionChunk(source, next_header));
+  EXPECT_EQ(next_header, display_header);
+  for (const OldWord& old : old_words) EXPECT_EQ(old.now(), old.value) << old.slot;
+  EXPECT_EQ(Quests().ChaosSourceQuestState, 1);
+  EXPECT_EQ(HerbGrowthInterval(), 400);
+  EXPECT_EQ(Game.StatueCodeWord, kStatueCodeWordAtCreation);
+  // Words those saves did not have, whatever their slots held.
+  EXPECT_EQ(Quests().ArenaFightsWon, -1);
+  EXPECT_EQ(Quests().ArenaFightRunning, 0);
+  EXPECT_EQ(Quests().RatlingArtifactsWanted, 1000);
+  EXPECT_EQ(Quests().CrimeLordHealerState, -1);
 }
 
 // Whatever a game changed, the reset gives the record the value of one
@@ -192,7 +307,7 @@ TEST_F(GameStateChunkTest, AResetRecordIsANewRecord) {
   Game.ActiveGhostCount = 1;
   InitializeGhost(Game.GhostTable[0]);
   Game.GhostTable[0].active = 1;
-  Game.QuestNPCArenaWords[5] = 2;
+  Quests().DovadQuestState = 2;
   Game.StatueCodeWord = 1000;
   PCWalk().WalkActive = 1;
   PCWalk().WalkTargetX = 7;

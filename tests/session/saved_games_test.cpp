@@ -189,6 +189,36 @@ TEST_F(SavedGameTest, ASaveFromBeforeTheExtensionChunkLoadsAndSavesAgain) {
   }
 }
 
+// A save made while the words of row 68 went by name in the GEXT chunk:
+// loaded, they are in their slots; saved again, the game is as if it had
+// been saved in today's layout.
+TEST_F(SavedGameTest, ASaveThatKeptRow68ByNameLoadsAndSavesAgain) {
+  Quests().ArenaFightsWon = 20;
+  Quests().DovadQuestState = 3;
+  Quests().ThievesGuildState = 3;
+  Quests().OldCroneQuestState = 2;
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string today = ReadFileText(SavePath("Old_Grum.svg"));
+  const std::string named = test::NamedRow68Layout(today);
+  ASSERT_FALSE(named.empty());
+  WriteFileText(SavePath("Old_Grum.svg"), named);
+  Quests().ArenaFightsWon = -1;
+  Quests().DovadQuestState = 0;
+  Quests().ThievesGuildState = 0;
+  Quests().OldCroneQuestState = -1;
+
+  ASSERT_TRUE(LoadGame(0, 0, 0));
+  EXPECT_EQ(LastChecksumCheckFailed, 0);
+  EXPECT_EQ(Game.SaveTamperedFlag, 0);
+  EXPECT_EQ(Quests().ArenaFightsWon, 20);
+  EXPECT_EQ(Quests().DovadQuestState, 3);
+  EXPECT_EQ(Quests().ThievesGuildState, 3);
+  EXPECT_EQ(Quests().OldCroneQuestState, 2);
+  StopTimer();
+  ASSERT_TRUE(SaveGame(1, 0));
+  EXPECT_TRUE(SameGameSaved(today, ReadFileText(SavePath("Old_Grum.bak"))));
+}
+
 TEST_F(SavedGameTest, SavesAndLoadsTheGame) {
   ASSERT_TRUE(SaveGame(0, 0));
   EXPECT_TRUE(FileExists(SavePath("Old_Grum.svg")));

@@ -15,6 +15,7 @@
 #include "items/item_list.h"
 #include "state/item_record.h"
 #include "magic/ball_explosions.h"
+#include "monsters/kill_credit.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_death.h"
@@ -243,6 +244,54 @@ TEST_F(AncientDwarfTest, TheForestStepAsksForTheForestUntilItsLevelIsKnown) {
   EXPECT_TRUE(Has(said, "I want ye to slay")) << said;
   EXPECT_FALSE(IsLivingForestQuestActive());
   EXPECT_TRUE(IsSlayMonsterQuestActive());
+}
+
+// Each slay step has a quest of its own, which the PC's kill of the asked
+// kind completes; then the dwarf rewards the step and gives the next one.
+TEST_F(AncientDwarfTest, EachSlayStepIsCompletedByItsKillAndTheChainGoesOn) {
+  struct Case {
+    int finished_step;
+    int quest;
+    const char* next_step;
+  };
+  const Case cases[] = {
+      {0, 26, "Ye need to vanquish the ogre tribe"},
+      {2, 27, "A vile daemon hast been terrorizing our homely village recently."},
+  };
+  // The forest's level is known, so his second step asks for a kill; the
+  // arena's title is won, so his fourth does too.
+  Word(kElderAnimatedForestRowWord) = 14;
+  Game.LevelKeptTable[14][0] = 1;
+  Quests().ArenaFightsWon = 20;
+  Floor(40, 12, 60, 14);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quest);
+    FinishStep(c.finished_step);
+    std::string said = Ask("quest", " ");  // the "New quest!" box
+    ASSERT_TRUE(Has(said, "I want ye to slay")) << said;
+    ASSERT_TRUE(IsSlayMonsterQuestActive());
+    Word(kElderSlayTargetWord) = kOgre;
+    EXPECT_TRUE(Has(Ask("quest"), "Come back, when ye have killed an ogre."));
+
+    Monster* ogre = PlaceMonster(41, 13, CreateMonster(kOgre));
+    ASSERT_NE(ogre, nullptr);
+    Type(" ");  // the "Quest completed!" box
+    PCKilledMonster(ogre);
+    KillMonsterAt(41, 13);
+    EXPECT_EQ(Quests().QuestCompletedTable[c.quest], 1);
+    EXPECT_EQ(Word(kElderStepCompletedWord), 1);
+    EXPECT_TRUE(Has(Messages(), "You just have completed a quest.")) << said;
+
+    said = Ask("quest");
+    EXPECT_TRUE(Has(said, "Well done.")) << said;
+    EXPECT_EQ(Word(kElderStepRewardedWord), 1);
+    said = Ask("quest", " ");
+    EXPECT_TRUE(Has(said, c.next_step)) << said;
+    EXPECT_EQ(Quests().ElderQuestState, c.finished_step + 2);
+    ClearLevelItems();
+  }
+  // The first step's quest was never asked for on this way.
+  EXPECT_EQ(Quests().QuestCompletedTable[25], 0);
 }
 
 TEST_F(AncientDwarfTest, TheOgreStepOpensTheCavesAndTheLastMarkedOgreEndsIt) {

@@ -3,15 +3,31 @@
 // that the quests of his chain set.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/configuration.h"
 #include "core/keymap.h"
+#include "core/message_line.h"
+#include "core/terminal.h"
+#include "core/text.h"
+#include "core/windows.h"
 #include "data/quest_table.h"
+#include "items/item_list.h"
+#include "monsters/kill_credit.h"
+#include "monsters/monster.h"
+#include "monsters/monster_codes.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_death.h"
+#include "monsters/monster_fights.h"
+#include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
 #include "state/game_state.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/town_fixture.h"
+#include "town/ancient_dwarf.h"
 #include "town/quests.h"
 
 namespace varn {
@@ -105,6 +121,81 @@ TEST_F(QuestsTest, ACompletionIsAnnouncedAndRewardedOnlyTheFirstTime) {
   }
 }
 
+// While a game runs, the game screen is drawn again under a closed dialog
+// (here a map of one mark); the quest notices leave their box standing over
+// it instead, until the turn of the next command draws the screen.
+class QuestNoticeScreenTest : public QuestsTest {
+ protected:
+  void SetUp() override {
+    QuestsTest::SetUp();
+    WindowHooks hooks;
+    hooks.game_running = [] { return true; };
+    SetWindowHooks(hooks);
+    RedrawHooks redraw;
+    redraw.draw_game_screen = [] {
+      ++redraws;
+      ClearAndRefreshScreen();
+      MoveCursor(5, 5);
+      PutCharAndRefresh('@');
+    };
+    SetRedrawHooks(redraw);
+    redraws = 0;
+    RedrawGameScreen();
+  }
+
+  void TearDown() override {
+    SetRedrawHooks({});
+    SetWindowHooks({});
+    SetConfigValue("Hide_Info_Boxes", "false", true);
+    QuestsTest::TearDown();
+  }
+
+  static inline int redraws = 0;
+};
+
+TEST_F(QuestNoticeScreenTest, TheNoticesStayOverTheMapAndTheNextDialogClosesAsEver) {
+  for (const bool completed : {true, false}) {
+    SCOPED_TRACE(completed ? "completed" : "new");
+    RedrawGameScreen();
+    const int before = redraws;
+    if (completed) {
+      AnnounceQuestCompleted(8, QuestTable[8].phrase, 30);
+    } else {
+      AnnounceNewQuest(9);
+    }
+    ASSERT_EQ(TakeBoxes().size(), 1u);
+    const std::string kept = test::HeadlessScreenText();
+    EXPECT_TRUE(Contains(kept, completed ? "Quest completed!" : "New quest!")) << kept;
+    EXPECT_TRUE(Contains(kept, "@")) << kept;
+    EXPECT_EQ(redraws, before);
+    // The next command's turn draws the screen once.
+    ClearQuestNoticesFromScreen();
+    EXPECT_EQ(redraws, before + 1);
+    EXPECT_FALSE(Contains(test::HeadlessScreenText(), "quest")) << test::HeadlessScreenText();
+    ClearQuestNoticesFromScreen();
+    EXPECT_EQ(redraws, before + 1);
+
+    // The request was the notice's alone: the next box is closed as ever.
+    ShowInfoBox("Note", "Nothing more.");
+    EXPECT_EQ(TakeBoxes().size(), 1u);
+    EXPECT_EQ(redraws, before + 2);
+    const std::string closed = test::HeadlessScreenText();
+    EXPECT_FALSE(Contains(closed, "Nothing more.")) << closed;
+  }
+
+  // A notice sent to the message line shows no box and leaves no request
+  // behind for the question after it.
+  SetConfigValue("Hide_Info_Boxes", "true", true);
+  AnnounceQuestCompleted(9, QuestTable[9].phrase, 200);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_TRUE(Contains(Messages(), "find a beautiful park!"));
+  const int before = redraws;
+  EXPECT_EQ(AskQuestion("YN", 'N', "Question", "Yes or no?"), 'N');
+  EXPECT_EQ(redraws, before + 1);
+  ClearQuestNoticesFromScreen();
+  EXPECT_EQ(redraws, before + 1);
+}
+
 TEST_F(QuestsTest, DovadsSpiritFreedAtTheGraveLeavesNothingForTheSoulFreedLater) {
   const QuestDefinition& dovad = QuestTable[12];
   const int64_t before = Game.Vitals.experience;
@@ -149,6 +240,201 @@ TEST_F(QuestsTest, TheDwarvesQuestsMarkHisStepDoneAndSaySoOnlyTheFirstTime) {
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(step_done, 0);
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The kills that complete a quest of the registry, through the PC's own
+// kill and the death that follows it. Each victim is worth nothing itself,
+// so that the experience gained is the quest's.
+class QuestKillTest : public QuestsTest {
+ protected:
+  static constexpr int kVictimX = 42;
+  static constexpr int kVictimY = 10;
+  static constexpr uint32_t kWorthNoExperience = 0x40;
+
+  void SetUp() override {
+    QuestsTest::SetUp();
+    Floor(30, 5, 50, 15);
+    // No level is gained on the way, so every award is counted whole.
+    Game.Vitals.level = 50;
+  }
+
+  static Monster* Victim(int kind) {
+    Monster* victim = CreateMonster(kind);
+    EXPECT_EQ(PlaceMonster(kVictimX, kVictimY, victim), victim);
+    victim->extra_flags |= kWorthNoExperience;
+    return victim;
+  }
+
+  static void KillByPC(Monster* victim) {
+    PCKilledMonster(victim);
+    KillMonsterAt(kVictimX, kVictimY);
+  }
+
+  // The one "Quest completed!" box among those shown; empty for none.
+  std::string CompletionBox() {
+    std::string found;
+    for (const std::string& box : TakeBoxes()) {
+      if (!Contains(box, "Quest completed!")) continue;
+      EXPECT_TRUE(found.empty()) << "a second completion box:\n" << box;
+      found = box;
+    }
+    return found;
+  }
+};
+
+constexpr int kOgre = 23;
+constexpr int kGreaterDaemon = 64;
+constexpr int kFrostGiantJarl = 247;
+constexpr int kChaosDiplomat = 429;
+constexpr int kSeraphimOfOrder = 466;
+
+int32_t& ElderWord(int index) { return Quests().ElderQuestWords[index]; }
+
+// The ancient dwarf's step in progress, with the variant its quest took.
+void ElderStep(int step, int variant) {
+  Quests().ElderQuestState = step;
+  ElderWord(kElderVariantWord) = variant;
+  ElderWord(kElderStepCompletedWord) = 0;
+  ElderWord(kElderSlayTargetWord) = kOgre;
+}
+
+TEST_F(QuestKillTest, EveryQuestEndedByAKillIsAnnouncedAndRewardedOnce) {
+  struct Case {
+    int quest;
+    int kind;
+    std::function<void(Monster*)> prepare;
+    int32_t& (*word)();
+    int32_t before;
+    int32_t after;
+    int64_t experience;
+  };
+  const auto ogres = []() -> int32_t& { return ElderWord(kElderOgresRemainingWord); };
+  const auto step_done = []() -> int32_t& { return ElderWord(kElderStepCompletedWord); };
+  const auto mark = [](Monster* m) { SetMonsterFlags(m, kMonsterQuestTarget); };
+  const auto nothing = [](Monster*) {};
+  const Case cases[] = {
+      {1, kOgre, [&](Monster* m) { ElderStep(2, 0); mark(m); }, ogres, 1, 0, 250},
+      {2, kGreaterDaemon, [&](Monster* m) { ElderStep(4, 0); mark(m); }, step_done, 0, 1, 200},
+      {11, kKindMasterNecromancer, nothing, []() -> int32_t& { return Quests().NecromancerSlain; },
+       0, 1, 250},
+      // The berserker at the grave was the last deed the spirit waited for.
+      {12, kKindUndeadBerserker, [](Monster*) { Quests().NecromancerSlain = 1; },
+       []() -> int32_t& { return Quests().DovadQuestState; }, 1, 2, 300},
+      {13, kKindGreaterWhiteUnicorn, nothing,
+       []() -> int32_t& { return Quests().UnicornQuestState; }, 5, 7, 500},
+      {14, kChaosDiplomat, nothing, []() -> int32_t& { return Quests().IceQueenQuestState; }, 5, 5,
+       0},
+      {15, kKindCrimeLord, nothing, []() -> int32_t& { return Quests().IceQueenQuestState; }, 6, 7,
+       25},
+      {16, kKindHealer, nothing, []() -> int32_t& { return Quests().CrimeLordHealerState; }, 0, 1,
+       100},
+      {17, kFrostGiantJarl, [](Monster* m) { m->special_role = 2; },
+       []() -> int32_t& { return Quests().IceQueenQuestState; }, 1, 4, 3000},
+      {25, kOgre, [](Monster*) { ElderStep(0, 0); }, step_done, 0, 1, 0},
+      {26, kOgre, [](Monster*) { ElderStep(1, 1); }, step_done, 0, 1, 0},
+      {27, kOgre, [](Monster*) { ElderStep(3, 0); }, step_done, 0, 1, 0},
+      {31, kKindDruid, [](Monster*) { Quests().ArtificerQuestState = 1; },
+       []() -> int32_t& { return Quests().VillageDruidSlain; }, 0, 1, 500},
+      {32, kSeraphimOfOrder, nothing, []() -> int32_t& { return Quests().ArtificerQuestState; }, 5,
+       5, 10000},
+      {33, kKindMasterThief, nothing,
+       []() -> int32_t& { return Quests().SheriffMasterThiefState; }, 1, 1, 200},
+      {34, kKindAncientDwarf, [](Monster*) { Quests().ArtificerQuestState = 3; },
+       []() -> int32_t& { return Quests().AncientDwarfSlain; }, 0, 1, 1000},
+      {35, kKindBlackDruid, nothing, []() -> int32_t& { return Quests().DruidQuestStage; }, 1, 2,
+       250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "quest " << c.quest);
+    Quests() = NewGameState().Quests;
+    Monster* victim = Victim(c.kind);
+    c.word() = c.before;
+    c.prepare(victim);
+    const int64_t before = Game.Vitals.experience;
+    KillByPC(victim);
+    EXPECT_EQ(GetMonsterAt(kVictimX, kVictimY), nullptr);
+    EXPECT_EQ(c.word(), c.after);
+    EXPECT_EQ(Quests().QuestCompletedTable[c.quest], 1);
+    const QuestDefinition& quest = QuestTable[c.quest];
+    const char* phrase = quest.second_phrase != nullptr ? quest.second_phrase : quest.phrase;
+    const std::string target = FormatMonsterIndefiniteName(nullptr, c.kind);
+    const bool slay_step = c.quest >= 25 && c.quest <= 27;
+    const std::string text = slay_step ? "slay " + target : std::string(phrase);
+    const std::string box = CompletionBox();
+    EXPECT_TRUE(Contains(box, text + "!")) << text << "\n" << box;
+    const std::string award =
+        Format("[+%lld experience points]", static_cast<long long>(c.experience));
+    EXPECT_EQ(Contains(box, award), c.experience != 0) << box;
+    // The Learning bonus may add a little to an award, never to nothing.
+    const int64_t gained = Game.Vitals.experience - before;
+    EXPECT_GE(gained, c.experience);
+    EXPECT_LE(gained, c.experience + c.experience / 50);
+
+    // A second such death is no second completion.
+    Monster* again = Victim(c.kind);
+    c.prepare(again);
+    KillByPC(again);
+    EXPECT_EQ(CompletionBox(), "");
+    ClearLevelItems();
+    Messages();
+  }
+}
+
+// The healer's and the master thief's deaths complete their quests only
+// while the crime lord and the sheriff want them dead; the healer's counts
+// for the PC's experience and the crime lord's reward only by the PC's hand.
+TEST_F(QuestKillTest, TheHealerAndTheMasterThiefCountOnlyForTheErrandsThatAskForThem) {
+  struct Case {
+    const char* what;
+    int kind;
+    int32_t QuestWords::*word;
+    int32_t before;
+    bool by_pc;
+    int quest;  // -1: none completed
+    int32_t after;
+    int64_t experience;
+  };
+  const Case cases[] = {
+      {"healer nobody asked for", kKindHealer, &QuestWords::CrimeLordHealerState, -1, true, -1,
+       -1, 0},
+      {"healer slain by a companion", kKindHealer, &QuestWords::CrimeLordHealerState, 0, false,
+       16, 0, 0},
+      {"master thief without a bounty", kKindMasterThief, &QuestWords::SheriffMasterThiefState, 0,
+       true, -1, 0, 0},
+      {"master thief slain by a companion", kKindMasterThief,
+       &QuestWords::SheriffMasterThiefState, 1, false, 33, 1, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Quests() = NewGameState().Quests;
+    Quests().*c.word = c.before;
+    Monster* victim = Victim(c.kind);
+    const int64_t before = Game.Vitals.experience;
+    if (c.by_pc) {
+      KillByPC(victim);
+    } else {
+      Monster* companion = CreateMonster(kOgre);
+      ASSERT_EQ(PlaceMonster(kVictimX + 1, kVictimY, companion), companion);
+      companion->attitude = kAttitudeCompanion;
+      MonsterKillsMonsterAt(companion, kVictimX, kVictimY);
+      DeleteMonsterAt(kVictimX + 1, kVictimY);
+    }
+    EXPECT_EQ(GetMonsterAt(kVictimX, kVictimY), nullptr);
+    EXPECT_EQ(Quests().*c.word, c.after);
+    const std::string box = CompletionBox();
+    if (c.quest < 0) {
+      EXPECT_EQ(box, "");
+    } else {
+      EXPECT_EQ(Quests().QuestCompletedTable[c.quest], 1);
+      EXPECT_TRUE(Contains(box, std::string(QuestTable[c.quest].phrase) + "!")) << box;
+      EXPECT_EQ(Contains(box, "experience points"), c.experience != 0) << box;
+    }
+    const int64_t gained = Game.Vitals.experience - before;
+    EXPECT_GE(gained, c.experience);
+    EXPECT_LE(gained, c.experience + c.experience / 50);
+    ClearLevelItems();
+    Messages();
+  }
 }
 
 }  // namespace

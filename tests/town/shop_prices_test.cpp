@@ -6,6 +6,10 @@
 #include "data/item_table.h"
 #include "items/item_list.h"
 #include "monsters/companions.h"
+#include "monsters/kill_credit.h"
+#include "monsters/monster_death.h"
+#include "tests/support/text_checks.h"
+#include "town/quests.h"
 #include "tests/town/town_fixture.h"
 #include "town/shop_prices.h"
 #include "state/tile_codes.h"
@@ -113,6 +117,26 @@ TEST_F(ShopPrices, EveryStepOfThePriceAndTheOffer) {
     EXPECT_EQ(ItemShopPrice(potion_.get()), c.price);
     EXPECT_EQ(ShopOfferPrice(potion_.get()), c.offer);
   }
+}
+
+// Killing Zuduviz makes the PC head of the thieves guild in deed: in the
+// outlaw village a member pays three times the price and its head twice.
+TEST_F(ShopPrices, ThePCWhoKillsZuduvizHeadsTheThievesGuildAndPaysItsHeadsPrice) {
+  Quests().ThievesGuildState = 2;
+  Quests().ThievesGuildMember = 1;
+  SetLevel(kLevelKindOutlawVillage, 1);
+  EXPECT_EQ(ItemShopPrice(potion_.get()), 3 * 1008);
+
+  Floor(40, 12, 42, 12);
+  Monster* zuduviz = CreateMonster(kKindMasterThief);
+  SetMonsterName(zuduviz, "Zuduviz");
+  ASSERT_EQ(PlaceMonster(41, 12, zuduviz), zuduviz);
+  PCKilledMonster(zuduviz);
+  KillMonsterAt(41, 12);
+  const std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "makes you the new head of the thieves guild.")) << said;
+  EXPECT_EQ(Quests().ThievesGuildState, kThievesGuildHeadedByPC);
+  EXPECT_EQ(ItemShopPrice(potion_.get()), 2 * 1008);
 }
 
 TEST_F(ShopPrices, AStackCostsItsPiecesAndTheCheapestWareStillOneEach) {

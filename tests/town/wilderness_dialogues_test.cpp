@@ -12,6 +12,9 @@
 #include "data/fortune_table.h"
 #include "data/wilderness_dialogue_lines.h"
 #include "items/item_list.h"
+#include "monsters/kill_credit.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
@@ -97,6 +100,80 @@ TEST_F(WildernessTest, TheBlackUnicornPaysForTheWhitesDeath) {
   EXPECT_LE(PiecesOnPCSquare(kGainAttributes), 9);
   EXPECT_EQ(Quests().UnicornQuestState, 10);
   EXPECT_LT(Game.Misc.alignment, -3000);
+}
+
+// The PC's kill of a greater unicorn moves their quest on: the black one's
+// death while the PC is on its track, the white one's at the black one's
+// bidding (its quest completed) or at any other time.
+TEST_F(WildernessTest, TheDeathOfAGreaterUnicornMovesTheirQuestOn) {
+  struct Case {
+    int kind;
+    int32_t before;
+    int32_t after;
+    bool quest_completed;
+  };
+  const Case cases[] = {
+      {kGreaterBlackUnicorn, 4, 6, false},  {kGreaterBlackUnicorn, 5, 6, false},
+      {kGreaterBlackUnicorn, 3, 3, false},  {kGreaterBlackUnicorn, -1, -1, false},
+      {kGreaterWhiteUnicorn, 5, 7, true},   {kGreaterWhiteUnicorn, 4, 8, false},
+      {kGreaterWhiteUnicorn, 6, 8, false},  {kGreaterWhiteUnicorn, -1, 8, false},
+  };
+  Floor(30, 10, 32, 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at " << c.before);
+    Quests().UnicornQuestState = c.before;
+    Quests().QuestCompletedTable[13] = 0;
+    const int64_t experience = Game.Vitals.experience;
+    Monster* unicorn = PlaceMonster(31, 10, CreateMonster(c.kind));
+    ASSERT_NE(unicorn, nullptr);
+    unicorn->extra_flags |= 0x40;  // worth nothing itself
+    if (c.quest_completed) Type(" ");  // the "Quest completed!" box
+    PCKilledMonster(unicorn);
+    KillMonsterAt(31, 10);
+    EXPECT_EQ(Quests().UnicornQuestState, c.after);
+    EXPECT_EQ(Quests().QuestCompletedTable[13], c.quest_completed ? 1 : 0);
+    EXPECT_EQ(Game.Vitals.experience > experience, c.quest_completed);
+    ClearLevelItems();
+    Messages();
+  }
+}
+
+// After those deaths the survivor speaks of them.
+TEST_F(WildernessTest, TheSurvivingUnicornSpeaksOfTheOthersDeath) {
+  Floor(30, 10, 32, 10);
+  struct Case {
+    int victim;
+    int32_t before;
+    int survivor;
+    const char* line;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {kGreaterBlackUnicorn, 5, kGreaterWhiteUnicorn,
+       "Ye freed the imprisoned part of my life essence.", " "},
+      {kGreaterWhiteUnicorn, 5, kGreaterBlackUnicorn, "VeRy WeLl!", "  "},
+      {kGreaterWhiteUnicorn, 3, kGreaterBlackUnicorn, "_YoU_ kIlLeD dA wHiTe UnIcOrN?!?", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Quests() = NewGameState().Quests;
+    Quests().UnicornQuestState = c.before;
+    Game.Misc.alignment = -3000;
+    Monster* victim = PlaceMonster(31, 10, CreateMonster(c.victim));
+    ASSERT_NE(victim, nullptr);
+    Type(c.keys);  // the "Quest completed!" boxes, and the corruption's
+    PCKilledMonster(victim);
+    KillMonsterAt(31, 10);
+    Monster* survivor = Partner(c.survivor);
+    if (c.survivor == kGreaterWhiteUnicorn) {
+      TalkToGreaterWhiteUnicorn(survivor);
+    } else {
+      TalkToGreaterBlackUnicorn(survivor);
+    }
+    EXPECT_TRUE(Has(Messages(), c.line));
+    DeleteMonsterAt(survivor->x, survivor->y);
+    ClearLevelItems();
+  }
 }
 
 TEST_F(WildernessTest, BlupTurnsOnTheMotherKillerEveryTime) {
