@@ -1,5 +1,7 @@
 #include "core/key_recorder.h"
 
+#include <algorithm>
+
 #include "core/terminal.h"
 #include "core/text.h"
 
@@ -29,11 +31,21 @@ void RecordKeyText(const std::string& text) {
   for (char c : text) RecordKey(static_cast<unsigned char>(c));
 }
 
+void ForgetRecordedKeys(int count) {
+  if (!KeyRecorder.recording || KeyRecorder.paused) return;
+  KeyRecordingBuffer& buffer = CurrentBuffer();
+  buffer.count = std::max(0, buffer.count - count);
+}
+
 int ReplayKey() {
   // A key the player types stops the replay; the key reader then reads
   // that key as usual. The pause stays, so that a replay can be watched.
   if (!TypedKeyWaiting()) Delay(kReplayDelay);
   if (TypedKeyWaiting()) {
+    // The command goes on with the player's keys, recorded after the keys
+    // played so far: a later repeat plays the command as it went, not the
+    // rest of the old recording.
+    CurrentBuffer().count = KeyRecorder.replay_position;
     KeyRecorder.replaying = false;
     return 0;
   }
@@ -73,6 +85,7 @@ void InitKeyRecorder() {
   hooks.replay_key = ReplayKey;
   hooks.record_key = RecordForTerminal;
   hooks.record_key_text = RecordKeyText;
+  hooks.forget_keys = ForgetRecordedKeys;
   SetKeyRecorderHooks(hooks);
 }
 

@@ -32,10 +32,16 @@ extern KeyRecorderState KeyRecorder;
 int RecordKey(int code);
 // Records each character of a typed line.
 void RecordKeyText(const std::string& text);
+// Takes back the last `count` keys recorded (while recording, as
+// RecordKey): the keys a stopped replay gave a typed line, which is then
+// recorded whole as the player finished it.
+void ForgetRecordedKeys(int count);
 // The next recorded key of the current buffer after a pause of a tenth of a
 // second, so that a replay can be watched; 0 when the buffer is empty. The
 // replay ends with the buffer's last key, or at once when the player has
-// typed a key (0 then, and the key reader reads that key).
+// typed a key (0 then, and the key reader reads that key); the buffer then
+// keeps only the keys played, and the player's keys are recorded after
+// them.
 int ReplayKey();
 // Before each command: the other buffer becomes current and is emptied.
 void StartNewRecording();

@@ -380,13 +380,16 @@ std::string ReadTypedLine(int limit, std::string line = {}) {
 }
 
 // The line as it was typed, from the replay; `ended` when its Enter came.
-std::string ReplayTypedLine(int limit, bool& ended) {
+// `replayed` counts the keys the line took from the replay.
+std::string ReplayTypedLine(int limit, bool& ended, int& replayed) {
   std::string line;
   ended = false;
+  replayed = 0;
   while (IsReplaying()) {
     int key = recorder.replay_key();
     ended = IsEnterKey(key);
     if (key == 0 || ended) break;
+    ++replayed;
     if (static_cast<int>(line.size()) < limit && key >= 1 && key <= 255) {
       line += static_cast<char>(key);
       ScreenPutChar(EchoOf(key), true);
@@ -680,10 +683,13 @@ std::string ScreenReadLine(int n) {
   std::string start;
   if (IsReplaying()) {
     bool ended = false;
-    start = ReplayTypedLine(limit, ended);
-    // A key typed during the replay stopped it: the player goes on with
-    // the line from there.
+    int replayed = 0;
+    start = ReplayTypedLine(limit, ended, replayed);
     if (ended || !TypedKeyWaiting()) return start;
+    // A key typed during the replay stopped it: the player goes on with
+    // the line from there, and the line is recorded whole, as finished, in
+    // place of the keys replayed for it.
+    if (recorder.forget_keys != nullptr) recorder.forget_keys(replayed);
   }
   if (!IsScreenOpen()) return std::string();
   std::string line = ReadTypedLine(limit, start);

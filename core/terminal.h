@@ -112,6 +112,7 @@ struct KeyRecorderHooks {
   int (*replay_key)() = nullptr;  // the next recorded key; 0 when none is left
   void (*record_key)(int code) = nullptr;
   void (*record_key_text)(const std::string& text) = nullptr;
+  void (*forget_keys)(int count) = nullptr;  // takes back the last keys recorded
 };
 void SetKeyRecorderHooks(const KeyRecorderHooks& hooks);
 const KeyRecorderHooks& GetKeyRecorderHooks();

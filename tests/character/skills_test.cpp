@@ -200,11 +200,13 @@ TEST_F(NewCharacter, TheChunksHoldEverySlotAndGiveItBack) {
   EXPECT_EQ(source.position(), bytes.size());
   EXPECT_TRUE(SameSlots(saved, PCSkillList));
 
-  // A short read fails without a reason.
-  test::MemorySource cut(bytes.substr(0, bytes.size() - 1));
-  std::string error;
-  EXPECT_FALSE(LoadPCSkillsChunk(cut, &error));
-  EXPECT_EQ(error, "");
+  // A short read, in a header or in a slot, says so.
+  for (size_t length : {size_t{6}, kSlotStart + 4, bytes.size() - 1}) {
+    test::MemorySource cut(bytes.substr(0, length));
+    std::string error;
+    EXPECT_FALSE(LoadPCSkillsChunk(cut, &error)) << length;
+    EXPECT_EQ(error, "The file ends inside the skills.") << length;
+  }
 }
 
 TEST_F(NewCharacter, AShorterListLeavesTheLastSlotsFree) {

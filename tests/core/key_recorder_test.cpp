@@ -44,8 +44,20 @@ TEST_F(KeyRecorderTest, RepeatReplaysThePreviousCommandThroughTheKeyReader) {
   EXPECT_EQ(KeyRecorder.buffers[KeyRecorder.current].count, 4);
 }
 
+// The next command repeats the last: what the repeat command plays.
+std::vector<int> RepeatAgain() {
+  StartNewRecording();
+  RecordKey('\'');
+  SwitchRecordingBuffer();
+  SetKeyReplay(true);
+  std::vector<int> replayed;
+  while (IsKeyReplayActive()) replayed.push_back(GetKey());
+  return replayed;
+}
+
 // A key the player types while a replay runs stops it, and the key reader
-// hands over that key; the rest of the recording is not played.
+// hands over that key; the rest of the recording is not played, and a
+// later repeat plays the command as it went.
 TEST_F(KeyRecorderTest, AKeyTypedDuringAReplayStopsItAndIsReadNext) {
   OpenHeadlessScreen(25, 80);
   StartNewRecording();
@@ -57,20 +69,39 @@ TEST_F(KeyRecorderTest, AKeyTypedDuringAReplayStopsItAndIsReadNext) {
   AddHeadlessKeys("z");
   EXPECT_EQ(GetKey(), 'z');
   EXPECT_FALSE(IsKeyReplayActive());
+  EXPECT_EQ(RepeatAgain(), (std::vector<int>{'l', 'z'}));
   CloseScreen();
 }
 
-// A typed line: the key typed stops its replay, and the player types it.
-TEST_F(KeyRecorderTest, AKeyTypedDuringTheReplayOfALineLetsThePlayerTypeIt) {
+// The player types while the replay of a typed line has given its first
+// two letters: the replay stops, the player goes on from there (erasing
+// one), and the line is recorded as the player finished it.
+int line_keys_replayed = 0;
+
+TEST_F(KeyRecorderTest, AKeyTypedDuringTheReplayOfALineLetsThePlayerFinishIt) {
+  KeyRecorderHooks hooks;
+  hooks.is_replaying = IsKeyReplayActive;
+  hooks.replay_key = [] {
+    const int key = ReplayKey();
+    if (++line_keys_replayed == 3) AddHeadlessKeys("\bann\r");
+    return key;
+  };
+  hooks.record_key = [](int code) { RecordKey(code); };
+  hooks.record_key_text = RecordKeyText;
+  hooks.forget_keys = ForgetRecordedKeys;
+  SetKeyRecorderHooks(hooks);
   OpenHeadlessScreen(25, 80);
   StartNewRecording();
+  RecordKey('n');
   RecordKeyText("Grum\n");
   StartNewRecording();
   SwitchRecordingBuffer();
   SetKeyReplay(true);
-  AddHeadlessKeys("Ann\r");
-  EXPECT_EQ(ScreenReadLine(20), "Ann");
+  line_keys_replayed = 0;
+  EXPECT_EQ(GetKey(), 'n');
+  EXPECT_EQ(ScreenReadLine(20), "Gann");
   EXPECT_FALSE(IsKeyReplayActive());
+  EXPECT_EQ(RepeatAgain(), (std::vector<int>{'n', 'G', 'a', 'n', 'n', '\n'}));
   CloseScreen();
 }
 
