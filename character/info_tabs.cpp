@@ -150,25 +150,35 @@ void PrintAt(int x, int y, int color, const std::string& text) {
   PrintScreenText("%s", text.c_str());
 }
 
-// Values end under the last letter of their column heads.
+// A field of a table, written as it is at its column: the word-wrapping
+// printer would drop the leading blanks of a right-aligned number.
+void PrintFieldAt(int x, int y, int color, const std::string& text) {
+  MoveCursor(x, y);
+  SetInverseVideo(false);
+  SetTextColor(IsColoredText() ? color : kLightGray);
+  PrintAtCursor("%s", text.c_str());
+}
+
+// Names start under "Attribute"; values, three wide, end under the last
+// letter of their column heads.
 void DrawAttributeBlock(const CharacterSheetFigures& f, int top) {
   PrintAt(0, top, kBrown, "_--------- Attribute Scores ---------");
-  PrintAt(0, top + 1, kBrown, "\x01 Attribute   Cur  Max  Tmp  Spc  Tot\x01");
+  PrintFieldAt(0, top + 1, kBrown, " Attribute   Cur  Max  Tmp  Spc  Tot");
   for (int a = 0; a < kAttributeCount; ++a) {
     const int y = top + 2 + a;
     const int base = f.base[a];
     const int total = f.total[a];
     const int special = total - base - f.temporary[a];
-    PrintAt(1, y, base == f.potential[a] ? kBrown : kYellow, CapitalizedAttributeName(a));
-    PrintAt(13, y, kYellow, Format("%3d", base));
-    PrintAt(18, y, kBrown, Format("%3d", f.potential[a]));
-    if (f.temporary[a] != 0) PrintAt(23, y, kYellow, Format("%+3d", f.temporary[a]));
-    if (special != 0) PrintAt(28, y, kYellow, Format("%+3d", special));
+    PrintFieldAt(1, y, base == f.potential[a] ? kBrown : kYellow, CapitalizedAttributeName(a));
+    PrintFieldAt(13, y, kYellow, Format("%3d", base));
+    PrintFieldAt(18, y, kBrown, Format("%3d", f.potential[a]));
+    if (f.temporary[a] != 0) PrintFieldAt(23, y, kYellow, Format("%+3d", f.temporary[a]));
+    if (special != 0) PrintFieldAt(28, y, kYellow, Format("%+3d", special));
     const int color = total > base              ? kGreen
                       : total < base            ? kRed
                       : total == f.potential[a] ? kBrown
                                                 : kYellow;
-    PrintAt(33, y, color, Format("%3d", total));
+    PrintFieldAt(33, y, color, Format("%3d", total));
   }
 }
 

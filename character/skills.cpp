@@ -64,14 +64,19 @@ bool Refuse(std::string* error, const std::string& reason) {
   return false;
 }
 
-// Reads a chunk header: false on a short read; a wrong tag or version is a
-// refusal with its reason.
+constexpr const char* kSkillsCut = "The file ends inside the skills.";
+
+// Reads a chunk header; a short read, a wrong tag or version is a refusal
+// with its reason.
 bool ReadHeader(ByteSource& source, const char* expected, std::string* error) {
   char tag[4];
   int32_t version = 0;
-  if (!ReadChunkTag(source, tag) || !ReadLittleEndian32(source, version)) return false;
+  if (!ReadChunkTag(source, tag) || !ReadLittleEndian32(source, version)) {
+    return Refuse(error, kSkillsCut);
+  }
   if (std::memcmp(tag, expected, 4) != 0) {
-    return Refuse(error, Format("Found chunk '%.4s' where the chunk '%s' belongs.", tag, expected));
+    return Refuse(error, Format("Found chunk %s where the chunk '%s' belongs.",
+                                ShownChunkTag(tag).c_str(), expected));
   }
   if (version != kSkillChunkVersion) {
     return Refuse(error, Format("Found chunk '%s' with invalid version %d.", expected, version));
@@ -321,7 +326,7 @@ bool SavePCSkillsChunk(ByteSink& sink) {
 bool LoadPCSkillsChunk(ByteSource& source, std::string* error) {
   if (!ReadHeader(source, "GSKD", error)) return false;
   int32_t count = 0;
-  if (!ReadLittleEndian32(source, count)) return false;
+  if (!ReadLittleEndian32(source, count)) return Refuse(error, kSkillsCut);
   if (count > kSkillCount) {
     return Refuse(error, Format("VARN %s only uses %d skills compared to the %d skills contained "
                                 "in the save file for this character.",
@@ -344,7 +349,7 @@ bool LoadPCSkillsChunk(ByteSource& source, std::string* error) {
         !ReadLittleEndian32(source, slot.trainingMarks) ||
         !ReadLittleEndian32(source, slot.advancementPool) || !ReadByte(source, slot.value) ||
         !ReadByte(source, slot.aptitude) || !ReadByte(source, slot.quickMark)) {
-      return false;
+      return Refuse(error, kSkillsCut);
     }
     const std::string problem = SlotProblem(slot, index, seen);
     if (!problem.empty()) return Refuse(error, problem);

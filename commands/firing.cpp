@@ -21,6 +21,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "items/identification.h"
@@ -700,6 +701,7 @@ void Reload() {
   }
   InfoTabReaction choice;
   ItemListMenu(&choice, GetBackpack(), "Select new ammunition to reload", filter, 0);
+  RedrawGameScreen();
   if (choice.letter < 0) return;
   Item* chosen = GetBackpackItem(choice.letter);
   if (chosen == nullptr) return;

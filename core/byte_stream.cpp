@@ -1,5 +1,7 @@
 #include "core/byte_stream.h"
 
+#include <cstdio>
+
 namespace varn {
 
 bool ByteSource::SkipBytes(size_t count) {
@@ -65,5 +67,18 @@ bool WriteChunkTagAndVersion(ByteSink& sink, const char (&tag)[5], int32_t versi
 }
 
 bool ReadChunkTag(ByteSource& source, char (&tag)[4]) { return source.ReadBytes(tag, sizeof tag); }
+
+std::string ShownChunkTag(const char (&tag)[4]) {
+  bool letters = true;
+  for (char c : tag) {
+    letters = letters && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+  }
+  if (letters) return "'" + std::string(tag, sizeof tag) + "'";
+  char hex[sizeof "00 00 00 00 (hex)"];
+  std::snprintf(hex, sizeof hex, "%02X %02X %02X %02X (hex)", static_cast<unsigned char>(tag[0]),
+                static_cast<unsigned char>(tag[1]), static_cast<unsigned char>(tag[2]),
+                static_cast<unsigned char>(tag[3]));
+  return hex;
+}
 
 }  // namespace varn

@@ -113,5 +113,9 @@ bool ReadLittleEndian64(ByteSource& source, int64_t& value);
 bool WriteChunkTagAndVersion(ByteSink& sink, const char (&tag)[5], int32_t version);
 // Reads the four tag letters; false when they cannot be read.
 bool ReadChunkTag(ByteSource& source, char (&tag)[4]);
+// A tag read from a file as a refusal quotes it: 'LVMP' when it is four
+// letters or digits, else its bytes in hex ("01 4C 56 4E (hex)"), since a
+// damaged file may hold any bytes there.
+std::string ShownChunkTag(const char (&tag)[4]);
 
 }  // namespace varn

@@ -30,7 +30,13 @@ void RecordKeyText(const std::string& text) {
 }
 
 int ReplayKey() {
-  Delay(kReplayDelay);
+  // A key the player types stops the replay; the key reader then reads
+  // that key as usual. The pause stays, so that a replay can be watched.
+  if (!TypedKeyWaiting()) Delay(kReplayDelay);
+  if (TypedKeyWaiting()) {
+    KeyRecorder.replaying = false;
+    return 0;
+  }
   KeyRecordingBuffer& buffer = CurrentBuffer();
   if (buffer.count == 0 || KeyRecorder.replay_position >= buffer.count) {
     // Nothing (more) to play: the key reader goes back to the terminal.

@@ -34,7 +34,8 @@ int RecordKey(int code);
 void RecordKeyText(const std::string& text);
 // The next recorded key of the current buffer after a pause of a tenth of a
 // second, so that a replay can be watched; 0 when the buffer is empty. The
-// replay ends with the buffer's last key.
+// replay ends with the buffer's last key, or at once when the player has
+// typed a key (0 then, and the key reader reads that key).
 int ReplayKey();
 // Before each command: the other buffer becomes current and is emptied.
 void StartNewRecording();

@@ -48,6 +48,9 @@ struct MessageLineState {
   bool capture = false;
   std::string captured;
   bool low_hit_point_warning = false;
+  // The text on the line ended with a '~' (a name's apposition marker) that
+  // the next message decides: a comma when the sentence goes on.
+  bool marker_held = false;
   MessageLineHooks hooks;
 };
 
@@ -196,6 +199,36 @@ void EndRowAtNewline() {
 
 bool IsMessageWhiteSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
+// A message may end with a name whose sentence the next message finishes
+// ("Ok-Luth, the orc~" and then "hits you."): the marker at its end is held
+// back until the next message shows whether a comma belongs there.
+std::string HoldFinalMarker(const std::string& text) {
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), IsMessageWhiteSpace);
+  if (last == text.rend() || *last != '~') return text;
+  line.marker_held = true;
+  std::string rest = text;
+  rest.erase(static_cast<size_t>(text.rend() - last - 1), 1);
+  return rest;
+}
+
+// The held marker becomes a comma after the word before it when this text
+// goes on with the sentence; it is let go when the line was ended meanwhile.
+void SettleHeldMarker(const std::string& text) {
+  if (!line.marker_held) return;
+  if (line.column == 0) {
+    line.marker_held = false;
+    return;
+  }
+  const auto first = std::find_if_not(text.begin(), text.end(), IsMessageWhiteSpace);
+  if (first == text.end()) return;  // an empty text decides nothing
+  line.marker_held = false;
+  if (IsTildeDroppedBefore(*first)) return;
+  MoveToMessagePosition();
+  PutChar(',');
+  line.line_text += ',';
+  ++line.column;
+}
+
 void EmitMessage(const char* prefix, const char* format, va_list arguments) {
   std::string text = FormatPlainV(kMessageFormatLimit, format, arguments);
   if (prefix != nullptr) {
@@ -341,7 +374,16 @@ void PrintQuotedMessage(const char* format, ...) {
 }
 
 void PutMessageText(const std::string& text, int color) {
-  if (IsAreaMode()) line.row = ScreenRows() - 1;
+  if (IsAreaMode()) {
+    line.row = ScreenRows() - 1;
+  } else if (!line.pending) {
+    // A new line starts on clean rows: what stood there (a line put back
+    // after a window, a reset that did not clear) would show behind a
+    // shorter message.
+    line.column = 0;
+    line.row = FirstRow();
+    ClearMessageRows();
+  }
   MoveToMessagePosition();
   // A new bottom line in mode 2 starts on a clean row.
   if (IsAreaMode() && line.column == 0) ClearToEndOfLine();
@@ -349,7 +391,8 @@ void PutMessageText(const std::string& text, int color) {
   if (!IsColoredText()) SetTextColor(7);
 
   const bool literal = IsLiteralText();
-  const std::string source = literal ? text : ApplyTildeRule(text);
+  if (!literal) SettleHeldMarker(text);
+  const std::string source = literal ? text : ApplyTildeRule(HoldFinalMarker(text));
   bool keep_together = false;
   std::string word;
   auto place_word = [&] {

@@ -309,21 +309,9 @@ int ReadTerminalKey() {
 }
 
 bool TerminalKeyWaiting() {
-  // Loops that only look for a key (to break off an animation, say) are
-  // safe points too.
+  if (!IsReplaying()) return TypedKeyWaiting();
   EndProgramIfTerminationRequested();
   FollowTerminalResizes();
-  if (IsReplaying()) return true;
-#ifdef VARN_TEST_SEAMS
-  if (IsKeyFileInUse()) return KeyFileHasKeys();
-#endif
-  if (headless.open) return !headless.keys.empty();
-  if (!screen_open) return false;
-  wtimeout(stdscr, 0);
-  int key = wgetch(stdscr);
-  wtimeout(stdscr, -1);
-  if (key == ERR || key == kKeyResize) return false;
-  ungetch(key);
   return true;
 }
 
@@ -372,8 +360,9 @@ int EchoOf(int c) {
   return byte < 32 ? ' ' : byte;
 }
 
-std::string ReadTypedLine(int limit) {
-  std::string line;
+// Reads typed keys into the line until Enter; `line` may hold the start
+// of it already (a replay the player stopped).
+std::string ReadTypedLine(int limit, std::string line = {}) {
   while (true) {
     int key = ReadTerminalKey();
     if (IsEnterKey(key)) break;
@@ -390,11 +379,14 @@ std::string ReadTypedLine(int limit) {
   return line;
 }
 
-std::string ReplayTypedLine(int limit) {
+// The line as it was typed, from the replay; `ended` when its Enter came.
+std::string ReplayTypedLine(int limit, bool& ended) {
   std::string line;
+  ended = false;
   while (IsReplaying()) {
     int key = recorder.replay_key();
-    if (key == 0 || IsEnterKey(key)) break;
+    ended = IsEnterKey(key);
+    if (key == 0 || ended) break;
     if (static_cast<int>(line.size()) < limit && key >= 1 && key <= 255) {
       line += static_cast<char>(key);
       ScreenPutChar(EchoOf(key), true);
@@ -463,6 +455,9 @@ void ListenToScreen() {
   SetKeySource(std::move(source));
 }
 
+// Defined at the end of the file, after the terminal description's header.
+void DrawRowsInPlace();
+
 }  // namespace
 
 int CapScreenSize(int size) { return std::min(size, kMaxScreenSize); }
@@ -508,6 +503,7 @@ void StartScreen() {
   }
   set_term(screen);
   screen_open = true;
+  DrawRowsInPlace();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   noecho();
@@ -651,6 +647,24 @@ void ScreenBeep() {
   }
 }
 
+bool TypedKeyWaiting() {
+  // Loops that only look for a key (to break off an animation, say) are
+  // safe points too.
+  EndProgramIfTerminationRequested();
+  FollowTerminalResizes();
+#ifdef VARN_TEST_SEAMS
+  if (IsKeyFileInUse()) return KeyFileHasKeys();
+#endif
+  if (headless.open) return !headless.keys.empty();
+  if (!screen_open) return false;
+  wtimeout(stdscr, 0);
+  int key = wgetch(stdscr);
+  wtimeout(stdscr, -1);
+  if (key == ERR || key == kKeyResize) return false;
+  ungetch(key);
+  return true;
+}
+
 int GetKey() {
   if (IsReplaying()) {
     int key = recorder.replay_key();
@@ -663,9 +677,16 @@ int GetKey() {
 
 std::string ScreenReadLine(int n) {
   int limit = std::clamp(n, 0, kLineLimit);
-  if (IsReplaying()) return ReplayTypedLine(limit);
+  std::string start;
+  if (IsReplaying()) {
+    bool ended = false;
+    start = ReplayTypedLine(limit, ended);
+    // A key typed during the replay stopped it: the player goes on with
+    // the line from there.
+    if (ended || !TypedKeyWaiting()) return start;
+  }
   if (!IsScreenOpen()) return std::string();
-  std::string line = ReadTypedLine(limit);
+  std::string line = ReadTypedLine(limit, start);
   if (recorder.record_key_text != nullptr) recorder.record_key_text(line + "\n");
   return line;
 }
@@ -977,4 +998,31 @@ bool LoadDisplayChunk(ByteSource& source, std::string* error) {
   return true;
 }
 
+}  // namespace varn
+
+// The terminal description's names (columns, lines and many more) are macros
+// that would clash with the names above; only this last part needs them.
+#include <term.h>
+
+namespace varn {
+namespace {
+
+// The library updates the screen by differences, and rows it takes for
+// moved it shifts by scrolling a region of the terminal. Not every terminal
+// scrolls a region as the library expects, and there the map stood two rows
+// off while a window covered it. Without the means to scroll, every changed
+// row is drawn where it stands.
+void DrawRowsInPlace() {
+  change_scroll_region = nullptr;
+  scroll_forward = nullptr;
+  scroll_reverse = nullptr;
+  parm_index = nullptr;
+  parm_rindex = nullptr;
+  insert_line = nullptr;
+  parm_insert_line = nullptr;
+  delete_line = nullptr;
+  parm_delete_line = nullptr;
+}
+
+}  // namespace
 }  // namespace varn

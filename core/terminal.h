@@ -94,8 +94,13 @@ void ScreenBeep();
 // One key: a replayed one while the key recorder replays, else one from the
 // terminal, which is handed to the recorder.
 int GetKey();
+// Whether a key the player typed waits to be read; the keys of a replay do
+// not count. A file of test keys always has one while it lasts.
+bool TypedKeyWaiting();
 // Reads a line of at most min(n, 255) characters with echo; Enter ends it,
-// Backspace deletes. The line is handed to the key recorder.
+// Backspace deletes. The line is handed to the key recorder. While the
+// recorder replays, the line comes from the replay; a key typed meanwhile
+// stops it, and the player types the rest of the line.
 std::string ScreenReadLine(int n);
 // MapHeight newlines on standard output.
 void PrintBlankLines();

@@ -53,6 +53,8 @@ std::string FormatCopy(int limit, const std::string& format, va_list arguments) 
 
 std::string ApplyTildeRule(const std::string& text) { return ApplyTildeRuleAt(text, nullptr); }
 
+bool IsTildeDroppedBefore(char next) { return SkipsCommaBefore(next); }
+
 std::string FormatOwnTildesV(int limit, const char* format, va_list arguments) {
   if (std::strchr(format, '~') == nullptr) return FormatPlainV(limit, format, arguments);
   // The format is printed twice with its '~' standing in as two different
@@ -99,6 +101,16 @@ std::string Format(const char* format, ...) {
   std::string result = FormatV(format, arguments);
   va_end(arguments);
   return result;
+}
+
+std::string FormatContinued(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string text = FormatPlainV(kFormatLimit, format, arguments);
+  va_end(arguments);
+  const size_t last = text.find_last_not_of(" \t\n\r\v\f");
+  if (last == std::string::npos || text[last] != '~') return ApplyTildeRule(text);
+  return ApplyTildeRule(text.substr(0, last)) + text.substr(last);
 }
 
 // --- Indentation and word wrap ---------------------------------------------

@@ -17,12 +17,19 @@ inline constexpr int kFormatLimit = 4095;
 // or the end of the text, and becomes ',' otherwise.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* format, va_list arguments);
+// Format for a text that more text follows later (a death's description,
+// which the place is added to): a '~' at its very end is kept, for the whole
+// to settle.
+std::string FormatContinued(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // printf-style formatting without the '~' rule, bounded to `limit` characters.
 std::string FormatPlainV(int limit, const char* format, va_list arguments);
 
 // Applies the '~' rule to a finished text.
 std::string ApplyTildeRule(const std::string& text);
+// Whether a '~' is dropped (rather than made a ',') when `next` is the next
+// character after it that is not white space; '\0' stands for the end.
+bool IsTildeDroppedBefore(char next);
 
 // printf-style formatting bounded to `limit` characters, with the '~' rule
 // applied to the format's own '~' only: a '~' that an argument brings in (a

@@ -590,13 +590,13 @@ std::string CollapseNewlines(const std::string& text) {
 }
 
 // "name verb...", the name cut (and marked "... ") so that the title fits in
-// half the screen.
+// half the screen; the name's apposition marker is settled first.
 std::string SpeakerTitle(const std::string& name, const std::string& verb) {
-  std::string title = name + " " + verb + "...";
+  std::string title = ApplyTildeRule(name + " " + verb + "...");
   const int half = WindowScreenColumns() / 2;
   if (static_cast<int>(title.size()) <= half) return title;
   const int room = half - static_cast<int>(verb.size()) - 3 - 4;
-  std::string cut = name.substr(0, static_cast<size_t>(std::max(0, room)));
+  std::string cut = ApplyTildeRule(name).substr(0, static_cast<size_t>(std::max(0, room)));
   return cut + "... " + verb + "...";
 }
 
@@ -770,7 +770,9 @@ void ClearWindow(Window* window) {
 }
 
 void SetWindowTitle(Window* window, const std::string& title) {
-  Require(window).title = title.substr(0, kWindowTitleLimit);
+  // A title reads like a message: a name's '~' is a comma or nothing.
+  const std::string shown = State().keep_tilde ? title : ApplyTildeRule(title);
+  Require(window).title = shown.substr(0, kWindowTitleLimit);
 }
 
 void SetWindowFrontEndData(Window* window, JsonPtr data) {

@@ -538,6 +538,8 @@ void DipCommand() {
     TakeNoTime();
     return;
   }
+  // The keeper's outcry and the dip's messages come on the game screen.
+  RedrawGameScreen();
   std::unique_ptr<Item> potion = CopyItem(GetBackpackItem(choice.letter));
   if (ShopForbidsDipping(potion.get())) {
     PutPiecesBack(dip);
@@ -545,7 +547,6 @@ void DipCommand() {
   }
   potion->pieces = 1;
   RemoveItemFromBackpack(potion.get());
-  RedrawGameScreen();
   PoisonItemOnTouch(dip.copy.get());
   PoisonItemOnTouch(potion.get());
 

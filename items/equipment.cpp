@@ -344,16 +344,17 @@ bool LoadEquipmentChunk(ByteSource& source, std::string* error) {
     if (error != nullptr) *error = InvalidChunkVersionMessage(kEquipmentTag, version);
     return false;
   }
+  constexpr const char* kCut = "The file ends inside the equipment.";
   for (int part = 0; part < kBodyPartCount; ++part) {
     int32_t present = 0;
-    if (!ReadLittleEndian32(source, present)) return false;
+    if (!ReadLittleEndian32(source, present)) return RefuseChunk(error, kCut);
     if (present == 0) continue;
     std::unique_ptr<Item> item = NewItem();
     if (!LoadItemChunk(source, *item, error)) return false;
     PutItemAtBodyPart(part, std::move(item));
   }
   int32_t count = 0;
-  if (!ReadLittleEndian32(source, count)) return false;
+  if (!ReadLittleEndian32(source, count)) return RefuseChunk(error, kCut);
   for (int32_t k = 0; k < count; ++k) {
     std::unique_ptr<Item> item = NewItem();
     if (!LoadItemChunk(source, *item, error)) return false;

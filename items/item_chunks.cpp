@@ -23,6 +23,10 @@ constexpr const char* kLevelItemsTag = "LITS";
 constexpr const char* kGlobalItemsTag = "GITD";
 constexpr int32_t kLevelItemsVersion = 1;
 constexpr int32_t kGlobalItemsVersion = 1;
+// A long game makes a few hundred thousand items. A serial counter beyond
+// this is damage, and it would leave too little room before the 32-bit
+// serials of the items still to come run out.
+constexpr int32_t kMostItemSerial = 1 << 30;
 
 bool Refuse(std::string* error, const std::string& reason) {
   if (error != nullptr) *error = reason;
@@ -293,6 +297,11 @@ bool LoadGlobalItemChunk(ByteSource& source, std::string* error) {
   reader.Get32(uid_counter);
   reader.Get32(kinds);
   if (!reader.ok()) return Refuse(error, "The file ends inside the item knowledge.");
+  // The counter starts at -1, before the first item of a game.
+  if (uid_counter < -1 || uid_counter > kMostItemSerial) {
+    return Refuse(error, Format("The item serial counter stands at %d, where no game can bring it.",
+                                uid_counter));
+  }
   if (kinds > kItemKindCount) {
     return Refuse(error, Format("VARN %s provides only %d of the %d requested items.", VARN_VERSION,
                                 kItemKindCount, kinds));

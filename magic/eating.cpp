@@ -138,6 +138,9 @@ bool EatFromFloor() {
   ItemListNode* pile = GetItemListAt(PCX(), PCY());
   InfoTabReaction choice;
   ItemListMenu(&choice, pile, "Select an item to eat from the ground", kCategoryFood, 0);
+  // The list covered the map; the meal's messages (or the backpack's
+  // refusal) come on the game screen.
+  RedrawGameScreen();
   const int chosen = choice.letter;
   if (chosen < 0) return false;
   if (GuardianForbidsAction("EAT", "eat", PCX(), PCY()) != 0) return true;

@@ -174,10 +174,13 @@ bool IsScrollKindKnown(const Item* scroll) { return KnownStateOfItem(scroll) != 
 
 void OfferIdentifiedItemsHint() { OfferQuickHint(4, "display all identified items"); }
 
-// An item chosen from the equipment and the backpack; null when none.
+// An item chosen from the equipment and the backpack, the game screen drawn
+// again behind the chooser; null when none.
 Item* ChooseCarriedItem(const std::string& prompt) {
   int source = -1;
-  return SelectFromEquipmentOrBackpack(prompt, &source, kFilterAll);
+  Item* item = SelectFromEquipmentOrBackpack(prompt, &source, kFilterAll);
+  RedrawGameScreen();
+  return item;
 }
 
 // "Select an item", with what for once the scroll is known.
@@ -263,7 +266,6 @@ int ReadGreatIdentify(Item* scroll) {
     return 1;
   }
   Item* item = ChooseCarriedItem("Select an item to identify");
-  RedrawGameScreen();
   if (item == nullptr) {
     PrintYouMessage("feel an enormous loss.");
     return 1;
@@ -466,6 +468,7 @@ int ReadCharging(Item* scroll) {
   if (HasNothingToZap(false)) return ExplodeChargingScroll();
   int source = -1;
   Item* chosen = SelectFromEquipmentOrBackpack("Select a wand", &source, kWandCategory);
+  RedrawGameScreen();
   if (chosen == nullptr) return 1;
   std::unique_ptr<Item> piece = TakeOneItemFromCarried(chosen, source);
   const int64_t before = ItemShopPrice(piece.get());

@@ -51,7 +51,7 @@ const BossBreath* FindBossBreath(const Monster* monster) {
 }
 
 std::string PlainIndefiniteName(const Monster* monster) {
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   std::string name = GetMonsterIndefiniteName(monster);
   EndPlainMonsterNames();
   return name;

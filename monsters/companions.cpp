@@ -433,7 +433,7 @@ void PlaceArrivingFollower() {
 }
 
 void DismissFollowersOnAscent() {
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   for (int slot = 0; slot < kCompanionSlots; ++slot) {
     FollowerSlot& entry = CompanionTable.slots[slot];
     Monster* monster = entry.monster;
@@ -448,7 +448,7 @@ void DismissFollowersOnAscent() {
 }
 
 void KillFallingFollowers() {
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   for (int slot = 0; slot < kCompanionSlots; ++slot) {
     Monster* monster = CompanionTable.slots[slot].monster;
     if (monster == nullptr) continue;

@@ -236,7 +236,7 @@ void PrayAtAltar(Monster* monster) {
   }
   PrintYouMessage("are consumed by a roaring column of flames!");
   FlashGlyph(Game.Vitals.x, Game.Vitals.y, kColorRed, '*');
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   std::string ending =
       Format("was sacrificed by %s to %s gods", GetMonsterIndefiniteName(monster).c_str(),
              GetMonsterPossessive(monster).c_str());

@@ -508,7 +508,7 @@ void MonsterDeathWail(Monster* monster, int x, int y) {
     PrintMessage("The bone-charring sounds rip your heart apart!");
     SetPCHitPoints(0, kHitPointsByDamage);
   }
-  SetEndingDescription(Format("was killed by the %s of %s", GetMonsterSoundNoun(monster).c_str(),
+  SetEndingDescription(FormatContinued("was killed by the %s of %s", GetMonsterSoundNoun(monster).c_str(),
                               GetMonsterIndefiniteName(monster).c_str())
                            .c_str());
   if (MonsterHasFlag(monster, kMonsterFlagUndead) != 0) {

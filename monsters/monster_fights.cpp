@@ -429,7 +429,7 @@ void AcidSkinBurns(const Monster& kicked, int acid) {
   } else {
     PrintYouMessage("are burned by the acidic skin of %s.", C(GetMonsterDefiniteName(&kicked)));
     SetEndingDescription(
-        Format("was burned by the acidic skin of %s", C(GetMonsterIndefiniteName(&kicked))).c_str());
+        FormatContinued("was burned by the acidic skin of %s", C(GetMonsterIndefiniteName(&kicked))).c_str());
     DamagePC(acid);
   }
   if (CanPCSeeMonster(&kicked)) RecordMonsterDefense(&kicked, kMonsterDefenseAcidSkin);

@@ -177,10 +177,10 @@ void BeginSpell(const Monster* caster, uint32_t bit) {
 
 // The caster named in a death's description.
 void SetEndingByCaster(const char* format, const Monster* caster) {
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   const std::string name = GetMonsterIndefiniteName(caster);
   EndPlainMonsterNames();
-  SetEndingDescription(Format(format, name.c_str()).c_str());
+  SetEndingDescription(FormatContinued(format, name.c_str()).c_str());
 }
 
 bool IsAttacking(const Monster* monster, int target) {

@@ -345,7 +345,7 @@ bool SpecialTouches(Monster* monster) {
     Record(monster, drain.ability);
     PrintYouMessage("%s", drain.feel);
     if (IsUnique(monster)) {
-      SetEndingDescription(Format(drain.ending, C(GetMonsterIndefiniteName(monster))).c_str());
+      SetEndingDescription(FormatContinued(drain.ending, C(GetMonsterIndefiniteName(monster))).c_str());
       AddGhostCreationBonus(60);
       SetGhostKillerKind(monster->type);
     } else {
@@ -364,7 +364,7 @@ bool SpecialTouches(Monster* monster) {
   if (MonsterHasAbility(monster, kMonsterAbilityAgeingTouch)) {
     PrintYouMessage("suddenly age!");
     SetEndingDescription(
-        Format("was aged to death by %s", C(GetMonsterIndefiniteName(monster))).c_str());
+        FormatContinued("was aged to death by %s", C(GetMonsterIndefiniteName(monster))).c_str());
     AddGhostCreationBonus(25);
     AgePC(RollUpTo(power(kMonsterAbilityAgeingTouch)));
     Record(monster, kMonsterAbilityAgeingTouch);
@@ -517,7 +517,7 @@ void Hit(Monster* monster, Bout& bout) {
         Game.Vitals.hitPoints < GetPCMaxHitPoints() / 10) {
       ForceMoreNow();
     }
-    SetEndingDescription(Format("was killed %sby %s", C(ArenaWords(monster)),
+    SetEndingDescription(FormatContinued("was killed %sby %s", C(ArenaWords(monster)),
                                 C(GetMonsterIndefiniteName(monster)))
                              .c_str());
     AddGhostCreationBonus(5);
@@ -803,12 +803,12 @@ void AuraStrikesMonster(Monster* monster, Monster* target, const AuraTexts& text
 void SetTransformedEndingDescription(const Monster* monster) {
   if (monster == nullptr) return;
   if (monster->type == kAvengingSpiritKind) {
-    SetEndingDescription(Format("was slaughtered by the avenging spirit of %s",
+    SetEndingDescription(FormatContinued("was slaughtered by the avenging spirit of %s",
                                 GetMonsterDefiniteName(monster).c_str())
                              .c_str());
   } else {
     SetEndingDescription(
-        Format("was transformed into %s", GetMonsterIndefiniteName(monster).c_str()).c_str());
+        FormatContinued("was transformed into %s", GetMonsterIndefiniteName(monster).c_str()).c_str());
   }
   AddGhostCreationBonus(30);
   SetGhostKillerKind(monster->type);

@@ -29,6 +29,7 @@ constexpr int kShopkeeper = 84;
 constexpr const char* kSomething = "something";
 
 bool plain_names = false;
+bool plain_names_keep_marker = false;
 
 // Whether the PC's perception hides the monster from a name.
 bool IsUnseen(const Monster* monster) {
@@ -85,8 +86,18 @@ void SetMonsterName(Monster* monster, const std::string& name) {
   name.copy(monster->name, kMonsterNameSize - 1);
 }
 
-void BeginPlainMonsterNames() { plain_names = true; }
-void EndPlainMonsterNames() { plain_names = false; }
+void BeginPlainMonsterNames() {
+  plain_names = true;
+  plain_names_keep_marker = false;
+}
+void BeginPlainMonsterNamesInSentences() {
+  plain_names = true;
+  plain_names_keep_marker = true;
+}
+void EndPlainMonsterNames() {
+  plain_names = false;
+  plain_names_keep_marker = false;
+}
 bool IsPlainMonsterNames() { return plain_names; }
 
 std::string GetMonsterBaseName(const Monster* monster, int type) {
@@ -122,7 +133,8 @@ std::string FormatMonsterDefiniteName(const Monster* monster, int type) {
       article = IsVowelStart(description) ? "an" : "a";
     }
     // Built by hand: the formatter would already apply the marker's rule.
-    return name + ", " + article + " " + description + (plain_names ? "" : "~");
+    const bool marked = !plain_names || plain_names_keep_marker;
+    return name + ", " + article + " " + description + (marked ? "~" : "");
   }
   return "the " + description;
 }

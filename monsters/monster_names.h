@@ -16,7 +16,12 @@ namespace varn {
 
 struct Monster;
 
+// Plain names drop the apposition marker, for a name that stands alone (a
+// list line, an error report); the sentence form keeps it, for a sentence
+// that goes on after the name ("killed by Ok-Luth, the orc~ opening a
+// door"). The end switches either off.
 void BeginPlainMonsterNames();
+void BeginPlainMonsterNamesInSentences();
 void EndPlainMonsterNames();
 bool IsPlainMonsterNames();
 

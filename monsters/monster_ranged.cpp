@@ -384,11 +384,11 @@ bool MissileReachesPC(Monster* monster, const Missile& missile) {
   RecordMonsterDamage(monster, v);
   const std::string thrower = GetMonsterIndefiniteName(monster);
   if (missile.shot || missile.kind == kHugeRockKind) {
-    SetEndingDescription(Format("was shot by %s", C(thrower)).c_str());
+    SetEndingDescription(FormatContinued("was shot by %s", C(thrower)).c_str());
   } else {
     const std::string noun =
         missile.kind == kGoldPieceKind ? "coin" : std::string(GetItemDefinition(missile.kind).name);
-    SetEndingDescription(Format("was killed by a %s thrown by %s", C(noun), C(thrower)).c_str());
+    SetEndingDescription(FormatContinued("was killed by a %s thrown by %s", C(noun), C(thrower)).c_str());
   }
   HitPC(v);
   return true;

@@ -700,7 +700,7 @@ int UpdateMonsterStatus(Monster* monster, int turns) {
 }
 
 void UpdateWaitingCompanions(int turns) {
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   for (int slot = 0; slot < kCompanionSlots; ++slot) {
     Monster* companion = CompanionTable.slots[slot].monster;
     if (companion == nullptr) continue;

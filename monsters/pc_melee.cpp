@@ -593,7 +593,7 @@ void AfterWoundingHit(Monster& copy, Blow& blow) {
       if (burn > 0) {
         PrintYouMessage("are burned by the acidic skin of %s.", C(GetMonsterDefiniteName(&copy)));
         SetEndingDescription(
-            Format("was burned by the acidic skin of %s", C(GetMonsterIndefiniteName(&copy))).c_str());
+            FormatContinued("was burned by the acidic skin of %s", C(GetMonsterIndefiniteName(&copy))).c_str());
         DamagePC(burn);
         if (CanPCSeeMonster(&copy)) RecordMonsterDefense(&copy, kMonsterDefenseAcidSkin);
       }

@@ -39,6 +39,7 @@
 #include "state/game_option_words.h"
 #include "state/game_state.h"
 #include "town/dialogue.h"
+#include "town/prayer.h"
 #include "town/religion.h"
 #include "town/sacrifice.h"
 #include "town/shop_watch.h"
@@ -480,7 +481,9 @@ void BuildSituationalQuickHints() {
   const int kind = CurrentLevelKind();
   const int turn = Game.Vitals.turnCounter;
   AddGoldAndDebtLine();
-  const char* prayer = PrayerPurpose();
+  // Where the prayer itself would be refused (the wilderness), it is not
+  // offered.
+  const char* prayer = CanPray() ? PrayerPurpose() : nullptr;
   if (prayer != nullptr) OfferQuickHint(kPrayCommand, prayer);
   if (Ask(hooks.can_ascend_here)) {
     OfferQuickHint(kAscendCommand, kind == kLevelKindEncounter ? "leave area" : "ascend stairs");

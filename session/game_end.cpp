@@ -227,6 +227,18 @@ std::string TodayText() {
 
 bool QuittersAllowed() { return ConfigIsTrue("Quitters_Allowed"); }
 
+}  // namespace
+
+std::string HighscoreEndingSentence() {
+  // The description may end with a name's apposition marker, which the
+  // place after it settles.
+  const std::string place = Game.GameEndState == kEndLeft ? "" : CurrentLevelDescription();
+  return Format("%s %s%s.", PCSubjectPronounCapitalized().c_str(), GetEndingDescription().c_str(),
+                place.c_str());
+}
+
+namespace {
+
 HighscoreEntryValues HighscoreValues() {
   HighscoreEntryValues values;
   const std::string name = Game.Identity.name;
@@ -237,9 +249,7 @@ HighscoreEntryValues HighscoreValues() {
                         GetPCRaceAdjective().c_str(), GetPCClassName().c_str(), GenderLetter(),
                         static_cast<long long>(experience), Plural(experience), turns,
                         Plural(turns), QuitCauseName().c_str(), TodayText().c_str());
-  const std::string place = Game.GameEndState == kEndLeft ? "" : CurrentLevelDescription();
-  values.text2 = RecordHighscoreStatistic(Format("%s %s%s.", PCSubjectPronounCapitalized().c_str(),
-                                                 GetEndingDescription().c_str(), place.c_str()));
+  values.text2 = RecordHighscoreStatistic(HighscoreEndingSentence());
   values.name = name;
   values.level = Game.Vitals.level;
   values.race = GetPCRaceName();

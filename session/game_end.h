@@ -24,6 +24,9 @@ int64_t GetRawFinalScore();
 // The carried items' value at the end, as the score counted it.
 int64_t GetFinalItemsValue();
 
+// How the game ended, as the high-score entry tells it ("He was killed by
+// a goblin on dungeon level 3.").
+std::string HighscoreEndingSentence();
 // The rank that the high-score list gave the game, 0 for none.
 int EnterHighscore();
 // What the player is told about the high-score list; clears the screen.

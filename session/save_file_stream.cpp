@@ -55,6 +55,8 @@ bool SaveFileStream::Open(const std::string& path, bool writing) {
   error_.clear();
   error_number_ = 0;
   failed_ = false;
+  ran_short_ = false;
+  buffer_offset_ = 0;
   writing_ = writing;
   used_ = 0;
   next_ = 0;
@@ -136,6 +138,7 @@ bool SaveFileStream::Put(const void* data, size_t count, bool folded) {
 
 bool SaveFileStream::FillBuffer() {
   FoldPendingBytes();
+  buffer_offset_ += static_cast<long long>(used_);
   next_ = 0;
   used_ = 0;
   fold_from_ = 0;
@@ -172,6 +175,7 @@ size_t SaveFileStream::Take(void* data, size_t count, bool folded) {
     }
   }
   if (got < count) {
+    if (IsOpen() && !writing_ && !failed_) ran_short_ = true;
     std::memset(bytes + got, 0, count - got);
     if (folded) {
       FoldPendingBytes();

@@ -77,6 +77,13 @@ class SaveFileStream final : public ByteStream {
   // the checksums are read or changed).
   void FoldPendingBytes();
 
+  // A read came up short: the file ended before the bytes asked for. Not a
+  // failure of the stream (error() stays empty), but what a reader that
+  // refused without a reason met.
+  bool ran_short() const { return ran_short_; }
+  // The bytes read so far, up to the end of the file.
+  long long bytes_read() const { return buffer_offset_ + static_cast<long long>(next_); }
+
   // The first failure, as a sentence naming the file; empty while all went
   // well.
   const std::string& error() const { return error_; }
@@ -99,6 +106,8 @@ class SaveFileStream final : public ByteStream {
   bool writing_ = false;
   bool failed_ = false;
   bool folding_ = false;  // holds the checksums' claim: moved bytes wait to be folded
+  bool ran_short_ = false;
+  long long buffer_offset_ = 0;  // reading: where in the file the buffer's bytes begin
   std::string path_;
   std::string error_;
   int error_number_ = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "character/player_character.h"
 #include "core/colors.h"
@@ -59,6 +60,17 @@ bool HasExtension(const std::string& file, const char* extension) {
 // The file's name without its extension: the base its copies share.
 std::string FileBase(const std::string& file) { return file.substr(0, file.find('.')); }
 
+std::string AutoSaveExtension(int slot) { return Format(".au%d", slot); }
+
+bool IsAutoSaveFile(const std::string& file) {
+  const size_t dot = file.find('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  for (int slot = 1; slot <= kAutoSaveSlots; ++slot) {
+    if (file.compare(dot, std::string::npos, AutoSaveExtension(slot)) == 0) return true;
+  }
+  return false;
+}
+
 // The peek's values become the entry's, unless one of them is none a game
 // could have saved: a file may come from anywhere, and these values index
 // the name tables.
@@ -100,6 +112,10 @@ SavedGameEntry PeekSavedGame(const std::string& file) {
     entry.damage = cut_or("it holds no saved game");
   } else if (!LoadGameStateChunk(peek, 1)) {
     entry.damage = cut_or("its game state is of an unknown version");
+  } else if (Game.Identity.name[0] == '\0') {
+    entry.damage = "its character has no name";
+  } else if (SaveFileBaseName(Game.Identity.name).empty()) {
+    entry.damage = "its character's name begins with '.'";
   } else if (!DescribePeekedGame(entry)) {
     entry.damage = "it describes no possible character";
   }
@@ -118,12 +134,40 @@ std::vector<std::string> SaveFolderFiles() {
     const size_t dot = name.find('.');
     const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
     if (extension == kSaveExtension || extension == kEmergencyExtension ||
-        extension == kBackupExtension) {
+        extension == kBackupExtension || IsAutoSaveFile(name)) {
       files.push_back(name);
     }
   }
   CloseSaveFolderScan();
   return files;
+}
+
+// Of each character's auto-saves the newest that can be loaded, where it was
+// written after the character's save and backup: the game went on past them
+// and was never saved again (its program was killed, or lost its terminal).
+// Auto-saves are the game's own spare copies, so one that cannot be loaded
+// is passed over rather than listed.
+std::map<std::string, SavedGameEntry> AutoSavesToOffer(const std::vector<std::string>& files) {
+  std::map<std::string, std::vector<std::pair<long long, std::string>>> by_base;
+  for (const std::string& file : files) {
+    if (!IsAutoSaveFile(file)) continue;
+    by_base[FileBase(file)].emplace_back(FileModificationTime(SaveFolderPath(file)), file);
+  }
+  std::map<std::string, SavedGameEntry> offered;
+  for (auto& [base, auto_saves] : by_base) {
+    const long long save = FileModificationTime(SaveFolderPath(base + kSaveExtension));
+    const long long backup = FileModificationTime(SaveFolderPath(base + kBackupExtension));
+    std::sort(auto_saves.rbegin(), auto_saves.rend());
+    for (const auto& [written, file] : auto_saves) {
+      if (written <= std::max(save, backup)) break;
+      SavedGameEntry entry = PeekSavedGame(file);
+      if (entry.damage.empty()) {
+        offered.emplace(base, std::move(entry));
+        break;
+      }
+    }
+  }
+  return offered;
 }
 
 bool EntryLess(const SavedGameEntry& a, const SavedGameEntry& b) {
@@ -159,7 +203,9 @@ void ShowListPage(const std::vector<SavedGameEntry>& list, int first, int page_s
     if (!entry.damage.empty()) {
       line += Colored(kWhite, entry.file) + Colored(kYellow, ", damaged: " + entry.damage);
     } else {
-      const std::string mark = entry.IsCrashSave() ? Format(", crash save, turn %d", entry.turn) : "";
+      const std::string mark = entry.IsCrashSave()  ? Format(", crash save, turn %d", entry.turn)
+                               : entry.IsAutoSave() ? Format(", auto-save, turn %d", entry.turn)
+                                                    : "";
       const std::string tail = " (" + entry.mode_code + ", " + entry.file + ")";
       // One row each (the screen text keeps the last column and one more
       // free before a line end): the description gives way to the rest.
@@ -196,9 +242,11 @@ std::string KeyPrompt(const std::string& lead, const std::string& range, bool wi
 }
 
 // The files that go with an entry: its own; for a save its backup unless the
-// list shows that (the next start would bring the save back from it); and
-// once no other line of the character is left, the backup and the
-// auto-saves as well. Only the files that are there.
+// list shows that (the next start would bring the save back from it); for
+// an auto-save the character's other auto-saves, which would otherwise come
+// up in its place one by one; and once no other line of the character is
+// left, the backup and the auto-saves as well. Only the files that are
+// there.
 std::vector<std::string> FilesOfEntry(const std::vector<SavedGameEntry>& list,
                                       const SavedGameEntry& entry) {
   const std::string base = FileBase(entry.file);
@@ -213,8 +261,8 @@ std::vector<std::string> FilesOfEntry(const std::vector<SavedGameEntry>& list,
   if ((HasExtension(entry.file, kSaveExtension) && !backup_listed) || !others_listed) {
     candidates.push_back(base + kBackupExtension);
   }
-  if (!others_listed) {
-    for (int slot = 1; slot <= kAutoSaveSlots; ++slot) candidates.push_back(Format("%s.au%d", base.c_str(), slot));
+  if (!others_listed || entry.IsAutoSave()) {
+    for (int slot = 1; slot <= kAutoSaveSlots; ++slot) candidates.push_back(base + AutoSaveExtension(slot));
   }
   std::vector<std::string> files;
   for (const std::string& file : candidates) {
@@ -300,6 +348,8 @@ ListOutcome RunList(const std::vector<SavedGameEntry>& list, int page_size) {
 
 bool SavedGameEntry::IsCrashSave() const { return HasExtension(file, kEmergencyExtension); }
 
+bool SavedGameEntry::IsAutoSave() const { return IsAutoSaveFile(file); }
+
 std::vector<SavedGameEntry> ScanSavedGames() {
   const std::vector<std::string> files = SaveFolderFiles();
   // Whether a save can be loaded decides whether its backup is offered.
@@ -307,12 +357,16 @@ std::vector<SavedGameEntry> ScanSavedGames() {
   for (const std::string& file : files) {
     if (HasExtension(file, kSaveExtension)) saves.emplace(FileBase(file), PeekSavedGame(file));
   }
+  const std::map<std::string, SavedGameEntry> auto_saves = AutoSavesToOffer(files);
   std::vector<SavedGameEntry> list;
   for (const std::string& file : files) {
     if (list.size() >= kMostSavedGames) break;
     const auto save = saves.find(FileBase(file));
     if (HasExtension(file, kSaveExtension)) {
       list.push_back(save->second);
+    } else if (IsAutoSaveFile(file)) {
+      const auto offered = auto_saves.find(FileBase(file));
+      if (offered != auto_saves.end() && offered->second.file == file) list.push_back(offered->second);
     } else if (HasExtension(file, kEmergencyExtension) || save == saves.end() ||
                !save->second.damage.empty()) {
       list.push_back(PeekSavedGame(file));

@@ -1,5 +1,5 @@
-// The saved-game chooser: the list of saved games, crash saves and backups
-// to load or delete.
+// The saved-game chooser: the list of saved games, crash saves, auto-saves
+// and backups to load or delete.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,14 @@ extern int NoSavedGamesFound;
 struct SavedGameEntry {
   std::string name;         // the character's name; empty for a damaged file
   std::string description;  // "a male level 1 human Fighter"
-  std::string file;         // in the save folder: "<base>.svg", ".emg" or ".bak"
+  std::string file;         // in the save folder: "<base>.svg", ".emg", ".bak" or ".au1" .. ".au5"
   std::string mode_name;
   std::string mode_code;    // "Tut", "Rog", ...
   int32_t turn = 0;         // the game turn it was saved on
   std::string damage;       // why the file cannot be loaded; empty when it can
 
   bool IsCrashSave() const;
+  bool IsAutoSave() const;
 };
 
 // Leaves the chosen character's name in the game state, or an empty name;
@@ -31,9 +32,11 @@ void ChooseSavedGame();
 
 // The files of the save folder as the chooser lists them, at most 99 in the
 // order the folder yields them, then sorted by name: every ".svg" and
-// ".emg", those that cannot be loaded marked with the reason, and the
-// ".bak" of a save that is missing or damaged. Each file is only peeked at,
-// a few dozen bytes; the game-state record is cleared afterwards.
+// ".emg", those that cannot be loaded marked with the reason, the ".bak" of
+// a save that is missing or damaged, and a character's newest auto-save
+// that can be loaded when it was written after the character's save and
+// backup (a game killed after its last save). Each file is only peeked at, a few dozen bytes; the
+// game-state record is cleared afterwards.
 std::vector<SavedGameEntry> ScanSavedGames();
 
 // The file the player picked in the chooser ("" when nothing was picked);

@@ -17,6 +17,7 @@
 #include "character/skills.h"
 #include "character/weapon_skills.h"
 #include "commands/walking.h"
+#include "core/chunk_framing.h"
 #include "core/failure.h"
 #include "core/folders.h"
 #include "core/log.h"
@@ -335,7 +336,16 @@ bool ReadGameFile(const std::string& name, int verbose, std::string& message, st
     return false;
   }
   message = "Couldn't load the game! [LA]";
-  if (!ReadSaveGame(file, verbose, &reason)) return false;
+  if (!ReadSaveGame(file, verbose, &reason)) {
+    // A reader that stopped at the end of the file without a word of its
+    // own still leaves the player a reason.
+    if (reason.empty() && file.ran_short()) {
+      reason = Format("The file ends too early, after %lld bytes.", file.bytes_read());
+    } else if (reason.empty()) {
+      reason = file.error().empty() ? "A part of the saved game could not be read." : file.error();
+    }
+    return false;
+  }
   const uint32_t running = GetSaveChecksum();
   if (!ReadChecksumTrailer(file, &reason)) return false;
   LastChecksumCheckFailed = running != GetSaveChecksum() ? 1 : 0;
@@ -482,6 +492,13 @@ bool ReadSaveGame(SaveFileStream& file, int verbose, std::string* error) {
   bool done = ReadSaveFileHeader(file, error);
   if (verbose != 0) ShowSaveProgressDot();
   if (done) done = LoadGameStateChunk(file, 0, error);
+  // A character whose name gives no file name could never be saved again,
+  // and settling its files after the load would hide them.
+  if (done && SaveFileBaseName(Game.Identity.name).empty()) {
+    done = RefuseChunk(error, Game.Identity.name[0] == '\0'
+                                  ? "The saved character has no name."
+                                  : "The saved character's name begins with '.' and names no file.");
+  }
   std::string read_ahead;
   if (done) done = LoadGameExtensionChunk(file, read_ahead, error);
   if (verbose != 0) ShowSaveProgressDot();
@@ -575,22 +592,31 @@ bool HasExtension(const std::string& name, const char* extension) {
   return name.size() >= length && name.compare(name.size() - length, length, extension) == 0;
 }
 
+// Whether the file is one of the auto-save slots ".au1" .. ".au5".
+bool IsAutoSaveName(const std::string& name) {
+  for (int slot = 0; slot < kAutoSaveSlots; ++slot) {
+    if (HasExtension(name, (".au" + std::to_string(slot + 1)).c_str())) return true;
+  }
+  return false;
+}
+
 // After a player's load the file read becomes the character's backup (the
 // game is then only in memory until it is saved again), and of the save and
 // the crash save only the newer stays: one character is never continued on
-// two branches. A crash save that is newer takes the save's place.
+// two branches. A crash save that is newer takes the save's place, and so
+// does an auto-save, loaded as a crash save is.
 void SettleCopiesAfterLoad(const std::string& name, bool consumed) {
   const std::string save = SaveFileName();
   const std::string crash = PCEmergencySaveFileName();
-  const bool crash_loaded = HasExtension(name, ".emg");
-  const std::string other = crash_loaded ? save : crash;
+  const bool branch_loaded = HasExtension(name, ".emg") || IsAutoSaveName(name);
+  const std::string other = branch_loaded ? save : crash;
   const long long other_time = FileModificationTime(SaveFolderPath(other));
   const bool other_is_newer = other_time > FileModificationTime(SaveFolderPath(name));
   const std::string target = consumed ? PCBackupSaveFileName() : save;
-  if (crash_loaded && other_is_newer) {
+  if (branch_loaded && other_is_newer) {
     DeleteSaveFile(name);
-  } else if (crash_loaded) {
-    // The older save goes first: until the rename the crash save is there.
+  } else if (branch_loaded) {
+    // The older save goes first: until the rename the copy loaded is there.
     DeleteSaveFile(save);
     if (!ReplaceFile(SaveFolderPath(name), SaveFolderPath(target))) {
       LogWarning("Couldn't remove save file '%s'! [LA]", name.c_str());

@@ -83,10 +83,10 @@ bool EmergencySaveGame();
 // folder has changed.
 bool LoadGame(int consume, int silent, int from_auto_slot);
 // Loads a file of the save folder as the main menu loads a saved game: a
-// save, a crash save or a backup, whichever the player picked. Of the
-// character's save and crash save only the newer stays afterwards: a crash
-// save that is newer than the save becomes the backup in the save's place,
-// one that is older goes.
+// save, a crash save, an auto-save or a backup, whichever the player
+// picked. Of the character's save and crash save only the newer stays
+// afterwards: a crash save (or an auto-save) that is newer than the save
+// becomes the backup in the save's place, one that is older goes.
 bool LoadSaveFolderGame(const std::string& file);
 // The file a load of the player character by name finds in the save folder:
 // its ".svg", else its crash save, else its backup (one that start-up could

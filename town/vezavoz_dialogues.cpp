@@ -140,7 +140,7 @@ void TalkAboutTheCarpenter(Monster* elder, const Monster* keeper) {
       ChangePCAlignment(500);
       Say(elder, "Ye saved Yrrigs. You deserve our eternal gratitude.");
       if (keeper != nullptr && IsShopAttended()) {
-        BeginPlainMonsterNames();
+        BeginPlainMonsterNamesInSentences();
         const std::string name = GetMonsterDefiniteName(keeper);
         EndPlainMonsterNames();
         MonsterSaysQuoted(elder, "I talked to %s and he will adjust his prices for ye.", C(name));

@@ -331,7 +331,7 @@ void ExplosiveRune(int x, int y) {
 // ---- Monsters -----------------------------------------------------------------------
 
 std::string PlainIndefiniteName(const Monster* monster) {
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   std::string name = GetMonsterIndefiniteName(monster);
   EndPlainMonsterNames();
   return name;
@@ -442,7 +442,7 @@ void MonsterTopplingDoor(Monster* monster, const Monster* copy, bool seen, int x
       PrintYouMessage("are hit by something very hard... with full force!");
     }
     SetEndingDescription(
-        Format("was crushed by a toppling door activated by %s", PlainIndefiniteName(copy).c_str()).c_str());
+        FormatContinued("was crushed by a toppling door activated by %s", PlainIndefiniteName(copy).c_str()).c_str());
     const int damage = RollDice("3d10");
     HitPC(damage);
     ChangeTile(x, y, kTileBrokenDoor);

@@ -297,7 +297,7 @@ bool ReadLevelInfoChunk(ByteSource& source, LevelInfo& record, std::string* erro
     return false;
   }
   if (std::memcmp(tag, "LVNF", 4) != 0) {
-    SetError(error, Format("Expected chunk 'LVNF' but found '%.4s'.", tag));
+    SetError(error, "Expected chunk 'LVNF' but found " + ShownChunkTag(tag) + ".");
     return false;
   }
   if (version != 1) {

@@ -82,7 +82,7 @@ bool ReadHeader(ByteSource& source, const char* expected, int32_t* version, std:
     return Fail(error, Format("The chunk '%s' ends too early.", expected));
   }
   if (std::memcmp(tag, expected, 4) != 0) {
-    return Fail(error, Format("Expected chunk '%s' but found '%.4s'.", expected, tag));
+    return Fail(error, Format("Expected chunk '%s' but found %s.", expected, ShownChunkTag(tag).c_str()));
   }
   return true;
 }

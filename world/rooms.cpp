@@ -377,7 +377,9 @@ bool LoadRoomsChunk(ByteSource& source, std::string* error) {
   if (!ReadChunkTag(source, tag) || !ReadLittleEndian32(source, version)) {
     return Fail(error, "The room list ends too early.");
   }
-  if (std::memcmp(tag, "LRMS", 4) != 0) return Fail(error, Format("Expected chunk 'LRMS' but found '%.4s'.", tag));
+  if (std::memcmp(tag, "LRMS", 4) != 0) {
+    return Fail(error, "Expected chunk 'LRMS' but found " + ShownChunkTag(tag) + ".");
+  }
   if (version != 1) return Fail(error, Format("Found chunk '%s' with invalid version %d.", "LRMS", version));
   int32_t count = 0;
   if (!ReadLittleEndian32(source, count)) return Fail(error, "The room list ends too early.");

@@ -201,7 +201,7 @@ bool LoadTrapChunk(ByteSource& source, std::string* error) {
     return Fail(error, "The trap layers end too early.");
   }
   if (std::memcmp(tag, "LTRP", 4) != 0 || version != 1) {
-    return Fail(error, Format("Found chunk '%.4s' with invalid version %d.", tag, version));
+    return Fail(error, Format("Found chunk %s with invalid version %d.", ShownChunkTag(tag).c_str(), version));
   }
   std::vector<int8_t> traps(TrapMap.size());
   std::vector<int8_t> door_traps(DoorTrapMap.size());

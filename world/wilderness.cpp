@@ -562,7 +562,7 @@ void EnterEmptyWildernessArea() {
 void MeetTraveller() {
   int index = -1;
   Monster* traveller = RandomTraveler(&index);
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   const std::string name = GetMonsterIndefiniteName(traveller);
   PrintYouMessage("meet %s.", name.c_str());
   const std::string pronoun = GetMonsterObjectPronoun(traveller);

@@ -1,6 +1,6 @@
 // The key recorder: two buffers that keep the keys of the current and the
-// previous command, replay through the terminal layer's key reader, and
-// the limits of a recording.
+// previous command, replay through the terminal layer's key reader (until
+// the player types a key), and the limits of a recording.
 #include "core/key_recorder.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,36 @@ TEST_F(KeyRecorderTest, RepeatReplaysThePreviousCommandThroughTheKeyReader) {
   RecordKey('\'');
   SwitchRecordingBuffer();
   EXPECT_EQ(KeyRecorder.buffers[KeyRecorder.current].count, 4);
+}
+
+// A key the player types while a replay runs stops it, and the key reader
+// hands over that key; the rest of the recording is not played.
+TEST_F(KeyRecorderTest, AKeyTypedDuringAReplayStopsItAndIsReadNext) {
+  OpenHeadlessScreen(25, 80);
+  StartNewRecording();
+  RecordKeyText("lmno");
+  StartNewRecording();
+  SwitchRecordingBuffer();
+  SetKeyReplay(true);
+  EXPECT_EQ(GetKey(), 'l');
+  AddHeadlessKeys("z");
+  EXPECT_EQ(GetKey(), 'z');
+  EXPECT_FALSE(IsKeyReplayActive());
+  CloseScreen();
+}
+
+// A typed line: the key typed stops its replay, and the player types it.
+TEST_F(KeyRecorderTest, AKeyTypedDuringTheReplayOfALineLetsThePlayerTypeIt) {
+  OpenHeadlessScreen(25, 80);
+  StartNewRecording();
+  RecordKeyText("Grum\n");
+  StartNewRecording();
+  SwitchRecordingBuffer();
+  SetKeyReplay(true);
+  AddHeadlessKeys("Ann\r");
+  EXPECT_EQ(ScreenReadLine(20), "Ann");
+  EXPECT_FALSE(IsKeyReplayActive());
+  CloseScreen();
 }
 
 TEST_F(KeyRecorderTest, NothingToRepeatRightAfterStartUp) {

@@ -108,6 +108,12 @@ TEST_F(MessageLine, ShortMessagesShareTheRowAndCommasStick) {
       {{"Hello~ world~."}, "Hello, world."},
       {{"A_B  c\td"}, "A B c d"},
       {{"\x01keep  these\x01 apart"}, "keep  these apart"},
+      // A name's marker at a message's end waits for the next message.
+      {{"Ok-Luth, the orc~", "hits you."}, "Ok-Luth, the orc, hits you."},
+      {{"Ok-Luth, the orc~", "punches through your armor and ", "hits you."},
+       "Ok-Luth, the orc, punches through your armor and hits you."},
+      {{"You see Ok-Luth, the orc~"}, "You see Ok-Luth, the orc"},
+      {{"You see Ok-Luth, the orc~ ", "!"}, "You see Ok-Luth, the orc !"},
   };
   for (const Case& c : cases) {
     ResetMessageLine();
@@ -115,6 +121,12 @@ TEST_F(MessageLine, ShortMessagesShareTheRowAndCommasStick) {
     EXPECT_EQ(MessageLineText(), c.line);
     EXPECT_TRUE(IsMessagePending());
   }
+  // An ended line takes the held marker with it.
+  ResetMessageLine();
+  PrintMessage("Ok-Luth, the orc~");
+  FlushMessageLine();
+  PrintMessage("Hello.");
+  EXPECT_EQ(MessageLineText(), "Hello.");
   EXPECT_EQ(keys_read_, 0);
 }
 

@@ -33,6 +33,18 @@ std::string OwnTildes(const char* format, ...) {
   return text;
 }
 
+// A text that more text follows keeps a marker at its very end, for the
+// whole to settle.
+TEST(FormatContinued, KeepsOnlyTheMarkerAtTheEnd) {
+  const std::string killed = FormatContinued("was killed by %s", "Ok-Luth, the orc~");
+  EXPECT_EQ(killed, "was killed by Ok-Luth, the orc~");
+  EXPECT_EQ(Format("He %s in the village.", killed.c_str()),
+            "He was killed by Ok-Luth, the orc, in the village.");
+  EXPECT_EQ(Format("He %s.", killed.c_str()), "He was killed by Ok-Luth, the orc.");
+  EXPECT_EQ(FormatContinued("%s~ %s", "a", "b"), "a, b");
+  EXPECT_EQ(FormatContinued("was shot by %s", "a goblin"), "was shot by a goblin");
+}
+
 TEST(FormatOwnTildes, TheRuleReachesTheFormatButNotItsArguments) {
   // The format's own '~' looks past the arguments for its next character.
   EXPECT_EQ(OwnTildes("%s~ %s", "a", "b"), "a, b");

@@ -372,6 +372,17 @@ void ExpectOnScreen(const Window& window) {
   EXPECT_LE(window.visible_lines, window.height - 2);
 }
 
+// A title reads like a message: a name's marker becomes a comma before what
+// follows it, and goes where nothing does.
+TEST_F(Windows, TitlesApplyTheMarkersRule) {
+  SetWindowHooks(GameHooks());
+  Type({'z'});
+  Say(MonsterSpeaker("Munxip, the human shopkeeper~", "booms"), "Begone.");
+  EXPECT_EQ(SpeechWindow->title, "Munxip, the human shopkeeper, booms...");
+  SetWindowTitle(InfoBoxWindow, "Talking to Munxip, the human shopkeeper~");
+  EXPECT_EQ(InfoBoxWindow->title, "Talking to Munxip, the human shopkeeper");
+}
+
 TEST_F(Windows, BoxesBesideThePCNeverCoverItAndStayOnTheScreen) {
   SetWindowHooks(GameHooks());
   const int sizes[][2] = {{80, 25}, {127, 50}};

@@ -17,6 +17,9 @@
 //   at=x,y          the PC's square (default 5,5)
 //   cond=a,b,...    blind confused stunned
 //   str=n           Strength (default 10)
+//   attr=a,n        attribute a (0 Strength .. 8 Perception) at n; its
+//                   potential stays 10
+//   food=n          nutrition (default 1000)
 //   option=Key=val  a configuration option for this run
 //   monster=k,x,y,a[,h] a monster of kind k on (x, y), awake: a aggravated
 //                   (it hunts the PC), p peaceful, c companion, s standard;
@@ -35,6 +38,7 @@
 //   skilled         the PC knows Alertness, Athletics and Dodge (20 each,
 //                   with 40 in their pools), so a level gain shows the skill
 //                   screen
+//   skill=s,v       the PC knows skill s at value v (Literacy is 26)
 //   item=k,x,y[,n]  n (default 1) uncursed, known items of kind k on (x, y)
 //   pack=k[,n]      the same in the backpack
 //   level=k         the level's kind (default -1, an ordinary level)
@@ -44,6 +48,9 @@
 //                   (default none) and status (0 cursed, 1 uncursed, the
 //                   default, 2 blessed)
 //   mdv=x,y,n       the monster on (x, y) gets n more DV
+//   named=x,y,Name  the monster on (x, y) has a name of its own
+//   say=x,y         the monster on (x, y) booms "Stand and fight!" before
+//                   the first turn
 //   raging          the PC fights in a berserk rage
 //   feature=f,x,y   the feature f on (x, y)
 //   tile=t,x,y      the tile t on (x, y) (4 makes the door a locked one)
@@ -53,7 +60,8 @@
 //
 // The status lines show the moves counter ("M:"). When the session ends,
 // row 0 reads "Game over: end state <n>", row 1 "alignment <a>, betrayals
-// <b>, experience <e>", and the driver waits for q.
+// <b>, experience <e>", row 2 "ending: " and the high-score entry's sentence
+// of the end, and the driver waits for q.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -79,6 +87,9 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_names.h"
+#include "monsters/monster_speech.h"
+#include "session/game_end.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/interaction_events.h"
@@ -111,6 +122,8 @@ struct Settings {
   int x = 5;
   int y = 5;
   int strength = 10;
+  std::vector<std::pair<int, int>> attributes;
+  int nutrition = 1000;
   int wielded = -1;
   int profession = kFighter;
   int hit_points = 40;
@@ -123,6 +136,7 @@ struct Settings {
   int kill_y = -1;
   int blow = 0;
   bool skilled = false;
+  std::vector<std::pair<int, int>> skills;
   struct Stack {
     int kind = 0;
     int x = -1;  // -1: in the backpack
@@ -146,6 +160,14 @@ struct Settings {
     int bonus = 0;
   };
   std::vector<DVBonus> dv_bonuses;
+  struct Name {
+    int x = 0;
+    int y = 0;
+    std::string name;
+  };
+  std::vector<Name> names;
+  int speaker_x = -1;
+  int speaker_y = -1;
   bool raging = false;
   struct Feature {
     int feature = 0;
@@ -185,6 +207,11 @@ Settings ReadSettings(int argc, char** argv) {
     }
     if (key == "cond") s.conditions = Split(value, ',');
     if (key == "str") s.strength = std::atoi(value.c_str());
+    if (key == "food") s.nutrition = std::atoi(value.c_str());
+    if (key == "attr") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.attributes.emplace_back(std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()));
+    }
     if (key == "wield") s.wielded = std::atoi(value.c_str());
     if (key == "class") s.profession = std::atoi(value.c_str());
     if (key == "hp") s.hit_points = std::atoi(value.c_str());
@@ -199,6 +226,10 @@ Settings ReadSettings(int argc, char** argv) {
     if (key == "exp") s.experience = value == "next" ? -1 : std::atoll(value.c_str());
     if (key == "blow") s.blow = std::atoi(value.c_str());
     if (key == "skilled") s.skilled = true;
+    if (key == "skill") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.skills.emplace_back(std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()));
+    }
     if (key == "item" || key == "pack") {
       const std::vector<std::string> parts = Split(value, ',');
       Settings::Stack stack;
@@ -228,6 +259,15 @@ Settings ReadSettings(int argc, char** argv) {
       const std::vector<std::string> parts = Split(value, ',');
       s.dv_bonuses.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()),
                               std::atoi(parts.at(2).c_str())});
+    }
+    if (key == "named") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.names.push_back({std::atoi(parts.at(0).c_str()), std::atoi(parts.at(1).c_str()), parts.at(2)});
+    }
+    if (key == "say") {
+      const std::vector<std::string> parts = Split(value, ',');
+      s.speaker_x = std::atoi(parts.at(0).c_str());
+      s.speaker_y = std::atoi(parts.at(1).c_str());
     }
     if (key == "raging") s.raging = true;
     if (key == "feature") {
@@ -311,7 +351,10 @@ void MakeCharacter(const Settings& s) {
     Game.Attributes.potential[a] = 10;
   }
   Game.Attributes.base[kStrength] = s.strength;
-  Game.Misc.nutrition = 1000;
+  for (const auto& [attribute, value] : s.attributes) {
+    if (attribute >= 0 && attribute < kAttributeCount) Game.Attributes.base[attribute] = value;
+  }
+  Game.Misc.nutrition = s.nutrition;
   Game.Misc.capacityBase = 1000;  // as a new character has: a bare record is crushed by a sword
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
@@ -328,6 +371,8 @@ void MakeCharacter(const Settings& s) {
       AddPCSkillPool(skill, 40);
     }
   }
+  if (!s.skills.empty() && !s.skilled) ClearPCSkills();
+  for (const auto& [skill, value] : s.skills) LearnPCSkill(skill, value);
   if (s.wielded >= 0) {
     PutItemAtBodyPart(kRightHandPart, CreateItemWithStatus(s.wielded, 1, 1, 1));
   }
@@ -370,6 +415,9 @@ void PlaceMonsters(const Settings& s) {
     for (const Settings::DVBonus& dv : s.dv_bonuses) {
       if (dv.x == setting.x && dv.y == setting.y) monster->dv_bonus = dv.bonus;
     }
+    for (const Settings::Name& name : s.names) {
+      if (name.x == setting.x && name.y == setting.y) SetMonsterName(monster, name.name);
+    }
     switch (setting.attitude) {
       case 'a':
         monster->attitude = kAttitudeAggravated;
@@ -403,6 +451,9 @@ void ApplyStartEvents(const Settings& s) {
     GainPCExperience(s.experience > 0 ? s.experience : Game.PCLevelThresholdTable[0]);
   }
   if (s.blow > 0) DamagePC(s.blow);
+  if (const Monster* speaker = s.speaker_x >= 0 ? GetMonsterAt(s.speaker_x, s.speaker_y) : nullptr) {
+    MonsterSays(speaker, "booms", "%s", "Stand and fight!");
+  }
 }
 
 void ShowGameOver() {
@@ -414,6 +465,8 @@ void ShowGameOver() {
                              Game.CompanionBetrayalCount,
                              static_cast<long long>(Game.Vitals.experience))
                           .c_str());
+  MoveCursor(0, 2);
+  PrintAtCursor("ending: %s", HighscoreEndingSentence().c_str());
   RefreshScreen();
   while (WaitForKey() != 'q') {
   }

@@ -4,6 +4,7 @@
 // how long he survived.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "tests/support/fight_screens.h"
@@ -57,6 +58,51 @@ TEST(CharacterView, TheSheetOpensWithItsTabsAndClosesAtNoCost) {
   ASSERT_TRUE(
       term.WaitFor([&] { return StatusLineMoves(term.GetScreenText()) == 0; }, "still 0 moves"));
   ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+// The number that ends at `column` of the row ("" when none does).
+std::string NumberEndingAt(const std::string& row, size_t column) {
+  if (column >= row.size() || !std::isdigit(static_cast<unsigned char>(row[column]))) return "";
+  if (column + 1 < row.size() && row[column + 1] != ' ') return "";
+  size_t start = column;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(row[start - 1]))) --start;
+  return row.substr(start, column + 1 - start);
+}
+
+// On the player's-turn driver's level, Strength 8, Learning 16 and
+// Willpower 100 (each of potential 10; a total stops at 99): the names
+// start under "Attribute", and one, two and three digits alike end under
+// the last letter of "Cur" and of "Tot".
+TEST(CharacterView, TheSheetsAttributeColumnsLineUp) {
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"),
+                       .arguments = {"str=8", "attr=1,16", "attr=2,100"}});
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the first screen"));
+  term.SendText("@");
+  ASSERT_TRUE(term.WaitForTexts({"Attribute   Cur  Max  Tmp  Spc  Tot", "Perception", "Kick attack:"}));
+  int header = -1;
+  for (int row = 0; row < term.rows() && header < 0; ++row) {
+    if (Contains(term.GetRowText(row), "Attribute   Cur")) header = row;
+  }
+  ASSERT_GE(header, 0);
+  const std::string heads = term.GetRowText(header);
+  const size_t names = heads.find("Attribute");
+  const size_t cur = heads.find("Cur") + 2;
+  const size_t tot = heads.find("Tot") + 2;
+  const struct {
+    const char* name;
+    const char* base;
+    const char* total;
+  } rows[] = {{"Strength", "8", "8"}, {"Learning", "16", "16"}, {"Willpower", "100", "99"}};
+  for (int i = 0; i < 3; ++i) {
+    const std::string row = term.GetRowText(header + 1 + i);
+    EXPECT_EQ(row.find(rows[i].name), names) << term.DescribeScreen();
+    EXPECT_EQ(NumberEndingAt(row, cur), rows[i].base) << term.DescribeScreen();
+    EXPECT_EQ(NumberEndingAt(row, tot), rows[i].total) << term.DescribeScreen();
+  }
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone(kViewPrompt));
+  QuitDriverGame(term);
 }
 
 TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndTheTabsGoOnFromIt) {

@@ -98,5 +98,37 @@ TEST(QuickHints, ATutorialGameWelcomesTellsOfTheStairsCountsNothingAndListsItsHi
   EXPECT_EQ(bytes, std::string("\x07\0\0\0", 4) + std::string(kQuickHintFileSize - 4, '\0'));
 }
 
+// A hungry PC on the player's-turn driver's level, an iron ration at its
+// feet: the prayer for food is offered where a prayer is heard, and not on
+// the wilderness map, where the game refuses to pray.
+struct PrayerHintCase {
+  const char* name;
+  const char* level;
+  bool offered;
+};
+
+void PrintTo(const PrayerHintCase& c, std::ostream* out) { *out << c.name; }
+
+class PrayerHint : public testing::TestWithParam<PrayerHintCase> {};
+
+TEST_P(PrayerHint, IsOfferedOnlyWherePrayerIsHeard) {
+  const PrayerHintCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"),
+                       .arguments = {"food=100", "item=21,5,5", c.level}});
+  // The lines of one turn are drawn together, the prayer's first.
+  ASSERT_TRUE(term.WaitForText("to eat food"));
+  EXPECT_EQ(Contains(term.GetScreenText(), "'_' to pray for food"), c.offered)
+      << term.DescribeScreen();
+  QuitDriverGame(term);
+}
+
+// 24 the wilderness map; -1 an ordinary level.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PrayerHint,
+    testing::Values(PrayerHintCase{"Dungeon", "level=-1", true},
+                    PrayerHintCase{"Wilderness", "level=24", false}),
+    [](const testing::TestParamInfo<PrayerHintCase>& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace varn::test

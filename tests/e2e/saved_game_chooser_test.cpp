@@ -1,11 +1,14 @@
 // The saved-game chooser behind the main menu's "l": its pages, the
 // deletion of a saved game with all its copies, leaving it, a crash save
-// that is marked and loaded like a saved game, and the file picked being
+// that is marked and loaded like a saved game, a newer auto-save that is
+// listed and deleted with its character, and the file picked being
 // the file loaded. The saves are copies of one real save of a tutorial
 // character named Gorm.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -151,6 +154,49 @@ TEST(SavedGameChooser, ACrashSaveIsMarkedAndLoadedLikeASave) {
   EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Gorm.bak", "Gorm.lck"}));
   EXPECT_EQ(ReadFileText(SaveFile(home, "Gorm.bak")), saved);
   ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// An auto-save written after the save is listed beside it with its turn
+// (an older one is not); deleting the save leaves the auto-save's line, and
+// deleting that, the character's last, takes every auto-save with it.
+TEST(SavedGameChooser, ANewerAutoSaveIsListedAndDeletedWithTheCharacter) {
+  TempHome home;
+  SaveGorm(home);
+  CopySave(home, "Gorm.au1");
+  const timespec long_ago[2] = {{1000, 0}, {1000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, SaveFile(home, "Gorm.au1").c_str(), long_ago, 0), 0);
+  CopySave(home, "Gorm.au2");
+  Terminal term(home);
+  ASSERT_TRUE(OpenChooser(term));
+  ASSERT_TRUE(term.WaitForTexts(
+      {"[A] - Gorm, a male level 1 human Fighter, auto-save, turn 0 (Tut, Gorm.au2)",
+       "[B] - Gorm, a male level 1 human Fighter (Tut, Gorm.svg)", "Select a letter ([A-B], "},
+      {Listed("Gorm.au1")}));
+  struct Step {
+    const char* letter;
+    const char* file;
+    const char* removed;
+  };
+  for (const Step& step : {Step{"B", "Gorm.svg", "Removed: Gorm.svg."},
+                           Step{"A", "Gorm.au2", "Removed: Gorm.au2, Gorm.au1."}}) {
+    SCOPED_TRACE(step.file);
+    term.SendText("X");
+    ASSERT_TRUE(term.WaitForText("Select letter of saved game to delete"));
+    term.SendText(step.letter);
+    ASSERT_TRUE(term.WaitForText(std::string("Do you want to delete the saved game 'Gorm' (") + step.file +
+                                 ")? [y/N]"));
+    term.SendText("y");
+    ASSERT_TRUE(term.WaitFor([&] { return Contains(BoxWords(term.GetScreenText()), step.removed); },
+                             "the files deleted"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitForTextGone("Saved game deleted"));
+  }
+  ASSERT_TRUE(term.WaitForText("Sorry, but there are no saved games available."));
+  EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{});
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }

@@ -1,9 +1,10 @@
 // Saved games in the real game: the file a save writes, loading it with -l,
-// the recovery of a game whose process was killed, a damaged or altered
-// file, the screen size a game was saved at, a save that cannot be written,
-// a named pipe or an empty file in a save's place, a full disk, and two
-// programs that reach for one character. The tests that stop the program in
-// the middle of a save or a load, the crash save and the auto-save use the
+// the recovery of a game whose process was killed (from its save, or from
+// an auto-save written after it), a damaged or altered file, the screen
+// size a game was saved at, a save that cannot be written, a named pipe or
+// an empty file in a save's place, a full disk, and two programs that reach
+// for one character. The tests that stop the program in the middle of a
+// save or a load, the crash save and the auto-save's slots use the
 // saved-games driver.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
@@ -445,6 +447,17 @@ const Damage kDamages[] = {
      "Found an interaction event of unknown type"},
     {"StairsToRow60", [](std::string& b) { Put(b, kFirstStairLinkAt, std::string("\x3c\x00", 2)); },
      "The stairs of level 0/0 (slot 0) lead outside the world."},
+    {"CutInASkill", [](std::string& b) { Cut(b, b.find("PCSK" + Le32(1)) + 14); },
+     "The file ends inside the skills."},
+    {"ItemSerialsAtTheirTop", [](std::string& b) { Put(b, b.find("GITD" + Le32(1)) + 8, Le32(0x7fffffff)); },
+     "The item serial counter stands at 2147483647,"},
+    {"CutInTheEquipment", [](std::string& b) { Cut(b, b.find("GIVD" + Le32(1)) + 10); },
+     "The file ends inside the equipment."},
+    // Damaged bytes in place of a tag are shown in hex, not sent to the
+    // terminal as they are.
+    {"DamagedLevelTag", [](std::string& b) { Put(b, b.find("LVNF" + Le32(1)), std::string("\x01LV\x1b", 4)); },
+     "Expected chunk 'LVNF' but found 01 4C 56 1B (hex)."},
+    {"NoName", [](std::string& b) { Put(b, 16, std::string(1, '\0')); }, "The saved character has no name."},
 };
 
 class DamagedSaves : public testing::TestWithParam<Damage> {};
@@ -594,6 +607,72 @@ TEST(SavedGames, AFullDiskLosesNoGame) {
   ASSERT_TRUE(term->WaitForTexts({"@", kName}, {"Available Saved Games"}));
   term->SendSignal(SIGKILL);
   EXPECT_EQ(term->WaitForExit(), KilledBy(SIGKILL));
+}
+
+// ---- A game killed after an auto-save ------------------------------------------------------
+
+// A game saved, played on past an auto-save and killed: the next start
+// offers the auto-save beside the older save, and loading it puts the PC
+// where the auto-save left it. Auto-saves every 50 turns: 51 searches on
+// the start tunnel, and the way down makes the auto-save; the way back up
+// is played past it.
+TEST(SavedGames, AKilledGameGoesOnFromItsLastAutoSave) {
+  TempHome home;
+  ASSERT_TRUE(mkdir(home.data().c_str(), 0700) == 0 || errno == EEXIST);
+  WriteFileText(home.data() + "/varn.cfg", std::string(kConfigurationVersionLine) + "Auto_Save_Interval = 50\n");
+  ScreenPosition square;
+  std::string auto_saved;
+  {
+    Terminal term(home);
+    ASSERT_TRUE(ReachMainMenu(term));
+    ASSERT_TRUE(CreateNewCharacter(term, {.name = kName}));
+    ASSERT_TRUE(SaveFromTheGame(term));
+    term.SendText("l");
+    ASSERT_TRUE(term.WaitForText("(Rog, Old_Grum.svg)"));
+    term.SendText("A");
+    ASSERT_TRUE(term.WaitForTexts({"@", kName}, {"Available Saved Games"}));
+    ASSERT_TRUE(PassMessagesUntilACommand(term));
+    ASSERT_TRUE(ShowMovesCounter(term));
+    term.SendText(std::string(51, 's'));
+    ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 51 && WaitsForACommand(term); }, "51 searches"));
+    term.SendText(">");
+    ASSERT_TRUE(term.WaitForText("[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return !Contains(term.GetRowText(0), "Saving backup copy") && Contains(term.GetRowText(23), "D: 1") &&
+                 WaitsForACommand(term) && term.GetCell(term.GetCursor().row, term.GetCursor().column).text == "@";
+        },
+        "the first dungeon level after the auto-save"));
+    square = term.GetCursor();
+    auto_saved = ReadFileText(SaveFile(home, "Old_Grum.au1"));
+    ASSERT_EQ(auto_saved.substr(0, 4), "VARN");
+    term.SendText("<");
+    ASSERT_TRUE(term.WaitForText("You climb upwards... (more)"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); },
+                             "the tunnel again"));
+    term.SendSignal(SIGKILL);
+    EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
+  }
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForTexts({"[A] - Old Grum, ", ", auto-save, turn 51 (Rog, Old_Grum.au1)", "[B] - Old Grum, ",
+                                 "(Rog, Old_Grum.svg)", "Select a letter ([A-B], "}));
+  term.SendText("A");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return Contains(term.GetRowText(23), "D: 1") && term.IsCursorVisible() && term.GetCursor() == square &&
+               term.GetCell(square.row, square.column).text == "@";
+      },
+      "the PC on the square of the auto-save"));
+  // The auto-save loaded takes the older save's place, as the backup of
+  // the game in play.
+  EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
+  EXPECT_EQ(ReadFileText(SaveFile(home, "Old_Grum.bak")), auto_saved);
+  term.SendSignal(SIGKILL);
+  EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
 }
 
 // While one program plays a character, another that loads it is told so

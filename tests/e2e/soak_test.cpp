@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -304,12 +305,22 @@ TerminalOptions GameOptions(uint32_t seed, const std::string& reports) {
 
 // ---- Lost saves ------------------------------------------------------------------------------
 
+// When a file of the save folder was last written (nanoseconds), or -1.
+long long WrittenAt(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return -1;
+  return static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+}
+
 // The saves a fresh start offers: every ".svg" and ".emg" of the save
-// folder, and the ".svg" that start-up makes again from a lone ".bak"; the
-// saved games first, since loading a crash save newer than its ".svg" (as
-// the end of a game's keys leaves it) removes that ".svg".
+// folder, the ".svg" that start-up makes again from a lone ".bak", and a
+// character's newest auto-save when it is newer than that save and backup.
+// The saved games first, since loading a crash save or auto-save newer than
+// its ".svg" (as the end of a game's keys leaves it) removes that ".svg";
+// the auto-saves before the crash saves, which a load of one leaves alone.
 std::vector<std::string> SavesToOffer(const TempHome& home) {
-  const std::vector<std::string> files = FolderNames(home.data() + "/savedg");
+  const std::string folder = home.data() + "/savedg/";
+  const std::vector<std::string> files = FolderNames(folder);
   auto has = [&](const std::string& name) {
     for (const std::string& file : files) {
       if (file == name) return true;
@@ -317,6 +328,7 @@ std::vector<std::string> SavesToOffer(const TempHome& home) {
     return false;
   };
   std::vector<std::string> saves;
+  std::vector<std::string> auto_saves;
   std::vector<std::string> crash_saves;
   for (const std::string& file : files) {
     const size_t dot = file.rfind('.');
@@ -327,8 +339,20 @@ std::vector<std::string> SavesToOffer(const TempHome& home) {
       saves.push_back(base + ".svg");
     } else if (extension == ".emg") {
       crash_saves.push_back(file);
+    } else if (extension.size() == 4 && extension.compare(0, 3, ".au") == 0) {
+      long long newest = std::max(WrittenAt(folder + base + ".svg"), WrittenAt(folder + base + ".bak"));
+      std::string offered;
+      for (char slot = '1'; slot <= '5'; ++slot) {
+        const std::string auto_save = base + ".au" + slot;
+        if (WrittenAt(folder + auto_save) > newest) {
+          newest = WrittenAt(folder + auto_save);
+          offered = auto_save;
+        }
+      }
+      if (offered == file) auto_saves.push_back(file);
     }
   }
+  saves.insert(saves.end(), auto_saves.begin(), auto_saves.end());
   saves.insert(saves.end(), crash_saves.begin(), crash_saves.end());
   return saves;
 }

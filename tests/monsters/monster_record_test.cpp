@@ -179,6 +179,9 @@ TEST_F(MonsterNamesTest, ANamedMonsterTakesACommaBeforeWhatFollows) {
   BeginPlainMonsterNames();
   EXPECT_EQ(GetMonsterDefiniteName(orc), "Ok-Luth, the orc") << "no marker in plain naming";
   EndPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
+  EXPECT_EQ(GetMonsterDefiniteName(orc), "Ok-Luth, the orc~") << "a sentence goes on after it";
+  EndPlainMonsterNames();
   EXPECT_EQ(GetMonsterIndefiniteName(orc), "Ok-Luth, the orc~");
 }
 

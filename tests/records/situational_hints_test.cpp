@@ -21,6 +21,7 @@
 #include "state/game_modes.h"
 #include "tests/records/quick_hint_fixture.h"
 #include "town/religion.h"
+#include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
 
@@ -114,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         PrayerCase{"CursedOwnAtFavourFive", 15000, [] { Game.Misc.PCIntrinsicFlags |= kCursed; },
                    "pray for good luck", {}},
         PrayerCase{"Wounded", kFavourTwo, [] { Game.Vitals.hitPoints = 5; }, "pray for healing", {}},
+        // The wilderness refuses prayer: no line offers it there.
+        PrayerCase{"StarvingInTheWilderness", kFavourTwo,
+                   [] {
+                     Game.Misc.nutrition = -60;
+                     CurrentLevelInfo().Kind = kLevelKindWilderness;
+                   },
+                   nullptr, {}},
         PrayerCase{"Displeased", -100, [] { Game.Vitals.hitPoints = 5; }, nullptr, {}}),
     [](const testing::TestParamInfo<PrayerCase>& param) { return std::string(param.param.name); });
 

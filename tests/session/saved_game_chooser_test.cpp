@@ -1,12 +1,13 @@
-// The saved-game chooser's list: which files of the save folder it offers,
-// what it says of each (and of a file it cannot load), in what order, and
-// how little of each file it reads. The saves are hard links to one real
+// The saved-game chooser's list: which files of the save folder it offers
+// (a newer auto-save among them), what it says of each (and of a file it
+// cannot load), in what order, and how little of each file it reads. The saves are hard links to one real
 // save, so that a folder of a hundred and fifty of them takes the room of
 // one; damaged copies are patched at the places the list reads.
 #include "session/saved_game_chooser.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +140,9 @@ TEST_F(ChooserListTest, MarksTheFilesItCannotLoadWithTheReason) {
       {"Level.svg", kLevelAt, std::string("\x33\0", 2), kNoCharacter},
       {"Level0.svg", kLevelAt, std::string("\0\0", 2), kNoCharacter},
       {"Mode.svg", kModeAt, std::string("\x07\0\0\0", 4), kNoCharacter},
+      // A game that could never be saved again.
+      {"Nameless.svg", kNameAt, std::string("\0", 1), "its character has no name"},
+      {"Dotted.svg", kNameAt, ".Tester", "its character's name begins with '.'"},
   };
   for (const Bad& file : bad) PatchedSave(file.file, {{file.at, file.bytes}});
   const struct {
@@ -184,6 +188,59 @@ TEST_F(ChooserListTest, OffersTheBackupOfAMissingOrDamagedSave) {
   EXPECT_EQ(list[0].damage, "the file is empty");
   EXPECT_EQ(list[1].name, "Tester");
   EXPECT_EQ(list[1].damage, "");
+}
+
+// Sets when a file of the save folder was last written.
+void SetWritten(const std::string& name, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, SavePath(name).c_str(), times, 0), 0) << name;
+}
+
+// Of a character's auto-saves the newest that can be loaded is offered, and
+// only when it was written after the character's save and backup.
+TEST_F(ChooserListTest, OffersTheNewestAutoSaveWrittenAfterTheSaveAndBackup) {
+  const std::string saved = ReadFileText(SavePath("Tester.svg"));
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, time_t>> written;  // the copies of the save, and when
+    const char* damaged;                                   // a copy that holds no game, or ""
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {"the newest of three",
+       {{"Tester.svg", 1000}, {"Tester.au1", 2000}, {"Tester.au2", 3000}, {"Tester.au3", 1500}},
+       "",
+       {"Tester.au2", "Tester.svg"}},
+      {"older than the save", {{"Tester.svg", 3000}, {"Tester.au1", 2000}}, "", {"Tester.svg"}},
+      {"older than the backup",
+       {{"Tester.svg", 1000}, {"Tester.bak", 4000}, {"Tester.au5", 2000}},
+       "",
+       {"Tester.svg"}},
+      {"no save by hand", {{"Tester.au4", 2000}}, "", {"Tester.au4"}},
+      {"the newest damaged", {{"Tester.svg", 1000}, {"Tester.au1", 3000}, {"Tester.au2", 2000}},
+       "Tester.au1", {"Tester.au2", "Tester.svg"}},
+      {"the newest damaged, the next too old",
+       {{"Tester.svg", 1000}, {"Tester.au1", 3000}, {"Tester.au2", 500}},
+       "Tester.au1",
+       {"Tester.svg"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteSaveFile("Tester.svg");
+    for (int slot = 0; slot < kAutoSaveSlots; ++slot) DeleteSaveFile(AutoSaveFileName("Tester", slot));
+    DeleteSaveFile("Tester.bak");
+    for (const auto& [name, seconds] : c.written) {
+      WriteFileText(SavePath(name), name == c.damaged ? "VARN" : saved);
+      SetWritten(name, seconds);
+    }
+    const std::vector<SavedGameEntry> list = ScanSavedGames();
+    EXPECT_EQ(Files(list), c.listed);
+    for (const SavedGameEntry& entry : list) {
+      EXPECT_EQ(entry.IsAutoSave(), entry.file != "Tester.svg") << entry.file;
+      EXPECT_EQ(entry.damage, "") << entry.file;
+      EXPECT_EQ(entry.turn, kSavedTurn) << entry.file;
+    }
+  }
 }
 
 // The bytes the process has read so far, as the system counts them.

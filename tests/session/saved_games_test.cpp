@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -470,6 +471,89 @@ class OtherProgram {
 };
 
 std::string LogText() { return ReadFileText(GetPathSlot(DataFolder) + "/varn.log"); }
+
+// Saves that no game could have written: each is refused with its reason,
+// and no file of the save folder changes (a load that went through would
+// leave the save as the character's backup).
+TEST_F(SavedGameTest, AnImpossibleSaveIsRefusedWithItsReasonAndKept) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string saved = ReadFileText(SavePath("Old_Grum.svg"));
+  const std::string version_1("\x01\0\0\0", 4);
+  // Where a chunk's fields begin, after its tag and version.
+  auto body = [&](const char* tag) { return saved.find(tag + version_1) + 8; };
+  auto put = [&](size_t at, const std::string& bytes) {
+    return std::string(saved).replace(at, bytes.size(), bytes);
+  };
+  constexpr size_t kNameAt = 16;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string reason;
+  };
+  const Case cases[] = {
+      // The item serial counter is the first word of GITD.
+      {"the item serials at their top", put(body("GITD"), std::string("\xff\xff\xff\x7f", 4)),
+       "The item serial counter stands at 2147483647, where no game can bring it."},
+      {"the item serials below their start", put(body("GITD"), std::string("\xfe\xff\xff\xff", 4)),
+       "The item serial counter stands at -2, where no game can bring it."},
+      {"no name", put(kNameAt, std::string(1, '\0')), "The saved character has no name."},
+      {"a name that begins with a dot", put(kNameAt, "."),
+       "The saved character's name begins with '.' and names no file."},
+      {"cut inside a skill", saved.substr(0, body("PCSK") + 6), "The file ends inside the skills."},
+      {"cut inside the equipment", saved.substr(0, body("GIVD") + 2), "The file ends inside the equipment."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFileText(SavePath("Old_Grum.svg"), c.bytes);
+    const auto files = SaveFolderFiles();
+    const size_t logged = LogText().size();
+    Type(" ");  // the notice
+    EXPECT_FALSE(LoadGame(1, 0, 0));
+    EXPECT_EQ(SaveFolderFiles(), files);
+    EXPECT_TRUE(Contains(LogText().substr(logged), "Couldn't load the game! [LA] " + c.reason))
+        << LogText().substr(logged);
+    SetCharacterName("Old Grum");
+  }
+}
+
+// A save cut short is refused with a reason and kept: here a few
+// bytes into the fields of each kind of chunk (where it first begins), and
+// inside the trailer. A load reads some 4 MB before most chunks, so one cut
+// a chunk.
+TEST_F(SavedGameTest, ASaveCutShortInAnyChunkIsRefusedWithAReason) {
+  ASSERT_TRUE(SaveGame(0, 0));
+  const std::string saved = ReadFileText(SavePath("Old_Grum.svg"));
+  // A chunk begins with four capitals and a small version word.
+  auto is_tag = [&](size_t at) {
+    for (size_t k = 0; k < 4; ++k) {
+      if (saved[at + k] < 'A' || saved[at + k] > 'Z') return false;
+    }
+    return static_cast<unsigned char>(saved[at + 4]) < 64 && saved.compare(at + 5, 3, std::string(3, '\0')) == 0;
+  };
+  std::map<std::string, size_t> chunks;
+  for (size_t at = 0; at + 8 <= saved.size(); ++at) {
+    if (is_tag(at)) chunks.emplace(saved.substr(at, 4), at);
+  }
+  for (const char* tag : {"PLYR", "GIVD", "PCSK", "GITD", "LVNF", "ALVL"}) ASSERT_EQ(chunks.count(tag), 1u) << tag;
+  std::vector<size_t> cuts = {saved.size() - 1};
+  for (const auto& [tag, at] : chunks) cuts.push_back(at + 13);
+  for (size_t cut : cuts) {
+    SCOPED_TRACE(testing::Message() << "cut after " << cut << " bytes");
+    WriteFileText(SavePath("Old_Grum.svg"), saved.substr(0, cut));
+    const size_t logged = LogText().size();
+    Type(" ");  // the notice
+    EXPECT_FALSE(LoadGame(1, 0, 0));
+    const std::string log = LogText().substr(logged);
+    constexpr const char* kRefused = "Couldn't load the game! [LA]";
+    const size_t refusal = log.find(kRefused);
+    ASSERT_NE(refusal, std::string::npos) << log;
+    const size_t after = refusal + std::string(kRefused).size();
+    const std::string reason = log.substr(after, log.find('\n', after) - after);
+    EXPECT_NE(reason.find_first_not_of(' '), std::string::npos) << log;
+    EXPECT_EQ(ReadFileText(SavePath("Old_Grum.svg")).size(), cut);
+    SetCharacterName("Old Grum");
+  }
+}
 
 // A consumed game becomes the save again by a rename, which needs no room:
 // it is recovered on a full disk (a limit of 1 MB on every file written),

@@ -12,6 +12,7 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/skills.h"
+#include "core/text.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
@@ -106,7 +107,7 @@ TEST_F(VezavozTest, TheElderWinsBetterPricesFromTheAttendedShop) {
   ASSERT_TRUE(IsShopAttended());
   int x = 0;
   int y = 0;
-  BeginPlainMonsterNames();
+  BeginPlainMonsterNamesInSentences();
   const std::string keeper = GetMonsterDefiniteName(FindShopkeeper(&x, &y));
   EndPlainMonsterNames();
   Floor(2, 2, 4, 4);
@@ -118,7 +119,9 @@ TEST_F(VezavozTest, TheElderWinsBetterPricesFromTheAttendedShop) {
   ClearCapturedMessages();
   TalkToVillageElder(elder);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "I talked to " + keeper + " and he will adjust his prices for ye."))
+  // The keeper's name takes its comma before the sentence goes on.
+  EXPECT_TRUE(
+      Has(said, Format("I talked to %s and he will adjust his prices for ye.", keeper.c_str())))
       << said;
   EXPECT_EQ(Game.ElderPriceFavour, 1);
   EXPECT_GT(Game.Misc.alignment, 0);

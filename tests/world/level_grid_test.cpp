@@ -142,6 +142,8 @@ TEST_F(WorldTest, LevelInfoChunkRefusesWhatTheGameNeverWrites) {
   const Case cases[] = {
       {"version 2", 4, std::string("\x02\x00\x00\x00", 4), "Found chunk 'LVNF' with invalid version 2."},
       {"another tag", 0, "LVMP", "Expected chunk 'LVNF' but found 'LVMP'."},
+      // Damaged bytes are shown, not quoted raw.
+      {"damaged tag", 0, std::string("\x01LV\xf0", 4), "Expected chunk 'LVNF' but found 01 4C 56 F0 (hex)."},
       {"hive type 2", 8 + 14, std::string("\x02\x00\x00\x00", 4), "Invalid hive type 2 in a level record."},
       {"hive off the largest map", 8 + 18, std::string("\x7f\x00\x00\x00", 4),
        "Hive position (127, 9) lies off the map."},
