@@ -154,6 +154,9 @@ TEST_F(CommandTest, AnEmptyMemoryQueryKeepsThePreviousOne) {
 // The time played is otherwise added up only when the game is saved, so a
 // log written in play named the time of the last save.
 TEST_F(CommandTest, TheLogCommandsNameTheTimePlayedSoFar) {
+  // The logs go into the folder the game was started from.
+  test::TempHome home;
+  SetUpUserFolders();
   for (const char* key : {"(", ")"}) {
     SCOPED_TRACE(key);
     Game.PlayingSeconds = 0;
@@ -165,7 +168,7 @@ TEST_F(CommandTest, TheLogCommandsNameTheTimePlayedSoFar) {
     Type(std::string(key) + " ");  // the key, and one that closes the box naming the file
     EXPECT_FALSE(PlayTurn());
     EXPECT_GE(Game.PlayingSeconds, 1);
-    const std::string log = test::ReadFileText(GetPathSlot(StartFolder) + "/" + LastLogFilePath());
+    const std::string log = test::ReadFileText(home.start() + "/" + LastLogFilePath());
     EXPECT_NE(log.find("You played for 0 hours, 0 minutes and "), std::string::npos) << log;
     EXPECT_EQ(log.find("You played for 0 hours, 0 minutes and 0 seconds."), std::string::npos);
   }
