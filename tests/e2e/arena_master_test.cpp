@@ -19,6 +19,7 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kQuestion = "fight in the arena";
+constexpr const char* kInTheArena = "Suddenly you stand in the arena.";
 
 class ArenaMasterSession {
  public:
@@ -29,9 +30,11 @@ class ArenaMasterSession {
 
   // Sends `key` and gathers the message rows (without their "(more)"),
   // passing every "(more)", until the game reads a command or asks
-  // `question`.
+  // `question`. Where the answer goes on after a prompt closes, `until` names
+  // its last message: the cursor rests on the PC for a moment between the
+  // prompt's row clearing and the next message, which is not yet a command.
   ::testing::AssertionResult Send(const std::string& key, std::string* transcript,
-                                  const char* question = nullptr) {
+                                  const char* question = nullptr, const char* until = nullptr) {
     // Reading the key may change the map (the quick hints go) before the
     // answer comes: the answer is what the message rows say.
     const std::string before = MessageRows(term_);
@@ -44,13 +47,21 @@ class ArenaMasterSession {
       const auto asked = [&] {
         return question != nullptr && Contains(Squeezed(term_.GetScreenText()), question);
       };
-      auto ready = term_.WaitFor(
-          [&] { return asked() || WaitsAtMore(term_) || WaitsForACommand(term_); },
-          "a (more), the question or the next command");
+      const auto commanded = [&] {
+        return WaitsForACommand(term_) &&
+               (until == nullptr || Contains(*transcript + " " + MessageRows(term_), until));
+      };
+      auto ready = term_.WaitFor([&] { return asked() || WaitsAtMore(term_) || commanded(); },
+                                 "a (more), the question or the next command");
       if (!ready) return ready;
+      const bool at_more = WaitsAtMore(term_);
       const std::string rows = MessageRows(term_);
       *transcript = WithoutMore(*transcript + " " + rows);
-      if (asked() || !WaitsAtMore(term_)) return ::testing::AssertionSuccess();
+      if (asked()) return ::testing::AssertionSuccess();
+      if (!at_more) {
+        if (commanded()) return ::testing::AssertionSuccess();
+        continue;  // the screen moved on between the wait and the look
+      }
       term_.SendText(" ");
       if (auto moved = term_.WaitFor([&] { return MessageRows(term_) != rows; }, "past (more)");
           !moved) {
@@ -97,12 +108,12 @@ TEST_P(ArenaMasterFights, StartAFightWhenAsked) {
   std::string transcript;
   ASSERT_TRUE(session.Send("C", &transcript, kQuestion)) << term.DescribeScreen();
   ASSERT_TRUE(Contains(Squeezed(term.GetScreenText()), kQuestion)) << transcript;
-  ASSERT_TRUE(session.Send("y", &transcript)) << term.DescribeScreen();
+  ASSERT_TRUE(session.Send("y", &transcript, nullptr, kInTheArena)) << term.DescribeScreen();
   for (const std::string& part : c.said) EXPECT_TRUE(Contains(transcript, part)) << transcript;
   if (!c.not_said.empty()) {
     EXPECT_FALSE(Contains(transcript, c.not_said)) << transcript;
   }
-  EXPECT_TRUE(Contains(transcript, "Suddenly you stand in the arena.")) << transcript;
+  EXPECT_TRUE(Contains(transcript, kInTheArena)) << transcript;
   const std::string result = session.Result();
   EXPECT_TRUE(Contains(result, c.result)) << result;
 }
@@ -158,11 +169,11 @@ TEST(ArenaMaster, APCWhoLeftAFightIsPunishedAndSentBack) {
   Terminal& term = session.term();
   ASSERT_TRUE(PassMessagesUntilACommand(term)) << term.DescribeScreen();
   std::string transcript;
-  ASSERT_TRUE(session.Send("C", &transcript, kQuestion)) << term.DescribeScreen();
+  ASSERT_TRUE(session.Send("C", &transcript, kQuestion, kInTheArena)) << term.DescribeScreen();
   EXPECT_TRUE(Contains(transcript, "Hey, ye have left the arena before ending the fight!")) << transcript;
   EXPECT_TRUE(Contains(transcript, "whacks your head.")) << transcript;
   EXPECT_TRUE(Contains(transcript, "And now ye will fight!")) << transcript;
-  EXPECT_TRUE(Contains(transcript, "Suddenly you stand in the arena.")) << transcript;
+  EXPECT_TRUE(Contains(transcript, kInTheArena)) << transcript;
   const std::string result = session.Result();
   EXPECT_TRUE(Contains(result, "won 5 running 1 opponents 1")) << result;
 }
@@ -172,7 +183,8 @@ TEST(ArenaMaster, TheRatlingDuelistSlapsAndTurnsAggravated) {
   Terminal& term = session.term();
   ASSERT_TRUE(PassMessagesUntilACommand(term)) << term.DescribeScreen();
   std::string transcript;
-  ASSERT_TRUE(session.Send("C", &transcript)) << term.DescribeScreen();
+  ASSERT_TRUE(session.Send("C", &transcript, nullptr, "slaps your face with a gauntlet."))
+      << term.DescribeScreen();
   EXPECT_TRUE(Contains(transcript, "\"I challenge thee!\"")) << transcript;
   EXPECT_TRUE(Contains(transcript, "slaps your face with a gauntlet.")) << transcript;
   const std::string result = session.Result();
