@@ -34,9 +34,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
 
 constexpr int kThinAndNimbleCorruption = 9;
 constexpr int kShrunkenCorruption = 15;

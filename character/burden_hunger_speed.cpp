@@ -22,6 +22,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/ending_description.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
@@ -294,7 +295,7 @@ void AnnounceHungerState() {
         WarnAndDisturb();
         if (previous != kStarving && ConfigIsTrue("Starvation_Warning")) {
           Beep();
-          NotifyGameEvent(305);
+          NotifyGameEvent(kStarvationWarningEvent);
           ForceMoreNow();
         }
       }
@@ -309,7 +310,7 @@ void AnnounceHungerState() {
         PrintYouMessage("are starving and feel close to death!");
         Beep();
         WarnAndDisturb();
-        NotifyGameEvent(305);
+        NotifyGameEvent(kStarvationWarningEvent);
         ForceMoreNow();
       }
       break;

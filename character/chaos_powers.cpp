@@ -26,6 +26,7 @@
 #include "core/text.h"
 #include "data/corruption_table.h"
 #include "data/item_table.h"
+#include "state/command_ids.h"
 #include "state/item_flags.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -64,14 +65,11 @@ constexpr char kChaosTag[] = "GCHD";
 // game then ends: 17, 18 and 19 come 18th, 19th and 20th.
 constexpr int kLastOrdinaryLevel = 18;
 constexpr int kExtremeCorruptionLevel = 17;
-constexpr int kChaosPowersCommand = 5;
 constexpr int kCorruptionHint = 5;
 constexpr int kWalkInterruptedByCorruption = 26;
 constexpr int kThickGauntletsKind = 66;
 constexpr int kGlowingGemKind = 871;
 constexpr int kPoisonousHandsCorruption = 2;
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
 
 // Level flags the surroundings' corruption reads: the castles' fixed maps
 // corrupt no one, and a soaked level corrupts twice as much.

@@ -15,6 +15,7 @@
 #include "character/hit_points.h"
 #include "character/player_character.h"
 #include "character/status.h"
+#include "core/colors.h"
 #include "core/direction_prompt.h"
 #include "core/directions.h"
 #include "core/message_line.h"
@@ -67,9 +68,6 @@ namespace varn {
 namespace {
 
 constexpr int kHolySymbolKind = 91;
-constexpr int kRedColor = 4;
-constexpr int kYellowColor = 14;
-constexpr int kWhiteColor = 15;
 constexpr int kGhulType = 30;
 constexpr int kWraithType = 135;
 constexpr int kCaveBearType = 40;
@@ -279,9 +277,9 @@ struct StormBolt {
   bool bounces;
 };
 constexpr std::array<StormBolt, 3> kStormBolts = {{
-    {"fire bolt", 0, kRedColor, 0, false},
-    {"frost bolt", 6, kWhiteColor, 2, false},
-    {"lightning bolt", 4, kYellowColor, 4, true},
+    {"fire bolt", 0, kRed, 0, false},
+    {"frost bolt", 6, kWhite, 2, false},
+    {"lightning bolt", 4, kYellow, 4, true},
 }};
 
 }  // namespace
@@ -402,7 +400,7 @@ void DestroyUndead(int max_level) {
     }
     if (seen) {
       PrintMessage("%s bursts into flames and is destroyed!", SubjectName(monster).c_str());
-      FlashGlyph(x, y, kRedColor, '*');
+      FlashGlyph(x, y, kRed, '*');
     }
     PCKilledMonster(monster);
     KillMonsterAt(x, y);

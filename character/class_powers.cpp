@@ -45,9 +45,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
 
 constexpr int kGhulKind = 30;
 constexpr int kWraithKind = 135;

@@ -11,6 +11,7 @@
 #include "character/action_guard.h"
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "state/level_change_words.h"
@@ -59,7 +60,6 @@ constexpr int kCookingSetKind = 463;
 constexpr int kFreshMeatKind = 464;
 constexpr int kFishMeatKind = 692;
 
-constexpr int kForgeEvent = 503;
 constexpr int kSmithingMasterLevel = 12;  // a Weaponsmith works four times as fast from here
 constexpr int kMasterArcherLevel = 18;
 

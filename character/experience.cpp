@@ -31,6 +31,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_generation.h"
 #include "monsters/monster_list.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -296,7 +297,7 @@ void GainOneLevel() {
   ++Game.Vitals.level;
   const int level = Game.Vitals.level;
   ShowInfoBox("You gained a level!", "Congratulations! You advance to level %d.", level);
-  NotifyGameEvent(IsPowerGainLevel() ? 301 : 300);
+  NotifyGameEvent(IsPowerGainLevel() ? kPowerLevelGainedEvent : kLevelGainedEvent);
   ForceMoreNow();
   ComputeMonsterGenerationWeights();
   ApplyClassRewards(level);

@@ -46,11 +46,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kGreen = 2;
-constexpr int kRed = 4;
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
 
 constexpr int kRightHand = 5;
 constexpr int kLeftHand = 6;

@@ -23,6 +23,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "records/hints.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "town/arena.h"
@@ -56,11 +57,6 @@ constexpr int kRoyalGuardianKind = 57;
 constexpr int kArenaMasterKind = 127;
 constexpr int kSaintlyAlignment = 1000;
 
-constexpr int kBellEvent = 220;
-constexpr int kCountingMoneyEvent = 221;
-constexpr int kCursingEvent = 222;
-constexpr int kChimeEvent = 250;
-constexpr int kJackpotEvent = 253;
 
 constexpr int kPickUpHint = 28;
 constexpr int kPayHint = 24;
@@ -173,7 +169,7 @@ void PlayShopSounds() {
   if (sound == 0) {
     if (CurrentLevelInfo().shop_account >= 6) {
       PrintYouMessage("%s %s counting money.", seen ? "see" : "hear", name.c_str());
-      NotifyGameEvent(kCountingMoneyEvent);
+      NotifyGameEvent(kCountingMoneySoundEvent);
       return;
     }
     if (Random(3) != 0) {
@@ -189,14 +185,14 @@ void PlayShopSounds() {
   }
   if (sound == 1) {
     PrintYouMessage("hear %s cursing shoplifters.", name.c_str());
-    NotifyGameEvent(kCursingEvent);
+    NotifyGameEvent(kCursingSoundEvent);
   } else {
     if (seen) {
       PrintYouMessage("see %s happily ringing the cash box bell.", name.c_str());
     } else {
       PrintYouMessage("hear the chime of a tiny bell.");
     }
-    NotifyGameEvent(kBellEvent);
+    NotifyGameEvent(kBellSoundEvent);
   }
 }
 
@@ -204,13 +200,13 @@ void PlayCasinoSounds() {
   if (Random(5) != 0) return;
   if (Random(100000) == 0) {
     PrintYouMessage("hear a chime followed by the sound of many falling coins.");
-    NotifyGameEvent(kJackpotEvent);
+    NotifyGameEvent(kJackpotSoundEvent);
     return;
   }
   static constexpr const char* kSounds[] = {"chime.", "gong.", "bell."};
   const int sound = Random(3);
   PrintYouMessage("hear a %s", kSounds[sound]);
-  NotifyGameEvent(kChimeEvent + sound);
+  NotifyGameEvent(kFirstChimeSoundEvent + sound);
 }
 
 }  // namespace

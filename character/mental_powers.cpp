@@ -11,6 +11,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/info_tabs.h"
+#include "state/command_ids.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -69,10 +70,6 @@ namespace {
 constexpr char kMarksTag[] = "GMTP";
 constexpr char kMarkTag[] = "PCMP";
 
-constexpr int kMindcraftCommand = 93;
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
 constexpr int kCostColumn = 54;
 constexpr int kCircletOfThePureMind = 873;
 constexpr int kWaveRingPause = 5;  // hundredths of a second

@@ -88,8 +88,6 @@ constexpr uint32_t kCreatedBeingFlags =
 constexpr int kHalvedUndeadRows = 11;
 constexpr int kMasterNecromancerLevel = 40;
 
-constexpr int kBrown = 6;
-constexpr int kYellow = 14;
 
 void TakeNoTime() { Game.PCActionTookTime = 0; }
 

@@ -19,6 +19,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
+#include "state/game_events.h"
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/flow_hooks.h"
@@ -37,8 +38,6 @@ namespace {
 constexpr int kGreaterBalorType = 181;
 constexpr int kBalorType = 182;
 constexpr int kLeastLeverColumn = 20;
-constexpr int kGateReopenedEvent = 402;
-constexpr int kChaosCrossedEvent = 302;
 constexpr int kDiedInChaos = 2;
 constexpr int kGateResistantLevel = 40;
 
@@ -77,7 +76,7 @@ void PerishInChaos(const char* ending) {
   SetPCHitPoints(0, kHitPointsByDamage);
   Game.GameEndState = kDiedInChaos;
   GainCorruption(kChaosBeingCorruption);
-  NotifyGameEvent(kChaosCrossedEvent);
+  NotifyGameEvent(kPCDiedEvent);
 }
 
 bool WearsAtNeck(int kind) { return ItemTypeAtBodyPart(kNeckPart) == kind; }
@@ -331,7 +330,7 @@ void ReopenChaosGate() {
   // With every lever still pulled, the gate stays closed.
   if (!changed) return;
   Game.Misc.ChaosIncursionStopped = 0;
-  NotifyGameEvent(kGateReopenedEvent);
+  NotifyGameEvent(kLeverMovedEvent);
   Beep();
   PrintYouMessage("suddenly feel a surge of corruption washing over the level...");
   PressAtToContinue();

@@ -15,6 +15,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "state/command_ids.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_use.h"
@@ -69,8 +71,6 @@ namespace {
 
 constexpr int kLockToolKind = 23;
 
-constexpr int kDescendCommand = 26;  // DSC
-constexpr int kAscendCommand = 27;   // ASC
 
 constexpr int kShadowKind = 32;
 constexpr int kShopkeeperKind = 84;
@@ -84,8 +84,6 @@ constexpr int kSlowShadowKind = 240;
 constexpr int kShadowLordKind = 255;
 constexpr int kRatlingDealerKind = 346;
 
-constexpr int kLockEvent = 217;
-constexpr int kUnlockEvent = 218;
 
 // A room whose keeper tends the sick makes first aid easier.
 constexpr int kInfirmaryRoomFeature = 24;
@@ -330,7 +328,7 @@ void LockDoor(int x, int y, const Item* tool, int t, int h) {
     PrintYouMessage("do not manage to lock the door.");
     return;
   }
-  NotifyGameEvent(kLockEvent);
+  NotifyGameEvent(kDoorLockedBySkillEvent);
   PrintYouMessage("lock the door.");
   // A cursed tool may leave a trap in the lock.
   if (tool != nullptr && tool->status == kStatusCursed && Random(20) == 0) {
@@ -346,7 +344,7 @@ void UnlockDoor(int x, int y, int t, int h) {
   const bool trapped = IsTrappedDoorTile(GetTile(x, y));
   const bool mechanical = PCHasTalent(kMechanicallyInclinedTalent);
   if (PCSkillCheck(kSkillPickLocks, t + 120 + h) != 0) {
-    NotifyGameEvent(kUnlockEvent);
+    NotifyGameEvent(kDoorUnlockedBySkillEvent);
     PrintYouMessage("unlock the door.");
     if (trapped) {
       if (mechanical && Random(std::max(3, LuckMargin(5))) == 0) {

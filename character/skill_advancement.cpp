@@ -30,8 +30,6 @@ const char* const SkillAdvancementSchemeTable[10] = {"0",   "1",   "1d3", "1d5",
 namespace {
 
 constexpr int kMaxDice = 9;
-constexpr int kBrown = 6;
-constexpr int kYellow = 14;
 // Random draws look for a slot that can still grow at most this often
 // before they settle for the first one in list order.
 constexpr int kAptitudeDrawLimit = 1000;

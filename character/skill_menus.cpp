@@ -19,6 +19,8 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "records/game_log.h"
+#include "state/command_ids.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 
 namespace varn {
@@ -27,11 +29,6 @@ int SkillNameWidth = 0;
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
-constexpr CommandId kApplySkillCommand = 31;
-constexpr int kSkillMenuClosedEvent = 172;
 constexpr int kLogRuleLength = 76;
 
 void Put(int color, const char* text) {

@@ -27,6 +27,7 @@
 #include "items/alchemy.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
+#include "state/command_ids.h"
 #include "state/item_flags.h"
 #include "state/item_record.h"
 #include "monsters/monster_list.h"
@@ -46,14 +47,7 @@ namespace varn {
 
 namespace {
 
-// Commands the skills hand over to, and the commands whose keys they name.
-constexpr CommandId kUseToolCommand = 14;
-constexpr CommandId kUseItemCommand = 15;
-constexpr CommandId kShootCommand = 16;
-constexpr CommandId kReadCommand = 23;
-constexpr CommandId kInventoryCommand = 34;
-constexpr CommandId kTacticCommand = 36;
-constexpr CommandId kSearchCommand = 55;
+// The hint that names the skills command.
 constexpr int kShowSkillsHint = 32;
 
 constexpr int kLockTool = 23;

@@ -19,6 +19,7 @@
 #include "items/item_list.h"
 #include "monsters/pc_defence.h"
 #include "records/challenge_game.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "world/location_names.h"
@@ -30,10 +31,10 @@ StatusRedrawFlagSet StatusRedrawFlags;
 namespace {
 
 // Colour codes of the values.
-constexpr const char* kRed = "\xc4";
-constexpr const char* kYellow = "\xce";
-constexpr const char* kLightGray = "\xc7";
-constexpr const char* kGreen = "\xc2";
+constexpr const char* kRedCode = "\xc4";
+constexpr const char* kYellowCode = "\xce";
+constexpr const char* kLightGrayCode = "\xc7";
+constexpr const char* kGreenCode = "\xc2";
 // The labels' dark gray and the values' light gray, as whole codes.
 constexpr const char* kLabel = "\x03\xc8";
 constexpr const char* kValue = "\x03\xc7";
@@ -108,9 +109,9 @@ void PutPaddedText(int x, int y, const std::string& text, int column) {
 }
 
 const char* ValueColor(int value, int maximum) {
-  if (value < maximum / 4) return kRed;
-  if (value < maximum / 2) return kYellow;
-  return kLightGray;
+  if (value < maximum / 4) return kRedCode;
+  if (value < maximum / 2) return kYellowCode;
+  return kLightGrayCode;
 }
 
 bool IsDefenceWide() { return GetPCDV() >= 100 || GetPCPV() >= 100; }
@@ -145,12 +146,12 @@ void SoundLowHitPointWarning(int hit_points, int maximum) {
   const int threshold = std::min(maximum / 5, 15);
   const bool wanted = ConfigIsTrue("Low_Hitpoint_Warning");
   if (hit_points >= threshold) {
-    if (IsLowHitPointWarningGiven() && wanted) NotifyGameEvent(304);
+    if (IsLowHitPointWarningGiven() && wanted) NotifyGameEvent(kHitPointsRecoveredEvent);
     SetLowHitPointWarningGiven(false);
   } else if (!IsLowHitPointWarningGiven() && wanted && hit_points > 0) {
     SetLowHitPointWarningGiven(true);
     Beep();
-    NotifyGameEvent(303);
+    NotifyGameEvent(kLowHitPointWarningEvent);
   }
 }
 
@@ -225,7 +226,7 @@ void DrawNameStatus() {
 
 void DrawAttributeStatus(int attribute) {
   const int modifier = Game.Attributes.temporary[attribute];
-  const char* color = modifier > 0 ? kGreen : (modifier < 0 ? kRed : kLightGray);
+  const char* color = modifier > 0 ? kGreenCode : (modifier < 0 ? kRedCode : kLightGrayCode);
   PutStatusText(kAttributeStart + kAttributeStep * attribute, StatusLineRow(),
                 std::string(kLabel) + AttributeAbbreviation(attribute) + ":\x03" + color +
                     Format("%2d_", GetPCAttribute(attribute)));
@@ -277,7 +278,7 @@ void DrawHitPointStatus() {
   const int hit_points = Game.Vitals.hitPoints;
   SoundLowHitPointWarning(hit_points, maximum);
   if (IsCompactLayout()) {
-    PutPaddedText(kCompactHitPointStart, 0, CompactPointsText(kGreen, "H:", hit_points, maximum),
+    PutPaddedText(kCompactHitPointStart, 0, CompactPointsText(kGreenCode, "H:", hit_points, maximum),
                   kCompactPowerStart);
   } else {
     const bool wide = ArePointsWide();

@@ -25,6 +25,7 @@
 #include "data/talent_table.h"
 #include "items/equipment_screen.h"
 #include "records/game_log.h"
+#include "state/game_events.h"
 #include "state/game_option_words.h"
 #include "state/game_state.h"
 
@@ -32,11 +33,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kDarkGray = 8;
-constexpr int kYellow = 14;
-constexpr int kTalentMenuClosedEvent = 136;
 constexpr int kLongestMenuTitle = 119;
 // " (level 1 only)" and the blank after the name.
 constexpr int kLevelOneMarkWidth = 15;
@@ -143,7 +139,7 @@ struct MenuScreen {
     SetKeepCursorHidden(kept_hidden);
     SetMapRedrawSuppressed(false);
     SetTextColor(kLightGray);
-    NotifyGameEvent(kTalentMenuClosedEvent);
+    NotifyGameEvent(kScreenClosedEvent);
   }
   bool was_colored;
   bool kept_hidden;

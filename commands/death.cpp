@@ -21,6 +21,7 @@
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_speech.h"
 #include "records/achievements.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "world/level_map.h"
@@ -244,7 +245,7 @@ void TryToComeBack() {
   if (DeathMessageShown == 0) {
     DeathMessageShown = 1;
     PrintYouMessage("die...");
-    NotifyGameEvent(302);
+    NotifyGameEvent(kPCDiedEvent);
     ForceMoreNow();
   }
   if (Game.Misc.nutrition < kLeastNutritionAfterDeath) SetPCNutrition(kLeastNutritionAfterDeath);

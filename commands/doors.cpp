@@ -23,6 +23,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
 #include "records/hints.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "world/code_sets.h"
 #include "world/door_traps.h"
@@ -144,12 +145,12 @@ void CloseDoorOn(int x, int y) {
     if (Random(10000) == 0 || (PCHasIntrinsic(kDoomed) && Random(200) == 0)) {
       if (!IsPCDeaf()) {
         PrintYouMessage("hear a strange clicking sound!");
-        NotifyGameEvent(214);
+        NotifyGameEvent(kDoorTrappedOnClosingEvent);
       }
       ChangeTile(x, y, kTileTrappedLockedDoor);
     } else {
       ChangeTile(x, y, kTileClosedDoor);
-      NotifyGameEvent(211);
+      NotifyGameEvent(kDoorClosedEvent);
     }
   }
   if (GetTile(x, y) == kTileClosedDoor && ConfigIsTrue("Auto_Lock_Doors")) LockDoorWithKey(x, y);
@@ -219,12 +220,12 @@ void OpenDoorAt(int x, int y) {
     const int strength = GetPCAttribute(kStrength);
     if (Random(strength + 5) > strength) {
       PrintMessage("Umph! The door is stuck.");
-      NotifyGameEvent(212);
+      NotifyGameEvent(kDoorStuckEvent);
       InterruptWalking(kReasonBlocked);
     } else {
       PrintYouMessage("open the door.");
       ChangeTile(x, y, kTileOpenDoor);
-      NotifyGameEvent(210);
+      NotifyGameEvent(kDoorOpenedEvent);
       RevokeMapFlag(x, y, kMapFlagDoorRunInto);
       OfferQuickHint(50, "close the door");
     }
@@ -236,7 +237,7 @@ void OpenDoorAt(int x, int y) {
     }
   } else if (tile == kTileLockedDoor || tile == kTileTrappedLockedDoor ||
              tile == kTileFoundTrapDoor) {
-    NotifyGameEvent(213);
+    NotifyGameEvent(kDoorLockedEvent);
     PrintMessage("The door is locked.");
     if (IsAdjacentToPC(x, y) && ConfigIsTrue("Auto_Open_Doors")) UnlockDoorWithKey(x, y);
     const int now = GetTile(x, y);

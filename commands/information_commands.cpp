@@ -48,8 +48,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kYellow = 14;
 constexpr int kMostLevels = kMaxPCLevel;
 constexpr int kAlikeNames = 70;
 

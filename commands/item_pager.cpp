@@ -29,12 +29,6 @@ namespace {
 constexpr int kSpecialFilterOfKey[kItemFilterKeyCount - 23] = {
     27, 43, 42, 39, 41, 46, 47, 45, 48, 24, 30, 31, 49, 28, 32, 29, 38, 26};
 
-constexpr int kBlack = 0;
-constexpr int kGreen = 2;
-constexpr int kRed = 4;
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
 
 // A name never takes more lines than this; a longer one is cut.
 constexpr int kMostNameLines = 10;

@@ -45,6 +45,7 @@
 #include "monsters/pc_melee.h"
 #include "records/ghosts.h"
 #include "state/ending_description.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "town/altars.h"
@@ -265,7 +266,7 @@ void BurstDoor(int x, int y, int tile) {
   } else {
     PrintMessage("Your foot hits something hard!");
   }
-  NotifyGameEvent(215);
+  NotifyGameEvent(kKickHitSomethingEvent);
   const bool trapped = tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor ||
                        (tile == kTileSecretDoor && RandomDoorTile() == kTileTrappedLockedDoor);
   if (trapped) {
@@ -300,17 +301,17 @@ void KickDoor(int x, int y, int tile) {
   if (tile == kTileTrappedLockedDoor || tile == kTileFoundTrapDoor) {
     if (Random(30) > GetPCAttribute(kMana)) {
       PrintMessage("and succeed in activating a hidden trap...");
-      NotifyGameEvent(216);
+      NotifyGameEvent(kDoorKickFailedEvent);
       ExecuteDoorTrapAt(x, y);
     } else {
       ExercisePCAttribute(kMana);
       PrintMessage("but it does not budge at all. Try again - and harder!");
-      NotifyGameEvent(216);
+      NotifyGameEvent(kDoorKickFailedEvent);
     }
     return;
   }
   PrintMessage("but it does not budge. Try again - and harder!");
-  NotifyGameEvent(216);
+  NotifyGameEvent(kDoorKickFailedEvent);
   if (Random(15) > Strength()) ExercisePCAttribute(kStrength);
 }
 

@@ -35,6 +35,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "town/religion.h"
 #include "town/shop_watch.h"
@@ -53,15 +54,9 @@ int HideTargetPath = 0;
 
 namespace {
 
-constexpr int kLightGray = 7;
-constexpr int kWhite = 15;
 constexpr int kLiteracySkill = 26;
 constexpr int kLookTextWidth = 35;
 constexpr int kIcePalaceSightLevel = 14;
-constexpr int kDescendCommand = 26;
-constexpr int kAscendCommand = 27;
-constexpr CommandId kFirstMoveCommand = 40;
-constexpr CommandId kLastMoveCommand = 47;
 
 int map_cursor_active = 0;
 int map_cursor_mode = 0;

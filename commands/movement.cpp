@@ -42,6 +42,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/pc_melee.h"
 #include "records/challenge_game.h"
+#include "state/command_ids.h"
 #include "state/ending_description.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
@@ -75,11 +76,7 @@ constexpr int kSevenLeagueBoots = 558;
 constexpr int kBootsOfGreatSpeed = 574;
 constexpr int kMolochBoots = 705;
 
-// Walk commands and stop reasons.
-constexpr int kGoToPositionCommand = 106;
-constexpr int kExploreCommand = 107;
-constexpr int kAttackClosestCommand = 111;
-constexpr int kSearchCommand = 55;
+// Stop reasons of a walk.
 constexpr int kReasonDanger = 1;
 constexpr int kReasonOpening = 2;
 constexpr int kReasonMonster = 3;
@@ -224,7 +221,7 @@ bool SeesDangerAhead(const Step& step, int* reason) {
   *reason = monster_near || hostile ? kReasonMonster : kReasonDanger;
   if (command == kExploreCommand && hostile) return true;
   if (!PCCanSeeSquare(step.x, step.y)) return false;
-  if (hostile && command != kAttackClosestCommand &&
+  if (hostile && command != kAttackClosestMonsterCommand &&
       (command != kGoToPositionCommand || (!IsNearWalkTarget(step, 1) && Turn.WalkStepCount > 1))) {
     return true;
   }
@@ -254,7 +251,7 @@ bool CheckWalkBeforeStep(Step& step) {
     if (!FollowCorridor(step)) return false;
   }
   if (!IsPathWalk() && WalkJustStarted == 0 && !step.walk_stops) WatchSideOpenings(step);
-  if (PCWalk().WalkCommand != kAttackClosestCommand && IsHostileMonsterInSight() &&
+  if (PCWalk().WalkCommand != kAttackClosestMonsterCommand && IsHostileMonsterInSight() &&
       WalkJustStarted == 0) {
     StopWalkBeforeStep(kReasonMonster);
     return false;

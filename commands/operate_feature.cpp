@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "town/gambling.h"
@@ -26,8 +27,6 @@ namespace varn {
 namespace {
 
 constexpr int kDwarvenStairwayOpen = 1;
-constexpr int kLeverPushedEvent = 402;
-constexpr int kQuestWonEvent = 403;
 constexpr int kGameEndImmortalized = 13;
 constexpr int kGameEndCeasedToExist = 14;
 
@@ -77,7 +76,7 @@ void PushLever(int x, int y) {
   }
   PrintYouMessage("push the lever. The brimming energies dissipate.");
   Game.Misc.ChaosIncursionStopped = 0;
-  NotifyGameEvent(kLeverPushedEvent);
+  NotifyGameEvent(kLeverMovedEvent);
 }
 
 void PullLever(int x, int y) {

@@ -39,6 +39,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_speech.h"
 #include "records/hints.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "session/turn_loop.h"
@@ -61,17 +62,10 @@ constexpr int kFirstHerbBush = 17;
 constexpr int kPotionOfWaterKind = 96;
 constexpr int kHerbalismSkill = 23;
 constexpr int kFarmerBlessLevel = 17;
-constexpr int kDropGameEvent = 509;
 constexpr int kHeaviestPickingBurden = 3;
 constexpr int kPayQuickHint = 24;
 constexpr int kShopBuysEverything = 25;
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kGreen = 2;
-constexpr int kYellow = 14;
-constexpr int kLightRed = 12;
-constexpr int kRed = 4;
 
 bool IsPickUpMode(int mode) { return (mode / 2) % 4 == 1; }
 
@@ -705,7 +699,7 @@ void DropSelectedItems(ItemPager* drop) {
       PrintMessage("The %s returns to your backpack!", name.c_str());
       continue;
     }
-    NotifyGameEvent(kDropGameEvent);
+    NotifyGameEvent(kDropEvent);
     const std::string name = ItemName(copy.get());
     PrintMessage("You drop %s%s.", GetItemCategory(copy.get()) == kCategoryValuables ? "" : "the ", name.c_str());
     RemoveItemFromBackpack(copy.get());

@@ -12,6 +12,8 @@
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "state/command_ids.h"
+#include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
 #include "core/keymap.h"
@@ -61,8 +63,6 @@ constexpr int kHugeRockKind = 580;
 constexpr int kRoyalGuardianKind = 57;
 constexpr int kRoyalTreasuryRoom = 29;
 constexpr int kHatefulGroup = 2;
-constexpr int kConfigurationCommand = 38;
-constexpr int kPickUpGameEvent = 508;
 constexpr int kCrushedBurden = 5;
 constexpr int kThiefStealLevel = 17;
 constexpr uint32_t kKnownKindAmmunition = 0x20000000;
@@ -245,7 +245,7 @@ int PickUpItem(Monster* shopkeeper, int x, int y, ItemListNode* list, Item* item
   if (copy->pieces < 1) return kPickedUpPart;
   const bool whole_stack = copy->pieces >= item->pieces;
 
-  NotifyGameEvent(kPickUpGameEvent);
+  NotifyGameEvent(kPickUpEvent);
   AnnouncePickUp(copy.get(), x, y);
   RemoveItemsFromList(list, copy.get());
   item = nullptr;  // the square's entry may be gone now

@@ -28,6 +28,8 @@
 #include "records/hints.h"
 #include "records/network_game.h"
 #include "records/situational_hints.h"
+#include "state/command_ids.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "session/pc_turn_upkeep.h"
 #include "session/save_checksum.h"
@@ -54,10 +56,6 @@ int GameEventHintsSuppressed = 0;
 
 namespace {
 
-constexpr int kRepeatCommand = 104;
-constexpr int kExploreCommand = 107;
-constexpr int kExtendedWaitCommand = 54;
-constexpr int kContinuousSearchCommand = 55;
 constexpr int kNoSkill = 42;
 constexpr int kGameEndDied = 2;
 constexpr int kGameEndSaved = 4;
@@ -89,8 +87,8 @@ void NoteCommandRead(bool flush_first) {
 // A key typed while exploring, waiting or searching for long stops it; the
 // key itself is thrown away.
 void StopLongWalkOnKey() {
-  if (PCWalk().WalkCommand != kExploreCommand && PCWalk().WalkCommand != kExtendedWaitCommand &&
-      PCWalk().WalkCommand != kContinuousSearchCommand) {
+  if (PCWalk().WalkCommand != kExploreCommand && PCWalk().WalkCommand != kWaitCommand &&
+      PCWalk().WalkCommand != kSearchCommand) {
     return;
   }
   if (!KeyWaiting()) return;
@@ -158,7 +156,7 @@ void ReportLevitationChange() {
   const bool levitating = IsPCLevitating();
   if (WasLevitating != 0 && !levitating) {
     PrintYouMessage("float to the ground!");
-    NotifyGameEvent(307);
+    NotifyGameEvent(kFloatEndedEvent);
     StatusRedrawFlags.condition = 1;
     DrawStatusLinesAndRefresh();
     ForceMoreNow();
@@ -166,7 +164,7 @@ void ReportLevitationChange() {
     MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
   } else if (WasLevitating == 0 && levitating) {
     PrintYouMessage("start to float a few inches above the ground!");
-    NotifyGameEvent(306);
+    NotifyGameEvent(kStartsToFloatEvent);
     StatusRedrawFlags.condition = 1;
     DrawStatusLinesAndRefresh();
     ForceMoreNow();
@@ -249,7 +247,7 @@ void PCTurn() {
         Turn.CurrentCommand = ReadCommand(false, false);
         ClearQuestNoticesFromScreen();
         SetDialogAnchor(-1, -1);
-        NotifyGameEvent(810);
+        NotifyGameEvent(kCommandReadEvent);
         SetPreselectedToolTarget(-1, -1);
         NoteCommandRead(true);
         dispatch = true;

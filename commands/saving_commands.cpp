@@ -24,6 +24,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
 #include "session/game_lock.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
 #include "session/saved_games.h"
@@ -190,7 +191,7 @@ bool SaveAndContinue(int mode, int auto_slot) {
 }
 
 void PauseMenu() {
-  NotifyGameEvent(155);
+  NotifyGameEvent(kPauseMenuOpenedEvent);
   char key = 'Z';
   if (GetDisplayMode() == kTextDisplayMode) {
     key = AskQuestion("GQSHZ ", 'Z', "Pause Menu",
@@ -200,7 +201,7 @@ void PauseMenu() {
   } else {
     key = PromptUpperKeyIn("GQSHZ ");
   }
-  NotifyGameEvent(156);
+  NotifyGameEvent(kPauseMenuChoiceEvent);
   switch (key) {
     case 'S':
       RedrawGameScreen();

@@ -34,6 +34,7 @@
 #include "monsters/monster_values.h"
 #include "records/achievements.h"
 #include "records/ghosts.h"
+#include "state/command_ids.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
@@ -73,7 +74,6 @@ constexpr int kStatueKind = 363;
 constexpr int kGoldKind = 37;
 constexpr int kMolochBoots = 705;
 constexpr int kGateGuardian = 356;
-constexpr int kExtendedWaitCommand = 54;
 
 constexpr int kAncientForgeKind = 100;
 
@@ -93,7 +93,7 @@ constexpr std::array<int64_t, 48> kExperienceLevelTable = {
 bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
 
 bool IsExtendedWaitRunning() {
-  return PCWalk().WalkActive != 0 && Turn.CurrentCommand == kExtendedWaitCommand;
+  return PCWalk().WalkActive != 0 && Turn.CurrentCommand == kWaitCommand;
 }
 
 bool CameFromOtherSquare() {

@@ -17,6 +17,7 @@
 #include "character/teleportation.h"
 #include "commands/eruptions.h"
 #include "commands/leaving_levels.h"
+#include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "commands/pick_up.h"
 #include "commands/player_turn.h"
@@ -694,7 +695,7 @@ int ArriveOnLevel(int feature, int mode) {
   RedrawGameScreen();
   UpdateView();
   ComputeMonsterGenerationWeights();
-  NotifyGameEvent(280);
+  NotifyGameEvent(kLevelEnteredEvent);
   ShowLevelFeeling();
   if (CurrentLevelKind() == kLevelKindWilderness) DescribeWeatherOnArrival();
   Game.Vitals.arrivalX = Game.Vitals.x;

@@ -33,9 +33,6 @@ constexpr int kTargetPC = -1;
 constexpr int kMolochBoots = 705;
 constexpr int kBoots = 11;
 constexpr int kKickingTalent = 86;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
-constexpr int kLightGray = 7;
 
 bool IsOneOf(int value, std::initializer_list<int> set) {
   for (int member : set) {

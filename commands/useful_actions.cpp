@@ -48,6 +48,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/swap_places.h"
 #include "records/hints.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "town/prayer.h"
 #include "town/sacrifice.h"
@@ -69,10 +70,6 @@ namespace {
 constexpr int kTilesDisplayMode = 2;
 constexpr int kNotHungryState = 3;
 constexpr int kHighestLevel = 50;
-constexpr int kLightGray = 7;
-constexpr int kBlack = 0;
-constexpr int kMenuOpenEvent = 850;
-constexpr int kMenuClosedEvent = 851;
 constexpr int kMaxMenuHeight = 24;
 constexpr int kMinMenuWidth = 41;
 constexpr int kMenuHelpWidth = 37;
@@ -236,7 +233,7 @@ void QueueChosen(const ContextCommandEntry& entry) {
 }
 
 void CloseMenu() {
-  NotifyGameEvent(kMenuClosedEvent);
+  NotifyGameEvent(kUsefulActionsClosedEvent);
   SetMapRedrawSuppressed(false);
   SetColoredText(false);
   RedrawGameScreen();
@@ -270,7 +267,7 @@ void DrawMenuPage(const UsefulActionsWindow& layout, const ContextCommandList& l
   // A graphical front end would place its own window there.
   JsonNode* event = CreateFrontEndEvent();
   if (event != nullptr) {
-    JsonSetInt32(event, "type", kMenuOpenEvent);
+    JsonSetInt32(event, "type", kUsefulActionsOpenedEvent);
     JsonSetInt32(event, "window_x", layout.x);
     JsonSetInt32(event, "window_y", layout.y);
     JsonSetInt32(event, "window_width", layout.width);

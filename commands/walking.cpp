@@ -24,6 +24,8 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "world/level_grid.h"
@@ -37,17 +39,6 @@ namespace varn {
 
 namespace {
 
-constexpr CommandId kWaitCommand = 54;
-constexpr CommandId kSearchCommand = 55;
-constexpr CommandId kExtendedWaitCommand = 61;
-constexpr CommandId kGoToPosition = 106;
-constexpr CommandId kExplore = 107;
-constexpr CommandId kGoUp = 108;
-constexpr CommandId kGoDown = 109;
-constexpr CommandId kGoToItems = 110;
-constexpr CommandId kGoAttack = 111;
-constexpr CommandId kGoToAltar = 112;
-constexpr CommandId kGoToForge = 113;
 
 // Stop reasons.
 constexpr int kReasonDanger = 1;
@@ -61,9 +52,8 @@ constexpr int kDefaultWalkTurns = 50;
 constexpr int kFewestWalkTurns = 10;
 constexpr int kMostWalkTurns = 500;
 constexpr int kStairSlack = 5;
-constexpr int kNoWayOnEvent = 601;
 
-bool IsGoToWalk(CommandId command) { return command >= kGoToPosition && command <= kGoToForge; }
+bool IsGoToWalk(CommandId command) { return command >= kGoToPositionCommand && command <= kGoToForgeCommand; }
 
 // The command a directional walk repeats: 57..65 are the keypad's walks in
 // its order, the middle one waiting; 77 searches.
@@ -108,7 +98,7 @@ void ChooseNearest(CommandId command, bool (*predicate)(int x, int y), int* x, i
 }
 
 void ChooseAttackTarget(int* x, int* y) {
-  if (TakeQueuedOffAxisSquare(kGoAttack, x, y)) {
+  if (TakeQueuedOffAxisSquare(kAttackClosestMonsterCommand, x, y)) {
     if (IsVisibleEnemyAt(*x, *y)) PCWalk().WalkTargetSerial = GetMonsterAt(*x, *y)->serial;
     return;
   }
@@ -118,7 +108,7 @@ void ChooseAttackTarget(int* x, int* y) {
 
 void ChoosePosition(int* x, int* y) {
   const QueuedCommand* pending = PendingCommand();
-  if (pending != nullptr && pending->command == kGoToPosition && IsOnMap(pending->x, pending->y) &&
+  if (pending != nullptr && pending->command == kGoToPositionCommand && IsOnMap(pending->x, pending->y) &&
       !IsPCSquare(pending->x, pending->y)) {
     *x = pending->x;
     *y = pending->y;
@@ -134,27 +124,27 @@ void ChoosePosition(int* x, int* y) {
 // exploration.
 void ReportNoTarget(CommandId command) {
   switch (command) {
-    case kExplore: {
+    case kExploreCommand: {
       PrintYouMessage("have no idea where to explore next. Maybe you should switch your location first?");
       const int here = GetKnownFeature(Game.Vitals.x, Game.Vitals.y).feature;
       if (here != kFeatureStairsDown && here != kFeatureStairsDownSecond &&
           (HasKnownFeatureAnywhere(kFeatureStairsDown) ||
            HasKnownFeatureAnywhere(kFeatureStairsDownSecond))) {
-        OfferQuickHint(kGoDown, "go down");
+        OfferQuickHint(kGoDownCommand, "go down");
       }
       if (here != kFeatureStairsUp && here != kFeatureStairsUpSecond &&
           (HasKnownFeatureAnywhere(kFeatureStairsUp) ||
            HasKnownFeatureAnywhere(kFeatureStairsUpSecond))) {
-        OfferQuickHint(kGoUp, "go up");
+        OfferQuickHint(kGoUpCommand, "go up");
       }
       break;
     }
-    case kGoUp:
-    case kGoDown: PrintYouMessage("do not know where to go."); break;
-    case kGoToItems: PrintYouMessage("do not see any worthwhile items."); break;
-    case kGoAttack: PrintYouMessage("do not see any worthy opponents!"); break;
-    case kGoToAltar: PrintYouMessage("do not know about any altar in this area."); break;
-    case kGoToForge: PrintYouMessage("do not know about any forge in this area."); break;
+    case kGoUpCommand:
+    case kGoDownCommand: PrintYouMessage("do not know where to go."); break;
+    case kGoToItemsCommand: PrintYouMessage("do not see any worthwhile items."); break;
+    case kAttackClosestMonsterCommand: PrintYouMessage("do not see any worthy opponents!"); break;
+    case kGoToAltarCommand: PrintYouMessage("do not know about any altar in this area."); break;
+    case kGoToForgeCommand: PrintYouMessage("do not know about any forge in this area."); break;
     default: break;  // the position choice was aborted
   }
 }
@@ -164,7 +154,7 @@ void ReportNoTarget(CommandId command) {
 // whose target the repeat cannot give chooses anew.
 bool ResumeRepeatedWalk(CommandId id) {
   WalkRecord& walk = PCWalk();
-  const bool needs_square = id != kExplore && id != kGoAttack;
+  const bool needs_square = id != kExploreCommand && id != kAttackClosestMonsterCommand;
   if (RepeatingCommand == 0 || walk.PreviousWalkCommand != id ||
       (needs_square && !IsOnMap(walk.PreviousWalkTargetX, walk.PreviousWalkTargetY))) {
     return false;
@@ -199,7 +189,7 @@ bool StartGoToWalk(CommandId* command) {
     ReportNoTarget(id);
     return false;
   }
-  if (IsIlluminated(Game.Vitals.x, Game.Vitals.y) || (id != kGoToPosition && id != kGoAttack)) {
+  if (IsIlluminated(Game.Vitals.x, Game.Vitals.y) || (id != kGoToPositionCommand && id != kAttackClosestMonsterCommand)) {
     return false;  // the first step comes next turn
   }
   if (IsPCSquare(x, y)) {
@@ -236,7 +226,7 @@ bool CheckExploreTargetStep(int nx, int ny) {
   }
   int x = -1;
   int y = -1;
-  ChooseWalkTarget(kExplore, &x, &y);
+  ChooseWalkTarget(kExploreCommand, &x, &y);
   if (x != -1 && y != -1 && (x != walk.WalkTargetX || y != walk.WalkTargetY)) {
     walk.WalkTargetX = x;
     walk.WalkTargetY = y;
@@ -260,7 +250,7 @@ bool IsKnownLockedDoor(int x, int y) {
 
 void ContinueGoToWalk(CommandId id) {
   WalkRecord& walk = PCWalk();
-  if (id == kGoAttack) {
+  if (id == kAttackClosestMonsterCommand) {
     const Monster* monster = FindMonsterBySerial(walk.WalkTargetSerial);
     if (monster == nullptr || !CanPCSeeMonster(monster)) {
       InterruptWalking(kReasonNoWayOn);
@@ -270,13 +260,13 @@ void ContinueGoToWalk(CommandId id) {
     walk.WalkTargetX = monster->x;
     walk.WalkTargetY = monster->y;
   }
-  if (id == kExplore &&
+  if (id == kExploreCommand &&
       (!IsOnMap(walk.WalkTargetX, walk.WalkTargetY) ||
        (PCCanSeeSquare(walk.WalkTargetX, walk.WalkTargetY) &&
         !HasItemsAt(walk.WalkTargetX, walk.WalkTargetY)))) {
     int x = -1;
     int y = -1;
-    ChooseWalkTarget(kExplore, &x, &y);
+    ChooseWalkTarget(kExploreCommand, &x, &y);
     walk.WalkTargetX = x;
     walk.WalkTargetY = y;
   }
@@ -284,12 +274,12 @@ void ContinueGoToWalk(CommandId id) {
   int ny = -1;
   const bool found = IsOnMap(walk.WalkTargetX, walk.WalkTargetY) &&
                      FindPathStep(walk.WalkTargetX, walk.WalkTargetY, &nx, &ny, 0) != 0;
-  if (id == kExplore && found && nx == walk.WalkTargetX && ny == walk.WalkTargetY &&
+  if (id == kExploreCommand && found && nx == walk.WalkTargetX && ny == walk.WalkTargetY &&
       !CheckExploreTargetStep(nx, ny)) {
     return;
   }
   if (IsPCSquare(walk.WalkTargetX, walk.WalkTargetY)) {
-    if (id == kExplore || id == kGoAttack) {
+    if (id == kExploreCommand || id == kAttackClosestMonsterCommand) {
       PrintYouMessage("don't know where to continue.");
       InterruptWalking(kReasonNoWayOn);
     } else {
@@ -298,13 +288,13 @@ void ContinueGoToWalk(CommandId id) {
     Game.PCActionTookTime = 0;
     return;
   }
-  if ((id == kGoToPosition || id == kExplore) &&
-      (!found || !IsPassableOrDoor(nx, ny) || (id == kExplore && IsKnownLockedDoor(nx, ny)))) {
+  if ((id == kGoToPositionCommand || id == kExploreCommand) &&
+      (!found || !IsPassableOrDoor(nx, ny) || (id == kExploreCommand && IsKnownLockedDoor(nx, ny)))) {
     // Stopping for no way on offers the hints for leaving the level.
     PrintYouMessage("don't know how to continue.");
     Game.PCActionTookTime = 0;
     InterruptWalking(kReasonNoWayOn);
-    NotifyGameEvent(kNoWayOnEvent);
+    NotifyGameEvent(kNothingToExploreEvent);
     return;
   }
   MovePCStep(nx, ny, 0, AdjacentDirection(Game.Vitals.x, Game.Vitals.y, nx, ny));
@@ -335,18 +325,18 @@ bool CanStartWalk(CommandId command, int quiet) {
     allowed = false;
     if (speak) PrintMessage("%s", text);
   };
-  if (CurrentLevelKind() == kLevelKindWilderness && Turn.CurrentCommand != kGoToPosition) {
+  if (CurrentLevelKind() == kLevelKindWilderness && Turn.CurrentCommand != kGoToPositionCommand) {
     refuse("Not while in the wilderness.");
   }
   if (IsPCBlind() && command != kExtendedWaitCommand) refuse("Not while blind.");
   if (IsPCStunned()) refuse("Not while stunned.");
   if (IsPCConfused()) refuse("Not while confused.");
-  if (!IsIlluminated(Game.Vitals.x, Game.Vitals.y) && Turn.CurrentCommand != kGoToPosition &&
-      Turn.CurrentCommand != kGoAttack) {
+  if (!IsIlluminated(Game.Vitals.x, Game.Vitals.y) && Turn.CurrentCommand != kGoToPositionCommand &&
+      Turn.CurrentCommand != kAttackClosestMonsterCommand) {
     refuse("Not while standing in the dark.");
   }
-  if (command != kGoAttack && IsNoticeableMonsterNextToPC() && IsHostileMonsterAroundPC() &&
-      !(Turn.CurrentCommand == kGoToPosition &&
+  if (command != kAttackClosestMonsterCommand && IsNoticeableMonsterNextToPC() && IsHostileMonsterAroundPC() &&
+      !(Turn.CurrentCommand == kGoToPositionCommand &&
         IsWithinOneOfPC(PCWalk().WalkTargetX, PCWalk().WalkTargetY))) {
     allowed = false;
     // The stop reason tells the player why.
@@ -363,18 +353,18 @@ void ChooseWalkTarget(CommandId command, int* x, int* y) {
   *x = -1;
   *y = -1;
   switch (command) {
-    case kGoToPosition: ChoosePosition(x, y); break;
-    case kExplore: FindNearestSquare(IsExploreTarget, x, y); break;
-    case kGoUp:
+    case kGoToPositionCommand: ChoosePosition(x, y); break;
+    case kExploreCommand: FindNearestSquare(IsExploreTarget, x, y); break;
+    case kGoUpCommand:
       ChooseStairTarget(IsKnownStairsUp1At, IsKnownStairsUp2At, "stair leading upwards", x, y);
       break;
-    case kGoDown:
+    case kGoDownCommand:
       ChooseStairTarget(IsKnownStairsDown1At, IsKnownStairsDown2At, "stair leading downwards", x, y);
       break;
-    case kGoToItems: ChooseNearest(command, HasKnownItemAt, x, y); break;
-    case kGoAttack: ChooseAttackTarget(x, y); break;
-    case kGoToAltar: ChooseNearest(command, IsKnownAltarAt, x, y); break;
-    case kGoToForge: ChooseNearest(command, IsKnownForgeAt, x, y); break;
+    case kGoToItemsCommand: ChooseNearest(command, HasKnownItemAt, x, y); break;
+    case kAttackClosestMonsterCommand: ChooseAttackTarget(x, y); break;
+    case kGoToAltarCommand: ChooseNearest(command, IsKnownAltarAt, x, y); break;
+    case kGoToForgeCommand: ChooseNearest(command, IsKnownForgeAt, x, y); break;
     default: FatalError("Trying to acquire PC target for unknown command (%d).", command);
   }
 }
@@ -474,7 +464,7 @@ void StartOfTurnWalkCheck() {
   const bool noticed = items_here && command != kWaitCommand && command != kSearchCommand &&
                        WalkJustStarted == 0;
   if (!unable && !noticed) return;
-  if (walk.WalkCommand == kGoToPosition && IsPCSquare(walk.WalkTargetX, walk.WalkTargetY)) return;
+  if (walk.WalkCommand == kGoToPositionCommand && IsPCSquare(walk.WalkTargetX, walk.WalkTargetY)) return;
   InterruptWalking(items_here ? kReasonItemsHere : kReasonNoWayOn);
 }
 
@@ -498,7 +488,7 @@ void SettleLoadedWalk() {
   WalkRecord& walk = PCWalk();
   if (walk.WalkActive == 0) return;
   const bool goes_to_square =
-      IsGoToWalk(walk.WalkCommand) && walk.WalkCommand != kExplore;
+      IsGoToWalk(walk.WalkCommand) && walk.WalkCommand != kExploreCommand;
   if (!IsSavedWalkCommand(walk.WalkCommand) ||
       (goes_to_square && !IsOnMap(walk.WalkTargetX, walk.WalkTargetY))) {
     walk.WalkActive = 0;

@@ -16,7 +16,6 @@ namespace varn {
 
 namespace {
 
-constexpr CommandId kWaitCommand = 54;
 // Keypad order; the middle entry is the wait command.
 constexpr std::array<CommandId, 9> kKeypadCommands = {45, 46, 47, 43, kWaitCommand,
                                                       44, 40, 41, 42};

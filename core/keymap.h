@@ -20,6 +20,7 @@ inline constexpr CommandId kNoCommand = 124;
 inline constexpr CommandId kOnlineHelpCommand = 51;   // HLP
 inline constexpr CommandId kQuitCommand = 52;         // QIT
 inline constexpr CommandId kSaveCommand = 53;         // SAV
+inline constexpr CommandId kWaitCommand = 54;         // WAT
 inline constexpr CommandId kGoToPositionCommand = 106;  // WM*
 
 struct KeymapCommand {

@@ -7,6 +7,7 @@
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
+#include "core/interface_events.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/option_screens.h"
@@ -42,17 +43,7 @@ const std::array<ManualChapter, kManualChapterCount> ManualChapterTable = {{
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
 constexpr const char* kWholeManualTitle = "The VARN Manual";
-
-// Game events of the manual and the keyboard-controls screen.
-constexpr int kManualMenuOpened = 147;
-constexpr int kManualMenuLeft = 148;
-constexpr int kChapterOpened = 149;
-constexpr int kChapterClosed = 150;
-constexpr int kKeyboardControlsOpened = 161;
-constexpr int kKeyboardControlsLeft = 162;
 
 struct ManualTables {
   std::vector<HelpLine> lines;
@@ -246,14 +237,14 @@ PagerReaction ShowManualChapter(const std::string& label) {
   std::vector<std::string> lines = BuildManualText(section, kManualPagerWidth);
   PagerReaction reaction =
       ShowTextPager(section.title, lines, IsGameRunningForWindows(), '#', -1, -1, true,
-                    kLightGray, kChapterOpened, kChapterClosed);
+                    kLightGray, kManualChapterOpenedEvent, kManualChapterClosedEvent);
   FreeHelpText();
   return reaction;
 }
 
 void ShowManual() {
   for (;;) {
-    NotifyGameEvent(kManualMenuOpened);
+    NotifyGameEvent(kManualMenuOpenedEvent);
     ShowScreenTitle("In-Game Manual_");
     PrintScreenText("\n\n");
     for (const ManualChapter& chapter : ManualChapterTable) {
@@ -264,7 +255,7 @@ void ShowManual() {
     RefreshScreen();
     char key = WaitForUpperKeyIn("ABCDEFGHIJKLMNOPQRZ ");
     if (key == 'Z' || key == ' ') {
-      NotifyGameEvent(kManualMenuLeft);
+      NotifyGameEvent(kManualMenuLeftEvent);
       SetColoredText(false);
       return;
     }
@@ -317,7 +308,7 @@ bool ShowKeyboardControls(const std::vector<CommandId>& useful) {
   SetCursorVisible(false);
 
   ClearScreen();
-  NotifyGameEvent(kKeyboardControlsOpened);
+  NotifyGameEvent(kKeyboardControlsOpenedEvent);
   SetTextColor(kBrown);
   SetColoredText(ConfigIsTrue("Colored_Menus"));
   const std::string heading = "KEYBOARD CONTROLS_";
@@ -363,7 +354,7 @@ bool ShowKeyboardControls(const std::vector<CommandId>& useful) {
   RefreshScreen();
 
   char key = WaitForUpperKeyIn(" ZKMLF");
-  NotifyGameEvent(kKeyboardControlsLeft);
+  NotifyGameEvent(kKeyboardControlsLeftEvent);
   SetColoredText(false);
   SetKeepCursorHidden(was_hidden);
   auto redraw = [] {

@@ -7,6 +7,7 @@
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
+#include "core/interface_events.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/screen_text.h"
@@ -148,7 +149,7 @@ void InitMessageBuffer() {
 void FreeMessageBuffer() {
   buffer.rows.clear();
   buffer.busy = false;
-  NotifyGameEvent(712);
+  NotifyGameEvent(kMessageBufferFreedEvent);
 }
 
 int MessageBufferCapacity() { return buffer.capacity; }
@@ -164,14 +165,14 @@ void AddToMessageBuffer(const std::string& text) {
   std::string row = text.substr(start);
   if (!buffer.rows.empty() && buffer.rows.back().text == row && !EndsWithQuestion(row)) {
     ++buffer.rows.back().count;
-    NotifyGameEvent(710);
+    NotifyGameEvent(kMessageBufferedEvent);
     RedrawHistoryInAreaMode();
     buffer.busy = false;
     return;
   }
   if (static_cast<int>(buffer.rows.size()) >= buffer.capacity) buffer.rows.pop_front();
   buffer.rows.push_back({std::move(row), 1});
-  NotifyGameEvent(710);
+  NotifyGameEvent(kMessageBufferedEvent);
   RedrawHistoryInAreaMode();
   CheckMessageAreaFull();
   buffer.busy = false;
@@ -188,7 +189,7 @@ void ReplaceNewestMessage(const std::string& text) {
 
 void RemoveNewestMessage() {
   if (!buffer.rows.empty()) buffer.rows.pop_back();
-  NotifyGameEvent(713);
+  NotifyGameEvent(kNewestMessageRemovedEvent);
   RedrawHistoryInAreaMode();
 }
 
@@ -332,13 +333,13 @@ void SetMessageBufferMode(int mode) {
 void ApplyMessageBufferMode() {
   switch (GetMessageBufferMode()) {
     case 0:
-      NotifyGameEvent(700);
+      NotifyGameEvent(kMessageBufferMode0Event);
       break;
     case 1:
-      NotifyGameEvent(702);
+      NotifyGameEvent(kMessageBufferMode1Event);
       break;
     case 2:
-      NotifyGameEvent(701);
+      NotifyGameEvent(kMessageBufferMode2Event);
       break;
     default:
       FatalError("Unknown message buffer mode: %d.", GetMessageBufferMode());

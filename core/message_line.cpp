@@ -8,6 +8,7 @@
 #include "core/colors.h"
 #include "core/configuration.h"
 #include "core/failure.h"
+#include "core/interface_events.h"
 #include "core/message_buffer.h"
 #include "core/message_colors.h"
 #include "core/platform.h"
@@ -471,7 +472,7 @@ void ShowMorePrompt() {
   if (IsSpeechBubblePending()) {
     FlushMessageLine();
     line.in_prompt = false;
-    NotifyGameEvent(173);
+    NotifyGameEvent(kMessageLineFlushedEvent);
     return;
   }
 
@@ -480,7 +481,7 @@ void ShowMorePrompt() {
   RefreshScreen();
 
   if (line.pending && !line.enter_skip && !Ask(line.hooks.replaying_keys)) {
-    NotifyGameEvent(129);
+    NotifyGameEvent(kMorePromptEvent);
     bool keep_hidden = GetKeepCursorHidden();
     bool visible = IsCursorVisible();
     SetKeepCursorHidden(false);
@@ -497,14 +498,14 @@ void ShowMorePrompt() {
     if (IsCursorVisible() != visible) SetCursorVisible(visible);
     if (!line.unskippable && (key == "\\n" || key == "\\Cj")) {
       line.enter_skip = true;
-      NotifyGameEvent(350);
+      NotifyGameEvent(kMorePassedWithEnterEvent);
     }
   }
 
   MoveToMessagePosition();
   FlushMessageLine();
   line.in_prompt = false;
-  NotifyGameEvent(173);
+  NotifyGameEvent(kMessageLineFlushedEvent);
 }
 
 void MoreIfPending() {

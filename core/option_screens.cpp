@@ -5,6 +5,7 @@
 
 #include "core/colors.h"
 #include "core/configuration.h"
+#include "core/interface_events.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/pager.h"
@@ -18,15 +19,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kGreen = 2;
-constexpr int kRed = 4;
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kDarkGray = 8;
-constexpr int kYellow = 14;
 
-constexpr int kKeymapOverviewOpened = 167;
-constexpr int kKeymapOverviewLeft = 168;
 
 // A row of the screen drawn as it stands ('_' in option keys stays '_'),
 // never longer than the screen is wide.
@@ -177,7 +170,7 @@ void DescribeKeyboardMapping() {
 }
 
 void KeymapOverviewMenu() {
-  NotifyGameEvent(kKeymapOverviewOpened);
+  NotifyGameEvent(kKeymapOverviewOpenedEvent);
   const std::vector<std::string> lines = KeymapOverviewMenuLines();
   std::string keys = " ";
   for (const KeymapOverviewGroup& group : KeymapOverviewGroups()) keys += group.letter;
@@ -196,7 +189,7 @@ void KeymapOverviewMenu() {
     }
   }
   SetColoredText(false);
-  NotifyGameEvent(kKeymapOverviewLeft);
+  NotifyGameEvent(kKeymapOverviewLeftEvent);
 }
 
 }  // namespace varn

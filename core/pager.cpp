@@ -20,10 +20,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 constexpr const char* kDefaultCloseKeys = "Zz ";
 constexpr const char* kMoreMark = "(more)";
 

@@ -4,6 +4,7 @@
 
 #include "core/configuration.h"
 #include "core/colors.h"
+#include "core/interface_events.h"
 #include "core/message_buffer.h"
 #include "core/option_screens.h"
 #include "core/platform.h"
@@ -16,19 +17,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kLightGray = 7;
-
-// Game events of the menus.
-constexpr int kSettingsMenuOpened = 127;
-constexpr int kSettingsChoice = 128;
-constexpr int kVideoOpened = 141;
-constexpr int kVideoLeft = 142;
-constexpr int kAudioOpened = 143;
-constexpr int kAudioLeft = 144;
-constexpr int kGameSettingsOpened = 145;
-constexpr int kGameSettingsLeft = 146;
-constexpr int kExpertSettingsEntered = 801;
 
 constexpr int kMaximumVolume = 128;
 constexpr int kMaximumDetailLevel = 100;
@@ -84,7 +72,7 @@ int AskValueOnLine(const std::vector<MenuLine>& lines, char key, const char* hin
 void AskExpertSettings() {
   char answer = AskQuestion("PZ", 'Z', "Expert settings: Here be dragons!", "%s",
                             ExpertSettingsWarningText());
-  if (answer == 'P') NotifyGameEvent(kExpertSettingsEntered);
+  if (answer == 'P') NotifyGameEvent(kExpertSettingsEnteredEvent);
 }
 
 }  // namespace
@@ -182,7 +170,7 @@ int NextMinimapMode(int mode) {
 }
 
 void SettingsMenu() {
-  NotifyGameEvent(kSettingsMenuOpened);
+  NotifyGameEvent(kSettingsMenuOpenedEvent);
   const std::vector<MenuLine> lines = {
       {'V', "Video settings"}, {'A', "Audio settings"}, {'G', "Game settings"},
       {'C', "Game customization"}, {}, {'E', "Expert settings"}, {'Z', "Exit"},
@@ -190,7 +178,7 @@ void SettingsMenu() {
   for (;;) {
     DrawMenu("Change settings_", lines);
     char key = WaitForUpperKeyIn("VAGCROEZ ");
-    NotifyGameEvent(kSettingsChoice);
+    NotifyGameEvent(kSettingsChoiceEvent);
     switch (key) {
       case 'V':
         VideoSettingsMenu();
@@ -224,7 +212,7 @@ void SettingsMenu() {
 }
 
 void VideoSettingsMenu() {
-  NotifyGameEvent(kVideoOpened);
+  NotifyGameEvent(kVideoSettingsOpenedEvent);
   DisplaySettings copy = settings;
   for (;;) {
     const std::vector<MenuLine> lines = {
@@ -252,11 +240,11 @@ void VideoSettingsMenu() {
       break;
     }
   }
-  NotifyGameEvent(kVideoLeft);
+  NotifyGameEvent(kVideoSettingsLeftEvent);
 }
 
 void AudioSettingsMenu() {
-  NotifyGameEvent(kAudioOpened);
+  NotifyGameEvent(kAudioSettingsOpenedEvent);
   const short music_at_start = GetMusicVolume();
   const short sound_at_start = GetSoundVolume();
   int music = music_at_start;
@@ -289,11 +277,11 @@ void AudioSettingsMenu() {
       break;
     }
   }
-  NotifyGameEvent(kAudioLeft);
+  NotifyGameEvent(kAudioSettingsLeftEvent);
 }
 
 void GameSettingsMenu() {
-  NotifyGameEvent(kGameSettingsOpened);
+  NotifyGameEvent(kGameSettingsOpenedEvent);
   DisplaySettings copy = settings;
   for (;;) {
     const std::vector<MenuLine> lines = {
@@ -334,7 +322,7 @@ void GameSettingsMenu() {
       break;
     }
   }
-  NotifyGameEvent(kGameSettingsLeft);
+  NotifyGameEvent(kGameSettingsLeftEvent);
 }
 
 }  // namespace varn

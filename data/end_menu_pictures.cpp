@@ -1,15 +1,11 @@
 // The little pictures of the end-of-game menu.
 #include "data/end_menu_pictures.h"
+#include "core/colors.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kDarkGray = 8;
-constexpr int kLightGreen = 10;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 constexpr const char* kGround =
     "............................................................................";

@@ -32,15 +32,13 @@
 #include "magic/potion_kinds.h"
 #include "records/achievements.h"
 #include "state/ending_description.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kYellow = 14;
-constexpr int kMixtureEvent = 502;
 constexpr int kRecipeSkillCheck = 120;
 constexpr int kFireElement = 0;
 constexpr const char* kMixtureWords[] = {"bubble", "glow", "warm up", "blur", "cool down"};

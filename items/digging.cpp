@@ -30,6 +30,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -50,7 +51,6 @@ constexpr int kSheriff = 319;
 constexpr int kMiningSkill = 28;
 constexpr int kBridgeBuildingSkill = 6;
 constexpr int kWoodcraftSkill = 40;
-constexpr int kDescendCommand = 26;
 constexpr int kTileBridge = 33;
 constexpr int kWearCheckDifficulty = 130;
 

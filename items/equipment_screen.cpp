@@ -7,6 +7,7 @@
 
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
+#include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/colors.h"
 #include "core/configuration.h"
@@ -38,18 +39,11 @@ namespace varn {
 
 namespace {
 
-constexpr int kRed = 4;
-constexpr int kGreen = 2;
-constexpr int kCyan = 3;
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kDarkGray = 8;
 constexpr int kTorchKind = 283;
 constexpr int kEverburningTorchKind = 59;
 constexpr int kBandageKind = 561;
 constexpr int kWeldedPrefix = 58;
 constexpr int kSelfLockingPrefix = 56;
-constexpr int kToolSlotFilledEvent = 511;
 constexpr int kShootHint = 16;
 constexpr int kEquipmentHint = 67;
 constexpr int kNoteLength = 20;
@@ -593,7 +587,7 @@ void EquipmentTabCommand(InfoTabReaction* result) {
   const bool had_missiles = GetItemAtBodyPart(kMissileWeaponPart) != nullptr &&
                             GetItemAtBodyPart(kMissilesPart) != nullptr;
   EquipmentCommand(result, 1);
-  if (!had_tool && GetItemAtBodyPart(kToolPart) != nullptr) NotifyGameEvent(kToolSlotFilledEvent);
+  if (!had_tool && GetItemAtBodyPart(kToolPart) != nullptr) NotifyGameEvent(kToolEquippedEvent);
   if (!had_missiles && GetItemAtBodyPart(kMissileWeaponPart) != nullptr &&
       GetItemAtBodyPart(kMissilesPart) != nullptr) {
     OfferQuickHint(kShootHint, "shoot");

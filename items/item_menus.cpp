@@ -28,9 +28,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kYellow = 14;
 constexpr int kRockKind = 53;
 constexpr int kHugeRockKind = 580;
 constexpr int kTextFilterLength = 30;

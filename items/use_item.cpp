@@ -43,6 +43,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
+#include "state/command_ids.h"
 #include "state/monster_flags.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
@@ -68,13 +69,6 @@ namespace varn {
 namespace {
 
 constexpr int kNoSkill = 42;
-constexpr int kApplySkillCommand = 31;
-constexpr int kWealthCommand = 24;
-constexpr int kShootCommand = 16;
-constexpr int kZapCommand = 21;
-constexpr int kDrinkCommand = 25;
-constexpr int kReadCommand = 23;
-constexpr int kEatCommand = 20;
 constexpr int kSmithingSkill = 33;
 constexpr int kCookingSkill = 9;
 constexpr int kNoGodsRule = 32;

@@ -65,7 +65,6 @@ constexpr int kShopkeeperKind = 84;
 constexpr int kDyingSageKind = 175;
 constexpr int kFirstVortexKind = 398;
 constexpr int kLastVortexKind = 401;
-constexpr int kColorRed = 4;
 // Rings are measured in tenths of a square.
 constexpr int kRingScale = 10;
 // An invisible PC goes unnoticed by the shopkeepers of the upper levels.
@@ -374,7 +373,7 @@ void ImprovedFireballAt(int x, int y, bool as_spell) {
   const int steps = std::max(std::abs(x - pc_x), std::abs(y - pc_y));
   for (int step = 0; step < steps; ++step) {
     StepAlongLine(&cx, &cy, pc_x, pc_y, x, y);
-    if (PCCanSeeSquare(cx, cy)) FlashGlyph(cx, cy, kColorRed, '*');
+    if (PCCanSeeSquare(cx, cy)) FlashGlyph(cx, cy, kRed, '*');
     if (IsMonsterAt(cx, cy) || !IsPassable(cx, cy)) break;
   }
   ExplodeBall(cx, cy, kCasterPC, radius, damage, true, kElementFire);

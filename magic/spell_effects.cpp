@@ -11,6 +11,7 @@
 #include "character/background.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "core/colors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -55,7 +56,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kColorRed = 4;
 constexpr int kShopkeeperKind = 84;
 // The water beings that fire boils away.
 constexpr int kWaterElementalKind = 94;
@@ -241,7 +241,7 @@ bool BoilsAway(const Monster* monster) {
 
 void ScorchMonster(const SpellCast& cast, Monster* monster, int x, int y) {
   PrintYouMessage("scorch %s.", C(GetMonsterDefiniteName(monster)));
-  if (PCCanSeeSquare(x, y)) FlashGlyph(x, y, kColorRed, '*');
+  if (PCCanSeeSquare(x, y)) FlashGlyph(x, y, kRed, '*');
   if (monster->type == kShopkeeperKind) RaiseShopAlarm();
   TurnMonsterAggravated(monster);
   SetMonsterExtraFlags(monster, kMonsterHarmedByPC);

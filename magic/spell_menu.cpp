@@ -7,6 +7,7 @@
 
 #include "character/attributes.h"
 #include "character/info_tabs.h"
+#include "state/command_ids.h"
 #include "state/pc_record.h"
 #include "character/talents.h"
 #include "core/colors.h"
@@ -30,10 +31,7 @@ constexpr int kDurableMagicTalent = 30;
 constexpr int kExtendedMagicTalent = 32;
 constexpr int kStrongHealerTalent = 85;
 constexpr int kStrongMagicTalent = 87;
-constexpr int kBrown = 6;
-constexpr int kYellow = 14;
 constexpr int kLineOfSight = -1;
-constexpr int kCastSpellCommand = 22;
 constexpr int kCastPageSize = 19;
 constexpr int kListPageSize = 20;
 constexpr int kFirstEntryRow = 2;

@@ -12,6 +12,7 @@
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
 #include "character/mental_powers.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -104,7 +105,6 @@ constexpr int kImprovedFireball = 34;
 constexpr int kBaldHair = 11;
 constexpr int kFireElemental = 169;
 constexpr int kGreaterFireElemental = 264;
-constexpr int kStartsToFloatEvent = 306;
 constexpr int kCornucopiaLeastNutrition = 1875;
 
 const char* DirectionTitle() { return "Zap the staff"; }

@@ -10,6 +10,7 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "core/colors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -110,17 +111,6 @@ constexpr int kWandOfZazed = 833;
 constexpr int kAmuletOfFreeAction = 315;
 constexpr int kBattleBunny = 103;
 constexpr int kAssassinMasteryLevel = 39;
-
-// Colours of the flights.
-constexpr int kRed = 4;
-constexpr int kGreen = 2;
-constexpr int kDarkGray = 8;
-constexpr int kLightGray = 7;
-constexpr int kLightBlue = 9;
-constexpr int kLightGreen = 10;
-constexpr int kLightMagenta = 13;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 // How a wand's effect ended: the closing steps run unless the player
 // aborted the direction question.

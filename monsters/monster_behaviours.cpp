@@ -13,6 +13,7 @@
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "core/colors.h"
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/platform.h"
@@ -49,6 +50,7 @@
 #include "monsters/special_monsters.h"
 #include "records/ghosts.h"
 #include "state/ending_description.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "town/quests.h"
@@ -82,8 +84,6 @@ constexpr uint32_t kFateSacrificeProtected = 0x2;
 constexpr int kDeputyBadge = 203;
 constexpr int kCorpse = 103;
 constexpr uint32_t kItemFlagFixture = 0x80;
-constexpr int kColorRed = 4;
-constexpr int kBossMeetingEvent = 400;
 constexpr int kWebPower = 0;
 
 constexpr int kBanditKinds[] = {kKindMugger,
@@ -235,7 +235,7 @@ void PrayAtAltar(Monster* monster) {
     return;
   }
   PrintYouMessage("are consumed by a roaring column of flames!");
-  FlashGlyph(Game.Vitals.x, Game.Vitals.y, kColorRed, '*');
+  FlashGlyph(Game.Vitals.x, Game.Vitals.y, kRed, '*');
   BeginPlainMonsterNamesInSentences();
   std::string ending =
       Format("was sacrificed by %s to %s gods", GetMonsterIndefiniteName(monster).c_str(),

@@ -24,6 +24,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/door_traps.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr int kListeningSkill = 25;
 constexpr int kDoorNoiseDifficulty = 500;
-constexpr int kDoorOpenedEvent = 210;
 constexpr uint32_t kMonsterDefenseIncorporeal = kMonsterDefensePassesRock;
 
 bool IsDoorTileCode(int tile) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "character/attributes.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -50,8 +51,6 @@ constexpr uint8_t kNoAttacksMinimum = 255;
 
 constexpr int kMemoryHint = 91;
 constexpr int kHintEveryTurns = 20;
-constexpr int kPageClosedEvent = 107;
-constexpr int kLightGray = 7;
 constexpr int kNamedBeingColor = 4;
 // Kinds that are unique but stand for many (every shopkeeper, every vile
 // spirit): their pages speak of them in the plural.
@@ -593,7 +592,7 @@ void FinishPage(const PageText& page) {
   PrintScreenText("\n[Z] - Exit");
   RefreshScreen();
   PromptUpperKeyIn("Z");
-  NotifyGameEvent(kPageClosedEvent);
+  NotifyGameEvent(kMonsterMemoryPageClosedEvent);
   RedrawGameScreen();
 }
 

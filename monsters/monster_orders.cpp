@@ -20,6 +20,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/level_arrival.h"
@@ -39,7 +40,6 @@ int StealthNoticeFlag = 1;
 
 namespace {
 
-constexpr int kWalkToClosestMonster = 111;
 constexpr int kReasonTargetFlees = 3;
 constexpr int kKindRoyalGuardian = 57;
 constexpr int kKindDwarf = 46;
@@ -413,7 +413,7 @@ void SetMinorMonsterAction(Monster* monster, int action, int target, int value) 
   };
   store(monster);
   if (action == kMonsterActionFlee) {
-    if (PCWalk().WalkActive != 0 && PCWalk().WalkCommand == kWalkToClosestMonster &&
+    if (PCWalk().WalkActive != 0 && PCWalk().WalkCommand == kAttackClosestMonsterCommand &&
         PCWalk().WalkTargetSerial == monster->serial) {
       InterruptWalking(kReasonTargetFlees);
     }

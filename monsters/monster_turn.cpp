@@ -30,6 +30,7 @@
 #include "monsters/monster_ranged.h"
 #include "monsters/monster_status.h"
 #include "monsters/monster_values.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "world/level_grid.h"
@@ -47,7 +48,6 @@ namespace {
 constexpr int kListeningSkill = 25;
 constexpr int kLibrarySilenceSkill = 34;
 constexpr int kWalkReasonMonster = 3;
-constexpr int kMonsterThreatEvent = 282;
 
 bool IsVortex(int type) { return type >= kKindFireVortex && type <= kKindAcidVortex; }
 
@@ -335,7 +335,7 @@ void InterruptWalkAfterMonsterTurn(Monster* monster) {
       (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC);
   if (!threat) return;
   InterruptWalkingUnlessAttacking(kWalkReasonMonster);
-  NotifyGameEvent(kMonsterThreatEvent);
+  NotifyGameEvent(kMonsterThreatensEvent);
 }
 
 void ResetPerActionMonsterState() {

@@ -51,6 +51,7 @@
 #include "monsters/swap_places.h"
 #include "monsters/touch_effects.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
 #include "town/shop_watch.h"
@@ -124,7 +125,6 @@ constexpr uint32_t kNeverFeedsWeapon = 0x80000d16;
 constexpr uint32_t kUndeadOrDemon = 0x102;
 constexpr uint32_t kUndeadConstructOrDemon = 0x106;
 constexpr uint64_t kFateRaging = 0x40;
-constexpr int kGoAttackClosestCommand = 111;
 constexpr int kWalkInterruptedByAttack = 3;
 constexpr int kQuickHintTactics = 36;
 constexpr int kElementFire = 0;
@@ -835,7 +835,7 @@ void PCAttacksMonster(int x, int y) {
       43;
   if (provocation >= Random(100) && !IsSetAgainstPC(monster)) TurnHostile(monster);
   CompanionsJoinAttack(x, y);
-  if (PCWalk().WalkActive != 0 && PCWalk().WalkCommand == kGoAttackClosestCommand) {
+  if (PCWalk().WalkActive != 0 && PCWalk().WalkCommand == kAttackClosestMonsterCommand) {
     InterruptWalking(kWalkInterruptedByAttack);
   }
   monster->flags |= kMonsterNoticedPC;

@@ -14,13 +14,13 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "state/command_ids.h"
 #include "world/calendar.h"
 
 namespace varn {
 
 namespace {
 
-constexpr CommandId kViewChallengeCommand = 115;  // VCM
 constexpr const char* kChallengeLogName = "varn.clg";
 constexpr int kDaysPerWeek = 7;
 

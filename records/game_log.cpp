@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kLogLineWidth = 77;  // a line holds 76 characters and its break
 constexpr size_t kLogTextLimit = 5000;
-constexpr int kLightGray = 7;
 
 struct GameLogBuffer {
   std::vector<std::string> lines;

@@ -15,6 +15,7 @@
 #include "core/windows.h"
 #include "records/game_log.h"
 #include "records/highscores.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 
@@ -22,9 +23,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kLightGray = 7;
-constexpr int kBrown = 6;
-constexpr int kLightRed = 12;
 constexpr int kLogLineWidth = 78;
 constexpr int kLogLineLimit = 8192;
 constexpr int kEntryIndent = 15;
@@ -244,7 +242,7 @@ bool DeleteHighscoreEntry(int index) {
 }
 
 void ChooseHighscoreList() {
-  NotifyGameEvent(137);
+  NotifyGameEvent(kHighscoreListChooserEvent);
   for (;;) {
     ClearScreen();
     PrintScreenText("\n\n\tSelect the highscore to display:\n");
@@ -275,7 +273,7 @@ void ChooseHighscoreList() {
         mode = kGameModeNetwork;
         break;
       default:
-        NotifyGameEvent(138);
+        NotifyGameEvent(kHighscoreListChosenEvent);
         return;
     }
     Game.GameMode = mode;

@@ -9,6 +9,7 @@
 #include "core/chunk_framing.h"
 #include "core/colors.h"
 #include "core/failure.h"
+#include "core/interface_events.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
@@ -16,6 +17,7 @@
 #include "core/windows.h"
 #include "data/hint_texts.h"
 #include "records/game_log.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "world/level_grid.h"
@@ -32,18 +34,7 @@ constexpr char kHintsTag[] = "GHNT";
 // A text is stored with its terminator, but only from two characters on.
 constexpr int32_t kShortestStoredText = 2;
 
-// The game events that teach something, and the hint each shows.
-constexpr int kMorePromptEvent = 129;
-constexpr int kMorePassedWithEnterEvent = 350;
-constexpr int kItemDiscoveredEvent = 281;
-constexpr int kMonsterDiscoveredEvent = 282;
-constexpr int kLevelAboutToBeGainedEvent = 300;
-constexpr int kPCDiedEvent = 302;
-constexpr int kToolEquippedEvent = 511;
-constexpr int kWalkInterruptedEvent = 600;
-constexpr int kNothingToExploreEvent = 601;
-constexpr int kDoorKickFailedEvent = 216;
-
+// The hint each game event that teaches something shows.
 constexpr int kMorePromptHint = 49;
 constexpr int kMorePassedWithEnterHint = 66;
 constexpr int kItemDiscoveredHint = 50;
@@ -225,8 +216,8 @@ void ShowEventHint(int event_id) {
         hint = kItemDiscoveredHint;
       }
       break;
-    case kMonsterDiscoveredEvent: hint = kMonsterDiscoveredHint; break;
-    case kLevelAboutToBeGainedEvent:
+    case kMonsterThreatensEvent: hint = kMonsterDiscoveredHint; break;
+    case kLevelGainedEvent:
       if (Game.Vitals.level == kFirstGainedLevel) hint = kLevelGainHint;
       break;
     case kPCDiedEvent: hint = kDeathHint; break;

@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "core/user_text_file.h"
 #include "items/equipment.h"
+#include "state/command_ids.h"
 #include "state/item_record.h"
 #include "items/use_item.h"
 #include "magic/casting.h"
@@ -45,9 +46,6 @@ constexpr int kDefaultQuickHintLimit = 10;
 constexpr int kBlackColor = 0;
 constexpr int kLightGrayColor = 7;
 
-constexpr int kAscendCommand = 27;
-constexpr int kGoUpCommand = 108;
-constexpr int kGoDownCommand = 109;
 // An encounter map offers its way out only while the PC has just arrived.
 constexpr int kEncounterLeaveHintTurns = 3;
 

@@ -20,6 +20,7 @@
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "state/command_ids.h"
 #include "state/item_record.h"
 #include "items/use_item.h"
 #include "magic/casting.h"
@@ -56,36 +57,6 @@ namespace varn {
 namespace {
 
 SituationalHintHooks hooks;
-
-// Commands the lines and hints name.
-constexpr CommandId kPrayCommand = 6;
-constexpr CommandId kTalkCommand = 7;
-constexpr CommandId kWipeFaceCommand = 13;
-constexpr CommandId kUseToolCommand = 14;
-constexpr CommandId kUseItemCommand = 15;
-constexpr CommandId kShootCommand = 16;
-constexpr CommandId kHandleCommand = 17;
-constexpr CommandId kEatCommand = 20;
-constexpr CommandId kZapCommand = 21;
-constexpr CommandId kCastCommand = 22;
-constexpr CommandId kReadCommand = 23;
-constexpr CommandId kPayCommand = 24;
-constexpr CommandId kDrinkCommand = 25;
-constexpr CommandId kDescendCommand = 26;
-constexpr CommandId kAscendCommand = 27;
-constexpr CommandId kPickUpCommand = 28;
-constexpr CommandId kApplySkillCommand = 31;
-constexpr CommandId kOpenDoorCommand = 48;
-constexpr CommandId kSacrificeCommand = 49;
-constexpr CommandId kCloseDoorCommand = 50;
-constexpr CommandId kHelpCommand = 51;
-constexpr CommandId kSearchCommand = 55;
-constexpr CommandId kKickCommand = 56;
-constexpr CommandId kClassPowerCommand = 75;
-constexpr CommandId kMindcraftCommand = 93;
-constexpr CommandId kTalentsCommand = 102;
-constexpr CommandId kPreviousHintsCommand = 105;
-constexpr CommandId kExploreCommand = 107;
 
 constexpr int kIntroductoryDungeonKind = kLevelKindUnremarkableCavesFirst;
 constexpr int kIntroductoryDungeonLowerKind = kLevelKindUnremarkableCavesFirst + 1;
@@ -194,7 +165,7 @@ constexpr std::array<NewlyAvailableLine, 10> kNewlyAvailableLines = {{
     {kZapCommand, "zap item", CanZap},
     {kDrinkCommand, "drink", CanDrink},
     {kClassPowerCommand, "use a special ability", CanUseClassPowerNow},
-    {kCastCommand, "cast a spell", CanCastSpellNearby},
+    {kCastSpellCommand, "cast a spell", CanCastSpellNearby},
     {kUseToolCommand, "use your tool", HasToolInToolSlot},
     {kMindcraftCommand, "use mindcraft", CanUseMentalPowersNow},
     {kUseItemCommand, "use item", CanUseAnyItem},
@@ -304,7 +275,7 @@ void FirstStepHints(int kind, int turn) {
   if (!WasShown(0) && turn == 0) {
     Show(0, HintTextOf(0));
     OfferQuickHint(kPreviousHintsCommand, "display previous hints");
-    OfferQuickHint(kHelpCommand, "show the integrated help");
+    OfferQuickHint(kOnlineHelpCommand, "show the integrated help");
   }
   if (!WasShown(1)) {
     const int direction = DirectionToAdjacentTile(kTileUnassumingCave);
@@ -513,7 +484,7 @@ void BuildSituationalQuickHints() {
   if (Game.MudInFaceFlag != 0 || Game.DustInFaceFlag != 0) {
     OfferQuickHint(kWipeFaceCommand, "clean your face");
   }
-  if (CanPayShopkeeper()) OfferQuickHint(kPayCommand, "pay");
+  if (CanPayShopkeeper()) OfferQuickHint(kWealthCommand, "pay");
   if (CanSacrifice()) OfferQuickHint(kSacrificeCommand, "sacrifice");
   if (IsClosedDoorNearPC()) OfferQuickHint(kOpenDoorCommand, "open door");
   if (kind != kLevelKindVezavoz && HasAdjacentTileOfPC(kTileOpenDoor)) {

@@ -22,9 +22,10 @@ namespace {
 // Colour-word numbers of the looks.
 // clang-format off
 enum ColourWord : int {
-  kBlack = 0, kWhite, kBrown, kLightBlue, kGreen, kGolden, kAmber, kPurple, kYellow, kBlonde,
-  kGray, kBald, kRed, kSilver, kBlue, kLightGreen, kTanned, kRuddy, kPale, kLight, kDark,
-  kViolet, kPink, kPearly
+  kLooksBlack = 0, kLooksWhite, kLooksBrown, kLooksLightBlue, kLooksGreen, kLooksGolden,
+  kLooksAmber, kLooksPurple, kLooksYellow, kLooksBlonde, kLooksGray, kLooksBald, kLooksRed,
+  kLooksSilver, kLooksBlue, kLooksLightGreen, kLooksTanned, kLooksRuddy, kLooksPale, kLooksLight,
+  kLooksDark, kLooksViolet, kLooksPink, kLooksPearly
 };
 // clang-format on
 
@@ -38,42 +39,42 @@ struct RaceLooks {
 
 // clang-format off
 constexpr std::array<RaceLooks, kRaceCount> kRaceLooks = {{
-    {{kBlack, kBrown, kYellow, kBlonde, kRed, kBrown, kBlack},
-     {kLightBlue, kGreen, kBrown, kBrown, kGreen, kBlue},
-     {kLight, kTanned, kLight, kTanned, kPale}, "15d3+45", "20d3+150"},  // Human
-    {{kBlack, kBlack, kBlack, kBrown, kBrown, kRed, kWhite},
-     {kBlack, kBlack, kBlack, kBrown, kBrown, kLightBlue},
-     {kBrown, kRuddy, kTanned, kTanned, kDark}, "30d5+150", "30d3+215"},  // Troll
-    {{kGolden, kSilver, kBlack, kBlack, kBlack, kSilver, kBrown},
-     {kAmber, kAmber, kBlue, kLightBlue, kGolden, kPurple},
-     {kLight, kLight, kPale, kPale, kLight}, "10d4+40", "15d3+170"},  // High Elf
-    {{kSilver, kSilver, kSilver, kWhite, kGolden, kWhite, kSilver},
-     {kAmber, kBlue, kLightBlue, kGolden, kPurple, kPurple},
-     {kLight, kLight, kPale, kPale, kLight}, "13d3+40", "17d3+170"},  // Gray Elf
-    {{kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kSilver},
-     {kBlack, kBlack, kAmber, kAmber, kBlue, kBlue},
-     {kBlack, kBlack, kBlack, kBlack, kBlack}, "10d3+35", "10d3+160"},  // Dark Elf
-    {{kBlack, kBlack, kBlack, kBrown, kBrown, kBrown, kRed},
-     {kBrown, kGreen, kBrown, kBlack, kBrown, kBrown},
-     {kTanned, kRuddy, kTanned, kBrown, kTanned}, "20d3+40", "5d4+110"},  // Dwarf
-    {{kGray, kBlack, kBrown, kGray, kBlack, kBrown, kWhite},
-     {kBrown, kLightBlue, kBlue, kBrown, kGreen, kGreen},
-     {kLight, kTanned, kRuddy, kBrown, kTanned}, "20d2+25", "6d4+90"},  // Gnome
-    {{kBrown, kBrown, kBrown, kBlack, kBlack, kBlonde, kBlonde},
-     {kBrown, kBlue, kBlue, kGreen, kGreen, kLightBlue},
-     {kLight, kLight, kLight, kTanned, kTanned}, "10d3+15", "7d4+75"},  // Hurthling
-    {{kBlack, kBlack, kBlack, kBlack, kBrown, kBrown, kBald},
-     {kBlack, kBlack, kBlack, kBrown, kBrown, kBrown},
-     {kBlack, kBrown, kGray, kTanned, kBrown}, "15d4+50", "7d4+165"},  // Orc
-    {{kBald, kBald, kBald, kBald, kBald, kBald, kBald},
-     {kLightBlue, kLightBlue, kBlue, kBlue, kBlue, kAmber},
-     {kGreen, kLightGreen, kBlue, kLightBlue, kGreen}, "10d2+60", "7d4+155"},  // Drakeling
-    {{kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kSilver},
-     {kWhite, kPearly, kViolet, kPink, kYellow, kWhite},
-     {kWhite, kWhite, kWhite, kWhite, kWhite}, "5d5+20", "30d2+170"},  // Mist Elf
-    {{kBrown, kBrown, kBrown, kBlack, kBlack, kGray, kWhite},
-     {kBlack, kBlack, kYellow, kBrown, kBrown, kRed},
-     {kBrown, kBrown, kBrown, kBrown, kBrown}, "15d2+45", "10d3+140"},  // Ratling
+    {{kLooksBlack, kLooksBrown, kLooksYellow, kLooksBlonde, kLooksRed, kLooksBrown, kLooksBlack},
+     {kLooksLightBlue, kLooksGreen, kLooksBrown, kLooksBrown, kLooksGreen, kLooksBlue},
+     {kLooksLight, kLooksTanned, kLooksLight, kLooksTanned, kLooksPale}, "15d3+45", "20d3+150"},  // Human
+    {{kLooksBlack, kLooksBlack, kLooksBlack, kLooksBrown, kLooksBrown, kLooksRed, kLooksWhite},
+     {kLooksBlack, kLooksBlack, kLooksBlack, kLooksBrown, kLooksBrown, kLooksLightBlue},
+     {kLooksBrown, kLooksRuddy, kLooksTanned, kLooksTanned, kLooksDark}, "30d5+150", "30d3+215"},  // Troll
+    {{kLooksGolden, kLooksSilver, kLooksBlack, kLooksBlack, kLooksBlack, kLooksSilver, kLooksBrown},
+     {kLooksAmber, kLooksAmber, kLooksBlue, kLooksLightBlue, kLooksGolden, kLooksPurple},
+     {kLooksLight, kLooksLight, kLooksPale, kLooksPale, kLooksLight}, "10d4+40", "15d3+170"},  // High Elf
+    {{kLooksSilver, kLooksSilver, kLooksSilver, kLooksWhite, kLooksGolden, kLooksWhite, kLooksSilver},
+     {kLooksAmber, kLooksBlue, kLooksLightBlue, kLooksGolden, kLooksPurple, kLooksPurple},
+     {kLooksLight, kLooksLight, kLooksPale, kLooksPale, kLooksLight}, "13d3+40", "17d3+170"},  // Gray Elf
+    {{kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite, kLooksSilver},
+     {kLooksBlack, kLooksBlack, kLooksAmber, kLooksAmber, kLooksBlue, kLooksBlue},
+     {kLooksBlack, kLooksBlack, kLooksBlack, kLooksBlack, kLooksBlack}, "10d3+35", "10d3+160"},  // Dark Elf
+    {{kLooksBlack, kLooksBlack, kLooksBlack, kLooksBrown, kLooksBrown, kLooksBrown, kLooksRed},
+     {kLooksBrown, kLooksGreen, kLooksBrown, kLooksBlack, kLooksBrown, kLooksBrown},
+     {kLooksTanned, kLooksRuddy, kLooksTanned, kLooksBrown, kLooksTanned}, "20d3+40", "5d4+110"},  // Dwarf
+    {{kLooksGray, kLooksBlack, kLooksBrown, kLooksGray, kLooksBlack, kLooksBrown, kLooksWhite},
+     {kLooksBrown, kLooksLightBlue, kLooksBlue, kLooksBrown, kLooksGreen, kLooksGreen},
+     {kLooksLight, kLooksTanned, kLooksRuddy, kLooksBrown, kLooksTanned}, "20d2+25", "6d4+90"},  // Gnome
+    {{kLooksBrown, kLooksBrown, kLooksBrown, kLooksBlack, kLooksBlack, kLooksBlonde, kLooksBlonde},
+     {kLooksBrown, kLooksBlue, kLooksBlue, kLooksGreen, kLooksGreen, kLooksLightBlue},
+     {kLooksLight, kLooksLight, kLooksLight, kLooksTanned, kLooksTanned}, "10d3+15", "7d4+75"},  // Hurthling
+    {{kLooksBlack, kLooksBlack, kLooksBlack, kLooksBlack, kLooksBrown, kLooksBrown, kLooksBald},
+     {kLooksBlack, kLooksBlack, kLooksBlack, kLooksBrown, kLooksBrown, kLooksBrown},
+     {kLooksBlack, kLooksBrown, kLooksGray, kLooksTanned, kLooksBrown}, "15d4+50", "7d4+165"},  // Orc
+    {{kLooksBald, kLooksBald, kLooksBald, kLooksBald, kLooksBald, kLooksBald, kLooksBald},
+     {kLooksLightBlue, kLooksLightBlue, kLooksBlue, kLooksBlue, kLooksBlue, kLooksAmber},
+     {kLooksGreen, kLooksLightGreen, kLooksBlue, kLooksLightBlue, kLooksGreen}, "10d2+60", "7d4+155"},  // Drakeling
+    {{kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite, kLooksSilver},
+     {kLooksWhite, kLooksPearly, kLooksViolet, kLooksPink, kLooksYellow, kLooksWhite},
+     {kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite, kLooksWhite}, "5d5+20", "30d2+170"},  // Mist Elf
+    {{kLooksBrown, kLooksBrown, kLooksBrown, kLooksBlack, kLooksBlack, kLooksGray, kLooksWhite},
+     {kLooksBlack, kLooksBlack, kLooksYellow, kLooksBrown, kLooksBrown, kLooksRed},
+     {kLooksBrown, kLooksBrown, kLooksBrown, kLooksBrown, kLooksBrown}, "15d2+45", "10d3+140"},  // Ratling
 }};
 // clang-format on
 
@@ -434,7 +435,7 @@ void DrawLooks() {
 }
 
 std::string DescribeLooks() {
-  const std::string hair = Game.Misc.hairColour == kBald
+  const std::string hair = Game.Misc.hairColour == kLooksBald
                                ? std::string("are bald and have")
                                : Format("have %s hair,", GetPCHairColor().c_str());
   return Format("You %s %s eyes and a %s complexion.", hair.c_str(), GetPCEyeColor().c_str(),

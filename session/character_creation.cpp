@@ -17,6 +17,7 @@
 #include "core/windows.h"
 #include "records/challenge_game.h"
 #include "session/attribute_questions.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "session/game_options.h"
 #include "state/game_state.h"
@@ -178,7 +179,7 @@ void ShowStarSignAspects(int sign) {
 }
 
 void ShowListHelp(ListScreen screen) {
-  NotifyGameEvent(136);
+  NotifyGameEvent(kScreenClosedEvent);
   switch (screen) {
     case ListScreen::kStarSign:
       ShowHoroscopeManual();
@@ -552,7 +553,7 @@ bool RunCreationWizard() {
     MarkChallengeStarted();
     SetLcgMode(1);
   }
-  NotifyGameEvent(120);
+  NotifyGameEvent(kNewGameStartedEvent);
   Game.CharacterCreationActive = 1;
   SetUpChallengeGame(Game);
   SetColoredText(true);

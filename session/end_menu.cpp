@@ -15,6 +15,7 @@
 #include "records/game_log.h"
 #include "records/highscore_screens.h"
 #include "session/game_end.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
@@ -32,8 +33,6 @@ constexpr int kResultLoad = 2;
 constexpr int kResultQuit = 3;
 constexpr int kHighlightColor = 14;
 constexpr int kMenuColor = 7;
-constexpr int kLightGray = 7;
-constexpr int kWhite = 15;
 
 bool IsPlainDeparture() {
   return Game.GameEndState == kEndLeft && Game.Misc.ChaosIncursionStopped == 0;
@@ -138,7 +137,7 @@ int RunEndGameMenu() {
   for (bool leave = false; !leave;) {
     const bool victory = IsVictoryEnding();
     const bool quit = IsQuitEnding();
-    NotifyGameEvent(victory ? 114 : quit ? 118 : 110);
+    NotifyGameEvent(victory ? kVictoryEndMenuShownEvent : quit ? kQuitEndMenuShownEvent : kEndMenuShownEvent);
     ClearScreen();
     SetColoredText(ConfigIsTrue("Colored_Menus"));
     const bool map_offered = IsMapOffered();
@@ -158,7 +157,7 @@ int RunEndGameMenu() {
     PrintScreenText("\n\tYour choice:_");
     RefreshScreen();
     const char key = WaitForUpperKeyIn(map_offered ? "DSHMIFLEQ" : "DSHIFLEQ");
-    NotifyGameEvent(victory ? 115 : quit ? 119 : 111);
+    NotifyGameEvent(victory ? kVictoryEndMenuChoiceEvent : quit ? kQuitEndMenuChoiceEvent : kEndMenuChoiceEvent);
     switch (key) {
       case 'D':
         ShowMessageBuffer();

@@ -9,6 +9,7 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
 #include "core/log.h"
@@ -345,7 +346,7 @@ void FinishGame() {
     const char* farewell = race >= 0 && race < kRaceCount ? kFarewellTable[race] : "Farewell";
     PrintScreenText("%s!\n", farewell);
     PressSpaceToContinue();
-    NotifyGameEvent(154);
+    NotifyGameEvent(kGameEndShownEvent);
     return;
   }
   IdentifyAllCarriedItems();
@@ -372,7 +373,7 @@ int EnterHighscore() {
 void ReportGameOver(int rank) {
   if (Game.GameEndState == kEndQuit && !QuittersAllowed()) {
     ClearScreen();
-    NotifyGameEvent(154);
+    NotifyGameEvent(kGameEndShownEvent);
     return;
   }
   std::string message;
@@ -417,7 +418,7 @@ void ReportGameOver(int rank) {
     PressSpaceToContinue();
     ClearScreen();
   }
-  NotifyGameEvent(154);
+  NotifyGameEvent(kGameEndShownEvent);
 }
 
 const std::string& GetFinalLogText() { return final_log_text; }

@@ -32,6 +32,7 @@
 #include "records/ghosts.h"
 #include "records/hints.h"
 #include "state/ending_description.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "session/game_options.h"
 #include "state/game_state.h"
@@ -200,7 +201,7 @@ void PrepareSession() {
   StatusRedrawFlags.all = 1;
   UpdateView();
   DrawMapAndRefresh();
-  NotifyGameEvent(280);
+  NotifyGameEvent(kLevelEnteredEvent);
   ApplyMessageBufferMode();
   ShowLevelFeeling();
   Game.LevelKeptTable[Game.CurrentLevelRow][Game.CurrentLevelColumn] =

@@ -22,6 +22,7 @@
 #include "session/game_options.h"
 #include "session/game_session.h"
 #include "session/game_setups.h"
+#include "state/game_events.h"
 #include "state/game_state.h"
 #include "session/new_character.h"
 #include "session/saved_game_chooser.h"
@@ -129,7 +130,7 @@ void RunMainMenu(int entry) {
     PutCharAndRefresh(key);
     SetCursorVisible(false);
     SetColoredText(false);
-    NotifyGameEvent(103);
+    NotifyGameEvent(kMainMenuChoiceEvent);
     switch (key) {
       case 't':
         if (StartNewGame(0)) return;

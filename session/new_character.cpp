@@ -19,6 +19,8 @@
 #include "character/status.h"
 #include "character/talents.h"
 #include "character/weapon_skills.h"
+#include "state/command_ids.h"
+#include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
 #include "core/log.h"
@@ -67,7 +69,6 @@ namespace {
 constexpr int kStartRow = 4;
 constexpr int kStartColumn = 1;
 constexpr int kChallengeStartRow = 44;
-constexpr int kNoCommandWord = 124;
 constexpr int kWandOfWishingKind = 318;
 constexpr int kWishingCharges = 42;
 constexpr int kHighestAttribute = 99;
@@ -179,8 +180,8 @@ void SetStartWords() {
   Game.Misc.tactic = 3;
   SetMoreMode(1);
   Game.AutoPickupSwitch = 1;
-  Game.LastCommand = kNoCommandWord;
-  PCWalk().WalkCommand = kNoCommandWord;
+  Game.LastCommand = kNoCommand;
+  PCWalk().WalkCommand = kNoCommand;
   Game.ListedOrcNameCursor = Random(88);
   Game.PCUpkeepTimer = Random(10) + 5;
   Quests().DragonRewardCountdown = -1;
@@ -414,7 +415,7 @@ void AskCharacterName(int load_if_exists, int choose_saved_game) {
   } else {
     AskTypedName();
   }
-  NotifyGameEvent(136);
+  NotifyGameEvent(kScreenClosedEvent);
   ClearScreen();
   if (load_if_exists != 0 && LoadCharacterIfSaved()) ClearScreen();
 }
@@ -658,7 +659,7 @@ bool CompleteNewCharacter() {
     Game.GameMode = kGameModeRoguelike;
   }
   RememberedFateStarSign = kNoStarSign;
-  NotifyGameEvent(191);
+  NotifyGameEvent(kNewCharacterReadyEvent);
   GameSelectionState = 0;
   return true;
 }

@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 
 namespace varn {
@@ -44,7 +45,7 @@ void ShowPrologue() {
   }
   SetColoredText(was_colored);
   ClearScreen();
-  NotifyGameEvent(179);
+  NotifyGameEvent(kPrologueEndedEvent);
 }
 
 }  // namespace varn

@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "session/game_lock.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/game_state_chunk.h"
@@ -40,9 +41,6 @@ constexpr char kSaveExtension[] = ".svg";
 constexpr char kEmergencyExtension[] = ".emg";
 constexpr char kBackupExtension[] = ".bak";
 constexpr size_t kLetterColumns = 8;  // "  [A] - "
-constexpr int kBrown = 6;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 // The short codes of the game modes 0..6.
 constexpr const char* kModeCodeTable[] = {"Tut", "Rog", "Exp", "Net", "Cha", "Cus", "Eas"};
@@ -381,7 +379,7 @@ std::vector<SavedGameEntry> ScanSavedGames() {
 void ChooseSavedGame() {
   chosen_save_file.clear();
   for (;;) {
-    NotifyGameEvent(151);
+    NotifyGameEvent(kSavedGameChooserShownEvent);
     SetCharacterName("");
     const int page_size = std::min(kLongestPage, MapHeight - 9);
     const std::vector<SavedGameEntry> list = ScanSavedGames();
@@ -396,7 +394,7 @@ void ChooseSavedGame() {
       continue;
     }
     if (outcome == ListOutcome::kLeft) SetCharacterName("");
-    NotifyGameEvent(152);
+    NotifyGameEvent(kSavedGameChooserLeftEvent);
     EndLiteralText();
     ClearScreen();
     return;

@@ -38,6 +38,7 @@
 #include "records/hints.h"
 #include "session/game_extension_chunk.h"
 #include "session/game_lock.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "session/game_options.h"
 #include "state/game_state.h"
@@ -669,7 +670,7 @@ bool LoadGameFile(const std::string& name, int consume, int silent) {
     ClearScreen();
   }
   ComputeMonsterGenerationWeights();
-  if (consumed) NotifyGameEvent(190);
+  if (consumed) NotifyGameEvent(kGameLoadedEvent);
   return true;
 }
 

@@ -15,16 +15,12 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "state/game_events.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kBrown = 6;
-constexpr int kLightGray = 7;
-constexpr int kDarkGray = 8;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 // The colour codes of screen text, as they appear inside the texts.
 #define BROWN "\x03\xc6"
@@ -143,7 +139,7 @@ const char* const kNewsTexts[4][5] = {
 void ShowTitleScreen() {
   int weekday, day, day_of_year, month, year;
   GetLocalDate(weekday, day, day_of_year, month, year);
-  NotifyGameEvent(100);
+  NotifyGameEvent(kTitleScreenShownEvent);
   SetCursorVisible(false);
   ClearScreen();
   SetColoredText(true);
@@ -201,17 +197,17 @@ void ShowCredits() {
   for (;;) {
     Shuffle(order);
     DrawCredits(order);
-    NotifyGameEvent(131);
+    NotifyGameEvent(kCreditsShownEvent);
     char key = WaitForUpperKeyIn(" ZC");
     switch (key) {
       case 'C':
-        NotifyGameEvent(132);
+        NotifyGameEvent(kCreditsLeftEvent);
         ShowCreditsText();
         break;
       case ' ':
       case 'Z':
         ClearScreen();
-        NotifyGameEvent(132);
+        NotifyGameEvent(kCreditsLeftEvent);
         return;
       default:
         FatalError("Unexpected key '%c'.", key);
@@ -236,7 +232,7 @@ void ShowAnnouncementScreen() {
   PrintCenteredLine(0, "=== Press 'SPACE' to continue. ===");
   RefreshScreen();
   WaitForUpperKeyIn("OZC ");
-  NotifyGameEvent(189);
+  NotifyGameEvent(kAnnouncementLeftEvent);
   SetColoredText(false);
 }
 

@@ -54,6 +54,7 @@
 #include "session/game_end.h"
 #include "session/game_extension_chunk.h"
 #include "session/game_lock.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "session/game_options.h"
 #include "session/game_session.h"
@@ -246,7 +247,7 @@ void ShowStartScreens() {
   ShowAnnouncementScreen();
   SetColoredText(false);
   CheckVersionFile();
-  NotifyGameEvent(101);
+  NotifyGameEvent(kStartUpDoneEvent);
   ShowStoreAnnouncement();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "character/attributes.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -45,8 +46,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kEnterArenaEvent = 270;
-constexpr int kArenaFightWonEvent = 271;
 // Opponents carry these: the arena's own mark and awake.
 constexpr uint32_t kArenaOpponentFlags = kMonsterArenaFighter | kMonsterAwake;
 constexpr int kLastTableFight = kArenaTableFights - 1;
@@ -232,7 +231,7 @@ int IsArenaOpponentLeft() {
 void EnterArena() {
   PrintMessage("Suddenly you stand in the arena.");
   Quests().ArenaFightRunning = 1;
-  NotifyGameEvent(kEnterArenaEvent);
+  NotifyGameEvent(kArenaEnteredEvent);
   DrawSquareUnderPC();
   MovePCTo(ArenaPostColumn(), StartRow());
   DrawPCSquare();

@@ -29,6 +29,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
+#include "state/command_ids.h"
 #include "state/monster_flags.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_minds.h"
@@ -77,7 +78,6 @@ constexpr uint32_t kMonsterHungry = 0x20;
 constexpr uint32_t kMonsterOneTimeMark = 0x400;
 
 constexpr int kTridentOfTheRedRooster = 660;
-constexpr CommandId kWealthCommand = 24;
 
 // Set by a conversation that is not held yet; the talk command then leaves
 // the partner without its talked-to mark.

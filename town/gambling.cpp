@@ -16,6 +16,7 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
+#include "state/game_events.h"
 #include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -41,11 +42,6 @@ constexpr std::array<const char*, kSymbolCount> kSymbolNames = {
 constexpr int kHighestPoorSymbol = 4;
 constexpr int kStakeModulus = 25;
 constexpr int kBigCasinoGuardKind = 109;
-constexpr int kLostEvent = 254;
-constexpr int kPairEvent = 255;
-constexpr int kTripleEvent = 256;
-constexpr int kSpinEvent = 260;
-constexpr int kLeaveEvent = 262;
 constexpr int kReelPause = 3;
 constexpr int kStarvingNutrition = -290;
 constexpr int kManyEyesCorruption = 18;
@@ -99,7 +95,7 @@ int64_t PlayOneGame(int x, int y, int64_t stake) {
   if (GetFeature(x, y) == kFeatureMachineSecond && IsWinningDraw(d) && Random(1000) == 0) d = SpinWheels();
   PrintYouMessage("pull the lever on the right side of the machine.");
   PrintMessage("At the front of the machine pictures start to spin.");
-  NotifyGameEvent(kSpinEvent);
+  NotifyGameEvent(kGambleSpinEvent);
   PrintYouMessage("get %s,", SlotSymbolName(d.s1).c_str());
   Delay(kReelPause);
   PrintMessage("%s", SlotSymbolName(d.s2).c_str());
@@ -108,7 +104,7 @@ int64_t PlayOneGame(int x, int y, int64_t stake) {
   if (IsTriple(d)) {
     const int64_t factor = int64_t{d.s1} + 1;
     const int64_t winnings = stake * factor * factor * factor;
-    NotifyGameEvent(kTripleEvent);
+    NotifyGameEvent(kGambleTripleEvent);
     for (int k = 0; k < 10; ++k) PrintMessage("Ding!");
     AnnounceWin(winnings);
     WaitForTheCoins(winnings);
@@ -118,18 +114,18 @@ int64_t PlayOneGame(int x, int y, int64_t stake) {
   if (pair >= 0) {
     const int64_t factor = int64_t{pair} + 1;
     const int64_t winnings = stake * factor * factor;
-    NotifyGameEvent(kPairEvent);
+    NotifyGameEvent(kGamblePairEvent);
     for (int k = 0; k < 5; ++k) PrintMessage("Dong!");
     AnnounceWin(winnings);
     return winnings;
   }
-  NotifyGameEvent(kLostEvent);
+  NotifyGameEvent(kGambleLostEvent);
   PrintMessage("The machine continues to glow in happy colors.");
   return 0;
 }
 
 void LeaveMachine() {
-  NotifyGameEvent(kLeaveEvent);
+  NotifyGameEvent(kGambleLeftEvent);
   CasinoGuardUpdate();
 }
 
@@ -183,7 +179,7 @@ void PlaySlotMachine() {
       AddCorruptionPoints(1);
       if (HasCorruption(kManyEyesCorruption)) {
         PrintMessage("Your multitude of eyes is greeted by a \"*GaMe OvEr*\" message on your slot machine!");
-        NotifyGameEvent(kLeaveEvent);
+        NotifyGameEvent(kGambleLeftEvent);
         return;
       }
     }

@@ -12,15 +12,14 @@
 #include "core/windows.h"
 #include "data/quest_table.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
+#include "state/game_events.h"
 
 namespace varn {
 
 namespace {
 
-constexpr int kNewQuestEvent = 407;
-constexpr int kQuestCompletedEvent = 408;
 constexpr int kShowQuestsHint = 19;
-constexpr int kQuestStatusCommand = 19;
 
 bool IsQuestNumber(int quest) { return quest >= 0 && quest < kQuestCompletedEntries; }
 

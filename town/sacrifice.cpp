@@ -11,6 +11,7 @@
 
 #include "character/action_guard.h"
 #include "character/alignment.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -74,8 +75,6 @@ constexpr int kMonsterPriest = 99;
 constexpr int kMonsterHealer = 307;
 constexpr int kServantKinds[] = {160, 165, 170, 174, 379};
 
-constexpr int kSacrificeEvent = 234;
-constexpr int kConversionEvent = 230;
 constexpr int kFlashColor = 4;
 constexpr uint32_t kUnwelcomeVictimFlags = kMonsterSummonedAlly | kMonsterGrownFromPC;
 // An item with this property weighs on the PC's conscience when given away.
@@ -343,7 +342,7 @@ void ShowItemConsumed(const Item* item) {
 }
 
 void ShowConversion(int old_kind, int new_kind) {
-  NotifyGameEvent(kConversionEvent);
+  NotifyGameEvent(kAltarConversionEvent);
   const std::string old_god = GodName(old_kind);
   const std::string new_god = GodName(new_kind);
   PrintYouMessage("sense a conflict between supernatural entities.");

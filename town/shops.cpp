@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "character/attributes.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -70,7 +71,6 @@ constexpr int kMimicKind = 188;
 constexpr int kGreaterMimicKind = 189;
 constexpr int kMasterMimicKind = 190;
 
-constexpr int kRestockedItemGameEvent = 223;
 constexpr int kRandomRestockSquares = 51;
 
 struct Point {
@@ -613,7 +613,7 @@ void ShopkeeperClearsSquare(Monster* keeper, int x, int y) {
     PrintMessage("Some items are moved by an invisible force.");
   }
   MoveItemsIntoShop(x, y);
-  NotifyGameEvent(kRestockedItemGameEvent);
+  NotifyGameEvent(kShopRestockedEvent);
 }
 
 void EmpowerShopkeeperForArtifact(const Item* item) {

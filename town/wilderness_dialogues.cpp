@@ -8,6 +8,7 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
+#include "core/colors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "core/message_line.h"
@@ -62,9 +63,6 @@ constexpr int kDragonRewardLevel = 35;
 // The fool's count is a 16-bit word; from the fourth talk on every talk
 // is alike, so it stops at its top.
 constexpr int32_t kFoolTalkCountTop = 32767;
-
-// The frog's colour as a prince.
-constexpr int kYellow = 14;
 
 const char* C(const std::string& text) { return text.c_str(); }
 

@@ -1,6 +1,7 @@
 #include "world/level_builder.h"
 
 #include "character/attributes.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "core/log.h"
 #include "core/platform.h"
@@ -384,7 +385,7 @@ void Populate(bool special, int point_x, int point_y) {
   AssignRoomEventsAndFeatures();
   if (PlaceLevelGhost()) {
     AppendLevelMessage("You sense the forces of nether approaching! ");
-    NotifyGameEvent(404);
+    NotifyGameEvent(kGhostArrivedEvent);
   }
   CurrentMap.building = 0;
   MarkHostileSpecialMonsters();

@@ -15,6 +15,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
 #include "records/challenge_game.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "state/save_marks.h"
@@ -86,9 +87,9 @@ bool IsGameRunningUnsaved() { return IsGamePlaying() && !SaveOperationInProgress
 
 // The altars of a room tell the player's god about the visit once.
 int AltarEventForAlignment(int alignment) {
-  if (alignment == 2) return 233;
-  if (alignment == 1) return 232;
-  return 231;
+  if (alignment == 2) return kLawfulAltarRoomEnteredEvent;
+  if (alignment == 1) return kNeutralAltarRoomEnteredEvent;
+  return kChaoticAltarRoomEnteredEvent;
 }
 
 }  // namespace
@@ -310,7 +311,7 @@ void SetKnownItem(int x, int y, int type, int color, int special, int64_t quanti
   // A shop shows many piles; only its first one stops a walk.
   if (IsShopRoomAt(x, y) && RoomHasOtherKnownItem(x, y)) return;
   InterruptWalking(25);
-  if (DistanceToPC(x, y) > kFeatureStairsUp) NotifyGameEvent(281);
+  if (DistanceToPC(x, y) > kFeatureStairsUp) NotifyGameEvent(kItemDiscoveredEvent);
 }
 
 void SetMapFlag(int x, int y, uint16_t bits) {

@@ -5,6 +5,7 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "state/command_ids.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -25,7 +26,6 @@ namespace varn {
 namespace {
 
 constexpr int kRoomInterruption = 13;
-constexpr int kWipeFaceCommand = 13;
 
 // The permanent feature's text; true when something was shown.
 bool ShowRoomFeature(int feature, bool sight) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "character/attributes.h"
+#include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -83,7 +84,6 @@ constexpr uint32_t kMonsterGuardsArtifact = kMonsterAdjustsToPCAlways;
 constexpr uint32_t kPitLeaderFlags = kMonsterPitMember | kMonsterFromPit;
 constexpr uint32_t kChamberExtraFlags = kMonsterStaysBehind;
 constexpr int kPitMemberAwake = 1;
-constexpr int kGameEventPitBlasted = 240;
 
 int Kind() { return CurrentLevelKind(); }
 
@@ -646,7 +646,7 @@ void BlastPitDoorway(int x, int y) {
     }
   }
   if (!changed) return;
-  NotifyGameEvent(kGameEventPitBlasted);
+  NotifyGameEvent(kPitBlastedEvent);
   if (PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y)) {
     PrintMessage("Around you the walls are destroyed.");
   } else if (!IsPCDeaf()) {

@@ -15,6 +15,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "town/shops.h"
@@ -29,7 +30,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kAttackClosestMonsterCommand = 111;
 constexpr int kLeaveLevelReason = 23;
 constexpr int kDistanceCut = 500;
 constexpr int kPathCostLimit = 1000;  // a path this dear is never taken

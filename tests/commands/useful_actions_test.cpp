@@ -15,6 +15,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
@@ -24,7 +25,6 @@
 namespace varn::test {
 namespace {
 
-constexpr CommandId kGoToItems = 110;
 
 // The menu draws on an 80 x 25 screen.
 class UsefulActionsTest : public CommandTest {
@@ -108,11 +108,11 @@ TEST_F(UsefulActionsTest, OneFarSquareGivesItsSquareAndTheChoiceQueuesIt) {
   ASSERT_FALSE(PCCanSeeSquare(18, 6));
   SetKnownItem(18, 6, 0, 7, 0, 1, 1, 1);
   const ContextCommandList& list = BuildUsefulActionsList();
-  const ContextCommandEntry* walk = Find(list, kGoToItems);
+  const ContextCommandEntry* walk = Find(list, kGoToItemsCommand);
   ASSERT_NE(walk, nullptr);
   EXPECT_EQ(walk->target_x, 23);
   EXPECT_EQ(walk->target_y, 7);
-  const int place = PlaceOf(list, kGoToItems);
+  const int place = PlaceOf(list, kGoToItemsCommand);
   ASSERT_GE(place, 0);
   ASSERT_LT(place, 22);
 
@@ -120,7 +120,7 @@ TEST_F(UsefulActionsTest, OneFarSquareGivesItsSquareAndTheChoiceQueuesIt) {
   EXPECT_FALSE(PlayTurn());
   const QueuedCommand* queued = PendingCommand();
   ASSERT_NE(queued, nullptr);
-  EXPECT_EQ(queued->command, kGoToItems);
+  EXPECT_EQ(queued->command, kGoToItemsCommand);
   EXPECT_EQ(PCWalk().WalkActive, 1);
   EXPECT_EQ(PCWalk().WalkTargetX, 23);
   EXPECT_EQ(PCWalk().WalkTargetY, 7);
@@ -139,7 +139,7 @@ TEST_F(UsefulActionsTest, ACommandOfferedTwiceHasNoSquare) {
     PutItemsAt(c.x2, c.y2, 0, 1);
     UpdateView();
     ASSERT_TRUE(PCCanSeeSquare(c.x2, c.y2));
-    const ContextCommandEntry* walk = Find(BuildUsefulActionsList(), kGoToItems);
+    const ContextCommandEntry* walk = Find(BuildUsefulActionsList(), kGoToItemsCommand);
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->target_x, -1) << c.x2;
     EXPECT_EQ(walk->target_y, -1) << c.x2;

@@ -15,9 +15,9 @@ namespace {
 
 // Curses colours as the 8-colour terminal shows them; game colours 8..15
 // are the same colours in bold.
-constexpr int kRed = 1;
-constexpr int kYellow = 3;  // brown, and yellow in bold
-constexpr int kBlue = 4;
+constexpr int kTerminalRed = 1;
+constexpr int kTerminalYellow = 3;  // brown, and yellow in bold
+constexpr int kTerminalBlue = 4;
 
 struct PileCase {
   const char* name;
@@ -50,10 +50,10 @@ TEST_P(ItemPiles, ShowTheirGlyphInTheColourOfAffixKindMaterialAndWater) {
     bool bold;
   };
   const Expected piles[] = {
-      {"red dagger", 2, "(", kRed, false},
-      {"white armour in its kind's colour", 4, "[", kYellow, false},
-      {"yellow armour", 6, "[", kYellow, true},
-      {"leather cap", 8, "[", kYellow, false},
+      {"red dagger", 2, "(", kTerminalRed, false},
+      {"white armour in its kind's colour", 4, "[", kTerminalYellow, false},
+      {"yellow armour", 6, "[", kTerminalYellow, true},
+      {"leather cap", 8, "[", kTerminalYellow, false},
       {"dagger in water", 10, "(", c.water_colour, c.water_bold},
       {"orc statue", 12, "o", -100, false},
   };
@@ -70,8 +70,8 @@ TEST_P(ItemPiles, ShowTheirGlyphInTheColourOfAffixKindMaterialAndWater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ItemPiles,
-                         testing::Values(PileCase{"OrdinaryLevel", "-1", kBlue, true},
-                                         PileCase{"HugeNaturalCave", "37", kRed, true}),
+                         testing::Values(PileCase{"OrdinaryLevel", "-1", kTerminalBlue, true},
+                                         PileCase{"HugeNaturalCave", "37", kTerminalRed, true}),
                          [](const testing::TestParamInfo<PileCase>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/new_game.h"
+#include "core/colors.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -20,10 +21,9 @@ namespace {
 
 // Curses colours as the 8-colour terminal shows them; game colours 8..15
 // are the same colours in bold.
-constexpr int kBlue = 4;
-constexpr int kRed = 1;
-constexpr int kBrown = 3;
-constexpr int kLightGray = 7;
+constexpr int kTerminalBlue = 4;
+constexpr int kTerminalRed = 1;
+constexpr int kTerminalBrown = 3;
 
 // Map row y lies on screen row y + 2 in the layout with messages on top.
 constexpr int kMapTop = 2;
@@ -182,12 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
     Values, Colours,
     testing::Values(
         // The hit points' first digit stands at column 17.
-        ColourCase{"QuarterHitPointsRed", {"hp=24", "maxhp=100"}, 23, 17, "2", kRed, false},
-        ColourCase{"HalfHitPointsYellow", {"hp=30", "maxhp=100"}, 23, 17, "3", kBrown, true},
+        ColourCase{"QuarterHitPointsRed", {"hp=24", "maxhp=100"}, 23, 17, "2", kTerminalRed, false},
+        ColourCase{"HalfHitPointsYellow", {"hp=30", "maxhp=100"}, 23, 17, "3", kTerminalBrown, true},
         ColourCase{"EnoughHitPointsGray", {"hp=50", "maxhp=100"}, 23, 17, "5", kLightGray, false},
         ColourCase{
             "PlainPCWhite", {"colored_pc=false", "class=wizard"}, 7, 8, "@", kLightGray, true},
-        ColourCase{"WizardLightBlue", {"colored_pc=true", "class=wizard"}, 7, 8, "@", kBlue, true},
+        ColourCase{"WizardLightBlue", {"colored_pc=true", "class=wizard"}, 7, 8, "@", kTerminalBlue, true},
         ColourCase{"TileBeforeLevelFifteen", {"level=14"}, 5, 5, "*", kLightGray, true},
         ColourCase{"TileFromLevelFifteen", {"level=15"}, 5, 5, "o", kLightGray, true}),
     [](const testing::TestParamInfo<ColourCase>& param_info) { return param_info.param.name; });

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 constexpr const char* kVersionLine = "# DO NOT CHANGE: [Colored messages file version 3]\n";
 // Curses colours as the 8-colour terminal shows them; game colours 8..15
 // are the same colours in bold.
-constexpr int kRed = 1;
-constexpr int kWhite = 7;
+constexpr int kTerminalRed = 1;
+constexpr int kTerminalWhite = 7;
 
 TerminalOptions Driver(const std::string& script) {
   return TerminalOptions{.program = DriverProgram("messages"),
@@ -73,7 +73,7 @@ TEST(Messages, MoreWaitsForSpaceAndEnterSkipsUntilAMessageMustBeRead) {
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_FALSE(Contains(term.GetScreenText(), "The script is over.")) << "the prompt must wait";
   ScreenCell cell = term.GetCell(0, 0);
-  EXPECT_EQ(cell.foreground, kRed);
+  EXPECT_EQ(cell.foreground, kTerminalRed);
   EXPECT_FALSE(cell.bold);
 
   term.SendText(" ");
@@ -118,7 +118,7 @@ TEST(Messages, ModeTwoShowsTheNewestHistoryBelowTheMap) {
         return term.GetRowText(24) == "Really leave the area? (more)" &&
                term.GetRowText(23) == "The orc flees." && term.GetRowText(22) == "Area row 3." &&
                term.GetRowText(21) == "Area row 2." && term.GetRowText(20).empty() &&
-               term.GetCell(24, 0).bold && term.GetCell(24, 0).foreground == kWhite &&
+               term.GetCell(24, 0).bold && term.GetCell(24, 0).foreground == kTerminalWhite &&
                !term.GetCell(23, 0).bold && term.GetCell(22, 0).bold &&
                term.GetCell(22, 0).foreground == 0;
       },
@@ -151,14 +151,14 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreSkipped) {
   // key (the start-up lists them in its system message) and are logged.
   ASSERT_TRUE(term.WaitForRowText(0, "The gate glows. The door groans. Play goes on. (more)"));
   ScreenCell gate = term.GetCell(0, 4);
-  EXPECT_EQ(gate.foreground, kRed);
+  EXPECT_EQ(gate.foreground, kTerminalRed);
   EXPECT_TRUE(gate.bold);
   ScreenCell door = term.GetCell(0, 16);
-  EXPECT_EQ(door.foreground, kWhite);
+  EXPECT_EQ(door.foreground, kTerminalWhite);
   EXPECT_TRUE(door.bold);
   ScreenCell plain = term.GetCell(0, 33);
   EXPECT_FALSE(plain.bold);
-  EXPECT_NE(plain.foreground, kRed);
+  EXPECT_NE(plain.foreground, kTerminalRed);
   term.SendText(" ");
 
   // An internal error: three notice lines first, each waiting, then the error.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/fight_screens.h"
+#include "state/command_ids.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -23,8 +24,6 @@ constexpr const char* kQuestsLine = "'q' to see your quests";
 constexpr const char* kWelcomeHint = "Welcome to a new game of VARN (Halvane).";
 constexpr const char* kStairsHint = "You have found a stairway leading upwards.";
 constexpr size_t kQuickHintFileSize = 480;
-constexpr int kSwitchDisplayCommand = 92;
-constexpr int kQuitCommand = 52;
 
 int32_t CounterAt(const std::string& bytes, int command) {
   const size_t at = 4 + 4 * static_cast<size_t>(command);

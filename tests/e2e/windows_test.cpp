@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "tests/support/temp_home.h"
+#include "core/colors.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
 
-constexpr int kLightGray = 7;
 constexpr int kPCColumn = 10;
 constexpr int kPCRow = 2 + 5;  // the map starts on row 2
 constexpr int kLookColumn = 40;

@@ -13,6 +13,7 @@
 #include "core/keymap.h"
 #include "core/windows.h"
 #include "monsters/monster_list.h"
+#include "state/command_ids.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -20,7 +21,6 @@
 namespace varn::test {
 namespace {
 
-constexpr CommandId kIssueOrderCommand = 89;
 
 std::deque<int> typed;
 int TypedKey() {

@@ -13,6 +13,7 @@
 #include "core/windows.h"
 #include "data/hint_texts.h"
 #include "records/game_log.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/death_test.h"
@@ -21,8 +22,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kPCDiedEvent = 302;
-constexpr int kLevelGainEvent = 300;
 constexpr int kDeathHint = 44;
 constexpr int kLevelGainHint = 43;
 
@@ -107,7 +106,7 @@ TEST_F(Hints, TheDeathHintShowsOncePerCharacterApartFromTheLevelHint) {
   EXPECT_EQ(HintTable.shownCounts[kDeathHint], 1);
 
   Game.Vitals.level = 2;
-  ReactToGameEventWithHint(kLevelGainEvent);
+  ReactToGameEventWithHint(kLevelGainedEvent);
   EXPECT_EQ(HintTable.shownCounts[kLevelGainHint], 1);
   EXPECT_EQ(screens_at_keys.size(), 2u);
   EXPECT_EQ(HintTable.history[0], kDeathHint);

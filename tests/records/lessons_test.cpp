@@ -13,6 +13,7 @@
 #include "core/folders.h"
 #include "core/keymap.h"
 #include "core/windows.h"
+#include "state/command_ids.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/temp_home.h"
 
@@ -23,7 +24,6 @@ using test::CommandTest;
 using test::ReadFileText;
 using test::WriteFileText;
 
-constexpr CommandId kUseItemCommand = 15;  // USE
 constexpr const char* kPickAxeAdvice = "In the future try to use a pick axe by pressing '%s'.";
 
 // A ledger naming `count` lessons, followed by the given statuses.

@@ -13,6 +13,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/game_modes.h"
 #include "tests/records/quick_hint_fixture.h"
 #include "world/walk_tracking.h"
@@ -20,8 +21,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kReadCommand = 23;
-constexpr int kEatCommand = 20;
 // A reason with its own text ("You see a monster." or the like).
 constexpr int kSomeWalkReason = 1;
 
