@@ -29,7 +29,7 @@ namespace {
 constexpr int kDepth = 5;
 constexpr uint32_t kLevelSeed = 505;
 constexpr int kBallMonsters = 50;
-constexpr int kToughness = 1000000;
+constexpr int kUnkillableHitPoints = 1000000;
 
 void SetUpLevel() {
   bench::StartBenchGame();
@@ -39,7 +39,7 @@ void SetUpLevel() {
 }
 
 void KeepPCAlive() {
-  Game.Vitals.hitPoints = kToughness;
+  Game.Vitals.hitPoints = kUnkillableHitPoints;
   ClearCapturedMessages();
 }
 
@@ -68,7 +68,7 @@ void BM_FireBallOfRadius6Among50Monsters(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    for (Monster* monster : monsters) monster->hit_points = kToughness;
+    for (Monster* monster : monsters) monster->hit_points = kUnkillableHitPoints;
     ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterPC, 6, 30, true, kElementFire);
     KeepPCAlive();
   }

@@ -24,8 +24,8 @@
 namespace varn {
 namespace {
 
-constexpr int kMonsters = 100;
-constexpr int kItems = 300;
+constexpr int kShiftedLevelMonsters = 100;
+constexpr int kShiftedLevelItems = 300;
 constexpr int kBandColumn = 10;
 constexpr int kBandWidth = 4;
 
@@ -42,13 +42,13 @@ void SetUpFullLevel() {
   bench::StartBenchGame();
   bench::BuildBenchLevel(5, 17);
   SeedRandomAfresh(11);
-  for (int k = 0; k < kMonsters; ++k) {
+  for (int k = 0; k < kShiftedLevelMonsters; ++k) {
     int x = 0;
     int y = 0;
     RandomFreeSquare(&x, &y);
     PlaceMonster(x, y, CreateMonster(-1));
   }
-  for (int k = 0; k < kItems; ++k) {
+  for (int k = 0; k < kShiftedLevelItems; ++k) {
     int x = 0;
     int y = 0;
     RandomFreeSquare(&x, &y);

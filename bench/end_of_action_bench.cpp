@@ -25,20 +25,20 @@
 namespace varn {
 namespace {
 
-constexpr int kDepth = 10;
-constexpr int kMonsters = 50;
+constexpr int kOrdinaryLevelDepth = 10;
+constexpr int kOrdinaryLevelMonsters = 50;
 
 void SetUpWorld() {
   bench::StartBenchGame();
   DisableBossSelection();
-  bench::BuildBenchLevel(kDepth, 1010);
+  bench::BuildBenchLevel(kOrdinaryLevelDepth, 1010);
   bench::RaiseBenchPC(10);
   // The event queue starts empty, with no move left of an earlier round's
   // monsters.
   FreeInteractionEvents();
   InitializeInteractionEvents();
   CurrentLevelInfo().wandering_monsters_allowed = 1;
-  bench::PlaceRandomMonsters(kMonsters, kDepth);
+  bench::PlaceRandomMonsters(kOrdinaryLevelMonsters, kOrdinaryLevelDepth);
   ClearCapturedMessages();
 }
 
@@ -53,7 +53,7 @@ void BM_EndOfAction(benchmark::State& state) {
     RaiseStatueGuardians();
     const auto end = std::chrono::steady_clock::now();
     times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    if (GetLiveMonsterCount() > kMonsters) {
+    if (GetLiveMonsterCount() > kOrdinaryLevelMonsters) {
       state.PauseTiming();
       Monster* newest = MonsterListHead()->next->monster;
       DeleteMonsterAt(newest->x, newest->y);

@@ -26,16 +26,16 @@
 namespace varn {
 namespace {
 
-constexpr int kDepth = 10;
-constexpr int kMonsters = 50;
+constexpr int kOrdinaryLevelDepth = 10;
+constexpr int kOrdinaryLevelMonsters = 50;
 
 void SetUpTutorialLevel() {
   bench::StartBenchGame();
   DisableBossSelection();
-  bench::BuildBenchLevel(kDepth, 1010);
+  bench::BuildBenchLevel(kOrdinaryLevelDepth, 1010);
   bench::RaiseBenchPC(10);
   Game.GameMode = kGameModeTutorial;
-  bench::PlaceRandomMonsters(kMonsters, kDepth);
+  bench::PlaceRandomMonsters(kOrdinaryLevelMonsters, kOrdinaryLevelDepth);
   UpdateView();
   for (int hint = 0; hint < kHintCount; ++hint) HintTable.shownCounts[hint] = 1;
   ClearCapturedMessages();

@@ -32,7 +32,7 @@ namespace {
 // arrows, rock, short sword, helmet, wand of fire, bloody dagger.
 constexpr int kPileKinds[] = {0, 1, 10, 61, 55, 22, 51, 53, 2, 26, 366, 545};
 constexpr int kBloodyDagger = 545;
-constexpr int kPiles = 60;
+constexpr int kAgeingPiles = 60;
 constexpr int kCarriedEntries = 40;
 constexpr int kReturnedPileSize = 30;
 // Piles are laid out afresh this often, so that rotted food and faded
@@ -87,7 +87,7 @@ void BM_AgeItemsPerTurn(benchmark::State& state) {
   bench::StartBenchGame();
   bench::BuildBenchLevel(3, 13);
   bench::RaiseBenchPC(10);
-  const std::vector<std::pair<int, int>> squares = SquaresInSight(kPiles);
+  const std::vector<std::pair<int, int>> squares = SquaresInSight(kAgeingPiles);
   LayOutPiles(squares);
   SetUpCarriedItems();
   int turns = 0;

@@ -14,14 +14,14 @@
 namespace varn {
 namespace {
 
-constexpr int kMonsters = 1000;
+constexpr int kListedMonsters = 1000;
 
-// The bench game's level holding kMonsters monster records, newest first
+// The bench game's level holding kListedMonsters monster records, newest first
 // in the list.
 void SetUpCrowd() {
   bench::StartBenchGame();
   bench::BuildBenchLevel(5, 3);
-  for (int k = 0; k < kMonsters; ++k) AllocateMonster(false);
+  for (int k = 0; k < kListedMonsters; ++k) AllocateMonster(false);
 }
 
 void BM_FindMonsterBySerial(benchmark::State& state) {
@@ -29,8 +29,8 @@ void BM_FindMonsterBySerial(benchmark::State& state) {
   int serial = 1;
   for (auto _ : state) {
     // A stride through all serials, so that no look-up repeats the last.
-    serial = serial % kMonsters + 1 + (serial * 7) % 13;
-    if (serial > kMonsters) serial -= kMonsters;
+    serial = serial % kListedMonsters + 1 + (serial * 7) % 13;
+    if (serial > kListedMonsters) serial -= kListedMonsters;
     benchmark::DoNotOptimize(FindMonsterBySerial(serial));
   }
   DeleteAllMonsters();

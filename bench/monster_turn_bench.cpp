@@ -46,7 +46,7 @@
 namespace varn {
 namespace {
 
-constexpr int kDepth = 15;
+constexpr int kHuntersLevelDepth = 15;
 constexpr int kMonsters = 200;
 
 struct Start {
@@ -62,7 +62,7 @@ void SetUpWorld() {
   bench::StartBenchGame();
   SetConfigValue("Base_Delay_Factor", "0", true);
   DisableBossSelection();
-  bench::BuildBenchLevel(kDepth, 1515);
+  bench::BuildBenchLevel(kHuntersLevelDepth, 1515);
   bench::RaiseBenchPC(10);
   // The event queue starts empty, with no move left of an earlier round's
   // monsters.
@@ -87,7 +87,7 @@ void Populate(bool searching) {
     int x = Random(MapWidth);
     int y = Random(MapRows());
     if (!IsFreeFloor(x, y)) continue;
-    Monster* monster = CreateMonster(RandomMonsterType(kDepth - 1));
+    Monster* monster = CreateMonster(RandomMonsterType(kHuntersLevelDepth - 1));
     if (!CanMonsterEnter(monster, x, y)) {
       DeleteMonster(&monster);
       continue;

@@ -47,9 +47,6 @@ namespace varn {
 
 namespace {
 
-// The hint that names the skills command.
-constexpr int kShowSkillsHint = 32;
-
 constexpr int kLockTool = 23;
 constexpr int kAnvil = 72;
 constexpr int kPickAxe = 195;
@@ -257,7 +254,7 @@ int ChooseSkill(int x, int y) {
   const InfoTabReaction reaction = SkillQuickMarkMenu("Select a skill to use");
   RedrawGameScreen();
   const int skill = ChosenSkill(reaction);
-  if (skill == NoSkill) OfferQuickHint(kShowSkillsHint, "show all skills");
+  if (skill == NoSkill) OfferQuickHint(kShowSkillsCommand, "show all skills");
   return skill;
 }
 

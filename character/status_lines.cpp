@@ -41,7 +41,7 @@ constexpr const char* kValue = "\x03\xc7";
 
 constexpr int kNameEnd = 12;
 constexpr int kAttributeStart = 13;
-constexpr int kAttributeStep = 7;
+constexpr int kAttributeColumnStep = 7;
 constexpr int kDefenceEnd = 14;
 constexpr int kWideDefenceEnd = 16;
 constexpr int kHitPointStart = 14;
@@ -227,7 +227,7 @@ void DrawNameStatus() {
 void DrawAttributeStatus(int attribute) {
   const int modifier = Game.Attributes.temporary[attribute];
   const char* color = modifier > 0 ? kGreenCode : (modifier < 0 ? kRedCode : kLightGrayCode);
-  PutStatusText(kAttributeStart + kAttributeStep * attribute, StatusLineRow(),
+  PutStatusText(kAttributeStart + kAttributeColumnStep * attribute, StatusLineRow(),
                 std::string(kLabel) + AttributeAbbreviation(attribute) + ":\x03" + color +
                     Format("%2d_", GetPCAttribute(attribute)));
   StatusRedrawFlags.attribute[attribute] = 0;

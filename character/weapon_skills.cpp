@@ -73,7 +73,7 @@ constexpr std::array<LevelRow, kMeleeSkills> kWeaponSkillDVTable = {{
 constexpr LevelRow kWeaponSkillSpeedTable = {1000, 980, 960, 940, 920, 895, 870, 845,
                                              820,  790, 760, 730, 700, 665, 630, 595};
 
-constexpr int kNoSkill = -1;
+constexpr int kNoWeaponSkill = -1;
 constexpr int kNoSkillSpeed = 1200;
 constexpr int kRaiseOneLevel = 1;
 
@@ -415,7 +415,7 @@ void RaiseWeaponSkillLevel(int skill, int levels) {
 }
 
 void AddWeaponSkillLevels(int skill, int levels) {
-  if (skill != kNoSkill) RaiseWeaponSkillLevel(skill, levels);
+  if (skill != kNoWeaponSkill) RaiseWeaponSkillLevel(skill, levels);
 }
 
 void AdjustWeaponSkillsForCharacter() {

@@ -31,14 +31,14 @@ namespace varn::debug {
 
 namespace {
 
-constexpr int kMaxLevel = 50;
+constexpr int kHighestPCLevel = 50;
 constexpr int kLearnedEverything = 1000;
 
 // Levels gained as play gains them: the experience of the next threshold,
 // then the level upkeep.
 void GainLevels(int levels) {
-  for (int i = 0; i < levels && Game.Vitals.hitPoints > 0 && Game.Vitals.level < kMaxLevel; ++i) {
-    const int next = std::clamp<int>(Game.Vitals.level, 1, kMaxLevel - 1) - 1;
+  for (int i = 0; i < levels && Game.Vitals.hitPoints > 0 && Game.Vitals.level < kHighestPCLevel; ++i) {
+    const int next = std::clamp<int>(Game.Vitals.level, 1, kHighestPCLevel - 1) - 1;
     Game.Vitals.experience = std::max<int64_t>(Game.Vitals.experience,
                                                Game.PCLevelThresholdTable[next]);
     UpdatePCLevel();
@@ -77,8 +77,8 @@ bool SummonTamedMonster() {
 void GainLevelsCommand() {
   for (int talent = 0; talent < kTalentCount; ++talent) GivePCTalent(talent);
   for (int skill = 0; skill < kSkillCount; ++skill) LearnPCSkill(skill, kLearnedEverything);
-  if (Game.Vitals.level >= kMaxLevel - 1) return;
-  const int64_t levels = AskNumber(0, kMaxLevel - Game.Vitals.level, "Gain levels",
+  if (Game.Vitals.level >= kHighestPCLevel - 1) return;
+  const int64_t levels = AskNumber(0, kHighestPCLevel - Game.Vitals.level, "Gain levels",
                                    "%s", "How many levels do you want to gain?_");
   PrintMessage("Power!!!");
   GainLevels(static_cast<int>(levels));

@@ -100,9 +100,9 @@ constexpr int kPrefixPenetrating = 34;
 constexpr int kPrefixUnerring = 35;
 constexpr int kPrefixDelicate = 40;
 constexpr int kSuffixOfSlaying = 19;
-constexpr int kSuffixOfThunder = 20;
+constexpr int kMissileSuffixOfThunder = 20;
 constexpr int kSuffixOfDarkness = 21;
-constexpr int kSuffixOfHunting = 22;
+constexpr int kMissileSuffixOfHunting = 22;
 
 // Arrows and quarrels are sturdy: they survive a landing more often and push
 // the PC on ice.
@@ -275,7 +275,7 @@ void DecideForcedCorpse(const Monster* monster, const Item* launcher, const Item
   if (launcher != nullptr && launcher->id == kLongBowOfHunting) {
     const int chance = launcher->status == 2 ? 40 : launcher->status == 1 ? 20 : 2;
     hunting = Random(100) < chance;
-  } else if (missile->suffix == kSuffixOfHunting) {
+  } else if (missile->suffix == kMissileSuffixOfHunting) {
     hunting = Random(2) == 0;
   }
   if (!hunting || MonsterHasFlag(monster, kNeverForcedCorpse) != 0) return;
@@ -305,7 +305,7 @@ void AfterSurvivingHit(Monster* monster, Item* missile, int x, int y, bool sees_
     }
     LosePoisonCharge(missile);
   }
-  if ((missile->suffix == kSuffixOfThunder || missile->id == kLightningEtchedBoomerang) &&
+  if ((missile->suffix == kMissileSuffixOfThunder || missile->id == kLightningEtchedBoomerang) &&
       MonsterHasFlag(monster, kStunImmuneFlags) == 0 &&
       MonsterSpecialDefense(monster, kMonsterDefenseStunImmune) == 0 &&
       Random(100) < 100 - GetMonsterPowerLevel(monster) && !IsUnique(monster)) {

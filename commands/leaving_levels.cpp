@@ -43,7 +43,6 @@ constexpr int kClimbingSkill = 7;
 constexpr int kCourageSkill = 10;
 constexpr int kClimbingSet = 522;
 constexpr int kAnkh = 532;
-constexpr int kNeck = 1;
 constexpr int kQuicklingBard = 382;
 constexpr int kFeatherFallCorruption = 15;
 constexpr int kRiftAttempts = 27;
@@ -194,7 +193,7 @@ void BuildAndPopulateLevel(int /*arrival*/) {
 }
 
 void ShiftStairsOnArrival() {
-  if (ItemTypeAtBodyPart(kNeck) == kAnkh) return;
+  if (ItemTypeAtBodyPart(kNeckPart) == kAnkh) return;
   UpdateView();
   RedrawGameScreen();
   const int pc_x = Game.Vitals.x;

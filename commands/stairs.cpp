@@ -77,12 +77,11 @@ constexpr int kWildernessRow = 4;
 constexpr int kWildernessColumn = 1;
 constexpr int kChaosOrbOfFire = 304;
 constexpr int kPlatinumGirdle = 654;
-constexpr int kLawful = 2;
 constexpr int kGameEndVoid = 15;
 constexpr uint32_t kLevelFlagVoid = 0x40000;
 // A random square is drawn at most this many times before the search falls
 // back to the first square that will do.
-constexpr int kRandomSquareTries = 10000;
+constexpr int kStairSquareTries = 10000;
 
 bool IsStairDown(int feature) {
   return feature == kFeatureStairsDown || feature == kFeatureStairsDownSecond;
@@ -114,7 +113,7 @@ bool FindFirstFreeSquare(int* x, int* y) {
 }
 
 bool FindRandomFreeSquare(int* x, int* y) {
-  for (int tries = 0; tries < kRandomSquareTries; ++tries) {
+  for (int tries = 0; tries < kStairSquareTries; ++tries) {
     const int cx = Random(MapWidth);
     const int cy = Random(MapRows());
     if (IsFreePassable(cx, cy) && GetTile(cx, cy) != kTileBorder) {
@@ -286,7 +285,7 @@ void PlaceSecondDownStair() {
   int y = -1;
   FindFeature(3, &x, &y);
   if (x >= 0) return;
-  for (int tries = 0; tries < kRandomSquareTries; ++tries) {
+  for (int tries = 0; tries < kStairSquareTries; ++tries) {
     const int cx = Random(MapWidth);
     const int cy = Random(MapRows());
     if (GetTile(cx, cy) == kTileCorridor && !HasFeature(cx, cy)) {
@@ -514,13 +513,13 @@ void ClimbDown() {
 
 bool HasKilledLawfulMonster() {
   for (int type = 0; type < kMonsterKindCount; ++type) {
-    if (GetMonsterTypeAlignment(type) == kLawful && GetMonsterTypeKillCount(type) > 0) return true;
+    if (GetMonsterTypeAlignment(type) == kLawfulGroup && GetMonsterTypeKillCount(type) > 0) return true;
   }
   return false;
 }
 
 void GiveChampionReward() {
-  if (Game.PCIsCrowned == 0 || GetPCAlignmentGroup() != kLawful || Game.Vitals.level <= 20 ||
+  if (Game.PCIsCrowned == 0 || GetPCAlignmentGroup() != kLawfulGroup || Game.Vitals.level <= 20 ||
       CurrentLevelKind() != kLevelKindMainDungeonBottom || Quests().ChampionRewardGiven != 0 ||
       Game.PCFallenChampionFlag != 0 || HasKilledLawfulMonster()) {
     return;

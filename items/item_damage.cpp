@@ -44,7 +44,7 @@ constexpr int kGremlinKind = 106;
 // A room whose walls shake everything loose: damage there goes three times
 // as far.
 constexpr int kRoomFeatureBrittle = 15;
-constexpr int kReasonDanger = 11;
+constexpr int kReasonPain = 11;
 constexpr int kReasonChange = 13;
 constexpr int kHintInventory = 34;
 constexpr int kHintBackpack = 33;
@@ -183,7 +183,7 @@ bool LosePieces(Item* item, int kind, const char* equipped, Spending& spending) 
 
 void DestroyWornItem(int part, Item* item, int kind, Spending& spending) {
   if (LosePieces(item, kind, "equipped ", spending)) DeleteItemAtBodyPart(part);
-  InterruptWalking(kReasonDanger);
+  InterruptWalking(kReasonPain);
   InterruptPCUnlessParalyzed(0);
   UpdateView();
   OfferQuickHint(kHintInventory, "examine your inventory");
@@ -211,7 +211,7 @@ void DamageEquipment(int from_part, int to_part, int kind, int multiplier, int p
       PrintMessage("Your equipped %s rust%s!", name.c_str(), ItemNameIsPlural(item) ? "" : "s");
       item->rusty = 1;
       --spending.budget;
-      InterruptWalking(kReasonDanger);
+      InterruptWalking(kReasonPain);
       OfferQuickHint(kHintInventory, "examine your inventory");
     } else {
       DestroyWornItem(part, item, kind, spending);
@@ -232,7 +232,7 @@ bool BlanketShieldsFromFire() {
     const std::string name = ItemName(one.get());
     PrintMessage("Your %s is finally damaged beyond repair!", name.c_str());
     RemoveItemFromBackpack(one.get());
-    InterruptWalking(kReasonDanger);
+    InterruptWalking(kReasonPain);
     OfferQuickHint(kHintBackpack, "examine your backpack");
   }
   return true;
@@ -253,7 +253,7 @@ void DestroyBackpackItem(Item* item, int kind, Spending& spending) {
     DeleteItemFromBackpack(item);
     --spending.budget;
   }
-  InterruptWalking(kReasonDanger);
+  InterruptWalking(kReasonPain);
   UpdateView();
   OfferQuickHint(kHintBackpack, "examine your backpack");
 }
@@ -289,7 +289,7 @@ void DamageBackpack(int kind, int protection, int64_t budget) {
       PrintMessage("Your %s rust%s!", name.c_str(), ItemNameIsPlural(item) ? "" : "s");
       item->rusty = 1;
       --spending.budget;
-      InterruptWalking(kReasonDanger);
+      InterruptWalking(kReasonPain);
       OfferQuickHint(kHintBackpack, "examine your backpack");
     } else {
       DestroyBackpackItem(item, kind, spending);

@@ -20,7 +20,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kMaxLevel = kWeaponExperienceSteps;
+constexpr int kHighestWeaponLevel = kWeaponExperienceSteps;
 
 bool HasKindFlag(const Item* item, uint32_t flag) {
   return item != nullptr && TypeHasKindFlag(item->id, flag) != 0;
@@ -120,7 +120,7 @@ int WeaponExperienceLevel(const Item* item, const WeaponExperienceThresholds& ta
   if (!HasKindFlag(item, kKindFlagWeaponExperience)) return 0;
   const int64_t scale = ScalePercent(item);
   int level = 0;
-  while (level < kMaxLevel && scale * table[level] / 100 <= item->weapon_experience) ++level;
+  while (level < kHighestWeaponLevel && scale * table[level] / 100 <= item->weapon_experience) ++level;
   return level;
 }
 
@@ -140,7 +140,7 @@ void GainWeaponExperience(int body_part, int64_t amount) {
   } else {
     PrintMessage("The %s drinks the blood of your enemy!", ItemName(item).c_str());
   }
-  if (before[kInfluence] < kMaxLevel) item->weapon_experience = SaturatingAdd(item->weapon_experience, amount);
+  if (before[kInfluence] < kHighestWeaponLevel) item->weapon_experience = SaturatingAdd(item->weapon_experience, amount);
   const std::vector<std::string> texts = ApplyLevelChanges(item, before);
   if (texts.empty()) return;
   PrintMessage("It increases %s!", JoinChanges(texts).c_str());
@@ -161,7 +161,7 @@ void LoseWeaponExperience(Item* item, int silent, int64_t amount) {
 
 int AddInfluenceLimitedExperience(Item* item, int64_t amount) {
   if (item == nullptr) return 0;
-  if (InfluenceExperienceLevel(item) < kMaxLevel) {
+  if (InfluenceExperienceLevel(item) < kHighestWeaponLevel) {
     item->weapon_experience = SaturatingAdd(item->weapon_experience, amount);
   }
   return InfluenceExperienceLevel(item);

@@ -67,7 +67,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kUncursed = 1;
 constexpr int kBlessed = 2;
 
@@ -156,12 +156,12 @@ constexpr int kNeverLostKinds[] = {kInformation, kPapyrus, kWarning, kRatlingPam
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
 bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
-int Status(const Item* item) { return std::clamp(item->status, kCursed, kBlessed); }
+int Status(const Item* item) { return std::clamp(item->status, kCursedStatus, kBlessed); }
 
 template <typename T>
 T ByStatus(const Item* item, T cursed, T uncursed, T blessed) {
   const int status = Status(item);
-  return status == kCursed ? cursed : status == kUncursed ? uncursed : blessed;
+  return status == kCursedStatus ? cursed : status == kUncursed ? uncursed : blessed;
 }
 
 int RollByStatus(const Item* item, const char* cursed, const char* uncursed, const char* blessed) {
@@ -246,7 +246,7 @@ void IdentifyKindByScroll() {
 int ReadIdentify(Item* scroll) {
   if (!CarriesAnything()) {
     PrintMessage("The scroll crumples to dust!");
-  } else if (Status(scroll) == kCursed) {
+  } else if (Status(scroll) == kCursedStatus) {
     IdentifyOneByCursedScroll();
   } else if (Status(scroll) == kUncursed) {
     IdentifyKindByScroll();
@@ -285,7 +285,7 @@ int ReadAmnesia(Item* scroll) {
       ForgetSomeItemTypes();
       UpdateView();
       break;
-    case kCursed:
+    case kCursedStatus:
       PrintMessage("What's up? You suddenly don't remember anything!");
       ForgetLevel();
       ForgetAllItemTypes();
@@ -386,10 +386,10 @@ int ReadUncursing(Item* scroll) {
   const int64_t before = ItemShopPrice(item);
   if (Status(scroll) == kUncursed) {
     ShowItemGlow(item, "silvery", "slightly warmer", false);
-    if (item->status == kCursed) item->status = kUncursed;
+    if (item->status == kCursedStatus) item->status = kUncursed;
   } else {
     ShowItemGlow(item, "black", "hot", false);
-    item->status = kCursed;
+    item->status = kCursedStatus;
   }
   IdentifyItem(scroll);
   CheckWareValueChange(item, before);
@@ -415,7 +415,7 @@ int ReadItemDestruction(Item* scroll) {
   if (IsArtifactType(item->id)) {
     const int64_t before = ItemShopPrice(item);
     ShowItemGlow(item, "black", "hot", false);
-    item->status = kCursed;
+    item->status = kCursedStatus;
     CheckWareValueChange(item, before);
   } else {
     PrintMessage("Your %s turn%s to dust!", ItemName(item).c_str(), ItemNameIsPlural(item) ? "" : "s");
@@ -490,7 +490,7 @@ int ReadRepair(Item* scroll) {
   Item* item = ChooseCarriedItem(SelectionPrompt(scroll, " to repair"));
   if (item == nullptr) return 1;
   const int64_t before = ItemShopPrice(item);
-  const bool cursed = Status(scroll) == kCursed;
+  const bool cursed = Status(scroll) == kCursedStatus;
   if ((item->broken == 0) != cursed) {
     PrintMessage("Nothing happens.");
   } else if (cursed) {
@@ -547,7 +547,7 @@ int ReadSatiation(Item* scroll) {
       PrintYouMessage("feel slightly satiated.");
       AddPCNutrition(1000);
       break;
-    case kCursed:
+    case kCursedStatus:
       PrintMessage("This scroll contains pictures of many tasty cakes.");
       break;
     default:
@@ -576,11 +576,11 @@ int CrumpleToDust(const Item* scroll) {
 }
 
 int ReadLuck(Item* scroll) {
-  if (PCHasOwnOrInnateIntrinsic(kCursed)) {
-    ChangeLuck(kCursed, false, "feel less unlucky.");
+  if (PCHasOwnOrInnateIntrinsic(kCursedStatus)) {
+    ChangeLuck(kCursedStatus, false, "feel less unlucky.");
   } else if (!PCHasIntrinsic(kLucky)) {
     ChangeLuck(kLucky, true, "feel lucky.");
-  } else if (!PCHasIntrinsic(kFateSmiles) && Status(scroll) != kCursed) {
+  } else if (!PCHasIntrinsic(kFateSmiles) && Status(scroll) != kCursedStatus) {
     ChangeLuck(kFateSmiles, true, "feel very lucky.");
   } else {
     return CrumpleToDust(scroll);
@@ -590,12 +590,12 @@ int ReadLuck(Item* scroll) {
 }
 
 int ReadIllFate(Item* scroll) {
-  if (PCHasIntrinsic(kFateSmiles) && Status(scroll) == kCursed) {
+  if (PCHasIntrinsic(kFateSmiles) && Status(scroll) == kCursedStatus) {
     ChangeLuck(kFateSmiles, false, "feel a lot less lucky.");
   } else if (PCHasIntrinsic(kLucky)) {
     ChangeLuck(kLucky, false, "feel less lucky.");
-  } else if (!PCHasIntrinsic(kCursed)) {
-    ChangeLuck(kCursed, true, "feel unlucky.");
+  } else if (!PCHasIntrinsic(kCursedStatus)) {
+    ChangeLuck(kCursedStatus, true, "feel unlucky.");
   } else {
     return CrumpleToDust(scroll);
   }
@@ -606,7 +606,7 @@ int ReadIllFate(Item* scroll) {
 int ReadCorruptionRemoval(Item* scroll) {
   PrintYouMessage("read swirling runes. Waves of magic pound into your body.");
   const int level = CorruptionLevel();
-  const int64_t change = Status(scroll) == kCursed
+  const int64_t change = Status(scroll) == kCursedStatus
                              ? RollDice("100d5")
                              : -RollDice(Status(scroll) == kBlessed ? "100d30" : "100d10");
   AddCorruptionPoints(change);
@@ -707,7 +707,7 @@ int ReadVerminControl(Item* scroll) {
     return 1;
   }
   int16_t& counter = CurrentLevelInfo().breeding_damper;
-  if (Status(scroll) == kCursed) {
+  if (Status(scroll) == kCursedStatus) {
     if (counter != 0) {
       PrintMessage("For some seconds you feel covered by millions of insects.");
       counter = 0;
@@ -757,7 +757,7 @@ void DescribeScaleVaguely(int black, int white) {
 
 int ReadBalance(Item* scroll) {
   int alignment = Game.Misc.alignment;
-  if (Status(scroll) == kCursed) alignment += Random(750) - Random(750);
+  if (Status(scroll) == kCursedStatus) alignment += Random(750) - Random(750);
   const int black = std::min(kScaleStonesLimit, std::max(0, -alignment));
   const int white = std::min(kScaleStonesLimit, std::max(0, alignment));
   PrintYouMessage("have a vision. You see a huge scale.");

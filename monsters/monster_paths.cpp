@@ -26,11 +26,11 @@ namespace {
 // broken by the direction order.
 constexpr std::array<int, kDirectionCount> kFirstStepOrder = {1, 3, 7, 5, 0, 4, 2, 6};
 constexpr int kCells = kPathWindowSize * kPathWindowSize;
-constexpr int16_t kUnreached = INT16_MAX;
+constexpr int16_t kPathUnreached = INT16_MAX;
 constexpr int kMostEstimate = 2 * kCells + kPathWindowSize;  // f never exceeds this
 constexpr int kMostEntries = kCells * kDirectionCount + 1;
 
-enum : uint8_t { kUnknown = 0, kOpen = 1, kClosed = 2 };
+enum : uint8_t { kCellUnknown = 0, kCellOpen = 1, kCellClosed = 2 };
 
 struct PathSearch {
   std::array<int16_t, kCells> distance;
@@ -70,8 +70,8 @@ int FindPathFirstDirection(int mx, int my, int tx, int ty, int origin_x, int ori
   // The estimate: the fewest steps from a square to a neighbour of the monster.
   auto estimate = [&](int x, int y) { return std::max(0, Chebyshev(x, y, mx, my) - 1); };
 
-  search.distance.fill(kUnreached);
-  search.state.fill(kUnknown);
+  search.distance.fill(kPathUnreached);
+  search.state.fill(kCellUnknown);
   search.bucket_head.fill(-1);
   int entries = 0;
   auto push = [&](int cell, int distance, int f) {
@@ -83,12 +83,12 @@ int FindPathFirstDirection(int mx, int my, int tx, int ty, int origin_x, int ori
   };
   const int monster_cell = cell_of(mx, my);
   const int target_cell = cell_of(tx, ty);
-  search.state[monster_cell] = kClosed;
-  search.state[target_cell] = kOpen;
+  search.state[monster_cell] = kCellClosed;
+  search.state[target_cell] = kCellOpen;
   search.distance[target_cell] = 0;
   push(target_cell, 0, estimate(tx, ty));
 
-  int shortest = kUnreached;
+  int shortest = kPathUnreached;
   for (int f = estimate(tx, ty); f <= kMostEstimate && f <= shortest; ++f) {
     while (search.bucket_head[f] >= 0) {
       int entry = search.bucket_head[f];
@@ -108,16 +108,16 @@ int FindPathFirstDirection(int mx, int my, int tx, int ty, int origin_x, int ori
         int ny = y + DirectionRowStepTable[direction];
         if (!in_window(nx, ny)) continue;
         int next = cell_of(nx, ny);
-        if (search.state[next] == kUnknown) {
-          search.state[next] = blocked(monster, nx, ny) ? kClosed : kOpen;
+        if (search.state[next] == kCellUnknown) {
+          search.state[next] = blocked(monster, nx, ny) ? kCellClosed : kCellOpen;
         }
-        if (search.state[next] == kClosed || search.distance[next] <= distance + 1) continue;
+        if (search.state[next] == kCellClosed || search.distance[next] <= distance + 1) continue;
         search.distance[next] = static_cast<int16_t>(distance + 1);
         push(next, distance + 1, distance + 1 + estimate(nx, ny));
       }
     }
   }
-  if (shortest == kUnreached) return -1;
+  if (shortest == kPathUnreached) return -1;
   for (int direction : kFirstStepOrder) {
     int x = mx + DirectionColumnStepTable[direction];
     int y = my + DirectionRowStepTable[direction];

@@ -113,11 +113,11 @@ constexpr int kPrefixFragile = 25;
 constexpr int kPrefixMurderous = 27;
 constexpr int kPrefixMild = 30;
 constexpr int kSuffixOfCorruption = 1;
-constexpr int kSuffixOfThunder = 3;
+constexpr int kWeaponSuffixOfThunder = 3;
 constexpr int kSuffixOfLightning = 4;
 constexpr int kSuffixOfTheSun = 5;
 constexpr int kSuffixOfPenetration = 13;
-constexpr int kSuffixOfHunting = 16;
+constexpr int kWeaponSuffixOfHunting = 16;
 constexpr int kSuffixOfVampirism = 17;
 constexpr int kSuffixOfRage = 33;
 
@@ -450,7 +450,7 @@ void TryStun(const Monster& copy, const Blow& blow) {
   if (monster == nullptr || MonsterSpecialDefense(monster, kMonsterDefenseStunImmune) != 0) return;
   bool stunned = false;
   const bool bash_roll = BashActive != 0 && Random(100) < Level();
-  if (bash_roll || (HasSuffix(blow.weapon, kSuffixOfThunder) && Random(4) == 0)) {
+  if (bash_roll || (HasSuffix(blow.weapon, kWeaponSuffixOfThunder) && Random(4) == 0)) {
     stunned = MonsterSavingThrow(monster) < Level() && MonsterHasFlag(monster, 7) == 0;
   }
   if (!stunned && blow.critical) {
@@ -692,7 +692,7 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
     }
     PCKilledMonster(monster);
     // A weapon of hunting now and then leaves the prey's corpse.
-    if (HasSuffix(blow.weapon, kSuffixOfHunting) && Random(15) == 0) CorpseMissileFlag = 1;
+    if (HasSuffix(blow.weapon, kWeaponSuffixOfHunting) && Random(15) == 0) CorpseMissileFlag = 1;
     KillMonsterAt(blow.x, blow.y);
     CorpseMissileFlag = 0;
     WakeAmbushersAround(blow.x, blow.y);

@@ -33,7 +33,7 @@ namespace varn {
 namespace {
 
 constexpr int kLogLineWidth = 77;  // a line holds 76 characters and its break
-constexpr size_t kLogTextLimit = 5000;
+constexpr size_t kGameLogTextLimit = 5000;
 
 struct GameLogBuffer {
   std::vector<std::string> lines;
@@ -115,7 +115,7 @@ void AddGameLogLine(const std::string& text) {
 }
 
 void AddGameLogText(const char* format, ...) {
-  char buffer[kLogTextLimit + 1];
+  char buffer[kGameLogTextLimit + 1];
   va_list args;
   va_start(args, format);
   std::vsnprintf(buffer, sizeof buffer, format, args);

@@ -23,9 +23,9 @@ namespace varn {
 
 namespace {
 
-constexpr int kLogLineWidth = 78;
+constexpr int kHighscoreLogLineWidth = 78;
 constexpr int kLogLineLimit = 8192;
-constexpr int kEntryIndent = 15;
+constexpr int kHighscoreEntryIndent = 15;
 constexpr const char* kNoLog = "Sorry, the game log is not available.";
 
 std::array<int64_t, kHighscoreEntryCount> HighscoreScoreTable{};
@@ -42,7 +42,7 @@ void AddHeader() {
 
 // The entry's two lines; `marker` is '*' for this game's own entry.
 void AddEntryLines(const JsonNode* entry, int place, char marker, bool with_code) {
-  SetGameLogIndent(kEntryIndent);
+  SetGameLogIndent(kHighscoreEntryIndent);
   AddGameLogText("\x01%s%2d%c%10lld \x01", place < 100 ? " " : "", place, marker,
                  static_cast<long long>(JsonGetInt64(entry, "score")));
   AddGameLogText("%s\n", JsonGetStringOr(entry, "text1", "").c_str());
@@ -98,7 +98,7 @@ std::vector<std::string> SplitHighscoreLog(const std::string& text) {
   while (at < text.size() && static_cast<int>(lines.size()) < kLogLineLimit) {
     size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, std::min<size_t>(end - at, kLogLineWidth)));
+    lines.push_back(text.substr(at, std::min<size_t>(end - at, kHighscoreLogLineWidth)));
     at = end + 1;
   }
   return lines;
@@ -146,7 +146,7 @@ std::string DumpHighscores() {
   for (int place = 0; place < kHighscoreEntryCount; ++place) {
     const JsonNode* entry = HighscoreEntryAt(place);
     if (entry == nullptr || !IsHighscoreEntryUsed(entry)) break;
-    SetGameLogIndent(kEntryIndent);
+    SetGameLogIndent(kHighscoreEntryIndent);
     AddGameLogText("\x01%s%2d %10lld \x01", place + 1 < 100 ? " " : "", place + 1,
                    static_cast<long long>(JsonGetInt64(entry, "score")));
     AddGameLogText("%s\n", JsonGetStringOr(entry, "text1", "").c_str());

@@ -59,7 +59,7 @@ int32_t EndingScoreBonus = 0;
 namespace {
 
 constexpr int kFacingWest = 6;
-constexpr int kHighestGameMode = 7;
+constexpr int kHighestSessionGameMode = 7;
 
 constexpr const char* kExplorationWelcome =
     "You have started VARN in exploration mode.\n\nIn this mode your character is granted a "
@@ -170,7 +170,7 @@ void ShowWelcome() {
       text = kStandardWelcome;
       break;
     default:
-      if (Game.GameMode < 0 || Game.GameMode > kHighestGameMode) {
+      if (Game.GameMode < 0 || Game.GameMode > kHighestSessionGameMode) {
         FatalError("Unsupported game mode detected: %d", Game.GameMode);
       }
       break;

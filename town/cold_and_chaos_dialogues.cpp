@@ -100,7 +100,7 @@ constexpr int kDiplomatRewarded = 2;
 enum ArtificerStage {
   kArtificerNotMet,
   kSlayDruid,
-  kDruidRewarded,
+  kArtificerDruidRewarded,
   kSlayAncientDwarf,
   kAncientDwarfRewarded,
   kSlaySeraphim,
@@ -310,7 +310,7 @@ void GiveDruidReward(const Monster* artificer, const char* praise) {
   Say(artificer, praise);
   Say(artificer, "TaKe DiS rEwArD!");
   GiveReward(kShieldOfRawSteelKind);
-  Quests().ArtificerQuestState = kDruidRewarded;
+  Quests().ArtificerQuestState = kArtificerDruidRewarded;
 }
 
 void GiveAncientDwarfReward(const Monster* artificer, const char* praise) {
@@ -503,7 +503,7 @@ void TalkToDwarvenArtificer(Monster* artificer) {
         SayDruidTask(artificer);
       }
       break;
-    case kDruidRewarded:
+    case kArtificerDruidRewarded:
       Say(artificer, "Me HaS aNoThEr TaSk FoR tHeE!");
       EndMessageLine();
       SayAncientDwarfTask(artificer);

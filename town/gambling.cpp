@@ -45,7 +45,7 @@ constexpr int kBigCasinoGuardKind = 109;
 constexpr int kReelPause = 3;
 constexpr int kStarvingNutrition = -290;
 constexpr int kManyEyesCorruption = 18;
-constexpr int64_t kNoGiftPrice = 100000000;
+constexpr int64_t kNoCasinoGiftPrice = 100000000;
 
 struct Draw {
   int s1;
@@ -134,7 +134,7 @@ int CasinoHalfWidth() { return (MapWidth - 8) / 2; }
 
 int64_t CheapestGiftPrice() {
   const int a = CasinoHalfWidth();
-  int64_t cheapest = kNoGiftPrice;
+  int64_t cheapest = kNoCasinoGiftPrice;
   for (int x = a + 7; x <= 2 * a + 6; ++x) {
     for (int y = 3; y <= MapHeight - 7; ++y) {
       for (ItemListNode* node = GetItemListAt(x, y); node != nullptr; node = node->next) {

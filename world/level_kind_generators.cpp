@@ -106,7 +106,7 @@ constexpr int kMapFragment = 823;
 constexpr int kLavaArtifact = 832;
 constexpr int kGleamingSickle = 835;
 
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kBlessed = 2;
 constexpr int kTeleportTrapKind = 9;
 constexpr int kGremlinTrapKind = 2;
@@ -980,7 +980,7 @@ void PlaceCursedBreathingGear() {
                                      [](int x, int y) { return IsBarePassable(x, y) && !IsRoomAt(x, y); });
   if (square.Found()) {
     std::unique_ptr<Item> gear = CreateItem(kind);
-    if (gear != nullptr) gear->status = kCursed;
+    if (gear != nullptr) gear->status = kCursedStatus;
     PutItem(square.x, square.y, std::move(gear));
   }
   PutMonsterSomewhere(kRatlingDealer, kAttitudePeaceful, [](int x, int y) { return !HasFeature(x, y); });

@@ -49,7 +49,7 @@ constexpr int kFire = 0;
 constexpr int kWater = 1;
 constexpr int kLightning = 4;
 constexpr int kCold = 6;
-constexpr int kReasonDanger = 11;
+constexpr int kReasonPain = 11;
 constexpr int kReasonChange = 13;
 constexpr int kBeeswax = 160;
 constexpr int kGeleeRoyal = 161;
@@ -69,7 +69,7 @@ int PCY() { return Game.Vitals.y; }
 // the PC was hurt at all.
 bool HurtEnds(int hit_points_before) {
   const int now = Game.Vitals.hitPoints;
-  if (now < hit_points_before) InterruptWalking(kReasonDanger);
+  if (now < hit_points_before) InterruptWalking(kReasonPain);
   return now <= 0;
 }
 

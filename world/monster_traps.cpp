@@ -62,18 +62,18 @@ constexpr uint32_t kMonsterFlagsLightProof = kMonsterFlagUndead | kMonsterFlagCo
 constexpr uint32_t kMonsterInstanceArenaFighter = 0x800;
 
 enum TrapKind {
-  kPit = 0,
-  kArrow = 1,
-  kWater = 2,
-  kStoneBlock = 3,
-  kSpear = 4,
-  kLight = 5,
-  kAcid = 6,
-  kFireball = 7,
-  kLooseBoard = 8,
-  kTeleport = 9,
-  kCorruption = 10,
-  kSnakePit = 11,
+  kTrapPit = 0,
+  kTrapArrow = 1,
+  kTrapWater = 2,
+  kTrapStoneBlock = 3,
+  kTrapSpear = 4,
+  kTrapLight = 5,
+  kTrapAcid = 6,
+  kTrapFireball = 7,
+  kTrapLooseBoard = 8,
+  kTrapTeleport = 9,
+  kTrapCorruption = 10,
+  kTrapSnakePit = 11,
 };
 
 // What the trap's monster is called, before and after it may die.
@@ -131,7 +131,7 @@ void Pit(const Victim& v, int kind) {
       PrintMessage("%s %ss the pit.", v.Subject().c_str(), Random(2) == 0 ? "sidestep" : "evade");
     }
   }
-  if (kind == kSnakePit) {
+  if (kind == kTrapSnakePit) {
     SetSummonTargetSerial(v.monster->serial);
     const int snakes = SummonMonsterGroup(v.x, v.y, RollDice("2d6"), kPitViperType, 0, 1);
     if (snakes > 0 && !IsPCBlind() && v.seen) PrintMessage("Some snakes crawl out of the pit!");
@@ -351,7 +351,7 @@ void Corruption(const Victim& v) {
 void CheckMonsterTrapAt(int x, int y) {
   const int feature = GetFeature(x, y);
   if (feature != kFeatureHiddenTrap && feature != kFeatureKnownTrap) return;
-  if (feature == kFeatureKnownTrap && GetTrapTypeAt(x, y) == kTeleport && Random(4) != 0) return;
+  if (feature == kFeatureKnownTrap && GetTrapTypeAt(x, y) == kTrapTeleport && Random(4) != 0) return;
   const bool safe_ground =
       HasMapFlag(x, y, kMapFlagTrapSafe) ||
       IsOneOf(CurrentLevelKind(), {kLevelKindDwarvenTomb, kLevelKindPyramidFirst, kLevelKindPyramidSecond,
@@ -384,42 +384,42 @@ void ExecuteMonsterTrapAt(int x, int y) {
   const Victim victim{m, copy, x, y, seen};
   const int kind = GetTrapTypeAt(x, y);
   switch (kind) {
-    case kPit:
-    case kSnakePit:
+    case kTrapPit:
+    case kTrapSnakePit:
       Pit(victim, kind);
       break;
-    case kArrow:
+    case kTrapArrow:
       Arrow(victim);
       break;
-    case kWater:
+    case kTrapWater:
       Water(victim);
       break;
-    case kStoneBlock:
+    case kTrapStoneBlock:
       StoneBlock(victim);
       break;
-    case kSpear:
+    case kTrapSpear:
       Spear(victim);
       break;
-    case kLight:
+    case kTrapLight:
       Light(victim);
       break;
-    case kAcid:
+    case kTrapAcid:
       Acid(victim);
       break;
-    case kFireball:
+    case kTrapFireball:
       Fireball(victim);
       break;
-    case kLooseBoard:
+    case kTrapLooseBoard:
       LooseBoard(victim);
       break;
-    case kTeleport:
+    case kTrapTeleport:
       if (HasLevelFlag(kLevelFlagCeilingTraps) != 0) {
         if (CanPCSeeMonster(m)) PrintMessage("%s seems to move very carefully.", victim.Subject().c_str());
       } else {
         Teleport(victim);
       }
       break;
-    case kCorruption:
+    case kTrapCorruption:
       Corruption(victim);
       break;
     default:

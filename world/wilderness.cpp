@@ -46,7 +46,7 @@ constexpr int kRaiderLord = 364;
 // name him.
 constexpr const char* kRaiderLordName = "Morvuld";
 constexpr uint32_t kRaiderLordFlags = kMonsterOwnName | kMonsterFromPit | kMonsterFromDeeper;
-constexpr int kNoGroup = -1;
+constexpr int kNoEncounterGroup = -1;
 constexpr int kScoutTalent = 74;
 constexpr uint32_t kFateProtected = 0x20;
 constexpr int kCampsiteUnknown = 0;
@@ -555,7 +555,7 @@ void EnterJungle() {
 }
 
 void EnterEmptyWildernessArea() {
-  ChooseGroup(EncounterLayer1Table, kNoGroup);
+  ChooseGroup(EncounterLayer1Table, kNoEncounterGroup);
   EnterEncounterMap(PopulateEncounter);
 }
 

@@ -51,7 +51,7 @@ constexpr int kElvenChainMail = 35;   // mithril
 constexpr int kPhialOfDuzodudav = 516;
 constexpr int kRing = 44;  // gold
 
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kUncursed = 1;
 constexpr int kBlessed = 2;
 
@@ -238,9 +238,9 @@ TEST_F(ClassPowerCraftsTest, UncursingCostsManaOnlyForACurseAndOneMoreForAnArtif
     const char* message;
   };
   for (const Case& c : {Case{kDagger, kUncursed, false, kUncursed, 20, "You waste your mana."},
-                        Case{kDagger, kCursed, false, kUncursed, 19, "silvery"},
-                        Case{kDagger, kCursed, true, kBlessed, 19, "silvery"},
-                        Case{kDwarvenRuneAxe, kCursed, false, kUncursed, 18, "silvery"},
+                        Case{kDagger, kCursedStatus, false, kUncursed, 19, "silvery"},
+                        Case{kDagger, kCursedStatus, true, kBlessed, 19, "silvery"},
+                        Case{kDwarvenRuneAxe, kCursedStatus, false, kUncursed, 18, "silvery"},
                         Case{kDwarvenRuneAxe, kBlessed, false, kBlessed, 19, "You waste your mana."}}) {
     OpenScreenForEquipmentList();
     Game.Attributes.base[kMana] = 20;
@@ -261,7 +261,7 @@ TEST_F(ClassPowerCraftsTest, UncursingCostsManaOnlyForACurseAndOneMoreForAnArtif
 
 TEST_F(ClassPowerCraftsTest, AnItemInTheBackpackIsUncursedWhereItIs) {
   OpenScreenForEquipmentList();
-  Item* dagger = Pack(kDagger, 1, kCursed);
+  Item* dagger = Pack(kDagger, 1, kCursedStatus);
   EXPECT_TRUE(Invoke(UncurseItem, "va"));
   EXPECT_EQ(dagger->status, kUncursed);
   EXPECT_TRUE(Has(Messages(), "silvery"));
@@ -379,7 +379,7 @@ TEST_F(ClassPowerCraftsTest, TheMetalDependsOnTheBlessingsAndTheSmithingCheck) {
 TEST_F(ClassPowerCraftsTest, CursesCostMetalAndMeltedUnknownItemsGiveAnUnknownIngotBelowLevel25) {
   // 2000 stones: 1800, x 7/10 for the cursed hammer, x 9/10 for the
   // uncursed daggers = 1134, halved by the unlearned Smithing = 567.
-  SetUpForge(kCursed);
+  SetUpForge(kCursedStatus);
   for (const auto& [level, known] : {std::pair{24, 0}, std::pair{25, 1}}) {
     Game.Vitals.level = level;
     Pack(kDagger, 150, kUncursed)->known = 0;
@@ -470,7 +470,7 @@ TEST_F(ClassPowerCraftsTest, ACorpseBecomesAnIronRationAfterTwelveTurns) {
     const Item* item = GetBackpackItem(n);
     if (item->id != kIronRation) continue;
     EXPECT_EQ(item->known, 1);
-    EXPECT_EQ(item->status, kCursed);  // both Cooking checks fail unlearned
+    EXPECT_EQ(item->status, kCursedStatus);  // both Cooking checks fail unlearned
   }
 }
 

@@ -41,7 +41,7 @@ constexpr int kFreshMeat = 464;
 constexpr int kFletcherySet = 468;
 constexpr int kFishMeat = 692;
 
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kUncursed = 1;
 constexpr int kBlessed = 2;
 
@@ -306,7 +306,7 @@ TEST_F(CraftingTest, CookingWithABlessedSetTakesTenOrTwentyTurnsAndChecksAgainst
 TEST_F(CraftingTest, CookedRawMeatBecomesFreshMeatAndLosesItsCurse) {
   LearnPCSkill(kSkillCooking, 100);
   std::unique_ptr<Item> set = Piece(kCookingSet);
-  Item* meat = Pack(kRawMeat, 2, kCursed);
+  Item* meat = Pack(kRawMeat, 2, kCursedStatus);
   meat->status_known = 1;
   CheckWillDraw(110, 0);
   Type("a");
@@ -351,7 +351,7 @@ TEST_F(CraftingTest, FletcheryIsHarderWithABlessedSetAndEasierForTinyQuarrels) {
     int difficulty;
   };
   // Arrows roll 4d4, quarrels 2d4, tiny quarrels 5d3.
-  for (const Case& c : {Case{kUncursed, 'a', 100}, Case{kBlessed, 'a', 120}, Case{kCursed, 'a', 80},
+  for (const Case& c : {Case{kUncursed, 'a', 100}, Case{kBlessed, 'a', 120}, Case{kCursedStatus, 'a', 80},
                         Case{kUncursed, 'q', 90}, Case{kUncursed, 't', 75}}) {
     std::unique_ptr<Item> set = Piece(kFletcherySet, c.set_status);
     set->charges = 100;

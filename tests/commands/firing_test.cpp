@@ -37,7 +37,7 @@ constexpr int kPotionOfHealingKind = 61;
 constexpr int kGoblinKind = 0;
 constexpr int kMasterSummonerKind = 165;  // a unique
 constexpr int kPrefixUnerring = 35;
-constexpr int kSuffixOfThunder = 20;
+constexpr int kMissileSuffixOfThunder = 20;
 constexpr int kEast = 2;
 constexpr int kGiantRatKind = 3;
 constexpr int kLongBowOfHuntingKind = 647;
@@ -71,7 +71,7 @@ class FiringTest : public CommandTest {
     return monster;
   }
 
-  static std::unique_ptr<Item> ThunderArrow() { return ThunderArrowFor(kSuffixOfThunder); }
+  static std::unique_ptr<Item> ThunderArrow() { return ThunderArrowFor(kMissileSuffixOfThunder); }
 
   // The share of kills by an unerring arrow from `bow` that leave a corpse
   // of a one-hit-point giant rat.

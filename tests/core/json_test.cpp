@@ -269,13 +269,13 @@ TEST(Json, SiblingWalksFollowEveryRelinking) {
 TEST(Json, TreesOfAnyDepthEncodeAndFree) {
   // Files cannot nest this deep (the parser stops at 512 levels), but the
   // game may build such a tree; neither encoding nor freeing may recurse.
-  constexpr int kDepth = 200000;
+  constexpr int kNestingDepth = 200000;
   JsonPtr root = JsonNewArray();
   JsonNode* innermost = root.get();
-  for (int i = 1; i < kDepth; ++i) innermost = JsonAppendElement(innermost, JsonNewArray());
+  for (int i = 1; i < kNestingDepth; ++i) innermost = JsonAppendElement(innermost, JsonNewArray());
   JsonAppendElement(innermost, JsonNewNumber(7));
   std::string text = JsonEncode(root.get());
-  EXPECT_EQ(text, std::string(kDepth, '[') + "7" + std::string(kDepth, ']'));
+  EXPECT_EQ(text, std::string(kNestingDepth, '[') + "7" + std::string(kNestingDepth, ']'));
   root.reset();
 
   JsonPtr small = JsonDecode("{\"a\":[1,{\"b\":[]}],\"c\":{}}");

@@ -67,7 +67,7 @@ constexpr int kWandOfKnocking = 99;
 constexpr int kWandOfEarthquakes = 292;
 constexpr int kWandOfDestruction = 435;
 constexpr int kStaffOfTheThunderclap = 750;
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kPCHitPoints = 500;
 
 void FloorArea(int x1, int y1, int x2, int y2, int tile = kTileRoomFloor) {
@@ -384,7 +384,7 @@ std::string ThunderclapScene() {
   Monster* beside = Make(PlainKind(), 11, 5);
   Monster* two_away = Make(PlainKind(), 12, 5);
   EndLevel(10, 5);
-  std::unique_ptr<Item> staff = ItemOfKind(kStaffOfTheThunderclap, kCursed);
+  std::unique_ptr<Item> staff = ItemOfKind(kStaffOfTheThunderclap, kCursedStatus);
   ReleaseThunderclap(staff.get());
   const auto hit = [](const Monster* monster) {
     return YesNo((monster->extra_flags & kMonsterHarmedByPC) != 0);
@@ -467,8 +467,8 @@ std::string KnockScene() {
   FloorArea(7, 5, 9, 5);
   AddItemAt(6, 5, CreateItem(53));
   EndLevel(5, 5);
-  std::unique_ptr<Item> wand = ItemOfKind(kWandOfKnocking, kCursed);
-  const bool changed = KnockAlongBeam(2, 4, kCursed, wand.get());
+  std::unique_ptr<Item> wand = ItemOfKind(kWandOfKnocking, kCursedStatus);
+  const bool changed = KnockAlongBeam(2, 4, kCursedStatus, wand.get());
   return Format("door tile %d, reported: %s", GetTile(6, 5), YesNo(changed).c_str());
 }
 
@@ -479,7 +479,7 @@ std::string DestructionScene() {
   PlaceTile(21, 8, kTileWall);
   EndLevel(20, 8);
   Game.PowerPoints.powerPoints = 0;
-  std::unique_ptr<Item> wand = ItemOfKind(kWandOfDestruction, kCursed);
+  std::unique_ptr<Item> wand = ItemOfKind(kWandOfDestruction, kCursedStatus);
   SeedRandomAfresh(20261214);
   const int power = RollDice("12d8");
   SeedRandomAfresh(20261214);

@@ -48,7 +48,7 @@ namespace varn {
 namespace {
 
 constexpr int kGoblinKind = 0;
-constexpr int kTeleportTries = 300;
+constexpr int kTeleportCount = 300;
 
 void FloorArea(int x1, int y1, int x2, int y2) {
   for (int x = x1; x <= x2; ++x) {
@@ -121,7 +121,7 @@ std::string TeleportFrom(int x, int y) {
   int in_proof_room = 0;
   int moved = 0;
   SetMessageCapture(true);
-  for (int teleport = 0; teleport < kTeleportTries; ++teleport) {
+  for (int teleport = 0; teleport < kTeleportCount; ++teleport) {
     Game.Vitals.x = x;
     Game.Vitals.y = y;
     if (!TeleportPC(1)) continue;
@@ -170,7 +170,7 @@ std::string PitScene() {
   int elsewhere = 0;
   int kept_elsewhere = 0;
   SetMessageCapture(true);
-  for (int teleport = 0; teleport < kTeleportTries; ++teleport) {
+  for (int teleport = 0; teleport < kTeleportCount; ++teleport) {
     Game.Vitals.x = 2;
     Game.Vitals.y = 2;
     Game.StatusFlags.PCInPit = 1;

@@ -36,8 +36,8 @@
 namespace varn {
 namespace {
 
-constexpr int kPCX = 10;
-constexpr int kPCY = 5;
+constexpr int kWindowsPCX = 10;
+constexpr int kWindowsPCY = 5;
 constexpr int kLookX = 40;
 constexpr int kLookY = 12;
 
@@ -61,7 +61,7 @@ void ShowLine(int row, const std::string& text) {
 void DrawGameScreen() {
   ClearScreen();
   SetTextColor(15);
-  MoveCursor(kPCX, WindowMapTopRow() + kPCY);
+  MoveCursor(kWindowsPCX, WindowMapTopRow() + kWindowsPCY);
   PutChar('@');
   SetTextColor(12);
   MoveCursor(kLookX, WindowMapTopRow() + kLookY);
@@ -77,8 +77,8 @@ void HermitSays(const char* format, ...) {
   hermit.monster_name = "the old hermit";
   hermit.name = "says";
   hermit.has_square = true;
-  hermit.x = kPCX + 4;
-  hermit.y = kPCY + 2;
+  hermit.x = kWindowsPCX + 4;
+  hermit.y = kWindowsPCY + 2;
   va_list arguments;
   va_start(arguments, format);
   ShowSpeechV(SpeechKind::kSpeaker, hermit, format, arguments);
@@ -90,8 +90,8 @@ void PlayAGame() {
   WindowHooks hooks;
   hooks.game_running = [] { return game_running; };
   hooks.pc_position = [](int* x, int* y) {
-    *x = kPCX;
-    *y = kPCY;
+    *x = kWindowsPCX;
+    *y = kWindowsPCY;
     return true;
   };
   hooks.last_looked_position = [](int* x, int* y) {

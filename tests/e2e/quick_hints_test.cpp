@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kQuestsLine = "'q' to see your quests";
 constexpr const char* kWelcomeHint = "Welcome to a new game of VARN (Halvane).";
 constexpr const char* kStairsHint = "You have found a stairway leading upwards.";
-constexpr size_t kQuickHintFileSize = 480;
+constexpr size_t kQuickHintFileBytes = 480;
 
 int32_t CounterAt(const std::string& bytes, int command) {
   const size_t at = 4 + 4 * static_cast<size_t>(command);
@@ -58,7 +58,7 @@ TEST(QuickHints, TheFirstTurnRemindsOfTheQuestsAndUsedCommandsAreCounted) {
   ASSERT_TRUE(QuitGameToMainMenu(term));
 
   const std::string bytes = ReadFileText(home.data() + "/varn.qhd");
-  ASSERT_EQ(bytes.size(), kQuickHintFileSize);
+  ASSERT_EQ(bytes.size(), kQuickHintFileBytes);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x07\0\0\0", 4));
   EXPECT_EQ(CounterAt(bytes, kSwitchDisplayCommand), 1);
   EXPECT_EQ(CounterAt(bytes, kQuitCommand), 1);
@@ -93,8 +93,8 @@ TEST(QuickHints, ATutorialGameWelcomesTellsOfTheStairsCountsNothingAndListsItsHi
   ASSERT_TRUE(QuitGameToMainMenu(term));
 
   const std::string bytes = ReadFileText(home.data() + "/varn.qhd");
-  ASSERT_EQ(bytes.size(), kQuickHintFileSize);
-  EXPECT_EQ(bytes, std::string("\x07\0\0\0", 4) + std::string(kQuickHintFileSize - 4, '\0'));
+  ASSERT_EQ(bytes.size(), kQuickHintFileBytes);
+  EXPECT_EQ(bytes, std::string("\x07\0\0\0", 4) + std::string(kQuickHintFileBytes - 4, '\0'));
 }
 
 // A hungry PC on the player's-turn driver's level, an iron ration at its

@@ -44,7 +44,7 @@ constexpr size_t kFirstStairLinkAt = 45;
 constexpr size_t kTurnCounterAt = 4121086;
 constexpr size_t kPositionAt = 4121094;
 constexpr size_t kStartLevelRecordAt = 4171771;  // slot (4, 1)
-constexpr size_t kGhostCountAt = 4762924;
+constexpr size_t kGhostCountInFileAt = 4762924;
 constexpr size_t kExtensionChunkAt = 4783353;
 
 std::string Le32(uint32_t value) {
@@ -428,7 +428,7 @@ const Damage kDamages[] = {
      "The level map ends too early."},
     {"PlyrVersion31", [](std::string& b) { Put(b, 12, Le32(31)); },
      "Found chunk 'PLYR' with invalid version 31."},
-    {"GhostCount101", [](std::string& b) { Put(b, kGhostCountAt, std::string("\x65\x00", 2)); },
+    {"GhostCount101", [](std::string& b) { Put(b, kGhostCountInFileAt, std::string("\x65\x00", 2)); },
      "Found 101 ghosts; at most 100 are kept."},
     {"LevelRow51", [](std::string& b) { Put(b, kLevelRowAt, std::string("\x33\x00", 2)); },
      "The current level 51/1 lies outside the world."},

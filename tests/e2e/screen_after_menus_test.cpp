@@ -20,7 +20,7 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kGameOver = "Game over: end state";
-constexpr int kFirstMapRow = 2;
+constexpr int kFirstRowBelowMessages = 2;
 
 TerminalOptions Driver(std::vector<std::string> arguments) {
   // Quick hints would come and go over the map between the two screens.
@@ -33,14 +33,14 @@ TerminalOptions Driver(std::vector<std::string> arguments) {
 // Everything below the message rows.
 std::vector<std::string> MapAndStatusRows(const Terminal& term) {
   std::vector<std::string> rows;
-  for (int row = kFirstMapRow; row < term.rows(); ++row) rows.push_back(term.GetRowText(row));
+  for (int row = kFirstRowBelowMessages; row < term.rows(); ++row) rows.push_back(term.GetRowText(row));
   return rows;
 }
 
 std::string Joined(const std::vector<std::string>& rows) {
   std::string text;
   for (size_t i = 0; i < rows.size(); ++i) {
-    text += std::to_string(i + kFirstMapRow) + "|" + rows[i] + "\n";
+    text += std::to_string(i + kFirstRowBelowMessages) + "|" + rows[i] + "\n";
   }
   return text;
 }

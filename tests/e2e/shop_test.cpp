@@ -43,7 +43,7 @@ constexpr int kTileRoomFloor = 10;
 constexpr int kTileBrokenDoor = 12;
 constexpr int kTileGrass = 29;  // a village's open ground
 
-constexpr std::chrono::seconds kLongestWalk{60};
+constexpr std::chrono::seconds kLongestShopWalk{60};
 // Shown should the PC die; the turn then ends there.
 constexpr const char* kGameOver = "Game Summary for";
 
@@ -275,7 +275,7 @@ class LevelWalk {
 // that turn's messages.
 ::testing::AssertionResult AttackTheKeeper(Terminal& term, LevelWalk& walk, Square near,
                                            std::string* messages) {
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWalk;
+  const auto deadline = std::chrono::steady_clock::now() + kLongestShopWalk;
   const auto distance = [](Square a, Square b) {
     return std::max(std::abs(a.first - b.first), std::abs(a.second - b.second));
   };
@@ -375,7 +375,7 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
   // In through the door onto the nearest ware the PC can pay for: a dearer
   // one is left where it lies.
   const long long gold_before = CarriedGold(term);
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWalk;
+  const auto deadline = std::chrono::steady_clock::now() + kLongestShopWalk;
   LevelWalk walk(term, level, true);
   long long price = -1;
   for (;;) {

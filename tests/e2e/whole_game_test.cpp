@@ -34,7 +34,7 @@ namespace {
 // down within reach of the stairs he arrives on.
 constexpr const char* kSeed = "6";
 constexpr int kFirstMapRow = 1;
-constexpr int kStatusRows = 4;  // the three status lines and the one below
+constexpr int kRowsBelowMap = 4;  // the three status lines and the one below
 // No walk here takes this many steps; it only stops a walk that stalls.
 constexpr int kLongestWalk = 400;
 
@@ -59,7 +59,7 @@ TerminalOptions Options() {
 }
 
 char CellAt(const Terminal& term, Square square) {
-  if (square.second < kFirstMapRow || square.second >= term.rows() - kStatusRows ||
+  if (square.second < kFirstMapRow || square.second >= term.rows() - kRowsBelowMap ||
       square.first < 0 || square.first >= term.columns()) {
     return ' ';
   }
@@ -74,7 +74,7 @@ bool IsWalkable(char c) { return std::isgraph(static_cast<unsigned char>(c)) != 
 
 std::vector<Square> SquaresOf(const Terminal& term, char glyph) {
   std::vector<Square> squares;
-  for (int row = kFirstMapRow; row < term.rows() - kStatusRows; ++row) {
+  for (int row = kFirstMapRow; row < term.rows() - kRowsBelowMap; ++row) {
     for (int column = 0; column < term.columns(); ++column) {
       if (CellAt(term, {column, row}) == glyph) squares.emplace_back(column, row);
     }

@@ -30,7 +30,7 @@ constexpr int kPotionOfHealing = 61;
 constexpr size_t kHeader = 8;
 // Offsets of fields in an ITEM chunk, its header included.
 constexpr size_t kIdAt = 8;
-constexpr size_t kNameAt = 40;
+constexpr size_t kItemNameAt = 40;
 constexpr size_t kNoteAt = 70;
 constexpr size_t kPrefixAt = 91;
 constexpr size_t kSuffixAt = 95;
@@ -173,7 +173,7 @@ TEST_F(ItemTest, AnItemTheGameCouldNotHaveWrittenIsRefused) {
        "The file holds damage dice without a count."},
       {"no pieces", [](std::string& b) { b.replace(kPiecesAt, 8, std::string(8, '\0')); },
        "The file holds a stack without pieces."},
-      {"endless name", [](std::string& b) { b.replace(kNameAt, 30, std::string(30, 'a')); },
+      {"endless name", [](std::string& b) { b.replace(kItemNameAt, 30, std::string(30, 'a')); },
        "The file holds an item text without its end."},
       {"endless note", [](std::string& b) { b.replace(kNoteAt, 21, std::string(21, 'b')); },
        "The file holds an item text without its end."},

@@ -224,50 +224,50 @@ TEST_F(ItemDamageTest, NothingHappensDuringAMultiTurnActionOrForNoKind) {
 
 // ---- Squares ---------------------------------------------------------------------------
 
-constexpr int kX = 22;
-constexpr int kY = 5;
+constexpr int kPileX = 22;
+constexpr int kPileY = 5;
 
 TEST_F(ItemDamageTest, FireCooksACorpseFirstAndBurnsItAfterwards) {
   std::unique_ptr<Item> corpse = Plain(kCorpseKind);
   corpse->special = 3;
-  AddItemAt(kX, kY, std::move(corpse));
+  AddItemAt(kPileX, kPileY, std::move(corpse));
   UpdateView();
-  for (int i = 0; i < 100 && FindItemOfTypeAt(kCorpseKind, kX, kY)->cooked == 0; ++i) {
-    DamageItemsAt(kX, kY, kItemDamageFire, -1);
+  for (int i = 0; i < 100 && FindItemOfTypeAt(kCorpseKind, kPileX, kPileY)->cooked == 0; ++i) {
+    DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
   }
   EXPECT_NE(TakeMessages().find("cooked by the heat!"), std::string::npos);
-  ASSERT_EQ(FindItemOfTypeAt(kCorpseKind, kX, kY)->cooked, 1);
-  for (int i = 0; i < 200 && HasItemsAt(kX, kY); ++i) DamageItemsAt(kX, kY, kItemDamageFire, -1);
-  EXPECT_FALSE(HasItemsAt(kX, kY));
+  ASSERT_EQ(FindItemOfTypeAt(kCorpseKind, kPileX, kPileY)->cooked, 1);
+  for (int i = 0; i < 200 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
+  EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
 }
 
 TEST_F(ItemDamageTest, GoldOnTheGroundIsNeverDestroyed) {
-  AddItemAt(kX, kY, Plain(kGoldPieceKind, 50));
+  AddItemAt(kPileX, kPileY, Plain(kGoldPieceKind, 50));
   for (int kind : {kItemDamageFire, kItemDamageAcid, kItemDamageShockWave}) {
-    for (int i = 0; i < 100; ++i) DamageItemsAt(kX, kY, kind, -1);
+    for (int i = 0; i < 100; ++i) DamageItemsAt(kPileX, kPileY, kind, -1);
   }
-  EXPECT_EQ(CountItemsAt(kX, kY), 50);
+  EXPECT_EQ(CountItemsAt(kPileX, kPileY), 50);
 }
 
 TEST_F(ItemDamageTest, AScrollInTheWaterIsDrenched) {
-  PlaceTile(kX, kY, kTileWater);
+  PlaceTile(kPileX, kPileY, kTileWater);
   UpdateView();
-  AddItemAt(kX, kY, Plain(kScrollOfLightKind));
-  for (int i = 0; i < 100 && HasItemsAt(kX, kY); ++i) DamageItemsAt(kX, kY, kItemDamageWater, -1);
-  EXPECT_FALSE(HasItemsAt(kX, kY));
+  AddItemAt(kPileX, kPileY, Plain(kScrollOfLightKind));
+  for (int i = 0; i < 100 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kItemDamageWater, -1);
+  EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
   EXPECT_NE(TakeMessages().find("in the water is totally drenched!"), std::string::npos);
   // Kind -1 does nothing.
-  AddItemAt(kX, kY, Plain(kScrollOfLightKind));
-  DamageItemsAt(kX, kY, -1, -1);
-  EXPECT_TRUE(HasItemsAt(kX, kY));
+  AddItemAt(kPileX, kPileY, Plain(kScrollOfLightKind));
+  DamageItemsAt(kPileX, kPileY, -1, -1);
+  EXPECT_TRUE(HasItemsAt(kPileX, kPileY));
 }
 
 TEST_F(ItemDamageTest, IronInMagmaBecomesAPuddleOfMetal) {
   const int iron = PlainKindOf(kCategoryHelmets, kMaterialIron);
-  AddItemAt(kX, kY, Plain(iron));
+  AddItemAt(kPileX, kPileY, Plain(iron));
   UpdateView();
-  for (int i = 0; i < 100 && HasItemsAt(kX, kY); ++i) MeltItemsInMagma(kX, kY);
-  EXPECT_FALSE(HasItemsAt(kX, kY));
+  for (int i = 0; i < 100 && HasItemsAt(kPileX, kPileY); ++i) MeltItemsInMagma(kPileX, kPileY);
+  EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
   EXPECT_NE(TakeMessages().find("turned into a puddle of metal by the sizzling magma!!"),
             std::string::npos);
 }
@@ -277,15 +277,15 @@ TEST_F(ItemDamageTest, FireMeltsSomeMetalIntoIngotsOfTheSameStatus) {
   const int ingot = IngotOfMaterial(kMaterialIron);
   bool melted = false;
   for (int i = 0; i < 300 && !melted; ++i) {
-    if (HasItemsAt(kX, kY)) DeleteItemListAt(kX, kY);
-    AddItemAt(kX, kY, Plain(iron, 2, 2));
-    DamageItemsAt(kX, kY, kItemDamageFire, -1);
-    const Item* bar = FindItemOfTypeAt(ingot, kX, kY);
+    if (HasItemsAt(kPileX, kPileY)) DeleteItemListAt(kPileX, kPileY);
+    AddItemAt(kPileX, kPileY, Plain(iron, 2, 2));
+    DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
+    const Item* bar = FindItemOfTypeAt(ingot, kPileX, kPileY);
     if (bar == nullptr) continue;
     melted = true;
     EXPECT_EQ(bar->pieces, 2);
     EXPECT_EQ(bar->status, 2);
-    EXPECT_EQ(FindItemOfTypeAt(iron, kX, kY), nullptr);
+    EXPECT_EQ(FindItemOfTypeAt(iron, kPileX, kPileY), nullptr);
   }
   EXPECT_TRUE(melted);
 }
@@ -295,10 +295,10 @@ TEST_F(ItemDamageTest, TenFluffBallsInTheWaterBecomeAGroupOfGremlins) {
   // of a group stands, so at least 16 arrive.
   int most = 0;
   for (int round = 0; round < 10; ++round) {
-    PlaceTile(kX, kY, kTileWater);
-    AddItemAt(kX, kY, Plain(kFluffBallKind, 10));
-    DamageItemsAt(kX, kY, kItemDamageWater, 20);
-    EXPECT_FALSE(HasItemsAt(kX, kY));
+    PlaceTile(kPileX, kPileY, kTileWater);
+    AddItemAt(kPileX, kPileY, Plain(kFluffBallKind, 10));
+    DamageItemsAt(kPileX, kPileY, kItemDamageWater, 20);
+    EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
     const int gremlins = CountMonstersOfType(kGremlinKind);
     EXPECT_GE(gremlins, 16);
     EXPECT_LE(gremlins, 80);
@@ -313,10 +313,10 @@ TEST_F(ItemDamageTest, CorruptionCursesWhatSoaksItUp) {
   UpdateView();
   bool absorbed = false;
   for (int i = 0; i < 50 && !absorbed; ++i) {
-    if (HasItemsAt(kX, kY)) DeleteItemListAt(kX, kY);
-    AddItemAt(kX, kY, Plain(iron, 1, 2));
-    DamageItemsAt(kX, kY, kItemDamageCorruption, -1);
-    const Item* helmet = FindItemOfTypeAt(iron, kX, kY);
+    if (HasItemsAt(kPileX, kPileY)) DeleteItemListAt(kPileX, kPileY);
+    AddItemAt(kPileX, kPileY, Plain(iron, 1, 2));
+    DamageItemsAt(kPileX, kPileY, kItemDamageCorruption, -1);
+    const Item* helmet = FindItemOfTypeAt(iron, kPileX, kPileY);
     ASSERT_NE(helmet, nullptr);
     if (helmet->status != 0) continue;
     absorbed = true;

@@ -24,8 +24,8 @@ namespace {
 
 constexpr int kSilverKey = 356;
 constexpr int kAncientDwarvenKey = 825;
-constexpr int kDoorX = 21;
-constexpr int kDoorY = 5;
+constexpr int kLockedDoorX = 21;
+constexpr int kLockedDoorY = 5;
 
 std::unique_ptr<Item> Key(int kind, int status = 1, int rusty = 0) {
   std::unique_ptr<Item> key = Stack(kind, 1);
@@ -59,10 +59,10 @@ TEST_P(KeyBreaking, FollowsItsStatus) {
   int dust = 0;
   int broken = 0;
   for (int i = 0; i < kTries; ++i) {
-    PlaceTile(kDoorX, kDoorY, kTileLockedDoor);
-    std::unique_ptr<Item> key = Key(FittingKey(kDoorX, kDoorY), c.status, c.rusty);
-    const bool used_up = UseKeyOnDoor(key.get(), kDoorX, kDoorY);
-    ASSERT_EQ(GetTile(kDoorX, kDoorY), kTileClosedDoor);
+    PlaceTile(kLockedDoorX, kLockedDoorY, kTileLockedDoor);
+    std::unique_ptr<Item> key = Key(FittingKey(kLockedDoorX, kLockedDoorY), c.status, c.rusty);
+    const bool used_up = UseKeyOnDoor(key.get(), kLockedDoorX, kLockedDoorY);
+    ASSERT_EQ(GetTile(kLockedDoorX, kLockedDoorY), kTileClosedDoor);
     ASSERT_FALSE(used_up && key->broken != 0);
     dust += used_up ? 1 : 0;
     broken += key->broken;
@@ -78,47 +78,47 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyBreaking,
                          [](const testing::TestParamInfo<BreakCase>& p) { return p.param.name; });
 
 TEST_F(KeyTest, LocksAnswerByShapeAndState) {
-  PlaceTile(kDoorX, kDoorY, kTileLockedDoor);
-  const int wrong = 350 + (GetDoorShapeAt(kDoorX, kDoorY) + 1) % 6;
+  PlaceTile(kLockedDoorX, kLockedDoorY, kTileLockedDoor);
+  const int wrong = 350 + (GetDoorShapeAt(kLockedDoorX, kLockedDoorY) + 1) % 6;
   std::unique_ptr<Item> key = Key(wrong);
-  EXPECT_FALSE(UseKeyOnLock(key.get(), kDoorX, kDoorY));
+  EXPECT_FALSE(UseKeyOnLock(key.get(), kLockedDoorX, kLockedDoorY));
   EXPECT_TRUE(Contains(Messages(), "does not seem to fit into the " +
-                                       DoorShapeName(GetDoorShapeAt(kDoorX, kDoorY)) + " lock."))
+                                       DoorShapeName(GetDoorShapeAt(kLockedDoorX, kLockedDoorY)) + " lock."))
       << Messages();
-  EXPECT_EQ(GetTile(kDoorX, kDoorY), kTileLockedDoor);
-  EXPECT_FALSE(HasFittingKeyFor(kDoorX, kDoorY));
+  EXPECT_EQ(GetTile(kLockedDoorX, kLockedDoorY), kTileLockedDoor);
+  EXPECT_FALSE(HasFittingKeyFor(kLockedDoorX, kLockedDoorY));
 
   ClearCapturedMessages();
-  PlaceTile(kDoorX, kDoorY, kTileOpenDoor);
+  PlaceTile(kLockedDoorX, kLockedDoorY, kTileOpenDoor);
   Game.PCActionTookTime = 1;
-  EXPECT_FALSE(UseKeyOnLock(key.get(), kDoorX, kDoorY));
+  EXPECT_FALSE(UseKeyOnLock(key.get(), kLockedDoorX, kLockedDoorY));
   EXPECT_EQ(Messages(), "That door is open. What do you want to do with your key? Close it first.");
   EXPECT_EQ(Game.PCActionTookTime, 0);
 }
 
 // The door dialog's key goes to its door without a direction question.
 TEST_F(KeyTest, TheDialogsKeyGoesToItsDoorUnasked) {
-  PlaceTile(kDoorX, kDoorY, kTileLockedDoor);
-  AddItemToBackpack(Key(FittingKey(kDoorX, kDoorY), 2));
-  EXPECT_TRUE(HasFittingKeyFor(kDoorX, kDoorY));
-  SetPreselectedToolTarget(kDoorX, kDoorY);
-  std::unique_ptr<Item> key = Key(FittingKey(kDoorX, kDoorY), 2);
+  PlaceTile(kLockedDoorX, kLockedDoorY, kTileLockedDoor);
+  AddItemToBackpack(Key(FittingKey(kLockedDoorX, kLockedDoorY), 2));
+  EXPECT_TRUE(HasFittingKeyFor(kLockedDoorX, kLockedDoorY));
+  SetPreselectedToolTarget(kLockedDoorX, kLockedDoorY);
+  std::unique_ptr<Item> key = Key(FittingKey(kLockedDoorX, kLockedDoorY), 2);
   UseKey(key.get());
   SetPreselectedToolTarget(-1, -1);
-  EXPECT_EQ(GetTile(kDoorX, kDoorY), kTileClosedDoor);
+  EXPECT_EQ(GetTile(kLockedDoorX, kLockedDoorY), kTileClosedDoor);
   EXPECT_TRUE(Contains(Messages(), "You unlock the door.")) << Messages();
 }
 
 TEST_F(KeyTest, TheSilverKeyMakesADoorOutOfBareFloor) {
   Game.PowerPoints.powerPoints = 10;
   std::unique_ptr<Item> key = Key(kSilverKey);
-  EXPECT_FALSE(UseKeyOnLock(key.get(), kDoorX, kDoorY));
-  EXPECT_EQ(GetTile(kDoorX, kDoorY), kTileLockedDoor);
+  EXPECT_FALSE(UseKeyOnLock(key.get(), kLockedDoorX, kLockedDoorY));
+  EXPECT_EQ(GetTile(kLockedDoorX, kLockedDoorY), kTileLockedDoor);
   EXPECT_EQ(GetPCPowerPoints(), 0);
   EXPECT_TRUE(Contains(Messages(), "and create a door out of nothing!")) << Messages();
   // It then locks and unlocks that door and never breaks.
   for (int i = 0; i < 50; ++i) {
-    EXPECT_FALSE(UseKeyOnLock(key.get(), kDoorX, kDoorY));
+    EXPECT_FALSE(UseKeyOnLock(key.get(), kLockedDoorX, kLockedDoorY));
     EXPECT_EQ(key->broken, 0);
   }
 }

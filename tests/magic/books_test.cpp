@@ -26,14 +26,14 @@ constexpr int kWeirdTome = 670;
 constexpr int kTractOfChaos = 680;
 constexpr int kTractOfBalance = 681;
 constexpr int kTractOfOrder = 682;
-constexpr int kLawfulAlignment = 3000;
+constexpr int kVeryLawfulAlignment = 3000;
 
 class BookTest : public test::MultiTurnTest {
  protected:
   void SetUp() override {
     MultiTurnTest::SetUp();
     Game.Vitals.turnCounter = 500;
-    Game.Misc.alignment = kLawfulAlignment;
+    Game.Misc.alignment = kVeryLawfulAlignment;
     SetBodyArmorWorn(1);
   }
 
@@ -81,7 +81,7 @@ TEST_F(BookTest, AWholeStudyOfTwentyPagesMovesFavourCorruptionAndAlignment) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (int64_t& favor : Game.Misc.GodFavor) favor = 0;
-    Game.Misc.alignment = kLawfulAlignment;
+    Game.Misc.alignment = kVeryLawfulAlignment;
     Game.Corruption.corruptionPoints = 0;
     Game.Vitals.turnCounter = 500;
     WatchReading();
@@ -99,7 +99,7 @@ TEST_F(BookTest, AWholeStudyOfTwentyPagesMovesFavourCorruptionAndAlignment) {
     EXPECT_EQ(Favor(kChaoticGroup), c.chaos);
     EXPECT_EQ(Favor(kNeutralGroup), c.balance);
     EXPECT_EQ(Favor(kLawfulGroup), c.order);
-    EXPECT_EQ((Game.Misc.alignment > kLawfulAlignment) - (Game.Misc.alignment < kLawfulAlignment),
+    EXPECT_EQ((Game.Misc.alignment > kVeryLawfulAlignment) - (Game.Misc.alignment < kVeryLawfulAlignment),
               c.alignment_direction);
     EXPECT_EQ(Game.Corruption.corruptionPoints > 0, c.corrupts);
     EXPECT_TRUE(IsItemTypeKnown(c.kind));
@@ -144,7 +144,7 @@ TEST_F(BookTest, AnInterruptedStudyChangesNothingAndKeepsEveryPage) {
   EXPECT_EQ(tract->charges, 100);
   EXPECT_EQ(Favor(kLawfulGroup), 100);
   EXPECT_EQ(Favor(kChaoticGroup), 0);
-  EXPECT_EQ(Game.Misc.alignment, kLawfulAlignment);
+  EXPECT_EQ(Game.Misc.alignment, kVeryLawfulAlignment);
   EXPECT_EQ(Game.ReadingInProgress, 0);
   EXPECT_EQ(IsBodyArmorWorn(), 1);
 }

@@ -25,13 +25,13 @@ using test::Contains;
 constexpr int kWandBirthday = 2 * 30;
 constexpr int kSalamanderBirthday = 4 * 30;
 constexpr int kDragonBirthday = 5 * 30;
-constexpr int kLawful = 1000;
-constexpr int kChaotic = -1000;
+constexpr int kBarelyLawful = 1000;
+constexpr int kBarelyChaotic = -1000;
 constexpr int kSilvernight = 15;
 constexpr int kDarknight = 0;
 constexpr int kManaAbsorption = 13;
 constexpr int kLargeShield = 18;
-constexpr int kNormalHunger = 2;
+constexpr int kNormalHungerOption = 2;
 
 class CastingTest : public test::SpellTest {
  protected:
@@ -64,25 +64,25 @@ TEST_F(CastingTest, TheCostFollowsKnowledgeTimeStarsProfessionAndRoom) {
       {"an Elementalist's own spell", kSpellFireball, 0, 20, kElementalist},
       {"a level-20 Wizard pays 40% less", kSpellFireball, 100, 12, kWizard, 20},
       {"but full price for Wish", kSpellWish, 100, 3000, kWizard, 20},
-      {"and Wish never below half its base", kSpellWish, 100, 1500, kWizard, 20, kLawful,
+      {"and Wish never below half its base", kSpellWish, 100, 1500, kWizard, 20, kBarelyLawful,
        kSilvernight, test::kCandleBirthday, 1, 0, true},
       {"Teleportation deep and corrupted", kSpellTeleportation, 100, 41, kFighter, 1, 0,
        test::kPlainDay, test::kCandleBirthday, 10, 2},
-      {"and its floor", kSpellTeleportation, 100, 23, kFighter, 1, kLawful, kSilvernight,
+      {"and its floor", kSpellTeleportation, 100, 23, kFighter, 1, kBarelyLawful, kSilvernight,
        test::kCandleBirthday, 10, 2},
       {"a neutral Wand-born", kSpellCureLightWounds, 100, 4, kFighter, 1, 0, test::kPlainDay,
        kWandBirthday},
-      {"a lawful Wand-born", kSpellCureLightWounds, 100, 5, kFighter, 1, kLawful, test::kPlainDay,
+      {"a lawful Wand-born", kSpellCureLightWounds, 100, 5, kFighter, 1, kBarelyLawful, test::kPlainDay,
        kWandBirthday},
       {"a Salamander-born's fire", kSpellFireBolt, 100, 8, kFighter, 1, 0, test::kPlainDay,
        kSalamanderBirthday},
       {"a Dragon-born's attack", kSpellMagicMissile, 100, 7, kFighter, 1, 0, test::kPlainDay,
        kDragonBirthday},
-      {"Silvernight, lawful", kSpellMagicMissile, 100, 4, kFighter, 1, kLawful, kSilvernight},
-      {"Silvernight, chaotic", kSpellMagicMissile, 100, 16, kFighter, 1, kChaotic, kSilvernight},
+      {"Silvernight, lawful", kSpellMagicMissile, 100, 4, kFighter, 1, kBarelyLawful, kSilvernight},
+      {"Silvernight, chaotic", kSpellMagicMissile, 100, 16, kFighter, 1, kBarelyChaotic, kSilvernight},
       {"Silvernight, neutral", kSpellMagicMissile, 100, 8, kFighter, 1, 0, kSilvernight},
-      {"Darknight, lawful", kSpellMagicMissile, 100, 16, kFighter, 1, kLawful, kDarknight},
-      {"Darknight, chaotic", kSpellMagicMissile, 100, 4, kFighter, 1, kChaotic, kDarknight},
+      {"Darknight, lawful", kSpellMagicMissile, 100, 16, kFighter, 1, kBarelyLawful, kDarknight},
+      {"Darknight, chaotic", kSpellMagicMissile, 100, 4, kFighter, 1, kBarelyChaotic, kDarknight},
       {"mana absorption", kSpellHeal, 100, 32, kFighter, 1, 0, test::kPlainDay,
        test::kCandleBirthday, 1, 0, true},
       {"room feature 8", kSpellMagicMissile, 100, 7, kFighter, 1, 0, test::kPlainDay,
@@ -126,7 +126,7 @@ TEST_F(CastingTest, TheProfessionsReductionsGrowWithTheLevel) {
 TEST_F(CastingTest, ACostBeyondThePowerIsPaidWithLifeAndFood) {
   SetSpell(kSpellFireBolt, 100);
   ASSERT_EQ(SpellPowerCost(kSpellFireBolt), 10);
-  Game.GameOptions[0] = kNormalHunger;
+  Game.GameOptions[0] = kNormalHungerOption;
   SetPower(3);
   // Yes to the question; the bolt's direction question is left with Z.
   Type("yZ");

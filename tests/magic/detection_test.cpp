@@ -37,7 +37,7 @@
 namespace varn::test {
 namespace {
 
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kUncursed = 1;
 constexpr int kBlessed = 2;
 
@@ -299,7 +299,7 @@ TEST_F(LightAndPowerTest, PowerRefusalsLeaveTheScrollUnknown) {
     const char* message;
   };
   for (const Case& c : {Case{kUncursed, 30, "You feel a tingling sensation."},
-                        Case{kCursed, 0, "You feel empty deep within."},
+                        Case{kCursedStatus, 0, "You feel empty deep within."},
                         Case{kBlessed, 30, "You feel power floating through your veins for a short moment!"}}) {
     for (int attempt = 0; attempt < 30; ++attempt) {
       SetPower(c.points, 30);
@@ -330,7 +330,7 @@ TEST_F(LightAndPowerTest, PowerFillsOrDrainsAndIdentifies) {
   EXPECT_TRUE(IsItemTypeKnown(kScrollOfPower));
 
   SetPower(60, 60);
-  scroll->status = kCursed;
+  scroll->status = kCursedStatus;
   ReadScrollOfPower(scroll.get());
   EXPECT_EQ(Messages(), "You feel your power draining away!");
   EXPECT_LE(GetPCPowerPoints(), 60 - 15 - 4);
@@ -383,7 +383,7 @@ class EnchantingTest : public CommandTest {
   static int PredictSuccesses(int status, bool weapon, int modifier, const std::function<int(int)>& limit) {
     const RandomGeneratorState state = GetRandomGeneratorState();
     int n = 1;
-    if (status == kCursed) n = -1 - Random(2);
+    if (status == kCursedStatus) n = -1 - Random(2);
     if (status == kBlessed) n = 2 + Random(2);
     if (weapon) Random(2);
     const int step = n < 0 ? -1 : 1;
@@ -408,8 +408,8 @@ TEST_F(EnchantingTest, EachAttemptHoldsAgainstItsLimit) {
   };
   const std::vector<Case> cases = {
       {"blessed damage on +8: 2", kMeleeDamageScroll, kBlessed, 8, [](int m) { return 98 - 12 * m; }},
-      {"cursed protection on -5: 38", kProtectionScroll, kCursed, -5, [](int m) { return 98 + 12 * m; }},
-      {"cursed protection on +3: always", kProtectionScroll, kCursed, 3, [](int m) { return 98 + 12 * m; }},
+      {"cursed protection on -5: 38", kProtectionScroll, kCursedStatus, -5, [](int m) { return 98 + 12 * m; }},
+      {"cursed protection on +3: always", kProtectionScroll, kCursedStatus, 3, [](int m) { return 98 + 12 * m; }},
   };
   Item* sword = Wear(kRightHandPart, kLongSword);
   Item* armor = Wear(kBodyArmorPart, kLeatherArmor);
@@ -434,7 +434,7 @@ TEST_F(EnchantingTest, EachAttemptHoldsAgainstItsLimit) {
   }
   // On +3 every attempt of a cursed scroll succeeds: one or two steps down.
   armor->pv_mod = 3;
-  std::unique_ptr<Item> scroll = Scroll(kProtectionScroll, kCursed);
+  std::unique_ptr<Item> scroll = Scroll(kProtectionScroll, kCursedStatus);
   EnchantArmour(scroll.get(), 0);
   const std::string messages = Messages();
   EXPECT_TRUE(armor->pv_mod == 2 ? messages == "Your leather armor glows in a sick brown light!"

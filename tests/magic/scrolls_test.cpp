@@ -35,7 +35,7 @@ namespace {
 
 using test::Contains;
 
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kUncursed = 1;
 constexpr int kBlessed = 2;
 constexpr int kLiteracy = 26;
@@ -128,7 +128,7 @@ TEST_F(ScrollsTest, EnoughLiteracyNeverMisreads) {
     int literacy;
     int status;
   };
-  for (const Case c : {Case{50, kBlessed}, Case{74, kBlessed}, Case{75, kCursed}, Case{100, kUncursed}}) {
+  for (const Case c : {Case{50, kBlessed}, Case{74, kBlessed}, Case{75, kCursedStatus}, Case{100, kUncursed}}) {
     SCOPED_TRACE(c.literacy);
     SetLiteracy(c.literacy);
     for (int reading = 0; reading < 60; ++reading) {
@@ -144,7 +144,7 @@ TEST_F(ScrollsTest, EnoughLiteracyNeverMisreads) {
   for (int reading = 0; reading < 60; ++reading) {
     Forget(kBlankScroll);
     std::string messages;
-    Read(kBlankScroll, kCursed, &messages);
+    Read(kBlankScroll, kCursedStatus, &messages);
     misread += Contains(messages, kMisread) ? 1 : 0;
   }
   EXPECT_GT(misread, 0);
@@ -157,7 +157,7 @@ TEST_F(ScrollsTest, AMisreadScrollVanishesOneTimeInFourButNeverAWriting) {
   for (int reading = 0; reading < 400; ++reading) {
     Forget(kBlankScroll);
     std::string messages;
-    const int used_up = Read(kBlankScroll, kCursed, &messages);
+    const int used_up = Read(kBlankScroll, kCursedStatus, &messages);
     if (!Contains(messages, kMisread)) continue;
     ++misread;
     vanished += used_up;
@@ -172,7 +172,7 @@ TEST_F(ScrollsTest, AMisreadScrollVanishesOneTimeInFourButNeverAWriting) {
     for (int reading = 0; reading < 40; ++reading) {
       Forget(kind);
       std::string messages;
-      Read(kind, kCursed, &messages);
+      Read(kind, kCursedStatus, &messages);
       ASSERT_FALSE(Contains(messages, "disappears.")) << messages;
     }
   }
@@ -201,8 +201,8 @@ TEST_F(ScrollsTest, DangerAndPeaceKeepTheLevelWithin1To45) {
     int after_at_least;
   };
   const Case cases[] = {
-      {kDanger, kCursed, 44, 45, 45}, {kDanger, kUncursed, 45, 45, 45}, {kDanger, kCursed, 50, 50, 50},
-      {kDanger, kBlessed, 10, 12, 11}, {kPeace, kBlessed, 2, 1, 1},     {kPeace, kCursed, 1, 1, 1},
+      {kDanger, kCursedStatus, 44, 45, 45}, {kDanger, kUncursed, 45, 45, 45}, {kDanger, kCursedStatus, 50, 50, 50},
+      {kDanger, kBlessed, 10, 12, 11}, {kPeace, kBlessed, 2, 1, 1},     {kPeace, kCursedStatus, 1, 1, 1},
       {kPeace, kUncursed, 20, 19, 16},
   };
   for (const Case& c : cases) {
@@ -244,7 +244,7 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
   EXPECT_FALSE(Contains(messages, "to dust")) << messages;
   ASSERT_EQ(BackpackEntryCount(), 4);
   int cursed = 0;
-  for (int n = 0; n < 4; ++n) cursed += GetBackpackItem(n)->status == kCursed ? 1 : 0;
+  for (int n = 0; n < 4; ++n) cursed += GetBackpackItem(n)->status == kCursedStatus ? 1 : 0;
   EXPECT_EQ(cursed, 1);
 
   // With four ordinary items, one of them is gone.

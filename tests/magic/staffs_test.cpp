@@ -43,7 +43,7 @@ constexpr int kPieceOfRawMeat = 22;
 constexpr int kPlantSeed = 535;
 constexpr int kBlessed = 2;
 constexpr int kUncursed = 1;
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 
 using test::Contains;
 
@@ -97,7 +97,7 @@ TEST_F(StaffTest, ARechargingStaffOnlyHumsAndKeepsItsRecharge) {
 
 TEST_F(StaffTest, TheRechargeFromTheBackpackIsTwiceThatFromAHand) {
   for (const int slot : {kBackpackSource, kRightHandPart, kLeftHandPart}) {
-    std::unique_ptr<Item> staff = Staff(kStaffOfNourishment, kCursed);
+    std::unique_ptr<Item> staff = Staff(kStaffOfNourishment, kCursedStatus);
     Zap(staff.get(), slot);
     const int64_t turns = ItemRechargeTime(staff.get()) * (slot == kBackpackSource ? 2 : 1);
     EXPECT_EQ(staff->recharge_end_turn - staff->recharge_start_turn, turns) << slot;
@@ -137,7 +137,7 @@ TEST_F(StaffTest, AMinorVolcanoAtTheOwnSquareTurnsItToMagmaUnderThePC) {
 
 TEST_F(StaffTest, DampeningDisturbsTheManaFlowUntilTheTurnSaysItIsBackToNormal) {
   Game.Vitals.turnCounter = 100;
-  std::unique_ptr<Item> staff = Staff(kStaffOfDampening, kCursed);
+  std::unique_ptr<Item> staff = Staff(kStaffOfDampening, kCursedStatus);
   Zap(staff.get());
   EXPECT_EQ(Messages(), "You sense a disruption in the mana flow of Redizizi!");
   EXPECT_GE(Game.ManaFlowDisturbedUntil, 102);
@@ -159,7 +159,7 @@ TEST_F(StaffTest, LevitationFromTheBackpackOnlyHoversYetTheStaffIsActive) {
   };
   for (const Case& c : {Case{kBackpackSource, "For a brief moment you hover in the air!"},
                         Case{kLeftHandPart, "You start to float a few inches above the ground!"}}) {
-    std::unique_ptr<Item> staff = Staff(kStaffOfLevitation, kCursed);
+    std::unique_ptr<Item> staff = Staff(kStaffOfLevitation, kCursedStatus);
     Zap(staff.get(), c.slot);
     EXPECT_EQ(Messages(), c.said);
     EXPECT_TRUE(IsItemActive(staff.get())) << c.slot;
@@ -204,7 +204,7 @@ TEST_F(StaffTest, TheHornGivesOnTheWildernessAndDropsElsewhere) {
   EXPECT_EQ(BackpackEntryCount(), 0);
 
   DeleteItemListAt(20, 5);
-  horn = Staff(kHornOfPlenty, kCursed);
+  horn = Staff(kHornOfPlenty, kCursedStatus);
   Zap(horn.get());
   ItemListNode* pile = GetItemListAt(20, 5);
   for (int n = 0; pile != nullptr && n < CountListEntries(pile); ++n) {

@@ -24,14 +24,14 @@
 namespace varn {
 namespace {
 
-constexpr int kLawfulAlignment = 3000;
-constexpr int kChaoticAlignment = -3000;
+constexpr int kVeryLawfulAlignment = 3000;
+constexpr int kVeryChaoticAlignment = -3000;
 
 class TomeTest : public test::CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    Game.Misc.alignment = kLawfulAlignment;
+    Game.Misc.alignment = kVeryLawfulAlignment;
     Game.Vitals.turnCounter = 1000;
     Game.TomeLastReadTurn = 0;
     Game.TomeRestTurns = 0;
@@ -94,7 +94,7 @@ TEST_F(TomeTest, ACursedTomeTellsATitleStoryNeverBlessesAndRestsFiftyToAHundredF
 }
 
 TEST_F(TomeTest, AChaoticReaderHearsTheStoryAndGetsNothing) {
-  Game.Misc.alignment = kChaoticAlignment;
+  Game.Misc.alignment = kVeryChaoticAlignment;
   for (int status : {1, 2}) {
     for (int reading = 0; reading < 20; ++reading) {
       Game.TomeRestTurns = 0;

@@ -33,7 +33,7 @@
 namespace varn {
 namespace {
 
-constexpr int kCursed = 0;
+constexpr int kCursedStatus = 0;
 constexpr int kUncursed = 1;
 constexpr int kBlessed = 2;
 
@@ -234,13 +234,13 @@ TEST_F(ZapTest, LightningAtOneselfHurtsLessFromABlessedWand) {
   int blessed_most = 0;
   int cursed_least = 1000;
   for (int i = 0; i < 30; ++i) {
-    for (int status : {kBlessed, kCursed}) {
+    for (int status : {kBlessed, kCursedStatus}) {
       std::unique_ptr<Item> wand = Wand(kLightning, 3, status);
       const int before = Game.Vitals.hitPoints;
       ZapLoose(wand.get(), OwnSquareKey());
       const int loss = before - Game.Vitals.hitPoints;
       if (status == kBlessed) blessed_most = std::max(blessed_most, loss);
-      if (status == kCursed) cursed_least = std::min(cursed_least, loss);
+      if (status == kCursedStatus) cursed_least = std::min(cursed_least, loss);
     }
   }
   // Level 1: 2d6 blessed, 6d6 cursed.

@@ -497,7 +497,7 @@ int CorpsesLeft(int kills, int kind) {
 }
 
 TEST_F(MeleeTest, AWeaponOfHuntingLeavesMoreCorpses) {
-  constexpr int kSuffixOfHunting = 16;
+  constexpr int kWeaponSuffixOfHunting = 16;
   constexpr uint32_t kTroublesome = kMonsterDefenseUnique | kMonsterDefenseAcidSkin |
                                     kMonsterDefenseParalyticSkin | kMonsterDefenseKarmic |
                                     kMonsterDefenseMimic | kMonsterDefensePassesRock;
@@ -515,7 +515,7 @@ TEST_F(MeleeTest, AWeaponOfHuntingLeavesMoreCorpses) {
   Game.Attributes.base[kStrength] = 18;
   Item* sword = Weapon(kRightHandPart, kLongSwordKind, 100);
   const int plain = CorpsesLeft(1500, rarely);
-  sword->suffix = kSuffixOfHunting;
+  sword->suffix = kWeaponSuffixOfHunting;
   const int hunting = CorpsesLeft(1500, rarely);
   // One kill in fifteen leaves a corpse whatever the kind's chance: about
   // 75 corpses become 170.

@@ -32,7 +32,7 @@ constexpr int kGoldenGladius = 252;
 constexpr int kPostX = 59;
 constexpr int kPostY = 10;
 constexpr int kEntranceY = 9;
-constexpr int kStartY = 12;
+constexpr int kArenaStartY = 12;
 
 class Arena : public TownTest {
  protected:
@@ -85,7 +85,7 @@ class Arena : public TownTest {
   static void FightWon() {
     Quests().ArenaFightRunning = 1;
     Game.Vitals.x = kPostX;
-    Game.Vitals.y = kStartY;
+    Game.Vitals.y = kArenaStartY;
     ArenaFight();
   }
 
@@ -211,13 +211,13 @@ TEST_F(Arena, AFightPutsThePCIntoTheArenaAndItsOpponentAFewStepsAway) {
     EnterArena();
     EXPECT_EQ(Quests().ArenaFightRunning, 1);
     EXPECT_EQ(Game.Vitals.x, kPostX);
-    EXPECT_EQ(Game.Vitals.y, kStartY);
+    EXPECT_EQ(Game.Vitals.y, kArenaStartY);
     EXPECT_EQ(Game.Vitals.previousY, kEntranceY);
     SpawnArenaOpponent();
     const Monster* opponent = Fighter();
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(IsArenaOpponentLeft(), 1);
-    EXPECT_TRUE(opponent->y == kStartY + 1 || opponent->y == kStartY + 2) << opponent->y;
+    EXPECT_TRUE(opponent->y == kArenaStartY + 1 || opponent->y == kArenaStartY + 2) << opponent->y;
     const int distance = std::abs(opponent->x - kPostX);
     EXPECT_TRUE(distance >= 3 && distance <= 14) << opponent->x;
     DeleteMonsterAt(opponent->x, opponent->y);
@@ -274,11 +274,11 @@ TEST_F(Arena, AMonsterWhereThePCArrivesStepsAsideOrVanishes) {
        "For some seconds you feel an alien mindset entering your thoughts.", 1},
   };
   for (const Case& c : cases) {
-    const int y = c.fight_won ? kEntranceY : kStartY;
+    const int y = c.fight_won ? kEntranceY : kArenaStartY;
     Monster* monster = Put(kGoblin, kPostX, y, c.attitude);
     monster->sleep_timer = 100;
     if (c.boxed) Wall(kPostX, y);
-    Game.Vitals.y = c.fight_won ? kStartY : kEntranceY;
+    Game.Vitals.y = c.fight_won ? kArenaStartY : kEntranceY;
     if (c.fight_won) {
       FightWon();
     } else {
@@ -302,7 +302,7 @@ TEST_F(Arena, TheFirstWinIsTheTestFightAndTheTwentiethMakesTheChampion) {
   EXPECT_EQ(Quests().ArenaFightRunning, 0);
   EXPECT_EQ(Game.Vitals.x, kPostX);
   EXPECT_EQ(Game.Vitals.y, kEntranceY);
-  EXPECT_EQ(Game.Vitals.previousY, kStartY);
+  EXPECT_EQ(Game.Vitals.previousY, kArenaStartY);
   std::string said = Messages();
   EXPECT_TRUE(Contains(said, "Suddenly you are teleported back to the entrance of the arena.")) << said;
   EXPECT_TRUE(Contains(said, "Very well. Ye survived. If ye want to earn some real money")) << said;
@@ -371,11 +371,11 @@ TEST_F(Arena, NoWinWithoutARunningFightAndTheMasterAtHisPost) {
     DeleteMonsterAt(kPostX, kPostY);
     if (c.on_post >= 0) Put(c.on_post, kPostX, kPostY);
     Quests().ArenaFightRunning = c.running ? 1 : 0;
-    Game.Vitals.y = kStartY;
+    Game.Vitals.y = kArenaStartY;
     ArenaFight();
     EXPECT_EQ(Quests().ArenaFightsWon, 0) << c.name;
     EXPECT_EQ(Quests().ArenaFightRunning, c.running ? 1 : 0) << c.name;
-    EXPECT_EQ(Game.Vitals.y, kStartY) << c.name;
+    EXPECT_EQ(Game.Vitals.y, kArenaStartY) << c.name;
     Again();
   }
 }
