@@ -217,8 +217,8 @@ TEST_F(MentalPowerTest, ForceRaysShatterDoorsAndSometimesRock) {
   // Rock beside the room, seen from the PC; half the tries break it.
   PlacePC(11, 5);
   int shattered = 0;
-  constexpr int kTries = 40;
-  for (int k = 0; k < kTries; ++k) {
+  constexpr int kBlows = 40;
+  for (int k = 0; k < kBlows; ++k) {
     PlaceTile(9, 5, kTileWall);
     ASSERT_TRUE(PCCanSeeSquare(9, 5));
     SetPCPowerPoints(500);
@@ -234,8 +234,8 @@ TEST_F(MentalPowerTest, ForceRaysShatterDoorsAndSometimesRock) {
       EXPECT_EQ(Messages(), "You don't manage to shatter the rock.");
     }
   }
-  EXPECT_GT(shattered, kTries / 4);
-  EXPECT_LT(shattered, kTries * 3 / 4);
+  EXPECT_GT(shattered, kBlows / 4);
+  EXPECT_LT(shattered, kBlows * 3 / 4);
 }
 
 TEST_F(MentalPowerTest, ADigitMovedToAnotherPowerUnmarksTheFirstAndTheQuestionListsIt) {

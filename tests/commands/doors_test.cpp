@@ -61,8 +61,8 @@ TEST_F(CommandTest, TwoClosedDoorsMakeTheOpenCommandAskADirection) {
 TEST_F(CommandTest, AtStrengthTenADoorIsStuckFourTimesInFifteen) {
   // Random(15) > 10 for four of its fifteen values.
   int stuck = 0;
-  constexpr int kTries = 3000;
-  for (int i = 0; i < kTries; ++i) {
+  constexpr int kOpenings = 3000;
+  for (int i = 0; i < kOpenings; ++i) {
     PlaceTile(21, 5, kClosedDoor);
     OpenDoorAt(21, 5);
     const std::string said = Messages();
@@ -74,7 +74,7 @@ TEST_F(CommandTest, AtStrengthTenADoorIsStuckFourTimesInFifteen) {
       EXPECT_EQ(GetTile(21, 5), kOpenDoor);
     }
   }
-  EXPECT_NEAR(static_cast<double>(stuck) / kTries, 4.0 / 15.0, 0.03);
+  EXPECT_NEAR(static_cast<double>(stuck) / kOpenings, 4.0 / 15.0, 0.03);
 }
 
 TEST_F(CommandTest, ItemsInTheDoorwayKeepItOpen) {

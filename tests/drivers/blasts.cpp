@@ -323,22 +323,22 @@ std::string TrapScene() {
 // A trap's cold ball of radius 9 over a lake; a monster on an island at
 // distance 8.
 std::string FrostScene() {
-  constexpr int kX = 30;
-  constexpr int kY = 8;
+  constexpr int kBlastX = 30;
+  constexpr int kBlastY = 8;
   StartLevel(kLevelKindOrdinary);
   FloorArea(20, 2, 40, 15, kTileWater);
-  PlaceTile(kX + 4, kY, kTileRoomFloor);
-  Monster* island = Make(PlainKind(), kX + 4, kY);
+  PlaceTile(kBlastX + 4, kBlastY, kTileRoomFloor);
+  Monster* island = Make(PlainKind(), kBlastX + 4, kBlastY);
   FloorArea(5, 8, 6, 8);
   EndLevel(5, 8);
-  ExplodeBall(kX, kY, kCasterNone, 9, 10, false, kElementCold);
+  ExplodeBall(kBlastX, kBlastY, kCasterNone, 9, 10, false, kElementCold);
   int near = 0;
   int near_ice = 0;
   int far_ice = 0;
   for (int x = 20; x <= 40; ++x) {
     for (int y = 2; y <= 15; ++y) {
       const bool ice = GetTile(x, y) == kTileIce;
-      if (Distance(x, y, kX, kY) <= 4) {
+      if (Distance(x, y, kBlastX, kBlastY) <= 4) {
         ++near;
         near_ice += ice ? 1 : 0;
       } else {

@@ -55,10 +55,10 @@ class KeyBreaking : public KeyTest, public testing::WithParamInterface<BreakCase
 // d <= c, d being 1..100 (luck aside): the shares follow c.
 TEST_P(KeyBreaking, FollowsItsStatus) {
   const BreakCase& c = GetParam();
-  constexpr int kTries = 2000;
+  constexpr int kKeysTried = 2000;
   int dust = 0;
   int broken = 0;
-  for (int i = 0; i < kTries; ++i) {
+  for (int i = 0; i < kKeysTried; ++i) {
     PlaceTile(kLockedDoorX, kLockedDoorY, kTileLockedDoor);
     std::unique_ptr<Item> key = Key(FittingKey(kLockedDoorX, kLockedDoorY), c.status, c.rusty);
     const bool used_up = UseKeyOnDoor(key.get(), kLockedDoorX, kLockedDoorY);
@@ -67,8 +67,8 @@ TEST_P(KeyBreaking, FollowsItsStatus) {
     dust += used_up ? 1 : 0;
     broken += key->broken;
   }
-  EXPECT_NEAR(100.0 * dust / kTries, c.chance / 2, 3.0) << dust;
-  EXPECT_NEAR(100.0 * broken / kTries, c.chance - c.chance / 2, 3.0) << broken;
+  EXPECT_NEAR(100.0 * dust / kKeysTried, c.chance / 2, 3.0) << dust;
+  EXPECT_NEAR(100.0 * broken / kKeysTried, c.chance - c.chance / 2, 3.0) << broken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyBreaking,
