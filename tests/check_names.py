@@ -10,7 +10,8 @@ Fails when
 Covered declarations: `const`/`constexpr` variables (with `static`,
 `inline`, `extern` ...) and the enumerators of plain `enum`s, at namespace
 scope only. Names declared inside a function, a class or an `enum class`
-are scoped there and cannot meet another file's, so they are left alone.
+are scoped there and cannot meet another file's, so they are left alone,
+and so are tables (arrays, braced lists) and texts: ids are single values.
 Values are compared as written, with whitespace ignored and integer
 literals compared by number (0x40 and 64 are one value).
 
@@ -35,65 +36,27 @@ def source_files(root):
                 yield os.path.join(folder, name)
 
 
+TOKENS = re.compile(r"""
+    (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<directive>^[ \t]*\#(?:[^\n\\]|\\.)*)
+  | (?P<literal>(?<![\w])R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)"
+      | (?:(?<![\w])(?:u8|u|U|L))?"(?:[^"\\\n]|\\.)*"
+      | (?<![\w'])'(?:[^'\\\n]|\\.)*')
+""", re.M | re.S | re.X)
+
+
 def strip_code(text, literals):
-    """Blanks comments and preprocessor lines and puts each string or
-    character literal into `literals`, leaving "@n" (its index) in the code,
-    keeping every newline so that offsets still give line numbers."""
-    out = []
-    i = 0
-    n = len(text)
-    line_start = True
-    while i < n:
-        c = text[i]
-        if line_start and c == '#':
-            # A directive runs to the end of the line, continued by backslashes.
-            while i < n and not (text[i] == '\n' and text[i - 1] != '\\'):
-                out.append('\n' if text[i] == '\n' else ' ')
-                i += 1
-            continue
-        if c == '\n':
-            line_start = True
-            out.append(c)
-            i += 1
-            continue
-        if not c.isspace():
-            line_start = False
-        if text.startswith('//', i):
-            while i < n and text[i] != '\n':
-                out.append(' ')
-                i += 1
-            continue
-        if text.startswith('/*', i):
-            end = text.find('*/', i + 2)
-            end = n if end < 0 else end + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:end]))
-            i = end
-            continue
-        raw = re.match(r'R"([^(\s]*)\(', text[i:i + 20])
-        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == '_')):
-            close = ')' + raw.group(1) + '"'
-            end = text.find(close, i + len(raw.group(0)))
-            end = n if end < 0 else end + len(close)
-            literals.append(text[i:end])
-            out.append('"@%d"' % (len(literals) - 1) + re.sub(r'[^\n]', '', text[i:end]))
-            i = end
-            continue
-        if c == "'" and i > 0 and text[i - 1].isalnum():
-            # A digit separator (1'000) unless it opens a prefixed literal (u'x').
-            if not re.search(r'(?:^|[^\w])(?:u8|u|U|L)$', text[max(0, i - 3):i]):
-                i += 1
-                continue
-        if c in '"\'':
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            literals.append(text[i:j + 1])
-            out.append('"@%d"' % (len(literals) - 1))
-            i = j + 1
-            continue
-        out.append(c)
-        i += 1
-    return ''.join(out)
+    """Drops comments and preprocessor lines and puts each string or
+    character literal into `literals`, leaving "@n" (its index) in the code;
+    every newline stays, so that offsets still give line numbers. A quote
+    after a digit is a digit separator (1'000), not a character literal."""
+    def replace(match):
+        newlines = '\n' * match.group(0).count('\n')
+        if match.group('literal') is None:
+            return newlines
+        literals.append(match.group(0))
+        return '"@%d"' % (len(literals) - 1) + newlines
+    return TOKENS.sub(replace, text)
 
 
 INTEGER = re.compile(r'^(0[xX][0-9a-fA-F]+|0[bB][01]+|0[0-7]*|[1-9][0-9]*)[uUlL]*$')
@@ -177,6 +140,10 @@ def declarations(code):
     i = 0
     n = len(code)
     while i < n:
+        special = SPECIAL.search(code, i)
+        if special is None:
+            break
+        i = special.start()
         c = code[i]
         if c in ';{}':
             head = code[statement:i].strip()
@@ -227,19 +194,17 @@ def declarations(code):
 
 
 PAIRS = {'{': '}', '(': ')', '[': ']'}
+BRACKETS = {opening: re.compile(re.escape(opening) + '|' + re.escape(closing))
+            for opening, closing in PAIRS.items()}
+SPECIAL = re.compile(r'[;{}(\[]')
 
 
 def matching_brace(code, start):
-    opening = code[start]
-    closing = PAIRS[opening]
     depth = 0
-    for j in range(start, len(code)):
-        if code[j] == opening:
-            depth += 1
-        elif code[j] == closing:
-            depth -= 1
-            if depth == 0:
-                return j
+    for match in BRACKETS[code[start]].finditer(code, start):
+        depth += 1 if match.group(0) == code[start] else -1
+        if depth == 0:
+            return match.start()
     return len(code) - 1
 
 
