@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "character/alignment.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -37,6 +38,10 @@ namespace varn {
 LevelMap CurrentMap;
 
 namespace {
+
+// Items seen this close to the PC are not news: the discovery event is for
+// items farther away.
+constexpr int kItemDiscoveryDistance = 2;
 
 constexpr int kStairsPullRule = 16;
 
@@ -87,8 +92,8 @@ bool IsGameRunningUnsaved() { return IsGamePlaying() && !SaveOperationInProgress
 
 // The altars of a room tell the player's god about the visit once.
 int AltarEventForAlignment(int alignment) {
-  if (alignment == 2) return kLawfulAltarRoomEnteredEvent;
-  if (alignment == 1) return kNeutralAltarRoomEnteredEvent;
+  if (alignment == kLawfulGroup) return kLawfulAltarRoomEnteredEvent;
+  if (alignment == kNeutralGroup) return kNeutralAltarRoomEnteredEvent;
   return kChaoticAltarRoomEnteredEvent;
 }
 
@@ -311,7 +316,7 @@ void SetKnownItem(int x, int y, int type, int color, int special, int64_t quanti
   // A shop shows many piles; only its first one stops a walk.
   if (IsShopRoomAt(x, y) && RoomHasOtherKnownItem(x, y)) return;
   InterruptWalking(25);
-  if (DistanceToPC(x, y) > kFeatureStairsUp) NotifyGameEvent(kItemDiscoveredEvent);
+  if (DistanceToPC(x, y) > kItemDiscoveryDistance) NotifyGameEvent(kItemDiscoveredEvent);
 }
 
 void SetMapFlag(int x, int y, uint16_t bits) {
