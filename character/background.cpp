@@ -34,7 +34,6 @@ namespace varn {
 
 namespace {
 
-
 constexpr int kThinAndNimbleCorruption = 9;
 constexpr int kShrunkenCorruption = 15;
 constexpr int kDeadOfOldAge = 5;

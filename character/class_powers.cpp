@@ -45,7 +45,6 @@ namespace varn {
 
 namespace {
 
-
 constexpr int kGhulKind = 30;
 constexpr int kWraithKind = 135;
 constexpr int kCooldownTurns = 1000;

@@ -46,7 +46,6 @@ namespace varn {
 
 namespace {
 
-
 constexpr int kRightHand = 5;
 constexpr int kLeftHand = 6;
 

@@ -57,7 +57,6 @@ constexpr int kRoyalGuardianKind = 57;
 constexpr int kArenaMasterKind = 127;
 constexpr int kSaintlyAlignment = 1000;
 
-
 constexpr int kPickUpHint = 28;
 constexpr int kPayHint = 24;
 

@@ -88,7 +88,6 @@ constexpr uint32_t kCreatedBeingFlags =
 constexpr int kHalvedUndeadRows = 11;
 constexpr int kMasterNecromancerLevel = 40;
 
-
 void TakeNoTime() { Game.PCActionTookTime = 0; }
 
 int PCX() { return Game.Vitals.x; }

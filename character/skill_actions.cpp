@@ -71,7 +71,6 @@ namespace {
 
 constexpr int kLockToolKind = 23;
 
-
 constexpr int kShadowKind = 32;
 constexpr int kShopkeeperKind = 84;
 constexpr int kAncientDwarfKind = 100;
@@ -83,7 +82,6 @@ constexpr int kShadowTrollKind = 217;
 constexpr int kSlowShadowKind = 240;
 constexpr int kShadowLordKind = 255;
 constexpr int kRatlingDealerKind = 346;
-
 
 // A room whose keeper tends the sick makes first aid easier.
 constexpr int kInfirmaryRoomFeature = 24;

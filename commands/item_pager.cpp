@@ -29,7 +29,6 @@ namespace {
 constexpr int kSpecialFilterOfKey[kItemFilterKeyCount - 23] = {
     27, 43, 42, 39, 41, 46, 47, 45, 48, 24, 30, 31, 49, 28, 32, 29, 38, 26};
 
-
 // A name never takes more lines than this; a longer one is cut.
 constexpr int kMostNameLines = 10;
 // A name column is never narrower than this, however small the screen.

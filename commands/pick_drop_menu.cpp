@@ -66,7 +66,6 @@ constexpr int kHeaviestPickingBurden = 3;
 constexpr int kPayQuickHint = 24;
 constexpr int kShopBuysEverything = 25;
 
-
 bool IsPickUpMode(int mode) { return (mode / 2) % 4 == 1; }
 
 bool IsChaosOrbLevel() {

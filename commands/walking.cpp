@@ -39,7 +39,6 @@ namespace varn {
 
 namespace {
 
-
 // Stop reasons.
 constexpr int kReasonDanger = 1;
 constexpr int kReasonMonster = 3;

@@ -19,8 +19,6 @@ namespace varn {
 
 namespace {
 
-
-
 // A row of the screen drawn as it stands ('_' in option keys stays '_'),
 // never longer than the screen is wide.
 void DrawLiteralRow(int row, const std::string& text) {

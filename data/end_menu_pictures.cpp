@@ -6,7 +6,6 @@ namespace varn {
 
 namespace {
 
-
 constexpr const char* kGround =
     "............................................................................";
 

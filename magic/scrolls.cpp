@@ -15,6 +15,7 @@
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
+#include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -66,10 +67,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kCursedStatus = 0;
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
 
 constexpr int kLiteracySkill = 26;
 // Literacy from which a blessed scroll, and then any scroll, is always
@@ -156,12 +153,12 @@ constexpr int kNeverLostKinds[] = {kInformation, kPapyrus, kWarning, kRatlingPam
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
 bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
-int Status(const Item* item) { return std::clamp(item->status, kCursedStatus, kBlessed); }
+int Status(const Item* item) { return std::clamp(item->status, kCursedStatus, kBlessedStatus); }
 
 template <typename T>
 T ByStatus(const Item* item, T cursed, T uncursed, T blessed) {
   const int status = Status(item);
-  return status == kCursedStatus ? cursed : status == kUncursed ? uncursed : blessed;
+  return status == kCursedStatus ? cursed : status == kUncursedStatus ? uncursed : blessed;
 }
 
 int RollByStatus(const Item* item, const char* cursed, const char* uncursed, const char* blessed) {
@@ -193,7 +190,7 @@ std::string SelectionPrompt(const Item* scroll, const char* purpose) {
 bool NeedsDeciphering(const Item* scroll) {
   const int literacy = GetPCSkill(kLiteracySkill);
   if (literacy >= kLiteracyForAll || KnownStateOfItem(scroll) != 0) return false;
-  return !(literacy >= kLiteracyForBlessed && Status(scroll) == kBlessed);
+  return !(literacy >= kLiteracyForBlessed && Status(scroll) == kBlessedStatus);
 }
 
 bool MayVanishWhenMisread(const Item* scroll) {
@@ -248,7 +245,7 @@ int ReadIdentify(Item* scroll) {
     PrintMessage("The scroll crumples to dust!");
   } else if (Status(scroll) == kCursedStatus) {
     IdentifyOneByCursedScroll();
-  } else if (Status(scroll) == kUncursed) {
+  } else if (Status(scroll) == kUncursedStatus) {
     IdentifyKindByScroll();
   } else {
     PrintYouMessage("suddenly understand the function of all your items.");
@@ -279,7 +276,7 @@ int ReadGreatIdentify(Item* scroll) {
 
 int ReadAmnesia(Item* scroll) {
   switch (Status(scroll)) {
-    case kUncursed:
+    case kUncursedStatus:
       PrintMessage("It's suddenly hard to remember things.");
       MagicMapLevel(0);
       ForgetSomeItemTypes();
@@ -370,7 +367,7 @@ int ReadUncursing(Item* scroll) {
     PrintMessage("The scroll immediately crumples to dust!");
     return 1;
   }
-  if (Status(scroll) == kBlessed) {
+  if (Status(scroll) == kBlessedStatus) {
     PrintYouMessage("%s", SeesOwnSquare() ? "glow in a silvery light." : "feel a strange sensation.");
     const int64_t before = UnpaidCarriedItemsPrice();
     UncurseCarriedItems();
@@ -384,9 +381,9 @@ int ReadUncursing(Item* scroll) {
     return 1;
   }
   const int64_t before = ItemShopPrice(item);
-  if (Status(scroll) == kUncursed) {
+  if (Status(scroll) == kUncursedStatus) {
     ShowItemGlow(item, "silvery", "slightly warmer", false);
-    if (item->status == kCursedStatus) item->status = kUncursed;
+    if (item->status == kCursedStatus) item->status = kUncursedStatus;
   } else {
     ShowItemGlow(item, "black", "hot", false);
     item->status = kCursedStatus;
@@ -503,7 +500,7 @@ int ReadRepair(Item* scroll) {
   } else {
     PrintMessage("The %s suddenly %s fixed!", ItemName(item).c_str(), IsOrAre(item));
     item->broken = 0;
-    if (Status(scroll) == kBlessed && item->status < kBlessed) ++item->status;
+    if (Status(scroll) == kBlessedStatus && item->status < kBlessedStatus) ++item->status;
     IdentifyItem(scroll);
     if (!ItemCanBeBroken(item)) {
       PrintYouMessage(
@@ -543,7 +540,7 @@ int ReadItemCreation(Item* scroll) {
 
 int ReadSatiation(Item* scroll) {
   switch (Status(scroll)) {
-    case kUncursed:
+    case kUncursedStatus:
       PrintYouMessage("feel slightly satiated.");
       AddPCNutrition(1000);
       break;
@@ -608,7 +605,7 @@ int ReadCorruptionRemoval(Item* scroll) {
   const int level = CorruptionLevel();
   const int64_t change = Status(scroll) == kCursedStatus
                              ? RollDice("100d5")
-                             : -RollDice(Status(scroll) == kBlessed ? "100d30" : "100d10");
+                             : -RollDice(Status(scroll) == kBlessedStatus ? "100d30" : "100d10");
   AddCorruptionPoints(change);
   if (CorruptionLevel() < level) IdentifyItem(scroll);
   return 1;
@@ -718,7 +715,7 @@ int ReadVerminControl(Item* scroll) {
   }
   PrintYouMessage("no longer fear breeding vermin.");
   // The counter is saved in 16 bits: many scrolls fill it, never past.
-  const int grown = counter + RollDice(Status(scroll) == kBlessed ? "50d10+100" : "20d10+50");
+  const int grown = counter + RollDice(Status(scroll) == kBlessedStatus ? "50d10+100" : "20d10+50");
   counter = static_cast<int16_t>(std::min<int>(grown, INT16_MAX));
   IdentifyItem(scroll);
   return 1;

@@ -21,7 +21,6 @@ namespace varn {
 
 namespace {
 
-
 // The colour codes of screen text, as they appear inside the texts.
 #define BROWN "\x03\xc6"
 #define YELLOW "\x03\xce"

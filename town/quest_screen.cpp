@@ -27,7 +27,6 @@ constexpr int kKindQuicklingBard = 382;
 constexpr int kKindChaosDiplomat = 429;
 constexpr int kKindSeraphimOfOrder = 466;
 
-
 constexpr int kLevelKindCavernsOfChaosDeeper = 7;
 constexpr int kLevelKindAirTemple = 11;
 

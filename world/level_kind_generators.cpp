@@ -24,6 +24,7 @@
 #include "data/lava_patterns.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
+#include "magic/potion_kinds.h"
 #include "state/item_record.h"
 #include "data/item_table.h"
 #include "monsters/monster.h"
@@ -106,8 +107,6 @@ constexpr int kMapFragment = 823;
 constexpr int kLavaArtifact = 832;
 constexpr int kGleamingSickle = 835;
 
-constexpr int kCursedStatus = 0;
-constexpr int kBlessed = 2;
 constexpr int kTeleportTrapKind = 9;
 constexpr int kGremlinTrapKind = 2;
 constexpr int kTomeLimit = 90160;
@@ -1015,7 +1014,7 @@ void LayLavaFields() {
       SearchSquare("the artifact in the lava", [](int x, int y) { return GetTileUnchecked(x, y) == kTileMagma; });
   if (!square.Found()) return;
   std::unique_ptr<Item> artifact = CreateItem(kLavaArtifact);
-  if (artifact != nullptr) artifact->status = kBlessed;
+  if (artifact != nullptr) artifact->status = kBlessedStatus;
   PutItem(square.x, square.y, std::move(artifact));
 }
 

@@ -61,21 +61,6 @@ constexpr uint32_t kMonsterFlagsLightProof = kMonsterFlagUndead | kMonsterFlagCo
 // A monster the arena audience cheers for.
 constexpr uint32_t kMonsterInstanceArenaFighter = 0x800;
 
-enum TrapKind {
-  kTrapPit = 0,
-  kTrapArrow = 1,
-  kTrapWater = 2,
-  kTrapStoneBlock = 3,
-  kTrapSpear = 4,
-  kTrapLight = 5,
-  kTrapAcid = 6,
-  kTrapFireball = 7,
-  kTrapLooseBoard = 8,
-  kTrapTeleport = 9,
-  kTrapCorruption = 10,
-  kTrapSnakePit = 11,
-};
-
 // What the trap's monster is called, before and after it may die.
 struct Victim {
   Monster* monster;

@@ -16,8 +16,19 @@
 namespace varn {
 
 inline constexpr int kTrapKindCount = 12;
-// The two covered pits: a plain one, and one with snakes at its bottom.
+// The trap kinds; the two covered pits are a plain one (0) and one with
+// snakes at its bottom (11).
 inline constexpr int kTrapPit = 0;
+inline constexpr int kTrapArrow = 1;
+inline constexpr int kTrapWater = 2;
+inline constexpr int kTrapStoneBlock = 3;
+inline constexpr int kTrapSpear = 4;
+inline constexpr int kTrapLight = 5;
+inline constexpr int kTrapAcid = 6;
+inline constexpr int kTrapFireball = 7;
+inline constexpr int kTrapLooseBoard = 8;
+inline constexpr int kTrapTeleport = 9;
+inline constexpr int kTrapCorruption = 10;
 inline constexpr int kTrapSnakePit = 11;
 inline constexpr int kDoorTrapKindCount = 6;
 

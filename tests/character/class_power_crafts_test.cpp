@@ -13,6 +13,7 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "state/level_change_words.h"
@@ -51,10 +52,6 @@ constexpr int kElvenChainMail = 35;   // mithril
 constexpr int kPhialOfDuzodudav = 516;
 constexpr int kRing = 44;  // gold
 
-constexpr int kCursedStatus = 0;
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
-
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -83,7 +80,7 @@ class ClassPowerCraftsTest : public test::MultiTurnTest {
     MultiTurnTest::TearDown();
   }
 
-  static Item* Pack(int kind, int64_t pieces = 1, int status = kUncursed) {
+  static Item* Pack(int kind, int64_t pieces = 1, int status = kUncursedStatus) {
     std::unique_ptr<Item> item = test::Stack(kind, pieces);
     item->status = status;
     item->known = 1;
@@ -131,7 +128,7 @@ class ClassPowerCraftsTest : public test::MultiTurnTest {
     CreateWindows();
   }
 
-  static void SetUpForge(int hammer_status = kUncursed) {
+  static void SetUpForge(int hammer_status = kUncursedStatus) {
     PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureForge);
     Wear(kRightHandPart, kWarhammer, hammer_status);
   }
@@ -237,11 +234,11 @@ TEST_F(ClassPowerCraftsTest, UncursingCostsManaOnlyForACurseAndOneMoreForAnArtif
     int mana;
     const char* message;
   };
-  for (const Case& c : {Case{kDagger, kUncursed, false, kUncursed, 20, "You waste your mana."},
-                        Case{kDagger, kCursedStatus, false, kUncursed, 19, "silvery"},
-                        Case{kDagger, kCursedStatus, true, kBlessed, 19, "silvery"},
-                        Case{kDwarvenRuneAxe, kCursedStatus, false, kUncursed, 18, "silvery"},
-                        Case{kDwarvenRuneAxe, kBlessed, false, kBlessed, 19, "You waste your mana."}}) {
+  for (const Case& c : {Case{kDagger, kUncursedStatus, false, kUncursedStatus, 20, "You waste your mana."},
+                        Case{kDagger, kCursedStatus, false, kUncursedStatus, 19, "silvery"},
+                        Case{kDagger, kCursedStatus, true, kBlessedStatus, 19, "silvery"},
+                        Case{kDwarvenRuneAxe, kCursedStatus, false, kUncursedStatus, 18, "silvery"},
+                        Case{kDwarvenRuneAxe, kBlessedStatus, false, kBlessedStatus, 19, "You waste your mana."}}) {
     OpenScreenForEquipmentList();
     Game.Attributes.base[kMana] = 20;
     Game.Attributes.potential[kMana] = 20;
@@ -263,7 +260,7 @@ TEST_F(ClassPowerCraftsTest, AnItemInTheBackpackIsUncursedWhereItIs) {
   OpenScreenForEquipmentList();
   Item* dagger = Pack(kDagger, 1, kCursedStatus);
   EXPECT_TRUE(Invoke(UncurseItem, "va"));
-  EXPECT_EQ(dagger->status, kUncursed);
+  EXPECT_EQ(dagger->status, kUncursedStatus);
   EXPECT_TRUE(Has(Messages(), "silvery"));
   CloseScreen();
 }
@@ -353,11 +350,11 @@ TEST_F(ClassPowerCraftsTest, AWeightBeyondThirtyTwoBitsMeltsForTheLongestCountNo
 
 TEST_F(ClassPowerCraftsTest, TheMetalDependsOnTheBlessingsAndTheSmithingCheck) {
   // 200 stones give 180; a failed check halves it below one ingot.
-  SetUpForge(kBlessed);
+  SetUpForge(kBlessedStatus);
   for (bool won : {true, false}) {
     ClearPCSkills();
     if (won) LearnPCSkill(kSkillSmithing, 100);
-    Pack(kDagger, 20, kBlessed);
+    Pack(kDagger, 20, kBlessedStatus);
     during_craft = [won] {
       if (MultiTurnState().MultiTurnActionTurnsLeft == 0) DrawNext(100, won ? 0 : 99);
     };
@@ -368,7 +365,7 @@ TEST_F(ClassPowerCraftsTest, TheMetalDependsOnTheBlessingsAndTheSmithingCheck) {
     EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronIngot), won ? 1 : 0);
     if (won) {
       EXPECT_TRUE(Has(text, "You create one new ingot.")) << text;
-      EXPECT_EQ(GetBackpackItem(0)->status, kBlessed);
+      EXPECT_EQ(GetBackpackItem(0)->status, kBlessedStatus);
     } else {
       EXPECT_TRUE(Has(text, "You fail to create sufficient metal to form an ingot.")) << text;
     }
@@ -382,15 +379,15 @@ TEST_F(ClassPowerCraftsTest, CursesCostMetalAndMeltedUnknownItemsGiveAnUnknownIn
   SetUpForge(kCursedStatus);
   for (const auto& [level, known] : {std::pair{24, 0}, std::pair{25, 1}}) {
     Game.Vitals.level = level;
-    Pack(kDagger, 150, kUncursed)->known = 0;
-    Pack(kDagger, 50, kBlessed)->known = 0;
+    Pack(kDagger, 150, kUncursedStatus)->known = 0;
+    Pack(kDagger, 50, kBlessedStatus)->known = 0;
     InvokeCraft(MeltDownItems, "abz");
     EXPECT_TRUE(Has(Messages(), "You forge 5 ingots."));
     ASSERT_EQ(BackpackEntryCount(), 1);
     const Item* ingots = GetBackpackItem(0);
     EXPECT_EQ(ingots->id, kIronIngot);
     EXPECT_EQ(ingots->pieces, 5);
-    EXPECT_EQ(ingots->status, kUncursed);
+    EXPECT_EQ(ingots->status, kUncursedStatus);
     EXPECT_EQ(ingots->known, known) << level;
     DeleteItemListEntries(GetBackpack());
   }
@@ -434,7 +431,7 @@ TEST_F(ClassPowerCraftsTest, MeltingRefusals) {
 }
 
 TEST_F(ClassPowerCraftsTest, MeltingCutShortOrOfPiecesLostMeanwhileUsesOnlyWhatIsThere) {
-  SetUpForge(kBlessed);
+  SetUpForge(kBlessedStatus);
   LearnPCSkill(kSkillSmithing, 100);
   Item* few = Pack(kDagger, 3);
   during_craft = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
@@ -443,7 +440,7 @@ TEST_F(ClassPowerCraftsTest, MeltingCutShortOrOfPiecesLostMeanwhileUsesOnlyWhatI
   EXPECT_FALSE(Has(Messages(), "You finish your work."));
   // Two stacks marked; one is gone when the work is done: only the other
   // counts, 150 x 9 / 10 = 135 stones, one ingot.
-  Pack(kDagger, 15, kBlessed);
+  Pack(kDagger, 15, kBlessedStatus);
   during_craft = [few] {
     if (MultiTurnState().MultiTurnActionTurnsLeft == 0) {
       DeleteItemFromBackpack(few);
@@ -503,7 +500,7 @@ TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
   int blessed = 0;
   for (int n = 0; n < BackpackEntryCount(); ++n) {
     const Item* item = GetBackpackItem(n);
-    if (item->status == kBlessed && item->status_known == 1) blessed += static_cast<int>(item->pieces);
+    if (item->status == kBlessedStatus && item->status_known == 1) blessed += static_cast<int>(item->pieces);
   }
   EXPECT_EQ(blessed, 1);
   DeleteItemListEntries(GetBackpack());
@@ -511,7 +508,7 @@ TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
   Pack(kHealingPotion);
   EXPECT_TRUE(Invoke(SanctifyPotion, "a"));
   EXPECT_TRUE(Has(Messages(), "You don't manage to infuse any special powers into the "));
-  EXPECT_EQ(GetBackpackItem(0)->status, kUncursed);
+  EXPECT_EQ(GetBackpackItem(0)->status, kUncursedStatus);
   EXPECT_EQ(Game.SanctifyTimer, 300);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "state/level_change_words.h"
@@ -41,10 +42,6 @@ constexpr int kFreshMeat = 464;
 constexpr int kFletcherySet = 468;
 constexpr int kFishMeat = 692;
 
-constexpr int kCursedStatus = 0;
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
-
 // The player's turns inside a craft count it down; the last one may set
 // the generator up for the check that follows the work.
 int craft_turns = 0;
@@ -73,13 +70,13 @@ class CraftingTest : public test::MultiTurnTest {
     MultiTurnTest::TearDown();
   }
 
-  static std::unique_ptr<Item> Piece(int kind, int status = kUncursed) {
+  static std::unique_ptr<Item> Piece(int kind, int status = kUncursedStatus) {
     std::unique_ptr<Item> item = test::Stack(kind, 1);
     item->status = status;
     return item;
   }
 
-  static Item* Pack(int kind, int pieces = 1, int status = kUncursed) {
+  static Item* Pack(int kind, int pieces = 1, int status = kUncursedStatus) {
     std::unique_ptr<Item> item = Piece(kind, status);
     item->pieces = pieces;
     Item* raw = item.get();
@@ -157,10 +154,10 @@ TEST_F(CraftingTest, BlessedToolsEaseTheWorkAndTheItemsModifiersHinderIt) {
   LearnPCSkill(kSkillSmithing, 50);
   // Three blessings make -30: a repair against 90. A Weaponsmith halves a
   // positive difficulty and adds 20 to any other, like everybody else.
-  for (const Case& c : {Case{kFighter, 1, kBlessed, true, 0, 0, 90},
-                        Case{kFighter, 5, kUncursed, false, 2, 1, 120 + 36 + 20 - 5},
-                        Case{kWeaponsmith, 1, kUncursed, false, 2, 1, 120 + 18 - 1},
-                        Case{kWeaponsmith, 1, kBlessed, false, 0, 0, 120}}) {
+  for (const Case& c : {Case{kFighter, 1, kBlessedStatus, true, 0, 0, 90},
+                        Case{kFighter, 5, kUncursedStatus, false, 2, 1, 120 + 36 + 20 - 5},
+                        Case{kWeaponsmith, 1, kUncursedStatus, false, 2, 1, 120 + 18 - 1},
+                        Case{kWeaponsmith, 1, kBlessedStatus, false, 0, 0, 120}}) {
     Game.Identity.classIndex = c.class_index;
     Game.Vitals.level = c.level;
     std::unique_ptr<Item> hammer = Piece(kHammer, c.tools);
@@ -269,7 +266,7 @@ TEST_F(CraftingTest, SmeltingMakesAnIngotOfTheOresMetal) {
 
 TEST_F(CraftingTest, CookingWithABlessedSetTakesTenOrTwentyTurnsAndChecksAgainst52) {
   LearnPCSkill(kSkillCooking, 50);
-  std::unique_ptr<Item> set = Piece(kCookingSet, kBlessed);
+  std::unique_ptr<Item> set = Piece(kCookingSet, kBlessedStatus);
   struct Case {
     int food;
     bool quick;
@@ -316,7 +313,7 @@ TEST_F(CraftingTest, CookedRawMeatBecomesFreshMeatAndLosesItsCurse) {
   for (int n = 0; n < BackpackEntryCount(); ++n) {
     const Item* item = GetBackpackItem(n);
     if (item->id != kFreshMeat) continue;
-    EXPECT_EQ(item->status, kUncursed);
+    EXPECT_EQ(item->status, kUncursedStatus);
     EXPECT_EQ(item->status_known, 1);
   }
   EXPECT_TRUE(Has(Messages(), "You are successful."));
@@ -351,8 +348,8 @@ TEST_F(CraftingTest, FletcheryIsHarderWithABlessedSetAndEasierForTinyQuarrels) {
     int difficulty;
   };
   // Arrows roll 4d4, quarrels 2d4, tiny quarrels 5d3.
-  for (const Case& c : {Case{kUncursed, 'a', 100}, Case{kBlessed, 'a', 120}, Case{kCursedStatus, 'a', 80},
-                        Case{kUncursed, 'q', 90}, Case{kUncursed, 't', 75}}) {
+  for (const Case& c : {Case{kUncursedStatus, 'a', 100}, Case{kBlessedStatus, 'a', 120}, Case{kCursedStatus, 'a', 80},
+                        Case{kUncursedStatus, 'q', 90}, Case{kUncursedStatus, 't', 75}}) {
     std::unique_ptr<Item> set = Piece(kFletcherySet, c.set_status);
     set->charges = 100;
     ExpectCraftCheckAgainst(c.difficulty, 50, [&] {

@@ -25,7 +25,6 @@
 namespace varn::test {
 namespace {
 
-
 // The menu draws on an 80 x 25 screen.
 class UsefulActionsTest : public CommandTest {
  protected:

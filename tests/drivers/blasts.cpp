@@ -35,6 +35,7 @@
 #include "core/text.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
+#include "magic/potion_kinds.h"
 #include "state/item_record.h"
 #include "magic/ball_explosions.h"
 #include "magic/bolts.h"
@@ -67,7 +68,6 @@ constexpr int kWandOfKnocking = 99;
 constexpr int kWandOfEarthquakes = 292;
 constexpr int kWandOfDestruction = 435;
 constexpr int kStaffOfTheThunderclap = 750;
-constexpr int kCursedStatus = 0;
 constexpr int kPCHitPoints = 500;
 
 void FloorArea(int x1, int y1, int x2, int y2, int tile = kTileRoomFloor) {

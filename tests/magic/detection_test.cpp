@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "character/experience.h"
+#include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -36,10 +37,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kCursedStatus = 0;
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
 
 constexpr int kLongSword = 4;
 constexpr int kLeatherArmor = 10;
@@ -200,7 +197,7 @@ TEST_F(DetectionScreenTest, ItemsAreCountedByPileEntryAndShownByTheFirst) {
 
 class LightAndPowerTest : public CommandTest {
  protected:
-  static std::unique_ptr<Item> Scroll(int kind, int status = kUncursed) {
+  static std::unique_ptr<Item> Scroll(int kind, int status = kUncursedStatus) {
     std::unique_ptr<Item> scroll = Stack(kind, 1);
     scroll->status = status;
     return scroll;
@@ -298,15 +295,15 @@ TEST_F(LightAndPowerTest, PowerRefusalsLeaveTheScrollUnknown) {
     int points;
     const char* message;
   };
-  for (const Case& c : {Case{kUncursed, 30, "You feel a tingling sensation."},
+  for (const Case& c : {Case{kUncursedStatus, 30, "You feel a tingling sensation."},
                         Case{kCursedStatus, 0, "You feel empty deep within."},
-                        Case{kBlessed, 30, "You feel power floating through your veins for a short moment!"}}) {
+                        Case{kBlessedStatus, 30, "You feel power floating through your veins for a short moment!"}}) {
     for (int attempt = 0; attempt < 30; ++attempt) {
       SetPower(c.points, 30);
       std::unique_ptr<Item> scroll = Scroll(kScrollOfPower, c.status);
       ReadScrollOfPower(scroll.get());
       const std::string messages = Messages();
-      if (c.status == kBlessed && messages != c.message) {
+      if (c.status == kBlessedStatus && messages != c.message) {
         // The blessed scroll may raise the maximum however full the PC is.
         EXPECT_EQ(messages, "You feel a great surge of power!");
         EXPECT_GT(GetPCMaxPowerPoints(), 30);
@@ -323,7 +320,7 @@ TEST_F(LightAndPowerTest, PowerRefusalsLeaveTheScrollUnknown) {
 
 TEST_F(LightAndPowerTest, PowerFillsOrDrainsAndIdentifies) {
   SetPower(5, 60);
-  std::unique_ptr<Item> scroll = Scroll(kScrollOfPower, kUncursed);
+  std::unique_ptr<Item> scroll = Scroll(kScrollOfPower, kUncursedStatus);
   ReadScrollOfPower(scroll.get());
   EXPECT_EQ(Messages(), "You feel a surge of power!");
   EXPECT_GE(GetPCPowerPoints(), 5 + 3 + 12);
@@ -337,7 +334,7 @@ TEST_F(LightAndPowerTest, PowerFillsOrDrainsAndIdentifies) {
   EXPECT_GE(GetPCMaxPowerPoints(), 56);
 
   SetPower(0, 60);
-  scroll->status = kBlessed;
+  scroll->status = kBlessedStatus;
   ReadScrollOfPower(scroll.get());
   EXPECT_EQ(Messages(), "You feel a great surge of power!");
   EXPECT_GE(GetPCPowerPoints(), 6 + 20);
@@ -384,7 +381,7 @@ class EnchantingTest : public CommandTest {
     const RandomGeneratorState state = GetRandomGeneratorState();
     int n = 1;
     if (status == kCursedStatus) n = -1 - Random(2);
-    if (status == kBlessed) n = 2 + Random(2);
+    if (status == kBlessedStatus) n = 2 + Random(2);
     if (weapon) Random(2);
     const int step = n < 0 ? -1 : 1;
     int successes = 0;
@@ -407,7 +404,7 @@ TEST_F(EnchantingTest, EachAttemptHoldsAgainstItsLimit) {
     std::function<int(int)> limit;
   };
   const std::vector<Case> cases = {
-      {"blessed damage on +8: 2", kMeleeDamageScroll, kBlessed, 8, [](int m) { return 98 - 12 * m; }},
+      {"blessed damage on +8: 2", kMeleeDamageScroll, kBlessedStatus, 8, [](int m) { return 98 - 12 * m; }},
       {"cursed protection on -5: 38", kProtectionScroll, kCursedStatus, -5, [](int m) { return 98 + 12 * m; }},
       {"cursed protection on +3: always", kProtectionScroll, kCursedStatus, 3, [](int m) { return 98 + 12 * m; }},
   };
@@ -448,7 +445,7 @@ TEST_F(EnchantingTest, TheSwordGlowsWhicheverHandIsTriedFirst) {
   Item* sword = Wear(kLeftHandPart, kLongSword);
   for (int reading = 0; reading < 20; ++reading) {
     sword->me_attack_mod = 0;
-    std::unique_ptr<Item> scroll = Scroll(kMeleeAccuracyScroll, kUncursed);
+    std::unique_ptr<Item> scroll = Scroll(kMeleeAccuracyScroll, kUncursedStatus);
     EnchantMeleeWeapon(scroll.get(), 1);
     const std::string messages = Messages();
     if (sword->me_attack_mod == 1) {
@@ -462,7 +459,7 @@ TEST_F(EnchantingTest, TheSwordGlowsWhicheverHandIsTriedFirst) {
 }
 
 TEST_F(EnchantingTest, NothingToEnchantTurnsTheScrollIntoAsh) {
-  std::unique_ptr<Item> scroll = Scroll(kProtectionScroll, kBlessed);
+  std::unique_ptr<Item> scroll = Scroll(kProtectionScroll, kBlessedStatus);
   EnchantArmour(scroll.get(), 0);
   EnchantMeleeWeapon(scroll.get(), 1);
   const std::string messages = Messages();

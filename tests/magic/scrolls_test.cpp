@@ -13,6 +13,7 @@
 
 #include "character/skills.h"
 #include "character/status.h"
+#include "magic/potion_kinds.h"
 #include "state/level_change_words.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -35,9 +36,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kCursedStatus = 0;
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
 constexpr int kLiteracy = 26;
 
 constexpr int kMagicMapping = 94;
@@ -75,7 +73,7 @@ class ScrollsTest : public test::CommandTest {
     ASSERT_EQ(GetPCSkill(kLiteracy), value);
   }
 
-  static std::unique_ptr<Item> Scroll(int kind, int status = kUncursed) {
+  static std::unique_ptr<Item> Scroll(int kind, int status = kUncursedStatus) {
     std::unique_ptr<Item> scroll = test::Stack(kind, 1);
     scroll->status = status;
     return scroll;
@@ -128,7 +126,7 @@ TEST_F(ScrollsTest, EnoughLiteracyNeverMisreads) {
     int literacy;
     int status;
   };
-  for (const Case c : {Case{50, kBlessed}, Case{74, kBlessed}, Case{75, kCursedStatus}, Case{100, kUncursed}}) {
+  for (const Case c : {Case{50, kBlessedStatus}, Case{74, kBlessedStatus}, Case{75, kCursedStatus}, Case{100, kUncursedStatus}}) {
     SCOPED_TRACE(c.literacy);
     SetLiteracy(c.literacy);
     for (int reading = 0; reading < 60; ++reading) {
@@ -201,9 +199,9 @@ TEST_F(ScrollsTest, DangerAndPeaceKeepTheLevelWithin1To45) {
     int after_at_least;
   };
   const Case cases[] = {
-      {kDanger, kCursedStatus, 44, 45, 45}, {kDanger, kUncursed, 45, 45, 45}, {kDanger, kCursedStatus, 50, 50, 50},
-      {kDanger, kBlessed, 10, 12, 11}, {kPeace, kBlessed, 2, 1, 1},     {kPeace, kCursedStatus, 1, 1, 1},
-      {kPeace, kUncursed, 20, 19, 16},
+      {kDanger, kCursedStatus, 44, 45, 45}, {kDanger, kUncursedStatus, 45, 45, 45}, {kDanger, kCursedStatus, 50, 50, 50},
+      {kDanger, kBlessedStatus, 10, 12, 11}, {kPeace, kBlessedStatus, 2, 1, 1},     {kPeace, kCursedStatus, 1, 1, 1},
+      {kPeace, kUncursedStatus, 20, 19, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 1000 + c.before);
@@ -224,7 +222,7 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
     AddItemToBackpack(std::move(dagger));
   }
   std::string messages;
-  Read(kItemDestruction, kUncursed, &messages);
+  Read(kItemDestruction, kUncursedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "The scroll turns to dust."));
   EXPECT_EQ(BackpackEntryCount(), 3);
 
@@ -240,7 +238,7 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
     item->special = n;
     AddItemToBackpack(std::move(item));
   }
-  Read(kItemDestruction, kUncursed, &messages);
+  Read(kItemDestruction, kUncursedStatus, &messages);
   EXPECT_FALSE(Contains(messages, "to dust")) << messages;
   ASSERT_EQ(BackpackEntryCount(), 4);
   int cursed = 0;
@@ -255,7 +253,7 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
     dagger->special = n;
     AddItemToBackpack(std::move(dagger));
   }
-  Read(kItemDestruction, kUncursed, &messages);
+  Read(kItemDestruction, kUncursedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "to dust!")) << messages;
   EXPECT_EQ(BackpackEntryCount(), 3);
 }
@@ -284,10 +282,10 @@ TEST_F(ScrollsTest, MappingAKnownLevelTurnsToDustUnknown) {
 TEST_F(ScrollsTest, TheLiteracyCheckReadsPlainlyOnlyAtFullLiteracy) {
   SetLiteracy(100);
   std::string messages;
-  Read(kLiteracyCheck, kUncursed, &messages);
+  Read(kLiteracyCheck, kUncursedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "\"If you can read this, you must be pretty good.\"")) << messages;
   SetLiteracy(99);
-  Read(kLiteracyCheck, kBlessed, &messages);
+  Read(kLiteracyCheck, kBlessedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "\"f ou cn read ths, ou mst be pretty good.\"")) << messages;
 }
 
@@ -313,7 +311,7 @@ TEST_F(ScrollsTest, EntropyReplacesEachMonsterOfTheLevelOnce) {
   }
   UpdateView();
   std::string messages;
-  Read(kEntropy, kBlessed, &messages);
+  Read(kEntropy, kBlessedStatus, &messages);
   size_t engulfed = 0;
   for (size_t at = messages.find("engulfed"); at != std::string::npos; at = messages.find("engulfed", at + 1)) {
     ++engulfed;
@@ -334,7 +332,7 @@ TEST_F(ScrollsTest, EntropyNextToTheChaosGodStartsTheCountdown) {
   ASSERT_NE(god, nullptr);
   UpdateView();
   Type("  ");
-  Read(kEntropy, kUncursed);
+  Read(kEntropy, kUncursedStatus);
   test::command_keys.clear();
   EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
   EXPECT_EQ(Game.CollapseCountdown, 18);

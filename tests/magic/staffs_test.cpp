@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "items/equipment.h"
@@ -41,9 +42,6 @@ constexpr int kFireElemental = 169;
 constexpr int kApple = 55;
 constexpr int kPieceOfRawMeat = 22;
 constexpr int kPlantSeed = 535;
-constexpr int kBlessed = 2;
-constexpr int kUncursed = 1;
-constexpr int kCursedStatus = 0;
 
 using test::Contains;
 
@@ -73,7 +71,7 @@ class StaffTest : public test::BlastTest {
 };
 
 TEST_F(StaffTest, ARechargingStaffOnlyHumsAndKeepsItsRecharge) {
-  std::unique_ptr<Item> staff = Staff(kStaffOfNourishment, kUncursed);
+  std::unique_ptr<Item> staff = Staff(kStaffOfNourishment, kUncursedStatus);
   EXPECT_EQ(Zap(staff.get()), 0);
   EXPECT_EQ(Game.Misc.nutrition, 1500);
   EXPECT_TRUE(IsItemRecharging(staff.get()));
@@ -107,7 +105,7 @@ TEST_F(StaffTest, TheRechargeFromTheBackpackIsTwiceThatFromAHand) {
 
 TEST_F(StaffTest, AMinorVolcanoAtTheOwnSquareTurnsItToMagmaUnderThePC) {
   MakeTough();
-  std::unique_ptr<Item> staff = Staff(kStaffOfMinorVolcanoSummoning, kUncursed);
+  std::unique_ptr<Item> staff = Staff(kStaffOfMinorVolcanoSummoning, kUncursedStatus);
   Type("5");
   Zap(staff.get(), kRightHandPart);
   EXPECT_EQ(GetTile(20, 5), kTileMagma);
@@ -119,7 +117,7 @@ TEST_F(StaffTest, AMinorVolcanoAtTheOwnSquareTurnsItToMagmaUnderThePC) {
   EXPECT_TRUE(IsItemRecharging(staff.get()));
 
   // An aborted direction still starts the recharge.
-  std::unique_ptr<Item> aborted = Staff(kStaffOfMinorVolcanoSummoning, kUncursed);
+  std::unique_ptr<Item> aborted = Staff(kStaffOfMinorVolcanoSummoning, kUncursedStatus);
   Type("z");
   Zap(aborted.get());
   EXPECT_TRUE(IsItemRecharging(aborted.get()));
@@ -127,7 +125,7 @@ TEST_F(StaffTest, AMinorVolcanoAtTheOwnSquareTurnsItToMagmaUnderThePC) {
 
   // On an icy level the magma freezes at the tip of the staff.
   SetLevelKind(kLevelKindIcy);
-  std::unique_ptr<Item> frozen = Staff(kStaffOfMinorVolcanoSummoning, kUncursed);
+  std::unique_ptr<Item> frozen = Staff(kStaffOfMinorVolcanoSummoning, kUncursedStatus);
   Messages();
   Type("6");
   Zap(frozen.get());
@@ -171,13 +169,13 @@ TEST_F(StaffTest, TheHeartSummonsACompanionOnlyWhileTheManaLasts) {
   // Blessed, no servant yet: the cost is 1, and cost + 1 must stay below
   // the base Mana.
   Game.Attributes.base[kMana] = 2;
-  std::unique_ptr<Item> heart = Staff(kHeartOfRedizizi, kBlessed);
+  std::unique_ptr<Item> heart = Staff(kHeartOfRedizizi, kBlessedStatus);
   Zap(heart.get());
   EXPECT_EQ(Messages(), "Nothing happens...");
   EXPECT_EQ(Game.HeartServantCount, 0);
 
   Game.Attributes.base[kMana] = 3;
-  heart = Staff(kHeartOfRedizizi, kBlessed);
+  heart = Staff(kHeartOfRedizizi, kBlessedStatus);
   Zap(heart.get());
   EXPECT_TRUE(Contains(Messages(), "drains a part of your soul in order to summon a loyal servant from the "
                                    "core of Redizizi!"));
@@ -197,7 +195,7 @@ TEST_F(StaffTest, TheHeartSummonsACompanionOnlyWhileTheManaLasts) {
 }
 
 TEST_F(StaffTest, TheHornGivesOnTheWildernessAndDropsElsewhere) {
-  std::unique_ptr<Item> horn = Staff(kHornOfPlenty, kUncursed);
+  std::unique_ptr<Item> horn = Staff(kHornOfPlenty, kUncursedStatus);
   Zap(horn.get());
   EXPECT_TRUE(Contains(Messages(), "Lots of tasty things drop from the"));
   EXPECT_GE(CountItemStacksAt(20, 5), 1);
@@ -214,7 +212,7 @@ TEST_F(StaffTest, TheHornGivesOnTheWildernessAndDropsElsewhere) {
 
   DeleteItemListAt(20, 5);
   SetLevelKind(kLevelKindWilderness);
-  horn = Staff(kHornOfPlenty, kBlessed);
+  horn = Staff(kHornOfPlenty, kBlessedStatus);
   Zap(horn.get());
   EXPECT_TRUE(Contains(Messages(), "You are showered with delicious stuff from the"));
   EXPECT_FALSE(HasItemsAt(20, 5));
@@ -224,7 +222,7 @@ TEST_F(StaffTest, TheHornGivesOnTheWildernessAndDropsElsewhere) {
 TEST_F(StaffTest, TheCornucopiaSatesToAtLeast1875) {
   for (const auto& [before, after] : {std::pair{100, 1875}, std::pair{1000, 2500}}) {
     Game.Misc.nutrition = before;
-    std::unique_ptr<Item> horn = Staff(kCornucopia, kUncursed);
+    std::unique_ptr<Item> horn = Staff(kCornucopia, kUncursedStatus);
     Zap(horn.get());
     EXPECT_EQ(Messages(), "You feel instantly satiated!");
     EXPECT_EQ(Game.Misc.nutrition, after);
@@ -232,13 +230,13 @@ TEST_F(StaffTest, TheCornucopiaSatesToAtLeast1875) {
 }
 
 TEST_F(StaffTest, SensingTrapsRevealsHiddenTrapsOrHumsWithoutAny) {
-  std::unique_ptr<Item> staff = Staff(kStaffOfSensingTraps, kBlessed);
+  std::unique_ptr<Item> staff = Staff(kStaffOfSensingTraps, kBlessedStatus);
   Zap(staff.get());
   EXPECT_EQ(Messages(), "Except for a brief humming you notice nothing.");
   EXPECT_FALSE(WasItemTypeIdentified(kStaffOfSensingTraps));
 
   for (int x = 12; x <= 16; ++x) PlaceFeature(x, 3, kFeatureHiddenTrap);
-  staff = Staff(kStaffOfSensingTraps, kBlessed);
+  staff = Staff(kStaffOfSensingTraps, kBlessedStatus);
   Zap(staff.get());
   EXPECT_TRUE(Contains(Messages(), "You learn about"));
   int known = 0;

@@ -18,6 +18,7 @@
 #include "data/item_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
+#include "magic/potion_kinds.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
@@ -32,10 +33,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kCursedStatus = 0;
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
 
 constexpr int kMagicMissiles = 100;
 constexpr int kLightning = 101;
@@ -54,7 +51,7 @@ std::string OwnSquareKey() { return DirectionPromptKeys(true)[4]; }
 
 class ZapTest : public test::BlastTest {
  protected:
-  static std::unique_ptr<Item> Wand(int kind, int charges, int status = kUncursed) {
+  static std::unique_ptr<Item> Wand(int kind, int charges, int status = kUncursedStatus) {
     std::unique_ptr<Item> item = NewItem();
     item->id = kind;
     item->status = status;
@@ -64,7 +61,7 @@ class ZapTest : public test::BlastTest {
     return item;
   }
 
-  static Item* Pack(int kind, int charges, int status = kUncursed) {
+  static Item* Pack(int kind, int charges, int status = kUncursedStatus) {
     AddItemToBackpack(Wand(kind, charges, status));
     return GetBackpackItem(BackpackEntryCount() - 1);
   }
@@ -234,12 +231,12 @@ TEST_F(ZapTest, LightningAtOneselfHurtsLessFromABlessedWand) {
   int blessed_most = 0;
   int cursed_least = 1000;
   for (int i = 0; i < 30; ++i) {
-    for (int status : {kBlessed, kCursedStatus}) {
+    for (int status : {kBlessedStatus, kCursedStatus}) {
       std::unique_ptr<Item> wand = Wand(kLightning, 3, status);
       const int before = Game.Vitals.hitPoints;
       ZapLoose(wand.get(), OwnSquareKey());
       const int loss = before - Game.Vitals.hitPoints;
-      if (status == kBlessed) blessed_most = std::max(blessed_most, loss);
+      if (status == kBlessedStatus) blessed_most = std::max(blessed_most, loss);
       if (status == kCursedStatus) cursed_least = std::min(cursed_least, loss);
     }
   }
@@ -264,7 +261,7 @@ TEST_F(ZapTest, FarSlayingRefusesAnEnergyOutsideThePowerPoints) {
 }
 
 TEST_F(ZapTest, TrapDetectionCountsTheTrapsFound) {
-  std::unique_ptr<Item> wand = Wand(kTrapDetection, 5, kBlessed);
+  std::unique_ptr<Item> wand = Wand(kTrapDetection, 5, kBlessedStatus);
   ZapLoose(wand.get(), "");
   EXPECT_TRUE(Has(Messages(), "You sense nothing special."));
   PlaceFeature(22, 5, kFeatureHiddenTrap);

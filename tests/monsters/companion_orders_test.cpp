@@ -21,7 +21,6 @@
 namespace varn::test {
 namespace {
 
-
 std::deque<int> typed;
 int TypedKey() {
   if (typed.empty()) {
