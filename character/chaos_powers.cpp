@@ -25,6 +25,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "data/corruption_table.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
 #include "state/item_flags.h"
 #include "items/equipment.h"
@@ -67,8 +68,6 @@ constexpr int kExtremeCorruptionLevel = 17;
 constexpr int kChaosPowersCommand = 5;
 constexpr int kCorruptionHint = 5;
 constexpr int kWalkInterruptedByCorruption = 26;
-constexpr int kThickGauntletsKind = 66;
-constexpr int kGlowingGemKind = 871;
 constexpr int kPoisonousHandsCorruption = 2;
 constexpr int kBrown = 6;
 constexpr int kLightGray = 7;
@@ -367,7 +366,7 @@ bool HasCorruption(int corruption) {
 
 bool PCHasPoisonousHands() {
   return HasCorruption(kPoisonousHandsCorruption) &&
-         ItemTypeAtBodyPart(kGauntletsPart) != kThickGauntletsKind;
+         ItemTypeAtBodyPart(kGauntletsPart) != kThickGauntlets;
 }
 
 bool HasAnyCorruptionLevel() { return CorruptionLevel() > 0; }
@@ -557,7 +556,7 @@ void CorruptionFromEnvironment() {
 }
 
 void SenseEnvironmentThroughAntennae() {
-  if (!HasCorruption(kAntennaeCorruption) && ItemTypeAtBodyPart(kHeadPart) != kGlowingGemKind) {
+  if (!HasCorruption(kAntennaeCorruption) && ItemTypeAtBodyPart(kHeadPart) != kGlowingGem) {
     return;
   }
   if (CurrentLevelKind() == kLevelKindWilderness || Random(kAntennaeChance) != 0) return;

@@ -11,6 +11,8 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/info_tabs.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -74,7 +76,6 @@ constexpr int kBrown = 6;
 constexpr int kLightGray = 7;
 constexpr int kYellow = 14;
 constexpr int kCostColumn = 54;
-constexpr int kCircletOfThePureMind = 873;
 constexpr int kWaveRingPause = 5;  // hundredths of a second
 constexpr int kRingSlots = 5;
 
@@ -1000,7 +1001,7 @@ void MindBlastAt(int x, int y, int damage) {
                       GetMonsterPronoun(monster).c_str());
     }
   } else {
-    if (monster->type == kKindShopkeeper && IsShopAttended()) RaiseShopAlarm();
+    if (monster->type == kShopkeeper && IsShopAttended()) RaiseShopAlarm();
     monster->attitude = kAttitudeAggravated;
     monster->ActionChanged = 1;
     if (DamageMonsterAtIgnoringPV(x, y, damage) != 0) {
