@@ -450,9 +450,9 @@ inline constexpr int kLastRatlingSnack = kCookedRoach;
 inline constexpr int kFirstElementalChaosOrb = kChaosOrbOfElementalWater;
 inline constexpr int kLastElementalChaosOrb = kChaosOrbOfElementalEarth;
 inline constexpr int kFirstKey = kHexagonalKey;
-inline constexpr int kFirstOre = kPieceOfIronOre;
+inline constexpr int kFirstOre = kPieceOfIronOre;  // iron, mithril, adamantium and eternium ore
 inline constexpr int kLastOre = kPieceOfEterniumOre;
-inline constexpr int kFirstTract = kTractOfChaos;
+inline constexpr int kFirstTract = kTractOfChaos;  // the tracts of chaos, balance and order
 inline constexpr int kLastTract = kTractOfOrder;
 
 }  // namespace varn

@@ -273,7 +273,7 @@ inline constexpr int kBishopOfOrder = 470;
 inline constexpr int kGreatGrayWyrm = 473;
 
 // Runs of kinds the rules treat alike (first and last, both included).
-inline constexpr int kFirstColouredDragon = kRedDragonHatchling;
+inline constexpr int kFirstColouredDragon = kRedDragonHatchling;  // red, blue, black and white, by age
 inline constexpr int kLastColouredDragon = kGreatWhiteWyrm;
 inline constexpr int kFirstVortex = kFireVortex;
 inline constexpr int kLastVortex = kAcidVortex;

@@ -1,5 +1,5 @@
-// The potion kinds the drinking and shattering rules name, and the item
-// status values their effects differ by.
+// The item status values the effects of potions differ by (the potion
+// kinds themselves are in data/item_kinds.h).
 #pragma once
 
 #include "data/item_kinds.h"

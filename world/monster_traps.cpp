@@ -60,10 +60,10 @@ constexpr uint32_t kMonsterInstanceArenaFighter = 0x800;
 
 enum TrapKind {
   kPit = 0,
-  kArrow = 1,
+  kArrowTrap = 1,
   kWater = 2,
   kStoneBlock = 3,
-  kSpear = 4,
+  kSpearTrap = 4,
   kLight = 5,
   kAcid = 6,
   kFireball = 7,
@@ -385,7 +385,7 @@ void ExecuteMonsterTrapAt(int x, int y) {
     case kSnakePit:
       Pit(victim, kind);
       break;
-    case kArrow:
+    case kArrowTrap:
       Arrow(victim);
       break;
     case kWater:
@@ -394,7 +394,7 @@ void ExecuteMonsterTrapAt(int x, int y) {
     case kStoneBlock:
       StoneBlock(victim);
       break;
-    case kSpear:
+    case kSpearTrap:
       Spear(victim);
       break;
     case kLight:

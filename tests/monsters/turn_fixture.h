@@ -18,6 +18,11 @@
 
 namespace varn::test {
 
+// The tests pick kinds for their traits: kGoblin (intelligence 55, small,
+// humanoid), kOrcMonster (intelligence 25, medium), kSkeleton (mindless and
+// fearless), kOgre (large, breaks doors), kTrollMonster (level 13,
+// regenerates).
+
 class MonsterTurnTest : public MonsterTest {
  protected:
   void SetUp() override {
