@@ -10,6 +10,8 @@
 #include "bench/bench_fixture.h"
 #include "commands/firing.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/missile_values.h"
@@ -22,15 +24,11 @@
 #include "state/tile_codes.h"
 #include "world/view.h"
 
-
 namespace varn {
 namespace {
 
 constexpr int kDepth = 5;
 constexpr int kFloorTile = 10;
-constexpr int kGoblinKind = 0;
-constexpr int kLongBowKind = 76;
-constexpr int kArrowKind = 51;
 
 void Ready(int part, int kind, int64_t pieces) {
   std::unique_ptr<Item> item = NewItem();
@@ -60,9 +58,9 @@ bool SetUpRange() {
       SetMapFlag(x, y, kMapFlagLit);
     }
   }
-  Ready(kMissileWeaponPart, kLongBowKind, 1);
-  Ready(kMissilesPart, kArrowKind, 30);
-  Monster* goblin = CreateMonster(kGoblinKind);
+  Ready(kMissileWeaponPart, kLongBow, 1);
+  Ready(kMissilesPart, kArrow, 30);
+  Monster* goblin = CreateMonster(kGoblin);
   PlaceMonster(cx + 10, cy, goblin);
   UpdateView();
   // Sight may stop short of the hall's far end; the view is widened to it.

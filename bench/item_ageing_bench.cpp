@@ -17,6 +17,7 @@
 #include "character/burden_hunger_speed.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_ageing.h"
 #include "items/item_creation.h"
@@ -31,7 +32,6 @@ namespace {
 // Dagger, club, leather armor, potion of healing, apple, piece of raw meat,
 // arrows, rock, short sword, helmet, wand of fire, bloody dagger.
 constexpr int kPileKinds[] = {0, 1, 10, 61, 55, 22, 51, 53, 2, 26, 366, 545};
-constexpr int kBloodyDagger = 545;
 constexpr int kAgeingPiles = 60;
 constexpr int kCarriedEntries = 40;
 constexpr int kReturnedPileSize = 30;

@@ -13,6 +13,8 @@
 
 #include "bench/bench_fixture.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -29,11 +31,6 @@
 namespace varn {
 namespace {
 
-constexpr int kOrc = 1;
-constexpr int kBroadsword = 20;
-constexpr int kShield = 16;
-constexpr int kLeatherArmor = 10;
-constexpr int kHelmet = 26;
 // What it carries: helmets, armour, daggers, short swords, a ring and a
 // shield, each made worse than what it wears by heavy negative modifiers.
 constexpr int kCarried[kMonsterStuffSize] = {26, 10, 0, 2, 46, 16, 26, 0, 10, 2};
@@ -51,7 +48,7 @@ Monster* ArmedOrc() {
   bench::StartBenchGame();
   DisableBossSelection();
   bench::BuildBenchLevel(5, 505);
-  Monster* orc = CreateMonster(kOrc);
+  Monster* orc = CreateMonster(kOrcMonster);
   for (int i = 0; orc->x < 0; ++i) {
     const int x = i % MapWidth;
     const int y = i / MapWidth;
@@ -59,10 +56,10 @@ Monster* ArmedOrc() {
       PlaceMonster(x, y, orc);
     }
   }
-  PutMonsterBodyPartItem(orc, kHeadPart, Made(kHelmet, 10));
+  PutMonsterBodyPartItem(orc, kHeadPart, Made(kHornedHelmet, 10));
   PutMonsterBodyPartItem(orc, kBodyArmorPart, Made(kLeatherArmor, 10));
   PutMonsterBodyPartItem(orc, kRightHandPart, Made(kBroadsword, 10));
-  PutMonsterBodyPartItem(orc, kLeftHandPart, Made(kShield, 10));
+  PutMonsterBodyPartItem(orc, kLeftHandPart, Made(kSmallShield, 10));
   for (int n = 0; n < kMonsterStuffSize; ++n) {
     // Each its own entry: the modifiers differ, so nothing stacks.
     AddItemToMonsterStuff(orc, Made(kCarried[n], -20 - n));

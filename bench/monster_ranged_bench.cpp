@@ -21,6 +21,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "monsters/attack_range.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/breath_kinds.h"
@@ -133,7 +134,7 @@ void BM_MonsterCastAtTargetEightSquaresAway(benchmark::State& state) {
     if (IsMonsterAt(cx, y)) DeleteMonsterAt(cx, y);
     PlaceTile(cx, y, kTileRoomFloor);
   }
-  Monster* archmage = PlaceMonster(x, y, CreateMonster(kKindArchmage));
+  Monster* archmage = PlaceMonster(x, y, CreateMonster(kArchmage));
   archmage->attitude = kAttitudeAggravated;
   archmage->sleep_timer = 0;
   archmage->level = 0;

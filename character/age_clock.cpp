@@ -6,6 +6,7 @@
 
 #include "character/attributes.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -90,8 +91,6 @@ constexpr int kEndOfTimeKind = 67;
 constexpr int kTimeRiftKind = 79;
 constexpr int kDeadOfOldAge = 5;
 constexpr int kAncientRoomFeature = 0;
-constexpr int kStoneOfTheAges = 889;
-constexpr int kSevenLeagueBoots = 558;
 
 int KnownRace(int race) { return race >= 0 && race < kRaceCount ? race : kHuman; }
 

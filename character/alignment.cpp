@@ -14,6 +14,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster_speech.h"
@@ -40,8 +42,6 @@ namespace {
 constexpr int kMinAlignment = -10000;
 constexpr int kMaxAlignment = 6000;
 constexpr int64_t kMaxFavor = 1'000'000;
-constexpr int kAmuletOfBalanceKind = 429;
-constexpr int kSpectreType = 136;
 constexpr int kBerserkerTactic = 0;
 
 struct AlignmentBand {
@@ -169,7 +169,7 @@ void PunishFallenChampion() {
     AddGhostCreationBonus(-10000);
     if (Game.Vitals.hitPoints < 0) return;
   }
-  SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, RollDice("18d5") + extra, kSpectreType, 1, 0);
+  SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, RollDice("18d5") + extra, kSpectre, 1, 0);
 }
 
 void ChangeOfGroup(int old_group, int new_group) {
@@ -227,7 +227,7 @@ void ChangePCAlignment(int64_t amount) {
   const int old_group = GroupOf(before);
   int64_t n = ScaleByStarSign(amount, old_group);
   if (n >= 1) n = n * std::max(1, 51 - static_cast<int>(Game.Vitals.level)) / 50;
-  if (old_group == kNeutralGroup && ItemTypeAtBodyPart(kNeckPart) == kAmuletOfBalanceKind) {
+  if (old_group == kNeutralGroup && ItemTypeAtBodyPart(kNeckPart) == kAmuletOfBalance) {
     const int status = StatusAtBodyPart(kNeckPart);
     n /= status == 2 ? 8 : (status == 1 ? 4 : 2);
   }

@@ -10,6 +10,7 @@
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -84,7 +85,6 @@ constexpr const char* kAttributeChangeMessages[3 * kAttributeCount] = {
 };
 
 // Items and affixes by their numbers in the item tables.
-constexpr int kRingOfWeaknessKind = 687;
 constexpr int kMightSuffix = 6;
 constexpr int kEagleSuffix = 9;
 constexpr int kLeadershipSuffix = 23;
@@ -116,8 +116,8 @@ int HandSuffixBonus(int suffix, int amount) {
 // Rings of weakness cap Strength by the best status among them, and a pair
 // takes one more point.
 int ApplyRingsOfWeakness(int v) {
-  const bool right = ItemTypeAtBodyPart(kRightRingPart) == kRingOfWeaknessKind;
-  const bool left = ItemTypeAtBodyPart(kLeftRingPart) == kRingOfWeaknessKind;
+  const bool right = ItemTypeAtBodyPart(kRightRingPart) == kRingOfWeakness;
+  const bool left = ItemTypeAtBodyPart(kLeftRingPart) == kRingOfWeakness;
   if (!right && !left) return v;
   int status = right ? std::min(2, StatusAtBodyPart(kRightRingPart)) : 2;
   if (left) status = std::min(status, StatusAtBodyPart(kLeftRingPart));

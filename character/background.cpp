@@ -11,6 +11,7 @@
 #include "character/player_character.h"
 #include "character/status.h"
 #include "character/turn_upkeep.h"
+#include "data/monster_kinds.h"
 #include "state/level_change_words.h"
 #include "core/colors.h"
 #include "core/configuration.h"
@@ -37,11 +38,6 @@ namespace {
 constexpr int kThinAndNimbleCorruption = 9;
 constexpr int kShrunkenCorruption = 15;
 constexpr int kDeadOfOldAge = 5;
-
-// Monster kinds the achievements ask about.
-constexpr int kPuppyKind = 375;
-constexpr int kPuppyMotherKind = 376;
-constexpr int kMinotaurEmperorKind = 413;
 
 constexpr int kArenaChampionWins = 19;
 constexpr int kHeadOfThievesGuild = 3;
@@ -204,11 +200,11 @@ void WriteDeedLines() {
   }
   const int girl = Quests().TinyGirlQuestState;
   if ((girl == kPuppyReturned || girl == kPuppyQuestDone) &&
-      GetMonsterTypeDeathCount(kPuppyKind) == 0 &&
-      GetMonsterTypeDeathCount(kPuppyMotherKind) == 0) {
+      GetMonsterTypeDeathCount(kTinyGirl) == 0 &&
+      GetMonsterTypeDeathCount(kCuteDog) == 0) {
     AddGameLogText("%s brought back joy into the life of a tiny girl.\n", p);
   }
-  if (GetMonsterTypeKillCount(kMinotaurEmperorKind) != 0) {
+  if (GetMonsterTypeKillCount(kMinotaurEmperor) != 0) {
     AddGameLogText("%s killed the emperor of the ancient minotaur race.\n", p);
   }
   if (Quests().KarmicWyrmQuestState == kKarmicWyrmEnemySlain) {

@@ -18,6 +18,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -54,12 +55,6 @@ constexpr int kStarving = 6;
 constexpr int kStarved = 7;
 
 // Items and affixes by their numbers in the item tables.
-constexpr int kGirdleOfCarryingKind = 108;
-constexpr int kGirdleOfGreedKind = 176;
-constexpr int kAmuletOfSightKind = 235;
-constexpr int kHolyScarfKind = 263;
-constexpr int kGlovesOfCarryingKind = 643;
-constexpr int kBracersOfLiftingKind = 774;
 constexpr int kCorruptingPrefix = 9;
 constexpr int kSwiftPrefix = 29;
 constexpr int kSwiftSuffix = 9;
@@ -119,7 +114,7 @@ int BaseSight() {
   const int kind = CurrentLevelKind();
   int p = std::min(12, GetPCAttribute(kPerception) / 5 + 4);
   if (kind != kLevelKindWilderness) p += 4 * CountWornItemsWithProperty(kPropertyLight);
-  if (ItemTypeAtBodyPart(kNeckPart) == kAmuletOfSightKind) {
+  if (ItemTypeAtBodyPart(kNeckPart) == kNecklaceOfTheOrrim) {
     const int status = StatusAtBodyPart(kNeckPart);
     p += status == 2 ? 4 : (status == 1 ? 2 : -2);
   }
@@ -172,15 +167,15 @@ int64_t GetPCCarryingCapacity() {
   const int strength = GetPCAttribute(kStrength);
   cap += StrengthCapacity(strength);
   const int girdle = ItemTypeAtBodyPart(kGirdlePart);
-  if (girdle == kGirdleOfGreedKind) {
+  if (girdle == kGirdleOfGreed) {
     const int64_t gold = GetPCGoldWeight();
     const int status = StatusAtBodyPart(kGirdlePart);
     cap += status == 2 ? gold : (status == 1 ? gold / 2 : -4 * gold);
-  } else if (girdle == kGirdleOfCarryingKind) {
+  } else if (girdle == kGirdleOfCarrying) {
     const int status = StatusAtBodyPart(kGirdlePart);
     cap = status == 2 ? cap + 100 * strength : (status == 1 ? cap + 50 * strength : cap / 2);
   }
-  if (ItemTypeAtBodyPart(kGauntletsPart) == kGlovesOfCarryingKind) {
+  if (ItemTypeAtBodyPart(kGauntletsPart) == kGlovesOfCarrying) {
     const int64_t w = HandsWeight();
     const int status = StatusAtBodyPart(kGauntletsPart);
     cap += status == 2 ? w - w / 10 : (status == 1 ? w / 2 : -3 * w);
@@ -200,7 +195,7 @@ int64_t GetPCCarryingCapacity() {
   if (PCHasTalent(kMasterPackagerTalent)) cap = cap * 12 / 10;
   if (PCHasTalent(kBeastOfBurdenTalent)) cap = cap * 13 / 10;
   if (SuffixAtBodyPart(kBodyArmorPart) == kCarryingSuffix) cap += cap / 2;
-  if (ItemTypeAtBodyPart(kBracersPart) == kBracersOfLiftingKind) cap += cap / 3;
+  if (ItemTypeAtBodyPart(kBracersPart) == kBracersOfLifting) cap += cap / 3;
   return std::max<int64_t>(10, cap);
 }
 
@@ -233,7 +228,7 @@ int64_t GetPCGoldWeight() {
   if (const Item* gold = GetBackpackGold()) weight += ItemWeight(gold);
   for (int part = 0; part < kBodyPartCount; ++part) {
     const Item* item = GetItemAtBodyPart(part);
-    if (item != nullptr && item->id == kGoldPieceKind) weight += ItemWeight(item);
+    if (item != nullptr && item->id == kGoldPiece) weight += ItemWeight(item);
   }
   return weight;
 }
@@ -328,7 +323,7 @@ void DrainNutritionForWornItems() {
     if (item == nullptr) continue;
     if (IsArtifact(item)) {
       ++count;
-      if (item->id == kHolyScarfKind) item->status = 2;
+      if (item->id == kVorazHolyScarf) item->status = 2;
     }
     if (ItemGrantsIntrinsic(item, kInvisible)) count += 6;
     if (ItemHasProperty(item, kPropertyCorrupting) != 0) corruption += Random(3) + 1;

@@ -25,6 +25,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "data/corruption_table.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
 #include "state/command_ids.h"
 #include "state/item_flags.h"
@@ -67,8 +68,6 @@ constexpr int kLastOrdinaryLevel = 18;
 constexpr int kExtremeCorruptionLevel = 17;
 constexpr int kCorruptionHint = 5;
 constexpr int kWalkInterruptedByCorruption = 26;
-constexpr int kThickGauntletsKind = 66;
-constexpr int kGlowingGemKind = 871;
 constexpr int kPoisonousHandsCorruption = 2;
 
 // Level flags the surroundings' corruption reads: the castles' fixed maps
@@ -365,7 +364,7 @@ bool HasCorruption(int corruption) {
 
 bool PCHasPoisonousHands() {
   return HasCorruption(kPoisonousHandsCorruption) &&
-         ItemTypeAtBodyPart(kGauntletsPart) != kThickGauntletsKind;
+         ItemTypeAtBodyPart(kGauntletsPart) != kThickGauntlets;
 }
 
 bool HasAnyCorruptionLevel() { return CorruptionLevel() > 0; }
@@ -555,7 +554,7 @@ void CorruptionFromEnvironment() {
 }
 
 void SenseEnvironmentThroughAntennae() {
-  if (!HasCorruption(kAntennaeCorruption) && ItemTypeAtBodyPart(kHeadPart) != kGlowingGemKind) {
+  if (!HasCorruption(kAntennaeCorruption) && ItemTypeAtBodyPart(kHeadPart) != kGlowingGem) {
     return;
   }
   if (CurrentLevelKind() == kLevelKindWilderness || Random(kAntennaeChance) != 0) return;

@@ -23,7 +23,9 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/item_definition.h"
@@ -67,11 +69,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kHolySymbolKind = 91;
-constexpr int kGhulType = 30;
-constexpr int kWraithType = 135;
-constexpr int kCaveBearType = 40;
-constexpr int kSilverWolfType = 86;
 // The healing touch may be used again after this many turns.
 constexpr int kPowerCooldownTurns = 1000;
 // Undead are turned or destroyed this many columns and rows around the PC.
@@ -174,7 +171,7 @@ int64_t PresentHolySymbol(int64_t power, const char* necromancer_words) {
   int source = -1;
   const Item* symbol = Profession() == kNecromancer
                            ? nullptr
-                           : FindBestCarriedItemOfType(kHolySymbolKind, &source);
+                           : FindBestCarriedItemOfType(kHolySymbol, &source);
   if (symbol == nullptr) {
     if (Profession() == kNecromancer && necromancer_words != nullptr) {
       PrintYouMessage("%s", necromancer_words);
@@ -509,7 +506,7 @@ void CalmByBribing() {
     RefuseGift(monster, std::move(gift));
     return;
   }
-  if (gift->id == kGoldPieceKind) {
+  if (gift->id == kGoldPiece) {
     PrintMessage("%s pockets the money.", SubjectName(monster).c_str());
     monster->gold += quantity;
     return;
@@ -608,7 +605,7 @@ void SummonElemental() {
   SummonHelp(2, 1, type, type);
 }
 
-void SummonBeasts() { SummonHelp(2, RollDice("3d3"), kCaveBearType, kSilverWolfType); }
+void SummonBeasts() { SummonHelp(2, RollDice("3d3"), kCaveBear, kSilverWolf); }
 
 void ElementalStorm() {
   AddPCPowerPoints(-kStormPowerPoints);
@@ -677,8 +674,8 @@ void AnimateCorpses(int monster_type, int power_points) {
   DamagePC(excess / 2);
 }
 
-void AnimateGhuls() { AnimateCorpses(kGhulType, 10); }
+void AnimateGhuls() { AnimateCorpses(kGhul, 10); }
 
-void AnimateWraiths() { AnimateCorpses(kWraithType, 10); }
+void AnimateWraiths() { AnimateCorpses(kWraith, 10); }
 
 }  // namespace varn

@@ -16,6 +16,7 @@
 #include "character/crafting_skills.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -55,12 +56,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kIronRationKind = 21;
-constexpr int kWandOfDeath = 231;
-constexpr int kWandOfEarthquakes = 292;
-constexpr int kWandOfWishing = 318;
-constexpr int kWandOfDestruction = 435;
 
 constexpr int kPowerPointsPerCharge = 50;
 constexpr int kMostChargesInvested = 100;
@@ -281,18 +276,18 @@ void PoisonPotion() {
     PrintMessage("The %s is empty.", ItemName(stack).c_str());
     return;
   }
-  if (IsArtifact(stack) || stack->id == kWaterPotion || stack->id == kCarrotJuicePotion) {
+  if (IsArtifact(stack) || stack->id == kPotionOfWater || stack->id == kPotionOfCarrotJuice) {
     PrintMessage("This doesn't seem to work.");
     return;
   }
-  if (stack->id == kPoisonPotion && stack->known != 0) {
+  if (stack->id == kPotionOfPoison && stack->known != 0) {
     PrintMessage("But this potion is already poisonous!");
     return;
   }
   if (PCHasPoisonousHands()) PoisonItem(stack);
   std::unique_ptr<Item> potion = TakeOnePiece(stack);
   PrintYouMessage("turn the %s into", ItemName(potion.get()).c_str());
-  potion->id = kPoisonPotion;
+  potion->id = kPotionOfPoison;
   const std::string poison = ItemName(potion.get());
   PrintMessage("a%s %s.", IsVowelStart(poison) ? "n" : "", poison.c_str());
   IdentifyItem(potion.get());
@@ -355,7 +350,7 @@ void MakeIronRation() {
     NoTime();
     return;
   }
-  if (stack->id != kCorpseKind) {
+  if (stack->id != kCorpse) {
     PrintMessage("Only corpses can be turned into iron rations.");
     NoTime();
     return;
@@ -375,7 +370,7 @@ void MakeIronRation() {
   } else if (PCSkillCheckDefault(kSkillCooking) != 0) {
     status = kStatusUncursed;
   }
-  std::unique_ptr<Item> ration = CreateItem(kIronRationKind);
+  std::unique_ptr<Item> ration = CreateItem(kIronRation);
   ration->status = status;
   ration->known = 1;
   ration->pieces = 1;
@@ -387,7 +382,7 @@ void SanctifyPotion() {
   if (chosen == nullptr) return;
   std::unique_ptr<Item> potion = TakeOnePiece(chosen);
   const std::string name = ItemName(potion.get());
-  if (potion->id == kWaterPotion) {
+  if (potion->id == kPotionOfWater) {
     PrintYouMessage("bless the %s.", name.c_str());
     potion->known = 1;
     potion->status = kStatusBlessed;

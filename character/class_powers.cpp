@@ -29,6 +29,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "data/class_power_texts.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "magic/casting.h"
 #include "magic/spell_effects.h"
@@ -45,8 +46,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kGhulKind = 30;
-constexpr int kWraithKind = 135;
 constexpr int kCooldownTurns = 1000;
 // Below this grade of favour the gods lend their servants no powers.
 constexpr int kFavorForPowers = 2;
@@ -790,8 +789,8 @@ int InvokeClassPower(char letter) {
     case kNecromancer:
       if (letter == 'C') return GiveOrderToSlave(), 1;
       if (letter == 'T') return TurnUndead(), 1;
-      if (letter == 'G') return AnimateCorpses(kGhulKind, 10), 1;
-      if (letter == 'W') return AnimateCorpses(kWraithKind, 10), 1;
+      if (letter == 'G') return AnimateCorpses(kGhul, 10), 1;
+      if (letter == 'W') return AnimateCorpses(kWraith, 10), 1;
       StopForUnknownPower("Unknown necromancer power invoked ('%c').", letter);
     case kElementalist:
       if (letter == 'S') return SummonElemental(), 1;

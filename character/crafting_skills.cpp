@@ -11,6 +11,7 @@
 #include "character/action_guard.h"
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
+#include "data/item_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -41,24 +42,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kRawMeatKind = 22;
-constexpr int kArrowKind = 51;
-constexpr int kQuarrelKind = 68;
-constexpr int kDarkElvenQuarrelKind = 34;
-constexpr int kAnvilKind = 72;
-constexpr int kIronIngotKind = 73;
-constexpr int kMithrilIngotKind = 74;
-constexpr int kAdamantiumIngotKind = 156;
-constexpr int kEterniumIngotKind = 317;
-constexpr int kIronOreKind = 357;
-constexpr int kMithrilOreKind = 358;
-constexpr int kAdamantiumOreKind = 359;
-constexpr int kEterniumOreKind = 360;
-constexpr int kLogKind = 452;
-constexpr int kCookingSetKind = 463;
-constexpr int kFreshMeatKind = 464;
-constexpr int kFishMeatKind = 692;
 
 constexpr int kSmithingMasterLevel = 12;  // a Weaponsmith works four times as fast from here
 constexpr int kMasterArcherLevel = 18;
@@ -133,11 +116,11 @@ Item* ChooseFromBackpack(const char* prompt, int filter) {
 
 namespace {
 
-bool IsOre(int kind) { return kind >= kIronOreKind && kind <= kEterniumOreKind; }
+bool IsOre(int kind) { return kind >= kPieceOfIronOre && kind <= kPieceOfEterniumOre; }
 
 bool IsIngot(int kind) {
-  return kind == kIronIngotKind || kind == kMithrilIngotKind || kind == kAdamantiumIngotKind ||
-         kind == kEterniumIngotKind;
+  return kind == kIronIngot || kind == kMithrilIngot || kind == kAdamantiumIngot ||
+         kind == kEterniumIngot;
 }
 
 bool IsForgeableMaterial(int material) {
@@ -147,25 +130,25 @@ bool IsForgeableMaterial(int material) {
 
 int IngotOfOre(int ore) {
   switch (ore) {
-    case kMithrilOreKind:
-      return kMithrilIngotKind;
-    case kAdamantiumOreKind:
-      return kAdamantiumIngotKind;
-    case kEterniumOreKind:
-      return kEterniumIngotKind;
+    case kPieceOfMithrilOre:
+      return kMithrilIngot;
+    case kPieceOfAdamantiumOre:
+      return kAdamantiumIngot;
+    case kPieceOfEterniumOre:
+      return kEterniumIngot;
     default:
-      return kIronIngotKind;
+      return kIronIngot;
   }
 }
 
 // Purer ores give up their metal more easily.
 int OreEase(int ore) {
   switch (ore) {
-    case kMithrilOreKind:
+    case kPieceOfMithrilOre:
       return 5;
-    case kAdamantiumOreKind:
+    case kPieceOfAdamantiumOre:
       return 10;
-    case kEterniumOreKind:
+    case kPieceOfEterniumOre:
       return 20;
     default:
       return 0;
@@ -310,7 +293,7 @@ void UseSmithingSkill(int h) {
     return;
   }
   int source = 0;
-  Item* anvil = FindBestCarriedItemOfType(kAnvilKind, &source);
+  Item* anvil = FindBestCarriedItemOfType(kAnvil, &source);
   if (anvil == nullptr) {
     PrintMessage("You suddenly discover that this forge lacks an anvil. Find one!");
     return;
@@ -435,7 +418,7 @@ void CookFood(Item* set) {
   }
   if (set == nullptr) {
     int source = 0;
-    set = FindBestCarriedItemOfType(kCookingSetKind, &source);
+    set = FindBestCarriedItemOfType(kCookingSet, &source);
   }
   if (set == nullptr) {
     PrintYouMessage("need some cooking equipment.");
@@ -462,7 +445,7 @@ void CookFood(Item* set) {
     PrintMessage("The %s has already been cooked.", name.c_str());
     return;
   }
-  if (piece->id != kRawMeatKind && piece->id != kCorpseKind && piece->id != kFishMeatKind) {
+  if (piece->id != kPieceOfRawMeat && piece->id != kCorpse && piece->id != kPieceOfFishMeat) {
     PrintYouMessage("can't cook the %s.", name.c_str());
     return;
   }
@@ -476,7 +459,7 @@ void CookFood(Item* set) {
     }
     return;
   }
-  if (piece->id != kRawMeatKind) turns += 10;
+  if (piece->id != kPieceOfRawMeat) turns += 10;
   if (PCSkillCheck(kSkillCooking, 200) != 0) turns /= 2;
   PrintYouMessage("start to cook the %s.", name.c_str());
   if (!WorkForTurns(turns, Format("continue to cook the %s", name.c_str()))) return;
@@ -492,8 +475,8 @@ void CookFood(Item* set) {
   if (Random(100) + 1 < learning) AddPCSkillMarks(kSkillCooking, 2);
   const int status = piece->status == kStatusCursed ? 1 : piece->status;
   std::unique_ptr<Item> cooked;
-  if (piece->id == kRawMeatKind) {
-    cooked = CreateItemWithStatus(kFreshMeatKind, 0, piece->status_known, status);
+  if (piece->id == kPieceOfRawMeat) {
+    cooked = CreateItemWithStatus(kPieceOfFreshMeat, 0, piece->status_known, status);
     cooked->pieces = 1;
     cooked->known = piece->known;
     cooked->known_to_rot = piece->known_to_rot;
@@ -533,7 +516,7 @@ int UseFletcherySet(Item* set) {
       "Do you want to create\n    [a] arrows,\n    [q] quarrels or\n    [t] tiny quarrels.\n"
       "Your choice [AQT, Z to abort]?");
   int n = 0;
-  int kind = kArrowKind;
+  int kind = kArrow;
   switch (answer) {
     case 'A':
       n = RollDice("4d4");
@@ -541,17 +524,17 @@ int UseFletcherySet(Item* set) {
     case 'Q':
       n = RollDice("2d4");
       d -= 10;
-      kind = kQuarrelKind;
+      kind = kQuarrel;
       break;
     case 'T':
       n = RollDice("5d3");
       d -= 25;
-      kind = kDarkElvenQuarrelKind;
+      kind = kDarkElvenQuarrel;
       break;
     default:
       return 0;
   }
-  if (wood->id == kLogKind) n *= 3;
+  if (wood->id == kLog) n *= 3;
   if (wood->status == kStatusCursed) n /= 2;
   if (wood->status == kStatusBlessed) n *= 2;
   n = std::max(2, n);

@@ -22,6 +22,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -230,8 +232,6 @@ int RollLevelPowerPoints(int level) {
 
 // The papyrus scroll calls a PC of low level to its task.
 void CallPapyrusScroll(int level) {
-  constexpr int kPapyrusKind = 533;
-  constexpr int kMummyLord = 328;
   constexpr int kPyramidKind = 53;
   const int kind = CurrentLevelKind();
   if (level > 16 || !HasPapyrusAppeared() || kind == kLevelKindDwarvenCity ||
@@ -240,7 +240,7 @@ void CallPapyrusScroll(int level) {
       WasLevelKindVisited(kPyramidKind)) {
     return;
   }
-  if (Item* scroll = FindBestBackpackItemOfType(kPapyrusKind)) {
+  if (Item* scroll = FindBestBackpackItemOfType(kPapyrusScroll)) {
     ForceMoreForNextMessage();
     EndMessageLine();
     if (PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y)) {
@@ -256,7 +256,7 @@ void CallPapyrusScroll(int level) {
     PrintMessage("A sense of urgency floods you!");
     return;
   }
-  std::unique_ptr<Item> scroll = CreateItem(kPapyrusKind);
+  std::unique_ptr<Item> scroll = CreateItem(kPapyrusScroll);
   if (scroll == nullptr) return;
   scroll->flags |= kItemFixture;
   auto fits = [](int x, int y) {

@@ -12,6 +12,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
@@ -52,9 +54,6 @@ constexpr uint32_t kRushingWaterFlag = 0x800;
 constexpr uint32_t kHistoryFlag = 0x2000;
 constexpr uint32_t kAnticipationFlag = 0x80000;
 
-constexpr int kAmuletOfGreed = 166;
-constexpr int kRoyalGuardianKind = 57;
-constexpr int kArenaMasterKind = 127;
 constexpr int kSaintlyAlignment = 1000;
 
 constexpr int kPickUpHint = 28;
@@ -138,7 +137,7 @@ void PlayArenaCrowd() {
   const char* name = Game.Identity.name;
   if (in_room && right_half && IsPCArenaChampion() != 0) {
     PrintYouMessage("hear the cries of the crowd: \"%s! %s! %s!\"", name, name, name);
-  } else if (in_room && right_half && GetMonsterTypeDeathCount(kArenaMasterKind) > 0) {
+  } else if (in_room && right_half && GetMonsterTypeDeathCount(kArenaMaster) > 0) {
     PrintYouMessage(
         "hear the cries of the crowd: \"%s for arena master! %s for arena master! %s for arena "
         "master!\"",
@@ -245,7 +244,7 @@ void UpdateLevelAtmosphere() {
   }
   if (HasLevelFlag(kRoyalTreasureFlag) != 0) {
     FeelGreed();
-    if (hears && HearsNowAndThen(5000) && GetMonsterTypeDeathCount(kRoyalGuardianKind) == 0) {
+    if (hears && HearsNowAndThen(5000) && GetMonsterTypeDeathCount(kRoyalGuardian) == 0) {
       PrintYouMessage("hear the steps of the royal guard.");
     }
   }

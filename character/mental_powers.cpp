@@ -11,6 +11,8 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/info_tabs.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/command_ids.h"
 #include "state/pc_record.h"
 #include "character/status.h"
@@ -71,7 +73,6 @@ constexpr char kMarksTag[] = "GMTP";
 constexpr char kMarkTag[] = "PCMP";
 
 constexpr int kCostColumn = 54;
-constexpr int kCircletOfThePureMind = 873;
 constexpr int kWaveRingPause = 5;  // hundredths of a second
 constexpr int kRingSlots = 5;
 
@@ -997,7 +998,7 @@ void MindBlastAt(int x, int y, int damage) {
                       GetMonsterPronoun(monster).c_str());
     }
   } else {
-    if (monster->type == kKindShopkeeper && IsShopAttended()) RaiseShopAlarm();
+    if (monster->type == kShopkeeper && IsShopAttended()) RaiseShopAlarm();
     monster->attitude = kAttitudeAggravated;
     monster->ActionChanged = 1;
     if (DamageMonsterAtIgnoringPV(x, y, damage) != 0) {

@@ -15,6 +15,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/info_tabs.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -62,11 +64,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kHerbSeedKind = 534;
-constexpr int kPlantSeedKind = 535;
-constexpr int kFishMeatKind = 692;
-constexpr int kLumpOfClayKind = 714;
-
 // The bushes 20..22 are the not yet identified forms of 17..19; 17 and 20
 // are ripe.
 constexpr int kUnidentifiedHerbOffset = kFeatureYoungHerbs - kFeatureBloomingHerbs;
@@ -79,8 +76,6 @@ constexpr int kGoldMaterial = 9;
 constexpr int kAdamantiumMaterial = 11;
 constexpr int kEterniumMaterial = 12;
 
-constexpr int kSkeletonType = 8;
-constexpr int kZombieType = 16;
 constexpr int kRaiseDifficulty = 100;
 constexpr uint32_t kCreatedBeingFlags =
     kMonsterFreshArrival | kMonsterBoundServant | kMonsterAdjustsToPC;
@@ -123,7 +118,7 @@ void HarvestHerbBush(int x, int y) {
     DrawSquare(x, y);
     return;
   }
-  std::unique_ptr<Item> seeds = CreateItem(kHerbSeedKind);
+  std::unique_ptr<Item> seeds = CreateItem(kHerbSeed);
   seeds->pieces = Random(2) + 1;
   PrintYouMessage("harvest %s.", NameWithArticle(seeds.get()).c_str());
   AddItemToBackpack(std::move(seeds));
@@ -174,7 +169,7 @@ bool IsMasterRanger() { return Game.Identity.classIndex == kRanger && Game.Vital
 
 // What a PC too full to eat takes along: fish on water, else plants.
 void KeepFoodFound(int amount, bool fish) {
-  std::unique_ptr<Item> food = CreateItem(fish ? kFishMeatKind : kPlantSeedKind);
+  std::unique_ptr<Item> food = CreateItem(fish ? kPieceOfFishMeat : kPlantSeed);
   // Food worth less than one point still counts as one, so the quantity
   // stays defined.
   const int nutrition = std::max(1, ItemNutrition(food.get()));
@@ -296,7 +291,7 @@ bool RaiseCorpse(const Item* corpse, int x, int y) {
   being->max_hit_points = Game.Vitals.level + being->max_hit_points + 10;
   being->hit_points = being->max_hit_points;
   being->base_kind = kind;
-  int type = corpse->status == 0 ? kSkeletonType : kZombieType;
+  int type = corpse->status == 0 ? kSkeleton : kZombie;
   int cost = 1;
   if (Game.Identity.classIndex == kNecromancer && Game.Vitals.level >= 6) {
     type = ChooseUndeadBeing(&cost);
@@ -373,12 +368,12 @@ void UseGardening() {
     return;
   }
   int source = kBackpackSource;
-  if (const Item* seed = FindBestCarriedItemOfType(kHerbSeedKind, &source)) {
+  if (const Item* seed = FindBestCarriedItemOfType(kHerbSeed, &source)) {
     PlantHerbSeed(x, y, seed, source);
     return;
   }
   source = kBackpackSource;
-  if (const Item* seed = FindBestCarriedItemOfType(kPlantSeedKind, &source)) {
+  if (const Item* seed = FindBestCarriedItemOfType(kPlantSeed, &source)) {
     UseUpOnePiece(seed, source);
     if (IsTowerOfFlamesLevel()) {
       PrintYouMessage("plant a seed. It's burned to ashes within seconds after touching the ground!");
@@ -443,7 +438,7 @@ void ExamineMaterial() {
   }
   const Item* item = GetBackpackItem(choice.letter);
   const std::string name = ItemName(item);
-  if (item->id == kGoldPieceKind) {
+  if (item->id == kGoldPiece) {
     PrintMessage("That's hard... gold?");
     return;
   }
@@ -520,7 +515,7 @@ void CreateClayServant() {
     TakeNoTime();
     return;
   }
-  const Item* clay = FindBestBackpackItemOfType(kLumpOfClayKind);
+  const Item* clay = FindBestBackpackItemOfType(kLumpOfClay);
   if (clay == nullptr) {
     PrintYouMessage("need a lump of clay to use white necromancy.");
     TakeNoTime();

@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_ageing.h"
 #include "items/item_definition.h"
@@ -63,9 +64,6 @@ constexpr std::array<const char*, 3> kGenderWords = {"male", "female", "neuter"}
 constexpr std::array<const char*, 3> kGenderWordsCapitalized = {"Male", "Female", "Neuter"};
 
 constexpr int64_t kMaxExperience = 999'999'999;
-
-// Item kinds and bits read here.
-constexpr int kLevitationRodKind = 769;
 
 bool IsIndex(int value, int count) { return value >= 0 && value < count; }
 
@@ -223,7 +221,7 @@ bool IsPCLevitating() {
   }
   for (int hand : {kRightHandPart, kLeftHandPart}) {
     const Item* item = GetItemAtBodyPart(hand);
-    if (item != nullptr && item->id == kLevitationRodKind && IsItemActive(item)) return true;
+    if (item != nullptr && item->id == kStaffOfLevitation && IsItemActive(item)) return true;
   }
   return false;
 }

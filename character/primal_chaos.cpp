@@ -12,6 +12,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_naming.h"
 #include "monsters/monster.h"
@@ -35,18 +37,9 @@ namespace varn {
 
 namespace {
 
-constexpr int kGreaterBalorType = 181;
-constexpr int kBalorType = 182;
 constexpr int kLeastLeverColumn = 20;
 constexpr int kDiedInChaos = 2;
 constexpr int kGateResistantLevel = 40;
-
-constexpr int kAmuletOfLifeSavingKind = 170;
-constexpr int kAmuletOfResurrectionKind = 737;
-constexpr int kCrownOfChaosKind = 576;
-constexpr int kSceptreOfChaosKind = 577;
-constexpr int kMedalOfChaosKind = 582;
-constexpr int kTridentKind = 660;
 
 // One step of the journey: the message, then the swirl of Chaos.
 void Say(const char* text) {
@@ -93,7 +86,7 @@ bool IsCrowned() { return Game.PCIsCrowned != 0; }
 enum class Journey { kDone, kDeepRealm, kPresence };
 
 Journey TryTheTrident() {
-  const int hand = HandHolding(kTridentKind);
+  const int hand = HandHolding(kTridentOfTheRedRooster);
   if (hand < 0) return Journey::kDone;
   Say("Suddenly you are surrounded by pure swirling Chaos.");
   Say("For a moment you resist the swirling forces...");
@@ -119,14 +112,14 @@ Journey TryTheTrident() {
 // The PC who is no servant of Chaos; false when it perished.
 bool SurviveTheAbsorption() {
   SayYou("are immediately absorbed by the forces of Primal Chaos... it's too late to feel remorse.");
-  if (WearsAtNeck(kAmuletOfLifeSavingKind)) {
+  if (WearsAtNeck(kAmuletOfLifeSaving)) {
     Say("Your amulet starts to glow in a silvery light, but before it is able to activate its "
         "magical power, it is completely dissolved by Primal Chaos!");
     DeleteItemAtBodyPart(kNeckPart);
     PerishInChaos("entered the plane of Primal Chaos");
     return false;
   }
-  if (!WearsAtNeck(kAmuletOfResurrectionKind)) {
+  if (!WearsAtNeck(kAmuletOfResurrection)) {
     PerishInChaos("entered the plane of Primal Chaos");
     return false;
   }
@@ -199,9 +192,9 @@ void FaceThePresence() {
   Speak("Once I was like you, therefore I know ambition.");
   Speak("It will be a pleasure to squash you like a bug, if...");
   Say("The huge form seems to scan you in some indeterminable way.");
-  const bool trident = HandHolding(kTridentKind) >= 0;
-  const bool sceptre = HandHolding(kSceptreOfChaosKind) >= 0;
-  if (ItemTypeAtBodyPart(kHeadPart) != kCrownOfChaosKind || !WearsAtNeck(kMedalOfChaosKind) ||
+  const bool trident = HandHolding(kTridentOfTheRedRooster) >= 0;
+  const bool sceptre = HandHolding(kSceptreOfChaos) >= 0;
+  if (ItemTypeAtBodyPart(kHeadPart) != kCrownOfChaos || !WearsAtNeck(kMedalOfChaos) ||
       !(trident || sceptre)) {
     Speak("*YOU DARE TO FACE ME WITHOUT CORRECTLY WEARING THE INSIGNIA OF ABSOLUTE CHAOS?!?*");
     Speak("*yOu WilL sUfFeR fOr ThIs OfFeNsE!*");
@@ -225,7 +218,7 @@ void FaceThePresence() {
 // A balor of the level (a greater balor when there is none) that is no
 // companion, or null.
 Monster* FindLeverGuard() {
-  for (int type : {kBalorType, kGreaterBalorType}) {
+  for (int type : {kBalor, kGreaterBalor}) {
     for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
       Monster* monster = node->monster;
       if (monster != nullptr && monster->type == type && monster->attitude != kAttitudeCompanion &&
@@ -277,7 +270,7 @@ void StepOnChaosGate() {
 
 void TraversePrimalChaos() {
   BeginUnskippableMessages();
-  if (WearsAtNeck(kAmuletOfLifeSavingKind)) {
+  if (WearsAtNeck(kAmuletOfLifeSaving)) {
     PrintMessage("Your %s suddenly disappears.", ItemName(GetItemAtBodyPart(kNeckPart)).c_str());
     SayYou("hear distant laughter...");
     DeleteItemAtBodyPart(kNeckPart);
@@ -312,8 +305,8 @@ void ReopenChaosGate() {
         continue;
       }
       const Monster* standing = GetMonsterAt(x, y);
-      if (standing != nullptr && standing->type != kBalorType &&
-          standing->type != kGreaterBalorType) {
+      if (standing != nullptr && standing->type != kBalor &&
+          standing->type != kGreaterBalor) {
         continue;
       }
       PlaceFeature(x, y, kFeatureLever);

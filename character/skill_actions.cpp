@@ -15,6 +15,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/command_ids.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
@@ -69,19 +71,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kLockToolKind = 23;
 
-constexpr int kShadowKind = 32;
-constexpr int kShopkeeperKind = 84;
-constexpr int kAncientDwarfKind = 100;
-constexpr int kDwarvenWeaponmasterKind = 101;
-constexpr int kGremlinKind = 106;
-constexpr int kRatlingTraderKind = 128;
-constexpr int kDwarvenInnkeeperKind = 130;
-constexpr int kShadowTrollKind = 217;
-constexpr int kSlowShadowKind = 240;
-constexpr int kShadowLordKind = 255;
-constexpr int kRatlingDealerKind = 346;
 
 // A room whose keeper tends the sick makes first aid easier.
 constexpr int kInfirmaryRoomFeature = 24;
@@ -253,18 +243,18 @@ void TreatOwnWounds(int h) {
 // The words of the traders who never bargain, each in its own voice.
 bool RefusesToHaggle(const Monster* monster) {
   switch (monster->type) {
-    case kDwarvenInnkeeperKind:
+    case kDwarvenInnkeeper:
       MonsterSays(monster, "grunts", "%s", "Haggling for a meagerly gold piece?!? Ah... go away!");
       return true;
-    case kDwarvenWeaponmasterKind:
+    case kDwarvenWeaponmaster:
       MonsterSays(monster, "mumbles", "%s", "Ye haggle even worse than ye fight. No deal.");
       return true;
-    case kRatlingDealerKind:
+    case kRatlingDealer:
       MonsterSays(monster, "hisses", "%s",
                   "How you think I get thisss deep? By giving giftsss to ssstrangers?!? "
                   "Forgetsss it!");
       return true;
-    case kRatlingTraderKind:
+    case kRatlingTrader:
       MonsterSaysQuoted(monster, "%s",
                         "Haggling?!? Nah, my waresss are sssoo great that there'sss no need to "
                         "discuss quality. Ssssince I have hundredssss of cussstomerssss and my "
@@ -368,11 +358,11 @@ void UnlockDoor(int x, int y, int t, int h) {
 bool HasNoPockets(const Monster* monster) {
   if (MonsterHasFlag(monster, kMonsterFlagHumanoid) == 0) return true;
   switch (monster->type) {
-    case kGremlinKind:
-    case kShadowKind:
-    case kShadowTrollKind:
-    case kSlowShadowKind:
-    case kShadowLordKind:
+    case kGremlin:
+    case kShadow:
+    case kShadowTroll:
+    case kSlowShadow:
+    case kShadowLord:
       return true;
     default:
       return false;
@@ -460,7 +450,7 @@ void NoticeTheft(Monster* monster) {
 // A trick the monster sees through, or any trick on a shopkeeper, turns it
 // hostile.
 void ReactToVentriloquism(Monster* monster) {
-  if (monster->type == kShopkeeperKind) {
+  if (monster->type == kShopkeeper) {
     RaiseShopAlarm();
   } else if (!MonsterCanSeePC(monster) || Random(100) >= MonsterIntelligence(monster)) {
     return;
@@ -538,7 +528,7 @@ void UseClimbingSkill(int h) {
 void UseDisarmTrapsSkill(int h) {
   if (!IsActionAllowed(0, 1, 0, 0, 0, 0, 0)) return;
   int source = 0;
-  const Item* tool = FindBestCarriedItemOfType(kLockToolKind, &source);
+  const Item* tool = FindBestCarriedItemOfType(kThievesPicks, &source);
   int m = 60;
   if (tool != nullptr)
     m = tool->status == kStatusCursed ? 30 : (tool->status == kStatusBlessed ? -10 : 10);
@@ -646,7 +636,7 @@ void UseHagglingSkill(int h) {
     return;
   }
   if (RefusesToHaggle(monster)) return;
-  if (monster->type != kShopkeeperKind) {
+  if (monster->type != kShopkeeper) {
     PrintMessage("%s does not seem to be willing to haggle for anything.",
                  GetMonsterSubjectName(monster).c_str());
     return;
@@ -657,7 +647,7 @@ void UseHagglingSkill(int h) {
 void UsePickLocksSkill(int) {
   if (!IsActionAllowed(0, 1, 1, 0, 0, 0, 0)) return;
   int source = 0;
-  Item* tool = FindBestCarriedItemOfType(kLockToolKind, &source);
+  Item* tool = FindBestCarriedItemOfType(kThievesPicks, &source);
   if (tool == nullptr) {
     ShowSkillBox(kSkillPickLocks, "You need some kind of tool to open a lock.");
     NoTime();
@@ -802,7 +792,7 @@ void UseVentriloquismSkill(int h) {
     PrintMessage("%s does not seem to be impressed.", GetMonsterSubjectName(monster).c_str());
   } else {
     if (monster->confusion_timer == 0) {
-      if (monster->type == kAncientDwarfKind) {
+      if (monster->type == kAncientDwarf) {
         ChangePCAlignment(-1000);
       } else if (GetMonsterAlignment(monster) == kLawfulMonster) {
         ChangePCAlignment(-10);

@@ -20,6 +20,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "data/necromancy_tables.h"
 #include "core/windows.h"
 #include "data/necromancy_tables.h"
@@ -47,16 +48,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kLockTool = 23;
-constexpr int kAnvil = 72;
-constexpr int kPickAxe = 195;
-constexpr int kUnpickAxe = 826;
-constexpr int kHatchet = 451;
-constexpr int kCookingSet = 463;
-constexpr int kFletcherySet = 468;
-constexpr int kHerbSeed = 534;
-constexpr int kPlantSeed = 535;
-constexpr int kLumpOfClay = 714;
 
 constexpr int kChaoticGroup = 0;
 // A Healer from this level on tends the wounds of others.
@@ -159,7 +150,7 @@ bool IsUsable(int skill, int x, int y, bool own) {
       return !BackpackHasNoCorpse();
     case kSkillPickLocks:
       return !own && (IsDoorTile(GetTile(x, y)) || GetFeature(x, y) == kFeatureDwarvenPortal) &&
-             CarriesItemOfType(kLockTool) && Allows(0, 1, 1, 0, 0, 0, 0);
+             CarriesItemOfType(kThievesPicks) && Allows(0, 1, 1, 0, 0, 0, 0);
     case kSkillPickPockets:
       return !own && SeenMonsterAt(x, y) != nullptr && Allows(0, 0, 0, 0, 0, 0, 0);
     case kSkillSmithing:

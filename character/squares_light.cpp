@@ -17,6 +17,8 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_ageing.h"
 #include "monsters/combat_events.h"
@@ -48,7 +50,6 @@ namespace {
 constexpr int kAcidCorruption = 3;
 constexpr int kElementAcid = 5;
 constexpr int kListenSkill = 25;
-constexpr int kRingOfTheFish = 688;
 constexpr int kSuffixOfTheSea = 34;
 constexpr int kAttitudeShopkeeperAtWork = 5;
 constexpr uint32_t kFateSwimmingLuck = 0x80;
@@ -66,7 +67,7 @@ std::string Subject(const Monster* monster) {
 // A gremlin caught in the light burns.
 void ScorchGremlin(int x, int y) {
   Monster* gremlin = GetMonsterAt(x, y);
-  if (gremlin == nullptr || gremlin->type != kKindGremlin) return;
+  if (gremlin == nullptr || gremlin->type != kGremlin) return;
   // The record may be gone after the damage; the copy names it.
   Monster copy = *gremlin;
   const bool seen = CanPCSeeMonster(gremlin);
@@ -99,7 +100,7 @@ int RingOfTheFishBonus(int part) {
 void ReactToGlob(Monster* monster) {
   if (Random(2) != 0 || !CanPCSeeMonster(monster)) return;
   const bool shopkeeper =
-      monster->type == kKindShopkeeper && monster->attitude == kAttitudeShopkeeperAtWork;
+      monster->type == kShopkeeper && monster->attitude == kAttitudeShopkeeperAtWork;
   if (shopkeeper) {
     PrintMessage("%s seems to take offense!", Subject(monster).c_str());
   } else if (monster->attitude != kAttitudeAggravated) {

@@ -6,6 +6,7 @@
 #include "character/player_character.h"
 #include "character/status_lines.h"
 #include "core/message_line.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "state/game_state.h"
 #include "world/tiles.h"
@@ -14,8 +15,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kMummyWrappingKind = 530;
 
 // Counters have no upper clamp, but a sum never wraps round.
 int32_t SaturatedSum(int32_t value, int64_t amount) {
@@ -189,7 +188,7 @@ bool IsPCBleeding() { return Game.Misc.bleeding != 0; }
 bool IsPCInvisible() {
   const bool thief = IsThiefOfLevel50();
   if (thief) StatusRedrawFlags.condition = 1;
-  if (ItemTypeAtBodyPart(kBodyArmorPart) == kMummyWrappingKind ||
+  if (ItemTypeAtBodyPart(kBodyArmorPart) == kMummyWrapping ||
       Game.StatusCounters.forcedVisibility != 0) {
     return false;
   }

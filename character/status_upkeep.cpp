@@ -8,6 +8,7 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -49,13 +50,6 @@ constexpr int kHealingSkill = 22;
 constexpr int kManaTalent = 25;
 constexpr int kBurdened = 1;
 constexpr int kCrushed = 5;
-
-// Item kinds the steps look for.
-constexpr int kAmuletOfHealth = 250;
-constexpr int kAmuletOfFreeAction = 315;
-constexpr int kAmuletOfHunger = 686;
-constexpr int kBracersOfEmpowerment = 777;
-constexpr int kGlowingGem = 871;
 
 // Items whose boost rolls a weaker die (the same bit marks giant slayers).
 constexpr uint32_t kWeakBoostProperty = 0x4000;

@@ -6,6 +6,8 @@
 #include "character/age_clock.h"
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -46,10 +48,6 @@ namespace varn {
 namespace {
 
 constexpr int kEntropyEnd = 15;
-constexpr int kWaterElemental = 94;
-constexpr int kMummyLord = 328;
-constexpr int kRuneCoveredTrident = 447;
-constexpr int kPapyrusScroll = 533;
 constexpr int kNoTeleportFlag = 0x400;
 // Random squares tried for the papyrus before it waits for a later turn.
 constexpr int kPapyrusSearchLimit = 10000;

@@ -13,6 +13,7 @@
 #include "character/hit_points.h"
 #include "character/level_atmosphere.h"
 #include "character/mental_powers.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_advancement.h"
@@ -68,13 +69,6 @@ constexpr int kIronMaterial = 0;
 constexpr int kRapidHealingTalent = 48;
 constexpr int kWalkStopReasonDamage = 10;
 constexpr int kWalkStopReasonRested = 18;
-
-// Item kinds the upkeep looks for.
-constexpr int kNecklaceOfRapidHealing = 173;
-constexpr int kAmuletOfChaos = 202;
-constexpr int kAmuletOfOrder = 203;
-constexpr int kPlatinumGirdle = 654;
-constexpr int kBracersOfPiety = 778;
 
 bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 

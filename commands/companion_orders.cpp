@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_orders.h"
@@ -111,7 +112,7 @@ bool OrderAtSquare(Monster* follower, char order, bool exercise) {
   PrintYouMessage("command %s to slay %s.", name.c_str(), GetMonsterDefiniteName(victim).c_str());
   SetMinorMonsterAction(follower, kMonsterActionAttackTarget, victim->serial, kNoLimit);
   if (exercise) AddPCAttributeExercise(kCharisma, GetMonsterPowerLevel(victim));
-  if (victim->type == kKindShopkeeper) ShopkeeperAnswers(victim);
+  if (victim->type == kShopkeeper) ShopkeeperAnswers(victim);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_list.h"
@@ -36,8 +37,6 @@ int DeathMessageShown = 0;
 namespace {
 
 constexpr int kNeckPart = 1;
-constexpr int kAmuletOfResurrection = 737;
-constexpr int kAmuletOfLifeSaving = 170;
 constexpr uint32_t kOwedLifeFateFlag = 0x400;
 constexpr int kGameEndOldAge = 5;
 constexpr int kLeastNutritionAfterDeath = 1000;

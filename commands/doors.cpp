@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
@@ -41,7 +42,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kSilverKey = 356;
 // The key that fits each door shape 0..5.
 constexpr int kDoorKeyTable[] = {350, 351, 352, 353, 354, 355};
 

@@ -23,6 +23,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
@@ -76,21 +78,6 @@ constexpr int kLightningShot = 54;
 constexpr int kQuickShot = 72;
 
 // Item kinds.
-constexpr int kRock = 53;
-constexpr int kAnvil = 72;
-constexpr int kThrowingClub = 78;
-constexpr int kBoomerang = 107;
-constexpr int kGreatAxe = 189;
-constexpr int kPotionOfUselessness = 343;
-constexpr int kCrystalOfFire = 422;
-constexpr int kThrowingKnife = 461;
-constexpr int kHugeRock = 580;
-constexpr int kHeavyThrowingClub = 590;
-constexpr int kCurvedThrowingClub = 591;
-constexpr int kThrowingClubOfDeath = 592;
-constexpr int kLongBowOfHunting = 647;
-constexpr int kMolochBoots = 705;
-constexpr int kLightningEtchedBoomerang = 886;
 constexpr int kScurgari[] = {69, 593, 594, 595, 596, 597, 859};
 constexpr int kSpears[] = {60,  129, 150, 224, 326, 368, 417, 446, 447,
                            462, 495, 652, 701, 702, 703, 704, 800};
@@ -109,8 +96,6 @@ constexpr int kMissileSuffixOfHunting = 22;
 constexpr uint32_t kKindFlagsSturdy = kKindFlagArrow | kKindFlagQuarrel;
 
 // Monster kinds and bits.
-constexpr int kShopkeeper = 84;
-constexpr int kBlindImmuneKind = 373;
 constexpr uint32_t kUndeadOrDemon = 0x102;
 constexpr uint32_t kStunImmuneFlags = 0x7;
 constexpr uint32_t kNeverForcedCorpse = 0x80000116;
@@ -136,7 +121,7 @@ bool IsPotion(const Item* item) { return CategoryOfType(item->id) == kCategoryPo
 bool IsMissile(const Item* item) { return CategoryOfType(item->id) == kCategoryMissiles; }
 bool IsReturning(const Item* item) { return ItemHasProperty(item, kPropertyReturning) != 0; }
 bool IsMerchantGold(const Item* item) {
-  return Profession() == kMerchant && item->id == kGoldPieceKind;
+  return Profession() == kMerchant && item->id == kGoldPiece;
 }
 bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
 bool IsOpenSquare(int x, int y) { return IsPassable(x, y) && GetTile(x, y) != kTileBorder; }
@@ -315,7 +300,7 @@ void AfterSurvivingHit(Monster* monster, Item* missile, int x, int y, bool sees_
     StunMonster(monster, RollDice("2d4"));
   }
   if (missile->suffix == kSuffixOfDarkness && Random(30) >= MonsterSavingThrow(monster) &&
-      MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0 && monster->type != kBlindImmuneKind) {
+      MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0 && monster->type != kElderChaosGod) {
     if (CanPCSeeMonster(monster)) {
       PrintMessage("%s is also blinded by a dark globe rising from your missile!",
                    C(GetMonsterSubjectName(monster)));

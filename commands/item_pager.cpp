@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
@@ -41,7 +42,7 @@ bool two_column_layout = false;
 int help_rows = 4;
 
 bool StatusShownByColor(const Item* item) {
-  return ConfigIsTrue("Nice_Stuff") && item->status_known != 0 && item->id != kGoldPieceKind;
+  return ConfigIsTrue("Nice_Stuff") && item->status_known != 0 && item->id != kGoldPiece;
 }
 
 int LineColor(const Item* item) {
@@ -321,7 +322,7 @@ void DrawItemPager(const ItemPager* active, const ItemPager* pager) {
     PutChar('a' + line.letter);
     char marker = '-';
     if (two_column_layout) {
-      marker = (item->status_known == 0 || item->id == kGoldPieceKind) ? '>'
+      marker = (item->status_known == 0 || item->id == kGoldPiece) ? '>'
                : item->status == 0                                     ? '-'
                : item->status == 1                                     ? '='
                                                                        : '+';

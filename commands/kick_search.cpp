@@ -30,6 +30,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_damage.h"
@@ -67,9 +68,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kMolochBoots = 705;
-constexpr int kWoodenSticks = 467;
-constexpr int kThievesPicks = 23;
 constexpr int kMimicPitKind = 13;
 constexpr int kShatteringTalent = 86;
 constexpr int kDetectTrapsSkill = 12;
@@ -281,7 +279,7 @@ void BurstDoor(int x, int y, int tile) {
   ChangeTile(x, y, IsRoomAt(x, y) ? kTileBrokenDoor : kTileCorridor);
   RunPendingRoomEvent(x, y);
   if (Random(5) == 0) {
-    auto sticks = CreateItem(kWoodenSticks);
+    auto sticks = CreateItem(kWoodenStick);
     sticks->pieces = 1 + Random(2);
     AddItemAt(x, y, std::move(sticks));
   }

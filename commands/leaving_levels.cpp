@@ -14,6 +14,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_damage.h"
@@ -41,21 +43,14 @@ namespace {
 
 constexpr int kClimbingSkill = 7;
 constexpr int kCourageSkill = 10;
-constexpr int kClimbingSet = 522;
-constexpr int kAnkh = 532;
-constexpr int kQuicklingBard = 382;
 constexpr int kFeatherFallCorruption = 15;
 constexpr int kRiftAttempts = 27;
 // The shifted stairway is drawn at most this many times; without a square
 // the stairs stay as they are.
 constexpr int kShiftTries = 10000;
 
-constexpr int kCrownOfChaosKind = 576;
-constexpr int kSceptreOfChaosKind = 577;
-constexpr int kMedalOfChaosKind = 582;
-
 bool IsChaosItemKind(int kind) {
-  return kind == kCrownOfChaosKind || kind == kSceptreOfChaosKind || kind == kMedalOfChaosKind;
+  return kind == kCrownOfChaos || kind == kSceptreOfChaos || kind == kMedalOfChaos;
 }
 
 void SayYou(const char* text) {

@@ -20,6 +20,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "data/look_text_table.h"
+#include "data/monster_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
@@ -190,7 +191,7 @@ void DescribeSlave(Monster* monster, LookDescription* description) {
   RecordMonsterDV(monster, GetMonsterDV(monster));
   RecordMonsterPV(monster, GetMonsterPV(monster));
   if (monster->minor_action == kMonsterActionFlee) description->fear = "Afraid.";
-  if (monster->type == kKindDyingSage) {
+  if (monster->type == kDyingSage) {
     description->wound = "Mortally wounded.";
   } else if (monster->hit_points < monster->max_hit_points) {
     description->wound =
@@ -205,7 +206,7 @@ void DescribeLookedMonster(Monster* monster, LookDescription* description) {
   if (monster->minor_action == kMonsterActionFlee) description->fear = "Afraid.";
   if (IsMonsterAlignmentKnown(monster)) description->alignment = AlignmentText(monster);
   description->experience = DescribeMonsterExperience(monster);
-  if (monster->type == kKindDyingSage) {
+  if (monster->type == kDyingSage) {
     description->wound = "Mortally wounded.";
   } else if (monster->hit_points == monster->max_hit_points) {
     description->wound = "Not " + GetInjureVerb(monster) + ".";

@@ -30,6 +30,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
 #include "items/item_list.h"
@@ -67,14 +68,6 @@ namespace varn {
 int CompanionDisplacedThisStep = 0;
 
 namespace {
-
-// Item kinds.
-constexpr int kAmuletOfFreeAction = 315;
-constexpr int kSpikedBoots = 478;
-constexpr int kClimbingSet = 522;
-constexpr int kSevenLeagueBoots = 558;
-constexpr int kBootsOfGreatSpeed = 574;
-constexpr int kMolochBoots = 705;
 
 // Stop reasons of a walk.
 constexpr int kReasonDanger = 1;

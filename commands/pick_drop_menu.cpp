@@ -25,6 +25,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
@@ -59,7 +60,6 @@ namespace varn {
 namespace {
 
 constexpr int kFirstHerbBush = 17;
-constexpr int kPotionOfWaterKind = 96;
 constexpr int kHerbalismSkill = 23;
 constexpr int kFarmerBlessLevel = 17;
 constexpr int kHeaviestPickingBurden = 3;
@@ -92,7 +92,7 @@ ShopAnswer OfferToShopkeeper(const Item* item) {
   };
   if (IsChaosOrb(item)) {
     mumble("Take this accursed thing with ye... I don't want it here!!!");
-  } else if (item->id == kGoldPieceKind) {
+  } else if (item->id == kGoldPiece) {
     mumble(casino ? "Play with yer money but don't throw it away." : "Pay with yer money but don't throw it away.");
     if (GetPCShopDebt() > 0) OfferQuickHint(kPayQuickHint, "pay some item");
   } else if (casino) {
@@ -539,7 +539,7 @@ Item* FindIdenticalEntry(ItemListNode* list, const Item* copy) {
 }
 
 void DropOnAlignedAltar(Item* item, int x, int y) {
-  if (item->id != kPotionOfWaterKind || item->status == 2) return;
+  if (item->id != kPotionOfWater || item->status == 2) return;
   item->status = 2;
   const int group = GetPCAlignmentGroup();
   if (PCCanSeeSquare(x, y) || group != kChaoticGroup) {

@@ -12,6 +12,8 @@
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/command_ids.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
@@ -58,9 +60,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kRockKind = 53;
-constexpr int kHugeRockKind = 580;
-constexpr int kRoyalGuardianKind = 57;
 constexpr int kRoyalTreasuryRoom = 29;
 constexpr int kHatefulGroup = 2;
 constexpr int kCrushedBurden = 5;
@@ -92,7 +91,7 @@ void BookTheft(const Item* item) {
 // "pick up the dagger." when the square is seen; unseen, with the article.
 void AnnouncePickUp(const Item* copy, int x, int y) {
   const std::string name = ItemName(copy);
-  const bool gold = copy->id == kGoldPieceKind;
+  const bool gold = copy->id == kGoldPiece;
   std::string before;
   if (PCCanSeeSquare(x, y)) {
     if (!gold) before = "the ";
@@ -126,7 +125,7 @@ void RemarkOnWare(Monster* shopkeeper) {
 void GuardTheRoyalTreasury(int x, int y) {
   const Room* room = RoomAt(x, y);
   if (room == nullptr || room->special_kind != kRoyalTreasuryRoom) return;
-  Monster* guardian = FindMonsterOfType(kRoyalGuardianKind);
+  Monster* guardian = FindMonsterOfType(kRoyalGuardian);
   if (guardian == nullptr || GetMonsterAttitude(guardian) == kAttitudeAggravated) return;
   MonsterOrVoiceSays(guardian, "growls", "A commanding voice in your mind growls", "%s",
                      "You lousy thief! Stealing from thy king?!? Die for that!");
@@ -232,7 +231,7 @@ int PickUpItem(Monster* shopkeeper, int x, int y, ItemListNode* list, Item* item
       EndMessageLine();
       return kPickedUpPart;
     }
-    const int64_t most = copy->id == kGoldPieceKind
+    const int64_t most = copy->id == kGoldPiece
                              ? std::min(copy->pieces, 100 * free_capacity)
                              : std::min(copy->pieces, free_capacity / std::max<int64_t>(1, piece_weight));
     const std::string article = ItemArticle(copy.get());
@@ -253,7 +252,7 @@ int PickUpItem(Monster* shopkeeper, int x, int y, ItemListNode* list, Item* item
   PoisonItemOnTouch(copy.get());
   AbsorbItemMana(copy.get(), kBackpackSource);
   if (copy->unpaid != 0 && in_shop && !unnoticed_theft) RemarkOnWare(shopkeeper);
-  if (copy->id == kGoldPieceKind) GuardTheRoyalTreasury(x, y);
+  if (copy->id == kGoldPiece) GuardTheRoyalTreasury(x, y);
   StowTakenItem(std::move(copy), x, y);
   if (!whole_stack) return kPickedUpPart;
 
@@ -277,7 +276,7 @@ int PickUpItemFromPCSquare(ItemListNode* list, Item* item, int verbose) {
 
 bool IsWantedByAutoPickup(const Item* item, const std::string& option) {
   // Rocks share the missile glyph, but the option names them by "o".
-  if (item->id == kRockKind || item->id == kHugeRockKind) return option.find('o') != std::string::npos;
+  if (item->id == kRock || item->id == kHugeRock) return option.find('o') != std::string::npos;
   return option.find(GlyphOfType(item->id)) != std::string::npos;
 }
 

@@ -18,6 +18,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "magic/spells.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -40,10 +41,6 @@ constexpr int kGameEndDied = 2;
 constexpr int kGameEndSaved = 4;
 constexpr int kTextDisplayMode = 1;
 constexpr uint32_t kOwnNameFlag = 0x1;
-constexpr int kMadMinstrel = 320;
-constexpr int kAncientDwarf = 100;
-constexpr int kDwarvenWeaponmaster = 101;
-constexpr int kDwarvenMystic = 102;
 constexpr int kLongestPCName = kPCNameSize - 1;
 constexpr int kLongestMonsterName = kMonsterNameSize - 1;
 

@@ -20,6 +20,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_damage.h"
@@ -70,10 +72,6 @@ constexpr uint32_t kGarrisonLevelFlag = 0x100;
 constexpr uint32_t kGuardianLevelFlag = 0x80;
 constexpr uint32_t kGrueSparedFateFlag = 0x4;
 
-constexpr int kStatueKind = 363;
-constexpr int kGoldKind = 37;
-constexpr int kMolochBoots = 705;
-constexpr int kGateGuardian = 356;
 
 constexpr int kAncientForgeKind = 100;
 
@@ -117,8 +115,8 @@ void DescribeDarkness() {
 void DescribeOneStack(const Item* item) {
   SetShowItemWeightInName(true);
   const std::string name = ItemName(item);
-  const char* verb = item->id == kStatueKind ? "standing" : "lying";
-  const bool gold = item->id == kGoldKind;
+  const char* verb = item->id == kStatue ? "standing" : "lying";
+  const bool gold = item->id == kGoldPiece;
   if (ItemNameIsPlural(item) || (gold && item->pieces >= 2)) {
     PrintMessage("%s are %s here.", CapitalizeFirst(name).c_str(), verb);
   } else if (gold) {
@@ -214,7 +212,7 @@ void WatchTheArena() {
 
 bool IsGateGuardianAt(int x, int y) {
   const Monster* monster = IsOnMap(x, y) ? GetMonsterAt(x, y) : nullptr;
-  return monster != nullptr && monster->type == kGateGuardian &&
+  return monster != nullptr && monster->type == kDwarvenEliteGuardian &&
          monster->attitude == kAttitudePeaceful;
 }
 

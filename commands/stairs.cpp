@@ -17,6 +17,7 @@
 #include "character/teleportation.h"
 #include "commands/eruptions.h"
 #include "commands/leaving_levels.h"
+#include "data/item_kinds.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "commands/pick_up.h"
@@ -75,8 +76,6 @@ namespace {
 constexpr int kArriveByFeature = 82;
 constexpr int kWildernessRow = 4;
 constexpr int kWildernessColumn = 1;
-constexpr int kChaosOrbOfFire = 304;
-constexpr int kPlatinumGirdle = 654;
 constexpr int kGameEndVoid = 15;
 constexpr uint32_t kLevelFlagVoid = 0x40000;
 // A random square is drawn at most this many times before the search falls
@@ -475,7 +474,7 @@ bool DescentIsBarred() {
                                    "expression.");
         return true;
       }
-      if (CarriesItemOfType(kChaosOrbOfFire) || Quests().WallOfFlamesPassed != 0) {
+      if (CarriesItemOfType(kChaosOrbOfElementalFire) || Quests().WallOfFlamesPassed != 0) {
         if (Quests().AncientKnightLetPass != 0) return false;
         PrintMessage("%s", blind ? "Something pushes you back."
                                  : "The figure of an ancient knight blocks your passage.");
@@ -805,7 +804,7 @@ void AscendCommand() {
     return;
   }
   if (IsSlot(27, 0) && Quests().WallOfFlamesPassed == 0) {
-    if (!CarriesItemOfType(kChaosOrbOfFire)) {
+    if (!CarriesItemOfType(kChaosOrbOfElementalFire)) {
       PrintMessage("The wall of flames is too hot to pass%s!",
                    PCHasIntrinsic(kFireResistance) ? " (even for someone like you)" : "");
       return;

@@ -9,6 +9,7 @@
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/companions.h"
@@ -30,7 +31,6 @@ constexpr int kJungleKind = 66;
 constexpr int kMonsterActionAttack = 0;
 constexpr int kMonsterMinorAttack = 6;
 constexpr int kTargetPC = -1;
-constexpr int kMolochBoots = 705;
 constexpr int kBoots = 11;
 constexpr int kKickingTalent = 86;
 

@@ -17,6 +17,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "data/recipe_tables.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
@@ -228,7 +229,7 @@ void MixIngredients(const Item* first, const Item* second) {
     product->status = successes == 2 ? kBlessedStatus : successes == 1 ? kUncursedStatus : kCursedStatus;
     product->known = 1;
     IdentifyItem(product.get());
-    if (product->id == kGainAttributesPotion) RunAchievementHook();
+    if (product->id == kPotionOfGainAttributes) RunAchievementHook();
     AddItemToBackpack(std::move(product));
     return;
   }

@@ -13,6 +13,7 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/bounded_draw.h"
 #include "items/equipment.h"
 #include "items/identification.h"
@@ -28,11 +29,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kExcludedArtifactKind = 614;
 constexpr int kReturnedArtifactWeight = 50;
-constexpr int kManaclesOfMadnessKind = 874;
-constexpr int kClothesKind = 9;
-constexpr int kLeatherArmorKind = 10;
 
 struct ArtifactNameRow {
   int kind;
@@ -87,11 +84,11 @@ constexpr int kProfessionArtifacts[22][6] = {
 
 bool IsDrawableArtifact(int kind) {
   return IsArtifactType(kind) && FrequencyOfType(kind) != 0 && !WasItemTypeCreated(kind) &&
-         kind != kExcludedArtifactKind;
+         kind != kBlackRuneCoveredDaggerTwin;
 }
 
 // One weighted walk over the artifacts still to be made; -1 when it ends
-// empty, kExcludedArtifactKind to draw again.
+// empty, kBlackRuneCoveredDaggerTwin to draw again.
 int WalkArtifacts(int total) {
   int remaining = Random(total);
   for (int kind = 0; kind < kItemKindCount; ++kind) {
@@ -188,7 +185,7 @@ std::unique_ptr<Item> HeirloomOfProfession(int profession) {
     case kMerchant: {
       const int kind = WornArmorKind();
       // Plain clothes would take no armour affixes: leather armour instead.
-      item = CreateWithAffixes(kind == kClothesKind ? kLeatherArmorKind : kind, 46, 41);
+      item = CreateWithAffixes(kind == kClothes ? kLeatherArmor : kind, 46, 41);
       item->pv_mod += 3;
       return item;
     }
@@ -264,7 +261,7 @@ int RandomArtifactType() {
   for (int kind = 0; kind < kItemKindCount && !drawable; ++kind) drawable = IsDrawableArtifact(kind);
   if (!drawable || total < 0) return -1;
   const int kind = DrawUntilAccepted([total] { return WalkArtifacts(total); },
-                                     [](int drawn) { return drawn != -1 && drawn != kExcludedArtifactKind; });
+                                     [](int drawn) { return drawn != -1 && drawn != kBlackRuneCoveredDaggerTwin; });
   if (kind != -1) return kind;
   for (int fallback = 0; fallback < kItemKindCount; ++fallback) {
     if (IsDrawableArtifact(fallback)) return fallback;
@@ -285,7 +282,7 @@ void SelectGameArtifacts() {
   for (const ArtifactGroup& group : kArtifactGroups) {
     RemoveArtifactsFromGame(group.kinds.data(), static_cast<int>(group.kinds.size()), group.withdrawn);
   }
-  if (Game.Identity.classIndex != kMindcrafter) SetFrequencyOfType(kManaclesOfMadnessKind, 0);
+  if (Game.Identity.classIndex != kMindcrafter) SetFrequencyOfType(kManaclesOfMadness, 0);
   RecomputeItemFrequencySums();
 }
 

@@ -11,6 +11,7 @@
 #include "core/configuration.h"
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
@@ -28,11 +29,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kGirdleOfWeightKind = 111;
-constexpr int kMoneyBeltKind = 512;
-constexpr int kStaffOfRegenerationKind = 766;
-constexpr int kEverburningTorchKind = 59;
-constexpr int kMapFragmentKind = 823;
 constexpr int kExpensiveTheftPrice = 6665;
 constexpr int kLuckOption = 5;
 
@@ -147,7 +143,7 @@ int MaterialSturdinessAtBodyPart(int body_part) {
 int GetArmorMaterialResistance(int body_part) { return MaterialSturdinessAtBodyPart(body_part); }
 
 bool MoneyBeltStopsTheft() {
-  if (ItemTypeAtBodyPart(kGirdlePart) != kMoneyBeltKind) return false;
+  if (ItemTypeAtBodyPart(kGirdlePart) != kMoneyBelt) return false;
   const int status = StatusAtBodyPart(kGirdlePart);
   const int chance = status == 0 ? 40 : (status == 1 ? 80 : 95);
   return Random(100) < chance;
@@ -156,7 +152,7 @@ bool MoneyBeltStopsTheft() {
 int CountWornItemsWithProperty(uint32_t property) {
   const bool light = property == kPropertyLight;
   auto shines = [](const Item* item) {
-    return item->special != 0 && (item->lit != 0 || item->id == kEverburningTorchKind);
+    return item->special != 0 && (item->lit != 0 || item->id == kEverburningTorch);
   };
   int count = 0;
   for (int part = 0; part <= kMissilesPart; ++part) {
@@ -172,7 +168,7 @@ int CountWornItemsWithProperty(uint32_t property) {
   if (property == kPropertyRegeneration) {
     for (int hand : {kRightHandPart, kLeftHandPart}) {
       const Item* item = GetItemAtBodyPart(hand);
-      if (item != nullptr && item->id == kStaffOfRegenerationKind && IsItemActive(item)) ++count;
+      if (item != nullptr && item->id == kStaffOfRegeneration && IsItemActive(item)) ++count;
     }
   }
   return count;
@@ -270,7 +266,7 @@ int64_t EquipmentWeight() {
     const Item* item = GetItemAtBodyPart(part);
     if (item == nullptr) continue;
     int64_t factor = 1;
-    if (part == kGirdlePart && item->id == kGirdleOfWeightKind) {
+    if (part == kGirdlePart && item->id == kGirdleOfWeight) {
       factor = item->status == 2 ? 5 : (item->status == 1 ? 10 : 15);
     }
     weight += factor * ItemWeight(item);
@@ -397,7 +393,7 @@ void RefreshCarriedItemKnowledge(int category) {
 void UpdateCarriedSpellbookKnowledge() {
   for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
     Item* item = node->item;
-    if (item->id == kSpellbookKind && IsSpellbookIdentified(item->special)) item->known = 1;
+    if (item->id == kSpellbook && IsSpellbookIdentified(item->special)) item->known = 1;
   }
 }
 
@@ -410,7 +406,7 @@ void UncurseCarriedItems() {
 
 void CurseCarriedItems() {
   ForEachCarriedItem([](Item* item, int) {
-    if (item->id != kGoldPieceKind) item->status = 0;
+    if (item->id != kGoldPiece) item->status = 0;
   });
   MergeBackpackStacks();
 }
@@ -442,7 +438,7 @@ bool BackpackHasNoWoodForBridges() {
 }
 
 bool BackpackHasNoCorpse() {
-  return !BackpackHas([](const Item* item) { return item->id == kCorpseKind; });
+  return !BackpackHas([](const Item* item) { return item->id == kCorpse; });
 }
 
 bool BackpackHasNoTextualItem() {
@@ -461,7 +457,7 @@ bool BackpackHoldsDogFood() { return ListHoldsDogFood(GetBackpack()); }
 
 Item* GetBackpackGold() {
   for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
-    if (node->item->id == kGoldPieceKind) return node->item;
+    if (node->item->id == kGoldPiece) return node->item;
   }
   return nullptr;
 }
@@ -492,7 +488,7 @@ bool CarriesSkillKit(int skill) {
 void RemoveMapFragmentsFromBackpack() {
   for (int n = BackpackEntryCount() - 1; n >= 0; --n) {
     Item* item = GetBackpackItem(n);
-    if (item->id == kMapFragmentKind) DeleteItemFromBackpack(item);
+    if (item->id == kAntediluvianDwarvenMapFragment) DeleteItemFromBackpack(item);
   }
 }
 

@@ -13,6 +13,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
@@ -44,13 +46,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kOrbOfElementalWater = 302;
-constexpr int kOrbOfElementalAir = 303;
-constexpr int kOrbOfElementalFire = 304;
-constexpr int kOrbOfElementalEarth = 305;
-constexpr int kOrbOfElementalMana = 612;
-constexpr int kElementalGauntlets = 449;
-constexpr int kAirElemental = 164;
 constexpr int kWaterDamage = 1;
 constexpr int kAllCarriedItems = -1;
 constexpr int kHeardDeathDifficulty = 700;
@@ -271,11 +266,11 @@ bool AskUseChaosPowers(const Item* orb) {
 bool UseChaosOrb(Item* orb) {
   const std::string name = ItemName(orb);
   switch (orb->id) {
-    case kOrbOfElementalWater: return UseWaterOrb(orb, name);
-    case kOrbOfElementalAir: return UseAirOrb(orb, name);
-    case kOrbOfElementalFire: return UseFireOrb(orb, name);
-    case kOrbOfElementalEarth: return UseEarthOrb(orb, name);
-    case kOrbOfElementalMana: return UseManaOrb(orb, name);
+    case kChaosOrbOfElementalWater: return UseWaterOrb(orb, name);
+    case kChaosOrbOfElementalAir: return UseAirOrb(orb, name);
+    case kChaosOrbOfElementalFire: return UseFireOrb(orb, name);
+    case kChaosOrbOfElementalEarth: return UseEarthOrb(orb, name);
+    case kChaosOrbOfElementalMana: return UseManaOrb(orb, name);
     default: return false;
   }
 }

@@ -17,6 +17,8 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
@@ -42,12 +44,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kUnpickAxe = 826;
-constexpr int kRock = 53;
-constexpr int kLog = 452;
-constexpr int kStoneGiant = 36;
-constexpr int kDruid = 285;
-constexpr int kSheriff = 319;
 constexpr int kMiningSkill = 28;
 constexpr int kBridgeBuildingSkill = 6;
 constexpr int kWoodcraftSkill = 40;
@@ -203,7 +199,7 @@ void DigAt(Item* pick_axe, int x, int y) {
 // On the village's level a druid or the sheriff may forbid the felling;
 // false when the PC gives in.
 bool DefyVillageWardens() {
-  Monster* warden = FindMonsterOfType(kDruid);
+  Monster* warden = FindMonsterOfType(kDruidMonster);
   if (warden == nullptr || !MonsterCanSeePC(warden)) {
     warden = FindMonsterOfType(kSheriff);
     if (warden != nullptr && !MonsterCanSeePC(warden)) warden = nullptr;

@@ -16,6 +16,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
@@ -54,12 +56,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kFluffBall = 201;
-constexpr int kScytheOfCorruption = 199;
-constexpr int kCorruptionRemovalScroll = 339;
-constexpr int kBlankScroll = 669;
-constexpr int kWandOfWishing = 318;
-constexpr int kDjinniRing = 162;
 constexpr int kFireElement = 0;
 constexpr int kAcidElement = 5;
 constexpr int kBoomerangsSkill = 17;  // boomerangs and scurgari
@@ -174,7 +170,7 @@ Outcome ApplyCharging(Item* item, const char* const (&dice)[3], int status) {
 
 Outcome ApplyWater(Item* item, const Item* potion) {
   const int status = potion->status;
-  if (item->id == kGoldPieceKind) {
+  if (item->id == kGoldPiece) {
     PrintMessage("Nothing happens.");
     return Outcome::kKept;
   }
@@ -252,7 +248,7 @@ std::unique_ptr<Item> DrawExchangedPiece(const Item* item, int category) {
     if (kind < 0) return nullptr;
     std::unique_ptr<Item> made = CreateItem(kind);
     const bool spent = (made->id == kWandOfWishing && Game.ExchangeWishingWandMade != 0) ||
-                       (made->id == kDjinniRing && Game.ExchangeDjinniRingMade != 0);
+                       (made->id == kRingOfDjinniSummoning && Game.ExchangeDjinniRingMade != 0);
     if (!ItemsCanStack(made.get(), item) && !IsArtifact(made.get()) && !spent && made->id != item->id) {
       return made;
     }
@@ -277,7 +273,7 @@ Outcome ExchangePieces(Item* item) {
     if (made == nullptr) continue;
     made->pieces = 1;
     if (made->id == kWandOfWishing) Game.ExchangeWishingWandMade = 1;
-    if (made->id == kDjinniRing) Game.ExchangeDjinniRingMade = 1;
+    if (made->id == kRingOfDjinniSummoning) Game.ExchangeDjinniRingMade = 1;
     MarkItemAsReward(made.get());
     AddItemAt(PCX(), PCY(), std::move(made));
     ++exchanged;
@@ -313,7 +309,7 @@ Outcome TransformByChaos(const Item* item) {
     const int kind = RandomIdOfTypeForLevel(category);
     if (kind < 0) break;
     made = CreateItem(kind);
-    if (made->id == kWandOfWishing || made->id == kDjinniRing) made.reset();
+    if (made->id == kWandOfWishing || made->id == kRingOfDjinniSummoning) made.reset();
   }
   AllowArtifactCreation();
   if (made == nullptr) {
@@ -345,11 +341,11 @@ Outcome TransformByChaos(const Item* item) {
 }
 
 Outcome ApplyRawChaos(Item* item) {
-  if (IsArtifact(item) || item->id == kGoldPieceKind) {
+  if (IsArtifact(item) || item->id == kGoldPiece) {
     PrintMessage("Nothing happens.");
     return Outcome::kKept;
   }
-  if (item->id == kCorruptionRemovalScroll) return ConfrontOrderAndChaos(item);
+  if (item->id == kScrollOfCorruptionRemoval) return ConfrontOrderAndChaos(item);
   return TransformByChaos(item);
 }
 
@@ -376,23 +372,23 @@ Outcome ApplyPotion(Item* item, Item* potion) {
   static constexpr const char* kManaDice[3] = {"1d4", "2d4", "3d4"};
   const int status = potion->status;
   switch (potion->id) {
-    case kPoisonPotion: return ApplyPoison(item, status);
-    case kCureCorruptionPotion: return ApplyCureCorruption(item);
-    case kBoozePotion: return ApplyCharging(item, kBoozeDice, status);
-    case kBoostManaPotion: return ApplyCharging(item, kBoostManaDice, status);
-    case kManaPotion: return ApplyCharging(item, kManaDice, status);
-    case kWaterPotion: return ApplyWater(item, potion);
-    case kExchangePotion:
+    case kPotionOfPoison: return ApplyPoison(item, status);
+    case kPotionOfCureCorruption: return ApplyCureCorruption(item);
+    case kPotionOfBooze: return ApplyCharging(item, kBoozeDice, status);
+    case kPotionOfBoostMana: return ApplyCharging(item, kBoostManaDice, status);
+    case kPotionOfMana: return ApplyCharging(item, kManaDice, status);
+    case kPotionOfWater: return ApplyWater(item, potion);
+    case kPotionOfExchange:
       if (IsArtifact(item)) {
         PrintMessage("Nothing happens.");
         return Outcome::kKept;
       }
-      if (status == kBlessedStatus && item->id != kGoldPieceKind) return ExchangePieces(item);
+      if (status == kBlessedStatus && item->id != kGoldPiece) return ExchangePieces(item);
       PrintMessage("For a split-second the %s look%s very different.", NameOf(item).c_str(), VerbEnding(item));
       return Outcome::kKept;
-    case kRustRemovalOil: return ApplyRustRemoval(item, status);
-    case kOilPotion: return ApplyOil(item, potion);
-    case kRawChaosPotion: return ApplyRawChaos(item);
+    case kOilOfRustRemoval: return ApplyRustRemoval(item, status);
+    case kPotionOfOil: return ApplyOil(item, potion);
+    case kPotionOfRawChaos: return ApplyRawChaos(item);
     default: return ApplyOtherPotion(item, potion);
   }
 }
@@ -434,7 +430,7 @@ void ReleaseGremlins(int count, int reach) {
       const int x = PCX() + dx;
       const int y = PCY() + dy;
       if (!IsFreeGremlinSquare(x, y)) continue;
-      Monster* gremlin = CreateMonster(kKindGremlin);
+      Monster* gremlin = CreateMonster(kGremlin);
       if (gremlin == nullptr) break;
       SetMonsterAttitude(gremlin, kAttitudeAggravated);
       gremlin = PlaceMonster(x, y, gremlin);
@@ -470,7 +466,7 @@ bool CanDip() {
 }
 
 int PiecesToDip(const Item* item) {
-  if (item->id == kGainAttributesPotion || (item->id >= kStrengthPotion && item->id <= kManaPotion)) return 1;
+  if (item->id == kPotionOfGainAttributes || (item->id >= kPotionOfStrength && item->id <= kPotionOfMana)) return 1;
   const int64_t pieces = std::max<int64_t>(item->pieces, 1);
   int64_t weight = ItemWeight(item) / pieces;
   int64_t allowance = 19;
@@ -553,7 +549,7 @@ void DipCommand() {
   if ((ItemHasProperty(dip.copy.get(), kPropertyCorrupting) != 0 || dip.copy->id == kScytheOfCorruption) &&
       !IsArtifact(potion.get())) {
     PrintMessage("The %s suddenly looks very different!", NameOf(potion.get()).c_str());
-    potion->id = kRawChaosPotion;
+    potion->id = kPotionOfRawChaos;
     const int dexterity = GetPCAttribute(kDexterity);
     if (Random(dexterity + 10) >= dexterity) {
       PrintMessage("A few drops of the liquid are spilled on your hands.");

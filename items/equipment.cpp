@@ -7,6 +7,7 @@
 #include "character/statistics.h"
 #include "character/status_lines.h"
 #include "core/failure.h"
+#include "data/item_kinds.h"
 #include "items/identification.h"
 #include "items/item_chunks.h"
 #include "items/item_definition.h"
@@ -19,8 +20,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kEverburningTorchKind = 59;
-constexpr int kGoldenBallKind = 477;
 constexpr const char* kEquipmentTag = "GIVD";
 constexpr int32_t kEquipmentChunkVersion = 1;
 
@@ -58,7 +57,7 @@ bool IsMeleeWeaponOrShield(int filter_category) {
 int LauncherFilterFor(const Item* missiles) {
   const int category = CategoryOfType(missiles->id);
   if (TypeHasKindFlag(missiles->id, kKindFlagSlingAmmunition) != 0 || category == kCategoryGems ||
-      category == kCategoryPotions || missiles->id == kGoldenBallKind) {
+      category == kCategoryPotions || missiles->id == kGoldenBall) {
     return kFilterSlings;
   }
   if (TypeHasKindFlag(missiles->id, kKindFlagQuarrel) != 0) return kFilterCrossbows;
@@ -107,7 +106,7 @@ Item* GetItemAtBodyPart(int body_part) {
 
 void PutItemAtBodyPart(int body_part, std::unique_ptr<Item> item) {
   if (GetItemAtBodyPart(body_part) != nullptr) FatalError("Body part #%d is already in use.", body_part);
-  if (item->id == kEverburningTorchKind && (IsHand(body_part) || body_part == kToolPart)) item->lit = 1;
+  if (item->id == kEverburningTorch && (IsHand(body_part) || body_part == kToolPart)) item->lit = 1;
   equipment.slots[body_part] = std::move(item);
 }
 
@@ -158,7 +157,7 @@ void RemoveItemFromBackpack(const Item* item) { RemoveItemsFromList(&equipment.b
 void MergeBackpackStacks() {
   for (ItemListNode* entry = equipment.backpack.next; entry != nullptr && entry->next != nullptr;
        entry = entry->next) {
-    if (entry->item->id == kGoldPieceKind) entry->item->status = 1;
+    if (entry->item->id == kGoldPiece) entry->item->status = 1;
     const int category = CategoryOfType(entry->item->id);
     for (ItemListNode* before = entry; before->next != nullptr; before = before->next) {
       ItemListNode* candidate = before->next;
@@ -201,7 +200,7 @@ bool ItemFitsBodyPart(const Item* item, int body_part) {
 bool ItemDoesNotFitBodyPart(const Item* item, int body_part) {
   if (item == nullptr || !IsBodyPart(body_part)) return false;
   const int category = GetItemFilterCategory(item);
-  if (IsHand(body_part)) return !IsMeleeWeaponOrShield(category) && item->id != kEverburningTorchKind;
+  if (IsHand(body_part)) return !IsMeleeWeaponOrShield(category) && item->id != kEverburningTorch;
   if (body_part == kToolPart) return category == kFilterMeleeWeapons;
   return category != kSlotCategory[body_part];
 }

@@ -7,6 +7,7 @@
 
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/colors.h"
@@ -39,9 +40,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kTorchKind = 283;
-constexpr int kEverburningTorchKind = 59;
-constexpr int kBandageKind = 561;
 constexpr int kWeldedPrefix = 58;
 constexpr int kSelfLockingPrefix = 56;
 constexpr int kShootHint = 16;
@@ -54,7 +52,7 @@ bool full_screen_view = false;
 std::string Keys(const std::string& text) { return ColorCode(14) + text + ColorCode(6); }
 
 bool IsTorch(const Item* item) {
-  return item->id == kTorchKind || item->id == kEverburningTorchKind;
+  return item->id == kTorch || item->id == kEverburningTorch;
 }
 
 bool IsHand(int slot) { return slot == kRightHandPart || slot == kLeftHandPart; }
@@ -264,7 +262,7 @@ bool TakesWholeStack(const Item* item, int slot) {
   if (slot == kMissilesPart) {
     return CategoryOfType(item->id) == kCategoryMissiles || ItemsCanStack(item, item);
   }
-  return slot == kToolPart && (IsHerb(item) || item->id == kBandageKind);
+  return slot == kToolPart && (IsHerb(item) || item->id == kBandage);
 }
 
 void EquipItem(Visit& visit, int slot) {
@@ -376,7 +374,7 @@ void EquipItem(Visit& visit, int slot) {
     AbsorbItemMana(placed, slot);
   }
   const std::string name = ItemName(placed);
-  if (placed->id == kEverburningTorchKind && (IsHand(slot) || slot == kToolPart)) {
+  if (placed->id == kEverburningTorch && (IsHand(slot) || slot == kToolPart)) {
     const char* text = !IsPCBlind()  ? "The %s lights itself."
                        : IsPCDeaf() ? "The %s heats up."
                                     : "The %s starts to sizzle.";
@@ -421,7 +419,7 @@ bool IsFullScreenView() { return full_screen_view; }
 int ArmorChangeTurns(const Item* item) { return std::max(0, item->pv_mod - item->dv_mod) / 2 + 2; }
 
 int NiceStuffColor(const Item* item) {
-  if (!ConfigIsTrue("Nice_Stuff") || item->status_known == 0 || item->id == kGoldPieceKind) {
+  if (!ConfigIsTrue("Nice_Stuff") || item->status_known == 0 || item->id == kGoldPiece) {
     return -1;
   }
   if (item->status == 0) return kRed;

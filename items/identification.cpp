@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/dipping.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
@@ -36,8 +37,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kPotionOfWaterKind = 96;
-constexpr int kPhialKind = 516;
 constexpr int kLawfulAltar = 2;
 constexpr int kWaterDamage = 1;
 
@@ -55,7 +54,7 @@ struct ItemModuleState {
 ItemModuleState module_state;
 
 bool IsItemKnownNow(const Item* item) {
-  if (item->id == kSpellbookKind) return IsSpellbookIdentified(item->special);
+  if (item->id == kSpellbook) return IsSpellbookIdentified(item->special);
   return IsItemTypeKnown(item->id);
 }
 
@@ -69,7 +68,7 @@ void MakeKindKnown(int kind) {
 void RaiseKindKnowledge(const Item* item) {
   const int kind = item->id;
   const int category = CategoryOfType(kind);
-  if (kind == kSpellbookKind) {
+  if (kind == kSpellbook) {
     IdentifySpellbook(item->special);
     UpdateCarriedSpellbookKnowledge();
     RefreshSpellbookKnowledge();
@@ -155,7 +154,7 @@ void IdentifyItemExceptAt(int x, int y, Item* item) {
 
 void IdentifyItemType(int kind) {
   if (!IsValidItemType(kind)) FatalError("Trying to identify an illegal item (%d)", kind);
-  if (kind == kSpellbookKind) {
+  if (kind == kSpellbook) {
     // Spellbooks are known by their spells, not by the kind.
     SetItemTypeIdentified(kind, true);
     return;
@@ -190,7 +189,7 @@ void MakeItemTypeKnownEverywhere(int kind) {
 void RefreshSpellbookKnowledge() {
   ForEachSquare([](int x, int y) {
     ForEachItemAt(x, y, [](Item* item) {
-      if (item->id == kSpellbookKind && IsSpellbookIdentified(item->special)) item->known = 1;
+      if (item->id == kSpellbook && IsSpellbookIdentified(item->special)) item->known = 1;
     });
   });
 }
@@ -202,7 +201,7 @@ void RevealItemStatusOnAlignedAltar() {
       HasItemsAt(x, y)) {
     ForEachItemAt(x, y, [](Item* item) {
       item->status_known = 1;
-      if (item->id == kPotionOfWaterKind) item->known = 1;
+      if (item->id == kPotionOfWater) item->known = 1;
     });
     RestackItemsAt(x, y);
   }
@@ -288,7 +287,7 @@ ItemActionMenuRecord ItemActionMenu(const Item* item) {
     menu.width = std::max(menu.width, static_cast<int>(text.size()) + 4);
   };
   if (item->unpaid != 0 && CanPayShopkeeper()) add(kItemActionPay, Format("Pay for %s.", them));
-  if (CanDrink() && category == kCategoryPotions && item->id != kPhialKind) {
+  if (CanDrink() && category == kCategoryPotions && item->id != kPhialOfDuzodudav) {
     add(kItemActionDrink, Format("Drink %s.", one));
   }
   if (CanEat() && category == kCategoryFood) add(kItemActionEat, Format("Eat %s.", one));

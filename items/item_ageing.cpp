@@ -9,6 +9,8 @@
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/failure.h"
@@ -43,14 +45,6 @@ namespace {
 
 constexpr int64_t kTimePerTurn = 1000;
 
-constexpr int kRawMeatKind = 22;
-constexpr int kAppleKind = 55;
-constexpr int kFishMeatKind = 692;
-constexpr int kTorchKind = 283;
-constexpr int kStrangeItemKind = 159;
-constexpr int kStoneOfTheAgesKind = 889;
-constexpr int kCuteDogMonster = 376;
-
 constexpr int kRotDenominator = 200;
 constexpr int kCookedRotDenominator = 5;
 constexpr int kTorchFuelPerTurn = 1;
@@ -70,22 +64,22 @@ AgeingPlace place;
 
 bool IsRottingFood(const Item* item) {
   switch (item->id) {
-    case kRawMeatKind:
-    case kAppleKind:
-    case kFishMeatKind:
+    case kPieceOfRawMeat:
+    case kApple:
+    case kPieceOfFishMeat:
       return true;
-    case kCorpseKind:
-      return item->special != kCuteDogMonster;
+    case kCorpse:
+      return item->special != kCuteDog;
     default:
       return false;
   }
 }
 
 bool HasFadingExperience(const Item* item) {
-  return item->weapon_experience > 0 && item->id != kStoneOfTheAgesKind;
+  return item->weapon_experience > 0 && item->id != kStoneOfTheAges;
 }
 
-bool IsBurningTorch(const Item* item) { return item->id == kTorchKind && item->lit != 0 && item->special > 0; }
+bool IsBurningTorch(const Item* item) { return item->id == kTorch && item->lit != 0 && item->special > 0; }
 
 // An item that no step of ageing can change any more (and that draws no
 // random number doing so) may skip straight to the current turn.
@@ -363,11 +357,11 @@ void UpdateCarriedItemsEachTurn() {
   int multiplied = 0;
   int corrupting = 0;
   for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
-    if (node->item->id == kStrangeItemKind && Random(chance) == 0) ++multiplied;
+    if (node->item->id == kSi && Random(chance) == 0) ++multiplied;
     if (ItemHasProperty(node->item, kPropertyCorrupting) != 0) ++corrupting;
   }
   if (CurrentLevelKind() != kLevelKindWilderness && multiplied > 0) {
-    for (int k = 0; k < multiplied; ++k) AddItemToBackpack(CreateItem(kStrangeItemKind));
+    for (int k = 0; k < multiplied; ++k) AddItemToBackpack(CreateItem(kSi));
     MergeBackpackStacks();
   }
   if (corrupting > 0) AddCorruptionPoints(Random(corrupting + 1));

@@ -6,6 +6,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "data/item_kinds.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -128,9 +129,9 @@ std::string ItemProblem(const Item& item) {
   }
   // The monster of a corpse, statue or figurine and the spell of a book are
   // looked up by number.
-  const bool shows_monster = item.id == kCorpseKind || item.id == kStatueKind || item.id == kFigurineKind;
+  const bool shows_monster = item.id == kCorpse || item.id == kStatue || item.id == kFigurineOfWondrousPower;
   if (shows_monster && !IsValidMonsterType(item.special)) return Format("an unknown monster kind %d", item.special);
-  if (item.id == kSpellbookKind && (item.special < 0 || item.special >= kSpellCount)) {
+  if (item.id == kSpellbook && (item.special < 0 || item.special >= kSpellCount)) {
     return Format("an unknown spell %d", item.special);
   }
   return {};
@@ -260,7 +261,7 @@ bool LoadLevelItemsChunk(ByteSource& source, std::string* error) {
       std::unique_ptr<Item> item = NewItem();
       if (!LoadItemChunk(source, *item, error)) return false;
       // Knowledge gained since the level was left reaches its items now.
-      const bool known_now = item->id == kSpellbookKind ? IsSpellbookIdentified(item->special)
+      const bool known_now = item->id == kSpellbook ? IsSpellbookIdentified(item->special)
                                                         : IsItemTypeKnown(item->id);
       if (known_now) item->known = 1;
       AddItemToSquareList(x, y, std::move(item));

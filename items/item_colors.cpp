@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -72,7 +73,7 @@ int ItemDisplayColor(const Item* item) {
   // The armour's "white" has no colour of its own.
   if (item->prefix == kPrefixWhite) return 15;
   if (item->suffix == kSuffixVoid) return 8;
-  if (item->id == kCorpseKind || item->id == kFigurineKind) {
+  if (item->id == kCorpse || item->id == kFigurineOfWondrousPower) {
     return IsShimmeringMonsterType(item->special) ? 5 : MonsterTypeColor(item->special);
   }
   const int color = ColorOfType(item->id);

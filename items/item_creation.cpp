@@ -10,6 +10,7 @@
 #include "character/talents.h"
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/bounded_draw.h"
 #include "items/identification.h"
 #include "items/item_affixes.h"
@@ -34,32 +35,6 @@ int32_t StartingKitItemFilter = 0;
 namespace {
 
 constexpr int kMiserTalent = 62;
-constexpr int kPotionOfBalanceKind = 104;
-constexpr int kPotionOfWaterKind = 96;
-constexpr int kScrollOfUncursingKind = 205;
-constexpr int kFluffBallKind = 201;
-constexpr int kGlovesOfSmitingKind = 480;
-constexpr int kEverburningTorchKind = 59;
-constexpr int kFletcherySetKind = 468;
-constexpr int kIronIngotKind = 73;
-constexpr int kMithrilIngotKind = 74;
-constexpr int kAdamantiumIngotKind = 156;
-constexpr int kWeddingRingKind = 163;
-constexpr int kBrassRingKind = 164;
-constexpr int kFirstHerbKind = 177;  // stomafillia herb .. demon daisy
-constexpr int kLastHerbKind = 184;
-constexpr int kMossOfMareilonKind = 193;
-constexpr int kMorgiaRootKind = 194;
-constexpr int kDwarvenRuneAxeKind = 196;
-constexpr int kScytheOfCorruptionKind = 199;
-constexpr int kCrashingSlingBulletKind = 278;
-constexpr int kEterniumIngotKind = 317;
-constexpr int kFirstOreKind = 357;  // iron, mithril, adamantium and eternium ore
-constexpr int kLastOreKind = 360;
-constexpr int kWoodenStickKind = 467;
-constexpr int kNamedBookKind = 514;
-constexpr int kFirstTractKind = 680;  // the tracts of chaos, balance and order
-constexpr int kLastTractKind = 682;
 constexpr int kBlessedWaterChallengeRule = 32;
 constexpr uint32_t kRestrictedCategoryBits = 0x4 | 0x10;
 
@@ -87,23 +62,23 @@ bool IsUnavailableArtifact(int kind) {
 // The refusals of a kind drawn within a category.
 bool IsRefusedInCategory(int kind) {
   if (StartingKitItemFilter != 0 &&
-      (kind == kNamedBookKind || kind == kWeddingRingKind || kind == kBrassRingKind ||
-       (kind >= kFirstTractKind && kind <= kLastTractKind))) {
+      (kind == kCollectedWorksOfOstravik || kind == kWeddingRing || kind == kBrassRing ||
+       (kind >= kFirstTract && kind <= kLastTract))) {
     return true;
   }
   if (!switches.leather_and_paper && IsLeatherOrPaper(kind)) return true;
   if (!switches.artifacts && IsArtifactType(kind)) return true;
-  return !switches.potion_of_balance && kind == kPotionOfBalanceKind;
+  return !switches.potion_of_balance && kind == kPotionOfBalance;
 }
 
 // The refusals of a kind drawn for a level.
 bool IsRefusedForLevel(int kind) {
   if (IsArtifactType(kind) && (WasItemTypeCreated(kind) || !switches.artifacts)) return true;
-  if (kind == kCorpseKind && !switches.corpses) return true;
-  if (kind == kFluffBallKind && CurrentLevelKind() == kLevelKindUnderwaterCave) return true;
+  if (kind == kCorpse && !switches.corpses) return true;
+  if (kind == kFluffBall && CurrentLevelKind() == kLevelKindUnderwaterCave) return true;
   if (!switches.leather_and_paper && IsLeatherOrPaper(kind)) return true;
   if (!switches.all_categories && (CategoryOfType(kind) & kRestrictedCategoryBits) != 0) return true;
-  return !switches.potion_of_balance && kind == kPotionOfBalanceKind;
+  return !switches.potion_of_balance && kind == kPotionOfBalance;
 }
 
 // The first kind a draw could accept, scanning without drawing; -1 when none
@@ -180,8 +155,8 @@ int AttributeOfProperties(uint32_t properties) {
 }
 
 bool IsIngotOrOre(int kind) {
-  return kind == kIronIngotKind || kind == kMithrilIngotKind || kind == kAdamantiumIngotKind ||
-         kind == kEterniumIngotKind || (kind >= kFirstOreKind && kind <= kLastOreKind);
+  return kind == kIronIngot || kind == kMithrilIngot || kind == kAdamantiumIngot ||
+         kind == kEterniumIngot || (kind >= kFirstOre && kind <= kLastOre);
 }
 
 // Step 7: how many pieces a new item of the kind has.
@@ -193,7 +168,7 @@ int64_t RollPieces(int kind, const ItemDefinition& definition) {
     return total;
   };
   switch (kind) {
-    case kGoldPieceKind: {
+    case kGoldPiece: {
       // The town and the wilderness count as the first level.
       const int level = std::max(1, DungeonLevel());
       int64_t pieces = Random(30 * level);
@@ -219,38 +194,38 @@ int64_t RollPieces(int kind, const ItemDefinition& definition) {
     default: break;
   }
   if (!artifact && (definition.kind_flags & (kKindFlagArrow | kKindFlagQuarrel)) != 0) return RollDice("2d6");
-  if (kind == kCrashingSlingBulletKind) return RollDice("2d4");
+  if (kind == kSlingBulletOfCrashing) return RollDice("2d4");
   if (!artifact && (definition.kind_flags & kKindFlagSlingAmmunition) != 0) return RollDice("3d4");
-  if (kind == kWoodenStickKind) return RollDice("2d3");
+  if (kind == kWoodenStick) return RollDice("2d3");
   return 1;
 }
 
 // Step 8: the values that depend on the kind.
 void RollKindValues(Item* item, const ItemDefinition& definition) {
   const int kind = item->id;
-  if (kind == kSpellbookKind) {
+  if (kind == kSpellbook) {
     item->special = RandomSpellbookSpell();
     item->special2 = RollDice("2d3");
     item->known = IsSpellbookIdentified(item->special) ? 1 : 0;
   } else if (definition.category == kCategoryGems) {
     item->known = IsItemTypeKnown(kind) ? 1 : PCSkillCheck(kSkillGemology, 120);
-  } else if (kind == kCorpseKind) {
+  } else if (kind == kCorpse) {
     item->special = RandomCorpseType();
     item->known = 1;
-  } else if ((kind >= kFirstHerbKind && kind <= kLastHerbKind) || kind == kMossOfMareilonKind ||
-             kind == kMorgiaRootKind) {
+  } else if ((kind >= kFirstHerb && kind <= kLastHerb) || kind == kMossOfMareilon ||
+             kind == kMorgiaRoot) {
     if (IsItemTypeKnown(kind)) {
       item->known = 1;
     } else {
       item->known = PCSkillCheck(kSkillHerbalism, 120);
       if (item->known != 0) IdentifyItemExceptAt(-1, -1, item);
     }
-  } else if (kind == kEverburningTorchKind) {
+  } else if (kind == kEverburningTorch) {
     item->special = 1;
   } else if ((definition.properties & kPropertyAttribute) != 0) {
     item->special = AttributeOfProperties(definition.properties);
     item->special2 = definition.charges;
-  } else if (kind == kGlovesOfSmitingKind) {
+  } else if (kind == kGlovesOfSmiting) {
     const int most = std::max(3, DungeonLevel() / 5);
     const int first = Random(most);
     const int second = Random(most);
@@ -344,7 +319,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
   std::unique_ptr<Item> item = NewItem();
   item->id = kind;
   item->known_to_rot = 0;
-  if (kind == kSpellbookKind) {
+  if (kind == kSpellbook) {
     item->status_known = PCSkillCheckDefault(kSkillDetectItemStatus);
     item->status = RandomItemStatus();
   } else {
@@ -358,9 +333,9 @@ std::unique_ptr<Item> CreateItem(int kind) {
       item->known = 0;
     }
     item->status_known = PCSkillCheckDefault(kSkillDetectItemStatus);
-    item->status = kind == kDwarvenRuneAxeKind
+    item->status = kind == kDwarvenRuneAxe
                        ? 2
-                       : (kind == kScytheOfCorruptionKind ? 1 : RandomItemStatus());
+                       : (kind == kScytheOfCorruption ? 1 : RandomItemStatus());
   }
   item->pv_mod = definition.pv_mod;
   item->dv_mod = definition.dv_mod;
@@ -374,7 +349,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
   item->mimax_damage = definition.mimax_damage;
   item->cooked = 0;
   const int charges = definition.charges;
-  if (kind == kFletcherySetKind) {
+  if (kind == kFletcherySet) {
     item->charges = RollDice("1d4+4");
   } else if ((definition.properties & kPropertyAttribute) != 0 ||
              (definition.kind_flags & (kKindFlagCritical | kKindFlagSpeed)) != 0 || charges <= 0) {
@@ -388,7 +363,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
       case 463: item->special = kSkillCooking; break;
       case 450: item->special = kSkillBridgeBuilding; break;
       case 522: item->special = kSkillClimbing; break;
-      case kFletcherySetKind: item->special = kSkillFletchery; break;
+      case kFletcherySet: item->special = kSkillFletchery; break;
       default: item->special = Random(kSkillCount); break;
     }
   }
@@ -405,14 +380,14 @@ std::unique_ptr<Item> CreateItem(int kind) {
   item->active_until = -1;
   item->recharge_start_time = -1;
   item->recharge_start_turn = -1;
-  if (kind == kScrollOfUncursingKind && item->status == 2 && Random(20) != 0) item->status = 1;
+  if (kind == kScrollOfUncursing && item->status == 2 && Random(20) != 0) item->status = 1;
   RollItemEnchantments(item.get());
   if (IsArtifactType(kind)) {
     SetArtifactName(item.get());
     SetFrequencyOfType(kind, 0);
     RecomputeItemFrequencySums();
   }
-  if (kind == kStatueKind || kind == kFigurineKind) {
+  if (kind == kStatue || kind == kFigurineOfWondrousPower) {
     item->known = 1;
     item->special = StatueMonsterType(DungeonLevel());
   }
@@ -422,7 +397,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
     RollRandomAffixes(item.get());
   }
   CountItemTypeCreation(kind);
-  if (kind == kPotionOfWaterKind && item->status == 2 && HasChallengeRule(kBlessedWaterChallengeRule)) {
+  if (kind == kPotionOfWater && item->status == 2 && HasChallengeRule(kBlessedWaterChallengeRule)) {
     item->status = 1;
   }
   return item;

@@ -12,6 +12,8 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
@@ -33,14 +35,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kThickGauntletsKind = 66;
-constexpr int kFluffBallKind = 201;
-constexpr int kRingOfFireKind = 233;
-constexpr int kRingOfIceKind = 234;
-constexpr int kWaterproofBlanketKind = 527;
-constexpr int kFireproofBlanketKind = 537;
-constexpr int kPotionBeltKind = 880;
-constexpr int kGremlinKind = 106;
 // A room whose walls shake everything loose: damage there goes three times
 // as far.
 constexpr int kRoomFeatureBrittle = 15;
@@ -76,7 +70,7 @@ int GremlinCount(int64_t pieces) {
 
 // Plural for a plural name or for two pieces of gold and more.
 bool TakesPluralVerb(const Item* item) {
-  return ItemNameIsPlural(item) || (item->id == kGoldPieceKind && item->pieces >= 2);
+  return ItemNameIsPlural(item) || (item->id == kGoldPiece && item->pieces >= 2);
 }
 
 const char* Verb(const Item* item, int kind, bool plural) {
@@ -109,8 +103,8 @@ bool RingsShieldEquipment(int kind) {
   for (int part : {kRightRingPart, kLeftRingPart}) {
     const Item* ring = GetItemAtBodyPart(part);
     if (ring == nullptr) continue;
-    if ((kind == kItemDamageFire && ring->id == kRingOfIceKind) ||
-        (kind == kItemDamageCold && ring->id == kRingOfFireKind)) {
+    if ((kind == kItemDamageFire && ring->id == kRingOfIce) ||
+        (kind == kItemDamageCold && ring->id == kRingOfFire)) {
       shield += SelectByItemStatus(ring, 98, 80, 50);
     }
   }
@@ -160,7 +154,7 @@ void WornItemBecomesGremlins(int part, Item* item) {
                seen ? "into a number of small critters" : "something");
   const int count = GremlinCount(item->pieces);
   DeleteItemAtBodyPart(part);
-  SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, count, kGremlinKind, 0, 0);
+  SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, count, kGremlin, 0, 0);
   InterruptWalking(kReasonChange);
 }
 
@@ -172,7 +166,7 @@ bool LosePieces(Item* item, int kind, const char* equipped, Spending& spending) 
   const std::string name = ItemName(item);
   if (n < item->pieces) {
     PrintMessage("%lld %sof your %s%s %s!", static_cast<long long>(n),
-                 item->id == kGoldPieceKind ? "" : "out ", equipped, name.c_str(),
+                 item->id == kGoldPiece ? "" : "out ", equipped, name.c_str(),
                  Verb(item, kind, n >= 2));
     item->pieces -= n;
     return false;
@@ -199,8 +193,8 @@ void DamageEquipment(int from_part, int to_part, int kind, int multiplier, int p
     if (part == kBodyArmorPart && IsBodyArmorWorn() == 0) continue;
     if (IsArtifact(item) || ItemResistsDamageKind(item, kind)) continue;
     if ((part == kRightRingPart || part == kLeftRingPart) && gauntlets_worn) continue;
-    if (item->id == kThickGauntletsKind && Random(4) != 0) continue;
-    const bool fluff = item->id == kFluffBallKind && IsUnderWater(kind);
+    if (item->id == kThickGauntlets && Random(4) != 0) continue;
+    const bool fluff = item->id == kFluffBall && IsUnderWater(kind);
     if (!fluff && !CarriedItemIsHit(item, kind, protection, multiplier)) continue;
     if (fluff) {
       WornItemBecomesGremlins(part, item);
@@ -221,7 +215,7 @@ void DamageEquipment(int from_part, int to_part, int kind, int multiplier, int p
 
 // A fireproof blanket keeps the backpack from fire and wears out doing so.
 bool BlanketShieldsFromFire() {
-  Item* blanket = FindBestBackpackItemOfType(kFireproofBlanketKind);
+  Item* blanket = FindBestBackpackItemOfType(kFireproofBlanket);
   if (blanket == nullptr) return false;
   const int bad_luck = RollBadLuck();
   const int luck = RollLuck();
@@ -244,7 +238,7 @@ void BackpackItemBecomesGremlins(Item* item) {
   PrintMessage("Suddenly you sense strong vibrations in your backpack!");
   PrintMessage("Your %s transforms into a number of small critters!", name.c_str());
   DeleteItemFromBackpack(item);
-  SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, count, kGremlinKind, 0, 0);
+  SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, count, kGremlin, 0, 0);
   InterruptWalking(kReasonChange);
 }
 
@@ -262,11 +256,11 @@ void DamageBackpack(int kind, int protection, int64_t budget) {
   if (kind == kItemDamageFire && BlanketShieldsFromFire()) return;
   int source = 0;
   if (kind == kItemDamageWater &&
-      FindBestCarriedItemOfType(kWaterproofBlanketKind, &source) != nullptr) {
+      FindBestCarriedItemOfType(kWaterproofBlanket, &source) != nullptr) {
     return;
   }
   const Item* girdle = GetItemAtBodyPart(kGirdlePart);
-  const bool belt = girdle != nullptr && girdle->id == kPotionBeltKind;
+  const bool belt = girdle != nullptr && girdle->id == kPotionBelt;
   Spending spending{std::max<int64_t>(1, budget / 2)};
   // The next entry is taken before the current one may go.
   ItemListNode* node = GetBackpack()->next;
@@ -276,12 +270,12 @@ void DamageBackpack(int kind, int protection, int64_t budget) {
     node = next;
     if (belt && GetItemCategory(item) == kCategoryPotions) continue;
     if (IsArtifact(item) || ItemResistsDamageKind(item, kind)) continue;
-    const bool fluff = item->id == kFluffBallKind && IsUnderWater(kind);
+    const bool fluff = item->id == kFluffBall && IsUnderWater(kind);
     if (!fluff && !CarriedItemIsHit(item, kind, protection, 1)) continue;
     if (fluff) {
       spending.budget -= std::min(item->pieces, spending.budget) + 1;
       BackpackItemBecomesGremlins(item);
-    } else if (IsUnderWater(kind) && item->id == kGoldPieceKind) {
+    } else if (IsUnderWater(kind) && item->id == kGoldPiece) {
       continue;
     } else if (IsUnderWater(kind) && RustsInWater(item)) {
       if (item->rusty != 0) continue;
@@ -316,11 +310,11 @@ void TakeWholeStack(int x, int y, const Item* item) {
 }
 
 void DestroyItemOnSquare(int x, int y, Item* item, int kind, Spending& spending) {
-  if (item->id == kGoldPieceKind) return;
-  if (item->id == kFluffBallKind && IsUnderWater(kind)) {
+  if (item->id == kGoldPiece) return;
+  if (item->id == kFluffBall && IsUnderWater(kind)) {
     const int count = GremlinCount(item->pieces);
     TakeWholeStack(x, y, item);
-    SummonMonsterGroup(x, y, count, kGremlinKind, 0, 0);
+    SummonMonsterGroup(x, y, count, kGremlin, 0, 0);
     return;
   }
   spending.budget -= item->pieces;
@@ -356,8 +350,8 @@ bool AbsorbsCorruption(int x, int y, Item* item, Spending& spending) {
 
 bool SquareItemIsHit(const Item* item, int kind) {
   if (IsArtifact(item) || ItemResistsDamageKind(item, kind) || item->unpaid != 0) return false;
-  if (item->id == kThickGauntletsKind && Random(4) != 0) return false;
-  if (item->id == kFluffBallKind && IsUnderWater(kind)) return true;
+  if (item->id == kThickGauntlets && Random(4) != 0) return false;
+  if (item->id == kFluffBall && IsUnderWater(kind)) return true;
   const int chance = MaterialDamageChance(item, kind);
   if (chance < 1) return false;
   const int f = item->status == 2 ? 4 : 8;
@@ -368,7 +362,7 @@ bool SquareItemIsHit(const Item* item, int kind) {
 // burns. The ingots are kept aside until the walk is over.
 void BurnItemOnSquare(int x, int y, Item* item, Spending& spending,
                       std::vector<std::unique_ptr<Item>>& ingots) {
-  if (item->id == kCorpseKind && item->cooked == 0) {
+  if (item->id == kCorpse && item->cooked == 0) {
     if (PCCanSeeSquare(x, y)) {
       const std::string name = ItemName(item);
       PrintMessage("The %s on the ground %s cooked by the heat!", name.c_str(),
@@ -452,7 +446,7 @@ void DamageItemsAt(int x, int y, int kind, int strength) {
     node = next;
     if (kind == kItemDamageCorruption && AbsorbsCorruption(x, y, item, spending)) continue;
     if (!SquareItemIsHit(item, kind)) continue;
-    if (kind == kItemDamageWater && RustsInWater(item) && item->id != kFluffBallKind) {
+    if (kind == kItemDamageWater && RustsInWater(item) && item->id != kFluffBall) {
       if (item->rusty == 0) {
         item->rusty = 1;
         spending.budget -= item->pieces;

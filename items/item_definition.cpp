@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/screen_text.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
 
@@ -39,8 +40,6 @@ const std::string_view MaterialNameTable[kMaterialCount] = {
 };
 
 namespace {
-
-constexpr int kRingOfProtectionKind = 44;  // named by the check's first message
 
 // Kinds that keep their own appearance in every game.
 constexpr std::array<int, 7> kUnshuffledKinds = {
@@ -115,10 +114,10 @@ std::string RowProblem(std::span<const ItemDefinition> table, int kind) {
   if (row.memin_damage < 1) {
     // The message also names the ring of protection and the row before, to
     // show where a shifted table went wrong.
-    const bool has_reference = table.size() > static_cast<size_t>(kRingOfProtectionKind);
+    const bool has_reference = table.size() > static_cast<size_t>(kRingOfProtection);
     const std::string reference_name =
-        has_reference ? std::string(table[kRingOfProtectionKind].name) : std::string("-");
-    const int reference_dice = has_reference ? table[kRingOfProtectionKind].memin_damage : 0;
+        has_reference ? std::string(table[kRingOfProtection].name) : std::string("-");
+    const int reference_dice = has_reference ? table[kRingOfProtection].memin_damage : 0;
     const std::string before_name = kind > 0 ? std::string(table[kind - 1].name) : std::string("-");
     const int before_dice = kind > 0 ? table[kind - 1].memin_damage : 0;
     return Format("Invalid 'memin_damage' for item #%d (%s, %d) [I_R_OF_PROTECTION: %s, %d] [item before: %s, %d].",
@@ -181,7 +180,7 @@ void InitializeItemDefinitions() {
 }
 
 void SetSpellbookFrequencyForClass() {
-  state.frequency[kSpellbookKind] = Game.Identity.classIndex == kPaladin ? 5000 : 20000;
+  state.frequency[kSpellbook] = Game.Identity.classIndex == kPaladin ? 5000 : 20000;
   RecomputeItemFrequencySums();
 }
 
@@ -418,14 +417,9 @@ bool IsHerbType(int kind) { return (kind >= 177 && kind <= 184) || (kind >= 192 
 
 bool IsHammerType(int kind) { return std::find(kHammerKinds.begin(), kHammerKinds.end(), kind) != kHammerKinds.end(); }
 
-// The orbs of elemental water, fire, air and earth, and the orb of elemental mana.
-constexpr int kFirstElementalChaosOrbKind = 302;
-constexpr int kLastElementalChaosOrbKind = 305;
-constexpr int kManaChaosOrbKind = 612;
-
 bool IsChaosOrbType(int kind) {
-  return (kind >= kFirstElementalChaosOrbKind && kind <= kLastElementalChaosOrbKind) ||
-         kind == kManaChaosOrbKind;
+  return (kind >= kFirstElementalChaosOrb && kind <= kLastElementalChaosOrb) ||
+         kind == kChaosOrbOfElementalMana;
 }
 
 int HerbKindForSquare(int x, int y) {
@@ -444,7 +438,6 @@ int HerbKindForSquare(int x, int y) {
 
 namespace {
 
-constexpr int kCorruptionRemovalKind = 339;
 constexpr std::array<std::string_view, 4> kCorruptionRemovalNames = {
     "scroll of corruption removal", "scroll of corruption resistance", "scroll of chaos resistance",
     "scroll of chaos removal"};
@@ -455,17 +448,17 @@ constexpr std::array<std::string_view, 4> kCorruptionRemovalPlurals = {
 }  // namespace
 
 std::vector<std::string> SynonymNamesOfType(int kind) {
-  if (kind != kCorruptionRemovalKind) return {};
+  if (kind != kScrollOfCorruptionRemoval) return {};
   return {kCorruptionRemovalNames.begin(), kCorruptionRemovalNames.end()};
 }
 
 std::vector<std::string> SynonymPluralsOfType(int kind) {
-  if (kind != kCorruptionRemovalKind) return {};
+  if (kind != kScrollOfCorruptionRemoval) return {};
   return {kCorruptionRemovalPlurals.begin(), kCorruptionRemovalPlurals.end()};
 }
 
 int SynonymCountOfType(int kind) {
-  return kind == kCorruptionRemovalKind ? static_cast<int>(kCorruptionRemovalNames.size()) : 0;
+  return kind == kScrollOfCorruptionRemoval ? static_cast<int>(kCorruptionRemovalNames.size()) : 0;
 }
 
 std::vector<std::string> ItemDistributionLines() {

@@ -26,6 +26,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "data/item_event_tables.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/identification.h"
@@ -52,14 +54,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kPotionOfPoisonKind = 63;
-constexpr int kRockKind = 53;
-constexpr int kAnvilKind = 72;
-constexpr int kLogKind = 452;
-constexpr int kHugeRockKind = 580;
-constexpr int kMarbleStatueKind = 694;
-constexpr int kUnfinishedStatueKind = 695;
-constexpr int kRoyalGuardianKind = 57;
 constexpr uint32_t kTurnedOnPC = 0x200400;
 constexpr int kPCTarget = -1;
 constexpr int kFemale = 1;
@@ -135,12 +129,12 @@ void PoisonItem(Item* item) {
   if (category != kCategoryFood && category != kCategoryPotions) {
     FatalError("Error poisoning item with type %d", category);
   }
-  if (item->id == kPotionOfPoisonKind) return;
+  if (item->id == kPotionOfPoison) return;
   ShowItemGlow(item, "sick green", "warmer", false);
   if (category == kCategoryFood) {
     item->status = 0;
   } else {
-    item->id = kPotionOfPoisonKind;
+    item->id = kPotionOfPoison;
     item->known = 1;
   }
 }
@@ -162,7 +156,6 @@ void SkillLessonEffect(Item* item) {
   }
   IdentifyItem(item);
 }
-
 
 void MoveItemsBetweenSquares(int x1, int y1, int x2, int y2) {
   if (x1 != x2 || y1 != y2) {
@@ -231,8 +224,8 @@ void KickStatue(int x, int y, const Item* statue) {
     PrintYouMessage("hear a crushing sound!");
   }
   TakeItemsFromSquare(x, y, piece.get());
-  if (piece->id == kStatueKind) {
-    AddItemAt(x, y, CreateItem(kRockKind));
+  if (piece->id == kStatue) {
+    AddItemAt(x, y, CreateItem(kRock));
     const int roll = Random(100);
     // 32 % blessed, 9 % uncursed, 1 % cursed: a wand was walled in.
     const int status = roll < 32 ? 2 : roll < 41 ? 1 : roll < 42 ? 0 : -1;
@@ -248,7 +241,7 @@ void KickStatue(int x, int y, const Item* statue) {
   }
   PrintMessage("This act of pillaging makes you feel like a true hero%s!",
                Game.Identity.gender == kFemale ? "ine" : "");
-  AddItemAt(x, y, CreateItem(kRockKind));
+  AddItemAt(x, y, CreateItem(kRock));
   std::unique_ptr<Item> treasure = StatueTreasure(piece.get());
   if (treasure == nullptr) {
     PrintYouMessage(
@@ -281,10 +274,10 @@ void ShatterStack(int x, int y, const Item* item) {
 }
 
 void GuardTheRoyalTreasure(int x, int y, const Item* item) {
-  if (item->id != kGoldPieceKind) return;
+  if (item->id != kGoldPiece) return;
   const Room* room = RoomAt(x, y);
   if (room == nullptr || room->permanent_feature != kRoomFeatureTreasureVault) return;
-  Monster* guardian = FindMonsterOfType(kRoyalGuardianKind);
+  Monster* guardian = FindMonsterOfType(kRoyalGuardian);
   if (guardian == nullptr || GetMonsterAttitude(guardian) != kAttitudePeaceful) return;
   MonsterOrVoiceSays(guardian, "growls", "A commanding voice in your mind growls", "%s",
                      "You lousy looter! Stealing from thy king and damaging his treasures while "
@@ -300,9 +293,9 @@ void HurtByHeavyStack(const Item* item) {
   const char* cry = nullptr;
   const char* what = nullptr;
   switch (item->id) {
-    case kAnvilKind: dice = "2d4"; cry = "Aargh!"; what = "an anvil"; break;
-    case kHugeRockKind: dice = "2d4"; cry = "Ouch!"; what = "a huge rock"; break;
-    case kLogKind: dice = "1d4"; cry = "Damn!"; what = "a log"; break;
+    case kAnvil: dice = "2d4"; cry = "Aargh!"; what = "an anvil"; break;
+    case kHugeRock: dice = "2d4"; cry = "Ouch!"; what = "a huge rock"; break;
+    case kLog: dice = "1d4"; cry = "Damn!"; what = "a log"; break;
     default: return;
   }
   const int damage = ClampToInt(SaturatingProduct(RollDice(dice), item->pieces));
@@ -318,8 +311,8 @@ void KickItems(int x, int y, int direction) {
   if (GuardianForbidsAction("KICK", "kick", x, y) != 0) return;
   if (ShopForbidsKick(x, y, item)) return;
   if (!IsArtifact(item)) {
-    if (item->id == kStatueKind || item->id == kMarbleStatueKind ||
-        item->id == kUnfinishedStatueKind) {
+    if (item->id == kStatue || item->id == kMarbleStatue ||
+        item->id == kUnfinishedStatueOfAnUnquestionablyFamousHero) {
       KickStatue(x, y, item);
       return;
     }
@@ -353,7 +346,7 @@ void KickItems(int x, int y, int direction) {
   }
   std::unique_ptr<Item> stack = CopyItem(item);
   TakeItemsFromSquare(x, y, stack.get());
-  if (stack->id == kHugeRockKind && GetFeature(to_x, to_y) == kFeaturePit) {
+  if (stack->id == kHugeRock && GetFeature(to_x, to_y) == kFeaturePit) {
     if (PCCanSeeSquare(to_x, to_y)) PrintMessage("The %s fills the pit and closes it!", name.c_str());
     PlaceFeature(to_x, to_y, 0);
     if (PCCanSeeSquare(to_x, to_y)) DrawSquare(to_x, to_y);

@@ -4,6 +4,7 @@
 
 #include "core/failure.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -14,12 +15,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kRockKind = 53;
-constexpr int kHugeRockKind = 580;
-constexpr int kMarbleStatueKind = 694;
-constexpr int kGoldenBallKind = 477;
-constexpr int kAncientDwarvenKeyKind = 825;
 
 bool IsOneOf(int kind, std::initializer_list<int> kinds) {
   for (int k : kinds) {
@@ -38,7 +33,7 @@ bool PassesSpecialFilter(const Item* item, int filter) {
   const ItemDefinition& definition = GetItemDefinition(item->id);
   switch (filter) {
     case kFilterTextual:
-      return category == kCategoryScrolls || category == kCategoryBooks || item->id == kMarbleStatueKind;
+      return category == kCategoryScrolls || category == kCategoryBooks || item->id == kMarbleStatue;
     case kFilterAll: return true;
     case kFilterUnpaid: return item->unpaid != 0;
     case kFilterMeleeWeapons:
@@ -47,7 +42,7 @@ bool PassesSpecialFilter(const Item* item, int filter) {
       return (definition.properties & kPropertyToolUse) != 0 && (category != kCategoryGems || item->known != 0);
     case kFilterKnownCursed: return item->status_known != 0 && item->status == 0;
     case kFilterWooden: return item->id == 467 || item->id == 452;
-    case kFilterCorpses: return item->id == kCorpseKind;
+    case kFilterCorpses: return item->id == kCorpse;
     case kFilterWearable: return category >= kCategoryHelmets && category <= kCategoryBoots;
     case kFilterAmuletsAndTools: return category == kCategoryNecklaces || category == kCategoryTools;
     case kFilterDamaged: return item->broken != 0 || item->rusty != 0;
@@ -58,7 +53,7 @@ bool PassesSpecialFilter(const Item* item, int filter) {
     case kFilterUnknownStatus: return item->status_known == 0;
     case kFilterSlingAmmunition:
       return category == kCategoryGems || category == kCategoryPotions ||
-             (definition.kind_flags & kKindFlagSlingAmmunition) != 0 || item->id == kGoldenBallKind;
+             (definition.kind_flags & kKindFlagSlingAmmunition) != 0 || item->id == kGoldenBall;
     case kFilterNoted: return item->note[0] != '\0';
     case kFilterTinyQuarrels: return IsWholeWithKindFlag(item, kKindFlagSmallQuarrel);
     case kFilterQuarrels: return IsWholeWithKindFlag(item, kKindFlagQuarrel);
@@ -74,7 +69,7 @@ bool PassesSpecialFilter(const Item* item, int filter) {
     case kFilterCrossbows: return IsWholeWithKindFlag(item, kKindFlagCrossbow);
     case kFilterHandCrossbows: return IsWholeWithKindFlag(item, kKindFlagHandCrossbow);
     case kFilterUsable: return IsUsableItem(item);
-    case kFilterKeys: return (item->id >= 350 && item->id <= 356) || item->id == kAncientDwarvenKeyKind;
+    case kFilterKeys: return (item->id >= 350 && item->id <= 356) || item->id == kAncientDwarvenKey;
     default: return false;
   }
 }
@@ -197,14 +192,14 @@ char CategoryGlyph(int category) {
 }
 
 char GlyphOfType(int kind) {
-  if (kind == kRockKind || kind == kHugeRockKind) return '*';
+  if (kind == kRock || kind == kHugeRock) return '*';
   return CategoryGlyph(CategoryOfType(kind));
 }
 
 char ItemGlyph(const Item* item) { return GlyphOfTypeAndMonster(item->id, item->special); }
 
 char GlyphOfTypeAndMonster(int kind, int monster_kind) {
-  if (kind == kStatueKind && IsValidMonsterType(monster_kind)) return GetMonsterTypeGlyph(monster_kind);
+  if (kind == kStatue && IsValidMonsterType(monster_kind)) return GetMonsterTypeGlyph(monster_kind);
   return GlyphOfType(kind);
 }
 

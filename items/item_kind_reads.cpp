@@ -6,6 +6,7 @@
 #include "character/status.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
@@ -21,7 +22,6 @@ namespace varn {
 namespace {
 
 constexpr uint32_t kImmunities = kFireImmunity | kAcidImmunity | kIceImmunity | kShockImmunity;
-
 
 bool IsForgettableCategory(int category) {
   return (category >= kCategoryGauntlets && category <= kCategoryNecklaces) || category == kCategoryTools ||
@@ -65,7 +65,7 @@ uint32_t ItemHasKindFlag(const Item* item, uint32_t bits) {
 }
 
 int KnownStateOfItem(const Item* item) {
-  if (item->id == kSpellbookKind) return IsSpellbookIdentified(item->special) ? 1 : 0;
+  if (item->id == kSpellbook) return IsSpellbookIdentified(item->special) ? 1 : 0;
   return IsItemTypeKnown(item->id) ? 1 : 0;
 }
 
@@ -156,7 +156,7 @@ int CountIdentifiedItemTypes() {
   int count = 0;
   for (int n = 0; n < kItemKindCount; ++n) {
     const int kind = ItemKindByNameIndex(n);
-    if (kind == kSpellbookKind) {
+    if (kind == kSpellbook) {
       for (int spell = 0; spell < kSpellCount; ++spell) {
         if (IsSpellbookIdentified(spell)) ++count;
       }

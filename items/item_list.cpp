@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
 #include "magic/spells.h"
@@ -16,11 +18,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kRatlingPamphletKind = 618;
-constexpr int kRawMeatKind = 22;
-constexpr int kAppleKind = 55;
-constexpr int kFishMeatKind = 692;
-constexpr int kCuteDogMonster = 376;
 // Bits that never keep two otherwise equal items apart.
 constexpr uint32_t kStackNeutralFlags = kItemReward | kItemFixture | kItemFiredFrom;
 constexpr uint32_t kIdentityNeutralFlags = kItemReward | kItemFixture;
@@ -29,7 +26,7 @@ int32_t uid_counter = -1;
 std::vector<uint8_t> nice_choices;
 
 bool IsWandOrSpecialKind(const Item* item) {
-  return CategoryOfType(item->id) == kCategoryWands || item->id == kSpellbookKind;
+  return CategoryOfType(item->id) == kCategoryWands || item->id == kSpellbook;
 }
 
 bool IsRechargeableKind(const Item* item) { return TypeHasKindFlag(item->id, kKindFlagRechargeable) != 0; }
@@ -55,14 +52,14 @@ bool NamesAreEqual(const Item* a, const Item* b) {
 
 // Whether a new item goes before the entry X of a sorted list.
 bool GoesBefore(const Item* x, const Item* item) {
-  if (x->id == kSpellbookKind && item->id == kSpellbookKind) {
+  if (x->id == kSpellbook && item->id == kSpellbook) {
     if (!IsSpellbookIdentified(x->special) && IsSpellbookIdentified(item->special)) return true;
     return SpellListPosition(x->special) >= SpellListPosition(item->special);
   }
   const int x_category = CategoryOfType(x->id);
   const int category = CategoryOfType(item->id);
   if (x_category != category) return x_category > category;
-  return x->uid > item->uid && item->id != kSpellbookKind;
+  return x->uid > item->uid && item->id != kSpellbook;
 }
 
 // The entry before `node`, or the head when `node` is the first.
@@ -136,7 +133,7 @@ void FreeItemListKeepItems(ItemListNode* head) {
 
 bool ItemsCanStack(const Item* a, const Item* b) {
   if (a->id != b->id) return false;
-  if (a->id == kGoldPieceKind) return true;
+  if (a->id == kGoldPiece) return true;
   if (IsWandOrSpecialKind(a) || IsRechargeableKind(a)) return false;
   return a->known == b->known && a->status_known == b->status_known && a->known_to_rot == b->known_to_rot &&
          a->status == b->status && NumbersAreEqual(a, b) && StatesAreEqual(a, b) &&
@@ -146,9 +143,9 @@ bool ItemsCanStack(const Item* a, const Item* b) {
 
 bool ItemsAreIdentical(const Item* a, const Item* b) {
   if (a->id != b->id) return false;
-  const bool gold = a->id == kGoldPieceKind;
+  const bool gold = a->id == kGoldPiece;
   if (a->known != b->known && !gold) return false;
-  if ((IsWandOrSpecialKind(a) || a->id == kRatlingPamphletKind) && a->uid != b->uid) return false;
+  if ((IsWandOrSpecialKind(a) || a->id == kRatlingPamphlet) && a->uid != b->uid) return false;
   if (IsRechargeableKind(a) &&
       (a->uid != b->uid || a->recharge_end_time != b->recharge_end_time ||
        a->recharge_end_turn != b->recharge_end_turn || a->recharge_start_time != b->recharge_start_time ||
@@ -278,8 +275,8 @@ bool ListHoldsDogFood(ItemListNode* head) {
   if (head == nullptr) return false;
   for (ItemListNode* node = head->next; node != nullptr; node = node->next) {
     const Item* item = node->item;
-    if (item->id == kRawMeatKind || item->id == kAppleKind || item->id == kFishMeatKind) return true;
-    if (item->id == kCorpseKind && item->special != kCuteDogMonster) return true;
+    if (item->id == kPieceOfRawMeat || item->id == kApple || item->id == kPieceOfFishMeat) return true;
+    if (item->id == kCorpse && item->special != kCuteDog) return true;
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "character/alignment.h"
 #include "core/failure.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
@@ -213,17 +214,17 @@ Item* FindItemOfTypeAt(int kind, int x, int y) {
   return nullptr;
 }
 
-bool HasCorpseAt(int x, int y) { return FindItemOfTypeAt(kCorpseKind, x, y) != nullptr; }
+bool HasCorpseAt(int x, int y) { return FindItemOfTypeAt(kCorpse, x, y) != nullptr; }
 
 bool HasNoFoodAt(int x, int y) { return !HasItemsAt(x, y) || !ListHasItemOfCategory(HeadAt(x, y), kCategoryFood); }
 
-bool HasGoldAt(int x, int y) { return FindItemOfTypeAt(kGoldPieceKind, x, y) != nullptr; }
+bool HasGoldAt(int x, int y) { return FindItemOfTypeAt(kGoldPiece, x, y) != nullptr; }
 
 Item* FindCorpseForAnimation(int x, int y) {
   if (!HasItemsAt(x, y)) FatalError("No item stack for undead animation available at (%d, %d).", x, y);
   for (ItemListNode* node = HeadAt(x, y)->next; node != nullptr; node = node->next) {
     Item* item = node->item;
-    if (item->id != kCorpseKind || !IsValidMonsterType(item->special)) continue;
+    if (item->id != kCorpse || !IsValidMonsterType(item->special)) continue;
     if (IsNonHumanoidType(item->special) || !IsAnimatableType(item->special) || IsUniqueMonsterType(item->special)) {
       continue;
     }

@@ -12,6 +12,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
@@ -28,8 +29,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kRockKind = 53;
-constexpr int kHugeRockKind = 580;
 constexpr int kTextFilterLength = 30;
 constexpr int kItemMenuHint = 68;
 // An entry line: three blanks, the letter, " - ", the name.
@@ -38,7 +37,7 @@ constexpr int kEntryIndent = 7;
 std::string Keys(const std::string& text) { return ColorCode(kYellow) + text + ColorCode(kBrown); }
 
 char HeaderGlyph(const Item* item) {
-  if (item->id == kRockKind || item->id == kHugeRockKind) return '*';
+  if (item->id == kRock || item->id == kHugeRock) return '*';
   return CategoryGlyph(CategoryOfType(item->id));
 }
 
@@ -498,7 +497,7 @@ std::vector<std::string> IdentifiedItemsLines(int width) {
     for (int n = 0; n < kItemKindCount; ++n) {
       const int kind = ItemKindByNameIndex(n);
       if (CategoryOfType(kind) != category) continue;
-      if (kind == kSpellbookKind) {
+      if (kind == kSpellbook) {
         for (int position = 0; position < kSpellCount; ++position) {
           for (int spell = 0; spell < kSpellCount; ++spell) {
             if (SpellListPosition(spell) != position || !IsSpellbookIdentified(spell)) continue;

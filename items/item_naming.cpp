@@ -11,6 +11,7 @@
 #include "core/keymap.h"
 #include "core/screen_text.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_affixes.h"
@@ -26,16 +27,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kPotionOfWaterKind = 96;
-constexpr int kRockKind = 53;
-constexpr int kHugeRockKind = 580;
-constexpr int kFishMeatKind = 692;
-constexpr int kShirtOfTheSaintsKind = 588;
-constexpr int kMarbleStatueKind = 694;
-constexpr int kGlovesOfSmitingKind = 480;
-constexpr int kRingOfSlayingKind = 311;
-constexpr int kTorchKind = 283;
-constexpr int kEverburningTorchKind = 59;
 constexpr int kShortCustomName = 5;
 constexpr const char* kQualityWords[] = {"horrible", "terrible", "poor",  "mediocre", "fair",
                                          "good",     "great",    "superb", "amazing"};
@@ -78,7 +69,7 @@ std::string DefenceNumbers(const Item* item) { return Plain(" [%+d, %+d]", item-
 
 void AppendStatus(const Item* item, std::string& text) {
   if (switches.omit_status || item->status_known == 0) return;
-  if (item->id == kPotionOfWaterKind && item->status != 1) return;  // holy or unholy water says it itself
+  if (item->id == kPotionOfWater && item->status != 1) return;  // holy or unholy water says it itself
   if (!switches.short_status_words) {
     text += ItemStatusWord(item) + " ";
     return;
@@ -100,14 +91,14 @@ void AppendArmorNumbers(const Item* item, std::string& text) {
     text += Plain(" (%+d, %+d)", item->me_attack_mod, item->mi_attack_mod);
   }
   text += DefenceNumbers(item);
-  if (item->id == kGlovesOfSmitingKind) text += Plain(" (%+d damage)", item->special);
+  if (item->id == kGlovesOfSmiting) text += Plain(" (%+d damage)", item->special);
 }
 
 void AppendCarriedThingNumbers(const Item* item, std::string& text) {
   const ItemDefinition& definition = GetItemDefinition(item->id);
   switch (item->id) {
-    case kMarbleStatueKind: text += " of " + MarbleStatueTitle(item->special); return;
-    case kRingOfSlayingKind:
+    case kMarbleStatue: text += " of " + MarbleStatueTitle(item->special); return;
+    case kRingOfSlaying:
       text += Plain(" (%+d melee damage, %+d missile damage)", item->me_damage_mod, item->mi_damage_mod);
       return;
     case 45: case 168: text += Plain(" %+d", item->dv_mod); return;
@@ -116,12 +107,12 @@ void AppendCarriedThingNumbers(const Item* item, std::string& text) {
   }
   if (item->id == 263 || item->id == 579 || (definition.properties & (kPropertyRollPV | kPropertyRollDV)) != 0) {
     text += DefenceNumbers(item);
-  } else if (item->id == kSpellbookKind) {
+  } else if (item->id == kSpellbook) {
     text += " of " + SpellbookSpellName(item->special);
-  } else if (item->id == kTorchKind && item->special > 0) {
+  } else if (item->id == kTorch && item->special > 0) {
     text += Plain(" (%d turn%s of fuel remaining%s)", item->special, item->special == 1 ? "" : "s",
                   item->lit != 0 ? ", lit" : "");
-  } else if (item->id == kEverburningTorchKind) {
+  } else if (item->id == kEverburningTorch) {
     text += " (unlimited fuel)";
   } else if (item->id == 468 || item->id == 284 || item->id == 285 || item->id == 679) {
     text += Plain(" (%d)", item->charges);
@@ -191,12 +182,12 @@ void AppendNumbers(const Item* item, std::string& text) {
 
 void AppendKnownName(const Item* item, std::string& text) {
   const ItemDefinition& definition = GetItemDefinition(item->id);
-  const bool holy_water = item->id == kPotionOfWaterKind && item->status_known != 0 && item->status != 1;
+  const bool holy_water = item->id == kPotionOfWater && item->status_known != 0 && item->status != 1;
   if (holy_water) {
     text += Plain("potion%s of %s water", item->pieces >= 2 ? "s" : "", item->status == 2 ? "holy" : "unholy");
   } else {
-    if (item->cooked != 0) text += item->id == kFishMeatKind ? "fried " : "cooked ";
-    if (item->id == kCorpseKind || item->id == kStatueKind || item->id == kFigurineKind) {
+    if (item->cooked != 0) text += item->id == kPieceOfFishMeat ? "fried " : "cooked ";
+    if (item->id == kCorpse || item->id == kStatue || item->id == kFigurineOfWondrousPower) {
       text += GetMonsterTypeName(item->special) + " ";
     }
     text += ItemTypeNameByQuantity(item);
@@ -204,7 +195,7 @@ void AppendKnownName(const Item* item, std::string& text) {
   const std::string own_name = FieldText(item->christened_name, sizeof item->christened_name);
   if (!own_name.empty() && (item->unpaid == 0 || IsItemTypeKnown(item->id))) {
     if (switches.long_custom_names || static_cast<int>(own_name.size()) <= kShortCustomName) {
-      text += item->id == kStatueKind ? " of \"" : " \"";
+      text += item->id == kStatue ? " of \"" : " \"";
       text += own_name + "\"";
     } else {
       text += " (named)";
@@ -289,7 +280,7 @@ std::string ItemName(const Item* item) {
   std::string text;
   if (item->pieces >= 2 && category != kCategoryValuables) {
     if (switches.heap_naming) {
-      const bool bundle = category == kCategoryMissiles && item->id != kRockKind && item->id != kHugeRockKind;
+      const bool bundle = category == kCategoryMissiles && item->id != kRock && item->id != kHugeRock;
       text += Plain("%s of %lld ", bundle ? "bundle" : "heap", static_cast<long long>(item->pieces));
     } else {
       text += Plain("%lld ", static_cast<long long>(item->pieces));
@@ -328,7 +319,7 @@ std::string ItemStatusWord(const Item* item) {
 }
 
 std::string UnidentifiedItemName(const Item* item) {
-  if (item->id == kSpellbookKind) return SpellbookAppearance(item->special);
+  if (item->id == kSpellbook) return SpellbookAppearance(item->special);
   const std::string unknown = UnidentifiedNameOfType(item->id);
   if (!unknown.empty()) return ByQuantity(item, unknown, UnidentifiedPluralOfType(item->id));
   return ItemTypeNameByQuantity(item);
@@ -368,9 +359,9 @@ std::string ItemArticle(const Item* item) { return ArticleForName(ItemName(item)
 std::string ItemArticleCapitalized(const Item* item) { return ArticleForNameCapitalized(ItemName(item)); }
 
 bool ItemNameIsPlural(const Item* item) {
-  if (item->id == kShirtOfTheSaintsKind && IsItemTypeKnown(item->id)) return false;
+  if (item->id == kShirtOfTheSaints && IsItemTypeKnown(item->id)) return false;
   if (item->pieces == 1 && GetItemDefinition(item->id).is_pair != 0) return true;
-  return item->id == kGoldPieceKind && item->pieces >= 2;
+  return item->id == kGoldPiece && item->pieces >= 2;
 }
 
 std::string GoldAmountText(const Item* item, bool with_unit) {

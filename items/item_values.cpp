@@ -4,6 +4,8 @@
 
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
@@ -16,9 +18,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kPotionBeltKind = 880;
-constexpr int kPlatinumGirdleKind = 654;
-constexpr int kGreatStoneWyrmMonster = 396;
 // What a point of an attribute item's bonus is worth, by attribute.
 constexpr int kAttributeWorth[] = {4, 3, 2, 2, 4, 2, 1, 4, 2};
 
@@ -86,16 +85,16 @@ int64_t ItemWeight(const Item* item) {
   if (item == nullptr) return 0;
   const ItemDefinition& definition = GetItemDefinition(item->id);
   const int category = CategoryOfType(item->id);
-  if (category == kCategoryPotions && ItemTypeAtBodyPart(kGirdlePart) == kPotionBeltKind) return 0;
+  if (category == kCategoryPotions && ItemTypeAtBodyPart(kGirdlePart) == kPotionBelt) return 0;
   int64_t weight = 0;
   if (category == kCategoryValuables) {
     weight = item->pieces / 100;
-  } else if (item->id == kCorpseKind || item->id == kStatueKind) {
-    if (item->special == kGreatStoneWyrmMonster) {
+  } else if (item->id == kCorpse || item->id == kStatue) {
+    if (item->special == kEmperorMoloch) {
       weight = item->pieces * 5000;
     } else {
       const int64_t size = GetMonsterTypeSize(item->special);
-      const int64_t factor = item->id == kStatueKind ? 2 : 1;
+      const int64_t factor = item->id == kStatue ? 2 : 1;
       weight = size != 0 ? item->pieces * definition.weight * factor * size
                          : item->pieces * (definition.weight / 2) * factor;
     }
@@ -122,7 +121,7 @@ int64_t ItemValue(const Item* item) {
 int64_t ItemValueWithDefinition(const Item* item, const ItemDefinition& definition) {
   if (item == nullptr) return 0;
   // Gold pieces are worth what they are.
-  if (item->id == kGoldPieceKind) return std::max<int64_t>(1, item->pieces);
+  if (item->id == kGoldPiece) return std::max<int64_t>(1, item->pieces);
   const int category = definition.category & ~kArtifactBit;
   int64_t p = definition.price;
   if ((definition.properties & kPropertyAttribute) != 0) {
@@ -144,9 +143,9 @@ int64_t ItemValueWithDefinition(const Item* item, const ItemDefinition& definiti
   }
   p = PrefixValue(item->prefix, p);
   p = SuffixValue(item->suffix, p);
-  if (item->id == kSpellbookKind) {
+  if (item->id == kSpellbook) {
     p = (p + SpellbookValue(item->special)) * (int64_t{item->special2} + 6) / 12;
-  } else if (item->id == kFigurineKind) {
+  } else if (item->id == kFigurineOfWondrousPower) {
     p += 5 * (int64_t{GetMonsterTypeLevel(item->special)} - 1);
   }
   if (item->is_poisoned != 0) {
@@ -172,7 +171,7 @@ int64_t ItemValueWithDefinition(const Item* item, const ItemDefinition& definiti
 namespace {
 
 bool FallenChampionHoldsGirdle(const Item* item) {
-  return item->id == kPlatinumGirdleKind && Game.PCFallenChampionFlag != 0;
+  return item->id == kPlatinumGirdle && Game.PCFallenChampionFlag != 0;
 }
 
 }  // namespace

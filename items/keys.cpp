@@ -9,6 +9,7 @@
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_list.h"
@@ -29,8 +30,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kSilverKey = 356;
-constexpr int kAncientDwarvenKey = 825;
 // The key of each lock shape, by shape.
 constexpr int kShapedKeys[] = {350, 351, 352, 353, 354, 355};
 constexpr int kSilverKeyPowerCost = 10;

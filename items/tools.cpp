@@ -16,6 +16,8 @@
 #include "character/squares_light.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/level_change_words.h"
 #include "core/direction_prompt.h"
 #include "core/directions.h"
@@ -62,15 +64,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kWhistle = 554;
-constexpr int kEverburningTorch = 59;
-constexpr int kFlintAndSteel = 284;
-constexpr int kTinderbox = 285;
-constexpr int kBrassRing = 164;
-constexpr int kBlankScroll = 669;
-constexpr int kWhipOfTheSnake = 602;
-constexpr int kOrbOfElementalFire = 304;
-constexpr int kDjinni = 59;
 constexpr int kMusicSkill = 29;
 constexpr int kFirstAidSkill = 16;
 constexpr int kHealingSkill = 22;
@@ -635,7 +628,7 @@ void UseTorch(Item* torch, int source) {
   }
   int flint_source = -1;
   int tinder_source = -1;
-  Item* flint = FindBestCarriedItemOfType(kFlintAndSteel, &flint_source);
+  Item* flint = FindBestCarriedItemOfType(kBoxWithFlintAndSteel, &flint_source);
   Item* tinder = FindBestCarriedItemOfType(kTinderbox, &tinder_source);
   if (flint == nullptr) {
     PrintYouMessage("need some flint and steel to make fire.");
@@ -791,7 +784,7 @@ void InvokeArtifactPower(Item* item) {
   ChangePCAttribute(GetPCBaseAttribute(kMana) < 2 ? kToughness : kMana, -1);
   StoneHeartInvoked() = 1;
   int orb_source = -1;
-  Item* orb = FindBestCarriedItemOfType(kOrbOfElementalFire, &orb_source);
+  Item* orb = FindBestCarriedItemOfType(kChaosOrbOfElementalFire, &orb_source);
   if (Game.VolcanoActive != 0 || Game.EruptionsStopped != 0 || orb == nullptr) return;
   PrintMessage("Suddenly you feel dark energies grasping after the %s!", name.c_str());
   EndMessageLine();

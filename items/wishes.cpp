@@ -23,7 +23,9 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
+#include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "data/skill_table.h"
 #include "data/special_wish_table.h"
@@ -58,12 +60,6 @@ namespace varn {
 namespace {
 
 constexpr int kWishLength = 55;
-constexpr int kGoldPiece = 37;
-constexpr int kSpellbook = 88;
-constexpr int kWandOfLight = 172;
-constexpr int kSmallDwarf = 374;
-constexpr int kCuteDog = 376;
-constexpr int kPotionOfGainAttributes = 106;
 constexpr uint32_t kActivatableKindFlag = 0x4000;
 constexpr uint32_t kNoWishMonsterFlag = 0x40000000;
 constexpr int kOneHandedWeapons = 9;

@@ -10,6 +10,7 @@
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/talents.h"
@@ -61,10 +62,6 @@ constexpr int kAcidBallSpell = 46;
 constexpr int kStrongMagicTalent = 87;
 constexpr int kStrongMagicBonus = 2;
 
-constexpr int kShopkeeperKind = 84;
-constexpr int kDyingSageKind = 175;
-constexpr int kFirstVortexKind = 398;
-constexpr int kLastVortexKind = 401;
 // Rings are measured in tenths of a square.
 constexpr int kRingScale = 10;
 // An invisible PC goes unnoticed by the shopkeepers of the upper levels.
@@ -172,8 +169,8 @@ void AngerCompanion(Monster* monster) {
 bool IsAttackerVortex() {
   const Monster* attacker =
       Game.CurrentAttackerSerial != 0 ? FindMonsterBySerial(Game.CurrentAttackerSerial) : nullptr;
-  return attacker != nullptr && attacker->type >= kFirstVortexKind &&
-         attacker->type <= kLastVortexKind;
+  return attacker != nullptr && attacker->type >= kFirstVortex &&
+         attacker->type <= kLastVortex;
 }
 
 // A monster the ball hit turns on whoever is to blame: the monster whose
@@ -189,7 +186,7 @@ void TakeOffence(Monster* monster, int x, int y, bool pc_responsible) {
       if (PCCanSeeSquare(x, y)) {
         PrintMessage("%s does not seem to be amused.", C(GetMonsterSubjectName(monster)));
       }
-      if (monster->type == kShopkeeperKind) RaiseShopAlarmUnlessUnnoticed();
+      if (monster->type == kShopkeeper) RaiseShopAlarmUnlessUnnoticed();
       if (Game.CurrentAttackerSerial != 0) {
         OrderMonsterToAttack(monster, Game.CurrentAttackerSerial);
       } else {
@@ -240,7 +237,7 @@ void CountBallVictim(const Ball& ball, Monster& copy) {
 void BlastMonster(const Ball& ball, int x, int y) {
   Monster* monster = GetMonsterAt(x, y);
   if (monster->serial == ball.caster) return;
-  if (monster->type == kDyingSageKind && IsAttackerVortex()) return;
+  if (monster->type == kDyingSage && IsAttackerVortex()) return;
   if (Game.CurrentAttackerSerial == 0) SetMonsterFlags(monster, kMonsterNoticedPC);
   if (RetaliateAgainstAttacker(monster) == 0) TakeOffence(monster, x, y, ball.pc_responsible);
   // The messages after the blast read this copy: the monster may be gone.
@@ -404,7 +401,7 @@ void ReleaseThunderclap(Item* staff) {
       StunMonster(monster, RollDice("%dd4+%d", SelectByItemStatus(staff, 4, 2, 1),
                                     SelectByItemStatus(staff, 2, 1, 0)));
     }
-    if (monster->type == kShopkeeperKind) RaiseShopAlarmUnlessUnnoticed();
+    if (monster->type == kShopkeeper) RaiseShopAlarmUnlessUnnoticed();
     SetAttitude(monster, kAttitudeAggravated);
   }
 }

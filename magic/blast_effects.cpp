@@ -7,6 +7,7 @@
 #include "character/teleportation.h"
 #include "core/directions.h"
 #include "core/message_line.h"
+#include "data/monster_kinds.h"
 #include "items/identification.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
@@ -22,7 +23,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kShopkeeperKind = 84;
 constexpr int kShopkeeperAlignmentLoss = 500;
 
 }  // namespace
@@ -81,7 +81,7 @@ void TurnMonsterAggravated(Monster* monster) {
 }
 
 bool IsPeacefulShopkeeper(const Monster* monster) {
-  return monster->type == kShopkeeperKind && monster->attitude == kAttitudePeaceful;
+  return monster->type == kShopkeeper && monster->attitude == kAttitudePeaceful;
 }
 
 void PunishShopkeeperAttack(const Monster* keeper) {

@@ -3,6 +3,8 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -45,10 +47,6 @@ constexpr int kStrongMagicBonus = 2;
 // Longer flights are drawn without pauses.
 constexpr int kBoltAnimationRange = 30;
 constexpr int kRayAnimationRange = 20;
-constexpr int kShamblingMoundKind = 105;
-constexpr int kGreaterClawBugKind = 416;
-constexpr int kKillerBugKind = 417;
-constexpr int kAmuletOfFreeAction = 315;
 constexpr int kAssassinMasteryLevel = 39;
 constexpr uint32_t kWebPassingDefenses = kMonsterDefensePassesRock | kMonsterDefenseIgnoresWebs;
 
@@ -188,14 +186,14 @@ void HitMonsterWithBolt(const Bolt& bolt, int x, int y, int bonus) {
   } else if (!IsPCDeaf()) {
     PrintMessage("ZZZTTTTT!");
   }
-  if (monster->type == kShamblingMoundKind && bolt.element == kElementShock) {
+  if (monster->type == kShamblingMound && bolt.element == kElementShock) {
     if (seen) PrintMessage("%s seems to grow!", C(GetMonsterSubjectName(monster)));
     const int growth = RollBoltDice(bolt.damage, bonus);
     monster->max_hit_points += growth;
     monster->hit_points += growth;
     TurnMonsterAggravated(monster);
   }
-  const bool bug = monster->type == kGreaterClawBugKind || monster->type == kKillerBugKind;
+  const bool bug = monster->type == kGreaterClawBug || monster->type == kKillerBug;
   if (MonsterResistsMagic(monster, Game.Vitals.level) || (bug && Random(6) != 0)) {
     ShrugOffBolt(bolt, monster, seen);
     return;

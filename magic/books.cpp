@@ -10,6 +10,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/chaos_powers.h"
 #include "character/skills.h"
@@ -33,14 +34,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kBlackTomeKind = 649;
-constexpr int kBridgeManualKind = 450;
-constexpr int kCollectedWorksKind = 514;
-constexpr int kWeirdTomeKind = 670;
-constexpr int kTractOfChaosKind = 680;
-constexpr int kTractOfBalanceKind = 681;
-constexpr int kTractOfOrderKind = 682;
 
 constexpr int kBridgeManualTurns = 100;
 // Below this the weird tome's letters only confuse.
@@ -225,29 +218,29 @@ int ReadReligiousTract(Item* tract, int group) {
 
 int ReadBook(Item* book) {
   switch (book->id) {
-    case kSpellbookKind:
+    case kSpellbook:
       return ReadSpellbook(book) ? 1 : 0;
-    case kBlackTomeKind:
+    case kBlackTomeOfZozirevazi:
       // The black tome never wears out.
       ReadSpellbook(book);
       return 0;
-    case kTomeOfDonorsKind:
+    case kTomeOfDonors:
       ReadTomeOfDonors(book, 1);
       return 0;
-    case kRuinedLibramKind:
+    case kRuinedLibram:
       ReadTomeOfDonors(book, 0);
       return 0;
-    case kTractOfChaosKind:
+    case kTractOfChaos:
       return ReadReligiousTract(book, kChaoticGroup);
-    case kTractOfBalanceKind:
+    case kTractOfBalance:
       return ReadReligiousTract(book, kNeutralGroup);
-    case kTractOfOrderKind:
+    case kTractOfOrder:
       return ReadReligiousTract(book, kLawfulGroup);
-    case kBridgeManualKind:
+    case kManualOfBridgeBuilding:
       return ReadBridgeManual(book);
-    case kCollectedWorksKind:
+    case kCollectedWorksOfOstravik:
       return ReadCollectedWorks(book);
-    case kWeirdTomeKind:
+    case kWeirdTome:
       return ReadWeirdTome();
     default:
       FatalError("Trying to read an unknown book.");

@@ -23,6 +23,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "magic/spell_effects.h"
 #include "magic/spell_menu.h"
@@ -205,7 +206,7 @@ void ExhaustPC(int deficit, int charged_marks) {
 // Casting in the chaos god's own dimension feeds him.
 void StrengthenChaosGod(int paid) {
   if (CurrentLevelKind() != kLevelKindRuzazPalace) return;
-  Monster* god = FindMonsterOfType(kKindChaosGod);
+  Monster* god = FindMonsterOfType(kElderChaosGod);
   if (god == nullptr) return;
   VoiceSays("A hateful voice in your mind hisses...", "*FoOl, YoU aRe StReNgThEnInG mE!*");
   // The god's record has no other use for the word of a trader's stock.

@@ -16,6 +16,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -48,10 +50,7 @@ namespace {
 constexpr int kCursedStatus = 0;
 constexpr int kBlessedStatus = 2;
 constexpr int kStarvingState = 6;
-constexpr int kKoboldShaman = 14;
 constexpr int kLiteracySkill = 26;
-constexpr int kRabiesNecklace = 197;
-constexpr int kFreeActionAmulet = 315;
 constexpr int kOrderHungerCorruption = 36;
 constexpr int kFastestChangingRegeneration = 7;
 constexpr int kVomitFloor = 250;
@@ -203,7 +202,7 @@ void EatQuasit() {
 // ---- Sickness -------------------------------------------------------------------
 
 void EatRabidDog() {
-  if (ItemTypeAtBodyPart(kNeckPart) == kRabiesNecklace) {
+  if (ItemTypeAtBodyPart(kNeckPart) == kNecklaceOfRabiesResistance) {
     PrintMessage("This meat tastes foul.");
     const int status = StatusAtBodyPart(kNeckPart);
     AddPCNutrition(status == kBlessedStatus ? 1000 : status == kCursedStatus ? 20 : 500);
@@ -232,7 +231,7 @@ void EatFairyDragon() {
 // ---- Status effects -------------------------------------------------------------
 
 void EatGhul() {
-  if (ItemTypeAtBodyPart(kNeckPart) == kFreeActionAmulet || PCHasIntrinsic(kParalysisResistance)) {
+  if (ItemTypeAtBodyPart(kNeckPart) == kAmuletOfFreeAction || PCHasIntrinsic(kParalysisResistance)) {
     PrintYouMessage("feel stiff for a second.");
   } else {
     PrintMessage("Suddenly you can't move!");

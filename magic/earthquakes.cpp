@@ -6,6 +6,8 @@
 
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -50,23 +52,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kRockKind = 53;
-// The beings of stone that a digging beam hurts.
-constexpr int kStoneGolemKind = 55;
-constexpr int kStoneSnakeKind = 171;
-constexpr int kStoneGrueKind = 172;
-constexpr int kEarthElementalKind = 173;
-constexpr int kGreaterEarthElementalKind = 266;
-constexpr int kStoneStatueKind = 281;
-constexpr int kLivingWallKind = 403;
-constexpr int kWallBeastKind = 414;
 // The beings of water and ice that parting water shakes apart.
-constexpr int kWaterElementalKind = 94;
-constexpr int kWaterDemonKind = 158;
-constexpr int kWaterGrueKind = 159;
-constexpr int kGreaterWaterElementalKind = 267;
-constexpr int kSnowGolemKind = 421;
-constexpr int kIceStatueKind = 423;
 constexpr int kCrushingDamage = 2;
 constexpr int kListeningSkill = 25;
 constexpr int kDistantCryDifficulty = 200;
@@ -129,7 +115,7 @@ void UseUpCause(Item* item) {
 
 void DropRubble(int x, int y) {
   do {
-    AddItemAt(x, y, CreateItem(kRockKind));
+    AddItemAt(x, y, CreateItem(kRock));
   } while (Random(3) != 0);
 }
 
@@ -166,14 +152,14 @@ bool CollapseSquare(int x, int y) {
 // ---- Beams ----------------------------------------------------------------------------
 
 bool IsStoneBeingKind(int kind) {
-  return kind == kStoneGolemKind || kind == kStoneSnakeKind || kind == kStoneGrueKind ||
-         kind == kEarthElementalKind || kind == kGreaterEarthElementalKind ||
-         kind == kStoneStatueKind || kind == kLivingWallKind || kind == kWallBeastKind;
+  return kind == kStoneGolem || kind == kStoneSnake || kind == kStoneGrue ||
+         kind == kEarthElemental || kind == kGreaterEarthElemental ||
+         kind == kStoneStatue || kind == kLivingWall || kind == kWallBeast;
 }
 
 bool IsWaterBeingKind(int kind) {
-  return kind == kWaterElementalKind || kind == kWaterDemonKind || kind == kWaterGrueKind ||
-         kind == kGreaterWaterElementalKind || kind == kSnowGolemKind || kind == kIceStatueKind;
+  return kind == kWaterElemental || kind == kWaterDemon || kind == kWaterGrue ||
+         kind == kGreaterWaterElemental || kind == kSnowGolem || kind == kIceStatue;
 }
 
 // A survivor of the PC's beam turns on the PC.

@@ -9,6 +9,8 @@
 #include "character/alignment.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -40,14 +42,8 @@ namespace varn {
 
 namespace {
 
-constexpr int kBoneKind = 383;
 constexpr int kBloatedState = 1;
 constexpr int kStarvingState = 6;
-constexpr int kRockKind = 53;
-constexpr int kDoppelganger = 45;
-constexpr int kGreaterDoppelganger = 202;
-constexpr int kUltimateDoppelganger = 397;
-constexpr int kBlackHurthling = 67;
 constexpr int kDwarfKinds[] = {46, 96, 97, 98, 100, 356};
 constexpr int kOrcKinds[] = {1, 17, 121, 122, 212, 224, 349, 350, 432, 433};
 
@@ -234,8 +230,8 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     return nullptr;
   }
   if (PCHasPoisonousHands()) item->status = 0;
-  if (item->id == kCorpseKind && RefusesCorpse(item->special)) return nullptr;
-  if (item->id == kBoneKind && Game.Identity.race != kTroll) {
+  if (item->id == kCorpse && RefusesCorpse(item->special)) return nullptr;
+  if (item->id == kBone && Game.Identity.race != kTroll) {
     PrintMessage("Too hard.");
     return nullptr;
   }
@@ -256,7 +252,7 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     PrintYouMessage("consume the %s.", name.c_str());
   } else {
     PrintYouMessage("start to consume the %s.", name.c_str());
-    if (piece->id == kCorpseKind && IsValidMonsterType(piece->special)) {
+    if (piece->id == kCorpse && IsValidMonsterType(piece->special)) {
       EnrageWatchingMonsters(piece->special);
     }
     SetUpkeepWarningsEnabled(0);
@@ -271,8 +267,8 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     PrintYouMessage("are done eating the %s.", name.c_str());
   }
   EatFoodEffect(piece.get());
-  if (piece->id == kCorpseKind && IsPetrifiedFlesh(piece->special)) {
-    std::unique_ptr<Item> rock = CreateItem(kRockKind);
+  if (piece->id == kCorpse && IsPetrifiedFlesh(piece->special)) {
+    std::unique_ptr<Item> rock = CreateItem(kRock);
     rock->pieces = 1;
     AddItemToBackpack(std::move(rock));
   }

@@ -10,6 +10,7 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -314,7 +315,7 @@ void EatDwarvishBread(Item* item) {
 }  // namespace
 
 int EatFoodEffect(Item* item) {
-  if (item->id == kCorpseKind) {
+  if (item->id == kCorpse) {
     // Flesh that came up again, or turned to stone, does not nourish.
     if (EatCorpseEffect(item) != 0) AddPCNutrition(ItemNutrition(item));
   } else {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -32,9 +33,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kTatteredCloakKind = 887;
-constexpr int kEmeraldDaggerKind = 653;
-constexpr int kPhaseDaggerKind = 481;
 constexpr size_t kLongestTitle = 60;
 
 static_assert(kPrefixDescriptionCount == kPrefixCount);
@@ -261,10 +259,10 @@ void PrintPropertySentences(const Item* item, int percent) {
   }
   const char* it = NumberForm(item, DescriptionFill::kIt);
   const char* verb_s = NumberForm(item, DescriptionFill::kVerbS);
-  if (item->id == kEmeraldDaggerKind && RollsTrue(percent)) {
+  if (item->id == kEmeraldDagger && RollsTrue(percent)) {
     PrintScreenText("%s poison%s monsters on successful hits.\n", it, verb_s);
   }
-  if (item->id == kPhaseDaggerKind && RollsTrue(percent)) {
+  if (item->id == kPhaseDagger && RollsTrue(percent)) {
     PrintScreenText("%s ignore%s all the protection of your opponents.\n", it, verb_s);
   }
 }
@@ -282,7 +280,7 @@ void DescribeItemSuffix(const Item* item) {
 void IdentifyItemFully(Item* item, int percent) {
   const std::string title = DescriptionTitle(item);
   SetScreenPaging(true);
-  if (item->id == kTatteredCloakKind && RollsTrue(percent)) {
+  if (item->id == kTatteredCloakOfTheDarkSouls && RollsTrue(percent)) {
     ClearScreen();
     PrintTitleLine(title);
     PrintScreenText("%s", TatteredCloakLoreText);

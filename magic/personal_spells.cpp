@@ -13,6 +13,7 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -209,7 +210,7 @@ void CastHealing(const SpellCast& cast) {
     PrintYouMessage("waste your powers.");
     return;
   }
-  if (aim.monster->type == kKindDyingSage) {
+  if (aim.monster->type == kDyingSage) {
     PrintMessage("%s is beyond the help of your feeble healing magic.",
                  C(GetMonsterSubjectName(aim.monster)));
     return;
@@ -598,7 +599,7 @@ void CastPetrification(const SpellCast& cast) {
   } else {
     PrintMessage("Nothing seems to happen.");
   }
-  if (monster->type != kKindDyingSage) SetAttitude(monster, kAttitudeAggravated);
+  if (monster->type != kDyingSage) SetAttitude(monster, kAttitudeAggravated);
   Improve(cast);
 }
 

@@ -15,6 +15,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/player_character.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -534,7 +535,7 @@ void DrinkPoison(Item* item) {
   }
   PrintMessage("Urrgh! Poison!");
   DamagePC(RollDice("3d3"));
-  SetEndingDescription(item->id == kOilPotion ? "was killed by drinking lamp oil"
+  SetEndingDescription(item->id == kPotionOfOil ? "was killed by drinking lamp oil"
                                         : "was killed by drinking a poisoned cocktail");
   if (Status(item) == kCursedStatus) {
     AddPCPoison(5, 4);
@@ -651,63 +652,63 @@ void DrinkElvenWine(Item* item) {
 void DrinkPotionEffect(Item* item) {
   AddPCNutrition(ItemNutrition(item));
   const int kind = item->id;
-  if (kind >= kStrengthPotion && kind <= kManaPotion) {
-    DrinkAttribute(item, kind - kStrengthPotion);
+  if (kind >= kPotionOfStrength && kind <= kPotionOfMana) {
+    DrinkAttribute(item, kind - kPotionOfStrength);
     return;
   }
-  if (kind >= kPotentialStrengthPotion && kind <= kPotentialManaPotion) {
-    DrinkPotential(item, kind - kPotentialStrengthPotion);
+  if (kind >= kPotionOfPotentialStrength && kind <= kPotionOfPotentialMana) {
+    DrinkPotential(item, kind - kPotionOfPotentialStrength);
     return;
   }
-  if (kind >= kBoostStrengthPotion && kind <= kBoostManaPotion) {
-    ExperienceBoostsAttribute(item, kBoostedAttribute[kind - kBoostStrengthPotion]);
+  if (kind >= kPotionOfBoostStrength && kind <= kPotionOfBoostMana) {
+    ExperienceBoostsAttribute(item, kBoostedAttribute[kind - kPotionOfBoostStrength]);
     return;
   }
   switch (kind) {
-    case kExtraHealingPotion: ApplyHealingItem(item); return;
-    case kHealingPotion: DrinkHealing(item); return;
-    case kUltraHealingPotion: DrinkUltraHealing(item); return;
-    case kCurePoisonPotion: DrinkCurePoison(item); return;
-    case kStunRecoveryPotion: DrinkStunRecovery(item); return;
-    case kBlindnessPotion: DrinkBlindness(item); return;
-    case kDeafnessPotion: DrinkDeafness(item); return;
-    case kConfusionPotion: DrinkConfusion(item); return;
-    case kCureCorruptionPotion: DrinkCureCorruption(item); return;
-    case kInsightPotion:
+    case kPotionOfExtraHealing: ApplyHealingItem(item); return;
+    case kPotionOfHealing: DrinkHealing(item); return;
+    case kPotionOfUltraHealing: DrinkUltraHealing(item); return;
+    case kPotionOfCurePoison: DrinkCurePoison(item); return;
+    case kPotionOfStunRecovery: DrinkStunRecovery(item); return;
+    case kPotionOfBlindness: DrinkBlindness(item); return;
+    case kPotionOfDeafness: DrinkDeafness(item); return;
+    case kPotionOfConfusion: DrinkConfusion(item); return;
+    case kPotionOfCureCorruption: DrinkCureCorruption(item); return;
+    case kPotionOfInsight:
       ShowSelfKnowledge();
       IdentifyItem(item);
       return;
-    case kUselessnessPotion:
+    case kPotionOfUselessness:
       PrintMessage("Absolutely nothing happens.");
       IdentifyItem(item);
       return;
-    case kBalancePotion: DrinkBalance(item); return;
-    case kExchangePotion: DrinkExchange(item); return;
-    case kGainAttributesPotion: DrinkGainAttributes(item); return;
-    case kCarrotJuicePotion: DrinkCarrotJuice(item); return;
-    case kLiteracyPotion: DrinkLiteracy(item); return;
-    case kEducationPotion: LearnRandomSkillFromItem(item); return;
-    case kTrainingPotion: SkillLessonEffect(item); return;
-    case kWonderPotion: DrinkWonder(item); return;
-    case kTrollBloodPotion: DrinkTrollBlood(item); return;
-    case kRawManaPotion: DrinkRawMana(item); return;
-    case kQuicklingBloodPotion: DrinkQuicklingBlood(item); return;
-    case kBoostSpeedPotion: DrinkBoostSpeed(item); return;
-    case kYouthPotion: DrinkAgeChangingPotion(item); return;
-    case kLongevityPotion: DrinkLongevity(item); return;
-    case kInvisibilityPotion: DrinkInvisibility(item); return;
-    case kVisibilityPotion: DrinkVisibility(item); return;
-    case kRawChaosPotion: DrinkRawChaos(item); return;
-    case kSelfMutilationPotion: DrinkSelfMutilation(item); return;
-    case kPoisonPotion:
-    case kOilPotion: DrinkPoison(item); return;
-    case kRustRemovalOil: DrinkRustRemoval(); return;
-    case kSicknessPotion: DrinkSickness(item); return;
+    case kPotionOfBalance: DrinkBalance(item); return;
+    case kPotionOfExchange: DrinkExchange(item); return;
+    case kPotionOfGainAttributes: DrinkGainAttributes(item); return;
+    case kPotionOfCarrotJuice: DrinkCarrotJuice(item); return;
+    case kPotionOfLiteracy: DrinkLiteracy(item); return;
+    case kPotionOfEducation: LearnRandomSkillFromItem(item); return;
+    case kPotionOfTraining: SkillLessonEffect(item); return;
+    case kPotionOfWonder: DrinkWonder(item); return;
+    case kPotionOfTrollBlood: DrinkTrollBlood(item); return;
+    case kPotionOfRawMana: DrinkRawMana(item); return;
+    case kPotionOfQuicklingBlood: DrinkQuicklingBlood(item); return;
+    case kPotionOfBoostSpeed: DrinkBoostSpeed(item); return;
+    case kPotionOfYouth: DrinkAgeChangingPotion(item); return;
+    case kPotionOfLongevity: DrinkLongevity(item); return;
+    case kPotionOfInvisibility: DrinkInvisibility(item); return;
+    case kPotionOfVisibility: DrinkVisibility(item); return;
+    case kPotionOfRawChaos: DrinkRawChaos(item); return;
+    case kPotionOfSelfMutilation: DrinkSelfMutilation(item); return;
+    case kPotionOfPoison:
+    case kPotionOfOil: DrinkPoison(item); return;
+    case kOilOfRustRemoval: DrinkRustRemoval(); return;
+    case kPotionOfSickness: DrinkSickness(item); return;
     case kBerzioPotion: DrinkBerzio(item); return;
-    case kWaterPotion: DrinkWater(item); return;
-    case kBoozePotion: DrinkBooze(item); return;
-    case kDwarvenMead: DrinkDwarvenMead(item); return;
-    case kElvenWine: DrinkElvenWine(item); return;
+    case kPotionOfWater: DrinkWater(item); return;
+    case kPotionOfBooze: DrinkBooze(item); return;
+    case kBottleOfAntediluvianDwarvenMead: DrinkDwarvenMead(item); return;
+    case kBottleOfAntediluvianElvenWine: DrinkElvenWine(item); return;
     default: FatalError("Trying to drink an unknown potion (#%d)", kind);
   }
 }

@@ -13,6 +13,7 @@
 #include "character/status_lines.h"
 #include "core/message_line.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
@@ -42,8 +43,6 @@ int PendingElementDamageKind = -1;
 namespace {
 
 constexpr int kLiteracySkill = 26;
-constexpr int kMarbleStatueKind = 694;
-constexpr int kDwarvenMapKind = 824;
 
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
@@ -86,7 +85,7 @@ bool ShopkeeperForbidsReading(const Item* item) {
 
 // The tome of donors opens again only when its rest is over.
 bool IsRestingTomeOfDonors(const Item* item) {
-  return item->id == kTomeOfDonorsKind && IsTomeOfDonorsResting();
+  return item->id == kTomeOfDonors && IsTomeOfDonorsResting();
 }
 
 // The stack the piece was taken from, if it is still where it was: the
@@ -167,13 +166,13 @@ void ReadItemCommand() {
     piece->known = 1;
   }
   if (used_up == 0) PutBack(std::move(piece), source);
-  if (CarriesItemOfType(kDwarvenMapKind)) RemoveMapFragmentsFromBackpack();
+  if (CarriesItemOfType(kAntediluvianDwarvenMap)) RemoveMapFragmentsFromBackpack();
   if (PendingElementDamageKind != -1) DamageCarriedItemsByElement(PendingElementDamageKind, -1);
   StatusRedrawFlags.all = 1;
 }
 
 int ReadItem(Item* item) {
-  if (item->id == kMarbleStatueKind) {
+  if (item->id == kMarbleStatue) {
     PrintMessage("The marble statue is labeled with a plaque. It reads: \"%s\"",
                  MarbleStatueEpitaph(item->special).c_str());
     return 0;

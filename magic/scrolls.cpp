@@ -15,6 +15,8 @@
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -76,11 +78,6 @@ constexpr int kLiteracyForAll = 75;
 constexpr int kFullLiteracy = 100;
 
 constexpr int kWandCategory = 16;
-constexpr int kWandOfWishing = 318;
-constexpr int kMapFragmentKind = 823;
-constexpr int kDwarvenMapKind = 824;
-constexpr int kMummyLordKind = 328;
-constexpr int kElderChaosGodKind = 373;
 constexpr int kOrdinaryLevelKind = -1;
 constexpr int kFireElement = 0;
 constexpr int kMostDungeonLevel = 45;
@@ -95,60 +92,10 @@ constexpr uint32_t kLevelFlagVoid = 0x40000;
 // A monster with its own name keeps its shape in the entropy.
 constexpr uint32_t kEntropyProofFlag = kMonsterOwnName;
 
-// Scroll kinds.
-constexpr int kIdentify = 89;
-constexpr int kAmnesia = 93;
-constexpr int kMagicMapping = 94;
-constexpr int kPower = 95;
-constexpr int kFamiliarSummoning = 165;
-constexpr int kMonsterDetection = 185;
-constexpr int kGoldDetection = 186;
-constexpr int kItemDetection = 187;
-constexpr int kMonsterAggravation = 188;
-constexpr int kBalance = 198;
-constexpr int kRurManual = 200;
-constexpr int kUncursing = 205;
-constexpr int kDarkPredictions = 338;
-constexpr int kCorruptionRemoval = 339;
-constexpr int kGreatIdentify = 370;
-constexpr int kLight = 385;
-constexpr int kDarkness = 386;
-constexpr int kTeleportation = 389;
-constexpr int kSatiation = 391;
-constexpr int kLuck = 491;
-constexpr int kIllFate = 492;
-constexpr int kTreasureCreation = 493;
-constexpr int kItemCreation = 494;
-constexpr int kDanger = 505;
-constexpr int kPeace = 506;
-constexpr int kItemDestruction = 515;
-constexpr int kCharging = 517;
-constexpr int kInformation = 529;
-constexpr int kPapyrus = 533;
-constexpr int kIncreaseMeleeAccuracy = 550;
-constexpr int kIncreaseMeleeDamage = 551;
-constexpr int kDefense = 552;
-constexpr int kProtection = 553;
-constexpr int kRepair = 563;
-constexpr int kVerminControl = 573;
-constexpr int kStrangeMessage = 581;
-constexpr int kWarning = 589;
-constexpr int kRatlingPamphlet = 618;
-constexpr int kCrumpledScroll = 625;
-constexpr int kBlankScroll = 669;
-constexpr int kCureBlindness = 689;
-constexpr int kEducation = 691;
-constexpr int kLiteracyCheck = 693;
-constexpr int kDwarvenRunes = 818;
-constexpr int kFinder = 877;
-constexpr int kOmnipotence = 892;
-constexpr int kEntropy = 894;
-constexpr int kPrayerScroll = 895;
-
 // Scrolls that a failed deciphering never destroys: their writing is what
 // matters, not their magic.
-constexpr int kNeverLostKinds[] = {kInformation, kPapyrus, kWarning, kRatlingPamphlet,
-                                   kCrumpledScroll, kDwarvenRunes};
+constexpr int kNeverLostKinds[] = {kScrollOfInformation, kPapyrusScroll, kScrollOfWarning, kRatlingPamphlet,
+                                   kCrumpledScroll, kAntediluvianScrollCoveredWithDwarvenRunes};
 
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }
@@ -518,7 +465,7 @@ int ReadItemCreation(Item* scroll) {
   item->status = scroll->status;
   const std::string name = ItemName(item.get());
   const bool singular = !ItemNameIsPlural(item.get()) && item->pieces <= 1;
-  const bool gold = item->id == kGoldPieceKind;
+  const bool gold = item->id == kGoldPiece;
   const std::string article = ItemArticleCapitalized(item.get());
   AddItemAt(PCX(), PCY(), std::move(item));
   if (SeesOwnSquare()) {
@@ -822,7 +769,7 @@ void SayLines(std::initializer_list<std::string> lines) {
 void SayPapyrusWords() {
   const std::string hero = std::string("HERO") + (Game.Identity.gender == 0 ? "" : "INE");
   const int kind = CurrentLevelKind();
-  if (GetMonsterTypeDeathCount(kMummyLordKind) > 0) {
+  if (GetMonsterTypeDeathCount(kMummyLord) > 0) {
     SayLines({"DAMN!"});
     return;
   }
@@ -1007,7 +954,7 @@ void EraseChaosGod(Monster* god) {
 
 void FloodChaosDimension() {
   PrintMessage("Even more entropic energies flood this strange dimension!!!");
-  Monster* god = FindMonsterOfType(kElderChaosGodKind);
+  Monster* god = FindMonsterOfType(kElderChaosGod);
   if (god == nullptr) return;
   if (std::abs(god->x - PCX()) <= 1 && std::abs(god->y - PCY()) <= 1) {
     EraseChaosGod(god);
@@ -1030,7 +977,7 @@ void CreateTreasureGold(Item* scroll) {
   } else if (!IsPCDeaf()) {
     PrintMessage("Many metal pieces seem to hit the ground in front of you.");
   }
-  std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+  std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
   gold->pieces = RollByStatus(scroll, "3d4", "20d20", "100d50");
   AddItemAt(PCX(), PCY(), std::move(gold));
 }
@@ -1041,7 +988,7 @@ void ReadMapFragment(Item* fragment) {
     IdentifyItem(fragment);
   }
   ForceMoreNow();
-  if (CountCarriedItemsOfType(kMapFragmentKind) < kOtherFragmentsNeeded) {
+  if (CountCarriedItemsOfType(kAntediluvianDwarvenMapFragment) < kOtherFragmentsNeeded) {
     PrintMessage("Sadly important parts are missing so that you can't make sense of it.");
     return;
   }
@@ -1058,7 +1005,7 @@ void ReadMapFragment(Item* fragment) {
   PrintMessage("As if by magic the cuts between the fragments disappear!");
   EndMessageLine();
   PrintYouMessage("now carry an ancient dwarven map.");
-  AddItemToBackpack(CreateItem(kDwarvenMapKind));
+  AddItemToBackpack(CreateItem(kAntediluvianDwarvenMap));
 }
 
 void ReadDwarvenMap(Item*) {
@@ -1100,51 +1047,51 @@ int ReadItemEffect(Item* scroll) {
   const int deciphered = DecipherScroll(scroll);
   if (deciphered >= 0) return deciphered;
   switch (scroll->id) {
-    case kIdentify: return ReadIdentify(scroll);
-    case kGreatIdentify: return ReadGreatIdentify(scroll);
-    case kAmnesia: return ReadAmnesia(scroll);
-    case kMagicMapping: return ReadMagicMapping(scroll);
-    case kDarkPredictions:
+    case kScrollOfIdentify: return ReadIdentify(scroll);
+    case kScrollOfGreatIdentify: return ReadGreatIdentify(scroll);
+    case kScrollOfAmnesia: return ReadAmnesia(scroll);
+    case kScrollOfMagicMapping: return ReadMagicMapping(scroll);
+    case kScrollOfDarkPredictions:
       PrintYouMessage("suddenly know that %d%% of your soul belongs to the forces of Chaos.",
                       GetCorruptionPercent());
       IdentifyItem(scroll);
       return 1;
-    case kEducation: return ReadWithEffect(LearnRandomSkillFromItem, scroll);
-    case kLiteracyCheck: return ReadLiteracyCheck(scroll);
-    case kMonsterDetection: return ReadAndIdentify([] { DetectMonsters(0); }, scroll);
-    case kGoldDetection: return ReadAndIdentify(DetectGold, scroll);
-    case kItemDetection: return ReadAndIdentify(DetectItems, scroll);
-    case kLight: return ReadWithEffect(ReadScrollOfLight, scroll);
-    case kDarkness: return ReadWithEffect(ReadScrollOfDarkness, scroll);
-    case kPower: return ReadWithEffect(ReadScrollOfPower, scroll);
-    case kFinder: return ReadFinder(scroll);
-    case kIncreaseMeleeAccuracy: EnchantMeleeWeapon(scroll, 1); return 1;
-    case kIncreaseMeleeDamage: EnchantMeleeWeapon(scroll, 0); return 1;
-    case kDefense: EnchantArmour(scroll, 1); return 1;
-    case kProtection: EnchantArmour(scroll, 0); return 1;
-    case kUncursing: return ReadUncursing(scroll);
-    case kItemDestruction: return ReadItemDestruction(scroll);
-    case kCharging: return ReadCharging(scroll);
-    case kRepair: return ReadRepair(scroll);
-    case kItemCreation: return ReadItemCreation(scroll);
-    case kTreasureCreation: return ReadWithEffect(CreateTreasureGold, scroll);
-    case kSatiation: return ReadSatiation(scroll);
-    case kLuck: return ReadLuck(scroll);
-    case kIllFate: return ReadIllFate(scroll);
-    case kCorruptionRemoval: return ReadCorruptionRemoval(scroll);
-    case kCureBlindness: return ReadCureBlindness(scroll);
-    case kRurManual: return ReadRurManual();
-    case kTeleportation: return ReadTeleportation(scroll);
-    case kEntropy: return ReadWithEffect(ReadScrollOfEntropy, scroll);
-    case kFamiliarSummoning: return ReadFamiliarSummoning(scroll);
-    case kMonsterAggravation: return ReadMonsterAggravation(scroll);
-    case kDanger: return ChangeDungeonLevel(scroll, true);
-    case kPeace: return ChangeDungeonLevel(scroll, false);
-    case kVerminControl: return ReadVerminControl(scroll);
-    case kBalance: return ReadBalance(scroll);
-    case kInformation: return ReadInformation(scroll);
-    case kWarning: return ReadWarning(scroll);
-    case kPapyrus: return ReadPapyrus(scroll);
+    case kScrollOfEducation: return ReadWithEffect(LearnRandomSkillFromItem, scroll);
+    case kScrollOfLiteracyCheck: return ReadLiteracyCheck(scroll);
+    case kScrollOfMonsterDetection: return ReadAndIdentify([] { DetectMonsters(0); }, scroll);
+    case kScrollOfGoldDetection: return ReadAndIdentify(DetectGold, scroll);
+    case kScrollOfItemDetection: return ReadAndIdentify(DetectItems, scroll);
+    case kScrollOfLight: return ReadWithEffect(ReadScrollOfLight, scroll);
+    case kScrollOfDarkness: return ReadWithEffect(ReadScrollOfDarkness, scroll);
+    case kScrollOfPower: return ReadWithEffect(ReadScrollOfPower, scroll);
+    case kScrollOfTheFinder: return ReadFinder(scroll);
+    case kScrollOfIncreaseMeleeAccuracy: EnchantMeleeWeapon(scroll, 1); return 1;
+    case kScrollOfIncreaseMeleeDamage: EnchantMeleeWeapon(scroll, 0); return 1;
+    case kScrollOfDefense: EnchantArmour(scroll, 1); return 1;
+    case kScrollOfProtection: EnchantArmour(scroll, 0); return 1;
+    case kScrollOfUncursing: return ReadUncursing(scroll);
+    case kScrollOfItemDestruction: return ReadItemDestruction(scroll);
+    case kScrollOfCharging: return ReadCharging(scroll);
+    case kScrollOfRepair: return ReadRepair(scroll);
+    case kScrollOfItemCreation: return ReadItemCreation(scroll);
+    case kScrollOfTreasureCreation: return ReadWithEffect(CreateTreasureGold, scroll);
+    case kScrollOfSatiation: return ReadSatiation(scroll);
+    case kScrollOfLuck: return ReadLuck(scroll);
+    case kScrollOfIllFate: return ReadIllFate(scroll);
+    case kScrollOfCorruptionRemoval: return ReadCorruptionRemoval(scroll);
+    case kScrollOfCureBlindness: return ReadCureBlindness(scroll);
+    case kRURGuildManual: return ReadRurManual();
+    case kScrollOfTeleportation: return ReadTeleportation(scroll);
+    case kScrollOfEntropy: return ReadWithEffect(ReadScrollOfEntropy, scroll);
+    case kScrollOfFamiliarSummoning: return ReadFamiliarSummoning(scroll);
+    case kScrollOfMonsterAggravation: return ReadMonsterAggravation(scroll);
+    case kScrollOfDanger: return ChangeDungeonLevel(scroll, true);
+    case kScrollOfPeace: return ChangeDungeonLevel(scroll, false);
+    case kScrollOfVerminControl: return ReadVerminControl(scroll);
+    case kScrollOfBalance: return ReadBalance(scroll);
+    case kScrollOfInformation: return ReadInformation(scroll);
+    case kScrollOfWarning: return ReadWarning(scroll);
+    case kPapyrusScroll: return ReadPapyrus(scroll);
     case kStrangeMessage: return ReadStrangeMessage(scroll);
     case kRatlingPamphlet: return ReadRatlingPamphlet(scroll);
     case kCrumpledScroll:
@@ -1157,10 +1104,10 @@ int ReadItemEffect(Item* scroll) {
       PrintMessage("This scroll seems to be blank.");
       IdentifyItem(scroll);
       return 0;
-    case kDwarvenRunes: return ReadDwarvenRunes();
-    case kMapFragmentKind: return ReadKept(ReadMapFragment, scroll);
-    case kDwarvenMapKind: return ReadKept(ReadDwarvenMap, scroll);
-    case kOmnipotence: return ReadOmnipotence();
+    case kAntediluvianScrollCoveredWithDwarvenRunes: return ReadDwarvenRunes();
+    case kAntediluvianDwarvenMapFragment: return ReadKept(ReadMapFragment, scroll);
+    case kAntediluvianDwarvenMap: return ReadKept(ReadDwarvenMap, scroll);
+    case kScrollOfOmnipotence: return ReadOmnipotence();
     case kPrayerScroll: return ReadPrayerScroll(scroll);
     default: FatalError("Trying to read an unknown item (%d)", scroll->id);
   }

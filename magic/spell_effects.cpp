@@ -11,6 +11,7 @@
 #include "character/background.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/monster_kinds.h"
 #include "core/colors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -56,13 +57,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kShopkeeperKind = 84;
-// The water beings that fire boils away.
-constexpr int kWaterElementalKind = 94;
-constexpr int kGreaterWaterElementalKind = 267;
-constexpr int kWaterSnakeKind = 156;
-constexpr int kWaterDemonKind = 158;
-constexpr int kWaterGrueKind = 159;
 // The target cursor's reach and monsters for the improved fireball.
 constexpr int kTargetAnyRange = 1000;
 constexpr int kTargetAllMonsterKinds = 2;
@@ -235,21 +229,21 @@ void CastImprovedFireball(const SpellCast& cast) {
 // ---- Burning Hands -------------------------------------------------------------------
 
 bool BoilsAway(const Monster* monster) {
-  return MonsterHasFlag(monster, kMonsterFlagAmorphous) != 0 || monster->type == kWaterSnakeKind ||
-         monster->type == kWaterDemonKind || monster->type == kWaterGrueKind;
+  return MonsterHasFlag(monster, kMonsterFlagAmorphous) != 0 || monster->type == kWaterSnake ||
+         monster->type == kWaterDemon || monster->type == kWaterGrue;
 }
 
 void ScorchMonster(const SpellCast& cast, Monster* monster, int x, int y) {
   PrintYouMessage("scorch %s.", C(GetMonsterDefiniteName(monster)));
   if (PCCanSeeSquare(x, y)) FlashGlyph(x, y, kRed, '*');
-  if (monster->type == kShopkeeperKind) RaiseShopAlarm();
+  if (monster->type == kShopkeeper) RaiseShopAlarm();
   TurnMonsterAggravated(monster);
   SetMonsterExtraFlags(monster, kMonsterHarmedByPC);
   // The lines after the burn read this copy: the monster may be gone.
   Monster copy = *monster;
   if (ElementalDamageMonsterAt(x, y, kElementFire, RollDice(cast.numbers.effect)) != 0) {
     PCKilledMonster(&copy);
-    if (copy.type == kWaterElementalKind || copy.type == kGreaterWaterElementalKind) {
+    if (copy.type == kWaterElemental || copy.type == kGreaterWaterElemental) {
       PrintMessage("%s is vaporized.", C(GetMonsterSubjectName(&copy)));
     } else if (BoilsAway(&copy)) {
       PrintMessage("%s boils violently before being reduced to ashes!",

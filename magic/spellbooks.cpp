@@ -12,6 +12,7 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -47,7 +48,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBlackTomeKind = 649;
 constexpr int kConcentrationSkill = 8;
 constexpr int kLiteracySkill = 26;
 constexpr int kGoodBookLearnerTalent = 39;
@@ -202,7 +202,7 @@ bool LearnFromBook(Item* book, int spell, int margin, const std::string& name) {
   PrintYouMessage("%s the '%s' spell.", before <= 0 ? "learn" : "improve your knowledge about",
                   SpellName(spell).c_str());
   bool used_up = false;
-  if (book->id == kSpellbookKind) {
+  if (book->id == kSpellbook) {
     --book->charges;
     if (book->charges <= 0) {
       PrintMessage("The %s suddenly disappears.", name.c_str());
@@ -271,7 +271,7 @@ std::string SpellbookSpellName(int spell) {
 
 bool ReadSpellbook(Item* book) {
   const int r = Random(100);
-  const bool tome = book->id == kBlackTomeKind;
+  const bool tome = book->id == kBlackTomeOfZozirevazi;
   const int spell = tome ? Random(kSpellCount) : book->special;
   if (!IsSpellNumber(spell)) {
     ReadUnknownSpellbook(book);
@@ -377,7 +377,7 @@ void GainSpellKnowledgeFromBook(int spell, int margin) {
 }
 
 bool SpellbookMishap(Item* book, int spell) {
-  const bool tome = book->id == kBlackTomeKind;
+  const bool tome = book->id == kBlackTomeOfZozirevazi;
   const int base = BaseCost(spell);
   int mishap = Random(kMishapCases);
   // The black tome cannot be destroyed: those cases fall through.

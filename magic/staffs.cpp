@@ -12,6 +12,8 @@
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
 #include "character/mental_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -58,53 +60,12 @@ namespace varn {
 
 namespace {
 
-// The rechargeable kinds.
-constexpr int kStaffOfTheArchmagi = 630;
-constexpr int kStaffOfCorruptionDissemination = 740;
-constexpr int kStaffOfStrength = 741;
-constexpr int kStaffOfMana = 749;
-constexpr int kStaffOfTheThunderclap = 750;
-constexpr int kStaffOfSensingTraps = 751;
-constexpr int kStaffOfUnearthingSecrets = 752;
-constexpr int kStaffOfTheSwirlingMind = 753;
-constexpr int kStaffOfRejuvenation = 754;
-constexpr int kStaffOfHairLoss = 755;
-constexpr int kStaffOfTheEarthshaker = 756;
-constexpr int kStaffOfMinorVolcanoSummoning = 757;
-constexpr int kStaffOfDampening = 758;
-constexpr int kStaffOfRecovery = 759;
-constexpr int kStaffOfNourishment = 760;
-constexpr int kStaffOfPain = 761;
-constexpr int kStaffOfUndeadSlaying = 762;
-constexpr int kStaffOfMundaneInsights = 763;
-constexpr int kStaffOfMagicalInsights = 764;
-constexpr int kStaffOfPrayers = 765;
-constexpr int kStaffOfRegeneration = 766;
-constexpr int kStaffOfPurification = 767;
-constexpr int kStaffOfPartingWater = 768;
-constexpr int kStaffOfLevitation = 769;
-constexpr int kHeartOfRedizizi = 832;
-constexpr int kHornOfPlenty = 836;
-constexpr int kStaffOfWonder = 865;
-constexpr int kIntricateWoodenStaff = 878;
-constexpr int kCornucopia = 888;
-
 // What the attribute staffs 741..749 strengthen, in kind order.
 constexpr std::array<int, kStaffOfMana - kStaffOfStrength + 1> kStaffAttributes = {
     kStrength, kLearning, kWillpower, kDexterity, kToughness, kCharisma, kAppearance, kPerception, kMana};
 
-// The horn's gifts.
-constexpr int kApple = 55;
-constexpr int kPieceOfRawMeat = 22;
-constexpr int kPotionOfWater = 96;
-constexpr int kLoafOfBread = 241;
-constexpr int kPieceOfFreshMeat = 464;
-constexpr int kPlantSeed = 535;
-
 constexpr int kImprovedFireball = 34;
 constexpr int kBaldHair = 11;
-constexpr int kFireElemental = 169;
-constexpr int kGreaterFireElemental = 264;
 constexpr int kCornucopiaLeastNutrition = 1875;
 
 const char* DirectionTitle() { return "Zap the staff"; }
@@ -366,7 +327,7 @@ void StaffEffect(Item* item, int slot) {
       return;
     case kStaffOfPartingWater: PartWater(item); return;
     case kStaffOfLevitation: Levitate(item, slot); return;
-    case kHeartOfRedizizi: SummonHeartServant(item); return;
+    case kHeartOfVelmara: SummonHeartServant(item); return;
     case kHornOfPlenty: HornOfPlentyEffect(item); return;
     case kStaffOfWonder: CastWonder(item); return;
     case kIntricateWoodenStaff: GrowPlants(item); return;

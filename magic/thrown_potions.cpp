@@ -9,6 +9,8 @@
 #include <string>
 
 #include "character/alignment.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/failure.h"
@@ -47,8 +49,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kWildCat = 7;
-constexpr int kFool = 294;
 constexpr int kProtectedDungeonDepth = 5;
 
 // The first hit of a strength potion changes the hit points by this much,
@@ -118,7 +118,7 @@ void AngerMonster(const Witness& w) {
     } else {
       penalty -= 400;
     }
-    if (monster->type == kKindShopkeeper) {
+    if (monster->type == kShopkeeper) {
       penalty -= 500;
       if (!(IsPCInvisible() && GetDungeonLevel() <= kProtectedDungeonDepth)) RaiseShopAlarm();
     }
@@ -174,7 +174,7 @@ void BoostMonster(const Witness& w, const Item* item) {
     WakeAmbushersAround(w.x, w.y);
     return;
   }
-  if (monster->type == kKindShopkeeper) {
+  if (monster->type == kShopkeeper) {
     RaiseShopAlarm();
     return;
   }
@@ -193,7 +193,7 @@ void CalmMonster(const Witness& w) {
     return;
   }
   SayIf(w.seen, "%s does not seem to be happy!", monster);
-  if (monster->type == kKindShopkeeper) RaiseShopAlarm();
+  if (monster->type == kShopkeeper) RaiseShopAlarm();
   MakeHostile(monster);
 }
 
@@ -224,29 +224,29 @@ void OfferBooze(const Witness& w) {
 bool ApplyKindlyPotion(const Witness& w, const Item* item) {
   Monster* monster = w.monster;
   const int kind = item->id;
-  if (kind >= kBoostStrengthPotion && kind <= kBoostManaPotion) {
+  if (kind >= kPotionOfBoostStrength && kind <= kPotionOfBoostMana) {
     BoostMonster(w, item);
     return true;
   }
   switch (kind) {
-    case kHealingPotion: HealMonster(w, item, "2d4+2", false); return true;
-    case kExtraHealingPotion: HealMonster(w, item, "3d8+3", true); return true;
-    case kUltraHealingPotion: HealMonster(w, item, "10d10+10", true); return true;
-    case kBoostSpeedPotion:
+    case kPotionOfHealing: HealMonster(w, item, "2d4+2", false); return true;
+    case kPotionOfExtraHealing: HealMonster(w, item, "3d8+3", true); return true;
+    case kPotionOfUltraHealing: HealMonster(w, item, "10d10+10", true); return true;
+    case kPotionOfBoostSpeed:
       monster->speed_change += SpeedBoost(item);
       SayIf(w.seen, "%s speeds up!", monster);
       return true;
-    case kQuicklingBloodPotion:
+    case kPotionOfQuicklingBlood:
       if (IsCursed(item)) return false;
       monster->speed += RollDice(IsBlessed(item) ? "2d3" : "2d2");
       SayIf(w.seen, "%s really speeds up!", monster);
       return true;
-    case kStunRecoveryPotion: CalmMonster(w); return true;
-    case kCurePoisonPotion: CureMonsterPoison(w); return true;
-    case kUselessnessPotion:
+    case kPotionOfStunRecovery: CalmMonster(w); return true;
+    case kPotionOfCurePoison: CureMonsterPoison(w); return true;
+    case kPotionOfUselessness:
       if (w.in_sight) PrintMessage("Absolutely nothing happens.");
       return true;
-    case kBoozePotion:
+    case kPotionOfBooze:
       if (monster->type != kFool) return false;
       OfferBooze(w);
       return true;
@@ -306,7 +306,7 @@ void ShroudMonster(const Witness& w, const Item* item) {
   Monster* monster = w.monster;
   const bool living = IsLiving(monster);
   if (IsCursed(item)) {
-    if (living && monster->type != kKindChaosGod && MonsterSavingThrow(monster) < Random(60)) {
+    if (living && monster->type != kElderChaosGod && MonsterSavingThrow(monster) < Random(60)) {
       BlindMonsterAt(w.x, w.y, RollDice("3d10"));
     }
   } else {
@@ -333,7 +333,7 @@ void BlindMonster(const Witness& w, const Item* item) {
     }
     return;
   }
-  if (MonsterSavingThrow(monster) >= Random(50) || IsUndead(monster) || monster->type == kKindChaosGod) {
+  if (MonsterSavingThrow(monster) >= Random(50) || IsUndead(monster) || monster->type == kElderChaosGod) {
     return;
   }
   SayIf(w.in_sight, "%s seems to be blinded.", monster);
@@ -422,7 +422,7 @@ void PoisonByPotion(const Witness& w) {
 
 void SplashWater(const Witness& w, const Item* item) {
   Monster* monster = w.monster;
-  if (monster->type == kKindGremlin) {
+  if (monster->type == kGremlin) {
     if (IsRoomForMoreMonsters()) {
       if (PCCanSeeSquare(w.x, w.y)) {
         if (w.hidden) {
@@ -432,7 +432,7 @@ void SplashWater(const Witness& w, const Item* item) {
                        ItemName(item).c_str());
         }
       }
-      SummonMonsterGroup(w.x, w.y, 3 + Random(6), kKindGremlin, 0, 0);
+      SummonMonsterGroup(w.x, w.y, 3 + Random(6), kGremlin, 0, 0);
     } else if (w.seen) {
       PrintMessage("The %s bounces of %s and shatters on the ground.", ItemName(item).c_str(),
                    Definite(monster).c_str());
@@ -495,7 +495,7 @@ void MutilateMonster(const Witness& w, const Item* item) {
 void OilMonster(const Witness& w, const Item* item) {
   Monster* monster = w.monster;
   if (w.in_sight) PrintYouMessage("oil %s.", Definite(monster).c_str());
-  if (item->id == kRustRemovalOil && MonsterHasAbility(monster, kMonsterAbilityRusts)) {
+  if (item->id == kOilOfRustRemoval && MonsterHasAbility(monster, kMonsterAbilityRusts)) {
     monster->flags |= kMonsterAbilitiesDrained;
     SayIf(w.in_sight, "%s appears to be weakened.", monster);
   }
@@ -505,83 +505,83 @@ void ApplyAngeringPotion(const Witness& w, Item* item, int from_reaction) {
   Monster* monster = w.monster;
   const bool cursed = IsCursed(item);
   switch (item->id) {
-    case kStrengthPotion:
-    case kToughnessPotion:
-    case kPotentialStrengthPotion:
-    case kPotentialToughnessPotion: StrengthenMonster(w, item); return;
-    case kLearningPotion:
-    case kPotentialLearningPotion:
+    case kPotionOfStrength:
+    case kPotionOfToughness:
+    case kPotionOfPotentialStrength:
+    case kPotionOfPotentialToughness: StrengthenMonster(w, item); return;
+    case kPotionOfLearning:
+    case kPotionOfPotentialLearning:
       if (w.in_sight) {
         PrintMessage("%s %s stares at you.", Subject(monster).c_str(), cursed ? "foolishly" : "cunningly");
       }
       return;
-    case kWillpowerPotion:
-    case kPotentialWillpowerPotion:
+    case kPotionOfWillpower:
+    case kPotionOfPotentialWillpower:
       if (w.in_sight) {
         PrintMessage("%s looks %s.", Subject(monster).c_str(), cursed ? "softer" : "harder");
       } else if (!w.deaf) {
         PrintYouMessage("hear a \"Grumph!\".");
       }
       return;
-    case kDexterityPotion:
-    case kPotentialDexterityPotion:
+    case kPotionOfDexterity:
+    case kPotionOfPotentialDexterity:
       if (w.in_sight) {
         PrintMessage("%s suddenly moves with %s grace.", Subject(monster).c_str(), cursed ? "less" : "more");
       }
       return;
-    case kCharismaPotion:
-    case kPotentialCharismaPotion:
+    case kPotionOfCharisma:
+    case kPotionOfPotentialCharisma:
       if (w.in_sight) PrintMessage("%s suddenly %s.", Subject(monster).c_str(), cursed ? "frowns" : "smiles");
       return;
-    case kBeautyPotion:
-    case kPotentialBeautyPotion:
+    case kPotionOfBeauty:
+    case kPotionOfPotentialBeauty:
       if (w.in_sight) {
         PrintMessage("%s suddenly appears %s.", Subject(monster).c_str(),
                      cursed ? "uglier" : "more beautiful");
       }
       return;
-    case kManaPotion:
-    case kPotentialManaPotion:
+    case kPotionOfMana:
+    case kPotionOfPotentialMana:
       SayIf(w.in_sight,
             cursed ? "%s suddenly appears to be somewhat boring."
                    : "%s suddenly is surrounded by a mystical aura.",
             monster);
       return;
-    case kGainAttributesPotion:
-    case kTrollBloodPotion: BoostMonster(w, item); return;
-    case kEducationPotion:
-    case kTrainingPotion: SayIf(w.in_sight, "%s suddenly appears more learned.", monster); return;
-    case kInsightPotion:
+    case kPotionOfGainAttributes:
+    case kPotionOfTrollBlood: BoostMonster(w, item); return;
+    case kPotionOfEducation:
+    case kPotionOfTraining: SayIf(w.in_sight, "%s suddenly appears more learned.", monster); return;
+    case kPotionOfInsight:
       if (IsSquareInView(w.x, w.y)) {
         SayIf(true, IsHumanoid(monster) ? "%s suddenly seems to smile." : "%s does not seem to be impressed.",
               monster);
       }
       return;
-    case kBalancePotion: SayIf(w.in_sight, "%s seems to calm down.", monster); return;
-    case kExchangePotion: ExchangeMonster(w, item); return;
-    case kInvisibilityPotion:
-    case kRawManaPotion: ShroudMonster(w, item); return;
-    case kBlindnessPotion: BlindMonster(w, item); return;
-    case kConfusionPotion:
-    case kWonderPotion: ConfuseMonsterByPotion(w); return;
-    case kDeafnessPotion: DeafenMonster(w); return;
-    case kYouthPotion: AgeMonster(w, "%s looks %s.", cursed ? "older" : "younger"); return;
-    case kLongevityPotion: AgeMonster(w, "%s appears to be %s vigorous.", cursed ? "less" : "more"); return;
-    case kVisibilityPotion: RevealMonster(w, item); return;
-    case kRawChaosPotion: CorruptByPotion(w, item); return;
-    case kCureCorruptionPotion: BurnCorruption(w, item); return;
-    case kPoisonPotion: PoisonByPotion(w); return;
-    case kWaterPotion: SplashWater(w, item); return;
-    case kCarrotJuicePotion: SayIf(w.in_sight, "%s is covered with an orange liquid.", monster); return;
-    case kBoozePotion: OfferBooze(w); return;
+    case kPotionOfBalance: SayIf(w.in_sight, "%s seems to calm down.", monster); return;
+    case kPotionOfExchange: ExchangeMonster(w, item); return;
+    case kPotionOfInvisibility:
+    case kPotionOfRawMana: ShroudMonster(w, item); return;
+    case kPotionOfBlindness: BlindMonster(w, item); return;
+    case kPotionOfConfusion:
+    case kPotionOfWonder: ConfuseMonsterByPotion(w); return;
+    case kPotionOfDeafness: DeafenMonster(w); return;
+    case kPotionOfYouth: AgeMonster(w, "%s looks %s.", cursed ? "older" : "younger"); return;
+    case kPotionOfLongevity: AgeMonster(w, "%s appears to be %s vigorous.", cursed ? "less" : "more"); return;
+    case kPotionOfVisibility: RevealMonster(w, item); return;
+    case kPotionOfRawChaos: CorruptByPotion(w, item); return;
+    case kPotionOfCureCorruption: BurnCorruption(w, item); return;
+    case kPotionOfPoison: PoisonByPotion(w); return;
+    case kPotionOfWater: SplashWater(w, item); return;
+    case kPotionOfCarrotJuice: SayIf(w.in_sight, "%s is covered with an orange liquid.", monster); return;
+    case kPotionOfBooze: OfferBooze(w); return;
     case kBerzioPotion: SootheAnimal(w); return;
-    case kSicknessPotion: SayIf(w.seen, "%s looks somewhat green.", monster); return;
-    case kSelfMutilationPotion: MutilateMonster(w, item); return;
-    case kDwarvenMead:
-    case kElvenWine: SayIf(w.seen, "%s appears bedraggled!", monster); return;
-    case kRustRemovalOil:
-    case kOilPotion: OilMonster(w, item); return;
-    case kLiteracyPotion:
+    case kPotionOfSickness: SayIf(w.seen, "%s looks somewhat green.", monster); return;
+    case kPotionOfSelfMutilation: MutilateMonster(w, item); return;
+    case kBottleOfAntediluvianDwarvenMead:
+    case kBottleOfAntediluvianElvenWine: SayIf(w.seen, "%s appears bedraggled!", monster); return;
+    case kOilOfRustRemoval:
+    case kPotionOfOil: OilMonster(w, item); return;
+    case kPotionOfLiteracy:
       if (from_reaction == 0) return;
       if (PCCanSeeSquare(w.x, w.y)) {
         PrintMessage("The potion harmlessly bounces off %s.", Definite(monster).c_str());
@@ -590,12 +590,12 @@ void ApplyAngeringPotion(const Witness& w, Item* item, int from_reaction) {
       }
       return;
     case kPhialOfDuzodudav:
-      if (IsLiving(monster) && IsHumanoid(monster) && monster->type != kKindChaosGod) {
+      if (IsLiving(monster) && IsHumanoid(monster) && monster->type != kElderChaosGod) {
         PrintMessage("Suddenly a bright flash blinds %s.", Definite(monster).c_str());
         BlindMonsterAt(w.x, w.y, RollDice("5d2"));
       }
       return;
-    case kQuicklingBloodPotion:
+    case kPotionOfQuicklingBlood:
       monster->speed -= 2;
       SayIf(w.seen, "%s slows down!", monster);
       return;

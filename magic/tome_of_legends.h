@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/item_kinds.h"
+
 namespace varn {
 
 struct Item;
-
-inline constexpr int kTomeOfDonorsKind = 738;
-inline constexpr int kRuinedLibramKind = 739;
 
 // Reads the tome of donors (legible 1) or the ruined libram (legible 0).
 // The book is always kept.

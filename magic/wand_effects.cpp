@@ -10,6 +10,8 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "core/colors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -77,39 +79,6 @@ int32_t FinalChargeWrenched = 0;
 
 namespace {
 
-constexpr int kWandOfDigging = 90;
-constexpr int kWandOfKnocking = 99;
-constexpr int kWandOfMagicMissiles = 100;
-constexpr int kWandOfLightning = 101;
-constexpr int kWandOfTrapCreation = 157;
-constexpr int kWandOfMonsterCreation = 158;
-constexpr int kWandOfWonder = 169;
-constexpr int kWandOfTeleportation = 171;
-constexpr int kWandOfLight = 172;
-constexpr int kWandOfStunning = 229;
-constexpr int kWandOfParalyzation = 230;
-constexpr int kWandOfDeath = 231;
-constexpr int kWandOfPoison = 232;
-constexpr int kWandOfWebbing = 236;
-constexpr int kWandOfFireballs = 251;
-constexpr int kWandOfEarthquakes = 292;
-constexpr int kWandOfWishing = 318;
-constexpr int kWandOfDoorCreation = 361;
-constexpr int kWandOfAcid = 364;
-constexpr int kWandOfCold = 365;
-constexpr int kWandOfFire = 366;
-constexpr int kWandOfTrapDetection = 418;
-constexpr int kWandOfDestruction = 435;
-constexpr int kWandOfFarSlaying = 536;
-constexpr int kWandOfBallLightning = 539;
-constexpr int kWandOfItemDetection = 615;
-constexpr int kWandOfGoldDetection = 616;
-constexpr int kWandOfMonsterDetection = 617;
-constexpr int kWandOfBunnySummoning = 770;
-constexpr int kWandOfZazed = 833;
-
-constexpr int kAmuletOfFreeAction = 315;
-constexpr int kBattleBunny = 103;
 constexpr int kAssassinMasteryLevel = 39;
 
 // How a wand's effect ended: the closing steps run unless the player
@@ -830,7 +799,7 @@ Outcome ZapWandKind(const Zap& zap) {
     case kWandOfItemDetection: case kWandOfGoldDetection: case kWandOfMonsterDetection:
       return ZapDetection(zap);
     case kWandOfBunnySummoning: return ZapBunnySummoning(zap);
-    case kWandOfZazed: return ZapZazed(zap);
+    case kWandOfPelloran: return ZapZazed(zap);
     default: FatalError("Trying to zap an unknown wand.");
   }
 }

@@ -5,6 +5,7 @@
 #include "character/alignment.h"
 #include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "core/colors.h"
 #include "core/text.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kLabelColor = 6;   // brown
 constexpr int kValueColor = 14;  // yellow
 constexpr int kBareHandsCorruption = 4;
-constexpr int kTorch = 283;
 constexpr int kPrefixHateful = 17;
 constexpr int kBerserkerTactic = 0;
 

@@ -8,6 +8,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_death.h"
@@ -61,15 +62,15 @@ bool IsUnique(const Monster* monster) {
 // Village folk are never counted as the level's enemies, however they feel.
 bool IsTownFolkKind(int type) {
   switch (type) {
-    case kKindFarmer:
-    case kKindChild:
-    case kKindGoodwife:
-    case kKindDruid:
-    case kKindBabyWaterDragon:
-    case kKindFool:
-    case kKindVillageElder:
-    case kKindSheriff:
-    case kKindCarpenter: return true;
+    case kFarmerMonster:
+    case kChild:
+    case kGoodwife:
+    case kDruidMonster:
+    case kBabyWaterDragon:
+    case kFool:
+    case kVillageElder:
+    case kSheriff:
+    case kCarpenter: return true;
     default: return false;
   }
 }
@@ -299,7 +300,7 @@ Monster* FindShopkeeper(int* x, int* y) {
   Monster* keeper = nullptr;
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     Monster* monster = node->monster;
-    if (monster->type != kKindShopkeeper) continue;
+    if (monster->type != kShopkeeper) continue;
     keeper = monster;
     if (monster->attitude == kAttitudePeaceful) break;
   }
@@ -311,7 +312,7 @@ Monster* FindShopkeeper(int* x, int* y) {
 bool IsEternalGuardianAngry() {
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     const Monster* monster = node->monster;
-    if (monster->type != kKindEternalGuardian) continue;
+    if (monster->type != kEternalGuardian) continue;
     if (monster->attitude != kAttitudePeaceful || IsSetAgainstPC(monster)) return true;
   }
   return false;

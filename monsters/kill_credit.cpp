@@ -16,6 +16,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/alchemy.h"
 #include "items/equipment.h"
 #include "monsters/boss_monsters.h"
@@ -43,14 +45,6 @@ int KillBySacrificeFlag = 0;
 
 namespace {
 
-constexpr int kKindPriest = 99;
-constexpr int kKindWhiteUnicorn = 155;
-constexpr int kKindBlackUnicorn = 268;
-constexpr int kKindGreaterBlackUnicorn = 309;
-constexpr int kKindMadDoctor = 325;
-constexpr int kKindMummyLord = 328;
-constexpr int kKindChaosDiplomat = 429;
-constexpr int kRingOfTheMasterCat = 204;
 constexpr uint32_t kExtraWorthNothing = 0x40;
 constexpr uint32_t kIntrinsicLucky = 0x10;
 constexpr uint32_t kIntrinsicFateSmiles = 0x20;
@@ -121,7 +115,7 @@ void PunishCatKill() {
 
 void PunishVictimType(const Monster* m) {
   switch (m->type) {
-    case kKindPriest:
+    case kPriestMonster:
       if (GetMonsterAlignment(m) == GetPCAlignmentGroup()) {
         const int group = GetPCAlignmentGroup();
         int64_t& favor = Game.Misc.GodFavor[group];
@@ -131,10 +125,10 @@ void PunishVictimType(const Monster* m) {
         GodReactsToPC();
       }
       break;
-    case kKindWhiteUnicorn: ChangePCAlignment(-2000); break;
-    case kKindBlackUnicorn: ChangePCAlignment(100); break;
-    case kKindGreaterWhiteUnicorn: ChangePCAlignment(-4000); break;
-    case kKindGreaterBlackUnicorn: ChangePCAlignment(1000); break;
+    case kWhiteUnicorn: ChangePCAlignment(-2000); break;
+    case kBlackUnicorn: ChangePCAlignment(100); break;
+    case kGreaterWhiteUnicorn: ChangePCAlignment(-4000); break;
+    case kGreaterBlackUnicorn: ChangePCAlignment(1000); break;
     default: break;
   }
 }
@@ -237,12 +231,12 @@ void HandleSpecialVictim(const Monster* monster, int by_player) {
   const bool pc = by_player != 0;
   QuestWords& q = Quests();
   switch (monster->type) {
-    case kKindMadCarpenter: if (pc) ChangePCAlignment(50); break;
-    case kKindBlackDruid:
+    case kMadCarpenter: if (pc) ChangePCAlignment(50); break;
+    case kBlackDruid:
       if (GetPCAlignmentGroup() == 2) ChangePCAlignment(250);
       if (GetPCAlignmentGroup() == 1) NeutralizePCAlignment(250);
       break;
-    case kKindGreaterBlackUnicorn:
+    case kGreaterBlackUnicorn:
       if (q.UnicornQuestState == kUnicornBlackNotYetMet ||
           q.UnicornQuestState == kUnicornBlacksOffer) {
         q.UnicornQuestState = kUnicornBlackSlain;
@@ -250,7 +244,7 @@ void HandleSpecialVictim(const Monster* monster, int by_player) {
         HandleOrdinaryVictim(monster);
       }
       break;
-    case kKindGreaterWhiteUnicorn:
+    case kGreaterWhiteUnicorn:
       if (q.UnicornQuestState == kUnicornBlacksOffer) {
         q.UnicornQuestState = kUnicornWhiteSlainForBlack;
         AnnounceQuestCompleted(13, "slay the greater white unicorn", 500);
@@ -258,17 +252,17 @@ void HandleSpecialVictim(const Monster* monster, int by_player) {
         q.UnicornQuestState = kUnicornWhiteSlainOtherwise;
       }
       break;
-    case kKindMasterThief:
+    case kMasterThief:
       if (IsZuduviz(monster)) {
         CrownHeadOfThievesGuild(monster, pc);
       } else {
         HandleOrdinaryVictim(monster);
       }
       break;
-    case kKindCrimeLord: ChangePCAlignment(pc ? 250 : 10); break;
-    case kKindMadDoctor: ChangePCAlignment(pc ? 500 : 20); break;
-    case kKindSheriff: ChangePCAlignment(pc ? -500 : -50); break;
-    case kKindHealer:
+    case kCrimeLord: ChangePCAlignment(pc ? 250 : 10); break;
+    case kMadDoctor: ChangePCAlignment(pc ? 500 : 20); break;
+    case kSheriff: ChangePCAlignment(pc ? -500 : -50); break;
+    case kHealerMonster:
       // The crime lord's errand; he rewards only the PC's own deed.
       if (q.CrimeLordHealerState == kCrimeLordHealerAsked) {
         if (pc) q.CrimeLordHealerState = kCrimeLordHealerKilledByPC;
@@ -276,8 +270,8 @@ void HandleSpecialVictim(const Monster* monster, int by_player) {
       }
       ChangePCAlignment(pc ? -1000 : -200);
       break;
-    case kKindChaosDiplomat:
-    case kKindMummyLord:
+    case kChaosDiplomat:
+    case kMummyLord:
     default: HandleOrdinaryVictim(monster); break;
   }
   if (monster->special_role == 2) {

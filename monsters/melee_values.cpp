@@ -14,6 +14,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -57,22 +58,6 @@ constexpr int kPowerfulStrike = 70;
 constexpr int kStrongLegs = 86;
 
 // Item kinds.
-constexpr int kBracersOfBoxing = 775;
-constexpr int kRuneDaggerA = 613;
-constexpr int kRuneDaggerB = 614;
-constexpr int kDwarvenRuneAxe = 196;
-constexpr int kDwarvenShield = 253;
-constexpr int kBrassKnuckles = 479;
-constexpr int kGlovesOfSmiting = 480;
-constexpr int kRingOfDamage = 207;
-constexpr int kRingOfSlaying = 311;
-constexpr int kTorch = 283;
-constexpr int kIronBoots = 58;
-constexpr int kSpikedBoots = 478;
-constexpr int kMolochBoots = 705;
-constexpr int kStaffOfUndeadSlaying = 762;
-constexpr int kRabbitKnife = 297;
-constexpr int kThinDagger = 298;
 constexpr int kSpears[] = {60, 326, 129, 224, 368, 150, 495, 800, 462};
 
 constexpr uint64_t kFateCombatBonus = 0x8;
@@ -111,8 +96,8 @@ bool IsSpearAlone() {
 bool HasRuneDaggerPair() {
   const int right = TypeAt(kRightHandPart);
   const int left = TypeAt(kLeftHandPart);
-  return (right == kRuneDaggerA && left == kRuneDaggerB) ||
-         (right == kRuneDaggerB && left == kRuneDaggerA);
+  return (right == kBlackRuneCoveredDagger && left == kBlackRuneCoveredDaggerTwin) ||
+         (right == kBlackRuneCoveredDaggerTwin && left == kBlackRuneCoveredDagger);
 }
 
 bool HasRuneAxePair() {

@@ -16,6 +16,7 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
@@ -59,13 +60,6 @@ constexpr int kCrossbowsSkill = 12;
 constexpr int kBoomerangsSkill = 17;
 
 // Item kinds.
-constexpr int kRock = 53;
-constexpr int kGoldenBall = 477;
-constexpr int kLumpOfClay = 714;
-constexpr int kSilveryArrow = 312;
-constexpr int kObsidianQuarrel = 313;
-constexpr int kRingOfSlaying = 311;
-constexpr int kBracersOfPrecision = 773;
 constexpr int kSlingBullets[] = {274, 275, 276, 277, 278, 288, 730, 731,
                                  732, 733, 734, 735, 736, 805};
 
@@ -118,7 +112,7 @@ bool IsReturning(const Item* item) {
   return item != nullptr && ItemHasProperty(item, kPropertyReturning) != 0;
 }
 bool IsMerchantGold(const Item* missile) {
-  return Profession() == kMerchant && missile != nullptr && missile->id == kGoldPieceKind;
+  return Profession() == kMerchant && missile != nullptr && missile->id == kGoldPiece;
 }
 
 // What a sling can be loaded with.

@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "data/quest_table.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
@@ -47,11 +48,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kKindStoneGolem = 55;
-constexpr int kKindStoneStatue = 281;
-constexpr int kKindBigCasinoGuard = 109;
-constexpr int kKindOldCrone = 369;
-constexpr int kKindFungoidOverlord = 460;
 constexpr int kNoSquareDraws = 100;
 // Draws of a kind before the first fitting one in type order is taken.
 constexpr int kBoundedKindDraws = 10000;
@@ -113,8 +109,8 @@ bool NoWanderersHere(int kind) {
     default: break;
   }
   return (kind >= kLevelKindFungusCavernsFirst && kind <= kLevelKindFungusCavernsLast) &&
-         (GetMonsterTypeDeathCount(kKindFungoidOverlord) > 0 ||
-          GetMonsterTypeKillCount(kKindFungoidOverlord) > 0);
+         (GetMonsterTypeDeathCount(kFungoidOverlord) > 0 ||
+          GetMonsterTypeKillCount(kFungoidOverlord) > 0);
 }
 
 bool WandererComes(int kind) {
@@ -155,9 +151,9 @@ Monster* NewWanderer(int kind) {
     }
     return m;
   }
-  if (kind == kLevelKindMovingForest && Random(10) != 0) return CreateMonster(kKindAnimatedTree);
+  if (kind == kLevelKindMovingForest && Random(10) != 0) return CreateMonster(kAnimatedTree);
   if (kind == kLevelKindStenchOfDeath && Random(3) != 0) return CreateRandomUndead();
-  if (kind == kLevelKindIntenseTension && Random(30) == 1) return CreateMonster(kKindBattleBunny);
+  if (kind == kLevelKindIntenseTension && Random(30) == 1) return CreateMonster(kBattleBunny);
   return CreateRandomMonster((GetDungeonLevel() + Game.Vitals.level) / 2);
 }
 
@@ -194,10 +190,10 @@ void AnnounceArrival(const Monster* m, int x2, int y2, bool start_in_view, int f
 }
 
 bool ResistsTeleport(Monster* m) {
-  if (m->type != kKindArenaMaster && m->type != kKindBigCasinoGuard) return false;
+  if (m->type != kArenaMaster && m->type != kBigCasinoGuard) return false;
   const std::string name = GetMonsterSubjectName(m);
   PrintMessage("%s resists!", name.c_str());
-  if (m->type == kKindBigCasinoGuard && m->attitude != kAttitudeAggravated &&
+  if (m->type == kBigCasinoGuard && m->attitude != kAttitudeAggravated &&
       m->attitude != kAttitudeCompanion) {
     if (CanPCSeeMonster(m)) {
       PrintMessage(IsPCDeaf() ? "%s advances menacingly!" : "%s growls with fury and advances menacingly!",
@@ -215,11 +211,11 @@ bool ResistsTeleport(Monster* m) {
 // Where each important person of Vezavoz keeps the flag of his hint.
 int VillagerSlot(int type) {
   switch (type) {
-    case kKindBabyWaterDragon: return 0;
-    case kKindDruid: return 1;
-    case kKindVillageElder: return 2;
-    case kKindSheriff: return 3;
-    case kKindFool: return 4;
+    case kBabyWaterDragon: return 0;
+    case kDruidMonster: return 1;
+    case kVillageElder: return 2;
+    case kSheriff: return 3;
+    case kFool: return 4;
     default: return -1;
   }
 }
@@ -227,32 +223,32 @@ int VillagerSlot(int type) {
 void SpeakChaosHint(Monster* m) {
   const bool novice = Game.Vitals.level <= 5;
   switch (m->type) {
-    case kKindDruid:
+    case kDruidMonster:
       MonsterSaysQuoted(m, "The unbalance started somewhere in the wester central part of the Vuzirara Chain.");
       MonsterSaysQuoted(m, "Go there and seek the source of Chaos - and then defeat it to restore balance!");
       if (novice) MonsterSaysQuoted(m, "But first make sure that you get more training lest you will be slain by darkness.");
       break;
-    case kKindBabyWaterDragon:
+    case kBabyWaterDragon:
       MonsterSaysQuoted(m, "*Dark hole west hides terrible thhings!*");
       MonsterSaysQuoted(m, "*Me not go there without mommy!*");
       if (novice) MonsterSaysQuoted(m, "*You also take your mommy!*");
       break;
-    case kKindFool:
+    case kFool:
       MonsterSaysQuoted(m, "Ze wesssst is da source of dis mess *burp*!");
       MonsterSaysQuoted(m, "Dark caves *hicks* hide ssome... thing... messy, ya know?");
       break;
-    case kKindVillageElder:
+    case kVillageElder:
       MonsterSaysQuoted(m, "We have been troubled by dark forces from the west.");
       MonsterSaysQuoted(m, "Old stories speak about a strange cave in the central western area... ye might want to go there!");
       if (novice) MonsterSaysQuoted(m, "But me feels ye should earn more experience before you venture into that dark region.");
       break;
-    case kKindSheriff:
+    case kSheriff:
       MonsterSaysQuoted(m, "Hordes of darkness have emerged in the west of the Vuzirara Chain.");
       MonsterSaysQuoted(m, "Do our community a service and try to stop the stench of Chaos originating there!");
       break;
     default: break;
   }
-  if ((m->type == kKindFool || m->type == kKindSheriff) && novice) {
+  if ((m->type == kFool || m->type == kSheriff) && novice) {
     MonsterSaysQuoted(m, "But first train a bit harder lest you will become an easy target for the forces of Chaos.");
   }
 }
@@ -272,8 +268,8 @@ int FirstFittingKind(Test test) {
 int TeleportMonsterAt(int x, int y, int power, int forced) {
   const bool start_in_view = IsOnMap(x, y) && IsSquareInView(x, y);
   Monster* m = IsOnMap(x, y) ? GetMonsterAt(x, y) : nullptr;
-  if (m == nullptr || (power > 0 && MonsterResistsMagic(m, power)) || m->type == kKindFool ||
-      m->type == kKindMadMinstrel || m->type == kKindOldCrone) {
+  if (m == nullptr || (power > 0 && MonsterResistsMagic(m, power)) || m->type == kFool ||
+      m->type == kMadMinstrel || m->type == kOldCrone) {
     PrintMessage("Nothing happens.");
     return 0;
   }
@@ -286,7 +282,7 @@ int TeleportMonsterAt(int x, int y, int power, int forced) {
     return 0;
   }
   AnnounceDeparture(m, x, y, forced);
-  if (m->type == kKindShopkeeper) RaiseShopAlarm();
+  if (m->type == kShopkeeper) RaiseShopAlarm();
   MoveMonsterTo(x, y, x2, y2, m);
   if (GetMonsterAt(x2, y2) != m) return 0;
   AnnounceArrival(m, x2, y2, start_in_view, forced);
@@ -393,7 +389,7 @@ void AwakenStatueGuardians() {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapHeight - 5; ++y) {
       Monster* m = GetMonsterAt(x, y);
-      if (m == nullptr || (m->type != kKindStoneStatue && m->type != kKindStoneGolem) ||
+      if (m == nullptr || (m->type != kStoneStatue && m->type != kStoneGolem) ||
           m->attitude != kAttitudePeaceful) {
         continue;
       }
@@ -420,7 +416,7 @@ int PlaceStatueGuardian(int x, int y) {
       (x == Game.Vitals.x && y == Game.Vitals.y) || GetTile(x, y) == kTileMagma) {
     return 0;
   }
-  Monster* m = CreateMonster(Random(4) != 0 ? kKindStoneStatue : kKindStoneGolem);
+  Monster* m = CreateMonster(Random(4) != 0 ? kStoneStatue : kStoneGolem);
   m->attitude = kAttitudePeaceful;
   m->extra_flags |= kMonsterKeepsHome;
   if (PlaceMonster(x, y, m) == nullptr) return 0;
@@ -469,7 +465,7 @@ void TurnGroup7Hostile() {
 
 bool HasPCKilledDwarf() {
   for (int type = 0; type < kMonsterKindCount; ++type) {
-    const bool dwarf = type == 46 || type == kKindFemaleDwarf || IsSpecialDwarfType(type);
+    const bool dwarf = type == 46 || type == kFemaleDwarf || IsSpecialDwarfType(type);
     if (dwarf && GetMonsterTypeKillCount(type) > 0) return true;
   }
   return false;
@@ -497,7 +493,7 @@ Monster* FindExitBlockingMonster(int row, int column) {
 
 int GuardianForbidsAction(const char* verb_upper, const char* verb, int x, int y) {
   if (CurrentLevelKind() != kLevelKindUnderwaterCave || !HasItemsAt(x, y)) return 0;
-  Monster* dragon = FindMonsterOfType(kKindGreatWaterDragon);
+  Monster* dragon = FindMonsterOfType(kGreatWaterDragon);
   if (dragon == nullptr) return 0;
   ForceMoreForNextMessage();
   if ((dragon->flags & kMonsterAwake) != 0) {

@@ -21,6 +21,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
@@ -81,22 +83,20 @@ constexpr uint32_t kPrayingFlags =
     kMonsterFlagDragon | kMonsterFlagUndead | kMonsterFlagHumanoid | kMonsterFlagDemon;
 constexpr uint32_t kMonsterRaging = kMonsterEnraged | kMonsterAwake;
 constexpr uint32_t kFateSacrificeProtected = 0x2;
-constexpr int kDeputyBadge = 203;
-constexpr int kCorpse = 103;
 constexpr uint32_t kItemFlagFixture = 0x80;
 constexpr int kWebPower = 0;
 
-constexpr int kBanditKinds[] = {kKindMugger,
-                                kKindBandit,
-                                kKindOutlaw,
-                                kKindCutpurse,
-                                kKindOutlawLeader,
-                                kKindAssassin,
-                                kKindHalfOrcBouncer,
-                                kKindCrimeLord,
-                                kKindMasterAssassin,
-                                kKindDoppelganger,
-                                kKindGreaterDoppelganger};
+constexpr int kBanditKinds[] = {kMugger,
+                                kBandit,
+                                kOutlaw,
+                                kCutpurse,
+                                kOutlawLeader,
+                                kAssassinMonster,
+                                kHalfOrcBouncer,
+                                kCrimeLord,
+                                kMasterAssassin,
+                                kDoppelganger,
+                                kGreaterDoppelganger};
 
 bool Seen(const Monster* monster) { return CanPCSeeMonster(monster); }
 std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
@@ -115,7 +115,7 @@ bool IsNextToPC(int x, int y) {
 }
 
 bool InAttendedShop(const Monster* monster) {
-  return monster->type == kKindShopkeeper && IsShopRoomAt(monster->x, monster->y) &&
+  return monster->type == kShopkeeper && IsShopRoomAt(monster->x, monster->y) &&
          IsShopAttended();
 }
 
@@ -167,7 +167,7 @@ bool TakeFright(Monster* monster) {
   }
   int roll = Random(GetPCAttribute(kWillpower) + 10);
   if (roll <= MonsterSavingThrow(monster)) return false;
-  if (monster->type == kKindShopkeeper) return FrightenShopkeeper(monster);
+  if (monster->type == kShopkeeper) return FrightenShopkeeper(monster);
   SetMinorMonsterAction(monster, kMonsterActionFlee, kTargetPC, 10 + Random(20));
   if (Seen(monster)) {
     PrintMessage("%s suddenly seems to become afraid of you!", Subject(monster).c_str());
@@ -205,14 +205,14 @@ void HuntBandits(Monster* monster) {
   if (GetPCAlignmentGroup() == 2 && IsNextToPC(monster->x, monster->y)) {
     PrintMessage("%s hands you a deputy's badge.",
                  Seen(monster) ? GetMonsterPronounCapitalized(monster).c_str() : "Someone");
-    AddItemToBackpack(CreateItem(kDeputyBadge));
+    AddItemToBackpack(CreateItem(kAmuletOfOrder));
   }
   monster->flags |= kMonsterOneTimeEvent;
 }
 
 void PrayAtAltar(Monster* monster) {
-  if (MonsterHasFlag(monster, kPrayingFlags) == 0 || monster->type == kKindGhostBat ||
-      monster->type == kKindShadowCentipede || MonsterHasTrait(monster, kMonsterTraitMindless)) {
+  if (MonsterHasFlag(monster, kPrayingFlags) == 0 || monster->type == kGhostBat ||
+      monster->type == kShadowCentipede || MonsterHasTrait(monster, kMonsterTraitMindless)) {
     return;
   }
   if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureAltar) return;
@@ -297,7 +297,7 @@ Monster* RestoreArchmage(Monster* queen, Monster* fool) {
       "strong. A very different person.",
       Subject(fool).c_str());
   Pause();
-  Monster* mage = ReplaceMonsterAt(fool->x, fool->y, kKindArchmage, "Zovezivire");
+  Monster* mage = ReplaceMonsterAt(fool->x, fool->y, kArchmage, "Zovezivire");
   if (mage == nullptr) return nullptr;
   Says(mage, "Roderaded? My love?!?\n\nWhat happened...?");
   Says(queen,
@@ -328,7 +328,7 @@ void LeaveTogether(Monster* queen, Monster* mage) {
       "night.",
       Subject(mage).c_str());
   Pause();
-  Monster* cowled = ReplaceMonsterAt(mage->x, mage->y, kKindCowledArchmage, "Zovezivire");
+  Monster* cowled = ReplaceMonsterAt(mage->x, mage->y, kCowledArchmage, "Zovezivire");
   if (cowled == nullptr) return;
   PrintMessage("Only his eyes glow in a strange yellow light...");
   Pause();
@@ -355,7 +355,7 @@ int GreatGrayWyrmCallsGolems(Monster* monster) {
   const int x = BoxLeft() + 75;
   for (int y = BoxTop() + 5; y <= BoxTop() + 13; ++y) {
     if (!IsOnMap(x, y) || IsMonsterAt(x, y) || (x == Game.Vitals.x && y == Game.Vitals.y)) continue;
-    Monster* golem = CreateMonster(kKindEterniumGolem);
+    Monster* golem = CreateMonster(kEterniumGolem);
     if (!CanMonsterEnter(golem, x, y)) {
       DeleteMonster(&golem);
       continue;
@@ -426,11 +426,11 @@ int MonsterTryToBreed(Monster* monster) {
   if (CurrentLevelInfo().breeding_damper != 0) return 0;
   const int kind = CurrentLevelKind();
   bool splitter = MonsterHasAbility(monster, kMonsterAbilitySplits) && Game.SplitBudget > 0 &&
-                  (monster->hit_points >= 2 || monster->type == kKindBattleBunny ||
-                   monster->type == kKindGreaterBattleBunny);
+                  (monster->hit_points >= 2 || monster->type == kBattleBunny ||
+                   monster->type == kMutatedBattleBunny);
   if (!splitter) {
-    bool bug = monster->type == kKindClawBug || monster->type == kKindGreaterClawBug ||
-               monster->type == kKindKillerBug;
+    bool bug = monster->type == kClawBug || monster->type == kGreaterClawBug ||
+               monster->type == kKillerBug;
     if (!MonsterHasAbility(monster, kMonsterAbilitySpawns) || Game.SpawnBudget <= 0 ||
         (bug && Game.BugPlagueStopped != 0)) {
       return 0;
@@ -485,7 +485,7 @@ void ReactToSurroundings(Monster* monster) {
     if (Seen(monster)) {
       PrintMessage("%s gazes at you with a hateful stare!", Subject(monster).c_str());
     }
-    if (monster->type == kKindShopkeeper) {
+    if (monster->type == kShopkeeper) {
       RaiseShopAlarm();
     } else {
       SetMinorMonsterAction(monster, kMonsterActionAttackTarget, kTargetPC, kNoLimit);
@@ -494,7 +494,7 @@ void ReactToSurroundings(Monster* monster) {
   if (TakeFright(monster)) return;
   const int kind = CurrentLevelKind();
   if (monster->group == 7 && kind == kLevelKindPalaceThroneRoom) {
-    Monster* dwarf = LocateMonsterOfType(kKindAntediluvianDwarf);
+    Monster* dwarf = LocateMonsterOfType(kAntediluvianDwarf);
     if (dwarf != nullptr && dwarf != monster) {
       if (Seen(monster) && !(monster->major_action == kMonsterActionAttack &&
                              monster->major_target == dwarf->serial)) {
@@ -517,7 +517,7 @@ void ReactToSurroundings(Monster* monster) {
     monster->attitude = kAttitudeAggravated;
     OrderMonsterToAttack(monster, kTargetPC);
   }
-  if (monster->type == kKindGreaterWhiteUnicorn && MonsterCanSeePC(monster)) {
+  if (monster->type == kGreaterWhiteUnicorn && MonsterCanSeePC(monster)) {
     int group = GetPCAlignmentGroup();
     if (monster->attitude == kAttitudePeaceful && group == 0) {
       if (Seen(monster))
@@ -532,7 +532,7 @@ void ReactToSurroundings(Monster* monster) {
       monster->ActionChanged = 1;
     }
   }
-  if (monster->type == kKindSheriff) HuntBandits(monster);
+  if (monster->type == kSheriff) HuntBandits(monster);
   if (MonsterHasAbility(monster, kMonsterAbilityTeleports)) {
     int power = GetMonsterAbilityPower(monster, kMonsterAbilityTeleports);
     if (power > 0 && RollDice("1d%d", power) == 1 && monster->attitude != kAttitudeAmbushing &&
@@ -546,7 +546,7 @@ void ReactToSurroundings(Monster* monster) {
 int UpdateSpecialMonster(Monster* monster) {
   const int kind = CurrentLevelKind();
   switch (monster->type) {
-    case kKindBurlyAdventurer:
+    case kBurlyAdventurer:
       if (monster->attitude == kAttitudeCompanion && GetPCAlignmentGroup() == 0) {
         if (Seen(monster))
           PrintMessage("Suddenly %s looks very sad.", GetMonsterDefiniteName(monster).c_str());
@@ -557,35 +557,35 @@ int UpdateSpecialMonster(Monster* monster) {
         return 1;
       }
       break;
-    case kKindGreatGrayWyrm:
+    case kGreatGrayWyrm:
       if (kind == kLevelKindMerchantVault) return GreatGrayWyrmCallsGolems(monster);
       break;
-    case kKindCrimeLord:
+    case kCrimeLord:
       if (monster->attitude != kAttitudePeaceful && Quests().CrimeLordAlerted == 0) {
         RaiseAlarm(monster);
         Quests().CrimeLordAlerted = 1;
         return 0;
       }
       break;
-    case kKindHealer:
+    case kHealerMonster:
       if (Monster* carpenter =
-              FindAdjacentMonsterOfType(kKindMadCarpenter, monster->x, monster->y)) {
+              FindAdjacentMonsterOfType(kMadCarpenter, monster->x, monster->y)) {
         CureMadCarpenter(monster, carpenter);
       }
       return 0;
-    case kKindIceQueen:
-      if (Monster* fool = FindAdjacentMonsterOfType(kKindFool, monster->x, monster->y)) {
+    case kIceQueen:
+      if (Monster* fool = FindAdjacentMonsterOfType(kFool, monster->x, monster->y)) {
         ReuniteLovers(monster, fool);
         return 1;
       }
       break;
-    case kKindMasterNecromancer:
+    case kMasterNecromancer:
       if (kind == kLevelKindDwarvenTomb && (monster->flags & kMonsterOneTimeEvent) == 0) {
         MonsterGrinsEvilly(monster);
         return 0;
       }
       break;
-    case kKindEternalGuardian:
+    case kEternalGuardian:
       if (kind == kLevelKindEternalGuardian) {
         if (monster->attitude != kAttitudePeaceful) {
           SummonEternalGuardianIncarnation(monster);
@@ -595,19 +595,19 @@ int UpdateSpecialMonster(Monster* monster) {
         return 0;
       }
       break;
-    case kKindRatlingTrader:
+    case kRatlingTrader:
       if (Random(500) == 0) {
         monster->trader_stock += 20 + Random(30);
         return 0;
       }
       break;
-    case kKindMadMinstrel:
+    case kMadMinstrel:
       if (Random(300) == 0) {
         MinstrelDropsCorpse(monster);
         return 0;
       }
       break;
-    case kKindUndeadBerserker:
+    case kUndeadChaosDwarvenBerserker:
       if (Quests().DovadQuestState >= 2) {
         if (Seen(monster)) {
           PrintMessage("%s suddenly bursts into flames and is destroyed.",
@@ -618,7 +618,7 @@ int UpdateSpecialMonster(Monster* monster) {
         return 1;
       }
       break;
-    case kKindDornBeast:
+    case kDornBeast:
       Hurumph(monster);
       break;
     default:
@@ -655,7 +655,7 @@ void ReuniteLovers(Monster* queen, Monster* fool) {
   // replaced under a new serial.
   queen = FindMonsterBySerial(queen_serial);
   if (queen != nullptr) {
-    if (Monster* other = FindAdjacentMonsterOfType(kKindCowledArchmage, queen->x, queen->y)) {
+    if (Monster* other = FindAdjacentMonsterOfType(kCowledArchmage, queen->x, queen->y)) {
       DeleteMonsterAt(other->x, other->y);
     } else if (Monster* mage = FindMonsterBySerial(partner_serial)) {
       DeleteMonsterAt(mage->x, mage->y);

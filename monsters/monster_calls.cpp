@@ -10,6 +10,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "items/equipment.h"
 #include "monsters/companions.h"
@@ -35,13 +36,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kGreaterDaemon = 64;
-constexpr int kHarpy = 68;
-constexpr int kJackalwere = 82;
-constexpr int kFairyDragon = 88;
-constexpr int kMasterSummoner = 165;
-constexpr int kElderChaosGod = 373;
 
 constexpr uint32_t kExtraCalledSwarm = 0x100000;
 constexpr uint32_t kExtraSwarm = 0x200000;

@@ -6,6 +6,7 @@
 
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "core/failure.h"
@@ -49,7 +50,6 @@ constexpr int kSquareTries = 1000;
 constexpr int kTeleportTries = 10000;
 constexpr int kStrongNonLawfulTries = 1000;
 constexpr int kRoomFlagTeleportProof = 0x8;
-constexpr int kDrunkenDwarfKind = 438;
 
 struct CreationState {
   int32_t serial_counter = 1;
@@ -494,7 +494,7 @@ Monster* CreateMonster(int type) {
   SetMonsterName(m, InitialName(type));
   // A drunken dwarf's name hides a level of the infinite dungeon. The
   // serial picks it, so creation draws no more numbers than before.
-  if (type == kDrunkenDwarfKind) {
+  if (type == kDrunkenDwarf) {
     const auto row = static_cast<uint32_t>(m->serial) % kDrunkenDwarfNameCount;
     SetMonsterName(m, DrunkenDwarfNameTable[row].name);
   }

@@ -15,6 +15,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
@@ -56,13 +58,7 @@ constexpr int kDamageFire = 0;
 constexpr int kDamageShock = 4;
 constexpr int kDamageAcid = 5;
 constexpr int kDamageCold = 6;
-constexpr int kKindStoneStatue = 281;
-constexpr int kKindStoneGolem = 55;
-constexpr int kKindMutatedBattleBunny = 104;
 constexpr int kRoomFeatureGrowth = 19;
-constexpr int kWeddingRing = 163;
-constexpr int kAmuletAgainstUndead = 174;
-constexpr int kCircletOfPureMind = 873;
 constexpr uint32_t kTraitNeverPanics = 0x10000;
 constexpr uint32_t kExtraNoBreeding = 0x300000;
 constexpr uint32_t kInventoryFlagCarrying = 0x1;
@@ -111,7 +107,7 @@ Monster* MonsterToDamage(int x, int y, const char* message) {
 bool IsQuiet() { return Game.MonsterDamageQuiet != 0; }
 
 void AngerShopkeeper(Monster* m) {
-  if (m->type != kKindShopkeeper || m->attitude != kAttitudePeaceful || !MonsterCanSeePC(m)) {
+  if (m->type != kShopkeeper || m->attitude != kAttitudePeaceful || !MonsterCanSeePC(m)) {
     return;
   }
   if (CanPCSeeMonster(m)) {
@@ -148,7 +144,7 @@ void RageAtCorpse(Monster* m, int x, int y) {
   if ((!HasMapFlag(x, y, kMapFlagLit) && !IsSquareInView(x, y)) || !HasItemsAt(x, y)) return;
   ItemListNode* pile = GetItemListAt(x, y);
   const Item* first = pile != nullptr && pile->next != nullptr ? pile->next->item : nullptr;
-  if (first == nullptr || first->id != kCorpseKind || first->special != m->type) return;
+  if (first == nullptr || first->id != kCorpse || first->special != m->type) return;
   if (m->attitude == kAttitudePeaceful || m->attitude == kAttitudeCompanion) return;
   if ((m->flags & (kMonsterEnraged | kMonsterAwake)) != 0) return;
   if (MonsterHasFlag(m, kMonsterFlagDragon | kMonsterFlagHumanoid | kMonsterFlagDemon) == 0) return;
@@ -166,7 +162,7 @@ void RageAtCorpse(Monster* m, int x, int y) {
 }
 
 void CloseShopBehind(const Monster* m, int x, int y, int x2, int y2) {
-  if (m->type != kKindShopkeeper || m->attitude == kAttitudePeaceful) return;
+  if (m->type != kShopkeeper || m->attitude == kAttitudePeaceful) return;
   if (!IsShopRoomAt(x, y) || IsShopRoomAt(x2, y2) || std::abs(x - x2) >= 2 ||
       std::abs(y - y2) >= 2) {
     return;
@@ -316,7 +312,7 @@ void GiveMonsterExperience(Monster* monster, int64_t amount) {
     threshold *= 2;
   }
   if (monster->experience >= threshold) EmpowerMonsterOnce(monster, 0);
-  if (monster->type == kKindStoneOoze && amount > 20) MonsterMultiplies(monster);
+  if (monster->type == kStoneOoze && amount > 20) MonsterMultiplies(monster);
 }
 
 int CanMonsterBreed(const Monster* monster) {
@@ -335,9 +331,9 @@ int MonsterMultiplies(Monster* monster) {
     return 0;
   }
   int type = monster->type;
-  if ((type == kKindBattleBunny || type == kKindMutatedBattleBunny) &&
+  if ((type == kBattleBunny || type == kMutatedBattleBunny) &&
       CurrentLevelKind() != kLevelKindIntenseTension && Random(10) == 0) {
-    type = kKindMutatedBattleBunny;
+    type = kMutatedBattleBunny;
   }
   Monster* child = CreateMonster(type);
   const bool duplicator = MonsterHasAbility(monster, kMonsterAbilitySplits);
@@ -434,14 +430,14 @@ void NoticeAttackNoise(int kind) {
     }
   }
   StealthNoticeFlag = 1;
-  if (CurrentLevelKind() == kLevelKindPalaceYard && kind != kKindStoneStatue &&
-      kind != kKindStoneGolem) {
+  if (CurrentLevelKind() == kLevelKindPalaceYard && kind != kStoneStatue &&
+      kind != kStoneGolem) {
     AwakenStatueGuardians();
   }
 }
 
 void TurnMonsterAgainstPC(Monster* monster) {
-  if (monster->type == kKindShopkeeper && IsShopAttended()) RaiseShopAlarm();
+  if (monster->type == kShopkeeper && IsShopAttended()) RaiseShopAlarm();
   monster->attitude = kAttitudeAggravated;
   SetMinorMonsterAction(monster, kMonsterActionAttackTarget, kTargetPC, kNoLimit);
 }
@@ -495,7 +491,7 @@ void MonsterDeathWail(Monster* monster, int x, int y) {
     PrintYouMessage("hear %sthumbing sound%s!", deaths == 1 ? "a " : "", deaths == 1 ? "" : "s");
   }
   if (spared || deaf || !IsWithinRangeOfPC(x, y, range)) return;
-  if (ItemTypeAtBodyPart(1) == kAmuletAgainstUndead || ItemTypeAtBodyPart(0) == kCircletOfPureMind) {
+  if (ItemTypeAtBodyPart(1) == kAmuletOfProtectionFromUndead || ItemTypeAtBodyPart(0) == kCircletOfThePureMind) {
     PrintMessage("Your amulet vibrates in an attempt to deflect the bone-charring sounds!");
     DamagePC(RollDice("20d15"));
     if (Game.Vitals.hitPoints <= 0) {

@@ -11,6 +11,8 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_creation.h"
@@ -51,20 +53,7 @@ namespace {
 constexpr int kItemAmountOption = 4;
 constexpr int kFoodPreservationSkill = 18;
 constexpr int kTreasureHunterTalent = 92;
-constexpr int kKindGiantFrog = 9;
-constexpr int kKindSkeleton = 8;
-constexpr int kKindSkeletalWarrior = 194;
-constexpr int kKindRoyalGuardian = 57;
-constexpr int kKindVileSpirit = 430;
-constexpr int kKindFairyDragon = 88;
-constexpr int kKindPixie = 76;
-constexpr int kKindGreatStoneWyrm = 452;
 constexpr int kCorpseBoss = 99;
-constexpr int kFrogLegs = 476;
-constexpr int kGoldKind = 37;
-constexpr int kBonesKind = 383;
-constexpr int kMapFragmentKind = 823;
-constexpr int kTridentOfTheRedRooster = 660;
 constexpr uint32_t kLevelFlagRoyalTreasure = 0x2;
 constexpr uint32_t kFlagMissileKindEmpty = kMonsterMissileUsedUp;
 
@@ -108,8 +97,8 @@ bool LeaveCorpse(const Monster* m, int x, int y) {
   const int chance = GetCorpseChance(m);
   for (int i = 0; i < tries; ++i) {
     if (!TryCorpse(m, chance) || !IsPassable(x, y) || !TamperAllows()) continue;
-    const bool legs = m->type == kKindGiantFrog && Random(4) == 0;
-    std::unique_ptr<Item> corpse = CreateItem(legs ? kFrogLegs : kCorpseKind);
+    const bool legs = m->type == kGiantFrog && Random(4) == 0;
+    std::unique_ptr<Item> corpse = CreateItem(legs ? kFrogLegs : kCorpse);
     if (corpse == nullptr) return false;
     corpse->special = m->type;
     if (PoisonDeathFlag != 0 && Random(4) != 0) corpse->is_poisoned = 1;
@@ -161,9 +150,9 @@ void MaybeDropMapFragment(int x, int y) {
   if (Game.MapFragmentByte != 0) return;
   const int level = Game.Vitals.level;
   const bool found = (level > 30 && Random(100) == 0) || (level > 15 && Random(1000) == 0) ||
-                     (level > 10 && Random(20) == 0 && CountCarriedItemsOfType(kMapFragmentKind) == 5);
+                     (level > 10 && Random(20) == 0 && CountCarriedItemsOfType(kAntediluvianDwarvenMapFragment) == 5);
   if (!found) return;
-  DropKind(x, y, kMapFragmentKind);
+  DropKind(x, y, kAntediluvianDwarvenMapFragment);
   Game.MapFragmentByte = 1;
 }
 
@@ -172,10 +161,10 @@ void DropOrdinaryItems(Monster* m, int x, int y) {
   if (tile == kTileBorder || !CanMonsterEnter(m, x, y)) return;
   if (tile == kTileWater && MonsterSpecialDefense(m, kMonsterDefenseSwims) == 0) return;
   if (CurrentLevelKind() == kLevelKindGremlinCave && Random(10) != 0) return;
-  if (m->type == kKindGremlin && (m->flags & kMonsterSummonedAlly) != 0) return;
+  if (m->type == kGremlin && (m->flags & kMonsterSummonedAlly) != 0) return;
   if (MonsterHasAbility(m, kMonsterAbilityMissiles)) DropMissiles(m, x, y);
-  if ((m->type == kKindSkeleton || m->type == kKindSkeletalWarrior) && Random(6) == 0) {
-    std::unique_ptr<Item> bones = CreateItem(kBonesKind);
+  if ((m->type == kSkeleton || m->type == kSkeletalWarrior) && Random(6) == 0) {
+    std::unique_ptr<Item> bones = CreateItem(kBone);
     if (bones != nullptr) bones->pieces += RollDice("2d2");
     Drop(x, y, std::move(bones));
   }
@@ -191,7 +180,7 @@ void DropOrdinaryItems(Monster* m, int x, int y) {
     if (forbid) AllowArtifactCreation();
     MaybeDropMapFragment(x, y);
   }
-  if (m->type == kKindVileSpirit) {
+  if (m->type == kVileSpirit) {
     for (int n = Random(3) + 4; n > 0; --n) DropCursed(x, y, CreateRandomItem());
   }
 }
@@ -224,7 +213,7 @@ void DropKindItems(const Monster* m, int x, int y) {
       if (roll >= 1 && roll <= 3) DropKind(x, y, 195);
       break;
     }
-    case kKindAnimatedTree: DropWithChance(x, y, 452, 12); break;
+    case kAnimatedTree: DropWithChance(x, y, 452, 12); break;
     case 46: DropWithChance(x, y, 195, 6); break;
     case 55: DropKind(x, y, 53); break;
     case 357: DropWithChance(x, y, 564, 3); break;
@@ -237,32 +226,32 @@ void DropKindItems(const Monster* m, int x, int y) {
       DropWithChance(x, y, 66, 6);
       DropWithChance(x, y, 209, 3);
       break;
-    case kKindCrimeLord:
-    case kKindHalfOrcBouncer: {
-      std::unique_ptr<Item> gold = CreateItem(kGoldKind);
-      if (gold != nullptr) gold->pieces *= m->type == kKindCrimeLord ? 30 : 3;
+    case kCrimeLord:
+    case kHalfOrcBouncer: {
+      std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
+      if (gold != nullptr) gold->pieces *= m->type == kCrimeLord ? 30 : 3;
       Drop(x, y, std::move(gold));
       break;
     }
     case 276: case 277: DropWithChance(x, y, 530, 4); break;
-    case kKindMoloch: case kKindGreaterMoloch: DropWithChance(x, y, 661, 20); break;
+    case kMoloch: case kGreaterMoloch: DropWithChance(x, y, 661, 20); break;
     case 181: case 182: DropKind(x, y, 547); break;
     default: break;
   }
 }
 
 void DropDragonHoard(const Monster* m, int x, int y) {
-  if (MonsterHasFlag(m, kMonsterFlagDragon) == 0 || m->type == kKindFairyDragon) return;
-  std::unique_ptr<Item> gold = CreateItem(kGoldKind);
+  if (MonsterHasFlag(m, kMonsterFlagDragon) == 0 || m->type == kFairyDragon) return;
+  std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
   if (gold != nullptr) {
     gold->pieces += RollDice("20d100");
-    if (m->type == kKindAncientBlueWyrm) gold->pieces *= 50;
+    if (m->type == kAncientBlueWyrm) gold->pieces *= 50;
     Drop(x, y, std::move(gold));
   }
   if (m->type >= 138 && m->type <= 141) return;
   int count = GetMonsterDefinition(m->type).hit_dice / 8;
-  if (m->type == kKindGreatStoneWyrm || (m->type >= 150 && m->type <= 153)) count *= 2;
-  if (m->type == kKindAncientBlueWyrm) count *= 4;
+  if (m->type == kGreatStoneWyrm || (m->type >= 150 && m->type <= 153)) count *= 2;
+  if (m->type == kAncientBlueWyrm) count *= 4;
   for (int i = 0; i < count; ++i) DropRandomItem(x, y);
 }
 
@@ -278,11 +267,11 @@ void DropAffixed(int x, int y, int kind, int prefix, int suffix) {
 void DropBossItems(const Monster* m, int x, int y) {
   if (m->boss_index < 0) return;
   if (BossHasAbility(m, 34)) {
-    for (int i = 2 * (GetBossLevel(m) + 3); i > 0; --i) DropKind(x, y, kGoldKind);
+    for (int i = 2 * (GetBossLevel(m) + 3); i > 0; --i) DropKind(x, y, kGoldPiece);
   }
   if (BossHasAbility(m, 35)) {
     const int n = std::max(7, GetMonsterDefinition(m->type).hit_dice / 7);
-    for (int i = 0; i < n; ++i) DropKind(x, y, kGoldKind);
+    for (int i = 0; i < n; ++i) DropKind(x, y, kGoldPiece);
     for (int i = 0; i < n; ++i) {
       if (m->boss_index == 126) {
         const int category = Random(100) < 5 ? kCategoryBooks : kCategoryScrolls;
@@ -310,19 +299,19 @@ void DropBossItems(const Monster* m, int x, int y) {
 }
 
 void DropCarriedGold(const Monster* m, int x, int y) {
-  const bool purse = (m->type == kKindPixie || m->type == kKindShopkeeper) &&
+  const bool purse = (m->type == kPixie || m->type == kShopkeeper) &&
                      !IsMonsterFlagSet(m, kMonsterLeavesNothing);
   if ((m->gold <= 0 && !purse) || !IsPassable(x, y) || GetTile(x, y) == kTileBorder ||
       (m->flags & kMonsterSummonedAlly) != 0) {
     return;
   }
   int64_t pieces = std::max<int64_t>(0, m->gold);
-  if (m->type == kKindPixie) pieces += RollDice("5d20+200");
-  if (m->type == kKindShopkeeper) {
+  if (m->type == kPixie) pieces += RollDice("5d20+200");
+  if (m->type == kShopkeeper) {
     const int64_t level = std::max(Game.Vitals.level, static_cast<int16_t>(GetDungeonLevel()));
     pieces += RollDice("%lldd100", static_cast<long long>(5 * level)) + 100 * level + 250;
   }
-  std::unique_ptr<Item> gold = CreateItem(kGoldKind);
+  std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
   if (gold == nullptr) return;
   gold->pieces = pieces;
   Drop(x, y, std::move(gold));
@@ -334,12 +323,12 @@ void MournCompanion(const Monster* m, int x, int y) {
   const char* bond = slave ? "slave" : "friend";
   const std::string name = GetMonsterDefiniteName(m);
   if (!PCCanSeeSquare(x, y)) {
-    if (m->type == kKindCuteDog) {
+    if (m->type == kCuteDog) {
       PrintYouMessage("sense the death of an innocent being.");
     } else {
       PrintYouMessage("feel the loss of a %s.", bond);
     }
-  } else if (m->type == kKindCuteDog) {
+  } else if (m->type == kCuteDog) {
     PrintYouMessage("are direly saddened about the death of %s.", name.c_str());
   } else {
     const int group = GetPCAlignmentGroup();
@@ -373,11 +362,11 @@ void MournCompanion(const Monster* m, int x, int y) {
       }
     }
   }
-  if (m->type != kKindCuteDog) ++Game.PCCompanionLossCount;
+  if (m->type != kCuteDog) ++Game.PCCompanionLossCount;
 }
 
 void EndTheGameIfFinal(const Monster* m) {
-  if (m->type != kKindChaosGod) return;
+  if (m->type != kElderChaosGod) return;
   const bool trident = ItemTypeAtBodyPart(5) == kTridentOfTheRedRooster ||
                        ItemTypeAtBodyPart(6) == kTridentOfTheRedRooster;
   switch (GetPCAlignmentGroup()) {
@@ -391,23 +380,23 @@ void EndTheGameIfFinal(const Monster* m) {
 
 void HandleQuestVictim(Monster* monster) {
   switch (monster->type) {
-    case kKindMasterNecromancer:
+    case kMasterNecromancer:
       Quests().NecromancerSlain = 1;
       AnnounceQuestCompleted(11, "slay the vile sorcerer who enslaved Dovad", 250);
       break;
-    case kKindUndeadBerserker: Quests().DovadBerserkerSlain = 1; break;
-    case kKindMasterThief:
+    case kUndeadChaosDwarvenBerserker: Quests().DovadBerserkerSlain = 1; break;
+    case kMasterThief:
       if (Quests().SheriffMasterThiefState == kSheriffMasterThiefBountyOpen) {
         AnnounceQuestCompleted(33, "slay the master thief", 200);
       }
       break;
-    case kKindBlackDruid:
+    case kBlackDruid:
       // The village druid rewards Keethrax's end once; a later black druid
       // takes nothing back.
       Quests().DruidQuestStage = std::max(Quests().DruidQuestStage, kDruidKeethraxDead);
       AnnounceQuestCompleted(35, "slay the black druid", 250);
       break;
-    case kKindGreatWaterDragon: Quests().WaterDragonMotherKilled = 1; break;
+    case kGreatWaterDragon: Quests().WaterDragonMotherKilled = 1; break;
     default: break;
   }
   NoteColdAndChaosQuestDeath(monster);
@@ -420,7 +409,7 @@ void HandleQuestVictim(Monster* monster) {
     int32_t& ogres = Quests().ElderQuestWords[kElderOgresRemainingWord];
     if (ogres > 0 && --ogres == 0) CompleteQuest(1, "vanquish the ogre tribe", 250);
   }
-  if (monster->type == kKindIceQueen && IsIceQueenCastleLevel()) {
+  if (monster->type == kIceQueen && IsIceQueenCastleLevel()) {
     PrintMessage(
         "The freezing environment suddenly seems somewhat less cold and hostile as if an evil "
         "spell is lifted!");
@@ -465,8 +454,8 @@ void KillMonsterAt(int x, int y) {
   MournCompanion(m, x, y);
   EndMessageDeferral();
   EndTheGameIfFinal(m);
-  if (m->type == kKindRoyalGuardian) ClearLevelFlag(kLevelFlagRoyalTreasure);
-  if (m->type == kKindEternalGuardian) SummonEternalGuardianIncarnation(m);
+  if (m->type == kRoyalGuardian) ClearLevelFlag(kLevelFlagRoyalTreasure);
+  if (m->type == kEternalGuardian) SummonEternalGuardianIncarnation(m);
   DropMonsterInventory(m);
   DeleteMonsterAt(x, y);
   if (HasItemsAt(x, y)) RestackItemsAt(x, y);
@@ -478,7 +467,7 @@ void PetrifyMonsterAt(int x, int y) {
   if (m == nullptr) return;
   m->hit_points = 0;
   HandleQuestVictim(m);
-  std::unique_ptr<Item> statue = CreateItem(kStatueKind);
+  std::unique_ptr<Item> statue = CreateItem(kStatue);
   if (m->attitude == kAttitudeCompanion) {
     const bool slave = (m->flags & kMonsterBoundServant) != 0;
     if (PCCanSeeSquare(x, y)) {

@@ -12,6 +12,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
@@ -131,17 +132,17 @@ bool IsIdleWanderer(const Monster* monster) {
 
 bool IsBoundToVillage(const Monster* monster) {
   switch (monster->type) {
-    case kKindFarmer:
-    case kKindChild:
-    case kKindGoodwife:
-    case kKindBabyWaterDragon:
-    case kKindMadMinstrel:
-    case kKindCarpenter:
-    case kKindTinyGirl:
+    case kFarmerMonster:
+    case kChild:
+    case kGoodwife:
+    case kBabyWaterDragon:
+    case kMadMinstrel:
+    case kCarpenter:
+    case kTinyGirl:
       return true;
-    case kKindFool:
+    case kFool:
       return monster->attitude != kAttitudeCompanion;
-    case kKindMasterThief:
+    case kMasterThief:
       return CurrentLevelKind() == kLevelKindOutlawVillage &&
              std::strcmp(monster->name, "Zuduviz") == 0 &&
              IsMonsterFlagSet(monster, kMonsterOwnName);
@@ -178,7 +179,7 @@ bool IsHostileAttitude(int attitude) {
   return attitude == kAttitudeAggravated || attitude == kAttitudeSlightlyAggravated;
 }
 
-bool IsGolemOfArtificer(int type) { return type >= kKindSteelGolem && type <= kKindSteelZombie; }
+bool IsGolemOfArtificer(int type) { return type >= kSteelGolem && type <= kSteelZombie; }
 
 bool IsHelpless(const Monster* monster) {
   return monster->paralysis_timer != 0 || monster->stun_timer != 0 ||
@@ -236,13 +237,13 @@ int MonsterOpensDoor(Monster* monster, int x, int y) {
       MonsterHasFlag(monster, kMonsterFlagHumanoid) == 0) {
     return 0;
   }
-  if (monster->type == kKindShopkeeper) return ShopkeeperOpensDoor(monster, x, y);
+  if (monster->type == kShopkeeper) return ShopkeeperOpensDoor(monster, x, y);
   if (tile == kTileLockedDoor) return BreakDoor(monster, x, y);
   return OpenDoor(monster, x, y, tile);
 }
 
 int IsSquareForbiddenToMonster(const Monster* monster, int x, int y) {
-  if (monster->type == kKindShopkeeper && monster->attitude == kAttitudePeaceful &&
+  if (monster->type == kShopkeeper && monster->attitude == kAttitudePeaceful &&
       IsShopAttended() && IsShopDutyForbidden(monster, x, y)) {
     return 1;
   }
@@ -256,13 +257,13 @@ int IsSquareForbiddenToMonster(const Monster* monster, int x, int y) {
       monster->minor_action != kMonsterActionAttackTarget && !IsInsideInnerVillage(x, y)) {
     return 1;
   }
-  if (monster->type == kKindDruid && monster->attitude == kAttitudePeaceful) {
+  if (monster->type == kDruidMonster && monster->attitude == kAttitudePeaceful) {
     int feature = GetFeature(x, y);
     if (feature == kFeaturePit || feature == kFeatureHiddenTrap || feature == kFeatureKnownTrap)
       return 1;
     if (std::abs(x - (BoxLeft() + 38)) > 5 || std::abs(y - (BoxTop() + 9)) > 5) return 1;
   }
-  if (monster->type == kKindDwarvenGladiator && monster->attitude == kAttitudePeaceful &&
+  if (monster->type == kDwarvenGladiator && monster->attitude == kAttitudePeaceful &&
       CurrentLevelKind() == kLevelKindArenaDungeon && x <= MapWidth / 2 &&
       monster->x > MapWidth / 2) {
     return 1;
@@ -292,8 +293,8 @@ bool MonsterMovesIntoMonster(Monster* monster, int x, int y) {
       Random(200) != 0) {
     return false;
   }
-  if (other->type == kKindShopkeeper || other->type == kKindEternalGuardian) return false;
-  if (other->type == kKindCuteDog && Random(6) != 0) return false;
+  if (other->type == kShopkeeper || other->type == kEternalGuardian) return false;
+  if (other->type == kCuteDog && Random(6) != 0) return false;
   int attitude = monster->attitude;
   if ((other->extra_flags & kMonsterHarmedByPC) != 0 &&
       (attitude == kAttitudeStandard || attitude == kAttitudeFriendly ||
@@ -313,23 +314,23 @@ bool MonsterMovesIntoMonster(Monster* monster, int x, int y) {
 int MayNotFight(const Monster* monster, const Monster* other) {
   const int type = monster->type;
   const int other_type = other->type;
-  if (type == kKindAnimatedTree && other_type == kKindAnimatedTree) return 1;
-  if ((other_type == kKindGhostLibrarian ||
-       (other_type >= kKindArenaMaster && other_type <= kKindRatlingRebel)) &&
+  if (type == kAnimatedTree && other_type == kAnimatedTree) return 1;
+  if ((other_type == kGhostLibrarian ||
+       (other_type >= kArenaMaster && other_type <= kRatlingRebel)) &&
       other->minor_action != kMonsterActionAttackTarget) {
     return 1;
   }
   if (IsMonsterFlagSet(other, kMonsterOwnName)) return 1;
-  if (type == kKindDwarvenArtificer) {
+  if (type == kDwarvenArtificer) {
     if (IsGolemOfArtificer(other_type) && !(other->minor_action == kMonsterActionAttackTarget &&
                                             other->minor_target == monster->serial)) {
       return 1;
     }
-    if (other_type == kKindHealer) return 1;
+    if (other_type == kHealerMonster) return 1;
   }
-  if (IsGolemOfArtificer(type) && other_type == kKindDwarvenArtificer) return 1;
-  if (type == kKindHealer || other_type == kKindHealer) return 1;
-  if (type == kKindRatlingTrader && monster->minor_action != kMonsterActionAttackTarget) return 1;
+  if (IsGolemOfArtificer(type) && other_type == kDwarvenArtificer) return 1;
+  if (type == kHealerMonster || other_type == kHealerMonster) return 1;
+  if (type == kRatlingTrader && monster->minor_action != kMonsterActionAttackTarget) return 1;
   bool companions = monster->attitude == kAttitudeCompanion;
   if (monster->group != 0 && monster->group == other->group &&
       companions == (other->attitude == kAttitudeCompanion)) {
@@ -339,7 +340,7 @@ int MayNotFight(const Monster* monster, const Monster* other) {
 }
 
 int TrySwapWithMonster(Monster* monster, Monster* other) {
-  if (monster->type == kKindAnimatedTree || other->type == kKindAnimatedTree) return 0;
+  if (monster->type == kAnimatedTree || other->type == kAnimatedTree) return 0;
   bool same_task = (monster->minor_action == other->minor_action &&
                     monster->minor_target == other->minor_target) ||
                    (monster->major_action == other->major_action &&

@@ -4,6 +4,7 @@
 
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/failure.h"
@@ -25,10 +26,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kChaosGod = 373;
-constexpr int kUltimateDoppelganger = 397;
-constexpr int kShopkeeper = 84;
 
 int PCLevel() { return Game.Vitals.level; }
 
@@ -378,7 +375,7 @@ void AdjustMonsterToPCLevel(Monster* monster) {
 }
 
 int GetMonsterExperienceGrade(const Monster* monster) {
-  if (monster->type == kChaosGod) return 7;
+  if (monster->type == kElderChaosGod) return 7;
   int experience = monster->gained_levels + monster->level / 3;
   if (experience == 0) return 0;
   if (experience > 40) return 6;

@@ -16,6 +16,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
@@ -51,22 +53,6 @@ namespace varn {
 
 namespace {
 
-// Monster kinds.
-constexpr int kShopkeeper = 84;
-constexpr int kDornBeast = 93;
-constexpr int kDwarvenChild = 98;
-constexpr int kDyingSage = 175;
-constexpr int kChild = 283;
-constexpr int kMadCarpenter = 298;
-constexpr int kOracle = 368;
-constexpr int kOldCrone = 369;
-constexpr int kTinyGirl = 375;
-constexpr int kFireVortex = 398;
-constexpr int kIceVortex = 399;
-constexpr int kLightningVortex = 400;
-constexpr int kAcidVortex = 401;
-
-constexpr int kAmuletOfFreeAction = 315;
 constexpr int kUnarmedSkill = 0;
 constexpr int kCowardTactic = 6;
 constexpr int kRoomFeatureDeadlySilence = 10;

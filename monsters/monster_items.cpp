@@ -10,6 +10,8 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
@@ -40,10 +42,6 @@
 namespace varn {
 namespace {
 
-constexpr int kKindOldCrone = 369;
-constexpr int kKindAncientSage = 402;
-constexpr int kStrangeItemKind = 159;         // the artifact that stays "strange item"
-constexpr int kRedRoosterTridentKind = 660;   // the sage's own trident
 constexpr int kEffectTextLimit = 1000;
 
 // Those that never drink: undead, constructs, elementals and vortices,
@@ -105,7 +103,7 @@ bool FitsBodyPart(int category, int part) {
 }
 
 bool IsMolochKind(int type) {
-  return type == kKindMoloch || type == kKindGreaterMoloch || type == kKindEmperorMoloch;
+  return type == kMoloch || type == kGreaterMoloch || type == kEmperorMoloch;
 }
 
 // Puts a trial item at a body part (and empties the other hand for a
@@ -177,13 +175,13 @@ bool DrinkPotion(Monster* monster, Item* potion) {
   const int max_hp = monster->max_hit_points;
   const std::string he = GetMonsterPronounCapitalized(monster);
   switch (potion->id) {
-    case kHealingPotion: {
+    case kPotionOfHealing: {
       if (!(hp < max_hp && (known || OneInHundred()))) return false;
       SetMonsterHP(monster, std::min(max_hp, hp + RollDice("2d4")), kMonsterHPHealing);
       PrintMonsterQuaffMessage(monster, potion, true, "%s seems to be healed a bit.", he.c_str());
       return true;
     }
-    case kExtraHealingPotion: {
+    case kPotionOfExtraHealing: {
       const bool drink = known ? hp < max_hp - max_hp / 3 : OneInHundred() && hp < max_hp;
       if (!drink) return false;
       SetMonsterHP(monster, std::min(max_hp, hp + RollDice("3d8")), kMonsterHPHealing);
@@ -191,7 +189,7 @@ bool DrinkPotion(Monster* monster, Item* potion) {
       PrintMonsterQuaffMessage(monster, potion, true, "%s seems to be healed quite a bit.", he.c_str());
       return true;
     }
-    case kUltraHealingPotion: {
+    case kPotionOfUltraHealing: {
       const bool drink = known ? hp < max_hp / 2 : OneInHundred() && hp < max_hp;
       if (!drink) return false;
       SetMonsterHP(monster, max_hp, kMonsterHPHealing);
@@ -199,7 +197,7 @@ bool DrinkPotion(Monster* monster, Item* potion) {
       PrintMonsterQuaffMessage(monster, potion, true, "%s seems to be healed completely.", he.c_str());
       return true;
     }
-    case kInvisibilityPotion: {
+    case kPotionOfInvisibility: {
       if (!(known ? MonsterCanSeeTarget(monster) : OneInHundred())) return false;
       // Told as the PC saw it before it drank, even when it is gone after.
       const bool saw = CanPCSeeMonster(monster);
@@ -212,7 +210,7 @@ bool DrinkPotion(Monster* monster, Item* potion) {
       }
       return true;
     }
-    case kStrengthPotion: {
+    case kPotionOfStrength: {
       if (!(known || OneInHundred())) return false;
       const int bonus = StatusBonus(status, 5, 3, 1);
       monster->to_hit_bonus += bonus;
@@ -221,14 +219,14 @@ bool DrinkPotion(Monster* monster, Item* potion) {
                                he.c_str());
       return true;
     }
-    case kDexterityPotion: {
+    case kPotionOfDexterity: {
       if (!(known || OneInHundred())) return false;
       monster->dv_bonus += StatusBonus(status, 5, 3, 1);
       PrintMonsterQuaffMessage(monster, potion, true, "%s suddenly seems to move with more grace!",
                                he.c_str());
       return true;
     }
-    case kToughnessPotion: {
+    case kPotionOfToughness: {
       if (!(known || OneInHundred())) return false;
       const int gain = StatusBonus(status, 3, 2, 1) * std::max(1, monster->gained_levels);
       monster->max_hit_points += gain;
@@ -236,7 +234,7 @@ bool DrinkPotion(Monster* monster, Item* potion) {
       PrintMonsterQuaffMessage(monster, potion, true, "%s suddenly looks pretty tough!", he.c_str());
       return true;
     }
-    case kBlindnessPotion: {
+    case kPotionOfBlindness: {
       const std::string his = GetMonsterPossessiveCapitalized(monster);
       if (known && status == kBlessedStatus && IsMonsterBlindAt(monster->x, monster->y)) {
         monster->blindness_timer = 0;
@@ -249,7 +247,7 @@ bool DrinkPotion(Monster* monster, Item* potion) {
       PrintMonsterQuaffMessage(monster, potion, false, "%s vision suddenly fails!", his.c_str());
       return true;
     }
-    case kConfusionPotion: {
+    case kPotionOfConfusion: {
       const std::string his = GetMonsterPossessiveCapitalized(monster);
       if (known && status == kBlessedStatus && IsMonsterConfusedAt(monster->x, monster->y)) {
         monster->confusion_timer = 0;
@@ -264,12 +262,12 @@ bool DrinkPotion(Monster* monster, Item* potion) {
       PrintMonsterQuaffMessage(monster, potion, false, "%s suddenly seems to be confused!", he.c_str());
       return true;
     }
-    case kUselessnessPotion: {
+    case kPotionOfUselessness: {
       if (Random(200) != 0) return false;
       PrintMonsterQuaffMessage(monster, potion, true, "Absolutely nothing happens.");
       return true;
     }
-    case kCurePoisonPotion: {
+    case kPotionOfCurePoison: {
       if (monster->poison_interval == 0) return false;
       monster->poison_strength = 0;
       monster->poison_interval = 0;
@@ -278,21 +276,21 @@ bool DrinkPotion(Monster* monster, Item* potion) {
                                he.c_str(), his.c_str());
       return true;
     }
-    case kTrollBloodPotion: {
+    case kPotionOfTrollBlood: {
       if (status == kCursedStatus) return false;
       const int drop = status == kBlessedStatus ? RollDice("4d3") : RollDice("2d3");
       monster->regeneration_interval = std::clamp(monster->regeneration_interval - drop, 5, 200);
       PrintMonsterQuaffMessage(monster, potion, false, "%s", "");
       return true;
     }
-    case kCureCorruptionPotion: {
+    case kPotionOfCureCorruption: {
       if (monster->corruption <= 100 || status == kCursedStatus) return false;
       const int drop = status == kBlessedStatus ? RollDice("50d30") : RollDice("50d10");
       monster->corruption = std::max(0, monster->corruption - drop);
       PrintMonsterQuaffMessage(monster, potion, true, "%s seems to be less corrupted now.", he.c_str());
       return true;
     }
-    case kBoostSpeedPotion: {
+    case kPotionOfBoostSpeed: {
       if (!MonsterCanSeeTarget(monster)) return false;
       if (status == kCursedStatus) {
         monster->speed_change += 1 + Random(10);
@@ -304,7 +302,7 @@ bool DrinkPotion(Monster* monster, Item* potion) {
       PrintMonsterQuaffMessage(monster, potion, false, "%s suddenly speeds up!", he.c_str());
       return true;
     }
-    case kQuicklingBloodPotion: {
+    case kPotionOfQuicklingBlood: {
       if (!MonsterCanSeeTarget(monster) || status == kCursedStatus) return false;
       monster->speed += status == kBlessedStatus ? RollDice("2d3") : RollDice("2d2");
       PrintMonsterQuaffMessage(monster, potion, false, "%s suddenly really %s!", he.c_str(),
@@ -341,7 +339,7 @@ bool MonsterCanPickUpHere(Monster* monster) {
   if (IsShopRoomAt(monster->x, monster->y) && IsShopAttended()) return false;
   if (monster->blindness_timer != 0) return false;
   if (CurrentLevelKind() == kLevelKindUnderwaterCave &&
-      FindMonsterOfType(kKindGreatWaterDragon) != nullptr) {
+      FindMonsterOfType(kGreatWaterDragon) != nullptr) {
     return false;
   }
   if (MonsterHasInventory(monster) &&
@@ -355,10 +353,10 @@ bool MonsterCanPickUpHere(Monster* monster) {
 
 int64_t MonsterItemDesire(const Monster* monster, const Item* item) {
   if ((IsMonsterFriendly(monster) && (item->flags & kItemReward) != 0) ||
-      (item->flags & kItemFixture) != 0 || item->id == kStrangeItemKind ||
-      (monster->type == kKindAncientSage && item->id == kRedRoosterTridentKind) ||
+      (item->flags & kItemFixture) != 0 || item->id == kSi ||
+      (monster->type == kAncientSage && item->id == kTridentOfTheRedRooster) ||
       (IsChaosOrb(item) &&
-       (monster->type == kKindBabyWaterDragon || monster->type == kKindOldCrone))) {
+       (monster->type == kBabyWaterDragon || monster->type == kOldCrone))) {
     return kNeverWanted;
   }
   int64_t value = ItemValue(item);
@@ -408,7 +406,7 @@ bool MonsterPickUpItems(Monster* monster) {
                    ItemName(item.get()).c_str());
       MakeSquareKnown(x, y, 1);
     }
-    if (item->id == kGoldPieceKind) {
+    if (item->id == kGoldPiece) {
       monster->gold += item->pieces;
     } else {
       AddItemToMonsterStuff(monster, std::move(item));
@@ -422,7 +420,7 @@ bool MonsterPickUpItems(Monster* monster) {
 
 bool MonsterEquipItems(Monster* monster) {
   MonsterInventory* inventory = InventoryOf(monster);
-  if (inventory == nullptr || monster->type == kKindDyingSage || inventory->stuff_count == 0) {
+  if (inventory == nullptr || monster->type == kDyingSage || inventory->stuff_count == 0) {
     return false;
   }
   largest_armor_time = 0;

@@ -8,6 +8,8 @@
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -84,12 +86,6 @@ constexpr uint32_t kRangedSpells = kMonsterSpellShockBolt | kMonsterSpellIcyBlas
 // The extra flag of a monster that has turned its magic on the PC.
 constexpr uint32_t kExtraAttackedPC = 0x4000000;
 constexpr int kBossAbilityStrongTeleport = 48;
-
-// Kinds a teleport spell never moves: the fool, the Mad Minstrel, the old crone.
-constexpr int kFoolKind = 294;
-constexpr int kMadMinstrelKind = 320;
-constexpr int kOldCroneKind = 369;
-constexpr int kAncientSageKind = 402;
 
 constexpr int kNewMoonDay = 0;
 constexpr int kFullMoonDay = 15;
@@ -222,7 +218,7 @@ bool TriesToTurnInvisible(const Monster* monster) {
     return false;
   }
   if (!MonsterCanSeeTarget(monster) && Random(20) != 0) return false;
-  if (monster->type == kAncientSageKind && IsMonsterFriendly(monster)) return false;
+  if (monster->type == kAncientSage && IsMonsterFriendly(monster)) return false;
   if (monster->minor_target == kTargetSquare || monster->minor_target == kTargetNone) return false;
   return Random(2) == 0;
 }
@@ -809,8 +805,8 @@ void MonsterTeleportsTarget(Monster* monster, int x, int y) {
   }
   Monster* victim = GetMonsterAt(x, y);
   if (victim == nullptr) return;
-  if (victim->type == kFoolKind || victim->type == kMadMinstrelKind ||
-      victim->type == kOldCroneKind) {
+  if (victim->type == kFool || victim->type == kMadMinstrel ||
+      victim->type == kOldCrone) {
     return;
   }
   TurnMonsterAgainst(victim, monster);
@@ -840,7 +836,7 @@ void MonsterCursesPC(Monster* monster) {
   const int code = SpellRow(kMonsterSpellCurse).code;
   int source = -1;
   Item* item = RandomCarriedItem(&source);
-  if (item != nullptr && item->id != kGoldPieceKind) {
+  if (item != nullptr && item->id != kGoldPiece) {
     SendMonsterSpellTargetEvent(PCX(), PCY(), code);
     const bool sees_own_square = PCCanSeeSquare(PCX(), PCY());
     if (RandomBelow(power) > GetPCAttribute(kMana) + PCLuck()) {

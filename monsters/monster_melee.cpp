@@ -23,6 +23,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
 #include "items/item_definition.h"
@@ -76,23 +78,7 @@ int ArmorDamageAllowed = 1;
 
 namespace {
 
-// Monster kinds.
-constexpr int kAvengingSpiritKind = 430;
-constexpr int kAnimatedTree = 25;
-constexpr int kQueenBee = 20;
-constexpr int kWorkerBee = 22;
-constexpr int kShark = 292;
-constexpr int kGiantShark = 293;
-constexpr int kFrostSalamander = 426;
-constexpr int kIceQueen = 428;
-constexpr int kStoneStatue = 281;
-constexpr int kElderChaosGod = 373;
-
 // Item kinds.
-constexpr int kEverburningTorch = 59;
-constexpr int kTorch = 283;
-constexpr int kAmuletOfFreeAction = 315;
-constexpr int kGlowingGreenCloak = 876;
 constexpr int kPrefixSoft = 60;
 
 constexpr uint32_t kExtraAttackedPC = 0x4000000;
@@ -157,7 +143,7 @@ struct Bout {
 // ---- Before the bout -----------------------------------------------------------------------
 
 bool BeesFleeSmoke(Monster* monster) {
-  if (monster->type < kQueenBee || monster->type > kWorkerBee) return false;
+  if (monster->type < kGiantBeeQueen || monster->type > kGiantBeeWorker) return false;
   int smoke = 0;
   int torches = 0;
   for (int hand : {kRightHandPart, kLeftHandPart}) {
@@ -802,7 +788,7 @@ void AuraStrikesMonster(Monster* monster, Monster* target, const AuraTexts& text
 
 void SetTransformedEndingDescription(const Monster* monster) {
   if (monster == nullptr) return;
-  if (monster->type == kAvengingSpiritKind) {
+  if (monster->type == kVileSpirit) {
     SetEndingDescription(FormatContinued("was slaughtered by the avenging spirit of %s",
                                 GetMonsterDefiniteName(monster).c_str())
                              .c_str());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "character/attributes.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -52,11 +53,6 @@ constexpr uint8_t kNoAttacksMinimum = 255;
 constexpr int kMemoryHint = 91;
 constexpr int kHintEveryTurns = 20;
 constexpr int kNamedBeingColor = 4;
-// Kinds that are unique but stand for many (every shopkeeper, every vile
-// spirit): their pages speak of them in the plural.
-constexpr int kShopkeeperKind = 84;
-constexpr int kVileSpiritKind = 430;
-constexpr int kJuggernautKind = 448;
 
 MonsterMemory EmptyMemory() {
   MonsterMemory memory{};
@@ -151,7 +147,7 @@ struct Grammar {
 
 Grammar GrammarOf(int type, int gender) {
   Grammar g;
-  g.one = IsUniqueMonsterType(type) && type != kShopkeeperKind && type != kVileSpiritKind;
+  g.one = IsUniqueMonsterType(type) && type != kShopkeeper && type != kVileSpirit;
   if (g.one) {
     g.pronoun = gender == 0 ? "He" : gender == 1 ? "She" : "It";
     g.possessive = gender == 0 ? "His" : gender == 1 ? "Her" : "Its";
@@ -403,7 +399,7 @@ void AddAbilitySentences(const MonsterMemory& m, int type, const Grammar& g, Pag
   able(0x100000, "drain your health by touch");
   if ((seen & 0x200000) != 0) {
     page.Sentence(Format("%s %s able to %s objects.", p, g.is,
-                         type == kJuggernautKind ? "crush" : "dissolve"));
+                         type == kJuggernaut ? "crush" : "dissolve"));
   }
   able(0x400000, "cause sickness");
   if ((seen & 0x800000) != 0) page.Sentence(Format("%s use%s missile weapons.", p, g.s));

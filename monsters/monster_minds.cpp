@@ -12,6 +12,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
@@ -51,9 +52,9 @@ bool HasKeenBossMind(const Monster* monster) {
 }
 
 bool IsVillageFolk(int type) {
-  return (type >= kKindFarmer && type <= kKindDruid) || type == kKindBabyWaterDragon ||
-         type == kKindFool || type == kKindVillageElder || type == kKindSheriff ||
-         type == kKindCarpenter;
+  return (type >= kFarmerMonster && type <= kDruidMonster) || type == kBabyWaterDragon ||
+         type == kFool || type == kVillageElder || type == kSheriff ||
+         type == kCarpenter;
 }
 
 bool IsTargetingPC(const Monster* monster) {
@@ -67,7 +68,7 @@ bool IsHostileAttitude(int attitude) {
 }
 
 bool IsInAttendedShop(const Monster* monster) {
-  return monster->type == kKindShopkeeper && IsOnMap(monster->x, monster->y) &&
+  return monster->type == kShopkeeper && IsOnMap(monster->x, monster->y) &&
          IsShopRoomAt(monster->x, monster->y) && IsShopAttended();
 }
 
@@ -370,7 +371,7 @@ bool IsMinorActionStillValid(Monster* monster) {
     if (!IsOnShopDoor(monster) && owes) return false;
     if (IsOnShopDoor(monster) && !owes) return false;
   }
-  if (monster->type == kKindAncientDwarf && monster->attitude == kAttitudePeaceful &&
+  if (monster->type == kAncientDwarf && monster->attitude == kAttitudePeaceful &&
       !IsOnDwarvenPost(monster) && monster->minor_action == kMonsterActionWait) {
     return false;
   }
@@ -450,7 +451,7 @@ void ChooseMajorAction(Monster* monster) {
   }
   if (attitude == kAttitudeStandard || attitude == kAttitudeSlightlyAggravated) {
     bool turns = Random(10) == 0;
-    if (turns && monster->type == kKindAnimatedTree &&
+    if (turns && monster->type == kAnimatedTree &&
         CurrentLevelKind() == kLevelKindMovingForest) {
       turns = Random(3000) == 0;
     }
@@ -471,20 +472,20 @@ int ChooseScriptedMajorAction(Monster* monster) {
   if (IsVillageFolk(type) && (kind == kLevelKindVezavoz || kind == kLevelKindMountainVillage)) {
     return ChooseVillagerPlan(monster);
   }
-  if (type == kKindArenaMaster && kind == kLevelKindArenaDungeon) {
+  if (type == kArenaMaster && kind == kLevelKindArenaDungeon) {
     int x = MapWidth / 2 + 4 + (MapWidth - MapWidth / 2 - 9) / 2;
     int y = MapHeight - 15;
     if (monster->x == x && monster->y == y) return 0;
     return GoToSquare(monster, x, y, kNoLimit, kNoLimit);
   }
-  if (type == kKindShopkeeper) return ChooseShopkeeperPlan(monster);
-  if (type == kKindAncientDwarf && kind == kLevelKindDwarvenCity) {
+  if (type == kShopkeeper) return ChooseShopkeeperPlan(monster);
+  if (type == kAncientDwarf && kind == kLevelKindDwarvenCity) {
     int x = -1;
     int y = -1;
     if (IsOnDwarvenPost(monster) || !FindDwarvenPost(&x, &y)) return 0;
     return GoToSquare(monster, x, y, 20, kNoLimit);
   }
-  if (type == kKindDwarvenEliteGuardian && kind == kLevelKindDwarvenCity) {
+  if (type == kDwarvenEliteGuardian && kind == kLevelKindDwarvenCity) {
     return ChooseGuardianPost(monster);
   }
   return 0;
@@ -537,22 +538,22 @@ bool IsFrightenedVillager(const Monster* monster) {
   switch (CurrentLevelKind()) {
     case kLevelKindVezavoz:
       switch (monster->type) {
-        case kKindVillageElder:
+        case kVillageElder:
           return Random(2) == 0;
-        case kKindFarmer:
+        case kFarmerMonster:
           return Random(8) < 7;
-        case kKindChild:
-        case kKindGoodwife:
+        case kChild:
+        case kGoodwife:
           return true;
         default:
           return false;
       }
     case kLevelKindDwarvenCity:
       switch (monster->type) {
-        case kKindFemaleDwarf:
-        case kKindDwarvenChild:
+        case kFemaleDwarf:
+        case kDwarvenChild:
           return true;
-        case kKindDwarvenGuardian:
+        case kDwarvenGuardian:
           return Random(4) < 3;
         default:
           return false;

@@ -13,6 +13,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
@@ -135,7 +136,7 @@ void LeaveLevel(Monster* monster) {
 }
 
 void AdjustStepEnergy(Monster* monster) {
-  if (monster->type == kKindCatLord) monster->energy += 500;
+  if (monster->type == kCatLord) monster->energy += 500;
   if (BossHasAbility(monster, kBossQuickStepAbility)) monster->energy += 200;
   if (GetPCRoomFeature() == kSlowingRoomFeature &&
       MonsterSpecialDefense(monster, kMonsterDefenseEvadesTraps) == 0) {
@@ -174,7 +175,7 @@ void MeetWeb(Monster* monster, int x, int y) {
 }
 
 bool IsMoloch(int type) {
-  return type == kKindMoloch || type == kKindGreaterMoloch || type == kKindEmperorMoloch;
+  return type == kMoloch || type == kGreaterMoloch || type == kEmperorMoloch;
 }
 
 void MolochMeetsAltar(Monster* monster, int x, int y) {
@@ -222,7 +223,7 @@ void ArriveOnSquare(Monster* monster, int x, int y) {
   if (monster == nullptr || monster->x != x || monster->y != y) return;
   if (GetFeature(x, y) == kFeatureWeb) MeetWeb(monster, x, y);
   monster->last_move_turn = Game.Vitals.turnCounter;
-  if (monster->type == kKindShopkeeper && IsShopAttended() && IsShopRoomAt(x, y)) {
+  if (monster->type == kShopkeeper && IsShopAttended() && IsShopRoomAt(x, y)) {
     ShopkeeperClearsSquare(monster, x, y);
     return;
   }
@@ -243,12 +244,12 @@ bool UseItemsOnTheWay(Monster* monster, int x, int y, int intelligence) {
 // The rules that keep the monster where it stands although the square is
 // free: the shopkeeper's room, water creatures' water, rooted kinds.
 bool StaysInPlace(const Monster* monster, int x, int y) {
-  if (monster->type == kKindShopkeeper && monster->attitude == kAttitudePeaceful &&
+  if (monster->type == kShopkeeper && monster->attitude == kAttitudePeaceful &&
       IsShopAttended() && !IsShopRoomAt(x, y)) {
     return true;
   }
-  if ((monster->type == kKindGiantEel || monster->type == kKindShark ||
-       monster->type == kKindGiantShark) &&
+  if ((monster->type == kGiantEel || monster->type == kShark ||
+       monster->type == kGiantShark) &&
       GetTile(x, y) != kTileWater && CurrentLevelKind() != kLevelKindUnderwaterCave) {
     return true;
   }

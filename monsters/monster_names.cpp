@@ -7,6 +7,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "data/monster_name_lists.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
@@ -21,11 +22,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kPriestType = 99;
-constexpr int kCatLord = 107;
-constexpr int kArenaMaster = 127;
-constexpr int kInvisibleStalker = 74;
-constexpr int kShopkeeper = 84;
 constexpr const char* kSomething = "something";
 
 bool plain_names = false;
@@ -117,11 +113,11 @@ std::string GetMonsterBaseName(const Monster* monster, int type) {
 
 std::string FormatMonsterDefiniteName(const Monster* monster, int type) {
   if (monster == nullptr) {
-    if (type == kPriestType) return PriestName(nullptr);
+    if (type == kPriestMonster) return PriestName(nullptr);
     return "the " + GetMonsterBaseName(nullptr, type);
   }
   if (IsUnseen(monster)) return kSomething;
-  if (type == kPriestType) return PriestName(monster);
+  if (type == kPriestMonster) return PriestName(monster);
   std::string description =
       FemalePrefix(monster) + InvisiblePrefix(monster) + GetMonsterBaseName(monster, type);
   if (IsNamedForDefiniteName(monster)) {
@@ -140,7 +136,7 @@ std::string FormatMonsterDefiniteName(const Monster* monster, int type) {
 }
 
 std::string FormatMonsterIndefiniteName(const Monster* monster, int type) {
-  if (type == kPriestType || type == kCatLord || type == kArenaMaster) {
+  if (type == kPriestMonster || type == kCatLord || type == kArenaMaster) {
     return FormatMonsterDefiniteName(monster, type);
   }
   std::string base = GetMonsterBaseName(monster, type);

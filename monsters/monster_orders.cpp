@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_definition.h"
@@ -41,23 +42,6 @@ int StealthNoticeFlag = 1;
 namespace {
 
 constexpr int kReasonTargetFlees = 3;
-constexpr int kKindRoyalGuardian = 57;
-constexpr int kKindDwarf = 46;
-constexpr int kKindMuscularDwarf = 95;
-constexpr int kKindPriest = 99;
-constexpr int kKindWeaponmaster = 101;
-constexpr int kKindCasinoGuard = 108;
-constexpr int kKindBigCasinoGuard = 109;
-constexpr int kKindDwarvenInnkeeper = 130;
-constexpr int kKindDwarvenSmith = 331;
-constexpr int kKindMadDoctor = 325;
-constexpr int kKindMummyLord = 328;
-constexpr int kKindAssassinPrince = 381;
-constexpr int kKindAncientSage = 402;
-constexpr int kKindYeti = 422;
-constexpr int kKindChaosDiplomat = 429;
-constexpr int kKindDrunkenDwarf = 438;
-constexpr int kKindJuggernaut = 448;
 constexpr uint32_t kLevelFlagRoyalTreasure = 0x2;
 constexpr uint32_t kLevelFlagLairAsleep = 0x80;
 
@@ -102,7 +86,7 @@ void AnnounceCharge(Monster* m, int target) {
   const bool seen = CanPCSeeMonster(m);
   auto sound = [m] {
     if (IsPCDeaf()) return;
-    if (m->type == kKindJuggernaut) {
+    if (m->type == kJuggernaut) {
       PrintMessage("Suddenly a rolling thunder erupts!");
     } else {
       PrintYouMessage("hear a thundering noise nearby!");
@@ -149,7 +133,7 @@ void GreetAsDwarf(Monster* m) {
   }
   if (!MonsterCanSeePC(m)) return;
   const std::string name = GetMonsterSubjectName(m);
-  if (m->type == kKindAncientDwarf) {
+  if (m->type == kAncientDwarf) {
     PrintMessage(
         "%s mumbles in a coarse voice: \"Well met, %s! Me name is Thrundarr and I am the elder "
         "of this humble settlement.\"",
@@ -168,7 +152,7 @@ void GreetAsDwarf(Monster* m) {
 // only looked puzzled or keeps its peace, so it does not become alert.
 bool NoticeByType(int x, int y, Monster* m) {
   switch (m->type) {
-    case kKindRoyalGuardian:
+    case kRoyalGuardian:
       if (HasLevelFlag(kLevelFlagRoyalTreasure) != 0) ClearLevelFlag(kLevelFlagRoyalTreasure);
       if (PCCanSeeSquare(x, y)) {
         PrintMessage("The royal treasure guardian");
@@ -181,11 +165,11 @@ bool NoticeByType(int x, int y, Monster* m) {
       }
       EndMessageLine();
       return true;
-    case kKindAncientDwarf:
-    case kKindWeaponmaster:
+    case kAncientDwarf:
+    case kDwarvenWeaponmaster:
       GreetAsDwarf(m);
       return false;
-    case kKindMasterThief:
+    case kMasterThief:
       if (CanPCSeeMonster(m)) {
         const std::string name = GetMonsterSubjectName(m);
         if (IsPCDeaf()) {
@@ -201,7 +185,7 @@ bool NoticeByType(int x, int y, Monster* m) {
       }
       OrderMonsterToAttack(m, kTargetPC);
       return true;
-    case kKindMummyLord: {
+    case kMummyLord: {
       const char* ending = Game.Identity.gender == 1 ? "ine" : "";
       if (IsPCDeaf()) {
         VoiceSays("A voice in your mind rasps",
@@ -222,7 +206,7 @@ bool NoticeByType(int x, int y, Monster* m) {
       WakeAllAmbushers();
       return true;
     }
-    case kKindYeti:
+    case kYeti:
       if (CurrentLevelKind() == kLevelKindIceCastleGardens && DistanceToPC(x, y) <= 4 &&
           MonsterCanSeePC(m)) {
         const std::string name = GetMonsterSubjectName(m);
@@ -243,20 +227,20 @@ bool NoticeByType(int x, int y, Monster* m) {
 
 bool IsTownsperson(int type) {
   switch (type) {
-    case kKindFarmer: case kKindChild: case kKindGoodwife: case kKindDruid:
-    case kKindBabyWaterDragon: case kKindFool: case kKindVillageElder: case kKindSheriff:
-    case kKindCarpenter: case kKindTinyGirl: case kKindCuteDog: case kKindAncientSage:
-    case kKindShopkeeper: return true;
+    case kFarmerMonster: case kChild: case kGoodwife: case kDruidMonster:
+    case kBabyWaterDragon: case kFool: case kVillageElder: case kSheriff:
+    case kCarpenter: case kTinyGirl: case kCuteDog: case kAncientSage:
+    case kShopkeeper: return true;
     default: return false;
   }
 }
 
 bool IsDwarvenCitizen(int type) {
   switch (type) {
-    case kKindDwarf: case kKindMuscularDwarf: case kKindDwarvenGuardian: case kKindFemaleDwarf:
-    case kKindDwarvenChild: case kKindPriest: case kKindAncientDwarf: case kKindWeaponmaster:
-    case kKindDwarvenInnkeeper: case kKindDwarvenSmith: case kKindDwarvenEliteGuardian:
-    case kKindShopkeeper: return true;
+    case kDwarfMonster: case kMuscularDwarf: case kDwarvenGuardian: case kFemaleDwarf:
+    case kDwarvenChild: case kPriestMonster: case kAncientDwarf: case kDwarvenWeaponmaster:
+    case kDwarvenInnkeeper: case kDwarvenSmith: case kDwarvenEliteGuardian:
+    case kShopkeeper: return true;
     default: return false;
   }
 }
@@ -282,7 +266,7 @@ void AlarmAssassins(const Monster* victim) {
 void AlarmCasino() {
   int responders = 0;
   for (Monster* m : MapMonsters()) {
-    if (m->type != kKindCasinoGuard && m->type != kKindBigCasinoGuard) continue;
+    if (m->type != kCasinoGuard && m->type != kBigCasinoGuard) continue;
     if (IsAttackingAnything(m)) continue;
     OrderMonsterToAttack(m, AttackTargetFor(m));
     ++responders;
@@ -295,10 +279,10 @@ void AlarmUnderworld() {
   const int attacker = Game.CurrentAttackerSerial;
   for (Monster* m : MapMonsters()) {
     const int type = m->type;
-    if (type == kKindMasterThief || type == kKindSheriff || type == kKindMadDoctor) continue;
+    if (type == kMasterThief || type == kSheriff || type == kMadDoctor) continue;
     if (attacker != 0 && m->serial == attacker) continue;
-    if (type != kKindCrimeLord && type != kKindHalfOrcBouncer) {
-      if (m->attitude == kAttitudeCompanion || Random(3) != 0 || type == kKindShopkeeper) continue;
+    if (type != kCrimeLord && type != kHalfOrcBouncer) {
+      if (m->attitude == kAttitudeCompanion || Random(3) != 0 || type == kShopkeeper) continue;
     }
     TurnOrAttackPC(m);
   }
@@ -320,7 +304,7 @@ void AlarmIceQueensForces() {
 
 void CallToArms(Monster* m) {
   if (RetaliateAgainstAttacker(m) != 0) return;
-  if (m->type == kKindShopkeeper && IsShopAttended()) RaiseShopAlarm();
+  if (m->type == kShopkeeper && IsShopAttended()) RaiseShopAlarm();
   OrderMonsterToAttack(m, kTargetPC);
   m->flags |= kMonsterInnocent;
 }
@@ -330,7 +314,7 @@ void AlarmVillage(const Monster* victim) {
   const bool victim_attacks = victim->minor_action == kMonsterActionAttackTarget;
   for (Monster* m : MapMonsters()) {
     const int type = m->type;
-    if ((type == kKindChild || type == kKindGoodwife || type == kKindTinyGirl) && Random(4) != 0) {
+    if ((type == kChild || type == kGoodwife || type == kTinyGirl) && Random(4) != 0) {
       continue;
     }
     if (m->attitude == kAttitudeCompanion || IsHostile(m) || victim_attacks) continue;
@@ -343,8 +327,8 @@ void AlarmDwarves(const Monster* victim) {
   if (IsUnique(victim)) {
     for (Monster* m : MapMonsters()) {
       if (m->minor_action == kMonsterActionAttackTarget) continue;
-      if (!IsDwarvenCitizen(m->type) || m->type == kKindDwarvenChild ||
-          m->type == kKindShopkeeper) {
+      if (!IsDwarvenCitizen(m->type) || m->type == kDwarvenChild ||
+          m->type == kShopkeeper) {
         continue;
       }
       if (RetaliateAgainstAttacker(m) == 0) {
@@ -464,7 +448,7 @@ void MonsterNoticesPC(int x, int y, Monster* monster) {
   }
   const int type = monster->type;
   const bool insistent =
-      type == kKindAncientDwarf || type == kKindWeaponmaster || type == kKindMummyLord;
+      type == kAncientDwarf || type == kDwarvenWeaponmaster || type == kMummyLord;
   bool notices = true;
   if (IsPCInvisible() && MonsterSpecialDefense(monster, kMonsterDefenseSeesInvisible) == 0 &&
       Random(30) != 0) {
@@ -491,7 +475,7 @@ void MonsterNoticesPC(int x, int y, Monster* monster) {
     monster->ActionChanged = 1;
     return;
   }
-  if (!(type == kKindYeti && CurrentLevelKind() == kLevelKindIceCastleGardens)) {
+  if (!(type == kYeti && CurrentLevelKind() == kLevelKindIceCastleGardens)) {
     monster->attitude = kAttitudeAggravated;
     monster->ActionChanged = 1;
   }
@@ -506,7 +490,7 @@ void MonsterNoticesPC(int x, int y, Monster* monster) {
 void RaiseAlarm(Monster* victim) {
   const int kind = CurrentLevelKind();
   switch (victim->type) {
-    case kKindChaosDiplomat: {
+    case kChaosDiplomat: {
       const int attacker = Game.CurrentAttackerSerial;
       const int target = attacker != 0 ? attacker : kTargetPC;
       if (victim->minor_target == target ||
@@ -522,24 +506,24 @@ void RaiseAlarm(Monster* victim) {
       OrderMonsterToAttack(victim, target);
       return;
     }
-    case kKindDoppelganger: case kKindGreaterDoppelganger: case kKindAssassin:
-    case kKindMasterAssassin: case kKindAssassinPrince:
+    case kDoppelganger: case kGreaterDoppelganger: case kAssassinMonster:
+    case kMasterAssassin: case kAssassinPrince:
       if (kind == kLevelKindAssassinsGuild) AlarmAssassins(victim);
       return;
-    case kKindCasinoGuard:
-    case kKindBigCasinoGuard:
+    case kCasinoGuard:
+    case kBigCasinoGuard:
       if (kind == kLevelKindFlashyLights) AlarmCasino();
       return;
-    case kKindCrimeLord:
-    case kKindHalfOrcBouncer: AlarmUnderworld(); return;
-    case kKindIceQueen: AlarmIceQueensForces(); return;
+    case kCrimeLord:
+    case kHalfOrcBouncer: AlarmUnderworld(); return;
+    case kIceQueen: AlarmIceQueensForces(); return;
     default: break;
   }
   const int type = victim->type;
-  if (type == kKindShopkeeper) RaiseShopAlarm();
+  if (type == kShopkeeper) RaiseShopAlarm();
   if (IsTownsperson(type)) {
     if (kind == kLevelKindVezavoz) AlarmVillage(victim);
-    if (type != kKindShopkeeper) return;
+    if (type != kShopkeeper) return;
   }
   if (IsDwarvenCitizen(type) && kind == kLevelKindDwarvenCity) AlarmDwarves(victim);
 }
@@ -592,9 +576,9 @@ void WakeAllAmbushers() {
 
 void AggravateLevelMonsters() {
   for (Monster* m : MapMonsters()) {
-    const bool candidate = m->type == kKindHalfOrcBouncer ||
+    const bool candidate = m->type == kHalfOrcBouncer ||
                            (m->attitude != kAttitudePeaceful && m->attitude != kAttitudeCompanion &&
-                            m->type != kKindDrunkenDwarf);
+                            m->type != kDrunkenDwarf);
     if (candidate && Random(2) != 0) {
       m->attitude = kAttitudeAggravated;
       m->flags |= kMonsterAwake;

@@ -7,6 +7,7 @@
 #include "character/player_character.h"
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
@@ -16,7 +17,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kChaosGod = 373;
 constexpr int kGhostCry = kMonsterCryScreech;
 constexpr int kBreathingBossCodes[] = {58, 59, 60, 62, 61};
 constexpr int kMissileBossCodes[] = {14, 13, 30, 28, 29};
@@ -80,7 +80,7 @@ bool MonsterHasTrait(const Monster* monster, uint32_t mask) {
 bool MonsterHasAbility(const Monster* monster, uint32_t mask) {
   const MonsterDefinition& kind = KindOf(monster);
   bool drained = (monster->flags & kMonsterAbilitiesDrained) != 0;
-  if (drained && monster->type != kChaosGod) return false;
+  if (drained && monster->type != kElderChaosGod) return false;
   if ((kind.abilities & mask) != 0) return true;
   // While the chaos god's abilities are drained, the marked grants come
   // only one time in three.

@@ -9,6 +9,8 @@
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -67,14 +69,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kGorgonKind = 60;
-constexpr int kChaosDragonKind = 362;
-constexpr int kSporecasterKind = 459;
-
-constexpr int kRockKind = 53;
-constexpr int kHugeRockKind = 580;
-constexpr int kCrystalOfFireKind = 422;
-
 constexpr int kDamageFire = 0;
 constexpr int kDamageWater = 1;
 constexpr int kDamageLightning = 4;
@@ -118,9 +112,9 @@ struct Breath {
 
 Breath ChooseBreath(const Monster* monster) {
   Breath breath;
-  breath.gas = monster->type == kGorgonKind;
-  breath.spores = monster->type == kSporecasterKind;
-  breath.chaos = monster->type == kChaosDragonKind;
+  breath.gas = monster->type == kGorgon;
+  breath.spores = monster->type == kFungoidSporecaster;
+  breath.chaos = monster->type == kMultiHeadedChaosDragon;
   if (MonsterHasAbility(monster, kMonsterAbilityVaryingBreath)) {
     struct Drawn {
       int kind;
@@ -348,12 +342,12 @@ struct Missile {
 
 std::string MissileText(const Item* item) {
   if (!PCCanSeeSquare(PCX(), PCY())) return "something";
-  if (item->id == kGoldPieceKind && item->pieces == 1) return "a gold piece";
+  if (item->id == kGoldPiece && item->pieces == 1) return "a gold piece";
   return ItemArticle(item) + " " + ItemName(item);
 }
 
 char MissileGlyph(const Missile& missile, int direction) {
-  if (missile.kind == kRockKind) return '*';
+  if (missile.kind == kRock) return '*';
   if (missile.shot) return DirectionSlashCharacter(direction);
   return ItemGlyph(missile.item.get());
 }
@@ -383,11 +377,11 @@ bool MissileReachesPC(Monster* monster, const Missile& missile) {
                   C(amount));
   RecordMonsterDamage(monster, v);
   const std::string thrower = GetMonsterIndefiniteName(monster);
-  if (missile.shot || missile.kind == kHugeRockKind) {
+  if (missile.shot || missile.kind == kHugeRock) {
     SetEndingDescription(FormatContinued("was shot by %s", C(thrower)).c_str());
   } else {
     const std::string noun =
-        missile.kind == kGoldPieceKind ? "coin" : std::string(GetItemDefinition(missile.kind).name);
+        missile.kind == kGoldPiece ? "coin" : std::string(GetItemDefinition(missile.kind).name);
     SetEndingDescription(FormatContinued("was killed by a %s thrown by %s", C(noun), C(thrower)).c_str());
   }
   HitPC(v);
@@ -471,7 +465,7 @@ void ExplodeCrystal(int x, int y) {
 // Where the missile ends up after its flight stopped on (x, y), coming from
 // (from_x, from_y).
 void SettleMissile(Missile& missile, int x, int y, int from_x, int from_y, bool hit) {
-  if (missile.kind == kCrystalOfFireKind) {
+  if (missile.kind == kCrystalOfFire) {
     ExplodeCrystal(x, y);
     return;
   }
@@ -488,9 +482,9 @@ void SettleMissile(Missile& missile, int x, int y, int from_x, int from_y, bool 
 }  // namespace
 
 BreathColors GetElementEffectColors(const Monster* monster, int kind) {
-  if (monster->type == kGorgonKind) return {8, 9};
-  if (monster->type == kSporecasterKind) return {10, 23};
-  if (monster->type == kChaosDragonKind) return {5, 10};
+  if (monster->type == kGorgon) return {8, 9};
+  if (monster->type == kFungoidSporecaster) return {10, 23};
+  if (monster->type == kMultiHeadedChaosDragon) return {5, 10};
   switch (kind) {
     case kDamageFire: return {4, 0};
     case kDamageWater: return {1, 8};
@@ -591,7 +585,7 @@ bool MonsterMissileAttack(Monster* monster) {
   missile.item = CreateItem(missile.kind);
   missile.item->pieces = 1;
   missile.category = GetItemDefinition(missile.kind).category & ~kArtifactBit;
-  missile.shot = missile.category == kCategoryMissiles && missile.kind != kRockKind;
+  missile.shot = missile.category == kCategoryMissiles && missile.kind != kRock;
   InterruptWalkingUnlessAttacking(kWalkReasonMissile);
   const int facing = GetMonsterTargetDirection(monster);
   if (facing >= 0) monster->Facing = facing;
@@ -599,7 +593,7 @@ bool MonsterMissileAttack(Monster* monster) {
   if (at_pc) {
     InterruptPCUnlessParalyzed(0);
     const bool seen = PCCanSeeSquare(monster->x, monster->y);
-    const bool shoots = missile.shot && missile.kind != kHugeRockKind;
+    const bool shoots = missile.shot && missile.kind != kHugeRock;
     PrintMessage("%s %s %s at you!", seen ? C(GetMonsterSubjectName(monster)) : "Someone",
                  shoots ? "shoots" : "throws", C(missile.text));
     if (CanPCSeeMonster(monster)) RecordMonsterAbility(monster, kMonsterAbilityMissiles);

@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -86,8 +87,8 @@ void GetInAMood(Monster* monster) {
                 kind == kLevelKindMountainVillage;
   if (Random(homely ? 100000 : 10000) != 0) return;
   uint32_t& extra = monster->extra_flags;
-  if ((extra & kMonsterExtraHungry) != 0 || monster->type == kKindRatlingTrader ||
-      monster->type == kKindShopkeeper) {
+  if ((extra & kMonsterExtraHungry) != 0 || monster->type == kRatlingTrader ||
+      monster->type == kShopkeeper) {
     extra |= kMonsterExtraLonely;
   } else if (Random(2) == 0 || (extra & kMonsterExtraLonely) != 0) {
     extra |= kMonsterExtraHungry;
@@ -135,14 +136,14 @@ void CheckLostPuppy(Monster* monster) {
       CurrentLevelKind() != kLevelKindVezavoz) {
     return;
   }
-  if (monster->type == kKindTinyGirl) {
-    Monster* dog = LocateMonsterOfType(kKindCuteDog);
+  if (monster->type == kTinyGirl) {
+    Monster* dog = LocateMonsterOfType(kCuteDog);
     if (dog != nullptr && dog->attitude != kAttitudeAggravated &&
         dog->attitude != kAttitudeSlightlyAggravated && dog->attitude != kAttitudeCompanion) {
       ReuniteGirlAndDog(monster, dog);
     }
-  } else if (monster->type == kKindCuteDog && monster->attitude == kAttitudeCompanion) {
-    if (Monster* girl = LocateMonsterOfType(kKindTinyGirl)) ReuniteGirlAndDog(girl, monster);
+  } else if (monster->type == kCuteDog && monster->attitude == kAttitudeCompanion) {
+    if (Monster* girl = LocateMonsterOfType(kTinyGirl)) ReuniteGirlAndDog(girl, monster);
   }
 }
 
@@ -183,18 +184,18 @@ void ScreamInArena(Monster* monster) {
 bool ScriptedChecks(Monster* monster) {
   CheckLostPuppy(monster);
   switch (monster->type) {
-    case kKindGreatWaterDragon:
+    case kGreatWaterDragon:
       if (Seen(monster)) {
         Quests().WaterDragonMet = 1;
         if (monster->attitude != kAttitudePeaceful) Quests().WaterDragonMetHostile = 1;
       }
       break;
-    case kKindAncientKarmicWyrm:
+    case kAncientKarmicWyrm:
       if (Quests().KarmicWyrmQuestState == 1 && Game.CurrentLevelRow == 32 &&
           Game.CurrentLevelColumn == 2 &&
           GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureStairsDownSecond &&
           monster->attitude == kAttitudePeaceful &&
-          GetMonsterTypeDeathCount(kKindAncientBlueWyrm) == 0) {
+          GetMonsterTypeDeathCount(kAncientBlueWyrm) == 0) {
         VoiceSays("A voice in your mind booms",
                   "You dare to ignore our deal?!?\n\n*PREPARE TO DIE!!!*");
         monster->attitude = kAttitudeAggravated;
@@ -202,10 +203,10 @@ bool ScriptedChecks(Monster* monster) {
         return true;
       }
       break;
-    case kKindMadCarpenter:
+    case kMadCarpenter:
       if (Quests().MadCarpenterMet == 0 && Seen(monster)) Quests().MadCarpenterMet = 1;
       break;
-    case kKindBlackDruid:
+    case kBlackDruid:
       if (Quests().BlackDruidMet == 0 && Seen(monster)) Quests().BlackDruidMet = 1;
       break;
     default:
@@ -314,7 +315,7 @@ bool FreezeInStorm(Monster* monster) {
 // True when the monster suffocated.
 bool Suffocate(Monster* monster) {
   if (CurrentLevelKind() != kLevelKindUnderwaterCave ||
-      MonsterHasFlag(monster, kBreathlessFlags) != 0 || monster->type == kKindWaterSnake) {
+      MonsterHasFlag(monster, kBreathlessFlags) != 0 || monster->type == kWaterSnake) {
     return false;
   }
   if (Seen(monster)) PrintMessage("%s seems to be suffocating.", Subject(monster).c_str());
@@ -322,8 +323,8 @@ bool Suffocate(Monster* monster) {
   if (DamageMonsterAtIgnoringPV(monster->x, monster->y, 10) != 0) return true;
   monster = FindMonsterBySerial(serial);
   if (monster == nullptr) return true;
-  if (monster->type == kKindGremlin && IsRoomForMoreMonsters()) {
-    SummonMonsterGroup(monster->x, monster->y, 3 + Random(6), kKindGremlin, 0, 0);
+  if (monster->type == kGremlin && IsRoomForMoreMonsters()) {
+    SummonMonsterGroup(monster->x, monster->y, 3 + Random(6), kGremlin, 0, 0);
     if (Seen(monster)) PrintMessage("%s multiplies!", Subject(monster).c_str());
   }
   return false;
@@ -332,7 +333,7 @@ bool Suffocate(Monster* monster) {
 void KeepLoyalty(Monster* monster) {
   int charisma = GetPCAttribute(kCharisma);
   if (Random(charisma * 200) == 0 && monster->loyalty > 0) --monster->loyalty;
-  if (monster->attitude != kAttitudeCompanion || monster->type == kKindBurlyAdventurer ||
+  if (monster->attitude != kAttitudeCompanion || monster->type == kBurlyAdventurer ||
       (monster->flags & kMonsterBoundServant) != 0 || Game.Identity.classIndex == kBard) {
     return;
   }
@@ -551,7 +552,7 @@ bool Bleed(Monster* monster) {
 }  // namespace
 
 int MonsterStatusStage(Monster* monster) {
-  if (monster->type == kKindDyingSage) return 1;
+  if (monster->type == kDyingSage) return 1;
   const int serial = monster->serial;
   GetInAMood(monster);
   if (Decay(monster)) return 1;

@@ -11,6 +11,7 @@
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "data/monster_kinds.h"
 #include "monsters/attack_range.h"
 #include "monsters/monster.h"
 #include "monsters/monster_behaviours.h"
@@ -49,7 +50,7 @@ constexpr int kListeningSkill = 25;
 constexpr int kLibrarySilenceSkill = 34;
 constexpr int kWalkReasonMonster = 3;
 
-bool IsVortex(int type) { return type >= kKindFireVortex && type <= kKindAcidVortex; }
+bool IsVortex(int type) { return type >= kFireVortex && type <= kAcidVortex; }
 
 bool IsBlind(const Monster* monster) { return monster->blindness_timer != 0; }
 bool IsStunned(const Monster* monster) { return monster->stun_timer != 0; }
@@ -107,7 +108,7 @@ void MovementBlock(Monster* monster, int x, int y) {
 void Flee(Monster* monster) {
   int x = -1;
   int y = -1;
-  if (monster->type == kKindChaosGod && CanPCSeeMonster(monster) && Random(12) == 0) {
+  if (monster->type == kElderChaosGod && CanPCSeeMonster(monster) && Random(12) == 0) {
     Game.TeleportWish = 1;
   } else {
     ChooseFleeStep(monster, &x, &y);
@@ -306,7 +307,7 @@ int MonsterTurn(Monster* monster) {
   Game.MonsterTurnRoll2 = 1 + Random(100);
 
   if (MonsterStatusStage(monster) != 0) return 1;
-  if (monster->type != kKindStoneOoze && MonsterTryToBreed(monster) != 0) return 1;
+  if (monster->type != kStoneOoze && MonsterTryToBreed(monster) != 0) return 1;
   if (MonsterSpecialDefense(monster, kMonsterDefenseMimic) != 0 && UpdateMimic(monster) != 0) {
     return 1;
   }

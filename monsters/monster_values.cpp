@@ -11,6 +11,7 @@
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster_definition.h"
@@ -32,10 +33,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kUltimateDoppelganger = 397;
-constexpr int kRoyalGuardian = 57;
-constexpr int kShopkeeper = 84;
-constexpr int kInvisibleStalker = 74;
 constexpr int kAttackedReason = 5;
 
 int frightening_attacks = 0;

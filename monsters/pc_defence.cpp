@@ -12,6 +12,7 @@
 #include "character/weapon_skills.h"
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "monsters/monster.h"
@@ -42,8 +43,6 @@ constexpr int kShieldSpecialist = 77;
 constexpr int kSteelSkin = 82;
 constexpr int kToughSkin = 91;
 
-constexpr int kBracersOfBoxing = 775;
-constexpr int kBoomerang = 886;
 constexpr int kSuffixOfDefense = 0;
 constexpr uint64_t kFateCombatBonus = 0x8;
 constexpr int kLastArmorPart = kBootsPart;
@@ -92,7 +91,7 @@ template <typename Modifier>
 int EquipmentSum(Modifier modifier) {
   int sum = 0;
   for (int part = 0; part <= kLastArmorPart; ++part) sum += modifier(part);
-  if (ItemTypeAtBodyPart(kMissilesPart) == kBoomerang) sum += modifier(kMissilesPart);
+  if (ItemTypeAtBodyPart(kMissilesPart) == kLightningEtchedBoomerang) sum += modifier(kMissilesPart);
   return sum;
 }
 

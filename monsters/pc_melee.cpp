@@ -21,6 +21,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_ageing.h"
 #include "items/item_creation.h"
@@ -70,33 +72,6 @@ namespace {
 // Talents.
 constexpr int kAmbidextrous = 19;
 constexpr int kMeleeWeaponMaster = 59;
-
-// Item kinds.
-constexpr int kEverburningTorch = 59;
-constexpr int kTorch = 283;
-constexpr int kHolyAvenger = 289;
-constexpr int kScytheOfCorruption = 199;
-constexpr int kPhaseDagger = 481;
-constexpr int kJetBlackAxe = 628;
-constexpr int kSilverySword = 282;
-constexpr int kHeavySpikedMace = 890;
-constexpr int kEmeraldDagger = 653;
-constexpr int kRock = 53;
-constexpr int kBooze = 64;
-constexpr int kAmuletOfFreeAction = 315;
-constexpr int kStaffOfPain = 761;
-constexpr int kStaffOfUndeadSlaying = 762;
-
-// Monster kinds.
-constexpr int kShopkeeper = 84;
-constexpr int kGibberingMouther = 278;
-constexpr int kDornBeast = 93;
-constexpr int kStoneStatue = 281;
-constexpr int kSkeleton = 8;
-constexpr int kFool = 294;
-constexpr int kCuteDog = 376;
-constexpr int kFirstVortex = 398;
-constexpr int kLastVortex = 401;
 
 // Prefixes and suffixes.
 constexpr int kPrefixPoisonous = 8;
@@ -674,8 +649,8 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
     const std::string pronoun = GetMonsterObjectPronoun(monster);
     if (d < 2 * monster->max_hit_points) {
       const char* verb = !IsLiving(monster)                                            ? "destroy"
-                         : blow.weapon != nullptr && blow.weapon->id == kJetBlackAxe ? "execute"
-                         : blow.weapon != nullptr && blow.weapon->id == kSilverySword ? "vanquish"
+                         : blow.weapon != nullptr && blow.weapon->id == kJetBlackBattleAxe ? "execute"
+                         : blow.weapon != nullptr && blow.weapon->id == kSilveryTwoHandedSword ? "vanquish"
                                                                                       : "slay";
       PrintMessage("and %s %s.", verb, C(pronoun));
     } else if (MonsterSpecialDefense(monster, kMonsterDefensePassesRock) == 0 &&
@@ -709,7 +684,7 @@ void ShatterPotion(Item* potion, int x, int y) {
     return;
   }
   Monster* monster = GetMonsterAt(x, y);
-  if (monster != nullptr && monster->type == kFool && potion->id == kBooze) {
+  if (monster != nullptr && monster->type == kFool && potion->id == kPotionOfBooze) {
     PrintMessage("%s grabs the %s.", C(GetMonsterSubjectName(monster)), C(ItemName(potion)));
   } else {
     PrintMessage("The %s shatters!", C(ItemName(potion)));

@@ -8,6 +8,8 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -53,41 +55,7 @@ namespace varn {
 
 namespace {
 
-// Kinds the corruption turns into one another.
-constexpr int kKindLargeSpider = 29;
-constexpr int kKindCaveLizard = 77;
-constexpr int kKindGiantLizard = 78;
-constexpr int kKindFireLizard = 79;
-constexpr int kKindRat = 80;
-constexpr int kKindChaosMutant = 177;
-constexpr int kKindPrimalChaos = 178;
-constexpr int kKindChaosRat = 197;
-constexpr int kKindKarmicLizard = 245;
-constexpr int kKindChaosLizard = 246;
-constexpr int kKindLightningLizard = 253;
-constexpr int kKindFloatingEye = 333;
-constexpr int kKindMagebaneEye = 334;
-constexpr int kKindStaringEye = 335;
-constexpr int kKindChaosEye = 336;
-constexpr int kKindMagedoomEye = 337;
-constexpr int kKindEyeOfDestruction = 342;
-constexpr int kKindChaosSpider = 394;
-constexpr int kKindJuggernaut = 448;
-
-constexpr int kKindDwarf = 46;
-constexpr int kKindLastVortex = 401;
-
 constexpr std::array<int, 10> kFungoidTable = {456, 457, 457, 458, 458, 458, 458, 459, 459, 459};
-
-// Items of the carpenter's thanks.
-constexpr int kManualOfBridgeBuilding = 450;
-constexpr int kHatchet = 451;
-constexpr int kOilOfRustRemoval = 362;
-
-// Amulets that soften the blows of certain kinds.
-constexpr int kAmuletAgainstUndead = 174;
-constexpr int kAmuletAgainstConstructs = 175;
-constexpr int kCircletOfThePureMind = 873;
 
 constexpr int kItemCursed = 0;
 constexpr int kItemBlessed = 2;
@@ -106,33 +74,33 @@ const char* C(const std::string& text) { return text.c_str(); }
 // The being of chaos a corrupted kind becomes.
 int ChaosFormOf(const Monster* monster) {
   switch (monster->type) {
-    case kKindRat: return kKindChaosRat;
-    case kKindLargeSpider: return kKindChaosSpider;
-    case kKindFloatingEye:
-    case kKindMagebaneEye:
-    case kKindStaringEye:
-    case kKindMagedoomEye:
-    case kKindEyeOfDestruction: return kKindChaosEye;
-    case kKindCaveLizard:
-    case kKindGiantLizard:
-    case kKindFireLizard:
-    case kKindKarmicLizard:
-    case kKindLightningLizard: return kKindChaosLizard;
+    case kRat: return kChaosRat;
+    case kLargeSpider: return kChaosSpider;
+    case kFloatingEye:
+    case kMagebaneEye:
+    case kStaringEye:
+    case kMagedoomEye:
+    case kEyeOfDestruction: return kChaosEye;
+    case kCaveLizard:
+    case kGiantLizard:
+    case kFireLizard:
+    case kKarmicLizard:
+    case kLightningLizard: return kChaosLizard;
     default: break;
   }
-  return kKindPrimalChaos;
+  return kWrithingMassOfPrimalChaos;
 }
 
 int TransformedType(const Monster* monster) {
-  if (monster->type == kKindRat) return kKindChaosRat;
-  if (MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0 && Random(3) == 0) return kKindChaosMutant;
+  if (monster->type == kRat) return kChaosRat;
+  if (MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0 && Random(3) == 0) return kChaosMutant;
   return ChaosFormOf(monster);
 }
 
 // Chaos heals its own instead of changing them; true when the monster was
 // one of them.
 bool ChaosHealsItsOwn(Monster* monster, bool seen) {
-  if (monster->type == kKindPrimalChaos) {
+  if (monster->type == kWrithingMassOfPrimalChaos) {
     if (monster->hit_points >= monster->max_hit_points) return true;
     if (seen) PrintMessage("%s seems to be revitalized!", C(GetMonsterSubjectName(monster)));
     SetMonsterHP(monster, monster->max_hit_points, kMonsterHPChaosHealing);
@@ -151,7 +119,7 @@ bool ChaosHealsItsOwn(Monster* monster, bool seen) {
 bool IsTransformedBy(const Monster* monster) {
   const int size = std::min(4, GetMonsterTypeSize(monster->type));
   const int64_t threshold = int64_t{250} << size;
-  if (monster->type != kKindRat && monster->corruption <= threshold) return false;
+  if (monster->type != kRat && monster->corruption <= threshold) return false;
   const int tile = GetTile(monster->x, monster->y);
   return IsPassable(monster->x, monster->y) && tile != kTileWater && tile != kTileMagma &&
          tile != kTileBorder;
@@ -173,12 +141,12 @@ void Transform(Monster** reference) {
   Monster* chaos = CopyMonster(old_monster);
   UnlinkMonster(chaos);
   chaos->type = TransformedType(old_monster);
-  if (chaos->type == kKindPrimalChaos) chaos->gender = kMonsterGenderNeuter;
+  if (chaos->type == kWrithingMassOfPrimalChaos) chaos->gender = kMonsterGenderNeuter;
   chaos->attitude = kAttitudeAggravated;
   chaos->flags |= kMonsterAwake;
   chaos->ActionChanged = 1;
   if (seen) {
-    PrintMessage(old_monster->type == kKindRat ? "%s suddenly looks pretty weird!"
+    PrintMessage(old_monster->type == kRat ? "%s suddenly looks pretty weird!"
                                                : "%s is horribly transformed into a being of raw Chaos!",
                  C(GetMonsterSubjectName(old_monster)));
   }
@@ -218,9 +186,9 @@ bool IsSummoningTile(int tile) {
 }
 
 bool IsSuitableStrongType(int type) {
-  return type != kKindDwarf && type != kKindFemaleDwarf && !IsSpecialDwarfType(type) &&
+  return type != kDwarfMonster && type != kFemaleDwarf && !IsSpecialDwarfType(type) &&
          GetMonsterTypeAlignment(type) != kMonsterLawful && !IsUniqueMonsterType(type) &&
-         (type < kKindFireVortex || type > kKindLastVortex);
+         (type < kFireVortex || type > kLastVortex);
 }
 
 bool IsInStrongBand(int type) {
@@ -372,7 +340,7 @@ void MonsterDestroysItemAt(Monster* monster, int x, int y) {
   if (IsArtifact(item) || item->unpaid != 0) return;
   if (PCCanSeeSquare(x, y)) {
     PrintMessage("%s %s the %s.", C(GetMonsterSubjectName(monster)),
-                 monster->type == kKindJuggernaut ? "crushes" : "dissolves", C(ItemName(item)));
+                 monster->type == kJuggernaut ? "crushes" : "dissolves", C(ItemName(item)));
     if (CanPCSeeMonster(monster)) RecordMonsterAbility(monster, kMonsterAbilityDestroysItems);
   }
   DeleteItemAt(x, y, item);
@@ -384,9 +352,9 @@ void MonsterDestroysItemAt(Monster* monster, int x, int y) {
 void AmuletModifiesDamage(const Monster* monster, int* damage) {
   Item* amulet = GetItemAtBodyPart(kNeckPart);
   if (amulet == nullptr) return;
-  const bool against_undead = amulet->id == kAmuletAgainstUndead || amulet->id == kCircletOfThePureMind;
+  const bool against_undead = amulet->id == kAmuletOfProtectionFromUndead || amulet->id == kCircletOfThePureMind;
   const bool applies = (against_undead && MonsterHasFlag(monster, kMonsterFlagUndead) != 0) ||
-                       (amulet->id == kAmuletAgainstConstructs &&
+                       (amulet->id == kAmuletOfProtectionFromConstructs &&
                         MonsterHasFlag(monster, kMonsterFlagConstruct) != 0);
   if (!applies) return;
   const bool tell = amulet->known == 0 && !IsPCBlind();

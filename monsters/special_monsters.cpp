@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -46,12 +48,6 @@ const char* const kAncientSageName = "Ossivar";
 
 namespace {
 
-constexpr int kKindLargeDog = 299;
-constexpr int kKindPriest = 99;
-constexpr int kKindAncientSage = 402;
-constexpr int kKindDementedRatling = 359;
-constexpr int kKindStoneDragonKing = 453;
-
 // A Bard's companion, by race.
 constexpr std::array<int, kRaceCount> kBardCompanionByRace = {
     86,   // human: silver wolf
@@ -71,18 +67,6 @@ constexpr int kStartingCompanionBonusHP = 10;
 
 // What a figure leaves: how the falling items are told.
 enum class Telling { kOneItem, kSeveral };
-
-// Item kinds of the death drops.
-constexpr int kWandOfDigging = 90;
-constexpr int kGoldPiece = 37;
-constexpr int kPotionOfCureCorruption = 538;
-constexpr int kPotionOfGainAttributes = 106;
-constexpr int kSpellbook = 88;
-constexpr int kMapFragment = 823;
-constexpr int kStoneHeart = 827;
-constexpr int kCornucopia = 888;
-constexpr int kHornOfPlenty = 836;
-constexpr int kCurvedDagger = 853;
 
 constexpr int kItemCursed = 0;
 constexpr int kItemBlessed = 2;
@@ -175,7 +159,7 @@ void LeaveArtificerTools(int x, int y) {
 
 void LeaveGladiatorGear(int x, int y) {
   LeaveKind(x, y, 115);
-  if (Quests().DwarvenGladiatorGiftGiven == 0) LeaveKind(x, y, kMapFragment);
+  if (Quests().DwarvenGladiatorGiftGiven == 0) LeaveKind(x, y, kAntediluvianDwarvenMapFragment);
 }
 
 void LeaveGuardianSpiritArms(int x, int y) {
@@ -204,22 +188,22 @@ constexpr DeathDrop kDeathDrops[] = {
     {165, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 303); }},
     {170, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 304); }},
     {174, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 305); }},
-    {kKindDyingSage, Telling::kSeveral, LeaveSageBelongings},
-    {kKindMadCarpenter, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {450, 451}); }},
+    {kDyingSage, Telling::kSeveral, LeaveSageBelongings},
+    {kMadCarpenter, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {450, 451}); }},
     {301, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 770); }},
-    {kKindDwarvenArtificer, Telling::kSeveral, LeaveArtificerTools},
+    {kDwarvenArtificer, Telling::kSeveral, LeaveArtificerTools},
     {328, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {531, 532}); }},
     {331, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {221, 72}); }},
     {362, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 576); }},
-    {kKindBlackDruid, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 579); }},
+    {kBlackDruid, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 579); }},
     {379, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 612); }},
     {381, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 614); }},
-    {kKindEmperorMoloch, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {625, 661}); }},
+    {kEmperorMoloch, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {625, 661}); }},
     {413, Telling::kSeveral, LeaveMinotaurHoard},
     {437, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {213, 821, 40}); }},
-    {kKindDwarvenGladiator, Telling::kSeveral, LeaveGladiatorGear},
+    {kDwarvenGladiator, Telling::kSeveral, LeaveGladiatorGear},
     {440, Telling::kOneItem, LeaveGuardianSpiritArms},
-    {kKindStoneDragonKing, Telling::kOneItem, LeaveStoneHeart},
+    {kStoneDragonKing, Telling::kOneItem, LeaveStoneHeart},
     {460, Telling::kOneItem, LeaveFungoidTreasure},
     {461, Telling::kOneItem, [](int x, int y) { LeaveKinds(x, y, {892, 547, 220}); }},
 };
@@ -339,7 +323,7 @@ void EnrageAgainstPC(Monster* monster) {
 // ---- The starting companion -------------------------------------------------------------
 
 int StartingCompanionType(int race, int class_index) {
-  if (class_index != kBard || race < 0 || race >= kRaceCount) return kKindLargeDog;
+  if (class_index != kBard || race < 0 || race >= kRaceCount) return kLargeDog;
   return kBardCompanionByRace[static_cast<size_t>(race)];
 }
 
@@ -358,9 +342,9 @@ void CreateStartingCompanion() {
 
 // ---- Village figures ----------------------------------------------------------------------
 
-void CreateCarpenter() { PlaceVillageFigure(kKindCarpenter, kCarpenterName); }
+void CreateCarpenter() { PlaceVillageFigure(kCarpenter, kCarpenterName); }
 
-void CreateAncientSage() { PlaceVillageFigure(kKindAncientSage, kAncientSageName); }
+void CreateAncientSage() { PlaceVillageFigure(kAncientSage, kAncientSageName); }
 
 // ---- The eternal guardian ------------------------------------------------------------------
 
@@ -369,7 +353,7 @@ void SummonEternalGuardianIncarnation(Monster* guardian) {
   int y = -1;
   FindFeature(kFeatureStairsDown, &x, &y);
   if (x != -1 && y != -1 && !(x == Game.Vitals.x && y == Game.Vitals.y) && !IsMonsterAt(x, y)) {
-    Monster* incarnation = CreateMonster(kKindEternalGuardian);
+    Monster* incarnation = CreateMonster(kEternalGuardian);
     incarnation->attitude = kAttitudePeaceful;
     if (PlaceMonster(x, y, incarnation) != nullptr) {
       DrawSquare(x, y);
@@ -416,7 +400,7 @@ void DropSpecialDeathItems(Monster* monster) {
 // ---- The priest's revenge ---------------------------------------------------------------------
 
 void RaisePriestGhostRevenge() {
-  if (CurrentLevelKind() != kLevelKindDwarvenCity || GetMonsterTypeKillCount(kKindPriest) == 0 ||
+  if (CurrentLevelKind() != kLevelKindDwarvenCity || GetMonsterTypeKillCount(kPriestMonster) == 0 ||
       Game.PriestRevengeDoneFlag != 0) {
     return;
   }
@@ -429,7 +413,7 @@ void RaisePriestGhostRevenge() {
     for (int my = 0; my < MapRows(); ++my) {
       Monster* monster = GetMonsterAt(mx, my);
       if (monster == nullptr || monster->attitude == kAttitudeCompanion ||
-          monster->type == kKindDementedRatling) {
+          monster->type == kDementedRatling) {
         continue;
       }
       EnrageAgainstPC(monster);

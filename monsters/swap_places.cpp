@@ -10,6 +10,7 @@
 #include "character/action_guard.h"
 #include "character/burden_hunger_speed.h"
 #include "character/info_tabs.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -53,10 +54,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kKindBigCasinoGuard = 109;
-constexpr int kKindDwarvenInnkeeper = 130;
-constexpr int kKindPaladinOfOrder = 468;
-constexpr int kKindBishopOfOrder = 470;
 constexpr int kGroupSteadfast = 11;
 constexpr int kGroupUnmoved = 12;
 constexpr int kWalkInterruptedByRefusal = 3;
@@ -106,15 +103,15 @@ Refusal MonsterRefusal(const Monster* monster) {
   const int type = monster->type;
   const std::string name = Subject(monster);
   if (!IsPassable(x, y)) return {"are not able to enter that place.", true, true};
-  if (type == kKindAnimatedTree) {
+  if (type == kAnimatedTree) {
     return {name + " is too firmly grafted to the ground to be moved around.", false};
   }
   if (!helpless) {
-    if (type == kKindCrimeLord || type == kKindHalfOrcBouncer) {
+    if (type == kCrimeLord || type == kHalfOrcBouncer) {
       return {name + " doesn't like being pushed around.", false};
     }
-    if (type == kKindBigCasinoGuard) return {name + " glares at you menacingly!", false};
-    if (type >= kKindPaladinOfOrder && type <= kKindBishopOfOrder) {
+    if (type == kBigCasinoGuard) return {name + " glares at you menacingly!", false};
+    if (type >= kPaladinOfOrder && type <= kBishopOfOrder) {
       return {name + " refuses to move!", false};
     }
   }
@@ -130,7 +127,7 @@ Refusal MonsterRefusal(const Monster* monster) {
 
 // The shopkeeper's answer, spoken or shown; true when it refused.
 bool ShopkeeperRefuses(const Monster* monster, bool verbose) {
-  if (monster->type != kKindShopkeeper || IsHelpless(monster)) return false;
+  if (monster->type != kShopkeeper || IsHelpless(monster)) return false;
   if (!verbose) return true;
   const bool deaf = IsPCDeaf();
   if (IsShopRoomAt(monster->x, monster->y) && IsShopAttended()) {
@@ -153,7 +150,7 @@ bool MonsterResists(const Monster* monster) {
   const bool hostile = monster->attitude == kAttitudeAggravated ||
                        monster->attitude == kAttitudeSlightlyAggravated || IsSetAgainstPC(monster);
   if (hostile && !PCOverpowersAttackers()) return true;
-  if (monster->type == kKindAncientKarmicWyrm || monster->type == kKindDwarvenInnkeeper) return true;
+  if (monster->type == kAncientKarmicWyrm || monster->type == kDwarvenInnkeeper) return true;
   if (MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0 &&
       monster->attitude != kAttitudeCompanion) {
     return true;
@@ -249,7 +246,7 @@ bool CanSwapPositionWith(Monster** monster, int quiet) {
   if (!refusal.text.empty()) return refuse(refusal.free, refusal.you, refusal.text);
   if (ShopkeeperRefuses(target, verbose)) return false;
   if (MonsterResists(target)) return refuse(false, false, Subject(target) + " resists!");
-  if ((target->type == kKindBattleBunny || target->type == kKindGreaterBattleBunny) &&
+  if ((target->type == kBattleBunny || target->type == kMutatedBattleBunny) &&
       !IsHelpless(target) && target->attitude != kAttitudePeaceful &&
       target->attitude != kAttitudeCompanion) {
     return refuse(false, false, Subject(target) + " resists with insane fury!");

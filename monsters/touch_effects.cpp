@@ -7,6 +7,7 @@
 #include "character/status_lines.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
@@ -23,7 +24,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kRingOfKarmicAbsorption = 696;
 constexpr uint32_t kRustproof = 0x1;
 constexpr int kTouchableParts = 14;  // never the tool slot
 constexpr int kRollCap = 99;

@@ -11,6 +11,7 @@
 #include "character/status.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_list.h"
@@ -204,7 +205,7 @@ void ChooseGhostItems(Ghost& ghost) {
   }
   for (int n = 0; n < BackpackEntryCount(); ++n) {
     const Item* item = GetBackpackItem(n);
-    if (item != nullptr && item->id != kGoldPieceKind) carried.push_back(item);
+    if (item != nullptr && item->id != kGoldPiece) carried.push_back(item);
   }
   // The more the character carried, the more follows it beyond death.
   int wanted = std::min<int>(kGhostItemSlots - ghost.number_of_carried_items,

@@ -16,6 +16,8 @@
 #include "core/settings_menus.h"
 #include "core/text.h"
 #include "data/hint_texts.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
@@ -61,12 +63,6 @@ SituationalHintHooks hooks;
 constexpr int kIntroductoryDungeonKind = kLevelKindUnremarkableCavesFirst;
 constexpr int kIntroductoryDungeonLowerKind = kLevelKindUnremarkableCavesFirst + 1;
 constexpr int kDangerousCaveKind = kLevelKindSmallCave;
-
-constexpr int kLongBowKind = 76;
-constexpr int kArrowKind = 51;
-constexpr int kWandOfColdKind = 365;
-constexpr int kMinotaurKind = 83;
-constexpr int kShopkeeperKind = 84;
 
 // Nutrition from which the PC counts as fed, and above which prayer is for
 // power, light or hearing instead of food.
@@ -190,7 +186,7 @@ struct WandsOfCold {
 };
 
 void NoteWandOfCold(const Item* item, WandsOfCold& wands) {
-  if (item == nullptr || item->id != kWandOfColdKind) return;
+  if (item == nullptr || item->id != kWandOfCold) return;
   if (wands.any == nullptr) wands.any = item;
   if (wands.charged == nullptr && item->charges > 0) wands.charged = item;
 }
@@ -236,9 +232,9 @@ bool HasSwappableMonsterNextToPC() {
 // go in; null when the slots hold nothing else.
 const Item* MissileSlotObstacle() {
   const Item* weapon = GetItemAtBodyPart(kMissileWeaponPart);
-  if (weapon != nullptr && weapon->id != kLongBowKind) return weapon;
+  if (weapon != nullptr && weapon->id != kLongBow) return weapon;
   const Item* missiles = GetItemAtBodyPart(kMissilesPart);
-  if (missiles != nullptr && missiles->id != kArrowKind) return missiles;
+  if (missiles != nullptr && missiles->id != kArrow) return missiles;
   return nullptr;
 }
 
@@ -327,7 +323,7 @@ void DungeonHints(int kind, const WandsOfCold& wands) {
       Show(13, HintTextOf(12));
     } else if (HasAdjacentTileOfPC(kTileWater) && CountTiles(kTileIce) == 0) {
       std::string text = HintTextOf(13);
-      if (CountMonstersOfType(kMinotaurKind) > 0) text += FillHintWording(OtherWording(13));
+      if (CountMonstersOfType(kMinotaur) > 0) text += FillHintWording(OtherWording(13));
       Show(13, text);
     }
   }
@@ -337,10 +333,10 @@ void DungeonHints(int kind, const WandsOfCold& wands) {
   if (!WasShown(20) && (feature == kFeatureKnownTrap || feature == kFeaturePit)) {
     Show(20, HintTextOf(20));
   }
-  if (!WasShown(16) && kind == kIntroductoryDungeonKind && CarriesItemOfType(kLongBowKind) &&
-      CarriesItemOfType(kArrowKind) &&
-      (FindBestBackpackItemOfType(kLongBowKind) != nullptr ||
-       FindBestBackpackItemOfType(kArrowKind) != nullptr) &&
+  if (!WasShown(16) && kind == kIntroductoryDungeonKind && CarriesItemOfType(kLongBow) &&
+      CarriesItemOfType(kArrow) &&
+      (FindBestBackpackItemOfType(kLongBow) != nullptr ||
+       FindBestBackpackItemOfType(kArrow) != nullptr) &&
       IsHostileMonsterInView()) {
     std::string text = HintTextOf(16);
     const Item* obstacle = MissileSlotObstacle();
@@ -393,7 +389,7 @@ void SurfaceHints(int kind, const WandsOfCold& wands) {
   }
   if (!WasShown(29) && CameIntoShop()) Show(29, HintTextOf(29));
   if (!WasShown(30) && IsShopRoomAt(x, y) && GetPCShopDebt() >= 1 &&
-      FindAdjacentMonsterOfType(kShopkeeperKind, x, y) != nullptr) {
+      FindAdjacentMonsterOfType(kShopkeeper, x, y) != nullptr) {
     Show(30, HintTextOf(30));
   }
   if (!WasShown(31) && kind == kDangerousCaveKind) Show(31, HintTextOf(31));

@@ -9,6 +9,7 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
@@ -46,7 +47,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kScoreMonsterKind = 413;
 // Where the elder's completed flag stands among the words after his quest
 // index: two quest words and the variant flag come first.
 constexpr int kElderQuestCompletedWord = 3;
@@ -312,7 +312,7 @@ void ComputeFinalScore() {
   Wide changes = 0;
   for (int32_t change : Game.Attributes.totalChange) changes += change;
   score += 200 * changes;
-  if (GetMonsterTypeKillCount(kScoreMonsterKind) > 0) score += 1000000;
+  if (GetMonsterTypeKillCount(kMinotaurEmperor) > 0) score += 1000000;
   score += DeedsScore();
   const Wide corruption = Wide{Game.Corruption.corruptionPoints} / 1000;
   if (Game.Identity.classIndex == kChaosKnight) {

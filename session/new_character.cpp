@@ -19,6 +19,7 @@
 #include "character/status.h"
 #include "character/talents.h"
 #include "character/weapon_skills.h"
+#include "data/item_kinds.h"
 #include "state/command_ids.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
@@ -69,7 +70,6 @@ namespace {
 constexpr int kStartRow = 4;
 constexpr int kStartColumn = 1;
 constexpr int kChallengeStartRow = 44;
-constexpr int kWandOfWishingKind = 318;
 constexpr int kWishingCharges = 42;
 constexpr int kHighestAttribute = 99;
 constexpr int kTutorialTalents[] = {11, 18, 83, 90, 47, 28, 22};
@@ -310,12 +310,12 @@ void SetDerivedStartValues() {
 // ---- The rest of the completion ----------------------------------------------------
 
 void GiveWandOfWishing() {
-  std::unique_ptr<Item> wand = CreateItem(kWandOfWishingKind);
+  std::unique_ptr<Item> wand = CreateItem(kWandOfWishing);
   wand->status = 2;
   wand->charges = kWishingCharges;
   wand->broken = 0;
   wand->known = 1;
-  IdentifyItemType(kWandOfWishingKind);
+  IdentifyItemType(kWandOfWishing);
   AddItemToBackpack(std::move(wand));
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/talents.h"
@@ -38,8 +39,6 @@ constexpr int kMW = kMissileWeaponPart;
 constexpr int kMi = kMissilesPart;
 constexpr int kTool = kToolPart;
 
-constexpr int kBoomerangKind = 107;
-constexpr int kPotionOfWaterKind = 96;
 // A Priest's first spellbook turns into one of this spell.
 constexpr int kPriestBookSpell = 5;
 // Dripping hands want thick gauntlets.
@@ -267,7 +266,7 @@ void PrepareItem(Item* item, int known, int status) {
   if (GetItemCategory(item) == kCategoryWands && item->charges < 1) item->charges = 1;
 }
 
-bool IsBlessedWater(int kind) { return Profession() == kPriest && kind == kPotionOfWaterKind; }
+bool IsBlessedWater(int kind) { return Profession() == kPriest && kind == kPotionOfWater; }
 
 void MultiplyGold(Item* gold, int64_t factor) { gold->pieces *= factor; }
 
@@ -277,7 +276,7 @@ void AddGold(int64_t amount) {
     gold->pieces += amount;
     return;
   }
-  std::unique_ptr<Item> fresh = CreateItem(kGoldPieceKind);
+  std::unique_ptr<Item> fresh = CreateItem(kGoldPiece);
   fresh->pieces = amount;
   AddItemToBackpack(std::move(fresh));
 }
@@ -333,7 +332,7 @@ bool IsStartingItemIdentified(int category) {
 
 bool IsStartingItemTypeIdentified(int kind) {
   const int category = CategoryOfType(kind);
-  return IsStartingItemIdentified(category) || kind == kBoomerangKind || kind == kSpellbookKind ||
+  return IsStartingItemIdentified(category) || kind == kBoomerang || kind == kSpellbook ||
          category == Game.Misc.merchantSpecialty;
 }
 
@@ -412,7 +411,7 @@ void SetStartingWeaponSkills() {
 
 void LearnStartingSpellbooks() {
   ForEachBackpackItem([](Item* item) {
-    if (item->id == kSpellbookKind) {
+    if (item->id == kSpellbook) {
       const int spell = item->special;
       GainSpellKnowledgeFromBook(spell, std::max(10, SpellLearningChance(item, spell) / 2));
     }
@@ -422,7 +421,7 @@ void LearnStartingSpellbooks() {
 
 void ChangeStartingSpellbook() {
   ForEachBackpackItem([](Item* item) {
-    if (item->id != kSpellbookKind) return true;
+    if (item->id != kSpellbook) return true;
     ForgetSpellbook(item->special);
     item->special = kPriestBookSpell;
     return false;

@@ -15,6 +15,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "monsters/action_time.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
@@ -47,7 +48,6 @@ constexpr int kTick = 100;
 constexpr int kMinimumActionCost = 100;
 constexpr int64_t kWorldProcessPeriod = 1000;
 
-constexpr int kFungoidOverlord = 460;
 // How far (in game distance) the splashing of a spawning pool carries.
 constexpr int kPoolHearingRange = 30;
 // The longest description a multi-turn question shows.

@@ -3,17 +3,12 @@
 
 #include <cstdint>
 
+#include "data/item_kinds.h"
+
 namespace varn {
 
 inline constexpr int kChristenedNameSize = 30;
 inline constexpr int kItemNoteSize = 21;
-
-// Kinds the list rules name.
-inline constexpr int kGoldPieceKind = 37;
-inline constexpr int kSpellbookKind = 88;
-inline constexpr int kCorpseKind = 103;
-inline constexpr int kStatueKind = 363;
-inline constexpr int kFigurineKind = 648;
 
 // Item flag bits.
 inline constexpr uint32_t kItemProtected = 0x1;  // rustproof or waterproof

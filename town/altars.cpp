@@ -8,6 +8,7 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/hit_points.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -42,8 +43,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kMonsterRat = 80;
-constexpr int kMonsterPriest = 99;
 constexpr int kTempleGuardianGroup = 10;
 // The dwarven city's level carries this mark beside the altar's.
 constexpr uint32_t kLevelFlagDwarvenTemple = 0x40;
@@ -124,7 +123,7 @@ int AltarJunkReaction(Item* item) {
     return 2;
   }
   if (roll <= 79) {
-    SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, RollDice("5d5"), kMonsterRat, 0, 0);
+    SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, RollDice("5d5"), kRat, 0, 0);
     return 2;
   }
   const std::string name = ItemName(item);
@@ -161,7 +160,7 @@ void BuildDwarvenTemple() {
   const int32_t alignment = Game.Misc.alignment;
   const int factor = GetPCAlignmentGroup() == kNeutralGroup ? 1 : 2;
   SetAltarAlignment(std::max<int64_t>(0, int64_t{alignment} * factor));
-  Monster* priest = CreateMonster(kMonsterPriest);
+  Monster* priest = CreateMonster(kPriestMonster);
   if (priest == nullptr) return;
   SetMonsterName(priest, "Ruun");
   priest->flags |= kMonsterOwnName;
@@ -191,7 +190,7 @@ void TempleGuardiansTurnHostile() {
 void PriestsTurnHostile() {
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     Monster* monster = node->monster;
-    if (monster == nullptr || monster->type != kMonsterPriest || monster->attitude != kAttitudePeaceful) continue;
+    if (monster == nullptr || monster->type != kPriestMonster || monster->attitude != kAttitudePeaceful) continue;
     MonsterSays(monster, "screams in anger", "Die, ye defiler!");
     monster->attitude = kAttitudeAggravated;
     OrderMonsterToAttack(monster, -1);

@@ -8,6 +8,8 @@
 
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -87,7 +89,6 @@ constexpr int kOgreCaveColumn = 1;
 constexpr int kOgreStairSlot = 1;
 constexpr int kOgreStairX = 43;
 
-constexpr int kGreaterDaemonKind = 64;
 constexpr int kDaemonLevelsFrom = 15;
 constexpr int kDaemonSquareDraws = 10000;
 
@@ -101,24 +102,6 @@ constexpr int kUncursedItem = 1;
 constexpr int kBlessedItem = 2;
 
 // Item kinds he hands out.
-constexpr int kRingOfFireResistance = 46;
-constexpr int kPotionOfExtraHealing = 49;
-constexpr int kWandOfDigging = 90;
-constexpr int kHolySymbol = 91;
-constexpr int kPotionOfWater = 96;
-constexpr int kPotionOfGainAttributes = 106;
-constexpr int kScrollOfFamiliarSummoning = 165;
-constexpr int kPotionOfLiteracy = 237;
-constexpr int kWandOfFireballs = 251;
-constexpr int kDwarvenShield = 253;
-constexpr int kPotionOfUltraHealing = 306;
-constexpr int kRingOfStunResistance = 341;
-constexpr int kLeadFilledMace = 348;
-constexpr int kBone = 383;
-constexpr int kSwordOfZavido = 448;
-constexpr int kWaterproofBlanket = 527;
-constexpr int kFireproofBlanket = 537;
-constexpr int kBandage = 561;
 constexpr int kFireballCharges = 12;
 constexpr int64_t kRewardGold = 5000;
 constexpr int64_t kRewardAlignment = 250;
@@ -607,7 +590,7 @@ void RewardAncientDwarfQuest(Monster* dwarf) {
       break;
     case kOgreStep:
       Say(dwarf, "Take dis gold and use it wisely.");
-      Give(kGoldPieceKind, -1, kRewardGold);
+      Give(kGoldPiece, -1, kRewardGold);
       ChangePCAlignment(kRewardAlignment);
       break;
     case kArenaStep: RewardArenaStep(dwarf); break;
@@ -625,7 +608,7 @@ void RewardAncientDwarfQuest(Monster* dwarf) {
 }
 
 Monster* PlaceTerrorDaemon() {
-  Monster* daemon = CreateMonster(kGreaterDaemonKind);
+  Monster* daemon = CreateMonster(kGreaterDaemon);
   if (daemon == nullptr) return nullptr;
   const int bonus = 2 * (Level() + GetDungeonLevel());
   daemon->hit_points += bonus;

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
@@ -49,10 +51,6 @@ namespace {
 // Opponents carry these: the arena's own mark and awake.
 constexpr uint32_t kArenaOpponentFlags = kMonsterArenaFighter | kMonsterAwake;
 constexpr int kLastTableFight = kArenaTableFights - 1;
-constexpr int kOgreMagusKind = 125;
-constexpr int kFirstVortexKind = 398;
-constexpr int kLastVortexKind = 401;
-constexpr int kGoldenGladiusKind = 252;
 constexpr int kChampionQuest = 0;
 // How often a square for the opponent is drawn before the squares next to
 // the PC are tried instead.
@@ -114,7 +112,7 @@ Monster* MakeRoomOnPCSquare(const char* first_line, const char* second_line) {
 bool IsUnfitRandomOpponent(const Monster* monster) {
   const int type = monster->type;
   return MonsterSpecialDefense(monster, kMonsterDefenseKarmic) != 0 || GetMonsterTypeSize(type) <= 1 ||
-         (type >= kFirstVortexKind && type <= kLastVortexKind) || IsDwarfType(type);
+         (type >= kFirstVortex && type <= kLastVortex) || IsDwarfType(type);
 }
 
 Monster* CreateRandomArenaOpponent(int danger) {
@@ -138,7 +136,7 @@ void MakeChampion(Monster* monster, int draw, int pc_level) {
   monster->flags |= kMonsterOwnName;
   if (monster->gender == 1) monster->gender = 0;
   AddHitPoints(monster, 7 * (pc_level - 1));
-  if (monster->type == kOgreMagusKind) {
+  if (monster->type == kOgreMagus) {
     monster->speed += 10 + Random(10);
     RaiseMonsterLevels(monster, pc_level / 2);
     return;
@@ -181,7 +179,7 @@ void CallOffFight() {
 }
 
 void PayGold(Monster* master, int won) {
-  std::unique_ptr<Item> gold = CreateRewardItem(kGoldPieceKind);
+  std::unique_ptr<Item> gold = CreateRewardItem(kGoldPiece);
   int64_t pieces = gold->pieces + GetPCAttribute(kCharisma) + GetPCAttribute(kAppearance) / 2 +
                    RollDice("%dd20", 2 * won) + RollLuck() - RollBadLuck();
   pieces = std::max<int64_t>(pieces, 20);
@@ -195,7 +193,7 @@ void PayGold(Monster* master, int won) {
 }
 
 void CrownChampion(Monster* master) {
-  std::unique_ptr<Item> gladius = CreateRewardItem(kGoldenGladiusKind);
+  std::unique_ptr<Item> gladius = CreateRewardItem(kGoldenGladius);
   if (gladius->status == 0) gladius->status = 1;
   AddItemAt(Game.Vitals.x, Game.Vitals.y, std::move(gladius));
   MonsterSaysQuoted(master, "%s",
@@ -219,7 +217,7 @@ int IsArenaOpponentLeft() {
     for (int y = room->y1; y <= room->y2; ++y) {
       if (!IsOnMap(x, y)) continue;
       const Monster* monster = GetMonsterAt(x, y);
-      if (monster != nullptr && monster->type != kKindArenaMaster && monster->hit_points > 0 &&
+      if (monster != nullptr && monster->type != kArenaMaster && monster->hit_points > 0 &&
           (monster->flags & kMonsterArenaFighter) != 0) {
         return 1;
       }
@@ -313,7 +311,7 @@ void SpawnArenaOpponent() {
 void ArenaFight() {
   if (Quests().ArenaFightRunning == 0) return;
   Monster* master = ArenaMasterAtPost();
-  if (master == nullptr || master->type != kKindArenaMaster) return;
+  if (master == nullptr || master->type != kArenaMaster) return;
   Quests().ArenaFightsWon = FightsWon() + 1;
   const int won = Quests().ArenaFightsWon;
   Quests().ArenaFightRunning = 0;

@@ -9,6 +9,8 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/message_line.h"
@@ -39,32 +41,8 @@ namespace varn {
 
 namespace {
 
-// Monster kinds the conversations ask about.
-constexpr int kAncientDwarfKind = 100;
-constexpr int kFrostGiantJarlKind = 247;
-constexpr int kDruidKind = 285;
-constexpr int kCrimeLordKind = 316;
-constexpr int kAncientBlueWyrmKind = 377;
-constexpr int kIceQueenKind = 428;
-constexpr int kChaosDiplomatKind = 429;
-constexpr int kSeraphimOfOrderKind = 466;
 // The frost giant jarl Haggar carries this role mark.
 constexpr int kJarlRole = 2;
-
-// Item kinds of the gifts.
-constexpr int kPotionOfExtraHealingKind = 49;
-constexpr int kPotionOfExchangeKind = 105;
-constexpr int kAdamantiumChainMailKind = 139;
-constexpr int kAdamantiumBootsKind = 149;
-constexpr int kAmuletOfOrderKind = 203;
-constexpr int kEterniumScimitarKind = 220;
-constexpr int kCloakOfDefenseKind = 332;
-constexpr int kShieldOfRawSteelKind = 519;
-constexpr int kAmuletOfRawSteelKind = 521;
-constexpr int kFireproofBlanketKind = 537;
-constexpr int kPotionOfCureCorruptionKind = 538;
-constexpr int kBlackRuneCoveredDaggerKind = 613;
-constexpr int kChainMailOfRawSteelKind = 893;
 
 constexpr int kBlessed = 2;
 
@@ -199,9 +177,9 @@ void RewardHaggarsEnd(Monster* queen) {
   }
   AddPCIntrinsics(kFireResistance);
   AddPCBlessing(RollDice("100d100"));
-  for (int n = 0; n < 4; ++n) GiveReward(kPotionOfCureCorruptionKind);
+  for (int n = 0; n < 4; ++n) GiveReward(kPotionOfCureCorruption);
   EndMessageLine();
-  if (!HasDied(kChaosDiplomatKind)) {
+  if (!HasDied(kChaosDiplomat)) {
     Say(queen,
         "Now you could do me another favor.\n\nGet rid of that chaotic wormling in my parlor. "
         "That 'diplomat'.");
@@ -231,7 +209,7 @@ void RewardHotzenplotzsEnd(const Monster* queen) {
   Say(queen,
       "Ah, Hotzenplotz has paid for his crimes?\n\nVery well!\n\nTake this small trinket as a "
       "sign of my gratitude.");
-  std::unique_ptr<Item> amulet = CreateItem(kAmuletOfOrderKind);
+  std::unique_ptr<Item> amulet = CreateItem(kAmuletOfOrder);
   if (amulet != nullptr) {
     amulet->status = kBlessed;
     if (PCSeesOwnSquare()) {
@@ -283,14 +261,14 @@ void RewardTheQueensDeath(Monster* diplomat) {
   ChangePCAlignment(kDiplomatAlignmentLoss);
   AddCorruptionPoints(kDiplomatCorruption);
   if (GetPCAlignmentGroup() == kChaoticGroup) AddPCGodFavor(kDiplomatChaosFavour);
-  GiveReward(kFireproofBlanketKind);
-  GiveReward(kPotionOfExtraHealingKind);
-  for (int n = 0; n < 3; ++n) GiveReward(kPotionOfExchangeKind);
-  GiveReward(kCloakOfDefenseKind);
-  GiveReward(kAdamantiumBootsKind);
-  GiveNamedItem(kEterniumScimitarKind, "Spite", 20, 1);
-  GiveNamedItem(kEterniumScimitarKind, "Terror", 17, 14);
-  GiveNamedItem(kAdamantiumChainMailKind, "Wormskin", 62, 27);
+  GiveReward(kFireproofBlanket);
+  GiveReward(kPotionOfExtraHealing);
+  for (int n = 0; n < 3; ++n) GiveReward(kPotionOfExchange);
+  GiveReward(kCloakOfDefense);
+  GiveReward(kAdamantiumBoots);
+  GiveNamedItem(kEterniumScimitar, "Spite", 20, 1);
+  GiveNamedItem(kEterniumScimitar, "Terror", 17, 14);
+  GiveNamedItem(kAdamantiumChainMail, "Wormskin", 62, 27);
   Quests().ChaosDiplomatQuestState = kDiplomatRewarded;
 }
 
@@ -309,14 +287,14 @@ void SayAncientDwarfTask(const Monster* artificer) {
 void GiveDruidReward(const Monster* artificer, const char* praise) {
   Say(artificer, praise);
   Say(artificer, "TaKe DiS rEwArD!");
-  GiveReward(kShieldOfRawSteelKind);
+  GiveReward(kShieldOfRawSteel);
   Quests().ArtificerQuestState = kArtificerDruidRewarded;
 }
 
 void GiveAncientDwarfReward(const Monster* artificer, const char* praise) {
   Say(artificer, praise);
   Say(artificer, "HeRe'S yEr ReWaRd.");
-  GiveReward(kAmuletOfRawSteelKind);
+  GiveReward(kAmuletOfRawSteel);
   Quests().ArtificerQuestState = kAncientDwarfRewarded;
 }
 
@@ -336,7 +314,7 @@ void AskForTheSeraphim(const Monster* artificer) {
 }
 
 void RewardTheSeraphimsEnd(const Monster* artificer) {
-  std::unique_ptr<Item> mail = CreateItem(kChainMailOfRawSteelKind);
+  std::unique_ptr<Item> mail = CreateItem(kChainMailOfRawSteel);
   Say(artificer,
       "Ah, ThAt DaMnAbLe GlOw BaLl HaS bEeN eXtInGuIsHeD!\n\naMaZiNg! TaKe DiS aS a ToKeN oF "
       "aPpReCiAtIoN!");
@@ -384,7 +362,7 @@ void RewardTheEnemysEnd(const Monster* wyrm) {
   Say(wyrm, "Very well done.\n\nYou indeed are powerful.\n\nYe shall be rewarded!");
   PrintMessage("%s drops a huge heap of items in front of you.", C(GetMonsterSubjectName(wyrm)));
   for (int n = 0; n < kWyrmHeapSize; ++n) PutOnPCSquare(CreateRandomItem());
-  GiveReward(kBlackRuneCoveredDaggerKind);
+  GiveReward(kBlackRuneCoveredDagger);
   Quests().KarmicWyrmQuestState = kWyrmDone;
   CompleteRegisteredQuest(kKarmicWyrmQuest);
 }
@@ -426,7 +404,7 @@ void TalkToIceQueen(Monster* queen) {
       break;
     case kHaggarDead: RewardHaggarsEnd(queen); break;
     case kRemoveDiplomat:
-      if (!HasDied(kChaosDiplomatKind)) {
+      if (!HasDied(kChaosDiplomat)) {
         Say(queen, "Get rid of that chaotic wormling in my parlor. That 'diplomat'.");
       } else {
         RewardTheDiplomatsEnd(queen);
@@ -450,7 +428,7 @@ void TalkToIceQueen(Monster* queen) {
 
 void AskIceQueenFavour(Monster* queen) {
   QuestWords& q = Quests();
-  if (HasDied(kCrimeLordKind)) {
+  if (HasDied(kCrimeLord)) {
     q.IceQueenQuestState = kQueenDone;
     return;
   }
@@ -470,7 +448,7 @@ void TalkToChaosDiplomat(Monster* diplomat) {
   switch (Quests().ChaosDiplomatQuestState) {
     case kDiplomatNotMet: AskForTheQueensDeath(diplomat); break;
     case kSlayIceQueen:
-      if (!HasDied(kIceQueenKind)) {
+      if (!HasDied(kIceQueen)) {
         Say(diplomat, "ThE iCe BiTcH sTiLl LiVeS?!? cHaNgE tHaT!");
       } else {
         RewardTheQueensDeath(diplomat);
@@ -523,7 +501,7 @@ void TalkToDwarvenArtificer(Monster* artificer) {
       break;
     case kAncientDwarfRewarded: AskForTheSeraphim(artificer); break;
     case kSlaySeraphim:
-      if (IsGone(kSeraphimOfOrderKind)) {
+      if (IsGone(kSeraphimOfOrder)) {
         RewardTheSeraphimsEnd(artificer);
       } else {
         Say(artificer,
@@ -545,7 +523,7 @@ void TalkToKarmicWyrm(Monster* wyrm) {
   int8_t& state = Quests().KarmicWyrmQuestState;
   switch (state) {
     case kWyrmNotAsked:
-      if (IsGone(kAncientBlueWyrmKind)) {
+      if (IsGone(kAncientBlueWyrm)) {
         state = kWyrmDone;
         SayMeditation(wyrm);
       } else {
@@ -553,7 +531,7 @@ void TalkToKarmicWyrm(Monster* wyrm) {
       }
       break;
     case kWyrmTaskTaken:
-      if (!IsGone(kAncientBlueWyrmKind)) {
+      if (!IsGone(kAncientBlueWyrm)) {
         Say(wyrm, "*DO YOUR JOB!*");
         Say(wyrm, "*NOW!*");
       } else {
@@ -568,32 +546,32 @@ void TalkToKarmicWyrm(Monster* wyrm) {
 void NoteColdAndChaosQuestDeath(const Monster* monster) {
   QuestWords& q = Quests();
   switch (monster->type) {
-    case kFrostGiantJarlKind:
+    case kFrostGiantJarl:
       // Haggar's death moves the queen's quest on from wherever it stood
       // before; a later state is never moved back.
       if (monster->special_role == kJarlRole && q.IceQueenQuestState < kHaggarDead) {
         q.IceQueenQuestState = kHaggarDead;
       }
       break;
-    case kChaosDiplomatKind:
+    case kChaosDiplomat:
       if (q.IceQueenQuestState == kRemoveDiplomat) CompleteRegisteredQuest(kSlayChaosDiplomatQuest);
       break;
-    case kCrimeLordKind:
+    case kCrimeLord:
       if (q.IceQueenQuestState == kSlayCrimeLord) {
         q.IceQueenQuestState = kCrimeLordDead;
         CompleteRegisteredQuest(kSlayCrimeLordQuest);
       }
       break;
-    case kDruidKind:
+    case kDruidMonster:
       q.VillageDruidSlain = 1;
       if (q.ArtificerQuestState == kSlayDruid) CompleteRegisteredQuest(kSlayVillageDruidQuest);
       break;
-    case kAncientDwarfKind:
+    case kAncientDwarf:
       q.AncientDwarfSlain = 1;
       if (q.ArtificerQuestState == kSlayAncientDwarf)
         CompleteRegisteredQuest(kSlayAncientDwarfQuest);
       break;
-    case kSeraphimOfOrderKind:
+    case kSeraphimOfOrder:
       if (q.ArtificerQuestState == kSlaySeraphim) CompleteRegisteredQuest(kSlaySeraphimQuest);
       break;
     default: break;

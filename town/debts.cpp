@@ -13,6 +13,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
@@ -49,7 +51,7 @@ void TakeNoTime() { Game.PCActionTookTime = 0; }
 const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
 const char* PluralFromTwo(int64_t count) { return count >= 2 ? "s" : ""; }
 
-bool IsRealShopkeeper(const Monster* keeper) { return keeper->type == kKindShopkeeper; }
+bool IsRealShopkeeper(const Monster* keeper) { return keeper->type == kShopkeeper; }
 bool IsHumanoid(const Monster* keeper) { return MonsterHasFlag(keeper, kMonsterFlagHumanoid) != 0; }
 
 bool InCasinoGiftShop() { return CurrentLevelKind() == kLevelKindFlashyLights; }
@@ -260,7 +262,7 @@ void TalkAboutGuildDebt(Monster* speaker) {
     MonsterSaysQuoted(speaker, "%s",
                       "The guild seems to owe ye money, as I heard.\n\nWell, while this is highly "
                       "unusual, it is not unheard of.\n\nI'll refund the money we owe ye.\n\nHere ye are.");
-    std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+    std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
     gold->pieces = -debt;
     const std::string name = GetMonsterSubjectName(speaker);
     const std::string article = ItemArticle(gold.get());

@@ -23,6 +23,8 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "data/chat_text_table.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "monsters/companions.h"
@@ -61,13 +63,6 @@ namespace varn {
 
 namespace {
 
-// Monster kinds the talk command itself tells apart.
-constexpr int kGiantFrog = 9;
-constexpr int kFireGiant = 37;
-constexpr int kShopkeeper = 84;
-constexpr int kDwarvenInnkeeper = 130;
-constexpr int kGhostLibrarian = 338;
-
 constexpr int kWaitingHordeGroup = 7;
 constexpr int kHirelingGroup = 9;
 constexpr int kFreedPrisonerRole = 3;
@@ -77,7 +72,6 @@ constexpr uint32_t kMonsterLonely = 0x10;
 constexpr uint32_t kMonsterHungry = 0x20;
 constexpr uint32_t kMonsterOneTimeMark = 0x400;
 
-constexpr int kTridentOfTheRedRooster = 660;
 
 // Set by a conversation that is not held yet; the talk command then leaves
 // the partner without its talked-to mark.

@@ -7,6 +7,8 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -39,15 +41,6 @@ namespace {
 
 // The arena master refuses more fights after this many wins.
 constexpr int kArenaMostFights = 50;
-
-constexpr int kDwarvenRuneAxe = 196;
-constexpr int kDwarvenShield = 253;
-constexpr int kEterniumPlateMail = 214;
-constexpr int kEterniumGirdle = 228;
-constexpr int kMapFragment = 823;
-constexpr int kGleamingRuneAxe = 828;
-constexpr int kGleamingDwarvenShield = 829;
-constexpr int kStoneDragonKing = 453;
 
 // Durek's quest and the veteran's story, by their words.
 constexpr int kDurekNotMet = 0;
@@ -212,7 +205,7 @@ bool WieldsRuneAxeAndShield() {
 }
 
 void GiveMapFragment(Monster* gladiator) {
-  std::unique_ptr<Item> fragment = CreateItem(kMapFragment);
+  std::unique_ptr<Item> fragment = CreateItem(kAntediluvianDwarvenMapFragment);
   const std::string article = ItemArticle(fragment.get());
   const std::string name = ItemName(fragment.get());
   if (article.empty()) {
@@ -332,7 +325,7 @@ void ReceiveTheHeart(Monster* durek) {
                    "I have improved them a little bit. As I no longer have any real use for them I "
                    "felt that you might want to have them back."});
     PrintMessage("%s drops a gleaming shield and axe in front of you!", name.c_str());
-    AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateRewardItem(kGleamingRuneAxe));
+    AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateRewardItem(kGleamingDwarvenRuneAxe));
     AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateRewardItem(kGleamingDwarvenShield));
     ForceMoreNow();
     if (quests.HeartPowerInvoked != 0) {

@@ -13,6 +13,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -41,7 +43,6 @@ constexpr std::array<const char*, kSymbolCount> kSymbolNames = {
 // A pair of one of the first five pictures only gives the stake back, or little more.
 constexpr int kHighestPoorSymbol = 4;
 constexpr int kStakeModulus = 25;
-constexpr int kBigCasinoGuardKind = 109;
 constexpr int kReelPause = 3;
 constexpr int kStarvingNutrition = -290;
 constexpr int kManyEyesCorruption = 18;
@@ -147,7 +148,7 @@ int64_t CheapestGiftPrice() {
 
 void MoveGuard(int from_x, int from_y, int to_x, int to_y) {
   Monster* guard = GetMonsterAt(from_x, from_y);
-  if (guard == nullptr || guard->type != kBigCasinoGuardKind || IsSquareBlockedForMonster(to_x, to_y)) return;
+  if (guard == nullptr || guard->type != kBigCasinoGuard || IsSquareBlockedForMonster(to_x, to_y)) return;
   RemoveMonsterFromMap(from_x, from_y);
   PlaceMonster(to_x, to_y, guard);
   DrawSquare(from_x, from_y);
@@ -196,7 +197,7 @@ void PlaySlotMachine() {
       Game.Vitals.CasinoWinnings += winnings;
       visit_winnings += winnings;
       CasinoGuardUpdate();
-      std::unique_ptr<Item> gold = CreateRewardItem(kGoldPieceKind);
+      std::unique_ptr<Item> gold = CreateRewardItem(kGoldPiece);
       gold->pieces = winnings;
       AddItemAt(x, y, std::move(gold));
     }

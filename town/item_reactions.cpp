@@ -12,6 +12,8 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -56,70 +58,7 @@ namespace varn {
 namespace {
 
 // Monster kinds that react to something.
-constexpr int kRabidDog = 6;
-constexpr int kWildCat = 7;
-constexpr int kSkeleton = 8;
-constexpr int kIronGolem = 56;
-constexpr int kBlackHurthling = 67;
-constexpr int kGiantRaccoon = 89;
-constexpr int kPriest = 99;
-constexpr int kCaveLion = 133;
-constexpr int kFirstColouredDragon = 138;  // red, blue, black and white, by age
-constexpr int kLastColouredDragon = 153;
-constexpr int kSkeletalWarrior = 194;
-constexpr int kBlinkDog = 201;
-constexpr int kBerserker = 257;
-constexpr int kBerserkerEmperor = 261;
-constexpr int kRustMonster = 272;
-constexpr int kLargeDog = 299;
-constexpr int kBeggar = 312;
-constexpr int kGrizzledGladiator = 330;
-constexpr int kDementedRatling = 359;
-constexpr int kOldCrone = 369;
-constexpr int kUltimateDoppelganger = 397;
-constexpr int kAncientSage = 402;
 constexpr int kAndraBossIndex = 57;
-
-// Item kinds that something reacts to.
-constexpr int kRawMeat = 22;
-constexpr int kHealingExtra = 49;
-constexpr int kHealing = 61;
-constexpr int kStethoscope = 65;
-constexpr int kBooze = 64;
-constexpr int kScrollOfAmnesia = 93;
-constexpr int kWaterPotion = 96;
-constexpr int kCarrotJuice = 98;
-constexpr int kWeddingRing = 163;
-constexpr int kAmuletOfLifeSaving = 170;
-constexpr int kDwarvenRuneAxe = 196;
-constexpr int kDwarvenSausage = 238;
-constexpr int kDwarvenShield = 253;
-constexpr int kUltraHealing = 306;
-constexpr int kCurePoison = 369;
-constexpr int kBone = 383;
-constexpr int kGnomishCandy = 419;
-constexpr int kPlainCandy = 420;
-constexpr int kLargeRation = 444;
-constexpr int kHatchet = 451;
-constexpr int kPotionOfSickness = 454;
-constexpr int kPotionOfPoison = 63;
-constexpr int kFreshMeat = 464;
-constexpr int kHerbSeed = 534;
-constexpr int kPlantSeed = 535;
-constexpr int kCureCorruption = 538;
-constexpr int kHugeRock = 580;
-constexpr int kRatlingPamphlet = 618;
-constexpr int kCrumpledScroll = 625;
-constexpr int kWeirdTome = 670;
-constexpr int kFishMeat = 692;
-constexpr int kAmuletOfResurrection = 737;
-constexpr int kStoneHeart = 827;
-constexpr int kAntediluvianMead = 830;
-constexpr int kAntediluvianWine = 831;
-
-// Corpses, by the monster kind they came from.
-constexpr int kGiantRatCorpse = 3;
-constexpr int kRatCorpse = 80;
 
 constexpr int kDuelist = 21;
 constexpr uint32_t kAngeredMarks = kMonsterAwake | kMonsterEnraged;
@@ -139,7 +78,7 @@ bool Male() { return Game.Identity.gender == 0; }
 bool Chaotic() { return GetPCAlignmentGroup() == kChaoticGroup; }
 int Category(const Item* item) { return CategoryOfType(item->id); }
 bool IsCorpseOf(const Item* item, std::initializer_list<int> kinds) {
-  return item->id == kCorpseKind && IsOneOf(item->special, kinds);
+  return item->id == kCorpse && IsOneOf(item->special, kinds);
 }
 bool IsScrollOrBook(const Item* item) {
   return Category(item) == kCategoryScrolls || Category(item) == kCategoryBooks;
@@ -201,11 +140,11 @@ int Classify(const Monster* monster, const Item* item, int thrown, GloveSlapAnsw
   const bool potion = Category(item) == kCategoryPotions;
   const bool peaceful = monster->attitude == kAttitudePeaceful;
   if (thrown != 0 && IsDistracted(monster)) return potion ? kReactionThrownPotion : kNoItemReaction;
-  if (IsOneOf(type, {kBlinkDog, kKindBigDog, kLargeDog, kKindCuteDog}) &&
-      IsOneOf(kind, {kRawMeat, kBone, kFreshMeat, kDwarvenSausage})) {
+  if (IsOneOf(type, {kBlinkDog, kBigDog, kLargeDog, kCuteDog}) &&
+      IsOneOf(kind, {kPieceOfRawMeat, kBone, kPieceOfFreshMeat, kDwarvenSausage})) {
     return 0;
   }
-  if (type == kKindAntediluvianDwarf) {
+  if (type == kAntediluvianDwarf) {
     if (kind == kDwarvenRuneAxe) return 41;
     if (kind == kDwarvenShield) return 42;
     if (kind == kStoneHeart) return 43;
@@ -220,59 +159,59 @@ int Classify(const Monster* monster, const Item* item, int thrown, GloveSlapAnsw
     if (IsDuelistAbove17() && GloveSlapChosen(answer)) return kReactionGloveSlap;
   }
   if (monster->boss_index == kAndraBossIndex && kind == kScrollOfAmnesia) return 40;
-  if (type == kRabidDog && IsOneOf(kind, {kHealingExtra, kHealing, kUltraHealing})) return 37;
-  if (type == kIronGolem && kind == kWaterPotion) return 38;
-  if (type == kBlackHurthling && kind == kFishMeat) return 36;
+  if (type == kRabidDog && IsOneOf(kind, {kPotionOfExtraHealing, kPotionOfHealing, kPotionOfUltraHealing})) return 37;
+  if (type == kIronGolem && kind == kPotionOfWater) return 38;
+  if (type == kBlackHurthling && kind == kPieceOfFishMeat) return 36;
   if (type == kAncientSage && kind == kCrumpledScroll) return 32;
   if (type == kAncientSage && IsScrollOrBook(item)) return 33;
   if (type == kGrizzledGladiator && kind == kRatlingPamphlet) return 31;
-  if (type == kKindDyingSage && IsOneOf(kind, {kAmuletOfLifeSaving, kAmuletOfResurrection})) {
+  if (type == kDyingSage && IsOneOf(kind, {kAmuletOfLifeSaving, kAmuletOfResurrection})) {
     return 30;
   }
-  if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 && IsOneOf(kind, {kFreshMeat, kRawMeat})) {
+  if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 && IsOneOf(kind, {kPieceOfFreshMeat, kPieceOfRawMeat})) {
     return 29;
   }
-  if (kind == kGoldPieceKind) return 1;
-  if (type == kKindHealer && peaceful &&
-      IsOneOf(kind, {kHealingExtra, kHealing, kUltraHealing, kStethoscope, kCurePoison})) {
+  if (kind == kGoldPiece) return 1;
+  if (type == kHealerMonster && peaceful &&
+      IsOneOf(kind, {kPotionOfExtraHealing, kPotionOfHealing, kPotionOfUltraHealing, kStethoscope, kPotionOfCurePoison})) {
     return 16;
   }
-  if (potion && (thrown != 0 || type == kKindFool)) return kReactionThrownPotion;
-  const bool candy = IsOneOf(kind, {kGnomishCandy, kPlainCandy});
-  if (candy && IsOneOf(type, {kKindDwarvenChild, kKindChild, kKindBabyWaterDragon})) return 3;
+  if (potion && (thrown != 0 || type == kFool)) return kReactionThrownPotion;
+  const bool candy = IsOneOf(kind, {kBitOfGnomishCandy, kBitOfPlainCandy});
+  if (candy && IsOneOf(type, {kDwarvenChild, kChild, kBabyWaterDragon})) return 3;
   if (type == kBeggar && Category(item) == kCategoryFood) return 4;
   if (kind == kWeddingRing && type >= kBerserker && type <= kBerserkerEmperor) return 5;
-  if (IsCorpseOf(item, {kRatCorpse, kGiantRatCorpse}) && IsOneOf(type, {kCaveLion, kWildCat})) {
+  if (IsCorpseOf(item, {kRat, kGiantRat}) && IsOneOf(type, {kCaveLion, kWildCat})) {
     return 6;
   }
-  if (IsCorpseOf(item, {kKindCuteDog}) && type == kKindTinyGirl) return 28;
-  if (kind == kFishMeat && IsOneOf(type, {kCaveLion, kWildCat, kGiantRaccoon})) return 6;
-  if (kind == kCarrotJuice && type == kKindBabyWaterDragon && peaceful) return 7;
-  if (IsOneOf(type, {kKindDoppelganger, kKindGreaterDoppelganger, kUltimateDoppelganger})) return 8;
-  if (type == kKindRatlingRebel) return 9;
+  if (IsCorpseOf(item, {kCuteDog}) && type == kTinyGirl) return 28;
+  if (kind == kPieceOfFishMeat && IsOneOf(type, {kCaveLion, kWildCat, kGiantRaccoon})) return 6;
+  if (kind == kPotionOfCarrotJuice && type == kBabyWaterDragon && peaceful) return 7;
+  if (IsOneOf(type, {kDoppelganger, kGreaterDoppelganger, kUltimateDoppelganger})) return 8;
+  if (type == kRatlingRebel) return 9;
   if (MonsterHasFlag(monster, kMonsterFlagDragon | kMonsterFlagHumanoid) != 0 &&
       IsCorpseOf(item, {type})) {
     return 11;
   }
-  if (kind == kHatchet && IsOneOf(type, {kKindCarpenter, kKindMadCarpenter}) &&
+  if (kind == kHatchet && IsOneOf(type, {kCarpenter, kMadCarpenter}) &&
       (CurrentLevelKind() != kLevelKindVezavoz || peaceful)) {
     return 12;
   }
-  if (IsOneOf(type, {kKindChild, kKindDwarvenChild}) &&
+  if (IsOneOf(type, {kChild, kDwarvenChild}) &&
       ItemMatchesFilter(item, kFilterMeleeWeapons, "")) {
     return 13;
   }
-  if (type == kKindFarmer) {
+  if (type == kFarmerMonster) {
     if (peaceful && IsOneOf(kind, {92, 455, 456, 132, 153, 227, 425})) return 14;
     if (IsOneOf(kind, {kHerbSeed, kPlantSeed})) return 27;
   }
-  if (type == kKindSheriff && peaceful &&
+  if (type == kSheriff && peaceful &&
       IsCorpseOf(item, {85, 310, 311, 313, 314, 315, 353, 364, 365, 366, 380})) {
     return 15;
   }
-  if (type == kKindDyingSage) return 18;
+  if (type == kDyingSage) return 18;
   if (type == kRustMonster && MaterialCanRust(GetItemMaterial(item))) return 19;
-  if (type == kKindDruid &&
+  if (type == kDruidMonster &&
       IsCorpseOf(item, {160, 165, 170, 174, 268, 309, 362, 366, 379, 396, 413})) {
     return 20;
   }
@@ -283,14 +222,14 @@ int Classify(const Monster* monster, const Item* item, int thrown, GloveSlapAnsw
   if (type >= kFirstColouredDragon && type <= kLastColouredDragon && ColouredDragonGear(type, kind)) {
     return 22;
   }
-  if (type == kKindGhostLibrarian && IsScrollOrBook(item)) return 23;
+  if (type == kGhostLibrarian && IsScrollOrBook(item)) return 23;
   if (type == kOldCrone) return 25;
   // The tiny girl is a humanoid too: her answer to candy comes first.
-  if (type == kKindTinyGirl && candy) return 34;
+  if (type == kTinyGirl && candy) return 34;
   if (MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0 && Category(item) == kCategoryFood) {
     return 26;
   }
-  if (type == kKindMadMinstrel && kind == kWeirdTome) return 35;
+  if (type == kMadMinstrel && kind == kWeirdTome) return 35;
   if (IsUniqueReactor(monster) && !peaceful && monster->attitude != kAttitudeCompanion &&
       thrown == 0) {
     return 17;
@@ -390,7 +329,7 @@ void GoldToHumanoid(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   monster->gold += pieces;
   PrintMessage("%s %s the gold piece%s.", S(Name(monster)), thrown != 0 ? "catches" : "takes",
                pieces >= 2 ? "s" : "");
-  if (monster->type == kPriest) {
+  if (monster->type == kPriestMonster) {
     if (!Deaf()) {
       MonsterSaysQuoted(monster, "Thanks for your donation.");
     } else if (Seen(monster)) {
@@ -415,7 +354,7 @@ void Gold(Monster* monster, std::unique_ptr<Item> item, int thrown) {
     GoldToBeggar(monster, std::move(item), thrown);
     return;
   }
-  if (monster->type == kKindSheriff) {
+  if (monster->type == kSheriff) {
     if (!Deaf()) {
       MonsterSaysQuoted(monster, "No bribes for me, hear me?!?");
     } else if (Seen(monster)) {
@@ -450,8 +389,8 @@ void BoozeForFool(Monster* monster, std::unique_ptr<Item> item, int thrown) {
     PrintMessage("Someone shakes your hand.");
   }
   for (int64_t k = 0; k < item->pieces; ++k) {
-    int kind = kBooze;
-    while (kind == kBooze) {
+    int kind = kPotionOfBooze;
+    while (kind == kPotionOfBooze) {
       if (monster->attitude == kAttitudePeaceful) {
         kind = RandomIdOfTypeForLevel(kCategoryPotions);
         if (kind < 0) kind = kPotionOfSickness;
@@ -496,12 +435,12 @@ void MeadForFool(Monster* monster) {
 }
 
 int Potion(Monster* monster, std::unique_ptr<Item> item, int thrown) {
-  if (monster->type == kKindFool) {
-    if (item->id == kBooze) {
+  if (monster->type == kFool) {
+    if (item->id == kPotionOfBooze) {
       BoozeForFool(monster, std::move(item), thrown);
       return 0;
     }
-    if (IsOneOf(item->id, {kAntediluvianMead, kAntediluvianWine})) {
+    if (IsOneOf(item->id, {kBottleOfAntediluvianDwarvenMead, kBottleOfAntediluvianElvenWine})) {
       MeadForFool(monster);
       return 0;
     }
@@ -525,7 +464,7 @@ void PoisonedTreat(Monster* monster, const Item* item, const char* dice, int64_t
 
 void Candy(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   const bool seen = Seen(monster);
-  if (monster->type == kKindBabyWaterDragon) {
+  if (monster->type == kBabyWaterDragon) {
     PrintMessage("%s %s the %s%s.", S(Name(monster)), thrown != 0 ? "catches" : "takes",
                  S(Thing(item.get())), Deaf() ? "" : " with a happy \"*Glook*\" sound!");
     if (item->is_poisoned != 0) {
@@ -537,7 +476,7 @@ void Candy(Monster* monster, std::unique_ptr<Item> item, int thrown) {
     return;
   }
   const char* address = Male() ? "sirrah" : "ma'am";
-  if (item->id == kGnomishCandy) {
+  if (item->id == kBitOfGnomishCandy) {
     if (!Deaf() && seen) {
       MonsterSaysQuoted(monster, "No thanks, %s. Dis stuff is not good for yer health!", address);
     } else if (seen) {
@@ -620,7 +559,7 @@ void WeddingRing(Monster* monster, std::unique_ptr<Item> item, int thrown) {
 
 void FelineMeal(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   int chance = item->status == 2 ? 40 : item->status == 1 ? 20 : 10;
-  if ((item->id == kCorpseKind && item->special == kGiantRatCorpse) || item->special == kFishMeat) {
+  if ((item->id == kCorpse && item->special == kGiantRat) || item->special == kPieceOfFishMeat) {
     chance += 20;
   }
   if (Seen(monster)) {
@@ -725,7 +664,7 @@ void GemTrade(Monster* monster, std::unique_ptr<Item> item, int thrown) {
     DropItemAtMonster(monster, std::move(item));
     return;
   }
-  if (item->id == kGoldPieceKind && item->pieces > 20 && (monster->flags & kBribedMark) == 0) {
+  if (item->id == kGoldPiece && item->pieces > 20 && (monster->flags & kBribedMark) == 0) {
     monster->flags |= kBribedMark;
     SetReactionAttitude(monster, kAttitudeFriendly);
   }
@@ -780,7 +719,7 @@ void WeaponForChild(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   }
   if (!Deaf()) {
     PrintMessage("%s\"*%s*!\"", seen ? "" : "Someone screams: ",
-                 monster->type == kKindDwarvenChild ? "DAAADDY" : "MOOOMMY");
+                 monster->type == kDwarvenChild ? "DAAADDY" : "MOOOMMY");
   }
   DropItemAtMonster(monster, std::move(item));
 }
@@ -828,7 +767,7 @@ void OutlawCorpse(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   if (!Deaf()) {
     MonsterSaysQuoted(monster, "There's a bounty of %d gold pieces on %s head%s!", Bounty(corpse),
                       several ? "their" : "his", several ? "s" : "");
-    if (corpse == kKindCutpurse) {
+    if (corpse == kCutpurse) {
       MonsterSaysQuoted(monster, "Maybe it was a bit harsh to slay th%s.", several ? "ese ones" : "at one");
     } else if (corpse == 364) {
       MonsterSaysQuoted(monster, "We'll put up his head in some public location.");
@@ -844,7 +783,7 @@ void OutlawCorpse(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   if (corpse == 364) Game.RaiderLordHeadDisplayed = 1;
   PrintMessage("%s hands you some gold pieces.", S(Name(monster)));
   const int64_t gold = Bounty(corpse) * pieces;
-  std::unique_ptr<Item> purse = CreateItem(kGoldPieceKind);
+  std::unique_ptr<Item> purse = CreateItem(kGoldPiece);
   purse->pieces = gold;
   AddItemToBackpack(std::move(purse));
   if (!Chaotic()) ChangePCAlignment(gold / 2);
@@ -856,9 +795,9 @@ void HealersSupplies(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   }
   if (Seen(monster)) PrintMessage("%s pockets the %s.", S(Name(monster)), S(Thing(item.get())));
   switch (item->id) {
-    case kHealingExtra: ChangePCAlignment(150); break;
-    case kHealing: ChangePCAlignment(50); break;
-    case kCurePoison: ChangePCAlignment(100); break;
+    case kPotionOfExtraHealing: ChangePCAlignment(150); break;
+    case kPotionOfHealing: ChangePCAlignment(50); break;
+    case kPotionOfCurePoison: ChangePCAlignment(100); break;
     default: ChangePCAlignment(250); break;  // stethoscope, ultra healing
   }
 }
@@ -935,7 +874,7 @@ void ChaosCorpseForDruid(Monster* monster, std::unique_ptr<Item> item, int throw
     if (rewarded) PrintMessage("In return he drops a potion.");
   }
   if (rewarded) {
-    std::unique_ptr<Item> potion = CreateItem(kCureCorruption);
+    std::unique_ptr<Item> potion = CreateItem(kPotionOfCureCorruption);
     potion->status = 2;
     DropItemAtMonster(monster, std::move(potion));
   }

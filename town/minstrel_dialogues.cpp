@@ -13,6 +13,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -28,10 +30,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kKindQuicklingBard = 382;
-constexpr int kBlackRuneCoveredDagger = 613;
-constexpr int kWeirdTome = 670;
 
 constexpr int kSlayFilkQuest = 22;
 constexpr int64_t kSlayFilkExperience = 10000;
@@ -50,7 +48,7 @@ constexpr int kLibrarianTomeCarried = 0;
 
 void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
 
-bool MadMinstrelLives() { return GetMonsterTypeDeathCount(kKindMadMinstrel) == 0; }
+bool MadMinstrelLives() { return GetMonsterTypeDeathCount(kMadMinstrel) == 0; }
 
 void ShowSong(const MinstrelSong& song) {
   const std::vector<std::vector<SongRow>> screens = LayOutSongScreens(song, MapHeight);
@@ -118,7 +116,7 @@ std::vector<std::vector<SongRow>> LayOutSongScreens(const MinstrelSong& song, in
 }
 
 void TalkToMadMinstrel(Monster* monster) {
-  if (GetMonsterTypeKillCount(kKindQuicklingBard) == 1 && Quests().AssassinPrinceQuestState == 1) {
+  if (GetMonsterTypeKillCount(kQuicklingBard) == 1 && Quests().AssassinPrinceQuestState == 1) {
     Quests().AssassinPrinceQuestState = 2;
     for (const char* line :
          {"A truly formidable deed you've done.", "That surely was a lot of fun!",

@@ -10,6 +10,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "data/monster_table.h"
 #include "items/equipment.h"
 #include "items/identification.h"
@@ -38,11 +39,6 @@ namespace {
 constexpr int kConfessionWait = 250;
 constexpr int kConfessionBlessing = 100;
 constexpr int kLawfulGodGroup = 2;
-
-constexpr int kCrownOfChaos = 576;
-constexpr int kSceptreOfChaos = 577;
-constexpr int kMedalOfChaos = 582;
-constexpr int kRingOfTheHighKings = 453;
 
 // The bishop's fate flag: he has welcomed the PC.
 constexpr uint32_t kFateBishopWelcomed = 0x1;
@@ -185,8 +181,8 @@ void GuideOnTheRoad(Monster* monster) {
 }
 
 // The first of the healing kinds the PC carries without knowing it.
-constexpr int kPriestPotions[] = {kCurePoisonPotion, kHealingPotion, kExtraHealingPotion,
-                                  kUltraHealingPotion};
+constexpr int kPriestPotions[] = {kPotionOfCurePoison, kPotionOfHealing, kPotionOfExtraHealing,
+                                  kPotionOfUltraHealing};
 
 bool WearsRingOfTheHighKings() {
   return ItemTypeAtBodyPart(kRightRingPart) == kRingOfTheHighKings ||

@@ -12,6 +12,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -70,10 +72,6 @@ constexpr std::array<PoolColorRow, 15> kPoolColorTable = {{
 constexpr uint32_t kLevelFlagPools = 0x20;
 constexpr int kLevelKindCorruptingPools = kLevelKindChaosDragonRealm;
 constexpr int kNoFeature = 0;
-constexpr int kViper = 226;
-constexpr int kWaterElemental = 94;
-constexpr int kWaterSnake = 156;
-constexpr int kGoldenBall = 477;
 constexpr int kDepthOfWaterElementals = 9;
 constexpr int kLevelOfPoisonMastery = 40;
 constexpr int kElementWaterDamage = 1;

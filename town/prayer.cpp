@@ -17,6 +17,7 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -55,14 +56,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kPickAxeKind = 195;
-constexpr int kWandOfDiggingKind = 90;
-constexpr int kDwarvenPickAxeKind = 636;
-constexpr int kUnpickAxeKind = 826;
-constexpr int kStaffOfPrayersKind = 765;
 constexpr int kAmuletKinds[] = {202, 429, 203};  // chaos, balance, order
-constexpr int kObsidianQuarrel = 313;
-constexpr int kSilveryArrow = 312;
 constexpr int kQuarrelSet[] = {77, 225, 68};  // heavy crossbow, eternium quarrel, quarrel
 constexpr int kArrowSet[] = {76, 267, 51};    // long bow, arrow of dragon slaying, arrow
 
@@ -86,7 +80,7 @@ int64_t Triangle(int64_t n) { return n * (n + 1) / 2; }
 
 // 150, 125 or 110 while a blessed, uncursed or cursed staff of prayers is
 // wielded, else 100.
-int PrayerStaffDivisor() { return WieldedActiveItemStatusValue(kStaffOfPrayersKind, 150, 125, 110, 100); }
+int PrayerStaffDivisor() { return WieldedActiveItemStatusValue(kStaffOfPrayers, 150, 125, 110, 100); }
 
 // Counts the outcome and charges its price for this n-th time.
 void PayFor(int outcome, int64_t price_unit) {
@@ -141,7 +135,7 @@ void Crown() {
   Game.Misc.poisonInterval = 0;
   Game.Misc.poisonDamage = 0;
   const int group = GetPCAlignmentGroup();
-  const int64_t s = WieldedActiveItemStatusValue(kStaffOfPrayersKind, 20000, 10000, 5000, 0);
+  const int64_t s = WieldedActiveItemStatusValue(kStaffOfPrayers, 20000, 10000, 5000, 0);
   int64_t& favor = Game.Misc.GodFavor[group];
   favor = std::min(kMostFavor, std::max(favor - 40000, 20000 + s));
   ChangePCAttribute(kMana, 1);
@@ -197,7 +191,7 @@ bool TryArtifactGift() {
 }
 
 bool CarriesDiggingTool() {
-  for (int kind : {kPickAxeKind, kWandOfDiggingKind, kDwarvenPickAxeKind, kUnpickAxeKind}) {
+  for (int kind : {kPickAxe, kWandOfDigging, kDwarvenPickAxe, kUnpickAxe}) {
     if (CountCarriedItemsOfType(kind) > 0) return true;
   }
   return false;
@@ -208,7 +202,7 @@ bool TryPickAxe() {
       IsPCBlind() || IsPCSlowed() || IsPCStunned() || CarriesDiggingTool()) {
     return false;
   }
-  PutAtFeet(CreateRewardItem(kPickAxeKind), 1);
+  PutAtFeet(CreateRewardItem(kPickAxe), 1);
   Answer(kInterventionPickAxe, SeesOwnSquare() ? "You feel supported.\n\nSomething appears in front of you."
                                                : "You feel supported.",
          "You were given a pick axe after praying.");

@@ -9,6 +9,8 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/log.h"
@@ -47,21 +49,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kLargeDog = 299;
-constexpr int kSi = 159;
-constexpr int kTomeOfDonors = 738;
-constexpr int kBlankScroll = 669;
-constexpr int kWeirdTome = 670;
-constexpr int kHealingExtra = 49;
-constexpr int kHealing = 61;
-constexpr int kUltraHealing = 306;
-constexpr int kScrollOfCorruptionRemoval = 339;
-constexpr int kWandOfDigging = 90;
-constexpr int kEterniumDagger = 208;
-constexpr int kTridentOfTheRedRooster = 660;
-constexpr int kDragonKnife = 296;
 constexpr int kDragonKnifeSuffix = 6;
-constexpr int kAmuletOfResurrection = 737;
 constexpr int kSpellTeleportation = 20;
 constexpr int kSpellIdentify = 2;
 constexpr int kDamageWater = 1;
@@ -211,7 +199,7 @@ bool IsCronesWish(const Item* item) {
   switch (Quests().OldCroneQuestState) {
     case 0: return item->id == 564;                                      // giant boar skull
     case 1: return item->id == 538;                                      // potion of cure corruption
-    case 2: return item->id == kCorpseKind && item->special == kKindFarmer;  // a farmer's corpse
+    case 2: return item->id == kCorpse && item->special == kFarmerMonster;  // a farmer's corpse
     case 3: return item->id == 505;                                      // scroll of danger
     case 4: return item->id == 158 && item->charges > 0;                 // wand of monster creation
     default: return false;
@@ -330,9 +318,9 @@ void RaisePCForAmulet(const Item* amulet) {
 
 void LeaveKhelavastersGifts() {
   PutItemAtPC(Blessed(kScrollOfCorruptionRemoval, 6));
-  PutItemAtPC(Blessed(kUltraHealing, 4));
+  PutItemAtPC(Blessed(kPotionOfUltraHealing, 4));
   for (int spell : {kSpellTeleportation, kSpellIdentify}) {
-    std::unique_ptr<Item> book = Blessed(kSpellbookKind);
+    std::unique_ptr<Item> book = Blessed(kSpellbook);
     book->special = spell;
     PutItemAtPC(std::move(book));
   }
@@ -513,9 +501,9 @@ void TomeForMinstrel(Monster* monster, std::unique_ptr<Item> item) {
 
 bool CuresRabies(const Item* potion) {
   switch (potion->id) {
-    case kUltraHealing: return true;
-    case kHealingExtra: return potion->status == kBlessed || (potion->status == 1 && Random(2) == 0);
-    case kHealing: return potion->status == kBlessed && Random(3) == 0;
+    case kPotionOfUltraHealing: return true;
+    case kPotionOfExtraHealing: return potion->status == kBlessed || (potion->status == 1 && Random(2) == 0);
+    case kPotionOfHealing: return potion->status == kBlessed && Random(3) == 0;
     default: return false;
   }
 }
@@ -643,7 +631,7 @@ void AmnesiaForAndra(Monster* monster, std::unique_ptr<Item> item) {
                  C(GetMonsterPronounCapitalized(monster)));
   }
   MonsterSaysQuoted(monster, "May this serve thee as well as it did serve me!");
-  std::unique_ptr<Item> knife = CreateItem(kDragonKnife);
+  std::unique_ptr<Item> knife = CreateItem(kKnife);
   knife->suffix = kDragonKnifeSuffix;
   ApplyItemAffixes(knife.get());
   AddItemToBackpack(std::move(knife));

@@ -6,6 +6,7 @@
 
 #include "core/colors.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_names.h"
@@ -19,13 +20,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kKindGreaterBlackUnicorn = 309;
-constexpr int kKindDementedRatling = 359;
-constexpr int kKindOldBarbarian = 363;
-constexpr int kKindOldCrone = 369;
-constexpr int kKindQuicklingBard = 382;
-constexpr int kKindChaosDiplomat = 429;
-constexpr int kKindSeraphimOfOrder = 466;
 
 constexpr int kLevelKindCavernsOfChaosDeeper = 7;
 constexpr int kLevelKindAirTemple = 11;
@@ -107,7 +101,7 @@ std::string AncientDwarfStepLine() {
   const QuestWords& q = Quests();
   const int step = q.ElderQuestState;
   const bool variant = q.ElderQuestWords[kElderVariantWord] != 0;
-  if (!Lives(kKindAncientDwarf) || q.ElderQuestWords[kElderStepCompletedWord] != 0 || step < 0 ||
+  if (!Lives(kAncientDwarf) || q.ElderQuestWords[kElderStepCompletedWord] != 0 || step < 0 ||
       step > kAncientDwarfLastStep) {
     return std::string();
   }
@@ -142,7 +136,7 @@ void AddAncientDwarf(Page& page) {
   Section& s = page.Open("Quests of the ancient dwarf");
   const std::string step = AncientDwarfStepLine();
   page.Add(s, !step.empty(), step);
-  page.Add(s, (dovad == 1 || dovad == 2) && Lives(kKindAncientDwarf),
+  page.Add(s, (dovad == 1 || dovad == 2) && Lives(kAncientDwarf),
            "The ancient dwarf asked you to free the spirit of Dovad Ruzavur in the graveyard in "
            "the south-eastern mountains.\n");
   page.Add(s, dovad >= 1 && q.NecromancerSlain == 0,
@@ -163,7 +157,7 @@ void AddAncientDwarf(Page& page) {
 bool AddVillageElder(Page& page) {
   const QuestWords& q = Quests();
   Section& s = page.Open("Quests of the village elder");
-  const bool open = q.VezavozElderQuestGiven != 0 && Lives(kKindVillageElder) &&
+  const bool open = q.VezavozElderQuestGiven != 0 && Lives(kVillageElder) &&
                     q.VezavozElderQuestStage != 3;
   page.Add(s, open && !Visited(kLevelKindVillageDungeonFirst),
            "The village elder of Vezavoz asked you to venture to the dungeon southeast of "
@@ -177,15 +171,15 @@ bool AddVillageElder(Page& page) {
 void AddVillageDruid(Page& page, bool elder_shown) {
   const QuestWords& q = Quests();
   const int unicorn = q.UnicornQuestState;
-  const bool elder_counts = q.VezavozElderQuestGiven != 0 && Lives(kKindVillageElder);
+  const bool elder_counts = q.VezavozElderQuestGiven != 0 && Lives(kVillageElder);
   const bool druid_counts = q.DruidQuestGiven != 0 && q.DruidQuestStage < 3;
   const bool dungeon = !Visited(kLevelKindVillageDungeonFirst) && (elder_counts || druid_counts);
   Section& s = page.Open("Quests of the village druid");
-  page.Add(s, druid_counts && Lives(kKindDruid),
+  page.Add(s, druid_counts && Lives(kDruidMonster),
            "The village druid in Vezavoz asked you to vanquish the black druid Keethrax in the "
            "dungeon southeast of Vezavoz.\n");
   page.Add(s, unicorn == 0, kDruidGardenLine);
-  page.Add(s, unicorn >= 3 && unicorn <= 6 && Lives(kKindGreaterWhiteUnicorn) &&
+  page.Add(s, unicorn >= 3 && unicorn <= 6 && Lives(kGreaterWhiteUnicorn) &&
                   !Visited(kLevelKindBeautifulPark),
            "The village druid in Vezavoz asked you to enter the beautiful garden in the south-east "
            "of the Vuzirara Chain and meet its inhabitant.\n");
@@ -204,9 +198,9 @@ void AddVillageDruid(Page& page, bool elder_shown) {
 
 void AddArtificer(Page& page) {
   const int state = Quests().ArtificerQuestState;
-  const bool lives = Lives(kKindDwarvenArtificer);
+  const bool lives = Lives(kDwarvenArtificer);
   const bool seraphim =
-      state == 5 && Lives(kKindSeraphimOfOrder) && !KilledByPC(kKindSeraphimOfOrder);
+      state == 5 && Lives(kSeraphimOfOrder) && !KilledByPC(kSeraphimOfOrder);
   Section& s = page.Open("Quests of the Kherab, the dwarven artificer");
   page.Add(s, lives && state == 1,
            "The dwarven artificer asked you to slay the village druid in Vezavoz.\n");
@@ -225,19 +219,19 @@ void AddUnicornsAndBarbarian(Page& page) {
   const QuestWords& q = Quests();
   const int unicorn = q.UnicornQuestState;
   Section& barbarian = page.Open("Quest of the old barbarian");
-  page.Add(barbarian, q.BarbarianQuestState == 1 && Lives(kKindOldBarbarian),
+  page.Add(barbarian, q.BarbarianQuestState == 1 && Lives(kOldBarbarian),
            "The old barbarian wants you to slay more beasts of the type you first slew after "
            "entering the Vuzirara Chain.\n");
-  const bool white = unicorn >= 3 && unicorn <= 6 && Lives(kKindGreaterWhiteUnicorn);
+  const bool white = unicorn >= 3 && unicorn <= 6 && Lives(kGreaterWhiteUnicorn);
   Section& good = page.Open("Quest of the greater white unicorn");
-  page.Add(good, white && unicorn == 5 && Lives(kKindGreaterBlackUnicorn) &&
+  page.Add(good, white && unicorn == 5 && Lives(kGreaterBlackUnicorn) &&
                      !Visited(kLevelKindCorruptedGlade),
            kDruidGardenLine);
   page.Add(good, white,
            "The greater white unicorn asked you to slay her evil counterpart hiding in the "
            "forest.\n");
   Section& evil = page.Open("Quest of the greater black unicorn");
-  page.Add(evil, (unicorn == 5 || unicorn == 7) && Lives(kKindGreaterBlackUnicorn),
+  page.Add(evil, (unicorn == 5 || unicorn == 7) && Lives(kGreaterBlackUnicorn),
            "The greater black unicorn asked you to slay his good counterpart.\n");
   // Between the garden found and its inhabitant met there is no line.
   page.Count(unicorn == 1);
@@ -255,9 +249,9 @@ void AddOutlaws(Page& page) {
            Format("The master thief in Zavidirozedir wants you to prove your talent as a thief "
                   "(completion: %d%%).\n",
                   ThiefTrialCompletion(q.ThiefTrialCount)));
-  const bool sheriff = Lives(kKindSheriff);
+  const bool sheriff = Lives(kSheriff);
   const bool hotzenplotz = sheriff && IsAsked(q.SheriffHotzenplotzState) &&
-                           (Lives(kKindCrimeLord) || KilledByPC(kKindCrimeLord));
+                           (Lives(kCrimeLord) || KilledByPC(kCrimeLord));
   const bool master_thief = sheriff && q.SheriffMasterThiefState == 1;
   Section& law = page.Open("Quests of the sheriff of Vezavoz");
   page.Add(law, (hotzenplotz || master_thief) && !Visited(kLevelKindOutlawVillage),
@@ -272,7 +266,7 @@ void AddOutlaws(Page& page) {
   page.Add(law, sheriff && q.SheriffRaiderQuestGiven != 0,
            "The sheriff in Vezavoz asked you to stop the raider gang roaming the wilderness, led "
            "by Morvuld, the raider lord.\n");
-  const bool crime_lord = Lives(kKindCrimeLord);
+  const bool crime_lord = Lives(kCrimeLord);
   Section& crime = page.Open("Quests of Hotzenplotz, the crime lord");
   page.Add(crime, crime_lord && IsAsked(q.CrimeLordSheriffState),
            "Hotzenplotz asked you to slay the sheriff in Vezavoz.\n");
@@ -284,7 +278,7 @@ void AddSingleGivers(Page& page) {
   const QuestWords& q = Quests();
   const int wanted = q.RatlingArtifactsWanted;
   Section& ratling = page.Open("Quest of the demented ratling");
-  if (wanted > 0 && wanted != kNoRatlingQuest && Lives(kKindDementedRatling)) {
+  if (wanted > 0 && wanted != kNoRatlingQuest && Lives(kDementedRatling)) {
     page.Add(ratling, true,
              wanted == 1
                  ? std::string("A strange ratling asked you to bring one more artifact to him.\n")
@@ -293,11 +287,11 @@ void AddSingleGivers(Page& page) {
   }
   const int crone = q.OldCroneQuestState;
   Section& crone_section = page.Open("Quest of the old crone");
-  if (crone >= 0 && crone < kOldCroneWants && Lives(kKindOldCrone)) {
+  if (crone >= 0 && crone < kOldCroneWants && Lives(kOldCrone)) {
     page.Add(crone_section, true, kOldCroneLines[crone]);
   }
   const bool puppy =
-      (q.TinyGirlQuestState == 1 || q.TinyGirlQuestState == 2) && Lives(kKindTinyGirl);
+      (q.TinyGirlQuestState == 1 || q.TinyGirlQuestState == 2) && Lives(kTinyGirl);
   Section& girl = page.Open("Quest of the tiny girl");
   page.Add(girl, puppy && !IsKept(kPuppyCaveSlot),
            "The tiny girl in Vezavoz pleaded you to find the dungeon to the north-east of Vezavoz "
@@ -306,17 +300,17 @@ void AddSingleGivers(Page& page) {
            "The tiny girl in Vezavoz asked you to bring back her puppy dog from the dungeon to the "
            "north-east.\n");
   Section& wyrm = page.Open("Quest of the ancient karmic wyrm");
-  page.Add(wyrm, q.KarmicWyrmQuestState == 1 && Lives(kKindAncientKarmicWyrm),
+  page.Add(wyrm, q.KarmicWyrmQuestState == 1 && Lives(kAncientKarmicWyrm),
            "Sharad-Waador, the ancient karmic wyrm, asked you to defeat one of his ancient "
            "archenemies... *NOW!*\n");
 }
 
 void AddAssassinPrince(Page& page) {
   Section& s = page.Open("Quest of the assassin prince");
-  if (Quests().AssassinPrinceQuestState != 1 || !Lives(kKindMadMinstrel)) return;
+  if (Quests().AssassinPrinceQuestState != 1 || !Lives(kMadMinstrel)) return;
   page.Add(s, Game.InfiniteDungeonDepth == -1,
            "The assassin prince asked you to enter the infinite dungeon.\n");
-  if (!KilledByPC(kKindQuicklingBard)) {
+  if (!KilledByPC(kQuicklingBard)) {
     page.Add(s, true,
              "The assassin prince asked you on behalf of the Mad Minstrel to find the meaningful "
              "depth of your first slaughter in the reaches of infinity. He also asked you to find "
@@ -330,8 +324,8 @@ void AddAssassinPrince(Page& page) {
 
 void AddIcePalace(Page& page) {
   const QuestWords& q = Quests();
-  const bool queen = Lives(kKindIceQueen);
-  const bool diplomat = Lives(kKindChaosDiplomat);
+  const bool queen = Lives(kIceQueen);
+  const bool diplomat = Lives(kChaosDiplomat);
   Section& chaos = page.Open("Quest of the chaos diplomat");
   page.Add(chaos, q.ChaosDiplomatQuestState == 1 && queen && diplomat,
            "The chaos diplomat asked you to slaughter the ice queen.\n");

@@ -9,6 +9,7 @@
 
 #include "character/alignment.h"
 #include "character/hit_points.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -47,11 +48,6 @@ constexpr int32_t kFavorDecayTurns = 220;
 // The lower edges of the favour grades 0..6.
 constexpr int64_t kGradeEdges[] = {-50, 50, 1000, 3000, 8000, 15000, 30000};
 
-constexpr int kMonsterGreaterDaemon = 64;
-constexpr int kMonsterGreaterBalor = 181;
-constexpr int kMonsterHolySlayer = 116;
-constexpr int kMonsterSolar = 117;
-
 constexpr const char* kDivineEnergies[] = {"chilling energy", "True Matter", "flaring fire"};
 
 const char* kThunderingVoice = "A thundering voice resounds";
@@ -82,11 +78,11 @@ void Wrath(int group, int64_t favor) {
       DamagePC(RollDice("20d12"));
       return;
     }
-    int kind = kMonsterSolar;
+    int kind = kSolar;
     if (group == kChaoticGroup) {
-      kind = CurrentLevelKind() == kLevelKindRuzazPalace ? kMonsterGreaterBalor : kMonsterGreaterDaemon;
+      kind = CurrentLevelKind() == kLevelKindRuzazPalace ? kGreaterBalor : kGreaterDaemon;
     } else if (group == kNeutralGroup) {
-      kind = kMonsterHolySlayer;
+      kind = kHolySlayer;
     }
     SummonMonsterGroup(Game.Vitals.x, Game.Vitals.y, RollDice("4d4"), kind, 0, 0);
   } else if (favor < -15000) {

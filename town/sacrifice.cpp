@@ -11,6 +11,8 @@
 
 #include "character/action_guard.h"
 #include "character/alignment.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -60,19 +62,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kRockKind = 53;
-constexpr int kHugeRockKind = 580;
-constexpr int kHalfPricedToolKind = 159;
-constexpr int kSickleKind = 455;
-constexpr int kScytheKind = 456;
-constexpr int kFirstRatlingSnack = 254;  // fried bat .. cooked roach
-constexpr int kLastRatlingSnack = 258;
-constexpr int kAmuletOfLifeSaving = 170;
-constexpr int kAmuletOfResurrection = 737;
-
-constexpr int kMonsterAnimatedTree = 25;
-constexpr int kMonsterPriest = 99;
-constexpr int kMonsterHealer = 307;
 constexpr int kServantKinds[] = {160, 165, 170, 174, 379};
 
 constexpr int kFlashColor = 4;
@@ -136,7 +125,7 @@ void RefuseVictim(Monster* monster) {
                     AltarAlignmentKind() == kChaoticGroup
                         ? "*FoOl*, ThOsE sErVaNtS aRe MoRe UsEfUl ThAn YoU. wHy NoT sAcRiFiCe YoUrSeLf?"
                         : "*TAKE IT AWAY!!!*");
-  } else if (monster->type == kMonsterPriest) {
+  } else if (monster->type == kPriestMonster) {
     PriestAttacks(monster);
   } else if ((monster->flags & kMonsterSummonedAlly) != 0) {
     DivineVoiceSays("A voice in your mind lectures you", "*WHAT A MEDIOCRE SIGN OF DEVOTION. IMPROVE!*");
@@ -149,7 +138,7 @@ void RefuseVictim(Monster* monster) {
 
 void SacrificeMonster(Monster* monster, int x, int y, bool seen) {
   std::unique_ptr<Item> corpse = NewItem();
-  corpse->id = kCorpseKind;
+  corpse->id = kCorpse;
   corpse->special = monster->type;
   corpse->status = 2;
   corpse->pieces = 1;
@@ -184,11 +173,11 @@ void SacrificeMonster(Monster* monster, int x, int y, bool seen) {
     favor = std::min<int64_t>(-2000, favor - 2000);
     forced = 1;
   }
-  if (monster->type == kMonsterHealer) ChangePCAlignment(-2000);
+  if (monster->type == kHealerMonster) ChangePCAlignment(-2000);
   DropMonsterInventory(monster);
   if (monster->gold > 0) {
     std::unique_ptr<Item> gold = NewItem();
-    gold->id = kGoldPieceKind;
+    gold->id = kGoldPiece;
     gold->pieces = monster->gold;
     gold->status = 1;
     monster->gold = 0;
@@ -206,11 +195,11 @@ void SacrificeMonster(Monster* monster, int x, int y, bool seen) {
 void OfferMonster(const AltarView& altar) {
   Monster* monster = altar.monster;
   const int kind = CurrentLevelKind();
-  if (monster->type == kMonsterAnimatedTree) {
+  if (monster->type == kAnimatedTree) {
     DivineVoiceSays(kAboveVoice, "*MORTAL, I AM NOT BUILDING A BLOODY GARDEN UP HERE! NO MORE TREES!*");
   } else if (kind == kLevelKindDwarvenCity && IsDwarfType(monster->type)) {
     RefuseVictim(monster);
-  } else if (monster->type == kMonsterPriest) {
+  } else if (monster->type == kPriestMonster) {
     PriestAttacks(monster);
   } else if (MonsterHasFlag(monster, kMonsterFlagsNotLiving) != 0 ||
              (monster->flags & kUnwelcomeVictimFlags) != 0 ||
@@ -385,14 +374,14 @@ int SacrificeRaceFactor(const Item* item) {
   int factor = 80;
   switch (Game.Identity.race) {
     case kHuman:
-      if (kind == kHalfPricedToolKind) {
+      if (kind == kSi) {
         factor = 100;
-      } else if (category == kCategoryTools || kind == kSickleKind || kind == kScytheKind) {
+      } else if (category == kCategoryTools || kind == kSickle || kind == kScythe) {
         factor = 200;
       }
       break;
     case kTroll:
-      if (kind == kRockKind || kind == kHugeRockKind) factor = 300;
+      if (kind == kRock || kind == kHugeRock) factor = 300;
       break;
     case kHighElf:
     case kGrayElf:
@@ -403,7 +392,7 @@ int SacrificeRaceFactor(const Item* item) {
       if (category == kCategoryWands || category == kCategoryBooks) factor = 200;
       break;
     case kDwarf:
-      if (kind == kGoldPieceKind) factor = 120;
+      if (kind == kGoldPiece) factor = 120;
       break;
     case kGnome:
       if (category == kCategoryGems) factor = 300;
@@ -425,7 +414,7 @@ int SacrificeRaceFactor(const Item* item) {
 
 int SacrificeItem(Item* item, int corpse, int forced) {
   const std::string altar_god = AltarGodName();
-  int64_t q = item->id == kGoldPieceKind ? 1 : item->pieces;
+  int64_t q = item->id == kGoldPiece ? 1 : item->pieces;
   if (IsHerb(item)) {
     if (Game.HerbsSacrificed > kMostHerbs) {
       DivineVoiceSays("A thundering voice in your head groans", "*NO MORE VEGETABLES!!!*");
@@ -442,13 +431,13 @@ int SacrificeItem(Item* item, int corpse, int forced) {
   const int kind = AltarAlignmentKind();
   static constexpr uint32_t kGiftFlags[] = {kItemChaoticGift, kItemNeutralGift, kItemLawfulGift};
   const bool gift = IsArtifact(item) && ItemHasFlag(item, kGiftFlags[kind]);
-  if (IsArtifact(item)) v = ScaleFavor(v, item->id == kHalfPricedToolKind ? 4 : 16);
+  if (IsArtifact(item)) v = ScaleFavor(v, item->id == kSi ? 4 : 16);
   if (Game.Identity.classIndex == kPriest) v = ScaleFavor(v, 15, 10);
   if (Game.Identity.classIndex == kPaladin) v = ScaleFavor(v, 12, 10);
   if (corpse != 0) v = ScaleFavor(v, 3);
   const int factor = SacrificeRaceFactor(item);
   v = ScaleFavor(v, factor, 100);
-  if (item->id == kCorpseKind) DisturbHive(item->special);
+  if (item->id == kCorpse) DisturbHive(item->special);
 
   const int own_group = GetPCAlignmentGroup();
   if (IsChaosOrb(item)) {
@@ -463,9 +452,9 @@ int SacrificeItem(Item* item, int corpse, int forced) {
     return 0;
   }
   const int level = Game.Vitals.level;
-  if (Game.Identity.race == kTroll && (item->id == kRockKind || item->id == kHugeRockKind)) {
+  if (Game.Identity.race == kTroll && (item->id == kRock || item->id == kHugeRock)) {
     v = std::max<int64_t>(1, v / std::max(1, level / 5));
-  } else if (item->id != kGoldPieceKind) {
+  } else if (item->id != kGoldPiece) {
     v -= ScaleFavor(std::min(10, level / 5), item->pieces);
     if (v < 1) {
       PrintMessage("%s does not seem to be interested in your offer.", altar_god.c_str());
@@ -476,7 +465,7 @@ int SacrificeItem(Item* item, int corpse, int forced) {
 
   int group = forced != 0 ? kChaoticGroup : own_group;
   bool lucky = forced != 0;
-  if (item->id == kCorpseKind && kind != kChaoticGroup && GetMonsterTypeAlignment(item->special) == kind) {
+  if (item->id == kCorpse && kind != kChaoticGroup && GetMonsterTypeAlignment(item->special) == kind) {
     PrintMessage("You notice a thundering voice in your head.");
     EndMessageLine();
     DivineVoiceSays("A thundering voice booms", "*YOU DARE TO SACRIFICE ONE OF MY OWN CREATURES?*");
@@ -534,7 +523,7 @@ int SacrificeItem(Item* item, int corpse, int forced) {
     }
     EndMessageLine();
   }
-  if (corpse == 0 && item->id != kCorpseKind) ShowItemConsumed(item);
+  if (corpse == 0 && item->id != kCorpse) ShowItemConsumed(item);
   if (!converted && !gift) {
     const int favor_level = GodFavorLevel();
     if (favor_level < 0 && favor_level == LastFavorLevel) {

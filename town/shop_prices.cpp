@@ -6,6 +6,7 @@
 #include "character/attributes.h"
 #include "character/talents.h"
 #include "core/message_line.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
 #include "data/keeper_race_factor_table.h"
 #include "items/equipment.h"
@@ -29,10 +30,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kAmuletOfResurrection = 737;
-constexpr int kDwarvenMapFragment = 823;
-constexpr int kHerbSeed = 534;
-constexpr int kPlantSeed = 535;
 constexpr int kThrownWeaponSkill = 17;  // boomerangs and the like keep their worth
 constexpr int64_t kResurrectionPrice = 90169;
 constexpr int64_t kResurrectionOffer = 90168;
@@ -157,7 +154,7 @@ int64_t ShopPriceOfOne(const Item* item) {
     if (IsFemalePC()) p = AppearancePrice(p);
     p = PlacePrice(p, level_kind);
   }
-  if (item->id == kDwarvenMapFragment && IsFragmentLevel() && p >= 1 && p < kFragmentLeastPrice) {
+  if (item->id == kAntediluvianDwarvenMapFragment && IsFragmentLevel() && p >= 1 && p < kFragmentLeastPrice) {
     while (p < kFragmentLeastPrice) p *= 3;
   }
   p = Scale(p, 2 * (int64_t{GetDungeonLevel()} + 47), 100);
@@ -215,7 +212,7 @@ int64_t ShopOfferPrice(const Item* item) {
     v /= 3;
   } else if (item->id == kPlantSeed) {
     v /= 5;
-  } else if (item->id == kDwarvenMapFragment) {
+  } else if (item->id == kAntediluvianDwarvenMapFragment) {
     while (v > kFragmentMostOffer) v /= 10;
   }
   return ForTheStack(v, item);
@@ -227,7 +224,7 @@ void SellDroppedItem(Item* item) {
   const int64_t pay = std::min(ShopOfferPrice(item), level.shop_account);
   if (pay > 0) {
     level.shop_account -= pay;
-    std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+    std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
     gold->pieces = pay;
     AddItemToBackpack(std::move(gold));
   }

@@ -12,6 +12,7 @@
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "state/item_record.h"
 #include "monsters/companions.h"
@@ -34,11 +35,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kMuscularDwarfKind = 95;
-constexpr int kThugKind = 85;
-constexpr int kCasinoGuardKind = 108;
-constexpr int kBigCasinoGuardKind = 109;
 
 constexpr uint32_t kKeeperSuspicious = kMonsterSeesInvisible;
 
@@ -67,8 +63,8 @@ bool IsVillageShopKind(int kind) {
 }
 
 int GuardKindForLevel(int kind) {
-  if (kind == kLevelKindDwarvenCity) return kMuscularDwarfKind;
-  return kind == kLevelKindFlashyLights ? kCasinoGuardKind : kThugKind;
+  if (kind == kLevelKindDwarvenCity) return kMuscularDwarf;
+  return kind == kLevelKindFlashyLights ? kCasinoGuard : kThug;
 }
 
 const char* GuardGroupDice(int kind) {
@@ -170,8 +166,8 @@ void RaiseShopAlarm() {
   SetMonsterExtraFlags(keeper, kMonsterExtraStandingOrder);
   CurseThief();
   if (kind == kLevelKindFlashyLights) {
-    OrderEveryOneOfKindToAttack(kCasinoGuardKind, -1);
-    OrderEveryOneOfKindToAttack(kBigCasinoGuardKind, -1);
+    OrderEveryOneOfKindToAttack(kCasinoGuard, -1);
+    OrderEveryOneOfKindToAttack(kBigCasinoGuard, -1);
   }
   AnnounceAlarm(keeper, keeper_x, keeper_y, kind);
   SummonShopGuards(keeper_x, keeper_y, kind);

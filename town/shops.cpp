@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -61,15 +63,6 @@ constexpr int kGuaranteedShopAttempts = 2000;
 constexpr int kSilverTongueTalent = 78;
 constexpr int kNaturalTraderTalent = 66;
 constexpr int kChallengeShopByte = 2;
-
-constexpr int kMapFragmentKind = 823;
-constexpr int kAmuletOfResurrectionKind = 737;
-constexpr int kLargeRationKind = 444;
-constexpr int kEmpowerExemptArtifact = 159;
-
-constexpr int kMimicKind = 188;
-constexpr int kGreaterMimicKind = 189;
-constexpr int kMasterMimicKind = 190;
 
 constexpr int kRandomRestockSquares = 51;
 
@@ -165,12 +158,12 @@ int PriceLevelForCharisma(int charisma) {
 }
 
 char ShopCategoryGlyph(int category) {
-  return category == kShopCategoryFigurines ? GlyphOfType(kFigurineKind) : CategoryGlyph(category);
+  return category == kShopCategoryFigurines ? GlyphOfType(kFigurineOfWondrousPower) : CategoryGlyph(category);
 }
 
 int MimicKindForDepth(int depth) {
-  if (depth <= 11) return kMimicKind;
-  return depth <= 19 ? kGreaterMimicKind : kMasterMimicKind;
+  if (depth <= 11) return kMimic;
+  return depth <= 19 ? kGreaterMimic : kMasterMimic;
 }
 
 // Gives the room up as a shop: no keeper, no shop on the level.
@@ -213,7 +206,7 @@ void StockShopRoom(const Room* room, int guard_x, int guard_y, bool permanent_wa
 // Kept one in `odds`; a ware the shop should rarely offer.
 bool IsRejectedWare(int kind) {
   auto rare = [](int odds) { return Random(odds) != 0; };
-  if (kind == kGoldPieceKind) return true;
+  if (kind == kGoldPiece) return true;
   switch (kind) {
     case 318: return rare(8);   // wand of wishing
     case 339: return rare(12);  // scroll of corruption removal
@@ -245,9 +238,9 @@ std::unique_ptr<Item> DrawWare() {
     if (category == kShopCategoryAnyItem) {
       item = CreateRandomItem();
     } else if (CurrentLevelKind() == kLevelKindVezavoz && Random(6) != 0) {
-      item = CreateItem(kLargeRationKind);
+      item = CreateItem(kLargeRation);
     } else if (category == kShopCategoryFigurines) {
-      item = CreateItem(kFigurineKind);
+      item = CreateItem(kFigurineOfWondrousPower);
     } else {
       const int kind = RandomIdOfTypeForLevel(category);
       // A category read from a level file may hold nothing to draw.
@@ -390,7 +383,7 @@ bool FillShop(Room* room) {
     return AbandonShop(room, door.x < 0 ? "no door" : "no waiting square");
   }
 
-  Monster* keeper = CreateMonster(kKindShopkeeper);
+  Monster* keeper = CreateMonster(kShopkeeper);
   if (keeper == nullptr) return AbandonShop(room, "no keeper");
   keeper->base_kind = -2 - KeeperRaceForLevel(kind, -2 - keeper->base_kind);
   keeper->attitude = kAttitudePeaceful;
@@ -427,9 +420,9 @@ std::unique_ptr<Item> CreateShopWare(int index) {
   const int kind = CurrentLevelKind();
   std::unique_ptr<Item> item;
   if (index == 0 && IsGuaranteedShopLevelNow()) {
-    item = CreateItem(kMapFragmentKind);
+    item = CreateItem(kAntediluvianDwarvenMapFragment);
   } else if (index == 0 && kind == kLevelKindOutlawVillage && IsAugustThirtieth()) {
-    item = CreateItemWithStatus(kAmuletOfResurrectionKind, 0, 0, 2);
+    item = CreateItemWithStatus(kAmuletOfResurrection, 0, 0, 2);
   } else {
     item = DrawWare();
   }
@@ -617,7 +610,7 @@ void ShopkeeperClearsSquare(Monster* keeper, int x, int y) {
 }
 
 void EmpowerShopkeeperForArtifact(const Item* item) {
-  if (item == nullptr || !IsArtifact(item) || item->id == kEmpowerExemptArtifact) return;
+  if (item == nullptr || !IsArtifact(item) || item->id == kSi) return;
   if (!IsShopAttended()) return;
   int x = -1;
   int y = -1;

@@ -12,6 +12,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "data/monster_table.h"
 #include "data/short_dialogue_lines.h"
 #include "items/equipment.h"
@@ -39,14 +40,6 @@
 namespace varn {
 
 namespace {
-
-constexpr int kDwarvenRuneAxe = 196;
-constexpr int kRingOfIce = 234;
-constexpr int kPotionOfInsight = 384;
-constexpr int kScrollOfCorruptionRemoval = 339;
-constexpr int kPotionOfGainAttributes = 106;
-constexpr int kPotionOfTraining = 511;
-constexpr int kRingOfTheMasterCat = 204;
 
 // The beggar's marks: given money (first word), gave his potion (second).
 constexpr uint32_t kBeggarGivenMoney = kMonsterOneTimeEvent;
@@ -261,7 +254,7 @@ void TalkToBeggar(Monster* monster) {
   if (Random(2) != 0 && (monster->extra_flags & kBeggarGiftGiven) == 0) {
     Say(monster, "Take dis, me friend...");
     PrintMessage("%s drops something.", GetMonsterSubjectName(monster).c_str());
-    AddItemAt(monster->x, monster->y, Reward(kBoozePotion, kCursedStatus, 1));
+    AddItemAt(monster->x, monster->y, Reward(kPotionOfBooze, kCursedStatus, 1));
     monster->extra_flags |= kBeggarGiftGiven;
   }
   MonsterSaysQuoted(monster, "Heed the following, me friend...\n\n%s", RandomFortune(0).c_str());

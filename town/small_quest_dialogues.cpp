@@ -12,6 +12,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -34,18 +36,6 @@
 namespace varn {
 
 namespace {
-
-// Monster kinds the conversations ask about.
-constexpr int kArenaMasterKind = 127;
-constexpr int kCuteDogKind = 376;
-
-// Item kinds.
-constexpr int kThickFursKind = 25;
-constexpr int kLightFursKind = 29;
-constexpr int kPlainCandyKind = 420;
-constexpr int kScrollOfPeaceKind = 506;
-constexpr int kMedalOfChaosKind = 582;
-constexpr int kRatlingPamphletKind = 618;
 
 // Quest numbers.
 constexpr int kPuppyQuest = 23;
@@ -135,7 +125,7 @@ void RemoveFromMap(Monster* monster) {
 
 bool IsPCWearingFurs() {
   const int armour = ItemTypeAtBodyPart(kBodyArmorPart);
-  return armour == kThickFursKind || armour == kLightFursKind;
+  return armour == kThickFurs || armour == kLightFurs;
 }
 
 void BlindTheFurWearer(const Monster* rebel) {
@@ -154,9 +144,9 @@ void GiveTheScrollOfPeace(const Monster* rebel) {
   PrintMessage(CanPCSeeMonster(rebel) ? "%s drops a scroll in front of your feet."
                                       : "%s drops something in front of your feet.",
                C(GetMonsterSubjectName(rebel)));
-  PutAt(Game.Vitals.x, Game.Vitals.y, kScrollOfPeaceKind);
+  PutAt(Game.Vitals.x, Game.Vitals.y, kScrollOfPeace);
   Game.PCDeedsFlags |= kDeedRebelScrollGiven;
-  if (HasPCKilled(kArenaMasterKind)) ChangePCAlignment(kArenaMasterKillerAlignment);
+  if (HasPCKilled(kArenaMaster)) ChangePCAlignment(kArenaMasterKillerAlignment);
 }
 
 // ---- Demented ratling -------------------------------------------------------------
@@ -194,16 +184,16 @@ void ThankForThePuppy(Monster* girl) {
   if (Random(3) != 0 || (girl->flags & kGirlOutOfCandy) != 0) return;
   Say(girl, "Take dis.");
   PrintMessage("%s hands you a bit of candy.", C(GetMonsterSubjectName(girl)));
-  GiveIntoBackpack(kPlainCandyKind);
+  GiveIntoBackpack(kBitOfPlainCandy);
   if (Random(4) == 0) girl->flags |= kGirlOutOfCandy;
 }
 
 void TellOfThePuppysDeath(Monster* girl) {
   int32_t& state = Quests().TinyGirlQuestState;
   Say(girl, "Hast ya found me puppy?");
-  if (!HasDied(kCuteDogKind)) return;
+  if (!HasDied(kCuteDog)) return;
   if (AskAnchored(girl, "tell her about it")) {
-    if (HasPCKilled(kCuteDogKind) && AskAnchored(girl, "tell her the truth about your vile deed")) {
+    if (HasPCKilled(kCuteDog) && AskAnchored(girl, "tell her the truth about your vile deed")) {
       MonsterSays(girl, "screams", "%s", "*YOU MONSTER!!!*");
       ChangePCAlignment(kPuppyTruthAlignment);
       OrderMonsterToAttack(girl, kTargetPC);
@@ -255,11 +245,11 @@ void TalkToRatlingRebel(Monster* rebel) {
     BlindTheFurWearer(rebel);
     return;
   }
-  if (!HasDied(kArenaMasterKind)) {
+  if (!HasDied(kArenaMaster)) {
     Say(rebel, "*Help to ssstop thosse unrattishh fightsss!*");
     if (Random(3) == 0) {
       PrintMessage("%s hands you a tattered note.", C(GetMonsterSubjectName(rebel)));
-      GiveIntoBackpack(kRatlingPamphletKind);
+      GiveIntoBackpack(kRatlingPamphlet);
     }
     return;
   }
@@ -321,7 +311,7 @@ void TalkToOldCrone(Monster* crone) {
           "Fine.\n\nThou hast done everything I asked ye to.\n\nYe shall be rewarded for yer "
           "perseverance.");
       PrintMessage("%s puts down a strange medal.", C(GetMonsterSubjectName(crone)));
-      PutAt(crone->x, crone->y, kMedalOfChaosKind);
+      PutAt(crone->x, crone->y, kMedalOfChaos);
       ChangePCAlignment(kMedalAlignment);
       EndMessageLine();
       PrintMessage("Suddenly %s is gone.", C(GetMonsterDefiniteName(crone)));

@@ -15,6 +15,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -74,32 +76,6 @@ constexpr int kLastRemovableCorruption = 36;
 constexpr int kSkillMastery = 100;
 
 // Item kinds.
-constexpr int kLongSword = 4;
-constexpr int kShortSword = 2;
-constexpr int kGold = 37;
-constexpr int kRock = 53;
-constexpr int kWhiteGlass = 402;
-constexpr int kGirdleOfCarrying = 108;
-constexpr int kMithrilLongSword = 114;
-constexpr int kScrollOfDefense = 552;
-constexpr int kGnomishCandy = 419;
-constexpr int kWandOfDigging = 90;
-constexpr int kWandOfDestruction = 435;
-constexpr int kWandOfEarthquakes = 292;
-constexpr int kEterniumTwoHandedSword = 600;
-constexpr int kScrollOfAmnesia = 93;
-constexpr int kFigurineOfWondrousPower = 648;
-constexpr int kPotionOfCharisma = 247;
-constexpr int kSapphire = 393;
-constexpr int kPotionOfCureCorruption = 538;
-constexpr int kPotionOfGainAttributes = 106;
-constexpr int kAmuletOfLifeSaving = 170;
-constexpr int kPotionOfStrength = 242;
-constexpr int kTrident = 446;
-constexpr int kRingOfIce = 234;
-constexpr int kIronIngot = 73;
-constexpr int kMithrilIngot = 74;
-constexpr int kAdamantiumIngot = 156;
 constexpr std::array<int, 5> kKickWands = {364, 101, 366, 361, 90};
 constexpr std::array<int, 3> kLightGifts = {172, 385, 349};
 constexpr std::array<int, 5> kGardenGifts = {55, 421, 534, 535, 183};
@@ -115,17 +91,6 @@ constexpr int kRandomSuffixes = 18;
 constexpr int kRandomPrefixes = 32;
 
 // Monster kinds.
-constexpr int kWildCat = 7;
-constexpr int kFairyDragon = 88;
-constexpr int kPrimalChaos = 178;
-constexpr int kDarkSage = 126;
-constexpr int kDjinni = 59;
-constexpr int kStoneGolem = 55;
-constexpr int kMoloch = 184;
-constexpr int kWraith = 135;
-constexpr int kGiantRat = 3;
-constexpr int kJackal = 75;
-constexpr int kGreaterChaosServant = 176;
 constexpr std::array<int, 3> kSwordGuardians = {8, 276, 16};
 constexpr std::array<int, 5> kVermin = {27, 343, 10, 21, 22};
 
@@ -299,7 +264,7 @@ void TurnItemsIntoGold() {
         weight += ItemWeight(node->item);
       }
       DeleteItemListAt(sx, sy);
-      std::unique_ptr<Item> gold = CreateItem(kGold);
+      std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
       if (gold == nullptr || weight <= 0) continue;
       gold->pieces = weight;
       AddItemAt(sx, sy, std::move(gold));
@@ -440,7 +405,7 @@ After KickEffect(int kind, int x, int y) {
       return After::kGone;
     case 47:
       if (PCSeesStatue()) PrintMessage("The eyes of the statue drop to the floor.");
-      PutDownAnnounced({{kWhiteGlass, 2}});
+      PutDownAnnounced({{kWorthlessPieceOfWhiteGlass, 2}});
       return After::kSpent;
     case 48:
     case 253:
@@ -469,7 +434,7 @@ After KickEffect(int kind, int x, int y) {
       RemovePCIntrinsics(kCursed | kDoomed);
       ChangePCAttribute(kWillpower, 1);
       ChangePCAttribute(kAppearance, 1);
-      DropStackAtPC(kGold, 100, kUncursedStatus);
+      DropStackAtPC(kGoldPiece, 100, kUncursedStatus);
       return After::kGone;
     case 56: CrumbleMagicStatue(); return After::kGone;
     case 59: TeleportPC(1); return After::kSpent;
@@ -484,7 +449,7 @@ After KickEffect(int kind, int x, int y) {
       return After::kRecharges;
     case 71:
       CrumbleMagicStatue();
-      SummonHostileAnnounced(kPrimalChaos);
+      SummonHostileAnnounced(kWrithingMassOfPrimalChaos);
       return After::kGone;
     case 75: SummonHostileAnnounced(kDarkSage); return After::kSpent;
     case 80:
@@ -554,7 +519,7 @@ After KickEffect(int kind, int x, int y) {
                         : PCHasIntrinsic(kFateSmiles) ? 5
                         : PCHasIntrinsic(kLucky)      ? 4
                                                       : 3;
-      PutDownAtPC(kGnomishCandy, kUncursedStatus, count);
+      PutDownAtPC(kBitOfGnomishCandy, kUncursedStatus, count);
       AnnounceItemsAppearByCount(count);
       return After::kSpent;
     }
@@ -611,7 +576,7 @@ After KickEffect(int kind, int x, int y) {
     case 166: {
       int visible = 0;
       for (int i = RollDice("1d3"); i > 0; --i) {
-        Monster* monster = SummonMonsterNextToPC(kPrimalChaos, kAttitudeAggravated);
+        Monster* monster = SummonMonsterNextToPC(kWrithingMassOfPrimalChaos, kAttitudeAggravated);
         if (monster != nullptr && CanPCSeeMonster(monster)) ++visible;
       }
       AnnounceEnemiesAppearing(visible);
@@ -661,7 +626,7 @@ After KickEffect(int kind, int x, int y) {
           LearnOrTrain(kSkillHaggling, std::max(3, 10 - Game.Vitals.level / 3));
           PrintYouMessage("feel price conscious.");
           break;
-        default: DropStackAtPC(kGold, 2000 + Random(3000), kUncursedStatus); break;
+        default: DropStackAtPC(kGoldPiece, 2000 + Random(3000), kUncursedStatus); break;
       }
       return After::kSpent;
     case 175: {

@@ -7,6 +7,8 @@
 
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -33,11 +35,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kWandOfCold = 365;
-constexpr int kWandOfFarSlaying = 536;
-constexpr int kCorpse = 103;
-constexpr int kGold = 37;
-constexpr int kKarmicDragon = 242;
 constexpr int kRoomFeatureChargedAir = 25;
 constexpr std::array<int, 19> kStatueAmulets = {429, 202, 381, 168, 315, 166, 250, 170, 349, 203,
                                                 346, 382, 167, 174, 175, 557, 206, 430, 445};
@@ -60,7 +57,7 @@ void KarmicGift() {
     SummonHostileAnnounced(kKarmicDragon);
   } else {
     const int pieces = 3000 + Random(5000);
-    DropStackAtPC(kGold, pieces, RandomItemStatus());
+    DropStackAtPC(kGoldPiece, pieces, RandomItemStatus());
   }
 }
 
@@ -79,7 +76,7 @@ void BookThief(int spell) {
   CrumbleMagicStatue();
   Monster* monster = SummonHostileAnnounced(ChooseStrongestRandomType(50, GetDungeonLevel()));
   if (monster == nullptr) return;
-  std::unique_ptr<Item> book = CreateItem(kSpellbookKind);
+  std::unique_ptr<Item> book = CreateItem(kSpellbook);
   if (book == nullptr) return;
   book->special = spell;
   book->status = RandomItemStatus();

@@ -9,6 +9,8 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/player_character.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -46,29 +48,7 @@ namespace varn {
 
 namespace {
 
-// Monster kinds.
-constexpr int kOrcType = 1;
-constexpr int kDoppelganger = 45;
-constexpr int kLeastDaemon = 62;
-constexpr int kJackal = 75;
-constexpr int kWaterGrue = 159;
-constexpr int kAirGrue = 163;
-constexpr int kFireGrue = 168;
-constexpr int kStoneGrue = 172;
-constexpr int kGreaterDoppelganger = 202;
-constexpr int kBrownBear = 347;
-constexpr int kGrizzlyBear = 348;
-constexpr int kUltimateDoppelganger = 397;
-
 // Item kinds.
-constexpr int kGoldPieces = 37;
-constexpr int kPotionOfBooze = 64;
-constexpr int kLute = 81;
-constexpr int kSpellbook = 88;
-constexpr int kSwordOfSharpness = 155;
-constexpr int kWhiteGlass = 402;
-constexpr int kPlantSeeds = 535;
-constexpr int kPrayerScroll = 895;
 constexpr int kWeaponCategory = 2;
 
 constexpr int kHealingCause = 3;
@@ -85,7 +65,7 @@ bool IsPCCursed() { return PCHasOwnOrInnateIntrinsic(kCursed); }
 bool IsPCDoomed() { return PCHasOwnOrInnateIntrinsic(kDoomed); }
 
 void DropGold(int pieces) {
-  std::unique_ptr<Item> gold = CreateItem(kGoldPieces);
+  std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
   gold->pieces = pieces;
   DropItemAtPCAnnounced(std::move(gold), 1);
 }
@@ -227,7 +207,7 @@ void GreenTheLevel() {
   PrintMessage("As the statue disappears this area seems to become a much greener place!");
   CrumbleMagicStatue();
   do {
-    AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateItem(kPlantSeeds));
+    AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateItem(kPlantSeed));
   } while (Random(3) != 0);
 }
 
@@ -401,7 +381,7 @@ int PrayAtStatue() {
       break;
     }
     case 139:
-      DropNewItemAtPC(kWhiteGlass + Random(5));
+      DropNewItemAtPC(kWorthlessPieceOfWhiteGlass + Random(5));
       SpendStatue();
       break;
     case 157:
@@ -467,9 +447,9 @@ int PrayAtStatue() {
     case 261: GreenTheLevel(); break;
     case 264:
       if (GetPCAlignmentGroup() == kChaoticGroup || Game.Identity.race == kOrc) {
-        SummonMonsterAnnounced(kOrcType, kAttitudeCompanion, "A tame %s appears.");
+        SummonMonsterAnnounced(kOrcMonster, kAttitudeCompanion, "A tame %s appears.");
       } else {
-        SummonSmallGroupOfType(kOrcType);
+        SummonSmallGroupOfType(kOrcMonster);
       }
       SpendStatue();
       break;

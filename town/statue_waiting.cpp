@@ -10,6 +10,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -55,35 +57,6 @@ void PoolEffect(int x, int y, int real_pool);
 
 namespace {
 
-// Monster kinds.
-constexpr int kDoppelganger = 45;
-constexpr int kInvisibleStalker = 74;
-constexpr int kPixie = 76;
-constexpr int kFairyDragon = 88;
-constexpr int kWolf = 113;
-constexpr int kWrithingMass = 178;
-constexpr int kBalor = 182;
-constexpr int kSwordsman = 185;
-constexpr int kChaosRat = 197;
-constexpr int kDarkElvenPriestess = 210;
-constexpr int kDarkElvenPrincess = 223;
-constexpr int kChaosSpawn = 269;
-constexpr int kChaosPlagueBearer = 270;
-constexpr int kChaosKnightMonster = 358;
-
-// Item kinds.
-constexpr int kGoldPieces = 37;
-constexpr int kRock = 53;
-constexpr int kDrakishScurgar = 69;
-constexpr int kSpellbook = 88;
-constexpr int kAdamantiumBroadsword = 145;
-constexpr int kNecklace = 235;
-constexpr int kPotionOfWillpower = 244;
-constexpr int kAmuletOfPetrificationResistance = 382;
-constexpr int kGreenGlass = 405;
-constexpr int kWaterproofBlanket = 527;
-constexpr int kMithrilOre = 358;
-
 constexpr int kHealingCause = 3;
 constexpr int kStatueDamageCause = 5;
 constexpr int kSmithing = 33;
@@ -128,7 +101,7 @@ void LetChaosOut() {
                    : power < 81  ? kChaosPlagueBearer
                    : power < 161 ? kChaosSpawn
                    : power < 321 ? kChaosKnightMonster
-                   : power < 641 ? kWrithingMass
+                   : power < 641 ? kWrithingMassOfPrimalChaos
                                  : kBalor;
   SetPCPowerPoints(0);
   Monster* monster = SummonMonsterNextToPC(type, kAttitudeAggravated);
@@ -205,7 +178,7 @@ int MithrilGiftForBestSkill() {
     case 12: return 130;
     case 17: return 593;
     case 18: return 121;
-    default: return kMithrilOre;
+    default: return kPieceOfMithrilOre;
   }
 }
 
@@ -315,7 +288,7 @@ void TrainWeaponSkills() {
 
 // 1 when the PC carried gold for the statue to take.
 bool TakeSomeGold() {
-  Item* gold = FindBestBackpackItemOfType(kGoldPieces);
+  Item* gold = FindBestBackpackItemOfType(kGoldPiece);
   if (gold == nullptr || gold->pieces <= 0) return false;
   gold->pieces -= std::max<int64_t>(1, gold->pieces / 50);
   if (gold->pieces <= 0) DeleteItemFromBackpack(gold);
@@ -608,7 +581,7 @@ void WaitAtStatue() {
       RechargeStatueAfter("20d100");
       break;
     case 64:
-      DropNewItemAtPC(kNecklace);
+      DropNewItemAtPC(kNecklaceOfTheOrrim);
       SpendStatue();
       break;
     case 65:
@@ -781,7 +754,7 @@ void WaitAtStatue() {
       SpendStatue();
       break;
     case 190: {
-      std::unique_ptr<Item> gold = CreateItem(kGoldPieces);
+      std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
       gold->pieces = 1;
       DropItemAtPCAnnounced(std::move(gold), RandomItemStatus());
       SpendStatue();
@@ -902,7 +875,7 @@ void WaitAtStatue() {
     case 256:
       PrintMessage("You reach for the gem.");
       CrumbleMagicStatue();
-      DropNewItemAtPC(kGreenGlass, 1);
+      DropNewItemAtPC(kWorthlessPieceOfGreenGlass, 1);
       break;
     case 262:
       if (Game.PowerPoints.powerPoints < GetPCMaxPowerPoints()) {

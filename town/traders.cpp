@@ -8,6 +8,8 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -44,12 +46,9 @@ namespace varn {
 
 namespace {
 
-constexpr int kClimbingSetKind = 522;
 constexpr int64_t kClimbingSetLowestPrice = 50000;
-constexpr int kFleshGolemKind = 53;
 constexpr int64_t kGolemServantPrice = 25000;
 constexpr uint32_t kGolemServantFlags = kMonsterOwnName | kMonsterBoundServant;
-constexpr int kEterniumGolemKind = 390;
 constexpr int kGuildGuardGroup = 11;
 constexpr int kGuildGuardColumn = 75;
 constexpr int kGuildGuardFirstRow = 5;
@@ -76,7 +75,7 @@ void DismissGuildGuards() {
   ForEachGuardSquare([](int x, int y) {
     const Monster* guard = GetMonsterAt(x, y);
     if (guard != nullptr && guard->attitude == kAttitudePeaceful &&
-        guard->type == kEterniumGolemKind && guard->group == kGuildGuardGroup) {
+        guard->type == kEterniumGolem && guard->group == kGuildGuardGroup) {
       DeleteMonsterAt(x, y);
       DrawSquare(x, y);
     }
@@ -85,7 +84,7 @@ void DismissGuildGuards() {
 
 void PostGuildGuards() {
   ForEachGuardSquare([](int x, int y) {
-    Monster* golem = CreateMonster(kEterniumGolemKind);
+    Monster* golem = CreateMonster(kEterniumGolem);
     if (golem == nullptr) return;
     const bool pc_there = x == Game.Vitals.x && y == Game.Vitals.y;
     if (pc_there || IsMonsterAt(x, y) || !CanMonsterEnter(golem, x, y)) {
@@ -237,7 +236,7 @@ void TalkToRatlingDealer(Monster* monster) {
   }
   MonsterSaysQuoted(monster, "Here ya go.");
   PayGold(price);
-  std::unique_ptr<Item> set = CreateRewardItem(kClimbingSetKind);
+  std::unique_ptr<Item> set = CreateRewardItem(kClimbingSet);
   set->status = 0;
   AddItemToBackpack(std::move(set));
 }
@@ -266,7 +265,7 @@ void TalkToMaliciousDoctor(Monster* monster) {
     MonsterSaysQuoted(monster, "Then I can't do anything for you.");
     return;
   }
-  Monster* golem = CreateMonster(kFleshGolemKind);
+  Monster* golem = CreateMonster(kFleshGolem);
   if (golem == nullptr) return;
   PayGold(kGolemServantPrice);
   golem->attitude = kAttitudeCompanion;

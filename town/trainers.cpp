@@ -11,6 +11,7 @@
 #include "character/burden_hunger_speed.h"
 #include "character/experience.h"
 #include "character/info_tabs.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_advancement.h"
@@ -44,11 +45,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kStethoscopeKind = 65;
-constexpr int kUltraHealingKind = 306;
-constexpr int kTwoHandedSwordKind = 190;
-constexpr int kGoldenGladiusKind = 252;
-constexpr int kThievesPicksKind = 23;
 constexpr int kMissileCategory = 12;
 constexpr uint32_t kCostlyMendingFlag = 0x80000;
 
@@ -159,7 +155,7 @@ void TeachHealing(Monster* healer) {
     PrintMessage("%s softly touches your forehead.", C(name));
     AdvanceSkill(kSkillHealing);
     MonsterSaysQuoted(healer, "You also might need this tool.");
-    PutRewardOnPCSquare(kStethoscopeKind, 2);
+    PutRewardOnPCSquare(kStethoscope, 2);
   } else if (value <= 99) {
     MonsterSaysQuoted(healer, "I'll teach you more details about tending injuries.");
     PrintMessage("%s softly touches your forehead.", C(name));
@@ -167,7 +163,7 @@ void TeachHealing(Monster* healer) {
   } else {
     MonsterSaysQuoted(healer, "There is nothing else I could teach ye.\n\nMaybe you can utilize this.");
     PrintMessage("%s drops some stuff.", C(name));
-    PutRewardOnPCSquare(kUltraHealingKind, 2);
+    PutRewardOnPCSquare(kPotionOfUltraHealing, 2);
   }
   mercy = 0;
 }
@@ -266,7 +262,7 @@ void OfferThievesPicks(Monster* thief) {
   }
   PayGold(price);
   MonsterSaysQuoted(thief, "Here ya go!");
-  AddItemToBackpack(CreateRewardItem(kThievesPicksKind));
+  AddItemToBackpack(CreateRewardItem(kThievesPicks));
 }
 
 void JoinThievesGuild(Monster* thief) {
@@ -544,7 +540,7 @@ void TalkToCarpenter(Monster* monster) {
 
 void TalkToGrizzledGladiator(Monster* monster) {
   int source = -1;
-  const Item* gladius = FindBestCarriedItemOfType(kGoldenGladiusKind, &source);
+  const Item* gladius = FindBestCarriedItemOfType(kGoldenGladius, &source);
   if (gladius == nullptr) {
     MonsterSaysQuoted(monster, "%s", GladiatorStoryTable[Random(kGladiatorStoryCount)]);
     return;
@@ -661,7 +657,7 @@ void TalkToOldBarbarian(Monster* monster) {
       MonsterSaysQuoted(monster,
                         "Hrmpf! Sadly I can't teach you anything.\n\nYe art pretty bright.\n\nMaybe "
                         "ye can use dis.");
-      AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateRewardItem(kTwoHandedSwordKind));
+      AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateRewardItem(kTwoHandedSword));
     } else {
       MonsterSaysQuoted(monster,
                         "I'll teach you sumthing 'bout courage.\n\nYou'll need all the courage ye "
@@ -693,7 +689,7 @@ void TalkToMasterThief(Monster* monster) {
   const int profession = Game.Identity.classIndex;
   int source = -1;
   if ((profession == kThief || profession == kAssassin) &&
-      FindBestCarriedItemOfType(kThievesPicksKind, &source) == nullptr) {
+      FindBestCarriedItemOfType(kThievesPicks, &source) == nullptr) {
     OfferThievesPicks(monster);
   }
   int& state = Quests().ThievesGuildState;

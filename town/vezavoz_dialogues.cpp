@@ -9,6 +9,8 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -45,22 +47,7 @@ namespace varn {
 
 namespace {
 
-// Kinds the conversations ask about.
-constexpr int kHealerKind = 307;
-constexpr int kCrimeLordKind = 316;
-constexpr int kMasterThiefKind = 318;
-constexpr int kSheriffKind = 319;
-constexpr int kRaiderLordKind = 364;
-
 // Item kinds of the rewards.
-constexpr int kStethoscopeKind = 65;
-constexpr int kAmuletOfChaosKind = 202;
-constexpr int kAmuletOfOrderKind = 203;
-constexpr int kBracersOfToughnessKind = 347;
-constexpr int kWandOfColdKind = 365;
-constexpr int kRingOfMinorElementalMasteryKind = 408;
-constexpr int kAmuletOfBalanceKind = 429;
-constexpr int kMithrilScalpelKind = 712;
 constexpr int kFrostBoltSpell = 29;
 
 constexpr int kUncursed = 1;
@@ -111,7 +98,7 @@ void GiveReward(int kind, int status = -1) {
 }
 
 void GiveGold(int64_t pieces) {
-  std::unique_ptr<Item> gold = CreateRewardItem(kGoldPieceKind);
+  std::unique_ptr<Item> gold = CreateRewardItem(kGoldPiece);
   if (gold != nullptr) gold->pieces = pieces;
   PutOnPCSquare(std::move(gold));
 }
@@ -192,13 +179,13 @@ void RewardKeethraxsEnd(Monster* druid) {
     Say(druid, "Take this as a sign of gratitude.");
     if (Game.Identity.classIndex == kDruid) {
       PrintMessage("%s puts down an amulet, a ring and a pair of bracers.", C(name));
-      GiveReward(kAmuletOfBalanceKind);
-      GiveReward(kRingOfMinorElementalMasteryKind);
-      GiveReward(kBracersOfToughnessKind);
+      GiveReward(kAmuletOfBalance);
+      GiveReward(kRingOfMinorElementalMastery);
+      GiveReward(kBracersOfToughness);
     } else {
       PrintMessage("%s puts down a book and a wand.", C(name));
-      GiveReward(kWandOfColdKind);
-      std::unique_ptr<Item> book = CreateRewardItem(kSpellbookKind);
+      GiveReward(kWandOfCold);
+      std::unique_ptr<Item> book = CreateRewardItem(kSpellbook);
       if (book != nullptr) {
         book->special = kFrostBoltSpell;
         book->status = kBlessed;
@@ -290,8 +277,8 @@ enum class RaiderTalk { kSpoken, kNotSpoken, kPCDead };
 
 RaiderTalk TalkAboutMorvuld(Monster* sheriff) {
   int& open = Quests().SheriffRaiderQuestGiven;
-  const bool died = HasDied(kRaiderLordKind);
-  const bool killed = HasPCKilled(kRaiderLordKind);
+  const bool died = HasDied(kRaiderLord);
+  const bool killed = HasPCKilled(kRaiderLord);
   if (Level() <= 5 && Game.Vitals.experience <= 5000 && !died) {
     MonsterSaysQuoted(sheriff,
                       "Listen!\n\nMorvuld, the raider is %sroaming the countryside.\n\nHe's a "
@@ -323,7 +310,7 @@ RaiderTalk TalkAboutMorvuld(Monster* sheriff) {
 
 void TalkAboutZuduviz(Monster* sheriff) {
   int& bounty = Quests().SheriffMasterThiefState;
-  const bool gone = HasPCKilled(kMasterThiefKind) || HasDied(kMasterThiefKind);
+  const bool gone = HasPCKilled(kMasterThief) || HasDied(kMasterThief);
   const int level = Level();
   if (level >= 6 && level <= 9 && Game.Vitals.experience <= 11999 && !gone && bounty == 0) {
     Say(sheriff,
@@ -359,7 +346,7 @@ void PayForHotzenplotz(Monster* sheriff) {
   Say(sheriff,
       "Congratulations! Ye have vanquished a dangerous foe!\n\nHotzenplotz has been a dangerous "
       "enemy for many years.\n\nTake dis reward as a sign of recognition of yer valor.");
-  GiveReward(kAmuletOfOrderKind, kBlessed);
+  GiveReward(kAmuletOfOrder, kBlessed);
   Quests().SheriffHotzenplotzState = kReported;
   AnnounceQuestCompleted(kHotzenplotzQuest, "slay Hotzenplotz", 500);
   ChangePCAlignment(350);
@@ -368,8 +355,8 @@ void PayForHotzenplotz(Monster* sheriff) {
 void TalkAboutHotzenplotz(Monster* sheriff) {
   QuestWords& q = Quests();
   int& state = q.SheriffHotzenplotzState;
-  const bool killed = HasPCKilled(kCrimeLordKind);
-  if (HasDied(kCrimeLordKind) && !killed) {
+  const bool killed = HasPCKilled(kCrimeLord);
+  if (HasDied(kCrimeLord) && !killed) {
     Say(sheriff, "Hotzenplotz's been slaughtered. What a good thing.");
     state = kReported;
     return;
@@ -425,12 +412,12 @@ bool TalkAboutTheHealer(Monster* lord) {
 // The sheriff's task; true when it was spoken of.
 bool TalkAboutTheSheriff(Monster* lord, bool another) {
   int& task = Quests().CrimeLordSheriffState;
-  const bool dead = HasDied(kSheriffKind);
+  const bool dead = HasDied(kSheriff);
   if (!dead && task > kKilledByPC) return false;
   EndMessageLine();
   switch (task) {
     case kNotAsked:
-      if (dead && !HasPCKilled(kSheriffKind)) {
+      if (dead && !HasPCKilled(kSheriff)) {
         Say(lord, "Didst ye hear dat something killed da sheriff in Vezavoz?\n\nMe likes such days.");
         task = kReported;
       } else if (dead) {
@@ -459,7 +446,7 @@ bool TalkAboutTheSheriff(Monster* lord, bool another) {
     case kKilledByPC:
       AnnounceQuestCompleted(kSheriffQuest, "kill the sheriff", 50);
       Say(lord, "Glueckwunsch!\n\nYe killed dis annoying sheriff.\n\nTake dis as a sign of me favor.");
-      GiveReward(kAmuletOfChaosKind, kBlessed);
+      GiveReward(kAmuletOfChaos, kBlessed);
       task = kReported;
       return true;
     default: return false;
@@ -594,7 +581,7 @@ void TalkToSheriff(Monster* sheriff) {
   if (raider == RaiderTalk::kPCDead) return;
   if (raider == RaiderTalk::kNotSpoken) TalkAboutZuduviz(sheriff);
   TalkAboutHotzenplotz(sheriff);
-  if (Quests().SheriffHotzenplotzState == kReported && HasPCKilled(kRaiderLordKind) &&
+  if (Quests().SheriffHotzenplotzState == kReported && HasPCKilled(kRaiderLord) &&
       !IsSkillKnown(kSkillLaw)) {
     EndMessageLine();
     Say(sheriff, "Since you have done a lot for us I'll teach you the laws of the country.");
@@ -609,7 +596,7 @@ void TalkToSheriff(Monster* sheriff) {
 void TalkToCrimeLord(Monster* lord) {
   const QuestWords& q = Quests();
   const bool druid_started = q.DruidQuestGiven != 0;
-  const bool healer_dead = HasDied(kHealerKind);
+  const bool healer_dead = HasDied(kHealerMonster);
   const int healer_before = q.CrimeLordHealerState;
   bool spoke = false;
   const bool healer_task = !druid_started && !(healer_dead && healer_before == kNotAsked);
@@ -633,8 +620,8 @@ void TalkToMadDoctor(Monster* doctor) {
   favour = kFavourUsed;
   if (IsSkillKnown(kSkillHealing)) {
     Say(doctor, "Can't do anything for ye.\n\nHmm, maybe ye could use dis.");
-    GiveReward(kStethoscopeKind);
-    GiveReward(kMithrilScalpelKind);
+    GiveReward(kStethoscope);
+    GiveReward(kMithrilScalpel);
     return;
   }
   DoTheDoctorsFavour(doctor);

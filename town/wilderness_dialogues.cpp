@@ -8,6 +8,7 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
 #include "core/colors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -37,11 +38,6 @@ namespace varn {
 namespace {
 
 // Item kinds of the gifts.
-constexpr int kAmuletOfChaosKind = 202;
-constexpr int kGainAttributesPotionKind = 106;
-constexpr int kBeautyPotionKind = 248;
-constexpr int kBeautyPendantKind = 293;
-constexpr int kBeautyDiademKind = 334;
 constexpr int kPrinceGoldPiles = 6;
 
 constexpr int kUncursed = 1;
@@ -159,8 +155,8 @@ void RewardTheWhitesEnd(Monster* unicorn) {
   Say(unicorn, "VeRy WeLl!\n\nYe ShAlL bE rEwArDeD!");
   PrintMessage("%s nods with %s horn and some items appear before you.",
                C(GetMonsterSubjectName(unicorn)), C(GetMonsterPossessive(unicorn)));
-  GiveReward(kAmuletOfChaosKind, kBlessed);
-  GiveReward(kGainAttributesPotionKind, kUncursed, RollDice("3d3"));
+  GiveReward(kAmuletOfChaos, kBlessed);
+  GiveReward(kPotionOfGainAttributes, kUncursed, RollDice("3d3"));
   Quests().UnicornQuestState = kUnicornDarknessWon;
   AddCorruptionPoints(1000);
   ChangePCAlignment(-2000);
@@ -210,10 +206,10 @@ void RewardTheKiss(Monster* frog) {
                C(GetPCRaceAdjective()));
   Say(frog, "Ye shall be rewarded for ending my torment!");
   PrintMessage("The prince puts down a bunch of stuff for you.");
-  for (int pile = 0; pile < kPrinceGoldPiles; ++pile) GiveReward(kGoldPieceKind);
-  GiveReward(kBeautyPotionKind);
-  GiveReward(kBeautyPendantKind);
-  GiveReward(kBeautyDiademKind);
+  for (int pile = 0; pile < kPrinceGoldPiles; ++pile) GiveReward(kGoldPiece);
+  GiveReward(kPotionOfBeauty);
+  GiveReward(kPendantOfBeauty);
+  GiveReward(kDiademOfBeauty);
   Say(frog, "Now I shall venture back to my home castle and engage in some leisure.");
   if (Random(3) == 0) {
     PrintMessage("(Suddenly his tongue rushes out of his mouth and he catches a fly)");

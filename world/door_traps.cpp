@@ -7,6 +7,8 @@
 
 #include "character/attributes.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -47,8 +49,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kRockKind = 53;
-constexpr int kWoodenStickKind = 467;
 constexpr int kTrapInterruption = 20;
 constexpr int kExplosionInterruption = 13;
 constexpr int kHeadPart = 0;
@@ -56,7 +56,6 @@ constexpr int kFireElement = 0;
 constexpr int kBluntElement = 2;
 constexpr int kFireItemElement = 3;
 // The monster that no flash can blind.
-constexpr int kFlashProofType = 373;
 constexpr uint32_t kMonsterFlagsFlashProof = kMonsterFlagUndead | kMonsterFlagConstruct;
 // A kill of a monster with this extra flag counts as the PC's.
 constexpr uint32_t kMonsterExtraCreditsPC = 0x4000;
@@ -184,7 +183,7 @@ void StoneBlock(int x, int y) {
     }
     ChangeTile(x, y, kTileLockedDoor);
     const Square target = FrontSquare(x, y);
-    MaybeDrop(target.x, target.y, kRockKind, 2);
+    MaybeDrop(target.x, target.y, kRock, 2);
     StrikeMonsterAt(target, StoneBlockDamage(), "%s is %s by a falling stone block.",
                     "%s is hit by a falling stone block.");
     return;
@@ -205,7 +204,7 @@ void StoneBlock(int x, int y) {
       DamageItemsAt(Game.Vitals.x, Game.Vitals.y, kBluntElement, 30);
       const Square front = FrontSquare(x, y);
       JumpTo(escape);
-      MaybeDrop(front.x, front.y, kRockKind, 2);
+      MaybeDrop(front.x, front.y, kRock, 2);
       return;
     }
     if (door_seen) {
@@ -220,7 +219,7 @@ void StoneBlock(int x, int y) {
   DoorTrapBlow.TrapDamage = 30;
   ChangeTile(x, y, kTileLockedDoor);
   DamageItemsAt(Game.Vitals.x, Game.Vitals.y, kBluntElement, DoorTrapBlow.TrapDamage);
-  MaybeDrop(Game.Vitals.x, Game.Vitals.y, kRockKind, 2);
+  MaybeDrop(Game.Vitals.x, Game.Vitals.y, kRock, 2);
 }
 
 void TrickDoor(int x, int y) {
@@ -230,7 +229,7 @@ void TrickDoor(int x, int y) {
     const Square target = FrontSquare(x, y);
     StrikeMonsterAt(target, RollDice("3d10"), "%s is %s by the toppling door.", "%s is hit by the toppling door.");
     ShowDeferredMessages();
-    MaybeDrop(target.x, target.y, kWoodenStickKind, 3);
+    MaybeDrop(target.x, target.y, kWoodenStick, 3);
     return;
   }
   PrintMessage("The door suddenly falls in your direction!");
@@ -242,19 +241,19 @@ void TrickDoor(int x, int y) {
       PrintYouMessage("barely evade it by jumping backwards!");
       const Square left{Game.Vitals.x, Game.Vitals.y};
       JumpTo(escape);
-      MaybeDrop(left.x, left.y, kWoodenStickKind, 3);
+      MaybeDrop(left.x, left.y, kWoodenStick, 3);
       return;
     }
     PrintYouMessage("are not nimble enough to evade the door.");
   } else {
     PrintMessage("There is no room to evade the falling door.");
     PrintMessage("It smashes you to the ground!");
-    MaybeDrop(Game.Vitals.x, Game.Vitals.y, kWoodenStickKind, 3);
+    MaybeDrop(Game.Vitals.x, Game.Vitals.y, kWoodenStick, 3);
   }
   SetEndingDescription("was crushed by a toppling door");
   DoorTrapBlow.TrapDamage = RollDice("3d10");
   DealMarkedDamage([] { HitPC(DoorTrapBlow.TrapDamage); });
-  MaybeDrop(Game.Vitals.x, Game.Vitals.y, kWoodenStickKind, 3);
+  MaybeDrop(Game.Vitals.x, Game.Vitals.y, kWoodenStick, 3);
   UpdateView();
   DamageCarriedItemsByElement(kBluntElement, DoorTrapBlow.TrapDamage);
 }
@@ -339,7 +338,7 @@ std::string PlainIndefiniteName(const Monster* monster) {
 
 bool ResistsFlash(const Monster* monster, int save) {
   return Random(30) < save || MonsterHasFlag(monster, kMonsterFlagsFlashProof) != 0 ||
-         monster->type == kFlashProofType;
+         monster->type == kElderChaosGod;
 }
 
 void MonsterBoobyTrap(const Monster* copy, int x, int y) {
@@ -358,7 +357,7 @@ void MonsterStoneBlock(Monster* monster, const Monster* copy, bool seen, int x, 
   DamageItemsAt(x, y, kBluntElement, 30);
   const int mx = monster->x;
   const int my = monster->y;
-  MaybeDrop(mx, my, kRockKind, 2);
+  MaybeDrop(mx, my, kRock, 2);
   if (!InLine(mx, my, x, y)) return;
   if (MonsterSpecialDefense(monster, kMonsterDefensePassesRock) != 0) {
     if (seen) PrintMessage("It passes through %s.", GetMonsterDefiniteName(copy).c_str());
@@ -446,7 +445,7 @@ void MonsterTopplingDoor(Monster* monster, const Monster* copy, bool seen, int x
     const int damage = RollDice("3d10");
     HitPC(damage);
     ChangeTile(x, y, kTileBrokenDoor);
-    MaybeDrop(pc_x, pc_y, kWoodenStickKind, 3);
+    MaybeDrop(pc_x, pc_y, kWoodenStick, 3);
     DamageCarriedItemsByElement(kBluntElement, damage);
     return;
   }
@@ -457,7 +456,7 @@ void MonsterTopplingDoor(Monster* monster, const Monster* copy, bool seen, int x
     PrintYouMessage("hear a pained %s.", GetMonsterSoundNoun(copy).c_str());
   }
   ChangeTile(x, y, kTileBrokenDoor);
-  MaybeDrop(mx, my, kWoodenStickKind, 3);
+  MaybeDrop(mx, my, kWoodenStick, 3);
   if (MonsterSpecialDefense(monster, kMonsterDefensePassesRock) != 0) {
     if (seen) PrintMessage("It passes through %s without causing any harm.", GetMonsterDefiniteName(copy).c_str());
     RecordMonsterDefense(monster, kMonsterDefensePassesRock);

@@ -4,6 +4,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr uint32_t kHigherPowerProtects = 0x400;
 constexpr uint32_t kLevelFlagUnvisitedArea = 0x100;
-constexpr int kAntediluvianDwarf = 431;
 
 void Say(const char* text) { PrintMessage("%s", text); }
 void SayYou(const char* text) { PrintYouMessage("%s", text); }

@@ -1,6 +1,7 @@
 #include "world/level_builder.h"
 
 #include "character/attributes.h"
+#include "data/item_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "core/log.h"
@@ -37,7 +38,6 @@ namespace varn {
 namespace {
 
 constexpr int kPermanentRock = 2;
-constexpr int kCorpseKind = 103;
 constexpr int kDeepestStairLevel = 49;
 constexpr int kCorpseSquareTries = 1000;
 
@@ -173,7 +173,7 @@ void ScatterCorpses() {
       int x = Random(MapWidth);
       int y = Random(MapRows());
       if (!IsPassable(x, y)) continue;
-      AddItemAt(x, y, CreateItem(kCorpseKind));
+      AddItemAt(x, y, CreateItem(kCorpse));
       break;
     }
   }

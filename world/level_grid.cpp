@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_generation.h"
 #include "monsters/monster_list.h"
@@ -18,8 +19,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kGreatGrayWyrm = 473;
-constexpr int kIceQueen = 428;
 constexpr int kMerchantGuildVault = 125;
 
 // The herbs of a patch: now and then the rare one, else one of two common.

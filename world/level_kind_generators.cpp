@@ -21,7 +21,9 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "data/lava_patterns.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "magic/potion_kinds.h"
@@ -57,55 +59,6 @@ namespace {
 constexpr int kSquareDraws = 10000;
 constexpr uint16_t kOpenGroundFlags = kMapFlagAreaMark | kMapFlagBuilderMark;
 constexpr uint32_t kNamedAndAwake = kMonsterOwnName | kMonsterAwake;
-
-// Monster types.
-constexpr int kAnimatedTree = 25;
-constexpr int kDwarf = 46;
-constexpr int kStoneGolem = 55;
-constexpr int kBanshee = 58;
-constexpr int kAncientDwarf = 100;
-constexpr int kDwarvenWeaponmaster = 101;
-constexpr int kDwarvenMystic = 102;
-constexpr int kBattleBunny = 103;
-constexpr int kCasinoGuard = 108;
-constexpr int kBigCasinoGuard = 109;
-constexpr int kArenaMaster = 127;
-constexpr int kRatlingTrader = 128;
-constexpr int kRatlingRebel = 129;
-constexpr int kDwarvenInnkeeper = 130;
-constexpr int kWaterGrue = 159;
-constexpr int kAirGrue = 163;
-constexpr int kFireGrue = 168;
-constexpr int kStoneGrue = 172;
-constexpr int kChaosWizard = 180;
-constexpr int kBunnyMaster = 301;
-constexpr int kGrizzledGladiator = 330;
-constexpr int kDwarvenSmith = 331;
-constexpr int kRatlingDealer = 346;
-constexpr int kDwarvenEliteGuardian = 356;
-constexpr int kDementedRatling = 359;
-constexpr int kChaosGod = 373;
-constexpr int kDwarvenGladiator = 439;
-constexpr int kFungoidSporecaster = 459;
-constexpr int kFungoidOverlord = 460;
-
-// Item kinds.
-constexpr int kCorpse = 103;
-constexpr int kRelic = 159;
-constexpr int kFluffBall = 201;
-constexpr int kBones = 383;
-constexpr int kAmuletOfWaterBreathing = 445;
-constexpr int kPhial = 516;
-constexpr int kClimbingSet = 522;
-constexpr int kHelmOfWaterBreathing = 526;
-constexpr int kWaterproofBlanket = 527;
-constexpr int kScrollOfInformation = 529;
-constexpr int kScrollOfWarning = 589;
-constexpr int kTome = 738;
-constexpr int kRuinedLibram = 739;
-constexpr int kMapFragment = 823;
-constexpr int kLavaArtifact = 832;
-constexpr int kGleamingSickle = 835;
 
 constexpr int kTeleportTrapKind = 9;
 constexpr int kGremlinTrapKind = 2;
@@ -367,7 +320,7 @@ void BuildSettlementHouses(int x) {
 // a fresh roll each time.
 void PlaceSettlementDwarves(int x) {
   for (int count = 0; count <= Random(4) + 2; ++count) {
-    Monster* dwarf = NewMonster(kDwarf, kAttitudePeaceful);
+    Monster* dwarf = NewMonster(kDwarfMonster, kAttitudePeaceful);
     if (dwarf == nullptr) return;
     const Square square = SearchSquare(
         "a dwarf of the settlement", [x] { return Square{x + 31 + Random(8), 4 + Random(5)}; },
@@ -750,7 +703,7 @@ void BuildPalaceCaveLevel() {
     }
   }
   PopulateLevel(GetDungeonLevel());
-  Monster* god = NewMonster(kChaosGod, kAttitudeAggravated);
+  Monster* god = NewMonster(kElderChaosGod, kAttitudeAggravated);
   if (god == nullptr) return;
   SetMonsterName(god, "Ruzaz Zizozo");
   god->flags |= kNamedAndAwake;
@@ -875,12 +828,12 @@ void PlaceMapFragmentTrap() {
   const bool due = Game.MapFragmentDepth != -1 && Game.MapFragmentDepth == Game.InfiniteDungeonDepth &&
                    Game.MapFragmentWords[kMapFragmentPlacedWord] == 0;
   // A level without room for it tries again on the next visit.
-  if (due && PlaceTrappedFixture(kMapFragment)) Game.MapFragmentWords[kMapFragmentPlacedWord] = 1;
+  if (due && PlaceTrappedFixture(kAntediluvianDwarvenMapFragment)) Game.MapFragmentWords[kMapFragmentPlacedWord] = 1;
 }
 
-void PlaceRelicTrap() { PlaceTrappedFixture(kRelic); }
+void PlaceRelicTrap() { PlaceTrappedFixture(kSi); }
 
-void PlaceMapFragmentInCave() { PlaceTrappedFixture(kMapFragment); }
+void PlaceMapFragmentInCave() { PlaceTrappedFixture(kAntediluvianDwarvenMapFragment); }
 
 void PlaceTeleportTraps() {
   for (int x = 1; x <= MapWidth - 2; ++x) {
@@ -910,7 +863,7 @@ void BuildGremlinCave() {
   const Square up = FindUpStairs();
   if (up.Found()) {
     const Square far = FarthestSquare(up, IsBarePassable);
-    if (far.Found()) PutItem(far.x, far.y, CreateItem(kPhial));
+    if (far.Found()) PutItem(far.x, far.y, CreateItem(kPhialOfDuzodudav));
   } else {
     NoteLeftOut("the phial (no way up)");
   }
@@ -964,8 +917,8 @@ void PlaceGuardedTome() {
   // Only a newcomer to the world finds the tome whole.
   const bool seasoned = Game.Vitals.experience > kTomeLimit || Game.Vitals.turnCounter > kTomeLimit ||
                         GetPCBackpackGoldAmount() > kTomeLimit;
-  PutItem(far.x, far.y, CreateItem(seasoned ? kRuinedLibram : kTome));
-  std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+  PutItem(far.x, far.y, CreateItem(seasoned ? kRuinedLibram : kTomeOfDonors));
+  std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
   if (gold != nullptr) gold->pieces = kTomeGold;
   PutItem(far.x, far.y, std::move(gold));
   if (Monster* golem = PutMonster(kStoneGolem, kAttitudeAmbushing, far.x, far.y)) {
@@ -989,7 +942,7 @@ void ScatterBones() {
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < Rows(); ++y) {
       if (!IsPassable(x, y) || Random(4) != 0) continue;
-      while (Random(2) != 0) PutItem(x, y, CreateItem(kBones));
+      while (Random(2) != 0) PutItem(x, y, CreateItem(kBone));
     }
   }
 }
@@ -1013,7 +966,7 @@ void LayLavaFields() {
   const Square square =
       SearchSquare("the artifact in the lava", [](int x, int y) { return GetTileUnchecked(x, y) == kTileMagma; });
   if (!square.Found()) return;
-  std::unique_ptr<Item> artifact = CreateItem(kLavaArtifact);
+  std::unique_ptr<Item> artifact = CreateItem(kHeartOfVelmara);
   if (artifact != nullptr) artifact->status = kBlessedStatus;
   PutItem(square.x, square.y, std::move(artifact));
 }

@@ -13,6 +13,8 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/level_change_words.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -51,11 +53,7 @@ constexpr int kLightning = 4;
 constexpr int kCold = 6;
 constexpr int kReasonPain = 11;
 constexpr int kReasonChange = 13;
-constexpr int kBeeswax = 160;
-constexpr int kGeleeRoyal = 161;
-constexpr int kHugeRock = 580;
 constexpr int kListeningSkill = 25;
-constexpr int kAnimatedTree = 25;
 
 // The hive table: w0 .. w5 of the ant hole and the bee hive.
 constexpr int kHiveTable[2][6] = {{10, 40, 250, 50, 50, 100}, {20, 100, 300, 250, 30, 300}};
@@ -233,9 +231,9 @@ void InhabitantLeaves(LevelInfo& info, bool queen, bool bees) {
   if (monster != nullptr) PlaceMonster(x, y, monster);
   if (queen && bees) {
     do {
-      AddItemsOfKind(x, y, kBeeswax);
+      AddItemsOfKind(x, y, kLumpOfBeeswax);
     } while (Random(5) != 0);
-    if (Random(10) == 0) AddItemsOfKind(x, y, kGeleeRoyal);
+    if (Random(10) == 0) AddItemsOfKind(x, y, kLumpOfGeleeRoyal);
   }
   if (PCSees(x, y)) {
     const char* size = queen ? "huge and extremely fat" : "large";
@@ -421,9 +419,9 @@ void KickBeeHive(int x, int y) {
     PlaceFeature(x, y, 0);
     info.hive_present = 0;
     do {
-      AddItemsOfKind(x, y, kBeeswax);
+      AddItemsOfKind(x, y, kLumpOfBeeswax);
     } while (Random(3) != 0);
-    if (Random(10) != 0) AddItemsOfKind(x, y, kGeleeRoyal);
+    if (Random(10) != 0) AddItemsOfKind(x, y, kLumpOfGeleeRoyal);
     Monster* queen = CreateMonster(20);
     if (queen != nullptr) PlaceMonster(x, y, queen);
     SummonMonsterGroup(x, y, RollDice("6d4"), 21, 0, 1);

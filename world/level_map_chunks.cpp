@@ -7,6 +7,7 @@
 
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "state/tile_codes.h"
@@ -20,8 +21,6 @@ constexpr int kLevelMapVersion = 2;
 constexpr int kLevelJsonVersion = 2;
 constexpr int kItemKinds = 896;
 constexpr int kMonsterKinds = 480;
-constexpr int kCorpseKind = 103;
-constexpr int kStatueKind = 363;
 
 // Little-endian fields gathered into one buffer, so a layer is one write.
 // The buffer's memory is kept from one level to the next: a saved game
@@ -87,7 +86,7 @@ bool ReadHeader(ByteSource& source, const char* expected, int32_t* version, std:
   return true;
 }
 
-bool IsMonsterItemKind(int type) { return type == kCorpseKind || type == kStatueKind; }
+bool IsMonsterItemKind(int type) { return type == kCorpse || type == kStatue; }
 
 // Everything LVMP holds besides its nested chunks, read and checked before
 // the level map changes.

@@ -7,6 +7,8 @@
 #include "core/directions.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
@@ -25,9 +27,6 @@ namespace varn {
 namespace {
 
 constexpr int kBarrier = 60;
-constexpr int kMinotaurEmperorType = 413;
-constexpr int kMinotaurGuardType = 411;
-constexpr int kMazeFixtureKind = 891;
 constexpr int kStairDistance = 20;
 constexpr int kRandomSquareTries = 1000;
 constexpr int kMinotaurTries = 100;
@@ -151,18 +150,18 @@ void PlaceMinotaurEmperor(const Square& up, const Square& down) {
   // square farthest from the way in.
   if (GetTileUnchecked(lair.x, lair.y) != kTileCorridor || IsMonsterAt(lair.x, lair.y))
     lair = FarthestFreeCorridor(up);
-  if (!lair.IsNone() && PlaceAmbusher(kMinotaurEmperorType, lair.x, lair.y) != nullptr) {
+  if (!lair.IsNone() && PlaceAmbusher(kMinotaurEmperor, lair.x, lair.y) != nullptr) {
     for (int direction : {1, 3, 5, 7}) {
       int gx = 0;
       int gy = 0;
       StepPosition(lair.x, lair.y, &gx, &gy, direction);
       if (!IsOnMap(gx, gy) || IsMonsterAt(gx, gy)) continue;
       PlaceTile(gx, gy, kTileCorridor);
-      PlaceAmbusher(kMinotaurGuardType, gx, gy);
+      PlaceAmbusher(kMinotaurMage, gx, gy);
     }
   }
   Square spot = FindSquare([](int x, int y) { return IsPassable(x, y) && !HasFeature(x, y); });
-  if (!spot.IsNone()) AddItemAt(spot.x, spot.y, CreateFixtureItem(kMazeFixtureKind));
+  if (!spot.IsNone()) AddItemAt(spot.x, spot.y, CreateFixtureItem(kWeirdFireStarter));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -47,11 +49,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kArrowKind = 51;
-constexpr int kRockKind = 53;
-constexpr int kSpearKind = 60;
-constexpr int kPitViperType = 415;
-constexpr int kOldCroneType = 369;
 constexpr int kAcidElement = 5;
 constexpr int kBluntElement = 2;
 constexpr uint32_t kLevelFlagCeilingTraps = 0x400;
@@ -118,7 +115,7 @@ void Pit(const Victim& v, int kind) {
   }
   if (kind == kTrapSnakePit) {
     SetSummonTargetSerial(v.monster->serial);
-    const int snakes = SummonMonsterGroup(v.x, v.y, RollDice("2d6"), kPitViperType, 0, 1);
+    const int snakes = SummonMonsterGroup(v.x, v.y, RollDice("2d6"), kPitViper, 0, 1);
     if (snakes > 0 && !IsPCBlind() && v.seen) PrintMessage("Some snakes crawl out of the pit!");
   }
   PlaceFeature(v.x, v.y, kFeaturePit);
@@ -142,12 +139,12 @@ void Arrow(const Victim& v) {
       }
     }
   }
-  if (Random(3) == 0) DropPlain(v.x, v.y, kArrowKind);
+  if (Random(3) == 0) DropPlain(v.x, v.y, kArrow);
   if (Random(30) == 0) PlaceFeature(v.x, v.y, kFeatureNone);
 }
 
 void Water(const Victim& v) {
-  const bool gremlin = v.monster->type == kKindGremlin;
+  const bool gremlin = v.monster->type == kGremlin;
   const bool room = gremlin && IsRoomForMoreMonsters();
   if (v.seen) {
     if (gremlin && !room) {
@@ -159,7 +156,7 @@ void Water(const Victim& v) {
     PrintYouMessage("hear the sound of rushing water.");
   }
   if (!room) return;
-  SummonMonsterGroup(v.x, v.y, Random(6) + 3, kKindGremlin, 0, 1);
+  SummonMonsterGroup(v.x, v.y, Random(6) + 3, kGremlin, 0, 1);
   if (v.seen) PrintMessage("%s multiplies!", v.Subject().c_str());
 }
 
@@ -174,7 +171,7 @@ void StoneBlock(const Victim& v) {
   }
   PlaceFeature(v.x, v.y, kFeatureNone);
   DamageItemsAt(v.x, v.y, kBluntElement, 30);
-  if (Random(2) == 0) AddItemAt(v.x, v.y, CreateItem(kRockKind));
+  if (Random(2) == 0) AddItemAt(v.x, v.y, CreateItem(kRock));
 }
 
 void Spear(const Victim& v) {
@@ -190,7 +187,7 @@ void Spear(const Victim& v) {
       }
     }
   }
-  if (Random(3) != 0) DropPlain(v.x, v.y, kSpearKind);
+  if (Random(3) != 0) DropPlain(v.x, v.y, kSpear);
   if (Random(30) == 0) PlaceFeature(v.x, v.y, kFeatureNone);
 }
 
@@ -200,7 +197,7 @@ void Light(const Victim& v) {
     return;
   }
   Monster* m = v.monster;
-  if (m->type == kKindGremlin) {
+  if (m->type == kGremlin) {
     const bool visible = CanPCSeeMonster(m);
     if (DamageMonsterAtIgnoringPV(v.x, v.y, RollDice("5d5")) != 0) {
       if (CanPCSeeMonster(v.copy)) {
@@ -214,7 +211,7 @@ void Light(const Victim& v) {
       PrintYouMessage("hear a pained %s in the distance.", v.Cry().c_str());
     }
   } else if (MonsterHasFlag(m, kMonsterFlagsLightProof) != 0 || Random(30) > MonsterSavingThrow(m) ||
-             m->type == kKindChaosGod) {
+             m->type == kElderChaosGod) {
     PrintMessage("%s is zapped by a bright light.", v.Subject().c_str());
   } else {
     PrintMessage("%s is blinded by a bright light.", v.Subject().c_str());
@@ -298,7 +295,7 @@ void LooseBoard(const Victim& v) {
 
 void Teleport(const Victim& v) {
   Monster* m = v.monster;
-  if (IsOneOf(m->type, {kKindFool, kKindMadMinstrel, kOldCroneType})) return;
+  if (IsOneOf(m->type, {kFool, kMadMinstrel, kOldCrone})) return;
   if (CanPCSeeMonster(m)) {
     PrintMessage("%s %s into the teleportation trap.", v.Subject().c_str(),
                  MonsterHasFlag(m, kMonsterFlagHumanoid) != 0 ? "steps" : "moves");

@@ -12,6 +12,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
@@ -29,7 +30,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kWandOfTeleportationKind = 171;
 constexpr uint32_t kLevelFlagRiver = 0x800;
 // A random square is drawn this often before the candidates are scanned.
 constexpr int kRandomSquareTries = 1000;
@@ -398,7 +398,7 @@ void PlaceStairsInRockPocket() {
   PlaceTile(x, y, kTileCorridor);
   PlaceTile(x + 1, y, kTileCorridor);
   PlaceFeature(x + 1, y, kFeatureStairsDown);
-  AddItemAt(x, y, CreateItem(kWandOfTeleportationKind));
+  AddItemAt(x, y, CreateItem(kWandOfTeleportation));
 }
 
 }  // namespace

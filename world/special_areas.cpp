@@ -6,6 +6,8 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/special_area_templates.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -34,18 +36,10 @@ constexpr int kJarlHallGarrisonRow = 27;
 constexpr int kDeepestSmallGarrisonRow = 26;
 constexpr int kGuardianColumn = 5;
 constexpr int kStrongestDigit = 6;
-constexpr int kGoldKind = 37;
 constexpr int kMaxArtifactsPerArea = 8;
 constexpr int kArtifactChance[kMaxArtifactsPerArea] = {100, 70, 40, 20, 10, 5, 2, 1};
 constexpr int kEvenTargetDraws = 100;
 
-constexpr int kLargeKobold = 118;
-constexpr int kKoboldTrapmaster = 445;
-constexpr int kFireGiant = 37;
-constexpr int kFrostGiant = 38;
-constexpr int kFrostGiantJarl = 247;
-constexpr int kGreaterBalor = 181;
-constexpr int kBalor = 182;
 constexpr int kChaosGate = 16;
 constexpr int kLever = 36;
 constexpr uint32_t kAreaLordFlags = kMonsterAdjustsToPC | kMonsterFromDeeper;
@@ -126,7 +120,7 @@ std::unique_ptr<Item> CreateAreaTreasure(AreaFill& fill) {
     ++fill.artifacts;
     return CreateItem(artifact);
   }
-  std::unique_ptr<Item> heap = CreateFixtureItem(kGoldKind);
+  std::unique_ptr<Item> heap = CreateFixtureItem(kGoldPiece);
   // A heap is never empty, even on the surface.
   heap->pieces = std::max(1, RollDice("%dd1000+%d", fill.depth, 200 * fill.depth));
   return heap;

@@ -4,6 +4,7 @@
 
 #include "character/attributes.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/message_line.h"
@@ -26,9 +27,6 @@ int reaction_roll_2 = 0;
 constexpr int kSunday = 0;
 constexpr int kMonday = 1;
 constexpr int kFriday = 5;
-constexpr int kGnomishCandy = 419;
-constexpr int kPlainCandy = 420;
-constexpr int kPotionOfBooze = 64;
 constexpr int kUncursed = 1;
 constexpr int kBlessed = 2;
 constexpr int kExhaustionCause = 8;
@@ -96,8 +94,8 @@ void ApplyRealDateEvents() {
     AddPCIntrinsics(kFateSmiles);
     return;
   } else if (now.month == 10 && now.day == 31) {
-    GiveStack(kPlainCandy, Random(6) + 3, kBlessed, false);
-    GiveStack(kGnomishCandy, Random(2) + 1, kBlessed, false);
+    GiveStack(kBitOfPlainCandy, Random(6) + 3, kBlessed, false);
+    GiveStack(kBitOfGnomishCandy, Random(2) + 1, kBlessed, false);
     PrintYouMessage("feel treated.");
     return;
   } else if (now.month == 12 && now.day == 31) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "character/alignment.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -328,7 +329,7 @@ void PlaceLostDog() {
     PlaceMonster(x, y, dog);
     return;
   }
-  std::unique_ptr<Item> corpse = CreateItem(kCorpseKind);
+  std::unique_ptr<Item> corpse = CreateItem(kCorpse);
   corpse->status = 2;
   corpse->special = 376;
   AddItemAt(x, y, std::move(corpse));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -74,30 +75,7 @@ constexpr Location kLocationTable[] = {
 
 // ---- Item and monster kinds of the legend ------------------------------------------------
 
-constexpr int kItemBones = 383;
-constexpr int kItemHugeRock = 580;
-constexpr int kItemRock = 53;
-constexpr int kItemThievesPicks = 23;
-constexpr int kItemPickAxe = 195;
-constexpr int kItemClimbingSet = 522;
-constexpr int kItemFirstKey = 350;
 constexpr int kKeyKinds = 6;
-constexpr int kItemBootsOfGreatSpeed = 574;
-constexpr int kItemUnfinishedStatue = 695;
-constexpr int kItemMarbleStatue = 694;
-constexpr int kItemScrollOfIdentify = 89;
-constexpr int kItemPotionOfHealing = 61;
-constexpr int kItemWandOfCold = 365;
-constexpr int kItemLongBow = 76;
-constexpr int kItemArrows = 51;
-constexpr int kItemRingOfFireResistance = 46;
-constexpr int kItemUnpickAxe = 826;
-constexpr int kItemElvenWine = 831;
-constexpr int kItemDwarvenMead = 830;
-constexpr int kItemRawMeat = 22;
-constexpr int kItemFreshMeat = 464;
-constexpr int kItemApple = 55;
-constexpr int kItemPlainBlanket = 528;
 constexpr int kMaterialDissolving = 6;
 
 constexpr int kTrapKindNoHiddenTrap = 9;
@@ -211,7 +189,7 @@ void MaybePlaceKindMonster(int x, int y, int n) {
 
 void PlaceHiddenTrap(int x, int y) { PlaceFeature(x, y, kFeatureHiddenTrap); }
 
-void AddRandomKey(int x, int y) { AddFixture(x, y, kItemFirstKey + Random(kKeyKinds)); }
+void AddRandomKey(int x, int y) { AddFixture(x, y, kFirstKey + Random(kKeyKinds)); }
 
 // ---- The ice fight -----------------------------------------------------------------------
 
@@ -319,7 +297,7 @@ int FloorTile(int kind, int x, int y) {
   if (IsOneOf(kind, {90, 123, 125, 126, 127})) return kTileCorridor;
   if (kind == kLevelKindStoneWyrmLair) {
     if (Random(2) == 0) {
-      while (Random(2) != 0) AddFixture(x, y, kItemBones);
+      while (Random(2) != 0) AddFixture(x, y, kBone);
     }
     return kTileCorridor;
   }
@@ -329,24 +307,24 @@ int FloorTile(int kind, int x, int y) {
 }
 
 int RockPile(int x, int y) {
-  if (Random(2) == 0) AddFixture(x, y, kItemHugeRock);
-  while (Random(3) != 0) AddFixture(x, y, kItemRock);
-  AddFixture(x, y, kItemRock);
+  if (Random(2) == 0) AddFixture(x, y, kHugeRock);
+  while (Random(3) != 0) AddFixture(x, y, kRock);
+  AddFixture(x, y, kRock);
   return kTileGrass;
 }
 
 int ThievesTreasure(int x, int y) {
   switch (Random(4)) {
     case 0:
-      for (int i = 0; i < 3; ++i) AddFixture(x, y, kGoldPieceKind);
+      for (int i = 0; i < 3; ++i) AddFixture(x, y, kGoldPiece);
       break;
     case 1:
-      AddFixture(x, y, kGoldPieceKind);
+      AddFixture(x, y, kGoldPiece);
       for (int i = 0; i < 3; ++i) AddRandomKey(x, y);
-      AddFixture(x, y, kItemThievesPicks);
+      AddFixture(x, y, kThievesPicks);
       break;
     case 2:
-      AddFixtures(x, y, {kGoldPieceKind}, {kCategoryPotions, kCategoryScrolls});
+      AddFixtures(x, y, {kGoldPiece}, {kCategoryPotions, kCategoryScrolls});
       break;
     default:
       AddCategoryFixture(x, y, kCategoryPotions);
@@ -358,18 +336,18 @@ int ThievesTreasure(int x, int y) {
 int TreasureSquare(int kind, int x, int y) {
   switch (kind) {
     case kLevelKindDarkforge:
-      AddFixture(x, y, kGoldPieceKind);
+      AddFixture(x, y, kGoldPiece);
       MaybePlaceKindMonster(x, y, 6);
       return kTileCorridor;
     case kLevelKindBugDungeon:
-      AddFixture(x, y, kItemUnfinishedStatue);
+      AddFixture(x, y, kUnfinishedStatueOfAnUnquestionablyFamousHero);
       return kTileCorridor;
     case kLevelKindStoneWyrmLair:
-      while (Random(5) != 0) AddFixture(x, y, kGoldPieceKind);
+      while (Random(5) != 0) AddFixture(x, y, kGoldPiece);
       while (Random(2) != 0) AddRandomFixture(x, y);
       return kTileCorridor;
     case kLevelKindMerchantVault:
-      while (Random(6) != 0) AddFixture(x, y, kGoldPieceKind);
+      while (Random(6) != 0) AddFixture(x, y, kGoldPiece);
       return kTileCorridor;
     case kLevelKindThievesTunnels:
       return ThievesTreasure(x, y);
@@ -380,7 +358,7 @@ int TreasureSquare(int kind, int x, int y) {
   SetMapFlag(x, y, kCovered);
   AddRandomItem(x, y);
   if (Random(3) == 0) AddRandomItem(x, y);
-  AddItemAt(x, y, CreateItem(kGoldPieceKind));
+  AddItemAt(x, y, CreateItem(kGoldPiece));
   return kTileRoomFloor;
 }
 
@@ -463,8 +441,8 @@ int CommonTile(int kind, char c, int x, int y, int row) {
       return WallTile(kind);
     case '%':
       if (kind == kLevelKindGoblinCamp) {
-        AddFixture(x, y, kItemBones);
-        AddFixture(x, y, kItemBones);
+        AddFixture(x, y, kBone);
+        AddFixture(x, y, kBone);
         return kTileGrass;
       }
       if (WallTile(kind) == kUnknown) return kUnknown;
@@ -592,7 +570,7 @@ int CommonTile(int kind, char c, int x, int y, int row) {
       return TreasureSquare(kind, x, y);
     case '&':
       if (kind == kLevelKindBugDungeon) {
-        std::unique_ptr<Item> statue = CreateFixtureItem(kItemMarbleStatue);
+        std::unique_ptr<Item> statue = CreateFixtureItem(kMarbleStatue);
         statue->special = State.statue_count++;
         AddItemAt(x, y, std::move(statue));
         return kTileCorridor;
@@ -643,9 +621,9 @@ int LibrarySquare(int digit, int x, int y) {
   if (scroll) {
     AddCategoryFixture(x, y, kCategoryScrolls);
   } else {
-    AddFixture(x, y, kSpellbookKind);
+    AddFixture(x, y, kSpellbook);
   }
-  if (digit == 4) AddFixture(x, y, kItemClimbingSet);
+  if (digit == 4) AddFixture(x, y, kClimbingSet);
   return kTileCorridor;
 }
 
@@ -654,13 +632,13 @@ void TrainingGroundsGift(int x, int y) {
     for (int i = 0; i < 4; ++i) AddRandomItem(x, y);
     return;
   }
-  std::unique_ptr<Item> wand = CreateItem(kItemWandOfCold);
+  std::unique_ptr<Item> wand = CreateItem(kWandOfCold);
   wand->charges = 5;
   wand->status = 0;
   AddItemAt(x, y, std::move(wand));
   if (Game.Identity.classIndex == kArcher) return;
-  AddItemAt(x, y, CreateItem(kItemLongBow));
-  std::unique_ptr<Item> arrows = CreateItem(kItemArrows);
+  AddItemAt(x, y, CreateItem(kLongBow));
+  std::unique_ptr<Item> arrows = CreateItem(kArrow);
   arrows->pieces = 40;
   AddItemAt(x, y, std::move(arrows));
 }
@@ -687,18 +665,18 @@ int GoblinCampSquare(char c, int x, int y) {
       return kTileGrass;
     }
     case 'A':
-      AddFixtures(x, y, {kGoldPieceKind, kGoldPieceKind, kGoldPieceKind, kItemRawMeat, kItemFreshMeat},
+      AddFixtures(x, y, {kGoldPiece, kGoldPiece, kGoldPiece, kPieceOfRawMeat, kPieceOfFreshMeat},
                   {kCategoryPotions, kCategoryFood, kCategoryOneHandedWeapons});
       return kTileGrass;
     case 'B':
       return kTileTrappedLockedDoor;
     case 'C':
-      AddFixtures(x, y, {kGoldPieceKind, kGoldPieceKind, kGoldPieceKind, kGoldPieceKind, kGoldPieceKind},
+      AddFixtures(x, y, {kGoldPiece, kGoldPiece, kGoldPiece, kGoldPiece, kGoldPiece},
                   {kCategoryPotions, kCategoryArmor, kCategoryOneHandedWeapons, kCategoryShields,
                    kCategoryShields});
       return kTileGrass;
     case 'D':
-      AddFixtures(x, y, {kGoldPieceKind, kItemApple, kItemPlainBlanket, kItemBones, kItemBones},
+      AddFixtures(x, y, {kGoldPiece, kApple, kPlainBlanket, kBone, kBone},
                   {kCategoryOneHandedWeapons, kCategoryHelmets});
       return kTileGrass;
     default:
@@ -713,7 +691,7 @@ int ClampedRandom(int64_t bound) {
 }
 
 void AddGoldPile(int x, int y, int64_t pieces) {
-  std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+  std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
   gold->pieces = std::max<int64_t>(1, pieces);
   AddItemAt(x, y, std::move(gold));
 }
@@ -781,9 +759,9 @@ int ThievesTunnelSquare(char c, int x, int y) {
       switch (Random(4)) {
         case 0: AddRandomKey(x, y); break;
         case 1:
-          AddFixture(x, y, kGoldPieceKind);
+          AddFixture(x, y, kGoldPiece);
           for (int i = 0; i < 3; ++i) AddRandomKey(x, y);
-          AddFixture(x, y, kItemThievesPicks);
+          AddFixture(x, y, kThievesPicks);
           break;
         case 2: for (int i = 0; i < 4; ++i) AddRandomKey(x, y); break;
         default: for (int i = 0; i < 2; ++i) AddRandomKey(x, y); break;
@@ -823,7 +801,7 @@ int PalaceYardSquare(char c, int x, int y) {
       PutMonster(x, y, MakeResident(440, 0, 0));
       return kTileCorridor;
     case '3':
-      while (Random(10) != 0) AddFixture(x, y, kItemBones);
+      while (Random(10) != 0) AddFixture(x, y, kBone);
       return kTileCorridor;
     case '4':
     case '7': {
@@ -840,7 +818,7 @@ int PalaceYardSquare(char c, int x, int y) {
     }
     case '6':
       PlaceHiddenTrap(x, y);
-      AddFixture(x, y, kItemUnpickAxe);
+      AddFixture(x, y, kUnpickAxe);
       return kTileCorridor;
     default:
       return kUnknown;
@@ -860,8 +838,8 @@ int IceCastleSquare(int kind, char c, int x, int y) {
       return kTileSnow;
     case kLevelKindIceCastleGuardhouse:
       if (c != '0') return kUnknown;
-      AddFixture(x, y, kItemRingOfFireResistance);
-      AddFixture(x, y, kItemWandOfCold);
+      AddFixture(x, y, kRingOfFireResistance);
+      AddFixture(x, y, kWandOfCold);
       return kTileSnow;
     case kLevelKindIceCastleTrainingGrounds: {
       if (c == '3') {
@@ -871,8 +849,8 @@ int IceCastleSquare(int kind, char c, int x, int y) {
       if (c < '0' || c > '2') return kUnknown;
       static constexpr int kHugeRocks[] = {2, 1, 0};
       static constexpr int kRocks[] = {4, 2, 2};
-      for (int i = 0; i < kHugeRocks[c - '0']; ++i) AddFixture(x, y, kItemHugeRock);
-      for (int i = 0; i < kRocks[c - '0']; ++i) AddFixture(x, y, kItemRock);
+      for (int i = 0; i < kHugeRocks[c - '0']; ++i) AddFixture(x, y, kHugeRock);
+      for (int i = 0; i < kRocks[c - '0']; ++i) AddFixture(x, y, kRock);
       PlaceIceAttacker(x, y);
       return kTileSnow;
     }
@@ -915,7 +893,7 @@ int IceCastleSquare(int kind, char c, int x, int y) {
         monster->group = 5;
         PutMonster(x, y, monster);
       } else if (roll <= 6) {
-        AddFixture(x, y, kItemBones);
+        AddFixture(x, y, kBone);
       }
       return kTileSnow;
     }
@@ -963,10 +941,10 @@ int KindSquare(int kind, char c, int x, int y) {
     case kLevelKindPyramidFirst:
       if (digit != 0) return kUnknown;
       PlaceHiddenTrap(x, y);
-      AddFixture(x, y, kItemBones);
-      AddFixture(x, y, kItemClimbingSet);
-      AddFixture(x, y, kItemThievesPicks);
-      AddFixture(x, y, kItemPickAxe);
+      AddFixture(x, y, kBone);
+      AddFixture(x, y, kClimbingSet);
+      AddFixture(x, y, kThievesPicks);
+      AddFixture(x, y, kPickAxe);
       return kTileCorridor;
     case kLevelKindPyramidLast: {
       if (digit > 3) return kUnknown;
@@ -989,7 +967,7 @@ int KindSquare(int kind, char c, int x, int y) {
       if (digit > 3) return kUnknown;
       static constexpr int kQuicklings[] = {344, 345, 360, 361};
       PlaceTile(x, y, kTileCorridor);
-      if (digit == 3) AddFixture(x, y, kItemBootsOfGreatSpeed);
+      if (digit == 3) AddFixture(x, y, kBootsOfGreatSpeed);
       Ambusher(x, y, kQuicklings[digit]);
       return kTileCorridor;
     }
@@ -1039,8 +1017,8 @@ int KindSquare(int kind, char c, int x, int y) {
         Monster* thrower = NewMonster(225, kAttitudeAmbushing);
         PutMonster(x, y, thrower);
         if (thrower != nullptr && GetMonsterAt(x, y) == thrower) {
-          AddFixture(x, y, kItemScrollOfIdentify);
-          AddFixture(x, y, kItemPotionOfHealing);
+          AddFixture(x, y, kScrollOfIdentify);
+          AddFixture(x, y, kPotionOfHealing);
         }
         return kTileGrass;
       }
@@ -1061,7 +1039,7 @@ int KindSquare(int kind, char c, int x, int y) {
     case kLevelKindStoneWyrmLair: {
       if (digit != 9) return kUnknown;
       PlaceTile(x, y, kTileCorridor);
-      while (Random(10) != 0) AddFixture(x, y, kGoldPieceKind);
+      while (Random(10) != 0) AddFixture(x, y, kGoldPiece);
       while (Random(4) != 0) AddRandomItem(x, y);
       Monster* king = NewMonster(453, kAttitudeAmbushing);
       SetMonsterFlags(king, kMonsterOwnName);
@@ -1082,7 +1060,7 @@ int KindSquare(int kind, char c, int x, int y) {
         return kTileCorridor;
       }
       if (digit != 1 || kind != kLevelKindPalaceHalls) return kUnknown;
-      AddFixture(x, y, Random(5) == 0 ? kItemElvenWine : kItemDwarvenMead);
+      AddFixture(x, y, Random(5) == 0 ? kBottleOfAntediluvianElvenWine : kBottleOfAntediluvianDwarvenMead);
       return kTileCorridor;
     case kLevelKindUltimateBattleground: {
       PlaceTile(x, y, kTileCorridor);

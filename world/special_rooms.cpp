@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -67,18 +69,9 @@ constexpr int kChallengeRuleNoGods = 32;
 constexpr int kChallengeRuleRestrictedItems = 1;
 constexpr int kChaosAltarAlignment = -3000;
 
-constexpr int kRoyalGuardian = 57;
 constexpr uint32_t kRoyalGuardianExtraFlags = 0x18800;
-constexpr int kStoneGolem = 55;
-constexpr int kLargeKobold = 118;
-constexpr int kKoboldTrapmaster = 445;
 constexpr int kMixedPit = 12;
 constexpr int kMimicPit = 13;
-
-constexpr int kRockItem = 53;
-constexpr int kScytheOfCorruption = 199;
-constexpr int kBonesItem = 383;
-constexpr int kClimbingSet = 522;
 
 constexpr uint32_t kMonsterGuardsArtifact = kMonsterAdjustsToPCAlways;
 constexpr uint32_t kPitLeaderFlags = kMonsterPitMember | kMonsterFromPit;
@@ -403,7 +396,7 @@ void PlaceLooseItem(int tries, const Room* free_a, const Room* free_b) {
     if (IsMonsterAt(x, y)) continue;
     const Room* room = IsRoomAt(x, y) ? RoomAt(x, y) : nullptr;
     if (room != nullptr && (room == free_a || room == free_b)) continue;
-    std::unique_ptr<Item> item = Kind() == kLevelKindCorruptedGlade ? CreateItem(kBonesItem) : CreateRandomItem();
+    std::unique_ptr<Item> item = Kind() == kLevelKindCorruptedGlade ? CreateItem(kBone) : CreateRandomItem();
     if (item == nullptr) return;
     if (rock) PlaceTile(x, y, kTileCorridor);
     const bool artifact = IsArtifact(item.get());
@@ -506,7 +499,7 @@ void CreateTreasureVault() {
   if (PCHears(150)) AppendLevelMessage("You hear the sound of falling coins. ");
   ForEachInside(vault, [](int a, int b) {
     for (int heaps = Random(4) + 7; heaps > 0; --heaps) {
-      std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+      std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
       gold->flags |= kItemFixture;
       AddItemAt(a, b, std::move(gold));
     }
@@ -641,7 +634,7 @@ void BlastPitDoorway(int x, int y) {
         continue;
       }
       ChangeTile(a, b, kTileCorridor);
-      if (Random(2) == 0) AddItemAt(a, b, CreateItem(kRockItem));
+      if (Random(2) == 0) AddItemAt(a, b, CreateItem(kRock));
       changed = true;
     }
   }

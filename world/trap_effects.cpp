@@ -8,6 +8,8 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -42,11 +44,6 @@ namespace varn {
 namespace {
 
 constexpr int kSixthSenseTalent = 79;
-constexpr int kArrowKind = 51;
-constexpr int kRockKind = 53;
-constexpr int kSpearKind = 60;
-constexpr int kTorchKind = 283;
-constexpr int kPitViperType = 415;
 constexpr uint32_t kLevelFlagCeilingTraps = 0x400;
 constexpr int kTrapInterruption = 20;
 
@@ -72,7 +69,7 @@ void DropPlainItem(int x, int y, int kind) {
   AddItemAt(x, y, std::move(item));
 }
 
-void DropRock(int x, int y) { AddItemAt(x, y, CreateItem(kRockKind)); }
+void DropRock(int x, int y) { AddItemAt(x, y, CreateItem(kRock)); }
 
 void RevealIfHidden(int x, int y) {
   if (GetFeature(x, y) == kFeatureHiddenTrap) PlaceFeature(x, y, kFeatureKnownTrap);
@@ -134,7 +131,7 @@ void SpringPit(int x, int y, int kind) {
     if (Game.Vitals.hitPoints <= 0) EndMessageLine();
   }
   if (kind != kTrapSnakePit) return;
-  int snakes = SummonMonsterGroup(x, y, RollDice("2d6"), kPitViperType, 0, 1);
+  int snakes = SummonMonsterGroup(x, y, RollDice("2d6"), kPitViper, 0, 1);
   if (snakes <= 0 || !PCCanSeeSquare(x, y)) return;
   if (!IsPCBlind()) {
     PrintMessage("Some snakes crawl out of the pit!");
@@ -165,7 +162,7 @@ void SpringArrow(int x, int y) {
   } else {
     PrintMessage("Something whizzes past your head.");
   }
-  if (Random(3) == 0) DropPlainItem(x, y, kArrowKind);
+  if (Random(3) == 0) DropPlainItem(x, y, kArrow);
   if (Random(30) == 0) {
     PlaceFeature(x, y, 0);
   } else if (!blind) {
@@ -206,7 +203,7 @@ void SpringSpear(int x, int y) {
   } else {
     PrintMessage("Something rushes past your head.");
   }
-  DropPlainItem(x, y, kSpearKind);
+  DropPlainItem(x, y, kSpear);
   if (Random(10) == 0) {
     PlaceFeature(x, y, 0);
   } else if (PCCanSeeSquare(x, y)) {
@@ -455,7 +452,7 @@ void ExtinguishTorches() {
   };
   for (const Slot& slot : kSlots) {
     Item* torch = GetItemAtBodyPart(slot.body_part);
-    if (torch == nullptr || torch->id != kTorchKind || torch->special == 0 || torch->lit == 0) continue;
+    if (torch == nullptr || torch->id != kTorch || torch->special == 0 || torch->lit == 0) continue;
     if (Random(3) != 0) continue;
     torch->lit = 0;
     PrintMessage("%s", slot.text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "character/attributes.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr int kTeleportTrap = 9;
 constexpr uint32_t kLevelFlagCeilingTraps = 0x400;
-constexpr int kRingOfSearchingKind = 48;
 // A random square is drawn this often before the candidates are scanned.
 constexpr int kRandomSquareTries = 1000;
 
@@ -143,7 +143,7 @@ int SearchDifficultyBase() {
   int difficulty = -2 * GetPCAttribute(kPerception) - TrapFindingBonus() - 10 * (RollLuck() + RollBadLuck());
   for (int body_part : {8, 7}) {
     const Item* ring = GetItemAtBodyPart(body_part);
-    if (ring != nullptr && ring->id == kRingOfSearchingKind) difficulty += SelectByItemStatus(ring, -50, -20, 50);
+    if (ring != nullptr && ring->id == kRingOfSearching) difficulty += SelectByItemStatus(ring, -50, -20, 50);
   }
   return difficulty;
 }

@@ -13,6 +13,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
@@ -32,12 +33,7 @@ namespace varn {
 
 namespace {
 
-constexpr int kEverburningTorchKind = 59;
-constexpr int kTorchKind = 283;
-constexpr int kAmuletOfLightKind = 349;
-constexpr int kNightWatchmanHelmKind = 862;
 // A blessed one lets a blind PC see its neighbours.
-constexpr int kSightNecklaceKind = 235;
 constexpr int kBlessed = 2;
 constexpr int kBlindSightRadius = 2;
 
@@ -50,11 +46,11 @@ constexpr const char* kWholeMapPrompt = "[Press 'SPACE' to continue.]";
 bool HoldsLitTorch(int part) {
   const Item* item = GetItemAtBodyPart(part);
   return item != nullptr && item->lit != 0 &&
-         (item->id == kEverburningTorchKind || item->id == kTorchKind);
+         (item->id == kEverburningTorch || item->id == kTorch);
 }
 
 bool WearsBlessedSightNecklace() {
-  return ItemTypeAtBodyPart(kNeckPart) == kSightNecklaceKind &&
+  return ItemTypeAtBodyPart(kNeckPart) == kNecklaceOfTheOrrim &&
          StatusAtBodyPart(kNeckPart) == kBlessed;
 }
 
@@ -185,8 +181,8 @@ bool PCCarriesLight() {
   if (HoldsLitTorch(kRightHandPart) || HoldsLitTorch(kLeftHandPart) || HoldsLitTorch(kToolPart)) {
     return true;
   }
-  return ItemTypeAtBodyPart(kNeckPart) == kAmuletOfLightKind ||
-         ItemTypeAtBodyPart(kHeadPart) == kNightWatchmanHelmKind;
+  return ItemTypeAtBodyPart(kNeckPart) == kAmuletOfLight ||
+         ItemTypeAtBodyPart(kHeadPart) == kHelmOfTheNightWatchman;
 }
 
 void UpdateView() {

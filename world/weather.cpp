@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -27,9 +28,6 @@ namespace {
 constexpr int kWeatherLimit = 45;
 constexpr int kDrenchLimit = 10800;
 constexpr int kElementWater = 1;
-constexpr int kHoodedCloak = 75;
-constexpr int kCloakOfProtection = 331;
-constexpr int kArtifactCloak = 407;
 
 constexpr int kBandThunderstorm = 0;
 constexpr int kBandRain = 1;
@@ -88,7 +86,7 @@ int64_t DrenchAmount(int64_t seconds) {
 
 void Drench() {
   const int cloak = ItemTypeAtBodyPart(kCloakPart);
-  if (cloak == kHoodedCloak || cloak == kCloakOfProtection || cloak == kArtifactCloak) {
+  if (cloak == kHoodedCloak || cloak == kCloakOfProtection || cloak == kZovezivireSCloakOfDefense) {
     PrintMessage("Your cloak prevents you from being completely drenched.");
     return;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/attributes.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -41,7 +42,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kRaiderLord = 364;
 // The raider lord rides under his own name, so that the sheriff's quest can
 // name him.
 constexpr const char* kRaiderLordName = "Morvuld";

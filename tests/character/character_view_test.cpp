@@ -20,6 +20,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "magic/spells.h"
@@ -198,8 +199,7 @@ TEST_F(CharacterView, TheSpellsTabOpenedWithoutSpellsShowsOnceAndIsSkippedAfterw
 }
 
 TEST_F(CharacterView, AnItemTakenOffOnTheInventoryTabKeepsItsCostWhateverFollows) {
-  constexpr int kLightCloak = 38;
-  PutItemAtBodyPart(kCloakPart, CreateItemWithStatus(kLightCloak, 1, 1, 1));
+  PutItemAtBodyPart(kCloakPart, CreateItemWithStatus(kLeatherCloak, 1, 1, 1));
   // Off with the cloak, over to the backpack and back, where nothing is done.
   Visit(kEquipmentInfoTab, "e><z");
   EXPECT_EQ(GetItemAtBodyPart(kCloakPart), nullptr);

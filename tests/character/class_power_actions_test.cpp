@@ -13,6 +13,8 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "core/directions.h"
@@ -36,15 +38,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kSkeleton = 8;
-constexpr int kWraith = 135;
-constexpr int kSmallShield = 16;
-constexpr int kLongSword = 4;
-constexpr int kHolySymbol = 91;
-constexpr int kCaveBear = 40;
-constexpr int kSilverWolf = 86;
 
 class ClassPowerActions : public test::CommandTest {
  protected:
@@ -284,7 +277,7 @@ TEST_F(ClassPowerActions, GoldCalmsNobodyButIsPocketed) {
   CalmByBribing();
   EXPECT_EQ(Messages(), "The goblin is already pretty calm.");
   goblin->attitude = kAttitudeAggravated;
-  AddItemToBackpack(test::Stack(kGoldPieceKind, 50));
+  AddItemToBackpack(test::Stack(kGoldPiece, 50));
   const int64_t gold = goblin->gold;
   Type("6a10\n");
   CalmByBribing();
@@ -381,7 +374,7 @@ TEST_F(ClassPowerActions, RaisingFiveWraithsOnThirtyPowerPointsOvertaxesTheNecro
   Game.PowerPoints.powerPointBase = 100;
   SetPCPowerPoints(30);
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{19, 4}, {20, 4}, {21, 4}, {19, 6}, {21, 6}}) {
-    std::unique_ptr<Item> corpse = test::Stack(kCorpseKind, 1);
+    std::unique_ptr<Item> corpse = test::Stack(kCorpse, 1);
     corpse->special = kGoblin;
     AddItemAt(x, y, std::move(corpse));
   }

@@ -13,6 +13,7 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "data/item_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -35,22 +36,6 @@
 namespace varn {
 namespace {
 
-constexpr int kDagger = 0;
-constexpr int kDarkElvenQuarrel = 34;  // iron, weight 1
-constexpr int kWarhammer = 42;
-constexpr int kHealingPotion = 61;
-constexpr int kPoisonPotion = 63;
-constexpr int kIronIngot = 73;
-constexpr int kWaterPotion = 96;
-constexpr int kCarrotJuice = 98;
-constexpr int kCorpse = 103;
-constexpr int kIronRation = 21;
-constexpr int kWandOfTeleportation = 171;  // base charges 6
-constexpr int kWandOfWishing = 318;
-constexpr int kDwarvenRuneAxe = 196;  // an artifact
-constexpr int kElvenChainMail = 35;   // mithril
-constexpr int kPhialOfDuzodudav = 516;
-constexpr int kRing = 44;  // gold
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -273,9 +258,9 @@ TEST_F(ClassPowerCraftsTest, SomePotionsCannotBePoisoned) {
     int known;
     const char* message;
   };
-  for (const Case& c : {Case{kWaterPotion, 1, "This doesn't seem to work."},
-                        Case{kCarrotJuice, 1, "This doesn't seem to work."},
-                        Case{kPoisonPotion, 1, "But this potion is already poisonous!"},
+  for (const Case& c : {Case{kPotionOfWater, 1, "This doesn't seem to work."},
+                        Case{kPotionOfCarrotJuice, 1, "This doesn't seem to work."},
+                        Case{kPotionOfPoison, 1, "But this potion is already poisonous!"},
                         Case{kPhialOfDuzodudav, 1, "The phial of Duzodudav is empty."}}) {
     Item* potion = Pack(c.kind);
     potion->known = c.known;
@@ -290,32 +275,32 @@ TEST_F(ClassPowerCraftsTest, SomePotionsCannotBePoisoned) {
 TEST_F(ClassPowerCraftsTest, PoisoningRefusalsWithoutAPotionOrWithShakingHandsTakeNoTime) {
   EXPECT_FALSE(Invoke(PoisonPotion, ""));
   EXPECT_EQ(Messages(), "You don't have any potions.");
-  Pack(kHealingPotion);
+  Pack(kPotionOfHealing);
   EXPECT_FALSE(Invoke(PoisonPotion, "z"));
   Game.StatusCounters.stun = 5;
   EXPECT_FALSE(Invoke(PoisonPotion, "a"));
   EXPECT_EQ(Messages(), "Your hands shake too much to open the potion.");
-  EXPECT_EQ(GetBackpackItem(0)->id, kHealingPotion);
+  EXPECT_EQ(GetBackpackItem(0)->id, kPotionOfHealing);
 }
 
 TEST_F(ClassPowerCraftsTest, OnePotionOfTheStackTurnsIntoAKnownPotionOfPoison) {
-  Pack(kHealingPotion, 3);
+  Pack(kPotionOfHealing, 3);
   EXPECT_TRUE(Invoke(PoisonPotion, "a"));
   EXPECT_TRUE(Has(Messages(), "You turn the "));
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kHealingPotion), 2);
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPoisonPotion), 1);
-  EXPECT_TRUE(IsItemTypeKnown(kPoisonPotion));
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPotionOfHealing), 2);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPotionOfPoison), 1);
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfPoison));
 }
 
 TEST_F(ClassPowerCraftsTest, AnUnrecognisedPotionOfPoisonIsTurnedAgainAndRecognised) {
-  SetItemTypeKnown(kPoisonPotion, false);
-  Item* potion = Pack(kPoisonPotion);
+  SetItemTypeKnown(kPotionOfPoison, false);
+  Item* potion = Pack(kPotionOfPoison);
   potion->known = 0;
   EXPECT_TRUE(Invoke(PoisonPotion, "a"));
   EXPECT_TRUE(Has(Messages(), "You turn the "));
   ASSERT_EQ(BackpackEntryCount(), 1);
-  EXPECT_EQ(GetBackpackItem(0)->id, kPoisonPotion);
-  EXPECT_TRUE(IsItemTypeKnown(kPoisonPotion));
+  EXPECT_EQ(GetBackpackItem(0)->id, kPotionOfPoison);
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfPoison));
 }
 
 // ---- Melting --------------------------------------------------------------------------------
@@ -410,7 +395,7 @@ TEST_F(ClassPowerCraftsTest, MeltingRefusals) {
        true},
       {true, true, [] { Pack(kDagger); Pack(kElvenChainMail); }, "abz",
        "You must select items from one material only.", true},
-      {true, true, [] { Pack(kRing); }, "az", "This material is not suitable.", true},
+      {true, true, [] { Pack(kRingOfProtection); }, "az", "This material is not suitable.", true},
   };
   for (const Case& c : cases) {
     if (c.forge) PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureForge);
@@ -493,7 +478,7 @@ TEST_F(ClassPowerCraftsTest, IronRationRefusalsTakeNoTime) {
 // ---- Sanctifying ----------------------------------------------------------------------------
 
 TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
-  Pack(kWaterPotion, 2)->status_known = 0;
+  Pack(kPotionOfWater, 2)->status_known = 0;
   EXPECT_TRUE(Invoke(SanctifyPotion, "a"));
   EXPECT_TRUE(Has(Messages(), "You bless the "));
   EXPECT_EQ(Game.SanctifyTimer, 300);
@@ -505,7 +490,7 @@ TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
   EXPECT_EQ(blessed, 1);
   DeleteItemListEntries(GetBackpack());
   Game.SanctifyTimer = 0;
-  Pack(kHealingPotion);
+  Pack(kPotionOfHealing);
   EXPECT_TRUE(Invoke(SanctifyPotion, "a"));
   EXPECT_TRUE(Has(Messages(), "You don't manage to infuse any special powers into the "));
   EXPECT_EQ(GetBackpackItem(0)->status, kUncursedStatus);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "data/item_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -27,20 +28,6 @@
 namespace varn {
 namespace {
 
-constexpr int kDagger = 0;
-constexpr int kLongSword = 4;
-constexpr int kSmallShield = 16;
-constexpr int kRawMeat = 22;
-constexpr int kHammer = 42;
-constexpr int kAnvil = 72;
-constexpr int kIronIngot = 73;
-constexpr int kIronOre = 357;
-constexpr int kEterniumOre = 360;
-constexpr int kLog = 452;
-constexpr int kCookingSet = 463;
-constexpr int kFreshMeat = 464;
-constexpr int kFletcherySet = 468;
-constexpr int kFishMeat = 692;
 
 // The player's turns inside a craft count it down; the last one may set
 // the generator up for the check that follows the work.
@@ -123,7 +110,7 @@ TEST_F(CraftingTest, TheForgeWorkLastsAsLongAsTheSmithNeeds) {
                         Case{kWeaponsmith, 12, true, 6}}) {
     Game.Identity.classIndex = c.class_index;
     Game.Vitals.level = c.level;
-    std::unique_ptr<Item> hammer = Piece(kHammer);
+    std::unique_ptr<Item> hammer = Piece(kWarhammer);
     std::unique_ptr<Item> anvil = Piece(kAnvil);
     std::unique_ptr<Item> dagger = Piece(kDagger);
     craft_turns = 0;
@@ -160,7 +147,7 @@ TEST_F(CraftingTest, BlessedToolsEaseTheWorkAndTheItemsModifiersHinderIt) {
                         Case{kWeaponsmith, 1, kBlessedStatus, false, 0, 0, 120}}) {
     Game.Identity.classIndex = c.class_index;
     Game.Vitals.level = c.level;
-    std::unique_ptr<Item> hammer = Piece(kHammer, c.tools);
+    std::unique_ptr<Item> hammer = Piece(kWarhammer, c.tools);
     std::unique_ptr<Item> anvil = Piece(kAnvil, c.tools);
     std::unique_ptr<Item> sword = Piece(kLongSword);
     const auto attempt = [&] {
@@ -182,7 +169,7 @@ TEST_F(CraftingTest, AWeaponAtNineAndNineCanOnlyGainOnePointOfDefence) {
   LearnPCSkill(kSkillSmithing, 100);
   Game.Identity.classIndex = kWeaponsmith;  // who works four times as fast
   Game.Vitals.level = 12;
-  std::unique_ptr<Item> hammer = Piece(kHammer);
+  std::unique_ptr<Item> hammer = Piece(kWarhammer);
   std::unique_ptr<Item> anvil = Piece(kAnvil);
   std::unique_ptr<Item> sword = Piece(kLongSword);
   sword->me_attack_mod = 9;
@@ -207,7 +194,7 @@ TEST_F(CraftingTest, AWeaponAtNineAndNineCanOnlyGainOnePointOfDefence) {
 
 TEST_F(CraftingTest, ArmourGainsDefenceBeforeProtection) {
   LearnPCSkill(kSkillSmithing, 100);
-  std::unique_ptr<Item> hammer = Piece(kHammer);
+  std::unique_ptr<Item> hammer = Piece(kWarhammer);
   std::unique_ptr<Item> anvil = Piece(kAnvil);
   std::unique_ptr<Item> shield = Piece(kSmallShield);
   shield->dv_mod = 2;
@@ -224,7 +211,7 @@ TEST_F(CraftingTest, ArmourGainsDefenceBeforeProtection) {
 }
 
 TEST_F(CraftingTest, ForeignMaterialIsRefusedAndUsesNoIngot) {
-  std::unique_ptr<Item> hammer = Piece(kHammer);
+  std::unique_ptr<Item> hammer = Piece(kWarhammer);
   std::unique_ptr<Item> anvil = Piece(kAnvil);
   std::unique_ptr<Item> log = Piece(kLog);
   Item* ingot = Pack(kIronIngot);
@@ -236,13 +223,13 @@ TEST_F(CraftingTest, ForeignMaterialIsRefusedAndUsesNoIngot) {
 
 TEST_F(CraftingTest, EterniumOreSmeltsTwentyEasierThanIronOre) {
   LearnPCSkill(kSkillSmithing, 50);
-  std::unique_ptr<Item> hammer = Piece(kHammer);
+  std::unique_ptr<Item> hammer = Piece(kWarhammer);
   std::unique_ptr<Item> anvil = Piece(kAnvil);
   struct Case {
     int ore;
     int difficulty;
   };
-  for (const Case& c : {Case{kIronOre, 110}, Case{kEterniumOre, 90}}) {
+  for (const Case& c : {Case{kPieceOfIronOre, 110}, Case{kPieceOfEterniumOre, 90}}) {
     ExpectCraftCheckAgainst(c.difficulty, 50, [&] {
       SmeltOre(hammer.get(), anvil.get(), Piece(c.ore).release(), 0);
       DeleteItemListEntries(GetBackpack());
@@ -253,13 +240,13 @@ TEST_F(CraftingTest, EterniumOreSmeltsTwentyEasierThanIronOre) {
 
 TEST_F(CraftingTest, SmeltingMakesAnIngotOfTheOresMetal) {
   LearnPCSkill(kSkillSmithing, 100);
-  std::unique_ptr<Item> hammer = Piece(kHammer);
+  std::unique_ptr<Item> hammer = Piece(kWarhammer);
   std::unique_ptr<Item> anvil = Piece(kAnvil);
   CheckWillDraw(110, 0);
-  SmeltOre(hammer.get(), anvil.get(), Piece(kIronOre).release(), 0);
+  SmeltOre(hammer.get(), anvil.get(), Piece(kPieceOfIronOre).release(), 0);
   const int64_t ingots = test::PiecesOfKind(GetBackpack(), kIronIngot);
   ASSERT_GE(ingots, 1);
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronOre), 0);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPieceOfIronOre), 0);
   EXPECT_TRUE(
       Has(Messages(), ingots == 1 ? "and form it into an ingot!" : "and form them into ingots!"));
 }
@@ -272,8 +259,8 @@ TEST_F(CraftingTest, CookingWithABlessedSetTakesTenOrTwentyTurnsAndChecksAgainst
     bool quick;
     int turns;
   };
-  for (const Case& c : {Case{kFishMeat, false, 20}, Case{kFishMeat, true, 10},
-                        Case{kRawMeat, false, 10}, Case{kRawMeat, true, 5}}) {
+  for (const Case& c : {Case{kPieceOfFishMeat, false, 20}, Case{kPieceOfFishMeat, true, 10},
+                        Case{kPieceOfRawMeat, false, 10}, Case{kPieceOfRawMeat, true, 5}}) {
     // The quick check against 200 comes first; a failure draws twice more.
     test::AdvanceUntil([&c] {
       const int roll = test::PeekDraws({200})[0];
@@ -288,11 +275,11 @@ TEST_F(CraftingTest, CookingWithABlessedSetTakesTenOrTwentyTurnsAndChecksAgainst
   }
   Messages();
   ExpectCraftCheckAgainst(52, 50, [&] {
-    Pack(kFishMeat);
+    Pack(kPieceOfFishMeat);
     Type("a");
     CookFood(set.get());
     const bool cooked =
-        test::PiecesOfKind(GetBackpack(), kFishMeat) == 1 && GetBackpackItem(0)->cooked == 1;
+        test::PiecesOfKind(GetBackpack(), kPieceOfFishMeat) == 1 && GetBackpackItem(0)->cooked == 1;
     DeleteItemListEntries(GetBackpack());
     const std::string text = Messages();
     EXPECT_NE(Has(text, "You are successful."), Has(text, "You ruin the")) << text;
@@ -303,16 +290,16 @@ TEST_F(CraftingTest, CookingWithABlessedSetTakesTenOrTwentyTurnsAndChecksAgainst
 TEST_F(CraftingTest, CookedRawMeatBecomesFreshMeatAndLosesItsCurse) {
   LearnPCSkill(kSkillCooking, 100);
   std::unique_ptr<Item> set = Piece(kCookingSet);
-  Item* meat = Pack(kRawMeat, 2, kCursedStatus);
+  Item* meat = Pack(kPieceOfRawMeat, 2, kCursedStatus);
   meat->status_known = 1;
   CheckWillDraw(110, 0);
   Type("a");
   CookFood(set.get());
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kRawMeat), 1);
-  ASSERT_EQ(test::PiecesOfKind(GetBackpack(), kFreshMeat), 1);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPieceOfRawMeat), 1);
+  ASSERT_EQ(test::PiecesOfKind(GetBackpack(), kPieceOfFreshMeat), 1);
   for (int n = 0; n < BackpackEntryCount(); ++n) {
     const Item* item = GetBackpackItem(n);
-    if (item->id != kFreshMeat) continue;
+    if (item->id != kPieceOfFreshMeat) continue;
     EXPECT_EQ(item->status, kUncursedStatus);
     EXPECT_EQ(item->status_known, 1);
   }
@@ -331,12 +318,12 @@ TEST_F(CraftingTest, NothingToCookOrNothingToCookWithTakesNoTime) {
   EXPECT_EQ(Game.PCActionTookTime, 0);
   EXPECT_EQ(Messages(), "You need something edible to be able to cook.");
   Pack(kIronIngot);
-  Pack(kFishMeat)->cooked = 1;
+  Pack(kPieceOfFishMeat)->cooked = 1;
   Type("a");
   CookFood(nullptr);
   const std::string text = Messages();
   EXPECT_TRUE(Has(text, "has already been cooked.")) << text;
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kFishMeat), 1);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPieceOfFishMeat), 1);
 }
 
 TEST_F(CraftingTest, FletcheryIsHarderWithABlessedSetAndEasierForTinyQuarrels) {
@@ -393,7 +380,7 @@ TEST_F(CraftingTest, ACraftCutShortUsesNothing) {
   LearnPCSkill(kSkillFletchery, 50);
   during_craft = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
 
-  std::unique_ptr<Item> hammer = Piece(kHammer);
+  std::unique_ptr<Item> hammer = Piece(kWarhammer);
   std::unique_ptr<Item> anvil = Piece(kAnvil);
   std::unique_ptr<Item> sword = Piece(kLongSword);
   Item* ingot = Pack(kIronIngot, 3);
@@ -404,10 +391,10 @@ TEST_F(CraftingTest, ACraftCutShortUsesNothing) {
   DeleteItemListEntries(GetBackpack());
 
   std::unique_ptr<Item> cooking_set = Piece(kCookingSet);
-  Pack(kFishMeat, 2);
+  Pack(kPieceOfFishMeat, 2);
   Type("an");
   CookFood(cooking_set.get());
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kFishMeat), 2);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPieceOfFishMeat), 2);
   EXPECT_EQ(GetBackpackItem(0)->cooked, 0);
   DeleteItemListEntries(GetBackpack());
 
@@ -430,14 +417,14 @@ TEST_F(CraftingTest, MaterialThatLeavesTheBackpackDuringTheWorkIsNotUsed) {
     DeleteItemListEntries(GetBackpack());
   };
 
-  std::unique_ptr<Item> hammer = Piece(kHammer);
+  std::unique_ptr<Item> hammer = Piece(kWarhammer);
   std::unique_ptr<Item> anvil = Piece(kAnvil);
   std::unique_ptr<Item> sword = Piece(kLongSword);
   Item* ingot = Pack(kIronIngot);
   EXPECT_EQ(ImproveItemAtForge(hammer.get(), anvil.get(), sword.get(), ingot, 0), 0);
 
   std::unique_ptr<Item> cooking_set = Piece(kCookingSet);
-  Pack(kFishMeat);
+  Pack(kPieceOfFishMeat);
   Type("a");
   CookFood(cooking_set.get());
   EXPECT_TRUE(BackpackIsEmpty());
@@ -474,7 +461,7 @@ TEST_F(CraftingTest, AtTheForgeARustyPieceLosesItsRustAndGoesBack) {
   LearnPCSkill(kSkillSmithing, 100);
   PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureForge);
   Pack(kAnvil);
-  Wear(kRightHandPart, kHammer);
+  Wear(kRightHandPart, kWarhammer);
   Item* daggers = Pack(kDagger, 2);
   daggers->rusty = 1;
   CheckWillDraw(110, 0);
@@ -496,7 +483,7 @@ TEST_F(CraftingTest, AtTheForgeAnImprovementUsesOneIngot) {
   LearnPCSkill(kSkillSmithing, 100);
   PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureForge);
   Pack(kAnvil);
-  Wear(kRightHandPart, kHammer);
+  Wear(kRightHandPart, kWarhammer);
   Pack(kDagger);
   Pack(kIronIngot, 2);
   CheckWillDraw(120 + 20 - 1, 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "character/skills.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "monsters/monster_creation.h"
 #include "tests/character/pc_fixture.h"
@@ -24,7 +25,6 @@ using test::Contains;
 
 constexpr uint32_t kRushingWaterFlag = 0x800;
 constexpr uint32_t kChorusFlag = 0x40;
-constexpr int kArenaMasterKind = 127;
 // Enough turns for a sound of 1 chance in 20 a turn to come for sure.
 constexpr int kTurns = 1500;
 
@@ -37,7 +37,7 @@ class Atmosphere : public test::NewCharacter {
   }
 
   void TearDown() override {
-    SetMonsterTypeDeathCount(kArenaMasterKind, 0);
+    SetMonsterTypeDeathCount(kArenaMaster, 0);
     FreeRooms();
     ClearPCSkills();
     NewCharacter::TearDown();
@@ -71,7 +71,7 @@ TEST_F(Atmosphere, RushingWaterIsHeardByAListenerNotInTheWaterAndNotDeaf) {
 
 TEST_F(Atmosphere, TheArenaCrowdCallsThePCByName) {
   SetLevelKind(kLevelKindArenaDungeon);
-  SetMonsterTypeDeathCount(kArenaMasterKind, 1);
+  SetMonsterTypeDeathCount(kArenaMaster, 1);
   Game.Vitals.x = MapWidth / 2 + 5;
   AddRoom(Game.Vitals.x - 2, 2, Game.Vitals.x + 2, 8);
   EXPECT_TRUE(

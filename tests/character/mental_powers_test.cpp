@@ -13,6 +13,7 @@
 #include "character/status.h"
 #include "core/directions.h"
 #include "core/keymap.h"
+#include "data/item_kinds.h"
 #include "monsters/monster_values.h"
 #include "state/ending_description.h"
 #include "tests/magic/blast_fixture.h"
@@ -23,7 +24,6 @@ namespace varn {
 namespace {
 
 constexpr int kEast = 2;
-constexpr int kCircletOfThePureMind = 873;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -14,6 +14,8 @@
 #include "character/age_clock.h"
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "data/necromancy_tables.h"
 #include "items/equipment.h"
@@ -34,11 +36,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kGoblinType = 0;
-constexpr int kDaggerKind = 0;
-constexpr int kPlantSeedKind = 535;
-constexpr int kHerbSeedKind = 534;
-constexpr int kLumpOfClayKind = 714;
 constexpr int kPowerPoints = 200;
 
 bool Shows(const std::string& text) {
@@ -107,7 +104,7 @@ class NatureSkills : public NewCharacter {
   }
 
   static Item* CarryCorpse(int kind, int status, int cooked = 0) {
-    std::unique_ptr<Item> corpse = CreateItemWithStatus(kCorpseKind, 1, 1, status);
+    std::unique_ptr<Item> corpse = CreateItemWithStatus(kCorpse, 1, 1, status);
     corpse->special = kind;
     corpse->cooked = cooked;
     Item* record = corpse.get();
@@ -119,7 +116,7 @@ class NatureSkills : public NewCharacter {
   // corpse and fresh power points until a being rises.
   static Monster* RaiseCorpse(int status, int cooked) {
     for (int attempt = 0; attempt < 20; ++attempt) {
-      CarryCorpse(kGoblinType, status, cooked);
+      CarryCorpse(kGoblin, status, cooked);
       SetPCPowerPoints(kPowerPoints);
       ClearCapturedMessages();
       key_script.assign({'a'});
@@ -228,19 +225,19 @@ TEST_F(NatureSkills, PlantingUsesOneSeedAndABlessedSeedMakesItEasier) {
         PlaceFeature(x, y, kFeatureNone);
         FreeEquipment();
         InitializeEquipment();
-        Carry(kHerbSeedKind, 2, 3);
+        Carry(kHerbSeed, 2, 3);
       },
       [] { UseGardening(); }, [&] { return GetFeature(x, y) != kFeatureNone; });
-  EXPECT_EQ(CountCarriedItemsOfType(kHerbSeedKind), 2);
+  EXPECT_EQ(CountCarriedItemsOfType(kHerbSeed), 2);
   // A plant seed grows nothing.
   PlaceFeature(x, y, kFeatureNone);
   FreeEquipment();
   InitializeEquipment();
-  Carry(kPlantSeedKind, 1, 2);
+  Carry(kPlantSeed, 1, 2);
   ClearCapturedMessages();
   UseGardening();
   EXPECT_TRUE(Shows("You plant a seed and hope the best.")) << GetCapturedMessages();
-  EXPECT_EQ(CountCarriedItemsOfType(kPlantSeedKind), 1);
+  EXPECT_EQ(CountCarriedItemsOfType(kPlantSeed), 1);
   EXPECT_EQ(GetFeature(x, y), kFeatureNone);
 }
 
@@ -326,7 +323,7 @@ TEST_F(NatureSkills, AFullPCKeepsFoodWorthLessThanOnePointAsAtLeastOnePiece) {
     if (!Shows("You gather the plants.")) continue;
     ASSERT_TRUE(Shows("You are too full to digest it.")) << GetCapturedMessages();
     const Item* seeds = GetBackpackItem(0);
-    ASSERT_EQ(seeds->id, kPlantSeedKind);
+    ASSERT_EQ(seeds->id, kPlantSeed);
     EXPECT_GE(seeds->pieces, 1);
     if (ItemNutrition(seeds) < 1) {
       worthless_kept = true;
@@ -337,7 +334,7 @@ TEST_F(NatureSkills, AFullPCKeepsFoodWorthLessThanOnePointAsAtLeastOnePiece) {
 }
 
 TEST_F(NatureSkills, MetallurgyNamesTheMetalFromSeventy) {
-  Carry(kDaggerKind, 1);
+  Carry(kDagger, 1);
   struct Case {
     int skill;
     const char* message;
@@ -377,7 +374,7 @@ TEST_F(NatureSkills, ANecromancerOfLevelFiveRaisesACursedCorpseAsAWeakSkeleton) 
   ASSERT_NE(skeleton, nullptr) << GetCapturedMessages();
   EXPECT_TRUE(Shows("You animate the corpse.")) << GetCapturedMessages();
   EXPECT_EQ(skeleton->type, 8);
-  EXPECT_EQ(skeleton->base_kind, kGoblinType);
+  EXPECT_EQ(skeleton->base_kind, kGoblin);
   EXPECT_EQ(skeleton->attitude, kAttitudeCompanion);
   EXPECT_EQ(skeleton->flags & 0x20040011u, 0x20040010u);
   EXPECT_GE(skeleton->max_hit_points, 5 + 10 + 1);
@@ -417,7 +414,7 @@ TEST_F(NatureSkills, CorpsesThatCannotBeRaisedStayInTheBackpack) {
   for (const Case& c : cases) {
     FreeEquipment();
     InitializeEquipment();
-    Item* corpse = CarryCorpse(c.kind < kMonsterKindCount ? c.kind : kGoblinType, 1);
+    Item* corpse = CarryCorpse(c.kind < kMonsterKindCount ? c.kind : kGoblin, 1);
     // The menu names every corpse, so the kind goes bad only once the menu
     // waits for the key.
     const int bad_kind = c.kind;
@@ -455,8 +452,8 @@ TEST_F(NatureSkills, NecromancyRefusedBeforeAnythingIsChosenCostsNoTime) {
     FreeEquipment();
     InitializeEquipment();
     if (c.corpse_or_clay) {
-      CarryCorpse(kGoblinType, 1);
-      Carry(kLumpOfClayKind, 1);
+      CarryCorpse(kGoblin, 1);
+      Carry(kLumpOfClay, 1);
     }
     SetLevelKind(c.icy ? kLevelKindIcy : -1);
     SetPCPowerPoints(c.power ? kPowerPoints : 0);
@@ -473,12 +470,12 @@ TEST_F(NatureSkills, AMistElfShapesAHomunculusFromOneLumpOfClay) {
   Game.Identity.classIndex = kFighter;
   LearnPCSkill(kSkillNecromancy, 100);
   Game.Attributes.base[kMana] = 10;
-  Carry(kLumpOfClayKind, 2, 3);
+  Carry(kLumpOfClay, 2, 3);
   Game.Vitals.level = 2;
   CreateClayServant();
   EXPECT_TRUE(Shows("You lack the knowledge to create quasi-life")) << GetCapturedMessages();
   EXPECT_EQ(Game.PCActionTookTime, 0);
-  EXPECT_EQ(CountCarriedItemsOfType(kLumpOfClayKind), 3);
+  EXPECT_EQ(CountCarriedItemsOfType(kLumpOfClay), 3);
   Game.Vitals.level = 3;
   Game.PCActionTookTime = 1;
   CreateClayServant();
@@ -490,7 +487,7 @@ TEST_F(NatureSkills, AMistElfShapesAHomunculusFromOneLumpOfClay) {
   // Blessed clay: half again as many hit points, and full.
   EXPECT_EQ(homunculus->hit_points, homunculus->max_hit_points);
   EXPECT_EQ(Game.Attributes.base[kMana], 8);
-  EXPECT_EQ(CountCarriedItemsOfType(kLumpOfClayKind), 2);
+  EXPECT_EQ(CountCarriedItemsOfType(kLumpOfClay), 2);
   EXPECT_EQ(GetPCPowerPoints(), kPowerPoints - homunculus->hit_points);
   EXPECT_EQ(Game.Misc.alignment, 0);
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/configuration.h"
@@ -34,10 +36,6 @@
 namespace varn {
 namespace {
 
-constexpr int kGoblin = 0;
-constexpr int kShopkeeper = 84;
-constexpr int kSmallShield = 16;  // level 1, weight 50
-constexpr int kLockTool = 23;
 constexpr int kEast = 2;
 
 class SkillActionTest : public test::CommandTest {
@@ -148,7 +146,7 @@ TEST_F(SkillActionTest, ADoorTrapIsCheckedAgainst170AndAFailureAgainst140) {
         return Has(text, "You do not manage to disarm the trap.");
       });
   // A blessed lock tool helps: 100 in place of 170.
-  Wear(kToolPart, kLockTool, 2);
+  Wear(kToolPart, kThievesPicks, 2);
   test::ExpectCheckAgainst(100, 50,
                            [&] { return Has(disarm(), "You manage to disarm the door trap."); });
 }
@@ -194,7 +192,7 @@ TEST_F(SkillActionTest, PickingALockIsCheckedByTheToolsStatus) {
     int difficulty;
   };
   for (const Case& c : {Case{1, 120}, Case{2, 100}, Case{0, 140}}) {
-    std::unique_ptr<Item> tool = test::Stack(kLockTool, 1);
+    std::unique_ptr<Item> tool = test::Stack(kThievesPicks, 1);
     tool->status = c.status;
     test::ExpectCheckAgainst(c.difficulty, 50, [&] {
       PlaceTile(21, 5, kTileLockedDoor);
@@ -210,7 +208,7 @@ TEST_F(SkillActionTest, PickingALockIsCheckedByTheToolsStatus) {
 
 TEST_F(SkillActionTest, ACursedToolLocksATrapIntoTheDoorOneTimeInTwenty) {
   LearnPCSkill(kSkillPickLocks, 100);
-  std::unique_ptr<Item> tool = test::Stack(kLockTool, 1);
+  std::unique_ptr<Item> tool = test::Stack(kThievesPicks, 1);
   tool->status = 0;
   // Locking with a cursed tool is checked against 80; then one draw in 20.
   for (int trap_draw : {0, 1, 19}) {
@@ -229,11 +227,11 @@ TEST_F(SkillActionTest, ACursedToolLocksATrapIntoTheDoorOneTimeInTwenty) {
 
 TEST_F(SkillActionTest, ThingsThatAreNoLockSayWhy) {
   LearnPCSkill(kSkillPickLocks, 50);
-  std::unique_ptr<Item> tool = test::Stack(kLockTool, 1);
+  std::unique_ptr<Item> tool = test::Stack(kThievesPicks, 1);
   PickLock(tool.get(), kEast);
   EXPECT_EQ(Messages(), "There is nothing to unlock.");
   PlaceTile(21, 5, kTileOpenDoor);
-  PutItemsAt(21, 5, kLockTool, 1);
+  PutItemsAt(21, 5, kThievesPicks, 1);
   PickLock(tool.get(), kEast);
   EXPECT_EQ(Messages(), "The door is currently blocked.");
   PlaceTile(21, 5, kTileWall);

@@ -13,6 +13,8 @@
 #include "character/skills.h"
 #include "core/message_line.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_list.h"
@@ -36,8 +38,6 @@ using test::InfoBoxText;
 using test::Squeezed;
 using test::Stack;
 
-constexpr int kGoblinKind = 0;
-constexpr int kLongSwordKind = 4;
 constexpr const char* kSearchMessage = "You check your surroundings.";
 constexpr const char* kNothingUsable = "No skill seems to be actively applicable right now.";
 
@@ -54,7 +54,7 @@ class SkillUse : public CommandTest {
 
   // An awake goblin east of the PC, seen.
   static Monster* GoblinNextToPC() {
-    Monster* monster = PlaceMonster(Game.Vitals.x + 1, Game.Vitals.y, CreateMonster(kGoblinKind));
+    Monster* monster = PlaceMonster(Game.Vitals.x + 1, Game.Vitals.y, CreateMonster(kGoblin));
     EXPECT_NE(monster, nullptr);
     monster->sleep_timer = 0;
     UpdateView();
@@ -107,7 +107,7 @@ TEST_P(QuickMarkQuestion, AcceptsTheMarksTheStarAndTheWayOut) {
   Know({kSkillDetectTraps, kSkillMetallurgy});
   QuickMarkPCSkill(kSkillDetectTraps, 7);
   QuickMarkPCSkill(kSkillMetallurgy, 3);
-  AddItemToBackpack(Stack(kLongSwordKind, 1));
+  AddItemToBackpack(Stack(kLongSword, 1));
   Type(std::string("a") + c.keys);
   EXPECT_EQ(PlayTurn(), c.took_time);
   const std::string& messages = GetCapturedMessages();
@@ -132,7 +132,7 @@ TEST_F(SkillUse, TheMarkOfAnotherSkillLeadsThere) {
   Know({kSkillDetectTraps, kSkillMetallurgy});
   QuickMarkPCSkill(kSkillDetectTraps, 7);
   QuickMarkPCSkill(kSkillMetallurgy, 3);
-  AddItemToBackpack(Stack(kLongSwordKind, 1));
+  AddItemToBackpack(Stack(kLongSword, 1));
   SelectSkillToUse(NoSkill);
   Type("3Z");  // Z leaves the examination's item menu
   Game.PCActionTookTime = 1;
@@ -209,7 +209,7 @@ TEST_F(SkillUse, SurvivalBelongsToTheWildernessAndGardeningToEverywhereElse) {
 TEST_F(SkillUse, TheListCarriesTheMarksInOrderOfTheDigits) {
   Know({kSkillDetectTraps, kSkillSurvival, kSkillMetallurgy, kSkillAlertness});
   SetLevelKind(kLevelKindWilderness);
-  AddItemToBackpack(Stack(kLongSwordKind, 1));
+  AddItemToBackpack(Stack(kLongSword, 1));
   QuickMarkPCSkill(kSkillSurvival, 2);
   QuickMarkPCSkill(kSkillMetallurgy, 9);
   QuickMarkPCSkill(kSkillAlertness, 0);  // never usable, so not listed
@@ -350,8 +350,6 @@ TEST_F(SkillUse, AnIngotAtAForgeAppliesSmithing) {
 // The cooking and fletchery sets hand over to their crafts; only a cook may
 // use the cooking set.
 TEST_F(SkillUse, TheCraftingSetsHandOverToTheirCrafts) {
-  constexpr int kCookingSet = 463;
-  constexpr int kFletcherySet = 468;
   UseItemResult result;
   ApplyItem(&result, Stack(kCookingSet, 1).get(), kBackpackSource);
   EXPECT_TRUE(Contains(GetCapturedMessages(), "You don't know how to cook."))

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "commands/kick_search.h"
 #include "core/directions.h"
@@ -22,8 +23,6 @@
 namespace varn {
 namespace {
 
-constexpr int kGoblin = 1;
-
 class SquaresTest : public test::CommandTest {
  protected:
   void SetUp() override {
@@ -38,7 +37,7 @@ class SquaresTest : public test::CommandTest {
   }
 
   static Monster* Make(int x, int y) {
-    Monster* monster = CreateMonster(kGoblin);
+    Monster* monster = CreateMonster(kOrcMonster);
     EXPECT_EQ(PlaceMonster(x, y, monster), monster);
     return monster;
   }

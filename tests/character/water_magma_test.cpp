@@ -10,6 +10,7 @@
 #include "character/status.h"
 #include "character/teleportation.h"
 #include "core/directions.h"
+#include "data/item_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -25,7 +26,6 @@ namespace {
 using test::Contains;
 
 constexpr uint64_t kSwimmingLuckFate = 0x80;  // luck keeps the PC afloat
-constexpr int kBootsOfLevitation = 782;
 
 struct LiquidCase {
   const char* name;

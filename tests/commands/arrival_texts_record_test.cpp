@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/configuration.h"
@@ -24,7 +25,6 @@ constexpr const char* kExpectedArrivals[] = {
 };
 
 constexpr uint32_t kUnvisitedAreaFlag = 0x100;
-constexpr int kAntediluvianDwarf = 431;
 constexpr int kLastLevelKind = 128;
 
 class ArrivalTextsRecord : public test::CommandTest {

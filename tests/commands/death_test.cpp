@@ -10,6 +10,7 @@
 #include "character/experience.h"
 #include "character/player_character.h"
 #include "commands/player_turn.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
@@ -19,9 +20,6 @@ namespace varn {
 namespace {
 
 using test::CommandTest;
-
-constexpr int kLifeSaving = 170;
-constexpr int kResurrection = 737;
 
 class DeathTest : public CommandTest {
  protected:
@@ -43,7 +41,7 @@ class DeathTest : public CommandTest {
 };
 
 TEST_F(DeathTest, AnUncursedAmuletOfLifeSavingLeavesHalfTheHitPointsAndTheCounters) {
-  Wear(kNeckPart, kLifeSaving, 1);
+  Wear(kNeckPart, kAmuletOfLifeSaving, 1);
   Die();
   EXPECT_EQ(Messages(),
             "You die... Your amulet suddenly glows in a silvery light. You have been resurrected! "
@@ -66,8 +64,8 @@ TEST_F(DeathTest, TheAmuletsStatusScalesTheRescue) {
     bool counters_cleared;
     int toughness_lost_at_least;
   };
-  for (const Case& c : {Case{kLifeSaving, 2, 1, true, 0}, Case{kLifeSaving, 0, 4, false, 2},
-                        Case{kResurrection, 0, 1, true, 0}}) {
+  for (const Case& c : {Case{kAmuletOfLifeSaving, 2, 1, true, 0}, Case{kAmuletOfLifeSaving, 0, 4, false, 2},
+                        Case{kAmuletOfResurrection, 0, 1, true, 0}}) {
     SCOPED_TRACE(c.kind * 10 + c.status);
     Game.Attributes.base[kToughness] = 10;
     Game.StatusCounters.stun = 4;
@@ -89,8 +87,8 @@ TEST_F(DeathTest, OldAgeYieldsOnlyToTheAmuletOfResurrection) {
     const char* message;
   };
   for (const Case& c :
-       {Case{kResurrection, false, true, "glows in a silvery light and restores your youth!"},
-        Case{kLifeSaving, false, false, "...in vain. Your time has come."},
+       {Case{kAmuletOfResurrection, false, true, "glows in a silvery light and restores your youth!"},
+        Case{kAmuletOfLifeSaving, false, false, "...in vain. Your time has come."},
         Case{-1, true, false, "...but Death is too strong!"}}) {
     Game.GameEndState = 5;
     Game.Misc.naturalAge = 90;
@@ -125,7 +123,7 @@ TEST_F(DeathTest, FateDayIsExactlyElevenFiftyNineOnTheThirtiethOfAugust) {
 }
 
 TEST_F(DeathTest, ACollapsingDungeonCannotBeCheatedEvenByResurrection) {
-  Wear(kNeckPart, kResurrection, 2);
+  Wear(kNeckPart, kAmuletOfResurrection, 2);
   Turn.DeathCannotBeSaved = 1;
   Die();
   EXPECT_FALSE(IsRescued());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "character/weapon_skills.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -15,12 +16,10 @@
 namespace varn {
 namespace {
 
-constexpr int kOrdinaryKind = 3;
-
 using DebugCommandTest = test::CommandTest;
 
 TEST_F(DebugCommandTest, ATamedMonsterJoinsOnTheFirstFreeSquare) {
-  PlaceMonster(19, 4, CreateMonster(kOrdinaryKind));
+  PlaceMonster(19, 4, CreateMonster(kGiantRat));
   ASSERT_TRUE(debug::SummonTamedMonster());
   const Monster* tamed = GetMonsterAt(19, 5);
   ASSERT_NE(tamed, nullptr);
@@ -28,8 +27,8 @@ TEST_F(DebugCommandTest, ATamedMonsterJoinsOnTheFirstFreeSquare) {
 }
 
 TEST_F(DebugCommandTest, ClearingTheLevelKillsEveryMonsterAndOpensEveryDoor) {
-  PlaceMonster(25, 5, CreateMonster(kOrdinaryKind));
-  PlaceMonster(12, 3, CreateMonster(kOrdinaryKind));
+  PlaceMonster(25, 5, CreateMonster(kGiantRat));
+  PlaceMonster(12, 3, CreateMonster(kGiantRat));
   PlaceTile(31, 5, kTileClosedDoor);
   debug::ClearLevel();
   EXPECT_EQ(GetMonsterAt(25, 5), nullptr);

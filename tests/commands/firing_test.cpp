@@ -11,6 +11,8 @@
 #include "commands/firing.h"
 #include "character/alignment.h"
 #include "core/configuration.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "monsters/monster.h"
@@ -31,24 +33,14 @@
 namespace varn::test {
 namespace {
 
-constexpr int kLongBowKind = 76;
-constexpr int kArrowKind = 51;
-constexpr int kPotionOfHealingKind = 61;
-constexpr int kGoblinKind = 0;
-constexpr int kMasterSummonerKind = 165;  // a unique
 constexpr int kPrefixUnerring = 35;
 constexpr int kMissileSuffixOfThunder = 20;
 constexpr int kEast = 2;
-constexpr int kGiantRatKind = 3;
-constexpr int kLongBowOfHuntingKind = 647;
-constexpr int kCrystalOfFireKind = 422;
 constexpr int kSuffixNone = -1;
-constexpr int kSilveryArrowKind = 312;  // a returning artifact
-constexpr int kAnvilKind = 72;
 
 // An unerring arrow with the suffix and damage bonus given.
 std::unique_ptr<Item> ThunderArrowFor(int suffix, int damage_mod = 0) {
-  std::unique_ptr<Item> arrow = Stack(kArrowKind, 1);
+  std::unique_ptr<Item> arrow = Stack(kArrow, 1);
   arrow->known = 1;
   arrow->mi_damage_mod = damage_mod;
   arrow->prefix = kPrefixUnerring;
@@ -78,7 +70,7 @@ class FiringTest : public CommandTest {
   static double CorpseShare(Item* bow, int kills) {
     int corpses = 0;
     for (int kill = 0; kill < kills; ++kill) {
-      Monster* rat = PlaceMonster(23, 5, CreateMonster(kGiantRatKind));
+      Monster* rat = PlaceMonster(23, 5, CreateMonster(kGiantRat));
       EXPECT_NE(rat, nullptr);
       if (rat == nullptr) return 0;
       rat->hit_points = 1;
@@ -107,9 +99,9 @@ TEST_F(FiringTest, StrengthFallsSquareBySquareNeverBelowTen) {
 }
 
 TEST_F(FiringTest, AThunderingHitStunsAGoblinButNeverAUnique) {
-  Item* bow = Wear(kMissileWeaponPart, kLongBowKind);
+  Item* bow = Wear(kMissileWeaponPart, kLongBow);
   bow->known = 1;
-  Monster* goblin = Sturdy(23, 5, kGoblinKind);
+  Monster* goblin = Sturdy(23, 5, kGoblin);
   ASSERT_NE(goblin, nullptr);
   std::string seen;
   for (int shot = 0; shot < 20; ++shot) {
@@ -119,7 +111,7 @@ TEST_F(FiringTest, AThunderingHitStunsAGoblinButNeverAUnique) {
   EXPECT_NE(seen.find("is stunned by the thundering hit!"), std::string::npos) << seen;
   DeleteAllMonsters();
 
-  Monster* unique = Sturdy(23, 5, kMasterSummonerKind);
+  Monster* unique = Sturdy(23, 5, kMasterSummoner);
   ASSERT_NE(unique, nullptr);
   seen.clear();
   for (int shot = 0; shot < 40; ++shot) {
@@ -131,16 +123,16 @@ TEST_F(FiringTest, AThunderingHitStunsAGoblinButNeverAUnique) {
 }
 
 TEST_F(FiringTest, ABlessedLongBowOfHuntingForcesACorpseFortyTimesInAHundred) {
-  Monster* animal = PlaceMonster(23, 5, CreateMonster(kGiantRatKind));
+  Monster* animal = PlaceMonster(23, 5, CreateMonster(kGiantRat));
   ASSERT_NE(animal, nullptr);
   ASSERT_NE(MonsterHasFlag(animal, kMonsterFlagAnimal), 0u);
   DeleteAllMonsters();
   constexpr int kKills = 1500;
-  Item* plain = Wear(kMissileWeaponPart, kLongBowKind);
+  Item* plain = Wear(kMissileWeaponPart, kLongBow);
   plain->known = 1;
   const double natural = CorpseShare(plain, kKills);
   DeleteItemAtBodyPart(kMissileWeaponPart);
-  Item* hunting = Wear(kMissileWeaponPart, kLongBowOfHuntingKind, 2);
+  Item* hunting = Wear(kMissileWeaponPart, kLongBowOfHunting, 2);
   hunting->known = 1;
   // A forced corpse only matters where the rat would have left none.
   const double expected = natural + 0.4 * (1 - natural);
@@ -148,7 +140,7 @@ TEST_F(FiringTest, ABlessedLongBowOfHuntingForcesACorpseFortyTimesInAHundred) {
 }
 
 TEST_F(FiringTest, AKillAtTwiceTheHitPointsIsRightAway) {
-  Item* bow = Wear(kMissileWeaponPart, kLongBowKind);
+  Item* bow = Wear(kMissileWeaponPart, kLongBow);
   bow->known = 1;
   struct Case {
     int max_hit_points;
@@ -158,7 +150,7 @@ TEST_F(FiringTest, AKillAtTwiceTheHitPointsIsRightAway) {
   const Case cases[] = {{1, "and kill it right away!", "and kill it."},
                         {30000, "and kill it.", "right away!"}};
   for (const Case& c : cases) {
-    Monster* rat = PlaceMonster(23, 5, CreateMonster(kGiantRatKind));
+    Monster* rat = PlaceMonster(23, 5, CreateMonster(kGiantRat));
     ASSERT_NE(rat, nullptr);
     rat->max_hit_points = c.max_hit_points;
     rat->hit_points = 1;
@@ -180,21 +172,21 @@ TEST_F(FiringTest, ACrystalOfFireSmokesInTheSnowStorm) {
                         {CurrentLevelKind(), "explodes in a huge fireball."}};
   for (const Case& c : cases) {
     SetLevelKind(c.level_kind);
-    std::unique_ptr<Item> crystal = Stack(kCrystalOfFireKind, 1);
+    std::unique_ptr<Item> crystal = Stack(kCrystalOfFire, 1);
     crystal->known = 1;
     FlyMissile(nullptr, std::move(crystal), kEast, 4, 24, 5);
     const std::string messages = Messages();
     EXPECT_NE(messages.find(c.text), std::string::npos) << messages;
-    EXPECT_EQ(FindItemOfTypeAt(kCrystalOfFireKind, 24, 5), nullptr);
+    EXPECT_EQ(FindItemOfTypeAt(kCrystalOfFire, 24, 5), nullptr);
   }
 }
 
 TEST_F(FiringTest, APotionOfHealingHealsAHurtCompanionAndAngersNothing) {
   SetConfigValue("Auto_Lock_Nearest", "false", true);
-  std::unique_ptr<Item> potions = CreateItemWithStatus(kPotionOfHealingKind, 1, 1, 1);
+  std::unique_ptr<Item> potions = CreateItemWithStatus(kPotionOfHealing, 1, 1, 1);
   potions->pieces = 2;
   PutItemAtBodyPart(kMissilesPart, std::move(potions));
-  Monster* friend_monster = PlaceMonster(22, 5, CreateMonster(kGoblinKind));
+  Monster* friend_monster = PlaceMonster(22, 5, CreateMonster(kGoblin));
   ASSERT_NE(friend_monster, nullptr);
   friend_monster->attitude = kAttitudeCompanion;
   friend_monster->max_hit_points = 40;
@@ -222,7 +214,7 @@ TEST_F(FiringTest, ShootingAPeacefulMonsterAsksFirstAndCostsAlignment) {
   // The giant rat is neutral, the goblin chaotic; a living companion costs
   // 600 more and counts as betrayed.
   const Case cases[] = {{"a neutral one", 3, kAttitudePeaceful, -400, 0},
-                        {"a chaotic one", kGoblinKind, kAttitudePeaceful, -250, 0},
+                        {"a chaotic one", kGoblin, kAttitudePeaceful, -250, 0},
                         {"a companion", 3, kAttitudeCompanion, -1000, 1}};
   // What the alignment rules make of a penalty, from a lawful standing too
   // near the group's edge for their damping to blur the penalties.
@@ -233,14 +225,14 @@ TEST_F(FiringTest, ShootingAPeacefulMonsterAsksFirstAndCostsAlignment) {
     return Game.Misc.alignment;
   };
   SetConfigValue("Auto_Lock_Nearest", "false", true);
-  Wear(kMissileWeaponPart, kLongBowKind)->known = 1;
+  Wear(kMissileWeaponPart, kLongBow)->known = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int expected = after_penalty(c.penalty);
     ASSERT_NE(expected, after_penalty(c.penalty == -400 ? -250 : -400));
     Game.Misc.alignment = kStart;
     Game.CompanionBetrayalCount = 0;
-    Item* arrows = Wear(kMissilesPart, kArrowKind);
+    Item* arrows = Wear(kMissilesPart, kArrow);
     arrows->pieces = 5;
     arrows->known = 1;
     Monster* monster = Sturdy(23, 5, c.kind);
@@ -276,12 +268,12 @@ TEST_F(FiringTest, AReturningArtifactFailsToComeBackOneTimeInForty) {
   constexpr int kThrows = 1200;
   int stayed = 0;
   for (int i = 0; i < kThrows; ++i) {
-    std::unique_ptr<Item> arrow = Stack(kSilveryArrowKind, 1);
+    std::unique_ptr<Item> arrow = Stack(kSilveryArrow, 1);
     arrow->known = 1;
     arrow->prefix = -1;
     arrow->suffix = -1;
     FlyMissile(nullptr, std::move(arrow), kEast, 15, 31, 5);
-    if (FindItemOfTypeAt(kSilveryArrowKind, 30, 5) != nullptr) {
+    if (FindItemOfTypeAt(kSilveryArrow, 30, 5) != nullptr) {
       ++stayed;
       DeleteItemListAt(30, 5);
     }
@@ -299,7 +291,7 @@ TEST_F(FiringTest, AnAnvilThatBreaksAnAttendedShopsDoorAddsToTheDebt) {
   CurrentLevelInfo().Flags |= kLevelFlagShop;
   CurrentLevelInfo().shop_closed = 0;
   SetRoomFlags(AddRoom(9, 1, 31, 9), kRoomFlagShop);
-  Monster* keeper = PlaceMonster(25, 7, CreateMonster(kKindShopkeeper));
+  Monster* keeper = PlaceMonster(25, 7, CreateMonster(kShopkeeper));
   ASSERT_NE(keeper, nullptr);
   keeper->attitude = kAttitudePeaceful;
   ASSERT_TRUE(IsShopAttended());
@@ -308,7 +300,7 @@ TEST_F(FiringTest, AnAnvilThatBreaksAnAttendedShopsDoorAddsToTheDebt) {
   std::string seen;
   for (int i = 0; i < 20; ++i) {
     PlaceTile(31, 5, kTileClosedDoor);
-    std::unique_ptr<Item> anvil = Stack(kAnvilKind, 1);
+    std::unique_ptr<Item> anvil = Stack(kAnvil, 1);
     anvil->known = 1;
     FlyMissile(nullptr, std::move(anvil), kEast, 15, 31, 5);
     if (GetTile(31, 5) == kTileBrokenDoor) ++broken;
@@ -336,18 +328,18 @@ TEST_F(FiringTest, TheRecoilOnIceNamesWhatStopsIt) {
                         {"open ice behind", 20, false, "You slide to the west.", true}};
   SetConfigValue("Auto_Lock_Nearest", "false", true);
   SetLevelKind(kLevelKindIcy);
-  Wear(kMissileWeaponPart, kLongBowKind)->known = 1;
+  Wear(kMissileWeaponPart, kLongBow)->known = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DeleteAllMonsters();
     PlacePC(c.pc_x, 5);
     if (c.monster_behind) {
-      Monster* goblin = Sturdy(c.pc_x - 1, 5, kGoblinKind);
+      Monster* goblin = Sturdy(c.pc_x - 1, 5, kGoblin);
       ASSERT_NE(goblin, nullptr);
       goblin->attitude = kAttitudePeaceful;
       UpdateView();
     }
-    Item* arrows = Wear(kMissilesPart, kArrowKind);
+    Item* arrows = Wear(kMissilesPart, kArrow);
     arrows->pieces = 5;
     arrows->known = 1;
     Type("666T");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/colors.h"
+#include "data/item_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_filters.h"
 #include "items/item_naming.h"
@@ -21,9 +22,6 @@ namespace varn {
 namespace {
 
 using test::CommandTest;
-
-constexpr int kDaggerKind = 0;
-constexpr int kIronRationKind = 21;
 
 // The text of a line without its colour codes.
 std::string Printed(const std::string& text) {
@@ -79,8 +77,8 @@ class ItemPagerTest : public CommandTest {
 };
 
 TEST_F(ItemPagerTest, ACategoryRunningOntoTheNextPageIsNamedAgainAndLettersRestart) {
-  Add(kDaggerKind, 5);
-  Add(kIronRationKind, 1);
+  Add(kDagger, 5);
+  Add(kIronRation, 1);
   // Four lines a page (below the title and a blank row): a header and three names.
   ItemPager* pager = Pager(60, 7);
   ASSERT_EQ(pager->pages.size(), 3u);  // the ration and its header need a page of their own
@@ -96,7 +94,7 @@ TEST_F(ItemPagerTest, ACategoryRunningOntoTheNextPageIsNamedAgainAndLettersResta
 }
 
 TEST_F(ItemPagerTest, FilteringEverythingAwayLeavesNoPagesButAnEmptyListIsNotFiltered) {
-  Add(kDaggerKind, 2);
+  Add(kDagger, 2);
   ItemPager* pager = Pager(60, 20);
   ASSERT_FALSE(pager->pages.empty());
   pager->item_filter = kCategoryFood;
@@ -114,7 +112,7 @@ TEST_F(ItemPagerTest, FilteringEverythingAwayLeavesNoPagesButAnEmptyListIsNotFil
 }
 
 TEST_F(ItemPagerTest, NamesWrapIntoAColumnOfAtLeastTenAndNeverPastThePage) {
-  Add(kDaggerKind, 1);
+  Add(kDagger, 1);
   Item* dagger = GetListItem(list_, 0);
   std::snprintf(dagger->christened_name, sizeof dagger->christened_name, "%s", "Thornwhisper of the Marsh");
   std::snprintf(dagger->note, sizeof dagger->note, "%s", "kept from the fen");
@@ -149,22 +147,22 @@ TEST_F(ItemPagerTest, TheFilterKeysGiveCategoriesThenSpecialFilters) {
 }
 
 TEST_F(ItemPagerTest, CategoryKeysAndTheUseOfATypeFilterFollowTheList) {
-  Add(kDaggerKind, 2);
+  Add(kDagger, 2);
   ItemPager* pager = Pager(60, 20);
   EXPECT_EQ(CategoryKeysOfPager(pager), "(");
   EXPECT_FALSE(TypeFilterUseful(pager));
-  Add(kIronRationKind, 1);
+  Add(kIronRation, 1);
   pager = Pager(60, 20);
   EXPECT_EQ(CategoryKeysOfPager(pager), "(%");
   EXPECT_TRUE(TypeFilterUseful(pager));
 }
 
 TEST_F(ItemPagerTest, SplittingOffCopiesTheSelectedPiecesAndLeavesTheStacks) {
-  Add(kIronRationKind, 1, 7);
-  Add(kDaggerKind, 1);
+  Add(kIronRation, 1, 7);
+  Add(kDagger, 1);
   ItemPager* pager = Pager(60, 20);
   ItemSelector& rations = pager->selectors[1];  // the list keeps category order
-  ASSERT_EQ(rations.item->id, kIronRationKind);
+  ASSERT_EQ(rations.item->id, kIronRation);
   rations.pieces = 3;
   EXPECT_EQ(SelectedWeight(pager), ItemWeight(rations.item) / 7 * 3);
   SplitOffAllSelected(pager);

@@ -11,6 +11,7 @@
 #include "character/status.h"
 #include "commands/death.h"
 #include "commands/player_turn.h"
+#include "data/item_kinds.h"
 #include "session/game_end.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
@@ -191,7 +192,6 @@ TEST_F(CommandTest, TheDoorDialogOpensOnSpaceAndDoesNothingOnZ) {
 // The lock is offered only to a lock picker carrying a lock tool; the
 // picking itself belongs to the skill.
 TEST_F(CommandTest, TheDoorDialogOffersToPickTheLockWithALockTool) {
-  constexpr int kThievesPicks = 23;
   auto offers_picking = [] {
     std::string text;
     for (const std::string& line : QuestionWindow->lines) text += line + "\n";

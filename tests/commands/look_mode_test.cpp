@@ -17,6 +17,8 @@
 #include "core/keymap.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
@@ -36,9 +38,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kGoblin = 0;
-constexpr int kMimic = 188;
-constexpr int kDagger = 0;
 constexpr int kPCX = 20;
 constexpr int kPCY = 5;
 // The PC sees about five squares far in the fixture's room.

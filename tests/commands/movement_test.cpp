@@ -11,6 +11,7 @@
 
 #include "character/burden_hunger_speed.h"
 #include "commands/player_turn.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "session/game_end.h"
@@ -104,7 +105,6 @@ TEST_F(CommandTest, AStepIntoTheVoidEndsTheGameWithItsOwnEnding) {
 
 TEST_F(CommandTest, ASlipWithACursedClimbingSetEndsInThePCsOwnWords) {
   constexpr int kMountains = 21;
-  constexpr int kClimbingSet = 522;
   PlaceTile(21, 5, kMountains);
   Game.Attributes.base[kStrength] = 99;  // carries the heavy set
   std::unique_ptr<Item> set = test::Stack(kClimbingSet, 1);

@@ -11,6 +11,7 @@
 #include "commands/item_pager.h"
 #include "core/configuration.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -26,9 +27,6 @@ using test::InfoBoxText;
 using test::PiecesOfKind;
 using test::Stack;
 
-constexpr int kDaggerKind = 0;
-constexpr int kIronRationKind = 21;
-constexpr int kArrowKind = 51;
 constexpr int kHerbBushFeature = 17;
 constexpr int kForgeFeature = 14;
 
@@ -42,60 +40,60 @@ class PickDrop : public CommandTest {
 
 TEST_F(PickDrop, RepeatedDropsKeepTheirTurnWhenTheLastMenuIsLeftEmptyHanded) {
   SetConfigValue("Repetitive_Drop", "true", true);
-  AddItemToBackpack(Stack(kDaggerKind, 1));
-  AddItemToBackpack(Stack(kIronRationKind, 1));
+  AddItemToBackpack(Stack(kDagger, 1));
+  AddItemToBackpack(Stack(kIronRation, 1));
   // Drop the dagger; the menu comes back for the ration and is left.
   Type("daz");
   EXPECT_TRUE(PlayTurn());
 
   EXPECT_NE(Messages().find("You drop the dagger."), std::string::npos);
-  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDaggerKind), 1);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kIronRationKind), 1);
+  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDagger), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kIronRation), 1);
 }
 
 TEST_F(PickDrop, WithoutRepetitiveDropOneItemIsDroppedAndTheMenuCloses) {
   SetConfigValue("Repetitive_Drop", "false", true);
-  AddItemToBackpack(Stack(kDaggerKind, 1));
-  AddItemToBackpack(Stack(kIronRationKind, 1));
+  AddItemToBackpack(Stack(kDagger, 1));
+  AddItemToBackpack(Stack(kIronRation, 1));
   Type("da");
   EXPECT_TRUE(PlayTurn());
-  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDaggerKind), 1);
+  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDagger), 1);
 }
 
 TEST_F(PickDrop, AStackPartlyGoneBeforeThePickUpGivesOnlyWhatIsLeft) {
-  AddItemAt(20, 5, Stack(kArrowKind, 10));
+  AddItemAt(20, 5, Stack(kArrow, 10));
   std::unique_ptr<ItemPager> pick = CreateItemPager("Items that can be picked up", "", GetItemListAt(20, 5));
   pick->selectors[0].pieces = 10;
   SplitOffAllSelected(pick.get());
   // Something takes six arrows while the PC is busy dropping.
-  std::unique_ptr<Item> six = Stack(kArrowKind, 6);
+  std::unique_ptr<Item> six = Stack(kArrow, 6);
   RemoveItemsAt(20, 5, six.get());
   PickUpSelectedItems(pick.get());
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kArrowKind), 4);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kArrow), 4);
   EXPECT_FALSE(HasItemsAt(20, 5));
 }
 
 TEST_F(PickDrop, AStackWhollyGoneBeforeThePickUpGivesNothing) {
-  AddItemAt(20, 5, Stack(kArrowKind, 10));
-  AddItemAt(20, 5, Stack(kDaggerKind, 1));
+  AddItemAt(20, 5, Stack(kArrow, 10));
+  AddItemAt(20, 5, Stack(kDagger, 1));
   std::unique_ptr<ItemPager> pick = CreateItemPager("Items that can be picked up", "", GetItemListAt(20, 5));
   for (ItemSelector& selector : pick->selectors) {
-    if (selector.item->id == kArrowKind) selector.pieces = 10;
+    if (selector.item->id == kArrow) selector.pieces = 10;
   }
   SplitOffAllSelected(pick.get());
-  std::unique_ptr<Item> all = Stack(kArrowKind, 10);
+  std::unique_ptr<Item> all = Stack(kArrow, 10);
   RemoveItemsAt(20, 5, all.get());
   PickUpSelectedItems(pick.get());
   EXPECT_TRUE(BackpackIsEmpty());
-  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDaggerKind), 1);
+  EXPECT_EQ(PiecesOfKind(GetItemListAt(20, 5), kDagger), 1);
 }
 
 TEST_F(PickDrop, AnItemGoneFromTheBackpackIsReportedAndNotDropped) {
-  AddItemToBackpack(Stack(kDaggerKind, 1));
+  AddItemToBackpack(Stack(kDagger, 1));
   std::unique_ptr<ItemPager> drop = CreateItemPager("Items that can be dropped", "", GetBackpack());
   drop->selectors[0].pieces = 1;
   SplitOffAllSelected(drop.get());
-  std::unique_ptr<Item> dagger = Stack(kDaggerKind, 1);
+  std::unique_ptr<Item> dagger = Stack(kDagger, 1);
   RemoveItemFromBackpack(dagger.get());
   Type("z");
   DropSelectedItems(drop.get());

@@ -14,6 +14,8 @@
 #include "core/configuration.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/shop_tables.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
@@ -35,13 +37,6 @@ using test::InfoBoxText;
 using test::PiecesOfKind;
 using test::Stack;
 
-constexpr int kDaggerKind = 0;
-constexpr int kIronRationKind = 21;
-constexpr int kArrowKind = 51;
-constexpr int kRockKind = 53;
-constexpr int kHugeRockKind = 580;
-constexpr int kRubyKind = 392;
-
 class PickUp : public CommandTest {
  protected:
   void SetUp() override {
@@ -57,7 +52,7 @@ class PickUp : public CommandTest {
     CurrentLevelInfo().Flags |= kLevelFlagShop;
     CurrentLevelInfo().shop_closed = 0;
     SetRoomFlags(AddRoom(10, 2, 30, 8), kRoomFlagShop);
-    Monster* keeper = PlaceMonster(25, 5, CreateMonster(kKindShopkeeper));
+    Monster* keeper = PlaceMonster(25, 5, CreateMonster(kShopkeeper));
     if (keeper != nullptr) keeper->attitude = kAttitudePeaceful;
     return keeper;
   }
@@ -79,45 +74,45 @@ class PickUp : public CommandTest {
 
 TEST_F(PickUp, ACrushingItemIsRefusedAndStopsTheAutomaticPickUp) {
   SetConfigValue("Auto_Pickup", "o(", true);
-  AddItemAt(20, 5, Stack(kDaggerKind, 1));
+  AddItemAt(20, 5, Stack(kDagger, 1));
   // 5500 carried already: one huge rock more would crush, the dagger would not.
-  AddItemToBackpack(Stack(kHugeRockKind, 5));
-  AddItemToBackpack(Stack(kDaggerKind, 50));
-  AddItemAt(20, 5, Stack(kHugeRockKind, 1));
+  AddItemToBackpack(Stack(kHugeRock, 5));
+  AddItemToBackpack(Stack(kDagger, 50));
+  AddItemAt(20, 5, Stack(kHugeRock, 1));
   AutoPickUp();
   const std::string messages = Messages();
   EXPECT_NE(messages.find("Picking up the huge rock would crush you terminally!"), std::string::npos) << messages;
   EXPECT_NE(messages.find("You abort your attempt."), std::string::npos) << messages;
   // The dagger, wanted as well and next in line, stays where it lies.
-  EXPECT_EQ(PiecesOfKind(Square(), kDaggerKind), 1);
-  EXPECT_EQ(PiecesOfKind(Square(), kHugeRockKind), 1);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kDaggerKind), 50);
+  EXPECT_EQ(PiecesOfKind(Square(), kDagger), 1);
+  EXPECT_EQ(PiecesOfKind(Square(), kHugeRock), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kDagger), 50);
 }
 
 TEST_F(PickUp, WithNoFreeCapacityTheWholeStackIsTakenUnasked) {
-  AddItemToBackpack(Stack(kHugeRockKind, 2));  // 2000: twice the capacity, nothing free
+  AddItemToBackpack(Stack(kHugeRock, 2));  // 2000: twice the capacity, nothing free
   ASSERT_LE(GetPCFreeCarryingCapacity(), 0);
-  AddItemAt(20, 5, Stack(kArrowKind, 40));
+  AddItemAt(20, 5, Stack(kArrow, 40));
   EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpAll);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kArrowKind), 40);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kArrow), 40);
   EXPECT_FALSE(HasItemsAt(20, 5));
 }
 
 TEST_F(PickUp, ATooHeavyStackIsCutToTheNumberAskedFor) {
-  std::unique_ptr<Item> probe = Stack(kIronRationKind, 1);
+  std::unique_ptr<Item> probe = Stack(kIronRation, 1);
   const int64_t one = ItemWeight(probe.get());
   ASSERT_GT(one, 0);
   // Room for exactly ten rations.
-  AddItemToBackpack(Stack(kHugeRockKind, 1));
-  AddItemToBackpack(Stack(kDaggerKind, (1000 - 10 * one) / ItemWeight(Stack(kDaggerKind, 1).get())));
+  AddItemToBackpack(Stack(kHugeRock, 1));
+  AddItemToBackpack(Stack(kDagger, (1000 - 10 * one) / ItemWeight(Stack(kDagger, 1).get())));
   const int64_t free_capacity = GetPCFreeCarryingCapacity();
   ASSERT_GE(free_capacity / one, 10);
   ASSERT_LT(free_capacity / one, 30);
-  AddItemAt(20, 5, Stack(kIronRationKind, 30));
+  AddItemAt(20, 5, Stack(kIronRation, 30));
   Type("4\n");
   EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpPart);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kIronRationKind), 4);
-  EXPECT_EQ(PiecesOfKind(Square(), kIronRationKind), 26);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kIronRation), 4);
+  EXPECT_EQ(PiecesOfKind(Square(), kIronRation), 26);
 }
 
 TEST_F(PickUp, TheOptionNamesKindsByGlyphAndRocksByO) {
@@ -127,9 +122,9 @@ TEST_F(PickUp, TheOptionNamesKindsByGlyphAndRocksByO) {
     bool wanted;
   };
   const Case cases[] = {
-      {"o", kRockKind, true},  {"o", kHugeRockKind, true}, {"*", kRockKind, false},
-      {"*", kRubyKind, true},   {"o", kDaggerKind, false},  {"(%", kDaggerKind, true},
-      {"(%", kIronRationKind, true}, {"", kDaggerKind, false},
+      {"o", kRock, true},  {"o", kHugeRock, true}, {"*", kRock, false},
+      {"*", kRuby, true},   {"o", kDagger, false},  {"(%", kDagger, true},
+      {"(%", kIronRation, true}, {"", kDagger, false},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Item> item = Stack(c.kind, 1);
@@ -139,25 +134,25 @@ TEST_F(PickUp, TheOptionNamesKindsByGlyphAndRocksByO) {
 
 TEST_F(PickUp, AutoPickupOTakesRocksAndHugeRocksAndLeavesTheRest) {
   SetConfigValue("Auto_Pickup", "o", true);
-  AddItemAt(20, 5, Stack(kDaggerKind, 1));
-  AddItemAt(20, 5, Stack(kRockKind, 3));
-  AddItemAt(20, 5, Stack(kHugeRockKind, 1));
+  AddItemAt(20, 5, Stack(kDagger, 1));
+  AddItemAt(20, 5, Stack(kRock, 3));
+  AddItemAt(20, 5, Stack(kHugeRock, 1));
   // Without a launcher rocks may be thrown: each kind is offered for the
   // missile slot first, and declined.
   Type("nn");
   AutoPickUp();
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kRockKind), 3);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kHugeRockKind), 1);
-  EXPECT_EQ(PiecesOfKind(Square(), kDaggerKind), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kRock), 3);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kHugeRock), 1);
+  EXPECT_EQ(PiecesOfKind(Square(), kDagger), 1);
   EXPECT_EQ(CountListEntries(Square()), 1);
 }
 
 TEST_F(PickUp, NothingIsTakenWhileTheSwitchIsOff) {
   SetConfigValue("Auto_Pickup", "o", true);
   Game.AutoPickupSwitch = 0;
-  AddItemAt(20, 5, Stack(kRockKind, 3));
+  AddItemAt(20, 5, Stack(kRock, 3));
   AutoPickUp();
-  EXPECT_EQ(PiecesOfKind(Square(), kRockKind), 3);
+  EXPECT_EQ(PiecesOfKind(Square(), kRock), 3);
   EXPECT_TRUE(BackpackIsEmpty());
 }
 
@@ -203,13 +198,13 @@ TEST_F(PickUp, TheKeeperSpeaksUpAtTheFirstWareTakenAndMumblesAfterwards) {
     const std::string later = c.later != nullptr ? c.later : keeper_speaks;
 
     // A ware already paid for says nothing.
-    PutWare(kIronRationKind, false);
+    PutWare(kIronRation, false);
     EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpAll);
     std::string messages = Messages();
     EXPECT_EQ(messages.find("mumbles"), std::string::npos) << messages;
     EXPECT_FALSE(IsMonsterExtraFlagSet(keeper, kHasRemarked));
 
-    PutWare(kDaggerKind, true);
+    PutWare(kDagger, true);
     EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpAll);
     messages = Messages();
     EXPECT_NE(messages.find(first), std::string::npos) << messages;
@@ -217,7 +212,7 @@ TEST_F(PickUp, TheKeeperSpeaksUpAtTheFirstWareTakenAndMumblesAfterwards) {
     EXPECT_TRUE(IsMonsterExtraFlagSet(keeper, kHasRemarked));
 
     for (int ware = 0; ware < 2; ++ware) {
-      PutWare(kIronRationKind, true);
+      PutWare(kIronRation, true);
       EXPECT_EQ(PickUpItemFromPCSquare(Square(), GetListItem(Square(), 0), 1), kPickedUpAll);
       messages = Messages();
       const size_t at = messages.find(later);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "core/direction_prompt.h"
 #include "core/windows.h"
@@ -22,11 +24,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kOrdinaryKind = 3;
-constexpr int kArrow = 51;
-constexpr int kDagger = 0;
-constexpr int kMediumShield = 17;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -84,15 +81,15 @@ TEST_F(SwapGiveTest, MonstersLetThePCPastOrRefuseByKindStateAndMastery) {
     bool swapped;
   };
   const Case cases[] = {
-      {"a sleeping crime lord", kKindCrimeLord, kAttitudePeaceful, true, kFighter, 1,
+      {"a sleeping crime lord", kCrimeLord, kAttitudePeaceful, true, kFighter, 1,
        "You change position with the", true},
-      {"an awake crime lord", kKindCrimeLord, kAttitudePeaceful, false, kFighter, 1,
+      {"an awake crime lord", kCrimeLord, kAttitudePeaceful, false, kFighter, 1,
        "doesn't like being pushed around.", false},
-      {"a sleeping animated tree", kKindAnimatedTree, kAttitudePeaceful, true, kFighter, 1,
+      {"a sleeping animated tree", kAnimatedTree, kAttitudePeaceful, true, kFighter, 1,
        "is too firmly grafted to the ground to be moved around.", false},
-      {"an aggravated monster and a Monk of 25", kOrdinaryKind, kAttitudeAggravated, false, kMonk,
+      {"an aggravated monster and a Monk of 25", kGiantRat, kAttitudeAggravated, false, kMonk,
        25, "You change position with the", true},
-      {"an aggravated monster and a Monk of 24", kOrdinaryKind, kAttitudeAggravated, false, kMonk,
+      {"an aggravated monster and a Monk of 24", kGiantRat, kAttitudeAggravated, false, kMonk,
        24, "resists!", false},
   };
   for (const Case& c : cases) {
@@ -114,7 +111,7 @@ TEST_F(SwapGiveTest, MonstersLetThePCPastOrRefuseByKindStateAndMastery) {
 
 TEST_F(SwapGiveTest, ACarriedLoadStopsTheSwapAndStillSpendsTheTurn) {
   AddItemToBackpack(test::Stack(kMediumShield, 400));
-  MonsterAt(21, 5, kOrdinaryKind, kAttitudePeaceful);
+  MonsterAt(21, 5, kGiantRat, kAttitudePeaceful);
   Game.PCActionTookTime = 1;
   SwapPositionCommand(nullptr);
   ExpectMessage("You are carrying too much to move around.");
@@ -140,7 +137,7 @@ TEST_F(SwapGiveTest, PushedMonstersSeldomMindAndStandardOnesTurnOnThePCMoreOften
   for (const Case& c : cases) {
     SCOPED_TRACE(c.objection);
     PlacePC(20, 5);
-    Monster* monster = MonsterAt(21, 5, kOrdinaryKind, c.attitude);
+    Monster* monster = MonsterAt(21, 5, kGiantRat, c.attitude);
     int objections = 0;
     for (int i = 0; i < 1000; ++i) {
       ClearCapturedMessages();
@@ -158,7 +155,7 @@ TEST_F(SwapGiveTest, PushedMonstersSeldomMindAndStandardOnesTurnOnThePCMoreOften
 
 TEST_F(SwapGiveTest, TheOneNeighbourIsAskedHowManyAndZeroGivesNothingButTheTurn) {
   AddItemToBackpack(test::Stack(kArrow, 20));
-  MonsterAt(21, 6, kOrdinaryKind, kAttitudePeaceful);
+  MonsterAt(21, 6, kGiantRat, kAttitudePeaceful);
   EXPECT_TRUE(Give("a0\n"));
   EXPECT_EQ(InputWindow->title, "Give away items");
   EXPECT_TRUE(Has(InputText(), "How many do you want to give away (max = 20, ENTER = 1)?"))
@@ -168,7 +165,7 @@ TEST_F(SwapGiveTest, TheOneNeighbourIsAskedHowManyAndZeroGivesNothingButTheTurn)
 
 TEST_F(SwapGiveTest, ASleepingReceiverDoesNotReactAndTheTurnPasses) {
   AddItemToBackpack(test::Stack(kDagger, 1));
-  Monster* sleeper = MonsterAt(21, 5, kOrdinaryKind, kAttitudePeaceful);
+  Monster* sleeper = MonsterAt(21, 5, kGiantRat, kAttitudePeaceful);
   sleeper->sleep_timer = 50;
   EXPECT_TRUE(Give(""));
   ExpectMessage("does not react.");
@@ -177,7 +174,7 @@ TEST_F(SwapGiveTest, ASleepingReceiverDoesNotReactAndTheTurnPasses) {
 
 TEST_F(SwapGiveTest, AGiftIsRefusedAndStaysInTheBackpack) {
   AddItemToBackpack(test::Stack(kDagger, 1));
-  MonsterAt(19, 4, kOrdinaryKind, kAttitudePeaceful);
+  MonsterAt(19, 4, kGiantRat, kAttitudePeaceful);
   EXPECT_TRUE(Give("a"));
   ExpectMessage("refuses to take the");
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 1);
@@ -185,8 +182,8 @@ TEST_F(SwapGiveTest, AGiftIsRefusedAndStaysInTheBackpack) {
 
 TEST_F(SwapGiveTest, WithTwoNeighboursTheDirectionIsAskedAndAnEmptySquareCostsNothing) {
   AddItemToBackpack(test::Stack(kDagger, 1));
-  MonsterAt(19, 5, kOrdinaryKind, kAttitudePeaceful);
-  MonsterAt(20, 6, kOrdinaryKind, kAttitudePeaceful);
+  MonsterAt(19, 5, kGiantRat, kAttitudePeaceful);
+  MonsterAt(20, 6, kGiantRat, kAttitudePeaceful);
   EXPECT_FALSE(Give(EastKey()));
   ExpectMessage("You don't see anyone at that point.");
   EXPECT_TRUE(CanGiveItemAt(19, 5));
@@ -198,13 +195,13 @@ TEST_F(SwapGiveTest, WithTwoNeighboursTheDirectionIsAskedAndAnEmptySquareCostsNo
 TEST_F(SwapGiveTest, TheScansAroundThePCFindTheOneSeenNeighbour) {
   EXPECT_FALSE(IsVisibleMonsterNextToPC());
   EXPECT_EQ(FindLoneVisibleNeighbour(-1), nullptr);
-  Monster* first = MonsterAt(21, 5, kOrdinaryKind, kAttitudePeaceful);
+  Monster* first = MonsterAt(21, 5, kGiantRat, kAttitudePeaceful);
   EXPECT_TRUE(IsVisibleMonsterNextToPC());
   EXPECT_EQ(FindLoneVisibleNeighbour(-1), first);
-  EXPECT_EQ(FindLoneVisibleNeighbour(kKindCrimeLord), nullptr);
-  MonsterAt(19, 4, kKindCrimeLord, kAttitudePeaceful);
+  EXPECT_EQ(FindLoneVisibleNeighbour(kCrimeLord), nullptr);
+  MonsterAt(19, 4, kCrimeLord, kAttitudePeaceful);
   EXPECT_EQ(FindLoneVisibleNeighbour(-1), nullptr);
-  EXPECT_EQ(FindLoneVisibleNeighbour(kOrdinaryKind), first);
+  EXPECT_EQ(FindLoneVisibleNeighbour(kGiantRat), first);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "character/experience.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "magic/spells.h"
 #include "monsters/monster_creation.h"
@@ -17,10 +19,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kLongBowKind = 76;
-constexpr int kArrowKind = 51;
-constexpr int kGoblinKind = 0;
 
 using UsefulCommandsTest = CommandTest;
 
@@ -41,10 +39,10 @@ TEST_F(UsefulCommandsTest, MindcraftSpellsAndMissilesWhenTheyApply) {
   EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 6}));
   ChangeSpellKnowledge(0, 5);
   EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 22, 6}));
-  PutItemAtBodyPart(kMissileWeaponPart, Stack(kLongBowKind, 1));
-  PutItemAtBodyPart(kMissilesPart, Stack(kArrowKind, 10));
+  PutItemAtBodyPart(kMissileWeaponPart, Stack(kLongBow, 1));
+  PutItemAtBodyPart(kMissilesPart, Stack(kArrow, 10));
   EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 22, 6}));  // nothing to shoot at
-  ASSERT_NE(PlaceMonster(25, 5, CreateMonster(kGoblinKind)), nullptr);
+  ASSERT_NE(PlaceMonster(25, 5, CreateMonster(kGoblin)), nullptr);
   UpdateView();
   EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{93, 22, 16, 6}));
 }

@@ -32,6 +32,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
 #include "monsters/monster.h"
@@ -59,8 +61,6 @@
 namespace varn {
 namespace {
 
-constexpr int kGoblinKind = 0;
-constexpr int kGoldenGladiusKind = 252;
 constexpr int kChampionQuest = 0;
 
 struct Settings {
@@ -100,7 +100,7 @@ void SetUpEntrance(const std::string& how) {
     }
   }
   if (IsMonsterAt(x, y)) DeleteMonsterAt(x, y);
-  Monster* goblin = PlaceMonster(x, y, CreateMonster(kGoblinKind));
+  Monster* goblin = PlaceMonster(x, y, CreateMonster(kGoblin));
   goblin->attitude = kAttitudePeaceful;
   goblin->sleep_timer = 10000;
   goblin->status_bits |= kMonsterStatusSleep;
@@ -138,7 +138,7 @@ int GoblinAtEntrance() {
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       const Monster* monster = GetMonsterAt(x + dx, y + dy);
-      if (monster != nullptr && monster->type == kGoblinKind) found = std::max(found, dx == 0 && dy == 0 ? 1 : 0);
+      if (monster != nullptr && monster->type == kGoblin) found = std::max(found, dx == 0 && dy == 0 ? 1 : 0);
     }
   }
   return found;
@@ -147,9 +147,9 @@ int GoblinAtEntrance() {
 void ShowResult() {
   const std::string result =
       Format("won %d running %d gold %d gladius %d quest %d deaf %d kills %d goblin %d",
-             Quests().ArenaFightsWon, Quests().ArenaFightRunning, CountItemsOfKind(kGoldPieceKind, true),
-             CountItemsOfKind(kGoldenGladiusKind, false), Quests().QuestCompletedTable[kChampionQuest],
-             Game.StatusCounters.deafness != 0 ? 1 : 0, GetMonsterTypeKillCount(kGoblinKind), GoblinAtEntrance());
+             Quests().ArenaFightsWon, Quests().ArenaFightRunning, CountItemsOfKind(kGoldPiece, true),
+             CountItemsOfKind(kGoldenGladius, false), Quests().QuestCompletedTable[kChampionQuest],
+             Game.StatusCounters.deafness != 0 ? 1 : 0, GetMonsterTypeKillCount(kGoblin), GoblinAtEntrance());
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
   PrintAtCursor("%s", result.c_str());

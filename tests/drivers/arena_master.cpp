@@ -23,6 +23,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -39,9 +40,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kGoblinKind = 0;
-constexpr int kRatlingDuelistKind = 271;
 
 struct Settings {
   int won = 0;
@@ -78,7 +76,7 @@ void LeaveOpponent() {
     for (int x = room->x1; x <= room->x2; ++x) {
       if (!IsOnMap(x, y) || !IsPassable(x, y) || IsMonsterAt(x, y)) continue;
       if (std::abs(x - start_x) < 3 && std::abs(y - start_y) < 3) continue;
-      Monster* goblin = PlaceMonster(x, y, CreateMonster(kGoblinKind));
+      Monster* goblin = PlaceMonster(x, y, CreateMonster(kGoblin));
       goblin->attitude = kAttitudeAggravated;
       goblin->flags |= kMonsterArenaFighter | kMonsterAwake;
       goblin->sleep_timer = 10000;
@@ -92,7 +90,7 @@ Monster* PlaceDuelist() {
   const int x = ArenaPostColumn();
   const int y = ArenaPostRow();
   if (IsMonsterAt(x, y)) DeleteMonsterAt(x, y);
-  Monster* duelist = PlaceMonster(x, y, CreateMonster(kRatlingDuelistKind));
+  Monster* duelist = PlaceMonster(x, y, CreateMonster(kRatlingDuelist));
   duelist->attitude = kAttitudePeaceful;
   duelist->sleep_timer = 0;
   duelist->status_bits &= ~kMonsterStatusSleep;

@@ -33,6 +33,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "magic/potion_kinds.h"
@@ -61,13 +63,7 @@ namespace varn {
 namespace {
 
 constexpr int kStrongMagicTalent = 87;
-constexpr int kStoneDragonKind = 450;
-constexpr int kShopkeeperKind = 84;
 constexpr int kFireballTrap = 7;
-constexpr int kWandOfKnocking = 99;
-constexpr int kWandOfEarthquakes = 292;
-constexpr int kWandOfDestruction = 435;
-constexpr int kStaffOfTheThunderclap = 750;
 constexpr int kPCHitPoints = 500;
 
 void FloorArea(int x1, int y1, int x2, int y2, int tile = kTileRoomFloor) {
@@ -189,7 +185,7 @@ std::string DoorScene() {
 std::string DragonScene() {
   StartLevel(kLevelKindOrdinary);
   FloorArea(5, 5, 12, 5);
-  Make(kStoneDragonKind, 8, 5);
+  Make(kStoneDragon, 8, 5);
   EndLevel(5, 5);
   FireBolt(2, 3, "2d6+%d", "lightning bolt", "bolt", kElementShock, true, 14, 4);
   return "";
@@ -278,7 +274,7 @@ std::string HoldScene() {
 std::string KeeperScene() {
   StartLevel(kLevelKindOrdinary);
   FloorArea(5, 5, 9, 5);
-  Monster* keeper = Make(kShopkeeperKind, 7, 5);
+  Monster* keeper = Make(kShopkeeper, 7, 5);
   keeper->attitude = kAttitudePeaceful;
   EndLevel(5, 5);
   FireRay(2, 3, 0, 0, kRayDeath, "death ray", 8, 16);

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "character/experience.h"
+#include "data/monster_kinds.h"
 #include "state/game_state.h"
 #include "tests/drivers/game_start.h"
 #include "tests/drivers/scene_save.h"
@@ -19,7 +20,6 @@ namespace varn {
 namespace {
 
 constexpr const char* kCharacterName = "Dorvik";
-constexpr int kAncientDwarfKind = 100;
 constexpr int kQuestLevel = 6;
 
 // The experience of level 6, which his quests ask for.
@@ -38,7 +38,7 @@ void GrowToQuestLevel() {
 void WriteTheSave() {
   test::MakeCharacterThroughCreation(kCharacterName);
   GrowToQuestLevel();
-  test::StandBesideMonster(kLevelKindDwarvenCity, kAncientDwarfKind);
+  test::StandBesideMonster(kLevelKindDwarvenCity, kAncientDwarf);
   test::WriteTheSaveAndWaitForQuit();
 }
 

@@ -25,6 +25,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
@@ -41,10 +42,6 @@
 namespace varn {
 namespace {
 
-constexpr int kLongSword = 4;
-constexpr int kPotionOfHealing = 61;
-constexpr int kMithrilBoots = 128;
-constexpr int kStaffOfCorruptionDissemination = 740;
 constexpr int kSuffixOrder = 28;
 constexpr int kTitleLength = 61;
 

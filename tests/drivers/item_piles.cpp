@@ -29,6 +29,8 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_creation.h"
@@ -44,8 +46,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kOrcMonster = 1;
 
 void StartUp() {
   SetUpUserFolders();
@@ -112,7 +112,7 @@ void PutPiles() {
   AddItemAt(6, 1, Plain(10, kPrefixYellowArmor));
   AddItemAt(8, 1, Plain(28, -1));
   AddItemAt(10, 1, Plain(0, -1));
-  std::unique_ptr<Item> statue = Plain(kStatueKind, -1);
+  std::unique_ptr<Item> statue = Plain(kStatue, -1);
   statue->special = kOrcMonster;
   AddItemAt(12, 1, std::move(statue));
 }

@@ -45,6 +45,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
@@ -63,18 +64,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kLongSword = 4;
-constexpr int kQuarterstaff = 6;
-constexpr int kLeatherArmor = 10;
-constexpr int kThievesPicks = 23;
-constexpr int kGauntlets = 31;
-constexpr int kRingOfProtection = 44;
-constexpr int kShortBow = 50;
-constexpr int kArrow = 51;
-constexpr int kPotionOfHealing = 61;
-constexpr int kPotionOfWater = 96;
-constexpr int kPickAxe = 195;
 
 std::unique_ptr<Item> Plain(int kind, int64_t pieces = 1, int status = 1) {
   std::unique_ptr<Item> item = CreateItem(kind);

@@ -51,6 +51,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
@@ -66,8 +67,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kTorchKind = 283;
 
 struct Settings {
   int mode = 0;
@@ -263,7 +262,7 @@ void MakeCharacter(const Settings& s) {
   for (const std::string& name : s.conditions) SetCondition(name);
   if (s.torch) {
     auto torch = std::make_unique<Item>();
-    torch->id = kTorchKind;
+    torch->id = kTorch;
     torch->lit = 1;
     PutItemAtBodyPart(kRightHandPart, std::move(torch));
   }

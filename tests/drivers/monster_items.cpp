@@ -28,6 +28,8 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
@@ -49,12 +51,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kDagger = 0;
-constexpr int kShield = 16;
-constexpr int kLeatherArmor = 10;
-constexpr int kHelmet = 26;
 
 int KindNamed(const std::string& name) {
   for (int type = 0; type < kMonsterKindCount; ++type) {
@@ -100,7 +96,7 @@ std::unique_ptr<Item> Known(int kind, int64_t pieces = 1, int status = kUncursed
 }
 
 std::unique_ptr<Item> Helmet(int pv, int status = kUncursedStatus) {
-  std::unique_ptr<Item> item = Known(kHelmet, 1, status);
+  std::unique_ptr<Item> item = Known(kHornedHelmet, 1, status);
   item->pv_mod = pv;
   return item;
 }
@@ -126,7 +122,7 @@ std::string Pair(const char* name, int64_t value) {
 std::string RunPickUp() {
   std::string result;
   Monster* kobold = Awake(KindNamed("kobold"), 3, 2);
-  AddItemAt(3, 2, Known(kGoldPieceKind, 300));
+  AddItemAt(3, 2, Known(kGoldPiece, 300));
   const int64_t gold = kobold->gold;
   MonsterTryPickUp(kobold);
   result += Pair("kobold_gold", kobold->gold - gold) + Pair("kobold_stuff", StuffCount(kobold));
@@ -163,7 +159,7 @@ std::string RunPickUp() {
     Monster* monster = Awake(never.kind, x, 4);
     monster->attitude = never.attitude;
     monster->blindness_timer = never.blind;
-    AddItemAt(x, 4, Known(kGoldPieceKind, 40));
+    AddItemAt(x, 4, Known(kGoldPiece, 40));
     const bool took = MonsterTryPickUp(monster);
     result += Format("%s=%s ", never.name, took ? "took" : "left");
     x += 2;
@@ -175,7 +171,7 @@ std::string RunPickUp() {
     int status;
   } desires[] = {{"cursed101", 101, kCursedStatus}, {"blessed101", 101, kBlessedStatus}};
   for (const Desire& desire : desires) {
-    std::unique_ptr<Item> item = Known(kGoldPieceKind, desire.pieces, desire.status);
+    std::unique_ptr<Item> item = Known(kGoldPiece, desire.pieces, desire.status);
     result += Pair(desire.name, MonsterItemDesire(goblin, item.get()));
   }
   return result;
@@ -196,7 +192,7 @@ std::string RunEquip() {
   for (int shield_status : {kUncursedStatus, kCursedStatus}) {
     Monster* orc = Awake(KindNamed("orc"), x, 2);
     PutMonsterBodyPartItem(orc, kRightHandPart, Known(kDagger));
-    PutMonsterBodyPartItem(orc, kLeftHandPart, Known(kShield, 1, shield_status));
+    PutMonsterBodyPartItem(orc, kLeftHandPart, Known(kSmallShield, 1, shield_status));
     // Worth more than dagger and shield together: it guards as well.
     std::unique_ptr<Item> weapon = Known(two_handed);
     weapon->pv_mod = 20;
@@ -232,7 +228,7 @@ std::string RunDrink() {
   goblin->max_hit_points = 30;
   for (int hit_points : {20, 19}) {
     goblin->hit_points = hit_points;
-    AddItemToMonsterStuff(goblin, Known(kExtraHealingPotion));
+    AddItemToMonsterStuff(goblin, Known(kPotionOfExtraHealing));
     int drank_after = 0;
     for (int n = 1; n <= 200 && drank_after == 0; ++n) {
       if (MonsterTryUsePotions(goblin)) drank_after = n;
@@ -244,7 +240,7 @@ std::string RunDrink() {
   Monster* orc = Awake(KindNamed("orc"), 6, 2);
   orc->max_hit_points = 30;
   orc->hit_points = 3;
-  AddItemToMonsterStuff(orc, Known(kHealingPotion, 3));
+  AddItemToMonsterStuff(orc, Known(kPotionOfHealing, 3));
   for (int n = 0; n < 200 && !MonsterTryUsePotions(orc); ++n) {
   }
   result += Pair("stack_left", StuffCount(orc));
@@ -254,20 +250,20 @@ std::string RunDrink() {
     Monster* monster = Awake(KindNamed(name), x, 2);
     monster->max_hit_points = 30;
     monster->hit_points = 1;
-    AddItemToMonsterStuff(monster, Known(kHealingPotion));
+    AddItemToMonsterStuff(monster, Known(kPotionOfHealing));
     bool drank = false;
     for (int n = 0; n < 200; ++n) drank = MonsterTryUsePotions(monster) || drank;
     result += Format("%s=%s ", name[0] == 'z' ? "zombie" : "ooze", drank ? "drank" : "never");
     x += 3;
   }
 
-  SetItemTypeKnown(kStrengthPotion, false);
+  SetItemTypeKnown(kPotionOfStrength, false);
   Monster* strong = Awake(kGoblin, x, 2);
-  std::unique_ptr<Item> unknown = Known(kStrengthPotion);
+  std::unique_ptr<Item> unknown = Known(kPotionOfStrength);
   unknown->known = 0;
   AddItemToMonsterStuff(strong, std::move(unknown));
   for (int n = 0; n < 20000 && StuffCount(strong) > 0; ++n) MonsterTryUsePotions(strong);
-  result += Format("strength_known=%s ", IsItemTypeKnown(kStrengthPotion) ? "yes" : "no");
+  result += Format("strength_known=%s ", IsItemTypeKnown(kPotionOfStrength) ? "yes" : "no");
   return result;
 }
 

@@ -24,6 +24,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
@@ -38,11 +39,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kGoblinType = 0;
-constexpr int kOrcType = 1;
-constexpr int kWildCatType = 7;
-constexpr int kBigDogType = 90;
 
 void StartUp() {
   SetUpUserFolders();
@@ -98,8 +94,8 @@ void ShowResult(const std::string& result) {
 }
 
 std::string RunStackScene() {
-  PlaceMonster(10, 5, NewMonster(kGoblinType));
-  bool placed = PlaceMonster(10, 5, NewMonster(kOrcType)) != nullptr;
+  PlaceMonster(10, 5, NewMonster(kGoblin));
+  bool placed = PlaceMonster(10, 5, NewMonster(kOrcMonster)) != nullptr;
   const Monster* occupant = GetMonsterAt(10, 5);
   BeginPlainMonsterNames();
   std::string name = occupant != nullptr ? GetMonsterDefiniteName(occupant) : "nobody";
@@ -111,20 +107,20 @@ std::string RunStackScene() {
 std::string RunCompanionsScene() {
   Game.Vitals.x = 10;
   Game.Vitals.y = 5;
-  Monster* orc = NewMonster(kOrcType);
+  Monster* orc = NewMonster(kOrcMonster);
   SetMonsterName(orc, "Ok-Luth");
   int slot = 1;
-  for (Monster* follower : {NewMonster(kBigDogType), orc}) {
+  for (Monster* follower : {NewMonster(kBigDog), orc}) {
     UnlinkMonster(follower);
     DecrementLiveMonsterCount();
     CompanionTable.slots[slot].monster = follower;
     ++CompanionTable.count;
     slot += 3;
   }
-  Monster* cat = NewMonster(kWildCatType);
+  Monster* cat = NewMonster(kWildCat);
   cat->attitude = kAttitudeCompanion;
   PlaceMonster(11, 5, cat);
-  PlaceMonster(12, 5, NewMonster(kGoblinType));
+  PlaceMonster(12, 5, NewMonster(kGoblin));
   ShowCompanions();
   return "companions shown";
 }

@@ -76,6 +76,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -106,7 +107,6 @@
 namespace varn {
 namespace {
 
-constexpr int kDaggerKind = 0;
 constexpr uint64_t kFateRagingFlag = 0x40;  // the berserk rage
 
 struct MonsterSetting {
@@ -443,7 +443,7 @@ void PlaceMonsters(const Settings& s) {
 // The run's start: a kill credited to the PC, experience, a blow.
 void ApplyStartEvents(const Settings& s) {
   if (Monster* victim = s.kill_x >= 0 ? GetMonsterAt(s.kill_x, s.kill_y) : nullptr) {
-    AddItemToMonsterStuff(victim, CreateItem(kDaggerKind));
+    AddItemToMonsterStuff(victim, CreateItem(kDagger));
     PCKilledMonster(victim);
     KillMonsterAt(s.kill_x, s.kill_y);
   }

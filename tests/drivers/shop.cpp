@@ -24,6 +24,8 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
@@ -43,7 +45,6 @@
 namespace varn {
 namespace {
 
-constexpr int kPotionOfBlindness = 307;
 constexpr int kAnyWares = 25;
 
 std::unique_ptr<Item> Plain(int kind, int64_t pieces = 1) {
@@ -94,14 +95,14 @@ void SetUpShop(int64_t keeper_gold) {
   SetRoomFlags(AddRoom(4, 1, 16, 8), kRoomFlagShop);
   Game.Vitals.x = 10;
   Game.Vitals.y = 4;
-  keeper = CreateMonster(kKindShopkeeper);
+  keeper = CreateMonster(kShopkeeper);
   keeper->base_kind = -2 - kHuman;
   keeper->attitude = kAttitudePeaceful;
   PlaceMonster(12, 4, keeper);
   RedrawGameScreen();
 }
 
-void GiveGold(int64_t pieces) { AddItemToBackpack(Plain(kGoldPieceKind, pieces)); }
+void GiveGold(int64_t pieces) { AddItemToBackpack(Plain(kGoldPiece, pieces)); }
 
 bool RunScene(const std::string& scene) {
   if (scene == "sell" || scene == "sell-poor") {

@@ -30,6 +30,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -47,7 +48,6 @@
 namespace varn {
 namespace {
 
-constexpr int kGoblinKind = 0;
 constexpr int kTeleportCount = 300;
 
 void FloorArea(int x1, int y1, int x2, int y2) {
@@ -141,7 +141,7 @@ std::string RandomScene() {
   for (int x = 20; x <= 24; ++x) PlaceTile(x, 10, kTileMagma);
   for (int x = 30; x <= 34; ++x) PlaceTile(x, 12, kTileBorder);
   AddProofRoom();
-  for (int x : {6, 16, 26}) PlaceMonster(x, 3, CreateMonster(kGoblinKind));
+  for (int x : {6, 16, 26}) PlaceMonster(x, 3, CreateMonster(kGoblin));
   EndLevel(5, 5);
   const std::string outside = TeleportFrom(5, 5);
   const std::string inside = TeleportFrom(45, 6);

@@ -7,6 +7,7 @@
 //   varn_driver_village_save
 //
 // Row 0 reads "saved" once the file is written; q then ends the program.
+#include "data/monster_kinds.h"
 #include "tests/drivers/game_start.h"
 #include "tests/drivers/scene_save.h"
 #include "state/tile_codes.h"
@@ -15,11 +16,10 @@ namespace varn {
 namespace {
 
 constexpr const char* kCharacterName = "Yorva";
-constexpr int kVillageElderKind = 297;
 
 void WriteTheSave() {
   test::MakeCharacterThroughCreation(kCharacterName);
-  test::StandBesideMonster(kLevelKindVezavoz, kVillageElderKind);
+  test::StandBesideMonster(kLevelKindVezavoz, kVillageElder);
   test::WriteTheSaveAndWaitForQuit();
 }
 

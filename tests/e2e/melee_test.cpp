@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -22,8 +24,6 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kWeaponSkillsKey = "\x17";  // Ctrl-W
-constexpr int kLongSword = 4;
-constexpr int kGoblin = 0;
 
 TerminalOptions Level(const std::vector<std::string>& arguments) {
   std::vector<std::string> all = {"at=5,5"};

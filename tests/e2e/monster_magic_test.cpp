@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/monster_kinds.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -20,8 +21,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kKoboldShaman = 14;
 
 constexpr std::chrono::seconds kLongestWait{90};
 

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/monster_kinds.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
@@ -34,7 +35,6 @@ namespace {
 // Its first dungeon level has a shop with a ware the new Fighter's gold pays for.
 constexpr const char* kShopSeed = "171";
 
-constexpr int kShopkeeperKind = 84;
 constexpr int kMapTopRow = 2;  // the screen row of the map's row 0, below the two message lines
 constexpr int kTileCorridor = 3;
 constexpr int kTileOpenDoor = 7;
@@ -89,7 +89,7 @@ DumpedLevel ReadDump(const std::string& path) {
     int type = 0;
     entry >> word >> x >> y >> type;
     if (word == "item") level.items.insert({x, y});
-    if (word == "monster" && type == kShopkeeperKind) level.keeper = {x, y};
+    if (word == "monster" && type == kShopkeeper) level.keeper = {x, y};
   }
   return level;
 }

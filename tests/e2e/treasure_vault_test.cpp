@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
@@ -21,8 +23,6 @@ namespace varn::test {
 namespace {
 
 constexpr const char* kVaultSeed = "48";
-constexpr int kGoldKind = 37;
-constexpr int kRoyalGuardian = 57;
 constexpr int kTileWall = 5;
 constexpr int kTileRoomFloor = 10;
 
@@ -54,7 +54,7 @@ DumpedLevel ReadDump(const std::string& path) {
     int y = 0;
     int type = 0;
     entry >> word >> x >> y >> type;
-    if (word == "item" && type == kGoldKind) level.gold.insert({x, y});
+    if (word == "item" && type == kGoldPiece) level.gold.insert({x, y});
     if (word == "monster" && type == kRoyalGuardian) level.guardians.emplace_back(x, y);
   }
   return level;

@@ -11,6 +11,7 @@
 
 #include "character/hit_points.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -21,11 +22,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kPoison = 63;
-constexpr int kInsight = 384;
-constexpr int kGainAttributes = 106;
-constexpr int kPhial = 516;
 
 class AlchemyTest : public HeadlessCommandTest {
  protected:
@@ -70,7 +66,7 @@ TEST_F(AlchemyTest, ATenthOfTheSkillIsKnownAndGainAttributesComesLast) {
   ClearPCSkills();
   LearnPCSkill(kSkillAlchemy, 100);
   EXPECT_EQ(KnownRecipeCount(), 10);
-  EXPECT_EQ(Recipes().products[9], kGainAttributes);
+  EXPECT_EQ(Recipes().products[9], kPotionOfGainAttributes);
 }
 
 // Over many deals: an Assassin always starts with the poison, and no recipe
@@ -82,9 +78,9 @@ TEST_F(AlchemyTest, EveryDealKeepsTheRecipesApart) {
     Game.Identity.classIndex = deal % 2 == 0 ? kAssassin : kFighter;
     ShuffleRecipes();
     if (Game.Identity.classIndex == kAssassin) {
-      ASSERT_EQ(Recipes().products[0], kPoison) << deal;
+      ASSERT_EQ(Recipes().products[0], kPotionOfPoison) << deal;
     }
-    ASSERT_EQ(Recipes().products[9], kGainAttributes) << deal;
+    ASSERT_EQ(Recipes().products[9], kPotionOfGainAttributes) << deal;
     std::set<std::pair<int, int>> pairs;
     for (int i = 0; i < kRecipeCount; ++i) {
       const int a = Recipes().firstIngredients[i];
@@ -147,16 +143,16 @@ TEST_F(AlchemyTest, ARecipeOfUnknownKindsIsNeitherShownNorMixed) {
 
 TEST_F(AlchemyTest, TheCommandsWaysOutAndWhatTheyCost) {
   LearnPCSkill(kSkillAlchemy, 10);
-  AddItemToBackpack(Stack(kPhial, 1));
-  AddItemToBackpack(Stack(kInsight, 2));
-  const Item* insight = GetBackpackItem(0)->id == kInsight ? GetBackpackItem(0) : GetBackpackItem(1);
+  AddItemToBackpack(Stack(kPhialOfDuzodudav, 1));
+  AddItemToBackpack(Stack(kPotionOfInsight, 2));
+  const Item* insight = GetBackpackItem(0)->id == kPotionOfInsight ? GetBackpackItem(0) : GetBackpackItem(1);
 
   // Nothing chosen: free.
   Type("z");
   EXPECT_FALSE(TakesTime(AlchemyCommand));
 
   // An artifact first: refused, the turn taken, the backpack unchanged.
-  Type(GetBackpackItem(0)->id == kPhial ? "a" : "b");
+  Type(GetBackpackItem(0)->id == kPhialOfDuzodudav ? "a" : "b");
   EXPECT_TRUE(TakesTime(AlchemyCommand));
   EXPECT_TRUE(Contains(Said(), "can't use the phial of Duzodudav for alchemy.")) << Said();
   EXPECT_EQ(BackpackEntryCount(), 2);

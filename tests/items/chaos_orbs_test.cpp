@@ -13,6 +13,8 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
@@ -28,15 +30,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kWaterOrb = 302;
-constexpr int kAirOrb = 303;
-constexpr int kFireOrb = 304;
-constexpr int kEarthOrb = 305;
-constexpr int kManaOrb = 612;
-constexpr int kElementalGauntlets = 449;
-constexpr int kGoblinKind = 0;
-constexpr int kGiantRatKind = 3;
 
 class ChaosOrbTest : public CommandTest {
  protected:
@@ -69,15 +62,15 @@ class ChaosOrbTest : public CommandTest {
 // One roll of 10d6 reaches the PC and every monster, PV or not; the dead
 // count as the PC's kills, and a PC who dies of it was toasted.
 TEST_F(ChaosOrbTest, TheBonfireBurnsThePCAndEveryMonsterWithOneRoll) {
-  Monster* goblin = Put(28, 7, kGoblinKind, 1000);
-  Monster* rat = Put(22, 6, kGiantRatKind, 1);
+  Monster* goblin = Put(28, 7, kGoblin, 1000);
+  Monster* rat = Put(22, 6, kGiantRat, 1);
   LightArea(10, 2, 30, 8);
   UpdateView();
   ASSERT_TRUE(CanPCSeeMonster(rat));
   int32_t& kills = Game.KillCountTable[Game.CurrentLevelRow][Game.CurrentLevelColumn];
   kills = 0;
   PlaceFeature(PCX(), PCY(), kFeatureBonfire);
-  EXPECT_TRUE(Use(kFireOrb, "y"));
+  EXPECT_TRUE(Use(kChaosOrbOfElementalFire, "y"));
   const int burnt = 300 - Game.Vitals.hitPoints;
   EXPECT_GE(burnt, 10);
   EXPECT_LE(burnt, 60);
@@ -91,7 +84,7 @@ TEST_F(ChaosOrbTest, TheBonfireBurnsThePCAndEveryMonsterWithOneRoll) {
   ClearCapturedMessages();
   Game.Vitals.hitPoints = 1;
   PlaceFeature(PCX(), PCY(), kFeatureBonfire);
-  EXPECT_TRUE(Use(kFireOrb, "y"));
+  EXPECT_TRUE(Use(kChaosOrbOfElementalFire, "y"));
   EXPECT_LT(Game.Vitals.hitPoints, 1);
   EXPECT_EQ(GetEndingDescription(), "was toasted when opening the lock of elemental fire");
 }
@@ -104,10 +97,10 @@ TEST_F(ChaosOrbTest, TheFifthLockInAnyOrderTurnsTheWayUpDown) {
     int feature;
     int opened;
   };
-  for (const Lock& lock : {Lock{kWaterOrb, kFeatureShimmeringPool, 32},
-                           Lock{kAirOrb, kFeatureWhirlwind, 31}, Lock{kFireOrb, kFeatureBonfire, 30},
-                           Lock{kEarthOrb, kFeatureStoneColumn, 29},
-                           Lock{kManaOrb, kFeatureRift, 34}}) {
+  for (const Lock& lock : {Lock{kChaosOrbOfElementalWater, kFeatureShimmeringPool, 32},
+                           Lock{kChaosOrbOfElementalAir, kFeatureWhirlwind, 31}, Lock{kChaosOrbOfElementalFire, kFeatureBonfire, 30},
+                           Lock{kChaosOrbOfElementalEarth, kFeatureStoneColumn, 29},
+                           Lock{kChaosOrbOfElementalMana, kFeatureRift, 34}}) {
     Game.Vitals.hitPoints = 300;
     Game.HiddenMechanismUses = 3;
     PlaceFeature(12, 3, kFeatureStairsUp);
@@ -134,7 +127,7 @@ TEST_F(ChaosOrbTest, ElementalGauntletsHalveTheManaPowersPrice) {
     Game.Attributes = attributes;
     Game.Corruption = corruption;
     const int mana = GetPCBaseAttribute(kMana);
-    EXPECT_FALSE(Use(kManaOrb, "y" + std::string(20, ' ')));
+    EXPECT_FALSE(Use(kChaosOrbOfElementalMana, "y" + std::string(20, ' ')));
     command_keys.clear();  // SPACE for the (more) prompts of the corruptions it brings
     EXPECT_EQ(GetCorruptionPoints(), gloved ? 2500 : 5000);
     EXPECT_EQ(GetPCBaseAttribute(kMana), mana + 3);
@@ -147,14 +140,14 @@ TEST_F(ChaosOrbTest, ElementalGauntletsHalveTheManaPowersPrice) {
 TEST_F(ChaosOrbTest, OnTheWildernessMapOnlyTheEarthPowerWorks) {
   SetLevelKind(kLevelKindWilderness);
   Game.PCActionTookTime = 1;
-  EXPECT_FALSE(Use(kAirOrb, ""));
+  EXPECT_FALSE(Use(kChaosOrbOfElementalAir, ""));
   EXPECT_TRUE(Contains(Said(), "create a short-lived thunderstorm before aborting your attempt."))
       << Said();
   EXPECT_EQ(GetCorruptionPoints(), 0);
   EXPECT_EQ(Game.PCActionTookTime, 0);
 
   Game.PCActionTookTime = 1;
-  EXPECT_FALSE(Use(kEarthOrb, "y" + std::string(20, ' ')));
+  EXPECT_FALSE(Use(kChaosOrbOfElementalEarth, "y" + std::string(20, ' ')));
   command_keys.clear();
   EXPECT_TRUE(Contains(Said(), "sense how the raw forces of Chaos try to shake the earth itself!"))
       << Said();
@@ -166,7 +159,7 @@ TEST_F(ChaosOrbTest, OnTheWildernessMapOnlyTheEarthPowerWorks) {
 TEST_F(ChaosOrbTest, ABlindPCAtTheRiftIsOnlyOfferedThePower) {
   PlaceFeature(PCX(), PCY(), kFeatureRift);
   AddPCBlindness(20);
-  EXPECT_FALSE(Use(kManaOrb, "n"));
+  EXPECT_FALSE(Use(kChaosOrbOfElementalMana, "n"));
   EXPECT_TRUE(Contains(Said(), "cause a small disturbance in the flow of Mana")) << Said();
   EXPECT_EQ(GetFeature(PCX(), PCY()), kFeatureRift);
   EXPECT_EQ(Game.HiddenMechanismUses, 0);

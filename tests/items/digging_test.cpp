@@ -9,6 +9,8 @@
 #include <string>
 
 #include "character/skills.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
@@ -23,13 +25,7 @@
 namespace varn::test {
 namespace {
 
-constexpr int kPickAxe = 195;
-constexpr int kUnpickAxe = 826;
-constexpr int kHatchet = 451;
-constexpr int kLog = 452;
-constexpr int kRock = 53;
 constexpr int kTileBridge = 33;
-constexpr int kDruid = 285;
 
 class DiggingTest : public MultiTurnTest {
  protected:
@@ -158,7 +154,7 @@ TEST_F(DiggingTest, AFelledTreeGivesALog) {
 TEST_F(DiggingTest, TheDruidForbidsFellingInTheVillage) {
   SetLevelKind(kLevelKindVezavoz);
   PlaceFeature(20, 5, kFeatureTree);
-  Monster* druid = PlaceMonster(22, 5, CreateMonster(kDruid));
+  Monster* druid = PlaceMonster(22, 5, CreateMonster(kDruidMonster));
   ASSERT_NE(druid, nullptr);
   druid->sleep_timer = 0;
   std::unique_ptr<Item> hatchet = Stack(kHatchet, 1);

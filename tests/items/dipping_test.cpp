@@ -10,6 +10,8 @@
 #include <string>
 
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
@@ -27,23 +29,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kDagger = 0;
-constexpr int kLongSword = 4;
-constexpr int kQuarrel = 68;
-constexpr int kRingOfProtection = 44;
-constexpr int kGauntlets = 31;
-constexpr int kWater = 96;
-constexpr int kExchange = 105;
-constexpr int kStrength = 242;
-constexpr int kRawChaos = 610;
-constexpr int kScytheOfCorruption = 199;
-constexpr int kFluffBall = 201;
-constexpr int kScrollOfBalance = 198;
-constexpr int kScrollOfTheFinder = 877;
-constexpr int kBlankScroll = 669;
-constexpr int kWandOfMagicMissiles = 100;
-constexpr int kWandOfLight = 172;
-constexpr int kWandOfWishing = 318;
 constexpr int kBlessed = 2;
 constexpr int kUncursed = 1;
 
@@ -84,7 +69,7 @@ TEST_F(DippingTest, OneDipTakesAsManyPiecesAsTheirWeightAllows) {
   // Light missiles 80 stones, daggers 40, anything else 19; the attribute
   // potions one at a time.
   for (const Case& c : {Case{kQuarrel, 50, 40}, Case{kDagger, 10, 4}, Case{kLongSword, 5, 1},
-                        Case{kStrength, 5, 1}}) {
+                        Case{kPotionOfStrength, 5, 1}}) {
     const std::unique_ptr<Item> item = Stack(c.kind, c.pieces);
     EXPECT_EQ(PiecesToDip(item.get()), c.dipped) << ItemTypeName(c.kind);
   }
@@ -93,12 +78,12 @@ TEST_F(DippingTest, OneDipTakesAsManyPiecesAsTheirWeightAllows) {
 TEST_F(DippingTest, ARingUnderGauntletsIsRefusedAtTheCostOfTheTurn) {
   Wear(kRightRingPart, kRingOfProtection);
   Wear(kGauntletsPart, kGauntlets);
-  AddItemToBackpack(Stack(kWater, 1));
+  AddItemToBackpack(Stack(kPotionOfWater, 1));
   Type("H");
   EXPECT_TRUE(DipTakesTime());
   EXPECT_TRUE(Contains(Said(), "Not while wearing the")) << Said();
   EXPECT_NE(GetItemAtBodyPart(kRightRingPart), nullptr);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kWater), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kPotionOfWater), 1);
 
   // The same ring from the backpack is dipped.
   AddItemToBackpack(Stack(kRingOfProtection, 1));
@@ -108,19 +93,19 @@ TEST_F(DippingTest, ARingUnderGauntletsIsRefusedAtTheCostOfTheTurn) {
   Type("a");
   EXPECT_TRUE(DipTakesTime());
   EXPECT_TRUE(Contains(Said(), "You dip the")) << Said();
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kWater), 0);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kPotionOfWater), 0);
 }
 
 TEST_F(DippingTest, ACancelledPotionChoiceReturnsThePiecesForFree) {
   Wear(kMissilesPart, kQuarrel)->pieces = 50;
-  AddItemToBackpack(Stack(kWater, 1));
+  AddItemToBackpack(Stack(kPotionOfWater, 1));
   Type("N");
   Type("z");
   EXPECT_FALSE(DipTakesTime());
   ASSERT_NE(GetItemAtBodyPart(kMissilesPart), nullptr);
   EXPECT_EQ(GetItemAtBodyPart(kMissilesPart)->pieces, 50);
   EXPECT_EQ(PiecesOfKind(GetBackpack(), kQuarrel), 0);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kWater), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kPotionOfWater), 1);
 }
 
 TEST_F(DippingTest, WithoutAPotionTheCommandIsFree) {
@@ -141,7 +126,7 @@ TEST_F(DippingTest, UncursedWaterErasesScrollsButNotArtifactsOrBlankOnes) {
                         Case{kBlankScroll, kBlankScroll, ""}}) {
     ClearCapturedMessages();
     const std::unique_ptr<Item> scroll = Stack(c.kind, 1);
-    const std::unique_ptr<Item> water = Potion(kWater, kUncursed);
+    const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursed);
     EXPECT_EQ(DipItemIntoPotion(scroll.get(), water.get()), 0);
     EXPECT_EQ(scroll->id, c.becomes) << c.kind;
     EXPECT_TRUE(Contains(Said(), c.said)) << Said();
@@ -153,15 +138,15 @@ TEST_F(DippingTest, UncursedWaterErasesScrollsButNotArtifactsOrBlankOnes) {
 
 TEST_F(DippingTest, ACorruptingItemTurnsThePotionIntoRawChaos) {
   AddItemToBackpack(Stack(kScytheOfCorruption, 1));
-  AddItemToBackpack(Stack(kWater, 1));
+  AddItemToBackpack(Stack(kPotionOfWater, 1));
   for (int n = 0; n < BackpackEntryCount(); ++n) {
     if (GetBackpackItem(n)->id == kScytheOfCorruption) SetPreselectedItem(GetBackpackItem(n), kBackpackSource);
   }
   Type("a");
   EXPECT_TRUE(DipTakesTime());
   EXPECT_TRUE(Contains(Said(), "suddenly looks very different!")) << Said();
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kWater), 0);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kRawChaos), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kPotionOfWater), 0);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kPotionOfRawChaos), 1);
   EXPECT_EQ(PiecesOfKind(GetBackpack(), kScytheOfCorruption), 1);
 }
 
@@ -169,7 +154,7 @@ TEST_F(DippingTest, ACorruptingItemTurnsThePotionIntoRawChaos) {
 // a wand of wishing comes from an exchange once a game at most.
 TEST_F(DippingTest, BlessedExchangeMakesOtherKindsAndOneWandOfWishingAGame) {
   WeighWands({{kWandOfWishing, 1000}, {kWandOfLight, 100}});
-  const std::unique_ptr<Item> potion = Potion(kExchange, kBlessed);
+  const std::unique_ptr<Item> potion = Potion(kPotionOfExchange, kBlessed);
   for (int round = 0; round < 2; ++round) {
     const std::unique_ptr<Item> wands = Stack(kWandOfMagicMissiles, 3);
     EXPECT_EQ(DipItemIntoPotion(wands.get(), potion.get()), 1);
@@ -184,7 +169,7 @@ TEST_F(DippingTest, BlessedExchangeMakesOtherKindsAndOneWandOfWishingAGame) {
 // When no other kind can come of a piece, the piece stays as it was.
 TEST_F(DippingTest, AnExchangeWithNothingToBecomeKeepsThePieces) {
   WeighWands({{kWandOfMagicMissiles, 100}});
-  const std::unique_ptr<Item> potion = Potion(kExchange, kBlessed);
+  const std::unique_ptr<Item> potion = Potion(kPotionOfExchange, kBlessed);
   const std::unique_ptr<Item> wands = Stack(kWandOfMagicMissiles, 2);
   EXPECT_EQ(DipItemIntoPotion(wands.get(), potion.get()), 0);
   EXPECT_EQ(wands->id, kWandOfMagicMissiles);
@@ -195,14 +180,14 @@ TEST_F(DippingTest, AnExchangeWithNothingToBecomeKeepsThePieces) {
 TEST_F(DippingTest, GremlinsNeverSpringIntoThePCsRowOrColumn) {
   for (int round = 0; round < 2; ++round) {
     const std::unique_ptr<Item> ball = Stack(kFluffBall, 2);
-    const std::unique_ptr<Item> water = Potion(kWater, kUncursed);
+    const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursed);
     EXPECT_EQ(DipItemIntoPotion(ball.get(), water.get()), 1);
   }
   EXPECT_TRUE(Contains(Said(), "has transformed into slime.")) << Said();
   int gremlins = 0;
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     const Monster* monster = node->monster;
-    if (monster->type != kKindGremlin) continue;
+    if (monster->type != kGremlin) continue;
     ++gremlins;
     EXPECT_NE(monster->x, Game.Vitals.x);
     EXPECT_NE(monster->y, Game.Vitals.y);
@@ -220,7 +205,7 @@ TEST_F(DippingTest, AWalledInFluffBallBurstsInAcid) {
   Game.Vitals.hitPoints = GetPCMaxHitPoints();
   const int before = Game.Vitals.hitPoints;
   const std::unique_ptr<Item> ball = Stack(kFluffBall, 1);
-  const std::unique_ptr<Item> water = Potion(kWater, kUncursed);
+  const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursed);
   EXPECT_EQ(DipItemIntoPotion(ball.get(), water.get()), 1);
   EXPECT_TRUE(Contains(Said(), "explodes and spreads lots of acidic fluids!")) << Said();
   EXPECT_LT(Game.Vitals.hitPoints, before);

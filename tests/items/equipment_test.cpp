@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/item_chunks.h"
 #include "items/item_definition.h"
 #include "items/item_filters.h"
@@ -25,17 +26,6 @@ using test::LiteralPattern;
 using test::MemorySink;
 using test::MemorySource;
 using test::QuietFailure;
-
-constexpr int kGirdleOfWeight = 111;
-constexpr int kEverburningTorch = 59;
-constexpr int kLongSword = 4;
-constexpr int kRingOfProtection = 44;
-constexpr int kArrow = 51;
-constexpr int kRock = 53;
-constexpr int kLongBow = 76;
-constexpr int kPotionOfHealing = 61;
-constexpr int kPotionOfWater = 96;
-constexpr int kWandOfFire = 366;
 
 TEST_F(ItemTest, AGirdleOfWeightWeighsByItsStatusOnlyAtTheGirdle) {
   for (auto [status, weight] : {std::pair{2, 200}, {1, 400}, {0, 600}}) {

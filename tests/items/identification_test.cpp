@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_colors.h"
@@ -29,14 +30,6 @@ namespace {
 using test::ItemTest;
 using test::LiteralPattern;
 using test::QuietFailure;
-
-constexpr int kPotionOfHealing = 61;
-constexpr int kLongSword = 4;
-constexpr int kDagger = 0;
-constexpr int kArrow = 51;
-constexpr int kLeatherArmor = 10;
-constexpr int kStaffOfStrength = 741;
-constexpr int kCrystalOfLight = 412;
 
 std::unique_ptr<Item> Unknown(int kind) {
   std::unique_ptr<Item> item = ItemTest::Known(kind);
@@ -168,10 +161,10 @@ TEST_F(ItemTest, GlyphsComeFromTheCategoryAndTheStatuesMonster) {
   EXPECT_EQ(GlyphOfType(53), '*');
   EXPECT_EQ(GlyphOfType(kDagger), '(');
   EXPECT_EQ(GlyphOfType(kLeatherArmor), '[');
-  std::unique_ptr<Item> statue = Known(kStatueKind);
+  std::unique_ptr<Item> statue = Known(kStatue);
   statue->special = 5;
   EXPECT_EQ(ItemGlyph(statue.get()), GetMonsterTypeGlyph(5));
-  EXPECT_EQ(GlyphOfTypeAndMonster(kCorpseKind, 5), '%');
+  EXPECT_EQ(GlyphOfTypeAndMonster(kCorpse, 5), '%');
   EXPECT_TRUE(IsCategoryGlyph('"'));
   EXPECT_FALSE(IsCategoryGlyph('a'));
 }
@@ -196,12 +189,12 @@ TEST_F(ItemTest, ItemColoursTakeAffixesThenTheKindThenTheMaterial) {
     if (IsShimmeringMonsterType(type)) shimmering = type;
   }
   ASSERT_NE(shimmering, -1);
-  std::unique_ptr<Item> figurine = Known(kFigurineKind);
+  std::unique_ptr<Item> figurine = Known(kFigurineOfWondrousPower);
   figurine->special = shimmering;
   EXPECT_EQ(ItemDisplayColor(figurine.get()), 5);
   int plain = 0;
   while (IsShimmeringMonsterType(plain)) ++plain;
-  std::unique_ptr<Item> corpse = Known(kCorpseKind);
+  std::unique_ptr<Item> corpse = Known(kCorpse);
   corpse->special = plain;
   EXPECT_EQ(ItemDisplayColor(corpse.get()), GetMonsterDefinition(plain).color);
 }

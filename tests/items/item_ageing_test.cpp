@@ -15,6 +15,8 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/message_line.h"
@@ -32,19 +34,6 @@ namespace varn {
 namespace {
 
 using test::Contains;
-
-constexpr int kApple = 55;
-constexpr int kRawMeat = 22;
-constexpr int kCorpse = 103;
-constexpr int kCuteDog = 376;
-constexpr int kTorch = 283;
-constexpr int kStoneOfTheAges = 889;
-constexpr int kStrangeItem = 159;
-constexpr int kCrownOfChaos = 576;
-constexpr int kBloodyDagger = 545;
-constexpr int kLongSword = 4;
-constexpr int kStaffOfStrength = 741;
-constexpr int kRingOfLuck = 47;
 
 bool SameGenerator(const RandomGeneratorState& a, const RandomGeneratorState& b) {
   return a.permutation == b.permutation && a.output_index == b.output_index && a.mixing_index == b.mixing_index;
@@ -186,7 +175,7 @@ TEST_F(ItemAgeing, PreservingSavesCarriedFoodButNotFoodOnTheFloor) {
 }
 
 TEST_F(ItemAgeing, UnpaidFoodAndCookedFoodAreSpared) {
-  std::unique_ptr<Item> unpaid = Fresh(kRawMeat, 1, 0);
+  std::unique_ptr<Item> unpaid = Fresh(kPieceOfRawMeat, 1, 0);
   unpaid->unpaid = 1;
   AddItemToBackpack(std::move(unpaid));
   PrimeDraws([] { return Random(200) == 0; });
@@ -195,7 +184,7 @@ TEST_F(ItemAgeing, UnpaidFoodAndCookedFoodAreSpared) {
   DeleteItemFromBackpack(GetBackpackItem(0));
 
   // Cooked, the food also needs Random(5) to be 0.
-  std::unique_ptr<Item> cooked = Fresh(kRawMeat, 1, 0);
+  std::unique_ptr<Item> cooked = Fresh(kPieceOfRawMeat, 1, 0);
   cooked->cooked = 1;
   AddItemToBackpack(std::move(cooked));
   PrimeDraws([] { return Random(200) == 0 && Random(5) != 0; });
@@ -211,7 +200,7 @@ TEST_F(ItemAgeing, RottenFoodVanishesFromAPileAndTheOthersStay) {
   const int y = Game.Vitals.y;
   AddItemAt(x, y, Fresh(kLongSword));
   AddItemAt(x, y, Fresh(kApple, 1, 0));
-  AddItemAt(x, y, Fresh(kRawMeat, 1, 0));
+  AddItemAt(x, y, Fresh(kPieceOfRawMeat, 1, 0));
   PrimeDraws([] { return Random(200) == 0 && Random(200) == 0; });
   ++Game.Vitals.turnCounter;
   AgeItemsNearPC();
@@ -313,7 +302,7 @@ TEST_F(ItemAgeing, CarriedWeaponExperienceFadesAndIsToldWhenItMatters) {
 }
 
 TEST_F(ItemAgeing, StrangeItemsMultiplyDeepDownButNotInTheWilderness) {
-  AddItemToBackpack(Fresh(kStrangeItem));
+  AddItemToBackpack(Fresh(kSi));
   CurrentLevelInfo().DungeonLevel = 70;  // the chance is at least 1 in 1
   const int64_t pieces = ListQuantity(GetBackpack());
   UpdateCarriedItemsEachTurn();

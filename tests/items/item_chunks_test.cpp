@@ -12,6 +12,7 @@
 
 #include "core/byte_stream.h"
 #include "core/version.h"
+#include "data/item_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
@@ -25,8 +26,6 @@ using test::ItemTest;
 using test::MemorySink;
 using test::MemorySource;
 
-constexpr int kDagger = 0;
-constexpr int kPotionOfHealing = 61;
 constexpr size_t kHeader = 8;
 // Offsets of fields in an ITEM chunk, its header included.
 constexpr size_t kIdAt = 8;
@@ -179,13 +178,13 @@ TEST_F(ItemTest, AnItemTheGameCouldNotHaveWrittenIsRefused) {
        "The file holds an item text without its end."},
       {"corpse of no monster",
        [](std::string& b) {
-         PutWord(b, kIdAt, kCorpseKind);
+         PutWord(b, kIdAt, kCorpse);
          PutWord(b, kSpecialAt, 480);
        },
        "The file holds an unknown monster kind 480."},
       {"book of no spell",
        [](std::string& b) {
-         PutWord(b, kIdAt, kSpellbookKind);
+         PutWord(b, kIdAt, kSpellbook);
          PutWord(b, kSpecialAt, -1);
        },
        "The file holds an unknown spell -1."},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/bounded_draw.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -22,9 +23,6 @@ namespace varn {
 namespace {
 
 using test::ItemTest;
-
-constexpr int kEmeraldDagger = 653;
-constexpr int kExcludedArtifact = 614;
 
 // Whether a draw of the generator happened since the state was taken.
 bool GeneratorMoved(const RandomGeneratorState& before) {
@@ -43,7 +41,7 @@ void SetAllFrequencies(int frequency, bool artifacts_only) {
 TEST_F(ItemTest, GoldOnTheFirstLevelComesInHeapsOfFiveToFortyThree) {
   int64_t most = 0;
   for (int k = 0; k < 300; ++k) {
-    const int64_t pieces = CreateItem(kGoldPieceKind)->pieces;
+    const int64_t pieces = CreateItem(kGoldPiece)->pieces;
     ASSERT_GE(pieces, 5);
     ASSERT_LE(pieces, 43);
     most = std::max(most, pieces);
@@ -52,7 +50,7 @@ TEST_F(ItemTest, GoldOnTheFirstLevelComesInHeapsOfFiveToFortyThree) {
   // A miser finds more now and then.
   Game.PCTalents[62] = 1;
   most = 0;
-  for (int k = 0; k < 300; ++k) most = std::max(most, CreateItem(kGoldPieceKind)->pieces);
+  for (int k = 0; k < 300; ++k) most = std::max(most, CreateItem(kGoldPiece)->pieces);
   EXPECT_GT(most, 43);
 }
 
@@ -156,7 +154,7 @@ TEST_F(ItemTest, EachGameWithdrawsTheFixedShareOfEveryArtifactGroup) {
 TEST_F(ItemTest, DrawsWithoutACandidateGiveUpWithoutDrawing) {
   // Only the excluded artifact keeps a weight.
   SetAllFrequencies(0, true);
-  SetFrequencyOfType(kExcludedArtifact, 60);
+  SetFrequencyOfType(kBlackRuneCoveredDaggerTwin, 60);
   RecomputeItemFrequencySums();
   EXPECT_TRUE(ArtifactsRemain());
   RandomGeneratorState before = GetRandomGeneratorState();
@@ -211,7 +209,7 @@ TEST_F(ItemTest, TheDeepDwarvenLevelsMakeTruesilverInsteadOfMithril) {
 
 TEST_F(ItemTest, StatuesShowMonstersThatAreNoStatues) {
   for (int k = 0; k < 100; ++k) {
-    std::unique_ptr<Item> statue = CreateItem(kStatueKind);
+    std::unique_ptr<Item> statue = CreateItem(kStatue);
     ASSERT_EQ(statue->known, 1);
     ASSERT_EQ(GetMonsterTypeName(statue->special).find("statue"), std::string::npos);
   }

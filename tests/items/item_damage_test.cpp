@@ -13,7 +13,9 @@
 #include "character/status.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "data/material_damage.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
 #include "items/item_definition.h"
@@ -27,16 +29,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kArrowKind = 51;
-constexpr int kPotionOfHealingKind = 61;
-constexpr int kFluffBallKind = 201;
-constexpr int kGremlinKind = 106;
-constexpr int kRingOfIceKind = 234;
-constexpr int kFireproofBlanketKind = 537;
-constexpr int kScrollOfLightKind = 385;
-constexpr int kPotionBeltKind = 880;
-constexpr int kMolochArmorKind = 661;
 
 // The first plain kind that fits: no artifact, no intrinsics unless asked.
 int KindWhere(const std::function<bool(const ItemDefinition&)>& fits) {
@@ -110,7 +102,7 @@ TEST_F(ItemDamageTest, ImmunityOnlyLetsBadLuckBurnWornIron) {
   const int iron = PlainKindOf(kCategoryBoots, kMaterialIron);
   AddPCIntrinsics(kFireImmunity);
   // The one kind whose wearer is immune to fire is an artifact armour.
-  WearItem(kBodyArmorPart, Plain(kMolochArmorKind));
+  WearItem(kBodyArmorPart, Plain(kMolochArmor));
   ASSERT_EQ(CountWornItemsGrantingIntrinsic(kFireImmunity), 1);
   Item* boots = WearItem(kBootsPart, Plain(iron));
   // Protection 1 + 3 + 3 = 7 against a threshold of 3: never without bad luck.
@@ -151,7 +143,7 @@ TEST_F(ItemDamageTest, ThreeOfTenArrowsAreLostAndSevenKept) {
   bool seen = false;
   for (int i = 0; i < 30 && !seen; ++i) {
     if (GetItemAtBodyPart(kMissilesPart) != nullptr) DeleteItemAtBodyPart(kMissilesPart);
-    WearItem(kMissilesPart, Plain(kArrowKind, 10));
+    WearItem(kMissilesPart, Plain(kArrow, 10));
     TakeMessages();
     DamageCarriedItems(kMissilesPart, kMissilesPart, kItemDamageSmashing, 10, 15, 0);
     const Item* arrows = GetItemAtBodyPart(kMissilesPart);
@@ -165,7 +157,7 @@ TEST_F(ItemDamageTest, ThreeOfTenArrowsAreLostAndSevenKept) {
 }
 
 TEST_F(ItemDamageTest, ABlessedRingOfIceKeepsFireFromTheEquipment) {
-  WearItem(kRightRingPart, Plain(kRingOfIceKind, 1, 2));
+  WearItem(kRightRingPart, Plain(kRingOfIce, 1, 2));
   const int cloth = PlainKindOf(kCategoryCloaks, kMaterialClothing);
   bool shielded = false;
   for (int i = 0; i < 20 && !shielded; ++i) {
@@ -186,25 +178,25 @@ TEST_F(ItemDamageTest, ABlessedRingOfIceKeepsFireFromTheEquipment) {
 TEST_F(ItemDamageTest, MagmaWithAFireproofBlanketSparesOnlyTheBackpack) {
   const int cloth = PlainKindOf(kCategoryCloaks, kMaterialClothing);
   WearItem(kCloakPart, Plain(cloth));
-  AddItemToBackpack(Plain(kFireproofBlanketKind, 1, 2));
-  AddItemToBackpack(Plain(kScrollOfLightKind, 3));
+  AddItemToBackpack(Plain(kFireproofBlanket, 1, 2));
+  AddItemToBackpack(Plain(kScrollOfLight, 3));
   DamageCarriedItems(kToolPart, kHeadPart, kItemDamageFire, 10, -1, 1);
   EXPECT_EQ(GetItemAtBodyPart(kCloakPart), nullptr);
-  EXPECT_EQ(CountCarriedItemsOfType(kScrollOfLightKind), 3);
+  EXPECT_EQ(CountCarriedItemsOfType(kScrollOfLight), 3);
 
   // Without the blanket the scrolls burn.
-  while (CountCarriedItemsOfType(kFireproofBlanketKind) > 0) {
-    DeleteItemFromBackpack(FindBestBackpackItemOfType(kFireproofBlanketKind));
+  while (CountCarriedItemsOfType(kFireproofBlanket) > 0) {
+    DeleteItemFromBackpack(FindBestBackpackItemOfType(kFireproofBlanket));
   }
   DamageCarriedItems(kToolPart, kHeadPart, kItemDamageFire, 10, -1, 1);
-  EXPECT_EQ(CountCarriedItemsOfType(kScrollOfLightKind), 0);
+  EXPECT_EQ(CountCarriedItemsOfType(kScrollOfLight), 0);
 }
 
 TEST_F(ItemDamageTest, APotionBeltKeepsPotionsSafeAndWaterRustsIron) {
-  AddItemToBackpack(Plain(kPotionOfHealingKind, 4));
-  WearItem(kGirdlePart, Plain(kPotionBeltKind));
+  AddItemToBackpack(Plain(kPotionOfHealing, 4));
+  WearItem(kGirdlePart, Plain(kPotionBelt));
   for (int i = 0; i < 50; ++i) DamageCarriedItems(kToolPart, kToolPart, kItemDamageShockWave, 10, -1, 1);
-  EXPECT_EQ(CountCarriedItemsOfType(kPotionOfHealingKind), 4);
+  EXPECT_EQ(CountCarriedItemsOfType(kPotionOfHealing), 4);
   const int iron = PlainKindOf(kCategoryHelmets, kMaterialIron);
   AddItemToBackpack(Plain(iron));
   for (int i = 0; i < 200; ++i) DamageCarriedItemsByElement(kItemDamageWater, -1);
@@ -228,21 +220,21 @@ constexpr int kPileX = 22;
 constexpr int kPileY = 5;
 
 TEST_F(ItemDamageTest, FireCooksACorpseFirstAndBurnsItAfterwards) {
-  std::unique_ptr<Item> corpse = Plain(kCorpseKind);
+  std::unique_ptr<Item> corpse = Plain(kCorpse);
   corpse->special = 3;
   AddItemAt(kPileX, kPileY, std::move(corpse));
   UpdateView();
-  for (int i = 0; i < 100 && FindItemOfTypeAt(kCorpseKind, kPileX, kPileY)->cooked == 0; ++i) {
+  for (int i = 0; i < 100 && FindItemOfTypeAt(kCorpse, kPileX, kPileY)->cooked == 0; ++i) {
     DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
   }
   EXPECT_NE(TakeMessages().find("cooked by the heat!"), std::string::npos);
-  ASSERT_EQ(FindItemOfTypeAt(kCorpseKind, kPileX, kPileY)->cooked, 1);
+  ASSERT_EQ(FindItemOfTypeAt(kCorpse, kPileX, kPileY)->cooked, 1);
   for (int i = 0; i < 200 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
   EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
 }
 
 TEST_F(ItemDamageTest, GoldOnTheGroundIsNeverDestroyed) {
-  AddItemAt(kPileX, kPileY, Plain(kGoldPieceKind, 50));
+  AddItemAt(kPileX, kPileY, Plain(kGoldPiece, 50));
   for (int kind : {kItemDamageFire, kItemDamageAcid, kItemDamageShockWave}) {
     for (int i = 0; i < 100; ++i) DamageItemsAt(kPileX, kPileY, kind, -1);
   }
@@ -252,12 +244,12 @@ TEST_F(ItemDamageTest, GoldOnTheGroundIsNeverDestroyed) {
 TEST_F(ItemDamageTest, AScrollInTheWaterIsDrenched) {
   PlaceTile(kPileX, kPileY, kTileWater);
   UpdateView();
-  AddItemAt(kPileX, kPileY, Plain(kScrollOfLightKind));
+  AddItemAt(kPileX, kPileY, Plain(kScrollOfLight));
   for (int i = 0; i < 100 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kItemDamageWater, -1);
   EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
   EXPECT_NE(TakeMessages().find("in the water is totally drenched!"), std::string::npos);
   // Kind -1 does nothing.
-  AddItemAt(kPileX, kPileY, Plain(kScrollOfLightKind));
+  AddItemAt(kPileX, kPileY, Plain(kScrollOfLight));
   DamageItemsAt(kPileX, kPileY, -1, -1);
   EXPECT_TRUE(HasItemsAt(kPileX, kPileY));
 }
@@ -296,10 +288,10 @@ TEST_F(ItemDamageTest, TenFluffBallsInTheWaterBecomeAGroupOfGremlins) {
   int most = 0;
   for (int round = 0; round < 10; ++round) {
     PlaceTile(kPileX, kPileY, kTileWater);
-    AddItemAt(kPileX, kPileY, Plain(kFluffBallKind, 10));
+    AddItemAt(kPileX, kPileY, Plain(kFluffBall, 10));
     DamageItemsAt(kPileX, kPileY, kItemDamageWater, 20);
     EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
-    const int gremlins = CountMonstersOfType(kGremlinKind);
+    const int gremlins = CountMonstersOfType(kGremlin);
     EXPECT_GE(gremlins, 16);
     EXPECT_LE(gremlins, 80);
     most = std::max(most, gremlins);

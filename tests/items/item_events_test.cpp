@@ -13,6 +13,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -28,15 +29,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kRockKind = 53;
-constexpr int kPotionOfHealingKind = 61;
-constexpr int kPotionOfPoisonKind = 63;
-constexpr int kAnvilKind = 72;
-constexpr int kHugeRockKind = 580;
-constexpr int kMarbleStatueKind = 694;
-constexpr int kStoneOfTheAgesKind = 889;
-constexpr int kDaggerKind = 0;
 
 // The PC stands at (20, 5); the kicked items lie east of it.
 constexpr int kX = 21;
@@ -74,19 +66,19 @@ TEST_F(ItemEventsTest, AStatueHurtsTheFootUnlessStrengthBreaksIt) {
   constexpr int kKicks = 600;
   for (int kick = 0; kick < kKicks; ++kick) {
     if (HasItemsAt(kX, kY)) DeleteItemListAt(kX, kY);
-    AddItemAt(kX, kY, Plain(kStatueKind));
+    AddItemAt(kX, kY, Plain(kStatue));
     Game.Vitals.hitPoints = 20;
     TakeMessages();
     KickItems(kX, kY, kEast);
     const std::string text = TakeMessages();
-    if (FindItemOfTypeAt(kStatueKind, kX, kY) != nullptr) {
+    if (FindItemOfTypeAt(kStatue, kX, kY) != nullptr) {
       EXPECT_NE(text.find("Ouch! That hurt."), std::string::npos) << text;
       EXPECT_LE(Game.Vitals.hitPoints, 18);
       continue;
     }
     ++breaks;
     EXPECT_NE(text.find("The statue shatters to pieces!"), std::string::npos) << text;
-    EXPECT_NE(FindItemOfTypeAt(kRockKind, kX, kY), nullptr);
+    EXPECT_NE(FindItemOfTypeAt(kRock, kX, kY), nullptr);
     for (ItemListNode* node = GetItemListAt(kX, kY)->next; node != nullptr; node = node->next) {
       if (GetItemCategory(node->item) == kCategoryWands) ++wands;
     }
@@ -100,15 +92,15 @@ TEST_F(ItemEventsTest, AStatueHurtsTheFootUnlessStrengthBreaksIt) {
 
 TEST_F(ItemEventsTest, AMarbleStatueWithoutTreasureEndsTheBugPlague) {
   SetStrength(99);
-  std::unique_ptr<Item> statue = Plain(kMarbleStatueKind);
+  std::unique_ptr<Item> statue = Plain(kMarbleStatue);
   statue->special = 0;
   ASSERT_EQ(StatueTreasure(statue.get()), nullptr);
   AddItemAt(kX, kY, std::move(statue));
-  for (int kick = 0; kick < 100 && FindItemOfTypeAt(kMarbleStatueKind, kX, kY) != nullptr; ++kick) {
+  for (int kick = 0; kick < 100 && FindItemOfTypeAt(kMarbleStatue, kX, kY) != nullptr; ++kick) {
     Game.Vitals.hitPoints = 20;
     KickItems(kX, kY, kEast);
   }
-  ASSERT_EQ(FindItemOfTypeAt(kMarbleStatueKind, kX, kY), nullptr);
+  ASSERT_EQ(FindItemOfTypeAt(kMarbleStatue, kX, kY), nullptr);
   const std::string text = TakeMessages();
   EXPECT_NE(text.find("This act of pillaging makes you feel like a true hero!"), std::string::npos);
   EXPECT_NE(text.find("strange inner peace"), std::string::npos);
@@ -129,25 +121,25 @@ TEST_F(ItemEventsTest, KickedGlassShatters) {
 }
 
 TEST_F(ItemEventsTest, HeavyStacksHurtAndSlide) {
-  AddItemAt(kX, kY, Plain(kAnvilKind));
+  AddItemAt(kX, kY, Plain(kAnvil));
   KickItems(kX, kY, kEast);
   std::string text = TakeMessages();
   EXPECT_NE(text.find("Aargh! That definitely hurt!"), std::string::npos) << text;
   EXPECT_NE(text.find("The anvil slides to the east."), std::string::npos) << text;
   EXPECT_LT(Game.Vitals.hitPoints, 20);
   EXPECT_FALSE(HasItemsAt(kX, kY));
-  EXPECT_NE(FindItemOfTypeAt(kAnvilKind, kX + 1, kY), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kAnvil, kX + 1, kY), nullptr);
 
   // So many pieces that the damage would overflow: it saturates and kills.
   Game.Vitals.hitPoints = 20;
-  AddItemAt(kX, kY, Plain(kHugeRockKind, int64_t{1} << 62));
+  AddItemAt(kX, kY, Plain(kHugeRock, int64_t{1} << 62));
   KickItems(kX, kY, kEast);
   EXPECT_LE(Game.Vitals.hitPoints, 0);
 }
 
 TEST_F(ItemEventsTest, AHugeRockFillsAPit) {
   PlaceFeature(kX + 1, kY, kFeaturePit);
-  AddItemAt(kX, kY, Plain(kHugeRockKind));
+  AddItemAt(kX, kY, Plain(kHugeRock));
   UpdateView();
   KickItems(kX, kY, kEast);
   EXPECT_NE(TakeMessages().find("The huge rock fills the pit and closes it!"), std::string::npos);
@@ -157,7 +149,7 @@ TEST_F(ItemEventsTest, AHugeRockFillsAPit) {
 }
 
 TEST_F(ItemEventsTest, TheBorderAndWallsStopAKickedItem) {
-  AddItemAt(kX, kY, Plain(kDaggerKind));
+  AddItemAt(kX, kY, Plain(kDagger));
   PlaceTile(kX + 1, kY, kTileBorder);
   UpdateView();
   KickItems(kX, kY, kEast);
@@ -170,7 +162,7 @@ TEST_F(ItemEventsTest, TheBorderAndWallsStopAKickedItem) {
   EXPECT_TRUE(text.find("That path is blocked.") != std::string::npos ||
               text.find("This does not seem to work.") != std::string::npos)
       << text;
-  EXPECT_NE(FindItemOfTypeAt(kDaggerKind, kX, kY), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kDagger, kX, kY), nullptr);
 }
 
 // ---- Poison, scattering, random kinds ----------------------------------------------------
@@ -179,26 +171,26 @@ TEST_F(ItemEventsTest, APoisonousTouchTurnsHealingIntoKnownPoison) {
   for (const bool blind : {false, true}) {
     Game.StatusCounters.blindness = blind ? 10 : 0;
     UpdateView();
-    std::unique_ptr<Item> potion = Plain(kPotionOfHealingKind);
+    std::unique_ptr<Item> potion = Plain(kPotionOfHealing);
     PoisonItem(potion.get());
-    EXPECT_EQ(potion->id, kPotionOfPoisonKind);
+    EXPECT_EQ(potion->id, kPotionOfPoison);
     EXPECT_EQ(potion->known, 1);
     EXPECT_NE(TakeMessages().find(blind ? "warmer" : "sick green"), std::string::npos);
   }
-  std::unique_ptr<Item> poison = Plain(kPotionOfPoisonKind);
+  std::unique_ptr<Item> poison = Plain(kPotionOfPoison);
   PoisonItem(poison.get());
   EXPECT_EQ(TakeMessages(), "");
 }
 
 TEST_F(ItemEventsTest, ScatteringNeedsAPackAndLosesAboutATenth) {
-  Wear(kHeadPart, kDaggerKind);
+  Wear(kHeadPart, kDagger);
   ScatterCarriedItems();
   EXPECT_EQ(TakeMessages(), "");
   EXPECT_NE(GetItemAtBodyPart(kHeadPart), nullptr);
 
   constexpr int kStacks = 300;
   for (int i = 0; i < kStacks; ++i) {
-    std::unique_ptr<Item> item = Plain(kDaggerKind);
+    std::unique_ptr<Item> item = Plain(kDagger);
     item->special = i;  // keeps the stacks apart
     AddItemToBackpack(std::move(item));
   }
@@ -225,14 +217,14 @@ TEST_F(ItemEventsTest, AScatteredItemFindsTheOnlyFloorOrThePCsSquare) {
   ClearLevel();
   PlaceTile(3, 3, kTileRoomFloor);
   for (int i = 0; i < 20; ++i) {
-    std::unique_ptr<Item> item = Plain(kDaggerKind);
+    std::unique_ptr<Item> item = Plain(kDagger);
     item->special = i;
     ScatterItem(std::move(item));
   }
   EXPECT_GE(CountItemsAt(3, 3), 10);
   PlaceTile(3, 3, kTileRock);
   DeleteItemListAt(3, 3);
-  for (int i = 0; i < 10; ++i) ScatterItem(Plain(kDaggerKind));
+  for (int i = 0; i < 10; ++i) ScatterItem(Plain(kDagger));
   EXPECT_GE(CountItemsAt(Game.Vitals.x, Game.Vitals.y), 5);
 }
 
@@ -241,7 +233,7 @@ TEST_F(ItemEventsTest, MushroomDropsFollowTheirWeights) {
   int swirly = 0;
   for (int i = 0; i < 17000; ++i) {
     const int kind = RandomMushroomKind();
-    if (kind == kDaggerKind) ++daggers;
+    if (kind == kDagger) ++daggers;
     if (kind == 837) ++swirly;
     EXPECT_TRUE(kind == 0 || (kind >= 837 && kind <= 852)) << kind;
   }
@@ -260,7 +252,7 @@ TEST_F(ItemEventsTest, MushroomDropsFollowTheirWeights) {
 
 TEST_F(ItemEventsTest, ReducingByStatusKeepsAThirdAHalfOrTwoThirds) {
   for (const auto& [status, expected] : {std::pair{2, 4}, std::pair{1, 6}, std::pair{0, 8}}) {
-    std::unique_ptr<Item> item = Plain(kDaggerKind, 1, status);
+    std::unique_ptr<Item> item = Plain(kDagger, 1, status);
     int value = 12;
     ReduceByItemStatus(item.get(), value);
     EXPECT_EQ(value, expected) << status;
@@ -268,13 +260,13 @@ TEST_F(ItemEventsTest, ReducingByStatusKeepsAThirdAHalfOrTwoThirds) {
 }
 
 TEST_F(ItemEventsTest, ItemsMoveBetweenSquaresAndRestack) {
-  AddItemAt(kX, kY, Plain(kRockKind, 2));
-  AddItemAt(kX, kY, Plain(kDaggerKind));
-  AddItemAt(kX + 1, kY, Plain(kRockKind, 3));
+  AddItemAt(kX, kY, Plain(kRock, 2));
+  AddItemAt(kX, kY, Plain(kDagger));
+  AddItemAt(kX + 1, kY, Plain(kRock, 3));
   MoveItemsBetweenSquares(kX, kY, kX + 1, kY);
   EXPECT_FALSE(HasItemsAt(kX, kY));
   EXPECT_EQ(CountItemStacksAt(kX + 1, kY), 2);
-  EXPECT_EQ(FindItemOfTypeAt(kRockKind, kX + 1, kY)->pieces, 5);
+  EXPECT_EQ(FindItemOfTypeAt(kRock, kX + 1, kY)->pieces, 5);
   MoveItemsBetweenSquares(kX + 1, kY, kX + 1, kY);
   EXPECT_EQ(CountItemStacksAt(kX + 1, kY), 2);
 }
@@ -287,7 +279,7 @@ TEST_F(ItemEventsTest, FeelingsComeAtTheProfessionsIntervalOncePerSkillValue) {
   ASSERT_GT(appraising, 0);
   for (const auto& [profession, interval] : {std::pair{kWizard, 75}, std::pair{kFighter, 500}}) {
     Game.Identity.classIndex = profession;
-    std::unique_ptr<Item> item = Plain(kDaggerKind);
+    std::unique_ptr<Item> item = Plain(kDagger);
     item->known = 0;
     AddItemToBackpack(std::move(item));
     Item* dagger = GetBackpackItem(0);
@@ -301,7 +293,7 @@ TEST_F(ItemEventsTest, FeelingsComeAtTheProfessionsIntervalOncePerSkillValue) {
   }
 
   // A failed check is not tried again at the same value.
-  std::unique_ptr<Item> item = Plain(kDaggerKind);
+  std::unique_ptr<Item> item = Plain(kDagger);
   item->value_checked = appraising;
   EXPECT_FALSE(CheckItemFeeling(item.get(), appraising));
   EXPECT_EQ(item->value_known, 0);
@@ -319,7 +311,7 @@ TEST_F(ItemEventsTest, TheStoneOfTheAgesFillsUpStepByStep) {
   Game.Misc.naturalAge = 30;
   Game.Misc.magicalAge = 0;
   Game.Misc.maximumAge = 39;  // a span of 10 years
-  Item* stone = Wear(kNeckPart, kStoneOfTheAgesKind, 1);
+  Item* stone = Wear(kNeckPart, kStoneOfTheAges, 1);
   const char* const kSteps[] = {
       "Nonetheless your memory seems to take some damage...",
       "Nonetheless your memory seems to deteriorate and you feel less agile...",

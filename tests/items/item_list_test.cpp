@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/item_kinds.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
@@ -22,11 +23,6 @@ namespace {
 using test::ItemTest;
 using test::LiteralPattern;
 using test::QuietFailure;
-
-constexpr int kDagger = 0;
-constexpr int kWandOfFire = 366;
-constexpr int kLeatherArmor = 10;
-constexpr int kHelmet = 26;
 
 // The kinds of a list, in order.
 std::vector<int> KindsOf(ItemListNode* head) {
@@ -63,8 +59,8 @@ TEST_F(ItemListTest, ItemsDifferingOnlyInTheirNoteMergeAndKeepTheFirstNote) {
   std::unique_ptr<Item> rusty = Known(kDagger);
   rusty->rusty = 1;
   EXPECT_EQ(InsertItemIntoList(head_, std::move(rusty)), 1);
-  std::unique_ptr<Item> paid = Known(kGoldPieceKind, 10);
-  std::unique_ptr<Item> unpaid = Known(kGoldPieceKind, 5, 0);
+  std::unique_ptr<Item> paid = Known(kGoldPiece, 10);
+  std::unique_ptr<Item> unpaid = Known(kGoldPiece, 5, 0);
   unpaid->unpaid = 1;
   InsertItemIntoList(head_, std::move(paid));
   EXPECT_EQ(InsertItemIntoList(head_, std::move(unpaid)), 0);
@@ -97,7 +93,7 @@ TEST_F(ItemListTest, AWandsCopyKeepsItsSerialAndRemovesTheSourcesEntry) {
 
 TEST_F(ItemListTest, ListsStandInCategoryOrderThenOldestFirst) {
   std::unique_ptr<Item> older_dagger = Known(kDagger);
-  std::unique_ptr<Item> helmet = Known(kHelmet);
+  std::unique_ptr<Item> helmet = Known(kHornedHelmet);
   std::unique_ptr<Item> newer_dagger = Known(kDagger);
   newer_dagger->pv_mod = 1;  // another stack of the same kind
   std::unique_ptr<Item> armor = Known(kLeatherArmor);
@@ -105,24 +101,24 @@ TEST_F(ItemListTest, ListsStandInCategoryOrderThenOldestFirst) {
   InsertItemIntoList(head_, std::move(armor));
   InsertItemIntoList(head_, std::move(older_dagger));
   InsertItemIntoList(head_, std::move(helmet));
-  EXPECT_EQ(KindsOf(head_), (std::vector<int>{kHelmet, kLeatherArmor, kDagger, kDagger}));
+  EXPECT_EQ(KindsOf(head_), (std::vector<int>{kHornedHelmet, kLeatherArmor, kDagger, kDagger}));
   EXPECT_EQ(GetListItem(head_, 3)->pv_mod, 1);
   EXPECT_TRUE(ListHasItemOfCategory(head_, kCategoryArmor));
   EXPECT_EQ(ListQuantity(head_), 4);
   // A new spellbook never goes before a book of the category that is no
   // spellbook.
   std::unique_ptr<Item> book = Known(450);  // a manual of bridge building
-  std::unique_ptr<Item> spellbook = Known(kSpellbookKind);
+  std::unique_ptr<Item> spellbook = Known(kSpellbook);
   InsertItemIntoList(head_, std::move(book));
   InsertItemIntoList(head_, std::move(spellbook));
-  EXPECT_EQ(GetListItem(head_, 5)->id, kSpellbookKind);
+  EXPECT_EQ(GetListItem(head_, 5)->id, kSpellbook);
   std::unique_ptr<Item> taken = RemoveListEntry(head_, 0);
-  EXPECT_EQ(taken->id, kHelmet);
+  EXPECT_EQ(taken->id, kHornedHelmet);
   EXPECT_EQ(CountListEntries(head_), 5);
 }
 
 TEST_F(ItemListTest, VisibleIndexCountsTheEntriesOnTheEntrysPage) {
-  for (int kind : {kHelmet, kLeatherArmor, kLeatherArmor, kDagger, kDagger}) {
+  for (int kind : {kHornedHelmet, kLeatherArmor, kLeatherArmor, kDagger, kDagger}) {
     std::unique_ptr<Item> item = Known(kind);
     item->pv_mod = CountListEntries(head_);  // keep the stacks apart
     InsertItemIntoList(head_, std::move(item));
@@ -149,11 +145,11 @@ TEST_F(ItemTest, TheLastItemLeavingASquareFreesItsList) {
   EXPECT_FALSE(HasItemsAt(5, 5));
   EXPECT_EQ(GetItemListAt(5, 5), nullptr);
   // The PC's own square is not marked as holding unvisited items.
-  AddItemAt(40, 10, Known(kGoldPieceKind, 3));
+  AddItemAt(40, 10, Known(kGoldPiece, 3));
   EXPECT_FALSE(HasMapFlag(40, 10, kMapFlagUnvisitedItems));
   EXPECT_TRUE(HasGoldAt(40, 10));
   EXPECT_TRUE(HasNoFoodAt(40, 10));
-  std::unique_ptr<Item> three = Known(kGoldPieceKind, 3);
+  std::unique_ptr<Item> three = Known(kGoldPiece, 3);
   RemoveItemsAt(40, 10, three.get());
   EXPECT_FALSE(HasItemsAt(40, 10));
   EXPECT_FALSE(HasItemsAt(-1, 0));
@@ -163,13 +159,13 @@ TEST_F(ItemTest, TheLastItemLeavingASquareFreesItsList) {
 
 TEST_F(ItemTest, ShiftingMovesThePilesWithTheirSquares) {
   AddItemAt(0, 3, Known(kDagger));
-  AddItemAt(2, 3, Known(kHelmet));
+  AddItemAt(2, 3, Known(kHornedHelmet));
   // The row shifts one square to the left; the first pile comes round.
   SaveItemLineForShift(1, 0, 3, 0, 3, 1, 0);
   for (int x = 1; x < 80; ++x) MoveItemPileForShift(x, 3, x - 1, 3);
   RestoreItemLineForShift(1, 79, 3, 79, 3, 1, 0);
   EXPECT_EQ(GetListItem(GetItemListAt(79, 3), 0)->id, kDagger);
-  EXPECT_EQ(GetListItem(GetItemListAt(1, 3), 0)->id, kHelmet);
+  EXPECT_EQ(GetListItem(GetItemListAt(1, 3), 0)->id, kHornedHelmet);
   EXPECT_FALSE(HasItemsAt(2, 3));
   EXPECT_FALSE(HasItemsAt(0, 3));
 }
@@ -181,9 +177,9 @@ TEST_F(ItemTest, WeightsFollowQuantityCookingAndPrefixes) {
   EXPECT_EQ(ItemWeight(daggers.get()), 60);
   daggers->prefix = kPrefixHefty;
   EXPECT_EQ(ItemWeight(daggers.get()), 36);
-  EXPECT_EQ(ItemWeight(Known(kGoldPieceKind, 250).get()), 2);
+  EXPECT_EQ(ItemWeight(Known(kGoldPiece, 250).get()), 2);
   EXPECT_EQ(ItemWeight(nullptr), 0);
-  std::unique_ptr<Item> statue = Known(kStatueKind);
+  std::unique_ptr<Item> statue = Known(kStatue);
   statue->special = 396;  // the one statue whose weight is fixed
   EXPECT_EQ(ItemWeight(statue.get()), 5000);
 }
@@ -196,12 +192,11 @@ TEST_F(ItemTest, ValuesFollowTheRulesAndAnArtifactIsWorthFourTimesAsMuch) {
   dagger->status = 2;
   dagger->rusty = 1;
   EXPECT_EQ(ItemValue(dagger.get()), 27);
-  EXPECT_EQ(ItemValue(Known(kGoldPieceKind, 250).get()), 250);
+  EXPECT_EQ(ItemValue(Known(kGoldPiece, 250).get()), 250);
   // The cheapest thing, cursed and broken, is still worth 1.
   std::unique_ptr<Item> rock = Known(53, 1, 0);
   rock->broken = 1;
   EXPECT_EQ(ItemValue(rock.get()), 1);
-  constexpr int kEmeraldDagger = 653;
   std::unique_ptr<Item> artifact = Known(kEmeraldDagger);
   ItemDefinition plain = GetItemDefinition(kEmeraldDagger);
   plain.category &= ~kArtifactBit;
@@ -213,7 +208,7 @@ class ItemListDeathTest : public ItemTest {};
 TEST_F(ItemListDeathTest, MisuseOfListsAndTheMapStopsTheGame) {
   ItemListNode* head = NewItemListNode();
   InsertItemIntoList(head, Known(kDagger));
-  InsertItemIntoList(head, Known(kHelmet));
+  InsertItemIntoList(head, Known(kHornedHelmet));
   EXPECT_EXIT((QuietFailure(), GetListNode(head, 2)), testing::ExitedWithCode(1),
               LiteralPattern("Trying to retrieve an illegal item list entry (#2/2)"));
   EXPECT_EXIT((QuietFailure(), GetItemListAt(-1, 0)), testing::ExitedWithCode(1),

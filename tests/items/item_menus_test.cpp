@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_filters.h"
@@ -21,9 +22,6 @@ namespace {
 
 using test::ItemTest;
 
-constexpr int kLongSword = 4;
-constexpr int kBracersOfDefense = 14;
-constexpr int kPotionOfWater = 96;
 constexpr int kPotionKinds[] = {49, 61, 63, 64, 96, 98, 102, 104};
 
 class ItemMenus : public ItemTest {
@@ -126,7 +124,7 @@ TEST_F(ItemMenus, IdentifiedItemsDotAPotionToItsAppearance) {
 TEST_F(ItemMenus, IdentifiedItemsCountEverySpellbookOfTheList) {
   EXPECT_EQ(CountIdentifiedItemTypes(), 0);
   SetItemTypeIdentified(kPotionOfWater, true);
-  SetItemTypeIdentified(kSpellbookKind, true);
+  SetItemTypeIdentified(kSpellbook, true);
   IdentifySpellbook(0);
   IdentifySpellbook(kSpellCount - 1);
   const std::vector<std::string> lines = IdentifiedItemsLines(80);

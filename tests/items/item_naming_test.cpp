@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "data/item_kinds.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -20,12 +21,6 @@ namespace varn {
 namespace {
 
 using test::ItemTest;
-
-constexpr int kDagger = 0;
-constexpr int kArrow = 51;
-constexpr int kRock = 53;
-constexpr int kPotionOfWater = 96;
-constexpr int kPotionOfHealing = 61;
 
 struct NameCase {
   const char* label;
@@ -80,8 +75,8 @@ TEST_F(ItemTest, NamesFollowKnowledgeQuantityAndSwitches) {
          return item;
        },
        [] { SetHeapNaming(false); }, "3 rocks (+0, 1d3)"},
-      {"gold", [] { return Known(kGoldPieceKind, 250); }, [] {}, "250 gold pieces"},
-      {"one gold piece", [] { return Known(kGoldPieceKind, 1); }, [] {}, "1 gold piece"},
+      {"gold", [] { return Known(kGoldPiece, 250); }, [] {}, "250 gold pieces"},
+      {"one gold piece", [] { return Known(kGoldPiece, 1); }, [] {}, "1 gold piece"},
       {"holy water", [] { return Known(kPotionOfWater, 1, 2); }, [] {}, "potion of holy water"},
       {"unholy water", [] { return Known(kPotionOfWater, 2, 0); }, [] {}, "heap of 2 potions of unholy water"},
       {"plain water", [] { return Known(kPotionOfWater, 1, 1); }, [] {}, "uncursed potion of water"},
@@ -191,7 +186,7 @@ TEST_F(ItemTest, ArticlesVerbsAndGoldTexts) {
   EXPECT_EQ(ArticleForName(""), "");
   EXPECT_EQ(ArticleForName("0 things"), "a");
   EXPECT_EQ(ArticleForNameCapitalized("orb"), "An");
-  std::unique_ptr<Item> gold = Known(kGoldPieceKind, 2);
+  std::unique_ptr<Item> gold = Known(kGoldPiece, 2);
   EXPECT_TRUE(ItemNameIsPlural(gold.get()));
   EXPECT_EQ(GoldAmountText(gold.get(), false), "2");
   EXPECT_EQ(GoldAmountText(nullptr, true), "0 gold pieces");

@@ -10,6 +10,7 @@
 
 #include "character/experience.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/use_item.h"
 #include "state/game_state.h"
@@ -22,8 +23,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kSilverKey = 356;
-constexpr int kAncientDwarvenKey = 825;
 constexpr int kLockedDoorX = 21;
 constexpr int kLockedDoorY = 5;
 

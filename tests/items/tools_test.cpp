@@ -11,6 +11,8 @@
 #include "character/attributes.h"
 #include "character/experience.h"
 #include "character/skills.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/level_change_words.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
@@ -27,18 +29,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kWhip = 546;
-constexpr int kStethoscope = 65;
-constexpr int kDjinniRing = 162;
-constexpr int kStoneHeart = 827;
-constexpr int kOrbOfElementalFire = 304;
-constexpr int kDjinni = 59;
-constexpr int kBrassRing = 164;
-constexpr int kWritingSet = 679;
-constexpr int kBlankScroll = 669;
-constexpr int kScrollOfCorruptionRemoval = 339;
-constexpr int kPotionOfWater = 96;
 
 class ToolTest : public MultiTurnTest {
  protected:
@@ -71,7 +61,7 @@ TEST_F(ToolTest, AHealerListensToItsOwnHeartForFree) {
 }
 
 TEST_F(ToolTest, ACursedDjinniRingBringsAHostileDjinniAndShatters) {
-  std::unique_ptr<Item> ring = Stack(kDjinniRing, 1);
+  std::unique_ptr<Item> ring = Stack(kRingOfDjinniSummoning, 1);
   ring->status = 0;
   Type("    ");  // the (more) prompts of the speech
   EXPECT_TRUE(RubDjinniRing(ring.get()));
@@ -88,7 +78,7 @@ TEST_F(ToolTest, ACursedDjinniRingBringsAHostileDjinniAndShatters) {
 // The first wish comes to nothing, the second is granted; the djinni is
 // gone and the ring is plain brass.
 TEST_F(ToolTest, ABlessedDjinniRingGrantsASecondWishAndLeavesABrassRing) {
-  std::unique_ptr<Item> ring = Stack(kDjinniRing, 1);
+  std::unique_ptr<Item> ring = Stack(kRingOfDjinniSummoning, 1);
   ring->status = 2;
   Type("\n\npotion of water\n");
   Type(std::string(20, ' '));  // the (more) prompts of the speech
@@ -114,7 +104,7 @@ TEST_F(ToolTest, ScribingCorruptionRemovalIsWorth230AndCosts460) {
   AddPCBaseMaxPowerPoints(1000);
   SetPCPowerPoints(1000);
   const int exercise = Game.Attributes.exercise[kMana];
-  std::unique_ptr<Item> set = Stack(kWritingSet, 1);
+  std::unique_ptr<Item> set = Stack(kMagicalWritingSet, 1);
   set->charges = 5;
   // Both Literacy checks draw below the skill: the one of the extra
   // difficulty now, the one of the finished work after the last turn.
@@ -134,7 +124,7 @@ TEST_F(ToolTest, ScribingCorruptionRemovalIsWorth230AndCosts460) {
 }
 
 TEST_F(ToolTest, TheStoneHeartWithTheFireOrbWakesTheVolcanoes) {
-  AddItemToBackpack(Stack(kOrbOfElementalFire, 1));
+  AddItemToBackpack(Stack(kChaosOrbOfElementalFire, 1));
   std::unique_ptr<Item> heart = Stack(kStoneHeart, 1);
   InvokeArtifactPower(heart.get());
   EXPECT_EQ(StoneHeartInvoked(), 1);

@@ -13,6 +13,8 @@
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
 #include "core/message_line.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/equipment_screen.h"
 #include "items/identification.h"
@@ -33,21 +35,7 @@ namespace {
 
 using test::ItemTest;
 
-constexpr int kLongSword = 4;
-constexpr int kLeatherArmor = 10;
-constexpr int kIronRation = 21;
-constexpr int kThievesPicks = 23;
-constexpr int kGoldPiece = 37;
-constexpr int kArrow = 51;
-constexpr int kPotionOfHealing = 61;
-constexpr int kThrowingClub = 78;
-constexpr int kFlute = 86;
-constexpr int kPotionOfWater = 96;
-constexpr int kPickAxe = 195;
-constexpr int kCrystalOfKnowledge = 411;
 constexpr int kWaterDragonCave = 26;
-constexpr int kCrystalOfFire = 422;
-constexpr int kGoblinKind = 0;
 
 struct UsableCase {
   const char* name;
@@ -229,7 +217,7 @@ class CrystalOfFire : public test::CommandTest {
 TEST_F(CrystalOfFire, BurstsIntoAFireBallOutsideTheWilderness) {
   for (int level_kind : {-1, kLevelKindWilderness}) {
     CurrentLevelInfo().Kind = level_kind;
-    Monster* goblin = PlaceMonster(21, 5, CreateMonster(kGoblinKind));
+    Monster* goblin = PlaceMonster(21, 5, CreateMonster(kGoblin));
     goblin->hit_points = goblin->max_hit_points = 1000;
     const int hit_points = Game.Vitals.hitPoints;
     std::unique_ptr<Item> crystal = test::Stack(kCrystalOfFire, 1);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/message_line.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "state/item_record.h"
 #include "tests/items/item_fixture.h"
@@ -21,14 +22,6 @@ namespace varn {
 namespace {
 
 using test::Contains;
-
-// Kinds by their scaling and tracks.
-constexpr int kBloodyDagger = 545;       // 140 %: precision, lethality
-constexpr int kCurvedDagger = 853;       // 210 %: precision, lethality
-constexpr int kLeadGreatAxe = 864;       // 98 %: block, lethality
-constexpr int kJetBlackDagger = 866;     // 140 %: precision, influence
-constexpr int kGlisteningScimitar = 885; // 140 %: parry, precision, lethality
-constexpr int kLongSword = 4;            // no weapon experience
 
 class WeaponExperience : public test::ItemTest {
  protected:

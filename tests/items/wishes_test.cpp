@@ -9,6 +9,7 @@
 
 #include "character/alignment.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/monster_kind_predicates.h"
@@ -18,12 +19,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoldPiece = 37;
-constexpr int kPotionOfStrength = 242;
-constexpr int kWandOfWonder = 169;
-constexpr int kPotionOfGainAttributes = 106;
-constexpr int kSpellbook = 88;
 
 // Grants print several lines: SPACE answers each (more) they bring.
 class WishTest : public CommandTest {

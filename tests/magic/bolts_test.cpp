@@ -11,6 +11,7 @@
 #include "character/player_character.h"
 #include "character/status.h"
 #include "core/directions.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster_values.h"
 #include "state/ending_description.h"
 #include "tests/magic/blast_fixture.h"
@@ -22,7 +23,6 @@ namespace varn {
 namespace {
 
 constexpr int kEast = 2;
-constexpr int kShamblingMound = 105;
 
 class BoltTest : public test::BlastTest {};
 

@@ -11,6 +11,7 @@
 #include "character/alignment.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
 #include "state/game_state.h"
@@ -20,12 +21,6 @@
 namespace varn {
 namespace {
 
-constexpr int kBridgeManual = 450;
-constexpr int kCollectedWorks = 514;
-constexpr int kWeirdTome = 670;
-constexpr int kTractOfChaos = 680;
-constexpr int kTractOfBalance = 681;
-constexpr int kTractOfOrder = 682;
 constexpr int kVeryLawfulAlignment = 3000;
 
 class BookTest : public test::MultiTurnTest {
@@ -181,7 +176,7 @@ TEST_F(BookTest, AnAngryGodIsHeldBackByTheGoodwillOfThePCsOwnGod) {
 TEST_F(BookTest, TheBridgeManualTeachesOnlyThoseWhoCannotBuildBridges) {
   // One who can is not even asked.
   LearnPCSkill(kSkillBridgeBuilding, 10);
-  std::unique_ptr<Item> manual = Book(kBridgeManual);
+  std::unique_ptr<Item> manual = Book(kManualOfBridgeBuilding);
   EXPECT_EQ(ReadBook(manual.get()), 0);
   EXPECT_EQ(Messages(), "This book describes how to build bridges. It contains nothing of interest.");
   EXPECT_EQ(Game.Vitals.turnCounter, 500);
@@ -240,7 +235,7 @@ TEST_F(BookTest, TheWeirdTomeNeverYieldsItsSecret) {
 }
 
 TEST_F(BookTest, TheCollectedWorksQuoteOstravikAndMayTurnToMist) {
-  std::unique_ptr<Item> works = Book(kCollectedWorks, 0, 2);
+  std::unique_ptr<Item> works = Book(kCollectedWorksOfOstravik, 0, 2);
   ASSERT_EQ(works->known, 0);
   bool kept = false;
   bool vanished = false;
@@ -258,7 +253,7 @@ TEST_F(BookTest, TheCollectedWorksQuoteOstravikAndMayTurnToMist) {
   }
   EXPECT_TRUE(kept);
   EXPECT_TRUE(vanished);
-  EXPECT_TRUE(IsItemTypeKnown(kCollectedWorks));
+  EXPECT_TRUE(IsItemTypeKnown(kCollectedWorksOfOstravik));
 }
 
 }  // namespace

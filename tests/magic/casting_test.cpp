@@ -10,6 +10,7 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "character/talents.h"
+#include "data/item_kinds.h"
 #include "state/ending_description.h"
 #include "items/equipment.h"
 #include "magic/spells.h"
@@ -30,7 +31,6 @@ constexpr int kBarelyChaotic = -1000;
 constexpr int kSilvernight = 15;
 constexpr int kDarknight = 0;
 constexpr int kManaAbsorption = 13;
-constexpr int kLargeShield = 18;
 constexpr int kNormalHungerOption = 2;
 
 class CastingTest : public test::SpellTest {

@@ -10,6 +10,8 @@
 
 #include "character/chaos_powers.h"
 #include "character/experience.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/configuration.h"
@@ -29,17 +31,6 @@ namespace {
 
 constexpr const char* kUnfamiliar = "An unfamiliar taste... you cannot tell what this was.";
 constexpr const char* kManaFlow = "You also feel closer to the mana flow of the world.";
-constexpr int kGoblin = 0;
-constexpr int kKoboldShaman = 14;
-constexpr int kGiantAntWorker = 10;
-constexpr int kRat = 80;
-constexpr int kGiantSpider = 92;
-constexpr int kGiantCentipede = 27;
-constexpr int kWerewolfKing = 406;
-constexpr int kTrollKind = 34;
-constexpr int kKarmicDragon = 242;
-constexpr int kAncientKarmicWyrm = 378;
-constexpr int kGorgon = 60;
 
 class CorpseTest : public test::CommandTest {
  protected:
@@ -54,7 +45,7 @@ class CorpseTest : public test::CommandTest {
 
   static std::unique_ptr<Item> Corpse(int kind, int status = 1) {
     std::unique_ptr<Item> item = NewItem();
-    item->id = kCorpseKind;
+    item->id = kCorpse;
     item->special = kind;
     item->status = status;
     item->pieces = 1;
@@ -220,7 +211,7 @@ TEST_F(CorpseTest, TrollFleshQuickensOnlyASlowBlood) {
   for (const Case& c : {Case{9, 8}, Case{7, 6}, Case{6, 6}, Case{3, 3}}) {
     Game.Vitals.hitPointRegenInterval = c.interval;
     std::string said;
-    Eat(kTrollKind, &said, 2);
+    Eat(kTrollMonster, &said, 2);
     EXPECT_EQ(Game.Vitals.hitPointRegenInterval, c.after) << c.interval;
     EXPECT_EQ(said == "Urg! Foul meat!", c.interval < 7) << said;
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "character/experience.h"
+#include "data/item_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "core/message_line.h"
@@ -38,21 +39,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kLongSword = 4;
-constexpr int kLeatherArmor = 10;
-constexpr int kSmallShield = 16;
-constexpr int kGoldPiece = 37;
-constexpr int kArrow = 51;
-constexpr int kScrollOfPower = 95;
-constexpr int kTorch = 283;
-constexpr int kScrollOfLight = 385;
-constexpr int kScrollOfDarkness = 386;
-constexpr int kCrystalOfLight = 412;
-constexpr int kCrystalOfDarkness = 413;
-constexpr int kCrystalOfPower = 414;
-constexpr int kMeleeAccuracyScroll = 550;
-constexpr int kMeleeDamageScroll = 551;
-constexpr int kProtectionScroll = 553;
 
 // Squares far outside the PC's room, which the PC neither sees nor
 // remembers.
@@ -404,14 +390,14 @@ TEST_F(EnchantingTest, EachAttemptHoldsAgainstItsLimit) {
     std::function<int(int)> limit;
   };
   const std::vector<Case> cases = {
-      {"blessed damage on +8: 2", kMeleeDamageScroll, kBlessedStatus, 8, [](int m) { return 98 - 12 * m; }},
-      {"cursed protection on -5: 38", kProtectionScroll, kCursedStatus, -5, [](int m) { return 98 + 12 * m; }},
-      {"cursed protection on +3: always", kProtectionScroll, kCursedStatus, 3, [](int m) { return 98 + 12 * m; }},
+      {"blessed damage on +8: 2", kScrollOfIncreaseMeleeDamage, kBlessedStatus, 8, [](int m) { return 98 - 12 * m; }},
+      {"cursed protection on -5: 38", kScrollOfProtection, kCursedStatus, -5, [](int m) { return 98 + 12 * m; }},
+      {"cursed protection on +3: always", kScrollOfProtection, kCursedStatus, 3, [](int m) { return 98 + 12 * m; }},
   };
   Item* sword = Wear(kRightHandPart, kLongSword);
   Item* armor = Wear(kBodyArmorPart, kLeatherArmor);
   for (const Case& c : cases) {
-    const bool weapon = c.scroll == kMeleeDamageScroll;
+    const bool weapon = c.scroll == kScrollOfIncreaseMeleeDamage;
     int32_t& modifier = weapon ? sword->me_damage_mod : armor->pv_mod;
     int total = 0;
     for (int reading = 0; reading < 400; ++reading) {
@@ -431,13 +417,13 @@ TEST_F(EnchantingTest, EachAttemptHoldsAgainstItsLimit) {
   }
   // On +3 every attempt of a cursed scroll succeeds: one or two steps down.
   armor->pv_mod = 3;
-  std::unique_ptr<Item> scroll = Scroll(kProtectionScroll, kCursedStatus);
+  std::unique_ptr<Item> scroll = Scroll(kScrollOfProtection, kCursedStatus);
   EnchantArmour(scroll.get(), 0);
   const std::string messages = Messages();
   EXPECT_TRUE(armor->pv_mod == 2 ? messages == "Your leather armor glows in a sick brown light!"
                                  : armor->pv_mod == 1 && messages == "Your leather armor glows in a sick purple light!")
       << messages << " " << armor->pv_mod;
-  EXPECT_TRUE(IsItemTypeKnown(kProtectionScroll));
+  EXPECT_TRUE(IsItemTypeKnown(kScrollOfProtection));
 }
 
 TEST_F(EnchantingTest, TheSwordGlowsWhicheverHandIsTriedFirst) {
@@ -445,7 +431,7 @@ TEST_F(EnchantingTest, TheSwordGlowsWhicheverHandIsTriedFirst) {
   Item* sword = Wear(kLeftHandPart, kLongSword);
   for (int reading = 0; reading < 20; ++reading) {
     sword->me_attack_mod = 0;
-    std::unique_ptr<Item> scroll = Scroll(kMeleeAccuracyScroll, kUncursedStatus);
+    std::unique_ptr<Item> scroll = Scroll(kScrollOfIncreaseMeleeAccuracy, kUncursedStatus);
     EnchantMeleeWeapon(scroll.get(), 1);
     const std::string messages = Messages();
     if (sword->me_attack_mod == 1) {
@@ -459,12 +445,12 @@ TEST_F(EnchantingTest, TheSwordGlowsWhicheverHandIsTriedFirst) {
 }
 
 TEST_F(EnchantingTest, NothingToEnchantTurnsTheScrollIntoAsh) {
-  std::unique_ptr<Item> scroll = Scroll(kProtectionScroll, kBlessedStatus);
+  std::unique_ptr<Item> scroll = Scroll(kScrollOfProtection, kBlessedStatus);
   EnchantArmour(scroll.get(), 0);
   EnchantMeleeWeapon(scroll.get(), 1);
   const std::string messages = Messages();
   EXPECT_TRUE(Has(messages, "turns into gray ash. The ")) << messages;
-  EXPECT_FALSE(IsItemTypeKnown(kProtectionScroll));
+  EXPECT_FALSE(IsItemTypeKnown(kScrollOfProtection));
 
   // The shield is never the armour; a status the game does not know
   // enchants nothing.

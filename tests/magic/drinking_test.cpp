@@ -11,6 +11,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/experience.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "data/item_table.h"
@@ -30,27 +31,6 @@ constexpr int kCursedStatus = 0;
 constexpr int kUncursedStatus = 1;
 constexpr int kBlessedStatus = 2;
 
-constexpr int kHealing = 61;
-constexpr int kPoison = 63;
-constexpr int kWater = 96;
-constexpr int kInvisibility = 102;
-constexpr int kExchange = 105;
-constexpr int kGainAttributes = 106;
-constexpr int kLiteracy = 237;
-constexpr int kLongevity = 260;
-constexpr int kBlindness = 307;
-constexpr int kDeafness = 308;
-constexpr int kConfusion = 309;
-constexpr int kRustRemoval = 362;
-constexpr int kInsight = 384;
-constexpr int kSickness = 454;
-constexpr int kTrollBlood = 507;
-constexpr int kRawMana = 508;
-constexpr int kPhial = 516;
-constexpr int kCureCorruption = 538;
-constexpr int kPotentialStrength = 565;
-constexpr int kVisibility = 641;
-constexpr int kSelfMutilation = 834;
 constexpr int kPoisonousHands = 2;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -91,7 +71,7 @@ TEST_F(DrinkingTest, RefusalsTakeNoTimeAndKeepThePotion) {
   EXPECT_FALSE(DrinkCommandTakesTime());
   EXPECT_EQ(Messages(), "You don't have anything to drink.");
 
-  Pack(kWater, 2);
+  Pack(kPotionOfWater, 2);
   Game.StatusCounters.stun = 5;
   EXPECT_FALSE(DrinkCommandTakesTime());
   EXPECT_EQ(Messages(), "Your hands shake too much to open a potion.");
@@ -105,40 +85,40 @@ TEST_F(DrinkingTest, RefusalsTakeNoTimeAndKeepThePotion) {
 }
 
 TEST_F(DrinkingTest, OnePieceOfTheChosenStackIsDrunk) {
-  Pack(kWater, 3);
+  Pack(kPotionOfWater, 3);
   Type("a");
   EXPECT_TRUE(DrinkCommandTakesTime());
   EXPECT_TRUE(Has(Messages(), "tastes like plain water."));
   ASSERT_EQ(BackpackEntryCount(), 1);
   EXPECT_EQ(GetBackpackItem(0)->pieces, 2);
-  EXPECT_TRUE(IsItemTypeKnown(kWater));
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfWater));
 }
 
 TEST_F(DrinkingTest, ThePhialIsEmptyAndStays) {
-  Item* phial = Pack(kPhial, 1);
+  Item* phial = Pack(kPhialOfDuzodudav, 1);
   DrinkPotion(phial);
   EXPECT_TRUE(Has(Messages(), "phial of Duzodudav is empty."));
   ASSERT_EQ(BackpackEntryCount(), 1);
-  EXPECT_EQ(GetBackpackItem(0)->id, kPhial);
+  EXPECT_EQ(GetBackpackItem(0)->id, kPhialOfDuzodudav);
 }
 
 TEST_F(DrinkingTest, PoisonousHandsTurnWaterIntoPoison) {
   GiveCorruption(kPoisonousHands);
   ASSERT_TRUE(PCHasPoisonousHands());
-  Item* water = Pack(kWater, 2);
+  Item* water = Pack(kPotionOfWater, 2);
   DrinkPotion(water);
   EXPECT_TRUE(Has(Messages(), "Urrgh! Poison!"));
   EXPECT_TRUE(IsPCPoisoned());
   // Only the drunk piece was spoiled.
   ASSERT_EQ(BackpackEntryCount(), 1);
-  EXPECT_EQ(GetBackpackItem(0)->id, kWater);
+  EXPECT_EQ(GetBackpackItem(0)->id, kPotionOfWater);
   EXPECT_EQ(GetBackpackItem(0)->pieces, 1);
 }
 
 TEST_F(DrinkingTest, HealingAtFullHitPointsOnlyTastesGood) {
-  EXPECT_EQ(Drink(kHealing, kUncursedStatus), "This liquid tastes very good.");
+  EXPECT_EQ(Drink(kPotionOfHealing, kUncursedStatus), "This liquid tastes very good.");
   EXPECT_EQ(Game.Vitals.hitPoints, 20);
-  EXPECT_FALSE(IsItemTypeKnown(kHealing));
+  EXPECT_FALSE(IsItemTypeKnown(kPotionOfHealing));
 }
 
 TEST_F(DrinkingTest, HealingNeverExceedsTheMissingHitPoints) {
@@ -146,13 +126,13 @@ TEST_F(DrinkingTest, HealingNeverExceedsTheMissingHitPoints) {
     for (int hit_points = 1; hit_points < 20; ++hit_points) {
       Game.Vitals.hitPoints = hit_points;
       const int maximum = GetPCMaxHitPoints();
-      Drink(kHealing, status);
+      Drink(kPotionOfHealing, status);
       EXPECT_GT(Game.Vitals.hitPoints, hit_points) << status;
       EXPECT_LE(Game.Vitals.hitPoints, GetPCMaxHitPoints()) << status;
       EXPECT_GE(GetPCMaxHitPoints(), maximum);
     }
   }
-  EXPECT_TRUE(IsItemTypeKnown(kHealing));
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfHealing));
 }
 
 // The senses potions: only their first effect tells what they are, and a
@@ -167,24 +147,24 @@ TEST_F(DrinkingTest, SensesPotionsIdentifyOnlyOnTheirFirstEffect) {
     bool affected_after;
   };
   auto affected = [](int kind) {
-    return kind == kBlindness ? IsPCBlind() : kind == kDeafness ? IsPCDeaf() : IsPCConfused();
+    return kind == kPotionOfBlindness ? IsPCBlind() : kind == kPotionOfDeafness ? IsPCDeaf() : IsPCConfused();
   };
   auto affect = [](int kind) {
-    if (kind == kBlindness) AddPCBlindness(50);
-    if (kind == kDeafness) AddPCDeafness(50);
-    if (kind == kConfusion) AddPCConfusion(50);
+    if (kind == kPotionOfBlindness) AddPCBlindness(50);
+    if (kind == kPotionOfDeafness) AddPCDeafness(50);
+    if (kind == kPotionOfConfusion) AddPCConfusion(50);
   };
   for (const Case& c : {
-           Case{kBlindness, kUncursedStatus, false, "You suddenly can't see anything!", true, true},
-           Case{kBlindness, kCursedStatus, true, "The darkness deepens.", false, true},
-           Case{kBlindness, kBlessedStatus, true, "Your vision clears.", false, false},
-           Case{kBlindness, kBlessedStatus, false, "Nothing happens.", false, false},
-           Case{kDeafness, kUncursedStatus, false, "Suddenly all sounds are gone.", true, true},
-           Case{kDeafness, kUncursedStatus, true, "A sound wall of silence rushes over you.", false, true},
-           Case{kDeafness, kBlessedStatus, true, "Your ears suddenly work once more.", false, false},
-           Case{kConfusion, kCursedStatus, false, "Suddenly your mind starts to wander...", true, true},
-           Case{kConfusion, kUncursedStatus, true, "Your strange trip seems to be getting longer.", false, true},
-           Case{kConfusion, kBlessedStatus, true, "Your mind clears.", false, false},
+           Case{kPotionOfBlindness, kUncursedStatus, false, "You suddenly can't see anything!", true, true},
+           Case{kPotionOfBlindness, kCursedStatus, true, "The darkness deepens.", false, true},
+           Case{kPotionOfBlindness, kBlessedStatus, true, "Your vision clears.", false, false},
+           Case{kPotionOfBlindness, kBlessedStatus, false, "Nothing happens.", false, false},
+           Case{kPotionOfDeafness, kUncursedStatus, false, "Suddenly all sounds are gone.", true, true},
+           Case{kPotionOfDeafness, kUncursedStatus, true, "A sound wall of silence rushes over you.", false, true},
+           Case{kPotionOfDeafness, kBlessedStatus, true, "Your ears suddenly work once more.", false, false},
+           Case{kPotionOfConfusion, kCursedStatus, false, "Suddenly your mind starts to wander...", true, true},
+           Case{kPotionOfConfusion, kUncursedStatus, true, "Your strange trip seems to be getting longer.", false, true},
+           Case{kPotionOfConfusion, kBlessedStatus, true, "Your mind clears.", false, false},
        }) {
     Game.StatusCounters = {};
     UpdateView();
@@ -200,34 +180,34 @@ TEST_F(DrinkingTest, SensesPotionsIdentifyOnlyOnTheirFirstEffect) {
 TEST_F(DrinkingTest, CureCorruptionIdentifiesOnlyWhenTheLevelFell) {
   // Just at the second level's threshold: any loss lowers the level.
   Game.Corruption.corruptionPoints = CorruptionThresholdTable[2];
-  Drink(kCureCorruption, kCursedStatus);
+  Drink(kPotionOfCureCorruption, kCursedStatus);
   EXPECT_EQ(CorruptionLevel(), 2);
-  EXPECT_FALSE(IsItemTypeKnown(kCureCorruption));
+  EXPECT_FALSE(IsItemTypeKnown(kPotionOfCureCorruption));
   // Feeling cleansed waits for keys.
   Type(std::string(8, ' '));
-  Drink(kCureCorruption, kUncursedStatus);
+  Drink(kPotionOfCureCorruption, kUncursedStatus);
   test::command_keys.clear();
   EXPECT_EQ(CorruptionLevel(), 1);
-  EXPECT_TRUE(IsItemTypeKnown(kCureCorruption));
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfCureCorruption));
 }
 
 TEST_F(DrinkingTest, PotentialStaysWithinItsBounds) {
   Game.Attributes.potential[kStrength] = 99;
-  EXPECT_EQ(Drink(kPotentialStrength, kBlessedStatus), "Completely tasteless.");
+  EXPECT_EQ(Drink(kPotionOfPotentialStrength, kBlessedStatus), "Completely tasteless.");
   EXPECT_EQ(Game.Attributes.potential[kStrength], 99);
-  EXPECT_FALSE(IsItemTypeKnown(kPotentialStrength));
+  EXPECT_FALSE(IsItemTypeKnown(kPotionOfPotentialStrength));
 
   Game.Attributes.potential[kStrength] = 97;
-  Drink(kPotentialStrength, kBlessedStatus);
+  Drink(kPotionOfPotentialStrength, kBlessedStatus);
   EXPECT_EQ(Game.Attributes.potential[kStrength], 99);
-  EXPECT_TRUE(IsItemTypeKnown(kPotentialStrength));
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfPotentialStrength));
 
   // A cursed one at the base value tells nothing, but still takes.
   ForgetAllItemTypes();
   Game.Attributes.potential[kStrength] = Game.Attributes.base[kStrength];
-  EXPECT_EQ(Drink(kPotentialStrength, kCursedStatus), "Completely tasteless.");
+  EXPECT_EQ(Drink(kPotionOfPotentialStrength, kCursedStatus), "Completely tasteless.");
   EXPECT_EQ(Game.Attributes.potential[kStrength], Game.Attributes.base[kStrength] - 1);
-  EXPECT_FALSE(IsItemTypeKnown(kPotentialStrength));
+  EXPECT_FALSE(IsItemTypeKnown(kPotionOfPotentialStrength));
 }
 
 TEST_F(DrinkingTest, ExchangeSwapsAttributesWithoutLosingAny) {
@@ -240,18 +220,18 @@ TEST_F(DrinkingTest, ExchangeSwapsAttributesWithoutLosingAny) {
   for (int a = 0; a < kAttributeCount; ++a) Game.Attributes.base[a] = Game.Attributes.potential[a] = 5 + a;
   const std::array<int, kAttributeCount> bases = sorted_bases();
   // Blessed: exactly one exchange, two attributes trade places.
-  Drink(kExchange, kBlessedStatus);
+  Drink(kPotionOfExchange, kBlessedStatus);
   int moved = 0;
   for (int a = 0; a < kAttributeCount; ++a) moved += Game.Attributes.base[a] != 5 + a ? 1 : 0;
   EXPECT_EQ(moved, 2);
-  Drink(kExchange, kCursedStatus);
+  Drink(kPotionOfExchange, kCursedStatus);
   EXPECT_EQ(sorted_bases(), bases);
   int total_change = 0;
   for (int a = 0; a < kAttributeCount; ++a) total_change += Game.Attributes.totalChange[a];
   EXPECT_EQ(total_change, 0);
   // Nine equal values: every exchange still ends.
   for (int a = 0; a < kAttributeCount; ++a) Game.Attributes.base[a] = Game.Attributes.potential[a] = 12;
-  EXPECT_EQ(Drink(kExchange, kCursedStatus), "You feel altered.");
+  EXPECT_EQ(Drink(kPotionOfExchange, kCursedStatus), "You feel altered.");
   for (int a = 0; a < kAttributeCount; ++a) EXPECT_EQ(Game.Attributes.base[a], 12);
 }
 
@@ -259,14 +239,14 @@ TEST_F(DrinkingTest, RegenerationIntervalsStayWithinFiveTo200) {
   Game.Vitals.hitPointRegenInterval = 190;
   Game.Vitals.powerRegenInterval = 190;
   for (int n = 0; n < 10; ++n) {
-    Drink(kTrollBlood, kCursedStatus);
-    Drink(kRawMana, kCursedStatus);
+    Drink(kPotionOfTrollBlood, kCursedStatus);
+    Drink(kPotionOfRawMana, kCursedStatus);
   }
   EXPECT_EQ(Game.Vitals.hitPointRegenInterval, 200);
   EXPECT_EQ(Game.Vitals.powerRegenInterval, 200);
   for (int n = 0; n < 30; ++n) {
-    Drink(kTrollBlood, kBlessedStatus);
-    Drink(kRawMana, kBlessedStatus);
+    Drink(kPotionOfTrollBlood, kBlessedStatus);
+    Drink(kPotionOfRawMana, kBlessedStatus);
   }
   EXPECT_EQ(Game.Vitals.hitPointRegenInterval, 5);
   EXPECT_EQ(Game.Vitals.powerRegenInterval, 5);
@@ -277,10 +257,10 @@ TEST_F(DrinkingTest, SomeKindsNeverTellWhatTheyAre) {
     int kind;
     int status;
   };
-  for (const Case& c : {Case{kGainAttributes, kCursedStatus}, Case{kInvisibility, kCursedStatus},
-                        Case{kSickness, kUncursedStatus}, Case{kRustRemoval, kUncursedStatus},
-                        Case{kVisibility, kBlessedStatus}, Case{kLongevity, kUncursedStatus},
-                        Case{kLiteracy, kUncursedStatus}, Case{kSelfMutilation, kBlessedStatus}}) {
+  for (const Case& c : {Case{kPotionOfGainAttributes, kCursedStatus}, Case{kPotionOfInvisibility, kCursedStatus},
+                        Case{kPotionOfSickness, kUncursedStatus}, Case{kOilOfRustRemoval, kUncursedStatus},
+                        Case{kPotionOfVisibility, kBlessedStatus}, Case{kPotionOfLongevity, kUncursedStatus},
+                        Case{kPotionOfLiteracy, kUncursedStatus}, Case{kPotionOfSelfMutilation, kBlessedStatus}}) {
     Drink(c.kind, c.status);
     EXPECT_FALSE(IsItemTypeKnown(c.kind)) << c.kind;
   }
@@ -288,9 +268,9 @@ TEST_F(DrinkingTest, SomeKindsNeverTellWhatTheyAre) {
 
 TEST_F(DrinkingTest, EveryPotionKindHasAnEffectInEveryStatus) {
   for (int kind = 0; kind < ItemDefinitionCount(); ++kind) {
-    if (CategoryOfType(kind) != kCategoryPotions || kind == kPhial) continue;
+    if (CategoryOfType(kind) != kCategoryPotions || kind == kPhialOfDuzodudav) continue;
     // The self-knowledge screen waits for its keys; it is the screen's own test.
-    if (kind == kInsight) continue;
+    if (kind == kPotionOfInsight) continue;
     for (int status : {kCursedStatus, kUncursedStatus, kBlessedStatus}) {
       Game.Vitals.hitPoints = 20;
       Game.StatusCounters = {};
@@ -300,9 +280,9 @@ TEST_F(DrinkingTest, EveryPotionKindHasAnEffectInEveryStatus) {
 }
 
 TEST_F(DrinkingTest, PoisonHurtsUnlessBlessed) {
-  EXPECT_EQ(Drink(kPoison, kBlessedStatus), "Yeech! This stuff tastes like poison!");
+  EXPECT_EQ(Drink(kPotionOfPoison, kBlessedStatus), "Yeech! This stuff tastes like poison!");
   EXPECT_FALSE(IsPCPoisoned());
-  Drink(kPoison, kCursedStatus);
+  Drink(kPotionOfPoison, kCursedStatus);
   EXPECT_TRUE(IsPCPoisoned());
   EXPECT_LT(Game.Vitals.hitPoints, 20);
 }

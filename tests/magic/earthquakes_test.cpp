@@ -12,6 +12,8 @@
 #include "character/player_character.h"
 #include "character/status.h"
 #include "core/directions.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -24,14 +26,6 @@ namespace varn {
 namespace {
 
 constexpr int kEast = 2;
-constexpr int kWandOfKnocking = 99;
-constexpr int kWandOfEarthquakes = 292;
-constexpr int kWandOfDestruction = 435;
-constexpr int kStaffOfTheEarthshaker = 756;
-constexpr int kStoneGolem = 55;
-constexpr int kEarthElemental = 173;
-constexpr int kWaterElemental = 94;
-constexpr int kRock = 53;
 
 class EarthquakeTest : public test::BlastTest {
  public:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/configuration.h"
@@ -20,10 +21,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kIronRation = 21;
-constexpr int kApple = 55;
-constexpr int kElvenBread = 56;
 
 class EatingTest : public test::MultiTurnTest {
  protected:
@@ -76,7 +73,7 @@ TEST_F(EatingTest, AFinishedMealTakesOnePieceFromTheBackpack) {
 TEST_F(EatingTest, AnInterruptedMealLeavesTheFoodWhereItWas) {
   test::during_action = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
   // From the backpack: the question to go on is answered no.
-  PackFood(kElvenBread, 1);
+  PackFood(kLoafOfElvenBread, 1);
   Type("an");
   EatCommand();
   EXPECT_EQ(BackpackEntryCount(), 1);
@@ -84,7 +81,7 @@ TEST_F(EatingTest, AnInterruptedMealLeavesTheFoodWhereItWas) {
 
   // From the floor: the piece goes back onto the square.
   DeleteItemFromBackpack(GetBackpackItem(0));
-  AddItemAt(20, 5, Food(kElvenBread));
+  AddItemAt(20, 5, Food(kLoafOfElvenBread));
   Type("an");
   EatCommand();
   ASSERT_TRUE(HasItemsAt(20, 5));
@@ -149,7 +146,7 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
   SetConfigValue("Show_Corruption_Prompt", "false", true);
   int kinds = 0;
   for (int kind = 0; kind < kItemKindCount; ++kind) {
-    if (!IsValidItemType(kind) || CategoryOfType(kind) != kCategoryFood || kind == kCorpseKind) {
+    if (!IsValidItemType(kind) || CategoryOfType(kind) != kCategoryFood || kind == kCorpse) {
       continue;
     }
     for (int status = 0; status <= 2; ++status) {
@@ -169,7 +166,7 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
 
 std::unique_ptr<Item> Corpse(int kind) {
   std::unique_ptr<Item> corpse = NewItem();
-  corpse->id = kCorpseKind;
+  corpse->id = kCorpse;
   corpse->special = kind;
   corpse->status = 1;
   corpse->pieces = 1;

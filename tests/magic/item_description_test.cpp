@@ -18,6 +18,7 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "data/item_description_texts.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
@@ -34,14 +35,6 @@ namespace {
 using test::Contains;
 using test::Squeezed;
 
-constexpr int kLongSword = 4;
-constexpr int kPotionOfHealing = 61;
-constexpr int kMithrilBoots = 128;  // a pair
-constexpr int kCookingSet = 463;    // helps a skill
-constexpr int kEmeraldDagger = 653;
-constexpr int kStaffOfCorruptionDissemination = 740;  // recharges in 80 turns
-constexpr int kJetBlackDagger = 866;  // grows by blood, enhancing an attribute
-constexpr int kTatteredCloak = 887;
 constexpr int kPrefixFlaming = 20;
 constexpr int kPrefixAshen = 22;
 constexpr int kPrefixAutoLocking = 56;
@@ -130,7 +123,6 @@ TEST_F(ItemDescriptionTest, PercentOneTellsNoRolledSentenceButTheValuesAndStillI
 }
 
 TEST_F(ItemDescriptionTest, TheScrollOfGreatIdentifyShowsTheChosenItemsScreen) {
-  constexpr int kScrollOfGreatIdentify = 370;
   std::unique_ptr<Item> carried = Known(kLongSword);
   carried->status_known = 0;
   Item* sword = carried.get();
@@ -303,7 +295,7 @@ TEST_F(ItemDescriptionTest, FieldsOutsideTheirTablesGiveNoSentence) {
 }
 
 TEST_F(ItemDescriptionTest, TheTatteredCloakTellsItsStoryOnAPageOfItsOwn) {
-  std::unique_ptr<Item> cloak = Known(kTatteredCloak);
+  std::unique_ptr<Item> cloak = Known(kTatteredCloakOfTheDarkSouls);
   std::vector<std::string> screens = Describe(cloak.get(), kEverything);
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_TRUE(Contains(Squeezed(screens[0]), "the \"Foolish Footpad's Friend.\"")) << screens[0];

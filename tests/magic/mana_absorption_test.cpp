@@ -11,6 +11,7 @@
 
 #include "character/experience.h"
 #include "commands/pick_up.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_ageing.h"
@@ -26,9 +27,6 @@ namespace {
 using test::Contains;
 
 constexpr int kManaAbsorbingCorruption = 13;
-constexpr int kWandOfLightning = 101;
-constexpr int kWandOfPelloran = 833;
-constexpr int kStaffOfStrength = 741;
 
 class ManaAbsorption : public test::CommandTest {
  protected:

@@ -12,6 +12,7 @@
 #include "character/experience.h"
 #include "character/player_character.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
 #include "items/item_naming.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_values.h"
@@ -26,8 +27,6 @@ namespace {
 
 using test::BlastTest;
 using test::Contains;
-
-constexpr int kRingOfFireResistance = 46;
 
 class PersonalSpellTest : public test::SpellTest {
  protected:

@@ -13,6 +13,8 @@
 
 #include "character/skills.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/level_change_words.h"
 #include "items/equipment.h"
@@ -37,25 +39,6 @@ namespace {
 using test::Contains;
 
 constexpr int kLiteracy = 26;
-
-constexpr int kMagicMapping = 94;
-constexpr int kSatiation = 391;
-constexpr int kDanger = 505;
-constexpr int kPeace = 506;
-constexpr int kItemDestruction = 515;
-constexpr int kInformation = 529;
-constexpr int kPapyrus = 533;
-constexpr int kWarning = 589;
-constexpr int kRatlingPamphlet = 618;
-constexpr int kCrumpledScroll = 625;
-constexpr int kBlankScroll = 669;
-constexpr int kLiteracyCheck = 693;
-constexpr int kDwarvenRunes = 818;
-constexpr int kMapFragment = 823;
-constexpr int kDwarvenMap = 824;
-constexpr int kEntropy = 894;
-constexpr int kDagger = 1;
-constexpr int kGoblin = 0;
 
 constexpr const char* kMisread = "You don't manage to correctly decipher that scroll.";
 
@@ -165,7 +148,7 @@ TEST_F(ScrollsTest, AMisreadScrollVanishesOneTimeInFourButNeverAWriting) {
   EXPECT_GT(vanished, misread / 8);
   EXPECT_LT(vanished, misread * 3 / 8);
 
-  for (int kind : {kInformation, kPapyrus, kWarning, kRatlingPamphlet, kCrumpledScroll, kDwarvenRunes}) {
+  for (int kind : {kScrollOfInformation, kPapyrusScroll, kScrollOfWarning, kRatlingPamphlet, kCrumpledScroll, kAntediluvianScrollCoveredWithDwarvenRunes}) {
     SCOPED_TRACE(kind);
     for (int reading = 0; reading < 40; ++reading) {
       Forget(kind);
@@ -178,8 +161,8 @@ TEST_F(ScrollsTest, AMisreadScrollVanishesOneTimeInFourButNeverAWriting) {
 
 TEST_F(ScrollsTest, OneReadingIdentifiesAWholeStack) {
   SetLiteracy(100);
-  Forget(kSatiation);
-  AddItemToBackpack(test::Stack(kSatiation, 3));
+  Forget(kScrollOfSatiation);
+  AddItemToBackpack(test::Stack(kScrollOfSatiation, 3));
   Type("ra");
   EXPECT_TRUE(PlayTurn());
   EXPECT_TRUE(Contains(Messages(), "You feel slightly satiated."));
@@ -199,9 +182,9 @@ TEST_F(ScrollsTest, DangerAndPeaceKeepTheLevelWithin1To45) {
     int after_at_least;
   };
   const Case cases[] = {
-      {kDanger, kCursedStatus, 44, 45, 45}, {kDanger, kUncursedStatus, 45, 45, 45}, {kDanger, kCursedStatus, 50, 50, 50},
-      {kDanger, kBlessedStatus, 10, 12, 11}, {kPeace, kBlessedStatus, 2, 1, 1},     {kPeace, kCursedStatus, 1, 1, 1},
-      {kPeace, kUncursedStatus, 20, 19, 16},
+      {kScrollOfDanger, kCursedStatus, 44, 45, 45}, {kScrollOfDanger, kUncursedStatus, 45, 45, 45}, {kScrollOfDanger, kCursedStatus, 50, 50, 50},
+      {kScrollOfDanger, kBlessedStatus, 10, 12, 11}, {kScrollOfPeace, kBlessedStatus, 2, 1, 1},     {kScrollOfPeace, kCursedStatus, 1, 1, 1},
+      {kScrollOfPeace, kUncursedStatus, 20, 19, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 1000 + c.before);
@@ -217,12 +200,12 @@ TEST_F(ScrollsTest, DangerAndPeaceKeepTheLevelWithin1To45) {
 TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
   SetLiteracy(100);
   for (int n = 0; n < 3; ++n) {
-    std::unique_ptr<Item> dagger = test::Stack(kDagger, 1);
+    std::unique_ptr<Item> dagger = test::Stack(kClub, 1);
     dagger->special = n;  // keeps them apart
     AddItemToBackpack(std::move(dagger));
   }
   std::string messages;
-  Read(kItemDestruction, kUncursedStatus, &messages);
+  Read(kScrollOfItemDestruction, kUncursedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "The scroll turns to dust."));
   EXPECT_EQ(BackpackEntryCount(), 3);
 
@@ -238,7 +221,7 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
     item->special = n;
     AddItemToBackpack(std::move(item));
   }
-  Read(kItemDestruction, kUncursedStatus, &messages);
+  Read(kScrollOfItemDestruction, kUncursedStatus, &messages);
   EXPECT_FALSE(Contains(messages, "to dust")) << messages;
   ASSERT_EQ(BackpackEntryCount(), 4);
   int cursed = 0;
@@ -249,31 +232,31 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
   FreeEquipment();
   InitializeEquipment();
   for (int n = 0; n < 4; ++n) {
-    std::unique_ptr<Item> dagger = test::Stack(kDagger, 1);
+    std::unique_ptr<Item> dagger = test::Stack(kClub, 1);
     dagger->special = n;
     AddItemToBackpack(std::move(dagger));
   }
-  Read(kItemDestruction, kUncursedStatus, &messages);
+  Read(kScrollOfItemDestruction, kUncursedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "to dust!")) << messages;
   EXPECT_EQ(BackpackEntryCount(), 3);
 }
 
 TEST_F(ScrollsTest, TheSixthFragmentCombinesIntoTheMap) {
   SetLiteracy(100);
-  AddItemToBackpack(test::Stack(kMapFragment, 6));
+  AddItemToBackpack(test::Stack(kAntediluvianDwarvenMapFragment, 6));
   Type("rac");
   EXPECT_TRUE(PlayTurn());
   const std::string messages = Messages();
   EXPECT_TRUE(Contains(messages, "You now carry an ancient dwarven map.")) << messages;
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kMapFragment), 0);
-  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDwarvenMap), 1);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kAntediluvianDwarvenMapFragment), 0);
+  EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kAntediluvianDwarvenMap), 1);
 }
 
 TEST_F(ScrollsTest, MappingAKnownLevelTurnsToDustUnknown) {
   SetLiteracy(100);
-  Forget(kMagicMapping);
+  Forget(kScrollOfMagicMapping);
   RevealLevel();
-  std::unique_ptr<Item> scroll = Scroll(kMagicMapping);
+  std::unique_ptr<Item> scroll = Scroll(kScrollOfMagicMapping);
   EXPECT_EQ(ReadItemEffect(scroll.get()), 1);
   EXPECT_TRUE(Contains(Messages(), "The scroll transforms into gray dust."));
   EXPECT_EQ(KnownStateOfItem(scroll.get()), 0);
@@ -282,10 +265,10 @@ TEST_F(ScrollsTest, MappingAKnownLevelTurnsToDustUnknown) {
 TEST_F(ScrollsTest, TheLiteracyCheckReadsPlainlyOnlyAtFullLiteracy) {
   SetLiteracy(100);
   std::string messages;
-  Read(kLiteracyCheck, kUncursedStatus, &messages);
+  Read(kScrollOfLiteracyCheck, kUncursedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "\"If you can read this, you must be pretty good.\"")) << messages;
   SetLiteracy(99);
-  Read(kLiteracyCheck, kBlessedStatus, &messages);
+  Read(kScrollOfLiteracyCheck, kBlessedStatus, &messages);
   EXPECT_TRUE(Contains(messages, "\"f ou cn read ths, ou mst be pretty good.\"")) << messages;
 }
 
@@ -311,7 +294,7 @@ TEST_F(ScrollsTest, EntropyReplacesEachMonsterOfTheLevelOnce) {
   }
   UpdateView();
   std::string messages;
-  Read(kEntropy, kBlessedStatus, &messages);
+  Read(kScrollOfEntropy, kBlessedStatus, &messages);
   size_t engulfed = 0;
   for (size_t at = messages.find("engulfed"); at != std::string::npos; at = messages.find("engulfed", at + 1)) {
     ++engulfed;
@@ -332,7 +315,7 @@ TEST_F(ScrollsTest, EntropyNextToTheChaosGodStartsTheCountdown) {
   ASSERT_NE(god, nullptr);
   UpdateView();
   Type("  ");
-  Read(kEntropy, kUncursedStatus);
+  Read(kScrollOfEntropy, kUncursedStatus);
   test::command_keys.clear();
   EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
   EXPECT_EQ(Game.CollapseCountdown, 18);

@@ -12,6 +12,8 @@
 #include "character/hit_points.h"
 #include "character/player_character.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_list.h"
 #include "magic/casting.h"
 #include "magic/spells.h"
@@ -31,8 +33,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kShopkeeperKind = 84;
-constexpr int kBlankScroll = 669;
 constexpr int kIceQueenCastleCourtyard = kLevelKindIceCastleCourtyard;
 // East of the PC at (20, 5).
 constexpr int kEastX = 21;
@@ -227,7 +227,7 @@ TEST_F(SpellEffectsTest, MagicLockNeedsAClearDoorway) {
 
 TEST_F(SpellEffectsTest, BurningHandsTurnsAShopkeeperHostileWithoutAKill) {
   Know(kSpellBurningHands);
-  Monster* keeper = Make(kShopkeeperKind, kEastX, kEastY, 10000);
+  Monster* keeper = Make(kShopkeeper, kEastX, kEastY, 10000);
   keeper->attitude = kAttitudePeaceful;
   Type("6");
   CastSpellEffect(kSpellBurningHands, 0, true);

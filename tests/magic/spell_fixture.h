@@ -13,6 +13,7 @@
 #include "character/skills.h"
 #include "core/byte_stream.h"
 #include "core/chunk_framing.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
@@ -29,7 +30,6 @@ namespace varn::test {
 
 inline constexpr int kCandleBirthday = 9 * 30;
 inline constexpr int kPlainDay = 5;
-inline constexpr int kBlackTome = 649;
 inline constexpr int kLiteracy = 26;
 
 class SpellTest : public CommandTest {
@@ -99,7 +99,7 @@ class SpellTest : public CommandTest {
 
   // A spellbook of the spell in the backpack (identified or not); the
   // backpack's entry is returned.
-  static Item* PackSpellbook(int spell, int charges = 6, int kind = kSpellbookKind) {
+  static Item* PackSpellbook(int spell, int charges = 6, int kind = kSpellbook) {
     std::unique_ptr<Item> book = NewItem();
     book->id = kind;
     book->special = spell;

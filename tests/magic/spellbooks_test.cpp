@@ -12,6 +12,7 @@
 #include "character/status.h"
 #include "core/configuration.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "items/item_naming.h"
 #include "magic/reading.h"
 #include "magic/spells.h"
@@ -206,7 +207,7 @@ TEST_F(SpellbooksTest, TheBlackTomeCorruptsAndNeverWearsOut) {
   ASSERT_GT(expected, start);
   ASSERT_EQ(CorruptionLevel(), 1);
   Game.Corruption.corruptionPoints = start;
-  Item* tome = PackSpellbook(0, 0, test::kBlackTome);
+  Item* tome = PackSpellbook(0, 0, kBlackTomeOfZozirevazi);
   SetRandomGeneratorState(cheap_spell);
   EXPECT_FALSE(ReadSpellbook(tome));
   EXPECT_TRUE(Contains(Messages(),

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -30,18 +32,6 @@
 namespace varn {
 namespace {
 
-constexpr int kStaffOfSensingTraps = 751;
-constexpr int kStaffOfMinorVolcanoSummoning = 757;
-constexpr int kStaffOfDampening = 758;
-constexpr int kStaffOfNourishment = 760;
-constexpr int kStaffOfLevitation = 769;
-constexpr int kHeartOfRedizizi = 832;
-constexpr int kHornOfPlenty = 836;
-constexpr int kCornucopia = 888;
-constexpr int kFireElemental = 169;
-constexpr int kApple = 55;
-constexpr int kPieceOfRawMeat = 22;
-constexpr int kPlantSeed = 535;
 
 using test::Contains;
 
@@ -169,13 +159,13 @@ TEST_F(StaffTest, TheHeartSummonsACompanionOnlyWhileTheManaLasts) {
   // Blessed, no servant yet: the cost is 1, and cost + 1 must stay below
   // the base Mana.
   Game.Attributes.base[kMana] = 2;
-  std::unique_ptr<Item> heart = Staff(kHeartOfRedizizi, kBlessedStatus);
+  std::unique_ptr<Item> heart = Staff(kHeartOfVelmara, kBlessedStatus);
   Zap(heart.get());
   EXPECT_EQ(Messages(), "Nothing happens...");
   EXPECT_EQ(Game.HeartServantCount, 0);
 
   Game.Attributes.base[kMana] = 3;
-  heart = Staff(kHeartOfRedizizi, kBlessedStatus);
+  heart = Staff(kHeartOfVelmara, kBlessedStatus);
   Zap(heart.get());
   EXPECT_TRUE(Contains(Messages(), "drains a part of your soul in order to summon a loyal servant from the "
                                    "core of Redizizi!"));

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "data/item_table.h"
 #include "data/monster_table.h"
@@ -29,16 +31,6 @@ namespace {
 
 constexpr int kCursedStatus = 0;
 constexpr int kUncursedStatus = 1;
-
-constexpr int kGoblin = 0;
-constexpr int kExtraHealing = 49;
-constexpr int kHealing = 61;
-constexpr int kWater = 96;
-constexpr int kExchange = 105;
-constexpr int kUltraHealing = 306;
-constexpr int kBoostStrength = 482;
-constexpr int kStunRecovery = 690;
-constexpr int kCarrotJuice = 98;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -95,7 +87,7 @@ TEST_F(ThrownPotionTest, EveryPotionOnAnUnseenMonsterIsHeard) {
 }
 
 TEST_F(ThrownPotionTest, HealingNeverAngersAndSparesAnUnhurtMonster) {
-  for (int kind : {kHealing, kExtraHealing, kUltraHealing}) {
+  for (int kind : {kPotionOfHealing, kPotionOfExtraHealing, kPotionOfUltraHealing}) {
     Monster* monster = Target(kGoblin, kAttitudeFriendly);
     const int alignment = Game.Misc.alignment;
     EXPECT_EQ(Throw(kind), "");
@@ -116,7 +108,7 @@ TEST_F(ThrownPotionTest, HealingNeverAngersAndSparesAnUnhurtMonster) {
 TEST_F(ThrownPotionTest, StunRecoveryAngersAnUnstunnedMonsterWithoutAlignmentCost) {
   Monster* monster = Target(kGoblin, kAttitudePeaceful);
   const int alignment = Game.Misc.alignment;
-  EXPECT_EQ(Throw(kStunRecovery), "The goblin does not seem to be happy!");
+  EXPECT_EQ(Throw(kPotionOfStunRecovery), "The goblin does not seem to be happy!");
   EXPECT_EQ(monster->attitude, kAttitudeAggravated);
   EXPECT_EQ(Game.Misc.alignment, alignment);
 }
@@ -124,14 +116,14 @@ TEST_F(ThrownPotionTest, StunRecoveryAngersAnUnstunnedMonsterWithoutAlignmentCos
 TEST_F(ThrownPotionTest, AngeringALivingCompanionCostsMoreAndIsCounted) {
   Game.Misc.alignment = 3000;
   Target(kGoblin, kAttitudeFriendly);
-  Throw(kCarrotJuice);
+  Throw(kPotionOfCarrotJuice);
   const int friendly_cost = 3000 - Game.Misc.alignment;
   EXPECT_GT(friendly_cost, 0);
   EXPECT_EQ(Game.CompanionBetrayalCount, 0);
 
   Game.Misc.alignment = 3000;
   Monster* companion = Target(kGoblin, kAttitudeCompanion);
-  EXPECT_TRUE(Has(Throw(kCarrotJuice), "in anger!"));
+  EXPECT_TRUE(Has(Throw(kPotionOfCarrotJuice), "in anger!"));
   EXPECT_GT(3000 - Game.Misc.alignment, friendly_cost);
   EXPECT_EQ(Game.CompanionBetrayalCount, 1);
   EXPECT_EQ(companion->attitude, kAttitudeAggravated);
@@ -140,14 +132,14 @@ TEST_F(ThrownPotionTest, AngeringALivingCompanionCostsMoreAndIsCounted) {
 TEST_F(ThrownPotionTest, ACursedBoostTakingTheLastHitPointKillsForThePC) {
   Target(kGoblin, kAttitudeAggravated, 1);
   const int64_t experience = Game.Vitals.experience;
-  Throw(kBoostStrength, kCursedStatus);
+  Throw(kPotionOfBoostStrength, kCursedStatus);
   EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
   EXPECT_GT(Game.Vitals.experience, experience);
 }
 
 TEST_F(ThrownPotionTest, WaterMultipliesAGremlinOnlyWhileThereIsRoom) {
-  Target(kKindGremlin);
-  EXPECT_TRUE(Has(Throw(kWater), "It multiplies!"));
+  Target(kGremlin);
+  EXPECT_TRUE(Has(Throw(kPotionOfWater), "It multiplies!"));
 
   for (int y = 2; y <= 8 && IsRoomForMoreMonsters(); ++y) {
     for (int x = 10; x <= 30 && IsRoomForMoreMonsters(); ++x) {
@@ -155,7 +147,7 @@ TEST_F(ThrownPotionTest, WaterMultipliesAGremlinOnlyWhileThereIsRoom) {
     }
   }
   ASSERT_FALSE(IsRoomForMoreMonsters());
-  const std::string messages = Throw(kWater);
+  const std::string messages = Throw(kPotionOfWater);
   EXPECT_FALSE(Has(messages, "It multiplies!")) << messages;
   EXPECT_TRUE(Has(messages, "bounces of the gremlin and shatters on the ground.")) << messages;
 }
@@ -165,7 +157,7 @@ TEST_F(ThrownPotionTest, ExchangeNeverChangesAUniqueMonster) {
   ASSERT_GE(unique, 0);
   for (int n = 0; n < 20; ++n) {
     Target(unique);
-    EXPECT_TRUE(Has(Throw(kExchange), "Nothing happens."));
+    EXPECT_TRUE(Has(Throw(kPotionOfExchange), "Nothing happens."));
     ASSERT_NE(GetMonsterAt(21, 5), nullptr);
     EXPECT_EQ(GetMonsterAt(21, 5)->type, unique);
   }

@@ -17,6 +17,7 @@
 #include "character/status.h"
 #include "core/random.h"
 #include "data/hero_names.h"
+#include "data/item_kinds.h"
 #include "items/item_definition.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
@@ -35,10 +36,10 @@ class TomeTest : public test::CommandTest {
     Game.Vitals.turnCounter = 1000;
     Game.TomeLastReadTurn = 0;
     Game.TomeRestTurns = 0;
-    SetItemTypeKnown(kTomeOfDonorsKind, true);
+    SetItemTypeKnown(kTomeOfDonors, true);
   }
 
-  static std::unique_ptr<Item> Tome(int status, int kind = kTomeOfDonorsKind) {
+  static std::unique_ptr<Item> Tome(int status, int kind = kTomeOfDonors) {
     std::unique_ptr<Item> tome = test::Stack(kind, 1);
     tome->status = status;
     return tome;
@@ -191,7 +192,7 @@ TEST_F(TomeTest, BlessingsThatLastLengthenTheRest) {
 }
 
 TEST_F(TomeTest, TheFirstReadingOfTheUnknownTomeIntroducesItAndIdentifiesIt) {
-  SetItemTypeKnown(kTomeOfDonorsKind, false);
+  SetItemTypeKnown(kTomeOfDonors, false);
   std::unique_ptr<Item> tome = Tome(0);
   ReadTomeOfDonors(tome.get(), 1);
   const std::string told = Messages();
@@ -203,16 +204,16 @@ TEST_F(TomeTest, TheFirstReadingOfTheUnknownTomeIntroducesItAndIdentifiesIt) {
   EXPECT_NE(told.find("You start paging through the tome and discover a story... You read the "),
             std::string::npos)
       << told;
-  EXPECT_TRUE(IsItemTypeKnown(kTomeOfDonorsKind));
+  EXPECT_TRUE(IsItemTypeKnown(kTomeOfDonors));
   EXPECT_EQ(tome->known, 1);
 }
 
 TEST_F(TomeTest, TheRuinedLibramIsIllegibleAndNeedsNoRest) {
-  std::unique_ptr<Item> libram = Tome(2, kRuinedLibramKind);
+  std::unique_ptr<Item> libram = Tome(2, kRuinedLibram);
   const auto before = Blessings();
   ReadTomeOfDonors(libram.get(), 0);
   EXPECT_EQ(Messages().rfind("This enormous libram seems to have contained stories", 0), 0u);
-  EXPECT_TRUE(IsItemTypeKnown(kRuinedLibramKind));
+  EXPECT_TRUE(IsItemTypeKnown(kRuinedLibram));
   EXPECT_EQ(Blessings(), before);
   EXPECT_EQ(Game.TomeRestTurns, 0);
   EXPECT_FALSE(IsTomeOfDonorsResting());

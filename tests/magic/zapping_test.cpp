@@ -15,6 +15,7 @@
 #include "character/status.h"
 #include "core/direction_prompt.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -34,15 +35,6 @@
 namespace varn {
 namespace {
 
-constexpr int kMagicMissiles = 100;
-constexpr int kLightning = 101;
-constexpr int kLight = 172;
-constexpr int kDeath = 231;
-constexpr int kFireballs = 251;
-constexpr int kFire = 366;
-constexpr int kTrapDetection = 418;
-constexpr int kFarSlaying = 536;
-constexpr int kZazed = 833;
 constexpr int kSnowStormCastleKind = 100;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -91,7 +83,7 @@ class ZapTest : public test::BlastTest {
 
 TEST_F(ZapTest, AnEmptyWandWithoutLuckDoesNothingButShowsItsCharges) {
   AddPCIntrinsics(kDoomed);  // bad luck: no charge is ever wrenched
-  Pack(kLight, 0);
+  Pack(kWandOfLight, 0);
   EXPECT_TRUE(Zap("a"));
   EXPECT_TRUE(Has(Messages(), "Nothing happens."));
   ASSERT_EQ(BackpackEntryCount(), 1);
@@ -101,7 +93,7 @@ TEST_F(ZapTest, AnEmptyWandWithoutLuckDoesNothingButShowsItsCharges) {
 }
 
 TEST_F(ZapTest, AWrenchedLastChargeUsesTheWandUpEvenWhenTheDirectionIsAborted) {
-  Pack(kMagicMissiles, 0);
+  Pack(kWandOfMagicMissiles, 0);
   // Without luck one try in 25 wrenches the charge; each failure keeps the
   // wand, and the abort key typed for the direction stays unread.
   for (int tries = 0; tries < 400; ++tries) {
@@ -122,7 +114,7 @@ TEST_F(ZapTest, AWrenchedLastChargeUsesTheWandUpEvenWhenTheDirectionIsAborted) {
 
 TEST_F(ZapTest, AWrenchedChargeOfAWandWithoutDirectionIsSpentAndTheWandGone) {
   for (int tries = 0; tries < 400; ++tries) {
-    Pack(kLight, 0);
+    Pack(kWandOfLight, 0);
     EXPECT_TRUE(Zap("a"));
     if (Has(Messages(), "Suddenly it seems to get brighter.")) {
       EXPECT_EQ(BackpackEntryCount(), 0);
@@ -135,14 +127,14 @@ TEST_F(ZapTest, AWrenchedChargeOfAWandWithoutDirectionIsSpentAndTheWandGone) {
 }
 
 TEST_F(ZapTest, TheLastChargeLeavesTheWandAtZero) {
-  Pack(kLight, 1);
+  Pack(kWandOfLight, 1);
   EXPECT_TRUE(Zap("a"));
   ASSERT_EQ(BackpackEntryCount(), 1);
   EXPECT_EQ(GetBackpackItem(0)->charges, 0);
 }
 
 TEST_F(ZapTest, AnAbortedDirectionCostsNeitherTimeNorCharge) {
-  Pack(kMagicMissiles, 3);
+  Pack(kWandOfMagicMissiles, 3);
   EXPECT_FALSE(Zap("az"));
   ASSERT_EQ(BackpackEntryCount(), 1);
   EXPECT_EQ(GetBackpackItem(0)->charges, 3);
@@ -151,7 +143,7 @@ TEST_F(ZapTest, AnAbortedDirectionCostsNeitherTimeNorCharge) {
 TEST_F(ZapTest, RefusalsTakeNoTime) {
   EXPECT_FALSE(Zap(""));
   EXPECT_TRUE(Has(Messages(), "You don't own any wands (or other charged items for that)."));
-  Pack(kLight, 3);
+  Pack(kWandOfLight, 3);
   AddPCConfusion(10);
   EXPECT_FALSE(CanZap());
   EXPECT_FALSE(Zap(""));
@@ -161,7 +153,7 @@ TEST_F(ZapTest, RefusalsTakeNoTime) {
 
 // Even a zap that kills the PC gives the wand back before the game ends.
 TEST_F(ZapTest, TheWandIsBackWhenItsZapKillsThePC) {
-  Pack(kDeath, 3);
+  Pack(kWandOfDeath, 3);
   EXPECT_TRUE(Zap("a" + OwnSquareKey()));
   EXPECT_LE(Game.Vitals.hitPoints, 0);
   ASSERT_EQ(BackpackEntryCount(), 1);
@@ -171,8 +163,8 @@ TEST_F(ZapTest, TheWandIsBackWhenItsZapKillsThePC) {
 // ---- Hands ---------------------------------------------------------------------------------
 
 TEST_F(ZapTest, ReadyWandsInBothHandsAskWhichHand) {
-  PutItemAtBodyPart(kRightHandPart, Wand(kLight, 3));
-  PutItemAtBodyPart(kLeftHandPart, Wand(kLight, 5));
+  PutItemAtBodyPart(kRightHandPart, Wand(kWandOfLight, 3));
+  PutItemAtBodyPart(kLeftHandPart, Wand(kWandOfLight, 5));
   EXPECT_TRUE(Zap("yl"));
   EXPECT_EQ(QuestionWindow->title, "Zap wand in hand");
   std::string question;
@@ -191,7 +183,7 @@ TEST_F(ZapTest, ARechargingItemInOneHandLeavesTheOtherWithoutAQuestion) {
   std::unique_ptr<Item> staff = Wand(staff_kind, 0);
   staff->recharge_end_time = Game.CurrentPointInTime + 1000;
   PutItemAtBodyPart(kRightHandPart, std::move(staff));
-  PutItemAtBodyPart(kLeftHandPart, Wand(kLight, 3));
+  PutItemAtBodyPart(kLeftHandPart, Wand(kWandOfLight, 3));
   EXPECT_TRUE(Zap("y"));
   std::string question;
   for (const std::string& line : QuestionWindow->lines) question += line + "\n";
@@ -202,7 +194,7 @@ TEST_F(ZapTest, ARechargingItemInOneHandLeavesTheOtherWithoutAQuestion) {
 // ---- The wands' reach and effects ------------------------------------------------------------
 
 TEST_F(ZapTest, AWandReachesTheLinesThroughThePCAndItsNeighbours) {
-  Pack(kLight, 3);
+  Pack(kWandOfLight, 3);
   struct Case {
     int dx;
     int dy;
@@ -216,11 +208,11 @@ TEST_F(ZapTest, AWandReachesTheLinesThroughThePCAndItsNeighbours) {
 
 TEST_F(ZapTest, TheSnowStormSmothersTheWandOfFireForFreeButNotTheFireballs) {
   SetLevelKind(kSnowStormCastleKind);
-  std::unique_ptr<Item> fire = Wand(kFire, 3);
+  std::unique_ptr<Item> fire = Wand(kWandOfFire, 3);
   ZapLoose(fire.get(), "");
   EXPECT_EQ(fire->charges, 3);
   EXPECT_TRUE(Has(Messages(), "A small smoke cloud rises from this wand"));
-  std::unique_ptr<Item> fireballs = Wand(kFireballs, 3);
+  std::unique_ptr<Item> fireballs = Wand(kWandOfFireballs, 3);
   ZapLoose(fireballs.get(), "");
   EXPECT_EQ(fireballs->charges, 2);
   EXPECT_TRUE(Has(Messages(), "A huge smoke cloud erupts from this wand"));
@@ -232,7 +224,7 @@ TEST_F(ZapTest, LightningAtOneselfHurtsLessFromABlessedWand) {
   int cursed_least = 1000;
   for (int i = 0; i < 30; ++i) {
     for (int status : {kBlessedStatus, kCursedStatus}) {
-      std::unique_ptr<Item> wand = Wand(kLightning, 3, status);
+      std::unique_ptr<Item> wand = Wand(kWandOfLightning, 3, status);
       const int before = Game.Vitals.hitPoints;
       ZapLoose(wand.get(), OwnSquareKey());
       const int loss = before - Game.Vitals.hitPoints;
@@ -249,7 +241,7 @@ TEST_F(ZapTest, LightningAtOneselfHurtsLessFromABlessedWand) {
 TEST_F(ZapTest, FarSlayingRefusesAnEnergyOutsideThePowerPoints) {
   Game.PowerPoints.powerPointBase = 5;
   SetPCPowerPoints(5);
-  std::unique_ptr<Item> wand = Wand(kFarSlaying, 3);
+  std::unique_ptr<Item> wand = Wand(kWandOfFarSlaying, 3);
   ZapLoose(wand.get(), "0\n");
   EXPECT_TRUE(Has(Messages(), "This does not seem to work."));
   EXPECT_EQ(wand->charges, 3);
@@ -261,7 +253,7 @@ TEST_F(ZapTest, FarSlayingRefusesAnEnergyOutsideThePowerPoints) {
 }
 
 TEST_F(ZapTest, TrapDetectionCountsTheTrapsFound) {
-  std::unique_ptr<Item> wand = Wand(kTrapDetection, 5, kBlessedStatus);
+  std::unique_ptr<Item> wand = Wand(kWandOfTrapDetection, 5, kBlessedStatus);
   ZapLoose(wand.get(), "");
   EXPECT_TRUE(Has(Messages(), "You sense nothing special."));
   PlaceFeature(22, 5, kFeatureHiddenTrap);
@@ -277,7 +269,7 @@ TEST_F(ZapTest, TrapDetectionCountsTheTrapsFound) {
 TEST_F(ZapTest, ZazedFeelsTheInsectsOfTheLevel) {
   const int insect = test::KillTest::KindWith(
       [](const MonsterDefinition& kind) { return (kind.flags & kMonsterFlagInsect) != 0; });
-  std::unique_ptr<Item> wand = Wand(kZazed, 20);
+  std::unique_ptr<Item> wand = Wand(kWandOfPelloran, 20);
   ZapLoose(wand.get(), "");
   EXPECT_TRUE(Has(Messages(), "The wand reaffirms you with a soothing hum."));
   for (int i = 0; i < 10; ++i) Make(insect, 11 + 2 * i, 3);

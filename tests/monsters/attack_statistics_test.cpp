@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "items/equipment.h"
 #include "state/item_record.h"
@@ -21,12 +22,6 @@
 namespace varn {
 namespace {
 
-constexpr int kDagger = 0;
-constexpr int kSmallShield = 16;
-constexpr int kMediumShield = 17;
-constexpr int kArrow = 51;
-constexpr int kLongBow = 76;
-constexpr int kTorch = 283;
 constexpr int kBareHandsCorruption = 4;
 
 using test::InfoBoxText;

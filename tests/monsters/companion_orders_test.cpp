@@ -12,6 +12,7 @@
 #include "commands/companion_orders.h"
 #include "core/keymap.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster_list.h"
 #include "state/command_ids.h"
 #include "tests/monsters/turn_fixture.h"
@@ -54,7 +55,7 @@ class CompanionOrders : public MonsterTurnTest {
   }
 
   Monster* Dog(int x = 7, int y = 5) {
-    Monster* dog = Ready(kKindBigDog, x, y, kAttitudeCompanion);
+    Monster* dog = Ready(kBigDog, x, y, kAttitudeCompanion);
     SetMajorMonsterAction(dog, kMonsterActionFollow, kTargetPC, kNoLimit);
     SetMinorMonsterAction(dog, kMonsterActionGoTo, kTargetPC, kNoLimit);
     return dog;

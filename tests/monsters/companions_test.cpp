@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "character/alignment.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "monsters/companions.h"
 #include "monsters/monster_codes.h"
@@ -22,11 +24,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kBigDog = 90;
-constexpr int kEmeraldDagger = 653;  // an artifact
-constexpr int kDagger = 0;
 
 class CompanionsTest : public KillTest {
  public:
@@ -170,9 +167,9 @@ TEST_F(CompanionsTest, APeacefulShopkeeperIsPreferredWhereverItStandsInTheList) 
   EXPECT_EQ(x, -1);
   EXPECT_EQ(y, -1);
   // The list runs from the newest to the oldest: the angry one comes first.
-  Monster* peaceful = Make(kKindShopkeeper, 3, 3);
+  Monster* peaceful = Make(kShopkeeper, 3, 3);
   peaceful->attitude = kAttitudePeaceful;
-  Monster* angry = Make(kKindShopkeeper, 5, 3);
+  Monster* angry = Make(kShopkeeper, 5, 3);
   angry->attitude = kAttitudeAggravated;
   EXPECT_EQ(FindShopkeeper(&x, &y), peaceful);
   EXPECT_EQ(x, 3);
@@ -184,7 +181,7 @@ TEST_F(CompanionsTest, APeacefulShopkeeperIsPreferredWhereverItStandsInTheList) 
 TEST_F(CompanionsTest, TheFirstHostileMonsterPassesOverAngryVillageFolk) {
   Monster* goblin = Make(kGoblin, 3, 3);
   goblin->attitude = kAttitudeSlightlyAggravated;
-  Make(kKindSheriff, 5, 3)->attitude = kAttitudeAggravated;
+  Make(kSheriff, 5, 3)->attitude = kAttitudeAggravated;
   Make(kGoblin, 7, 3)->attitude = kAttitudeFriendly;
   EXPECT_EQ(FindFirstHostileMonster(), goblin);
   goblin->attitude = kAttitudeStandard;
@@ -193,7 +190,7 @@ TEST_F(CompanionsTest, TheFirstHostileMonsterPassesOverAngryVillageFolk) {
 
 TEST_F(CompanionsTest, AGuardianIsAngryUnlessPeacefulAndLeftInPeace) {
   EXPECT_FALSE(IsEternalGuardianAngry());
-  Monster* guardian = Make(kKindEternalGuardian, 3, 3);
+  Monster* guardian = Make(kEternalGuardian, 3, 3);
   guardian->attitude = kAttitudePeaceful;
   EXPECT_FALSE(IsEternalGuardianAngry());
   guardian->minor_action = kMonsterActionAttackTarget;

@@ -20,6 +20,8 @@
 #include "core/json.h"
 #include "core/platform.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -51,17 +53,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblinKind = 0;
-constexpr int kHobgoblinKind = 4;
-constexpr int kDaggerKind = 0;
-constexpr int kClubKind = 1;
-constexpr int kLongSwordKind = 4;
-constexpr int kSmallShieldKind = 16;
-constexpr int kGoldKind = 37;
-constexpr int kScytheOfCorruptionKind = 199;
-constexpr int kRabbitKnifeKind = 297;
-constexpr int kKarmicRingKind = 696;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -160,7 +151,7 @@ TEST(MeleeRoll, TheRollBelowTheTopAlwaysHitsAndTheTopNeedsTheDV) {
 
 TEST_F(MeleeTest, ABeastfighterWithAWeaponKeepsAQuarterOfPositiveValues) {
   Game.Identity.classIndex = kBeastfighter;
-  Weapon(kRightHandPart, kDaggerKind, 1);
+  Weapon(kRightHandPart, kDagger, 1);
   CurrentAttackHand = kRightHandPart;
   Game.Attributes.base[kStrength] = 30;  // +9 to hit and damage before the quarter
   ASSERT_EQ(GetPCBurdenLevel(), 0);
@@ -181,11 +172,11 @@ TEST_F(MeleeTest, ABrokenRustyWeaponIsQuarteredBeforeTheBackstab) {
     int expected;
   };
   // Strength 18 adds 3 damage, 12 nothing.
-  for (const Case& c : {Case{kFighter, kLongSwordKind, 18, 10, 0, 3},
-                        Case{kFighter, kLongSwordKind, 18, 10, 1, 6},
-                        Case{kThief, kDaggerKind, 18, 10, 1, 15},
-                        Case{kFighter, kDaggerKind, 12, 1, 0, 1},
-                        Case{kFighter, kDaggerKind, 12, 1, 1, 1}}) {
+  for (const Case& c : {Case{kFighter, kLongSword, 18, 10, 0, 3},
+                        Case{kFighter, kLongSword, 18, 10, 1, 6},
+                        Case{kThief, kDagger, 18, 10, 1, 15},
+                        Case{kFighter, kDagger, 12, 1, 0, 1},
+                        Case{kFighter, kDagger, 12, 1, 1, 1}}) {
     SCOPED_TRACE(c.expected);
     Game.Identity.classIndex = c.profession;
     Game.Attributes.base[kStrength] = c.strength;
@@ -202,14 +193,14 @@ TEST_F(MeleeTest, ABrokenRustyWeaponIsQuarteredBeforeTheBackstab) {
 }
 
 TEST_F(MeleeTest, TheRabbitKnifeSlaysBattleBunnies) {
-  Item* knife = Wear(kRightHandPart, kRabbitKnifeKind);
+  Item* knife = Wear(kRightHandPart, kRabbitKnife);
   for (int type : {103, 104}) {
     Monster bunny;
     bunny.type = type;
     EXPECT_TRUE(WeaponSlaysMonster(knife, &bunny)) << type;
   }
   Monster goblin;
-  goblin.type = kGoblinKind;
+  goblin.type = kGoblin;
   EXPECT_FALSE(WeaponSlaysMonster(knife, &goblin));
   EXPECT_FALSE(WeaponSlaysMonster(nullptr, &goblin));
 }
@@ -250,7 +241,7 @@ TEST_F(MeleeTest, ASleepingPCKeepsItsArmourAndItsClumsiness) {
 TEST_F(MeleeTest, ShallowMonstersHitAutomaticallyOneInTwentyAndUniquesThree) {
   Item* helmet = Wear(kHeadPart, FirstKindOfCategory(kCategoryHelmets));
   helmet->dv_mod = 1000;
-  Monster* goblin = Foe(kGoblinKind);
+  Monster* goblin = Foe(kGoblin);
   int hits = 0;
   for (int k = 0; k < 4000; ++k) hits += MonsterHitsPC(goblin);
   EXPECT_GT(hits, 140);
@@ -300,12 +291,12 @@ int Attacks(const std::string& text) {
 }
 
 TEST_F(MeleeTest, OneWeaponAttacksWithTheRightHandOnlyAndAShieldLeavesItToTheLeft) {
-  Weapon(kRightHandPart, kLongSwordKind, 1);
-  Foe(kGoblinKind);
+  Weapon(kRightHandPart, kLongSword, 1);
+  Foe(kGoblin);
   PCMeleeAttackAt(21, 5);
   EXPECT_EQ(Attacks(Messages()), 1);
   DeleteItemAtBodyPart(kRightHandPart);
-  Wear(kRightHandPart, kSmallShieldKind);
+  Wear(kRightHandPart, kSmallShield);
   bool punched = false;
   for (int k = 0; k < 40 && !punched; ++k) {
     PCMeleeAttackAt(21, 5);
@@ -327,14 +318,14 @@ TEST_F(MeleeTest, EveryBlowIsReportedToAFrontEndWithOrWithoutAWeapon) {
     }
     return static_cast<JsonNode*>(nullptr);
   };
-  Weapon(kRightHandPart, kLongSwordKind, 1);
-  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  Weapon(kRightHandPart, kLongSword, 1);
+  Monster* goblin = Foe(kGoblin, kAttitudeAggravated, 1000);
   PCMeleeAttackAt(21, 5);
   const JsonNode* blow = first_blow();
   ASSERT_NE(blow, nullptr);
   EXPECT_EQ(JsonGetInt32(blow, "type"), 500);
-  EXPECT_EQ(JsonGetInt32(blow, "item"), kLongSwordKind);
-  EXPECT_EQ(JsonGetInt32(blow, "item_weapon_type"), WeaponEventTypeOfType(kLongSwordKind));
+  EXPECT_EQ(JsonGetInt32(blow, "item"), kLongSword);
+  EXPECT_EQ(JsonGetInt32(blow, "item_weapon_type"), WeaponEventTypeOfType(kLongSword));
   EXPECT_EQ(JsonGetInt32(blow, "x"), 20);
   EXPECT_EQ(JsonGetInt32(blow, "direction"), 2);  // east, at the goblin
 
@@ -361,11 +352,11 @@ TEST_F(MeleeTest, EveryBlowIsReportedToAFrontEndWithOrWithoutAWeapon) {
 
 TEST_F(MeleeTest, AKillByTheRightHandEndsTheBout) {
   Game.Attributes.base[kStrength] = 18;
-  Weapon(kRightHandPart, kDaggerKind, 20);
-  Weapon(kLeftHandPart, kDaggerKind, 20);
+  Weapon(kRightHandPart, kDagger, 20);
+  Weapon(kLeftHandPart, kDagger, 20);
   bool killed_first = false;
   for (int k = 0; k < 60 && !killed_first; ++k) {
-    if (!IsMonsterAt(21, 5)) Foe(kGoblinKind, kAttitudeAggravated, 1);
+    if (!IsMonsterAt(21, 5)) Foe(kGoblin, kAttitudeAggravated, 1);
     PCMeleeAttackAt(21, 5);
     const std::string text = Messages();
     const std::string first = text.substr(0, text.find_first_of(".!") + 1);
@@ -387,7 +378,7 @@ TEST_F(MeleeTest, AHitAtOrBelowThePVHarmsNothingAndBreaksNoSoundWeapon) {
     }
   }
   ASSERT_GE(armoured, 0);
-  Item* sword = Weapon(kRightHandPart, kLongSwordKind, 1);
+  Item* sword = Weapon(kRightHandPart, kLongSword, 1);
   Monster* target = Foe(armoured);
   bool unharmed = false;
   for (int k = 0; k < 300; ++k) {
@@ -408,8 +399,8 @@ TEST_F(MeleeTest, AHitAtOrBelowThePVHarmsNothingAndBreaksNoSoundWeapon) {
 TEST_F(MeleeTest, TheScythesTollOnTheAlignmentIsNotFeltAsADeed) {
   LearnPCSkill(kSkillLaw, 100);
   Game.Attributes.base[kStrength] = 18;
-  Weapon(kRightHandPart, kScytheOfCorruptionKind, 30);
-  Foe(kGoblinKind, kAttitudeAggravated, 100000);
+  Weapon(kRightHandPart, kScytheOfCorruption, 30);
+  Foe(kGoblin, kAttitudeAggravated, 100000);
   const PCCorruption clean = Game.Corruption;
   int wounds = 0;
   for (int k = 0; k < 100 && wounds < 5; ++k) {
@@ -435,12 +426,12 @@ TEST_F(MeleeTest, TheScythesTollOnTheAlignmentIsNotFeltAsADeed) {
 
 TEST_F(MeleeTest, BrandAndAcidMessagesOutliveTheMonsterTheyKilled) {
   // A frozen blade: the blow leaves the goblin standing, the cold kills it.
-  Item* blade = Weapon(kRightHandPart, kDaggerKind, 1);
+  Item* blade = Weapon(kRightHandPart, kDagger, 1);
   blade->prefix = 19;
   Game.Attributes.base[kStrength] = 1;
   bool frozen = false;
   for (int k = 0; k < 100 && !frozen; ++k) {
-    if (!IsMonsterAt(21, 5)) Foe(kGoblinKind, kAttitudeAggravated, 2);
+    if (!IsMonsterAt(21, 5)) Foe(kGoblin, kAttitudeAggravated, 2);
     GetMonsterAt(21, 5)->hit_points = 2;
     PCMeleeAttackAt(21, 5);
     frozen = Has(Messages(), "is frozen to death!");
@@ -459,7 +450,7 @@ TEST_F(MeleeTest, ABeastfighterAboveLevelThirtyNineStunsWithCriticalHits) {
   for (const Case& c : {Case{39, false}, Case{40, true}}) {
     SCOPED_TRACE(c.level);
     Game.Vitals.level = c.level;
-    Monster* goblin = IsMonsterAt(21, 5) ? GetMonsterAt(21, 5) : Foe(kGoblinKind);
+    Monster* goblin = IsMonsterAt(21, 5) ? GetMonsterAt(21, 5) : Foe(kGoblin);
     bool stunned = false;
     for (int k = 0; k < 2000 && !stunned; ++k) {
       goblin->hit_points = goblin->max_hit_points = 10000;
@@ -488,7 +479,7 @@ int CorpsesLeft(int kills, int kind) {
     EXPECT_EQ(CorpseMissileFlag, 0);
     for (ItemListNode* node = GetItemListAt(21, 5); node != nullptr && node->next != nullptr;
          node = node->next) {
-      corpses += node->next->item->id == kCorpseKind ? 1 : 0;
+      corpses += node->next->item->id == kCorpse ? 1 : 0;
     }
     ClearLevelItems();
   }
@@ -513,7 +504,7 @@ TEST_F(MeleeTest, AWeaponOfHuntingLeavesMoreCorpses) {
   ASSERT_GE(rarely, 0);
   Game.Vitals.level = 50;
   Game.Attributes.base[kStrength] = 18;
-  Item* sword = Weapon(kRightHandPart, kLongSwordKind, 100);
+  Item* sword = Weapon(kRightHandPart, kLongSword, 100);
   const int plain = CorpsesLeft(1500, rarely);
   sword->suffix = kWeaponSuffixOfHunting;
   const int hunting = CorpsesLeft(1500, rarely);
@@ -527,9 +518,9 @@ TEST_F(MeleeTest, AWeaponOfHuntingLeavesMoreCorpses) {
 
 TEST_F(MeleeTest, ThePCsToHitIsTheSameAtEveryActionOfALongFight) {
   // No Courage skill: every monster attack frightens.
-  Weapon(kRightHandPart, kLongSwordKind, 1);
+  Weapon(kRightHandPart, kLongSword, 1);
   CurrentAttackHand = kRightHandPart;
-  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  Monster* goblin = Foe(kGoblin, kAttitudeAggravated, 1000);
   const int calm = GetPCMeleeToHit();
   int first = 0;
   for (int action = 0; action < 30; ++action) {
@@ -553,7 +544,7 @@ TEST_F(MeleeTest, ArmourWearsFromTheFirstBoutOfTheProgram) {
   MakeDefenceless();
   Item* armour = Wear(kBodyArmorPart, FirstKindOfCategory(kCategoryArmor));
   armour->pv_mod = 1000;
-  Monster* hobgoblin = Foe(kHobgoblinKind, kAttitudeAggravated, 1000);
+  Monster* hobgoblin = Foe(kHobgoblin, kAttitudeAggravated, 1000);
   ASSERT_GT(GetMonsterSize(hobgoblin), 1);  // smaller ones never wear armour
   hobgoblin->gained_levels = 200;  // every blow critical, and each critical wears armour
   EXPECT_TRUE(FightUntil(hobgoblin, " damaged."));
@@ -562,7 +553,7 @@ TEST_F(MeleeTest, ArmourWearsFromTheFirstBoutOfTheProgram) {
 
 TEST_F(MeleeTest, AGrowingBloodLossIsToldInAWholeSentence) {
   MakeDefenceless();
-  Monster* goblin = Foe(kGoblinKind, kAttitudeAggravated, 1000);
+  Monster* goblin = Foe(kGoblin, kAttitudeAggravated, 1000);
   std::string all;
   for (int k = 0; k < 3000 && !Has(all, "blood loss"); ++k) {
     Game.Vitals.hitPoints = 1000;
@@ -606,7 +597,7 @@ TEST_F(MeleeTest, ABreatherBreathesAtMostOnceABout) {
 TEST_F(MeleeTest, AMistElfReadsTheFullDamageAndLosesHalf) {
   Game.Identity.race = kMistElf;
   MakeDefenceless();
-  Monster* goblin = Foe(kGoblinKind);
+  Monster* goblin = Foe(kGoblin);
   for (int k = 0; k < 20; ++k) {
     Game.Vitals.hitPoints = 20;
     Fight(goblin);
@@ -656,7 +647,7 @@ TEST_F(MeleeTest, ATheftReplacesTheBlow) {
   MakeDefenceless();
   Game.Attributes.base[kPerception] = 1;
   std::unique_ptr<Item> gold = NewItem();
-  gold->id = kGoldKind;
+  gold->id = kGoldPiece;
   gold->pieces = 1000;
   AddItemToBackpack(std::move(gold));
   Monster* monster = Foe(thief, kAttitudeAggravated, 1000);
@@ -682,7 +673,7 @@ TEST_F(MeleeTest, OnlyMissesDisarmAndTheWeaponLandsInsideTheMap) {
   const int disarmer = FirstKindWithAbility(kMonsterAbilityDisarms);
   ASSERT_GE(disarmer, 0);
   Game.Attributes.base[kDexterity] = 1;
-  Weapon(kRightHandPart, kLongSwordKind, 1);
+  Weapon(kRightHandPart, kLongSword, 1);
   Monster* monster = Foe(disarmer, kAttitudeAggravated, 1000);
   GiveCorruption(11);  // every blow hits: nothing is disarmed
   for (int k = 0; k < 100; ++k) {
@@ -726,7 +717,7 @@ TEST_F(MeleeTest, APCWalledInHasNoPassableNeighbour) {
 TEST_F(MeleeTest, WithGentleMonstersAFirstBoutHasNoCriticalAndADividedHit) {
   Game.GameOptions[kGameOptionLuck] = 1;
   MakeDefenceless();
-  Monster* goblin = Foe(kGoblinKind);
+  Monster* goblin = Foe(kGoblin);
   goblin->gained_levels = 200;  // a critical on every roll but the softened first bout
   Game.Vitals.hitPoints = 1000;
   Fight(goblin);
@@ -791,11 +782,11 @@ TEST_F(MeleeTest, FluidsSpareTheToughAndTheResistantSilently) {
 }
 
 TEST_F(MeleeTest, TwoKarmicRingsLoseStatusOneAtATimeAndACursedOneTurnsToAshes) {
-  Item* right = Wear(kRightRingPart, kKarmicRingKind, 2);
-  Item* left = Wear(kLeftRingPart, kKarmicRingKind, 2);
+  Item* right = Wear(kRightRingPart, kRingOfKarmicAbsorption, 2);
+  Item* left = Wear(kLeftRingPart, kRingOfKarmicAbsorption, 2);
   AddPCIntrinsics(kLucky);
   Monster karmic;
-  karmic.type = kGoblinKind;
+  karmic.type = kGoblin;
   while (right->status == 2 && left->status == 2) PCTouchesKarmicMonster(&karmic);
   EXPECT_EQ(right->status + left->status, 3);
   EXPECT_TRUE(PCHasOwnOrInnateIntrinsic(kLucky));
@@ -810,12 +801,12 @@ TEST_F(MeleeTest, TwoKarmicRingsLoseStatusOneAtATimeAndACursedOneTurnsToAshes) {
 
 TEST_F(MeleeTest, RustDestroysRustySteelIsSilentOnWoodAndSparesOiledItems) {
   Monster rusty;
-  rusty.type = kGoblinKind;
-  Wear(kRightHandPart, kClubKind);
+  rusty.type = kGoblin;
+  Wear(kRightHandPart, kClub);
   for (int k = 0; k < 200; ++k) MonsterRustsPCItem(&rusty);
   EXPECT_EQ(Messages(), "");
   DeleteItemAtBodyPart(kRightHandPart);
-  Item* oiled = Wear(kRightHandPart, kLongSwordKind);
+  Item* oiled = Wear(kRightHandPart, kLongSword);
   oiled->flags |= 0x1;
   while (Messages().empty()) MonsterRustsPCItem(&rusty);
   MonsterRustsPCItem(&rusty);
@@ -829,8 +820,8 @@ TEST_F(MeleeTest, RustDestroysRustySteelIsSilentOnWoodAndSparesOiledItems) {
 
 TEST_F(MeleeTest, ATouchAimedAtARingStrikesWornGauntlets) {
   Monster grabber;
-  grabber.type = kGoblinKind;
-  Wear(kRightRingPart, kKarmicRingKind);
+  grabber.type = kGoblin;
+  Wear(kRightRingPart, kRingOfKarmicAbsorption);
   Wear(kGauntletsPart, FirstKindOfCategory(kCategoryGauntlets));
   while (GetItemAtBodyPart(kGauntletsPart) != nullptr) MonsterAnnihilatesPCItem(&grabber);
   EXPECT_NE(GetItemAtBodyPart(kRightRingPart), nullptr);
@@ -885,7 +876,7 @@ TEST_F(MeleeTest, RangeAndLinesOfFire) {
   EXPECT_FALSE(HasMonsterLineOfFire(archer, 15, 5));
   EXPECT_TRUE(HasMonsterLineOfFire(archer, 20, 5));
 
-  Monster* between = PlaceMonster(17, 5, CreateMonster(kGoblinKind));
+  Monster* between = PlaceMonster(17, 5, CreateMonster(kGoblin));
   between->sleep_timer = 0;
   between->attitude = kAttitudeAggravated;
   EXPECT_FALSE(HasMonsterLineOfFire(archer, 20, 5));  // a visible hostile blocks
@@ -898,7 +889,7 @@ TEST_F(MeleeTest, RangeAndLinesOfFire) {
   DeleteMonsterAt(17, 5);
 
   // The PC in the way blocks only a companion.
-  Monster* target = PlaceMonster(24, 5, CreateMonster(kGoblinKind));
+  Monster* target = PlaceMonster(24, 5, CreateMonster(kGoblin));
   target->sleep_timer = 0;
   EXPECT_TRUE(HasMonsterLineOfFire(archer, 24, 5));
   archer->attitude = kAttitudeCompanion;
@@ -914,7 +905,7 @@ TEST_F(MeleeTest, BreathLinesRunAlongTheEightDirections) {
   for (int x = 10; x <= 30; ++x) {
     for (int y = 1; y <= 9; ++y) SetMapFlag(x, y, kMapFlagLit);
   }
-  Monster* monster = PlaceMonster(15, 6, CreateMonster(kGoblinKind));
+  Monster* monster = PlaceMonster(15, 6, CreateMonster(kGoblin));
   monster->sleep_timer = 0;
   monster->minor_target = kTargetPC;
   struct Case {

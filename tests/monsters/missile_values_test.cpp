@@ -10,6 +10,8 @@
 
 #include "character/status.h"
 #include "core/message_line.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -27,12 +29,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kDaggerKind = 0;
-constexpr int kArrowKind = 51;
-constexpr int kSlingKind = 52;
-constexpr int kLongBowKind = 76;
-constexpr int kPotionKind = 61;
-constexpr int kGoblinKind = 0;
 constexpr int kPrefixUnerring = 35;
 constexpr int kPrefixWinged = 37;
 constexpr int kPrefixWeighted = 38;
@@ -98,8 +94,8 @@ TEST_F(MissileValuesTest, RangesOfShotsAndThrows) {
   for (const Case& c : cases) {
     Game.Identity.classIndex = c.profession;
     Game.Vitals.level = c.level;
-    Ready(kMissileWeaponPart, kLongBowKind);
-    Ready(kMissilesPart, kArrowKind, 10)->prefix = c.prefix;
+    Ready(kMissileWeaponPart, kLongBow);
+    Ready(kMissilesPart, kArrow, 10)->prefix = c.prefix;
     EXPECT_EQ(CheckedRange(), c.expected) << c.what;
     DeleteItemAtBodyPart(kMissileWeaponPart);
     DeleteItemAtBodyPart(kMissilesPart);
@@ -109,15 +105,15 @@ TEST_F(MissileValuesTest, RangesOfShotsAndThrows) {
 TEST_F(MissileValuesTest, ThrownMissilesReachAtMostTwoBeforeBonuses) {
   for (int strength : {3, 10, 18, 40}) {
     Game.Attributes.base[kStrength] = strength;
-    Ready(kMissilesPart, kDaggerKind, 5);
+    Ready(kMissilesPart, kDagger, 5);
     const int range = CheckedRange();
     EXPECT_GE(range, 1) << strength;
     EXPECT_LE(range, 2) << strength;
     DeleteItemAtBodyPart(kMissilesPart);
   }
   // Potions are thrown even with a bow readied.
-  Ready(kMissileWeaponPart, kLongBowKind);
-  Ready(kMissilesPart, kPotionKind, 2);
+  Ready(kMissileWeaponPart, kLongBow);
+  Ready(kMissilesPart, kPotionOfHealing, 2);
   EXPECT_GE(CheckedRange(), 1);
   EXPECT_LE(CheckedRange(), 2);
 }
@@ -125,26 +121,26 @@ TEST_F(MissileValuesTest, ThrownMissilesReachAtMostTwoBeforeBonuses) {
 TEST_F(MissileValuesTest, RefusalsOfAShot) {
   EXPECT_NE(FiringRefusal().find("should find some missile weapon first."), std::string::npos);
 
-  Ready(kMissileWeaponPart, kSlingKind);
-  Ready(kMissilesPart, kArrowKind, 10);
+  Ready(kMissileWeaponPart, kSling);
+  Ready(kMissilesPart, kArrow, 10);
   EXPECT_NE(FiringRefusal().find("Try to use a bow for these missiles."), std::string::npos);
   DeleteItemAtBodyPart(kMissileWeaponPart);
 
   // A kind of another category in the launcher slot (a damaged save).
-  Ready(kMissileWeaponPart, kDaggerKind);
+  Ready(kMissileWeaponPart, kDagger);
   EXPECT_NE(FiringRefusal().find("Try to fix your equipment."), std::string::npos);
   DeleteItemAtBodyPart(kMissileWeaponPart);
   DeleteItemAtBodyPart(kMissilesPart);
 
   // A stack of no pieces is no missile at all.
-  Ready(kMissilesPart, kDaggerKind, 0);
+  Ready(kMissilesPart, kDagger, 0);
   EXPECT_NE(FiringRefusal().find("should find some missile weapon first."), std::string::npos);
   EXPECT_EQ(ReadiedMissiles(), nullptr);
 }
 
 TEST_F(MissileValuesTest, AConfusedPCSeesItsRangeButCannotFire) {
-  Ready(kMissileWeaponPart, kLongBowKind);
-  Ready(kMissilesPart, kArrowKind, 10);
+  Ready(kMissileWeaponPart, kLongBow);
+  Ready(kMissilesPart, kArrow, 10);
   AddPCConfusion(10);
   EXPECT_EQ(CheckedRange(), 7);
   EXPECT_NE(FiringRefusal().find("In your state of confusion you would probably shoot yourself."),
@@ -152,11 +148,11 @@ TEST_F(MissileValuesTest, AConfusedPCSeesItsRangeButCannotFire) {
 }
 
 TEST_F(MissileValuesTest, AnUnerringMissileAlwaysHits) {
-  Monster* goblin = PlaceMonster(25, 5, CreateMonster(kGoblinKind));
+  Monster* goblin = PlaceMonster(25, 5, CreateMonster(kGoblin));
   ASSERT_NE(goblin, nullptr);
   goblin->dv_bonus = 1000;
-  Item* bow = Ready(kMissileWeaponPart, kLongBowKind);
-  Item* arrows = Ready(kMissilesPart, kArrowKind, 10);
+  Item* bow = Ready(kMissileWeaponPart, kLongBow);
+  Item* arrows = Ready(kMissilesPart, kArrow, 10);
   int plain_hits = 0;
   for (int shot = 0; shot < 200; ++shot) {
     if (PCMissileHitsMonsterAt(bow, arrows, 25, 5)) ++plain_hits;
@@ -180,8 +176,8 @@ double ExpectedHitShare(int to_hit, int dv) {
 
 TEST_F(MissileValuesTest, SizeSightAndTheSecondHighestRollDecideTheShot) {
   Game.Attributes.base[kMana] = 0;  // no luck in the rolls
-  Item* bow = Ready(kMissileWeaponPart, kLongBowKind);
-  Item* arrows = Ready(kMissilesPart, kArrowKind, 10);
+  Item* bow = Ready(kMissileWeaponPart, kLongBow);
+  Item* arrows = Ready(kMissilesPart, kArrow, 10);
   const int to_hit = GetPCMissileToHit(bow, arrows);
   const int n = std::max(10, to_hit + 20);
   struct Shot {
@@ -228,8 +224,8 @@ TEST_F(MissileValuesTest, SizeSightAndTheSecondHighestRollDecideTheShot) {
 }
 
 TEST_F(MissileValuesTest, RustyMissilesFromARustyLauncherDealAQuarter) {
-  Item* bow = Ready(kMissileWeaponPart, kLongBowKind);
-  Item* arrows = Ready(kMissilesPart, kArrowKind, 10);
+  Item* bow = Ready(kMissileWeaponPart, kLongBow);
+  Item* arrows = Ready(kMissilesPart, kArrow, 10);
   arrows->mi_damage_mod = 40;
   const int bonus = GetPCMissileDamageBonus(bow, arrows);
   bow->rusty = 1;
@@ -251,15 +247,15 @@ TEST_F(MissileValuesTest, CriticalBonusOfAnArcher) {
 }
 
 TEST_F(MissileValuesTest, AmmunitionForTheReadiedLauncher) {
-  std::unique_ptr<Item> arrow = Stack(kArrowKind, 1);
-  std::unique_ptr<Item> potion = Stack(kPotionKind, 1);
+  std::unique_ptr<Item> arrow = Stack(kArrow, 1);
+  std::unique_ptr<Item> potion = Stack(kPotionOfHealing, 1);
   EXPECT_FALSE(IsAmmunitionForReadiedLauncher(arrow.get()));
   EXPECT_TRUE(IsAmmunitionForReadiedLauncher(potion.get()));
-  Ready(kMissileWeaponPart, kLongBowKind);
+  Ready(kMissileWeaponPart, kLongBow);
   EXPECT_TRUE(IsAmmunitionForReadiedLauncher(arrow.get()));
   EXPECT_FALSE(IsAmmunitionForReadiedLauncher(potion.get()));
   EXPECT_TRUE(IsMissileForLauncher(GetItemAtBodyPart(kMissileWeaponPart), arrow.get()));
-  EXPECT_TRUE(IsMissileForLauncher(nullptr, Stack(kDaggerKind, 1).get()));
+  EXPECT_TRUE(IsMissileForLauncher(nullptr, Stack(kDagger, 1).get()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/death.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_status.h"
@@ -23,10 +24,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kBarbarian = 351;
-constexpr int kTrapster = 443;
-constexpr int kDetrapster = 444;
 
 using MonsterBehaviours = MonsterTurnTest;
 
@@ -49,7 +46,7 @@ TEST_F(MonsterBehaviours, AMimicRevealsItselfOnlyNextToThePC) {
 TEST_F(MonsterBehaviours, ABossFirstSeenIntroducesHerself) {
   SeenFloor(1, 1, 20, 8);
   PutPC(3, 5);
-  Monster* andra = Ready(kBarbarian, 6, 5, kAttitudeStandard);
+  Monster* andra = Ready(kBarbarianMonster, 6, 5, kAttitudeStandard);
   Wait(andra);
   andra->boss_index = kAndraBoss;
   andra->gender = 1;
@@ -70,8 +67,8 @@ TEST_F(MonsterBehaviours, ABossFirstSeenIntroducesHerself) {
 TEST_F(MonsterBehaviours, TheLoversLeaveTogetherAndTheTurnEnds) {
   SeenFloor(1, 1, 20, 8);
   PutPC(3, 5);
-  Monster* queen = Ready(kKindIceQueen, 8, 5, kAttitudePeaceful);
-  Monster* fool = Ready(kKindFool, 9, 5, kAttitudePeaceful);
+  Monster* queen = Ready(kIceQueen, 8, 5, kAttitudePeaceful);
+  Monster* fool = Ready(kFool, 9, 5, kAttitudePeaceful);
   Wait(queen);
   const int queen_serial = queen->serial;
   const int fool_serial = fool->serial;

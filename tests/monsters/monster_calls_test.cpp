@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/status.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
 #include "monsters/monster_calls.h"
@@ -21,11 +22,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGreaterDaemonKind = 64;
-constexpr int kHarpyKind = 68;
-constexpr int kJackalwereKind = 82;
-constexpr int kFairyDragonKind = 88;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -97,14 +93,14 @@ TEST_F(MonsterCallTest, TheReserveLimitsTheAlliesAndNoneStandsInThePCsRowOrColum
 TEST_F(MonsterCallTest, AGreaterDaemonBringsOneAllyAtMostAndIcyLevelsNone) {
   for (int k = 0; k < 20; ++k) {
     Clear();
-    Monster* daemon = Put(25, 5, kGreaterDaemonKind);
+    Monster* daemon = Put(25, 5, kGreaterDaemon);
     daemon->summoning_reserve = 20;
     MonsterSummonsHelp(daemon, 25, 5);
     EXPECT_LE(Others(daemon).size(), 1u);
   }
   SetLevelKind(kLevelKindIcy);
   Clear();
-  Monster* daemon = Put(25, 5, kGreaterDaemonKind);
+  Monster* daemon = Put(25, 5, kGreaterDaemon);
   daemon->summoning_reserve = 20;
   for (int k = 0; k < 20; ++k) MonsterSummonsHelp(daemon, 25, 5);
   MonsterSummonsHelp(nullptr, 25, 5);
@@ -206,13 +202,13 @@ TEST_F(MonsterCallTest, ASwarmIsCalledOnceWithItsWarCry) {
 TEST(MonsterSongs, EverySingingKindHasASong) {
   for (int type = 0; type < kMonsterKindCount; ++type) {
     if ((GetMonsterDefinition(type).abilities & kMonsterAbilityAlluringSong) == 0) continue;
-    EXPECT_TRUE(type == kJackalwereKind || type == kHarpyKind || type == kFairyDragonKind)
+    EXPECT_TRUE(type == kJackalwere || type == kHarpy || type == kFairyDragon)
         << GetMonsterTypeName(type) << " sings no known song";
   }
 }
 
 TEST_F(MonsterCallTest, AStrongWillNeverSleepsToAJackalwere) {
-  Monster* singer = Put(21, 5, kJackalwereKind);
+  Monster* singer = Put(21, 5, kJackalwere);
   Game.Attributes.base[kWillpower] = 20;
   for (int k = 0; k < 300; ++k) MonsterSings(singer);
   EXPECT_EQ(Game.StatusCounters.sleep, 0);
@@ -220,7 +216,7 @@ TEST_F(MonsterCallTest, AStrongWillNeverSleepsToAJackalwere) {
 }
 
 TEST_F(MonsterCallTest, ADeafPCSeesTheYellAndStillFallsAsleep) {
-  Monster* singer = Put(21, 5, kHarpyKind);
+  Monster* singer = Put(21, 5, kHarpy);
   Game.Attributes.base[kWillpower] = 1;
   Game.StatusCounters.deafness = 100;
   bool slept = false;
@@ -241,7 +237,7 @@ TEST_F(MonsterCallTest, ADeafPCSeesTheYellAndStillFallsAsleep) {
 }
 
 TEST_F(MonsterCallTest, TheFairyDragonIgnoresTheConfusionResistanceIntrinsic) {
-  Monster* singer = Put(21, 5, kFairyDragonKind);
+  Monster* singer = Put(21, 5, kFairyDragon);
   Game.Attributes.base[kMana] = 1;
   Game.Misc.PCIntrinsicFlags = kConfusionResistance;
   bool confused = false;

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster_definition.h"
@@ -19,10 +20,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kOrc = 1;
-constexpr int kBigDog = 90;
 
 class MonsterChunksTest : public MonsterTest {};
 
@@ -201,7 +198,7 @@ TEST_F(MonsterChunksTest, AnEmptyLevelWritesACountOfZero) {
 TEST_F(MonsterChunksTest, ALevelsMonstersComeBackOnTheirSquares) {
   Floor(3, 3, 12, 6);
   Monster* goblin = Make(kGoblin, 4, 5);
-  Monster* orc = Make(kOrc, 11, 3);
+  Monster* orc = Make(kOrcMonster, 11, 3);
   int goblin_serial = goblin->serial;
   int orc_serial = orc->serial;
   MemorySink sink;
@@ -287,7 +284,7 @@ TEST_F(MonsterChunksTest, AnOlderKindCountClearsTheKindsItLacks) {
 
 TEST_F(MonsterChunksTest, WaitingFollowersArePackedIntoTheFirstSlots) {
   for (int slot : {2, 5}) {
-    Monster* dog = CreateMonster(slot == 2 ? kBigDog : kOrc);
+    Monster* dog = CreateMonster(slot == 2 ? kBigDog : kOrcMonster);
     UnlinkMonster(dog);
     DecrementLiveMonsterCount();
     CompanionTable.slots[slot].monster = dog;
@@ -309,7 +306,7 @@ TEST_F(MonsterChunksTest, WaitingFollowersArePackedIntoTheFirstSlots) {
   ASSERT_NE(CompanionTable.slots[0].monster, nullptr);
   ASSERT_NE(CompanionTable.slots[1].monster, nullptr);
   EXPECT_EQ(CompanionTable.slots[0].monster->type, kBigDog);
-  EXPECT_EQ(CompanionTable.slots[1].monster->type, kOrc);
+  EXPECT_EQ(CompanionTable.slots[1].monster->type, kOrcMonster);
   EXPECT_EQ(CompanionTable.slots[5].monster, nullptr);
   EXPECT_EQ(TravelerTable.count, 1);
   EXPECT_EQ(TravelerTable.slots[0].monster->type, kGoblin);

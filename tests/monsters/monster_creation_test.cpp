@@ -8,6 +8,7 @@
 #include <string>
 
 #include "character/burden_hunger_speed.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
@@ -18,12 +19,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kRoyalGuardian = 57;
-constexpr int kDwarvenInnkeeper = 130;
-constexpr int kChaosGod = 373;
-constexpr int kFrostGiantBerserker = 248;
 
 class MonsterCreationTest : public MonsterTest {};
 
@@ -219,7 +214,7 @@ TEST_F(ExperienceValueTest, TheLookCommandTellsTheExperience) {
     goblin_->level = c.level;
     EXPECT_EQ(DescribeMonsterExperience(goblin_), c.text) << c.gained;
   }
-  Monster* god = CreateMonster(kChaosGod);
+  Monster* god = CreateMonster(kElderChaosGod);
   EXPECT_EQ(DescribeMonsterExperience(god), "Ruzaz Zizozo appears to be nearly omnipotent.");
 }
 

@@ -10,6 +10,8 @@
 
 #include "character/status.h"
 #include "core/keymap.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "monsters/monster_arrivals.h"
 #include "monsters/monster_codes.h"
@@ -24,12 +26,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kShopkeeper = 84;
-constexpr int kArenaMaster = 127;
-constexpr int kBigCasinoGuard = 109;
-constexpr int kAmuletAgainstUndead = 174;
 
 class MonsterDamage : public KillTest {
  public:
@@ -200,7 +196,7 @@ TEST_F(Wail, TheSongStopsTheHeart) {
 TEST_F(Wail, TheAmuletDeflectsTheSongToTwentyDiceOfDamage) {
   Game.Vitals.hitPoints = 400;
   Game.Vitals.hitPointBonus = 1000;
-  PutItemAtBodyPart(kNeckPart, CreateItem(kAmuletAgainstUndead));
+  PutItemAtBodyPart(kNeckPart, CreateItem(kAmuletOfProtectionFromUndead));
   MonsterDeathWail(banshee_, 10, 5);
   EXPECT_NE(Messages().find("Your amulet vibrates"), std::string::npos);
   EXPECT_GE(400 - Game.Vitals.hitPoints, 20);
@@ -296,7 +292,7 @@ TEST_F(MonsterDamage, TheThirdChaosHintSetsTheWordTheCavesOfChaosRead) {
                 [] { return true; }, [] {}});
   Floor(2, 2, 8, 2);
   int x = 2;
-  for (int kind : {kKindDruid, kKindFool, kKindSheriff}) {
+  for (int kind : {kDruidMonster, kFool, kSheriff}) {
     EXPECT_EQ(Quests().ChaosSourceQuestState, 0);
     GiveChaosSourceHint(Tough(kind, x, 2));
     x += 2;

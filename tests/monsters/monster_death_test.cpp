@@ -11,6 +11,8 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "core/configuration.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster_experience.h"
 #include "tests/monsters/kill_fixture.h"
@@ -19,10 +21,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kGoblin = 0;
-constexpr int kOrc = 1;
-constexpr int kShopkeeper = 84;
-constexpr int kChaosGod = 373;
 constexpr int kFoodPreservation = 18;
 constexpr int kItemAmountNone = 3;
 
@@ -43,7 +41,7 @@ class MonsterDeath : public KillTest {
     for (int i = 0; i < kills; ++i) {
       Make(kind, 5, 5);
       KillMonsterAt(5, 5);
-      corpses += CountItemsOfKindAt(kCorpseKind, 5, 5);
+      corpses += CountItemsOfKindAt(kCorpse, 5, 5);
       ClearLevelItems();
     }
     return corpses;
@@ -52,16 +50,16 @@ class MonsterDeath : public KillTest {
 
 TEST_F(MonsterDeath, FoodPreservationGivesACorpseATryPerThirtyPoints) {
   Game.GameOptions[4] = kItemAmountNone;
-  const int kind_chance = GetMonsterDefinition(kOrc).corpse_chance;
+  const int kind_chance = GetMonsterDefinition(kOrcMonster).corpse_chance;
   ASSERT_GT(kind_chance, 10);
   ASSERT_LT(kind_chance, 60);
   LearnPCSkill(kFoodPreservation, 1);
   ModifyPCSkill(kFoodPreservation, 29 - GetPCSkill(kFoodPreservation), 0);
   ASSERT_EQ(GetPCSkill(kFoodPreservation), 29);
-  const int one_try = CorpsesOf(300, kOrc);
+  const int one_try = CorpsesOf(300, kOrcMonster);
   ModifyPCSkill(kFoodPreservation, 90 - GetPCSkill(kFoodPreservation), 0);
   ASSERT_EQ(GetPCSkill(kFoodPreservation), 90);
-  const int three_tries = CorpsesOf(300, kOrc);
+  const int three_tries = CorpsesOf(300, kOrcMonster);
   // One try leaves a corpse about chance% of the time, three about
   // 1 - (1 - chance)^3.
   EXPECT_NEAR(one_try / 3.0, kind_chance, 10);
@@ -72,11 +70,11 @@ TEST_F(MonsterDeath, FoodPreservationGivesACorpseATryPerThirtyPoints) {
 
 TEST_F(MonsterDeath, ATamperedSaveMakesCorpsesRare) {
   Game.GameOptions[4] = kItemAmountNone;
-  const int kind_chance = GetMonsterDefinition(kOrc).corpse_chance;
+  const int kind_chance = GetMonsterDefinition(kOrcMonster).corpse_chance;
   Game.SaveTamperedFlag = 1;
-  EXPECT_LE(CorpsesOf(300, kOrc), 3 * kind_chance / 10);
+  EXPECT_LE(CorpsesOf(300, kOrcMonster), 3 * kind_chance / 10);
   Game.SaveTamperedFlag = 0;
-  EXPECT_NEAR(CorpsesOf(300, kOrc) / 3.0, kind_chance, 10);
+  EXPECT_NEAR(CorpsesOf(300, kOrcMonster) / 3.0, kind_chance, 10);
 }
 
 TEST_F(MonsterDeath, AShopkeeperLeavesItsPurseAndWhatItCarried) {
@@ -103,7 +101,7 @@ TEST_F(MonsterDeath, TheChaosGodsDeathEndsTheGameWhoeverKilledIt) {
   for (const Case& c : {Case{-3000, 6}, Case{0, 9}, Case{3000, 10}}) {
     Game.Misc.alignment = c.alignment;
     Game.GameEndState = 0;
-    Make(kChaosGod, 8, 8);
+    Make(kElderChaosGod, 8, 8);
     KillMonsterAt(8, 8);
     EXPECT_EQ(Game.GameEndState, c.end_state) << c.alignment;
     EXPECT_EQ(GetMonsterAt(8, 8), nullptr);
@@ -129,9 +127,9 @@ TEST_F(MonsterDeath, CountsFromADamagedFileBelowOneCountAsNone) {
   EXPECT_EQ(CountPCKills(), 0);
   CountMonsterTypeKill(kGoblin);
   EXPECT_EQ(GetMonsterTypeKillCount(kGoblin), 1);
-  SetMonsterTypeKillCount(kOrc, INT32_MAX);
-  CountMonsterTypeKill(kOrc);
-  EXPECT_EQ(GetMonsterTypeKillCount(kOrc), INT32_MAX);
+  SetMonsterTypeKillCount(kOrcMonster, INT32_MAX);
+  CountMonsterTypeKill(kOrcMonster);
+  EXPECT_EQ(GetMonsterTypeKillCount(kOrcMonster), INT32_MAX);
 }
 
 // ---- Kill credit ------------------------------------------------------------------------
@@ -178,7 +176,7 @@ class KillCredit : public KillTest {
 
 TEST_F(KillCredit, ASacrificeGivesATwentiethOfTheExperienceButTheFullAlignmentChange) {
   constexpr int kLawful = 2000;
-  Monster* orc = Make(kOrc, 6, 6);
+  Monster* orc = Make(kOrcMonster, 6, 6);
   orc->max_hit_points = orc->hit_points = 400;
   const int64_t full = GetKillExperience(orc);
   ASSERT_GT(full, 40);
@@ -193,12 +191,12 @@ TEST_F(KillCredit, ASacrificeGivesATwentiethOfTheExperienceButTheFullAlignmentCh
 
 TEST_F(KillCredit, AMonsterWorthNothingStillCountsAndMovesTheAlignment) {
   constexpr int kLawful = 2000;
-  Monster* orc = Make(kOrc, 6, 6);
+  Monster* orc = Make(kOrcMonster, 6, 6);
   orc->extra_flags |= 0x40;
   const int expected_alignment = AlignmentAfter(kLawful, std::min<int64_t>(250, std::max<int64_t>(1, MonsterExperienceValue(orc) / 60)));
   const int alignment = AlignmentAfterKill(kLawful, orc);
   EXPECT_EQ(Game.Vitals.experience, 0);
-  EXPECT_EQ(GetMonsterTypeKillCount(kOrc), 1);
+  EXPECT_EQ(GetMonsterTypeKillCount(kOrcMonster), 1);
   EXPECT_EQ(CountPCKills(), 1);
   EXPECT_EQ(alignment, expected_alignment);
   EXPECT_NE(alignment, kLawful);
@@ -245,7 +243,7 @@ TEST_F(KillCredit, AKillWithoutAMonsterIsFatal) {
 
 TEST_F(KillCredit, TheListCountsEachKindInNameOrder) {
   SetMonsterTypeKillCount(kGoblin, 2);
-  SetMonsterTypeKillCount(kOrc, 1);
+  SetMonsterTypeKillCount(kOrcMonster, 1);
   Game.KillCountTable[3][0] = 3;
   ClearGameLog(1);
   WriteKillCountLine();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/directions.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster_list.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
@@ -43,7 +44,7 @@ TEST_F(MonsterEncounters, ASwapSaysWhoDisplacesWhom) {
   };
   for (Case c : {Case{kOgre, kGoblin, "The ogre displaces the goblin."},
                  Case{kGoblin, kOgre, "The goblin squeezes past the ogre."},
-                 Case{kOrc, kOrc, "The orc squeezes past the orc."}}) {
+                 Case{kOrcMonster, kOrcMonster, "The orc squeezes past the orc."}}) {
     SCOPED_TRACE(c.message);
     SeenFloor(5, 3, 15, 7);
     PutPC(10, 4);
@@ -67,7 +68,7 @@ TEST_F(MonsterEncounters, ASwapSaysWhoDisplacesWhom) {
 TEST_F(MonsterEncounters, AWeakerMonsterOnTheSameTaskWaitsBehind) {
   SeenFloor(5, 3, 15, 7);
   Monster* goblin = Ready(kGoblin, 10, 5, kAttitudeAggravated);
-  Monster* troll = Ready(kTroll, 11, 5, kAttitudeAggravated);
+  Monster* troll = Ready(kTrollMonster, 11, 5, kAttitudeAggravated);
   OrderMonsterToAttack(goblin, kTargetPC);
   OrderMonsterToAttack(troll, kTargetPC);
   EXPECT_EQ(TrySwapWithMonster(goblin, troll), 1);
@@ -101,14 +102,14 @@ TEST_F(MonsterEncounters, MonstersFightOnlyAcrossTheLines) {
       {"a peaceful one against a hunter", kAttitudePeaceful, false, kGoblin, kAttitudeAggravated,
        true, false},
       {"two friends", kAttitudeFriendly, false, kGoblin, kAttitudePeaceful, false, false},
-      {"the shopkeeper is never attacked", kAttitudeCompanion, false, kKindShopkeeper,
+      {"the shopkeeper is never attacked", kAttitudeCompanion, false, kShopkeeper,
        kAttitudeAggravated, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SeenFloor(5, 3, 15, 7);
     PutPC(5, 5);
-    Monster* mover = Ready(kOrc, 10, 5, c.mover_attitude);
+    Monster* mover = Ready(kOrcMonster, 10, 5, c.mover_attitude);
     Monster* other = Ready(c.other_type, 11, 5, c.other_attitude);
     if (c.mover_hunts_pc) {
       OrderMonsterToAttack(mover, kTargetPC);
@@ -134,10 +135,10 @@ TEST_F(MonsterEncounters, MonstersFightOnlyAcrossTheLines) {
 
 TEST_F(MonsterEncounters, SomePairsNeverFight) {
   Floor(5, 3, 15, 7);
-  Monster* tree = Ready(kKindAnimatedTree, 6, 4, kAttitudeAggravated);
-  Monster* other_tree = Ready(kKindAnimatedTree, 7, 4, kAttitudeAggravated);
+  Monster* tree = Ready(kAnimatedTree, 6, 4, kAttitudeAggravated);
+  Monster* other_tree = Ready(kAnimatedTree, 7, 4, kAttitudeAggravated);
   Monster* goblin = Ready(kGoblin, 8, 4, kAttitudeAggravated);
-  Monster* orc = Ready(kOrc, 9, 4, kAttitudeAggravated);
+  Monster* orc = Ready(kOrcMonster, 9, 4, kAttitudeAggravated);
   EXPECT_EQ(MayNotFight(tree, other_tree), 1);
   EXPECT_EQ(MayNotFight(goblin, orc), 0);
   goblin->group = orc->group = 1005;
@@ -158,7 +159,7 @@ TEST_F(MonsterEncounters, ABumpIntoThePCAttacksOnlyWhenHostile) {
   for (Case c : {Case{kAttitudePeaceful, false}, Case{kAttitudeCompanion, false},
                  Case{kAttitudeAmbushing, true}}) {
     SCOPED_TRACE(c.attitude);
-    Monster* orc = Ready(kOrc, 10, 5, c.attitude);
+    Monster* orc = Ready(kOrcMonster, 10, 5, c.attitude);
     Wait(orc);
     EXPECT_EQ(MonsterBumpsIntoPC(orc), c.attacks);
     if (c.attacks) {
@@ -170,7 +171,7 @@ TEST_F(MonsterEncounters, ABumpIntoThePCAttacksOnlyWhenHostile) {
     DeleteMonsterAt(10, 5);
   }
   // A standard monster mostly minds its business.
-  Monster* orc = Ready(kOrc, 10, 5, kAttitudeStandard);
+  Monster* orc = Ready(kOrcMonster, 10, 5, kAttitudeStandard);
   int attacks = 0;
   for (int i = 0; i < 400; ++i) {
     orc->attitude = kAttitudeStandard;
@@ -219,7 +220,7 @@ TEST_F(MonsterEncounters, AHumanoidOpensAClosedDoorAndTheShopkeeperUsesMagic) {
   // The door of a shop, far from its keeper.
   PlaceTile(10, 5, kTileClosedDoor);
   SetRoomFlags(AddRoom(6, 3, 10, 7), kRoomFlagShop);
-  Monster* keeper = Ready(kKindShopkeeper, 7, 5, kAttitudePeaceful);
+  Monster* keeper = Ready(kShopkeeper, 7, 5, kAttitudePeaceful);
   EXPECT_EQ(MonsterOpensDoor(keeper, 10, 5), 1);
   EXPECT_EQ(GetTile(10, 5), kTileOpenDoor);
   EXPECT_EQ(Game.MonsterViewChanged, 1);
@@ -232,7 +233,7 @@ TEST_F(MonsterEncounters, VillageFolkKeepToTheInnerVillage) {
   SetLevel(kLevelKindVezavoz, 1);
   Floor(1, 1, 70, 18);
   const int inner_left = BoxLeft() + 3;
-  Monster* farmer = Ready(kKindFarmer, inner_left, 10, kAttitudePeaceful);
+  Monster* farmer = Ready(kFarmerMonster, inner_left, 10, kAttitudePeaceful);
   EXPECT_EQ(IsSquareForbiddenToMonster(farmer, inner_left - 1, 10), 1);
   EXPECT_EQ(IsSquareForbiddenToMonster(farmer, inner_left + 1, 10), 0);
   farmer->attitude = kAttitudeAggravated;

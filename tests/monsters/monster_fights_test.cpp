@@ -7,6 +7,8 @@
 #include "character/alignment.h"
 #include "character/status.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "monsters/boss_monsters.h"
@@ -28,16 +30,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kGoblinKind = 0;
-constexpr int kShopkeeperKind = 84;
-constexpr int kDornBeastKind = 93;
-constexpr int kDwarvenChildKind = 98;
-constexpr int kDyingSageKind = 175;
-constexpr int kChildKind = 283;
-constexpr int kOldCroneKind = 369;
-constexpr int kFireVortexKind = 398;
-constexpr int kAmuletOfFreeActionKind = 315;
-
 int FirstKindWithDefense(uint32_t defense) {
   for (int type = 0; type < kMonsterKindCount; ++type) {
     const MonsterDefinition& kind = GetMonsterDefinition(type);
@@ -56,7 +48,7 @@ int ArmouredKind() {
     const MonsterDefinition& kind = GetMonsterDefinition(type);
     if ((kind.special_defenses & (kMonsterDefenseUnique | kMonsterDefenseAcidSkin |
                                   kMonsterDefenseParalyticSkin | kMonsterDefenseKarmic)) == 0 &&
-        type != kDornBeastKind && (armoured < 0 || kind.pv > GetMonsterDefinition(armoured).pv)) {
+        type != kDornBeast && (armoured < 0 || kind.pv > GetMonsterDefinition(armoured).pv)) {
       armoured = type;
     }
   }
@@ -102,7 +94,7 @@ TEST_F(MonsterFightTest, ACompanionAnnouncesItsBoutAndGainsTheKillsExperience) {
   for (int k = 0; k < 200 && !killed; ++k) {
     Monster* dog = Put(22, 5, dog_kind, kAttitudeCompanion);
     dog->to_hit_bonus = 100;
-    Put(23, 5, kGoblinKind, kAttitudeAggravated, 1);
+    Put(23, 5, kGoblin, kAttitudeAggravated, 1);
     const int64_t experience = dog->experience;
     MonsterAttacksMonster(22, 5, 23, 5);
     const std::string text = Messages();
@@ -119,7 +111,7 @@ TEST_F(MonsterFightTest, ACompanionAnnouncesItsBoutAndGainsTheKillsExperience) {
 TEST_F(MonsterFightTest, ABlowThatDoesNotPassThePVIsSilent) {
   int silent_bouts = 0;
   for (int k = 0; k < 100; ++k) {
-    Monster* goblin = Put(22, 5, kGoblinKind, kAttitudeAggravated);
+    Monster* goblin = Put(22, 5, kGoblin, kAttitudeAggravated);
     goblin->to_hit_bonus = 200;
     goblin->damage_bonus = -100;
     Monster* victim = Put(23, 5, ArmouredKind(), kAttitudeAggravated);
@@ -145,8 +137,8 @@ TEST_F(MonsterFightTest, CompanionsGlareAndTheDyingSageIsSpared) {
   EXPECT_EQ(dog->ActionChanged, 1);
   EXPECT_EQ(other->hit_points, 50);
 
-  Monster* sage = Put(23, 5, kDyingSageKind, kAttitudePeaceful);
-  Put(22, 5, kGoblinKind, kAttitudeAggravated)->to_hit_bonus = 200;
+  Monster* sage = Put(23, 5, kDyingSage, kAttitudePeaceful);
+  Put(22, 5, kGoblin, kAttitudeAggravated)->to_hit_bonus = 200;
   for (int k = 0; k < 20; ++k) MonsterAttacksMonster(22, 5, 23, 5);
   EXPECT_EQ(GetMonsterAt(23, 5), sage);
   EXPECT_EQ(sage->hit_points, 50);
@@ -154,9 +146,9 @@ TEST_F(MonsterFightTest, CompanionsGlareAndTheDyingSageIsSpared) {
 }
 
 TEST_F(MonsterFightTest, TheOldCroneMakesAChildVanish) {
-  for (int child : {kDwarvenChildKind, kChildKind}) {
+  for (int child : {kDwarvenChild, kChild}) {
     SCOPED_TRACE(child);
-    Put(22, 5, kOldCroneKind, kAttitudeAggravated);
+    Put(22, 5, kOldCrone, kAttitudeAggravated);
     Put(23, 5, child, kAttitudePeaceful);
     MonsterAttacksMonster(22, 5, 23, 5);
     const std::string text = Messages();
@@ -168,9 +160,9 @@ TEST_F(MonsterFightTest, TheOldCroneMakesAChildVanish) {
 }
 
 TEST_F(MonsterFightTest, AVortexExplodesInsteadOfStriking) {
-  Monster* vortex = Put(22, 5, kFireVortexKind, kAttitudeAggravated);
+  Monster* vortex = Put(22, 5, kFireVortex, kAttitudeAggravated);
   const int serial = vortex->serial;
-  Put(23, 5, kGoblinKind, kAttitudeAggravated, 1000);
+  Put(23, 5, kGoblin, kAttitudeAggravated, 1000);
   MonsterAttacksMonster(22, 5, 23, 5);
   EXPECT_EQ(FindMonsterBySerial(serial), nullptr);
   EXPECT_LT(GetMonsterAt(23, 5)->hit_points, 1000);
@@ -181,7 +173,7 @@ TEST_F(MonsterFightTest, AVortexExplodesInsteadOfStriking) {
 // ---- Kicks ------------------------------------------------------------------------------------
 
 TEST_F(MonsterFightTest, DecliningToKickAPeacefulMonsterIsFreeAndCostsNothing) {
-  Monster* goblin = Put(21, 5, kGoblinKind, kAttitudePeaceful);
+  Monster* goblin = Put(21, 5, kGoblin, kAttitudePeaceful);
   Game.Misc.alignment = 0;
   Game.PCActionTookTime = 1;
   Type("n");
@@ -200,7 +192,7 @@ TEST_F(MonsterFightTest, KickingAPeacefulMonsterCostsAlignmentBeforeTheKick) {
   };
   const int dog_kind = KindNamed("large dog");  // neutral
   for (const Case& c : {Case{dog_kind, false, -400}, Case{dog_kind, true, -600},
-                        Case{kGoblinKind, false, -250}, Case{kShopkeeperKind, false, -900}}) {
+                        Case{kGoblin, false, -250}, Case{kShopkeeper, false, -900}}) {
     SCOPED_TRACE(c.cost);
     const int expected = AlignmentAfter(c.cost);
     Monster* monster = Put(21, 5, c.kind, kAttitudePeaceful, 10000);
@@ -219,7 +211,7 @@ TEST_F(MonsterFightTest, KickTextsForMissesKillsAndArmour) {
   bool missed = false;
   bool slain = false;
   for (int k = 0; k < 400 && !(missed && slain); ++k) {
-    Put(21, 5, kGoblinKind, kAttitudeAggravated, 1);
+    Put(21, 5, kGoblin, kAttitudeAggravated, 1);
     PCKickMonsterAt(21, 5);
     const std::string text = Messages();
     missed = missed || Contains(text, "You miss the goblin.");
@@ -252,11 +244,11 @@ TEST_F(MonsterFightTest, TheDornBeastsStareEndsTheKick) {
   Game.Attributes.base[kMana] = 1;
   for (bool amulet : {false, true}) {
     SCOPED_TRACE(amulet);
-    if (amulet) Wear(kNeckPart, kAmuletOfFreeActionKind);
+    if (amulet) Wear(kNeckPart, kAmuletOfFreeAction);
     bool stared = false;
     for (int k = 0; k < 50 && !stared; ++k) {
       Game.StatusCounters.paralysis = 0;
-      Monster* beast = Put(21, 5, kDornBeastKind, kAttitudeStandard, 1000);
+      Monster* beast = Put(21, 5, kDornBeast, kAttitudeStandard, 1000);
       PCKickMonsterAt(21, 5);
       const std::string text = Messages();
       if (!Contains(text, "stare into one of the Dorn Beast's 69 eyes and")) continue;
@@ -292,7 +284,7 @@ TEST_F(MonsterFightTest, AcidSkinBurnsBareFeet) {
 }
 
 TEST_F(MonsterFightTest, AThiefStunsOnlyLivingHumanoidsFromLevel25) {
-  Monster* goblin = Put(21, 5, kGoblinKind, kAttitudeAggravated);
+  Monster* goblin = Put(21, 5, kGoblin, kAttitudeAggravated);
   Game.Identity.classIndex = kThief;
   Game.Vitals.level = 24;
   EXPECT_EQ(GetThiefStunValue(goblin), 0);

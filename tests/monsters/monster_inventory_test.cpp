@@ -13,6 +13,8 @@
 #include <string>
 
 #include "character/status.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_chunks.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
@@ -28,21 +30,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kOrc = 1;  // size class 2
-constexpr int kDagger = 0;
-constexpr int kShortSword = 2;
-constexpr int kShield = 16;
-constexpr int kBroadsword = 20;  // weighs 100
-constexpr int kSpear = 60;       // weighs 60
-constexpr int kWhip = 546;       // weighs 20
-constexpr int kScourge = 547;    // weighs 30
-constexpr int kLeatherArmor = 10;
-constexpr int kHelmet = 26;
-constexpr int kRingOfFireResistance = 46;
-constexpr int kEmeraldDagger = 653;  // an artifact
-constexpr int kBlackBlade = 281;     // another
 
 class MonsterInventoryTest : public MonsterDeathTest {
  protected:
@@ -93,10 +80,10 @@ class MonsterInventoryTest : public MonsterDeathTest {
   // stacks of daggers.
   static Monster* Armed(int x, int y) {
     Monster* monster = Make(kGoblin, x, y);
-    PutMonsterBodyPartItem(monster, kHeadPart, Known(kHelmet));
+    PutMonsterBodyPartItem(monster, kHeadPart, Known(kHornedHelmet));
     PutMonsterBodyPartItem(monster, kRightHandPart, Known(kShortSword));
     AddItemToMonsterStuff(monster, Known(kDagger, 3));
-    AddItemToMonsterStuff(monster, Known(kShield));
+    AddItemToMonsterStuff(monster, Known(kSmallShield));
     return monster;
   }
 };
@@ -137,9 +124,9 @@ TEST_F(MonsterInventoryTest, AnItemStackingWithTheThirdOfTenEntriesJoinsIt) {
 
 TEST_F(MonsterInventoryTest, TakingAWholeEntryClosesTheGapAndHandsItOver) {
   Monster* goblin = Make(kGoblin, 3, 3);
-  AddItemToMonsterStuff(goblin, Known(kShield));
+  AddItemToMonsterStuff(goblin, Known(kSmallShield));
   AddItemToMonsterStuff(goblin, Known(kDagger, 5));
-  AddItemToMonsterStuff(goblin, Known(kHelmet));
+  AddItemToMonsterStuff(goblin, Known(kHornedHelmet));
   const MonsterInventory* inventory = GetMonsterInventory(goblin);
 
   std::unique_ptr<Item> two = Known(kDagger, 2);
@@ -152,7 +139,7 @@ TEST_F(MonsterInventoryTest, TakingAWholeEntryClosesTheGapAndHandsItOver) {
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(taken->pieces, 3);
   EXPECT_EQ(inventory->stuff_count, 2);
-  EXPECT_EQ(inventory->stuff[1]->id, kHelmet);
+  EXPECT_EQ(inventory->stuff[1]->id, kHornedHelmet);
   EXPECT_EQ(inventory->stuff[2], nullptr);
 
   // Deleting one piece of a stack deletes the stack.
@@ -160,8 +147,8 @@ TEST_F(MonsterInventoryTest, TakingAWholeEntryClosesTheGapAndHandsItOver) {
   std::unique_ptr<Item> one = Known(kDagger);
   DeleteItemFromMonsterStuff(goblin, one.get());
   EXPECT_EQ(inventory->stuff_count, 2);
-  EXPECT_EQ(inventory->stuff[0]->id, kShield);
-  EXPECT_EQ(inventory->stuff[1]->id, kHelmet);
+  EXPECT_EQ(inventory->stuff[0]->id, kSmallShield);
+  EXPECT_EQ(inventory->stuff[1]->id, kHornedHelmet);
 }
 
 // ---- Values of worn items -------------------------------------------------------------
@@ -178,7 +165,7 @@ class MonsterArmor : public MonsterInventoryTest, public testing::WithParamInter
 
 TEST_P(MonsterArmor, WornArmorReplacesItsShareOfTheNaturalValue) {
   Monster* goblin = Make(kGoblin, 3, 3);
-  std::unique_ptr<Item> helmet = Known(kHelmet);
+  std::unique_ptr<Item> helmet = Known(kHornedHelmet);
   helmet->pv_mod = 2;
   helmet->dv_mod = 2;
   std::unique_ptr<Item> armor = Known(kLeatherArmor);
@@ -213,13 +200,13 @@ TEST_F(MonsterInventoryTest, TwoHeavyWeaponsCostToHitUpToTheSizeCap) {
   };
   const Case cases[] = {
       // weight 160: penalty min(12, 16 - 6) = 10; (3 + 1 - 10) / 2 truncates to -3
-      {kOrc, kBroadsword, kSpear, 3, 1, -3},
+      {kOrcMonster, kBroadsword, kSpear, 3, 1, -3},
       // a small goblin's cap of 50 does not bind either
       {kGoblin, kBroadsword, kSpear, 3, 1, -3},
       // weight 50: no penalty
-      {kOrc, kWhip, kScourge, 3, 2, 2},
+      {kOrcMonster, kWhip, kScourge, 3, 2, 2},
       // one weapon and a shield: only the weapon counts
-      {kOrc, kBroadsword, kShield, 5, 0, 5},
+      {kOrcMonster, kBroadsword, kSmallShield, 5, 0, 5},
   };
   for (const Case& c : cases) {
     Monster* monster = Make(c.type, 3, 3);
@@ -276,7 +263,7 @@ TEST_F(MonsterInventoryTest, ACopyHasItsOwnItemsAndTheCopyFlag) {
     EXPECT_NE(copied->stuff[k].get(), original->stuff[k].get());
     EXPECT_TRUE(ItemsAreIdentical(copied->stuff[k].get(), original->stuff[k].get()));
   }
-  EXPECT_EQ(copied->body[kHeadPart]->id, kHelmet);
+  EXPECT_EQ(copied->body[kHeadPart]->id, kHornedHelmet);
   EXPECT_TRUE(MonsterCarriesArtifact(copy));
 
   // The copy's artifact is not the game's own; the original's is.
@@ -303,11 +290,11 @@ class ArtifactLoss : public MonsterInventoryTest, public testing::WithParamInter
 TEST_P(ArtifactLoss, OnlyAnItemGoneForGoodGoesBackToThePool) {
   Monster* goblin = Armed(5, 5);
   PutMonsterBodyPartItem(goblin, kLeftHandPart, Artifact(kEmeraldDagger));
-  AddItemToMonsterStuff(goblin, Artifact(kBlackBlade));
+  AddItemToMonsterStuff(goblin, Artifact(kBlackLongSword));
   if (GetParam().copy) SetMonsterInventoryFlags(goblin, kMonsterInventoryCopy);
   GetParam().lose(goblin);
   EXPECT_EQ(IsInPool(kEmeraldDagger), GetParam().returned);
-  EXPECT_EQ(IsInPool(kBlackBlade), GetParam().returned);
+  EXPECT_EQ(IsInPool(kBlackLongSword), GetParam().returned);
 }
 
 void OffTheMap(Monster* monster) {
@@ -350,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MonsterInventoryTest, AWrittenLevelKeepsItsArtifactUntilTheMonsterIsDeleted) {
   Monster* goblin = Armed(5, 5);
   PutMonsterBodyPartItem(goblin, kLeftHandPart, Artifact(kEmeraldDagger));
-  Make(kOrc, 7, 7);
+  Make(kOrcMonster, 7, 7);
   MemorySink sink;
   ASSERT_TRUE(SaveLevelMonstersChunk(sink));
   ASSERT_TRUE(SaveAllMonsterInventoriesChunk(sink));
@@ -424,7 +411,7 @@ class MonsterInventoryGuard : public MonsterInventoryTest,
 
 // A shield whose note the player typed as a format.
 std::unique_ptr<Item> NoteItem() {
-  std::unique_ptr<Item> item = MonsterInventoryTest::Known(kShield);
+  std::unique_ptr<Item> item = MonsterInventoryTest::Known(kSmallShield);
   ItemTest::SetNote(item.get(), "%s%n");
   return item;
 }
@@ -433,7 +420,7 @@ TEST_P(MonsterInventoryGuard, MisuseStopsTheGameWithItsMessage) {
   Monster* goblin = Make(kGoblin, 3, 3);
   goblin->gender = 0;  // named plainly "the goblin"
   AddItemToMonsterStuff(goblin, Known(kDagger, 5));
-  PutMonsterBodyPartItem(goblin, kHeadPart, Known(kHelmet));
+  PutMonsterBodyPartItem(goblin, kHeadPart, Known(kHornedHelmet));
   std::string message = GetParam().message;
   if (GetParam().ends_with_note) {
     message += ItemName(NoteItem().get());
@@ -462,13 +449,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Not enough available items in monster inventory (the goblin/"},
         GuardCase{"NoIdenticalEntry",
                   [](Monster* m) {
-                    std::unique_ptr<Item> shield = MonsterInventoryTest::Known(kShield);
+                    std::unique_ptr<Item> shield = MonsterInventoryTest::Known(kSmallShield);
                     RemoveItemFromMonsterStuff(m, shield.get());
                   },
                   "Could not remove the "},
         GuardCase{"SecondItemOnAPart",
                   [](Monster* m) {
-                    PutMonsterBodyPartItem(m, kHeadPart, MonsterInventoryTest::Known(kHelmet));
+                    PutMonsterBodyPartItem(m, kHeadPart, MonsterInventoryTest::Known(kHornedHelmet));
                   },
                   "Duplicate items at body location 0 (the goblin/"},
         GuardCase{"PartBelowZero", [](Monster* m) { GetMonsterBodyPartItem(m, -1); },
@@ -528,7 +515,7 @@ TEST_F(MonsterInventoryTest, AnInventoryRoundTripsThroughItsChunk) {
   }
   ASSERT_EQ(read->stuff_count, 2);
   EXPECT_EQ(read->stuff[0]->pieces, 3);
-  EXPECT_EQ(read->stuff[1]->id, kShield);
+  EXPECT_EQ(read->stuff[1]->id, kSmallShield);
   EXPECT_EQ(read->stuff[2], nullptr);
   EXPECT_EQ(source.position(), sink.bytes.size());
 
@@ -661,14 +648,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MonsterNamesAMissingInventory",
                     [] {
                       GoblinWithHook(9);
-                      MonsterTest::Make(kOrc, 4, 4)->InventoryHook = 7;
+                      MonsterTest::Make(kOrcMonster, 4, 4)->InventoryHook = 7;
                     },
                     [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(7).EmptyInventory(); }, true,
                     "A monster of the level names the missing inventory 9."},
         RefusalCase{"TwoMonstersShareAnInventory",
                     [] {
                       GoblinWithHook(7);
-                      MonsterTest::Make(kOrc, 4, 4)->InventoryHook = 7;
+                      MonsterTest::Make(kOrcMonster, 4, 4)->InventoryHook = 7;
                     },
                     [] { return ChunkBytes().Tag("MAIV", 1).I32(1).I32(7).EmptyInventory(); }, true,
                     "Two monsters of the level share the inventory 7."}),

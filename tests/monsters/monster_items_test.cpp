@@ -11,6 +11,8 @@
 
 #include "character/status.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
@@ -29,12 +31,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;  // intelligence 55, humanoid
-constexpr int kHelmet = 26;
-constexpr int kLeatherArmor = 10;
-constexpr int kDagger = 0;
-constexpr int kShield = 16;
 
 int FirstItemKind(int category) {
   for (int kind = 0; kind < kItemKindCount; ++kind) {
@@ -85,7 +81,7 @@ class MonsterItemsTest : public MonsterDeathTest {
 
   // A helmet whose protection is the given one.
   static std::unique_ptr<Item> Helmet(int pv, int status = 1) {
-    std::unique_ptr<Item> item = Known(kHelmet, 1, status);
+    std::unique_ptr<Item> item = Known(kHornedHelmet, 1, status);
     item->pv_mod = pv;
     return item;
   }
@@ -105,7 +101,7 @@ TEST_F(MonsterItemsTest, DesireFollowsValueAndKnownStatus) {
       {101, kCursedStatus, 0, 101}, {9, kBlessedStatus, 1, 9},      {300, kUncursedStatus, 1, 300},
   };
   for (const Case& c : cases) {
-    std::unique_ptr<Item> gold = Known(kGoldPieceKind, c.pieces, c.status);
+    std::unique_ptr<Item> gold = Known(kGoldPiece, c.pieces, c.status);
     gold->status_known = c.status_known;
     EXPECT_EQ(MonsterItemDesire(goblin, gold.get()), c.desire) << c.pieces << " " << c.status;
   }
@@ -122,7 +118,7 @@ TEST_F(MonsterItemsTest, DesireFollowsValueAndKnownStatus) {
 
 TEST_F(MonsterItemsTest, AnItemNeverWantedIsNoCandidateAndNothingIsTaken) {
   Monster* goblin = Awake(kGoblin, 5, 5);
-  std::unique_ptr<Item> fixture = Known(kShield, 1, kBlessedStatus);
+  std::unique_ptr<Item> fixture = Known(kSmallShield, 1, kBlessedStatus);
   fixture->flags |= kItemFixture;
   AddItemAt(5, 5, std::move(fixture));
   CollectPickUpCandidates(goblin, 5, 5);
@@ -169,9 +165,9 @@ TEST_F(MonsterItemsTest, TheTenMostDesiredAreCandidatesAndSevenEntriesLeaveRoomF
 TEST_F(MonsterItemsTest, GoldGoesToThePurseAndTakingOneStackLeavesTheOthersWhole) {
   const int kobold = KindNamed("kobold");
   Monster* monster = Awake(kobold, 5, 5);
-  AddItemAt(5, 5, Known(kGoldPieceKind, 300));
+  AddItemAt(5, 5, Known(kGoldPiece, 300));
   AddItemAt(5, 5, Known(kDagger, 2));
-  AddItemAt(5, 5, Known(kShield));
+  AddItemAt(5, 5, Known(kSmallShield));
   const int64_t gold = monster->gold;
   EXPECT_TRUE(MonsterTryPickUp(monster));
   EXPECT_EQ(monster->gold, gold + 300);
@@ -179,7 +175,7 @@ TEST_F(MonsterItemsTest, GoldGoesToThePurseAndTakingOneStackLeavesTheOthersWhole
   MonsterInventory* inventory = GetMonsterInventory(monster);
   EXPECT_EQ(inventory->stuff_count, 2);
   for (int i = 0; i < inventory->stuff_count; ++i) {
-    EXPECT_NE(inventory->stuff[i]->id, kGoldPieceKind);
+    EXPECT_NE(inventory->stuff[i]->id, kGoldPiece);
   }
   EXPECT_EQ(GetMonsterStuffItem(monster, 0)->pieces + GetMonsterStuffItem(monster, 1)->pieces, 3);
 }
@@ -201,7 +197,7 @@ TEST_F(MonsterItemsTest, SomeMonstersNeverPickUp) {
     Monster* monster = Awake(c.kind, 7, 7);
     monster->attitude = c.attitude;
     monster->blindness_timer = c.blind;
-    AddItemAt(7, 7, Known(kGoldPieceKind, 50));
+    AddItemAt(7, 7, Known(kGoldPiece, 50));
     EXPECT_FALSE(MonsterTryPickUp(monster)) << c.who;
     EXPECT_TRUE(HasItemsAt(7, 7)) << c.who;
     DeleteItemListAt(7, 7);
@@ -215,13 +211,13 @@ TEST_F(MonsterItemsTest, RatingLeavesExactlyWhatWasWorn) {
   Monster* goblin = Awake(kGoblin, 5, 5);
   MonsterInventory* inventory = GetMonsterInventory(goblin);
   PutMonsterBodyPartItem(goblin, kRightHandPart, Known(kDagger));
-  PutMonsterBodyPartItem(goblin, kLeftHandPart, Known(kShield));
+  PutMonsterBodyPartItem(goblin, kLeftHandPart, Known(kSmallShield));
   Item* right = inventory->body[kRightHandPart].get();
   Item* left = inventory->body[kLeftHandPart].get();
   const int64_t before = GetKillExperience(goblin);
   const int two_handed = FirstItemKind(kCategoryTwoHandedWeapons);
   ASSERT_GE(two_handed, 0);
-  std::unique_ptr<Item> trials[] = {Known(two_handed), Known(kShield), Helmet(9), Known(kHelmet)};
+  std::unique_ptr<Item> trials[] = {Known(two_handed), Known(kSmallShield), Helmet(9), Known(kHornedHelmet)};
   for (const std::unique_ptr<Item>& trial : trials) {
     for (int part = 0; part < kBodyPartCount; ++part) {
       int64_t rating = 0;
@@ -286,7 +282,7 @@ TEST_F(MonsterItemsTest, ATwoHandedWeaponEmptiesBothHandsUnlessOneIsCursed) {
     goblin->attitude = kAttitudeAggravated;
     PutMonsterBodyPartItem(goblin, kRightHandPart, Known(kDagger));
     PutMonsterBodyPartItem(goblin, kLeftHandPart,
-                           Known(kShield, 1, cursed_shield != 0 ? kCursedStatus : 1));
+                           Known(kSmallShield, 1, cursed_shield != 0 ? kCursedStatus : 1));
     // Worth more than dagger and shield together: it guards as well.
     std::unique_ptr<Item> weapon = Known(two_handed);
     weapon->pv_mod = 20;
@@ -367,7 +363,7 @@ bool DrinksWithin(Monster* monster, Item* potion) {
 
 TEST_F(MonsterItemsTest, ExtraHealingIsDrunkBelowTwoThirdsOfTheHitPoints) {
   Monster* goblin = Awake(kGoblin, 5, 5);
-  std::unique_ptr<Item> potion = Known(kExtraHealingPotion);
+  std::unique_ptr<Item> potion = Known(kPotionOfExtraHealing);
   goblin->max_hit_points = 30;
   goblin->hit_points = 20;
   EXPECT_FALSE(DrinksWithin(goblin, potion.get()));
@@ -390,7 +386,7 @@ TEST_F(MonsterItemsTest, AStackOfPotionsGoesWholeAndNonDrinkersNeverDrink) {
   Monster* goblin = Awake(kGoblin, 5, 5);
   goblin->max_hit_points = 30;
   goblin->hit_points = 5;
-  AddItemToMonsterStuff(goblin, Known(kHealingPotion, 3));
+  AddItemToMonsterStuff(goblin, Known(kPotionOfHealing, 3));
   bool drank = false;
   for (int n = 0; n < 200 && !drank; ++n) drank = MonsterTryUsePotions(goblin);
   EXPECT_TRUE(drank);
@@ -399,7 +395,7 @@ TEST_F(MonsterItemsTest, AStackOfPotionsGoesWholeAndNonDrinkersNeverDrink) {
     Monster* monster = Awake(KindNamed(name), 8, 8);
     monster->max_hit_points = 30;
     monster->hit_points = 1;
-    AddItemToMonsterStuff(monster, Known(kHealingPotion, 3));
+    AddItemToMonsterStuff(monster, Known(kPotionOfHealing, 3));
     for (int n = 0; n < 200; ++n) EXPECT_FALSE(MonsterTryUsePotions(monster)) << name;
     EXPECT_EQ(GetMonsterInventory(monster)->stuff_count, 1) << name;
     DeleteMonsterAt(8, 8);
@@ -412,8 +408,8 @@ TEST_F(MonsterItemsTest, AnUnknownPotionIsIdentifiedOnlyWhereTheDrinkTellsIt) {
     int kind;
     bool identifies;
     const char* effect;
-  } cases[] = {{kStrengthPotion, true, "He suddenly seems to be much stronger!"},
-               {kCurePoisonPotion, false, "He suddenly appears to be relieved of his agony."}};
+  } cases[] = {{kPotionOfStrength, true, "He suddenly seems to be much stronger!"},
+               {kPotionOfCurePoison, false, "He suddenly appears to be relieved of his agony."}};
   for (const Case& c : cases) {
     SetItemTypeKnown(c.kind, false);
     std::unique_ptr<Item> potion = Known(c.kind);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/directions.h"
+#include "data/monster_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_values.h"
@@ -18,10 +19,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kOrc = 1;
-constexpr int kBigDog = 90;
 
 class MonsterListTest : public MonsterTest {};
 
@@ -85,7 +82,7 @@ TEST_F(MonsterListDeathTest, ANestedWalkIsCaught) {
 }
 
 TEST_F(MonsterListTest, TheSerialIndexKeepsTheOriginalAndHandsOnToItsCopy) {
-  Monster* original = CreateMonster(kOrc);
+  Monster* original = CreateMonster(kOrcMonster);
   Monster* copy = CopyMonster(original);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->serial, original->serial);
@@ -114,7 +111,7 @@ TEST_F(MonsterListTest, AGroupWithoutMembersDrawsNoNumber) {
 TEST_F(MonsterListTest, PlacingOnATakenSquareKeepsTheOccupant) {
   Floor(5, 5, 12, 8);
   Monster* occupant = Make(kGoblin, 10, 5);
-  Monster* newcomer = CreateMonster(kOrc);
+  Monster* newcomer = CreateMonster(kOrcMonster);
   newcomer->gender = 0;
   EXPECT_EQ(PlaceMonster(10, 5, newcomer), nullptr);
   EXPECT_EQ(GetMonsterAt(10, 5), occupant);
@@ -124,7 +121,7 @@ TEST_F(MonsterListTest, PlacingOnATakenSquareKeepsTheOccupant) {
   EXPECT_NE(shown.find("Stacking monsters (an orc/1"), std::string::npos) << shown;
 
   // A blocked square deletes the newcomer as well.
-  Monster* blocked = CreateMonster(kOrc);
+  Monster* blocked = CreateMonster(kOrcMonster);
   EXPECT_EQ(PlaceMonster(3, 3, blocked), nullptr);
   EXPECT_EQ(GetLiveMonsterCount(), 1);
   EXPECT_NE(Messages().find("Putting a monster (orc, 1) at a blocked place (3, 3) [1]"),
@@ -253,7 +250,7 @@ TEST_F(MonsterListTest, AFollowerStuckInAWebOrFleeingStaysBehind) {
   stuck->attitude = kAttitudeCompanion;
   stuck->gender = 0;
   stuck->StuckInWeb = 1;
-  Monster* fleeing = Make(kOrc, 11, 10);
+  Monster* fleeing = Make(kOrcMonster, 11, 10);
   fleeing->gender = 0;
   fleeing->minor_action = kMonsterActionFlee;
   fleeing->minor_target = kTargetPC;

@@ -11,6 +11,8 @@
 #include "character/status.h"
 #include "core/configuration.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
@@ -35,14 +37,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblinKind = 0;
-constexpr int kKoboldShamanKind = 14;
-constexpr int kFoolKind = 294;
-constexpr int kMadMinstrelKind = 320;
-constexpr int kOldCroneKind = 369;
-constexpr int kArchmageKind = 454;
-constexpr int kLeatherCapKind = 28;
 
 // Game days whose calendar day is the first of a month, its fifteenth, and
 // a plain day between.
@@ -132,7 +126,7 @@ TEST_F(MonsterMagicTest, TheMoonStrengthensChaosAtNewMoonAndLawAtFullMoon) {
 }
 
 TEST_F(MonsterMagicTest, AKoboldShamanReachesThreeSquaresButNeverFour) {
-  Monster* shaman = Caster(kKoboldShamanKind, 17, 5);
+  Monster* shaman = Caster(kKoboldShaman, 17, 5);
   EXPECT_EQ(MonsterSpellPower(shaman), 3);
   EXPECT_EQ(MonsterSpellRange(shaman), 3);
   int hits = 0;
@@ -152,13 +146,13 @@ TEST_F(MonsterMagicTest, AKoboldShamanReachesThreeSquaresButNeverFour) {
   EXPECT_GT(hits, 10);
 
   DeleteMonsterAt(17, 5);
-  shaman = Caster(kKoboldShamanKind, 16, 5);
+  shaman = Caster(kKoboldShaman, 16, 5);
   for (int k = 0; k < 200; ++k) EXPECT_FALSE(MonsterCastAtTarget(shaman, kTargetPC));
   EXPECT_FALSE(HasBoltLine(shaman, 20, 5, MonsterSpellRange(shaman)));
 }
 
 TEST_F(MonsterMagicTest, ACompanionTheShamanSeesBlocksItsLine) {
-  Monster* shaman = Caster(kKoboldShamanKind, 17, 5);
+  Monster* shaman = Caster(kKoboldShaman, 17, 5);
   Monster* dog = Bystander(KindNamed("large dog"), 18, 5, kAttitudeCompanion);
   ASSERT_TRUE(MonsterCanSeeMonster(shaman, dog));
   EXPECT_FALSE(HasBoltLine(shaman, 20, 5, 3));
@@ -169,8 +163,8 @@ TEST_F(MonsterMagicTest, ACompanionTheShamanSeesBlocksItsLine) {
 }
 
 TEST_F(MonsterMagicTest, ATargetKilledEarlierInTheTurnIsNoTarget) {
-  Monster* shaman = Caster(kKoboldShamanKind, 17, 5);
-  Monster* goblin = Bystander(kGoblinKind, 15, 5, kAttitudeAggravated);
+  Monster* shaman = Caster(kKoboldShaman, 17, 5);
+  Monster* goblin = Bystander(kGoblin, 15, 5, kAttitudeAggravated);
   OrderMonsterToAttack(shaman, goblin->serial);
   DeleteMonsterAt(15, 5);
   for (int k = 0; k < 100; ++k) EXPECT_FALSE(MonsterCastAtTarget(shaman, shaman->minor_target));
@@ -179,8 +173,8 @@ TEST_F(MonsterMagicTest, ATargetKilledEarlierInTheTurnIsNoTarget) {
 // ---- Spells at the PC ----------------------------------------------------------------------
 
 TEST_F(MonsterMagicTest, ALeatherCapGroundsTheShockBoltFourTimesInFive) {
-  PutItemAtBodyPart(kHeadPart, Stack(kLeatherCapKind, 1));
-  Monster* shaman = Caster(kKoboldShamanKind, 17, 5);
+  PutItemAtBodyPart(kHeadPart, Stack(kLeatherCap, 1));
+  Monster* shaman = Caster(kKoboldShaman, 17, 5);
   int grounded = 0;
   int hurt = 0;
   for (int k = 0; k < 600; ++k) {
@@ -198,7 +192,7 @@ TEST_F(MonsterMagicTest, ALeatherCapGroundsTheShockBoltFourTimesInFive) {
 
 TEST_F(MonsterMagicTest, TheEnergyBoltKillsOutrightOnlyWithoutDeathRayResistance) {
   Game.Attributes.base[kMana] = 1;
-  Monster* archmage = Caster(kArchmageKind, 17, 5);
+  Monster* archmage = Caster(kArchmage, 17, 5);
   for (bool resistant : {false, true}) {
     SCOPED_TRACE(resistant);
     if (resistant) Game.Misc.PCIntrinsicFlags |= kDeathRayResistance;
@@ -235,7 +229,7 @@ TEST_F(MonsterMagicTest, MagicMissilesOnAFireProofPCAreNeverCastAtItAgain) {
   for (int k = 0; k < 200; ++k) EXPECT_FALSE(MonsterCastAtTarget(necromancer, kTargetPC));
 
   // At a monster it still casts them: they are its only ranged spell.
-  Monster* goblin = Bystander(kGoblinKind, 14, 5, kAttitudeAggravated);
+  Monster* goblin = Bystander(kGoblin, 14, 5, kAttitudeAggravated);
   OrderMonsterToAttack(necromancer, goblin->serial);
   bool cast = false;
   for (int k = 0; k < 200 && !cast; ++k) cast = MonsterCastAtTarget(necromancer, goblin->serial);
@@ -263,7 +257,7 @@ TEST_F(MonsterMagicTest, ConfusionEitherChangesTheWorldOrIsWardedOff) {
 
 TEST_F(MonsterMagicTest, ACurseBlackensACarriedItem) {
   Game.Attributes.base[kMana] = 1;
-  PutItemAtBodyPart(kHeadPart, Stack(kLeatherCapKind, 1));
+  PutItemAtBodyPart(kHeadPart, Stack(kLeatherCap, 1));
   Monster* hag = Caster(KindNamed("annis hag"), 19, 5);
   hag->level = 40;  // power 20 against a Mana of 1
   // The PC's luck lets a curse miss now and then.
@@ -346,7 +340,7 @@ TEST_F(MonsterMagicTest, DarknessAndInvisibilityAreSeenToHappen) {
 
 TEST_F(MonsterMagicTest, NothingIsCastWhileTheManaFlowIsDisturbedOrTheCasterIsDazed) {
   Monster* priest = Caster(KindNamed("priest"), 19, 5);
-  Monster* shaman = Caster(kKoboldShamanKind, 17, 4);
+  Monster* shaman = Caster(kKoboldShaman, 17, 4);
   auto anything_cast = [&] {
     for (int k = 0; k < 300; ++k) {
       priest->hit_points = 1;
@@ -386,7 +380,7 @@ int FirstShockImmuneKind() {
 }
 
 TEST_F(MonsterMagicTest, AnArchmagesShockBoltIsShruggedOffByTheShockImmune) {
-  Monster* archmage = Caster(kArchmageKind, 12, 3);
+  Monster* archmage = Caster(kArchmage, 12, 3);
   Monster* immune = Bystander(FirstShockImmuneKind(), 16, 3, kAttitudeAggravated);
   OrderMonsterToAttack(archmage, immune->serial);
   for (int k = 0; k < 20; ++k) {
@@ -410,14 +404,14 @@ int FirstDeathMagicImmuneKind() {
 }
 
 TEST_F(MonsterMagicTest, AnEnergyBoltCreditsTheCasterWithItsKill) {
-  const int serial = Caster(kArchmageKind, 12, 3)->serial;
+  const int serial = Caster(kArchmage, 12, 3)->serial;
   for (bool by_damage : {false, true}) {
     SCOPED_TRACE(by_damage);
     // A tough goblin dies only outright; a frail monster immune to death
     // magic only of the damage.
     Monster* victim = by_damage
                           ? Bystander(FirstDeathMagicImmuneKind(), 16, 3, kAttitudeAggravated, 1)
-                          : Bystander(kGoblinKind, 16, 3, kAttitudeAggravated, 1000000);
+                          : Bystander(kGoblin, 16, 3, kAttitudeAggravated, 1000000);
     const int64_t experience = GetKillExperience(victim);
     bool killed = false;
     for (int k = 0; k < 50 && !killed; ++k) {
@@ -439,15 +433,15 @@ TEST_F(MonsterMagicTest, AnEnergyBoltCreditsTheCasterWithItsKill) {
 }
 
 TEST_F(MonsterMagicTest, TeleportNeverMovesTheFoolTheMinstrelOrTheCrone) {
-  Monster* archmage = Caster(kArchmageKind, 12, 3);
-  for (int kind : {kFoolKind, kMadMinstrelKind, kOldCroneKind}) {
+  Monster* archmage = Caster(kArchmage, 12, 3);
+  for (int kind : {kFool, kMadMinstrel, kOldCrone}) {
     SCOPED_TRACE(kind);
     Monster* victim = Bystander(kind, 16, 3, kAttitudePeaceful);
     for (int k = 0; k < 30; ++k) MonsterTeleportsTarget(archmage, 16, 3);
     EXPECT_EQ(GetMonsterAt(16, 3), victim);
     DeleteMonsterAt(16, 3);
   }
-  Bystander(kGoblinKind, 16, 3, kAttitudeAggravated);
+  Bystander(kGoblin, 16, 3, kAttitudeAggravated);
   bool moved = false;
   for (int k = 0; k < 30 && !moved; ++k) {
     MonsterTeleportsTarget(archmage, 16, 3);

@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "core/terminal.h"
 #include "data/breath_table.h"
+#include "data/monster_kinds.h"
 #include "data/named_being_table.h"
 #include "data/skill_table.h"
 #include "monsters/monster.h"
@@ -30,8 +31,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kGoblin = 0;
-constexpr int kKarmicDragon = 242;
 constexpr uint32_t kBreathBit = 0x100;
 constexpr uint32_t kThiefBit = 0x10000;
 

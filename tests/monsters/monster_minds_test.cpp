@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/monster_kinds.h"
 #include "monsters/monster_behaviours.h"
 #include "monsters/monster_list.h"
 #include "tests/monsters/turn_fixture.h"
@@ -19,10 +20,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kPriest = 99;  // intelligence 90
-constexpr int kDwarvenGuardianType = 96;
-constexpr int kChildType = 283;
-
 using MonsterMinds = MonsterTurnTest;
 
 TEST_F(MonsterMinds, IntelligenceAndWoundLevelFollowTheClass) {
@@ -32,8 +29,8 @@ TEST_F(MonsterMinds, IntelligenceAndWoundLevelFollowTheClass) {
     int intelligence;
     int wound_level;
   };
-  for (Case c : {Case{kSkeleton, 0, 0}, Case{kOrc, 25, 30}, Case{kGoblin, 55, 50},
-                 Case{kPriest, 90, 60}, Case{kKindShopkeeper, 100, 60}}) {
+  for (Case c : {Case{kSkeleton, 0, 0}, Case{kOrcMonster, 25, 30}, Case{kGoblin, 55, 50},
+                 Case{kPriestMonster, 90, 60}, Case{kShopkeeper, 100, 60}}) {
     SCOPED_TRACE(c.type);
     Monster* monster = Ready(c.type, 5, 5, kAttitudeStandard);
     EXPECT_EQ(MonsterIntelligence(monster), c.intelligence);
@@ -72,7 +69,7 @@ class WoundedMonster : public MonsterTurnTest {
 };
 
 TEST_F(WoundedMonster, ItPanicsOrRagesButTheMindlessNeither) {
-  Monster* troll = Hurt(kTroll);
+  Monster* troll = Hurt(kTrollMonster);
   std::string said = ManyWoundedTurns(troll);
   EXPECT_TRUE(Contains(said, "The troll suddenly seems to panic!"));
   EXPECT_TRUE(Contains(said, "The troll decides to fight to the death in a blind rage!"));
@@ -103,7 +100,7 @@ TEST_F(WoundedMonster, APanicFlightLastsUntilItWouldHaveHealed) {
 
 TEST_F(WoundedMonster, ItNeverFleesAMuchFasterHunter) {
   Monster* goblin = Hurt(kGoblin);
-  Monster* hunter = Ready(kOrc, 8, 5, kAttitudeAggravated);
+  Monster* hunter = Ready(kOrcMonster, 8, 5, kAttitudeAggravated);
   goblin->minor_target = hunter->serial;
   struct Case {
     int hunter_speed;
@@ -121,7 +118,7 @@ TEST_F(WoundedMonster, ItNeverFleesAMuchFasterHunter) {
 
 TEST_F(MonsterMinds, ACompanionNeverPlansToAttackThePC) {
   Floor(1, 1, 20, 8);
-  Monster* dog = Ready(kKindBigDog, 5, 5, kAttitudeCompanion);
+  Monster* dog = Ready(kBigDog, 5, 5, kAttitudeCompanion);
   for (uint32_t extra : {0u, kMonsterExtraStandingOrder}) {
     for (int i = 0; i < 50; ++i) {
       dog->extra_flags = extra;
@@ -145,7 +142,7 @@ TEST_F(MonsterMinds, TheAttitudeGivesThePlan) {
         Case{kAttitudeAmbushing, kMonsterActionIdle},
         Case{kAttitudeStandard, kMonsterActionIdle}}) {
     SCOPED_TRACE(c.attitude);
-    Monster* orc = Ready(kOrc, 5, 5, c.attitude);
+    Monster* orc = Ready(kOrcMonster, 5, 5, c.attitude);
     ChooseMajorAction(orc);
     EXPECT_EQ(orc->major_action, c.plan);
     ChooseMinorAction(orc);
@@ -171,11 +168,11 @@ TEST_F(MonsterMinds, VillagersAndDwarvesFearAChaoticCrownedChampion) {
     bool afraid;
   };
   const std::vector<Case> cases = {
-      {"a village child", kLevelKindVezavoz, kChildType, true, true},
-      {"a dwarven guardian at home", kLevelKindDwarvenCity, kDwarvenGuardianType, true, true},
-      {"a child in the dwarven city", kLevelKindDwarvenCity, kChildType, true, false},
-      {"a dwarf in the village", kLevelKindVezavoz, kDwarvenGuardianType, true, false},
-      {"an uncrowned PC", kLevelKindVezavoz, kChildType, false, false},
+      {"a village child", kLevelKindVezavoz, kChild, true, true},
+      {"a dwarven guardian at home", kLevelKindDwarvenCity, kDwarvenGuardian, true, true},
+      {"a child in the dwarven city", kLevelKindDwarvenCity, kChild, true, false},
+      {"a dwarf in the village", kLevelKindVezavoz, kDwarvenGuardian, true, false},
+      {"an uncrowned PC", kLevelKindVezavoz, kChild, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -205,10 +202,10 @@ TEST_F(MonsterMinds, VillagersAndDwarvesFearAChaoticCrownedChampion) {
 
 TEST_F(MonsterMinds, AmbushersOfAKindWakeTogether) {
   Floor(1, 1, 30, 10);
-  Monster* near = Ready(kOrc, 14, 6, kAttitudeAmbushing);
-  Monster* far = Ready(kOrc, 15, 9, kAttitudeAmbushing);
+  Monster* near = Ready(kOrcMonster, 14, 6, kAttitudeAmbushing);
+  Monster* far = Ready(kOrcMonster, 15, 9, kAttitudeAmbushing);
   Monster* other_kind = Ready(kGoblin, 11, 5, kAttitudeAmbushing);
-  WakeMonstersOfKindAround(kOrc, 10, 5);
+  WakeMonstersOfKindAround(kOrcMonster, 10, 5);
   EXPECT_EQ(near->attitude, kAttitudeAggravated);
   EXPECT_NE(near->flags & kMonsterAwake, 0u);
   EXPECT_EQ(near->ActionChanged, 1);

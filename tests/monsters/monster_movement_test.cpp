@@ -11,6 +11,7 @@
 
 #include "character/alignment.h"
 #include "character/burden_hunger_speed.h"
+#include "data/monster_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster_list.h"
 #include "tests/monsters/turn_fixture.h"
@@ -22,9 +23,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGiantEel = 288;
-constexpr int kShark = 292;
 
 using MonsterMoves = MonsterTurnTest;
 
@@ -58,7 +56,7 @@ TEST_F(MonsterMoves, ACorneredFugitiveTurnsOnItsThreatInTheSameMove) {
   See(10, 5);
   See(11, 5);
   PutPC(11, 5);
-  Monster* orc = Ready(kOrc, 10, 5, kAttitudeStandard);
+  Monster* orc = Ready(kOrcMonster, 10, 5, kAttitudeStandard);
   SetMinorMonsterAction(orc, kMonsterActionFlee, kTargetPC, 10);
   int x = -1;
   int y = -1;
@@ -77,7 +75,7 @@ TEST_F(MonsterMoves, AFugitiveWithNowhereBetterStays) {
   SeenFloor(10, 5, 10, 5);
   PlaceTile(12, 5, kTileRoomFloor);
   PutPC(12, 5);
-  Monster* orc = Ready(kOrc, 10, 5, kAttitudeAggravated);
+  Monster* orc = Ready(kOrcMonster, 10, 5, kAttitudeAggravated);
   SetMinorMonsterAction(orc, kMonsterActionFlee, kTargetPC, 10);
   int x = -1;
   int y = -1;
@@ -93,7 +91,7 @@ TEST_F(MonsterMoves, AFugitiveGetsAwayOverTheBorder) {
   See(12, 5);
   PutPC(10, 5);
   Game.Misc.alignment = 2000;  // lawful
-  Monster* orc = Ready(kOrc, 11, 5, kAttitudeAggravated);
+  Monster* orc = Ready(kOrcMonster, 11, 5, kAttitudeAggravated);
   SetMinorMonsterAction(orc, kMonsterActionFlee, kTargetPC, 10);
   const int serial = orc->serial;
   const int live = GetLiveMonsterCount();
@@ -104,7 +102,7 @@ TEST_F(MonsterMoves, AFugitiveGetsAwayOverTheBorder) {
   EXPECT_EQ(Game.Misc.alignment, 2100);
   EXPECT_TRUE(Contains(Messages(), "The orc gets away!"));
   // A monster that does not flee stays on the level.
-  Monster* other = Ready(kOrc, 11, 5, kAttitudeAggravated);
+  Monster* other = Ready(kOrcMonster, 11, 5, kAttitudeAggravated);
   EXPECT_FALSE(MayLeaveLevel(other));
   MoveMonster(other, 12, 5);
   EXPECT_EQ(other->x, 11);
@@ -112,7 +110,7 @@ TEST_F(MonsterMoves, AFugitiveGetsAwayOverTheBorder) {
 
 TEST_F(MonsterMoves, AStunnedMonsterThatStaysDoesNotStagger) {
   Floor(5, 2, 15, 8);
-  Monster* orc = Ready(kOrc, 10, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 10, 5, kAttitudePeaceful);
   orc->stun_timer = 10;
   for (int i = 0; i < 30; ++i) {
     MoveMonster(orc, 10, 5);
@@ -126,7 +124,6 @@ TEST_F(MonsterMoves, AStunnedMonsterThatStaysDoesNotStagger) {
 }
 
 TEST_F(MonsterMoves, ALevelThatRefusesTeleportsLetsOnlyUniquesGo) {
-  constexpr int kDjinni = 59;
   Floor(1, 1, 60, 15);
   CurrentLevelInfo().Flags |= kLevelFlagNoTeleport;
   Monster* djinni = Ready(kDjinni, 10, 5, kAttitudePeaceful);
@@ -160,7 +157,7 @@ TEST_F(MonsterMoves, HitAndRunNeedsThriceTheSpeedOfATargetAboutToAct) {
   Floor(5, 2, 15, 8);
   PutPC(11, 5);
   Monster* fast = Ready(kGoblin, 10, 5, kAttitudeAggravated);
-  Monster* slow = Ready(kOrc, 9, 5, kAttitudeAggravated);
+  Monster* slow = Ready(kOrcMonster, 9, 5, kAttitudeAggravated);
   slow->speed = 50;
   slow->energy = 960;
   fast->speed = 150;
@@ -188,7 +185,7 @@ TEST_F(MonsterMoves, HitAndRunNeedsThriceTheSpeedOfATargetAboutToAct) {
 
 TEST_F(MonsterMoves, AVanishedTargetBecomesThePC) {
   Floor(5, 2, 15, 8);
-  Monster* hunter = Ready(kOrc, 10, 5, kAttitudeAggravated);
+  Monster* hunter = Ready(kOrcMonster, 10, 5, kAttitudeAggravated);
   Monster* prey = Ready(kGoblin, 12, 5, kAttitudeAggravated);
   hunter->minor_target = prey->serial;
   RefreshMinorTarget(hunter);
@@ -202,7 +199,7 @@ class MonsterMovesDeathTest : public MonsterDeathTest {};
 
 TEST_F(MonsterMovesDeathTest, AStepOfMoreThanOneSquareIsAnInternalError) {
   Floor(5, 2, 15, 8);
-  Monster* orc = Make(kOrc, 10, 5);
+  Monster* orc = Make(kOrcMonster, 10, 5);
   EXPECT_EXIT((QuietFailure(), MoveMonster(orc, 12, 5)), testing::ExitedWithCode(1),
               LiteralPattern("Illegal movement (10, 5) -> (12, 5)."));
 }

@@ -13,6 +13,7 @@
 #include "core/directions.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_list.h"
@@ -25,7 +26,6 @@ namespace varn::test {
 namespace {
 
 constexpr std::array<int, 8> kOrder = {1, 3, 7, 5, 0, 4, 2, 6};
-constexpr int kGoblin = 0;
 
 // The window as the test draws it: '#' blocked, 'M' the monster, 'T' the
 // target; the window's cell (0, 0) is the map's (0, 0).

@@ -7,6 +7,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/directions.h"
@@ -42,17 +43,6 @@ namespace {
 
 constexpr int kEast = 2;
 constexpr int kWest = 6;
-constexpr int kGoblinKind = 0;
-constexpr int kGorgonKind = 60;
-constexpr int kFairyDragonKind = 88;
-constexpr int kRedDragonKind = 142;
-constexpr int kBlueDragonKind = 143;
-constexpr int kBlackDragonKind = 144;
-constexpr int kWhiteDragonKind = 145;
-constexpr int kShadowWyrmKind = 216;
-constexpr int kChaosDragonKind = 362;
-constexpr int kSnowGolemKind = 421;
-constexpr int kSporecasterKind = 459;
 constexpr uint32_t kSoftenedBreath = 0x2000000;
 
 bool Has(const std::string& text, const std::string& part) {
@@ -131,7 +121,7 @@ class MonsterRangedTest : public CommandTest {
       }
     }
     ADD_FAILURE() << "no such thrower";
-    return kGoblinKind;
+    return kGoblin;
   }
 };
 
@@ -150,13 +140,13 @@ TEST_F(MonsterRangedTest, BreathKindsNameTheirBreathEffectElementAndDeath) {
     const char* death;
   };
   const Case cases[] = {
-      {kBlackDragonKind, "a stream of acid", "partially dissolved", 5,
+      {kBlackDragon, "a stream of acid", "partially dissolved", 5,
        "was dissolved by a black dragon"},
-      {kFairyDragonKind, "water", "blasted", 1, "was blasted by the breath of a fairy dragon"},
-      {kShadowWyrmKind, "a cone of cold", "frozen", 6, "was frozen to death by a shadow wyrm"},
-      {kSnowGolemKind, "shards of ice", "frozen and shred", 6,
+      {kFairyDragon, "water", "blasted", 1, "was blasted by the breath of a fairy dragon"},
+      {kShadowWyrm, "a cone of cold", "frozen", 6, "was frozen to death by a shadow wyrm"},
+      {kSnowGolem, "shards of ice", "frozen and shred", 6,
        "was frozen and then shred to pieces by a snow golem"},
-      {kRedDragonKind, "fire", "burned", 0, "was scorched by a red dragon"},
+      {kRedDragon, "fire", "burned", 0, "was scorched by a red dragon"},
   };
   for (const Case& c : cases) {
     Monster* monster = Put(25, 5, c.kind);
@@ -254,7 +244,7 @@ TEST_F(MonsterRangedTest, EveryBreatherAndThrowerIsCompleteInTheTables) {
     Monster* monster = Put(25, 5, type);
     const bool varying = MonsterTypeHasAbility(type, kMonsterAbilityVaryingBreath) != 0;
     EXPECT_GE(GetMonsterBreathMultiplier(monster), 1);
-    if (type == kSporecasterKind) {
+    if (type == kFungoidSporecaster) {
       EXPECT_EQ(GetMonsterBreathName(monster, type), "a cloud of spores");
       EXPECT_EQ(GetElementEffectColors(monster, 0).effect, 23);
       continue;
@@ -265,7 +255,7 @@ TEST_F(MonsterRangedTest, EveryBreatherAndThrowerIsCompleteInTheTables) {
       for (int kind : {6, 0, 4, 5}) GetElementEffectColors(monster, kind);
     } else {
       EXPECT_FALSE(GetMonsterBreathName(monster, type).empty()) << type;
-      if (type != kGorgonKind && type != kChaosDragonKind) {
+      if (type != kGorgon && type != kMultiHeadedChaosDragon) {
         GetElementEffectColors(monster, GetMonsterBreathDamageKind(monster));
       }
     }
@@ -284,8 +274,8 @@ TEST_F(MonsterRangedTest, EveryBreatherAndThrowerIsCompleteInTheTables) {
 }
 
 TEST_F(MonsterRangedTest, UnknownBreathersAndElementsStopTheProgram) {
-  Monster* goblin = Put(25, 5, kGoblinKind);
-  EXPECT_DEATH(GetMonsterBreathName(goblin, kGoblinKind), "Unknown monster breath type \\(0\\) \\[DMBT\\]");
+  Monster* goblin = Put(25, 5, kGoblin);
+  EXPECT_DEATH(GetMonsterBreathName(goblin, kGoblin), "Unknown monster breath type \\(0\\) \\[DMBT\\]");
   EXPECT_DEATH(GetMonsterBreathDeathText(goblin), "\\[BDC\\]");
   EXPECT_DEATH(GetElementEffectColors(goblin, 3), "No effect color defined for monster type 0");
 }
@@ -294,7 +284,7 @@ TEST_F(MonsterRangedTest, UnknownBreathersAndElementsStopTheProgram) {
 
 TEST_F(MonsterRangedTest, ARedDragonBurnsThePCAndWritesTheEnding) {
   const int before = Game.Vitals.hitPoints;
-  const std::string text = Breathe(kRedDragonKind, 25, 5, true);
+  const std::string text = Breathe(kRedDragon, 25, 5, true);
   EXPECT_TRUE(Has(text, "The red dragon breathes fire at you!")) << text;
   const size_t at = text.find("You are burned for ");
   ASSERT_NE(at, std::string::npos) << text;
@@ -308,9 +298,9 @@ TEST_F(MonsterRangedTest, AMissedBreathFliesOnBehindThePC) {
   // One roll in twenty hits whatever the odds: the first miss tells.
   bool missed = false;
   for (int k = 0; k < 100 && !missed; ++k) {
-    Put(21, 5, kGoblinKind);
+    Put(21, 5, kGoblin);
     const int before = Game.Vitals.hitPoints;
-    const std::string text = Breathe(kRedDragonKind, 25, 5, false);
+    const std::string text = Breathe(kRedDragon, 25, 5, false);
     if (Game.Vitals.hitPoints != before) continue;
     missed = true;
     EXPECT_TRUE(Has(text, "The goblin dodges the fire.") || Has(text, "The goblin evades the fire."))
@@ -321,7 +311,7 @@ TEST_F(MonsterRangedTest, AMissedBreathFliesOnBehindThePC) {
 
 TEST_F(MonsterRangedTest, ABreathWithinHalfThePVDoesNoHarmButGasStillPetrifies) {
   WearThickArmour();
-  Monster* dragon = Put(25, 5, kRedDragonKind);
+  Monster* dragon = Put(25, 5, kRedDragon);
   dragon->damage_bonus = -10000;
   dragon->to_hit_bonus = 10000;
   GetCapturedMessages();
@@ -329,7 +319,7 @@ TEST_F(MonsterRangedTest, ABreathWithinHalfThePVDoesNoHarmButGasStillPetrifies) 
   EXPECT_TRUE(Has(Messages(), "You are not harmed.")) << Messages();
 
   AddPCIntrinsics(kPetrificationResistance);
-  Monster* gorgon = Put(23, 5, kGorgonKind);
+  Monster* gorgon = Put(23, 5, kGorgon);
   gorgon->damage_bonus = -10000;
   gorgon->to_hit_bonus = 10000;
   MonsterBreathAttack(gorgon, kWest);
@@ -348,7 +338,7 @@ TEST_F(MonsterRangedTest, ABreathWithinHalfThePVDoesNoHarmButGasStillPetrifies) 
 
 TEST_F(MonsterRangedTest, TheChaosDragonCorruptsThePC) {
   const int64_t before = GetCorruptionPoints();
-  const std::string text = Breathe(kChaosDragonKind, 25, 5, true);
+  const std::string text = Breathe(kMultiHeadedChaosDragon, 25, 5, true);
   EXPECT_TRUE(Has(text, "You feel corrupted!")) << text;
   EXPECT_GT(GetCorruptionPoints(), before);
 }
@@ -362,7 +352,7 @@ TEST_F(MonsterRangedTest, TheSofteningOptionHalvesOnlyTheFirstBreath) {
   auto loss = [&multiplier](int option, bool first) {
     Game.GameOptions[kGameOptionLuck] = option;
     Game.Vitals.hitPoints = 10000;
-    Monster* dragon = Put(25, 5, kRedDragonKind);
+    Monster* dragon = Put(25, 5, kRedDragon);
     dragon->to_hit_bonus = 10000;
     dragon->damage_bonus = kBonus;
     multiplier = GetMonsterBreathMultiplier(dragon);
@@ -389,31 +379,31 @@ TEST_F(MonsterRangedTest, LightningBouncesOffWallsAndOtherBreathsStopThere) {
   // Away from the PC: a wall two squares east of the breather, a goblin
   // behind it that only a bounced breath reaches.
   ChangeTile(24, 3, kTileWall);
-  Monster* goblin = Put(21, 3, kGoblinKind);
+  Monster* goblin = Put(21, 3, kGoblin);
   goblin->dv_bonus = 1000;
-  std::string text = Breathe(kBlueDragonKind, 22, 3, false, kEast);
+  std::string text = Breathe(kBlueDragon, 22, 3, false, kEast);
   EXPECT_TRUE(Has(text, "The bolt bounces!")) << text;
   EXPECT_TRUE(Has(text, "The goblin dodges") || Has(text, "The goblin evades")) << text;
-  text = Breathe(kRedDragonKind, 22, 3, false, kEast);
+  text = Breathe(kRedDragon, 22, 3, false, kEast);
   EXPECT_FALSE(Has(text, "bounces")) << text;
   EXPECT_FALSE(Has(text, "The goblin ")) << text;
 }
 
 TEST_F(MonsterRangedTest, FireMeltsIceAndColdFreezesWater) {
   ChangeTile(23, 5, kTileIce);
-  std::string text = Breathe(kRedDragonKind, 25, 5, false);
+  std::string text = Breathe(kRedDragon, 25, 5, false);
   EXPECT_TRUE(Has(text, "The ice melts away.")) << text;
   EXPECT_EQ(GetTile(23, 5), kTileWater);
-  text = Breathe(kWhiteDragonKind, 25, 5, false);
+  text = Breathe(kWhiteDragon, 25, 5, false);
   EXPECT_TRUE(Has(text, "Some water is frozen!")) << text;
   EXPECT_EQ(GetTile(23, 5), kTileIce);
 }
 
 TEST_F(MonsterRangedTest, AMonsterOnThePathIsAnnihilated) {
-  Monster* goblin = Put(23, 5, kGoblinKind, 1);
+  Monster* goblin = Put(23, 5, kGoblin, 1);
   goblin->dv_bonus = -1000;
   const int serial = goblin->serial;
-  const std::string text = Breathe(kRedDragonKind, 25, 5, true);
+  const std::string text = Breathe(kRedDragon, 25, 5, true);
   EXPECT_TRUE(Has(text, "The goblin is hit by the fire and annihilated.")) << text;
   EXPECT_EQ(FindMonsterBySerial(serial), nullptr);
   EXPECT_EQ(Game.CurrentAttackerSerial, 0);
@@ -423,20 +413,20 @@ TEST_F(MonsterRangedTest, FireFizzlesInTheSnowStormOnlyWhereThePCSeesIt) {
   SetLevelKind(kLevelKindIceCastleFirst);
   ASSERT_TRUE(IsSnowStormLevel());
   const int before = Game.Vitals.hitPoints;
-  std::string text = Breathe(kRedDragonKind, 25, 5, true);
+  std::string text = Breathe(kRedDragon, 25, 5, true);
   EXPECT_TRUE(Has(text, "The red dragon coughs up a cloud of smoke but nothing else. It seems to "
                         "be pretty surprised!"))
       << text;
   EXPECT_EQ(Game.Vitals.hitPoints, before);
   AddPCBlindness(50);
   UpdateView();
-  text = Breathe(kRedDragonKind, 25, 5, true);
+  text = Breathe(kRedDragon, 25, 5, true);
   EXPECT_FALSE(Has(text, "coughs")) << text;
   EXPECT_LT(Game.Vitals.hitPoints, before);
 }
 
 TEST_F(MonsterRangedTest, ABreathAtAMonsterGoneEarlierInTheTurnIsNotMade) {
-  Monster* dragon = Put(25, 5, kRedDragonKind);
+  Monster* dragon = Put(25, 5, kRedDragon);
   dragon->minor_target = 999999;
   GetCapturedMessages();
   EXPECT_FALSE(MonsterBreathAttack(dragon, kWest));
@@ -501,7 +491,7 @@ TEST_F(MonsterRangedTest, AnArcherLetsAMissilePassToAMonsterBehind) {
   const int kind = MissileKind(IsAmmunition);
   bool passed = false;
   for (int k = 0; k < 50 && !passed; ++k) {
-    Monster* goblin = Put(17, 5, kGoblinKind);
+    Monster* goblin = Put(17, 5, kGoblin);
     Monster* shooter = Put(25, 5, kind);
     shooter->to_hit_bonus = 10000;
     const int hp = goblin->hit_points;
@@ -518,7 +508,7 @@ TEST_F(MonsterRangedTest, AnArcherLetsAMissilePassToAMonsterBehind) {
 
 TEST_F(MonsterRangedTest, AMissileAtAMonsterGoneEarlierInTheTurnIsNotShot) {
   const int kind = MissileKind(IsAmmunition);
-  Monster* goblin = Put(15, 5, kGoblinKind);
+  Monster* goblin = Put(15, 5, kGoblin);
   Monster* shooter = Put(25, 5, kind);
   shooter->minor_target = goblin->serial;
   DeleteMonsterAt(15, 5);
@@ -532,7 +522,7 @@ TEST_F(MonsterRangedTest, AMissileAtAMonsterMayKillItAndPayTheShooter) {
   const int kind = MissileKind(IsAmmunition);
   bool killed = false;
   for (int k = 0; k < 100 && !killed; ++k) {
-    Monster* goblin = Put(19, 3, kGoblinKind, 1);
+    Monster* goblin = Put(19, 3, kGoblin, 1);
     goblin->dv_bonus = -1000;
     const int serial = goblin->serial;
     Monster* shooter = Put(25, 3, kind);
@@ -557,7 +547,7 @@ TEST_F(MonsterRangedTest, AMissileAtAMonsterMayKillItAndPayTheShooter) {
 TEST_F(MonsterRangedTest, ADragonsTurnBreathesAtThePCInLine) {
   bool breathed = false;
   for (int k = 0; k < 300 && !breathed; ++k) {
-    Monster* dragon = Put(24, 5, kRedDragonKind);
+    Monster* dragon = Put(24, 5, kRedDragon);
     dragon->energy = 1000;
     Game.Vitals.hitPoints = 5000;
     GetCapturedMessages();

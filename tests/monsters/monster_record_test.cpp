@@ -6,6 +6,7 @@
 #include <string>
 
 #include "character/status.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
@@ -16,13 +17,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kOrc = 1;
-constexpr int kZombie = 16;
-constexpr int kDwarfKind = 46;
-constexpr int kAnnisHag = 65;
-constexpr int kSnakeFromBeyond = 160;  // a unique kind
 
 class MonsterValuesTest : public MonsterTest {};
 
@@ -65,7 +59,7 @@ TEST_F(MonsterValuesTest, TheMonsterStrengthOptionScalesEveryValue) {
 
 TEST_F(MonsterValuesTest, ARagingMonsterBadlyHurtGainsLittleDamageFromItsRage) {
   Floor(5, 5, 6, 6);
-  Monster* orc = Make(kOrc, 5, 5);
+  Monster* orc = Make(kOrcMonster, 5, 5);
   orc->flags |= kMonsterEnraged;
   orc->max_hit_points = 30;
   orc->hit_points = 9;
@@ -163,7 +157,7 @@ class MonsterNamesTest : public MonsterTest {
 };
 
 TEST_F(MonsterNamesTest, ANamedMonsterTakesACommaBeforeWhatFollows) {
-  Monster* orc = Seen(kOrc, 6);
+  Monster* orc = Seen(kOrcMonster, 6);
   SetMonsterName(orc, "Ok-Luth");
   struct Case {
     const char* format;
@@ -220,10 +214,10 @@ TEST_F(MonsterNamesTest, NamesFollowGenderSightAndTheLivingKind) {
     const char* definite;
   };
   const Case cases[] = {
-      {"female", kOrc, 1, false, -1, "a female orc", "the female orc"},
+      {"female", kOrcMonster, 1, false, -1, "a female orc", "the female orc"},
       {"always female", kAnnisHag, 1, false, -1, "an annis hag", "the annis hag"},
       {"invisible", kGoblin, 0, true, -1, "an invisible goblin", "the invisible goblin"},
-      {"undead of a dwarf", kZombie, 2, false, kDwarfKind, "a dwarven zombie",
+      {"undead of a dwarf", kZombie, 2, false, kDwarfMonster, "a dwarven zombie",
        "the dwarven zombie"},
       {"shopkeeper of a race", 84, 0, false, -2 - kDwarf, "a dwarven shopkeeper",
        "the dwarven shopkeeper"},
@@ -241,7 +235,7 @@ TEST_F(MonsterNamesTest, NamesFollowGenderSightAndTheLivingKind) {
 }
 
 TEST_F(MonsterNamesTest, PronounsFollowGenderAndPerception) {
-  Monster* orc = Seen(kOrc, 6, 1);
+  Monster* orc = Seen(kOrcMonster, 6, 1);
   EXPECT_EQ(GetMonsterPronoun(orc), "she");
   EXPECT_EQ(GetMonsterObjectPronoun(orc), "her");
   EXPECT_EQ(GetMonsterPossessiveCapitalized(orc), "Her");

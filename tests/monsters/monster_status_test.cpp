@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/monster_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -35,7 +36,7 @@ TEST_F(MonsterStatus, PoisonHurtsThenWearsOffOrKills) {
   for (Case c : {Case{20, 3, 1, "The orc cringes in pain!", false},
                  Case{3, 3, 1, "The orc drops dead!", true}}) {
     SCOPED_TRACE(c.message);
-    Monster* orc = Ready(kOrc, 6, 5, kAttitudePeaceful);
+    Monster* orc = Ready(kOrcMonster, 6, 5, kAttitudePeaceful);
     Wait(orc);
     orc->hit_points = c.hit_points;
     orc->poison_strength = c.strength;
@@ -54,7 +55,7 @@ TEST_F(MonsterStatus, PoisonHurtsThenWearsOffOrKills) {
 
 TEST_F(MonsterStatus, ALongDoseIntervalOnlyLosesStrength) {
   Floor(1, 1, 20, 8);
-  Monster* orc = Ready(kOrc, 6, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 6, 5, kAttitudePeaceful);
   orc->hit_points = orc->max_hit_points = 1000;
   orc->poison_strength = 5;
   orc->poison_interval = 31;
@@ -73,7 +74,7 @@ TEST_F(MonsterStatus, ALongDoseIntervalOnlyLosesStrength) {
 
 TEST_F(MonsterStatus, SleepHoldsUntilItsTimerRunsOutAndANegativeOneForGood) {
   SeenFloor(1, 1, 20, 8);
-  Monster* orc = Ready(kOrc, 6, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 6, 5, kAttitudePeaceful);
   Wait(orc);
   orc->sleep_timer = -1;
   orc->status_bits |= kMonsterStatusSleep;
@@ -107,7 +108,7 @@ TEST_F(MonsterStatus, TimersTellTheirEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Monster* orc = Ready(kOrc, 6, 5, kAttitudePeaceful);
+    Monster* orc = Ready(kOrcMonster, 6, 5, kAttitudePeaceful);
     Wait(orc);
     orc->*c.timer = 1;
     orc->status_bits |= c.bit;
@@ -123,7 +124,7 @@ TEST_F(MonsterStatus, TimersTellTheirEnds) {
 
 TEST_F(MonsterStatus, AMonsterInAWebStrugglesUntilItBreaksFree) {
   SeenFloor(1, 1, 20, 8);
-  Monster* orc = Ready(kOrc, 6, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 6, 5, kAttitudePeaceful);
   Wait(orc);
   // Some webs give way at once: the orc is caught again until it struggled.
   std::string said;
@@ -165,7 +166,7 @@ TEST_F(MonsterStatus, CompanionsDesertOnlyOutOfSightWithTheirLoyaltyUsedUp) {
     SCOPED_TRACE(c.name);
     Game.Identity.classIndex = c.profession;
     // The dog's sight reaches eight squares; far beyond lies out of sight.
-    Monster* dog = Ready(kKindBigDog, c.in_sight ? 5 : 28, 5, kAttitudeCompanion);
+    Monster* dog = Ready(kBigDog, c.in_sight ? 5 : 28, 5, kAttitudeCompanion);
     SetMajorMonsterAction(dog, kMonsterActionFollow, kTargetPC, kNoLimit);
     SetMinorMonsterAction(dog, kMonsterActionGoTo, kTargetPC, kNoLimit);
     dog->loyalty = c.loyalty;
@@ -183,7 +184,7 @@ TEST_F(MonsterStatus, CompanionsDesertOnlyOutOfSightWithTheirLoyaltyUsedUp) {
 
 TEST_F(MonsterStatus, BleedingDrainsTheMonsterAndMayStop) {
   SeenFloor(1, 1, 20, 8);
-  Monster* orc = Ready(kOrc, 6, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 6, 5, kAttitudePeaceful);
   Wait(orc);
   orc->hit_points = orc->max_hit_points = 1000;
   orc->bleeding = 1;
@@ -202,7 +203,7 @@ TEST_F(MonsterStatus, BleedingDrainsTheMonsterAndMayStop) {
 
 TEST_F(MonsterStatus, AWaitingCompanionLosesItsTurn) {
   Floor(1, 1, 20, 8);
-  Monster* dog = Ready(kKindBigDog, 6, 5, kAttitudeCompanion);
+  Monster* dog = Ready(kBigDog, 6, 5, kAttitudeCompanion);
   SetMinorMonsterAction(dog, kMonsterActionWait, kTargetNone, kNoLimit);
   EXPECT_EQ(MonsterStatusStage(dog), 1);
   SetMinorMonsterAction(dog, kMonsterActionWait, kTargetNone, 5);
@@ -229,7 +230,7 @@ int Occurrences(const std::string& text, const std::string& part) {
 // Off the map time still passes: the timers run down turn by turn, the poison
 // bites, and each kind of news comes once however many turns pass at once.
 TEST_F(MonsterStatus, AWaitingCompanionsTimersRunOnWithNewsOncePerUpdate) {
-  Monster* dog = WaitingCompanion(kKindBigDog);
+  Monster* dog = WaitingCompanion(kBigDog);
   dog->sleep_timer = 3;
   dog->stun_timer = 40;
   dog->poison_strength = 1;
@@ -259,7 +260,7 @@ TEST_F(MonsterStatus, AWaitingCompanionsTimersRunOnWithNewsOncePerUpdate) {
 TEST_F(MonsterStatus, AWaitingCompanionThatBleedsToDeathLeavesItsSlot) {
   for (bool by_pc : {false, true}) {
     SCOPED_TRACE(by_pc);
-    Monster* dog = WaitingCompanion(kKindBigDog);
+    Monster* dog = WaitingCompanion(kBigDog);
     dog->hit_points = 5;
     dog->bleeding = 10;
     dog->status_bits |= kMonsterStatusBleeding;

@@ -12,6 +12,7 @@
 
 #include "commands/player_turn.h"
 #include "core/directions.h"
+#include "data/monster_kinds.h"
 #include "monsters/attack_range.h"
 #include "monsters/monster_minds.h"
 #include "monsters/monster_list.h"
@@ -124,7 +125,7 @@ TEST_F(MonsterTurns, AStageThatRemovesTheMonsterEndsTheTurn) {
 
 TEST_F(MonsterTurns, ATamperedGameDoublesHitPointsUntilTheyWouldOverflow) {
   SeenFloor(1, 1, 30, 8);
-  Monster* orc = Ready(kOrc, 20, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 20, 5, kAttitudePeaceful);
   Wait(orc);
   Game.SaveTamperedFlag = 1;
   orc->hit_points = 10;
@@ -140,7 +141,7 @@ TEST_F(MonsterTurns, ATamperedGameDoublesHitPointsUntilTheyWouldOverflow) {
 
 TEST_F(MonsterTurns, AMonsterOnMagmaStepsToTheOnlyWayOut) {
   Floor(10, 3, 14, 7);
-  Monster* orc = Ready(kOrc, 12, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 12, 5, kAttitudePeaceful);
   Floor(10, 3, 14, 7, kTileMagma);
   PlaceTile(13, 6, kTileRoomFloor);
   Wait(orc);
@@ -154,7 +155,7 @@ TEST_F(MonsterTurns, TargetsHaveSquaresUntilTheyAreGone) {
   Floor(1, 1, 30, 8);
   PutPC(3, 4);
   Monster* watcher = Ready(kGoblin, 10, 5, kAttitudeStandard);
-  Monster* other = Ready(kOrc, 15, 6, kAttitudeStandard);
+  Monster* other = Ready(kOrcMonster, 15, 6, kAttitudeStandard);
   watcher->target_x = 20;
   watcher->target_y = 7;
   struct Case {
@@ -240,7 +241,7 @@ TEST_F(MonsterTurns, ACarefulWalkStopsForAThreatItSees) {
 
 TEST_F(MonsterTurns, AStaleWebHoldsNoMore) {
   Floor(1, 1, 30, 8);
-  Monster* orc = Ready(kOrc, 10, 5, kAttitudePeaceful);
+  Monster* orc = Ready(kOrcMonster, 10, 5, kAttitudePeaceful);
   orc->StuckInWeb = 1;
   orc->status_bits |= kMonsterStatusWeb;
   PlaceFeature(10, 5, kFeatureWeb);

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
@@ -26,17 +28,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kRat = 80;
-constexpr int kChaosRat = 197;
-constexpr int kChaosMutant = 177;
-constexpr int kPrimalChaos = 178;
-constexpr int kGoblin = 0;
-constexpr int kJuggernaut = 448;
-constexpr int kDagger = 0;
-constexpr int kEmeraldDagger = 653;  // an artifact
-constexpr int kAmuletAgainstUndead = 174;
-constexpr int kAmuletAgainstConstructs = 175;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -95,7 +86,7 @@ TEST_F(SpecialEffectsTest, AHumanSizedHumanoidNeedsMoreThanAThousandAndBecomesAM
     CorruptMonster(&monster, 1001);
     ASSERT_EQ(GetMonsterAt(x, y), monster);
     if (monster->type == kChaosMutant) ++mutants;
-    if (monster->type == kPrimalChaos) {
+    if (monster->type == kWrithingMassOfPrimalChaos) {
       ++masses;
       EXPECT_EQ(monster->gender, kMonsterGenderNeuter);
     }
@@ -120,7 +111,7 @@ TEST_F(SpecialEffectsTest, AMonsterInWaterOrOnMagmaKeepsItsForm) {
 
 TEST_F(SpecialEffectsTest, ACorruptedCompanionBecomesAHostileBeingWithItsInventory) {
   See(10, 5);
-  Monster* dog = Make(kKindBigDog, 10, 5);
+  Monster* dog = Make(kBigDog, 10, 5);
   dog->attitude = kAttitudeCompanion;
   dog->corruption = 5000;
   AddItemToMonsterStuff(dog, CreateItem(kDagger));
@@ -128,7 +119,7 @@ TEST_F(SpecialEffectsTest, ACorruptedCompanionBecomesAHostileBeingWithItsInvento
   CorruptMonster(&reference, 1);
   ASSERT_NE(reference, dog);
   EXPECT_EQ(reference->attitude, kAttitudeAggravated);
-  EXPECT_TRUE(reference->type == kPrimalChaos || reference->type == kChaosMutant);
+  EXPECT_TRUE(reference->type == kWrithingMassOfPrimalChaos || reference->type == kChaosMutant);
   ASSERT_NE(GetMonsterStuffItem(reference, 0), nullptr);
   EXPECT_EQ(GetMonsterStuffItem(reference, 0)->id, kDagger);
   EXPECT_FALSE(HasMonsterInventoryFlag(reference, kMonsterInventoryCopy));
@@ -138,7 +129,7 @@ TEST_F(SpecialEffectsTest, ACorruptedCompanionBecomesAHostileBeingWithItsInvento
 
 TEST_F(SpecialEffectsTest, ChaosHealsItsOwnAndSparesTheImmune) {
   See(10, 5);
-  Monster* mass = Make(kPrimalChaos, 10, 5);
+  Monster* mass = Make(kWrithingMassOfPrimalChaos, 10, 5);
   mass->hit_points = 1;
   CorruptMonster(&mass, 50);
   EXPECT_EQ(mass->hit_points, mass->max_hit_points);
@@ -297,12 +288,12 @@ TEST_F(SpecialEffectsTest, AmuletsScaleTheBlowsOfTheirKindByStatus) {
     const char* message;
   };
   const Case cases[] = {
-      {kAmuletAgainstUndead, 2, ghoul, 60, "Your amulet glows in a golden light!"},
-      {kAmuletAgainstUndead, 1, ghoul, 80, "Your amulet glows in a silvery light!"},
-      {kAmuletAgainstUndead, 0, ghoul, 125, "Your amulet glows in a gray light!"},
-      {kAmuletAgainstUndead, 2, golem, 100, nullptr},
-      {kAmuletAgainstConstructs, 2, golem, 60, "Your amulet glows in a golden light!"},
-      {kAmuletAgainstConstructs, 0, goblin, 100, nullptr},
+      {kAmuletOfProtectionFromUndead, 2, ghoul, 60, "Your amulet glows in a golden light!"},
+      {kAmuletOfProtectionFromUndead, 1, ghoul, 80, "Your amulet glows in a silvery light!"},
+      {kAmuletOfProtectionFromUndead, 0, ghoul, 125, "Your amulet glows in a gray light!"},
+      {kAmuletOfProtectionFromUndead, 2, golem, 100, nullptr},
+      {kAmuletOfProtectionFromConstructs, 2, golem, 60, "Your amulet glows in a golden light!"},
+      {kAmuletOfProtectionFromConstructs, 0, goblin, 100, nullptr},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Item> amulet = CreateItem(c.amulet);
@@ -331,8 +322,8 @@ TEST_F(SpecialEffectsTest, AmuletsScaleTheBlowsOfTheirKindByStatus) {
 TEST_F(SpecialEffectsTest, TheHealerCuresTheCarpenterWhoLeavesThreeItems) {
   See(10, 5);
   See(11, 5);
-  Monster* healer = Make(kKindHealer, 10, 5);
-  Make(kKindMadCarpenter, 11, 5);
+  Monster* healer = Make(kHealerMonster, 10, 5);
+  Make(kMadCarpenter, 11, 5);
   const int alignment = Game.Misc.alignment;
   CureMadCarpenter(healer, GetMonsterAt(11, 5));
   EXPECT_EQ(GetMonsterAt(11, 5), nullptr);
@@ -373,9 +364,9 @@ TEST_F(SpecialEffectsTest, TheStrongKindIsNeverLawfulUniqueADwarfOrAVortex) {
     EXPECT_NE(GetMonsterTypeAlignment(type), kMonsterLawful);
     EXPECT_FALSE(IsUniqueMonsterType(type));
     EXPECT_FALSE(IsSpecialDwarfType(type));
-    EXPECT_TRUE(type < kKindFireVortex || type > kKindAcidVortex);
+    EXPECT_TRUE(type < kFireVortex || type > kAcidVortex);
     EXPECT_NE(type, 46);
-    EXPECT_NE(type, kKindFemaleDwarf);
+    EXPECT_NE(type, kFemaleDwarf);
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "items/equipment.h"
@@ -28,13 +30,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoblin = 0;
-constexpr int kPriest = 99;
-constexpr int kStoneDragonKing = 453;
-constexpr int kFungoidOverlord = 460;
-constexpr int kStoneHeart = 827;
-constexpr int kMapFragment = 823;
 
 class SpecialMonstersTest : public KillTest {
  protected:
@@ -116,9 +111,9 @@ TEST_F(SpecialMonstersTest, VillageFiguresStandPeacefullyWellInsideTheBoxUnderTh
       const Monster* monster = GetMonsterAt(x, y);
       if (monster == nullptr) continue;
       ++figures;
-      EXPECT_TRUE(monster->type == kKindCarpenter || monster->type == 402);
+      EXPECT_TRUE(monster->type == kCarpenter || monster->type == 402);
       EXPECT_EQ(MonsterOwnName(monster),
-                monster->type == kKindCarpenter ? kCarpenterName : kAncientSageName);
+                monster->type == kCarpenter ? kCarpenterName : kAncientSageName);
       EXPECT_NE(monster->flags & kMonsterOwnName, 0u);
       EXPECT_EQ(monster->attitude, kAttitudePeaceful);
       EXPECT_TRUE(x > BoxLeft() + 2 && x < BoxRight() - 2 && y > BoxTop() + 2 && y < BoxBottom() - 2)
@@ -133,11 +128,11 @@ TEST_F(SpecialMonstersTest, TheEternalGuardianCallsItsIncarnationOntoTheStairs) 
   See(10, 5);
   See(20, 5);
   PlaceFeature(20, 5, kFeatureStairsDown);
-  Monster* guardian = Make(kKindEternalGuardian, 10, 5);
+  Monster* guardian = Make(kEternalGuardian, 10, 5);
   SummonEternalGuardianIncarnation(guardian);
   const Monster* incarnation = GetMonsterAt(20, 5);
   ASSERT_NE(incarnation, nullptr);
-  EXPECT_EQ(incarnation->type, kKindEternalGuardian);
+  EXPECT_EQ(incarnation->type, kEternalGuardian);
   EXPECT_EQ(incarnation->attitude, kAttitudePeaceful);
   std::string messages = Messages();
   EXPECT_TRUE(Contains(messages, "Suddenly another incarnation of the eternal guardian appears."));
@@ -192,7 +187,7 @@ TEST_F(SpecialMonstersTest, AWalledInFigureTurnsItsSquareToFloor) {
     for (int y = 9; y <= 11; ++y) PlaceTile(x, y, kTileRock);
   }
   See(20, 10);
-  Monster* druid = CreateMonster(kKindBlackDruid);
+  Monster* druid = CreateMonster(kBlackDruid);
   PlaceMonsterUnchecked(20, 10, druid);
   DropSpecialDeathItems(druid);
   EXPECT_EQ(GetTile(20, 10), kTileCorridor);
@@ -202,7 +197,7 @@ TEST_F(SpecialMonstersTest, AWalledInFigureTurnsItsSquareToFloor) {
 
 TEST_F(SpecialMonstersTest, FiguresTellTheirDropsByNumberAndUnseenDropsAreHeard) {
   See(10, 5);
-  Monster* moloch = Make(kKindEmperorMoloch, 10, 5);
+  Monster* moloch = Make(kEmperorMoloch, 10, 5);
   DropSpecialDeathItems(moloch);
   EXPECT_NE(FindItemOfTypeAt(625, 10, 5), nullptr);
   EXPECT_NE(FindItemOfTypeAt(661, 10, 5), nullptr);
@@ -220,15 +215,15 @@ TEST_F(SpecialMonstersTest, FiguresTellTheirDropsByNumberAndUnseenDropsAreHeard)
 }
 
 TEST_F(SpecialMonstersTest, TheGladiatorKeepsHisMapFragmentOnceHeGaveIt) {
-  Monster* gladiator = Make(kKindDwarvenGladiator, 10, 5);
+  Monster* gladiator = Make(kDwarvenGladiator, 10, 5);
   DropSpecialDeathItems(gladiator);
   EXPECT_NE(FindItemOfTypeAt(115, 10, 5), nullptr);
-  EXPECT_NE(FindItemOfTypeAt(kMapFragment, 10, 5), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kAntediluvianDwarvenMapFragment, 10, 5), nullptr);
   Quests().DwarvenGladiatorGiftGiven = 1;
-  Monster* another = Make(kKindDwarvenGladiator, 12, 5);
+  Monster* another = Make(kDwarvenGladiator, 12, 5);
   DropSpecialDeathItems(another);
   EXPECT_NE(FindItemOfTypeAt(115, 12, 5), nullptr);
-  EXPECT_EQ(FindItemOfTypeAt(kMapFragment, 12, 5), nullptr);
+  EXPECT_EQ(FindItemOfTypeAt(kAntediluvianDwarvenMapFragment, 12, 5), nullptr);
 }
 
 TEST_F(SpecialMonstersTest, AMarkedFigureLeavesItsDaggerOnlyToAFirstLevelPC) {
@@ -252,7 +247,7 @@ TEST_F(SpecialMonstersTest, AMarkedFigureLeavesItsDaggerOnlyToAFirstLevelPC) {
 TEST_F(SpecialMonstersTest, ASlainPriestTakesRevengeOnTheNextDwarvenCityOnce) {
   SetLevel(kLevelKindOrdinary, 1);
   RaisePriestGhostRevenge();
-  Monster* priest = Make(kPriest, 5, 5);
+  Monster* priest = Make(kPriestMonster, 5, 5);
   PCKilledMonster(priest);
   KillMonsterAt(5, 5);
   ClearCapturedMessages();

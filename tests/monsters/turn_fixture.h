@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/monster_kinds.h"
 #include "items/item_list.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
@@ -17,13 +18,10 @@
 
 namespace varn::test {
 
-// Kinds the tests use for their traits.
-inline constexpr int kGoblin = 0;    // intelligence 55, small, humanoid
-inline constexpr int kOrc = 1;       // intelligence 25, medium
-inline constexpr int kSkeleton = 8;  // mindless and fearless
-inline constexpr int kOgre = 23;     // large, breaks doors
-inline constexpr int kMimic = 188;
-inline constexpr int kTroll = 34;  // level 13, regenerates
+// The tests pick kinds for their traits: kGoblin (intelligence 55, small,
+// humanoid), kOrcMonster (intelligence 25, medium), kSkeleton (mindless and
+// fearless), kOgre (large, breaks doors), kTrollMonster (level 13,
+// regenerates).
 
 class MonsterTurnTest : public MonsterTest {
  protected:

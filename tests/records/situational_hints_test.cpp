@@ -12,6 +12,7 @@
 #include "character/alignment.h"
 #include "character/status.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "data/item_table.h"
 #include "items/item_definition.h"
@@ -28,8 +29,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kGoldPieces = 37;
-constexpr int kDaggerKind = 0;
 // Favour at the bottom of grades 1, 2 and 4 (GodFavorLevel).
 constexpr int64_t kFavourOne = 50;
 constexpr int64_t kFavourTwo = 1000;
@@ -126,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PrayerCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SituationalHints, GoldAndDebtChangesMakeOneLine) {
-  AddItemToBackpack(Stack(kGoldPieces, 100));
+  AddItemToBackpack(Stack(kGoldPiece, 100));
   ShowQuickHints();  // remembers 100 gold and no debt
   GetBackpackGold()->pieces = 120;
   EXPECT_NE(Lines().find("  Gold: 120 (+20) |"), std::string::npos);
@@ -151,7 +150,7 @@ TEST_F(SituationalHints, GoldAndDebtChangesMakeOneLine) {
 }
 
 TEST_F(SituationalHints, CommandLinesFollowTheSquareAndItsNeighbours) {
-  AddItemAt(20, 5, Stack(kDaggerKind, 1));
+  AddItemAt(20, 5, Stack(kDagger, 1));
   PlaceTile(21, 5, kTileOpenDoor);
   PlaceTile(19, 5, kTileSecretDoor);
   const std::string lines = Lines();

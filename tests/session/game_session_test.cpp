@@ -14,6 +14,7 @@
 #include "character/statistics.h"
 #include "core/platform.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -234,7 +235,7 @@ TEST_F(GameSession, AResumedBlindPCInAPitOrAWebIsTold) {
 TEST_F(GameSession, ATamperedGameCursesWhatThePCCarriesButGold) {
   Game.SaveTamperedFlag = 1;
   GiveStartingItem(StartingItemKind("long sword"), kRightHandPart);
-  GiveStartingItem(kGoldPieceKind, kStartingKitBackpack);
+  GiveStartingItem(kGoldPiece, kStartingKitBackpack);
   GetItemAtBodyPart(kRightHandPart)->status = 2;
   GetBackpackGold()->status = 1;
   PlayGameSession();

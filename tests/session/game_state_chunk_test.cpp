@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/item_kinds.h"
 #include "state/level_change_words.h"
 #include "core/byte_stream.h"
 #include "items/alchemy.h"
@@ -390,7 +391,7 @@ TEST_F(GameStateChunkTest, GhostsTravelInsideTheChunk) {
   InitializeGhost(Game.GhostTable[1]);
   std::snprintf(Game.GhostTable[1].name, kGhostNameSize, "%s", "Thurgan the Pale");
   Game.GhostTable[1].number_of_carried_items = 1;
-  Game.GhostTable[1].carried_items[0] = *CreateItem(kGoldPieceKind);
+  Game.GhostTable[1].carried_items[0] = *CreateItem(kGoldPiece);
   Game.GhostTable[1].carried_items[0].pieces = 120;
   const std::string chunk = SavedChunk();
   ASSERT_TRUE(Load(chunk));

@@ -13,6 +13,7 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/talents.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartingKit, TheBoomerangAndTheSpellbookAreAlwaysKnown) {
   Game.Identity.classIndex = kFighter;
   EXPECT_TRUE(IsStartingItemTypeIdentified(StartingItemKind("boomerang")));
-  EXPECT_TRUE(IsStartingItemTypeIdentified(kSpellbookKind));
+  EXPECT_TRUE(IsStartingItemTypeIdentified(kSpellbook));
   EXPECT_FALSE(IsStartingItemTypeIdentified(StartingItemKind("potion of healing")));
 }
 
@@ -276,7 +277,7 @@ TEST_P(TalentGold, GoldTalentsMultiplyThenAdd) {
   const GoldCase& c = GetParam();
   for (int talent : c.talents) GivePCTalent(talent);
   if (c.gold > 0) {
-    std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+    std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
     gold->pieces = c.gold;
     AddItemToBackpack(std::move(gold));
   }
@@ -318,13 +319,13 @@ TEST_F(StartingKit, SkillTalentsRaiseEveryKnownSkillTwice) {
 
 TEST_F(StartingKit, APriestsFirstSpellbookBecomesAnUnknownBookOfSpellFive) {
   Game.Identity.classIndex = kPriest;
-  std::unique_ptr<Item> book = CreateItem(kSpellbookKind);
+  std::unique_ptr<Item> book = CreateItem(kSpellbook);
   book->special = 12;
   AddItemToBackpack(std::move(book));
   IdentifySpellbook(12);
   ChangeStartingSpellbook();
-  ASSERT_NE(FindBestBackpackItemOfType(kSpellbookKind), nullptr);
-  EXPECT_EQ(FindBestBackpackItemOfType(kSpellbookKind)->special, 5);
+  ASSERT_NE(FindBestBackpackItemOfType(kSpellbook), nullptr);
+  EXPECT_EQ(FindBestBackpackItemOfType(kSpellbook)->special, 5);
   EXPECT_FALSE(IsSpellbookIdentified(12));
 }
 

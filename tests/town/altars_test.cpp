@@ -8,6 +8,7 @@
 
 #include "character/alignment.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
@@ -19,8 +20,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kDaggerKind = 1;
 
 class AltarTest : public CommandTest {
  protected:
@@ -130,7 +129,7 @@ TEST_F(AltarTest, JunkOnAForeignAltarMayBeBurnedByItsGod) {
   bool burned = false;
   for (uint32_t seed = 1; seed < 200 && !burned; ++seed) {
     if (HasItemsAt(21, 5)) DeleteItemListAt(21, 5);
-    AddItemToBackpack(Stack(kDaggerKind, 1));
+    AddItemToBackpack(Stack(kClub, 1));
     SeedRandom(seed);
     Type("da");
     // Whatever the god did, the PC stops dropping.
@@ -145,7 +144,7 @@ TEST_F(AltarTest, JunkOnAForeignAltarMayBeBurnedByItsGod) {
     }
     burned = true;
     EXPECT_NE(told.find(" is destroyed by a column of flames."), std::string::npos) << told;
-    EXPECT_EQ(PiecesOfKind(GetItemListAt(21, 5), kDaggerKind), 0);
+    EXPECT_EQ(PiecesOfKind(GetItemListAt(21, 5), kClub), 0);
     EXPECT_TRUE(BackpackIsEmpty());
   }
   EXPECT_TRUE(burned);

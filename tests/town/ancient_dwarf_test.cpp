@@ -11,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "character/status.h"
 #include "data/ancient_dwarf_topics.h"
+#include "data/monster_kinds.h"
 #include "data/quest_table.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
@@ -33,8 +34,6 @@
 namespace varn {
 namespace {
 
-constexpr int kAncientDwarf = 100;
-constexpr int kOgre = 23;
 constexpr int kDwarfX = 21;
 constexpr int kDwarfY = 5;
 constexpr const char* kNothing = "Me hast nothing to tell ye about that.";
@@ -371,7 +370,7 @@ TEST_F(AncientDwarfTest, GateOffersDovadsQuestAndHisFreedSpiritOpensTheWay) {
   // The necromancer and then the berserker die: the spirit is free.
   Floor(40, 12, 60, 14);
   Type("  ");  // two "Quest completed!" boxes
-  for (int kind : {kKindMasterNecromancer, kKindUndeadBerserker}) {
+  for (int kind : {kMasterNecromancer, kUndeadChaosDwarvenBerserker}) {
     ASSERT_NE(PlaceMonster(45, 13, CreateMonster(kind)), nullptr);
     KillMonsterAt(45, 13);
   }

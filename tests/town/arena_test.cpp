@@ -13,6 +13,8 @@
 
 #include "character/status.h"
 #include "data/arena_tables.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster_definition.h"
 #include "state/monster_flags.h"
 #include "monsters/special_monsters.h"
@@ -25,8 +27,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kGoblin = 0;
-constexpr int kGoldenGladius = 252;
 // The arena of this screen: the master's post in the doorway of the hall's
 // top wall, the entrance above it, the PC's first square below it.
 constexpr int kPostX = 59;
@@ -50,7 +50,7 @@ class Arena : public TownTest {
     PlaceTile(kPostX, kPostY, kTileBrokenDoor);
     for (int x = kPostX - 1; x <= kPostX + 1; ++x) PlaceTile(x, kPostY + 1, kTilePermanentWall);
     SetRoomFlags(AddRoom(44, 10, 74, 15), kRoomFlagTeleportProof);
-    master_ = CreateMonster(kKindArenaMaster);
+    master_ = CreateMonster(kArenaMaster);
     master_->attitude = kAttitudePeaceful;
     ASSERT_EQ(PlaceMonster(kPostX, kPostY, master_), master_);
     Game.Vitals.x = kPostX;
@@ -182,7 +182,7 @@ TEST_F(Arena, OnlyALivingArenaFighterOtherThanTheMasterCountsAsLeft) {
       {"a fallen fighter", kGoblin, 50, 13, kMonsterArenaFighter, 0, 0},
       {"an ordinary monster", kGoblin, 50, 13, 0, 5, 0},
       {"a fighter outside the arena", kGoblin, 50, 5, kMonsterArenaFighter, 5, 0},
-      {"an arena master", kKindArenaMaster, 50, 13, kMonsterArenaFighter, 5, 0},
+      {"an arena master", kArenaMaster, 50, 13, kMonsterArenaFighter, 5, 0},
   };
   for (const Case& c : cases) {
     Monster* monster = Put(c.type, c.x, c.y);
@@ -201,7 +201,7 @@ TEST_F(Arena, ALevelWithoutTheArenaRoomEndsTheFightWithoutAWin) {
   EXPECT_EQ(Quests().ArenaFightRunning, 0);
   ArenaFight();
   EXPECT_EQ(Quests().ArenaFightsWon, 0);
-  EXPECT_EQ(CountOnPCSquare(kGoldPieceKind), 0);
+  EXPECT_EQ(CountOnPCSquare(kGoldPiece), 0);
 }
 
 TEST_F(Arena, AFightPutsThePCIntoTheArenaAndItsOpponentAFewStepsAway) {
@@ -306,7 +306,7 @@ TEST_F(Arena, TheFirstWinIsTheTestFightAndTheTwentiethMakesTheChampion) {
   std::string said = Messages();
   EXPECT_TRUE(Contains(said, "Suddenly you are teleported back to the entrance of the arena.")) << said;
   EXPECT_TRUE(Contains(said, "Very well. Ye survived. If ye want to earn some real money")) << said;
-  EXPECT_EQ(CountOnPCSquare(kGoldPieceKind), 0);
+  EXPECT_EQ(CountOnPCSquare(kGoldPiece), 0);
   EXPECT_EQ(IsPCArenaChampion(), 0);
 
   Quests().ArenaFightsWon = kArenaChampionFights - 1;
@@ -315,7 +315,7 @@ TEST_F(Arena, TheFirstWinIsTheTestFightAndTheTwentiethMakesTheChampion) {
   EXPECT_TRUE(Contains(said, "This makes ye the new champion!")) << said;
   EXPECT_EQ(CountOnPCSquare(kGoldenGladius), 1);
   EXPECT_NE(FindOnPCSquare(kGoldenGladius)->status, 0);
-  EXPECT_EQ(CountOnPCSquare(kGoldPieceKind), 0);
+  EXPECT_EQ(CountOnPCSquare(kGoldPiece), 0);
   EXPECT_EQ(IsPCArenaChampion(), 1);
   // Quest 0 is the ancient dwarf's to give; without it the title is all.
   EXPECT_EQ(Quests().QuestCompletedTable[0], 0);
@@ -331,7 +331,7 @@ TEST_F(Arena, OtherWinsPayAtLeastTwentyGoldAndTheMasterNamesItRoughly) {
     const std::string said = Messages();
     std::smatch match;
     ASSERT_TRUE(std::regex_search(said, match, named)) << said;
-    const int paid = CountOnPCSquare(kGoldPieceKind);
+    const int paid = CountOnPCSquare(kGoldPiece);
     const int spoken = std::stoi(match[2].str());
     EXPECT_GE(paid, 20) << won;
     EXPECT_GE(spoken, 1) << said;
@@ -363,7 +363,7 @@ TEST_F(Arena, NoWinWithoutARunningFightAndTheMasterAtHisPost) {
     int on_post;  // -1 nobody
   };
   const Case cases[] = {
-      {"no fight running", false, kKindArenaMaster},
+      {"no fight running", false, kArenaMaster},
       {"the post empty", true, -1},
       {"a goblin on the post", true, kGoblin},
   };

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "character/alignment.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "items/item_list.h"
@@ -25,23 +27,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kAncientDwarf = 100;
-constexpr int kFrostGiantJarl = 247;
-constexpr int kDruid = 285;
-constexpr int kDwarvenArtificer = 306;
-constexpr int kCrimeLord = 316;
-constexpr int kAncientBlueWyrm = 377;
-constexpr int kAncientKarmicWyrm = 378;
-constexpr int kIceQueen = 428;
-constexpr int kChaosDiplomat = 429;
-
-constexpr int kEterniumScimitar = 220;
-constexpr int kAdamantiumChainMail = 139;
-constexpr int kShieldOfRawSteel = 519;
-constexpr int kAmuletOfRawSteel = 521;
-constexpr int kPotionOfCureCorruption = 538;
-constexpr int kBlackRuneCoveredDagger = 613;
 
 constexpr int64_t kLawful = 2000;
 constexpr int64_t kNeutral = 0;
@@ -72,7 +57,7 @@ class ColdAndChaosTest : public test::TrainerTest {
 };
 
 TEST_F(ColdAndChaosTest, ADruidSlainBeforeTheFirstMeetingIsRewardedAtOnce) {
-  DieNearby(kDruid);
+  DieNearby(kDruidMonster);
   EXPECT_EQ(Quests().VillageDruidSlain, 1);
   Monster* artificer = Partner(kDwarvenArtificer);
   Type(" ");  // the "New quest!" box
@@ -94,7 +79,7 @@ TEST_F(ColdAndChaosTest, TheArtificersTasksWaitForTheirDeathsAndCompleteOnThem) 
   EXPECT_TRUE(Has(Messages(), "ExTeRmInAtE tHe ViLlAgE dRuId")) << "reminded";
 
   Type(" ");  // "Quest completed!"
-  DieNearby(kDruid);
+  DieNearby(kDruidMonster);
   EXPECT_EQ(Quests().QuestCompletedTable[31], 1);
   TalkToDwarvenArtificer(artificer);
   EXPECT_TRUE(Has(Messages(), "CoNgRaTuLaTiOnS!"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "character/background.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "monsters/monster_values.h"
 #include "records/game_log.h"
@@ -14,8 +15,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kDagger = 0;
 
 class Debts : public TownTest {
  protected:

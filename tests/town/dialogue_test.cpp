@@ -10,6 +10,8 @@
 #include <string>
 
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "core/direction_prompt.h"
 #include "data/chat_text_table.h"
@@ -29,17 +31,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kGoblin = 0;
-constexpr int kDagger = 0;
-constexpr int kFireGiant = 37;
-constexpr int kMimic = 188;
-constexpr int kDwarvenMystic = 102;
-constexpr int kShopkeeper = 84;
-constexpr int kDwarvenInnkeeper = 130;
-constexpr int kHealer = 307;
-constexpr int kPaladinOfOrder = 468;
-constexpr int kOgreMagus = 125;
-constexpr int kCobra = 231;
 constexpr int kChaoticAlignment = -2000;
 
 std::string EastKey() { return DirectionPromptKeys(true)[5]; }
@@ -194,7 +185,7 @@ TEST_F(TalkCommandTest, ThePartnersStateAnswersFirst) {
 TEST_F(TalkCommandTest, AChaoticChaosKnightIsRefusedByOthers) {
   Game.Identity.classIndex = kChaosKnight;
   Game.Misc.alignment = kChaoticAlignment;
-  Monster* healer = Neighbour(kHealer, kAttitudePeaceful);
+  Monster* healer = Neighbour(kHealerMonster, kAttitudePeaceful);
   EXPECT_FALSE(IsMonsterWillingToTalk(healer));
   Talk();
   EXPECT_TRUE(Contains(Messages(), "I have nothin' to say!"));

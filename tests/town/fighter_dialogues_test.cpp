@@ -10,6 +10,8 @@
 #include <string>
 
 #include "character/attributes.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "data/fighter_dialogue_tables.h"
 #include "items/equipment.h"
@@ -27,17 +29,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kAntediluvianDwarf = 431;
-constexpr int kDwarvenVeteran = 437;
-constexpr int kDrunkenDwarf = 438;
-constexpr int kDwarvenGladiator = 439;
-constexpr int kStoneDragonKing = 453;
-constexpr int kDwarvenRuneAxe = 196;
-constexpr int kDwarvenShield = 253;
-constexpr int kLongSword = 4;
-constexpr int kMapFragment = 823;
-constexpr int kGleamingRuneAxe = 828;
-constexpr int kGleamingDwarvenShield = 829;
 constexpr int64_t kLawfulAlignment = 2000;
 constexpr int64_t kChaoticAlignment = -2000;
 
@@ -190,7 +181,7 @@ TEST_F(FighterDialoguesTest, DurekAsksForTheSnakeOnceHisGearIsBackAndRewardsItsH
   EXPECT_TRUE(Contains(text, "drops a gleaming shield and axe in front of you!")) << text;
   EXPECT_EQ(GetPCBaseAttribute(kStrength), strength + 2);
   EXPECT_EQ(GetPCBaseAttribute(kToughness), toughness + 6);
-  EXPECT_EQ(ItemsOfKindHere(kGleamingRuneAxe), 1);
+  EXPECT_EQ(ItemsOfKindHere(kGleamingDwarvenRuneAxe), 1);
   EXPECT_EQ(ItemsOfKindHere(kGleamingDwarvenShield), 1);
   EXPECT_EQ(Quests().DurekQuestState, 5);
   TalkToAntediluvianDwarf(durek);
@@ -203,7 +194,7 @@ TEST_F(FighterDialoguesTest, ACorruptedHeartBringsWoeAndNoGifts) {
   Monster* durek = Neighbour(kAntediluvianDwarf, kAttitudePeaceful);
   TalkToAntediluvianDwarf(durek);
   EXPECT_TRUE(Contains(Messages(), "Woe! *Woe!* *WOE!!!*"));
-  EXPECT_EQ(ItemsOfKindHere(kGleamingRuneAxe), 0);
+  EXPECT_EQ(ItemsOfKindHere(kGleamingDwarvenRuneAxe), 0);
   EXPECT_EQ(Quests().DurekQuestState, 5);
   TalkToAntediluvianDwarf(durek);
   EXPECT_TRUE(Contains(Messages(), "Stop the apocalypse you have created"));
@@ -234,11 +225,11 @@ TEST_F(FighterDialoguesTest, TheGladiatorsFragmentNeedsRuneAxeAndShieldInHandAnd
     Wear(kRightHandPart, c.right_hand);
     if (c.left_hand >= 0) Wear(kLeftHandPart, c.left_hand);
     Monster* gladiator = Neighbour(kDwarvenGladiator, kAttitudePeaceful);
-    const int64_t fragments = CountCarriedItemsOfType(kMapFragment);
+    const int64_t fragments = CountCarriedItemsOfType(kAntediluvianDwarvenMapFragment);
     TalkToDwarvenGladiator(gladiator);
     const std::string text = Messages();
     EXPECT_TRUE(Contains(text, c.said)) << c.race << ": " << text;
-    EXPECT_EQ(CountCarriedItemsOfType(kMapFragment) - fragments, c.given ? 1 : 0) << c.race << ": " << text;
+    EXPECT_EQ(CountCarriedItemsOfType(kAntediluvianDwarvenMapFragment) - fragments, c.given ? 1 : 0) << c.race << ": " << text;
     EXPECT_EQ(Quests().DwarvenGladiatorGiftGiven, c.given ? 1 : 0);
     DeleteMonsterAt(kEastX, kEastY);
   }
@@ -253,7 +244,7 @@ TEST_F(FighterDialoguesTest, TheGladiatorsFragmentNeedsRuneAxeAndShieldInHandAnd
 }
 
 TEST_F(FighterDialoguesTest, TheVeteranTellsOfDurekOnlyAfterTheAncientDwarfWasAsked) {
-  Monster* veteran = Neighbour(kDwarvenVeteran, kAttitudePeaceful);
+  Monster* veteran = Neighbour(kGrizzledDwarvenVeteran, kAttitudePeaceful);
   TalkToDwarvenVeteran(veteran);
   EXPECT_TRUE(Contains(Messages(), "Do I know ye?"));
   EXPECT_EQ(Quests().AskedAboutDurek, 0);

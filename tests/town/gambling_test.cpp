@@ -6,6 +6,8 @@
 
 #include "character/chaos_powers.h"
 #include "core/keymap.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "tests/support/text_checks.h"
@@ -16,9 +18,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kBigCasinoGuard = 109;
-constexpr int kDagger = 0;
 
 // A seed whose first three draws of 18 are the pictures asked for.
 uint32_t SeedDrawing(int s1, int s2, int s3) {
@@ -33,7 +32,7 @@ uint32_t SeedDrawing(int s1, int s2, int s3) {
 int64_t GoldOnSquare(int x, int y) {
   int64_t pieces = 0;
   for (ItemListNode* node = GetItemListAt(x, y); node != nullptr; node = node->next) {
-    if (node->item != nullptr && node->item->id == kGoldPieceKind) pieces += node->item->pieces;
+    if (node->item != nullptr && node->item->id == kGoldPiece) pieces += node->item->pieces;
   }
   return pieces;
 }

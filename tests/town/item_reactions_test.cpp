@@ -10,6 +10,8 @@
 
 #include "character/alignment.h"
 #include "core/message_line.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/monster_codes.h"
@@ -23,32 +25,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kLargeDog = 299;
-constexpr int kBeggar = 312;
-constexpr int kDementedRatling = 359;
-constexpr int kOldCrone = 369;
-constexpr int kRabidDog = 6;
-constexpr int kAncientSage = 402;
-constexpr int kBlueDragonHatchling = 139;
-constexpr int kRedDragonHatchling = 138;
-
-constexpr int kBone = 383;
-constexpr int kHealingPotion = 61;
-constexpr int kUltraHealing = 306;
-constexpr int kGauntlets = 31;
-constexpr int kHatchet = 451;
-constexpr int kSickle = 455;
-constexpr int kHerbSeed = 534;
-constexpr int kPlainCandy = 420;
-constexpr int kBlueScaleMail = 320;
-constexpr int kBoarSkull = 564;
-constexpr int kMonsterCreationWand = 158;
-constexpr int kCrumpledScroll = 625;
-constexpr int kTrident = 660;
-constexpr int kWeirdTome = 670;
-constexpr int kCorruptionRemoval = 339;
-constexpr int kHugeRock = 580;
 
 constexpr int kAwake = 0;
 constexpr int kAsleep = 1;
@@ -66,7 +42,7 @@ class ItemReactionTest : public TalkTest {
     return item;
   }
 
-  static std::unique_ptr<Item> Corpse(int monster_kind) { return Thing(kCorpseKind, 1, monster_kind); }
+  static std::unique_ptr<Item> Corpse(int monster_kind) { return Thing(kCorpse, 1, monster_kind); }
 
   // The alignment that these changes, one after the other, give from `start`.
   static int AlignmentAfter(int start, std::initializer_list<int64_t> changes) {
@@ -115,31 +91,31 @@ TEST_F(ItemReactionTest, ClassifiesWhoReactsToWhat) {
   const Case cases[] = {
       {"bone thrown at a sleeping large dog", kLargeDog, kAttitudeStandard, kAsleep, plain, kBone, 0, 1, -1},
       {"bone handed to a sleeping large dog", kLargeDog, kAttitudeStandard, kAsleep, plain, kBone, 0, 0, 0},
-      {"potion thrown at a paralysed farmer", kKindFarmer, kAttitudeStandard, kParalysed, plain,
-       kHealingPotion, 0, 1, kReactionThrownPotion},
-      {"healing potion thrown at a peaceful healer", kKindHealer, kAttitudePeaceful, kAwake, plain,
-       kHealingPotion, 0, 1, 16},
-      {"healing potion thrown at an angry healer", kKindHealer, kAttitudeAggravated, kAwake, plain,
-       kHealingPotion, 0, 1, kReactionThrownPotion},
-      {"gold for a farmer", kKindFarmer, kAttitudeStandard, kAwake, plain, kGoldPieceKind, 0, 0, 1},
-      {"gauntlets given to a farmer", kKindFarmer, kAttitudeStandard, kAwake, plain, kGauntlets, 0, 0,
+      {"potion thrown at a paralysed farmer", kFarmerMonster, kAttitudeStandard, kParalysed, plain,
+       kPotionOfHealing, 0, 1, kReactionThrownPotion},
+      {"healing potion thrown at a peaceful healer", kHealerMonster, kAttitudePeaceful, kAwake, plain,
+       kPotionOfHealing, 0, 1, 16},
+      {"healing potion thrown at an angry healer", kHealerMonster, kAttitudeAggravated, kAwake, plain,
+       kPotionOfHealing, 0, 1, kReactionThrownPotion},
+      {"gold for a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kGoldPiece, 0, 0, 1},
+      {"gauntlets given to a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kGauntlets, 0, 0,
        kReactionGloveSlap},
-      {"a sickle for a peaceful farmer", kKindFarmer, kAttitudePeaceful, kAwake, plain, kSickle, 0, 0, 14},
-      {"a sickle for a wary farmer", kKindFarmer, kAttitudeStandard, kAwake, plain, kSickle, 0, 0, -1},
-      {"seeds for a farmer", kKindFarmer, kAttitudeStandard, kAwake, plain, kHerbSeed, 0, 0, 27},
-      {"the cute dog's corpse for the tiny girl", kKindTinyGirl, kAttitudePeaceful, kAwake, plain,
-       kCorpseKind, kKindCuteDog, 0, 28},
-      {"candy for the tiny girl", kKindTinyGirl, kAttitudePeaceful, kAwake, plain, kPlainCandy, 0, 0, 34},
-      {"candy for a child", kKindChild, kAttitudePeaceful, kAwake, plain, kPlainCandy, 0, 0, 3},
-      {"a dragon's own kind's corpse", kRedDragonHatchling, kAttitudeStandard, kAwake, plain, kCorpseKind,
+      {"a sickle for a peaceful farmer", kFarmerMonster, kAttitudePeaceful, kAwake, plain, kSickle, 0, 0, 14},
+      {"a sickle for a wary farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kSickle, 0, 0, -1},
+      {"seeds for a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kHerbSeed, 0, 0, 27},
+      {"the cute dog's corpse for the tiny girl", kTinyGirl, kAttitudePeaceful, kAwake, plain,
+       kCorpse, kCuteDog, 0, 28},
+      {"candy for the tiny girl", kTinyGirl, kAttitudePeaceful, kAwake, plain, kBitOfPlainCandy, 0, 0, 34},
+      {"candy for a child", kChild, kAttitudePeaceful, kAwake, plain, kBitOfPlainCandy, 0, 0, 3},
+      {"a dragon's own kind's corpse", kRedDragonHatchling, kAttitudeStandard, kAwake, plain, kCorpse,
        kRedDragonHatchling, 0, 11},
       {"blue scale mail for a blue dragon", kBlueDragonHatchling, kAttitudeStandard, kAwake, plain,
-       kBlueScaleMail, 0, 0, 22},
-      {"a hatchet for a wary carpenter of Vezavoz", kKindCarpenter, kAttitudeStandard, kAwake,
+       kBlueDragonScaleMail, 0, 0, 22},
+      {"a hatchet for a wary carpenter of Vezavoz", kCarpenter, kAttitudeStandard, kAwake,
        kLevelKindVezavoz, kHatchet, 0, 0, -1},
-      {"a hatchet for a peaceful carpenter of Vezavoz", kKindCarpenter, kAttitudePeaceful, kAwake,
+      {"a hatchet for a peaceful carpenter of Vezavoz", kCarpenter, kAttitudePeaceful, kAwake,
        kLevelKindVezavoz, kHatchet, 0, 0, 12},
-      {"a hatchet for a mad carpenter elsewhere", kKindMadCarpenter, kAttitudeAggravated, kAwake, plain,
+      {"a hatchet for a mad carpenter elsewhere", kMadCarpenter, kAttitudeAggravated, kAwake, plain,
        kHatchet, 0, 1, 12},
   };
   for (const Case& c : cases) {
@@ -174,7 +150,7 @@ TEST_F(ItemReactionTest, ADogSnatchesABoneHandedToIt) {
 TEST_F(ItemReactionTest, ABeggarHailsAGenerousPCAndAnAttackerKeepsOnlyPartOfTheGold) {
   Monster* beggar = Neighbour(kBeggar, kAttitudeStandard);
   const int start = Game.Misc.alignment;
-  Give(beggar, Thing(kGoldPieceKind, 200));
+  Give(beggar, Thing(kGoldPiece, 200));
   const std::string said = Messages();
   EXPECT_TRUE(Contains(said, "gratefully accepts the pieces of gold.")) << said;
   EXPECT_TRUE(Contains(said, "hails at you!")) << said;
@@ -187,7 +163,7 @@ TEST_F(ItemReactionTest, ABeggarHailsAGenerousPCAndAnAttackerKeepsOnlyPartOfTheG
   Monster* attacker = Neighbour(kBeggar, kAttitudeStandard);
   attacker->minor_action = kMonsterActionAttackTarget;
   attacker->minor_target = kTargetPC;
-  Give(attacker, Thing(kGoldPieceKind, 200));
+  Give(attacker, Thing(kGoldPiece, 200));
   EXPECT_TRUE(Contains(Messages(), "grabs the gold but does not react otherwise!"));
   EXPECT_GE(attacker->gold, 0);
   EXPECT_LT(attacker->gold, 200);
@@ -195,12 +171,12 @@ TEST_F(ItemReactionTest, ABeggarHailsAGenerousPCAndAnAttackerKeepsOnlyPartOfTheG
 }
 
 TEST_F(ItemReactionTest, APeacefulHealerCatchesAThrownPotionWithAWarning) {
-  Monster* healer = Neighbour(kKindHealer, kAttitudePeaceful);
-  Throw(healer, Thing(kHealingPotion));
+  Monster* healer = Neighbour(kHealerMonster, kAttitudePeaceful);
+  Throw(healer, Thing(kPotionOfHealing));
   const std::string said = Messages();
   EXPECT_TRUE(Contains(said, "Be careful! You might break this useful item!")) << said;
   EXPECT_TRUE(Contains(said, "pockets the")) << said;
-  EXPECT_EQ(Here(healer, kHealingPotion), 0);
+  EXPECT_EQ(Here(healer, kPotionOfHealing), 0);
 }
 
 TEST_F(ItemReactionTest, TheGloveSlapIsAskedOncePerThrowAndOnlyOfAHighDuelist) {
@@ -225,7 +201,7 @@ TEST_F(ItemReactionTest, TheGloveSlapIsAskedOncePerThrowAndOnlyOfAHighDuelist) {
 }
 
 TEST_F(ItemReactionTest, SeedsAreCountedInPortionsOfThirty) {
-  Monster* farmer = Neighbour(kKindFarmer, kAttitudeStandard);
+  Monster* farmer = Neighbour(kFarmerMonster, kAttitudeStandard);
   const int start = Game.Misc.alignment;
   Give(farmer, Thing(kHerbSeed, 45));
   EXPECT_EQ(Game.SeedsGivenToFarmers, 45);
@@ -260,32 +236,32 @@ TEST_F(ItemReactionTest, TheCroneTakesOnlyWhatHerQuestAsksFor) {
   EXPECT_EQ(Here(crone, kBone), 1);
   EXPECT_NE(GetItemListAt(crone->x, crone->y)->next->item->flags & kItemReward, 0u);
   EXPECT_EQ(Quests().OldCroneQuestState, 0);
-  Give(crone, Thing(kBoarSkull));
+  Give(crone, Thing(kGiantBoarSkull));
   EXPECT_EQ(Quests().OldCroneQuestState, 1);
-  EXPECT_EQ(Here(crone, kBoarSkull), 0);
+  EXPECT_EQ(Here(crone, kGiantBoarSkull), 0);
 
   Quests().OldCroneQuestState = 4;
-  std::unique_ptr<Item> empty_wand = Thing(kMonsterCreationWand);
+  std::unique_ptr<Item> empty_wand = Thing(kWandOfMonsterCreation);
   empty_wand->charges = 0;
   Give(crone, std::move(empty_wand));
   EXPECT_EQ(Quests().OldCroneQuestState, 4);
-  EXPECT_EQ(Here(crone, kMonsterCreationWand), 1);
+  EXPECT_EQ(Here(crone, kWandOfMonsterCreation), 1);
 }
 
 TEST_F(ItemReactionTest, TheTinyGirlMournsHerDogOnceAndIsShockedByAThrownCorpse) {
-  Monster* girl = Neighbour(kKindTinyGirl, kAttitudePeaceful);
+  Monster* girl = Neighbour(kTinyGirl, kAttitudePeaceful);
   const int start = Game.Misc.alignment;
-  Throw(girl, Corpse(kKindCuteDog));
+  Throw(girl, Corpse(kCuteDog));
   EXPECT_TRUE(Contains(Messages(), "seems to be shocked."));
   EXPECT_EQ(Game.Misc.alignment, AlignmentAfter(start, {-5}));
-  EXPECT_EQ(Here(girl, kCorpseKind), 1);
+  EXPECT_EQ(Here(girl, kCorpse), 1);
 
   const int before = Game.Misc.alignment;
-  Give(girl, Corpse(kKindCuteDog));
+  Give(girl, Corpse(kCuteDog));
   EXPECT_EQ(Quests().TinyGirlQuestState, 4);
   EXPECT_EQ(Game.Misc.alignment, AlignmentAfter(before, {600}));
   const int after = Game.Misc.alignment;
-  Give(girl, Corpse(kKindCuteDog));
+  Give(girl, Corpse(kCuteDog));
   EXPECT_EQ(Quests().TinyGirlQuestState, 4);
   EXPECT_EQ(Game.Misc.alignment, after);
 }
@@ -294,11 +270,11 @@ TEST_F(ItemReactionTest, TheMadMinstrelLeavesCursedScrollsOnlyWhenSeen) {
   for (const bool seen : {true, false}) {
     SCOPED_TRACE(seen ? "seen" : "unseen");
     Game.LibrarianTomeState = 0;
-    Monster* minstrel = Neighbour(kKindMadMinstrel, kAttitudePeaceful);
+    Monster* minstrel = Neighbour(kMadMinstrel, kAttitudePeaceful);
     if (!seen) MakeMonsterInvisible(minstrel, 100);
     Give(minstrel, Thing(kWeirdTome));
     EXPECT_EQ(Game.LibrarianTomeState, 1);
-    EXPECT_EQ(AtPC(kCorruptionRemoval), seen ? 5 : 0);
+    EXPECT_EQ(AtPC(kScrollOfCorruptionRemoval), seen ? 5 : 0);
     if (seen) {
       EXPECT_EQ(GetItemListAt(Game.Vitals.x, Game.Vitals.y)->next->item->status, 0);
     }
@@ -311,24 +287,24 @@ TEST_F(ItemReactionTest, TheAncientSageGivesHisWeaponOnceAndNeverToAChaoticPC) {
   Monster* sage = Neighbour(kAncientSage, kAttitudePeaceful);
   Game.Misc.alignment = kChaoticAlignment;
   Give(sage, Thing(kCrumpledScroll));
-  EXPECT_EQ(Here(sage, kTrident), 0);
+  EXPECT_EQ(Here(sage, kTridentOfTheRedRooster), 0);
   EXPECT_EQ(Here(sage, kCrumpledScroll), 1);
   EXPECT_EQ(Game.PCDeedsFlags & kDeedSageWeaponGiven, 0);
 
   Game.Misc.alignment = 0;
   Give(sage, Thing(kCrumpledScroll));
-  EXPECT_EQ(Here(sage, kTrident), 1);
+  EXPECT_EQ(Here(sage, kTridentOfTheRedRooster), 1);
   EXPECT_NE(Game.PCDeedsFlags & kDeedSageWeaponGiven, 0);
   Give(sage, Thing(kCrumpledScroll));
   EXPECT_TRUE(Contains(Messages(), "I did what I could."));
-  EXPECT_EQ(Here(sage, kTrident), 1);
+  EXPECT_EQ(Here(sage, kTridentOfTheRedRooster), 1);
 }
 
 TEST_F(ItemReactionTest, UltraHealingOfAnyStatusCuresARabidDog) {
   for (const int status : {0, 1, 2}) {
     SCOPED_TRACE(status);
     Monster* dog = Neighbour(kRabidDog, kAttitudeStandard);
-    std::unique_ptr<Item> potion = Thing(kUltraHealing);
+    std::unique_ptr<Item> potion = Thing(kPotionOfUltraHealing);
     potion->status = status;
     Give(dog, std::move(potion));
     const Monster* cured = GetMonsterAt(kEastX, kEastY);
@@ -353,7 +329,7 @@ TEST_F(ItemReactionTest, ALandingItemBreaksOrLiesThereMarkedAsAReward) {
   int kept = 0;
   for (int k = 0; k < 100; ++k) {
     ClearCapturedMessages();
-    LandThrownItem(kEastX, kEastY, Thing(kHealingPotion));
+    LandThrownItem(kEastX, kEastY, Thing(kPotionOfHealing));
     const bool broke = Contains(Messages(), "is destroyed upon impact!");
     const ItemListNode* pile = GetItemListAt(kEastX, kEastY);
     const bool lies = pile != nullptr && pile->next != nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/statue_fixture.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kKickKind = 1;   // answers a kick
 constexpr int kWaitKind = 33;  // answers a wait
 constexpr int kPortraitKind = 149;
-constexpr int kRock = 53;
 
 TEST_F(StatueTest, KindIsPlacedOnceAGameEvenAfterItIsGone) {
   EXPECT_EQ(PlaceMagicStatue(12, 3, kWaitKind), 1);

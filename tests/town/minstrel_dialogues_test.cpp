@@ -12,7 +12,9 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "data/minstrel_songs.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "state/item_record.h"
@@ -28,12 +30,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kMadMinstrel = 320;
-constexpr int kGhostLibrarian = 338;
-constexpr int kAssassinPrince = 381;
-constexpr int kQuicklingBard = 382;
-constexpr int kBlackRuneCoveredDagger = 613;
-constexpr int kWeirdTome = 670;
 constexpr int kSlayFilkQuest = 22;
 constexpr const char* kPressSpace = "[Press SPACE to continue]";
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "character/alignment.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "magic/potion_kinds.h"
@@ -29,14 +31,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kPriest = 99;
-constexpr int kDyingSage = 175;
-constexpr int kEternalGuardian = 300;
-constexpr int kOracle = 368;
-constexpr int kPaladinOfOrder = 468;
-constexpr int kMonkOfOrder = 469;
-constexpr int kBishopOfOrder = 470;
-constexpr int kRingOfTheHighKings = 453;
 constexpr int64_t kLawfulAlignment = 2000;
 constexpr int64_t kNeutralAlignment = 0;
 constexpr int64_t kChaoticAlignment = -2000;
@@ -213,16 +207,16 @@ TEST_F(OrderDialoguesTest, AnOlderPCIsNotSentToTheArena) {
 
 TEST_F(OrderDialoguesTest, ThePriestNamesOnePotionKindPerTalkInHisOrder) {
   Game.Misc.alignment = kLawfulAlignment;
-  Monster* priest = Neighbour(kPriest, kAttitudePeaceful);
+  Monster* priest = Neighbour(kPriestMonster, kAttitudePeaceful);
   ASSERT_EQ(GetMonsterAlignment(priest), kLawfulGroup);
   TalkToPriest(priest);
   EXPECT_TRUE(Contains(Messages(), "Return here when ye hast shown more devotion to "));
 
   AddPCGodFavor(20000);
   ASSERT_GT(GodFavorLevel(), 0);
-  const int order[] = {kCurePoisonPotion, kHealingPotion, kExtraHealingPotion,
-                       kUltraHealingPotion};
-  for (int kind : {kUltraHealingPotion, kHealingPotion, kCurePoisonPotion, kExtraHealingPotion}) {
+  const int order[] = {kPotionOfCurePoison, kPotionOfHealing, kPotionOfExtraHealing,
+                       kPotionOfUltraHealing};
+  for (int kind : {kPotionOfUltraHealing, kPotionOfHealing, kPotionOfCurePoison, kPotionOfExtraHealing}) {
     SetItemTypeKnown(kind, false);
     AddItemToBackpack(test::Stack(kind, 1));
   }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "items/item_list.h"
@@ -21,7 +22,6 @@ namespace varn {
 namespace {
 
 constexpr uint32_t kLevelFlagPools = 0x20;
-constexpr int kGoldenBall = 477;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -9,6 +9,7 @@
 #include "character/alignment.h"
 #include "character/player_character.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
@@ -19,8 +20,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kAmuletOfBalance = 429;
 
 class PrayerTest : public CommandTest {
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/monster_kinds.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
 #include "records/game_log.h"
@@ -34,7 +35,6 @@ constexpr const char* kCavesOfChaos =
 constexpr const char* kBringHotzenplotz =
     "The sheriff in Vezavoz wants you to bring Hotzenplotz, the crime lord of the bandit hideout, "
     "to justice.";
-constexpr int kKindDementedRatling = 359;
 
 class QuestScreenTest : public test::TownTest {
  protected:
@@ -136,14 +136,14 @@ TEST_F(QuestScreenTest, TheWordsOfAGiverMakeHisLines) {
        "A strange ratling asked you to bring one more artifact to him."},
       {"seven artifacts wanted", [] { Quests().RatlingArtifactsWanted = 7; },
        "A strange ratling asked you to bring 7 more artifacts to him."},
-      {"the ratling dead", [] { Quests().RatlingArtifactsWanted = 7, Die(kKindDementedRatling, true); },
+      {"the ratling dead", [] { Quests().RatlingArtifactsWanted = 7, Die(kDementedRatling, true); },
        nullptr},
-      {"the elder dead", [] { Quests().VezavozElderQuestGiven = 1, Die(kKindVillageElder, false); },
+      {"the elder dead", [] { Quests().VezavozElderQuestGiven = 1, Die(kVillageElder, false); },
        nullptr},
       {"the crime lord slain by the PC",
-       [] { Quests().SheriffHotzenplotzState = 0, Die(kKindCrimeLord, true); }, kBringHotzenplotz},
+       [] { Quests().SheriffHotzenplotzState = 0, Die(kCrimeLord, true); }, kBringHotzenplotz},
       {"the crime lord dead by another hand",
-       [] { Quests().SheriffHotzenplotzState = 1, Die(kKindCrimeLord, false); }, nullptr},
+       [] { Quests().SheriffHotzenplotzState = 1, Die(kCrimeLord, false); }, nullptr},
       {"the sheriff paid", [] { Quests().SheriffHotzenplotzState = 2; }, nullptr},
       {"the old crone's skull",
        [] { Quests().OldCroneQuestState = 0; },
@@ -168,13 +168,13 @@ TEST_F(QuestScreenTest, TheWordsOfAGiverMakeHisLines) {
 TEST_F(QuestScreenTest, TheAncientDwarfsStepNamesItsTargetUntilHeDies) {
   EndJourney();
   Quests().ElderQuestState = 0;
-  Quests().ElderQuestWords[kElderSlayTargetWord] = kKindCrimeLord;
+  Quests().ElderQuestWords[kElderSlayTargetWord] = kCrimeLord;
   std::string page = Page();
   EXPECT_TRUE(Contains(page, "Quests of the ancient dwarf")) << page;
   EXPECT_TRUE(Contains(page, "Then ancient dwarf asked you to kill ")) << page;
   EXPECT_FALSE(Contains(page, "%s")) << page;
   // His death ends the steps he gave.
-  Die(kKindAncientDwarf, true);
+  Die(kAncientDwarf, true);
   EXPECT_EQ(Page(), std::string(kNoQuests) + " ");
 }
 

@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "data/quest_table.h"
 #include "items/item_list.h"
 #include "monsters/kill_credit.h"
@@ -282,12 +283,6 @@ class QuestKillTest : public QuestsTest {
   }
 };
 
-constexpr int kOgre = 23;
-constexpr int kGreaterDaemon = 64;
-constexpr int kFrostGiantJarl = 247;
-constexpr int kChaosDiplomat = 429;
-constexpr int kSeraphimOfOrder = 466;
-
 int32_t& ElderWord(int index) { return Quests().ElderQuestWords[index]; }
 
 // The ancient dwarf's step in progress, with the variant its quest took.
@@ -315,33 +310,33 @@ TEST_F(QuestKillTest, EveryQuestEndedByAKillIsAnnouncedAndRewardedOnce) {
   const Case cases[] = {
       {1, kOgre, [&](Monster* m) { ElderStep(2, 0); mark(m); }, ogres, 1, 0, 250},
       {2, kGreaterDaemon, [&](Monster* m) { ElderStep(4, 0); mark(m); }, step_done, 0, 1, 200},
-      {11, kKindMasterNecromancer, nothing, []() -> int32_t& { return Quests().NecromancerSlain; },
+      {11, kMasterNecromancer, nothing, []() -> int32_t& { return Quests().NecromancerSlain; },
        0, 1, 250},
       // The berserker at the grave was the last deed the spirit waited for.
-      {12, kKindUndeadBerserker, [](Monster*) { Quests().NecromancerSlain = 1; },
+      {12, kUndeadChaosDwarvenBerserker, [](Monster*) { Quests().NecromancerSlain = 1; },
        []() -> int32_t& { return Quests().DovadQuestState; }, 1, 2, 300},
-      {13, kKindGreaterWhiteUnicorn, nothing,
+      {13, kGreaterWhiteUnicorn, nothing,
        []() -> int32_t& { return Quests().UnicornQuestState; }, 5, 7, 500},
       {14, kChaosDiplomat, nothing, []() -> int32_t& { return Quests().IceQueenQuestState; }, 5, 5,
        0},
-      {15, kKindCrimeLord, nothing, []() -> int32_t& { return Quests().IceQueenQuestState; }, 6, 7,
+      {15, kCrimeLord, nothing, []() -> int32_t& { return Quests().IceQueenQuestState; }, 6, 7,
        25},
-      {16, kKindHealer, nothing, []() -> int32_t& { return Quests().CrimeLordHealerState; }, 0, 1,
+      {16, kHealerMonster, nothing, []() -> int32_t& { return Quests().CrimeLordHealerState; }, 0, 1,
        100},
       {17, kFrostGiantJarl, [](Monster* m) { m->special_role = 2; },
        []() -> int32_t& { return Quests().IceQueenQuestState; }, 1, 4, 3000},
       {25, kOgre, [](Monster*) { ElderStep(0, 0); }, step_done, 0, 1, 0},
       {26, kOgre, [](Monster*) { ElderStep(1, 1); }, step_done, 0, 1, 0},
       {27, kOgre, [](Monster*) { ElderStep(3, 0); }, step_done, 0, 1, 0},
-      {31, kKindDruid, [](Monster*) { Quests().ArtificerQuestState = 1; },
+      {31, kDruidMonster, [](Monster*) { Quests().ArtificerQuestState = 1; },
        []() -> int32_t& { return Quests().VillageDruidSlain; }, 0, 1, 500},
       {32, kSeraphimOfOrder, nothing, []() -> int32_t& { return Quests().ArtificerQuestState; }, 5,
        5, 10000},
-      {33, kKindMasterThief, nothing,
+      {33, kMasterThief, nothing,
        []() -> int32_t& { return Quests().SheriffMasterThiefState; }, 1, 1, 200},
-      {34, kKindAncientDwarf, [](Monster*) { Quests().ArtificerQuestState = 3; },
+      {34, kAncientDwarf, [](Monster*) { Quests().ArtificerQuestState = 3; },
        []() -> int32_t& { return Quests().AncientDwarfSlain; }, 0, 1, 1000},
-      {35, kKindBlackDruid, nothing, []() -> int32_t& { return Quests().DruidQuestStage; }, 1, 2,
+      {35, kBlackDruid, nothing, []() -> int32_t& { return Quests().DruidQuestStage; }, 1, 2,
        250},
   };
   for (const Case& c : cases) {
@@ -395,13 +390,13 @@ TEST_F(QuestKillTest, TheHealerAndTheMasterThiefCountOnlyForTheErrandsThatAskFor
     int64_t experience;
   };
   const Case cases[] = {
-      {"healer nobody asked for", kKindHealer, &QuestWords::CrimeLordHealerState, -1, true, -1,
+      {"healer nobody asked for", kHealerMonster, &QuestWords::CrimeLordHealerState, -1, true, -1,
        -1, 0},
-      {"healer slain by a companion", kKindHealer, &QuestWords::CrimeLordHealerState, 0, false,
+      {"healer slain by a companion", kHealerMonster, &QuestWords::CrimeLordHealerState, 0, false,
        16, 0, 0},
-      {"master thief without a bounty", kKindMasterThief, &QuestWords::SheriffMasterThiefState, 0,
+      {"master thief without a bounty", kMasterThief, &QuestWords::SheriffMasterThiefState, 0,
        true, -1, 0, 0},
-      {"master thief slain by a companion", kKindMasterThief,
+      {"master thief slain by a companion", kMasterThief,
        &QuestWords::SheriffMasterThiefState, 1, false, 33, 1, 200},
   };
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "character/alignment.h"
+#include "data/item_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
@@ -20,11 +21,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kRationKind = 21;
-constexpr int kHerbKind = 177;
-constexpr int kFriedBatKind = 254;
-constexpr int kGold = 37;
 
 class SacrificeTest : public CommandTest {
  protected:
@@ -42,7 +38,7 @@ class SacrificeTest : public CommandTest {
 };
 
 TEST_F(SacrificeTest, ARationIsWorthAThirdOfItsNourishment) {
-  std::unique_ptr<Item> ration = Stack(kRationKind, 1);
+  std::unique_ptr<Item> ration = Stack(kIronRation, 1);
   const int64_t n = ItemNutrition(ration.get());
   const int64_t worth = std::max<int64_t>(1, 3 * n / 2 / 5);
   EXPECT_EQ(SacrificeRaceFactor(ration.get()), 80);  // not a human's preferred gift
@@ -52,8 +48,8 @@ TEST_F(SacrificeTest, ARationIsWorthAThirdOfItsNourishment) {
 }
 
 TEST_F(SacrificeTest, TheGodsTireOfHerbs) {
-  std::unique_ptr<Item> herbs = Stack(kHerbKind, 15);
-  std::unique_ptr<Item> one = Stack(kHerbKind, 1);
+  std::unique_ptr<Item> herbs = Stack(kStomafilliaHerb, 15);
+  std::unique_ptr<Item> one = Stack(kStomafilliaHerb, 1);
   const int64_t base = ItemNutrition(one.get()) != 0 ? 3 * ItemNutrition(one.get()) : 4 * ItemValue(one.get());
   EXPECT_EQ(SacrificeItem(herbs.get(), 0, 0), 1);
   EXPECT_EQ(Game.HerbsSacrificed, 15);
@@ -67,7 +63,7 @@ TEST_F(SacrificeTest, TheGodsTireOfHerbs) {
 }
 
 TEST_F(SacrificeTest, TheRatlingTradersSnacksAreAnInsult) {
-  AddItemToBackpack(Stack(kFriedBatKind, 2));
+  AddItemToBackpack(Stack(kFriedBat, 2));
   Game.Misc.GodFavor[kNeutralGroup] = 1000;
   Type("a     ");  // the item, then past the god's voice
   SacrificeCommand();
@@ -81,7 +77,7 @@ TEST_F(SacrificeTest, TheRatlingTradersSnacksAreAnInsult) {
 
 TEST_F(SacrificeTest, AnOfferingCanTurnAnAltarToTheGiversGod) {
   SetAltarAlignment(1000);  // lawful, just
-  std::unique_ptr<Item> gold = Stack(kGold, 10000);
+  std::unique_ptr<Item> gold = Stack(kGoldPiece, 10000);
   EXPECT_EQ(SacrificeItem(gold.get(), 0, 0), 1);
   const std::string told = Messages();
   EXPECT_NE(told.find("Onn and Istaria seem to be quarreling for supremacy!"), std::string::npos) << told;
@@ -101,10 +97,10 @@ TEST_F(SacrificeTest, WithNothingToGiveBesideTheAltarThePCCouldOfferOnlyItself) 
 
 TEST_F(SacrificeTest, ItemsNeedTheAltarUnderfoot) {
   PlacePC(21, 5);
-  AddItemToBackpack(Stack(kRationKind, 1));
+  AddItemToBackpack(Stack(kIronRation, 1));
   SacrificeCommand();
   EXPECT_EQ(Messages(), "You need to find an altar to make a proper sacrifice.");
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), kRationKind), 1);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kIronRation), 1);
 }
 
 }  // namespace

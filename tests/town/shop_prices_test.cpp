@@ -3,7 +3,9 @@
 // file may bring, and the saturation of huge stacks.
 #include <gtest/gtest.h>
 
+#include "data/item_kinds.h"
 #include "data/item_table.h"
+#include "data/monster_kinds.h"
 #include "items/item_list.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -17,8 +19,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kPotionOfBlindness = 307;  // worth 30 gold pieces
-constexpr int kAmuletOfResurrection = 737;
 constexpr int kMistElf = 10;
 constexpr int kDwarf = 5;
 constexpr int kRatling = 11;
@@ -128,7 +128,7 @@ TEST_F(ShopPrices, ThePCWhoKillsZuduvizHeadsTheThievesGuildAndPaysItsHeadsPrice)
   EXPECT_EQ(ItemShopPrice(potion_.get()), 3 * 1008);
 
   Floor(40, 12, 42, 12);
-  Monster* zuduviz = CreateMonster(kKindMasterThief);
+  Monster* zuduviz = CreateMonster(kMasterThief);
   SetMonsterName(zuduviz, "Zuduviz");
   ASSERT_EQ(PlaceMonster(41, 12, zuduviz), zuduviz);
   PCKilledMonster(zuduviz);

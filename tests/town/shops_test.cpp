@@ -9,6 +9,7 @@
 
 #include "character/alignment.h"
 #include "character/skills.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/keymap.h"
@@ -34,9 +35,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kMapFragmentKind = 823;
-constexpr int kAmuletOfResurrectionKind = 737;
 
 class ShopTest : public test::LevelTest {
  protected:
@@ -230,7 +228,7 @@ TEST_F(ShopTest, TheGuaranteedShopSellsTheMapFragmentOnce) {
   EXPECT_EQ(Keeper()->base_kind, -2 - kDwarf);
   int fragments = 0;
   ForEachWare(KeeperRoom(), [&](int, int, const Item* item) {
-    fragments += item->id == kMapFragmentKind;
+    fragments += item->id == kAntediluvianDwarvenMapFragment;
     EXPECT_EQ(item->known, 1);
     EXPECT_NE(item->flags & kItemFixture, 0u);
   });
@@ -291,8 +289,8 @@ TEST_F(ShopTest, RestockingAddsWaresOutOfThePCsRoomAndNeverTheSpecials) {
   RestockShop(keeper, keeper->x, keeper->y);
   EXPECT_GT(CountWares(room), 0);
   ForEachWare(room, [](int, int, const Item* item) {
-    EXPECT_NE(item->id, kMapFragmentKind);
-    EXPECT_NE(item->id, kAmuletOfResurrectionKind);
+    EXPECT_NE(item->id, kAntediluvianDwarvenMapFragment);
+    EXPECT_NE(item->id, kAmuletOfResurrection);
     EXPECT_EQ(item->unpaid, 1);
   });
   // An empty shop gets many wares at once: the tags change with them.

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "data/short_dialogue_lines.h"
 #include "items/equipment.h"
@@ -24,16 +26,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kDwarvenMystic = 102;
-constexpr int kCatLord = 107;
-constexpr int kBigCasinoGuard = 109;
-constexpr int kDwarvenInnkeeper = 130;
-constexpr int kBeggar = 312;
-constexpr int kSwordsman = 185;
-constexpr int kRingOfTheMasterCat = 204;
-constexpr int kDwarvenRuneAxe = 196;
-constexpr int kBoozePotion = 64;
-constexpr int kRingOfIce = 234;
 constexpr int64_t kLawfulAlignment = 2000;
 constexpr int64_t kChaoticAlignment = -2000;
 
@@ -47,7 +39,7 @@ class ShortDialoguesTest : public test::TalkTest {
 
 TEST_F(ShortDialoguesTest, SixAlesTellTheRumoursInOrderAndTheSeventhAFortune) {
   Monster* innkeeper = Neighbour(kDwarvenInnkeeper, kAttitudePeaceful);
-  AddItemToBackpack(test::Stack(kGoldPieceKind, 7));
+  AddItemToBackpack(test::Stack(kGoldPiece, 7));
   for (int ale = 0; ale < kInnRumourCount; ++ale) {
     Type("y");
     TalkToDwarvenInnkeeper(innkeeper);
@@ -169,7 +161,7 @@ TEST_F(ShortDialoguesTest, TheBeggarTellsOneFortuneForEveryGift) {
     EXPECT_EQ(beggar->flags & kMonsterOneTimeEvent, 0u);
   }
   // His potion comes once at most.
-  const Item* booze = FindItemOfTypeAt(kBoozePotion, kEastX, kEastY);
+  const Item* booze = FindItemOfTypeAt(kPotionOfBooze, kEastX, kEastY);
   ASSERT_NE(booze, nullptr);
   EXPECT_EQ(CountItemsAt(kEastX, kEastY), 1);
   EXPECT_EQ(booze->status, 0);

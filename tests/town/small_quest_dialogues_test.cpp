@@ -9,6 +9,8 @@
 #include <string>
 
 #include "character/alignment.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
@@ -19,17 +21,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kArenaMaster = 127;
-constexpr int kRatlingRebel = 129;
-constexpr int kDementedRatling = 359;
-constexpr int kOldCrone = 369;
-constexpr int kBurlyAdventurer = 371;
-constexpr int kTinyGirl = 375;
-constexpr int kCuteDog = 376;
-
-constexpr int kScrollOfPeace = 506;
-constexpr int kMedalOfChaos = 582;
 
 constexpr int64_t kNeutral = 0;
 constexpr int64_t kChaotic = -2000;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "character/chaos_powers.h"
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "data/magic_statue_table.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr uint32_t kLevelFlagMagicStatue = 0x2000;
 constexpr int kStatueX = 21;
 constexpr int kStatueY = 5;
-constexpr int kGold = 37;
-constexpr int kRock = 53;
-constexpr int kWandOfDigging = 90;
-constexpr int kWandOfCold = 365;
 constexpr int kFireBolt = 2;
 
 bool Has(const std::string& text, const std::string& part) {
@@ -177,7 +174,7 @@ TEST_F(KickedStatueTest, GoldStatueTurnsTheItemsAroundItIntoTheirWeightInGold) {
   }
   Kick();
   EXPECT_EQ(test::PiecesOfKind(GetItemListAt(22, 6), kWandOfDigging), 0);
-  EXPECT_EQ(test::PiecesOfKind(GetItemListAt(22, 6), kGold), weight);
+  EXPECT_EQ(test::PiecesOfKind(GetItemListAt(22, 6), kGoldPiece), weight);
 }
 
 TEST_F(KickedStatueTest, SummoningStatuesWithoutRoomStillSpendOrVanish) {

@@ -5,6 +5,7 @@
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
 #include "items/item_list.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/statue_fixture.h"
@@ -14,10 +15,6 @@
 
 namespace varn::test {
 namespace {
-
-constexpr int kGoldPieces = 37;
-constexpr int kRock = 53;
-constexpr int kLute = 81;
 
 using StatueWaitTest = StatueTest;
 using StatuePrayerTest = StatueTest;
@@ -220,7 +217,7 @@ TEST_F(StatuePrayerTest, GiftsComeAsTheStatueSays) {
   RemoveMagicStatue();
   StatueUnderPC(14);
   PrayAtStatue();
-  const int64_t gold = PiecesOfKind(GetItemListAt(Game.Vitals.x, Game.Vitals.y), kGoldPieces);
+  const int64_t gold = PiecesOfKind(GetItemListAt(Game.Vitals.x, Game.Vitals.y), kGoldPiece);
   EXPECT_GE(gold, 5000);
   EXPECT_LT(gold, 10000);
 

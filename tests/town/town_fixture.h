@@ -20,6 +20,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
@@ -133,7 +135,7 @@ class TownTest : public testing::Test {
 
   // A shopkeeper of the race (RaceIndex order) on free floor at (x, y).
   static Monster* Keeper(int race, int x, int y) {
-    Monster* keeper = CreateMonster(kKindShopkeeper);
+    Monster* keeper = CreateMonster(kShopkeeper);
     keeper->base_kind = -2 - race;
     keeper->attitude = kAttitudePeaceful;
     EXPECT_EQ(PlaceMonster(x, y, keeper), keeper);
@@ -161,7 +163,7 @@ class TownTest : public testing::Test {
     return item;
   }
 
-  static void GiveGold(int64_t pieces) { AddItemToBackpack(Plain(kGoldPieceKind, pieces)); }
+  static void GiveGold(int64_t pieces) { AddItemToBackpack(Plain(kGoldPiece, pieces)); }
 
   static int64_t Gold() {
     const Item* gold = GetBackpackGold();

@@ -9,6 +9,8 @@
 
 #include "character/status.h"
 #include "core/directions.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "monsters/monster_experience.h"
 #include "state/game_state.h"
@@ -16,14 +18,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kRatlingTrader = 128;
-constexpr int kRatlingDealer = 346;
-constexpr int kGreatGrayWyrm = 473;
-constexpr int kEterniumGolem = 390;
-constexpr int kGoblin = 0;
-constexpr int kFatWorm = 256;
-constexpr int kClimbingSet = 522;
 
 class TradersTest : public test::TrainerTest {};
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/configuration.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "state/item_record.h"
 #include "monsters/boss_monsters.h"
@@ -40,7 +41,7 @@ class TrainerTest : public CommandTest {
     return monster;
   }
 
-  static void GiveGold(int64_t pieces) { AddItemToBackpack(Stack(kGoldPieceKind, pieces)); }
+  static void GiveGold(int64_t pieces) { AddItemToBackpack(Stack(kGoldPiece, pieces)); }
 
   static bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

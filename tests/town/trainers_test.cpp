@@ -10,6 +10,8 @@
 
 #include "character/experience.h"
 #include "character/skills.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "monsters/monster_creation.h"
@@ -19,14 +21,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kWeaponmaster = 101;
-constexpr int kMasterThief = 318;
-constexpr int kHealer = 307;
-constexpr int kCarpenter = 321;
-constexpr int kThievesPicks = 23;
-constexpr int kOldBarbarian = 363;
-constexpr int kGoblin = 0;
 
 class TrainersTest : public test::TrainerTest {};
 
@@ -53,7 +47,7 @@ TEST(WeaponmasterMarks, GoldBuysMarksStageByStage) {
 }
 
 TEST_F(TrainersTest, TheWeaponmasterTurnsTuitionIntoExercise) {
-  Monster* master = Partner(kWeaponmaster);
+  Monster* master = Partner(kDwarvenWeaponmaster);
   Game.Attributes.base[kStrength] = 15;
   GiveGold(1600);
   Type("S1500\n");
@@ -71,7 +65,7 @@ TEST_F(TrainersTest, TheWeaponmasterTurnsTuitionIntoExercise) {
 }
 
 TEST_F(TrainersTest, TheHealerSavesHerHealingsForThePCInNeed) {
-  Monster* healer = Partner(kHealer);
+  Monster* healer = Partner(kHealerMonster);
   Type("H");
   TalkToHealer(healer);
   EXPECT_TRUE(Has(Messages(), "You should save the favor for a time when I'll be able to help you."));

@@ -13,6 +13,8 @@
 #include "character/attributes.h"
 #include "character/skills.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
@@ -32,17 +34,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kVillageElder = 297;
-constexpr int kDruid = 285;
-constexpr int kSheriff = 319;
-constexpr int kCrimeLord = 316;
-constexpr int kMadDoctor = 325;
-constexpr int kMasterThief = 318;
-constexpr int kGoblin = 0;
-constexpr int kWandOfCold = 365;
-constexpr int kSpellbook = 88;
-constexpr int kHornedHelmet = 26;
 
 class VezavozTest : public test::TrainerTest {
  protected:
@@ -129,7 +120,7 @@ TEST_F(VezavozTest, TheElderWinsBetterPricesFromTheAttendedShop) {
 }
 
 TEST_F(VezavozTest, TheDruidSpeaksOfTheWeatherAndSendsChampionsToThePark) {
-  Monster* druid = Partner(kDruid);
+  Monster* druid = Partner(kDruidMonster);
   struct Case {
     int day;
     const char* line;  // null: no word on the weather
@@ -161,7 +152,7 @@ TEST_F(VezavozTest, TheDruidSpeaksOfTheWeatherAndSendsChampionsToThePark) {
 }
 
 TEST_F(VezavozTest, TheDruidsRewardForKeethrax) {
-  Monster* druid = Partner(kDruid);
+  Monster* druid = Partner(kDruidMonster);
   Quests().DruidQuestGiven = 2;
   Quests().DruidQuestStage = 2;
   // Knowledge: herbalism first.
@@ -220,7 +211,7 @@ TEST_F(VezavozTest, TheMasterThiefsBountyIsPaidWhoeverKilledHim) {
   TalkToSheriff(sheriff);
   said = Messages();
   EXPECT_TRUE(Has(said, "Zuduviz has been vanquished!"));
-  EXPECT_EQ(PiecesOnPCSquare(kGoldPieceKind), 7000);
+  EXPECT_EQ(PiecesOnPCSquare(kGoldPiece), 7000);
   EXPECT_EQ(Quests().SheriffMasterThiefState, 2);
 }
 

@@ -10,6 +10,8 @@
 
 #include "character/attributes.h"
 #include "data/fortune_table.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "data/wilderness_dialogue_lines.h"
 #include "items/item_list.h"
 #include "monsters/kill_credit.h"
@@ -22,18 +24,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kGiantFrog = 9;
-constexpr int kGreatWaterDragon = 286;
-constexpr int kBabyWaterDragon = 287;
-constexpr int kFool = 294;
-constexpr int kGreaterWhiteUnicorn = 308;
-constexpr int kGreaterBlackUnicorn = 309;
-constexpr int kAmuletOfChaos = 202;
-constexpr int kGainAttributes = 106;
-constexpr int kBeautyPotion = 248;
-constexpr int kBeautyPendant = 293;
-constexpr int kBeautyDiadem = 334;
 
 class WildernessTest : public test::TrainerTest {
  protected:
@@ -96,8 +86,8 @@ TEST_F(WildernessTest, TheBlackUnicornPaysForTheWhitesDeath) {
   EXPECT_TRUE(Has(reward, "horn and some items appear before you."));
   EXPECT_TRUE(Has(reward, "You feel corrupted.")) << reward;
   EXPECT_EQ(PiecesOnPCSquare(kAmuletOfChaos), 1);
-  EXPECT_GE(PiecesOnPCSquare(kGainAttributes), 3);
-  EXPECT_LE(PiecesOnPCSquare(kGainAttributes), 9);
+  EXPECT_GE(PiecesOnPCSquare(kPotionOfGainAttributes), 3);
+  EXPECT_LE(PiecesOnPCSquare(kPotionOfGainAttributes), 9);
   EXPECT_EQ(Quests().UnicornQuestState, 10);
   EXPECT_LT(Game.Misc.alignment, -3000);
 }
@@ -283,10 +273,10 @@ TEST_F(WildernessTest, AKissGivesAWartOrAPrince) {
     ++princes;
     EXPECT_TRUE(Has(said, "transforms into a handsome human prince!")) << said;
     EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
-    EXPECT_GT(PiecesOnPCSquare(kGoldPieceKind), 0);
-    EXPECT_EQ(PiecesOnPCSquare(kBeautyPotion), 1);
-    EXPECT_EQ(PiecesOnPCSquare(kBeautyPendant), 1);
-    EXPECT_EQ(PiecesOnPCSquare(kBeautyDiadem), 1);
+    EXPECT_GT(PiecesOnPCSquare(kGoldPiece), 0);
+    EXPECT_EQ(PiecesOnPCSquare(kPotionOfBeauty), 1);
+    EXPECT_EQ(PiecesOnPCSquare(kPendantOfBeauty), 1);
+    EXPECT_EQ(PiecesOnPCSquare(kDiademOfBeauty), 1);
     EXPECT_EQ(GetPCBaseAttribute(kAppearance), 10);
   }
   // Three in four: 60.

@@ -15,6 +15,7 @@
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "data/lava_patterns.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -406,7 +407,7 @@ TEST_F(LevelKindExtras, TheTomeWaitsOnlyForANewcomer) {
     int y = 0;
     ASSERT_NE(FindItemOfKind(c.item, &x, &y), nullptr) << c.item;
     EXPECT_EQ(CountItemsOfKind(c.item == 738 ? 739 : 738), 0);
-    const Item* gold = FindItemOfTypeAt(kGoldPieceKind, x, y);
+    const Item* gold = FindItemOfTypeAt(kGoldPiece, x, y);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->pieces, 9016);
     const Monster* golem = GetMonsterAt(x, y);

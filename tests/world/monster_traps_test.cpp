@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_creation.h"
@@ -101,7 +102,6 @@ TEST_F(MonsterTrapTest, AKnownTeleportTrapCatchesAMonsterOnceInFourArrivals) {
 }
 
 TEST_F(MonsterTrapTest, APitOpensButNeverHurts) {
-  constexpr int kPitViper = 415;
   Game.SummoningTrapWord = -4;  // as in a new game
   for (int kind : {kTrapPit, kTrapSnakePit}) {
     const int snakes = CountMonstersOfType(kPitViper);
@@ -142,11 +142,11 @@ TEST_F(MonsterTrapTest, UnseenLightAndLooseBoardDoNothing) {
 }
 
 TEST_F(MonsterTrapTest, AGremlinInAWaterTrapMultipliesWhileThereIsRoom) {
-  Put(kKindGremlin, 42, 10);
+  Put(kGremlin, 42, 10);
   Trap(42, 10, 2);
   ExecuteMonsterTrapAt(42, 10);
   EXPECT_TRUE(Contains(Messages(), "multiplies!"));
-  EXPECT_GT(CountMonstersOfType(kKindGremlin), 1);
+  EXPECT_GT(CountMonstersOfType(kGremlin), 1);
   SetLiveMonsterCount(GetMaxMonstersForLevel());
   ExecuteMonsterTrapAt(42, 10);
   const std::string text = Messages();

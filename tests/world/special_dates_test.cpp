@@ -10,6 +10,7 @@
 #include "character/attributes.h"
 #include "character/status.h"
 #include "core/platform.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "state/ending_description.h"
@@ -19,8 +20,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kPotionOfBooze = 64;
 
 class SpecialDates : public test::CommandTest {
  protected:

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "data/item_kinds.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/keymap.h"
@@ -200,7 +201,7 @@ TEST_F(SpecialInhabitantsTest, ZuzaTakesTheForgeFeeOnlyInTheDwarvenCity) {
     PlaceFeature(40, 9, kFeatureForge);
     if (c.smith) PlaceMonster(41, 9, CreateMonster(331));
     while (BackpackIsNotEmpty()) DeleteItemFromBackpack(GetBackpackItem(0));
-    std::unique_ptr<Item> gold = CreateItem(kGoldPieceKind);
+    std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
     gold->pieces = c.gold;
     AddItemToBackpack(std::move(gold));
     smith_answers.clear();

@@ -16,6 +16,7 @@
 
 #include "core/directions.h"
 #include "core/failure.h"
+#include "data/item_kinds.h"
 #include "data/special_maps.h"
 #include "data/thieves_guild_blocks.h"
 #include "monsters/monster.h"
@@ -394,12 +395,11 @@ TEST_F(SpecialLevelTest, MapDetailsOfSinglePlaces) {
 // The guild vault's artifact square pays gold when the only artifact left
 // in the pool is the one no draw may give.
 TEST_F(SpecialLevelTest, TheGuildVaultPaysGoldWhenNoArtifactCanBeDrawn) {
-  constexpr int kNeverDrawnArtifact = 614;
   std::vector<std::pair<int, int>> weights;
   for (int kind = 0; kind < kItemKindCount; ++kind) {
     if (!IsArtifactType(kind)) continue;
     weights.emplace_back(kind, FrequencyOfType(kind));
-    SetFrequencyOfType(kind, kind == kNeverDrawnArtifact ? 1 : 0);
+    SetFrequencyOfType(kind, kind == kBlackRuneCoveredDaggerTwin ? 1 : 0);
   }
   RecomputeItemFrequencySums();
   ASSERT_TRUE(ArtifactsRemain());

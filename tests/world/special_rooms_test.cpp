@@ -12,6 +12,7 @@
 
 #include "core/text.h"
 #include "data/chamber_templates.h"
+#include "data/item_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
@@ -241,7 +242,7 @@ TEST_F(SpecialRoomsTest, TheTreasureVaultIsADoorlessRoomOfGoldWithItsRoyalGuardi
       if (wall) {
         EXPECT_FALSE(IsDoorTile(GetTile(x, y))) << x << "," << y;
       } else {
-        const Item* gold = FindItemOfTypeAt(kGoldPieceKind, x, y);
+        const Item* gold = FindItemOfTypeAt(kGoldPiece, x, y);
         ASSERT_NE(gold, nullptr) << x << "," << y;
         EXPECT_NE(gold->flags & kItemFixture, 0u);
       }

@@ -10,6 +10,7 @@
 
 #include "character/skills.h"
 #include "character/status.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -34,8 +35,6 @@ using test::MemorySource;
 using test::QuietFailure;
 
 constexpr int kBootsPart = 11;
-constexpr int kBootsOfLevitationKind = 782;
-constexpr int kTorchKind = 283;
 
 // The PC on lit floor at (40, 10), hidden trap kinds ready around it.
 class TrapTest : public LevelTest {
@@ -136,7 +135,7 @@ TEST_F(TrapTest, ACoveredPitStopsOneShortOfKillingAHealthyPC) {
 }
 
 TEST_F(TrapTest, ALevitatingPCNeverFalls) {
-  PutItemAtBodyPart(kBootsPart, CreateItem(kBootsOfLevitationKind));
+  PutItemAtBodyPart(kBootsPart, CreateItem(kBootsOfLevitation));
   for (int round = 0; round < 20; ++round) {
     Trap(40, 10, 0);
     ExecuteTrap(40, 10);
@@ -243,7 +242,7 @@ TEST_F(TrapTest, AWaterTrapDrenchesThePCAndMayPutOutItsTorches) {
                         {6, "The torch in your left hand is extinguished!"},
                         {14, "Your backup torch is extinguished!"}};
   for (const Slot& slot : slots) {
-    std::unique_ptr<Item> torch = CreateItem(kTorchKind);
+    std::unique_ptr<Item> torch = CreateItem(kTorch);
     torch->special = 500;
     torch->lit = 1;
     PutItemAtBodyPart(slot.body_part, std::move(torch));
@@ -276,7 +275,7 @@ TEST_F(TrapTest, AWaterTrapThatPutsOutTheTorchDarkensTheCorridorButNotTheRoom) {
   CarveRoom(41, 7, 7, 7);
   PlaceTile(41, 10, 7);
   PutPC(39, 10);
-  PutItemAtBodyPart(kRightHandPart, CreateItem(kTorchKind));
+  PutItemAtBodyPart(kRightHandPart, CreateItem(kTorch));
   Item* torch = GetItemAtBodyPart(kRightHandPart);
   torch->special = 500;
   torch->lit = 1;

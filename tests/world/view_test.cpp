@@ -14,6 +14,7 @@
 #include "character/burden_hunger_speed.h"
 #include "character/status.h"
 #include "core/directions.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
@@ -144,7 +145,6 @@ TEST_F(ViewTest, AnOpenLitLevelIsSeenUpToTheViewRadius) {
 }
 
 TEST_F(ViewTest, ACarriedLightShowsTheCorridorUntilItGoesOut) {
-  constexpr int kTorch = 283;
   Item* torch = Wear(kRightHandPart, kTorch, 1);
   PutPC(20, 12);
   UpdateView();
@@ -196,10 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(ViewTest, ABlessedNecklaceLetsABlindPCSeeItsNeighbours) {
-  constexpr int kSightNecklace = 235;
   Game.StatusCounters.blindness = 5;
   PutPC(20, 5);
-  Item* necklace = Wear(kNeckPart, kSightNecklace, 0, 1);
+  Item* necklace = Wear(kNeckPart, kNecklaceOfTheOrrim, 0, 1);
   UpdateView();
   EXPECT_FALSE(IsSquareInView(21, 5));
   necklace->status = 2;
@@ -276,14 +275,13 @@ TEST_F(ViewTest, AHiddenTrapIsNeverDrawn) {
 }
 
 TEST_F(ViewTest, ARememberedItemOnADarkSquareWaitsForLight) {
-  constexpr int kKind = 53;  // a rock
   PutPC(20, 12);
   UpdateView();
-  SetKnownItem(22, 12, kKind, 14, 0, 1, 1, 0);
+  SetKnownItem(22, 12, kRock, 14, 0, 1, 1, 0);
   EXPECT_EQ(GlyphAt(22, 12), ' ');
   SetTorchLit(22, 12);
   const SquareLook look = LookOfSquare(22, 12);
-  EXPECT_EQ(look.glyph, GlyphOfType(kKind));
+  EXPECT_EQ(look.glyph, GlyphOfType(kRock));
   EXPECT_EQ(look.color, 14);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/directions.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
@@ -19,8 +20,6 @@
 
 namespace varn {
 namespace {
-
-constexpr int kHoodedCloak = 75;
 
 class Weather : public test::CommandTest {
  protected:
