@@ -5,6 +5,9 @@
 # bench/*.sh prints.
 #
 #   bench/run_benchmarks.sh BUILD_DIR
+#
+# VARN_BENCH_OPTIONS adds options to every run (--benchmark_min_time=0.01 for
+# a quick look that every row is still printed).
 set -eu
 
 build=${1:-build/release}
@@ -12,13 +15,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
-for program in "$build"/bench/bench_*_bench; do
-  name=$(basename "$program")
+# One program holds every benchmark; each file's benchmarks run as a process
+# of their own, through the filter the build wrote for the file.
+while read -r name filter; do
   echo "running $name" >&2
-  "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  "$build/bench/varn_bench" --benchmark_filter="$filter" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=json --benchmark_out="$results/$name.json" \
-    --benchmark_out_format=json >/dev/null
-done
+    --benchmark_out_format=json ${VARN_BENCH_OPTIONS:-} </dev/null >/dev/null
+done <"$build/bench/varn_bench_filters.txt"
 
 python3 - "$results" <<'EOF'
 import glob, json, sys

@@ -101,6 +101,9 @@ class NewCharacter : public testing::Test {
     key_script.clear();
     SetKeySource({ScriptedKey, [] { return !key_script.empty(); }, [] {}});
     CreateWindows();
+    // A case that ended with text on the message line would leave the next
+    // one a line that waits for a key before its first message.
+    ResetMessageLine();
     SetMessageCapture(true);
     ClearCapturedMessages();
   }

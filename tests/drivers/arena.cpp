@@ -47,6 +47,7 @@
 #include "session/new_character.h"
 #include "session/turn_loop.h"
 #include "tests/drivers/arena_level.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "town/arena.h"
 #include "town/quests.h"
@@ -161,7 +162,7 @@ void ShowResult() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunArenaDriver(int argc, char** argv) {
   const varn::Settings settings = varn::ReadSettings(argc, argv);
   varn::test::StartLikeTheGame();
   varn::SetConfigValue("Hide_Speech_Bubbles", "true", true);

@@ -31,6 +31,7 @@
 #include "state/game_state.h"
 #include "session/turn_loop.h"
 #include "tests/drivers/arena_level.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "town/quests.h"
 #include "world/level_map.h"
@@ -126,7 +127,7 @@ void ShowResult(int duelist_serial, int charisma_before) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunArenaMasterDriver(int argc, char** argv) {
   const varn::Settings settings = varn::ReadSettings(argc, argv);
   varn::test::StartLikeTheGame();
   varn::SetConfigValue("Hide_Speech_Bubbles", "true", true);

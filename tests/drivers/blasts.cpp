@@ -52,6 +52,7 @@
 #include "state/game_state.h"
 #include "session/new_character.h"
 #include "state/turn_flags.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -547,7 +548,7 @@ void ShowResult(const std::string& messages, const std::string& facts) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunBlastsDriver(int argc, char** argv) {
   const std::string scene = argc > 1 ? argv[1] : "bonus";
   const std::map<std::string, std::function<std::string()>> scenes = {
       {"bonus", varn::BonusScene},         {"bounce", varn::BounceScene},

@@ -39,6 +39,7 @@
 #include "session/interaction_events.h"
 #include "session/new_character.h"
 #include "session/turn_loop.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
@@ -142,7 +143,7 @@ void ShowOutcome() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunChaosDriver(int argc, char** argv) {
   using namespace varn;
   const Settings settings = ReadSettings(argc, argv);
   test::StartLikeTheGame();

@@ -30,6 +30,7 @@
 #include "session/game_setup_screen.h"
 #include "session/game_setups.h"
 #include "state/game_state.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
 
@@ -119,7 +120,7 @@ void RunSlots() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunCharacterCreationDriver(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() != 1) {
     std::fprintf(stderr, "usage: varn_driver_character_creation <scene>\n");

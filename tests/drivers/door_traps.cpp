@@ -18,6 +18,7 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/new_character.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
@@ -84,7 +85,7 @@ void ShowBottomLine(const char* text) {
 }  // namespace
 }  // namespace varn
 
-int main() {
+int varn::test::RunDoorTrapsDriver(int, char**) {
   varn::test::StartLikeTheGame();
   varn::MakeCharacter();
   varn::SetGamePlaying(1);

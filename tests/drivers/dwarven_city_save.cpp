@@ -12,6 +12,7 @@
 #include "character/experience.h"
 #include "data/monster_kinds.h"
 #include "state/game_state.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "tests/drivers/scene_save.h"
 #include "state/tile_codes.h"
@@ -45,7 +46,7 @@ void WriteTheSave() {
 }  // namespace
 }  // namespace varn
 
-int main() {
+int varn::test::RunDwarvenCitySaveDriver(int, char**) {
   varn::test::StartLikeTheGame();
   varn::WriteTheSave();
   varn::test::EndLikeTheGame();

@@ -16,6 +16,7 @@
 #include "session/end_menu.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 
@@ -38,7 +39,7 @@ int RunScene(int end_state, int stopped, int kind) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunEndMenuDriver(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: varn_driver_end_menu <end state> <stopped> <level kind>\n");
     return 2;

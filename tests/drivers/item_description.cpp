@@ -33,6 +33,7 @@
 #include "magic/item_description.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -147,7 +148,7 @@ void ShowResult(const std::string& before, const Item* item) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunItemDescriptionDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   varn::test::StartLikeTheGame();
   varn::SetUpCharacterAndLevel();

@@ -39,6 +39,7 @@
 #include "items/item_list.h"
 #include "state/game_state.h"
 #include "session/startup.h"
+#include "tests/drivers/drivers.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -148,7 +149,7 @@ void RunItemPiles(int level_kind) {
 
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunItemPilesDriver(int argc, char** argv) {
   const int level_kind = argc > 1 ? std::atoi(argv[1]) : -1;
   varn::StartUp();
   varn::RunItemPiles(level_kind);

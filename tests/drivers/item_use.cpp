@@ -57,6 +57,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -219,7 +220,7 @@ void ShowResult() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunItemUseDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   varn::test::StartLikeTheGame();
   varn::TurnLoopActors actors;

@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "state/game_state.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
@@ -74,7 +75,7 @@ void ShowLevel(int row, int column, int seed) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunLevelDriver(int argc, char** argv) {
   int row = argc > 1 ? std::atoi(argv[1]) : 3;
   int column = argc > 2 ? std::atoi(argv[2]) : 0;
   int seed = argc > 3 ? std::atoi(argv[3]) : 1;

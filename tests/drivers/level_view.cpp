@@ -58,6 +58,7 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/startup.h"
+#include "tests/drivers/drivers.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -361,7 +362,7 @@ void Play() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunLevelViewDriver(int argc, char** argv) {
   const varn::Settings settings = varn::ReadSettings(argc, argv);
   varn::StartUp(settings);
   varn::MakeCharacter(settings);

@@ -19,6 +19,7 @@
 #include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 
 namespace varn {
@@ -97,7 +98,7 @@ void RunColorsScript() {
 }  // namespace
 }  // namespace varn
 
-int main(int argument_count, char** arguments) {
+int varn::test::RunMessagesDriver(int argument_count, char** arguments) {
   std::string script = argument_count > 1 ? arguments[1] : "more";
   varn::test::StartLikeTheGame();
   varn::SetCursorVisible(false);

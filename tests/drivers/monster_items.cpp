@@ -43,6 +43,7 @@
 #include "monsters/monster_items.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -294,7 +295,7 @@ void Show(const std::string& result, const std::string& told) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunMonsterItemsDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   if (scene != "pickup" && scene != "equip" && scene != "drink") {
     std::fprintf(stderr, "usage: varn_driver_monster_items pickup|equip|drink\n");

@@ -33,6 +33,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
+#include "tests/drivers/drivers.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/walk_tracking.h"
@@ -128,7 +129,7 @@ std::string RunCompanionsScene() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunMonstersDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   if (scene != "stack" && scene != "companions") {
     std::fprintf(stderr, "usage: varn_driver_monsters stack|companions\n");

@@ -24,6 +24,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "session/turn_loop.h"
 
@@ -61,7 +62,7 @@ void ShowResult() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunMultiTurnDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   if (scene != "interrupt" && scene != "die") {
     std::fprintf(stderr, "usage: varn_driver_multi_turn interrupt|die\n");

@@ -13,9 +13,10 @@
 #include <iterator>
 #include <string>
 
+#include "tests/drivers/drivers.h"
 #include "tests/session/old_save_layout.h"
 
-int main(int argument_count, char** arguments) {
+int varn::test::RunOldSaveDriver(int argument_count, char** arguments) {
   if (argument_count != 2) return 1;
   std::ifstream in(arguments[1], std::ios::binary);
   const std::string today{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

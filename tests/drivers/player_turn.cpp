@@ -98,6 +98,7 @@
 #include "session/new_character.h"
 #include "session/startup.h"
 #include "session/turn_loop.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
@@ -475,7 +476,7 @@ void ShowGameOver() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunPlayerTurnDriver(int argc, char** argv) {
   const varn::Settings settings = varn::ReadSettings(argc, argv);
   varn::test::StartLikeTheGame();
   for (const auto& [key, value] : settings.options) varn::SetConfigValue(key, value, true);

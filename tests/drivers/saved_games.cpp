@@ -47,6 +47,7 @@
 #include "session/saved_games.h"
 #include "session/startup.h"
 #include "session/temporary_levels.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "tests/drivers/scene_save.h"
 #include "tests/support/creation_keys.h"
@@ -173,7 +174,7 @@ void Crash() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunSavedGamesDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   if (scene != "resave" && scene != "load" && scene != "autosave" && scene != "crash") {
     std::fprintf(stderr, "usage: varn_driver_saved_games resave|load|autosave|crash\n");

@@ -24,6 +24,7 @@
 #include "core/platform.h"
 #include "core/screen_text.h"
 #include "core/terminal.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "tests/support/memory_bytes.h"
 
@@ -161,7 +162,7 @@ void RunDisplayChunk(int height, int width) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunScreenDriver(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   bool monochrome = false;
   std::vector<std::string> words;

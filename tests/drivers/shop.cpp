@@ -35,6 +35,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "town/debts.h"
 #include "world/level_grid.h"
@@ -151,7 +152,7 @@ void ShowResult() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunShopDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   varn::test::StartLikeTheGame();
   if (!varn::RunScene(scene)) {

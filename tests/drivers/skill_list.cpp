@@ -29,6 +29,7 @@
 #include "core/windows.h"
 #include "state/game_state.h"
 #include "session/startup.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 
 namespace varn {
@@ -84,7 +85,7 @@ void RunSkillList() {
 
 }  // namespace varn
 
-int main() {
+int varn::test::RunSkillListDriver(int, char**) {
   varn::test::StartLikeTheGame();
   varn::RunSkillList();
   varn::test::EndLikeTheGame();

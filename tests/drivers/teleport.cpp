@@ -37,6 +37,7 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/new_character.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -215,7 +216,7 @@ void ShowResult(const std::string& result) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunTeleportDriver(int argc, char** argv) {
   const std::string scene = argc > 1 ? argv[1] : "random";
   varn::test::StartLikeTheGame();
   varn::MakeCharacter();

@@ -27,6 +27,7 @@
 #include "core/settings_menus.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 
 namespace varn {
@@ -37,7 +38,7 @@ bool GameRuns() { return true; }
 }  // namespace
 }  // namespace varn
 
-int main(int argument_count, char** arguments) {
+int varn::test::RunViewersDriver(int argument_count, char** arguments) {
   using namespace varn;
   std::string scene = argument_count > 1 ? arguments[1] : "manual";
   test::StartLikeTheGame();

@@ -7,6 +7,7 @@
 //   varn_driver_village_save
 //
 // Row 0 reads "saved" once the file is written; q then ends the program.
+#include "tests/drivers/drivers.h"
 #include "data/monster_kinds.h"
 #include "tests/drivers/game_start.h"
 #include "tests/drivers/scene_save.h"
@@ -26,7 +27,7 @@ void WriteTheSave() {
 }  // namespace
 }  // namespace varn
 
-int main() {
+int varn::test::RunVillageSaveDriver(int, char**) {
   varn::test::StartLikeTheGame();
   varn::WriteTheSave();
   varn::test::EndLikeTheGame();

@@ -33,6 +33,7 @@
 #include "session/new_character.h"
 #include "session/temporary_levels.h"
 #include "session/turn_loop.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
@@ -152,7 +153,7 @@ void ShowGameOver() {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunWildernessLocationsDriver(int argc, char** argv) {
   std::string scene = "water";
   int level = 1;
   for (int i = 1; i < argc; ++i) {

@@ -31,6 +31,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 
 namespace varn {
@@ -200,7 +201,7 @@ void RunScene(const std::string& scene) {
 }  // namespace
 }  // namespace varn
 
-int main(int argc, char** argv) {
+int varn::test::RunWindowsDriver(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: varn_driver_windows <scene>\n");
     return 2;
