@@ -3,6 +3,7 @@
 #include "character/status.h"
 #include "core/windows.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
@@ -23,7 +24,7 @@ int CheckActionPossible(int quiet, int allow_wilderness, int allow_blind, int al
                         int allow_stunned, int allow_confused, int allow_in_pit, int allow_in_web) {
   if (allow_wilderness == 0 && CurrentLevelKind() == kLevelKindWilderness) {
     Refuse(quiet, "Not while in the wilderness.");
-    if (quiet == 0) OfferQuickHint(26, "enter a location where this is possible");
+    if (quiet == 0) OfferQuickHint(kDescendCommand, "enter a location where this is possible");
     return 0;
   }
   if (allow_blind == 0 && IsPCBlind()) return Refuse(quiet, "Not while blind.");

@@ -9,6 +9,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/command_ids.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -519,9 +520,9 @@ bool FeelBurden() {
     MarkCondition();
     const bool heavier = level > shown_burden_level;
     shown_burden_level = level;
-    if (heavier && level > 1) OfferQuickHint(11, "drop excessive weight");
+    if (heavier && level > 1) OfferQuickHint(kDropCommand, "drop excessive weight");
   } else if (level > 2) {
-    OfferQuickHint(11, "drop excessive weight");
+    OfferQuickHint(kDropCommand, "drop excessive weight");
   }
   return true;
 }

@@ -24,6 +24,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_values.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
 #include "world/code_sets.h"
@@ -227,7 +228,7 @@ void OpenDoorAt(int x, int y) {
       ChangeTile(x, y, kTileOpenDoor);
       NotifyGameEvent(kDoorOpenedEvent);
       RevokeMapFlag(x, y, kMapFlagDoorRunInto);
-      OfferQuickHint(50, "close the door");
+      OfferQuickHint(kCloseDoorCommand, "close the door");
     }
   } else if (tile == kTileOpenDoor) {
     if (IsPCBlind()) {

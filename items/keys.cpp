@@ -17,6 +17,7 @@
 #include "items/use_item.h"
 #include "monsters/monster_list.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
@@ -164,7 +165,7 @@ bool UseKeyOnDoor(Item* key, int x, int y) {
     }
   }
   RevokeMapFlag(x, y, kKnownSquareFlag);
-  OfferQuickHint(48, "open the door");
+  OfferQuickHint(kOpenDoorCommand, "open the door");
   if (key->id == kSilverKey) return false;
   const int d = Random(100) + 1 + 5 * (RollLuck() - RollBadLuck());
   if (d <= chance / 2) {

@@ -18,6 +18,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "magic/potion_kinds.h"
+#include "state/command_ids.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -116,7 +117,7 @@ const char* IsOrAre(const Item* item) { return ItemNameIsPlural(item) ? "are" : 
 
 bool IsScrollKindKnown(const Item* scroll) { return KnownStateOfItem(scroll) != 0; }
 
-void OfferIdentifiedItemsHint() { OfferQuickHint(4, "display all identified items"); }
+void OfferIdentifiedItemsHint() { OfferQuickHint(kDisplayIdentifiedItemsCommand, "display all identified items"); }
 
 // An item chosen from the equipment and the backpack, the game screen drawn
 // again behind the chooser; null when none.

@@ -31,6 +31,7 @@
 #include "records/challenge_game.h"
 #include "records/ghosts.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/ending_description.h"
 #include "state/game_events.h"
 #include "state/game_modes.h"
@@ -210,7 +211,7 @@ void PrepareSession() {
   if (GameWasRestored == 0) {
     PrintYouMessage("have entered the Vuzirara Chain across a treacherous mountain pass.");
     ApplyRealDateEvents();
-    OfferQuickHint(19, "see your quests");
+    OfferQuickHint(kQuestStatusCommand, "see your quests");
   }
   SortPCSkills();
   if (ConfigValueIs("Fast_More", "true")) SetMoreMode(1);

@@ -10,6 +10,7 @@ namespace varn {
 
 inline constexpr CommandId kDropCategoryCommand = 0;
 inline constexpr CommandId kUseFromBackpackCommand = 1;
+inline constexpr CommandId kDisplayIdentifiedItemsCommand = 4;
 inline constexpr CommandId kChaosPowersCommand = 5;
 inline constexpr CommandId kPrayCommand = 6;
 inline constexpr CommandId kTalkCommand = 7;
