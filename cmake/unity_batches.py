@@ -6,7 +6,8 @@ anonymous namespaces become one: a helper of one file could then collide with
 a helper of another, or, worse, quietly hide a game function of the same name
 that the other file calls. Two files share a batch only when no name that one
 of them defines at the top of its anonymous namespace (or as a static function
-or a macro) appears anywhere in the other, and neither has a using-directive.
+or a macro) appears anywhere in the other, and neither has a using-directive
+(or a using-enum-declaration, which brings in every enumerator).
 
 A header that only the other file includes counts as part of it: its
 declarations reach the first file's code in the batch, too. A name brought in
@@ -38,7 +39,8 @@ TYPE_DEFINITION = re.compile(r"^(?:template\s*<.*>\s*)?(?:struct|class|union|enu
 ALIAS = re.compile(r"^using\s+(\w+)\s*=")
 USING_DECLARATION = re.compile(r"^using\s+((?:[\w:]*::)?(\w+))\s*;", re.MULTILINE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
-USING_DIRECTIVE = re.compile(r"^\s*using\s+namespace\b", re.MULTILINE)
+# "using enum" brings every enumerator in, like a using-directive.
+USING_DIRECTIVE = re.compile(r"^\s*using\s+(?:namespace|enum)\b", re.MULTILINE)
 MACRO = re.compile(r"^\s*#\s*define\s+(\w+)")
 # A function or variable: a declaration starting in the first column whose
 # name is the word before "(", "=", "{", "[" or ";".
