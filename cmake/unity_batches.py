@@ -57,8 +57,12 @@ def strip_template_arguments(line):
 
 
 def defined_names(text):
-    """Names a file defines in its anonymous namespaces, and its macros."""
+    """Names a file defines for itself (in its anonymous namespaces, as static
+    functions, or as macros), and the names it defines at namespace scope for
+    others (its public functions, and any helper left outside the anonymous
+    namespace), as two sets."""
     names = set()
+    public = set()
     depth_in_anonymous = 0
     for line in text.splitlines():
         macro = MACRO.match(line)
@@ -69,26 +73,28 @@ def defined_names(text):
         if re.match(r"^namespace\s*\{", line):
             depth_in_anonymous += 1
             continue
-        if depth_in_anonymous == 0 and not line.startswith("static "):
-            continue
         if re.match(r"^\}\s*//\s*namespace\s*$", line):
             depth_in_anonymous -= 1
             continue
         if not line or line[0].isspace() or stripped.startswith(("//", "}", "#", "public", "private", "protected")):
             continue
+        own = depth_in_anonymous > 0 or line.startswith("static ")
+        if not own and line.startswith(("namespace", "using", "template", "extern \"C\"")):
+            continue
         found = TYPE_DEFINITION.match(line) or ALIAS.match(line)
         if found:
-            names.add(found.group(1))
+            (names if own else public).add(found.group(1))
             continue
         found = DECLARATION.match(strip_template_arguments(line))
         if found and found.group(2) not in KEYWORDS:
+            if not own and found.group(1).rstrip().endswith("::"):
+                continue  # a member of a class, found only through it
             first = WORD.match(found.group(1).strip())
-            if first and first.group(0) not in KEYWORDS:
-                names.add(found.group(2))
-            elif not found.group(1).strip() and not found.group(2).isupper():
-                # A function whose return type stands on the line before.
-                names.add(found.group(2))
-    return names - OVERLOADS_ONLY
+            if (first and first.group(0) not in KEYWORDS) or (
+                    not found.group(1).strip() and not found.group(2).isupper()):
+                # (a function whose return type stands on the line before)
+                (names if own else public).add(found.group(2))
+    return names - OVERLOADS_ONLY, public - OVERLOADS_ONLY - names
 
 
 def read(path):
@@ -121,20 +127,12 @@ def main():
     max_lines = int(sys.argv[3])
     paths = sys.argv[4:]
     texts = {path: read(path) for path in paths}
-    defined = {path: defined_names(texts[path]) for path in paths}
+    found = {path: defined_names(texts[path]) for path in paths}
+    defined = {path: found[path][0] for path in paths}
+    public = {path: found[path][1] for path in paths}
     words = {path: set(WORD.findall(texts[path])) for path in paths}
     headers = {}
     included = {path: included_headers(path, texts[path], root, headers) for path in paths}
-    header_words = {}
-
-    def words_of_headers(names):
-        result = set()
-        for name in names:
-            if name not in header_words:
-                header_words[name] = set(WORD.findall(headers[name]))
-            result |= header_words[name]
-        return result
-
     using = {path: {match.group(2): match.group(1) for match in USING_DECLARATION.finditer(texts[path])}
              for path in paths}
     lines = {path: texts[path].count("\n") + 1 for path in paths}
@@ -142,16 +140,49 @@ def main():
     # A using-directive reaches every file after it in the batch.
     directive = {path: bool(USING_DIRECTIVE.search(texts[path])) for path in paths}
 
+    # For each local name, the headers that mention it: a pair is checked
+    # through these few headers instead of every word of every header.
+    local_names = set().union(*defined.values(), *public.values(),
+                              *(set(names) for names in using.values()))
+    headers_with = {}
+    for header, text in headers.items():
+        for name in local_names.intersection(WORD.findall(text)):
+            headers_with.setdefault(name, set()).add(header)
+
+    def seen_by(name, first, second):
+        """Whether the second file, or a header only it includes, names it."""
+        return name in words[second] or any(
+            header in included[second] and header not in included[first]
+            for header in headers_with.get(name, ()))
+
+    def mentions(path, name):
+        return name in words[path] or any(header in included[path] for header in headers_with.get(name, ()))
+
+    def declared_to_both(name, first, second):
+        return any(header in included[first] and header in included[second]
+                   for header in headers_with.get(name, ()))
+
     def reaches(first, second):
         """Whether a name local to the first file could meet the second."""
-        seen = words[second] | words_of_headers(included[second] - included[first])
-        if defined[first] & seen:
+        if any(seen_by(name, first, second) for name in defined[first]):
             return True
-        return any(name in seen and using[second].get(name) != qualified
-                   for name, qualified in using[first].items())
+        if any(using[second].get(name) != qualified and seen_by(name, first, second)
+               for name, qualified in using[first].items()):
+            return True
+        # A name the first defines for others reaches a second file that names
+        # it without the declaration they share: in one batch it could add an
+        # overload that the second file's calls would take.
+        return any(mentions(second, name) and not declared_to_both(name, first, second)
+                   for name in public[first])
+
+    clashes_of = {}
 
     def clash(first, second):
-        return directive[first] or directive[second] or reaches(first, second) or reaches(second, first)
+        pair = (first, second) if first < second else (second, first)
+        if pair not in clashes_of:
+            clashes_of[pair] = (directive[first] or directive[second] or reaches(first, second)
+                                or reaches(second, first))
+        return clashes_of[pair]
 
     # First fit, the files with the most clashes first, as in colouring a graph.
     clashes = {path: sum(clash(path, other) for other in paths if other != path) for path in paths}

@@ -4,9 +4,11 @@
 
 #include <ctime>
 #include <filesystem>
-#include <regex>
+#include <string>
+#include <vector>
 
 #include "core/folders.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -53,21 +55,22 @@ TEST(Log, LinesCarryTheUtcTimeAndAPaddedLevel) {
   CloseLogFile();
   std::string text = ReadFileText(home.data() + "/varn.log");
 
-  std::smatch match;
-  const std::regex header(
-      "^<(\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2})> INFO  : Halvane \\(version 1\\.0\\.0, release 101\\)\n");
-  ASSERT_TRUE(std::regex_search(text, match, header)) << text;
+  std::vector<std::string> match;
+  ASSERT_TRUE(test::FindsMatch(text,
+                               "^<(\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2})> INFO  : "
+                               "Halvane \\(version 1\\.0\\.0, release 101\\)\n",
+                               &match))
+      << text;
   std::tm utc{};
   gmtime_r(&before, &utc);
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
-  EXPECT_EQ(match[1].str().substr(0, 10), date);
+  EXPECT_EQ(match[1].substr(0, 10), date);
 
   EXPECT_NE(text.find("> INFO  : " + std::string(55, '-') + "\n"), std::string::npos);
   EXPECT_NE(text.find("> WARN  : a warning\n"), std::string::npos);
   EXPECT_NE(text.find("> ERROR : an error\n"), std::string::npos);
-  const std::regex ending("> INFO  : Closing logfile\n<[^>]*> INFO  : -{55}\n$");
-  EXPECT_TRUE(std::regex_search(text, ending)) << text;
+  EXPECT_TRUE(test::FindsMatch(text, "> INFO  : Closing logfile\n<[^>]*> INFO  : -{55}\n$")) << text;
   unsetenv("TZ");
 }
 

@@ -5,13 +5,13 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/configuration.h"
 #include "core/folders.h"
 #include "core/plain_output.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -218,8 +218,8 @@ TEST(RomanNumeral, WritesGreedyNumerals) {
 }
 
 TEST(DateString, IsMonthDayYear) {
-  const std::regex month_day_year("(1[0-2]|[1-9])/([1-9]|[12][0-9]|3[01])/[0-9]{4}");
-  EXPECT_TRUE(std::regex_match(DateString(), month_day_year)) << DateString();
+  EXPECT_TRUE(test::MatchesWhole(DateString(), "(1[0-2]|[1-9])/([1-9]|[12][0-9]|3[01])/[0-9]{4}"))
+      << DateString();
 }
 
 TEST(ParseInteger, ReadsALeadingDecimalNumber) {

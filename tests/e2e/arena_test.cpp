@@ -6,11 +6,11 @@
 
 #include <cstdlib>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -78,7 +78,7 @@ TEST_P(ArenaFights, EndWithTheTeleportBackAndTheReward) {
   const ArenaCase& c = GetParam();
   Outcome outcome;
   ASSERT_NO_FATAL_FAILURE(Fight(c.arguments, &outcome));
-  EXPECT_TRUE(std::regex_search(outcome.opponent, std::regex(c.opponent))) << outcome.opponent;
+  EXPECT_TRUE(FindsMatch(outcome.opponent, c.opponent)) << outcome.opponent;
   EXPECT_TRUE(Contains(outcome.messages, "Suddenly you are teleported back to the entrance of the arena."))
       << outcome.messages;
   EXPECT_TRUE(Contains(outcome.messages, c.said)) << outcome.messages;
@@ -110,15 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Arena, TheSecondWinPaysGoldThatTheMasterNamesRoughly) {
   Outcome outcome;
   ASSERT_NO_FATAL_FAILURE(Fight({"1"}, &outcome));
-  std::smatch spoken;
-  ASSERT_TRUE(std::regex_search(outcome.messages, spoken,
-                                std::regex("earned (something like|about) ([0-9]+) gold pieces")))
+  std::vector<std::string> spoken;
+  ASSERT_TRUE(FindsMatch(outcome.messages, "earned (something like|about) ([0-9]+) gold pieces", &spoken))
       << outcome.messages;
-  std::smatch paid;
-  ASSERT_TRUE(std::regex_search(outcome.result, paid, std::regex("won 2 running 0 gold ([0-9]+) ")))
-      << outcome.result;
-  const int named = std::atoi(spoken[2].str().c_str());
-  const int gold = std::atoi(paid[1].str().c_str());
+  std::vector<std::string> paid;
+  ASSERT_TRUE(FindsMatch(outcome.result, "won 2 running 0 gold ([0-9]+) ", &paid)) << outcome.result;
+  const int named = std::atoi(spoken[2].c_str());
+  const int gold = std::atoi(paid[1].c_str());
   EXPECT_GE(gold, 20);
   EXPECT_GE(named, 1);
   EXPECT_LE(std::abs(named - gold), 5) << outcome.messages << " / " << outcome.result;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/version.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -55,9 +55,8 @@ TEST(CommandLine, VersionPrintsBannerAndBuildTime) {
   EXPECT_TRUE(Contains(run.printed, "Halvane -- Version " VARN_VERSION)) << run.printed;
   EXPECT_TRUE(Contains(run.printed, "Copyright (c) 2026 the Halvane team."));
   EXPECT_TRUE(Contains(run.printed, "\nHalvane Version " VARN_VERSION "\n")) << run.printed;
-  EXPECT_TRUE(std::regex_search(run.printed,
-                                std::regex("Build: [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} "
-                                           "[0-9]{2}:[0-9]{2}:[0-9]{2}")))
+  EXPECT_TRUE(FindsMatch(run.printed,
+                         "Build: [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}"))
       << run.printed;
   // An information option sets nothing up.
   EXPECT_FALSE(fs::exists(home.data()));
@@ -151,9 +150,9 @@ TEST(CommandLine, RandomNumberHistogramIsWrittenToItsFile) {
       << histogram.printed;
   EXPECT_TRUE(Contains(histogram.printed, "Results written to 'rngtest.txt'."));
   std::string text = ReadFileText(home.start() + "/rngtest.txt");
-  EXPECT_TRUE(std::regex_match(
-      text, std::regex("(( {5}[0-9]: [0-9 ]{8}  \\|  ){3} {5}[0-9]: [0-9 ]{8}\n){2}"
-                       "( {4,5}[0-9]+: [0-9 ]{8}  \\|  ){3}")))
+  EXPECT_TRUE(MatchesWhole(text,
+                           "(( {5}[0-9]: [0-9 ]{8}  \\|  ){3} {5}[0-9]: [0-9 ]{8}\n){2}"
+                           "( {4,5}[0-9]+: [0-9 ]{8}  \\|  ){3}"))
       << text;
 }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "core/version.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -61,7 +61,7 @@ TEST(ConfigFiles, AGameStartRewritesTheFileAsItsHeaderSays) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
   const std::string cfg = ReadFileText(path);
   EXPECT_FALSE(Contains(cfg, "# my own note")) << cfg;
-  EXPECT_TRUE(std::regex_search(cfg, std::regex("\nCompact_Kill_List += true\n"))) << cfg;
+  EXPECT_TRUE(FindsMatch(cfg, "\nCompact_Kill_List += true\n")) << cfg;
   std::string header = cfg.substr(0, cfg.find("Variable types"));
   std::erase(header, '#');
   EXPECT_TRUE(Contains(Squeezed(header), "each time a game starts")) << header;

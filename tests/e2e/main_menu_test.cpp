@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/version.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
@@ -76,8 +76,7 @@ TEST(MainMenu, NormalStartShowsTitleProgressAndMenusThenQuits) {
   EXPECT_NE(term.GetPrintedText().find("Till next time, adventurer!"), std::string::npos)
       << term.GetPrintedText();
   std::string log = ReadFileText(home.data() + "/varn.log");
-  EXPECT_TRUE(std::regex_search(log, std::regex("INFO  : Closing logfile\n[^\n]*INFO  : -{55}\n$")))
-      << log;
+  EXPECT_TRUE(FindsMatch(log, "INFO  : Closing logfile\n[^\n]*INFO  : -{55}\n$")) << log;
   EXPECT_TRUE(fs::is_empty(home.data() + "/tmpdat"));
 }
 

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "tests/support/game_screens.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
@@ -34,12 +34,11 @@ TEST(Startup, FirstRunSetsUpTheDataFolder) {
   EXPECT_TRUE(ReadFileText(data + "/varn.msg")
                   .starts_with("# DO NOT CHANGE: [Colored messages file version 3]\n"));
   std::string log = ReadFileText(data + "/varn.log");
-  EXPECT_TRUE(std::regex_search(
-      log, std::regex("^<[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}> INFO  : "
-                      "Halvane \\(version 1\\.0\\.0, release 101\\)\n")))
+  EXPECT_TRUE(FindsMatch(log,
+                         "^<[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}> INFO  : "
+                         "Halvane \\(version 1\\.0\\.0, release 101\\)\n"))
       << log;
-  EXPECT_TRUE(std::regex_search(log, std::regex("INFO  : Closing logfile\n[^\n]*INFO  : -{55}\n$")))
-      << log;
+  EXPECT_TRUE(FindsMatch(log, "INFO  : Closing logfile\n[^\n]*INFO  : -{55}\n$")) << log;
   // The per-process folder is gone at the end.
   EXPECT_TRUE(fs::is_empty(data + "/tmpdat"));
 }
@@ -55,7 +54,7 @@ TEST(Startup, ARunKeepsTheLogsOfNineEarlierRuns) {
     EXPECT_EQ(ReadFileText(log + "." + std::to_string(n)), "run " + std::to_string(n - 1) + "\n") << n;
   }
   EXPECT_FALSE(fs::exists(log + ".10"));
-  EXPECT_TRUE(std::regex_search(ReadFileText(log), std::regex("^<[^>]*> INFO  : Halvane \\(version")));
+  EXPECT_TRUE(FindsMatch(ReadFileText(log), "^<[^>]*> INFO  : Halvane \\(version"));
 }
 
 struct Refusal {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
+#include "tests/support/patterns.h"
 
 namespace varn {
 namespace {
@@ -80,19 +80,18 @@ struct ExpectedBoss {
 
 std::vector<ExpectedBoss> ParseBossList() {
   std::vector<ExpectedBoss> bosses;
-  const std::regex entry(R"((\d+) (.+?) ([mf]) ([\d/]+)( k)?( colour (\d+))?)");
   std::stringstream list(kBossList);
   std::string item;
   while (std::getline(list, item, ';')) {
     item.erase(0, item.find_first_not_of(' '));
-    std::smatch match;
-    if (!std::regex_match(item, match, entry)) {
+    std::vector<std::string> match;
+    if (!test::MatchesWhole(item, R"((\d+) (.+?) ([mf]) ([\d/]+)( k)?( colour (\d+))?)", &match)) {
       ADD_FAILURE() << "cannot read \"" << item << "\"";
       continue;
     }
     ExpectedBoss boss{std::stoi(match[1]),     match[2],
                       match[3] == "f" ? 1 : 0, {},
-                      match[5].matched,        match[7].matched ? std::stoi(match[7]) : -1};
+                      !match[5].empty(),       match[7].empty() ? -1 : std::stoi(match[7])};
     std::stringstream codes(match[4]);
     std::string code;
     while (std::getline(codes, code, '/')) boss.codes.push_back(std::stoi(code));

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "core/random.h"
 #include "monsters/monster_definition.h"
 #include "tests/support/death_test.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -283,7 +283,6 @@ TEST(MonsterTable, TellingRowsMatchFieldByField) {
 }
 
 TEST(MonsterTable, EveryFieldLiesWithinItsRange) {
-  const std::regex dice("[1-9][0-9]*d[1-9][0-9]*([+-][0-9]+)?");
   const std::set<int> sizes = {0, 1, 2, 4, 8};
   const std::set<int> frequencies = {0, 20, 100, 250, 500, 1000, 1500};
   const std::set<int> gender_rules = {0, 1, 2, 4, 5};
@@ -299,7 +298,8 @@ TEST(MonsterTable, EveryFieldLiesWithinItsRange) {
     EXPECT_TRUE(kind.hit_point_bonus >= -4 && kind.hit_point_bonus <= 10000);
     EXPECT_TRUE(kind.attacks >= 1 && kind.attacks <= 8);
     EXPECT_TRUE(kind.to_hit >= -18 && kind.to_hit <= 200);
-    EXPECT_TRUE(std::regex_match(std::string(kind.damage), dice)) << kind.damage;
+    EXPECT_TRUE(test::MatchesWhole(std::string(kind.damage), "[1-9][0-9]*d[1-9][0-9]*([+-][0-9]+)?"))
+        << kind.damage;
     EXPECT_TRUE(sizes.count(kind.size));
     EXPECT_TRUE(kind.perseverance >= 1 && kind.perseverance <= 5000);
     EXPECT_TRUE(kind.aggression >= 1 && kind.aggression <= 5000);

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "character/status.h"
 #include "data/arena_tables.h"
@@ -18,6 +18,7 @@
 #include "monsters/monster_definition.h"
 #include "state/monster_flags.h"
 #include "monsters/special_monsters.h"
+#include "tests/support/patterns.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/town_fixture.h"
 #include "town/quests.h"
@@ -322,21 +323,22 @@ TEST_F(Arena, TheFirstWinIsTheTestFightAndTheTwentiethMakesTheChampion) {
 }
 
 TEST_F(Arena, OtherWinsPayAtLeastTwentyGoldAndTheMasterNamesItRoughly) {
-  const std::regex named("earned (something like|about) (-?[0-9]+) gold pieces\\. Here we go!");
   std::set<std::string> words;
   for (int won : {1, 1, 1, 1, 1, 1, 1, 1, 5, 12, 30, 49}) {
     if (HasItemsAt(kPostX, kEntranceY)) DeleteItemListAt(kPostX, kEntranceY);
     Quests().ArenaFightsWon = won;
     FightWon();
     const std::string said = Messages();
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(said, match, named)) << said;
+    std::vector<std::string> match;
+    ASSERT_TRUE(
+        FindsMatch(said, "earned (something like|about) (-?[0-9]+) gold pieces\\. Here we go!", &match))
+        << said;
     const int paid = CountOnPCSquare(kGoldPiece);
-    const int spoken = std::stoi(match[2].str());
+    const int spoken = std::stoi(match[2]);
     EXPECT_GE(paid, 20) << won;
     EXPECT_GE(spoken, 1) << said;
     EXPECT_LE(std::abs(spoken - paid), 5) << said << " paid " << paid;
-    words.insert(match[1].str());
+    words.insert(match[1]);
   }
   EXPECT_EQ(words.size(), 2u);
 }

@@ -89,6 +89,9 @@ class KeepsMeetingNamesApart(unittest.TestCase):
             ("a using-enum-declaration",
              "namespace varn {\nusing enum FeatureVoice;\n}  // namespace varn\n",
              with_helper("", "TEST(A, B) { EXPECT_EQ(Voice(kPlain), 0); }")),
+            ("a function defined for others, which the other names without its header",
+             "namespace varn {\nint CountFeature(int feature) { return feature; }\n}  // namespace varn\n",
+             with_helper("", "TEST(A, B) { EXPECT_EQ(CountFeature(2L), 2); }")),
             ("a macro",
              "#define EXPECT_SHOWN(text) EXPECT_TRUE(true)\n",
              with_helper("", "TEST(A, B) { EXPECT_SHOWN(\"x\"); }")),
@@ -105,6 +108,12 @@ class KeepsMeetingNamesApart(unittest.TestCase):
         second = '#include "world/tiles.h"\n' + with_helper("using test::Contains;", "TEST(A, B) { ReadDwarvenRunes(); }")
         numbers = deal([("a_test.cpp", first), ("b_test.cpp", second)])
         self.assertEqual(numbers["a_test.cpp"], numbers["b_test.cpp"])
+
+    def test_a_game_function_and_its_callers_through_its_header_may_meet(self):
+        first = '#include "world/tiles.h"\nnamespace varn {\nvoid ReadDwarvenRunes() {}\n}  // namespace varn\n'
+        second = '#include "world/tiles.h"\n' + with_helper("", "TEST(A, B) { ReadDwarvenRunes(); }")
+        numbers = deal([("a.cpp", first), ("b_test.cpp", second)])
+        self.assertEqual(numbers["a.cpp"], numbers["b_test.cpp"])
 
     def test_gtest_printers_of_own_case_types_may_meet(self):
         first = with_helper("struct ACase {};\nvoid PrintTo(const ACase&, std::ostream*) {}")

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
 #include "tests/support/death_test.h"
+#include "tests/support/patterns.h"
 #include "tests/world/world_fixture.h"
 #include "town/quests.h"
 #include "world/calendar.h"
@@ -166,13 +166,12 @@ TEST_F(WorldTest, EpitaphsAndRunesByPosition) {
   while ((7 * x + 13 * 3) % 17 != 16) ++x;
   EXPECT_EQ(TombstoneEpitaph(x, 3), "Great treasures are buried here");
   // The entries left to us are initials: capitals, each followed by a point.
-  const std::regex initials("([A-Z]\\.)+");
   std::set<std::string> found;
   for (int gx = 0; gx < 17; ++gx) {
     std::string epitaph = TombstoneEpitaph(gx, 0);
     std::string runes = DwarvenRuneText(gx, 0);
-    if (epitaph != "R.I.P." && std::regex_match(epitaph, initials)) found.insert(epitaph);
-    if (std::regex_match(runes, initials)) found.insert(runes);
+    if (epitaph != "R.I.P." && test::MatchesWhole(epitaph, "([A-Z]\\.)+")) found.insert(epitaph);
+    if (test::MatchesWhole(runes, "([A-Z]\\.)+")) found.insert(runes);
   }
   EXPECT_EQ(found.size(), 4u);
 }
