@@ -6,6 +6,10 @@ PACKAGES := g++ cmake ninja-build ccache pkg-config libncurses-dev libvterm-dev 
             libgtest-dev libgmock-dev libbenchmark-dev python3 lld
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# An end-to-end test and the game it drives take turns, so a test keeps a
+# core busy only most of the time: one test more than there are jobs keeps
+# every core at work.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 
 .PHONY: run test soak bench deps release testbuild clean
 
@@ -13,7 +17,7 @@ run: release
 	./build/release/varn $(ARGS)
 
 test: testbuild
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The long random-key soak, outside CI: 200 games of 5,000 keys and the
 # killed-save test at 500 moments, on every core (tests/soak.sh). SEED=n
