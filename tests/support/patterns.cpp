@@ -5,28 +5,28 @@
 namespace varn::test {
 namespace {
 
-void CopyGroups(const std::smatch& match, std::vector<std::string>* groups) {
-  if (groups == nullptr) return;
-  groups->clear();
-  for (const auto& group : match) groups->push_back(group.str());
+bool Match(bool whole, const std::string& text, const std::string& expression,
+           std::vector<std::string>* groups) {
+  std::smatch match;
+  const std::regex pattern(expression);
+  const bool found = whole ? std::regex_match(text, match, pattern) : std::regex_search(text, match, pattern);
+  if (found && groups != nullptr) {
+    groups->clear();
+    for (const auto& group : match) groups->push_back(group.str());
+  }
+  return found;
 }
 
 }  // namespace
 
 bool MatchesWhole(const std::string& text, const std::string& expression,
                   std::vector<std::string>* groups) {
-  std::smatch match;
-  if (!std::regex_match(text, match, std::regex(expression))) return false;
-  CopyGroups(match, groups);
-  return true;
+  return Match(true, text, expression, groups);
 }
 
 bool FindsMatch(const std::string& text, const std::string& expression,
                 std::vector<std::string>* groups) {
-  std::smatch match;
-  if (!std::regex_search(text, match, std::regex(expression))) return false;
-  CopyGroups(match, groups);
-  return true;
+  return Match(false, text, expression, groups);
 }
 
 }  // namespace varn::test
