@@ -9,6 +9,11 @@ of them defines at the top of its anonymous namespace (or as a static function
 or a macro) appears anywhere in the other, and neither has a using-directive
 (or a using-enum-declaration, which brings in every enumerator).
 
+A name a file defines for others (a game function, or a helper left outside
+the anonymous namespace) keeps it apart from a file that names it without
+including a header that declares it to both: in one batch the definition
+could add an overload that the other file's calls would take.
+
 A header that only the other file includes counts as part of it: its
 declarations reach the first file's code in the batch, too. A name brought in
 by a using-declaration counts as defined, unless the other file brings in the
