@@ -13,8 +13,13 @@ TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 
 .PHONY: run test soak bench deps release testbuild clean
 
+# The game ends with status 0, or 2 when the player quits at the main menu:
+# both are normal ends, so neither makes make report an error.
+VARN ?= ./build/release/varn
+
 run: release
-	./build/release/varn $(ARGS)
+	@$(VARN) $(ARGS); status=$$?; \
+	if [ $$status -ne 0 ] && [ $$status -ne 2 ]; then exit $$status; fi
 
 test: testbuild
 	cd build/test && ctest --output-on-failure -j $(TEST_JOBS)
@@ -44,7 +49,7 @@ deps:
 
 release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARN_BUILD_TESTS=OFF
-	cmake --build build/release --target varn
+	cmake --build build/release --target varn -j $(JOBS)
 
 testbuild: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARN_SANITIZE=ON -DVARN_WERROR=ON
