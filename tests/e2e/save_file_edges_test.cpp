@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -108,8 +109,9 @@ class Typist {
   typist.Enter();
   return term.WaitFor(
       [&] {
-        return Contains(term.GetScreenText(), kArrivalText) && WaitsAtMore(term) &&
-               ShowsHintWindow(term) && GlyphSquare(term, '@').first >= 0;
+        return Contains(term.GetScreenText(), kArrivalText) &&
+               Contains(term.GetRowText(1), "(more)") && ShowsHintWindow(term) &&
+               GlyphSquare(term, '@').first >= 0;
       },
       "the arrival waiting at its first (more)");
 }
@@ -171,7 +173,7 @@ TEST_P(CrashSaveAtTheFirstMore, LoadsWithTheCharacterOnHisArrivalSquare) {
   ASSERT_TRUE(term.WaitFor(
       [&] {
         return !Contains(term.GetScreenText(), kChooserTitle) &&
-               Contains(term.GetRowText(term.rows() - 2), "Gorm") &&
+               Contains(term.GetRowText(term.rows() - 3), "Gorm") &&
                GlyphSquare(term, '@').first >= 0;
       },
       "Gorm on the map"));
@@ -197,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Gorm, a new tutorial character, saved at once; quits enter the hall of
 // fame.
 void SaveGorm(const TempHome& home) {
+  std::filesystem::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg",
                 "# DO NOT CHANGE: [Configuration file version 13]\nQuitters_Allowed = true\n");
   Terminal term(home);
@@ -220,7 +223,6 @@ TEST(FinishedGames, AHangUpAtTheSummaryKeepsTheScoreAndBringsNothingBack) {
   TempHome home;
   SaveGorm(home);
   const std::string other = ReadFileText(SaveFile(home, "Gorm.svg"));
-  WriteFileText(SaveFile(home, "Other.bak"), other);
   {
     Terminal term(home);
     ASSERT_TRUE(ReachMainMenu(term));
@@ -231,6 +233,8 @@ TEST(FinishedGames, AHangUpAtTheSummaryKeepsTheScoreAndBringsNothingBack) {
     term.SendText(screen.substr(line + 1, 1));
     ASSERT_TRUE(term.WaitForTexts({"@", "Gorm"}, {kChooserTitle}));
     ASSERT_TRUE(PassMessagesUntilACommand(term));
+    // Another character's backup, left by a program that ended meanwhile.
+    WriteFileText(SaveFile(home, "Other.bak"), other);
     term.SendText("Q");
     ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));
     term.SendText("y");
@@ -239,8 +243,17 @@ TEST(FinishedGames, AHangUpAtTheSummaryKeepsTheScoreAndBringsNothingBack) {
     EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
   }
   EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Other.bak"});
-  EXPECT_EQ(ReadFileText(SaveFile(home, "Other.bak")), other);
-  EXPECT_TRUE(Contains(ReadFileText(home.data() + "/HISCORES"), "Gorm"));
+  EXPECT_TRUE(ReadFileText(SaveFile(home, "Other.bak")) == other);
+  {
+    // The tutorial's entry went into the standard games' list; the dump
+    // of the command line's -S reads it under the ordinary game's name.
+    ASSERT_TRUE(std::filesystem::exists(home.data() + "/HISCORES"));
+    std::filesystem::copy_file(home.data() + "/HISCORES", home.data() + "/HISCORE");
+    Terminal dump(home, {.arguments = {"-S"}});
+    ASSERT_TRUE(dump.WaitForText("Highscore dumped to file 'hiscore.doc' in directory"));
+    EXPECT_EQ(dump.WaitForExit(), ExitedWith(0));
+    EXPECT_TRUE(Contains(ReadFileText(home.start() + "/hiscore.doc"), "Gorm"));
+  }
 
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
