@@ -6,7 +6,6 @@
 // while his hall-of-fame entry stands.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -31,19 +30,6 @@ namespace {
 constexpr const char* kChooserTitle = "Available Saved Games";
 constexpr const char* kNoSavedGames = "Sorry, but there are no saved games available.";
 constexpr int kEnterCode = 13;  // what the terminal hands over for Enter
-
-std::vector<std::string> SaveFolderNames(const TempHome& home) {
-  std::vector<std::string> names;
-  if (DIR* folder = opendir((home.data() + "/savedg").c_str())) {
-    while (const dirent* entry = readdir(folder)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(folder);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::string SaveFile(const TempHome& home, const std::string& name) {
   return home.data() + "/savedg/" + name;
@@ -202,17 +188,7 @@ void SaveGorm(const TempHome& home) {
   std::filesystem::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg",
                 "# DO NOT CHANGE: [Configuration file version 13]\nQuitters_Allowed = true\n");
-  Terminal term(home);
-  ASSERT_TRUE(ReachMainMenu(term));
-  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
-  term.SendText("S");
-  ASSERT_TRUE(term.WaitForText("Really save the game? [y/N]"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
-  term.SendText(" ");
-  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
-  term.SendText("q");
-  ASSERT_EQ(term.WaitForExit(), ExitedWith(2));
+  SaveNewTutorialCharacter(home, "Gorm");
 }
 
 // A program ended while the summary of a loaded character who quit is shown
