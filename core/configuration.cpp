@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -234,6 +236,11 @@ struct ConfigurationState {
   int item_status_color = 3;
   std::string uncursed_text;
   int line_number = 0;  // of the file being read, for messages
+  // The values by lower-cased key as the file held them when it was last
+  // read or written: a value that differs from it now was changed in the
+  // game, any other may have been changed in the file meanwhile.
+  std::map<std::string, std::string> values_in_file;
+  bool file_known = false;
 };
 
 ConfigurationState& State() {
@@ -277,14 +284,22 @@ bool ParseWholeNumber(const std::string& text, int& number) {
   return true;
 }
 
-void CheckItemStatusColor(const std::string& key, const std::string& value) {
+// The colour's index, or -1 for no colour name.
+int ColorIndexOf(const std::string& value) {
   for (int i = 0; i < static_cast<int>(kColorNames.size()); ++i) {
-    if (value != kColorNames[i]) continue;
-    if (i == 0) AbortForExternalProblem("'%s' must not have the value 'black'.", key.c_str());
-    State().item_status_color = i;
-    return;
+    if (value == kColorNames[i]) return i;
   }
-  AbortForExternalProblem("Invalid color definition for '%s': '%s'.", key.c_str(), value.c_str());
+  return -1;
+}
+
+void CheckItemStatusColor(const std::string& key, const std::string& value) {
+  const int index = ColorIndexOf(value);
+  if (index == 0) AbortForExternalProblem("'%s' must not have the value 'black'.", key.c_str());
+  if (index < 0) {
+    AbortForExternalProblem("Invalid color definition for '%s': '%s'.", key.c_str(),
+                            value.c_str());
+  }
+  State().item_status_color = index;
 }
 
 // The name as given with -c (varn.cfg without one), for messages.
@@ -305,6 +320,63 @@ std::string FilePathInUse() {
   return start + "/" + name;
 }
 
+// A message about the player's file: what it quotes is kept as written.
+std::string FileMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FileMessage(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = FormatPlainV(kFormatLimit, format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+// What one line of the file says: nothing (blank or a comment), a setting,
+// or why it is no setting.
+struct ConfigLine {
+  enum class Kind { kNothing, kSetting, kMalformed } kind = Kind::kNothing;
+  std::string key;
+  std::string value;  // empty: the option keeps its default
+  std::string problem;
+};
+
+ConfigLine SplitConfigLine(const std::string& line) {
+  ConfigLine result;
+  std::string text = line.substr(0, line.find('\n'));
+  size_t at = 0;
+  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
+  if (at == text.size() || text[at] == '#') return result;
+  size_t key_start = at;
+  while (at < text.size() && text[at] != '=' && !IsWhiteSpaceByte(text[at])) ++at;
+  result.key = text.substr(key_start, at - key_start);
+  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
+  if (at == text.size() || text[at] != '=' || result.key.empty()) {
+    result.kind = ConfigLine::Kind::kMalformed;
+    result.problem = result.key.empty() ? "Missing option name" : "Missing '='";
+    return result;
+  }
+  result.kind = ConfigLine::Kind::kSetting;
+  ++at;
+  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
+  size_t end = text.size();
+  while (end > at && IsWhiteSpaceByte(text[end - 1])) --end;
+  result.value = text.substr(at, end - at);
+  return result;
+}
+
+// Why a line cannot be read at all (too long, a byte no text holds), or "".
+std::string ConfigLineProblem(std::string_view line, int number, const std::string& name) {
+  if (line.size() > kConfigLineLimit) {
+    return FileMessage("Line %d of file '%s' is longer than %d characters.", number,
+                       name.c_str(), static_cast<int>(kConfigLineLimit));
+  }
+  const int bad = FindDisallowedTextByte(line);
+  if (bad >= 0) {
+    return FileMessage("Line %d of file '%s' contains an invalid character (code %d).",
+                       number, name.c_str(), bad);
+  }
+  return std::string();
+}
+
 void ReadConfigText(const std::string& text, const std::string& name) {
   State().line_number = 0;
   // A file of many keys makes the map large enough at once.
@@ -315,17 +387,104 @@ void ReadConfigText(const std::string& text, const std::string& name) {
     size_t first = 0;
     while (first < line.size() && IsWhiteSpaceByte(line[first])) ++first;
     if (first == line.size() || line[first] == '#') continue;
-    if (line.size() > kConfigLineLimit) {
-      AbortForExternalProblem("Line %d of file '%s' is longer than %d characters.", number,
-                              name.c_str(), static_cast<int>(kConfigLineLimit));
-    }
-    int bad = FindDisallowedTextByte(line);
-    if (bad >= 0) {
-      AbortForExternalProblem("Line %d of file '%s' contains an invalid character (code %d).",
-                              number, name.c_str(), bad);
-    }
+    const std::string problem = ConfigLineProblem(line, number, name);
+    if (!problem.empty()) AbortForExternalProblem("%s", problem.c_str());
     ParseConfigLine(std::string(line), false, false);
   }
+}
+
+// The settings of the file's text by lower-cased key, read as the start
+// reads them; "" when it holds all of them, else what the start would
+// refuse (so the file is never rewritten over a line its player must mend).
+std::string ReadSettingsOfText(const std::string& text, const std::string& name,
+                               std::map<std::string, ConfigEntry>& settings) {
+  TextLineCursor lines(text);
+  int number = 0;
+  for (std::string_view line; lines.Next(line);) {
+    ++number;
+    const ConfigLine parsed = SplitConfigLine(std::string(line));
+    if (parsed.kind == ConfigLine::Kind::kNothing) continue;
+    std::string problem = ConfigLineProblem(line, number, name);
+    if (problem.empty() && parsed.kind == ConfigLine::Kind::kMalformed) {
+      problem = FileMessage("%s in line %d of file '%s'.", parsed.problem.c_str(), number,
+                            name.c_str());
+    }
+    if (!problem.empty()) return problem;
+    if (parsed.value.empty()) continue;
+    const std::string lower_key = LowerCase(parsed.key);
+    const auto [earlier, added] = settings.emplace(lower_key, ConfigEntry{parsed.key, parsed.value});
+    if (!added) {
+      return FileMessage("Duplicate definition for id '%s' [%s/%s].", parsed.key.c_str(),
+                         earlier->second.value.c_str(), parsed.value.c_str());
+    }
+    if (parsed.key == "Item_Status_Color" && ColorIndexOf(parsed.value) == 0) {
+      return FileMessage("'%s' must not have the value 'black'.", parsed.key.c_str());
+    }
+    if (parsed.key == "Item_Status_Color" && ColorIndexOf(parsed.value) < 0) {
+      return FileMessage("Invalid color definition for '%s': '%s'.", parsed.key.c_str(),
+                         parsed.value.c_str());
+    }
+  }
+  return std::string();
+}
+
+// The memory's values become the file's as last read or written.
+void RememberValuesInFile() {
+  ConfigurationState& state = State();
+  state.values_in_file.clear();
+  for (const ConfigEntry& entry : ConfigEntries()) {
+    state.values_in_file[LowerCase(entry.key)] = entry.value;
+  }
+  state.file_known = true;
+}
+
+// The table's default of an option named in any case; "" for a key that
+// names no option.
+std::string DefaultValueOf(const std::string& key) {
+  for (const OptionDefinition& option : OptionDefinitionTable) {
+    if (EqualIgnoringCase(key, option.key)) return option.default_value;
+  }
+  return std::string();
+}
+
+// Before the file is rewritten, every setting the game left alone takes
+// what the file holds now: an edit made by hand while the game ran stands,
+// and a line taken out gives the option its default, as a start would. A
+// setting changed in the game since the file was last read or written is
+// kept. False, with the reason, when the file holds a line the start would
+// refuse: it is then not rewritten.
+bool TakeEditsOfFile(const std::string& path, const std::string& name, std::string& problem) {
+  ConfigurationState& state = State();
+  std::string text;
+  if (!state.file_known || !ReadUserTextFile(path, "configuration file", text)) return true;
+  std::map<std::string, ConfigEntry> in_file;
+  problem = ReadSettingsOfText(text, name, in_file);
+  if (!problem.empty()) return false;
+  for (const ConfigEntry& entry : ConfigEntries()) {
+    const std::string lower_key = LowerCase(entry.key);
+    const auto known = state.values_in_file.find(lower_key);
+    if (known == state.values_in_file.end() || known->second != entry.value) {
+      in_file.erase(lower_key);
+      continue;
+    }
+    const auto edited = in_file.find(lower_key);
+    if (edited != in_file.end()) {
+      if (edited->second.key != entry.key || edited->second.value != entry.value) {
+        SetConfigValue(edited->second.key, edited->second.value, true);
+      }
+      in_file.erase(edited);
+    } else if (!entry.value.empty()) {
+      const std::string default_value = DefaultValueOf(entry.key);
+      if (default_value.empty()) {
+        Values().Remove(lower_key);
+        state.sorted_keys.erase(entry.key);
+      } else {
+        SetConfigValue(entry.key, default_value, true);
+      }
+    }
+  }
+  for (const auto& [lower_key, entry] : in_file) SetConfigValue(entry.key, entry.value, true);
+  return true;
 }
 
 std::vector<OptionChoice> NameChoices(bool lettered, bool races) {
@@ -466,11 +625,14 @@ void InitializeConfiguration() {
   for (const OptionDefinition& option : OptionDefinitionTable) {
     if (!IsConfigValueSet(option.key)) SetConfigValue(option.key, option.default_value, false);
   }
+  if (state.use_file) RememberValuesInFile();
 }
 
 void FinishConfiguration() {
   State().sorted_keys.clear();
   State().values.reset();
+  State().values_in_file.clear();
+  State().file_known = false;
 }
 
 // ---- The file --------------------------------------------------------------
@@ -552,6 +714,14 @@ void SaveConfigurationFile() {
   std::string name = FileNameInUse();
   SaveCurrentDirectory();
   ChangeToPathSlot(DataFolder);
+  std::string problem;
+  if (!TakeEditsOfFile(path, name, problem)) {
+    RestoreCurrentDirectory();
+    ReportMinorError(0,
+                     "%s The file is left as it is; settings changed now last for this run only.",
+                     problem.c_str());
+    return;
+  }
   switch (ReplaceTextFile(path, ConfigurationFileText())) {
     case TextWriteResult::Done:
       break;
@@ -565,33 +735,22 @@ void SaveConfigurationFile() {
     case TextWriteResult::RenameFailed:
       AbortForExternalProblem("Could not close '%s'.", name.c_str());
   }
+  RememberValuesInFile();
   RestoreCurrentDirectory();
 }
 
 void ParseConfigLine(const std::string& line, bool lenient, bool replace) {
-  std::string text = line.substr(0, line.find('\n'));
-  size_t at = 0;
-  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
-  if (at == text.size() || text[at] == '#') return;
-  size_t key_start = at;
-  while (at < text.size() && text[at] != '=' && !IsWhiteSpaceByte(text[at])) ++at;
-  std::string key = text.substr(key_start, at - key_start);
-  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
-  if (at == text.size() || text[at] != '=' || key.empty()) {
-    const char* what = key.empty() ? "Missing option name" : "Missing '='";
+  const ConfigLine parsed = SplitConfigLine(line);
+  if (parsed.kind == ConfigLine::Kind::kMalformed) {
     if (lenient) {
-      ReportMinorError(0, "%s.", what);
+      ReportMinorError(0, "%s.", parsed.problem.c_str());
       return;
     }
-    AbortForExternalProblem("%s in line %d of file '%s'.", what, State().line_number,
-                            FileNameInUse().c_str());
+    AbortForExternalProblem("%s in line %d of file '%s'.", parsed.problem.c_str(),
+                            State().line_number, FileNameInUse().c_str());
   }
-  ++at;
-  while (at < text.size() && IsWhiteSpaceByte(text[at])) ++at;
-  if (at == text.size()) return;
-  size_t end = text.size();
-  while (end > at && IsWhiteSpaceByte(text[end - 1])) --end;
-  SetConfigValue(key, text.substr(at, end - at), replace);
+  if (parsed.kind == ConfigLine::Kind::kNothing || parsed.value.empty()) return;
+  SetConfigValue(parsed.key, parsed.value, replace);
 }
 
 void SetConfigValue(const std::string& key, const std::string& value, bool replace) {

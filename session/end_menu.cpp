@@ -19,7 +19,6 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
-#include "session/saved_games.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -115,16 +114,17 @@ bool IsFinalLogAutoWritten() {
 
 bool RevealingWholeLevel() { return CurrentMap.whole_map_display != 0; }
 
+// A saved game, a game the program is told to leave, and a menu visit that
+// chose no game keep their files.
+bool IsGameFinished() {
+  return Game.GameEndState != kEndSaved && GameSelectionState == 0 && LeaveProgramRequested == 0;
+}
+
 int ConcludeGame() {
-  // A saved game, a game the program is told to leave, and a menu visit
-  // that chose no game keep their files.
-  if (Game.GameEndState == kEndSaved || GameSelectionState != 0 || LeaveProgramRequested != 0) {
+  if (!IsGameFinished()) {
     ClearScreen();
     return kResultMainMenu;
   }
-  DeleteSaveFile(PCBackupSaveFileName());
-  DeleteSaveFile(PCEmergencySaveFileName());
-  for (int slot = 0; slot < kAutoSaveSlots; ++slot) DeleteSaveFile(PCAutoSaveFileName(slot));
   const int result = RunEndGameMenu();
   ClearScreen();
   return result;

@@ -6,9 +6,12 @@
 
 namespace varn {
 
-// Removes a finished character's remaining save files and runs the menu;
-// returns its result (0 main menu, 2 load a saved game, 3 quit), or 0
-// without a menu after a save or when no game was played.
+// Whether the game that was played has ended for good: not saved, and not
+// left at the program's request or without a game chosen.
+bool IsGameFinished();
+// Runs the menu of a finished game (whose files went when its end was
+// decided); returns its result (0 main menu, 2 load a saved game, 3 quit),
+// or 0 without a menu after a save or when no game was played.
 int ConcludeGame();
 int RunEndGameMenu();
 

@@ -357,17 +357,28 @@ void FinishGame() {
   WriteVersionSection();
   final_log_text = GameLogAsText();
   ClearGameLog(0);
+  // The entry is written before anything waits for a key: a program ended
+  // during the summary or the list keeps its score.
+  const int rank = RecordHighscoreEntry();
   ShowGameSummary();
-  ReportGameOver(EnterHighscore());
+  if (rank != 0) ShowEnteredHighscore();
+  ReportGameOver(rank);
+}
+
+int RecordHighscoreEntry() {
+  if (Game.GameEndState == kEndQuit && !QuittersAllowed()) return 0;
+  return AddHighscoreEntry(nullptr, final_score, HighscoreValues()) ? 1 : 0;
+}
+
+void ShowEnteredHighscore() {
+  ShowHighscores();
+  ClearScreen();
 }
 
 int EnterHighscore() {
-  if (Game.GameEndState == kEndQuit && !QuittersAllowed()) return 0;
-  const HighscoreEntryValues values = HighscoreValues();
-  if (!AddHighscoreEntry(nullptr, final_score, values)) return 0;
-  ShowHighscores();
-  ClearScreen();
-  return 1;
+  const int rank = RecordHighscoreEntry();
+  if (rank != 0) ShowEnteredHighscore();
+  return rank;
 }
 
 void ReportGameOver(int rank) {

@@ -27,8 +27,12 @@ int64_t GetFinalItemsValue();
 // How the game ended, as the high-score entry tells it ("He was killed by
 // a goblin on dungeon level 3.").
 std::string HighscoreEndingSentence();
-// The rank that the high-score list gave the game, 0 for none.
+// The rank that the high-score list gave the game, 0 for none: the entry
+// written, then the list shown when it took the game.
 int EnterHighscore();
+// The two halves: the entry alone, and the list with it.
+int RecordHighscoreEntry();
+void ShowEnteredHighscore();
 // What the player is told about the high-score list; clears the screen.
 void ReportGameOver(int rank);
 

@@ -37,8 +37,10 @@
 #include "state/game_modes.h"
 #include "session/game_options.h"
 #include "state/game_state.h"
+#include "session/end_menu.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
+#include "session/saved_games.h"
 #include "session/startup.h"
 #include "session/turn_loop.h"
 #include "world/level_arrival.h"
@@ -368,8 +370,11 @@ void PlayGameSession() {
   }
   // The game is over or saved: from here on (the ending's messages, the
   // summary, the end menu) a failure or a hang-up has nothing to save, and a
-  // crash save would bring back a finished character.
+  // crash save would bring back a finished character. So would any copy
+  // left of a finished one, which the next start or the end menu's load
+  // would offer alive.
   GameInProgress = 0;
+  if (IsGameFinished()) DeleteFinishedGameFiles();
   ResolveEnding();
 }
 

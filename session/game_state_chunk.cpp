@@ -807,7 +807,10 @@ bool LoadGameStateChunk(ByteSource& file, int peek, std::string* error) {
 
 bool CheckGameStatePositions(std::string* error) {
   const PCVitals& v = Game.Vitals;
-  if (!IsOnMap(v.x, v.y) || !IsOnMap(v.previousX, v.previousY)) {
+  // A new character that has not acted yet comes from no square (-1/-1),
+  // and a crash save can be made then.
+  const bool from_nowhere = v.previousX == -1 && v.previousY == -1;
+  if (!IsOnMap(v.x, v.y) || (!from_nowhere && !IsOnMap(v.previousX, v.previousY))) {
     return Refuse(error, Format("The character stands off the map, at %d/%d (from %d/%d).", v.x,
                                 v.y, v.previousX, v.previousY));
   }

@@ -441,6 +441,16 @@ void DeleteSaveFile(const std::string& name) {
   if (FileExists(path)) DeleteFile(path);
 }
 
+void DeleteFinishedGameFiles() {
+  if (SaveFileBaseName(Game.Identity.name).empty() || GetPathSlot(SaveFolder).empty()) return;
+  DeleteSaveFile(SaveFileName());
+  DeleteSaveFile(PCBackupSaveFileName());
+  DeleteSaveFile(PCEmergencySaveFileName());
+  for (int slot = 0; slot < kAutoSaveSlots; ++slot) DeleteSaveFile(PCAutoSaveFileName(slot));
+  // The removals must outlive a crash, or the next start brings one back.
+  SyncFolder(GetPathSlot(SaveFolder));
+}
+
 void RenameSaveFile(const std::string& old_name, const std::string& new_name) {
   const std::string from = SaveFolderPath(old_name);
   if (!FileExists(from)) return;

@@ -49,6 +49,9 @@ void NextAutoSaveSlot();
 bool SaveFileExists();
 // Removes a file of the save folder if it is there.
 void DeleteSaveFile(const std::string& name);
+// A finished character is never loaded again: every file of its name goes,
+// the save included, before anything of its end is shown.
+void DeleteFinishedGameFiles();
 // Renames a file of the save folder; a missing file is skipped, and an
 // existing file of the new name is never replaced.
 void RenameSaveFile(const std::string& old_name, const std::string& new_name);

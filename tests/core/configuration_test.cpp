@@ -13,6 +13,7 @@
 #include "core/folders.h"
 #include "core/user_text_file.h"
 #include "tests/support/death_test.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
@@ -123,6 +124,72 @@ TEST_F(Configuration, SavedFileRoundTripsByteForByte) {
   EXPECT_EQ(ConfigValue("UNKNOWN_OPTION"), "kept as written");
   SaveConfigurationFile();
   EXPECT_EQ(ReadFileText(ConfigPath()), saved);
+}
+
+// The file is read again before it is rewritten: what the player changed
+// in it by hand since it was last read or written stands (a line taken out
+// gives the option its default), unless the game changed the same setting
+// meanwhile; the game's own changes are written.
+TEST_F(Configuration, ARewriteKeepsTheEditsMadeInTheFileMeanwhile) {
+  InitializeConfiguration();
+  std::string text = ReadFileText(ConfigPath());
+  const auto replace = [&text](const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  replace("Auto_Save_Interval     = 1000\n", "Auto_Save_Interval = 500\n");
+  replace("Persistence            = 20\n", "");
+  replace("Base_Delay_Factor      = 10\n", "BASE_DELAY_FACTOR = 5\n");
+  text += "Quitters_Allowed = true\nMy_Own_Key = mine\n";
+  WriteFileText(ConfigPath(), text);
+  SetConfigValue("Base_Delay_Factor", "0", true);
+  SetConfigValue("Walk_Carefully", "false", true);
+  SaveConfigurationFile();
+
+  const struct {
+    const char* key;
+    const char* value;
+  } expected[] = {{"Auto_Save_Interval", "500"}, {"Quitters_Allowed", "true"},
+                  {"My_Own_Key", "mine"},        {"Persistence", "50"},
+                  {"Base_Delay_Factor", "0"},    {"Walk_Carefully", "false"},
+                  {"Colored_PC", "true"}};
+  const std::string saved = ReadFileText(ConfigPath());
+  for (const auto& [key, value] : expected) {
+    EXPECT_EQ(ConfigValue(key), value) << key;
+    EXPECT_TRUE(test::FindsMatch(saved, "\n" + std::string(key) + " += " + value + "\n"))
+        << key << saved;
+  }
+  EXPECT_EQ(saved.find("BASE_DELAY_FACTOR"), std::string::npos) << saved;
+
+  // The next rewrite starts from what this one wrote.
+  SaveConfigurationFile();
+  EXPECT_EQ(ReadFileText(ConfigPath()), saved);
+}
+
+// A file that now holds a line the start would refuse is not rewritten:
+// the player mends it, and the game's change lasts for the run.
+TEST_F(Configuration, AFileEditedIntoOneTheStartRefusesIsLeftAsItIs) {
+  for (const char* edit : {"Colored_PC true\n", "Auto_Save_Interval = 700\n",
+                           "Item_Status_Color = black\n"}) {
+    SCOPED_TRACE(edit);
+    FinishConfiguration();
+    fs::remove(ConfigPath());
+    InitializeConfiguration();
+    std::string text = ReadFileText(ConfigPath());
+    if (std::string(edit).starts_with("Item_Status_Color")) {
+      const std::string line = "Item_Status_Color      = cyan\n";
+      text.replace(text.find(line), line.size(), edit);
+    } else {
+      text += edit;
+    }
+    WriteFileText(ConfigPath(), text);
+    SetConfigValue("Walk_Carefully", "false", true);
+    SaveConfigurationFile();
+    EXPECT_EQ(ReadFileText(ConfigPath()), text);
+    EXPECT_EQ(ConfigValue("Walk_Carefully"), "false");
+    EXPECT_EQ(ConfigValue("Item_Status_Color"), "cyan");
+  }
 }
 
 TEST_F(Configuration, OutdatedFileIsKeptUnderTheFirstFreeNumber) {

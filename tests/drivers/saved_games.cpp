@@ -20,6 +20,10 @@
 //                                       play, s the same during a save, v
 //                                       one after a level file failed its
 //                                       check
+//   varn_driver_saved_games doomed      saves the game, going on after
+//                                       saves, of a character whom the
+//                                       poison kills in his first turn;
+//                                       row 0 reads "saved"
 //
 // Every scene waits for q at its end.
 #include <cstdio>
@@ -171,13 +175,24 @@ void Crash() {
   WaitForQuit();
 }
 
+void Doomed() {
+  MakeGame();
+  Game.GameOptions[kGameOptionContinueAfterSave] = 1;
+  Game.Misc.poisonInterval = 1;
+  Game.Misc.poisonDamage = 10000;
+  if (!SaveGame(0, 0)) FatalError("The game could not be saved.");
+  ShowRow("saved");
+  WaitForQuit();
+}
+
 }  // namespace
 }  // namespace varn
 
 int varn::test::RunSavedGamesDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
-  if (scene != "resave" && scene != "load" && scene != "autosave" && scene != "crash") {
-    std::fprintf(stderr, "usage: varn_driver_saved_games resave|load|autosave|crash\n");
+  if (scene != "resave" && scene != "load" && scene != "autosave" && scene != "crash" &&
+      scene != "doomed") {
+    std::fprintf(stderr, "usage: varn_driver_saved_games resave|load|autosave|crash|doomed\n");
     return 2;
   }
   varn::test::StartLikeTheGame();
@@ -185,6 +200,7 @@ int varn::test::RunSavedGamesDriver(int argc, char** argv) {
   if (scene == "load") varn::Load();
   if (scene == "autosave") varn::AutoSave();
   if (scene == "crash") varn::Crash();
+  if (scene == "doomed") varn::Doomed();
   varn::test::EndLikeTheGame();
   return 0;
 }

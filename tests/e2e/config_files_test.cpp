@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/version.h"
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/patterns.h"
@@ -65,6 +66,55 @@ TEST(ConfigFiles, AGameStartRewritesTheFileAsItsHeaderSays) {
   std::string header = cfg.substr(0, cfg.find("Variable types"));
   std::erase(header, '#');
   EXPECT_TRUE(Contains(Squeezed(header), "each time a game starts")) << header;
+}
+
+// The letter before `text` on a row of the screen ("[C] Compact_..."), or 0.
+char LetterBefore(const Terminal& term, const std::string& text) {
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string line = term.GetRowText(row);
+    const size_t at = line.find("] " + text);
+    if (at != std::string::npos && at >= 2 && line[at - 2] == '[') return line[at - 1];
+  }
+  return 0;
+}
+
+// A line the player adds while the program waits at its main menu stands
+// through the rewrite of the game start, and the game plays by it (a quit
+// is entered into the hall of fame); a setting changed in the game's
+// options later in the same run is written beside it.
+TEST(ConfigFiles, AnEditMadeAtTheMainMenuStandsBesideAnOptionChangedInTheGame) {
+  TempHome home;
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  const std::string path = home.data() + "/varn.cfg";
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  WriteFileText(path, ReadFileText(path) + "Quitters_Allowed = true\n");
+  ASSERT_TRUE(CreateNewCharacter(term));
+  EXPECT_TRUE(FindsMatch(ReadFileText(path), "\nQuitters_Allowed += true\n")) << ReadFileText(path);
+
+  term.SendText("=");
+  ASSERT_TRUE(term.WaitForTexts({"CONFIGURATION VARIABLES", "Compact_Kill_List=false"}));
+  term.SendText(std::string(1, LetterBefore(term, "Compact_Kill_List=false")));
+  ASSERT_TRUE(term.WaitForTexts({"(current: 'Compact_Kill_List' = 'false')", "Your choice ["}));
+  term.SendText(std::string(1, LetterBefore(term, "true")));
+  ASSERT_TRUE(term.WaitForText("Compact_Kill_List=true"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("CONFIGURATION VARIABLES"));
+  const std::string cfg = ReadFileText(path);
+  EXPECT_TRUE(FindsMatch(cfg, "\nCompact_Kill_List += true\n")) << cfg;
+  EXPECT_TRUE(FindsMatch(cfg, "\nQuitters_Allowed += true\n")) << cfg;
+
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  term.SendText("Q");
+  ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText(kSummaryTitle));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTexts({kHallOfFame, "Tester"}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText("You quit, do you want to"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
 constexpr const char* kOutdatedConfiguration =

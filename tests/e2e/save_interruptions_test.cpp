@@ -5,7 +5,6 @@
 // writes its slots in turn and goes on with the same game.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -32,18 +31,6 @@ TerminalOptions Driver(const char* scene) {
 
 std::string SavePath(const TempHome& home, const std::string& name) {
   return home.data() + "/savedg/" + name;
-}
-
-std::vector<std::string> SaveFolderNames(const TempHome& home) {
-  std::vector<std::string> names;
-  DIR* folder = opendir((home.data() + "/savedg").c_str());
-  if (folder == nullptr) return names;
-  while (dirent* entry = readdir(folder)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(folder);
-  return names;
 }
 
 // The number after `word` on row 0, or -1.

@@ -6,7 +6,6 @@
 // character named Gorm.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,33 +31,8 @@ std::string SaveFile(const TempHome& home, const std::string& name) {
   return home.data() + "/savedg/" + name;
 }
 
-std::vector<std::string> SaveFolderNames(const TempHome& home) {
-  std::vector<std::string> names;
-  if (DIR* folder = opendir((home.data() + "/savedg").c_str())) {
-    while (const dirent* entry = readdir(folder)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(folder);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Gorm, a new tutorial character, saved at once; the program has ended.
-void SaveGorm(const TempHome& home) {
-  Terminal term(home);
-  ASSERT_TRUE(ReachMainMenu(term));
-  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
-  term.SendText("S");
-  ASSERT_TRUE(term.WaitForText("Really save the game? [y/N]"));
-  term.SendText("y");
-  ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
-  term.SendText(" ");
-  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
-  term.SendText("q");
-  ASSERT_EQ(term.WaitForExit(), ExitedWith(2));
-}
+void SaveGorm(const TempHome& home) { SaveNewTutorialCharacter(home, "Gorm"); }
 
 void CopySave(const TempHome& home, const std::string& name) {
   WriteFileText(SaveFile(home, name), ReadFileText(SaveFile(home, "Gorm.svg")));

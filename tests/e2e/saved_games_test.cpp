@@ -87,12 +87,6 @@ std::vector<std::pair<std::string, std::string>> SaveFolder(const TempHome& home
   return files;
 }
 
-std::vector<std::string> SaveFolderNames(const TempHome& home) {
-  std::vector<std::string> names;
-  for (const auto& file : SaveFolder(home)) names.push_back(file.first);
-  return names;
-}
-
 // The map and the status lines of a 25-row game, from row 2: the first two
 // rows may still show the new game's arrival message, drawn a moment after
 // the map, which a loaded game does not repeat.

@@ -267,4 +267,18 @@ void ExpectNoTimePassed(Terminal& term, int moves) {
   return LeaveGameEnd(term);
 }
 
+void SaveNewTutorialCharacter(const TempHome& home, const std::string& name) {
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = name}));
+  term.SendText("S");
+  ASSERT_TRUE(term.WaitForText("Really save the game? [y/N]"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  term.SendText("q");
+  ASSERT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
 }  // namespace varn::test

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
 namespace varn::test {
@@ -87,6 +88,10 @@ inline constexpr const char* kNotIntoTheHighscore = "You didn't make it into the
 // The dynamic display switched to the moves counter ("M: ") and the map and
 // status lines drawn again: every command typed before has been carried out.
 ::testing::AssertionResult ShowMovesCounter(Terminal& term);
+
+// A new tutorial character of the name, made in `home` and saved at once;
+// the program has ended.
+void SaveNewTutorialCharacter(const TempHome& home, const std::string& name);
 
 // From the first level back to the main menu: the quit command, confirmed,
 // the game summary closed and the end-of-game menu left with `e`.

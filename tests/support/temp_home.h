@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace varn::test {
 
@@ -27,6 +28,9 @@ class TempHome {
   bool had_home_ = false;
   std::string old_directory_;
 };
+
+// The names in the home's save folder, sorted.
+std::vector<std::string> SaveFolderNames(const TempHome& home);
 
 // Whole-file helpers for assertions.
 std::string ReadFileText(const std::string& path);
