@@ -123,7 +123,7 @@ ShopAnswer OfferToShopkeeper(const Item* item) {
       EndMessageLine();
       if (AskDoYouWant("accept the offer", 1)) return ShopAnswer::kDrop;
       const std::string speaker = IsPCDeaf() || keeper == nullptr ? "A voice in your head" : GetMonsterSubjectName(keeper);
-      PrintMessage("%s mumbles: \"Then take yer stuff with ye!\".", speaker.c_str());
+      PrintQuotingMessage("%s mumbles: \"Then take yer stuff with ye!\".", speaker.c_str());
     }
   } else {
     mumble("Sorry, but I don't want yer rubbish lyin' around in me shop!");

@@ -119,7 +119,7 @@ void RemarkOnWare(Monster* shopkeeper) {
   }
   const std::string speaker =
       IsPCDeaf() ? std::string("A voice in your mind") : CapitalizeFirst(GetMonsterSubjectName(shopkeeper));
-  PrintMessage("%s mumbles: \"%s\".", speaker.c_str(), remark.c_str());
+  PrintQuotingMessage("%s mumbles: \"%s\".", speaker.c_str(), remark.c_str());
 }
 
 void GuardTheRoyalTreasury(int x, int y) {

@@ -230,8 +230,10 @@ void SettleHeldMarker(const std::string& text) {
   ++line.column;
 }
 
-void EmitMessage(const char* prefix, const char* format, va_list arguments) {
+void EmitMessage(const char* prefix, const char* format, va_list arguments,
+                 bool ends_on_quote = false) {
   std::string text = FormatPlainV(kMessageFormatLimit, format, arguments);
+  if (ends_on_quote) text = EndQuotedSentence(text);
   if (prefix != nullptr) {
     text = prefix + text;
     if (text.size() > static_cast<size_t>(kMessageFormatLimit)) text.resize(kMessageFormatLimit);
@@ -363,6 +365,20 @@ void PrintYouMessage(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   EmitMessage("You ", format, arguments);
+  va_end(arguments);
+}
+
+void PrintQuotingMessage(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  EmitMessage(nullptr, format, arguments, true);
+  va_end(arguments);
+}
+
+void PrintYouQuotingMessage(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  EmitMessage("You ", format, arguments, true);
   va_end(arguments);
 }
 

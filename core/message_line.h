@@ -43,6 +43,11 @@ void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)))
 // Messages about the player are written without their subject: "You " is
 // put in front of the formatted text.
 void PrintYouMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// PrintMessage and PrintYouMessage for a sentence that ends on quoted
+// words, which EndQuotedSentence (core/text.h) settles; varn.msg rules
+// still match the format.
+void PrintQuotingMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void PrintYouQuotingMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The formatted text in double quotes.
 void PrintQuotedMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Places a finished text on the message line; colour -1 is the default.

@@ -55,6 +55,14 @@ std::string ApplyTildeRule(const std::string& text) { return ApplyTildeRuleAt(te
 
 bool IsTildeDroppedBefore(char next) { return SkipsCommaBefore(next); }
 
+std::string EndQuotedSentence(const std::string& sentence) {
+  const size_t size = sentence.size();
+  if (size < 3 || sentence.compare(size - 2, 2, "\".") != 0) return sentence;
+  const char last_word_end = sentence[size - 3];
+  if (last_word_end != '.' && last_word_end != '!' && last_word_end != '?') return sentence;
+  return sentence.substr(0, size - 1);
+}
+
 std::string FormatOwnTildesV(int limit, const char* format, va_list arguments) {
   if (std::strchr(format, '~') == nullptr) return FormatPlainV(limit, format, arguments);
   // The format is printed twice with its '~' standing in as two different

@@ -31,6 +31,11 @@ std::string ApplyTildeRule(const std::string& text);
 // character after it that is not white space; '\0' stands for the end.
 bool IsTildeDroppedBefore(char next);
 
+// A sentence that ends on quoted words ends on their own '.', '!' or '?':
+// the period after the closing quote is then left out ("mumbles: \"Go!\"."
+// becomes "mumbles: \"Go!\""); any other sentence is returned unchanged.
+std::string EndQuotedSentence(const std::string& sentence);
+
 // printf-style formatting bounded to `limit` characters, with the '~' rule
 // applied to the format's own '~' only: a '~' that an argument brings in (a
 // name or a file line the player typed) is kept as it is.

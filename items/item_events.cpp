@@ -404,10 +404,11 @@ bool CheckItemFeeling(Item* item, int appraising) {
   item->value_checked = appraising;
   const int difficulty = ClampToInt(std::min<int64_t>(ItemValue(item), 1000000000) + 150);
   if (PCSkillCheck(kSkillAppraising, difficulty) == 0) return false;
-  const std::string article = ItemArticle(item);
+  // The article goes with the quality word it stands before, not the name.
   const std::string quality = ItemQualityWord(item);
   const std::string name = ItemName(item);
-  PrintYouMessage("have %s %s feeling about the %s.", article.c_str(), quality.c_str(), name.c_str());
+  PrintYouMessage("have %s %s feeling about the %s.", IndefiniteArticle(quality).c_str(), quality.c_str(),
+                  name.c_str());
   item->value_known = 1;
   ForceMoreForNextMessage();
   return true;

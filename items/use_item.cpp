@@ -598,8 +598,8 @@ void UseItemCommand(int mode, int slot, int filter) {
     int y = -1;
     const Monster* keeper = FindShopkeeper(&x, &y);
     const std::string keeper_name = keeper != nullptr ? GetMonsterSubjectName(keeper) : "The shopkeeper";
-    PrintMessage("%s %sroars: \"Don't toy around with the wares!\".", keeper_name.c_str(),
-                 IsPCDeaf() ? "mentally " : "");
+    PrintQuotingMessage("%s %sroars: \"Don't toy around with the wares!\".", keeper_name.c_str(),
+                        IsPCDeaf() ? "mentally " : "");
     return;
   }
   std::unique_ptr<Item> copy = CopyItem(item);

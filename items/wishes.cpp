@@ -202,7 +202,7 @@ int GrantFriend() {
   int x = -1;
   int y = -1;
   if (CurrentLevelKind() == kLevelKindIcy || !FreeSquareNearPC(&x, &y)) return 0;
-  PrintMessage("A telepathic voice sounds in your head: \"Thou shalt have a friend!\".");
+  PrintQuotingMessage("A telepathic voice sounds in your head: \"Thou shalt have a friend!\".");
   DisableBossSelection();
   Monster* friend_monster = CreateRandomMonster(GetDungeonLevel() + 10);
   EnableBossSelection();

@@ -52,7 +52,7 @@ bool ShopForbidsDrinking(const Item* item) {
   const Monster* keeper = FindShopkeeper(&x, &y);
   const std::string speaker = keeper != nullptr && PCCanSeeSquare(x, y) ? GetMonsterSubjectName(keeper)
                                                                         : "A voice in your head";
-  PrintMessage("%s booms: \"DO NOT TRY THIS AGAIN!\".", speaker.c_str());
+  PrintQuotingMessage("%s booms: \"DO NOT TRY THIS AGAIN!\".", speaker.c_str());
   EndMessageLine();
   PrintMessage("Some invisible force prevents you from utilizing the %s.", ItemName(item).c_str());
   return true;

@@ -833,7 +833,7 @@ int ReadStrangeMessage(Item* scroll) {
 int ReadRatlingPamphlet(Item* scroll) {
   // The serial may be negative: its remainder is taken from 0..3.
   const int text = ((scroll->uid % 4) + 4) % 4;
-  PrintMessage("The scroll reads: \"%s\".", RatlingPamphletTable[static_cast<size_t>(text)]);
+  PrintQuotingMessage("The scroll reads: \"%s\".", RatlingPamphletTable[static_cast<size_t>(text)]);
   IdentifyItem(scroll);
   return 0;
 }

@@ -141,8 +141,8 @@ void GreetAsDwarf(Monster* m) {
     SetMonsterName(m, "Thrundarr");
   } else {
     if (!IsRoomAt(Game.Vitals.x, Game.Vitals.y)) return;
-    PrintMessage("%s %s: \"Welcome to Garth's training hall!\".", name.c_str(),
-                 GetMonsterSoundVerb(m).c_str());
+    PrintQuotingMessage("%s %s: \"Welcome to Garth's training hall!\".", name.c_str(),
+                        GetMonsterSoundVerb(m).c_str());
     SetMonsterName(m, "Garth");
   }
   m->flags |= kMonsterOwnName;

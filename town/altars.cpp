@@ -119,7 +119,7 @@ int AltarJunkReaction(Item* item) {
     return 0;
   }
   if (roll <= 59) {
-    PrintMessage("A voice%s booms: \"*GET YOUR JUNK OFF MY ALTAR*\".", VoicePlace());
+    PrintQuotingMessage("A voice%s booms: \"*GET YOUR JUNK OFF MY ALTAR*\".", VoicePlace());
     return 2;
   }
   if (roll <= 79) {
@@ -137,7 +137,7 @@ int AltarJunkReaction(Item* item) {
     item->status = 0;
     return 2;
   }
-  PrintMessage("A voice%s booms: \"*THANKS, HERETIC!*\".", VoicePlace());
+  PrintQuotingMessage("A voice%s booms: \"*THANKS, HERETIC!*\".", VoicePlace());
   EndMessageLine();
   PrintMessage("The %s %s destroyed by a column of flames.", name.c_str(), several ? "are" : "is");
   return 1;

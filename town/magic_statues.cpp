@@ -193,8 +193,8 @@ void DescribeMagicStatue() {
   if (statue.inscription.front() == '!') {
     PrintMessage("%s", ExpandStatueText(statue.inscription.substr(1)).c_str());
   } else {
-    PrintMessage("An inscription at the bottom reads: \"%s\".",
-                 ExpandStatueText(statue.inscription).c_str());
+    PrintQuotingMessage("An inscription at the bottom reads: \"%s\".",
+                        ExpandStatueText(statue.inscription).c_str());
   }
 }
 

@@ -98,7 +98,7 @@ void Wrath(int group, int64_t favor) {
       if (DestroyWornNonArtifacts() > 0) {
         PrintMessage("Your equipment turns to dust.");
       } else {
-        PrintYouMessage("barely notice some thoughts: \"I can't believe it!\".");
+        PrintYouQuotingMessage("barely notice some thoughts: \"I can't believe it!\".");
       }
     } else {
       PrintYouMessage("feel bad... very bad.");

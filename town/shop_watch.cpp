@@ -92,8 +92,8 @@ void AnnounceAlarm(const Monster* keeper, int x, int y, int kind) {
   if (IsPCDeaf()) {
     PrintYouMessage("sense some deep vibrations.");
   } else if (PCCanSeeSquare(x, y) && Game.ShopkeeperJustSpoke == 0) {
-    PrintMessage("%s yells: \"Stop, ye %s!\".", GetMonsterSubjectName(keeper).c_str(),
-                 kind == kLevelKindOutlawVillage ? "damned robber" : "thief");
+    PrintQuotingMessage("%s yells: \"Stop, ye %s!\".", GetMonsterSubjectName(keeper).c_str(),
+                        kind == kLevelKindOutlawVillage ? "damned robber" : "thief");
   } else {
     PrintMessage("An alarm gong is rung!");
   }

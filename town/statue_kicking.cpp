@@ -445,7 +445,7 @@ After KickEffect(int kind, int x, int y) {
       KnockPCBackFromStatue();
       return After::kRecharges;
     case 70:
-      PrintMessage("%s mumbles: \"Myrrh...\".", PCDeityName().c_str());
+      PrintQuotingMessage("%s mumbles: \"Myrrh...\".", PCDeityName().c_str());
       return After::kRecharges;
     case 71:
       CrumbleMagicStatue();

@@ -236,12 +236,12 @@ void LaughingClown() {
 
 void TeachOrBanish() {
   if (!HasIntrinsic(kTeleportControl)) {
-    PrintYouMessage("hear a voice in your head: \"Don't waste my time!\".");
+    PrintYouQuotingMessage("hear a voice in your head: \"Don't waste my time!\".");
     TeleportPC(1);
     SpendStatue();
     return;
   }
-  PrintYouMessage("hear a voice in your head: \"Welcome student, I have much to teach you...\".");
+  PrintYouQuotingMessage("hear a voice in your head: \"Welcome student, I have much to teach you...\".");
   AddPCAttributeExercise(kLearning, 5000);
   AddPCAttributeExercise(kWillpower, 2000);
   CrumbleMagicStatue();

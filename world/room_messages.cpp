@@ -205,7 +205,7 @@ void RunRoomEvent(int event, bool sight) {
         PrintMessage("For a moment a mouth appears on the wall and seems to say something!");
         break;
       }
-      PrintMessage("A mouth appears on the wall and says: \"%s\".", RandomFortune(0).c_str());
+      PrintQuotingMessage("A mouth appears on the wall and says: \"%s\".", RandomFortune(0).c_str());
       EndMessageLine();
       PrintMessage("Then it disappears.");
       break;

@@ -590,7 +590,7 @@ void ReadTombstone() {
     }
     return;
   }
-  PrintMessage("The tombstone sports the following epitaph: \"%s\".", TombstoneEpitaph(x, y).c_str());
+  PrintQuotingMessage("The tombstone sports the following epitaph: \"%s\".", TombstoneEpitaph(x, y).c_str());
 }
 
 void ReadDwarvenRunes() {

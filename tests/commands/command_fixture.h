@@ -25,15 +25,20 @@
 #include "core/platform.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
 #include "records/lessons.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
 #include "state/turn_flags.h"
 #include "tests/world/world_fixture.h"
 #include "world/calendar.h"
+#include "world/rooms.h"
 #include "world/view.h"
 #include "world/walk_tracking.h"
 
@@ -208,6 +213,18 @@ class CommandTest : public WorldTest {
   }
   // The local clock at noon of a day.
   static void FakeDate(int year, int month, int day) { FakeLocalTime(year, month, day, 12, 0, 0); }
+
+  // The room (10..30 x 2..8 unless given) becomes the level's shop, with a
+  // peaceful keeper at (25, 5) unless given; null when he could not be placed.
+  static Monster* OpenShop(int x1 = 10, int y1 = 2, int x2 = 30, int y2 = 8, int keeper_x = 25,
+                           int keeper_y = 5) {
+    CurrentLevelInfo().Flags |= kLevelFlagShop;
+    CurrentLevelInfo().shop_closed = 0;
+    SetRoomFlags(AddRoom(x1, y1, x2, y2), kRoomFlagShop);
+    Monster* keeper = PlaceMonster(keeper_x, keeper_y, CreateMonster(kShopkeeper));
+    if (keeper != nullptr) keeper->attitude = kAttitudePeaceful;
+    return keeper;
+  }
 
   // One turn of the player; returns whether it took time.
   static bool PlayTurn() {

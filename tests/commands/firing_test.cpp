@@ -288,12 +288,7 @@ TEST_F(FiringTest, AReturningArtifactFailsToComeBackOneTimeInForty) {
 }
 
 TEST_F(FiringTest, AnAnvilThatBreaksAnAttendedShopsDoorAddsToTheDebt) {
-  CurrentLevelInfo().Flags |= kLevelFlagShop;
-  CurrentLevelInfo().shop_closed = 0;
-  SetRoomFlags(AddRoom(9, 1, 31, 9), kRoomFlagShop);
-  Monster* keeper = PlaceMonster(25, 7, CreateMonster(kShopkeeper));
-  ASSERT_NE(keeper, nullptr);
-  keeper->attitude = kAttitudePeaceful;
+  ASSERT_NE(OpenShop(9, 1, 31, 9, 25, 7), nullptr);
   ASSERT_TRUE(IsShopAttended());
   Game.Attributes.base[kStrength] = Game.Attributes.potential[kStrength] = 40;
   int broken = 0;

@@ -47,16 +47,6 @@ class PickUp : public CommandTest {
   }
   static ItemListNode* Square() { return GetItemListAt(20, 5); }
 
-  // The fixture's room becomes a shop with its keeper at (25, 5).
-  static Monster* OpenShop() {
-    CurrentLevelInfo().Flags |= kLevelFlagShop;
-    CurrentLevelInfo().shop_closed = 0;
-    SetRoomFlags(AddRoom(10, 2, 30, 8), kRoomFlagShop);
-    Monster* keeper = PlaceMonster(25, 5, CreateMonster(kShopkeeper));
-    if (keeper != nullptr) keeper->attitude = kAttitudePeaceful;
-    return keeper;
-  }
-
   static void PutWare(int kind, bool unpaid) {
     std::unique_ptr<Item> ware = Stack(kind, 1);
     ware->unpaid = unpaid ? 1 : 0;
@@ -218,7 +208,8 @@ TEST_F(PickUp, TheKeeperSpeaksUpAtTheFirstWareTakenAndMumblesAfterwards) {
       const size_t at = messages.find(later);
       ASSERT_NE(at, std::string::npos) << messages;
       EXPECT_TRUE(HoldsRemark(messages)) << messages;
-      EXPECT_NE(messages.find("\".", at), std::string::npos) << messages;
+      // Every remark ends on its own mark: no period follows the quote.
+      EXPECT_EQ(messages.find("\".", at), std::string::npos) << messages;
     }
   }
 }

@@ -266,6 +266,8 @@ TEST_F(MessageLine, RulesColourSuppressAndReplaceMessages) {
       ":light red\n"
       "feel weak!\n"
       "The gate glows.\n"
+      "A mouth says: \"%s\".\n"
+      "hear a voice: \"%s\".\n"
       ":suppress\n"
       "The wind howls.\n"
       ":replace\n"
@@ -283,6 +285,14 @@ TEST_F(MessageLine, RulesColourSuppressAndReplaceMessages) {
        red + "You" + gray + " " + red + "feel" + gray + " " + red + "weak!" + gray},
       {"by the finished text", [] { PrintMessage("The %s glows.", "gate"); },
        red + "The" + gray + " " + red + "gate" + gray + " " + red + "glows." + gray},
+      // The quoting forms drop the period after "Go!" yet are still found by
+      // their formats.
+      {"a sentence ending on quoted words", [] { PrintQuotingMessage("A mouth says: \"%s\".", "Go!"); },
+       red + "A" + gray + " " + red + "mouth" + gray + " " + red + "says:" + gray + " " + red + "\"Go!\"" +
+           gray},
+      {"the same about the PC", [] { PrintYouQuotingMessage("hear a voice: \"%s\".", "Go?"); },
+       red + "You" + gray + " " + red + "hear" + gray + " " + red + "a" + gray + " " + red + "voice:" +
+           gray + " " + red + "\"Go?\"" + gray},
       {"suppressed", [] { PrintMessage("The wind howls."); }, ""},
       {"replaced", [] { PrintMessage("The door creaks."); },
        ColorCode(15) + "The" + gray + " " + ColorCode(15) + "door" + gray + " " +

@@ -57,6 +57,32 @@ TEST(FormatOwnTildes, TheRuleReachesTheFormatButNotItsArguments) {
   EXPECT_EQ(OwnTildes("%s", "a~ b"), "a~ b");
 }
 
+// Quoted words that end on their own mark end the sentence; a period is
+// kept after any other closing quote.
+TEST(EndQuotedSentence, LeavesOutThePeriodAfterWordsThatEndThemselves) {
+  const struct {
+    const char* sentence;
+    const char* ended;
+  } kCases[] = {
+      {"Munxip mumbles: \"Take time to examine that.\".", "Munxip mumbles: \"Take time to examine that.\""},
+      {"Munxip yells: \"Stop, ye thief!\".", "Munxip yells: \"Stop, ye thief!\""},
+      {"Barnabas mumbles: \"I watch ye, hear me?\".", "Barnabas mumbles: \"I watch ye, hear me?\""},
+      {"Ymir mumbles: \"Myrrh...\".", "Ymir mumbles: \"Myrrh...\""},
+      {"The tombstone sports the following epitaph: \"R.I.P.\".",
+       "The tombstone sports the following epitaph: \"R.I.P.\""},
+      // Words without a mark of their own: the sentence keeps its period.
+      {"A voice booms: \"*THANKS, HERETIC!*\".", "A voice booms: \"*THANKS, HERETIC!*\"."},
+      {"It reads: \"Swift feet for a bent knee\".", "It reads: \"Swift feet for a bent knee\"."},
+      // No period after the quote, or no quote at the end: nothing to settle.
+      {"The child screams: \"Got any candy?\"", "The child screams: \"Got any candy?\""},
+      {"You hear a voice: \"Go!\". Then silence.", "You hear a voice: \"Go!\". Then silence."},
+      {"It is done.", "It is done."},
+      {"\".", "\"."},
+      {"", ""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(EndQuotedSentence(c.sentence), c.ended) << c.sentence;
+}
+
 TEST(IndentText, PutsTheIndentationInFrontUntilReset) {
   SetIndent(3);
   EXPECT_EQ(IndentText("abc"), "   abc");

@@ -305,6 +305,32 @@ TEST_F(ItemEventsTest, FeelingsComeAtTheProfessionsIntervalOncePerSkillValue) {
   EXPECT_FALSE(CheckItemFeeling(item.get(), 500));
 }
 
+// The article goes with the feeling's word, whatever the item's name starts
+// with. Of the words only "amazing" begins with a vowel, and no item of the
+// game reaches it (it takes a lucky artifact): the vowels here are the
+// names'.
+TEST_F(ItemEventsTest, TheFeelingsArticleAgreesWithItsWord) {
+  LearnPCSkill(kSkillAppraising, 100);
+  const struct {
+    int kind;
+    bool status_known;
+    const char* sentence;
+  } kCases[] = {
+      {kDagger, true, "You have a mediocre feeling about the uncursed dagger."},
+      {kManaclesOfMadness, false, "You have a superb feeling about the iron manacles."},
+      {kDagger, false, "You have a mediocre feeling about the dagger."},
+  };
+  for (const auto& c : kCases) {
+    std::unique_ptr<Item> item = Plain(c.kind);
+    item->known = 0;
+    item->status_known = c.status_known ? 1 : 0;
+    bool felt = false;
+    for (int value = 1; value <= 200 && !felt; ++value) felt = CheckItemFeeling(item.get(), value);
+    ASSERT_TRUE(felt) << c.sentence;
+    EXPECT_EQ(TakeMessages(), c.sentence);
+  }
+}
+
 // ---- The stone of the ages ---------------------------------------------------------------
 
 TEST_F(ItemEventsTest, TheStoneOfTheAgesFillsUpStepByStep) {

@@ -118,7 +118,7 @@ TEST_F(KickedStatueTest, EachKindLeavesItsStatueInItsState) {
       {239, kReady, "A booming voice shouts: \"Ow!\""},
       {97, kSpent, ""},
       {141, kSpent, "Oops."},
-      {70, kRecharging, "mumbles: \"Myrrh...\"."},
+      {70, kRecharging, "mumbles: \"Myrrh...\""},
       {228, kRecharging, "A murky liquid spills from the cask making you drunk."},
       {56, kGone, ""},
       {43, kGone, ""},
