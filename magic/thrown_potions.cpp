@@ -445,7 +445,7 @@ void SplashWater(const Witness& w, const Item* item) {
     if (w.seen) {
       SayIf(true, "%s seems to panic!", monster);
     } else if (!w.deaf) {
-      PrintYouMessage("hear a frightened \"Meow!\".");
+      PrintYouMessage("hear a frightened \"Meow!\"");
     }
     monster->minor_action = kMonsterActionFlee;
     monster->minor_value = static_cast<int16_t>(20 + Random(100));
@@ -520,7 +520,7 @@ void ApplyAngeringPotion(const Witness& w, Item* item, int from_reaction) {
       if (w.in_sight) {
         PrintMessage("%s looks %s.", Subject(monster).c_str(), cursed ? "softer" : "harder");
       } else if (!w.deaf) {
-        PrintYouMessage("hear a \"Grumph!\".");
+        PrintYouMessage("hear a \"Grumph!\"");
       }
       return;
     case kPotionOfDexterity:

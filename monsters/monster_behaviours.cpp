@@ -398,10 +398,10 @@ void MinstrelDropsCorpse(Monster* monster) {
 void Hurumph(const Monster* monster) {
   if (!Seen(monster)) {
     if (Random(5) < 4 && !IsPCDeaf() && PCSkillCheck(kListeningSkill, 130) != 0) {
-      PrintYouMessage("hear a distant \"Hurumph!\".");
+      PrintYouMessage("hear a distant \"Hurumph!\"");
     }
   } else if (Random(5) < 4 && !IsPCDeaf()) {
-    PrintMessage("%s produces a thundering \"Hurumph!\".", Subject(monster).c_str());
+    PrintMessage("%s produces a thundering \"Hurumph!\"", Subject(monster).c_str());
   }
 }
 

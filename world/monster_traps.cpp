@@ -193,7 +193,7 @@ void Spear(const Victim& v) {
 
 void Light(const Victim& v) {
   if (IsPCBlind() || !v.seen) {
-    if (Hears(350)) PrintYouMessage("hear a strange \"ZAP!\".");
+    if (Hears(350)) PrintYouMessage("hear a strange \"ZAP!\"");
     return;
   }
   Monster* m = v.monster;
@@ -256,7 +256,7 @@ void Fireball(const Victim& v) {
     PrintMessage("%s moves across a loose stone.", v.Subject().c_str());
     EndMessageLine();
     if (!IsPCDeaf()) {
-      PrintYouMessage("hear a \"CLICK!\".");
+      PrintYouMessage("hear a \"CLICK!\"");
       EndMessageLine();
     }
     PrintMessage("Suddenly a huge explosion engulfs everything!");

@@ -213,7 +213,7 @@ void SpringSpear(int x, int y) {
 
 void SpringLight(int x, int y) {
   if (IsPCBlind()) {
-    if (!IsPCDeaf()) PrintYouMessage("hear a strange \"ZAP!\".");
+    if (!IsPCDeaf()) PrintYouMessage("hear a strange \"ZAP!\"");
     return;
   }
   PrintMessage("Suddenly an extremely bright light flares up!");
