@@ -36,6 +36,7 @@
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/religion.h"
+#include "town/vezavoz_dialogues.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 
@@ -231,7 +232,10 @@ void HandleSpecialVictim(const Monster* monster, int by_player) {
   const bool pc = by_player != 0;
   QuestWords& q = Quests();
   switch (monster->type) {
-    case kMadCarpenter: if (pc) ChangePCAlignment(50); break;
+    case kMadCarpenter:
+      NoteMadCarpenterDeath();
+      if (pc) ChangePCAlignment(50);
+      break;
     case kBlackDruid:
       if (GetPCAlignmentGroup() == 2) ChangePCAlignment(250);
       if (GetPCAlignmentGroup() == 1) NeutralizePCAlignment(250);
