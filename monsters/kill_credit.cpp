@@ -36,6 +36,7 @@
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/religion.h"
+#include "town/trainers.h"
 #include "town/vezavoz_dialogues.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
@@ -196,6 +197,10 @@ void PCKilledMonster(Monster* monster) {
     ChangePCAlignment(-std::max<int64_t>(500, 4 * GetKillExperience(monster)));
   }
   CheckSlayingQuest(monster);
+  if (monster->type == Game.FirstKillType &&
+      IsBarbarianChallengeTarget(GetMonsterTypeKillCount(monster->type))) {
+    PrintYouMessage("feel a little more courageous.");
+  }
   if (IsBossMonster(monster)) MarkBossKilled(monster);
   HandleSpecialVictim(monster, 1);
 }
