@@ -36,6 +36,8 @@
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/religion.h"
+#include "town/trainers.h"
+#include "town/vezavoz_dialogues.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 
@@ -195,6 +197,10 @@ void PCKilledMonster(Monster* monster) {
     ChangePCAlignment(-std::max<int64_t>(500, 4 * GetKillExperience(monster)));
   }
   CheckSlayingQuest(monster);
+  if (monster->type == Game.FirstKillType &&
+      IsBarbarianChallengeTarget(GetMonsterTypeKillCount(monster->type))) {
+    PrintYouMessage("feel a little more courageous.");
+  }
   if (IsBossMonster(monster)) MarkBossKilled(monster);
   HandleSpecialVictim(monster, 1);
 }
@@ -231,7 +237,10 @@ void HandleSpecialVictim(const Monster* monster, int by_player) {
   const bool pc = by_player != 0;
   QuestWords& q = Quests();
   switch (monster->type) {
-    case kMadCarpenter: if (pc) ChangePCAlignment(50); break;
+    case kMadCarpenter:
+      NoteMadCarpenterDeath();
+      if (pc) ChangePCAlignment(50);
+      break;
     case kBlackDruid:
       if (GetPCAlignmentGroup() == 2) ChangePCAlignment(250);
       if (GetPCAlignmentGroup() == 1) NeutralizePCAlignment(250);

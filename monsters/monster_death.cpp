@@ -37,6 +37,7 @@
 #include "town/cold_and_chaos_dialogues.h"
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
+#include "town/vezavoz_dialogues.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -385,6 +386,7 @@ void HandleQuestVictim(Monster* monster) {
       AnnounceQuestCompleted(11, "slay the vile sorcerer who enslaved Dovad", 250);
       break;
     case kUndeadChaosDwarvenBerserker: Quests().DovadBerserkerSlain = 1; break;
+    case kMadCarpenter: NoteMadCarpenterDeath(); break;
     case kMasterThief:
       if (Quests().SheriffMasterThiefState == kSheriffMasterThiefBountyOpen) {
         AnnounceQuestCompleted(33, "slay the master thief", 200);

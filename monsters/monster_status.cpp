@@ -36,6 +36,7 @@
 #include "records/achievements.h"
 #include "state/game_state.h"
 #include "town/quests.h"
+#include "town/vezavoz_dialogues.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
@@ -204,7 +205,10 @@ bool ScriptedChecks(Monster* monster) {
       }
       break;
     case kMadCarpenter:
-      if (Quests().MadCarpenterMet == 0 && Seen(monster)) Quests().MadCarpenterMet = 1;
+      if (Seen(monster)) {
+        if (Quests().MadCarpenterMet == 0) Quests().MadCarpenterMet = 1;
+        NoteMadCarpenterSeen();
+      }
       break;
     case kBlackDruid:
       if (Quests().BlackDruidMet == 0 && Seen(monster)) Quests().BlackDruidMet = 1;

@@ -386,7 +386,7 @@ void CureMadCarpenter(Monster* healer, Monster* carpenter) {
   DropMonsterInventory(carpenter);
   DeleteMonsterAt(x, y);
   DrawSquare(x, y);
-  Quests().VezavozElderQuestStage = 4;
+  Quests().VezavozElderQuestStage = kElderCarpenterCured;
   ChangePCAlignment(1000);
   RunAchievementHook("carpenter_cured");
 }

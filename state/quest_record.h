@@ -52,6 +52,15 @@ inline constexpr int32_t kCrimeLordHealerKilledByPC = 1;
 inline constexpr int32_t kDruidKeethraxDead = 2;
 // SheriffMasterThiefState while the bounty on the master thief is open.
 inline constexpr int32_t kSheriffMasterThiefBountyOpen = 1;
+// VezavozElderQuestStage: the carpenter to be found, seen gone mad, the mad
+// carpenter dead, the elder's thanks given; cured by the healer, then back
+// home in the village.
+inline constexpr int32_t kElderFindCarpenter = 0;
+inline constexpr int32_t kElderCarpenterMad = 1;
+inline constexpr int32_t kElderCarpenterDead = 2;
+inline constexpr int32_t kElderQuestDone = 3;
+inline constexpr int32_t kElderCarpenterCured = 4;
+inline constexpr int32_t kElderCarpenterBackHome = 5;
 
 struct QuestWords {
   // ---- Words with a row ----

@@ -59,6 +59,11 @@ enum GuildState { kGuildOutsider, kGuildProving, kGuildMember, kGuildHead };
 
 const char* C(const std::string& text) { return text.c_str(); }
 
+// The kills of the first kill's kind that meet the old barbarian's challenge.
+int64_t BarbarianChallengeTarget() {
+  return int64_t{Quests().BarbarianKillMark} + kBarbarianScore;
+}
+
 int Learning() { return GetPCAttribute(kLearning); }
 bool IsPCDead() { return Game.Vitals.hitPoints <= 0; }
 bool IsSkillKnown(int skill) { return GetPCSkillSlot(skill) >= 0; }
@@ -639,13 +644,12 @@ void TalkToOldBarbarian(Monster* monster) {
     return;
   }
   if (state == kBarbarianChallenged) {
-    const int mark = Quests().BarbarianKillMark;
-    if (first_kills == mark) {
+    if (first_kills == Quests().BarbarianKillMark) {
       MonsterSaysQuoted(monster, "A bit lazy us is, isn't us?");
       PrintMessage("%s watches you with a doubtful expression.", C(name));
       return;
     }
-    if (first_kills < mark + kBarbarianScore) {
+    if (first_kills < BarbarianChallengeTarget()) {
       MonsterSaysQuoted(monster, "Ye show promise but ye need to show more!");
       return;
     }
@@ -669,6 +673,11 @@ void TalkToOldBarbarian(Monster* monster) {
     return;
   }
   MonsterSaysQuoted(monster, "Nice to see ya again.");
+}
+
+bool IsBarbarianChallengeTarget(int64_t kills) {
+  return Quests().BarbarianQuestState == kBarbarianChallenged &&
+         kills == BarbarianChallengeTarget();
 }
 
 void TalkToMasterThief(Monster* monster) {

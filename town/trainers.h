@@ -21,6 +21,9 @@ void TalkToGrizzledGladiator(Monster* monster);
 void TalkToDwarvenSmith(Monster* monster);
 // The old barbarian: Courage once the PC has slain a score of its first kill.
 void TalkToOldBarbarian(Monster* monster);
+// Whether `kills` of the first kill's kind are just what the old
+// barbarian's challenge asks for, while the PC has it.
+bool IsBarbarianChallengeTarget(int64_t kills);
 // Zuduviz, the master thief: picks, the thieves' guild and its training.
 void TalkToMasterThief(Monster* monster);
 

@@ -71,7 +71,6 @@ constexpr int kKilledByPC = 1;
 constexpr int kReported = 2;
 constexpr int kFavourUsed = 3;
 
-enum ElderStage { kFindCarpenter, kCarpenterMad, kCarpenterDead, kElderDone, kCarpenterCured = 5 };
 enum DruidStage { kSearchKeethrax, kKeethraxFound, kKeethraxDead, kDruidRewarded };
 
 const char* C(const std::string& text) { return text.c_str(); }
@@ -115,15 +114,17 @@ void SayElderDoneLine(const Monster* elder) {
 void TalkAboutTheCarpenter(Monster* elder, const Monster* keeper) {
   int& stage = Quests().VezavozElderQuestStage;
   switch (stage) {
-    case kFindCarpenter: Say(elder, "Try to find da village carpenter."); break;
-    case kCarpenterMad: Say(elder, "He's gone mad? What a shame! Then end his suffering."); break;
-    case kCarpenterDead:
+    case kElderFindCarpenter: Say(elder, "Try to find da village carpenter."); break;
+    case kElderCarpenterMad:
+      Say(elder, "He's gone mad? What a shame! Then end his suffering.");
+      break;
+    case kElderCarpenterDead:
       Say(elder,
           "Ye relieved him. My thanks.\n\nNow ye should try to find the source of all this chaos "
           "and destroy it.");
-      stage = kElderDone;
+      stage = kElderQuestDone;
       break;
-    case kCarpenterCured:
+    case kElderCarpenterBackHome:
       ChangePCAlignment(500);
       Say(elder, "Ye saved Yrrigs. You deserve our eternal gratitude.");
       if (keeper != nullptr && IsShopAttended()) {
@@ -133,10 +134,10 @@ void TalkAboutTheCarpenter(Monster* elder, const Monster* keeper) {
         MonsterSaysQuoted(elder, "I talked to %s and he will adjust his prices for ye.", C(name));
         Game.ElderPriceFavour = 1;
       }
-      stage = kElderDone;
+      stage = kElderQuestDone;
       SayElderDoneLine(elder);
       break;
-    case kElderDone: SayElderDoneLine(elder); break;
+    case kElderQuestDone: SayElderDoneLine(elder); break;
     default: break;  // cured but not yet back home, or a value of no meaning
   }
 }
@@ -553,6 +554,19 @@ void TalkToVillageElder(Monster* elder) {
     case 2: TalkAboutTheCarpenter(elder, keeper); break;
     default: break;
   }
+}
+
+void NoteMadCarpenterSeen() {
+  QuestWords& q = Quests();
+  if (q.VezavozElderQuestGiven != 0 && q.VezavozElderQuestStage == kElderFindCarpenter) {
+    q.VezavozElderQuestStage = kElderCarpenterMad;
+  }
+}
+
+void NoteMadCarpenterDeath() {
+  // A later death leaves a finished or saved carpenter's quest as it is.
+  int32_t& stage = Quests().VezavozElderQuestStage;
+  if (stage == kElderFindCarpenter || stage == kElderCarpenterMad) stage = kElderCarpenterDead;
 }
 
 void TalkToDruid(Monster* druid) {

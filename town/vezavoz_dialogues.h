@@ -13,4 +13,10 @@ void TalkToSheriff(Monster* monster);
 void TalkToCrimeLord(Monster* monster);
 void TalkToMadDoctor(Monster* monster);
 
+// The PC sees the mad carpenter: once the elder has asked after him, the PC
+// can tell him that the carpenter has gone mad.
+void NoteMadCarpenterSeen();
+// The mad carpenter died, by any hand: the elder may thank the PC for it.
+void NoteMadCarpenterDeath();
+
 }  // namespace varn

@@ -231,7 +231,8 @@ void PlaceVillageHealer() {
 }
 
 void PlaceMadCarpenter() {
-  if (Game.Quests.VezavozElderQuestStage == 0) return;
+  // He is met only once the elder has asked the PC to look for him.
+  if (Game.Quests.VezavozElderQuestGiven == 0) return;
   Monster* carpenter = NewNamed(298, kAttitudeAggravated, "Yrrigs");
   SetMonsterFlags(carpenter, kFlagsAwakeNamed);
   PlaceOnRandomSquare(carpenter, kEnterable | kUnoccupied | kBare);

@@ -1,6 +1,6 @@
 // Monster death and kill credit: corpses and drops, the final enemy, the
-// experience and alignment a credited kill brings, and the list of
-// vanquished monsters.
+// quests a death settles, the experience and alignment a credited kill
+// brings, and the list of vanquished monsters.
 #include "monsters/monster_death.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "monsters/monster_experience.h"
 #include "tests/monsters/kill_fixture.h"
 #include "tests/support/death_test.h"
+#include "town/quests.h"
 
 namespace varn::test {
 namespace {
@@ -105,6 +106,24 @@ TEST_F(MonsterDeath, TheChaosGodsDeathEndsTheGameWhoeverKilledIt) {
     KillMonsterAt(8, 8);
     EXPECT_EQ(Game.GameEndState, c.end_state) << c.alignment;
     EXPECT_EQ(GetMonsterAt(8, 8), nullptr);
+  }
+}
+
+// The mad carpenter's death by any hand (here no one's credit) closes the
+// elder's quest while it is open, and undoes no later outcome of it.
+TEST_F(MonsterDeath, TheMadCarpentersDeathClosesOnlyAnOpenElderQuest) {
+  struct Case {
+    int32_t before;
+    int32_t after;
+  };
+  for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{3, 3}, Case{4, 4}, Case{5, 5}}) {
+    Quests().VezavozElderQuestGiven = 2;
+    Quests().VezavozElderQuestStage = c.before;
+    Make(kMadCarpenter, 8, 8);
+    KillMonsterAt(8, 8);
+    EXPECT_EQ(GetMonsterAt(8, 8), nullptr);
+    EXPECT_EQ(Quests().VezavozElderQuestStage, c.after) << "from " << c.before;
+    ClearLevelItems();
   }
 }
 

@@ -14,7 +14,10 @@
 #include "data/monster_kinds.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
+#include "monsters/boss_monsters.h"
 #include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "monsters/pc_melee.h"
 #include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
@@ -145,6 +148,49 @@ TEST_F(TrainersTest, TheOldBarbarianTeachesCourageForAScoreOfFirstKills) {
     EXPECT_EQ(Quests().BarbarianQuestState, c.state) << c.kills;
   }
   EXPECT_EQ(GetPCSkill(kSkillCourage), 10);
+}
+
+// While the challenge stands, the PC's blow that brings the first kill's
+// kind to the score asked for is felt, and no other kill is.
+TEST_F(TrainersTest, TheKillThatMeetsTheBarbariansChallengeIsFelt) {
+  DisableBossSelection();
+  constexpr int kMark = 3;
+  struct Case {
+    const char* what;
+    int state;
+    int kind;
+    int kills_before;
+    bool felt;
+  };
+  const Case cases[] = {
+      {"one short of the score", 1, kGoblin, kMark + 18, false},
+      {"the score", 1, kGoblin, kMark + 19, true},
+      {"past the score", 1, kGoblin, kMark + 20, false},
+      {"another kind at that count", 1, kOrcMonster, kMark + 19, false},
+      {"the challenge not yet given", 0, kGoblin, kMark + 19, false},
+      {"the challenge met", 2, kGoblin, kMark + 19, false},
+  };
+  Game.FirstKillType = kGoblin;
+  Quests().BarbarianKillMark = kMark;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Quests().BarbarianQuestState = c.state;
+    SetMonsterTypeKillCount(c.kind, c.kills_before);
+    Monster* foe = PlaceMonster(21, 5, CreateMonster(c.kind));
+    ASSERT_NE(foe, nullptr);
+    foe->attitude = kAttitudeAggravated;
+    foe->sleep_timer = 0;
+    foe->hit_points = 1;
+    ClearCapturedMessages();
+    for (int swing = 0; swing < 100 && IsMonsterAt(21, 5); ++swing) {
+      Game.Vitals.hitPoints = 20;
+      PCMeleeAttackAt(21, 5);
+    }
+    ASSERT_FALSE(IsMonsterAt(21, 5));
+    EXPECT_EQ(GetMonsterTypeKillCount(c.kind), c.kills_before + 1);
+    const std::string said = Messages();
+    EXPECT_EQ(Has(said, "You feel a little more courageous."), c.felt) << said;
+  }
 }
 
 TEST_F(TrainersTest, ZuduvizOffersPicksUntilTheThiefCarriesASet) {

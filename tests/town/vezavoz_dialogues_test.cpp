@@ -1,7 +1,7 @@
 // The quest givers of Vezavoz: the elder's carpenter quest and his thanks
-// for Yrrigs, the druid's weather, Keethrax's reward and the park, the
-// sheriff's bounties, the crime lord's favours and the mad doctor's one
-// experiment.
+// for Yrrigs slain or saved, the druid's weather, Keethrax's reward and the
+// park, the sheriff's bounties, the crime lord's favours and the mad
+// doctor's one experiment.
 #include "town/vezavoz_dialogues.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,17 @@
 #include "monsters/companions.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "monsters/monster_melee.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_status.h"
+#include "monsters/pc_melee.h"
+#include "records/game_log.h"
+#include "session/game_end.h"
+#include "session/game_session.h"
+#include "state/game_modes.h"
 #include "state/game_state.h"
 #include "tests/town/trainer_fixture.h"
+#include "town/quest_screen.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
@@ -81,6 +89,106 @@ TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
   EXPECT_TRUE(Has(said, "Aye, life is hard these days."));
   EXPECT_FALSE(Has(said, "Chaos stuff")) << said;
 }
+
+// Yrrigs seen gone mad and slain, by the PC's blow or by a companion's:
+// what the elder says at each stage, his section of the quest page and what
+// the deed adds to the final score.
+enum class Slayer { kPC, kCompanion };
+
+class YrrigsSlain : public VezavozTest, public testing::WithParamInterface<Slayer> {
+ protected:
+  void SetUp() override {
+    VezavozTest::SetUp();
+    InitGameLog();
+    Game.GameEndState = kEndDied;
+    EndingScoreBonus = 0;
+  }
+
+  void TearDown() override {
+    EndingScoreBonus = 0;
+    FreeGameLog();
+    VezavozTest::TearDown();
+  }
+
+  static std::string ElderSays(Monster* elder) {
+    ClearCapturedMessages();
+    TalkToVillageElder(elder);
+    return Messages();
+  }
+
+  static bool QuestPageListsTheElder() {
+    WriteCurrentQuestsPage();
+    for (const std::string& line : GameLogLines()) {
+      if (Has(line, "Quests of the village elder")) return true;
+    }
+    return false;
+  }
+
+  static int64_t Score(int64_t bonus = 0) {
+    EndingScoreBonus = bonus;
+    ComputeFinalScore();
+    EndingScoreBonus = 0;
+    return GetRawFinalScore();
+  }
+};
+
+TEST_P(YrrigsSlain, TheElderThanksThePCAndTheVillageQuestCounts) {
+  constexpr int kYrrigsX = 19;
+  constexpr int kYrrigsY = 5;
+  Monster* elder = Partner(kVillageElder);
+  Type(" ");  // the "New quest!" box
+  ElderSays(elder);
+  ASSERT_EQ(Quests().VezavozElderQuestGiven, 1);
+  Quests().VezavozElderQuestGiven = 2;  // the PC has been down the small dungeon
+  EXPECT_TRUE(Has(ElderSays(elder), "Try to find da village carpenter."));
+
+  // He stands next to the PC, in sight, when his turn comes.
+  Monster* yrrigs = PlaceMonster(kYrrigsX, kYrrigsY, CreateMonster(kMadCarpenter));
+  ASSERT_NE(yrrigs, nullptr);
+  yrrigs->sleep_timer = 0;
+  yrrigs->hit_points = 1;
+  // Worth no experience: the score shows the deed alone.
+  yrrigs->extra_flags |= 0x40;
+  UpdateView();
+  MonsterStatusStage(yrrigs);
+  EXPECT_EQ(Quests().VezavozElderQuestStage, 1);
+  EXPECT_TRUE(Has(ElderSays(elder), "He's gone mad? What a shame! Then end his suffering."));
+  EXPECT_TRUE(QuestPageListsTheElder());
+  const int64_t deed = Score(1000);
+
+  if (GetParam() == Slayer::kPC) {
+    for (int swing = 0; swing < 100 && IsMonsterAt(kYrrigsX, kYrrigsY); ++swing) {
+      Game.Vitals.hitPoints = 20;
+      PCMeleeAttackAt(kYrrigsX, kYrrigsY);
+    }
+  } else {
+    Monster* companion = PlaceMonster(kYrrigsX - 1, kYrrigsY, CreateMonster(kOgre));
+    ASSERT_NE(companion, nullptr);
+    companion->attitude = kAttitudeCompanion;
+    for (int bout = 0; bout < 100 && IsMonsterAt(kYrrigsX, kYrrigsY); ++bout) {
+      MonsterAttacksMonster(kYrrigsX - 1, kYrrigsY, kYrrigsX, kYrrigsY);
+    }
+  }
+  ASSERT_FALSE(IsMonsterAt(kYrrigsX, kYrrigsY));
+  EXPECT_EQ(GetMonsterTypeDeathCount(kMadCarpenter), 1);
+  EXPECT_EQ(Quests().VezavozElderQuestStage, 2);
+  EXPECT_EQ(Score(), deed);
+  EXPECT_TRUE(QuestPageListsTheElder());
+
+  const std::string said = ElderSays(elder);
+  EXPECT_TRUE(Has(said, "Ye relieved him. My thanks.")) << said;
+  EXPECT_TRUE(Has(said, "Now ye should try to find the source of all this chaos and destroy it."))
+      << said;
+  EXPECT_EQ(Quests().VezavozElderQuestStage, 3);
+  EXPECT_FALSE(QuestPageListsTheElder());
+  EXPECT_EQ(Score(), deed);
+  EXPECT_TRUE(Has(ElderSays(elder), "Now try to find the source of all this Chaos stuff!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slayers, YrrigsSlain, testing::Values(Slayer::kPC, Slayer::kCompanion),
+                         [](const testing::TestParamInfo<Slayer>& param_info) {
+                           return param_info.param == Slayer::kPC ? "ByThePCsBlow" : "ByACompanion";
+                         });
 
 TEST_F(VezavozTest, TheElderWinsBetterPricesFromTheAttendedShop) {
   // A level of the column-4 dungeon, where a shop is always built.

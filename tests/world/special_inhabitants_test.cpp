@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/keymap.h"
@@ -156,6 +157,23 @@ TEST_F(SpecialInhabitantsTest, TheHealerAttacksOnlyAChaoticChaosKnight) {
     ASSERT_EQ(healers.size(), 1u);
     EXPECT_EQ(healers[0]->attitude == kAttitudePeaceful, !c.attacks) << c.pc_class << " " << c.alignment;
     EXPECT_EQ(healers[0]->major_target == kTargetPC, c.attacks);
+  }
+}
+
+TEST_F(SpecialInhabitantsTest, YrrigsIsFoundOnlyOnceTheElderHasAskedForHim) {
+  // The elder's quest not given, given, and the small dungeon entered; no
+  // one has seen the carpenter yet.
+  for (int given : {0, 1, 2}) {
+    MakeHall(kLevelKindVillageDungeonLast);
+    Game.Quests.VezavozElderQuestGiven = given;
+    Game.Quests.VezavozElderQuestStage = 0;
+    PlaceMadCarpenter();
+    const auto carpenters = Monsters(kMadCarpenter);
+    ASSERT_EQ(carpenters.size(), given == 0 ? 0u : 1u) << given;
+    if (given != 0) {
+      EXPECT_EQ(carpenters[0]->attitude, kAttitudeAggravated);
+      EXPECT_EQ(MonsterOwnName(carpenters[0]), "Yrrigs");
+    }
   }
 }
 
