@@ -26,6 +26,7 @@
 #include "monsters/monster_speech.h"
 #include "monsters/special_monsters.h"
 #include "state/game_state.h"
+#include "state/quest_record.h"
 #include "town/quests.h"
 #include "world/castle_ways.h"
 #include "world/level_grid.h"
@@ -441,9 +442,9 @@ void RunEntryQuests() {
     AnnounceQuestCompleted(10, "enter the corrupted glade", 200);
     Quests().UnicornQuestState = 4;
   }
-  if (kind == kLevelKindVezavoz && Quests().VezavozElderQuestStage == 4) {
+  if (kind == kLevelKindVezavoz && Quests().VezavozElderQuestStage == kElderCarpenterCured) {
     CreateCarpenter();
-    Quests().VezavozElderQuestStage = 5;
+    Quests().VezavozElderQuestStage = kElderCarpenterBackHome;
   }
   if (Game.CurrentLevelRow == 1 && Game.CurrentLevelColumn == 0 &&
       Quests().ChaosSourceQuestState == 1) {

@@ -36,6 +36,7 @@
 #include "session/game_options.h"
 #include "session/game_session.h"
 #include "state/game_state.h"
+#include "state/quest_record.h"
 #include "town/debts.h"
 #include "town/magic_statues.h"
 #include "town/quests.h"
@@ -143,8 +144,8 @@ Wide DeedsScore() {
   if (SilentMonkQuestState() == 0) score += 20000;
   if (SilentMonkQuestState() == 1) score += 30000;
   const int village = Quests().VezavozElderQuestStage;
-  if (village == 2 || village == 3) score += 1000;
-  if (village == 5) score += 2500;
+  if (village == kElderCarpenterDead || village == kElderQuestDone) score += 1000;
+  if (village == kElderCarpenterBackHome) score += 2500;
   if (DruidQuestState() == 2 || DruidQuestState() == 3) score += 2000;
   if (Quests().UnicornQuestState == 6) score += 50000;
   if (Quests().DovadQuestState > 1) score += 10000;

@@ -12,6 +12,7 @@
 #include "monsters/monster_names.h"
 #include "records/game_log.h"
 #include "state/game_state.h"
+#include "state/quest_record.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
@@ -158,7 +159,7 @@ bool AddVillageElder(Page& page) {
   const QuestWords& q = Quests();
   Section& s = page.Open("Quests of the village elder");
   const bool open = q.VezavozElderQuestGiven != 0 && Lives(kVillageElder) &&
-                    q.VezavozElderQuestStage != 3;
+                    q.VezavozElderQuestStage != kElderQuestDone;
   page.Add(s, open && !Visited(kLevelKindVillageDungeonFirst),
            "The village elder of Vezavoz asked you to venture to the dungeon southeast of "
            "Vezavoz.\n");
