@@ -2,8 +2,8 @@
 // wilderness map, and on the first dungeon level one walk key carries it
 // several squares across its room and the extended wait passes several
 // turns, each with one command. On the small level of the player-turn
-// driver, a walk tells only of the square it ends on, and exploring bumps
-// a locked door once.
+// driver, a walk tells only of the square it ends on, exploring bumps a
+// locked door once, and a starving PC rests one turn a key.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -195,6 +195,23 @@ TEST(Walking, ExploringBumpsALockedDoorOnceAndTheKickHintStays) {
                !Contains(told(), "The door is locked.") && Contains(term.GetScreenText(), "'k' to kick");
       },
       "the walk stopped before the door, the hint still shown"));
+  QuitDriverGame(term);
+}
+
+// Starving when the game starts: the first wait tells so (its (more) is
+// passed), and then one rest lasts one turn, stopped by the next warning.
+TEST(Walking, AStarvingPCRestsOneTurnAKey) {
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"), .arguments = {"food=-310"}});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitForText("You are starving."));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  const int moves = ShownMoves(term);
+  term.SendText("w.");
+  ASSERT_TRUE(term.WaitForText("You are growing hungry."));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  EXPECT_EQ(ShownMoves(term), moves + 1) << term.DescribeScreen();
   QuitDriverGame(term);
 }
 
