@@ -53,6 +53,8 @@ constexpr int kHungry = 4;
 constexpr int kVeryHungry = 5;
 constexpr int kStarving = 6;
 constexpr int kStarved = 7;
+// The walk stop reason of hunger, "You are growing hungry.".
+constexpr int kHungerWalkStop = 19;
 
 // Items and affixes by their numbers in the item tables.
 constexpr int kCorruptingPrefix = 9;
@@ -270,7 +272,7 @@ void AnnounceHungerState() {
   const int state = GetPCHungerState();
   const int previous = last_announced_hunger_state;
   if (state == previous && state != kStarving && state != kStarved) return;
-  if (state != previous && HungerOption() != 1) InterruptWalking(19);
+  if (state != previous && HungerOption() != 1) InterruptWalking(kHungerWalkStop);
   StatusRedrawFlags.all = 1;
   switch (state) {
     case kBloated:
@@ -287,6 +289,10 @@ void AnnounceHungerState() {
     case kStarving:
       if (upkeep_warnings_enabled || previous != kStarving) {
         PrintYouMessage("are starving.");
+        // Starving wears the PC down turn by turn: every warning stops a
+        // walk or a rest, whatever the hunger setting, so that no single
+        // key press starves the PC.
+        InterruptWalking(kHungerWalkStop);
         WarnAndDisturb();
         if (previous != kStarving && ConfigIsTrue("Starvation_Warning")) {
           Beep();
@@ -303,6 +309,7 @@ void AnnounceHungerState() {
       }
       if (previous != kStarved && ConfigIsTrue("Starvation_Warning")) {
         PrintYouMessage("are starving and feel close to death!");
+        InterruptWalking(kHungerWalkStop);
         Beep();
         WarnAndDisturb();
         NotifyGameEvent(kStarvationWarningEvent);

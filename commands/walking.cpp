@@ -1,7 +1,10 @@
 #include "commands/walking.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -16,8 +19,10 @@
 #include "core/platform.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "items/equipment.h"
 #include "items/item_list.h"
 #include "items/keys.h"
+#include "items/tools.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -120,7 +125,7 @@ void ChoosePosition(int* x, int* y) {
 }
 
 // What a go-to walk without a target says, and the hints of a fruitless
-// exploration.
+// exploration (only for a walk that could start here).
 void ReportNoTarget(CommandId command) {
   switch (command) {
     case kExploreCommand: {
@@ -128,12 +133,14 @@ void ReportNoTarget(CommandId command) {
       const int here = GetKnownFeature(Game.Vitals.x, Game.Vitals.y).feature;
       if (here != kFeatureStairsDown && here != kFeatureStairsDownSecond &&
           (HasKnownFeatureAnywhere(kFeatureStairsDown) ||
-           HasKnownFeatureAnywhere(kFeatureStairsDownSecond))) {
+           HasKnownFeatureAnywhere(kFeatureStairsDownSecond)) &&
+          CanStartWalk(kGoDownCommand, 1)) {
         OfferQuickHint(kGoDownCommand, "go down");
       }
       if (here != kFeatureStairsUp && here != kFeatureStairsUpSecond &&
           (HasKnownFeatureAnywhere(kFeatureStairsUp) ||
-           HasKnownFeatureAnywhere(kFeatureStairsUpSecond))) {
+           HasKnownFeatureAnywhere(kFeatureStairsUpSecond)) &&
+          CanStartWalk(kGoUpCommand, 1)) {
         OfferQuickHint(kGoUpCommand, "go up");
       }
       break;
@@ -235,6 +242,88 @@ bool CheckExploreTargetStep(int nx, int ny) {
   return true;
 }
 
+// Dark open ground, which a PC without light cannot make out.
+bool IsDarkGround(int x, int y) { return IsDoorOrPassable(x, y) && !IsIlluminated(x, y); }
+
+// The darkness the PC has found: a remembered dark square (it stood there
+// and made nothing out) and all dark ground joined to one. Without a light
+// exploring leaves it for last and does not walk back into it.
+std::vector<uint8_t>& FoundDarkness() {
+  static std::vector<uint8_t> marks;
+  return marks;
+}
+
+void MarkFoundDarkness() {
+  std::vector<uint8_t>& marks = FoundDarkness();
+  marks.assign(static_cast<size_t>(MapSquareCount()), 0);
+  std::vector<std::pair<int, int>> spread;
+  const auto mark = [&marks, &spread](int x, int y) {
+    marks[static_cast<size_t>(MapIndex(x, y))] = 1;
+    spread.emplace_back(x, y);
+  };
+  for (int y = 0; y < MapRows(); ++y) {
+    for (int x = 0; x < MapWidth; ++x) {
+      if (HasKnownTile(x, y) && IsDarkGround(x, y)) mark(x, y);
+    }
+  }
+  while (!spread.empty()) {
+    const auto [from_x, from_y] = spread.back();
+    spread.pop_back();
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+      int x = 0;
+      int y = 0;
+      StepPosition(from_x, from_y, &x, &y, direction);
+      if (IsOnMap(x, y) && marks[static_cast<size_t>(MapIndex(x, y))] == 0 && IsDarkGround(x, y)) mark(x, y);
+    }
+  }
+}
+
+bool IsInFoundDarkness(int x, int y) {
+  return IsOnMap(x, y) && FoundDarkness()[static_cast<size_t>(MapIndex(x, y))] != 0;
+}
+
+bool IsExploreTargetInLight(int x, int y) { return IsExploreTarget(x, y) && !IsInFoundDarkness(x, y); }
+
+// Without a light, what lies in darkness already found is taken only when
+// nothing else is left.
+void ChooseExploreTarget(int* x, int* y) {
+  if (!PCCarriesLight()) {
+    MarkFoundDarkness();
+    FindNearestSquare(IsExploreTargetInLight, x, y);
+    if (*x != -1) return;
+  }
+  FindNearestSquare(IsExploreTarget, x, y);
+}
+
+bool StepsBackIntoDarkness(int nx, int ny) {
+  if (PCCarriesLight() || !IsIlluminated(Game.Vitals.x, Game.Vitals.y) || !IsDarkGround(nx, ny)) {
+    return false;
+  }
+  MarkFoundDarkness();
+  return IsInFoundDarkness(nx, ny);
+}
+
+// Where darkness stops exploring, the hint tells how to light a torch the
+// PC carries: wielded, with what it needs to light it; else how to wield one.
+void OfferLightHint() {
+  if (PCCarriesLight()) return;
+  for (int part : {kToolPart, kRightHandPart, kLeftHandPart}) {
+    if (CanLightTorchAt(part)) {
+      OfferQuickHint(part == kToolPart ? kUseToolCommand : kUseItemCommand, "light your torch");
+      return;
+    }
+  }
+  if (CarriesTorchToWield()) OfferQuickHint(kInventoryCommand, "wield your torch");
+}
+
+// Exploring found no way on: it stops, offering the ways off the level.
+void StopForNoWayOn() {
+  PrintYouMessage("don't know how to continue.");
+  Game.PCActionTookTime = 0;
+  InterruptWalking(kReasonNoWayOn);
+  NotifyGameEvent(kNothingToExploreEvent);
+}
+
 bool IsPassableOrDoor(int x, int y) {
   return IsOnMap(x, y) && (IsPassable(x, y) || (IsDoorAt(x, y) && GetTile(x, y) != kTileSecretDoor));
 }
@@ -281,6 +370,7 @@ void ContinueGoToWalk(CommandId id) {
     if (id == kExploreCommand || id == kAttackClosestMonsterCommand) {
       PrintYouMessage("don't know where to continue.");
       InterruptWalking(kReasonNoWayOn);
+      if (id == kExploreCommand && !IsIlluminated(Game.Vitals.x, Game.Vitals.y)) OfferLightHint();
     } else {
       InterruptWalking(kReasonArrived);
     }
@@ -290,10 +380,12 @@ void ContinueGoToWalk(CommandId id) {
   if ((id == kGoToPositionCommand || id == kExploreCommand) &&
       (!found || !IsPassableOrDoor(nx, ny) || (id == kExploreCommand && IsKnownLockedDoor(nx, ny)))) {
     // Stopping for no way on offers the hints for leaving the level.
-    PrintYouMessage("don't know how to continue.");
-    Game.PCActionTookTime = 0;
-    InterruptWalking(kReasonNoWayOn);
-    NotifyGameEvent(kNothingToExploreEvent);
+    StopForNoWayOn();
+    return;
+  }
+  if (id == kExploreCommand && StepsBackIntoDarkness(nx, ny)) {
+    StopForNoWayOn();
+    OfferLightHint();
     return;
   }
   MovePCStep(nx, ny, 0, AdjacentDirection(Game.Vitals.x, Game.Vitals.y, nx, ny));
@@ -324,18 +416,21 @@ bool CanStartWalk(CommandId command, int quiet) {
     allowed = false;
     if (speak) PrintMessage("%s", text);
   };
-  if (CurrentLevelKind() == kLevelKindWilderness && Turn.CurrentCommand != kGoToPositionCommand) {
+  // The walk asked about decides, not the command that ran last: the hints
+  // ask before the next command is read.
+  if (CurrentLevelKind() == kLevelKindWilderness && command != kGoToPositionCommand) {
     refuse("Not while in the wilderness.");
   }
   if (IsPCBlind() && command != kExtendedWaitCommand) refuse("Not while blind.");
   if (IsPCStunned()) refuse("Not while stunned.");
   if (IsPCConfused()) refuse("Not while confused.");
-  if (!IsIlluminated(Game.Vitals.x, Game.Vitals.y) && Turn.CurrentCommand != kGoToPositionCommand &&
-      Turn.CurrentCommand != kAttackClosestMonsterCommand) {
+  if (!IsIlluminated(Game.Vitals.x, Game.Vitals.y) && command != kGoToPositionCommand &&
+      command != kAttackClosestMonsterCommand) {
     refuse("Not while standing in the dark.");
+    if (speak) OfferLightHint();
   }
   if (command != kAttackClosestMonsterCommand && IsNoticeableMonsterNextToPC() && IsHostileMonsterAroundPC() &&
-      !(Turn.CurrentCommand == kGoToPositionCommand &&
+      !(command == kGoToPositionCommand &&
         IsWithinOneOfPC(PCWalk().WalkTargetX, PCWalk().WalkTargetY))) {
     allowed = false;
     // The stop reason tells the player why.
@@ -353,7 +448,7 @@ void ChooseWalkTarget(CommandId command, int* x, int* y) {
   *y = -1;
   switch (command) {
     case kGoToPositionCommand: ChoosePosition(x, y); break;
-    case kExploreCommand: FindNearestSquare(IsExploreTarget, x, y); break;
+    case kExploreCommand: ChooseExploreTarget(x, y); break;
     case kGoUpCommand:
       ChooseStairTarget(IsKnownStairsUp1At, IsKnownStairsUp2At, "stair leading upwards", x, y);
       break;

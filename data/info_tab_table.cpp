@@ -22,7 +22,7 @@ const InfoTabHint InfoTabHintTable[kInfoTabCount] = {
     {93, "display mental powers"},
     {75, "display class powers"},
     {32, "display known skills"},
-    {9, "display weapon skills"},
+    {79, "display weapon skills"},  // the skills' own command, not 9's weapon statistics
     {102, "display talents"},
     {5, "display corruptions"},
     {19, "display quest status"},

@@ -252,6 +252,16 @@ void SayWaterStopsFire() {
   PrintYouMessage("can't light the torch because of the water surrounding you.");
 }
 
+bool IsInHand(int source) { return source == kRightHandPart || source == kLeftHandPart; }
+
+bool IsUnderWater() { return CurrentLevelKind() == kLevelKindUnderwaterCave; }
+
+bool CarriesFireMakings() {
+  int source = -1;
+  return FindBestCarriedItemOfType(kBoxWithFlintAndSteel, &source) != nullptr &&
+         FindBestCarriedItemOfType(kTinderbox, &source) != nullptr;
+}
+
 // The djinni of a blessed ring grants up to two wishes, then leaves.
 void GrantDjinniWishes(Monster* djinni) {
   MonsterSays(djinni, "booms", "%s",
@@ -600,6 +610,27 @@ bool RubDjinniRing(Item* item) {
   return false;
 }
 
+bool CanLightTorchAt(int body_part) {
+  const Item* torch = GetItemAtBodyPart(body_part);
+  if (torch == nullptr || torch->id != kTorch || torch->lit != 0 || IsUnderWater()) return false;
+  if (IsInHand(body_part)) {
+    const int other = body_part == kRightHandPart ? kLeftHandPart : kRightHandPart;
+    if (HoldsBurningTorch(other) || HoldsBurningTorch(kToolPart)) return true;
+  } else if (body_part != kToolPart) {
+    return false;
+  }
+  return CarriesFireMakings();
+}
+
+bool CarriesTorchToWield() {
+  for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
+    const int kind = node->item->id;
+    if (kind == kEverburningTorch) return true;
+    if (kind == kTorch && !IsUnderWater() && CarriesFireMakings()) return true;
+  }
+  return false;
+}
+
 void UseTorch(Item* torch, int source) {
   if (torch->lit != 0) {
     if (AskReally("extinguish the torch", 0)) {
@@ -608,12 +639,12 @@ void UseTorch(Item* torch, int source) {
     }
     return;
   }
-  const bool in_hand = source == kRightHandPart || source == kLeftHandPart;
+  const bool in_hand = IsInHand(source);
   if (!in_hand && source != kToolPart) {
     PrintYouMessage("have to wield the %s to be able to light it.", ItemName(torch).c_str());
     return;
   }
-  const bool under_water = CurrentLevelKind() == kLevelKindUnderwaterCave;
+  const bool under_water = IsUnderWater();
   if (in_hand) {
     const int other = source == kRightHandPart ? kLeftHandPart : kRightHandPart;
     if (HoldsBurningTorch(other) || HoldsBurningTorch(kToolPart)) {

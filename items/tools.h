@@ -24,6 +24,11 @@ void UseStethoscope(Item* item);
 bool RubDjinniRing(Item* item);
 // Lights the torch, or puts a lit one out; `source` is where it is carried.
 void UseTorch(Item* torch, int source);
+// An unlit torch at the body part (a hand or the tool slot) that using it
+// would light now.
+bool CanLightTorchAt(int body_part);
+// A torch in the backpack that, once wielded, burns or can be lit.
+bool CarriesTorchToWield();
 void WhipSelf(Item* item);
 // True when the bandage is used up.
 bool UseBandage(Item* item);

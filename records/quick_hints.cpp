@@ -24,6 +24,7 @@
 #include "magic/casting.h"
 #include "magic/consumables.h"
 #include "magic/eating.h"
+#include "records/situational_hints.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "world/level_grid.h"
@@ -340,8 +341,9 @@ void OfferLeaveLevelHint() {
                       HasKnownFeatureAnywhere(kFeatureStairsUpSecond);
   const bool way_down = HasKnownFeatureAnywhere(kFeatureStairsDown) ||
                         HasKnownFeatureAnywhere(kFeatureStairsDownSecond);
-  if (way_up) OfferQuickHint(kGoUpCommand, "go up");
-  if (way_down) OfferQuickHint(kGoDownCommand, "go down");
+  // A walk refused here (in the dark, beside a hostile monster) is no hint.
+  if (way_up && CanStartWalkQuietly(kGoUpCommand)) OfferQuickHint(kGoUpCommand, "go up");
+  if (way_down && CanStartWalkQuietly(kGoDownCommand)) OfferQuickHint(kGoDownCommand, "go down");
   if (way_up || way_down) return;
   for (int y = 0; y < MapRows(); ++y) {
     for (int x = 0; x < MapWidth; ++x) {

@@ -167,10 +167,6 @@ constexpr std::array<NewlyAvailableLine, 10> kNewlyAvailableLines = {{
     {kUseItemCommand, "use item", CanUseAnyItem},
 }};
 
-bool CanStartWalkQuietly(CommandId command) {
-  return hooks.can_start_walk != nullptr && hooks.can_start_walk(command, 1);
-}
-
 // ---- The tutorial sequence ------------------------------------------------------------------
 
 bool WasShown(int hint) { return HintTable.shownCounts[hint] > 0; }
@@ -441,6 +437,10 @@ void LaterHints(int kind, int turn) {
 }  // namespace
 
 void SetSituationalHintHooks(const SituationalHintHooks& new_hooks) { hooks = new_hooks; }
+
+bool CanStartWalkQuietly(CommandId command) {
+  return hooks.can_start_walk != nullptr && hooks.can_start_walk(command, 1);
+}
 
 void BuildSituationalQuickHints() {
   const int x = PCX();

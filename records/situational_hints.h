@@ -20,6 +20,8 @@ struct SituationalHintHooks {
   bool (*can_start_walk)(CommandId command, int quiet) = nullptr;
 };
 void SetSituationalHintHooks(const SituationalHintHooks& hooks);
+// Whether the walk command could start here and now; no while unset.
+bool CanStartWalkQuietly(CommandId command);
 
 // Once per command read, before the interruption line and the quick-hint
 // box are drawn: the lines on gold and debt, on prayer and on every command

@@ -8,15 +8,21 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
+#include "character/burden_hunger_speed.h"
 #include "commands/player_turn.h"
 #include "core/configuration.h"
 #include "core/keymap.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
+#include "items/equipment.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "state/game_option_words.h"
 #include "state/game_state.h"
+#include "state/pc_record.h"
 #include "state/turn_flags.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
@@ -168,19 +174,127 @@ TEST_F(WalkTest, ADirectionalWalkStepsUntilTheWall) {
   EXPECT_EQ(Game.Vitals.y, 5);
 }
 
+// Fed, or hungry and told so already: nothing hurts, and the rest lasts.
 TEST_F(WalkTest, TheExtendedWaitEndsAfterExactlyFiftyWaits) {
   KeepInterruptionReason();
-  Type("w.");
-  EXPECT_FALSE(PlayTurn());
-  const int start = Game.Vitals.turnCounter;
-  while (PCWalk().WalkActive != 0 && Game.Vitals.turnCounter - start < 60) {
-    // The turn that ends the walk reads the next command.
-    if (Game.Vitals.turnCounter - start == 50) Type("y");
-    PlayTurn();
+  Game.GameOptions[kGameOptionHunger] = 2;
+  for (int nutrition : {1000, 100}) {
+    SCOPED_TRACE(nutrition);
+    Game.Misc.nutrition = nutrition;
+    AnnounceHungerState();
+    Messages();
+    Type("w.");
+    EXPECT_FALSE(PlayTurn());
+    const int start = Game.Vitals.turnCounter;
+    while (PCWalk().WalkActive != 0 && Game.Vitals.turnCounter - start < 60) {
+      // The turn that ends the walk reads the next command.
+      if (Game.Vitals.turnCounter - start == 50) Type("y");
+      PlayTurn();
+    }
+    EXPECT_EQ(Game.Vitals.turnCounter - start, 50);
+    EXPECT_EQ(WalkInterruptionText(), "The walk-mode time limit ran out.");
   }
-  EXPECT_EQ(Game.Vitals.turnCounter - start, 50);
-  EXPECT_EQ(WalkInterruptionText(), "The walk-mode time limit ran out.");
+  Game.Misc.nutrition = 1000;
+  AnnounceHungerState();
 }
+
+// What costs the PC hit points turn by turn (or, starving, its strength
+// and with it its hit points) stops a rest or a walk on the first turn it
+// does, so that one key press cannot starve or bleed the PC to death.
+struct HurtCase {
+  const char* name;
+  void (*afflict)();
+  int most_turns;  // the turns until it first hurts
+  const char* reason;
+};
+
+void PrintTo(const HurtCase& c, std::ostream* out) { *out << c.name; }
+
+class HurtWhileWalking : public WalkTest,
+                         public testing::WithParamInterface<std::tuple<HurtCase, const char*>> {
+ protected:
+  void TearDown() override {
+    // The hunger the next case starts from is told already.
+    Game.Misc.nutrition = 1000;
+    AnnounceHungerState();
+    WalkTest::TearDown();
+  }
+};
+
+// The warning of the turn that made the PC starve has been given.
+void Starve() {
+  Game.GameOptions[kGameOptionHunger] = 2;
+  Game.Misc.nutrition = -310;
+  SetConfigValue("Starvation_Warning", "false", true);
+  AnnounceHungerState();
+}
+
+void Poison() {
+  Game.Misc.poisonInterval = 1;
+  Game.Misc.poisonDamage = 1;
+}
+
+void Bleed() { Game.Misc.bleeding = 3; }
+
+void Sicken() { Game.StatusCounters.sickness = 100; }
+
+// Deep water along the PC's row, the PC in it without the swimming skill:
+// water ahead or underfoot stops a walk before the step that would drown.
+void Drown() {
+  for (int x = 20; x <= 30; ++x) PlaceTile(x, 5, kTileWater);
+  UpdateView();
+}
+
+void BurnInIron() {
+  Game.Identity.race = kMistElf;
+  Game.Attributes.base[kStrength] = Game.Attributes.potential[kStrength] = 40;
+  PutItemAtBodyPart(kRightHandPart, Stack(kLongSword, 1));
+}
+
+void BurnWithChaosFever() {
+  Game.Identity.classIndex = kChaosKnight;
+  Game.Misc.alignment = 0;
+}
+
+TEST_P(HurtWhileWalking, TheFirstTurnThatHurtsStopsIt) {
+  const auto& [c, keys] = GetParam();
+  KeepInterruptionReason();
+  c.afflict();
+  Messages();
+  // A stop at the start of a turn reads the next command in that turn: the
+  // key is there to be read, but is not seen as one pressed during the walk.
+  SetKeySource({[] { return GetKey(); }, [] { return false; }, [] {}});
+  Type(keys);
+  EXPECT_FALSE(PlayTurn());
+  ASSERT_EQ(PCWalk().WalkActive, 1);
+  Type("y");
+  int turns = 0;
+  while (PCWalk().WalkActive != 0 && turns < 60) {
+    PlayTurn();
+    ++turns;
+  }
+  command_keys.clear();
+  const std::string printed = Messages();
+  EXPECT_LE(turns, c.most_turns) << printed;
+  EXPECT_EQ(WalkInterruptionText(), c.reason) << printed;
+  EXPECT_GT(Game.Vitals.hitPoints, 0) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hurts, HurtWhileWalking,
+    testing::Combine(
+        testing::Values(HurtCase{"Starving", Starve, 1, "You are growing hungry."},
+                        HurtCase{"Poisoned", Poison, 1, "You were damaged."},
+                        HurtCase{"Bleeding", Bleed, 1, "You were damaged."},
+                        HurtCase{"Feverish", Sicken, 1, "You were damaged."},
+                        HurtCase{"Drowning", Drown, 1, "You saw something interesting nearby."},
+                        HurtCase{"MistElfInIron", BurnInIron, 1, "You were damaged."},
+                        HurtCase{"ChaosKnightsFever", BurnWithChaosFever, 5, "You were damaged."}),
+        testing::Values("w.", "w6")),
+    [](const testing::TestParamInfo<std::tuple<HurtCase, const char*>>& param) {
+      return std::string(std::get<0>(param.param).name) +
+             (std::string(std::get<1>(param.param)) == "w." ? "Resting" : "Walking");
+    });
 
 struct LimitCase {
   const char* option;

@@ -2,7 +2,8 @@
 // turn reminds of the quest screen until a command is read, the commands the
 // player uses are counted into varn.qhd when the game ends (a tutorial game
 // counts nothing), a tutorial game welcomes its player and tells of the
-// stairs it finds, and Ctrl-h lists the hints shown so far.
+// stairs it finds, and Ctrl-h lists the hints shown so far. The weapon
+// skills screen's hint names the control key that opens it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -128,6 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PrayerHintCase{"Dungeon", "level=-1", true},
                     PrayerHintCase{"Wilderness", "level=24", false}),
     [](const testing::TestParamInfo<PrayerHintCase>& param) { return std::string(param.param.name); });
+
+TEST(QuickHints, TheWeaponSkillsScreenNamesItsControlKey) {
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn")});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText("\x17");  // Ctrl-W
+  ASSERT_TRUE(term.WaitForText("Combat"));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"'Ctrl+w' to display weapon skills"}, {"Combat"}));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "'W' to display weapon skills"));
+  QuitDriverGame(term);
+}
 
 }  // namespace
 }  // namespace varn::test

@@ -2,8 +2,9 @@
 // wilderness map, and on the first dungeon level one walk key carries it
 // several squares across its room and the extended wait passes several
 // turns, each with one command. On the small level of the player-turn
-// driver, a walk tells only of the square it ends on, and exploring bumps
-// a locked door once.
+// driver, a walk tells only of the square it ends on, exploring bumps a
+// locked door once and goes into a dark room once, and a starving PC rests
+// one turn a key.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -195,6 +196,54 @@ TEST(Walking, ExploringBumpsALockedDoorOnceAndTheKickHintStays) {
                !Contains(told(), "The door is locked.") && Contains(term.GetScreenText(), "'k' to kick");
       },
       "the walk stopped before the door, the hint still shown"));
+  QuitDriverGame(term);
+}
+
+// Starving when the game starts: the first wait tells so (its (more) is
+// passed), and then one rest lasts one turn, stopped by the next warning.
+TEST(Walking, AStarvingPCRestsOneTurnAKey) {
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"), .arguments = {"food=-310"}});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  term.SendText(".");
+  ASSERT_TRUE(term.WaitForText("You are starving."));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  const int moves = ShownMoves(term);
+  term.SendText("w.");
+  ASSERT_TRUE(term.WaitForText("You are growing hungry."));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  EXPECT_EQ(ShownMoves(term), moves + 1) << term.DescribeScreen();
+  QuitDriverGame(term);
+}
+
+// Room B, behind the open door east of room A, is dark. The dwarf carries
+// an unlit torch in its tool slot, with flint and steel and tinder, and
+// knows the way down in room A.
+TEST(Walking, ExploringGoesIntoADarkRoomOnceAndThenStopsBeforeIt) {
+  TempHome home;
+  Terminal term(home, {.program = DriverProgram("player_turn"),
+                       .arguments = {"at=29,5", "tile=7,30,5", "feature=1,5,3", "str=40", "ready=14,283",
+                                     "pack=284", "pack=285"}});
+  ASSERT_TRUE(WaitForMoves(term, 0));
+  const std::pair<int, int> start = GlyphSquare(term, '@');
+  const std::pair<int, int> doorway = {start.first + 1, start.second};
+  term.SendText("0");
+  // In the dark the way down is no walk to offer; the torch is.
+  ASSERT_TRUE(term.WaitForTexts({"It's pitch black here.", "'Ctrl+u' to light your torch"}, {"'w>'"}));
+  const std::pair<int, int> dark = GlyphSquare(term, '@');
+  ASSERT_EQ(dark.first, doorway.first + 1) << term.DescribeScreen();
+  term.SendText(StepTowards(term, doorway));
+  ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, '@') == doorway; }, "the PC on the doorway"));
+  term.SendText("0");
+  const auto told = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return Contains(told(), "You don't know how to continue.") && !Contains(told(), "pitch black") &&
+               Contains(screen, "'Ctrl+u' to light your torch") && Contains(screen, "'w>' to go down");
+      },
+      "the walk stopped before the dark room, with both hints"));
+  EXPECT_EQ(GlyphSquare(term, '@'), doorway);
   QuitDriverGame(term);
 }
 

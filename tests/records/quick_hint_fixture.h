@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "core/folders.h"
 #include "core/terminal.h"
 #include "records/hints.h"
+#include "records/quick_hints.h"
 #include "state/game_modes.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/temp_home.h"
@@ -30,6 +32,13 @@ class QuickHintTest : public CommandTest {
     FreeHints();
     CloseScreen();
     CommandTest::TearDown();
+  }
+
+  // The lines in the box, each ended by '|'.
+  static std::string BoxText() {
+    std::string text;
+    for (const std::string& line : QuickHintLines()) text += line + "|";
+    return text;
   }
 
   TempHome home_;

@@ -140,6 +140,23 @@ TEST_F(QuickHints, TheInterruptionShowsOnceAndIsThenForgotten) {
   EXPECT_EQ(MapRowText(0).find("Interrupted"), std::string::npos) << "shown once only";
 }
 
+// The hint a screen of the character view offers names the key that opens
+// that screen, a control key written as the key lists write it.
+TEST_F(QuickHints, AViewScreensHintNamesTheKeyThatOpensIt) {
+  struct Case {
+    const char* keys;  // the screen's key, then the key that closes it
+    const char* line;
+  };
+  for (const Case& c : {Case{"\x17Z", "  'Ctrl+w' to display weapon skills "},
+                        Case{"AZ", "  'A' to display known skills "}}) {
+    SCOPED_TRACE(c.line);
+    ShowQuickHints();
+    Type(c.keys);
+    EXPECT_FALSE(PlayTurn());
+    EXPECT_EQ(QuickHintLines(), std::vector<std::string>{c.line});
+  }
+}
+
 TEST_F(QuickHints, CountersOutlastTheGameInTheFile) {
   CountQuickHintUse(kReadCommand);
   CountQuickHintUse(kReadCommand);

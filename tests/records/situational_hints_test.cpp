@@ -45,8 +45,7 @@ class SituationalHints : public QuickHintTest {
 
   static std::string Lines() {
     BuildSituationalQuickHints();
-    std::string text;
-    for (const std::string& line : QuickHintLines()) text += line + "|";
+    const std::string text = BoxText();
     ShowQuickHints();
     return text;
   }
