@@ -29,6 +29,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "magic/spells.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -121,6 +122,9 @@ class CommandTest : public WorldTest {
     InitChaosPowers();
     RecomputeCorruptionThresholds();
     ClearPCSkills();
+    // No spell known, whatever a case before taught (without reshuffling the
+    // books, which would draw random numbers).
+    for (int spell = 0; spell < kSpellCount; ++spell) ChangeSpellKnowledge(spell, -SpellKnowledge(spell));
     InitWeaponSkills();
     InitializeItems();
     InitializeEquipment();
