@@ -17,6 +17,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -42,7 +43,6 @@
 #include "state/item_record.h"
 #include "magic/drinking.h"
 #include "magic/mana_absorption.h"
-#include "magic/potion_kinds.h"
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
@@ -66,9 +66,6 @@ constexpr int kIronRationTurns = 12;
 constexpr int kMetalPerIngot = 100;
 constexpr int16_t kSanctifyPause = 300;
 
-constexpr int kStatusCursed = 0;
-constexpr int kStatusUncursed = 1;
-constexpr int kStatusBlessed = 2;
 
 void NoTime() { Game.PCActionTookTime = 0; }
 
@@ -120,8 +117,8 @@ int MeltingTurns(int64_t weight) {
 
 // What a cursed or uncursed tool or piece loses of the metal.
 int64_t MetalAfterStatus(int64_t metal, int status) {
-  if (status == kStatusCursed) return metal * 7 / 10;
-  if (status == kStatusUncursed) return metal * 9 / 10;
+  if (status == kCursedStatus) return metal * 7 / 10;
+  if (status == kUncursedStatus) return metal * 9 / 10;
   return metal;
 }
 
@@ -165,7 +162,7 @@ bool WorkQuietlyForTurns(int turns, const std::string& continuation) {
 // Melts what is still carried of the marked pieces into ingots; the pieces
 // are gone whether or not an ingot comes of them.
 void FormIngots(const std::vector<MarkedPiece>& pieces, int material, int hammer_status) {
-  int lowest_status = kStatusBlessed;
+  int lowest_status = kBlessedStatus;
   bool any_known = false;
   int64_t weight = 0;
   for (const MarkedPiece& piece : pieces) {
@@ -244,9 +241,9 @@ void UncurseItem() {
   RedrawGameScreen();
   if (item == nullptr) return;
   const int64_t old_price = UnpaidPrice(item);
-  if (item->status == kStatusCursed) {
+  if (item->status == kCursedStatus) {
     ShowItemGlow(item, "silvery", "slightly warmer", false);
-    item->status = Game.PCIsCrowned != 0 ? kStatusBlessed : kStatusUncursed;
+    item->status = Game.PCIsCrowned != 0 ? kBlessedStatus : kUncursedStatus;
     ChangePCAttribute(kMana, -1);
   } else {
     PrintYouMessage("waste your mana.");
@@ -364,11 +361,11 @@ void MakeIronRation() {
   if (!IsInBackpack(stack, uid)) return;
   PrintYouMessage("finish your iron ration.");
   UseOnePieceFromBackpack(stack);
-  int status = kStatusCursed;
+  int status = kCursedStatus;
   if (PCSkillCheckDefault(kSkillCooking) != 0) {
-    status = kStatusBlessed;
+    status = kBlessedStatus;
   } else if (PCSkillCheckDefault(kSkillCooking) != 0) {
-    status = kStatusUncursed;
+    status = kUncursedStatus;
   }
   std::unique_ptr<Item> ration = CreateItem(kIronRation);
   ration->status = status;
@@ -385,7 +382,7 @@ void SanctifyPotion() {
   if (potion->id == kPotionOfWater) {
     PrintYouMessage("bless the %s.", name.c_str());
     potion->known = 1;
-    potion->status = kStatusBlessed;
+    potion->status = kBlessedStatus;
     potion->status_known = 1;
   } else {
     PrintYouMessage("don't manage to infuse any special powers into the %s.", name.c_str());

@@ -17,6 +17,7 @@
 #include "character/info_tabs.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/hunger_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -68,7 +69,6 @@ namespace {
 // are ripe.
 constexpr int kUnidentifiedHerbOffset = kFeatureYoungHerbs - kFeatureBloomingHerbs;
 
-constexpr int kSatiatedState = 2;
 
 constexpr int kIronMaterial = 0;
 constexpr int kMithrilMaterial = 1;

@@ -24,6 +24,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_orders.h"
 #include "monsters/pc_defence.h"
+#include "state/elements.h"
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/flow_hooks.h"
@@ -52,8 +53,6 @@ constexpr int kMostTeleportDraws = 10000;
 constexpr int kTombColumnsRightOfBox = 45;
 constexpr int kWalkReasonTeleported = 14;
 
-constexpr int kElementFire = 0;
-constexpr int kElementWater = 1;
 constexpr int kWaterSoakStrength = 20;
 
 bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }

@@ -69,6 +69,7 @@
 #include "state/game_modes.h"
 #include "state/command_ids.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/dialogue.h"
 #include "town/prayer.h"
@@ -84,7 +85,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kLiteracySkill = 26;
 constexpr int kNoGodsRule = 32;
 constexpr int kGameEndQuit = 3;
 
@@ -110,7 +110,7 @@ struct CommandRow {
 };
 
 void CheckLiteracy() {
-  const int literacy = GetPCSkill(kLiteracySkill);
+  const int literacy = GetPCSkill(kSkillLiteracy);
   const char* text = literacy == 0    ? "You are illiterate."
                      : literacy < 80 ? "You are somewhat literate."
                                       : "You are literate.";

@@ -18,6 +18,8 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -39,6 +41,7 @@
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
 #include "world/view.h"
@@ -47,10 +50,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kCursedStatus = 0;
-constexpr int kBlessedStatus = 2;
-constexpr int kStarvingState = 6;
-constexpr int kLiteracySkill = 26;
 constexpr int kOrderHungerCorruption = 36;
 constexpr int kFastestChangingRegeneration = 7;
 constexpr int kVomitFloor = 250;
@@ -700,10 +699,10 @@ void EatMistWolf(const Meal& meal) {
 
 void EatDarkSage(const Meal& meal) {
   PrintMessage("Very dry stuff...");
-  const bool literate = GetPCSkillSlot(kLiteracySkill) >= 0;
+  const bool literate = GetPCSkillSlot(kSkillLiteracy) >= 0;
   if (IsCursed(meal)) {
-    if (literate && GetPCSkill(kLiteracySkill) > 0) {
-      ModifyPCSkill(kLiteracySkill, -RollDice("5d5"), 0);
+    if (literate && GetPCSkill(kSkillLiteracy) > 0) {
+      ModifyPCSkill(kSkillLiteracy, -RollDice("5d5"), 0);
       PrintYouMessage("suddenly have problems to remember how to read and write!");
     }
     return;
@@ -714,7 +713,7 @@ void EatDarkSage(const Meal& meal) {
   }
   PrintYouMessage("suddenly know how to read and write (at least partially)!");
   if (IsBlessed(meal)) Tries(kLearning, 1);
-  LearnPCSkill(kLiteracySkill, 20 + Random(20));
+  LearnPCSkill(kSkillLiteracy, 20 + Random(20));
 }
 
 // ---- Speed ----------------------------------------------------------------------

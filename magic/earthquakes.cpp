@@ -39,6 +39,7 @@
 #include "monsters/monster_perception.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
@@ -54,7 +55,6 @@ namespace {
 
 // The beings of water and ice that parting water shakes apart.
 constexpr int kCrushingDamage = 2;
-constexpr int kListeningSkill = 25;
 constexpr int kDistantCryDifficulty = 200;
 constexpr int kDestructionRange = 8;
 // What the wand of destruction takes for each thing it breaks.
@@ -127,7 +127,7 @@ void CrushMonster(int x, int y) {
   if (DamageMonsterAtIgnoringPV(x, y, RollDice("4d8")) == 0) return;
   if (CanPCSeeMonster(&copy)) {
     PrintMessage("%s is crushed by toppling stones.", C(GetMonsterSubjectName(&copy)));
-  } else if (!IsPCDeaf() && PCSkillCheck(kListeningSkill, kDistantCryDifficulty) != 0) {
+  } else if (!IsPCDeaf() && PCSkillCheck(kSkillListening, kDistantCryDifficulty) != 0) {
     PrintYouMessage("hear a pained %s in the distance.", C(GetMonsterSoundNoun(&copy)));
   }
 }

@@ -11,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/hunger_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -42,8 +43,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBloatedState = 1;
-constexpr int kStarvingState = 6;
 constexpr int kDwarfKinds[] = {46, 96, 97, 98, 100, 356};
 constexpr int kOrcKinds[] = {1, 17, 121, 122, 212, 224, 349, 350, 432, 433};
 

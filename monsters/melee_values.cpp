@@ -25,6 +25,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/pc_melee.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 #include "world/level_map.h"
 
 namespace varn {
@@ -62,8 +63,6 @@ constexpr int kSpears[] = {60, 326, 129, 224, 368, 150, 495, 800, 462};
 
 constexpr uint64_t kFateCombatBonus = 0x8;
 constexpr int kHeavyWeapon = 100;
-constexpr int kBloated = 1;
-constexpr int kSatiated = 2;
 
 int Level() { return Game.Vitals.level; }
 int Profession() { return Game.Identity.classIndex; }
@@ -216,8 +215,8 @@ int GetPCMeleeToHit() {
   t += level / ClassLevelDivisor();
   t += WeaponSkillToHitBonus(skill);
   const int hunger = GetPCHungerState();
-  if (hunger == kSatiated) t -= 1;
-  if (hunger == kBloated) t -= 2;
+  if (hunger == kSatiatedState) t -= 1;
+  if (hunger == kBloatedState) t -= 2;
   if (BackstabFlag != 0) {
     t += 4;
     if (Profession() == kAssassin && level > 11) t += level;
@@ -419,8 +418,8 @@ int GetPCKickToHit() {
   t += level / (2 * ClassLevelDivisor());
   t += WeaponSkillToHitBonus(kUnarmedFightingSkill);
   const int hunger = GetPCHungerState();
-  if (hunger == kSatiated) t -= 2;
-  if (hunger == kBloated) t -= 4;
+  if (hunger == kSatiatedState) t -= 2;
+  if (hunger == kBloatedState) t -= 4;
   t = BurdenCap(t, burden);
   t += TacticToHitModifier(t);
   return FrightCap(t);

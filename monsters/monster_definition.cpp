@@ -6,6 +6,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "state/genders.h"
 
 namespace varn {
 
@@ -174,7 +175,7 @@ std::string SelectDescriptionVariant(std::string_view text, int serial) {
 std::string FormatMonsterTypeDescription(int type, int gender, int serial) {
   const MonsterDefinition& kind = DefinitionFor(type, "FMD");
   std::string text;
-  if (gender == 1) {
+  if (gender == kFemale) {
     text = GetMonsterTypeAnyDescription(type);
   } else if (!kind.description.empty()) {
     text = std::string(kind.description);

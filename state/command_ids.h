@@ -2,7 +2,7 @@
 // numbers of KeymapCommandTable's rows (core/keymap_table.cpp), which the
 // dispatcher, the turn, the walks, the hints and the saved last command
 // compare. Ids that core itself names (kNoCommand, kWaitCommand,
-// kQuitCommand, kGoToPositionCommand ...) stand in core/keymap.h. The ids
+// kQuitCommand, kContinuousSearchCommand ...) stand in core/keymap.h. The ids
 // run from 0 to kKeymapCommandCount - 1 without a gap; a new command takes
 // kKeymapCommandCount and raises it.
 #pragma once
@@ -85,7 +85,6 @@ inline constexpr CommandId kCompanionsCommand = 73;
 inline constexpr CommandId kMissileStatisticsCommand = 74;
 inline constexpr CommandId kClassPowerCommand = 75;
 inline constexpr CommandId kBurdenLevelsCommand = 76;
-inline constexpr CommandId kContinuousSearchCommand = 77;
 inline constexpr CommandId kLookCommand = 78;
 inline constexpr CommandId kWeaponSkillsCommand = 79;
 inline constexpr CommandId kDeityNameCommand = 80;

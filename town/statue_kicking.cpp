@@ -17,6 +17,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -40,7 +41,6 @@
 #include "state/item_record.h"
 #include "items/wishes.h"
 #include "magic/earthquakes.h"
-#include "magic/potion_kinds.h"
 #include "magic/spells.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster.h"
@@ -51,6 +51,7 @@
 #include "monsters/special_effects.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/magic_statues.h"
 #include "town/religion.h"
 #include "town/statue_effect_steps.h"
@@ -72,7 +73,6 @@ constexpr uint32_t kFateNeckItch = 0x80;
 constexpr uint32_t kMonsterFlagNamed = 0x1;
 constexpr int kLawfulGroup = 2;
 constexpr int kChaoticGroup = 0;
-constexpr int kLastSkill = 40;
 constexpr int kLastRemovableCorruption = 36;
 constexpr int kSkillMastery = 100;
 
@@ -168,7 +168,7 @@ void GrowHerbsAroundStatue() {
 void ExchangeSkills() {
   int skill = 0;
   for (int draws = 0; draws < 20;) {
-    skill = Random(kLastSkill + 1);
+    skill = Random(kSkillCount);
     if (skill == kSkillBridgeBuilding) continue;
     ++draws;
     if (HasSkill(skill)) break;
@@ -177,7 +177,7 @@ void ExchangeSkills() {
     PrintYouMessage("lose the '%s' skill.", SkillName(skill).c_str());
     RevokePCSkill(skill);
   }
-  skill = Random(kLastSkill + 1);
+  skill = Random(kSkillCount);
   if (GetPCSkill(skill) >= kSkillMastery) return;
   if (HasSkill(skill)) {
     PrintYouMessage("improve your knowledge in the '%s' skill.", SkillName(skill).c_str());

@@ -11,6 +11,8 @@
 #include "character/player_character.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -55,7 +57,6 @@ constexpr int kWeaponCategory = 2;
 
 constexpr int kHealingCause = 3;
 constexpr int kStatueDamageCause = 5;
-constexpr int kColdElement = 6;
 constexpr int kUndeadStatueDamage = 10;
 constexpr int kRavenDexterity = 51;
 // Fate flag: a wilderness encounter is pending.
@@ -400,13 +401,13 @@ constexpr PrayerRow kPrayerAnswerRows[] = {
        if (Random(2) == 0) {
          PrintYouMessage("have a feeling of loss.");
        } else {
-         DropNewItemAtPC(kSwordOfSharpness, 1);
+         DropNewItemAtPC(kSwordOfSharpness, kUncursedStatus);
        }
        SpendStatue();
      }},
     {kClimberStatue, [] { GrantStatueResolve(); SpendStatue(); }},
     {kSilentMonkStatue, [] { SilencePC("20d100"); }},
-    {kTavernKeeperStatue, [] { DropNewItemAtPC(kPotionOfBooze, 1); SpendStatue(); }},
+    {kTavernKeeperStatue, [] { DropNewItemAtPC(kPotionOfBooze, kUncursedStatus); SpendStatue(); }},
     {kTwistingSaintStatue, [] { RaiseCorruptionLevelBy(1); SpendStatue(); }},
     {kWaterfallStatue,
      [] {
@@ -421,7 +422,7 @@ constexpr PrayerRow kPrayerAnswerRows[] = {
        ++Game.Vitals.hitPointRegenInterval;
        PrintYouMessage("feel very cold.");
        ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, 3, RollDice("6d6"), false,
-                   kColdElement);
+                   kElementCold);
        SpendStatue();
      }},
     {kBrokenChainSaintStatue,

@@ -12,6 +12,8 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -45,6 +47,7 @@
 #include "monsters/monster_perception.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/magic_statues.h"
 #include "world/level_grid.h"
 #include "state/level_grid_record.h"
@@ -61,14 +64,10 @@ namespace {
 
 constexpr int kHealingCause = 3;
 constexpr int kStatueDamageCause = 5;
-constexpr int kSmithing = 33;
 constexpr int kMeleeWeaponFilter = 27;
 constexpr int kBald = 11;
 constexpr int kRedHair = 12;
 constexpr int kPaleSkin = 18;
-constexpr int kSkillCount = 41;
-constexpr int kWeaponSkillCount = 19;
-constexpr int kFemale = 1;
 // Corruptions that let the PC climb the statue safely.
 constexpr int kThinAndNimble = 9;
 constexpr int kVeryLight = 15;
@@ -167,19 +166,20 @@ void DarkenThePC() {
 // The mithril piece that suits the PC's best weapon skill.
 int MithrilGiftForBestSkill() {
   switch (GetBestWeaponSkill()) {
-    case 1: case 14: return 113;
-    case 2: case 13: case 15: return 126;
-    case 3: return 116;
-    case 4: return 124;
-    case 5: return 115;
-    case 7: case 16: return 129;
-    case 8: return 598;
-    case 9: return 656;
-    case 10: return 275;
-    case 11: return 523;
-    case 12: return 130;
-    case 17: return 593;
-    case 18: return 121;
+    case kDaggersAndKnivesSkill: case kThrownDaggersSkill: return kMithrilDagger;
+    case kClubsAndHammersSkill: case kThrownAxesSkill: case kThrownRocksAndClubsSkill:
+      return kMithrilWarhammer;
+    case kMacesAndFlailsSkill: return kMithrilMace;
+    case kSwordsSkill: return kMithrilBroadsword;
+    case kAxesSkill: return kMithrilBattleAxe;
+    case kPoleArmsSkill: case kThrownSpearsSkill: return kMithrilSpear;
+    case kTwohandedWeaponsSkill: return kMithrilTwoHandedSword;
+    case kStavesSkill: return kMithrilShodQuarterstaff;
+    case kSlingsSkill: return kMithrilSlingBullet;
+    case kBowsSkill: return kMithrilArrow;
+    case kCrossbowsSkill: return kMithrilQuarrel;
+    case kBoomerangsSkill: return kMithrilDrakishScurgar;
+    case kShieldsSkill: return kMediumMithrilShield;
     default: return kPieceOfMithrilOre;
   }
 }
@@ -328,7 +328,7 @@ void FeedOnThePC() {
 
 void GazeIntoEyes() {
   PrintMessage("The statue intensely gazes into your eyes!");
-  if (Game.Identity.gender == 0) {
+  if (Game.Identity.gender == kMale) {
     if (!HasIntrinsic(kStunResistance)) AddPCStun(RollDice("6d6"));
     AddPCBlessing(RollDice("20d100"));
   } else {
@@ -370,9 +370,9 @@ void MendWornItem() {
 }
 
 void SmithsBlessing() {
-  const int smithing = GetPCSkill(kSmithing);
+  const int smithing = GetPCSkill(kSkillSmithing);
   Item* weapon = GetItemAtBodyPart(kRightHandPart);
-  if (GetPCSkillSlot(kSmithing) < 0) {
+  if (GetPCSkillSlot(kSkillSmithing) < 0) {
     if (weapon != nullptr && ItemCanBeBroken(weapon)) {
       weapon->broken = 1;
       PrintMessage("Your %s breaks.", ItemTypeNameByQuantity(weapon).c_str());
@@ -380,7 +380,7 @@ void SmithsBlessing() {
       PrintMessage("Nothing happens.");
     }
   } else if (smithing < 50) {
-    ModifyPCSkill(kSmithing, 5 + Random(10), 0);
+    ModifyPCSkill(kSkillSmithing, 5 + Random(10), 0);
     PrintMessage("You gain new insights into the art of smithing.");
   } else if (weapon == nullptr || !ItemMatchesFilter(weapon, kMeleeWeaponFilter, "")) {
     PrintMessage("Nothing happens.");
@@ -845,7 +845,7 @@ constexpr WaitRow kWaitRows[] = {
      [] {
        PrintMessage("You reach for the gem.");
        CrumbleMagicStatue();
-       DropNewItemAtPC(kWorthlessPieceOfGreenGlass, 1);
+       DropNewItemAtPC(kWorthlessPieceOfGreenGlass, kUncursedStatus);
      }},
     {kGlowingMageStatue,
      [] {

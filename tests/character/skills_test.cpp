@@ -16,6 +16,7 @@
 #include "character/starting_skills.h"
 #include "core/folders.h"
 #include "core/manual.h"
+#include "state/skill_ids.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
@@ -161,7 +162,7 @@ TEST(SkillsDeathTest, MisuseStopsTheGame) {
   ClearPCSkills();
   EXPECT_EXIT((QuietFailure(), GetPCSkill(41)), testing::ExitedWithCode(1),
               "Trying to access an invalid skill \\(#41\\)\\.");
-  EXPECT_EXIT((QuietFailure(), ModifyPCSkill(3, 1, 0)), testing::ExitedWithCode(1),
+  EXPECT_EXIT((QuietFailure(), ModifyPCSkill(kSkillArchery, 1, 0)), testing::ExitedWithCode(1),
               "Trying to modify an unlearned skill \\(3\\)\\.");
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "data/item_table.h"
 #include "data/monster_table.h"
@@ -29,8 +30,6 @@
 namespace varn {
 namespace {
 
-constexpr int kCursedStatus = 0;
-constexpr int kUncursedStatus = 1;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -268,14 +268,14 @@ std::string GlobalChunk(int32_t kinds, int32_t cursor = 5, int16_t companions = 
 }
 
 TEST_F(MonsterChunksTest, AnOlderKindCountClearsTheKindsItLacks) {
-  SetMonsterTypeKillCount(475, 9);
+  SetMonsterTypeKillCount(kVelociraptor, 9);
   SetMonsterTypeDeathCount(479, 4);
   MemorySource source(GlobalChunk(470));
   std::string error;
   ASSERT_TRUE(LoadGlobalMonstersChunk(source, &error)) << error;
-  EXPECT_EQ(GetMonsterTypeKillCount(469), 470);
-  EXPECT_EQ(GetMonsterTypeDeathCount(469), 938);
-  EXPECT_EQ(GetMonsterTypeKillCount(475), 0);
+  EXPECT_EQ(GetMonsterTypeKillCount(kMonkOfOrder), 470);
+  EXPECT_EQ(GetMonsterTypeDeathCount(kMonkOfOrder), 938);
+  EXPECT_EQ(GetMonsterTypeKillCount(kVelociraptor), 0);
   EXPECT_EQ(GetMonsterTypeDeathCount(479), 0);
   EXPECT_EQ(GetMonsterSerialCounter(), 777);
   EXPECT_EQ(GetMonsterGroupCounter(), 1005);
@@ -324,12 +324,12 @@ void PrintTo(const BadGlobalCase& c, std::ostream* out) { *out << c.name; }
 class BadGlobalChunk : public MonsterTest, public testing::WithParamInterface<BadGlobalCase> {};
 
 TEST_P(BadGlobalChunk, IsRefusedAndChangesNothing) {
-  SetMonsterTypeKillCount(3, 12);
+  SetMonsterTypeKillCount(kGiantRat, 12);
   MemorySource source(GetParam().bytes);
   std::string error;
   EXPECT_FALSE(LoadGlobalMonstersChunk(source, &error));
   EXPECT_EQ(error, GetParam().error);
-  EXPECT_EQ(GetMonsterTypeKillCount(3), 12);
+  EXPECT_EQ(GetMonsterTypeKillCount(kGiantRat), 12);
 }
 
 std::string TravellerCount(int16_t count) {

@@ -463,8 +463,8 @@ TEST(MonsterMemoryChunk, FewerKindsLoadAndMoreAreRefused) {
   StringSource source(fewer);
   std::string error;
   ASSERT_TRUE(LoadAllMonsterMemoryChunk(source, &error)) << error;
-  EXPECT_TRUE(IsMonsterKindKnown(399));
-  EXPECT_FALSE(IsMonsterKindKnown(400));
+  EXPECT_TRUE(IsMonsterKindKnown(kIceVortex));
+  EXPECT_FALSE(IsMonsterKindKnown(kLightningVortex));
   EXPECT_EQ(SavedMemory().substr(kHeaderBytes + 4 + 400 * (kHeaderBytes + kRecordBytes)),
             empty_fill.substr(kHeaderBytes + 4 + 400 * (kHeaderBytes + kRecordBytes)));
 

@@ -9,6 +9,7 @@
 
 #include "core/folders.h"
 #include "core/random.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster_definition.h"
 #include "tests/support/death_test.h"
 #include "tests/support/patterns.h"
@@ -476,9 +477,9 @@ TEST(MonsterTable, DescriptionsAreOwnAndWellFormed) {
 }
 
 TEST(MonsterDefinition, PluralFollowsTheBangRule) {
-  EXPECT_EQ(GetMonsterTypePlural(0), "goblins");
-  EXPECT_EQ(GetMonsterTypePlural(46), "dwarves");
-  EXPECT_EQ(GetMonsterTypePlural(160), "Snake from Beyond");
+  EXPECT_EQ(GetMonsterTypePlural(kGoblin), "goblins");
+  EXPECT_EQ(GetMonsterTypePlural(kDwarfMonster), "dwarves");
+  EXPECT_EQ(GetMonsterTypePlural(kSnakeFromBeyond), "Snake from Beyond");
   EXPECT_EQ(GetMonsterTypeName(84), "shopkeeper");
   EXPECT_EQ(GetMonsterTypeGlyph(0), 'g');
   EXPECT_EQ(GetMonsterTypeAlignment(297), kMonsterLawful);

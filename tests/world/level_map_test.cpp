@@ -12,6 +12,7 @@
 
 #include "core/json.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
 #include "tests/world/world_fixture.h"
@@ -376,7 +377,7 @@ const StrictCase kStrictCases[] = {
      "Can't set the known feature at (81, 1)."},
     {"GetKnownItem", [] { GetKnownItem(-5, -5); }, "Can't get the known item at (-5, -5)."},
     {"HasKnownItem", [] { HasKnownItem(90, 1); }, "Can't detect the known item at (90, 1)."},
-    {"SetKnownItem", [] { SetKnownItem(1, 25, 1, 1, 0, 1, 1, 0); },
+    {"SetKnownItem", [] { SetKnownItem(1, 25, kClub, 1, 0, 1, 1, 0); },
      "Can't set the known item at (1, 25)."},
     {"SetMapFlag", [] { SetMapFlag(80, 1, 2); }, "Can't set the map flag at (80, 1)."},
     {"RevokeMapFlag", [] { RevokeMapFlag(80, 1, 2); }, "Can't revoke the map flag at (80, 1)."},
