@@ -37,6 +37,13 @@ void StartBenchGame(const BenchCharacter& character = {});
 // builder from the seed, with the PC on its start square and no monsters.
 void BuildBenchLevel(int depth, uint32_t seed);
 
+// An ordinary level of the depth with a shop, its wares and its keeper, as
+// the level builder puts one on a level now and then: the first level from
+// the seed on that has one; gives its seed. Every other monster is removed,
+// so the keeper is the last of the monster list; the PC is on the start
+// square. Stops the program when no level of a thousand seeds has a shop.
+uint32_t BuildBenchShopLevel(int depth, uint32_t first_seed);
+
 // The PC at the top of the experience level, so that UpdatePCLevel finds
 // no gain, with full hit points.
 void RaiseBenchPC(int level);
