@@ -248,4 +248,15 @@ void WearInstead(int body_part, std::unique_ptr<Item> item) {
 
 std::string BenchHomePath(const std::string& name) { return Home() + "/" + name; }
 
+bool IsMeasuring() {
+  // Asked while the cases register, before main.
+  static const bool measuring = [] {
+    const char* value = std::getenv("VARN_BENCH_MEASURE");
+    return value != nullptr && std::string(value) == "1";
+  }();
+  return measuring;
+}
+
+int MeasuredCount(int measured, int smoke) { return IsMeasuring() ? measured : smoke; }
+
 }  // namespace varn::bench
