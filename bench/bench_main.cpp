@@ -46,7 +46,9 @@ std::unique_ptr<benchmark::BenchmarkReporter> MakePrinter(int argc, char** argv)
   constexpr char kFormat[] = "--benchmark_format=";
   std::string format = "console";
   for (int k = 1; k < argc; ++k) {
-    if (std::strncmp(argv[k], kFormat, sizeof kFormat - 1) == 0) format = argv[k] + sizeof kFormat - 1;
+    if (std::strncmp(argv[k], kFormat, sizeof kFormat - 1) == 0) {
+      format = argv[k] + sizeof kFormat - 1;
+    }
   }
   if (format == "json") return std::make_unique<benchmark::JSONReporter>();
   if (format != "console") return nullptr;

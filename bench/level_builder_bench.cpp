@@ -95,7 +95,9 @@ void BM_WorstOrdinaryLevelOf1000Seeds(benchmark::State& state) {
   state.counters["median_ms"] = Median(times);
   state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
 }
-BENCHMARK(BM_WorstOrdinaryLevelOf1000Seeds)->Apply(bench::MeasuredIterations<1>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstOrdinaryLevelOf1000Seeds)
+    ->Apply(bench::MeasuredIterations<1>)
+    ->Unit(benchmark::kMillisecond);
 
 // The slowest of those 1,000 levels, built again and again: the seed whose
 // level takes longest in the best of two rounds over all of them (one whose
@@ -159,7 +161,9 @@ void BM_WorstOwnLayoutLevelOf1000Seeds(benchmark::State& state) {
   state.counters["median_ms"] = Median(times);
   state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
 }
-BENCHMARK(BM_WorstOwnLayoutLevelOf1000Seeds)->Apply(bench::MeasuredIterations<1>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstOwnLayoutLevelOf1000Seeds)
+    ->Apply(bench::MeasuredIterations<1>)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varn

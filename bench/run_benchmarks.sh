@@ -188,8 +188,10 @@ for file in files:
         name = base_name(run["run_name"])
         if run.get("error_occurred"):
             errors.setdefault(name, run.get("error_message", ""))
-        elif run.get("aggregate_name") == "median" and shown_median(run) is not None:
-            medians[name] = shown_median(run)
+        elif run.get("aggregate_name") == "median":
+            shown = shown_median(run)
+            if shown is not None:
+                medians[name] = shown
     for name in dict.fromkeys(cases + list(medians) + list(errors)):
         if name in errors:
             shown = f"failed: {errors[name]}"
@@ -197,7 +199,7 @@ for file in files:
             shown = medians[name]
         else:
             shown = "failed: no result"
-        if shown.startswith("failed"):
+        if name in errors or name not in medians:
             failures.append(name)
         rows.append((name, shown, goal_of(name)[1]))
     if not cases and not medians and not errors:

@@ -50,7 +50,15 @@ struct EventPipelineEntry {
   JsonPtr event;        // none for a move queued without its object
 };
 
-JsonPtr MakeMonsterMoveEvent(int32_t serial, int64_t created, int64_t due);
+// The object of a move as QueueMonsterMove made it, member by member in the
+// order it was made: saves keep their bytes.
+JsonPtr MakeMonsterMoveEvent(int32_t serial, int64_t created, int64_t due) {
+  JsonPtr event = CreateGlobalEvent(nullptr, kDoMoveMonster);
+  JsonSetInt64(event.get(), "5", created);
+  JsonSetInt32(event.get(), "4", serial);
+  JsonSetInt64(event.get(), "3", due);
+  return event;
+}
 
 // The entry's event object, made now for a move queued without one.
 JsonPtr TakeEventObject(EventPipelineEntry& entry) {
@@ -325,20 +333,6 @@ void RescheduleEventCopy(const JsonNode* event, int64_t delay) {
   JsonSetInt64(copy.get(), "5", Game.CurrentPointInTime);
   ScheduleEventAt(std::move(copy), AddTime(Game.CurrentPointInTime, delay));
 }
-
-namespace {
-
-// The object of a move as QueueMonsterMove made it, member by member in the
-// order it was made: saves keep their bytes.
-JsonPtr MakeMonsterMoveEvent(int32_t serial, int64_t created, int64_t due) {
-  JsonPtr event = CreateGlobalEvent(nullptr, kDoMoveMonster);
-  JsonSetInt64(event.get(), "5", created);
-  JsonSetInt32(event.get(), "4", serial);
-  JsonSetInt64(event.get(), "3", due);
-  return event;
-}
-
-}  // namespace
 
 int QueueMonsterMove(const Monster* monster, int only_when_none) {
   if (only_when_none != 0 && IsMonsterMoveQueued(monster)) return 1;
