@@ -134,6 +134,17 @@ void StandardClose() {
   }
 }
 
+// A window that keeps the screen when it closes stays drawn as it is: the
+// game goes on under it, but nothing it draws lands in the window's cells
+// until the whole screen is drawn again.
+void LeaveWindowStanding(const Window& window) {
+  SetMapRedrawSuppressed(false);
+  // The bubble's outline and key line reach one cell past its frame.
+  const int margin = window.bubble ? 1 : 0;
+  KeepScreenArea(window.left - margin, window.top - margin, window.width + 2 * margin,
+                 window.height + 2 * margin);
+}
+
 void ClearScreenClose() {
   SetMapRedrawSuppressed(false);
   ClearAndRefreshScreen();
@@ -800,6 +811,9 @@ void ShowWindowWith(Window* window, WindowDrawStep extra) {
   if (target.place != nullptr) target.place(target);
   FitWindowOnScreen(target);
   SetMapRedrawSuppressed(true);
+  // A window left standing before is drawn over; this one's close decides
+  // what stays.
+  ReleaseKeptScreenAreas();
   DrawFrameBox(target.left, target.top, target.width, target.height, target.title, target.inverse,
                target.bubble);
   if (extra != nullptr) {
@@ -837,9 +851,8 @@ void ShowWindowWith(Window* window, WindowDrawStep extra) {
   }
 
   if (state.keeps_screen) {
-    // The caller redraws what it needs, but the map may be drawn again.
     state.keeps_screen = false;
-    SetMapRedrawSuppressed(false);
+    LeaveWindowStanding(target);
   } else {
     target.close();
   }
@@ -1026,7 +1039,7 @@ char AskQuestion(const std::string& keys, char default_key, const char* title, c
 
   if (kept_screen) {
     state.keeps_screen = false;
-    SetMapRedrawSuppressed(false);
+    LeaveWindowStanding(window);
   } else {
     StandardClose();
   }
