@@ -11,6 +11,7 @@
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/folders.h"
+#include "core/keymap.h"
 #include "core/manual.h"
 #include "core/message_line.h"
 #include "core/screen_text.h"
@@ -622,6 +623,9 @@ void ShowSpeechV(SpeechKind kind, const SpeechSpeaker& speaker, const char* form
   const bool hide = ConfigIsTrue("Hide_Speech_Bubbles");
   const char* name = speaker.name;
 
+  // Any key closes a bubble: one typed before it showed (a direction for a
+  // talk that asked none) would close it unread, and its message with it.
+  if (!hide && !state.skip_speech && SpeechWindow != nullptr) SetFlushInput(true);
   if (!hide) SetSpeechBubblePending(true);
   if (speaker.is_monster) {
     PrintMessage("%s %s: %s", speaker.monster_name.c_str(), name != nullptr ? name : "",
