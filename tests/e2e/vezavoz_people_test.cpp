@@ -41,7 +41,7 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
   // the next command: the game reading that command is what counts.
   term.SendText("z");
   ASSERT_TRUE(PassMoresUntil(
-      term, [&] { return WaitsForACommand(term) || WaitsForACommandUnderANotice(term); },
+      term, [&] { return WaitsForACommandAfterANotice(term); },
       "the next command", &transcript))
       << term.DescribeScreen();
   term.SendText("q");

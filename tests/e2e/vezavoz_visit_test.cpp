@@ -77,7 +77,7 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
   // the game waits for the next command; that command's screen no longer
   // has it.
   ASSERT_TRUE(WaitPassingMore(
-      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommandUnderANotice(term); },
+      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommandAfterANotice(term); },
       "the village"));
   EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
   ASSERT_TRUE(Step(term, "."));
@@ -160,7 +160,7 @@ TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
   ASSERT_TRUE(WaitPassingMore(
       term,
       [&] {
-        return WaitsForACommandUnderANotice(term) && PCCell(term) == kVillageArrival &&
+        return WaitsForACommandAfterANotice(term) && PCCell(term) == kVillageArrival &&
                Contains(term.GetRowText(term.rows() - 2), "Exp: 1/5");
       },
       "the next command under the box"))

@@ -109,7 +109,8 @@ bool BleedsAfter(bool bled_before, const std::string& messages) {
 
 bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
 
-bool WaitsForACommandUnderANotice(const Terminal& term) {
+bool WaitsForACommandAfterANotice(const Terminal& term) {
+  if (WaitsForACommand(term)) return true;
   const ScreenPosition cursor = term.GetCursor();
   return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
          cursor.row < term.rows() - kStatusRows &&
