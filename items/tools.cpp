@@ -118,7 +118,7 @@ void CharmAnimal(Monster* monster, int base, int kills, int* companions) {
     }
     if (CurrentLevelKind() == kOvergrownRuinsKind) {
       const int type = monster->type;
-      if ((type == 343 || type == 416 || type == 417) && CanPCSeeMonster(monster) &&
+      if ((type == kClawBug || type == kGreaterClawBug || type == kKillerBug) && CanPCSeeMonster(monster) &&
           Random(20) == 0) {
         PrintMessage("%s seems to be really annoyed by your tunes!",
                      GetMonsterSubjectName(monster).c_str());

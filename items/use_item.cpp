@@ -270,9 +270,9 @@ void CoverPit(UseItemResult* result, const Item* blanket) {
     result->used_up = 1;
     return;
   }
-  if (blanket->known != 0 && blanket->id == 527) {
+  if (blanket->known != 0 && blanket->id == kWaterproofBlanket) {
     PrintMessage("Keep it in your backpack and everything will stay dry.");
-  } else if (blanket->known != 0 && blanket->id == 537) {
+  } else if (blanket->known != 0 && blanket->id == kFireproofBlanket) {
     PrintMessage("Keep it in your backpack and everything will be protected from flames.");
   } else {
     PrintMessage("It keeps you warm during the nights.");

@@ -52,7 +52,7 @@ bool IsOneOf(int kind, const int (&kinds)[N]) {
 }
 
 // Gargoyles and margoyles leave a rock behind in the stomach's place.
-bool IsPetrifiedFlesh(int kind) { return kind == 48 || kind == 49; }
+bool IsPetrifiedFlesh(int kind) { return kind == kGargoyle || kind == kMargoyle; }
 
 int PCX() { return Game.Vitals.x; }
 int PCY() { return Game.Vitals.y; }

@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -386,8 +387,8 @@ bool WeaponSlaysMonster(const Item* item, const Monster* monster) {
     return true;
   }
   const int type = monster->type;
-  if (item->id == kRabbitKnife && (type == 103 || type == 104)) return true;
-  if (item->id == kThinDagger && (type == 3 || type == 80 || type == 81)) return true;
+  if (item->id == kRabbitKnife && (type == kBattleBunny || type == kMutatedBattleBunny)) return true;
+  if (item->id == kThinDagger && (type == kGiantRat || type == kRat || type == kWererat)) return true;
   if ((flags & kKindFlagPickAxe) != 0) {
     static constexpr int kStoneKinds[] = {55, 171, 172, 281, 266, 174, 403, 414};
     if (std::find(std::begin(kStoneKinds), std::end(kStoneKinds), type) != std::end(kStoneKinds)) {

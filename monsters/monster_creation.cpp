@@ -90,10 +90,10 @@ std::string RandomListedFirstName() {
 }
 
 std::string InitialName(int type) {
-  if (type == 57) return RandomListedFirstName();
-  if (type == 84) return ShopkeeperNameForLevel();
+  if (type == kRoyalGuardian) return RandomListedFirstName();
+  if (type == kShopkeeper) return ShopkeeperNameForLevel();
   if (IsOneOf(type, {130, 165, 175, 330, 379, 431})) return std::string(FixedMonsterNameOf(type));
-  if ((type >= 150 && type <= 153) || type == 452) return NextListedMonsterName();
+  if ((type >= 150 && type <= 153) || type == kGreatStoneWyrm) return NextListedMonsterName();
   return std::string();
 }
 
@@ -146,9 +146,9 @@ int InitialSummoningReserve(int type) {
 // The attitude a new monster has before the rules of the PC and the level.
 int KindAttitude(const Monster* monster) {
   int type = monster->type;
-  if (type == 57 || type == 84 || type == 127) return kAttitudePeaceful;
+  if (type == kRoyalGuardian || type == kShopkeeper || type == kArenaMaster) return kAttitudePeaceful;
   if (IsAmbusher(monster)) return kAttitudeAmbushing;
-  if (type == 25) return kAttitudeStandard;
+  if (type == kAnimatedTree) return kAttitudeStandard;
   if (MonsterHasFlag(monster, kMonsterFlagUndead) != 0) return kAttitudeAggravated;
   if (IsKobold(type) && Game.Identity.race == kGnome) return kAttitudeAggravated;
   return RandomInitialAttitude();

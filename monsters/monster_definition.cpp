@@ -6,6 +6,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "state/genders.h"
 
 namespace varn {
@@ -127,7 +128,7 @@ bool IsSpecialDwarfType(int type) {
          std::end(kSpecialDwarves);
 }
 
-bool IsDwarfType(int type) { return type == 46 || type == 97 || IsSpecialDwarfType(type); }
+bool IsDwarfType(int type) { return type == kDwarfMonster || type == kFemaleDwarf || IsSpecialDwarfType(type); }
 
 int CompareMonsterTypeNames(int a, int b) {
   std::string_view first = DefinitionFor(a, "CMTN").name;

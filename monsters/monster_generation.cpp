@@ -63,7 +63,7 @@ bool IsWaterBound(int type) {
   return (GetMonsterDefinition(type).flags & kMonsterFlagWaterBound) != 0;
 }
 
-bool IsClawBug(int type) { return type == 343 || type == 416 || type == 417; }
+bool IsClawBug(int type) { return type == kClawBug || type == kGreaterClawBug || type == kKillerBug; }
 
 // The level of a draw b below the running total of the levels 1..top, with
 // b made relative to that level.

@@ -542,7 +542,7 @@ TEST(MonsterDefinition, DwarfTypesAreTheDwarvenKinds) {
   const std::set<int> special = {95, 96, 98, 100, 101, 102, 130, 306, 331, 356, 437, 438, 439};
   for (int type = 0; type < kMonsterKindCount; ++type) {
     EXPECT_EQ(IsSpecialDwarfType(type), special.count(type) == 1) << type;
-    EXPECT_EQ(IsDwarfType(type), special.count(type) == 1 || type == 46 || type == 97) << type;
+    EXPECT_EQ(IsDwarfType(type), special.count(type) == 1 || type == kDwarfMonster || type == kFemaleDwarf) << type;
   }
 }
 

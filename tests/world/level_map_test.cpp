@@ -166,7 +166,7 @@ void FillLayersAtRandom() {
     map.known_tiles[i] = {Random(82), Random(16)};
     map.known_features[i] = {Random(45), Random(17) - 1};
     int type = Random(897) - 1;
-    bool monster_kind = type == 363 || type == 103;
+    bool monster_kind = type == kStatue || type == kCorpse;
     map.known_items[i] = {type, Random(16), monster_kind ? Random(480) : Random(100000),
                           int64_t{Random(1000)} << 20, Random(5), Random(2)};
     map.visibility[i] = static_cast<uint8_t>(Random(2));
