@@ -24,6 +24,7 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "state/item_record.h"
+#include "state/item_states.h"
 #include "magic/ball_explosions.h"
 #include "magic/blast_effects.h"
 #include "monsters/combat_events.h"
@@ -381,7 +382,7 @@ bool DigAlongBeam(int direction, int range) {
 
 bool KnockAlongBeam(int direction, int range, int status, Item* item) {
   if (!IsPCDeaf()) PrintYouMessage("hear a knocking sound.");
-  const bool cursed = status == 0;
+  const bool cursed = status == kCursedStatus;
   bool changed = false;
   Flight flight = StartFlight(direction, range);
   while (NextSquare(flight)) {

@@ -11,7 +11,8 @@ Fails when
   item states, elements, hunger states, genders), where the check can tell
   that it does: a number compared (== or !=) with an expression that the
   same function, or the sources everywhere, compare with names of that one
-  vocabulary only; a `case` number in a switch whose other labels or whose
+  vocabulary only, or with a parameter that the callers pass names of one
+  vocabulary; a `case` number in a switch whose other labels or whose
   expression are of that vocabulary; and a number passed where every named
   argument the sources pass to that function at that place is of that
   vocabulary (and such names are no fewer there than bare numbers). A
@@ -255,6 +256,7 @@ NOT_AN_ID = re.compile(r'^k(First|Last)[A-Z]|Count$|Size$')
 TYPED_EXPRESSIONS = [
     (re.compile(r'^CurrentStatueKind\(\)$'), 'statue kind'),
     (re.compile(r'^GetPCHungerState\(\)$'), 'hunger state'),
+    (re.compile(r'^GetBestWeaponSkill\(\)$'), 'weapon skill'),
     (re.compile(r'^ItemTypeAtBodyPart\(.*\)$'), 'item kind'),
     (re.compile(r'(^|\.|->)gender$'), 'gender'),
 ]
@@ -508,8 +510,21 @@ def bare_ids(path, code, use):
     """(offset, what, vocabulary, name) of each bare number that stands for
     a named id."""
     vocabularies = use.vocabularies
+    # A parameter means what the callers pass there by name.
+    parameters_at = {}
+    for match in DEFINITION.finditer(code):
+        parameters = code[code.index('(', match.start()):match.end()]
+        parameters = parameters[1:parameters.rindex(')')]
+        parameters_at[match.end() - 1] = (match.group(1), [
+            words[-1] if words else None
+            for words in (IDENTIFIER.findall(part.split('=')[0]) for _, part in split_top_level(parameters))])
     for start, end in units(code):
         local = {}
+        function, parameters = parameters_at.get(start, (None, []))
+        for position, parameter in enumerate(parameters):
+            vocabulary = parameter and use.argument_vocabulary(path, function, position)
+            if vocabulary:
+                local.setdefault(parameter, set()).add(vocabulary)
         pairs = list(comparisons(code, start, end))
         for left, right, _ in pairs:
             for expression, other in ((left, right), (right, left)):

@@ -127,5 +127,11 @@ expect_offence "a bare monster kind as an argument" \
   "world/ambush.cpp:3: CreateMonster(... 12 ...): a bare monster kind; name it kGoblin"
 rm "$tree/world/ambush.cpp"
 
+# A parameter compared with a bare number where the callers pass it by name.
+printf 'namespace varn {\nbool IsGoblin(int type) { return type == 12; }\nvoid Look() { IsGoblin(kFemaleDwarf); }\n}\n' > "$tree/world/look.cpp"
+expect_offence "a parameter the callers name" \
+  "world/look.cpp:2: type == 12: a bare monster kind; name it kGoblin"
+rm "$tree/world/look.cpp"
+
 out=$("$python" "$check" "$tree" 2>&1) || fail "the mended tree was refused: $out"
 echo "The name check passes the clean tree and refuses every fault."
