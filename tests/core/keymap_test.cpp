@@ -11,6 +11,7 @@
 
 #include "core/folders.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "core/version.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
@@ -291,8 +292,8 @@ TEST_F(Keymap, ShortestBindingPrefersCheapKeys) {
   EXPECT_EQ(KeymapCommandDescription(13), std::string("Wipe face"));
   FreeKeymap();
   EXPECT_EQ(CommandKeyText(13), "(no key)");
-  EXPECT_EXIT((QuietFailure(), KeymapCommandDescription(119)), testing::ExitedWithCode(1),
-              Literal("Unknown command: 119."));
+  EXPECT_EXIT((QuietFailure(), KeymapCommandDescription(kKeymapCommandCount)),
+              testing::ExitedWithCode(1), Literal(Format("Unknown command: %d.", kKeymapCommandCount)));
 }
 
 TEST_F(Keymap, ReferenceFileListsEveryBinding) {
