@@ -102,7 +102,13 @@ TEST_F(Keymap, FirstStartWritesTheStandardKeymapAndReadsItBack) {
   FreeKeymap();
   BindDefaultKeys();
   EXPECT_EQ(BindingSet(), from_file);
-  EXPECT_EQ(KeyBindings().size(), 138u);
+  // One binding for each default key sequence of the command table.
+  size_t default_sequences = 0;
+  for (const KeymapCommand& row : KeymapCommandTable) {
+    std::istringstream keys(row.default_keys);
+    for (std::string sequence; keys >> sequence;) ++default_sequences;
+  }
+  EXPECT_EQ(KeyBindings().size(), default_sequences);
 
   InitKeymap();
   EXPECT_EQ(ReadFileText(KeymapPath()), written);
