@@ -18,6 +18,8 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/skill_table.h"
+#include "data/spell_table.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
@@ -39,7 +41,6 @@ namespace {
 
 constexpr int kFollowsMaximumCause = 4;
 constexpr int kFoodLossCause = 9;
-constexpr int kSpellCount = 47;
 
 bool IsBlessed(const Item* item) { return item->status == kBlessedStatus; }
 bool IsCursed(const Item* item) { return item->status == kCursedStatus; }
