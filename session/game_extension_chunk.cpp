@@ -20,7 +20,6 @@ namespace varn {
 namespace {
 
 constexpr char kExtensionTag[] = "GEXT";
-constexpr int kChunkHeaderBytes = 8;
 
 // Where a save from before the chunk kept a word: one of the 43 words of
 // row 68 (the row held other words then), or the word of row 66.
@@ -319,7 +318,7 @@ bool SaveGameExtensionChunk(ByteSink& file) {
 
 bool LoadGameExtensionChunk(ByteSource& file, std::string& next_header, std::string* error) {
   next_header.clear();
-  char header[kChunkHeaderBytes];
+  char header[kChunkHeaderSize];
   if (!file.ReadBytes(header, sizeof header)) {
     return Refuse(error, "The file ends after the game state.");
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/byte_stream.h"
+#include "core/chunk_framing.h"
 #include "core/text.h"
 #include "core/version.h"
 #include "data/item_kinds.h"
@@ -279,7 +280,7 @@ std::string GlobalChunk(int32_t kinds, const std::function<void(int, int32_t*)>&
   return bytes + Word(0);
 }
 
-TEST_F(ItemTest, TheGlobalItemStateRoundTripsIn17940Bytes) {
+TEST_F(ItemTest, TheGlobalItemStateRoundTripsInFiveWordsAKind) {
   SetItemTypeKnown(kPotionOfHealing, true);
   SetItemTypeIdentified(kLongSword, true);
   SetFrequencyOfType(kGoldPiece, 123);
@@ -289,7 +290,9 @@ TEST_F(ItemTest, TheGlobalItemStateRoundTripsIn17940Bytes) {
   RecomputeItemFrequencySums();
   MemorySink sink;
   ASSERT_TRUE(SaveGlobalItemChunk(sink));
-  ASSERT_EQ(sink.bytes.size(), 17940u);
+  // The header, the serial counter, the count of kinds, five words a kind
+  // and the artifacts' total.
+  ASSERT_EQ(sink.bytes.size(), static_cast<size_t>(kChunkHeaderSize + 4 * (3 + 5 * kItemKindCount)));
   InitializeItems();
   MemorySource source(sink.bytes);
   ASSERT_TRUE(LoadGlobalItemChunk(source));

@@ -22,7 +22,7 @@ namespace varn {
 namespace {
 
 // The kinds in type order, as the game's world and its quests refer to them.
-const char* const kKindNames[kMonsterKindCount] = {
+const char* const kKindNames[] = {
     "goblin", "orc", "large bat", "giant rat", "hobgoblin", "kobold", "rabid dog", "wild cat",
     "skeleton", "giant frog", "giant ant worker", "giant ant warrior", "giant ant queen", "gnoll",
     "kobold shaman", "hobgoblin leader", "zombie", "orc scorcher", "giant bat", "huge bat",
@@ -160,7 +160,7 @@ bool IsWellFormedText(std::string_view text) {
 }
 
 TEST(MonsterTable, HoldsEveryKindInTypeOrder) {
-  ASSERT_EQ(MonsterDefinitionTable.size(), 480u);
+  ASSERT_EQ(MonsterDefinitionTable.size(), std::size(kKindNames));
   for (int type = 0; type < kMonsterKindCount; ++type) {
     EXPECT_EQ(MonsterDefinitionTable[type].name, kKindNames[type]) << "type " << type;
   }
