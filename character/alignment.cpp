@@ -78,8 +78,6 @@ int GroupOf(int64_t alignment) {
   return kNeutralGroup;
 }
 
-int64_t Sign(int64_t value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
-
 int64_t Magnitude(int64_t value) {
   return value == INT64_MIN ? INT64_MAX : (value < 0 ? -value : value);
 }

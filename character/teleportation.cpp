@@ -24,6 +24,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_orders.h"
 #include "monsters/pc_defence.h"
+#include "state/game_accessors.h"
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/flow_hooks.h"
@@ -55,8 +56,6 @@ constexpr int kWalkReasonTeleported = 14;
 constexpr int kElementFire = 0;
 constexpr int kElementWater = 1;
 constexpr int kWaterSoakStrength = 20;
-
-bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 // A square a teleport may end on: on the map, passable, without a monster,
 // neither water, magma nor the border, and not in a teleport-proof room
@@ -161,8 +160,6 @@ const char* WaterWord() {
   const int below_top = Game.Vitals.y - BoxTop();
   return below_top <= 4 || below_top > 15 ? "lake" : "river";
 }
-
-bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 
 }  // namespace
 
@@ -313,7 +310,7 @@ void PCInWater() {
       return;
     }
   }
-  if (kind == kLevelKindHugeNaturalCave && IsAlive()) {
+  if (kind == kLevelKindHugeNaturalCave && IsPCAlive()) {
     EndMessageLine();
     if (IsPCBlind()) {
       PrintYouMessage("feel a thousand teeth tearing your flesh apart.");
@@ -325,7 +322,7 @@ void PCInWater() {
     AddGhostCreationBonus(-10000);
     return;
   }
-  if (kind == kLevelKindRuzazPalace && GetTile(x, y) == kTileWater && IsAlive()) {
+  if (kind == kLevelKindRuzazPalace && GetTile(x, y) == kTileWater && IsPCAlive()) {
     PrintMessage("The vile liquids cause your skin to boil and change!");
     AddCorruptionPoints(1 + Random(100));
   }
@@ -340,7 +337,7 @@ void PCInMagma() {
   SetEndingDescription(
       Format("immolated %sself by swimming in magma", PCObjectPronoun().c_str()).c_str());
   ElementalHitPC(RollDice("16d16+30"), kElementFire);
-  if (!IsAlive()) return;
+  if (!IsPCAlive()) return;
   if (!PCHasIntrinsic(kFireImmunity)) {
     if (passed || PCSwimLuckCheck()) {
       TrainSwimming();

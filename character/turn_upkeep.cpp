@@ -14,6 +14,7 @@
 #include "character/level_atmosphere.h"
 #include "character/mental_powers.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_advancement.h"
@@ -69,8 +70,6 @@ constexpr int kIronMaterial = 0;
 constexpr int kRapidHealingTalent = 48;
 constexpr int kWalkStopReasonDamage = 10;
 constexpr int kWalkStopReasonRested = 18;
-
-bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 
 // Messages that come at most once per action.
 struct ActionNotes {
@@ -133,7 +132,7 @@ bool BurnForAlignment(const char* message, const char* ending) {
   SetEndingDescription(ending);
   DamagePCUnchecked(RollDice("1d3"));
   StopAfterDamage();
-  return IsAlive();
+  return IsPCAlive();
 }
 
 bool RunAlignedNeck(int turn) {
@@ -142,7 +141,7 @@ bool RunAlignedNeck(int turn) {
   int roll = 0;
   if (AlignedItemPeriod(StatusAtBodyPart(kNeckPart), turn, &roll)) {
     ChangePCAlignment(kind == kAmuletOfChaos ? -roll : roll);
-    if (!IsAlive()) return false;
+    if (!IsPCAlive()) return false;
   }
   const int a = Game.Misc.alignment;
   if ((kind == kAmuletOfChaos && a >= 1000) || (kind == kAmuletOfOrder && a < -999)) {
@@ -165,7 +164,7 @@ bool RunAlignedArmor(int turn) {
     } else {
       ChangePCAlignment(chaos ? -roll : roll);
     }
-    if (!IsAlive()) return false;
+    if (!IsPCAlive()) return false;
   }
   const int a = Game.Misc.alignment;
   const bool neutral = a > -1000 && a < 1000;
@@ -188,7 +187,7 @@ bool RunPlatinumGirdle() {
   DamagePCUnchecked(RollDice("8d6"));
   ChangePCAttribute(kDexterity, -1);
   SetEndingDescription("was squished by the mark of the failed paragon");
-  return IsAlive();
+  return IsPCAlive();
 }
 
 void RunBracersOfPiety(int turn) {
@@ -321,7 +320,7 @@ bool BurnMistElfInIron(ActionNotes& notes) {
   }
   DamagePCUnchecked(damage);
   if (Game.Vitals.hitPoints < hp) StopAfterDamage();
-  return IsAlive();
+  return IsPCAlive();
 }
 
 // False when the PC bled to death.
@@ -355,7 +354,7 @@ bool Bleed(ActionNotes& notes) {
     InterruptPCUnlessParalyzed(0);
     if (PCWalk().WalkActive != 0) StopWalking(kWalkStopReasonDamage);
   }
-  return IsAlive();
+  return IsPCAlive();
 }
 
 int RegenerationInterval() {
@@ -454,7 +453,7 @@ bool UpdateEarlierPCStatusEffects(int passes) {
   HateTheSun();
   BabblingMouth();
   if (HasCorruption(32) && Random(400) == 0) EruptWorm();
-  if (!IsAlive()) return false;
+  if (!IsPCAlive()) return false;
   if (wilderness) {
     Game.Misc.PCRecentDamage = 0;
   } else if (turn % 2 == 1 && Game.Misc.PCRecentDamage > 0) {
@@ -469,7 +468,7 @@ bool UpdateEarlierPCStatusEffects(int passes) {
     if (!BurnMistElfInIron(notes)) return false;
     Regenerate(turn + i, notes);
   }
-  return IsAlive();
+  return IsPCAlive();
 }
 
 }  // namespace

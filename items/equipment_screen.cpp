@@ -68,8 +68,6 @@ bool IsMeleeWeapon(const Item* item) {
   return category == kCategoryOneHandedWeapons || category == kCategoryTwoHandedWeapons;
 }
 
-const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
-
 // A refusal on the prompt row, read before the screen goes on. Marked
 // refusals wait only while the PC lives.
 void Refuse(bool only_while_alive, const char* format, ...) __attribute__((format(printf, 2, 3)));

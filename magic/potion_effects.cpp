@@ -16,6 +16,7 @@
 #include "character/hit_points.h"
 #include "character/player_character.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -58,9 +59,6 @@ constexpr std::array<int, 3> kLiteracyMasterMarks = {20, 100, 500};
 // Attribute exchanges of the potion of exchange, by status.
 constexpr std::array<int, 3> kExchangeCount = {5, 3, 1};
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 int Status(const Item* item) { return std::clamp(item->status, kCursedStatus, kBlessedStatus); }
 const char* ByStatus(const Item* item, const char* cursed, const char* uncursed, const char* blessed) {
   const int status = Status(item);

@@ -22,6 +22,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "character/info_tabs.h"
 #include "magic/books.h"
@@ -43,9 +44,6 @@ int PendingElementDamageKind = -1;
 namespace {
 
 constexpr int kLiteracySkill = 26;
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 // The refusals before anything is chosen; true when the PC may read.
 bool MayReadNow(bool preselected) {

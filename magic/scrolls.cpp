@@ -19,6 +19,7 @@
 #include "data/monster_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -98,9 +99,6 @@ constexpr uint32_t kEntropyProofFlag = kMonsterOwnName;
 constexpr int kNeverLostKinds[] = {kScrollOfInformation, kPapyrusScroll, kScrollOfWarning, kRatlingPamphlet,
                                    kCrumpledScroll, kAntediluvianScrollCoveredWithDwarvenRunes};
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 int Status(const Item* item) { return std::clamp(item->status, kCursedStatus, kBlessedStatus); }
 
 template <typename T>

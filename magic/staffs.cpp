@@ -76,8 +76,6 @@ const char* DiceByStatus(const Item* item, const char* blessed, const char* uncu
   return item->status == 1 ? uncursed : cursed;
 }
 
-bool SeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
-
 // "while Random(n)": as long as the roll is not 0, possibly never.
 void DropWhileRandom(int n, int kind, bool give) {
   while (Random(n) != 0) {

@@ -13,6 +13,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "core/colors.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -84,13 +85,6 @@ constexpr int kAssassinMasteryLevel = 39;
 // How a wand's effect ended: the closing steps run unless the player
 // aborted the direction question.
 enum class Outcome { kDone, kAborted };
-
-const char* C(const std::string& text) { return text.c_str(); }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-int PCLevel() { return Game.Vitals.level; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 
 // A value by the wand's status, written cursed / uncursed / blessed.
 int ByStatus(const Item* wand, int cursed, int uncursed, int blessed) {

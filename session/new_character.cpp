@@ -21,6 +21,7 @@
 #include "character/weapon_skills.h"
 #include "data/item_kinds.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
@@ -139,8 +140,6 @@ const RaceStartValues& RaceValues() {
 const ProfessionStartValues& ProfessionValues() {
   return kProfessionStartValues[std::clamp<int>(Game.Identity.classIndex, 0, kPCClassCount - 1)];
 }
-int Profession() { return Game.Identity.classIndex; }
-int Race() { return Game.Identity.race; }
 int StarSign() { return Game.Birthday / kDaysPerMonth; }
 bool HasEasyStart() { return Game.GameOptions[kGameOptionLuck] == 2; }
 

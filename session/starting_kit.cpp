@@ -7,6 +7,7 @@
 
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/talents.h"
@@ -69,8 +70,6 @@ int DefaultPart(int kind) {
   }
 }
 
-int Race() { return Game.Identity.race; }
-int Profession() { return Game.Identity.classIndex; }
 bool Is(int race) { return Race() == race; }
 
 void GiveRandom(int category, int count, int part) {

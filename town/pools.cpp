@@ -14,6 +14,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -132,9 +133,6 @@ constexpr std::array<PoolToggle, 19> kPoolToggleTable = {{
      "Your eyes sting for a second."},
 }};
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 bool IsDoomed() { return PCHasIntrinsic(kDoomed); }
 bool IsCursed() { return PCHasIntrinsic(kCursed); }
 

@@ -99,7 +99,6 @@ int PCMaxHP() { return GetPCMaxHitPoints(); }
 bool IsFed() { return Game.Misc.nutrition >= kFed; }
 bool AboveQuarter() { return Game.Vitals.hitPoints > PCMaxHP() / 4; }
 bool ThreeQuarters() { return Game.Vitals.hitPoints >= 3 * PCMaxHP() / 4; }
-bool SeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y) && !IsPCBlind(); }
 
 void PutAtFeet(std::unique_ptr<Item> item, int status) {
   if (item == nullptr) return;
