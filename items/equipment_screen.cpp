@@ -55,9 +55,7 @@ bool IsTorch(const Item* item) {
   return item->id == kTorch || item->id == kEverburningTorch;
 }
 
-bool IsHand(int slot) { return slot == kRightHandPart || slot == kLeftHandPart; }
 bool IsRing(int slot) { return slot == kRightRingPart || slot == kLeftRingPart; }
-int OtherHand(int slot) { return slot == kRightHandPart ? kLeftHandPart : kRightHandPart; }
 
 bool HoldsTwoHandedWeapon(int slot) {
   return CategoryAtBodyPartOrNone(slot) == kCategoryTwoHandedWeapons;

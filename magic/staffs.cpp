@@ -150,7 +150,7 @@ void PCInOwnMagma(Item* item, int slot) {
 void SummonMinorVolcano(Item* item, int slot) {
   const int direction = AskDirection(DirectionTitle(), true);
   if (direction == kDirectionAborted) return;
-  const bool seen_here = SeesOwnSquare();
+  const bool seen_here = PCSeesOwnSquare();
   if (seen_here) {
     PrintMessage("For a brief moment some magma spouts from the tip of the staff!");
   } else {
@@ -269,7 +269,7 @@ void StaffEffect(Item* item, int slot) {
       PaySpellPower(kImprovedFireball, true, false);
       return;
     case kStaffOfCorruptionDissemination:
-      if (SeesOwnSquare()) {
+      if (PCSeesOwnSquare()) {
         PrintYouMessage("summon a crackling wave of corruptive energy!");
       } else if (!IsPCDeaf()) {
         PrintYouMessage("hear a sinister crackling sound emanating from your position!");

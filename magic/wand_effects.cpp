@@ -376,7 +376,7 @@ int RollSelfBlast(const Item* wand, int sides) {
 Outcome ZapElementWand(const Zap& zap) {
   const ElementWand& kind = ElementWandOf(zap.wand->id);
   if (kind.kind == kWandOfFire && IsSnowStormLevel()) {
-    if (SeesOwnSquare()) {
+    if (PCSeesOwnSquare()) {
       PrintMessage("A small smoke cloud rises from this wand quickly to be dissipated by the ice storm.");
     } else if (IsPCDeaf()) {
       PrintYouMessage("smell a some smoke.");
@@ -463,7 +463,7 @@ Outcome ZapBallLightning(const Zap& zap) {
 
 Outcome ZapFireballs(const Zap& zap) {
   TakeCharge(zap.wand);
-  const bool seen = SeesOwnSquare();
+  const bool seen = PCSeesOwnSquare();
   if (IsSnowStormLevel()) {
     if (seen) {
       PrintMessage("A huge smoke cloud erupts from this wand quickly to be dissipated by the ice storm.");
@@ -611,7 +611,7 @@ Outcome ZapPoison(const Zap& zap) {
 }
 
 void WebPC() {
-  const bool seen = SeesOwnSquare();
+  const bool seen = PCSeesOwnSquare();
   if (!IsEmptyFloorSquare(PCX(), PCY())) {
     PrintMessage(seen ? "The webs do not seem to stick."
                       : "Something sticky clings to you for a second before falling off.");
@@ -634,7 +634,7 @@ Outcome ZapWebbing(const Zap& zap) {
   const int direction = AskZapDirection(zap, true);
   if (direction == kDirectionAborted) return Outcome::kAborted;
   TakeCharge(zap.wand);
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("Many cobwebs shoot out of the wand!");
     IdentifyItem(zap.wand);
   } else if (!IsPCDeaf()) {

@@ -70,7 +70,6 @@ int St() { return GetPCAttribute(kStrength); }
 // max(0, (A - 12) >> 1) + min(0, (A - 9) >> 1), with floor shifts.
 int AttributePart(int a) { return std::max(0, (a - 12) >> 1) + std::min(0, (a - 9) >> 1); }
 bool HasCombatBonusFate() { return (Game.PCFateFlags[0] & kFateCombatBonus) != 0; }
-int OtherHand(int hand) { return hand == kRightHandPart ? kLeftHandPart : kRightHandPart; }
 bool HoldsShield(int hand) { return CategoryAtBodyPartOrNone(hand) == kCategoryShields; }
 
 int TypeAt(int part) { return ItemTypeAtBodyPart(part); }

@@ -140,7 +140,6 @@ const RaceStartValues& RaceValues() {
 const ProfessionStartValues& ProfessionValues() {
   return kProfessionStartValues[std::clamp<int>(Game.Identity.classIndex, 0, kPCClassCount - 1)];
 }
-int StarSign() { return Game.Birthday / kDaysPerMonth; }
 bool HasEasyStart() { return Game.GameOptions[kGameOptionLuck] == 2; }
 
 // ---- The summary ------------------------------------------------------------------
@@ -148,7 +147,7 @@ bool HasEasyStart() { return Game.GameOptions[kGameOptionLuck] == 2; }
 void ShowSummary() {
   ClearScreen();
   MoveCursor(0, 0);
-  const int sign = StarSign();
+  const int sign = PCStarSign();
   const bool sign_by_fate = StepDecidedFlag[kStarSignStep] == kStepDecidedWithoutAsking;
   std::string born;
   if (sign_by_fate || IsTutorialGame() || IsChallengeGame()) {
@@ -482,7 +481,7 @@ void ComputeExperienceTable() {
   }
   int64_t first = std::max<int64_t>(0, sum);
   first -= first / 3;
-  const int sign = StarSign();
+  const int sign = PCStarSign();
   if (sign >= 0 && sign < kStarSignCount) {
     first = std::max<int64_t>(0, first + ProfessionValues().month_adjustment[sign]);
   }

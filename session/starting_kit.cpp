@@ -232,7 +232,6 @@ void ForEachBackpackItem(Visit visit) {
   }
 }
 
-bool IsHand(int part) { return part == kRH || part == kLH; }
 bool IsTwoHanded(const Item* item) {
   return item != nullptr && GetItemCategory(item) == kCategoryTwoHandedWeapons;
 }

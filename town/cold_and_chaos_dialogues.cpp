@@ -102,7 +102,6 @@ constexpr int64_t kDiplomatChaosFavour = 500;
 // A line said with the speaker's cry verb; the text is never a format.
 
 bool IsGone(int kind) { return HasDied(kind) || HasPCKilled(kind); }
-bool PCSeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 
 void PutOnPCSquare(std::unique_ptr<Item> item) {
   if (item != nullptr) AddItemAt(PCX(), PCY(), std::move(item));

@@ -193,7 +193,7 @@ void Poison() {
 void BecomeInvisible() {
   if (PCHasIntrinsic(kSeeInvisible)) {
     PrintYouMessage("feel on air.");
-  } else if (SeesOwnSquare() && !IsPCInvisible()) {
+  } else if (PCSeesOwnSquare() && !IsPCInvisible()) {
     PrintMessage("Suddenly you are gone.");
   } else {
     PrintYouMessage("feel translucent.");
@@ -205,7 +205,7 @@ void BecomeInvisible() {
 void BecomeVisible() {
   if (Game.StatusCounters.invisibility == 0 || PCHasIntrinsic(kSeeInvisible)) {
     PrintMessage("Your outfit suddenly looks much cleaner.");
-  } else if (SeesOwnSquare()) {
+  } else if (PCSeesOwnSquare()) {
     PrintYouMessage("suddenly are visible again.");
   } else {
     PrintYouMessage("feel observed.");
@@ -253,7 +253,7 @@ void VipersOrElemental() {
   }
   if (GetDungeonLevel() < kDepthOfWaterElementals) {
     if (SummonMonsterGroup(PCX(), PCY(), RollDice("3d4"), kViper, 0, 0) > 0) {
-      if (SeesOwnSquare()) {
+      if (PCSeesOwnSquare()) {
         PrintMessage("Lots of vipers burst out of the pool.");
       } else if (!IsPCDeaf()) {
         PrintYouMessage("suddenly hear many hissing sounds!");
@@ -276,7 +276,7 @@ void VipersOrElemental() {
 
 void Snakes() {
   if (SummonMonsterGroup(PCX(), PCY(), RollDice("4d3"), kWaterSnake, 0, 0) == 0) return;
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("The water is suddenly writhing with snakes!");
   } else if (!IsPCDeaf()) {
     PrintYouMessage("hear hissing sounds.");
@@ -468,7 +468,7 @@ void CarryOutPoolOutcome(int outcome, int x, int y, int real_pool) {
 }
 
 void FrogFromPool() {
-  if (!SeesOwnSquare()) {
+  if (!PCSeesOwnSquare()) {
     PrintYouMessage("hear a splashing sound.");
     EndMessageLine();
     PrintMessage("A gush of water hits you!");

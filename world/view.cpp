@@ -291,7 +291,7 @@ bool PCCanSeeSquare(int x, int y) {
   return IsSquareInView(x, y);
 }
 
-bool SeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
+bool PCSeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
 
 bool IsInViewUnchecked(int x, int y) { return IsInViewAt(MapIndex(x, y)); }
 

@@ -30,7 +30,7 @@ bool PCCarriesLight();
 // view.
 bool PCCanSeeSquare(int x, int y);
 // PCCanSeeSquare for the PC's own square.
-bool SeesOwnSquare();
+bool PCSeesOwnSquare();
 bool IsInViewUnchecked(int x, int y);
 bool AreBothInView(int x1, int y1, int x2, int y2);
 // One of the PC's 8 neighbours is not illuminated.
