@@ -23,6 +23,7 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "magic/spells.h"
+#include "monsters/companions.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
@@ -34,6 +35,7 @@
 #include "state/game_state.h"
 #include "session/startup.h"
 #include "world/level_builder.h"
+#include "state/level_grid_record.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
@@ -174,16 +176,47 @@ void StartBenchGame(const BenchCharacter& character) {
   ClearCapturedMessages();
 }
 
-void BuildBenchLevel(int depth, uint32_t seed) {
+namespace {
+
+// The main-dungeon slot of the depth built as an ordinary level.
+void BuildOrdinaryLevel(int depth, uint32_t seed) {
   Game.CurrentLevelRow = static_cast<int16_t>(depth);
   Game.CurrentLevelColumn = 0;
   CurrentLevelInfo().Kind = -1;
   CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(depth);
   SeedRandomAfresh(seed);
   BuildLevel();
+}
+
+}  // namespace
+
+void BuildBenchLevel(int depth, uint32_t seed) {
+  BuildOrdinaryLevel(depth, seed);
   DeleteAllMonsters();
   PlacePCOnStartSquare();
   ClearCapturedMessages();
+}
+
+uint32_t BuildBenchShopLevel(int depth, uint32_t first_seed) {
+  constexpr uint32_t kSeedsToTry = 1000;
+  for (uint32_t seed = first_seed; seed < first_seed + kSeedsToTry; ++seed) {
+    BuildOrdinaryLevel(depth, seed);
+    int x = -1;
+    int y = -1;
+    const Monster* keeper = FindShopkeeper(&x, &y);
+    if (HasLevelFlag(kLevelFlagShop) == 0 || keeper == nullptr) continue;
+    BeginMonsterIteration();
+    while (!IsMonsterIterationDone()) {
+      const Monster* monster = NextIteratedMonster();
+      if (monster != keeper) DeleteMonsterAt(monster->x, monster->y);
+    }
+    PlacePCOnStartSquare();
+    ClearCapturedMessages();
+    return seed;
+  }
+  std::fprintf(stderr, "varn bench: no level of depth %d from seed %u on has a shop\n", depth,
+               first_seed);
+  std::exit(1);
 }
 
 void RaiseBenchPC(int level) {
@@ -214,5 +247,16 @@ void WearInstead(int body_part, std::unique_ptr<Item> item) {
 }
 
 std::string BenchHomePath(const std::string& name) { return Home() + "/" + name; }
+
+bool IsMeasuring() {
+  // Asked while the cases register, before main.
+  static const bool measuring = [] {
+    const char* value = std::getenv("VARN_BENCH_MEASURE");
+    return value != nullptr && std::string(value) == "1";
+  }();
+  return measuring;
+}
+
+int MeasuredCount(int measured, int smoke) { return IsMeasuring() ? measured : smoke; }
 
 }  // namespace varn::bench

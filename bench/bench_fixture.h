@@ -5,6 +5,8 @@
 // comes to read more of the game state finds it set, as in play.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +39,13 @@ void StartBenchGame(const BenchCharacter& character = {});
 // builder from the seed, with the PC on its start square and no monsters.
 void BuildBenchLevel(int depth, uint32_t seed);
 
+// An ordinary level of the depth with a shop, its wares and its keeper, as
+// the level builder puts one on a level now and then: the first level from
+// the seed on that has one; gives its seed. Every other monster is removed,
+// so the keeper is the last of the monster list; the PC is on the start
+// square. Stops the program when no level of a thousand seeds has a shop.
+uint32_t BuildBenchShopLevel(int depth, uint32_t first_seed);
+
 // The PC at the top of the experience level, so that UpdatePCLevel finds
 // no gain, with full hit points.
 void RaiseBenchPC(int level);
@@ -50,5 +59,26 @@ void WearInstead(int body_part, std::unique_ptr<Item> item);
 
 // The path of a file in the benchmark's private home folder.
 std::string BenchHomePath(const std::string& name);
+
+// `make bench` (bench/run_benchmarks.sh) sets VARN_BENCH_MEASURE=1: then the
+// cases take the iterations, repetitions and seeds they are measured with.
+// The smoke run of `make test` leaves the iterations to its
+// --benchmark_min_time and the repetitions to its own option, and compares
+// a few seeds, so that it runs every case's code briefly.
+bool IsMeasuring();
+
+// For a registration's ->Apply(...).
+template <int kCount>
+void MeasuredIterations(benchmark::internal::Benchmark* benchmark) {
+  if (IsMeasuring()) benchmark->Iterations(kCount);
+}
+template <int kCount>
+void MeasuredRepetitions(benchmark::internal::Benchmark* benchmark) {
+  if (IsMeasuring()) benchmark->Repetitions(kCount);
+}
+
+// How many seeds (or rounds) a case goes through: `measured` when measuring,
+// else `smoke`.
+int MeasuredCount(int measured, int smoke);
 
 }  // namespace varn::bench

@@ -25,6 +25,10 @@ void PrepareDataFolder(int keys) {
   std::string text = InitialConfigurationText();
   for (int i = 0; i < keys; ++i) text += "k" + std::to_string(i) + "=1\n";
   std::ofstream(root + "/varn.cfg", std::ios::binary | std::ios::trunc) << text;
+  // The start-up loaded the game's own, and a second load keeps the first
+  // one's values: given up here, every iteration loads the file (the first
+  // read nothing, and a short run took ten iterations for that).
+  FinishConfiguration();
 }
 
 void BM_LoadConfiguration(benchmark::State& state) {

@@ -65,7 +65,7 @@ void BM_EndOfAction(benchmark::State& state) {
   state.counters["median_us"] = times.empty() ? 0.0 : times[times.size() / 2];
   DeleteAllMonsters();
 }
-BENCHMARK(BM_EndOfAction)->Iterations(20000);
+BENCHMARK(BM_EndOfAction)->Apply(bench::MeasuredIterations<20000>);
 
 }  // namespace
 }  // namespace varn

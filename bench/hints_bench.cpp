@@ -57,7 +57,7 @@ void BM_HintsPerTurn(benchmark::State& state) {
   state.counters["median_us"] = times.empty() ? 0.0 : times[times.size() / 2];
   DeleteAllMonsters();
 }
-BENCHMARK(BM_HintsPerTurn)->Iterations(20000);
+BENCHMARK(BM_HintsPerTurn)->Apply(bench::MeasuredIterations<20000>);
 
 }  // namespace
 }  // namespace varn

@@ -18,6 +18,7 @@
 #include "bench/bench_fixture.h"
 #include "core/message_line.h"
 #include "core/random.h"
+#include "session/interaction_events.h"
 #include "state/game_state.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
@@ -26,7 +27,6 @@ namespace varn {
 namespace {
 
 constexpr int kDeepestDepth = 49;
-constexpr int kSeedsForWorst = 1000;
 
 // The bench game's character at level 10, a level that may meet rivers.
 void SetUpWorld() {
@@ -35,6 +35,11 @@ void SetUpWorld() {
 }
 
 constexpr int kOwnLayoutKinds[] = {1, 3, 4, 6, 10, 12, 16, 79};
+
+// 1,000 seeds when measured; in the smoke run one of each own-layout kind.
+int SeedsForWorst() {
+  return bench::MeasuredCount(1000, static_cast<int>(std::size(kOwnLayoutKinds)));
+}
 
 // The main-dungeon slot of the depth made a level of the kind, seeded.
 void PrepareLevel(int seed, int kind = -1) {
@@ -45,6 +50,10 @@ void PrepareLevel(int seed, int kind = -1) {
   CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(depth);
   SeedRandomAfresh(static_cast<uint32_t>(seed));
   ClearCapturedMessages();
+  // In play the moves queued for the monsters of the level before run out
+  // within a turn; here they would pile up over hundreds of builds, and the
+  // growing queue would be timed.
+  ResetEventPipelines();
 }
 
 double BuildTimedLevel(int seed, int kind = -1) {
@@ -77,23 +86,27 @@ BENCHMARK(BM_BuildOrdinaryLevel)->UseManualTime()->Unit(benchmark::kMillisecond)
 // and the slowest level.
 void BM_WorstOrdinaryLevelOf1000Seeds(benchmark::State& state) {
   SetUpWorld();
+  const int seeds = SeedsForWorst();
   std::vector<double> times;
   for (auto _ : state) {
     times.clear();
-    for (int seed = 1; seed <= kSeedsForWorst; ++seed) times.push_back(BuildTimedLevel(seed));
+    for (int seed = 1; seed <= seeds; ++seed) times.push_back(BuildTimedLevel(seed));
   }
   state.counters["median_ms"] = Median(times);
   state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
 }
-BENCHMARK(BM_WorstOrdinaryLevelOf1000Seeds)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstOrdinaryLevelOf1000Seeds)
+    ->Apply(bench::MeasuredIterations<1>)
+    ->Unit(benchmark::kMillisecond);
 
 // The slowest of those 1,000 levels, built again and again: the seed whose
 // level takes longest in the best of two rounds over all of them (one whose
 // room chain runs all 200 passes of 201 placement tries for its fifth room).
 int FindSlowestSeed() {
-  std::vector<double> best(kSeedsForWorst + 1, 1e9);
+  const int seeds = SeedsForWorst();
+  std::vector<double> best(static_cast<size_t>(seeds) + 1, 1e9);
   for (int round = 0; round < 2; ++round) {
-    for (int seed = 1; seed <= kSeedsForWorst; ++seed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
       best[seed] = std::min(best[seed], BuildTimedLevel(seed));
     }
   }
@@ -136,10 +149,11 @@ BENCHMARK(BM_BuildOwnLayoutLevel)
 // 1,000 seeds, the kinds taken in turn: the median and the slowest level.
 void BM_WorstOwnLayoutLevelOf1000Seeds(benchmark::State& state) {
   SetUpWorld();
+  const int seeds = SeedsForWorst();
   std::vector<double> times;
   for (auto _ : state) {
     times.clear();
-    for (int seed = 1; seed <= kSeedsForWorst; ++seed) {
+    for (int seed = 1; seed <= seeds; ++seed) {
       const int kind = kOwnLayoutKinds[static_cast<size_t>(seed) % std::size(kOwnLayoutKinds)];
       times.push_back(BuildTimedLevel(seed, kind));
     }
@@ -147,7 +161,9 @@ void BM_WorstOwnLayoutLevelOf1000Seeds(benchmark::State& state) {
   state.counters["median_ms"] = Median(times);
   state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
 }
-BENCHMARK(BM_WorstOwnLayoutLevelOf1000Seeds)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstOwnLayoutLevelOf1000Seeds)
+    ->Apply(bench::MeasuredIterations<1>)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varn

@@ -55,8 +55,9 @@ void BM_ChangeToKeptLevel(benchmark::State& state) {
   }
   if (Game.CurrentLevelRow != 1) state.SkipWithError("the way down did not lead to the first level");
 }
-BENCHMARK(BM_ChangeToKeptLevel)->Unit(benchmark::kMillisecond)->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChangeToKeptLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench::MeasuredRepetitions<7>);
 
 // Down the first level's stairs onto the second, built anew every time.
 void BM_FirstVisitOfALevel(benchmark::State& state) {
@@ -78,8 +79,9 @@ void BM_FirstVisitOfALevel(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstVisitOfALevel)->Unit(benchmark::kMillisecond)->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstVisitOfALevel)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench::MeasuredRepetitions<7>);
 
 }  // namespace
 }  // namespace varn

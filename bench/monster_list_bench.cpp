@@ -35,7 +35,7 @@ void BM_FindMonsterBySerial(benchmark::State& state) {
   }
   DeleteAllMonsters();
 }
-BENCHMARK(BM_FindMonsterBySerial)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindMonsterBySerial);
 
 void BM_WalkTheMonsterList(benchmark::State& state) {
   SetUpCrowd();
@@ -47,10 +47,7 @@ void BM_WalkTheMonsterList(benchmark::State& state) {
   }
   DeleteAllMonsters();
 }
-BENCHMARK(BM_WalkTheMonsterList)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkTheMonsterList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace varn

@@ -109,10 +109,7 @@ void BM_LightningBreathOfRange12InACorridor(benchmark::State& state) {
   state.counters["range"] = GetMonsterAttackRange(breather);
   DeleteAllMonsters();
 }
-BENCHMARK(BM_LightningBreathOfRange12InACorridor)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LightningBreathOfRange12InACorridor)->Unit(benchmark::kMicrosecond);
 
 constexpr int kDistance = 8;
 

@@ -229,7 +229,7 @@ void BM_PathSearch(benchmark::State& state) {
       static_cast<double>(found) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   DeleteAllMonsters();
 }
-BENCHMARK(BM_PathSearch)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PathSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace varn

@@ -43,8 +43,7 @@ void BM_BuildBothPagers(benchmark::State& state) {
     benchmark::DoNotOptimize(drop->pages.size() + pick->pages.size());
   }
 }
-// Repetitions give the median among the statistics.
-BENCHMARK(BM_BuildBothPagers)->Arg(0)->Arg(1)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildBothPagers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace varn

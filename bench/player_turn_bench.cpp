@@ -84,8 +84,7 @@ void BM_OneMoveCommandOnAnOrdinaryLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_OneMoveCommandOnAnOrdinaryLevel)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::MeasuredRepetitions<7>);
 
 }  // namespace
 }  // namespace varn

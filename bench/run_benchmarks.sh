@@ -2,9 +2,13 @@
 # `make bench`: runs every benchmark program of the release build properly
 # (repetitions, the median of them) and prints one markdown table of
 # benchmark, median and goal, then appends the row that every executable
-# bench/*.sh prints.
+# bench/*.sh prints, each given the same build folder.
 #
 #   bench/run_benchmarks.sh BUILD_DIR
+#
+# Every case of the program has its row: one that reported an error or gave
+# no result says so in its row, and the script then ends with status 1, as
+# it does when a program or a script fails.
 #
 # VARN_BENCH_OPTIONS adds options to every run (--benchmark_min_time=0.01 for
 # a quick look that every row is still printed).
@@ -12,21 +16,41 @@ set -eu
 
 build=${1:-build/release}
 here=$(cd "$(dirname "$0")" && pwd)
+filters=$build/bench/varn_bench_filters.txt
+if [ ! -f "$filters" ]; then
+  echo "run_benchmarks: no $filters (build the benchmarks in $build first)" >&2
+  exit 1
+fi
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
+# The cases take the iterations, repetitions and seeds they are measured
+# with (bench/bench_fixture.h).
+VARN_BENCH_MEASURE=1
+export VARN_BENCH_MEASURE
+status=0
+
 # One program holds every benchmark; each file's benchmarks run as a process
-# of their own, through the filter the build wrote for the file.
+# of their own, through the filter the build wrote for the file. The list of
+# a file's cases is taken first, so that a case without a result still has
+# its row.
 while read -r name filter; do
   echo "running $name" >&2
-  "$build/bench/varn_bench" --benchmark_filter="$filter" \
-    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json --benchmark_out="$results/$name.json" \
-    --benchmark_out_format=json ${VARN_BENCH_OPTIONS:-} </dev/null >/dev/null
-done <"$build/bench/varn_bench_filters.txt"
+  if ! "$build/bench/varn_bench" --benchmark_filter="$filter" --benchmark_list_tests=true \
+    </dev/null >"$results/$name.list"; then
+    echo "run_benchmarks: varn_bench could not list the cases of $name" >&2
+    status=1
+  fi
+  if ! "$build/bench/varn_bench" --benchmark_filter="$filter" --benchmark_repetitions=5 \
+    --benchmark_format=json --benchmark_out="$results/$name.json" --benchmark_out_format=json \
+    ${VARN_BENCH_OPTIONS:-} </dev/null >/dev/null; then
+    echo "run_benchmarks: varn_bench failed for $name" >&2
+    status=1
+  fi
+done <"$filters"
 
-python3 - "$results" <<'EOF'
-import glob, json, sys
+python3 - "$results" "$filters" <<'EOF' || status=1
+import json, sys
 
 # The goal set for each benchmark, by benchmark (the name before the
 # first '/' of its arguments, or the whole name); what is shown is the
@@ -115,38 +139,91 @@ def figure(value, unit):
     return f"{seconds / 1e-9:.3g} ns"
 
 
-def base_name(run):
+def base_name(full_name):
     # "BM_X/8/repeats:5/manual_time" -> "BM_X/8"
-    parts = [p for p in run["run_name"].split("/")
+    parts = [p for p in full_name.split("/")
              if ":" not in p and p not in ("manual_time", "real_time")]
     return "/".join(parts)
 
 
+def shown_median(run):
+    # None when the run lacks the counter its goal is set on.
+    what = goal_of(base_name(run["run_name"]))[0]
+    if what == "time":
+        return figure(run["real_time"], run["time_unit"])
+    if what not in run:
+        return None
+    return figure(run[what], COUNTER_UNITS[what])
+
+
+def goal_of(name):
+    return GOALS.get(name, GOALS.get(name.split("/")[0], ("time", "-")))
+
+
+def read_runs(path):
+    # A program that stopped half way leaves no or a cut file: its cases
+    # then have no result.
+    try:
+        with open(path) as f:
+            return json.load(f)["benchmarks"]
+    except (OSError, ValueError, KeyError):
+        return []
+
+
+# Every case of every file, in the order the files and their cases come;
+# the median of the repetitions, or why there is none.
 rows = []
-for path in sorted(glob.glob(sys.argv[1] + "/*.json")):
-    with open(path) as f:
-        runs = json.load(f)["benchmarks"]
-    for run in runs:
-        if run.get("aggregate_name") != "median":
-            continue
-        name = base_name(run)
-        what, goal = GOALS.get(name, GOALS.get(name.split("/")[0], ("time", "-")))
-        if what == "time":
-            shown = figure(run["real_time"], run["time_unit"])
+failures = []
+with open(sys.argv[2]) as f:
+    files = [line.split()[0] for line in f if line.strip()]
+for file in files:
+    try:
+        with open(f"{sys.argv[1]}/{file}.list") as f:
+            cases = [base_name(line.strip()) for line in f if line.strip()]
+    except OSError:
+        cases = []
+    medians = {}
+    errors = {}
+    for run in read_runs(f"{sys.argv[1]}/{file}.json"):
+        name = base_name(run["run_name"])
+        if run.get("error_occurred"):
+            errors.setdefault(name, run.get("error_message", ""))
+        elif run.get("aggregate_name") == "median":
+            shown = shown_median(run)
+            if shown is not None:
+                medians[name] = shown
+    for name in dict.fromkeys(cases + list(medians) + list(errors)):
+        if name in errors:
+            shown = f"failed: {errors[name]}"
+        elif name in medians:
+            shown = medians[name]
         else:
-            shown = figure(run[what], COUNTER_UNITS[what])
-        rows.append((name, shown, goal))
+            shown = "failed: no result"
+        if name in errors or name not in medians:
+            failures.append(name)
+        rows.append((name, shown, goal_of(name)[1]))
+    if not cases and not medians and not errors:
+        failures.append(file)
+        rows.append((file, "failed: no case listed or run", "-"))
 
 print("| benchmark | median | goal |")
 print("| --- | --- | --- |")
 for name, shown, goal in rows:
     print(f"| {name} | {shown} | {goal} |")
+if failures:
+    print("run_benchmarks: failed: " + ", ".join(failures), file=sys.stderr)
+    sys.exit(1)
 EOF
 
 # Measurements made by scripts (start-up in a pseudo-terminal, ...), one
-# markdown row each.
+# markdown row each, from the same build folder; a script that fails has its
+# row all the same.
 for script in "$here"/*.sh; do
   [ "$script" = "$here/run_benchmarks.sh" ] && continue
   [ -x "$script" ] || continue
-  "$script"
+  if ! "$script" "$build"; then
+    echo "| $(basename "$script") | failed | - |"
+    status=1
+  fi
 done
+exit $status

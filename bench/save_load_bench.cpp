@@ -45,7 +45,7 @@ void BM_SaveGame(benchmark::State& state) {
   }
   state.counters["file_MB"] = static_cast<double>(FileSize(GetPathSlot(SaveFolder) + "/" + SaveFileName())) / 1e6;
 }
-BENCHMARK(BM_SaveGame)->Arg(0)->Arg(39)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveGame)->Arg(0)->Arg(39)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame(benchmark::State& state) {
   MakeRunningGame(static_cast<int>(state.range(0)));
@@ -53,7 +53,7 @@ void BM_LoadGame(benchmark::State& state) {
     if (!LoadGame(0, 0, 0)) std::abort();
   }
 }
-BENCHMARK(BM_LoadGame)->Arg(0)->Arg(39)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadGame)->Arg(0)->Arg(39)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varn

@@ -61,8 +61,7 @@ void BM_WriteFiveMegabytesInBlocks(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotalBytes));
 }
-BENCHMARK(BM_WriteFiveMegabytesInBlocks)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteFiveMegabytesInBlocks)->Unit(benchmark::kMillisecond);
 
 void BM_WriteFiveMegabytesFieldByField(benchmark::State& state) {
   // 2,040,000 fields of 2 bytes (the four stair-link tables), then 4-byte
@@ -91,8 +90,7 @@ void BM_WriteFiveMegabytesFieldByField(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTotalBytes));
 }
-BENCHMARK(BM_WriteFiveMegabytesFieldByField)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteFiveMegabytesFieldByField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varn

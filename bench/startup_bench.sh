@@ -5,7 +5,8 @@
 # drawn. Prints the median as one row of the benchmark table: benchmark,
 # median, goal.
 #
-# Usage: bench/startup_bench.sh [binary]   (default build/release/varn)
+# Usage: bench/startup_bench.sh [BUILD_DIR]   (default build/release; the
+# game is BUILD_DIR/varn)
 #
 # A shell and util-linux's script would cost more time than the game on a
 # busy machine, so a small probe does the timing: its source is below, and
@@ -13,11 +14,12 @@
 set -eu
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-binary=${1:-$root/build/release/varn}
+build=${1:-$root/build/release}
+binary=$build/varn
 starts=15
 
 if [ ! -x "$binary" ]; then
-  echo "startup_bench: no binary at $binary (build it with 'make release')" >&2
+  echo "startup_bench: no binary at $binary (build the game in $build first)" >&2
   exit 1
 fi
 

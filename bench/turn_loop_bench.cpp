@@ -71,8 +71,7 @@ void BM_OnePlayerTurnWith200Monsters(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
   FreeInteractionEvents();
 }
-BENCHMARK(BM_OnePlayerTurnWith200Monsters)->Unit(benchmark::kMicrosecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OnePlayerTurnWith200Monsters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace varn

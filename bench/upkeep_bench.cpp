@@ -146,24 +146,19 @@ void BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration(benchmark::State& sta
 
 BENCHMARK(BM_EndOfActionOnAnOrdinaryLevel)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::MeasuredRepetitions<7>);
 BENCHMARK(BM_EndOfActionOnALevelWithEveryAtmosphere)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::MeasuredRepetitions<7>);
 BENCHMARK(BM_EndOfActionOnTheWildernessMap)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::MeasuredRepetitions<7>);
 BENCHMARK(BM_EndOfActionOfACorruptedPC)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::MeasuredRepetitions<7>);
 BENCHMARK(BM_EndOfActionOfAMindcrafterWithShieldAndRegeneration)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+    ->Apply(bench::MeasuredRepetitions<7>);
 
 }  // namespace
 }  // namespace varn

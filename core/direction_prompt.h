@@ -15,7 +15,8 @@ inline constexpr const char* kDirectionQuestionWithKeys = "Which direction [%s, 
 inline constexpr const char* kDirectionQuestionPlain = "Which direction [Z = ABORT]? ";
 
 // What the question needs from the game besides the PC's square (which the
-// text windows' hooks give). Both hooks may be left empty.
+// text windows' hooks give). The question skips a hook left empty, as its
+// own tests leave them; the game sets both.
 struct DirectionPromptHooks {
   // The PC stands in a room whose permanent feature turns directions round.
   bool (*pc_in_reversing_room)() = nullptr;

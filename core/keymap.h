@@ -51,8 +51,9 @@ void SetKeySource(KeySource source);
 // The source in use, so that a stand-in can hand back to it.
 KeySource GetKeySource();
 
-// What the keymap needs from the game (core cannot see it). Every hook may
-// be left empty.
+// What the keymap needs from the game (core cannot see it). The keymap
+// skips a hook left empty, as its own tests leave them; the game sets
+// every one (tests/session/game_hooks_test.cpp).
 struct KeymapHooks {
   void (*show_typed_keys)(const std::string& sequence) = nullptr;  // Display_Key_Code echo
   void (*count_command_use)(CommandId command) = nullptr;          // quick hints

@@ -171,6 +171,44 @@ bool IsReplaying() {
          recorder.is_replaying();
 }
 
+// Rectangles of the screen (columns and rows, inclusive) whose cells keep
+// what stands in them: a window left standing when it closed.
+struct KeptArea {
+  int left = 0;
+  int top = 0;
+  int right = -1;
+  int bottom = -1;
+};
+std::vector<KeptArea> kept_areas;
+
+bool IsKeptCell(int x, int y) {
+  return std::any_of(kept_areas.begin(), kept_areas.end(), [&](const KeptArea& area) {
+    return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
+  });
+}
+
+// A printable character bound for a kept cell is not written: the cursor
+// steps past the cell as the write would have moved it. Control bytes move
+// the cursor as ever.
+bool StepOverKeptCell(int c) {
+  const int byte = c & 0xFF;
+  if (kept_areas.empty() || byte < 32 || byte == 127) return false;
+  const int x = ScreenCursorX();
+  const int y = ScreenCursorY();
+  if (!IsKeptCell(x, y)) return false;
+  if (x < TerminalColumns() - 1) ScreenMove(x + 1, y);
+  return true;
+}
+
+bool RowHasKeptCellFromCursor() {
+  if (kept_areas.empty()) return false;
+  const int x = ScreenCursorX();
+  const int y = ScreenCursorY();
+  return std::any_of(kept_areas.begin(), kept_areas.end(), [&](const KeptArea& area) {
+    return y >= area.top && y <= area.bottom && area.right >= x;
+  });
+}
+
 void RefreshIf(bool refresh) {
   if (refresh && screen_open) wrefresh(stdscr);
 }
@@ -578,21 +616,22 @@ void ScreenMove(int x, int y) {
 
 void ScreenPutChar(int c, bool refresh) {
   if (headless.open) {
-    headless.Put(static_cast<unsigned char>(c));
+    if (!StepOverKeptCell(c)) headless.Put(static_cast<unsigned char>(c));
     return;
   }
   if (!screen_open) return;
-  waddch(stdscr, static_cast<chtype>(static_cast<unsigned char>(c)));
+  if (!StepOverKeptCell(c)) waddch(stdscr, static_cast<chtype>(static_cast<unsigned char>(c)));
   RefreshIf(refresh);
 }
 
 void ScreenPutString(const std::string& text, bool refresh) {
-  if (headless.open) {
+  if (headless.open || !kept_areas.empty()) {
     // As waddnstr: the text ends at its first NUL.
     for (char c : text) {
       if (c == '\0') break;
-      headless.Put(static_cast<unsigned char>(c));
+      ScreenPutChar(static_cast<unsigned char>(c), false);
     }
+    RefreshIf(refresh);
     return;
   }
   if (!screen_open) return;
@@ -601,6 +640,18 @@ void ScreenPutString(const std::string& text, bool refresh) {
 }
 
 void ScreenClearToEndOfLine(bool refresh) {
+  if (RowHasKeptCellFromCursor()) {
+    // Blanks around the kept cells, and the cursor back where it was.
+    const int x = ScreenCursorX();
+    const int y = ScreenCursorY();
+    for (int column = x; column < TerminalColumns(); ++column) {
+      ScreenMove(column, y);
+      ScreenPutChar(' ', false);
+    }
+    ScreenMove(x, y);
+    RefreshIf(refresh);
+    return;
+  }
   if (headless.open) {
     headless.ClearToEndOfRow();
     return;
@@ -610,7 +661,15 @@ void ScreenClearToEndOfLine(bool refresh) {
   RefreshIf(refresh);
 }
 
+void KeepScreenArea(int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  kept_areas.push_back({left, top, left + width - 1, top + height - 1});
+}
+
+void ReleaseKeptScreenAreas() { kept_areas.clear(); }
+
 void ScreenClear(bool refresh) {
+  ReleaseKeptScreenAreas();
   if (headless.open) {
     headless.Clear();
     return;
@@ -710,11 +769,13 @@ const KeyRecorderHooks& GetKeyRecorderHooks() { return recorder; }
 
 void OpenScreen() {
   StartScreen();
+  ReleaseKeptScreenAreas();
   ListenToScreen();
 }
 
 void OpenHeadlessScreen(int rows, int columns) {
   if (screen_open) return;
+  ReleaseKeptScreenAreas();
   headless = HeadlessScreen();
   headless.open = true;
   headless.rows = std::clamp(rows, 1, kMaxScreenSize);

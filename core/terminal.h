@@ -83,6 +83,11 @@ void ScreenPutChar(int c, bool refresh);
 void ScreenPutString(const std::string& text, bool refresh);
 void ScreenClearToEndOfLine(bool refresh);
 void ScreenClear(bool refresh);
+// A window left standing over the screen keeps its cells: what is drawn
+// into the area later (the map, a monster's move) is dropped until the
+// screen is cleared or the areas are released.
+void KeepScreenArea(int left, int top, int width, int height);
+void ReleaseKeptScreenAreas();
 void ScreenRefresh();
 void ScreenShowCursor(bool visible);
 // Moves to (x, y) and returns the character there (0..255), -1 when the

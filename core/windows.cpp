@@ -11,6 +11,7 @@
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/folders.h"
+#include "core/keymap.h"
 #include "core/manual.h"
 #include "core/message_line.h"
 #include "core/screen_text.h"
@@ -132,6 +133,17 @@ void StandardClose() {
   } else {
     ClearAndRefreshScreen();
   }
+}
+
+// A window that keeps the screen when it closes stays drawn as it is: the
+// game goes on under it, but nothing it draws lands in the window's cells
+// until the whole screen is drawn again.
+void LeaveWindowStanding(const Window& window) {
+  SetMapRedrawSuppressed(false);
+  // The bubble's outline and key line reach one cell past its frame.
+  const int margin = window.bubble ? 1 : 0;
+  KeepScreenArea(window.left - margin, window.top - margin, window.width + 2 * margin,
+                 window.height + 2 * margin);
 }
 
 void ClearScreenClose() {
@@ -611,6 +623,9 @@ void ShowSpeechV(SpeechKind kind, const SpeechSpeaker& speaker, const char* form
   const bool hide = ConfigIsTrue("Hide_Speech_Bubbles");
   const char* name = speaker.name;
 
+  // Any key closes a bubble: one typed before it showed (a direction for a
+  // talk that asked none) would close it unread, and its message with it.
+  if (!hide && !state.skip_speech && SpeechWindow != nullptr) SetFlushInput(true);
   if (!hide) SetSpeechBubblePending(true);
   if (speaker.is_monster) {
     PrintMessage("%s %s: %s", speaker.monster_name.c_str(), name != nullptr ? name : "",
@@ -800,6 +815,9 @@ void ShowWindowWith(Window* window, WindowDrawStep extra) {
   if (target.place != nullptr) target.place(target);
   FitWindowOnScreen(target);
   SetMapRedrawSuppressed(true);
+  // A window left standing before is drawn over; this one's close decides
+  // what stays.
+  ReleaseKeptScreenAreas();
   DrawFrameBox(target.left, target.top, target.width, target.height, target.title, target.inverse,
                target.bubble);
   if (extra != nullptr) {
@@ -837,9 +855,8 @@ void ShowWindowWith(Window* window, WindowDrawStep extra) {
   }
 
   if (state.keeps_screen) {
-    // The caller redraws what it needs, but the map may be drawn again.
     state.keeps_screen = false;
-    SetMapRedrawSuppressed(false);
+    LeaveWindowStanding(target);
   } else {
     target.close();
   }
@@ -1026,7 +1043,7 @@ char AskQuestion(const std::string& keys, char default_key, const char* title, c
 
   if (kept_screen) {
     state.keeps_screen = false;
-    SetMapRedrawSuppressed(false);
+    LeaveWindowStanding(window);
   } else {
     StandardClose();
   }

@@ -35,13 +35,36 @@ constexpr char kEventChunkTag[] = "GEVT";
 // a word below every earlier one, so it goes before the events already due
 // at its time; every other event takes a word above every earlier one, so
 // it goes after them.
+//
+// A monster's move queued by QueueMonsterMove holds no event object until
+// one is needed (to run it or to save it): its words say all the object
+// would, and a level of several hundred monsters (the tree field has some
+// 500) queues a move for each as it is built, many never run before the PC
+// leaves. An object takes an allocation for each of its seven members.
 struct EventPipelineEntry {
   int32_t type = 0;
   int64_t due = 0;
   int32_t monster_serial = -1;
   int64_t order = 0;
-  JsonPtr event;
+  int64_t created = 0;  // of a move without its object
+  JsonPtr event;        // none for a move queued without its object
 };
+
+// The object of a move as QueueMonsterMove made it, member by member in the
+// order it was made: saves keep their bytes.
+JsonPtr MakeMonsterMoveEvent(int32_t serial, int64_t created, int64_t due) {
+  JsonPtr event = CreateGlobalEvent(nullptr, kDoMoveMonster);
+  JsonSetInt64(event.get(), "5", created);
+  JsonSetInt32(event.get(), "4", serial);
+  JsonSetInt64(event.get(), "3", due);
+  return event;
+}
+
+// The entry's event object, made now for a move queued without one.
+JsonPtr TakeEventObject(EventPipelineEntry& entry) {
+  if (entry.event != nullptr) return std::move(entry.event);
+  return MakeMonsterMoveEvent(entry.monster_serial, entry.created, entry.due);
+}
 
 bool RunsLater(const EventPipelineEntry& a, const EventPipelineEntry& b) {
   return a.due != b.due ? a.due > b.due : a.order > b.order;
@@ -59,7 +82,7 @@ struct EventPipeline {
   }
   JsonPtr Pop() {
     std::pop_heap(entries.begin(), entries.end(), RunsLater);
-    JsonPtr event = std::move(entries.back().event);
+    JsonPtr event = TakeEventObject(entries.back());
     entries.pop_back();
     return event;
   }
@@ -106,6 +129,17 @@ void CheckEventType(int64_t type) {
   }
 }
 
+// Gives the entry its order word and queues it, under the caller's lock.
+void InsertEntry(EventPipeline& pipeline, EventPipelineEntry entry) {
+  entry.order = entry.type == kDoAct ? -next_order : next_order;
+  ++next_order;
+  if (InteractionEventTypeTable[entry.type].insert_hook != nullptr) {
+    if (entry.event == nullptr) entry.event = TakeEventObject(entry);
+    InteractionEventTypeTable[entry.type].insert_hook(entry.event.get());
+  }
+  pipeline.Insert(std::move(entry));
+}
+
 // Inserts under the caller's lock; the caller has checked the type.
 int InsertEventIntoPipeline(EventPipeline& pipeline, JsonPtr& event, int free_when_refused) {
   if (!pipelines_active) {
@@ -116,13 +150,8 @@ int InsertEventIntoPipeline(EventPipeline& pipeline, JsonPtr& event, int free_wh
   entry.type = JsonGetInt32(event.get(), "0");
   entry.due = JsonGetInt64(event.get(), "3");
   entry.monster_serial = entry.type == kDoMoveMonster ? JsonGetInt32(event.get(), "4") : -1;
-  entry.order = entry.type == kDoAct ? -next_order : next_order;
-  ++next_order;
-  if (InteractionEventTypeTable[entry.type].insert_hook != nullptr) {
-    InteractionEventTypeTable[entry.type].insert_hook(event.get());
-  }
   entry.event = std::move(event);
-  pipeline.Insert(std::move(entry));
+  InsertEntry(pipeline, std::move(entry));
   return 1;
 }
 
@@ -307,9 +336,15 @@ void RescheduleEventCopy(const JsonNode* event, int64_t delay) {
 
 int QueueMonsterMove(const Monster* monster, int only_when_none) {
   if (only_when_none != 0 && IsMonsterMoveQueued(monster)) return 1;
-  JsonPtr event = CreateGlobalEvent(nullptr, kDoMoveMonster);
-  JsonSetInt32(event.get(), "4", monster->serial);
-  ScheduleEventAt(std::move(event), AddTime(Game.CurrentPointInTime, 100));
+  std::lock_guard<std::mutex> lock(EventPipelineLock);
+  // Refused, as a pushed event is, while the queues are not active.
+  if (!pipelines_active) return 1;
+  EventPipelineEntry entry;
+  entry.type = kDoMoveMonster;
+  entry.created = Game.CurrentPointInTime;
+  entry.due = AddTime(Game.CurrentPointInTime, 100);
+  entry.monster_serial = monster->serial;
+  InsertEntry(GlobalEventPipeline, std::move(entry));
   return 1;
 }
 
@@ -350,7 +385,7 @@ void RebaseLevelEvents() {
   std::sort(entries.begin(), entries.end(),
             [](const EventPipelineEntry& a, const EventPipelineEntry& b) { return RunsLater(b, a); });
   std::vector<JsonPtr> events;
-  for (EventPipelineEntry& entry : entries) events.push_back(std::move(entry.event));
+  for (EventPipelineEntry& entry : entries) events.push_back(TakeEventObject(entry));
   for (JsonPtr& event : events) {
     if (InteractionEventTypeTable[JsonGetInt32(event.get(), "0")].moved_on_return) {
       int64_t created = JsonGetInt64(event.get(), "5");
@@ -401,9 +436,13 @@ bool SaveEventPipelinesChunk(ByteSink& file, std::string* error) {
   }
   auto save = [&](const EventPipeline& pipeline) {
     for (const EventPipelineEntry* entry : pipeline.InOrder()) {
-      if (!SaveJsonChunk(file, entry->event.get(), "while saving global event data", error)) {
-        return false;
+      JsonPtr made;
+      const JsonNode* event = entry->event.get();
+      if (event == nullptr) {
+        made = MakeMonsterMoveEvent(entry->monster_serial, entry->created, entry->due);
+        event = made.get();
       }
+      if (!SaveJsonChunk(file, event, "while saving global event data", error)) return false;
     }
     return true;
   };

@@ -2,8 +2,6 @@
 // the eruptions and the level effects read and advance, under their own
 // names. The words of their own (state/level_change_record.h) are saved
 // by name; the others name a word of another part of the game state.
-// Nothing sets most of the quest words that the arrival effects test yet,
-// so those effects stay asleep.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "core/keymap.h"
 #include "core/message_line.h"
 #include "core/platform.h"
+#include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
 #include "data/quest_table.h"
@@ -87,6 +88,9 @@ void CompleteQuest(int quest, const char* text, int64_t experience) {
 void ClearQuestNoticesFromScreen() {
   if (!notice_left_on_screen) return;
   notice_left_on_screen = false;
+  // The box kept its cells while the turn went on; the map under it is
+  // drawn now.
+  ReleaseKeptScreenAreas();
   RedrawGameScreen();
 }
 

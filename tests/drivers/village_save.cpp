@@ -3,10 +3,14 @@
 // game's own saver, for the end-to-end tests that load it with -l and talk
 // to the people of the village. The other villagers are sent away from the
 // elder's door so that he is the only one to talk to, and he stays there.
+// With "settlement" Yorva stands in the borderland settlement beside a
+// child instead, the only one to talk to there.
 //
-//   varn_driver_village_save
+//   varn_driver_village_save [settlement]
 //
 // Row 0 reads "saved" once the file is written; q then ends the program.
+#include <string_view>
+
 #include "tests/drivers/drivers.h"
 #include "data/monster_kinds.h"
 #include "tests/drivers/game_start.h"
@@ -18,18 +22,22 @@ namespace {
 
 constexpr const char* kCharacterName = "Yorva";
 
-void WriteTheSave() {
+void WriteTheSave(bool settlement) {
   test::MakeCharacterThroughCreation(kCharacterName);
-  test::StandBesideMonster(kLevelKindVezavoz, kVillageElder);
+  if (settlement) {
+    test::StandBesideMonster(kLevelKindBorderlandSettlement, kChild);
+  } else {
+    test::StandBesideMonster(kLevelKindVezavoz, kVillageElder);
+  }
   test::WriteTheSaveAndWaitForQuit();
 }
 
 }  // namespace
 }  // namespace varn
 
-int varn::test::RunVillageSaveDriver(int, char**) {
+int varn::test::RunVillageSaveDriver(int argc, char** argv) {
   varn::test::StartLikeTheGame();
-  varn::WriteTheSave();
+  varn::WriteTheSave(argc > 1 && std::string_view(argv[1]) == "settlement");
   varn::test::EndLikeTheGame();
   return 0;
 }

@@ -38,8 +38,11 @@ TEST(AncientDwarf, QuestGivesTheFirstStepOfHisChain) {
   transcript = WithoutMore(transcript);
   EXPECT_TRUE(Contains(transcript, "I want ye to slay")) << transcript;
 
+  // Closed, the box stands over the map until the next command.
   term.SendText("z");
-  ASSERT_TRUE(PassMessagesUntilACommand(term)) << term.DescribeScreen();
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return WaitsForACommandAfterANotice(term); }, "the next command", &transcript))
+      << term.DescribeScreen();
   term.SendText("q");
   ASSERT_TRUE(term.WaitFor(
       [&] {

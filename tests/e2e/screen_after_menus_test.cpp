@@ -62,6 +62,32 @@ std::string Joined(const std::vector<std::string>& rows) {
   return PlayTurn(term, "", 0, kGameOver, &messages);
 }
 
+// A meal lasts several turns, and the game waits for a command only once it
+// is over: between its turns the cursor rests on the PC as well.
+::testing::AssertionResult FinishMeal(Terminal& term) {
+  constexpr const char* kDone = "are done eating";
+  bool done = false;
+  auto messages = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  for (;;) {
+    auto ready = term.WaitFor(
+        [&] {
+          return WaitsAtMore(term) ||
+                 ((done || Contains(messages(), kDone)) && WaitsForACommand(term));
+        },
+        "the end of the meal");
+    if (!ready) return ready;
+    const std::string line = messages();
+    done = done || Contains(line, kDone);
+    // The meal's effects and the status lines follow its last message.
+    if (!WaitsAtMore(term)) return term.WaitForQuiet();
+    term.SendText(" ");
+    if (auto gone = term.WaitFor([&] { return messages() != line; }, "the message after (more)");
+        !gone) {
+      return gone;
+    }
+  }
+}
+
 // Picks an item of the backpack from the chooser of the equipment and the
 // backpack: the equipment comes first; the backpack is one key away.
 ::testing::AssertionResult PickCarried(Terminal& term, const std::string& prompt,
@@ -141,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                        !picked) {
                      return picked;
                    }
-                   return FinishTurn(term);
+                   return FinishMeal(term);
                  }},
         MenuCase{"IdentifyByScroll",
                  {"pack=89", "pack=0", "skill=26,80"},

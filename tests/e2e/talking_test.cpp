@@ -1,16 +1,21 @@
 // The talk command in a tutorial game: refused in the wilderness, and on
 // the first dungeon level the direction question, talking to oneself, an
-// empty square and an aborted question, none of which takes time.
+// empty square and an aborted question, none of which takes time. In a
+// loaded game in the borderland settlement, the answer of the only one
+// beside the PC.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -59,6 +64,36 @@ TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {
   // The next command is read as usual.
   term.SendText(".");
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == moves + 1; }, "one move more"));
+}
+
+// The child is the only one beside the PC, so the talk asks no direction;
+// a direction typed after C all the same, as for a talk that asks one, is
+// not taken for the key that closes the child's bubble unread.
+TEST(Talking, ADirectionTypedAheadLeavesTheOnlyPartnersAnswerStanding) {
+  TempHome home;
+  ASSERT_TRUE(WriteSceneSave(home, DriverProgram("village_save"), {"settlement"}, true));
+  Terminal term(home, {.arguments = {"-l", "Yorva"}});
+  ASSERT_TRUE(ReachLoadedGame(term, "Yorva")) << term.DescribeScreen();
+
+  const std::vector<std::string> answers = {"Gee, are you an adventurer?", "Got any candy?",
+                                            "scaring me!"};
+  auto bubble_shown = [&] {
+    const std::string words = BoxWords(term.GetScreenText());
+    if (!Contains(words, "child screams") || !Contains(words, "[Z] Exit")) return false;
+    for (const std::string& answer : answers) {
+      if (Contains(words, answer)) return true;
+    }
+    return false;
+  };
+  term.SendText("C6");
+  ASSERT_TRUE(term.WaitFor(bubble_shown, "the child's answer")) << term.DescribeScreen();
+  // The bubble waits for a key typed while it stands.
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_TRUE(bubble_shown()) << term.DescribeScreen();
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return !bubble_shown() && WaitsForACommand(term); },
+                           "the next command"))
+      << term.DescribeScreen();
 }
 
 }  // namespace

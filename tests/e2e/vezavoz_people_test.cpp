@@ -37,10 +37,13 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
                        "Us village is pestered by critters from da caves to the southeast."))
       << transcript;
 
-  // Closed, the box may stay drawn over the map until the next redraw: the
-  // game reading its next command is what counts.
+  // Closed, the box stays drawn over the map, the PC's square too, until
+  // the next command: the game reading that command is what counts.
   term.SendText("z");
-  ASSERT_TRUE(PassMessagesUntilACommand(term)) << term.DescribeScreen();
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return WaitsForACommandAfterANotice(term); },
+      "the next command", &transcript))
+      << term.DescribeScreen();
   term.SendText("q");
   ASSERT_TRUE(term.WaitFor(
       [&] {

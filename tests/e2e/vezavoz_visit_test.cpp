@@ -1,6 +1,8 @@
 // A new character's first walk in the real game: from the tunnel of the
 // wilderness's north-east corner to the village of Vezavoz close by, into
-// it among its folk, and back out over its edge onto the village's square.
+// it among its folk, and back out over its edge onto the village's square;
+// and the quest notice of the arrival, which stays whole over the village
+// until the next command.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -70,10 +73,12 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
   };
   ASSERT_TRUE(WaitPassingMore(term, box_shown, "the whole quest box")) << term.DescribeScreen();
   term.SendText(" ");
-  // Closed, the box may stay over the village's map while the game waits
-  // for the next command; that command's screen no longer has it.
+  // Closed, the box stays over the village's map, the PC's square too, while
+  // the game waits for the next command; that command's screen no longer
+  // has it.
   ASSERT_TRUE(WaitPassingMore(
-      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village"));
+      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommandAfterANotice(term); },
+      "the village"));
   EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
   ASSERT_TRUE(Step(term, "."));
   ASSERT_TRUE(term.WaitFor([&] { return !Contains(term.GetScreenText(), "Quest completed!"); },
@@ -101,6 +106,74 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
   ASSERT_TRUE(WaitPassingMore(
       term, [&] { return ShowsPlace(term, "DrCh") && WaitsForACommand(term); }, "the wilderness"));
   EXPECT_EQ(PCCell(term), kVillageSquare) << term.DescribeScreen();
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+// The screen rows and columns of the box whose top row holds `title`, from
+// that row down to the row of its exit key; empty when there is none.
+std::vector<std::string> BoxCells(const Terminal& term, const std::string& title) {
+  std::vector<std::string> cells;
+  int top = -1;
+  for (int row = 0; row < term.rows() && top < 0; ++row) {
+    if (Contains(term.GetRowText(row), title)) top = row;
+  }
+  if (top < 0) return cells;
+  const std::string frame = term.GetRowText(top);
+  const size_t left = frame.find_first_not_of(' ');
+  const size_t width = frame.size() - left;
+  for (int row = top; row < term.rows(); ++row) {
+    std::string text = term.GetRowText(row);
+    text.resize(std::max(text.size(), left + width), ' ');
+    cells.push_back(text.substr(left, width));
+    if (Contains(text, "[Z] Exit")) return cells;
+  }
+  return {};
+}
+
+// A roguelike character's first quest ends as it arrives in Vezavoz. The
+// notice closed, the game goes on under it (the view of the new level,
+// the PC's square, the village's folk) and reads the next command with
+// the box still whole; that command draws the map again without it.
+TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.name = "Ortwin"}));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_EQ(PCCell(term), kTunnel) << term.DescribeScreen();
+  for (const char* key : {"4", "4", "4", "4", "1"}) ASSERT_TRUE(Step(term, key));
+  ASSERT_EQ(PCCell(term), kVillageSquare) << term.DescribeScreen();
+
+  term.SendText(">");
+  auto box_whole = [&] {
+    const std::string box = BoxWords(term.GetScreenText());
+    return Contains(box, "Quest completed!") && Contains(box, "find Vezavoz!") &&
+           Contains(box, "[+5 experience points]") && Contains(box, "[Z] Exit");
+  };
+  ASSERT_TRUE(WaitPassingMore(term, box_whole, "the whole quest box")) << term.DescribeScreen();
+  const std::vector<std::string> box = BoxCells(term, "Quest completed!");
+  ASSERT_FALSE(box.empty()) << term.DescribeScreen();
+
+  term.SendText(" ");
+  // The experience is gained once the box is closed; the cursor rests on
+  // the PC's square, under the box, when the next command is read.
+  ASSERT_TRUE(WaitPassingMore(
+      term,
+      [&] {
+        return WaitsForACommandAfterANotice(term) && PCCell(term) == kVillageArrival &&
+               Contains(term.GetRowText(term.rows() - 2), "Exp: 1/5");
+      },
+      "the next command under the box"))
+      << term.DescribeScreen();
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_EQ(BoxCells(term, "Quest completed!"), box) << term.DescribeScreen();
+  EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
+
+  ASSERT_TRUE(Step(term, "."));
+  const std::string screen = term.GetScreenText();
+  EXPECT_FALSE(Contains(screen, "Quest completed!")) << screen;
+  EXPECT_FALSE(Contains(screen, "[Z] Exit")) << screen;
+  EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

@@ -194,6 +194,24 @@ TEST_F(InteractionEventsTest, SavedPipelinesComeBackWithEveryEventInItsPlace) {
                                               "1/0@6000", "5/0@6000", "6/0@8000 local"}));
 }
 
+// A move is queued without its event object; the object it is saved and run
+// as is the one made member by member when the move was queued.
+TEST_F(InteractionEventsTest, AQueuedMoveIsSavedAndRunAsTheObjectMadeWhenQueued) {
+  const std::string made = R"({"8":1,"0":2,"5":5000,"1":-1,"2":-1,"4":41,"3":5100})";
+  Game.CurrentPointInTime = 5000;
+  Monster monster;
+  monster.serial = 41;
+  EXPECT_EQ(QueueMonsterMove(&monster, 0), 1);
+  Game.CurrentPointInTime = 5050;
+  MemorySink saved;
+  ASSERT_TRUE(SaveEventPipelinesChunk(saved));
+  ASSERT_GE(saved.bytes.size(), made.size());
+  EXPECT_EQ(saved.bytes.substr(saved.bytes.size() - made.size()), made);
+  JsonPtr event = PopNextEvent();
+  EXPECT_EQ(JsonEncode(event.get()), made);
+  EXPECT_EQ(PopNextEvent(), nullptr);
+}
+
 TEST_F(InteractionEventsTest, UntrustworthyEventChunksAreRefusedAndLeaveNothingQueued) {
   Game.CurrentPointInTime = 1000;
   auto chunk = [](int32_t version, int64_t count, const std::vector<std::string>& events) {

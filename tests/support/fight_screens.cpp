@@ -109,6 +109,14 @@ bool BleedsAfter(bool bled_before, const std::string& messages) {
 
 bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
 
+bool WaitsForACommandAfterANotice(const Terminal& term) {
+  if (WaitsForACommand(term)) return true;
+  const ScreenPosition cursor = term.GetCursor();
+  return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
+         cursor.row < term.rows() - kStatusRows &&
+         term.GetScreenText().find("[Z] Exit") != std::string::npos;
+}
+
 bool WaitsAtMore(const Terminal& term) {
   // The prompt shows the cursor only once it reads its key: a hint about the
   // prompt opens between the two.

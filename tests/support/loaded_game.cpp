@@ -10,11 +10,14 @@
 
 namespace varn::test {
 
-::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program) {
+::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program,
+                                          const std::vector<std::string>& arguments,
+                                          bool speech_bubbles) {
   std::filesystem::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg",
-                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
-  Terminal writer(home, {.program = program});
+                std::string(kConfigurationVersionLine) +
+                    (speech_bubbles ? "" : "Hide_Speech_Bubbles = true\n"));
+  Terminal writer(home, {.program = program, .arguments = arguments});
   if (auto saved = writer.WaitForText("saved"); !saved) {
     return saved << "\n" << writer.DescribeScreen();
   }

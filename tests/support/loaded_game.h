@@ -7,15 +7,19 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
 namespace varn::test {
 
-// Runs the driver `program` in `home` until it has written its saved game,
-// with speech kept on the message line, where the tests read it.
-::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program);
+// Runs the driver `program` with `arguments` in `home` until it has written
+// its saved game. The game then keeps speech on the message line, where the
+// tests read it, unless `speech_bubbles` asks for the bubbles a player sees.
+::testing::AssertionResult WriteSceneSave(const TempHome& home, const std::string& program,
+                                          const std::vector<std::string>& arguments = {},
+                                          bool speech_bubbles = false);
 // The two message rows as one line of text.
 std::string MessageRows(const Terminal& term);
 // The text with every "(more)" taken out and its blanks squeezed.

@@ -54,8 +54,11 @@ bool ShowsPlace(const Terminal& term, const char* place) {
       term, [&] { return Contains(term.GetScreenText(), "Quest completed!"); }, "the quest box");
   if (!box) return box;
   term.SendText(" ");
-  return WaitPassingMore(
-      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommand(term); }, "the village");
+  auto arrived = WaitPassingMore(
+      term, [&] { return ShowsPlace(term, "Vlge") && WaitsForACommandAfterANotice(term); },
+      "the village");
+  if (!arrived) return arrived;
+  return Step(term, ".");
 }
 
 }  // namespace varn::test

@@ -35,7 +35,9 @@ bool ShowsPlace(const Terminal& term, const char* place);
 ::testing::AssertionResult Step(Terminal& term, const char* key);
 
 // From the tunnel, where a new tutorial Fighter starts, along the plains
-// and down into the village, until the game reads a command there.
+// and down into the village, until the game reads a command there. The
+// notice of the quest the arrival completes stands over the map until the
+// next command: a turn's rest draws the village again without it.
 ::testing::AssertionResult WalkIntoVezavoz(Terminal& term);
 
 }  // namespace varn::test

@@ -197,6 +197,43 @@ TEST_F(QuestNoticeScreenTest, TheNoticesStayOverTheMapAndTheNextDialogClosesAsEv
   EXPECT_EQ(redraws, before + 1);
 }
 
+// The turn goes on under a notice left standing (the view of a new level,
+// the PC's square, a monster's step): what it draws lands around the box,
+// never in it, until the next command draws the whole screen.
+TEST_F(QuestNoticeScreenTest, TheTurnDrawsAroundAStandingNoticeNotIntoIt) {
+  AnnounceQuestCompleted(8, QuestTable[8].phrase, 30);
+  ASSERT_EQ(TakeBoxes().size(), 1u);
+  const Window& box = *InfoBoxWindow;
+  std::vector<std::string> shown;
+  for (int y = 0; y < GetScreenHeight(); ++y) shown.push_back(HeadlessScreenRow(y));
+  ASSERT_TRUE(Contains(shown[static_cast<size_t>(box.top)], "Quest completed!"));
+
+  const std::string full_row(static_cast<size_t>(GetScreenWidth()), '#');
+  for (int y = 0; y < GetScreenHeight(); ++y) {
+    MoveCursor(0, y);
+    PrintAtCursor("%s", full_row.c_str());
+  }
+  const int cleared = box.top + box.height / 2;
+  MoveCursor(0, cleared);
+  ClearToEndOfLine();
+  for (int y = 0; y < GetScreenHeight(); ++y) {
+    const std::string row = HeadlessScreenRow(y);
+    for (int x = 0; x < GetScreenWidth(); ++x) {
+      const bool in_box = x >= box.left && x < box.left + box.width && y >= box.top &&
+                          y < box.top + box.height;
+      const char expected = in_box ? shown[static_cast<size_t>(y)][static_cast<size_t>(x)]
+                                   : (y == cleared ? ' ' : '#');
+      ASSERT_EQ(row[static_cast<size_t>(x)], expected) << "column " << x << ", row " << y;
+    }
+  }
+
+  ClearQuestNoticesFromScreen();
+  EXPECT_FALSE(Contains(test::HeadlessScreenText(), "Quest completed!"));
+  MoveCursor(box.left + 1, box.top + 1);
+  PutChar('#');
+  EXPECT_EQ(HeadlessScreenRow(box.top + 1)[static_cast<size_t>(box.left + 1)], '#');
+}
+
 TEST_F(QuestsTest, DovadsSpiritFreedAtTheGraveLeavesNothingForTheSoulFreedLater) {
   const QuestDefinition& dovad = QuestTable[12];
   const int64_t before = Game.Vitals.experience;
