@@ -9,6 +9,7 @@
 
 #include "bench/bench_fixture.h"
 #include "core/folders.h"
+#include "core/version.h"
 #include "records/highscores.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
@@ -39,7 +40,7 @@ void BM_AddHighscoreEntry(benchmark::State& state) {
   // would read and write the growing file a hundred times.
   if (LockHighscore(1) == 0) std::abort();
   LoadHighscores();
-  const std::string version = "1.0.0";
+  const std::string version = VARN_VERSION;
   for (int i = 0; i < kHighscoreEntryCount; ++i) {
     HighscoreEntryValues values = BenchEntry(i);
     values.version = &version;

@@ -24,6 +24,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "data/corruption_table.h"
 #include "data/item_kinds.h"
 #include "data/item_table.h"
@@ -322,7 +323,7 @@ bool LoadChaosChunk(ByteSource& file, std::string* error) {
   if (!ReadLittleEndian(file, count)) return RefuseChunk(error, "The file ends inside the corruptions.");
   if (count < 0 || count > kCorruptionCount) {
     return RefuseChunk(error, Format("VARN %s provides only %d of the %d requested chaos powers.",
-                                     "V1.0.0", kCorruptionCount, count));
+                                     kShortVersionText, kCorruptionCount, count));
   }
   int32_t order[kCorruptionCount];
   int64_t widths[kMaxCorruptionLevel + 1];

@@ -10,10 +10,12 @@
 
 #include "character/info_tabs.h"
 #include "core/byte_stream.h"
+#include "data/corruption_table.h"
 
 namespace varn {
 
-inline constexpr int kCorruptionCount = 37;
+// One for each text of the corruption table.
+inline constexpr int kCorruptionCount = kCorruptionTextCount;
 inline constexpr int kMaxCorruptionLevel = 20;
 
 // Corruptions the rules test.

@@ -30,6 +30,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -490,7 +491,7 @@ bool LoadMentalPowerMarks(ByteSource& file, std::string* error) {
   if (count < 0 || count > kMentalPowerCount) {
     return RefuseChunk(error, Format("VARN %s only uses %d mental powers compared to the %d mental "
                                      "powers contained in the save file for this character.",
-                                     "V1.0.0", kMentalPowerCount, count));
+                                     kShortVersionText, kMentalPowerCount, count));
   }
   int8_t read[kMentalPowerCount];
   std::fill(std::begin(read), std::end(read), int8_t{-1});

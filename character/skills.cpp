@@ -14,6 +14,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "state/game_state.h"
 
 namespace varn {
@@ -23,7 +24,6 @@ PCSkill PCSkillList[kSkillCount];
 namespace {
 
 constexpr int kSkillChunkVersion = 1;
-constexpr const char* kShortVersionText = "V1.0.0";
 constexpr PCSkill kFreeSlot = {NoSkill, 0, 0, 0, -1, -1, -1};
 
 void CheckSkillNumber(int skill) {

@@ -164,11 +164,11 @@ std::unique_ptr<TimedStatLogEntry> CreateTimedStatLogEntry(
   e.magical_age = Game.Misc.magicalAge;
   e.maximum_age = Game.Misc.maximumAge;
   e.tribe_departure_age = Game.Misc.tribeDepartureAge;
-  for (int skill = 0; skill < kStatisticsSkills; ++skill) e.skills[skill] = GetPCSkill(skill);
-  for (int spell = 0; spell < kStatisticsSpells; ++spell) {
+  for (int skill = 0; skill < kSkillCount; ++skill) e.skills[skill] = GetPCSkill(skill);
+  for (int spell = 0; spell < kSpellCount; ++spell) {
     e.spell_knowledge[spell] = SpellKnowledge(spell);
   }
-  for (int type = 0; type < kStatisticsMonsterKinds; ++type) {
+  for (int type = 0; type < kMonsterKindCount; ++type) {
     e.kills[type] = GetMonsterTypeKillCount(type);
   }
   e.right_hand = HandLine(kRightHand);

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "data/monster_table.h"
+#include "data/skill_table.h"
+#include "data/spell_table.h"
 #include "state/pc_record.h"
 #include "state/challenge_record.h"
 
@@ -18,9 +21,6 @@ namespace varn {
 
 inline constexpr int kStatisticsNameSize = 16;
 inline constexpr int kStatisticsGameOptions = 7;
-inline constexpr int kStatisticsSkills = 41;
-inline constexpr int kStatisticsSpells = 47;
-inline constexpr int kStatisticsMonsterKinds = 480;
 
 // One snapshot; only CreateTimedStatLogEntry fills it.
 struct TimedStatLogEntry {
@@ -64,9 +64,9 @@ struct TimedStatLogEntry {
   int32_t magical_age = 0;
   int32_t maximum_age = 0;
   int32_t tribe_departure_age = 0;
-  int32_t skills[kStatisticsSkills] = {};
-  int32_t spell_knowledge[kStatisticsSpells] = {};
-  int32_t kills[kStatisticsMonsterKinds] = {};
+  int32_t skills[kSkillCount] = {};
+  int32_t spell_knowledge[kSpellCount] = {};
+  int32_t kills[kMonsterKindCount] = {};
   std::optional<std::string> right_hand;  // the melee line of each hand
   std::optional<std::string> left_hand;
   std::string missiles;

@@ -11,6 +11,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -501,7 +502,7 @@ bool LoadWeaponSkillsChunk(ByteSource& file, std::string* error) {
   if (count < 0 || count > kWeaponSkillCount) {
     return RefuseChunk(error, Format("VARN %s only uses %d weapon skills compared to the %d weapon "
                                      "skills contained in the save file for this character.",
-                                     "V1.0.0", kWeaponSkillCount, count));
+                                     kShortVersionText, kWeaponSkillCount, count));
   }
   WeaponSkill read[kWeaponSkillCount];
   for (int k = 0; k < kWeaponSkillCount; ++k) {

@@ -53,11 +53,10 @@ constexpr std::array<const char*, 12> kRaceNames = {
     "Human", "Troll",     "High Elf", "Gray Elf", "Dark Elf", "Dwarf",
     "Gnome", "Hurthling", "Orc",      "Drakeling", "Mist Elf", "Ratling"};
 
-// The file header: the version line, our own explanation, and the list of
-// options with their kinds. Rewritten unchanged with every save: each game
+// The file header below its version line (kConfigurationVersionLine): our
+// own explanation and the list of options with their kinds. Rewritten unchanged with every save: each game
 // start saves the message-buffer mode, and so does every settings change.
 constexpr const char* kConfigurationHeader =
-    "# DO NOT CHANGE: [Configuration file version 13]\n"
     "#\n"
     "#  VARN game configuration\n"
     "#\n"
@@ -638,7 +637,7 @@ void FinishConfiguration() {
 // ---- The file --------------------------------------------------------------
 
 std::string InitialConfigurationText() {
-  std::string text = kConfigurationHeader;
+  std::string text = std::string(kConfigurationVersionLine) + kConfigurationHeader;
   for (const auto& [key, value] : kInitialSettings) {
     text += PadRight(key, 22) + " = " + value + "\n";
   }
@@ -652,7 +651,7 @@ std::string ConfigurationFileText() {
   for (const ConfigEntry& entry : entries) {
     width = std::max(width, static_cast<int>(entry.key.size()));
   }
-  std::string text = kConfigurationHeader;
+  std::string text = std::string(kConfigurationVersionLine) + kConfigurationHeader;
   for (const ConfigEntry& entry : entries) {
     if (entry.value.empty()) continue;
     text += PadRight(entry.key, width) + " = " + entry.value + "\n";

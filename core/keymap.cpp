@@ -34,8 +34,8 @@ constexpr const char* kUpdateNotice =
     "key map configurations you will have to merge your changes with the new configuration "
     "file. Most likely new keyboard commands have been added necessitating this change.";
 
+// The file's header below its version line (kKeymapVersionLine).
 constexpr const char* kKeymapHeader =
-    "# DO NOT CHANGE: [Keymap file version 31]\n"
     "#\n"
     "#  VARN keymap\n"
     "#\n"
@@ -504,7 +504,7 @@ void CheckEssentialBindings() {
 }
 
 std::string DefaultKeymapText() {
-  std::string text = kKeymapHeader;
+  std::string text = std::string(kKeymapVersionLine) + kKeymapHeader;
   text += std::string("#  Current version of VARN: ") + kVersionText + "\n#\n\n";
   for (const KeymapCommand& row : KeymapCommandTable) {
     text += std::string("#\n#  ") + row.description + "\n#\n\n";

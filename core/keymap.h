@@ -1,5 +1,5 @@
 // The keymap: key presses as text (the key notation), the user's keymap file
-// varn.kbd, the bindings of key sequences to the 119 game commands, reading
+// varn.kbd, the bindings of key sequences to the game commands, reading
 // a command from the keyboard, and the texts that show which keys do what.
 #pragma once
 
@@ -11,8 +11,8 @@
 
 namespace varn {
 
-// 0..118 are the commands of the KeymapCommandTable; the dispatcher
-// switches on these numbers.
+// 0 .. kKeymapCommandCount - 1 are the commands of the KeymapCommandTable;
+// the dispatcher switches on these numbers.
 using CommandId = int;
 inline constexpr CommandId kNoMatchCommand = 120;     // the keys typed match no binding
 inline constexpr CommandId kPauseMenuCommand = 123;   // '~' typed alone

@@ -1,4 +1,4 @@
-// The fixed tables of the keymap: the 119 commands with their codes, ids,
+// The fixed tables of the keymap: the commands with their codes, ids,
 // standard keys and descriptions, and the groups of the keymap overview.
 #include "core/keymap.h"
 

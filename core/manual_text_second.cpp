@@ -2,8 +2,12 @@
 // menu) and the compiled texts of the viewers: the credits, the mini-FAQ, the
 // postcard quest and the warning before the expert settings.
 #include <span>
+#include <string_view>
 
+#include "core/configuration.h"
+#include "core/keymap.h"
 #include "core/manual_text.h"
+#include "core/message_colors.h"
 #include "core/viewer_texts.h"
 
 namespace varn {
@@ -18,6 +22,19 @@ constexpr ManualSectionSource kManualSectionsSecondHalf[] = {
 #include "core/manual_chapters_j_to_n.inc"
 #include "core/manual_chapters_o_to_r.inc"
 };
+
+// Whether the section quotes the file's version line (without its line end):
+// a version raised without its quote here does not compile.
+constexpr bool QuotesVersionLine(std::string_view label, std::string_view line) {
+  line.remove_suffix(1);
+  for (const ManualSectionSource& section : kManualSectionsSecondHalf) {
+    if (label == section.label) return std::string_view(section.body).find(line) != std::string_view::npos;
+  }
+  return false;
+}
+static_assert(QuotesVersionLine("CUSTOMIZING_CONFIGURATION", kConfigurationVersionLine));
+static_assert(QuotesVersionLine("CUSTOMIZING_KEYMAP", kKeymapVersionLine));
+static_assert(QuotesVersionLine("CUSTOMIZING_MESSAGE_COLOURS", kMessageColorsVersionLine));
 
 constexpr const char* kCreditsLines[] = {
     "                              H A L V A N E",

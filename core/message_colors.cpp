@@ -30,9 +30,9 @@ constexpr const char* kUpdateNotice =
     "colored messages you will have to merge your changes with the new configuration file. "
     "Most likely new colored messages have been added necessitating this change.";
 
-// Every line ends with a newline; a blank line separates the groups.
-constexpr const char* kDefaultMessageColors = R"msg(# DO NOT CHANGE: [Colored messages file version 3]
-# Player accomplishments
+// Below the version line (kMessageColorsVersionLine): every line ends with a
+// newline; a blank line separates the groups.
+constexpr const char* kDefaultMessageColors = R"msg(# Player accomplishments
 :no_skip
 :yellow
 just have completed a quest.
@@ -637,7 +637,7 @@ void WriteDefaultMessageColors() {
 }
 
 const std::string& DefaultMessageColorsText() {
-  static const std::string text = kDefaultMessageColors;
+  static const std::string text = std::string(kMessageColorsVersionLine) + kDefaultMessageColors;
   return text;
 }
 

@@ -3,7 +3,7 @@
 
 namespace varn {
 
-const char* const MonsterChatTextTable[kChatTextEntries] = {
+constexpr const char* const MonsterChatTextTable[kChatTextEntries] = {
     "Wo is' der Sssaattsss?",  // 0 goblin
     "Seen da hurthling?",  // 1 orc
     "Squeeeeek! Squeeeeekkk!",  // 2 large bat
@@ -486,5 +486,10 @@ const char* const MonsterChatTextTable[kChatTextEntries] = {
     "*ROAR*",  // 479 pteranodon
     nullptr,
 };
+// A line left out would move the end mark onto the last kind; one too many
+// does not compile.
+static_assert(CountChatLines(MonsterChatTextTable) == kMonsterKindCount,
+              "MonsterChatTextTable needs one line for every monster kind");
+static_assert(MonsterChatTextTable[kMonsterKindCount] == nullptr);
 
 }  // namespace varn

@@ -5,6 +5,8 @@
 // spoken.
 #pragma once
 
+#include <span>
+
 #include "data/monster_table.h"
 
 namespace varn {
@@ -12,5 +14,17 @@ namespace varn {
 inline constexpr int kChatTextEntries = kMonsterKindCount + 1;
 
 extern const char* const MonsterChatTextTable[kChatTextEntries];
+
+// How many lines the table holds before its first null entry, at most one
+// for every monster kind. The build checks the table with it, and the
+// start-up check reports a table it is handed.
+constexpr int CountChatLines(std::span<const char* const> table) {
+  int lines = 0;
+  while (lines < kMonsterKindCount && lines < static_cast<int>(table.size()) &&
+         table[static_cast<size_t>(lines)] != nullptr) {
+    ++lines;
+  }
+  return lines;
+}
 
 }  // namespace varn

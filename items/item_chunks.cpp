@@ -304,8 +304,8 @@ bool LoadGlobalItemChunk(ByteSource& source, std::string* error) {
                                 uid_counter));
   }
   if (kinds > kItemKindCount) {
-    return Refuse(error, Format("VARN %s provides only %d of the %d requested items.", VARN_VERSION,
-                                kItemKindCount, kinds));
+    return Refuse(error, Format("VARN %s provides only %d of the %d requested items.",
+                                kShortVersionText, kItemKindCount, kinds));
   }
   if (kinds < 0) return Refuse(error, Format("The file holds knowledge of %d item kinds.", kinds));
   struct KindRecord {

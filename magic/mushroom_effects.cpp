@@ -17,6 +17,8 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/skill_table.h"
+#include "data/spell_table.h"
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
@@ -37,8 +39,6 @@ namespace {
 
 constexpr int kFollowsMaximumCause = 4;
 constexpr int kFoodLossCause = 9;
-constexpr int kSkillCount = 41;
-constexpr int kSpellCount = 47;
 
 bool IsBlessed(const Item* item) { return item->status == 2; }
 bool IsCursed(const Item* item) { return item->status == 0; }

@@ -27,6 +27,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "data/skill_table.h"
+#include "data/spell_table.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
 #include "items/item_events.h"
@@ -50,7 +51,6 @@ constexpr int kCarrotRoomFeature = 16;
 constexpr int kBaldHair = 11;
 constexpr int kBlackHair = 0;
 constexpr int kLevelOfPoisonMastery = 40;
-constexpr int kSpellCount = 47;
 constexpr int kFirstRegenerationInterval = 5;
 constexpr int kLastRegenerationInterval = 200;
 constexpr int kMaxPotential = 99;

@@ -14,6 +14,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "items/equipment.h"
 #include "magic/casting.h"
 #include "records/game_log.h"
@@ -286,7 +287,7 @@ bool LoadSpellChunk(ByteSource& file, std::string* error) {
   if (!ReadLittleEndian(file, count)) return RefuseChunk(error, "The file ends inside the spells.");
   if (count < 0 || count > kSpellCount) {
     return RefuseChunk(error, Format("VARN %s provides only %d of the requested %d spells.",
-                                     "V1.0.0", kSpellCount, count));
+                                     kShortVersionText, kSpellCount, count));
   }
   SpellState read = spells;
   for (int spell = 0; spell < kSpellCount; ++spell) {

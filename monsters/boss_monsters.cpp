@@ -7,6 +7,7 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
@@ -258,8 +259,8 @@ bool LoadBossChunk(ByteSource& file, std::string* error) {
   int16_t count = 0;
   if (!ReadLittleEndian(file, count)) return Fail(error, "The chunk 'GBSS' ends too early.");
   if (count > kBossCount) {
-    return Fail(error, Format("VARN %s provides only %d of %d requested monsters.", "V1.0.0",
-                              kBossCount, count));
+    return Fail(error, Format("VARN %s provides only %d of %d requested monsters.",
+                              kShortVersionText, kBossCount, count));
   }
   if (count < 0) return Fail(error, Format("The chunk 'GBSS' holds %d bosses.", count));
   std::array<BossState, kBossCount> loaded = bosses.records;

@@ -11,6 +11,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "data/monster_name_lists.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
@@ -357,8 +358,8 @@ bool LoadGlobalMonstersChunk(ByteSource& file, std::string* error) {
   int32_t kinds = 0;
   if (!ReadLittleEndian32(file, kinds)) return Fail(error, TooShort("GMST"));
   if (kinds > kMonsterKindCount) {
-    return Fail(error, Format("VARN %s provides only %d of %d requested monsters.", "V1.0.0",
-                              kMonsterKindCount, kinds));
+    return Fail(error, Format("VARN %s provides only %d of %d requested monsters.",
+                              kShortVersionText, kMonsterKindCount, kinds));
   }
   if (kinds < 0) return Fail(error, Format("The chunk 'GMST' holds %d monster kinds.", kinds));
   std::vector<int32_t> kills(kMonsterKindCount, 0);

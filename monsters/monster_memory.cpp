@@ -22,6 +22,7 @@
 #include "core/screen_text.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "data/breath_table.h"
 #include "data/named_being_table.h"
 #include "data/skill_table.h"
@@ -39,7 +40,7 @@
 
 namespace varn {
 
-MonsterMemory MonsterMemoryTable[kRememberedMonsterKinds];
+MonsterMemory MonsterMemoryTable[kMonsterKindCount];
 
 namespace {
 
@@ -96,7 +97,7 @@ bool LoadMemoryChunk(ByteSource& file, MonsterMemory& memory, std::string* error
 // ---- Learning -------------------------------------------------------------------------------
 
 MonsterMemory* MemoryOf(const Monster* monster) {
-  if (monster == nullptr || monster->type < 0 || monster->type >= kRememberedMonsterKinds) {
+  if (monster == nullptr || monster->type < 0 || monster->type >= kMonsterKindCount) {
     return nullptr;
   }
   return &MonsterMemoryTable[monster->type];
@@ -710,7 +711,7 @@ void RecordMonsterKillExperience(const Monster* monster, int64_t experience) {
 }
 
 bool IsMonsterKindKnown(int type) {
-  return type >= 0 && type < kRememberedMonsterKinds && MonsterMemoryTable[type].known == 1;
+  return type >= 0 && type < kMonsterKindCount && MonsterMemoryTable[type].known == 1;
 }
 
 // ---- Pages ----------------------------------------------------------------------------------
@@ -756,7 +757,7 @@ bool RecallNamedBeing(const std::string& query) {
 
 bool SaveAllMonsterMemoryChunk(ByteSink& file) {
   if (!WriteChunkHeader(kAllMemoryTag, 1, file) ||
-      !WriteLittleEndian<int32_t>(file, kRememberedMonsterKinds)) {
+      !WriteLittleEndian<int32_t>(file, kMonsterKindCount)) {
     return false;
   }
   for (const MonsterMemory& memory : MonsterMemoryTable) {
@@ -769,17 +770,17 @@ bool LoadAllMonsterMemoryChunk(ByteSource& file, std::string* error) {
   int32_t count = 0;
   if (!ReadChunkHeaderOfVersion(kAllMemoryTag, 1, file, error)) return false;
   if (!ReadLittleEndian(file, count)) return RefuseChunk(error, "The file ends inside the monster memory.");
-  if (count < 0 || count > kRememberedMonsterKinds) {
-    return RefuseChunk(error, Format("VARN %s provides only %d of %d requested monsters.", "V1.0.0",
-                                     kRememberedMonsterKinds, count));
+  if (count < 0 || count > kMonsterKindCount) {
+    return RefuseChunk(error, Format("VARN %s provides only %d of %d requested monsters.",
+                                     kShortVersionText, kMonsterKindCount, count));
   }
   // The table changes only once the whole chunk has been read.
-  auto read = std::make_unique<MonsterMemory[]>(kRememberedMonsterKinds);
-  for (int kind = 0; kind < kRememberedMonsterKinds; ++kind) {
+  auto read = std::make_unique<MonsterMemory[]>(kMonsterKindCount);
+  for (int kind = 0; kind < kMonsterKindCount; ++kind) {
     read[kind] = EmptyMemory();
     if (kind < count && !LoadMemoryChunk(file, read[kind], error)) return false;
   }
-  for (int kind = 0; kind < kRememberedMonsterKinds; ++kind) MonsterMemoryTable[kind] = read[kind];
+  for (int kind = 0; kind < kMonsterKindCount; ++kind) MonsterMemoryTable[kind] = read[kind];
   return true;
 }
 

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "core/byte_stream.h"
+#include "data/monster_table.h"
 
 namespace varn {
-
-inline constexpr int kRememberedMonsterKinds = 480;
 
 // What the PC has learnt of one kind; the fields keep the order and widths
 // of the MSMY chunk. The minimums start high (none observed yet).
@@ -47,7 +46,8 @@ struct MonsterMemory {
   int64_t experienceSum;
   int32_t experienceCount;
 };
-extern MonsterMemory MonsterMemoryTable[kRememberedMonsterKinds];
+// One entry a monster kind.
+extern MonsterMemory MonsterMemoryTable[kMonsterKindCount];
 
 // Every kind unknown again (between games too).
 void InitMonsterMemory();

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/scramble.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "records/challenge_game.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
@@ -442,7 +443,7 @@ bool AddHighscoreEntry(const std::string* id, int64_t score, const HighscoreEntr
     }
     const std::string new_id =
         id != nullptr ? *id : MakeHighscoreId(score, values.turns, values.playing_time);
-    const std::string default_version = "1.0.0";
+    const std::string default_version = VARN_VERSION;
     HighscoreEntryValues filled = values;
     if (filled.version == nullptr) filled.version = &default_version;
     FillHighscoreEntry(HighscoreEntryAt(place), &new_id, score, filled);

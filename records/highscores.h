@@ -34,7 +34,7 @@ struct HighscoreEntryValues {
   int quit_cause = 0;  // the game's end state
   std::string quit_cause_text;
   int playing_time = 0;
-  const std::string* version = nullptr;  // none: "1.0.0"
+  const std::string* version = nullptr;  // none: this build's VARN_VERSION
   int operating_system_id = 0;
   std::string geek_code;  // the game options' code
   int challenge_week = -1;

@@ -14,6 +14,7 @@
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "core/windows.h"
 #include "data/hint_texts.h"
 #include "records/game_log.h"
@@ -302,7 +303,7 @@ bool LoadHintsChunk(ByteSource& file, std::string* error) {
   if (count < 0 || count > kHintCount) {
     return RefuseChunk(error, Format("VARN %s only uses %d hints compared to the %d hints contained "
                                      "in the save file for this character.",
-                                     "V1.0.0", kHintCount, count));
+                                     kShortVersionText, kHintCount, count));
   }
   HintRecord read{};
   for (int hint = 0; hint < count; ++hint) {

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "core/byte_stream.h"
+#include "data/hint_texts.h"
 #include "records/quick_hints.h"
 
 namespace varn {
 
-inline constexpr int kHintCount = 69;
+// One for each text of the hint table.
+inline constexpr int kHintCount = kHintTextCount;
 // The longest text a hint is formatted to.
 inline constexpr int kLongestHintText = 1600;
 // The screen hints of the inventory and the backpack screens.

@@ -40,7 +40,6 @@ int32_t QuickHintCountTable[kQuickHintCommandCount];
 namespace {
 
 constexpr char kQuickHintFileName[] = "varn.qhd";
-constexpr long long kQuickHintFileSize = 4 + 4 * kQuickHintCommandCount;
 // Anything far larger is no file of ours; reading stops there.
 constexpr long long kQuickHintFileLimit = 4096;
 constexpr int kDefaultQuickHintLimit = 10;
@@ -92,6 +91,8 @@ struct QuickHintState {
   int64_t previous_debt = 0;
   std::vector<DrawnSpan> drawn;
   bool interruption_drawn = false;
+  // The file on disk is a newer build's: the game's end keeps it.
+  bool keep_file = false;
   QuickHintAvailabilityTests tests;
 };
 
@@ -118,6 +119,7 @@ void ResetCounters() {
   std::fill(std::begin(QuickHintCountTable), std::end(QuickHintCountTable), 0);
   std::fill(std::begin(state.offered), std::end(state.offered), false);
   std::fill(std::begin(state.available), std::end(state.available), 0);
+  state.keep_file = false;
 }
 
 int QuickHintLimit() { return ConfigNumber("Quick_Hint_Limit", kDefaultQuickHintLimit); }
@@ -213,16 +215,28 @@ void ReadQuickHintFile() {
     return;
   }
   if (version != kQuickHintFileVersion) return;
-  int32_t counts[kQuickHintCommandCount] = {};
-  if (!ReadLittleEndianValues(source, counts, kQuickHintCommandCount)) {
-    LogWarning("The quick hint data '%s' is cut short (%zu of %lld bytes); the counts start at 0.",
-               path.c_str(), file.text.size(), kQuickHintFileSize);
+  const size_t counter_bytes = file.text.size() - sizeof version;
+  if (counter_bytes % sizeof(int32_t) != 0) {
+    LogWarning("The quick hint data '%s' ends inside a counter (%zu bytes); the counts start at 0.",
+               path.c_str(), file.text.size());
     return;
   }
+  const size_t counters = counter_bytes / sizeof(int32_t);
+  if (counters > static_cast<size_t>(kQuickHintCommandCount)) {
+    LogWarning("The quick hint data '%s' holds %zu counters, more than the %d commands of this "
+               "VARN; the counts start at 0 and the file is kept.",
+               path.c_str(), counters, kQuickHintCommandCount);
+    State().keep_file = true;
+    return;
+  }
+  // An older build's file lacks the commands added since; they start at 0.
+  int32_t counts[kQuickHintCommandCount] = {};
+  ReadLittleEndianValues(source, counts, counters);
   std::copy(std::begin(counts), std::end(counts), std::begin(QuickHintCountTable));
 }
 
 void WriteQuickHintFile() {
+  if (State().keep_file) return;
   StringSink sink;
   WriteLittleEndian32(sink, kQuickHintFileVersion);
   WriteLittleEndianValues(sink, QuickHintCountTable, kQuickHintCommandCount);

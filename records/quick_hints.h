@@ -10,13 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "core/keymap.h"
+
 namespace varn {
 
-// The command ids the counters cover (0..118).
-inline constexpr int kQuickHintCommandCount = 119;
+// The command ids the counters cover: one counter for each command of the
+// key map.
+inline constexpr int kQuickHintCommandCount = kKeymapCommandCount;
 // The id of a line that belongs to no command.
 inline constexpr int kQuickHintFreeText = 124;
-// varn.qhd: a 32-bit version, then one 32-bit counter per command.
+// varn.qhd: a 32-bit version, then one 32-bit counter per command. A build
+// with fewer commands wrote fewer counters, and the file holds no count:
+// its size tells.
 inline constexpr int32_t kQuickHintFileVersion = 7;
 
 // How often the player used each command.
@@ -27,11 +32,15 @@ extern int32_t QuickHintCountTable[kQuickHintCommandCount];
 void InitQuickHints();
 void FreeQuickHints();
 // Clears the counters and flags, then reads varn.qhd from the data folder.
-// A missing file, another version, a short or unreadable file all leave the
-// counters at 0 (the last two with a log line).
+// A file of fewer counters (an older build's) gives the commands it lacks
+// 0. A missing file, another version, an unreadable file, one that ends
+// inside a counter or holds more counters than there are commands (a newer
+// build's) leave the counters at 0 (all but the first two with a log line);
+// the newer build's file is kept as it is, not written at the game's end.
 void ReadQuickHintFile();
 // Writes varn.qhd at the end of every game, through a temporary file and a
 // rename; a failure is reported as a minor error and the old file stays.
+// A newer build's file that the last read refused is left alone.
 void WriteQuickHintFile();
 
 // Whether the command's line may be added now: not yet offered this turn,

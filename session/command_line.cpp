@@ -29,6 +29,7 @@
 #include "session/startup.h"
 #include "session/main_menu.h"
 #include "session/save_checksum.h"
+#include "world/rooms.h"
 
 namespace varn {
 
@@ -63,8 +64,8 @@ void PrintContentCounts() {
   PrintPlain("Number of spells: %d\n", SpellCount());
   PrintPlain("Number of talents: %d\n", TalentCount());
   PrintPlain("Number of specifically designed levels: %d\n", DesignedLevelCount());
-  PrintPlain("Number of one-shot room events: %d\n", RoomEventCount());
-  PrintPlain("Number of permanent room features: %d\n", RoomFeatureCount());
+  PrintPlain("Number of one-shot room events: %d\n", kRoomEventCount);
+  PrintPlain("Number of permanent room features: %d\n", kRoomFeatureCount);
   PrintPlain("Number of hints: %d\n", HintCount());
   PrintPlain("\n");
 }

@@ -20,6 +20,7 @@
 #include "core/byte_stream.h"
 #include "core/json.h"
 #include "state/flow_hooks.h"
+#include "state/level_grid_record.h"
 
 namespace varn {
 
@@ -36,8 +37,8 @@ enum InteractionEventType : int {
 };
 inline constexpr int kInteractionEventTypeCount = 7;
 
-inline constexpr int kLevelGridRows = 51;
-inline constexpr int kLevelGridColumns = 100;
+inline constexpr int kLevelGridRows = kLevelRows;
+inline constexpr int kLevelGridColumns = kLevelColumns;
 inline constexpr int kEventChunkVersion = 1;
 
 // A handler owns the event it is given: it frees it or schedules it again.

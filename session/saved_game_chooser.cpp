@@ -1,6 +1,7 @@
 #include "session/saved_game_chooser.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -92,6 +93,49 @@ bool DescribePeekedGame(SavedGameEntry& entry) {
   entry.turn = Game.Vitals.turnCounter;
   return true;
 }
+
+// What a peek writes into the one game record (LoadGameStateChunk's peek
+// form): the identity, the level slot, the character level, the turn, the
+// game mode and every level's check value. Kept while the folder is scanned
+// and put back after, so that no peeked game leaks into the next one; a
+// fresh record instead touched all five megabytes of it just before a load
+// wrote them again.
+class PeekedWordsKeeper {
+ public:
+  PeekedWordsKeeper()
+      : identity_(Game.Identity),
+        row_(Game.CurrentLevelRow),
+        column_(Game.CurrentLevelColumn),
+        level_(Game.Vitals.level),
+        turn_(Game.Vitals.turnCounter),
+        mode_(Game.GameMode) {
+    for (int slot = 0; slot < kLevelSlots; ++slot) {
+      check_values_[static_cast<size_t>(slot)] = Game.LevelInfoTable[slot].check_value;
+    }
+  }
+  PeekedWordsKeeper(const PeekedWordsKeeper&) = delete;
+  PeekedWordsKeeper& operator=(const PeekedWordsKeeper&) = delete;
+  ~PeekedWordsKeeper() {
+    Game.Identity = identity_;
+    Game.CurrentLevelRow = row_;
+    Game.CurrentLevelColumn = column_;
+    Game.Vitals.level = level_;
+    Game.Vitals.turnCounter = turn_;
+    Game.GameMode = mode_;
+    for (int slot = 0; slot < kLevelSlots; ++slot) {
+      Game.LevelInfoTable[slot].check_value = check_values_[static_cast<size_t>(slot)];
+    }
+  }
+
+ private:
+  PCIdentity identity_;
+  int16_t row_;
+  int16_t column_;
+  int16_t level_;
+  int32_t turn_;
+  int32_t mode_;
+  std::array<int16_t, kLevelSlots> check_values_;
+};
 
 // Peeks at the file's header and at the few values of its game state that
 // its line shows. A file that cannot be loaded is marked with the reason.
@@ -349,6 +393,7 @@ bool SavedGameEntry::IsCrashSave() const { return HasExtension(file, kEmergencyE
 bool SavedGameEntry::IsAutoSave() const { return IsAutoSaveFile(file); }
 
 std::vector<SavedGameEntry> ScanSavedGames() {
+  const PeekedWordsKeeper kept;
   const std::vector<std::string> files = SaveFolderFiles();
   // Whether a save can be loaded decides whether its backup is offered.
   std::map<std::string, SavedGameEntry> saves;
@@ -371,8 +416,6 @@ std::vector<SavedGameEntry> ScanSavedGames() {
     }
   }
   std::sort(list.begin(), list.end(), EntryLess);
-  // The peeks wrote into the one game record.
-  Game = NewGameState();
   return list;
 }
 

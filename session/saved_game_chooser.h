@@ -36,7 +36,7 @@ void ChooseSavedGame();
 // a save that is missing or damaged, and a character's newest auto-save
 // that can be loaded when it was written after the character's save and
 // backup (a game killed after its last save). Each file is only peeked at, a few dozen bytes; the
-// game-state record is cleared afterwards.
+// words the peeks write into the game-state record are put back afterwards.
 std::vector<SavedGameEntry> ScanSavedGames();
 
 // The file the player picked in the chooser ("" when nothing was picked);

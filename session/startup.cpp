@@ -361,7 +361,7 @@ void RegisterGameHooks() {
 }
 
 void ResetGameState() {
-  Game = NewGameState();
+  ResetGameRecord();
   ResetModuleGameState();
 }
 

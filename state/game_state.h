@@ -313,9 +313,13 @@ struct GameState {
 
 extern GameState Game;
 
-// The start value of the record: built once from the members' initialisers
-// and never changed.
+// The start value of the record, from the members' initialisers; a
+// constant, so reading a few words of it costs no more than those words.
 const GameState& NewGameState();
+// Gives the one record its start value again (ResetGameState, before a new
+// game or a load), built in place: a copy of NewGameState() would read all
+// of its five megabytes as well.
+void ResetGameRecord();
 
 // The multi-turn action's words, which the turn loop owns.
 inline MultiTurnRecord& MultiTurnState() { return Game.MultiTurn; }

@@ -539,10 +539,7 @@ void HoldConversation(Monster* partner, int direction) {
 
 void CheckChatTextTable(std::span<const char* const> table) {
   const int kinds = kMonsterKindCount;
-  int found = 0;
-  while (found < kinds && found < static_cast<int>(table.size()) && table[found] != nullptr) {
-    ++found;
-  }
+  const int found = CountChatLines(table);
   if (found < kinds) {
     FatalError("Not enough chat texts available for the monsters (only %d of %d).", found, kinds);
   }

@@ -13,6 +13,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "data/magic_statue_table.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
@@ -112,7 +113,7 @@ bool LoadMagicStatues(ByteSource& file, std::string* error) {
   if (!ReadLittleEndian(file, count)) return RefuseChunk(error, "The file ends inside the statues.");
   if (count > kMagicStatueKinds) {
     return RefuseChunk(error, Format("VARN %s provides only %d of %d requested magical statues.",
-                                     "V1.0.0", kMagicStatueKinds, count));
+                                     kShortVersionText, kMagicStatueKinds, count));
   }
   int32_t read[kMagicStatueKinds];
   std::fill(std::begin(read), std::end(read), 1);

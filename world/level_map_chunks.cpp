@@ -8,6 +8,8 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "data/item_kinds.h"
+#include "data/item_table.h"
+#include "data/monster_table.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
 #include "state/tile_codes.h"
@@ -19,8 +21,6 @@ namespace {
 
 constexpr int kLevelMapVersion = 2;
 constexpr int kLevelJsonVersion = 2;
-constexpr int kItemKinds = 896;
-constexpr int kMonsterKinds = 480;
 
 // Little-endian fields gathered into one buffer, so a layer is one write.
 // The buffer's memory is kept from one level to the next: a saved game
@@ -162,10 +162,10 @@ bool ReadLayers(ByteSource& source, int version, LevelMapLayers& layers, std::st
     item.stacks = reader.Take<int32_t>();
     item.known = reader.Take<int32_t>();
     // The drawing looks the kind up, and a statue's or corpse's monster kind.
-    if (item.type < -1 || item.type >= kItemKinds) {
+    if (item.type < -1 || item.type >= kItemKindCount) {
       return Fail(error, Format("Invalid remembered item %d in the level map.", item.type));
     }
-    if (IsMonsterItemKind(item.type) && (item.special < 0 || item.special >= kMonsterKinds)) {
+    if (IsMonsterItemKind(item.type) && (item.special < 0 || item.special >= kMonsterKindCount)) {
       return Fail(error, Format("Invalid monster kind %d of a remembered item.", item.special));
     }
   }

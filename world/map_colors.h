@@ -6,9 +6,11 @@
 
 #include <array>
 
+#include "state/pc_record.h"
+
 namespace varn {
 
-inline constexpr int kClassCount = 22;
+inline constexpr int kClassCount = kPCClassCount;
 
 // The player character's colour per class (ClassIndex order).
 extern const std::array<int, kClassCount> ClassColorTable;

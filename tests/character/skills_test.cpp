@@ -16,6 +16,9 @@
 #include "character/starting_skills.h"
 #include "core/folders.h"
 #include "core/manual.h"
+#include "core/text.h"
+#include "core/version.h"
+#include "data/skill_table.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
@@ -229,7 +232,7 @@ struct DamagedChunk {
   size_t at;  // where the damage goes; slot 1 holds Haggling
   int32_t value;
   bool byte;
-  const char* reason;
+  std::string reason;
 };
 
 void PrintTo(const DamagedChunk& c, std::ostream* out) { *out << c.name; }
@@ -262,9 +265,10 @@ constexpr size_t kSlot1 = kSlotStart + kSlotSize + 8;  // the fields of slot 1
 INSTANTIATE_TEST_SUITE_P(
     Chunks, SkillChunkDamage,
     testing::Values(
-        DamagedChunk{"TooManySkills", 8, 42, false,
-                     "VARN V1.0.0 only uses 41 skills compared to the 42 skills contained in the "
-                     "save file for this character."},
+        DamagedChunk{"TooManySkills", 8, kSkillCount + 1, false,
+                     Format("VARN %s only uses %d skills compared to the %d skills contained in "
+                            "the save file for this character.",
+                            kShortVersionText, kSkillCount, kSkillCount + 1)},
         DamagedChunk{"NegativeCount", 8, -1, false,
                      "The save file for this character holds -1 skills."},
         DamagedChunk{"ListVersion", 4, 2, false, "Found chunk 'GSKD' with invalid version 2."},

@@ -384,9 +384,10 @@ TEST_F(Configuration, AnUnreadableConfigurationStopsAndIsKept) {
 }
 
 TEST_F(Configuration, FilesFromOtherSystemsAreReadAsTheyAre) {
+  const std::string line = kConfigurationVersionLine;
   const std::string texts[] = {
-      "\xEF\xBB\xBF# DO NOT CHANGE: [Configuration file version 13]\nName = Marked\n",
-      "# DO NOT CHANGE: [Configuration file version 13]\r\nName = Marked\r\n",
+      "\xEF\xBB\xBF" + line + "Name = Marked\n",
+      line.substr(0, line.size() - 1) + "\r\nName = Marked\r\n",
   };
   for (const std::string& text : texts) {
     FinishConfiguration();

@@ -11,6 +11,7 @@
 
 #include "core/folders.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "core/version.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
@@ -101,7 +102,13 @@ TEST_F(Keymap, FirstStartWritesTheStandardKeymapAndReadsItBack) {
   FreeKeymap();
   BindDefaultKeys();
   EXPECT_EQ(BindingSet(), from_file);
-  EXPECT_EQ(KeyBindings().size(), 138u);
+  // One binding for each default key sequence of the command table.
+  size_t default_sequences = 0;
+  for (const KeymapCommand& row : KeymapCommandTable) {
+    std::istringstream keys(row.default_keys);
+    for (std::string sequence; keys >> sequence;) ++default_sequences;
+  }
+  EXPECT_EQ(KeyBindings().size(), default_sequences);
 
   InitKeymap();
   EXPECT_EQ(ReadFileText(KeymapPath()), written);
@@ -291,8 +298,8 @@ TEST_F(Keymap, ShortestBindingPrefersCheapKeys) {
   EXPECT_EQ(KeymapCommandDescription(13), std::string("Wipe face"));
   FreeKeymap();
   EXPECT_EQ(CommandKeyText(13), "(no key)");
-  EXPECT_EXIT((QuietFailure(), KeymapCommandDescription(119)), testing::ExitedWithCode(1),
-              Literal("Unknown command: 119."));
+  EXPECT_EXIT((QuietFailure(), KeymapCommandDescription(kKeymapCommandCount)),
+              testing::ExitedWithCode(1), Literal(Format("Unknown command: %d.", kKeymapCommandCount)));
 }
 
 TEST_F(Keymap, ReferenceFileListsEveryBinding) {

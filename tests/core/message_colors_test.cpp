@@ -301,9 +301,10 @@ TEST(MessageColorRules, SizeEstimateCountsTheCopiesOfRepeatedElements) {
 }
 
 TEST_F(MessageColors, FilesFromOtherSystemsAreReadAsTheyAre) {
+  const std::string line = kMessageColorsVersionLine;
   const std::string texts[] = {
-      "\xEF\xBB\xBF# DO NOT CHANGE: [Colored messages file version 3]\n:red\nMine.\n",
-      "# DO NOT CHANGE: [Colored messages file version 3]\r\n:red\r\nMine.\r\n",
+      "\xEF\xBB\xBF" + line + ":red\nMine.\n",
+      line.substr(0, line.size() - 1) + "\r\n:red\r\nMine.\r\n",
   };
   for (const std::string& text : texts) {
     WriteFileText(MsgPath(), text);

@@ -9,6 +9,14 @@
 #include <vector>
 
 #include "core/version.h"
+#include "data/content_counts.h"
+#include "data/item_table.h"
+#include "data/monster_table.h"
+#include "data/spell_table.h"
+#include "items/item_affixes.h"
+#include "records/hints.h"
+#include "state/pc_record.h"
+#include "world/rooms.h"
 #include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -62,6 +70,11 @@ TEST(CommandLine, VersionPrintsBannerAndBuildTime) {
   EXPECT_FALSE(fs::exists(home.data()));
 }
 
+// A line of the -D option.
+std::string Count(const char* what, int count) {
+  return "Number of " + std::string(what) + ": " + std::to_string(count);
+}
+
 struct InformationCase {
   const char* name;
   std::vector<std::string> arguments;
@@ -106,11 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Halvane is free to download, to play and to copy", "delete all your copies."}},
         InformationCase{"VersionAndCounts",
                         {"-v", "-D"},
-                        {"Halvane Version " VARN_VERSION, "Number of monsters: 480", "Number of base items: 896",
-                         "Number of item prefixes: 63", "Number of item suffixes: 43", "Number of spells: 47",
-                         "Number of talents: 100", "Number of specifically designed levels: 129",
-                         "Number of one-shot room events: 12", "Number of permanent room features: 30",
-                         "Number of hints: 69"}}),
+                        {"Halvane Version " VARN_VERSION, Count("monsters", kMonsterKindCount),
+                         Count("base items", kItemKindCount), Count("item prefixes", kPrefixCount),
+                         Count("item suffixes", kSuffixCount), Count("spells", kSpellCount),
+                         Count("talents", kTalentCount),
+                         Count("specifically designed levels", kDesignedLevelCount),
+                         Count("one-shot room events", kRoomEventCount),
+                         Count("permanent room features", kRoomFeatureCount),
+                         Count("hints", kHintCount)}}),
     InformationName);
 
 TEST(CommandLine, FoldersAreListedInTheirOrder) {

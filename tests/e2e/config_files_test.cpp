@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/configuration.h"
+#include "core/keymap.h"
 #include "core/version.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
@@ -35,8 +37,8 @@ TEST(ConfigFiles, FirstStartWritesDefaultsThatReadBackUnchanged) {
   EXPECT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
   const std::string cfg = ReadFileText(home.data() + "/varn.cfg");
   const std::string kbd = ReadFileText(home.data() + "/varn.kbd");
-  EXPECT_TRUE(cfg.starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
-  EXPECT_TRUE(kbd.starts_with("# DO NOT CHANGE: [Keymap file version 31]\n"));
+  EXPECT_TRUE(cfg.starts_with(kConfigurationVersionLine));
+  EXPECT_TRUE(kbd.starts_with(kKeymapVersionLine));
   EXPECT_NE(cfg.find("\nAuto_Save_Interval"), std::string::npos);
   EXPECT_NE(kbd.find("\nQIT:Q\n"), std::string::npos);
 
@@ -137,7 +139,7 @@ TEST(ConfigFiles, OutdatedConfigurationIsKeptAndReplaced) {
   }
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), kOutdatedConfiguration);
   EXPECT_TRUE(ReadFileText(home.data() + "/varn.cfg")
-                  .starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
+                  .starts_with(kConfigurationVersionLine));
 }
 
 TEST(ConfigFiles, OutdatedConfigurationNeverReplacesAnEarlierCopy) {
@@ -149,7 +151,7 @@ TEST(ConfigFiles, OutdatedConfigurationNeverReplacesAnEarlierCopy) {
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.0"), "earlier copy\n");
   EXPECT_EQ(ReadFileText(home.data() + "/varn.cfg.1"), kOutdatedConfiguration);
   EXPECT_TRUE(ReadFileText(home.data() + "/varn.cfg")
-                  .starts_with("# DO NOT CHANGE: [Configuration file version 13]\n"));
+                  .starts_with(kConfigurationVersionLine));
 }
 
 struct BrokenFile {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/configuration.h"
+#include "core/message_colors.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -15,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kVersionLine = "# DO NOT CHANGE: [Colored messages file version 3]\n";
 // Curses colours as the 8-colour terminal shows them; game colours 8..15
 // are the same colours in bold.
 constexpr int kTerminalRed = 1;
@@ -132,7 +133,7 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreSkipped) {
   TempHome home;
   fs::create_directories(home.data());
   WriteFileText(home.data() + "/varn.msg",
-                std::string(kVersionLine) +
+                std::string(kMessageColorsVersionLine) +
                     "# Rules of the message test\n"
                     ":Light red\n"  // line 3
                     ":light red\n"
@@ -182,7 +183,7 @@ TEST(Messages, AMessageBufferSizeBelowFiftyStopsTheStart) {
   TempHome home;
   fs::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg",
-                "# DO NOT CHANGE: [Configuration file version 13]\nMessage_Buffer_Size = 49\n");
+                std::string(kConfigurationVersionLine) + "Message_Buffer_Size = 49\n");
   Terminal term(home, Driver("more"));
   ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
   EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),

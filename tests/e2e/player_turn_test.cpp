@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -154,7 +155,7 @@ TEST(PlayerTurn, InformationCommandsTakeNoTime) {
   Terminal term(home, Driver({}));
   Start(term);
   term.SendText("V");
-  ASSERT_TRUE(term.WaitForTexts({"Current version", "Halvane (version 1.0.0, release 101)"}));
+  ASSERT_TRUE(term.WaitForTexts({"Current version", "Halvane (version " VARN_VERSION ", release 101)"}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Current version"));
   term.SendText("x");

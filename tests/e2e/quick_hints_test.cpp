@@ -10,8 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/fight_screens.h"
+#include "records/quick_hints.h"
 #include "state/command_ids.h"
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr const char* kQuestsLine = "'q' to see your quests";
 constexpr const char* kWelcomeHint = "Welcome to a new game of VARN (Halvane).";
 constexpr const char* kStairsHint = "You have found a stairway leading upwards.";
-constexpr size_t kQuickHintFileBytes = 480;
+// The version, then a counter for each command.
+constexpr size_t kQuickHintFileBytes = 4 + 4 * kQuickHintCommandCount;
 
 int32_t CounterAt(const std::string& bytes, int command) {
   const size_t at = 4 + 4 * static_cast<size_t>(command);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/loaded_game.h"
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 void SaveGorm(const TempHome& home) {
   std::filesystem::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg",
-                "# DO NOT CHANGE: [Configuration file version 13]\nQuitters_Allowed = true\n");
+                std::string(kConfigurationVersionLine) + "Quitters_Allowed = true\n");
   SaveNewTutorialCharacter(home, "Gorm");
 }
 

@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -188,6 +190,47 @@ TEST(SavedGameChooser, LoadsTheFilePicked) {
   term.SendText("A");
   ASSERT_TRUE(term.WaitForTexts({"@", "Gorm"}, {kTitle}));
   EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Gorm.bak", "Gorm.lck"}));
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// A game loaded from the chooser takes hardly more memory than a new one,
+// each measured at its first command: the chooser puts back only the words
+// its peeks wrote, and the load builds the start value of the game record
+// in place, where each copied five megabytes of a start record over it.
+// The sanitizer's quarantine of freed memory, which the reading of a save
+// fills, is off for both.
+TEST(SavedGameChooser, ALoadedGameTakesNoMoreMemoryThanANewOne) {
+  constexpr long long kLoadAllowanceKb = 3 * 1024;
+  TempHome home;
+  const char* inherited = std::getenv("ASAN_OPTIONS");
+  TerminalOptions options;
+  options.environment = {
+      {"ASAN_OPTIONS", std::string(inherited != nullptr ? inherited : "") + ":quarantine_size_mb=0"}};
+  long long new_kb = -1;
+  {
+    Terminal term(home, options);
+    ASSERT_TRUE(ReachMainMenu(term));
+    ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
+    new_kb = term.PeakResidentKb();
+    term.SendText("S");
+    ASSERT_TRUE(term.WaitForText("Really save the game? [y/N]"));
+    term.SendText("y");
+    ASSERT_TRUE(term.WaitForText("[Press SPACE to continue]"));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+    term.SendText("q");
+    ASSERT_EQ(term.WaitForExit(), ExitedWith(2));
+  }
+  Terminal term(home, options);
+  ASSERT_TRUE(OpenChooser(term));
+  ASSERT_TRUE(term.WaitForText("[A] - Gorm"));
+  term.SendText("a");
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the loaded game's first command"));
+  const long long loaded_kb = term.PeakResidentKb();
+  EXPECT_GT(new_kb, 0);
+  EXPECT_LT(loaded_kb, new_kb + kLoadAllowanceKb) << "a new game peaked at " << new_kb << " kB";
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));

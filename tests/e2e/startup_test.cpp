@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/message_colors.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
@@ -32,7 +33,7 @@ TEST(Startup, FirstRunSetsUpTheDataFolder) {
   }
   EXPECT_EQ(ReadFileText(data + "/varn.ver"), std::string("\x01\x00\x00\x00", 4));
   EXPECT_TRUE(ReadFileText(data + "/varn.msg")
-                  .starts_with("# DO NOT CHANGE: [Colored messages file version 3]\n"));
+                  .starts_with(kMessageColorsVersionLine));
   std::string log = ReadFileText(data + "/varn.log");
   EXPECT_TRUE(FindsMatch(log,
                          "^<[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}> INFO  : "

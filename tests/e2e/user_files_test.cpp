@@ -10,10 +10,10 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/message_colors.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -192,32 +192,23 @@ TEST_P(UserFiles, FileFromAnotherSystemIsReadAndKept) {
   }
 }
 
-// The most memory the running program has held so far, in kB.
-long long PeakResidentKb(const Terminal& term) {
-  std::ifstream status("/proc/" + std::to_string(term.pid()) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
-  }
-  return -1;
-}
-
 TEST(UserFileLimits, HugeMessageFileIsRefusedAtOnceWithItsSize) {
   TempHome home;
   long long ordinary_kb = -1;
   {
     Terminal term(home);
     ASSERT_TRUE(ReachMainMenu(term));
-    ordinary_kb = PeakResidentKb(term);
+    ordinary_kb = term.PeakResidentKb();
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
   }
   const std::string path = home.data() + "/varn.msg";
-  WriteFileText(path, "# DO NOT CHANGE: [Colored messages file version 3]\n");
+  WriteFileText(path, kMessageColorsVersionLine);
   fs::resize_file(path, 50 * 1024 * 1024);  // empty lines to the eye; no disk is used
   Terminal term(home);
   ASSERT_TRUE(term.WaitForPrintedText(kPressEnter));
   // Refused before it is read: the program stays small while it says so.
-  long long refusing_kb = PeakResidentKb(term);
+  long long refusing_kb = term.PeakResidentKb();
   ExpectExternalProblem(term, "The colored messages file 'varn.msg' in '" + home.data() +
                                   "' is 52428800 bytes long; VARN reads such files only up to "
                                   "1048576 bytes.");
@@ -248,7 +239,7 @@ TEST(UserFileLimits, ExpensiveRegularExpressionsShareOneBudget) {
   std::string heavy = "\\(";
   for (int i = 0; i < 30; ++i) heavy += "abcdefghijklmnopqrstuvwxyz";
   heavy += "\\)\\{255\\}";
-  std::string text = "# DO NOT CHANGE: [Colored messages file version 3]\n:regex\n";
+  std::string text = std::string(kMessageColorsVersionLine) + ":regex\n";
   for (int i = 0; i < 20; ++i) text += heavy + std::to_string(i) + "\n";
   WriteFileText(home.data() + "/varn.msg", text);
   Terminal term(home);
@@ -268,7 +259,7 @@ TEST(UserFileLimits, BadMessageLinesAreListedInOneWindow) {
   RunOnce(home);
   // A file full of junk: one bad line after another, with bytes a terminal
   // would take for commands.
-  std::string text = "# DO NOT CHANGE: [Colored messages file version 3]\n";
+  std::string text = kMessageColorsVersionLine;
   uint32_t noise = 12345;
   for (int line = 0; line < 300; ++line) {
     text += ':';
@@ -308,7 +299,7 @@ TEST(UserFileLimits, DefaultMessageFileIsNeverLeftCutOnAFullDisk) {
     EXPECT_FALSE(name.starts_with("varn.msg.")) << name << " left behind";
   }
   EXPECT_EQ(RunOnce(home), ExitedWith(2));
-  EXPECT_TRUE(ReadFileText(path).starts_with("# DO NOT CHANGE: [Colored messages file version 3]\n"));
+  EXPECT_TRUE(ReadFileText(path).starts_with(kMessageColorsVersionLine));
 }
 
 // ---- The command line and the folders ----------------------------------------

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "data/item_kinds.h"
+#include "data/item_table.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_colors.h"
@@ -234,9 +236,9 @@ TEST_F(ItemStateDeathTest, UnknownFiltersGlyphsAndSquaresStopTheGame) {
   EXPECT_EXIT((QuietFailure(), ItemColor(3, 3)), testing::ExitedWithCode(1),
               LiteralPattern("No item at (3, 3) in 'ItemColor'."));
   Item illegal;
-  illegal.id = 896;
+  illegal.id = kItemKindCount;
   EXPECT_EXIT((QuietFailure(), IdentifyItem(&illegal)), testing::ExitedWithCode(1),
-              LiteralPattern("Trying to identify an illegal item (896)"));
+              LiteralPattern(Format("Trying to identify an illegal item (%d)", kItemKindCount)));
 }
 
 }  // namespace

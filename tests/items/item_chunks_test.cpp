@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "core/byte_stream.h"
+#include "core/text.h"
 #include "core/version.h"
 #include "data/item_kinds.h"
+#include "data/item_table.h"
+#include "data/monster_table.h"
+#include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
@@ -155,17 +159,20 @@ TEST_F(ItemTest, AnItemTheGameCouldNotHaveWrittenIsRefused) {
   struct Refusal {
     const char* label;
     std::function<void(std::string&)> spoil;
-    const char* error;
+    std::string error;
   };
   const Refusal refusals[] = {
       {"version 6", [](std::string& b) { PutWord(b, 4, 6); }, "Found chunk 'ITEM' with invalid version 6."},
       {"version 0", [](std::string& b) { PutWord(b, 4, 0); }, "Found chunk 'ITEM' with invalid version 0."},
       {"another tag", [](std::string& b) { b[0] = 'X'; }, "Expected chunk 'ITEM' not found."},
-      {"kind 896", [](std::string& b) { PutWord(b, kIdAt, 896); }, "The file holds an item of unknown kind 896."},
+      {"kind past the last", [](std::string& b) { PutWord(b, kIdAt, kItemKindCount); },
+       Format("The file holds an item of unknown kind %d.", kItemKindCount)},
       {"kind -1", [](std::string& b) { PutWord(b, kIdAt, -1); }, "The file holds an item of unknown kind -1."},
-      {"prefix 63", [](std::string& b) { PutWord(b, kPrefixAt, 63); }, "The file holds an unknown prefix 63."},
+      {"prefix past the last", [](std::string& b) { PutWord(b, kPrefixAt, kPrefixCount); },
+       Format("The file holds an unknown prefix %d.", kPrefixCount)},
       {"prefix -2", [](std::string& b) { PutWord(b, kPrefixAt, -2); }, "The file holds an unknown prefix -2."},
-      {"suffix 43", [](std::string& b) { PutWord(b, kSuffixAt, 43); }, "The file holds an unknown suffix 43."},
+      {"suffix past the last", [](std::string& b) { PutWord(b, kSuffixAt, kSuffixCount); },
+       Format("The file holds an unknown suffix %d.", kSuffixCount)},
       {"no melee dice", [](std::string& b) { PutWord(b, kMeleeDiceAt, 0); },
        "The file holds damage dice without a count."},
       {"no missile dice", [](std::string& b) { PutWord(b, kMissileDiceAt, -3); },
@@ -179,9 +186,9 @@ TEST_F(ItemTest, AnItemTheGameCouldNotHaveWrittenIsRefused) {
       {"corpse of no monster",
        [](std::string& b) {
          PutWord(b, kIdAt, kCorpse);
-         PutWord(b, kSpecialAt, 480);
+         PutWord(b, kSpecialAt, kMonsterKindCount);
        },
-       "The file holds an unknown monster kind 480."},
+       Format("The file holds an unknown monster kind %d.", kMonsterKindCount)},
       {"book of no spell",
        [](std::string& b) {
          PutWord(b, kIdAt, kSpellbook);
@@ -299,14 +306,15 @@ TEST_F(ItemTest, TheGlobalItemStateRoundTripsIn17940Bytes) {
 }
 
 TEST_F(ItemTest, AGameOfFewerKindsLeavesTheNewOnesUnknownInTheirOwnLook) {
-  SetItemTypeKnown(893, true);
-  SetAppearanceOfType(893, 12);
-  MemorySource source(GlobalChunk(890));
+  constexpr int kOlderKinds = kItemKindCount - 6;
+  SetItemTypeKnown(kItemKindCount - 3, true);
+  SetAppearanceOfType(kItemKindCount - 3, 12);
+  MemorySource source(GlobalChunk(kOlderKinds));
   ASSERT_TRUE(LoadGlobalItemChunk(source));
   EXPECT_EQ(GetItemUidCounter(), 77);
   EXPECT_TRUE(IsItemTypeKnown(1));
   EXPECT_EQ(FrequencyOfType(10), 110);
-  for (int kind = 890; kind < kItemKindCount; ++kind) {
+  for (int kind = kOlderKinds; kind < kItemKindCount; ++kind) {
     EXPECT_FALSE(IsItemTypeKnown(kind));
     EXPECT_FALSE(WasItemTypeIdentified(kind));
     EXPECT_EQ(ItemTypeCreationCount(kind), 0);
@@ -321,19 +329,21 @@ TEST_F(ItemTest, GlobalItemStateTheGameCouldNotHaveWrittenChangesNothing) {
     std::string error;
   };
   const Refusal refusals[] = {
-      {"more kinds", GlobalChunk(897),
-       std::string("VARN ") + VARN_VERSION + " provides only 896 of the 897 requested items."},
+      {"more kinds", GlobalChunk(kItemKindCount + 1),
+       Format("VARN %s provides only %d of the %d requested items.", kShortVersionText,
+              kItemKindCount, kItemKindCount + 1)},
       {"negative kinds", "GITD" + Word(1) + Word(0) + Word(-4), "The file holds knowledge of -4 item kinds."},
-      {"negative weight", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 7) f[2] = -1; }),
+      {"negative weight", GlobalChunk(kItemKindCount, [](int kind, int32_t* f) { if (kind == 7) f[2] = -1; }),
        "The item kind 7 has a negative weight or count."},
-      {"huge weight", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 5) f[2] = INT32_MAX; }),
+      {"huge weight", GlobalChunk(kItemKindCount, [](int kind, int32_t* f) { if (kind == 5) f[2] = INT32_MAX; }),
        "The item kind 5 has a weight of 2147483647; at most 50000 is possible."},
-      {"negative count", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 9) f[3] = -2; }),
+      {"negative count", GlobalChunk(kItemKindCount, [](int kind, int32_t* f) { if (kind == 9) f[3] = -2; }),
        "The item kind 9 has a negative weight or count."},
-      {"appearance 896", GlobalChunk(896, [](int kind, int32_t* f) { if (kind == 3) f[4] = 896; }),
-       "The item kind 3 wears an unknown appearance 896."},
+      {"appearance past the last",
+       GlobalChunk(kItemKindCount, [](int kind, int32_t* f) { if (kind == 3) f[4] = kItemKindCount; }),
+       Format("The item kind 3 wears an unknown appearance %d.", kItemKindCount)},
       {"version 2", "GITD" + Word(2), "Found chunk 'GITD' with invalid version 2."},
-      {"short", GlobalChunk(896).substr(0, 1000), "The file ends inside the item knowledge."},
+      {"short", GlobalChunk(kItemKindCount).substr(0, 1000), "The file ends inside the item knowledge."},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.label);

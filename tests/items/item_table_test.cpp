@@ -14,6 +14,7 @@
 #include "core/folders.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/item_table.h"
 #include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/items/headless_command_fixture.h"
@@ -857,8 +858,8 @@ TEST_F(ItemKinds, TheDistributionListsEveryCategory) {
   const std::vector<std::string> lines = ItemDistributionLines();
   ASSERT_EQ(lines.size(), static_cast<size_t>(kItemCategoryCount + 2));
   EXPECT_EQ(lines[0], "Item Distribution:");
-  EXPECT_EQ(lines[22], Format("Valuables: %d%% (50000 of %d, 1 of 896)", 5000000 / TotalItemFrequency(),
-                              TotalItemFrequency()));
+  EXPECT_EQ(lines[22], Format("Valuables: %d%% (50000 of %d, 1 of %d)", 5000000 / TotalItemFrequency(),
+                              TotalItemFrequency(), kItemKindCount));
   EXPECT_EQ(lines.back().rfind("Artifacts: ", 0), 0u);
 }
 

@@ -10,6 +10,7 @@
 #include "character/alignment.h"
 #include "core/random.h"
 #include "data/item_kinds.h"
+#include "data/monster_table.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "monsters/monster_kind_predicates.h"
@@ -104,7 +105,7 @@ TEST_F(WishTest, ShortSpellbookWishesReadNothingMissing) {
 
 TEST_F(WishTest, AUniqueMonsterSpendsTheWish) {
   int unique = -1;
-  for (int type = 0; type < 480 && unique < 0; ++type) {
+  for (int type = 0; type < kMonsterKindCount && unique < 0; ++type) {
     if (IsUniqueMonsterType(type)) unique = type;
   }
   ASSERT_GE(unique, 0);

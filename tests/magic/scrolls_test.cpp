@@ -14,6 +14,7 @@
 #include "character/skills.h"
 #include "character/status.h"
 #include "data/item_kinds.h"
+#include "data/item_table.h"
 #include "data/monster_kinds.h"
 #include "magic/potion_kinds.h"
 #include "state/level_change_words.h"
@@ -210,7 +211,7 @@ TEST_F(ScrollsTest, ItemDestructionNeedsFourItemsAndSparesArtifacts) {
   EXPECT_EQ(BackpackEntryCount(), 3);
 
   int artifact = -1;
-  for (int kind = 0; kind < 896 && artifact < 0; ++kind) {
+  for (int kind = 0; kind < kItemKindCount && artifact < 0; ++kind) {
     if (IsArtifactType(kind) && CategoryOfType(kind) != 18) artifact = kind;
   }
   ASSERT_GE(artifact, 0);

@@ -11,6 +11,7 @@
 #include "core/manual.h"
 #include "core/message_line.h"
 #include "core/text.h"
+#include "core/version.h"
 #include "records/game_log.h"
 #include "tests/magic/spell_fixture.h"
 #include "tests/support/text_checks.h"
@@ -167,8 +168,9 @@ TEST_F(SpellsTest, TheChunkKeepsEveryFieldAndFillsWhatAShorterFileLacks) {
   EXPECT_EQ(SpellKnowledge(kSpellHeal), 321);
 
   std::string error;
-  EXPECT_FALSE(Load(WithCount(chunk, 48), &error));
-  EXPECT_EQ(error, "VARN V1.0.0 provides only 47 of the requested 48 spells.");
+  EXPECT_FALSE(Load(WithCount(chunk, kSpellCount + 1), &error));
+  EXPECT_EQ(error, Format("VARN %s provides only %d of the requested %d spells.", kShortVersionText,
+                          kSpellCount, kSpellCount + 1));
   EXPECT_FALSE(Load(WithCount(chunk, -1), &error));
   EXPECT_FALSE(Load(chunk.substr(0, chunk.size() - 1), &error));
 }

@@ -10,7 +10,10 @@
 #include <ostream>
 #include <string>
 
+#include "core/text.h"
+#include "core/version.h"
 #include "data/monster_kinds.h"
+#include "data/monster_table.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster_definition.h"
@@ -126,7 +129,7 @@ struct BadRecordCase {
   const char* name;
   std::function<void(Monster&)> spoil;
   bool on_map;
-  const char* error;
+  std::string error;
 };
 
 void PrintTo(const BadRecordCase& c, std::ostream* out) { *out << c.name; }
@@ -147,12 +150,14 @@ TEST_P(BadMonsterRecord, IsRefusedWithTheFieldNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadMonsterRecord,
-    testing::Values(BadRecordCase{"Type", [](Monster& m) { m.type = 480; }, true,
-                                  "The chunk 'MSTR' holds the monster type 480."},
+    testing::Values(BadRecordCase{"Type", [](Monster& m) { m.type = kMonsterKindCount; }, true,
+                                  Format("The chunk 'MSTR' holds the monster type %d.",
+                                         kMonsterKindCount)},
                     BadRecordCase{"Ghost", [](Monster& m) { m.ghost_index = 0; }, true,
                                   "The chunk 'MSTR' holds the ghost index 0."},
-                    BadRecordCase{"Boss", [](Monster& m) { m.boss_index = 147; }, true,
-                                  "The chunk 'MSTR' holds the boss index 147."},
+                    BadRecordCase{"Boss", [](Monster& m) { m.boss_index = kBossCount; }, true,
+                                  Format("The chunk 'MSTR' holds the boss index %d.",
+                                         kBossCount)},
                     BadRecordCase{"Inventory", [](Monster& m) { m.InventoryHook = 2 * 80 * 20; },
                                   true, "The chunk 'MSTR' holds the inventory slot 3200."},
                     BadRecordCase{"BaseKind", [](Monster& m) { m.base_kind = -14; }, true,
@@ -268,15 +273,16 @@ std::string GlobalChunk(int32_t kinds, int32_t cursor = 5, int16_t companions = 
 }
 
 TEST_F(MonsterChunksTest, AnOlderKindCountClearsTheKindsItLacks) {
-  SetMonsterTypeKillCount(475, 9);
-  SetMonsterTypeDeathCount(479, 4);
-  MemorySource source(GlobalChunk(470));
+  constexpr int kOlderKinds = kMonsterKindCount - 10;
+  SetMonsterTypeKillCount(kOlderKinds + 5, 9);
+  SetMonsterTypeDeathCount(kMonsterKindCount - 1, 4);
+  MemorySource source(GlobalChunk(kOlderKinds));
   std::string error;
   ASSERT_TRUE(LoadGlobalMonstersChunk(source, &error)) << error;
-  EXPECT_EQ(GetMonsterTypeKillCount(469), 470);
-  EXPECT_EQ(GetMonsterTypeDeathCount(469), 938);
-  EXPECT_EQ(GetMonsterTypeKillCount(475), 0);
-  EXPECT_EQ(GetMonsterTypeDeathCount(479), 0);
+  EXPECT_EQ(GetMonsterTypeKillCount(kOlderKinds - 1), kOlderKinds);
+  EXPECT_EQ(GetMonsterTypeDeathCount(kOlderKinds - 1), 2 * (kOlderKinds - 1));
+  EXPECT_EQ(GetMonsterTypeKillCount(kOlderKinds + 5), 0);
+  EXPECT_EQ(GetMonsterTypeDeathCount(kMonsterKindCount - 1), 0);
   EXPECT_EQ(GetMonsterSerialCounter(), 777);
   EXPECT_EQ(GetMonsterGroupCounter(), 1005);
   EXPECT_EQ(GetMonsterNameCursor(), 5);
@@ -316,7 +322,7 @@ TEST_F(MonsterChunksTest, WaitingFollowersArePackedIntoTheFirstSlots) {
 struct BadGlobalCase {
   const char* name;
   std::string bytes;
-  const char* error;
+  std::string error;
 };
 
 void PrintTo(const BadGlobalCase& c, std::ostream* out) { *out << c.name; }
@@ -341,21 +347,22 @@ std::string TravellerCount(int16_t count) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, BadGlobalChunk,
     testing::Values(
-        BadGlobalCase{"TooManyKinds", GlobalChunk(481),
-                      "VARN V1.0.0 provides only 480 of 481 requested monsters."},
+        BadGlobalCase{"TooManyKinds", GlobalChunk(kMonsterKindCount + 1),
+                      Format("VARN %s provides only %d of %d requested monsters.",
+                             kShortVersionText, kMonsterKindCount, kMonsterKindCount + 1)},
         BadGlobalCase{"NegativeKinds", GlobalChunk(-1), "The chunk 'GMST' holds -1 monster kinds."},
-        BadGlobalCase{"NegativeKills", GlobalChunk(480, 5, 0, -30),
+        BadGlobalCase{"NegativeKills", GlobalChunk(kMonsterKindCount, 5, 0, -30),
                       "The chunk 'GMST' holds the count -30 for monster kind 0."},
-        BadGlobalCase{"NameCursor", GlobalChunk(480, 69),
+        BadGlobalCase{"NameCursor", GlobalChunk(kMonsterKindCount, 69),
                       "The chunk 'GMST' holds the name cursor 69."},
-        BadGlobalCase{"Companions", GlobalChunk(480, 5, 9), "The chunk 'GMST' holds 9 companions."},
-        BadGlobalCase{"NegativeCompanions", GlobalChunk(480, 5, -1),
+        BadGlobalCase{"Companions", GlobalChunk(kMonsterKindCount, 5, 9), "The chunk 'GMST' holds 9 companions."},
+        BadGlobalCase{"NegativeCompanions", GlobalChunk(kMonsterKindCount, 5, -1),
                       "The chunk 'GMST' holds -1 companions."},
-        BadGlobalCase{"Travellers", GlobalChunk(480, 5, 0, 1, TravellerCount(101)),
+        BadGlobalCase{"Travellers", GlobalChunk(kMonsterKindCount, 5, 0, 1, TravellerCount(101)),
                       "VARN does not support 101 travelers."},
-        BadGlobalCase{"NegativeTravellers", GlobalChunk(480, 5, 0, 1, TravellerCount(-2)),
+        BadGlobalCase{"NegativeTravellers", GlobalChunk(kMonsterKindCount, 5, 0, 1, TravellerCount(-2)),
                       "The chunk 'GMST' holds -2 travellers."},
-        BadGlobalCase{"ShortChunk", GlobalChunk(480).substr(0, 900),
+        BadGlobalCase{"ShortChunk", GlobalChunk(kMonsterKindCount).substr(0, 900),
                       "The chunk 'GMST' ends too early."}),
     [](const testing::TestParamInfo<BadGlobalCase>& param_info) { return param_info.param.name; });
 
@@ -406,10 +413,13 @@ TEST_F(MonsterChunksTest, TheBossesComeBackAsTheyWereSaved) {
 TEST_F(MonsterChunksTest, ABossCountOutsideTheTableIsRefused) {
   struct Case {
     int16_t count;
-    const char* error;
+    std::string error;
   };
-  for (Case c : {Case{148, "VARN V1.0.0 provides only 147 of 148 requested monsters."},
-                 Case{-1, "The chunk 'GBSS' holds -1 bosses."}}) {
+  const Case cases[] = {
+      {kBossCount + 1, Format("VARN %s provides only %d of %d requested monsters.",
+                              kShortVersionText, kBossCount, kBossCount + 1)},
+      {-1, "The chunk 'GBSS' holds -1 bosses."}};
+  for (const Case& c : cases) {
     MemorySource source(BossChunk(c.count, 0));
     std::string error;
     EXPECT_FALSE(LoadBossChunk(source, &error));

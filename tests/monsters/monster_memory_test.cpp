@@ -14,6 +14,7 @@
 #include "core/byte_stream.h"
 #include "core/text.h"
 #include "core/terminal.h"
+#include "core/version.h"
 #include "data/breath_table.h"
 #include "data/monster_kinds.h"
 #include "data/named_being_table.h"
@@ -411,6 +412,12 @@ TEST_F(MemoryTest, ASectionWithoutObservationsPrintsNothing) {
 constexpr size_t kHeaderBytes = 8;
 constexpr size_t kRecordBytes = 114;
 
+std::string Le32(int32_t value) {
+  StringSink sink;
+  WriteLittleEndian(sink, value);
+  return sink.bytes();
+}
+
 std::string SavedMemory() {
   StringSink sink;
   EXPECT_TRUE(SaveAllMonsterMemoryChunk(sink));
@@ -419,7 +426,7 @@ std::string SavedMemory() {
 
 // Every field of every kind gets a value of its own.
 void FillEveryField() {
-  for (int kind = 0; kind < kRememberedMonsterKinds; ++kind) {
+  for (int kind = 0; kind < kMonsterKindCount; ++kind) {
     MonsterMemory& m = MonsterMemoryTable[kind];
     const int v = kind + 1;
     m = {1,          v % 3,      v * 7,     uint16_t(v), uint16_t(v + 1), v + 2,  v + 3,
@@ -434,14 +441,15 @@ void FillEveryField() {
 TEST(MonsterMemoryChunk, EveryFieldOfEveryKindIsKept) {
   FillEveryField();
   const std::string saved = SavedMemory();
-  ASSERT_EQ(saved.size(), kHeaderBytes + 4 + kRememberedMonsterKinds * (kHeaderBytes + kRecordBytes));
+  ASSERT_EQ(saved.size(), kHeaderBytes + 4 + kMonsterKindCount * (kHeaderBytes + kRecordBytes));
   EXPECT_EQ(saved.substr(kHeaderBytes + 4, 4), "MSMY");
   InitMonsterMemory();
   StringSource source(saved);
   std::string error;
   ASSERT_TRUE(LoadAllMonsterMemoryChunk(source, &error)) << error;
   EXPECT_EQ(SavedMemory(), saved);
-  EXPECT_EQ(MonsterMemoryTable[479].experienceSum, int64_t{480} << 33);
+  EXPECT_EQ(MonsterMemoryTable[kMonsterKindCount - 1].experienceSum,
+            int64_t{kMonsterKindCount} << 33);
   EXPECT_EQ(MonsterMemoryTable[12].hpMinimum, -13);
 }
 
@@ -453,27 +461,30 @@ TEST(MonsterMemoryChunk, FewerKindsLoadAndMoreAreRefused) {
     return SavedMemory();
   }();
 
-  // 400 kinds: the other 80 are unknown.
-  std::string fewer = saved.substr(0, kHeaderBytes + 4 + 400 * (kHeaderBytes + kRecordBytes));
-  fewer.replace(kHeaderBytes, 4, std::string("\x90\x01\x00\x00", 4));
+  // An older build's file with 80 kinds fewer: those are unknown.
+  constexpr int kOlderKinds = kMonsterKindCount - 80;
+  const size_t older_end = kHeaderBytes + 4 + kOlderKinds * (kHeaderBytes + kRecordBytes);
+  std::string fewer = saved.substr(0, older_end);
+  fewer.replace(kHeaderBytes, 4, Le32(kOlderKinds));
   FillEveryField();
   StringSource source(fewer);
   std::string error;
   ASSERT_TRUE(LoadAllMonsterMemoryChunk(source, &error)) << error;
-  EXPECT_TRUE(IsMonsterKindKnown(399));
-  EXPECT_FALSE(IsMonsterKindKnown(400));
-  EXPECT_EQ(SavedMemory().substr(kHeaderBytes + 4 + 400 * (kHeaderBytes + kRecordBytes)),
-            empty_fill.substr(kHeaderBytes + 4 + 400 * (kHeaderBytes + kRecordBytes)));
+  EXPECT_TRUE(IsMonsterKindKnown(kOlderKinds - 1));
+  EXPECT_FALSE(IsMonsterKindKnown(kOlderKinds));
+  EXPECT_EQ(SavedMemory().substr(older_end), empty_fill.substr(older_end));
 
-  // 481 kinds: refused, and the memory in play is kept.
+  // A newer build's file with one kind more: refused, and the memory in
+  // play is kept.
   FillEveryField();
   std::string more = saved;
-  more.replace(kHeaderBytes, 4, std::string("\xe1\x01\x00\x00", 4));
+  more.replace(kHeaderBytes, 4, Le32(kMonsterKindCount + 1));
   StringSource refused(more);
   MonsterMemoryTable[3].known = 0;
   const std::string before = SavedMemory();
   EXPECT_FALSE(LoadAllMonsterMemoryChunk(refused, &error));
-  EXPECT_EQ(error, "VARN V1.0.0 provides only 480 of 481 requested monsters.");
+  EXPECT_EQ(error, Format("VARN %s provides only %d of %d requested monsters.", kShortVersionText,
+                          kMonsterKindCount, kMonsterKindCount + 1));
   EXPECT_EQ(SavedMemory(), before);
 
   // Another version of either chunk is refused the same way.

@@ -9,6 +9,9 @@
 
 #include "core/folders.h"
 #include "core/random.h"
+#include "core/text.h"
+#include "data/item_table.h"
+#include "data/monster_table.h"
 #include "monsters/monster_definition.h"
 #include "tests/support/death_test.h"
 #include "tests/support/patterns.h"
@@ -389,7 +392,7 @@ TEST(MonsterTable, BreathersAndShootersCarryWhatTheirAttacksRead) {
     }
     if (kind.abilities & kMonsterAbilityMissiles) {
       EXPECT_NE(kind.flags & kMonsterFlagsRange, 0u);
-      EXPECT_TRUE(kind.ability_value > 0 && kind.ability_value < 896) << "a missile item kind";
+      EXPECT_TRUE(kind.ability_value > 0 && kind.ability_value < kItemKindCount) << "a missile item kind";
     }
     // Touches and songs roll against their power; thieves, summoners and
     // breeders against their value.
@@ -599,8 +602,8 @@ class MonsterDefinitionDeathTest : public testing::Test {
 using test::QuietFailure;
 
 TEST_F(MonsterDefinitionDeathTest, LookUpOutsideTheTableIsFatal) {
-  EXPECT_EXIT((QuietFailure(), GetMonsterTypeName(480)), testing::ExitedWithCode(1),
-              "Illegal monster type \\(480\\) \\[GMTN\\]\\.");
+  EXPECT_EXIT((QuietFailure(), GetMonsterTypeName(kMonsterKindCount)), testing::ExitedWithCode(1),
+              test::LiteralPattern(Format("Illegal monster type (%d) [GMTN].", kMonsterKindCount)));
   EXPECT_EXIT((QuietFailure(), GetMonsterTypePlural(-1)), testing::ExitedWithCode(1),
               "Illegal monster type \\(-1\\) \\[GMTP\\]\\.");
 }

@@ -12,10 +12,12 @@
 #include "core/folders.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "records/hints.h"
 #include "state/command_ids.h"
 #include "state/game_modes.h"
 #include "tests/records/quick_hint_fixture.h"
+#include "tests/support/text_checks.h"
 #include "world/walk_tracking.h"
 
 namespace varn::test {
@@ -28,14 +30,14 @@ class QuickHints : public QuickHintTest {
  protected:
   static std::string QuickHintFile() { return GetPathSlot(DataFolder) + "/varn.qhd"; }
 
-  // The file's bytes: version 7, then the counters, with `used` at `command`.
-  static std::string FileBytes(int32_t version, int command, int32_t used, size_t cut = 0) {
+  // The file's bytes: the version, then `counters` counters, with `used`
+  // at `command`.
+  static std::string FileBytes(int32_t version, int command, int32_t used,
+                               int counters = kQuickHintCommandCount) {
     StringSink sink;
     WriteLittleEndian32(sink, version);
-    for (int c = 0; c < kQuickHintCommandCount; ++c) WriteLittleEndian32(sink, c == command ? used : 0);
-    std::string bytes = sink.bytes();
-    bytes.resize(bytes.size() - cut);
-    return bytes;
+    for (int c = 0; c < counters; ++c) WriteLittleEndian32(sink, c == command ? used : 0);
+    return sink.bytes();
   }
 
   static std::string MapRowText(int row) { return HeadlessScreenRow(MapTopRow() + row); }
@@ -175,7 +177,7 @@ TEST_F(QuickHints, AnUnusableFileLeavesTheCountersAtZero) {
   };
   const Case cases[] = {
       {"another version", FileBytes(6, kReadCommand, 5)},
-      {"cut short", FileBytes(7, kReadCommand, 5, 4)},
+      {"cut inside a counter", FileBytes(7, kReadCommand, 5).substr(0, 4 + 4 * kReadCommand + 6)},
       {"no version", "\x07"},
       {"empty", ""},
   };
@@ -185,6 +187,35 @@ TEST_F(QuickHints, AnUnusableFileLeavesTheCountersAtZero) {
     ReadQuickHintFile();
     EXPECT_EQ(QuickHintCountTable[kReadCommand], 0) << c.what;
   }
+}
+
+// A build with fewer commands wrote fewer counters; one with more is newer
+// than this one, and its file is left for it.
+TEST_F(QuickHints, AnOlderFileIsReadAndANewerOneRefusedAndKept) {
+  const int last = kQuickHintCommandCount - 1;
+  QuickHintCountTable[last] = 3;
+  WriteFileText(QuickHintFile(), FileBytes(7, kReadCommand, 5, last));
+  ReadQuickHintFile();
+  EXPECT_EQ(QuickHintCountTable[kReadCommand], 5);
+  EXPECT_EQ(QuickHintCountTable[last], 0) << "a command the older build lacked";
+  CountQuickHintUse(last);
+  WriteQuickHintFile();
+  std::string written = FileBytes(7, kReadCommand, 5);
+  written.replace(4 + 4 * last, 1, "\x01");
+  EXPECT_EQ(ReadFileText(QuickHintFile()), written) << "written back with every command";
+
+  const std::string newer = FileBytes(7, kReadCommand, 5, kQuickHintCommandCount + 1);
+  WriteFileText(QuickHintFile(), newer);
+  testing::internal::CaptureStderr();
+  ReadQuickHintFile();
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(QuickHintCountTable[kReadCommand], 0);
+  EXPECT_TRUE(Contains(logged, Format("holds %d counters, more than the %d commands",
+                                      kQuickHintCommandCount + 1, kQuickHintCommandCount)))
+      << logged;
+  CountQuickHintUse(kEatCommand);
+  WriteQuickHintFile();
+  EXPECT_EQ(ReadFileText(QuickHintFile()), newer);
 }
 
 TEST_F(QuickHints, AFailedWriteKeepsTheOldFile) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -332,6 +333,8 @@ TEST_F(GameStateChunkTest, AResetRecordIsANewRecord) {
   ASSERT_TRUE(LoadGameExtensionChunk(source, read_ahead));
 
   ResetGameState();
+  EXPECT_EQ(std::memcmp(&Game, &NewGameState(), sizeof(GameState)), 0)
+      << "the start value, byte for byte";
   const std::string reset = SavedChunks();
   const auto fresh = std::make_unique<GameState>();
   Game = *fresh;

@@ -12,6 +12,9 @@
 #include "character/weapon_skills.h"
 #include "core/byte_stream.h"
 #include "core/random.h"
+#include "core/text.h"
+#include "core/version.h"
+#include "data/spell_table.h"
 #include "magic/spells.h"
 #include "monsters/monster_memory.h"
 #include "records/hints.h"
@@ -28,40 +31,55 @@ struct OwnerChunk {
   void (*reset)();
   std::function<void()> change;  // a value the reset does not give
   std::string too_many;          // a count one above the game's, as stored
-  const char* refusal;
+  std::string refusal;
 };
 
-std::string Le32(int32_t value) {
+template <typename T>
+std::string LittleEndian(T value) {
   StringSink sink;
   WriteLittleEndian(sink, value);
   return sink.bytes();
 }
+std::string Le32(int32_t value) { return LittleEndian(value); }
+std::string Le16(int16_t value) { return LittleEndian(value); }
+
+// The refusal of a file that holds one entry more than the game's `count`:
+// the version text, the game's count and the file's.
+std::string Refusal(const char* format, int count) {
+  return Format(format, kShortVersionText, count, count + 1);
+}
 
 const OwnerChunk kChunks[] = {
     {"GSPD", SaveSpellChunk, LoadSpellChunk, InitializeSpellSystem, [] { IdentifySpellbook(3); },
-     Le32(48), "VARN V1.0.0 provides only 47 of the requested 48 spells."},
+     Le32(kSpellCount + 1),
+     Refusal("VARN %s provides only %d of the requested %d spells.", kSpellCount)},
     {"GMTP", SaveMentalPowerMarks, LoadMentalPowerMarks, InitMentalPowerMarks,
-     [] { MentalPowerQuickMarks[2] = 5; }, Le32(15),
-     "VARN V1.0.0 only uses 14 mental powers compared to the 15 mental powers contained in the "
-     "save file for this character."},
+     [] { MentalPowerQuickMarks[2] = 5; }, Le32(kMentalPowerCount + 1),
+     Refusal("VARN %s only uses %d mental powers compared to the %d mental powers contained in "
+             "the save file for this character.",
+             kMentalPowerCount)},
     {"GCHD", SaveChaosChunk, LoadChaosChunk, InitChaosPowers,
-     [] { CorruptionThresholdTable[4] = 4500000; }, Le32(38),
-     "VARN V1.0.0 provides only 37 of the 38 requested chaos powers."},
+     [] { CorruptionThresholdTable[4] = 4500000; }, Le32(kCorruptionCount + 1),
+     Refusal("VARN %s provides only %d of the %d requested chaos powers.", kCorruptionCount)},
     {"GWPS", SaveWeaponSkillsChunk, LoadWeaponSkillsChunk, InitWeaponSkills,
-     [] { WeaponSkillTable[4] = {3, 7, {0, 15, 25, 40}}; }, Le32(20),
-     "VARN V1.0.0 only uses 19 weapon skills compared to the 20 weapon skills contained in the "
-     "save file for this character."},
+     [] { WeaponSkillTable[4] = {3, 7, {0, 15, 25, 40}}; }, Le32(kWeaponSkillCount + 1),
+     Refusal("VARN %s only uses %d weapon skills compared to the %d weapon skills contained in "
+             "the save file for this character.",
+             kWeaponSkillCount)},
     {"GMAS", SaveMagicStatues, LoadMagicStatues, InitializeMagicStatues,
-     [] { StatueAvailabilityTable[10] = 0; }, std::string("\x0e\x01", 2),
-     "VARN V1.0.0 provides only 269 of 270 requested magical statues."},
+     [] { StatueAvailabilityTable[10] = 0; }, Le16(kMagicStatueKinds + 1),
+     Refusal("VARN %s provides only %d of %d requested magical statues.", kMagicStatueKinds)},
     {"AMMY", SaveAllMonsterMemoryChunk, LoadAllMonsterMemoryChunk, InitMonsterMemory,
      [] {
        MonsterMemoryTable[7].known = 1;
        MonsterMemoryTable[7].experienceSum = 1234567890123;
      },
-     Le32(481), "VARN V1.0.0 provides only 480 of 481 requested monsters."},
+     Le32(kMonsterKindCount + 1),
+     Refusal("VARN %s provides only %d of %d requested monsters.", kMonsterKindCount)},
     {"GRLG", SaveGrlgChunk, LoadGrlgChunk, InitializeReligion,
-     [] { DivineInterventionCounts[3] = 2; }, Le32(21), "Found 21 prayer counters; there are 20."},
+     [] { DivineInterventionCounts[3] = 2; }, Le32(kDivineInterventionKinds + 1),
+     Format("Found %d prayer counters; there are %d.", kDivineInterventionKinds + 1,
+            kDivineInterventionKinds)},
     {"GHNT", SaveHintsChunk, LoadHintsChunk, InitHints,
      [] {
        HintTable.texts[5] = "Look before you leap.";
@@ -69,9 +87,10 @@ const OwnerChunk kChunks[] = {
        HintTable.history[0] = 5;
        HintTable.historyCount = 1;
      },
-     Le32(70),
-     "VARN V1.0.0 only uses 69 hints compared to the 70 hints contained in the save file for "
-     "this character."},
+     Le32(kHintCount + 1),
+     Refusal("VARN %s only uses %d hints compared to the %d hints contained in the save file for "
+             "this character.",
+             kHintCount)},
 };
 
 TEST(OwnerChunks, EachReadsBackWhatItWroteAndRefusesTooMany) {

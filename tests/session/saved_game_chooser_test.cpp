@@ -42,6 +42,12 @@ constexpr size_t kModeAt = 4761277;
 
 std::string SavePath(const std::string& name) { return GetPathSlot(SaveFolder) + "/" + name; }
 
+// The game record as it stands, byte for byte.
+std::vector<unsigned char> RecordBytes() {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&Game);
+  return std::vector<unsigned char>(bytes, bytes + sizeof Game);
+}
+
 std::vector<std::string> Files(const std::vector<SavedGameEntry>& list) {
   std::vector<std::string> files;
   for (const SavedGameEntry& entry : list) files.push_back(entry.file);
@@ -92,6 +98,7 @@ TEST_F(ChooserListTest, DescribesEachGameAndListsCrashSavesApart) {
                             {kGenderAt, std::string("\x01\0\0\0", 4)},
                             {kLevelAt, std::string("\x07\0", 2)},
                             {kModeAt, std::string("\0\0\0\0", 4)}});
+  const std::vector<unsigned char> record_before = RecordBytes();
   const std::vector<SavedGameEntry> list = ScanSavedGames();
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].name, "Abcdefghijkl");
@@ -109,8 +116,9 @@ TEST_F(ChooserListTest, DescribesEachGameAndListsCrashSavesApart) {
   EXPECT_FALSE(list[3].IsCrashSave());
   EXPECT_EQ(Files(list),
             (std::vector<std::string>{"Long.svg", "Other.svg", "Tester.emg", "Tester.svg"}));
-  // The scan's peeks leave no trace in the game record.
-  EXPECT_EQ(Game.Identity.name[0], '\0');
+  // The scan's peeks leave no trace in the game record, and the scan
+  // touches nothing else of it.
+  EXPECT_TRUE(RecordBytes() == record_before);
 }
 
 TEST_F(ChooserListTest, ListsNinetyNineOfAHundredAndFiftySaves) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -649,6 +650,14 @@ ScreenCell Terminal::GetCell(int row, int column) const {
 
 bool Terminal::GetTerminalModes(termios* modes) const {
   return master_ >= 0 && tcgetattr(master_, modes) == 0;
+}
+
+long long Terminal::PeakResidentKb() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+  }
+  return -1;
 }
 
 ScreenPosition Terminal::GetCursor() const {

@@ -172,6 +172,9 @@ class Terminal {
   // as the program set them, or left them when it ended; false once the
   // terminal is closed.
   bool GetTerminalModes(termios* modes) const;
+  // The most memory the running program has held so far (VmHWM), in kB; -1
+  // once it has ended.
+  long long PeakResidentKb() const;
   // The screen framed with row numbers, the cursor and the program's state:
   // what a failed wait shows.
   std::string DescribeScreen() const;

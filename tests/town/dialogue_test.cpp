@@ -14,6 +14,7 @@
 #include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "core/direction_prompt.h"
+#include "core/text.h"
 #include "data/chat_text_table.h"
 #include "items/equipment.h"
 #include "state/item_record.h"
@@ -43,8 +44,9 @@ TEST(ChatTexts, TheStartUpCheckCountsTheLinesAndWantsTheEndMark) {
   std::array<const char*, kChatTextEntries> table{};
   for (int kind = 0; kind < kMonsterKindCount - 1; ++kind) table[kind] = "Hm.";
   EXPECT_DEATH(CheckChatTextTable(table),
-               test::LiteralPattern(
-                   "Not enough chat texts available for the monsters (only 479 of 480)."));
+               test::LiteralPattern(Format(
+                   "Not enough chat texts available for the monsters (only %d of %d).",
+                   kMonsterKindCount - 1, kMonsterKindCount)));
   table[kMonsterKindCount - 1] = "Hm.";
   table[kMonsterKindCount] = "One too many.";
   EXPECT_DEATH(CheckChatTextTable(table),

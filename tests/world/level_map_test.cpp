@@ -12,6 +12,9 @@
 
 #include "core/json.h"
 #include "core/random.h"
+#include "core/text.h"
+#include "data/item_table.h"
+#include "data/monster_table.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
 #include "tests/world/world_fixture.h"
@@ -164,9 +167,9 @@ void FillLayersAtRandom() {
     map.flags[i] = static_cast<uint16_t>(Random(65536));
     map.known_tiles[i] = {Random(82), Random(16)};
     map.known_features[i] = {Random(45), Random(17) - 1};
-    int type = Random(897) - 1;
+    int type = Random(kItemKindCount + 1) - 1;
     bool monster_kind = type == 363 || type == 103;
-    map.known_items[i] = {type, Random(16), monster_kind ? Random(480) : Random(100000),
+    map.known_items[i] = {type, Random(16), monster_kind ? Random(kMonsterKindCount) : Random(100000),
                           int64_t{Random(1000)} << 20, Random(5), Random(2)};
     map.visibility[i] = static_cast<uint8_t>(Random(2));
     map.previous_visibility[i] = static_cast<uint8_t>(Random(2));
@@ -280,7 +283,7 @@ TEST_F(WorldTest, LevelMapChunkRefusesWhatTheGameNeverWrites) {
   struct Case {
     const char* name;
     std::function<void(std::string&)> spoil;
-    const char* error;
+    std::string error;
   };
   const Case cases[] = {
       {"version 3", [&](std::string& b) { b.replace(4, 4, le32(3)); },
@@ -290,10 +293,11 @@ TEST_F(WorldTest, LevelMapChunkRefusesWhatTheGameNeverWrites) {
       {"tile 0", [&](std::string& b) { b[tiles_at + 5] = 0; }, "Invalid tile 0 in the level map."},
       {"tile 82", [&](std::string& b) { b[tiles_at] = 82; }, "Invalid tile 82 in the level map."},
       {"trail 8", [&](std::string& b) { b[trail_at + 9] = 8; }, "Invalid trail 8 in the level map."},
-      {"item kind 896", [&](std::string& b) { b.replace(items_at, 4, le32(896)); },
-       "Invalid remembered item 896 in the level map."},
-      {"statue of kind 480", [&](std::string& b) { b.replace(statue_at + 8, 4, le32(480)); },
-       "Invalid monster kind 480 of a remembered item."},
+      {"item kind past the last", [&](std::string& b) { b.replace(items_at, 4, le32(kItemKindCount)); },
+       Format("Invalid remembered item %d in the level map.", kItemKindCount)},
+      {"statue of a kind past the last",
+       [&](std::string& b) { b.replace(statue_at + 8, 4, le32(kMonsterKindCount)); },
+       Format("Invalid monster kind %d of a remembered item.", kMonsterKindCount)},
       {"too many features", [&](std::string& b) { b.replace(count_at, 4, le32(static_cast<int32_t>(n) + 1)); },
        "Invalid feature count 1601 in the level map."},
       {"feature off the map", [&](std::string& b) { b[count_at + 4] = 80; },
