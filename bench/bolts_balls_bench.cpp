@@ -13,12 +13,14 @@
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
+#include "data/monster_kinds.h"
 #include "magic/ball_explosions.h"
 #include "magic/bolts.h"
 #include "magic/earthquakes.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "state/elements.h"
 #include "state/game_state.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
@@ -46,7 +48,7 @@ void KeepPCAlive() {
 void BM_BouncingBoltOfRange16(benchmark::State& state) {
   SetUpLevel();
   for (auto _ : state) {
-    FireBolt(2, 16, "1d2+%d", "lightning bolt", "bolt", kElementShock, true, 14, 4);
+    FireBolt(2, 16, "1d2+%d", "lightning bolt", "bolt", kElementLightning, true, 14, 4);
     KeepPCAlive();
   }
 }
@@ -62,7 +64,7 @@ void BM_FireBallOfRadius6Among50Monsters(benchmark::State& state) {
         if (static_cast<int>(monsters.size()) >= kBallMonsters) break;
         if (!IsOnMap(x, y) || !IsPassable(x, y) || IsMonsterAt(x, y)) continue;
         if (x == Game.Vitals.x && y == Game.Vitals.y) continue;
-        Monster* monster = PlaceMonster(x, y, CreateMonster(0));
+        Monster* monster = PlaceMonster(x, y, CreateMonster(kGoblin));
         if (monster != nullptr) monsters.push_back(monster);
       }
     }

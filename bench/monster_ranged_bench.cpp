@@ -98,7 +98,7 @@ void BM_LightningBreathOfRange12InACorridor(benchmark::State& state) {
     const int x = Random(MapWidth);
     const int y = Random(MapRows());
     if (!IsFreeSquare(x, y)) continue;
-    if (Monster* monster = PlaceMonster(x, y, CreateMonster(0))) monsters.push_back(monster);
+    if (Monster* monster = PlaceMonster(x, y, CreateMonster(kGoblin))) monsters.push_back(monster);
   }
   for (auto _ : state) {
     for (Monster* monster : monsters) monster->hit_points = monster->max_hit_points = kSturdy;

@@ -22,6 +22,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "monsters/boss_monsters.h"
@@ -158,11 +159,11 @@ double Median(std::vector<double> values) {
 void GiveItems(int count) {
   for (int n = 0; n < count && n < static_cast<int>(starts.size()); ++n) {
     Monster* monster = FindMonsterBySerial(starts[n].serial);
-    std::unique_ptr<Item> worn = CreateItemWithStatus(26, 1, 1, 1);
+    std::unique_ptr<Item> worn = CreateItemWithStatus(kHornedHelmet, 1, 1, 1);
     worn->pv_mod = 10;
     PutMonsterBodyPartItem(monster, kHeadPart, std::move(worn));
     for (int k = 0; k < kMonsterStuffSize; ++k) {
-      std::unique_ptr<Item> carried = CreateItemWithStatus(26, 1, 1, 1);
+      std::unique_ptr<Item> carried = CreateItemWithStatus(kHornedHelmet, 1, 1, 1);
       carried->pv_mod = -1 - k;
       AddItemToMonsterStuff(monster, std::move(carried));
     }

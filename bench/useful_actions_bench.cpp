@@ -11,6 +11,7 @@
 #include "commands/useful_actions.h"
 #include "commands/walking.h"
 #include "core/terminal.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -71,7 +72,7 @@ void BM_ExploreWalkTurn(benchmark::State& state) {
   int step_x = -1;
   int step_y = -1;
   for (auto _ : state) {
-    ChooseWalkTarget(107, &x, &y);
+    ChooseWalkTarget(kExploreCommand, &x, &y);
     benchmark::DoNotOptimize(FindPathStep(x, y, &step_x, &step_y, 0));
   }
   if (x < 0) state.SkipWithError("nothing to explore on the bench level");

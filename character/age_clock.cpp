@@ -7,6 +7,7 @@
 #include "character/attributes.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -192,10 +193,10 @@ void DrinkAgeChangingPotion(Item* item) {
     return;
   }
   const int before = GetPCAgeCategory();
-  const bool cursed = item != nullptr && item->status == 0;
+  const bool cursed = item != nullptr && item->status == kCursedStatus;
   if (cursed) {
     AgePC(RollDice("2d6"));
-  } else if (item != nullptr && item->status == 2) {
+  } else if (item != nullptr && item->status == kBlessedStatus) {
     AgePC(-RollDice("3d8"));
   } else {
     AgePC(-RollDice("2d6"));

@@ -15,6 +15,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 #include "world/calendar.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
@@ -96,8 +97,6 @@ constexpr int kGorgeousPrefix = 53;
 constexpr int kVigilantPrefix = 57;
 constexpr uint32_t kMapFlagShaded = 0x40;
 
-constexpr int kStarvingState = 6;
-constexpr int kStarvedState = 7;
 
 // The corruption bits are read straight from the record: this chain runs
 // at every derived value.

@@ -25,6 +25,7 @@
 #include "state/ending_description.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -47,12 +48,6 @@ constexpr std::array<const char*, kHungerStateCount> kHungerNames = {
 constexpr std::array<const char*, kHungerStateCount> kHungerAbbreviations = {
     "Ovfd", "Bltd", "Satd", "", "Hngr", "Hng!", "Starv", "Starv"};
 
-constexpr int kBloated = 1;
-constexpr int kSatiated = 2;
-constexpr int kHungry = 4;
-constexpr int kVeryHungry = 5;
-constexpr int kStarving = 6;
-constexpr int kStarved = 7;
 // The walk stop reason of hunger, "You are growing hungry.".
 constexpr int kHungerWalkStop = 19;
 
@@ -254,12 +249,12 @@ int GetPCStarvationLimit() {
 
 int GetPCHungerState() {
   const int n = Game.Misc.nutrition;
-  if (n < -300 && n < GetPCStarvationLimit()) return kStarved;
-  if (n > 2500) return kBloated;
-  if (n > 1500) return kSatiated;
-  if (n < -300) return kStarving;
-  if (n < -50) return kVeryHungry;
-  if (n < 250) return kHungry;
+  if (n < -300 && n < GetPCStarvationLimit()) return kStarvedState;
+  if (n > 2500) return kBloatedState;
+  if (n > 1500) return kSatiatedState;
+  if (n < -300) return kStarvingState;
+  if (n < -50) return kVeryHungryState;
+  if (n < 250) return kHungryState;
   return 3;
 }
 
@@ -269,43 +264,43 @@ std::string HungerStateAbbreviation() { return kHungerAbbreviations[GetPCHungerS
 void AnnounceHungerState() {
   const int state = GetPCHungerState();
   const int previous = last_announced_hunger_state;
-  if (state == previous && state != kStarving && state != kStarved) return;
+  if (state == previous && state != kStarvingState && state != kStarvedState) return;
   if (state != previous && HungerOption() != 1) InterruptWalking(kHungerWalkStop);
   StatusRedrawFlags.all = 1;
   switch (state) {
-    case kBloated:
+    case kBloatedState:
       PrintYouMessage("really feel satiated now.");
       break;
-    case kHungry:
+    case kHungryState:
       PrintYouMessage("feel hungry.");
       break;
-    case kVeryHungry:
+    case kVeryHungryState:
       ForceMoreForNextMessage();
       PrintYouMessage("feel very hungry! Your stomach is wracked by aching pains!");
       if (upkeep_warnings_enabled) WarnAndDisturb();
       break;
-    case kStarving:
-      if (upkeep_warnings_enabled || previous != kStarving) {
+    case kStarvingState:
+      if (upkeep_warnings_enabled || previous != kStarvingState) {
         PrintYouMessage("are starving.");
         // Starving wears the PC down turn by turn: every warning stops a
         // walk or a rest, whatever the hunger setting, so that no single
         // key press starves the PC.
         InterruptWalking(kHungerWalkStop);
         WarnAndDisturb();
-        if (previous != kStarving && ConfigIsTrue("Starvation_Warning")) {
+        if (previous != kStarvingState && ConfigIsTrue("Starvation_Warning")) {
           Beep();
           NotifyGameEvent(kStarvationWarningEvent);
           ForceMoreNow();
         }
       }
       break;
-    case kStarved:
+    case kStarvedState:
       if (HungerOption() == 2) {
         SetEndingDescription("starved to death");
         SetPCHitPoints(0, kHitPointsByDamage);
         return;
       }
-      if (previous != kStarved && ConfigIsTrue("Starvation_Warning")) {
+      if (previous != kStarvedState && ConfigIsTrue("Starvation_Warning")) {
         PrintYouMessage("are starving and feel close to death!");
         InterruptWalking(kHungerWalkStop);
         Beep();
@@ -373,8 +368,8 @@ int GetPCSpeed() {
   if (burden > 0) s -= 5 << (burden - 1);
   if (Game.Misc.nutrition > 1500 || Game.Misc.nutrition < -300) {
     const int hunger = GetPCHungerState();
-    if (hunger == kSatiated || hunger == kStarving) s -= 5;
-    if (hunger == kBloated) s -= 10;
+    if (hunger == kSatiatedState || hunger == kStarvingState) s -= 5;
+    if (hunger == kBloatedState) s -= 10;
   }
   if (IsPCDrunk()) s -= 5;
   for (int part = 0; part < kMissilesPart + 1; ++part) {

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "state/hunger_states.h"
+
 namespace varn {
 
 struct Item;
 
 inline constexpr int kBurdenLevelCount = 6;
-inline constexpr int kHungerStateCount = 8;
 
 // At least 10.
 int64_t GetPCCarryingCapacity();

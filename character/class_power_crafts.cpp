@@ -18,6 +18,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -43,7 +44,6 @@
 #include "state/item_record.h"
 #include "magic/drinking.h"
 #include "magic/mana_absorption.h"
-#include "magic/potion_kinds.h"
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
@@ -67,9 +67,6 @@ constexpr int kIronRationTurns = 12;
 constexpr int kMetalPerIngot = 100;
 constexpr int16_t kSanctifyPause = 300;
 
-constexpr int kStatusCursed = 0;
-constexpr int kStatusUncursed = 1;
-constexpr int kStatusBlessed = 2;
 
 int64_t UnpaidPrice(const Item* item) { return item->unpaid != 0 ? ItemShopPrice(item) : 0; }
 
@@ -119,8 +116,8 @@ int MeltingTurns(int64_t weight) {
 
 // What a cursed or uncursed tool or piece loses of the metal.
 int64_t MetalAfterStatus(int64_t metal, int status) {
-  if (status == kStatusCursed) return metal * 7 / 10;
-  if (status == kStatusUncursed) return metal * 9 / 10;
+  if (status == kCursedStatus) return metal * 7 / 10;
+  if (status == kUncursedStatus) return metal * 9 / 10;
   return metal;
 }
 
@@ -164,7 +161,7 @@ bool WorkQuietlyForTurns(int turns, const std::string& continuation) {
 // Melts what is still carried of the marked pieces into ingots; the pieces
 // are gone whether or not an ingot comes of them.
 void FormIngots(const std::vector<MarkedPiece>& pieces, int material, int hammer_status) {
-  int lowest_status = kStatusBlessed;
+  int lowest_status = kBlessedStatus;
   bool any_known = false;
   int64_t weight = 0;
   for (const MarkedPiece& piece : pieces) {
@@ -243,9 +240,9 @@ void UncurseItem() {
   RedrawGameScreen();
   if (item == nullptr) return;
   const int64_t old_price = UnpaidPrice(item);
-  if (item->status == kStatusCursed) {
+  if (item->status == kCursedStatus) {
     ShowItemGlow(item, "silvery", "slightly warmer", false);
-    item->status = Game.PCIsCrowned != 0 ? kStatusBlessed : kStatusUncursed;
+    item->status = Game.PCIsCrowned != 0 ? kBlessedStatus : kUncursedStatus;
     ChangePCAttribute(kMana, -1);
   } else {
     PrintYouMessage("waste your mana.");
@@ -363,11 +360,11 @@ void MakeIronRation() {
   if (!IsInBackpack(stack, uid)) return;
   PrintYouMessage("finish your iron ration.");
   UseOnePieceFromBackpack(stack);
-  int status = kStatusCursed;
+  int status = kCursedStatus;
   if (PCSkillCheckDefault(kSkillCooking) != 0) {
-    status = kStatusBlessed;
+    status = kBlessedStatus;
   } else if (PCSkillCheckDefault(kSkillCooking) != 0) {
-    status = kStatusUncursed;
+    status = kUncursedStatus;
   }
   std::unique_ptr<Item> ration = CreateItem(kIronRation);
   ration->status = status;
@@ -384,7 +381,7 @@ void SanctifyPotion() {
   if (potion->id == kPotionOfWater) {
     PrintYouMessage("bless the %s.", name.c_str());
     potion->known = 1;
-    potion->status = kStatusBlessed;
+    potion->status = kBlessedStatus;
     potion->status_known = 1;
   } else {
     PrintYouMessage("don't manage to infuse any special powers into the %s.", name.c_str());

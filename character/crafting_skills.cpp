@@ -14,6 +14,7 @@
 #include "data/item_kinds.h"
 #include "state/game_accessors.h"
 #include "state/game_events.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "state/level_change_words.h"
@@ -47,14 +48,12 @@ namespace {
 constexpr int kSmithingMasterLevel = 12;  // a Weaponsmith works four times as fast from here
 constexpr int kMasterArcherLevel = 18;
 
-constexpr int kStatusCursed = 0;
-constexpr int kStatusBlessed = 2;
 
 // -10 blessed, +10 cursed, 0 uncursed (or no item).
 int StatusModifier(const Item* item) {
   if (item == nullptr) return 0;
-  if (item->status == kStatusBlessed) return -10;
-  if (item->status == kStatusCursed) return 10;
+  if (item->status == kBlessedStatus) return -10;
+  if (item->status == kCursedStatus) return 10;
   return 0;
 }
 
@@ -429,8 +428,8 @@ void CookFood(Item* set) {
     TakeNoTime();
     return;
   }
-  const int c = set->status == kStatusBlessed ? 2 : (set->status == kStatusCursed ? 40 : 10);
-  int turns = set->status == kStatusBlessed ? 10 : (set->status == kStatusCursed ? 50 : 25);
+  const int c = set->status == kBlessedStatus ? 2 : (set->status == kCursedStatus ? 40 : 10);
+  int turns = set->status == kBlessedStatus ? 10 : (set->status == kCursedStatus ? 50 : 25);
   Item* stack = ChooseFromBackpack("Select something to cook", kCategoryFood);
   if (stack == nullptr) {
     TakeNoTime();
@@ -472,7 +471,7 @@ void CookFood(Item* set) {
   }
   PrintYouMessage("are successful.");
   if (Random(100) + 1 < learning) AddPCSkillMarks(kSkillCooking, 2);
-  const int status = piece->status == kStatusCursed ? 1 : piece->status;
+  const int status = piece->status == kCursedStatus ? 1 : piece->status;
   std::unique_ptr<Item> cooked;
   if (piece->id == kPieceOfRawMeat) {
     cooked = CreateItemWithStatus(kPieceOfFreshMeat, 0, piece->status_known, status);
@@ -505,11 +504,11 @@ int UseFletcherySet(Item* set) {
     TakeNoTime();
     return 0;
   }
-  int d = set->status == kStatusBlessed ? 20 : (set->status == kStatusCursed ? -20 : 0);
+  int d = set->status == kBlessedStatus ? 20 : (set->status == kCursedStatus ? -20 : 0);
   Item* wood = ChooseFromBackpack("Select some raw wood to work on", kFilterWooden);
   if (wood == nullptr) return 0;
-  if (wood->status == kStatusBlessed) d += 10;
-  if (wood->status == kStatusCursed) d -= 10;
+  if (wood->status == kBlessedStatus) d += 10;
+  if (wood->status == kCursedStatus) d -= 10;
   const char answer = AskQuestion(
       "AQTZ", 'x', "Use fletchery", "%s",
       "Do you want to create\n    [a] arrows,\n    [q] quarrels or\n    [t] tiny quarrels.\n"
@@ -534,8 +533,8 @@ int UseFletcherySet(Item* set) {
       return 0;
   }
   if (wood->id == kLog) n *= 3;
-  if (wood->status == kStatusCursed) n /= 2;
-  if (wood->status == kStatusBlessed) n *= 2;
+  if (wood->status == kCursedStatus) n /= 2;
+  if (wood->status == kBlessedStatus) n *= 2;
   n = std::max(2, n);
   int turns = FletcheryChoiceTurnsFactor(answer) * n;
   if (IsMasterArcher()) turns = turns * 3 / 4;

@@ -16,6 +16,7 @@
 #include "items/identification.h"
 #include "items/item_list.h"
 #include "monsters/pc_defence.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
 #include "world/level_grid.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr int kTalentToughSkin = 50;
 constexpr int kCorruptionHotBlood = 22;
-constexpr int kElementFire = 0;
-constexpr int kElementWater = 1;
-constexpr int kElementLightning = 4;
-constexpr int kElementAcid = 5;
-constexpr int kElementCold = 6;
 constexpr int kWalkStopDamage = 10;
 constexpr int kLowestHeat = -1000;
 constexpr int kHighestHeat = 2000;

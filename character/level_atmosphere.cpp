@@ -29,6 +29,7 @@
 #include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "town/arena.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
@@ -148,8 +149,8 @@ void PlayArenaCrowd() {
 void FeelGreed() {
   if (ItemTypeAtBodyPart(kNeckPart) != kAmuletOfGreed || Random(6) != 0) return;
   switch (StatusAtBodyPart(kNeckPart)) {
-    case 0: PrintYouMessage("suddenly feel the urge to steal!"); break;
-    case 2: PrintYouMessage("suddenly feel the urge to get very rich really soon!"); break;
+    case kCursedStatus: PrintYouMessage("suddenly feel the urge to steal!"); break;
+    case kBlessedStatus: PrintYouMessage("suddenly feel the urge to get very rich really soon!"); break;
     default: PrintYouMessage("suddenly feel a lust for gold!"); break;
   }
 }

@@ -18,6 +18,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/hunger_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -69,7 +70,6 @@ namespace {
 // are ripe.
 constexpr int kUnidentifiedHerbOffset = kFeatureYoungHerbs - kFeatureBloomingHerbs;
 
-constexpr int kSatiatedState = 2;
 
 constexpr int kIronMaterial = 0;
 constexpr int kMithrilMaterial = 1;

@@ -20,6 +20,7 @@
 #include "state/command_ids.h"
 #include "state/game_accessors.h"
 #include "state/game_events.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_use.h"
@@ -96,8 +97,6 @@ constexpr int64_t kMasterThiefLeastValue = 11;
 
 constexpr int kLawfulMonster = 2;  // GetMonsterAlignment
 
-constexpr int kStatusCursed = 0;
-constexpr int kStatusBlessed = 2;
 
 // The guard, aloud; a refusal takes no time.
 bool IsActionAllowed(int allow_wilderness, int allow_blind, int allow_unseen, int allow_stunned,
@@ -313,7 +312,7 @@ void LockDoor(int x, int y, const Item* tool, int t, int h) {
   NotifyGameEvent(kDoorLockedBySkillEvent);
   PrintYouMessage("lock the door.");
   // A cursed tool may leave a trap in the lock.
-  if (tool != nullptr && tool->status == kStatusCursed && Random(20) == 0) {
+  if (tool != nullptr && tool->status == kCursedStatus && Random(20) == 0) {
     ChangeTile(x, y, kTileTrappedLockedDoor);
     if (!IsPCDeaf()) PrintMessage("While doing so you notice a strange clicking sound.");
   } else {
@@ -525,7 +524,7 @@ void UseDisarmTrapsSkill(int h) {
   const Item* tool = FindBestCarriedItemOfType(kThievesPicks, &source);
   int m = 60;
   if (tool != nullptr)
-    m = tool->status == kStatusCursed ? 30 : (tool->status == kStatusBlessed ? -10 : 10);
+    m = tool->status == kCursedStatus ? 30 : (tool->status == kBlessedStatus ? -10 : 10);
   const int direction = AskSkillDirection("Disarm trap", true);
   if (direction == kDirectionAborted) return;
   int x = 0;
@@ -654,8 +653,8 @@ void UsePickLocksSkill(int) {
 
 void PickLock(Item* tool, int direction) {
   int t = 0;
-  if (tool != nullptr && tool->status == kStatusCursed) t = 20;
-  if (tool != nullptr && tool->status == kStatusBlessed) t = -20;
+  if (tool != nullptr && tool->status == kCursedStatus) t = 20;
+  if (tool != nullptr && tool->status == kBlessedStatus) t = -20;
   const int h = GetSkillHandicap();
   int x = 0;
   int y = 0;

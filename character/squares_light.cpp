@@ -32,7 +32,9 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
+#include "state/elements.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/shop_watch.h"
 #include "world/level_arrival.h"
 #include "world/level_map.h"
@@ -48,8 +50,6 @@ namespace varn {
 namespace {
 
 constexpr int kAcidCorruption = 3;
-constexpr int kElementAcid = 5;
-constexpr int kListenSkill = 25;
 constexpr int kSuffixOfTheSea = 34;
 constexpr int kAttitudeShopkeeperAtWork = 5;
 constexpr uint32_t kFateSwimmingLuck = 0x80;
@@ -65,7 +65,7 @@ void ScorchGremlin(int x, int y) {
   // The record may be gone after the damage; the copy names it.
   Monster copy = *gremlin;
   const bool seen = CanPCSeeMonster(gremlin);
-  const bool hears = HearsClearly() && PCSkillCheck(kListenSkill, 200) != 0;
+  const bool hears = HearsClearly() && PCSkillCheck(kSkillListening, 200) != 0;
   if (DamageMonsterAtIgnoringPV(x, y, RollDice("5d5")) != 0) {
     if (seen) {
       PrintMessage("%s is %s by the bright light!", Subject(&copy).c_str(),

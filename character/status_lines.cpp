@@ -22,6 +22,7 @@
 #include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 #include "world/location_names.h"
 
 namespace varn {
@@ -61,9 +62,6 @@ constexpr int kCompactPowerStart = 37;
 constexpr int kCompactFlagsStart = 50;
 constexpr int kCompactLevelCodeStart = 69;
 
-constexpr int kNormalHunger = 3;
-constexpr int kVeryHungry = 5;
-constexpr int kStarving = 6;
 constexpr int kBerserkTactic = 0;
 constexpr int kCowardTactic = 6;
 
@@ -412,11 +410,11 @@ std::string ConditionWords(bool short_form) {
   add(c.only_asleep, " Sleeping", " Sleep");
   add(c.mute, " Mute", " Mute");
   add(c.levitating, " Levitating", " Levi");
-  if (c.hunger != kNormalHunger) {
+  if (c.hunger != kNotHungryState) {
     const std::string name = short_form ? HungerStateAbbreviation() : HungerStateName();
-    if (c.hunger == kVeryHungry) {
+    if (c.hunger == kVeryHungryState) {
       text += "_\x03\xce" + name + "\x03\xc7";
-    } else if (c.hunger == kStarving) {
+    } else if (c.hunger == kStarvingState) {
       text += "_\x03\xc4" + name + "\x03\xc7";
     } else {
       text += " " + name;

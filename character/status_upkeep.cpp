@@ -10,7 +10,9 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "state/command_ids.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -34,6 +36,7 @@
 #include "records/hints.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
@@ -47,8 +50,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kConcentrationSkill = 8;
-constexpr int kHealingSkill = 22;
 constexpr int kManaTalent = 25;
 constexpr int kBurdened = 1;
 constexpr int kCrushed = 5;
@@ -200,7 +201,7 @@ bool SufferPoison(int turn, int passes) {
 
 bool WearsHealthProtection(int* count) {
   *count = 0;
-  if (NeckIs(kAmuletOfHealth) && StatusAtBodyPart(kNeckPart) != 0) ++*count;
+  if (NeckIs(kAmuletOfHealth) && StatusAtBodyPart(kNeckPart) != kCursedStatus) ++*count;
   if (WornSuffixIs(kBodyArmorPart, " of health") && StatusAtBodyPart(kBodyArmorPart) != 0) {
     ++*count;
   }
@@ -210,7 +211,7 @@ bool WearsHealthProtection(int* count) {
 void EndDisease() {
   StatusRedrawFlags.all = 1;
   const bool amulet = NeckIs(kAmuletOfHealth);
-  if (Random(30) > GetPCAttribute(kWillpower) && PCSkillCheck(kHealingSkill, 500) == 0 &&
+  if (Random(30) > GetPCAttribute(kWillpower) && PCSkillCheck(kSkillHealing, 500) == 0 &&
       !amulet) {
     PrintYouMessage("suffer from one last major fever attack!");
     DamagePCUnchecked(RollDice(Game.Identity.race == kMistElf ? "3d6" : "6d6"));
@@ -361,7 +362,7 @@ bool ArmorPrefixEffects(int turn, int passes) {
       const int roll = RollDice("2d6");
       if (roll > 0) {
         SetEndingDescription("was electrocuted by a magically charged armor");
-        ElementalHitPC(roll + PVModAtBodyPart(kBodyArmorPart), 4);
+        ElementalHitPC(roll + PVModAtBodyPart(kBodyArmorPart), kElementLightning);
       }
       Disturb();
       InterruptWalkingUnlessAttacking(12);
@@ -391,15 +392,15 @@ int PowerGainOfPass(int t) {
   const int interval = std::max(1, Game.Vitals.powerRegenInterval);
   const bool mana_talent = PCHasTalent(kManaTalent);
   if (t % interval == 0) return mana_talent ? 3 : 1;
-  if (PCSkillCheck(kConcentrationSkill, 500) != 0) return 1;
+  if (PCSkillCheck(kSkillConcentration, 500) != 0) return 1;
   if (WornPrefixIs(kBodyArmorPart, "empowered") && Random(20) == 0) return 1;
   if (ItemTypeAtBodyPart(kBracersPart) == kBracersOfEmpowerment &&
       Random(SelectByItemStatus(GetItemAtBodyPart(kBracersPart), 10, 30, 50)) == 0) {
     return 1;
   }
-  const int concentration = GetPCSkill(kConcentrationSkill);
+  const int concentration = GetPCSkill(kSkillConcentration);
   for (int floor : {75, 90, 100}) {
-    if (concentration >= floor && PCSkillCheck(kConcentrationSkill, 500) != 0) {
+    if (concentration >= floor && PCSkillCheck(kSkillConcentration, 500) != 0) {
       return t % 8 == 0 ? 2 : 1;
     }
   }

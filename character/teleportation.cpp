@@ -24,6 +24,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_orders.h"
 #include "monsters/pc_defence.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
@@ -53,8 +54,6 @@ constexpr int kMostTeleportDraws = 10000;
 constexpr int kTombColumnsRightOfBox = 45;
 constexpr int kWalkReasonTeleported = 14;
 
-constexpr int kElementFire = 0;
-constexpr int kElementWater = 1;
 constexpr int kWaterSoakStrength = 20;
 
 // A square a teleport may end on: on the map, passable, without a monster,

@@ -47,6 +47,7 @@
 #include "monsters/monster_status.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/religion.h"
 #include "town/shop_watch.h"
 #include "world/level_arrival.h"
@@ -64,8 +65,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kFirstAidSkill = 16;
-constexpr int kHealingSkill = 22;
 constexpr int kIronMaterial = 0;
 constexpr int kRapidHealingTalent = 48;
 constexpr int kWalkStopReasonDamage = 10;
@@ -344,7 +343,7 @@ bool Bleed(ActionNotes& notes) {
   if (RoomFeature() == kRoomFeatureDriedBlood) {
     PrintMessage("Your blood loss suddenly increases!");
     ++b;
-  } else if (Random(100) < GetPCAttribute(kToughness) || PCSkillCheck(kFirstAidSkill, 150) != 0) {
+  } else if (Random(100) < GetPCAttribute(kToughness) || PCSkillCheck(kSkillFirstAid, 150) != 0) {
     --b;
   }
   if (b == 0) {
@@ -385,7 +384,7 @@ void Regenerate(int t, ActionNotes& notes) {
   const int max_hp = GetPCMaxHitPoints();
   const bool sick = IsPCSick();
   if (t % std::max(2, RegenerationInterval()) == 0 ||
-      PCSkillCheck(kHealingSkill, sick ? 8000 : 1200) != 0) {
+      PCSkillCheck(kSkillHealing, sick ? 8000 : 1200) != 0) {
     ChangePCHitPoints(GetPCRegenerationAmount(), kHitPointsByHealing);
   }
   if (Game.Vitals.hitPoints < max_hp && Game.Birthday / 30 == kCandleSign &&

@@ -18,6 +18,7 @@
 #include "monsters/monster.h"
 #include "state/game_state.h"
 #include "core/chunk_framing.h"
+#include "state/skill_ids.h"
 
 namespace varn {
 
@@ -427,16 +428,16 @@ void AdjustWeaponSkillsForCharacter() {
     HalveSkills(kFirstMissileSkill, kLastMissileSkill);
   }
   const int month = Game.Birthday / 30;
-  if (month == kDragonSign) ScaleSkills(0, kWeaponSkillCount - 1, 1, 10, false);
-  if (month == kSwordSign) ScaleSkills(0, kMeleeSkills - 1, 1, 5, false);
+  if (month == kDragonSign) ScaleSkills(kUnarmedFightingSkill, kWeaponSkillCount - 1, 1, 10, false);
+  if (month == kSwordSign) ScaleSkills(kUnarmedFightingSkill, kMeleeSkills - 1, 1, 5, false);
   switch (profession) {
     case kFarmer: ScaleSkills(kPoleArmsSkill, kPoleArmsSkill, 1, 5, false); break;
     case kWizard:
     case kNecromancer:
-    case kElementalist: DoubleSkills(0, kWeaponSkillCount - 1); break;
+    case kElementalist: DoubleSkills(kUnarmedFightingSkill, kWeaponSkillCount - 1); break;
     case kPriest:
-    case kDruid: ScaleSkills(0, kWeaponSkillCount - 1, 1, 2, true); break;
-    case kFighter: ScaleSkills(0, kWeaponSkillCount - 1, 1, 6, false); break;
+    case kDruid: ScaleSkills(kUnarmedFightingSkill, kWeaponSkillCount - 1, 1, 2, true); break;
+    case kFighter: ScaleSkills(kUnarmedFightingSkill, kWeaponSkillCount - 1, 1, 6, false); break;
     case kDuelist:
       ScaleSkills(kDaggersAndKnivesSkill, kWhipsSkill, 1, 5, false);
       ScaleSkills(kUnarmedFightingSkill, kUnarmedFightingSkill, 3, 2, true);
@@ -445,10 +446,10 @@ void AdjustWeaponSkillsForCharacter() {
     default: break;
   }
   if (Game.Identity.race == kHurthling) {
-    ScaleSkills(10, 10, 1, 3, false);
+    ScaleSkills(kSlingsSkill, kSlingsSkill, 1, 3, false);
     ScaleSkills(kThrownRocksAndClubsSkill, kThrownRocksAndClubsSkill, 1, 3, false);
   } else if (Game.Identity.race == kGnome) {
-    ScaleSkills(12, 12, 1, 4, false);
+    ScaleSkills(kCrossbowsSkill, kCrossbowsSkill, 1, 4, false);
   }
 }
 

@@ -1,7 +1,7 @@
 // The player character's weapon skills: 19 groups of weapons (0..9 melee,
-// 10..17 missile, 18 shields), each with a level 0..15 that training marks
-// earned in combat raise. The level gives bonuses to hit, damage, DV, range
-// and the speed of melee blows.
+// 10..17 missile, 18 shields; named in state/skill_ids.h), each with a level
+// 0..15 that training marks earned in combat raise. The level gives bonuses
+// to hit, damage, DV, range and the speed of melee blows.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +9,13 @@
 
 #include "character/info_tabs.h"
 #include "core/byte_stream.h"
+#include "state/skill_ids.h"
 
 namespace varn {
 
 struct Item;
 struct Monster;
 
-inline constexpr int kWeaponSkillCount = 19;
 inline constexpr int kWeaponSkillLevels = 16;
 inline constexpr int kMaxWeaponSkillLevel = 15;
 
@@ -27,25 +27,6 @@ struct WeaponSkill {
   int32_t marksNeeded[kWeaponSkillLevels];
 };
 extern WeaponSkill WeaponSkillTable[kWeaponSkillCount];
-
-// Weapon skill numbers the rules name.
-inline constexpr int kUnarmedFightingSkill = 0;
-inline constexpr int kDaggersAndKnivesSkill = 1;
-inline constexpr int kClubsAndHammersSkill = 2;
-inline constexpr int kMacesAndFlailsSkill = 3;
-inline constexpr int kSwordsSkill = 4;
-inline constexpr int kAxesSkill = 5;
-inline constexpr int kWhipsSkill = 6;
-inline constexpr int kPoleArmsSkill = 7;
-inline constexpr int kTwohandedWeaponsSkill = 8;
-inline constexpr int kStavesSkill = 9;
-inline constexpr int kFirstMissileSkill = 10;
-inline constexpr int kLastMissileSkill = 17;
-inline constexpr int kThrownAxesSkill = 13;
-inline constexpr int kThrownDaggersSkill = 14;
-inline constexpr int kThrownRocksAndClubsSkill = 15;
-inline constexpr int kThrownSpearsSkill = 16;
-inline constexpr int kShieldsSkill = 18;
 
 // 0, 15, 25, then each the sum of the two before.
 int WeaponSkillMarksNeeded(int level);

@@ -1,6 +1,8 @@
-// The one switch from a command id to the code that carries it out. The
-// dispatcher guards a few commands itself, runs the tiny ones inline and
+// The table from a command id to the code that carries it out: one row a
+// command, with its id, its code and what the dispatcher does afterwards.
+// The dispatcher guards a few commands itself, runs the tiny ones inline and
 // decides for the information commands that they take no time.
+#include <iterator>
 #include <string>
 
 #include "character/age_clock.h"
@@ -46,6 +48,7 @@
 #include "core/windows.h"
 #include "items/alchemy.h"
 #include "items/dipping.h"
+#include "items/equipment.h"
 #include "items/item_filters.h"
 #include "items/item_menus.h"
 #include "items/use_item.h"
@@ -64,7 +67,9 @@
 #include "records/ghosts.h"
 #include "state/ending_description.h"
 #include "state/game_modes.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/dialogue.h"
 #include "town/prayer.h"
@@ -80,16 +85,32 @@ namespace varn {
 
 namespace {
 
-constexpr int kLiteracySkill = 26;
 constexpr int kNoGodsRule = 32;
 constexpr int kGameEndQuit = 3;
 
-// After the handler: nothing, the command takes no time, or the next turn
-// recomputes the view.
-enum class After { kNothing, kFree, kView };
+// What the dispatcher does once a command's code has run.
+enum class After {
+  kAsDone,    // as the code left it: the turn passes unless the code undid it
+  kNoTime,    // the command takes no time
+  kNewView,   // the next turn recomputes the view
+};
+
+// One run of a command. A handler may replace the id (and set `redispatch`
+// when the new command is to run at once) or decide `after` itself.
+struct CommandCall {
+  CommandId* command;
+  After after;
+  int redispatch = 0;
+};
+
+struct CommandRow {
+  CommandId id;
+  void (*run)(CommandCall& call);
+  After after;
+};
 
 void CheckLiteracy() {
-  const int literacy = GetPCSkill(kLiteracySkill);
+  const int literacy = GetPCSkill(kSkillLiteracy);
   const char* text = literacy == 0    ? "You are illiterate."
                      : literacy < 80 ? "You are somewhat literate."
                                       : "You are literate.";
@@ -130,6 +151,10 @@ void Repeat() {
   Game.PCActionTookTime = 0;
 }
 
+void StartWalk(CommandCall& call) { StartDirectionalWalk(call.command); }
+void GoTo(CommandCall& call) { call.redispatch = GoToWalkCommand(call.command); }
+void SetTactic(CommandCall& call) { SetPCTactic(*call.command - kFirstTacticCommand, 0); }
+
 void ReportUnknownCommand() {
   if (ConfigIsTrue("Show_Unknown_Commands")) {
     PrintMessage("Unknown command '%s', press ? for help.",
@@ -137,182 +162,257 @@ void ReportUnknownCommand() {
   }
 }
 
-// Runs the command's own code; returns what the dispatcher does afterwards.
-// `redispatch` becomes 1 when *command was replaced by a command to run at once.
-After RunCommand(CommandId* command, int* redispatch) {
-  switch (*command) {
-    case 0: PickDropCommand(kDropCategoryMode); return After::kNothing;
-    case 1: UseItemCommand(0, -1, kFilterUsable); return After::kNothing;
-    case 2: CheckLiteracy(); return After::kFree;
-    case 3: ShowKnownRecipes(); return After::kFree;
-    case 4: ShowIdentifiedItems(); return After::kFree;
+using Call = CommandCall&;
+
+// One row for every id from 0 to kKeymapCommandCount - 1, in id order, then
+// the pause menu; every other id is an unknown command.
+constexpr CommandRow kCommandRows[] = {
+    {kDropCategoryCommand, [](Call) { PickDropCommand(kDropCategoryMode); }, After::kAsDone},
+    {kUseFromBackpackCommand, [](Call) { UseItemCommand(0, -1, kFilterUsable); }, After::kAsDone},
+    {kCheckLiteracyCommand, [](Call) { CheckLiteracy(); }, After::kNoTime},
+    {kShowRecipesCommand, [](Call) { ShowKnownRecipes(); }, After::kNoTime},
+    {kDisplayIdentifiedItemsCommand, [](Call) { ShowIdentifiedItems(); }, After::kNoTime},
     // The view decides itself whether time passed: an item changed on its
     // Inventory tab costs the turn it always does.
-    case 5:
-      if (CorruptionLevel() > 0) {
-        ShowCharacterInfoTabs(kCorruptionInfoTab);
-        return After::kNothing;
-      }
-      ReportNotCorrupted();
-      return After::kFree;
-    case 8: ShowCharacterInfoTabs(kHistoryInfoTab); return After::kNothing;
-    case 7: TalkCommand(); return After::kNothing;
-    case 6:
-      if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
-        PrintYouMessage("do not believe in gods.");
-        return After::kFree;
-      }
-      PrayCommand();
-      return After::kView;
-    case 9: ShowWeaponStatistics(); return After::kFree;
-    case 10: NameMonsterCommand(); return After::kFree;
-    case 11: PickDropCommand(kDropMode); return After::kNothing;
-    case 12: CleanEarsCommand(); return After::kNothing;
-    case 13: WipeFaceCommand(); return After::kView;
-    case 14: UseItemCommand(1, 14, kFilterUsable); return After::kView;
-    case 15: UseItemCommand(1, -1, kFilterUsable); return After::kNothing;
-    case 16: FireCommand(); return After::kView;
-    case 17: OperateFeature(); return After::kView;
-    case 18: UseSpecialAbility(); return After::kNothing;
-    case 19: ShowCharacterInfoTabs(kQuestsInfoTab); return After::kNothing;
-    case 20: EatCommand(); return After::kNothing;
-    case 21: ZapCommand(); return After::kView;
-    case 22: CastSpellCommand(); return After::kView;
-    case 23: ReadItemCommand(); return After::kView;
-    case 24: WealthCommand(); return After::kNothing;
-    case 25: DrinkCommand(); return After::kNothing;
-    case 26: DescendCommand(); return After::kFree;
-    case 27:
-      if (CurrentLevelKind() == kLevelKindEncounter) {
-        LeaveJungleCommand();
-      } else {
-        AscendCommand();
-      }
-      return After::kFree;
-    case 28: PickDropCommand(kPickUpMode); return After::kNothing;
-    case 29: ShowRequiredExperience(); return After::kFree;
-    case 30:
-      ToggleHighlightMode();
-      RedrawGameScreen();
-      return After::kFree;
-    case 31: UseSkillCommand(); return After::kNothing;
-    case 32: ShowCharacterInfoTabs(kSkillsInfoTab); return After::kNothing;
-    case 33: ShowCharacterInfoTabs(kBackpackInfoTab); return After::kNothing;
-    case 34: ShowCharacterInfoTabs(kEquipmentInfoTab); return After::kNothing;
-    case 35:
-      ShowInfoBox("Current version", "Halvane %s", "(version " VARN_VERSION ", release 101)");
-      return After::kFree;
-    case 36: ChangeTacticCommand(); return After::kFree;
-    case 37: ShowMessageBuffer(); return After::kFree;
-    case 39: DipCommand(); return After::kNothing;
-    case 38:
-      OptionsMenu("");
-      RedrawGameScreen();
-      return After::kFree;
-    case 40: MovePCSouthWest(); return After::kNothing;
-    case 41: MovePCSouth(); return After::kNothing;
-    case 42: MovePCSouthEast(); return After::kNothing;
-    case 43: MovePCWest(); return After::kNothing;
-    case 44: MovePCEast(); return After::kNothing;
-    case 45: MovePCNorthWest(); return After::kNothing;
-    case 46: MovePCNorth(); return After::kNothing;
-    case 47: MovePCNorthEast(); return After::kNothing;
-    case 48: OpenDoorCommand(); return After::kView;
-    case 49: SacrificeCommand(); return After::kView;
-    case 50: CloseDoorCommand(); return After::kView;
-    case 51: KeyboardControlsCommand(); return After::kFree;
-    case 52: Quit(command); return After::kNothing;
-    case 53: SaveGameCommand(); return After::kNothing;
-    case 54: WaitCommand(); return After::kNothing;
-    case 55: SearchCommand(0); return After::kNothing;
-    case 56: KickCommand(); return After::kNothing;
-    case 57: case 58: case 59: case 60: case 61: case 62: case 63: case 64: case 65: case 77:
-      StartDirectionalWalk(command);
-      return After::kNothing;
-    case 66: PickDropCommand(kDropSetMode); return After::kNothing;
-    case 67: PickDropCommand(kPickUpComfortablyMode); return After::kNothing;
-    case 68: ShowKickStatistics(); return After::kFree;
-    case 69: ActivateTrapCommand(); return After::kNothing;
-    case 70: SwitchMoreKeyCommand(); return After::kFree;
-    case 71: ToggleAutoPickupCommand(); return After::kFree;
-    case 72: ShowElapsedGameTime(); return After::kFree;
-    case 73:
-      if (HasCompanions()) {
-        ShowCompanions();
-      } else {
-        PrintMessage("There are no companions accompanying you.");
-      }
-      return After::kFree;
-    case 75: ShowCharacterInfoTabs(kClassPowersInfoTab); return After::kNothing;
-    case 74: ShowMissileStatistics(); return After::kFree;
-    case 76: ShowBurdenLevels(); return After::kFree;
-    case 78: LookCommand(); return After::kFree;
-    case 79: ShowCharacterInfoTabs(kWeaponSkillsInfoTab); return After::kNothing;
-    case 80:
-      ShowInfoBox("Your beliefs", "The name of your deity is %s.", PCDeityName().c_str());
-      return After::kFree;
+    {kChaosPowersCommand,
+     [](Call call) {
+       if (CorruptionLevel() > 0) {
+         ShowCharacterInfoTabs(kCorruptionInfoTab);
+       } else {
+         ReportNotCorrupted();
+         call.after = After::kNoTime;
+       }
+     },
+     After::kAsDone},
+    {kPrayCommand,
+     [](Call call) {
+       if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
+         PrintYouMessage("do not believe in gods.");
+         call.after = After::kNoTime;
+       } else {
+         PrayCommand();
+       }
+     },
+     After::kNewView},
+    {kTalkCommand, [](Call) { TalkCommand(); }, After::kAsDone},
+    {kBackgroundCommand, [](Call) { ShowCharacterInfoTabs(kHistoryInfoTab); }, After::kAsDone},
+    {kWeaponStatisticsCommand, [](Call) { ShowWeaponStatistics(); }, After::kNoTime},
+    {kNameMonsterCommand, [](Call) { NameMonsterCommand(); }, After::kNoTime},
+    {kDropCommand, [](Call) { PickDropCommand(kDropMode); }, After::kAsDone},
+    {kCleanEarsCommand, [](Call) { CleanEarsCommand(); }, After::kAsDone},
+    {kWipeFaceCommand, [](Call) { WipeFaceCommand(); }, After::kNewView},
+    {kUseToolCommand, [](Call) { UseItemCommand(1, kToolPart, kFilterUsable); }, After::kNewView},
+    {kUseItemCommand, [](Call) { UseItemCommand(1, -1, kFilterUsable); }, After::kAsDone},
+    {kShootCommand, [](Call) { FireCommand(); }, After::kNewView},
+    {kHandleCommand, [](Call) { OperateFeature(); }, After::kNewView},
+    {kSpecialAbilityCommand, [](Call) { UseSpecialAbility(); }, After::kAsDone},
+    {kQuestStatusCommand, [](Call) { ShowCharacterInfoTabs(kQuestsInfoTab); }, After::kAsDone},
+    {kEatCommand, [](Call) { EatCommand(); }, After::kAsDone},
+    {kZapCommand, [](Call) { ZapCommand(); }, After::kNewView},
+    {kCastSpellCommand, [](Call) { CastSpellCommand(); }, After::kNewView},
+    {kReadCommand, [](Call) { ReadItemCommand(); }, After::kNewView},
+    {kWealthCommand, [](Call) { WealthCommand(); }, After::kAsDone},
+    {kDrinkCommand, [](Call) { DrinkCommand(); }, After::kAsDone},
+    {kDescendCommand, [](Call) { DescendCommand(); }, After::kNoTime},
+    {kAscendCommand,
+     [](Call) {
+       if (CurrentLevelKind() == kLevelKindEncounter) {
+         LeaveJungleCommand();
+       } else {
+         AscendCommand();
+       }
+     },
+     After::kNoTime},
+    {kPickUpCommand, [](Call) { PickDropCommand(kPickUpMode); }, After::kAsDone},
+    {kRequiredExperienceCommand, [](Call) { ShowRequiredExperience(); }, After::kNoTime},
+    {kHighlightModeCommand,
+     [](Call) {
+       ToggleHighlightMode();
+       RedrawGameScreen();
+     },
+     After::kNoTime},
+    {kApplySkillCommand, [](Call) { UseSkillCommand(); }, After::kAsDone},
+    {kShowSkillsCommand, [](Call) { ShowCharacterInfoTabs(kSkillsInfoTab); }, After::kAsDone},
+    {kStuffBackpackCommand, [](Call) { ShowCharacterInfoTabs(kBackpackInfoTab); }, After::kAsDone},
+    {kInventoryCommand, [](Call) { ShowCharacterInfoTabs(kEquipmentInfoTab); }, After::kAsDone},
+    {kVersionCommand,
+     [](Call) {
+       ShowInfoBox("Current version", "Halvane %s", "(version " VARN_VERSION ", release 101)");
+     },
+     After::kNoTime},
+    {kTacticCommand, [](Call) { ChangeTacticCommand(); }, After::kNoTime},
+    {kMessageBufferCommand, [](Call) { ShowMessageBuffer(); }, After::kNoTime},
+    {kConfigurationCommand,
+     [](Call) {
+       OptionsMenu("");
+       RedrawGameScreen();
+     },
+     After::kNoTime},
+    {kDipCommand, [](Call) { DipCommand(); }, After::kAsDone},
+    {kMoveSouthwestCommand, [](Call) { MovePCSouthWest(); }, After::kAsDone},
+    {kMoveSouthCommand, [](Call) { MovePCSouth(); }, After::kAsDone},
+    {kMoveSoutheastCommand, [](Call) { MovePCSouthEast(); }, After::kAsDone},
+    {kMoveWestCommand, [](Call) { MovePCWest(); }, After::kAsDone},
+    {kMoveEastCommand, [](Call) { MovePCEast(); }, After::kAsDone},
+    {kMoveNorthwestCommand, [](Call) { MovePCNorthWest(); }, After::kAsDone},
+    {kMoveNorthCommand, [](Call) { MovePCNorth(); }, After::kAsDone},
+    {kMoveNortheastCommand, [](Call) { MovePCNorthEast(); }, After::kAsDone},
+    {kOpenDoorCommand, [](Call) { OpenDoorCommand(); }, After::kNewView},
+    {kSacrificeCommand, [](Call) { SacrificeCommand(); }, After::kNewView},
+    {kCloseDoorCommand, [](Call) { CloseDoorCommand(); }, After::kNewView},
+    {kOnlineHelpCommand, [](Call) { KeyboardControlsCommand(); }, After::kNoTime},
+    {kQuitCommand, [](Call call) { Quit(call.command); }, After::kAsDone},
+    {kSaveCommand, [](Call) { SaveGameCommand(); }, After::kAsDone},
+    {kWaitCommand, [](Call) { WaitCommand(); }, After::kAsDone},
+    {kSearchCommand, [](Call) { SearchCommand(0); }, After::kAsDone},
+    {kKickCommand, [](Call) { KickCommand(); }, After::kAsDone},
+    {kWalkSouthwestCommand, StartWalk, After::kAsDone},
+    {kWalkSouthCommand, StartWalk, After::kAsDone},
+    {kWalkSoutheastCommand, StartWalk, After::kAsDone},
+    {kWalkWestCommand, StartWalk, After::kAsDone},
+    {kExtendedWaitCommand, StartWalk, After::kAsDone},
+    {kWalkEastCommand, StartWalk, After::kAsDone},
+    {kWalkNorthwestCommand, StartWalk, After::kAsDone},
+    {kWalkNorthCommand, StartWalk, After::kAsDone},
+    {kWalkNortheastCommand, StartWalk, After::kAsDone},
+    {kDropPreselectedCommand, [](Call) { PickDropCommand(kDropSetMode); }, After::kAsDone},
+    {kPickUpComfortablyCommand, [](Call) { PickDropCommand(kPickUpComfortablyMode); },
+     After::kAsDone},
+    {kKickStatisticsCommand, [](Call) { ShowKickStatistics(); }, After::kNoTime},
+    {kActivateTrapCommand, [](Call) { ActivateTrapCommand(); }, After::kAsDone},
+    {kMoreKeyCommand, [](Call) { SwitchMoreKeyCommand(); }, After::kNoTime},
+    {kAutoPickupCommand, [](Call) { ToggleAutoPickupCommand(); }, After::kNoTime},
+    {kElapsedTimeCommand, [](Call) { ShowElapsedGameTime(); }, After::kNoTime},
+    {kCompanionsCommand,
+     [](Call) {
+       if (HasCompanions()) {
+         ShowCompanions();
+       } else {
+         PrintMessage("There are no companions accompanying you.");
+       }
+     },
+     After::kNoTime},
+    {kMissileStatisticsCommand, [](Call) { ShowMissileStatistics(); }, After::kNoTime},
+    {kClassPowerCommand, [](Call) { ShowCharacterInfoTabs(kClassPowersInfoTab); }, After::kAsDone},
+    {kBurdenLevelsCommand, [](Call) { ShowBurdenLevels(); }, After::kNoTime},
+    {kContinuousSearchCommand, StartWalk, After::kAsDone},
+    {kLookCommand, [](Call) { LookCommand(); }, After::kNoTime},
+    {kWeaponSkillsCommand, [](Call) { ShowCharacterInfoTabs(kWeaponSkillsInfoTab); },
+     After::kAsDone},
+    {kDeityNameCommand,
+     [](Call) {
+       ShowInfoBox("Your beliefs", "The name of your deity is %s.", PCDeityName().c_str());
+     },
+     After::kNoTime},
     // The logs name the playing time, which is otherwise added up only
     // when the game is saved.
-    case 81:
-      AccumulatePlayingTime(1);
-      ShortLogCommand();
-      return After::kFree;
-    case 82:
-      AccumulatePlayingTime(1);
-      VerboseLogCommand();
-      return After::kFree;
-    case 83: ScreenshotCommand(); return After::kFree;
-    case 85: GiveItemCommand(); return After::kNothing;
-    case 86: SwapPositionCommand(nullptr); return After::kNothing;
-    case 87: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
-    case 88: DescribeWeather(0); return After::kFree;
-    case 89: IssueOrder(); return After::kNothing;
-    case 90: LockDoorCommand(); return After::kFree;
-    case 91: RecallMonsterMemoryCommand(); return After::kFree;
-    case 92:
-      SwitchDynamicDisplayCommand();
-      StatusRedrawFlags.all = 1;
-      return After::kFree;
-    case 93:
-      if (Game.Identity.classIndex == kMindcrafter) {
-        UseMentalPower();
-        return After::kView;
-      }
-      PrintYouMessage("must be a mindcrafter to do so.");
-      return After::kFree;
-    case 94: case 95: case 96: case 97: case 98: case 99: case 100:
-      SetPCTactic(*command - 94, 0);
-      return After::kFree;
-    case 101: ShowWholeMap(); return After::kFree;
-    case 102: ShowCharacterInfoTabs(kTalentsInfoTab); return After::kNothing;
-    case 103:
-      ShowAvailableTalents();
-      RedrawGameScreen();
-      return After::kFree;
-    case 104: Repeat(); return After::kFree;
-    case 105: ShowPreviousHints(); return After::kFree;
-    case 106: case 107: case 108: case 109: case 110: case 111: case 112: case 113:
-      *redispatch = GoToWalkCommand(command);
-      return After::kNothing;
-    case 115:
-      if (IsChallengeGame()) {
-        ShowChallengeExplanation(1);
-        RedrawGameScreen();
-      } else {
-        PrintMessage(
-            "[You only can use this command when you actually are playing a challenge game.]");
-      }
-      return After::kFree;
-    case 84: ShowKilledMonsters(); return After::kFree;
-    case 114: ShowCharacterInfoTabs(kCharacterSheetInfoTab); return After::kNothing;
-    case 116: *redispatch = UsefulActionsCommand(command); return After::kNothing;
-    case 117: ShowCharacterInfoTabs(kSpellsInfoTab); return After::kView;
-    case 118: SetAutoSaveIntervalCommand(); return After::kFree;
-    case kPauseMenuCommand: PauseMenu(); return After::kFree;
-    default: break;
+    {kShortLogCommand,
+     [](Call) {
+       AccumulatePlayingTime(1);
+       ShortLogCommand();
+     },
+     After::kNoTime},
+    {kVerboseLogCommand,
+     [](Call) {
+       AccumulatePlayingTime(1);
+       VerboseLogCommand();
+     },
+     After::kNoTime},
+    {kScreenshotCommand, [](Call) { ScreenshotCommand(); }, After::kNoTime},
+    {kKilledMonstersCommand, [](Call) { ShowKilledMonsters(); }, After::kNoTime},
+    {kGiveItemCommand, [](Call) { GiveItemCommand(); }, After::kAsDone},
+    {kSwapPlacesCommand, [](Call) { SwapPositionCommand(nullptr); }, After::kAsDone},
+    {kCharacterInformationCommand, [](Call) { ShowCharacterInfoTabs(kCharacterSheetInfoTab); },
+     After::kAsDone},
+    {kWeatherCommand, [](Call) { DescribeWeather(0); }, After::kNoTime},
+    {kIssueOrderCommand, [](Call) { IssueOrder(); }, After::kAsDone},
+    {kLockDoorCommand, [](Call) { LockDoorCommand(); }, After::kNoTime},
+    {kMonsterMemoryCommand, [](Call) { RecallMonsterMemoryCommand(); }, After::kNoTime},
+    {kSwitchDisplayCommand,
+     [](Call) {
+       SwitchDynamicDisplayCommand();
+       StatusRedrawFlags.all = 1;
+     },
+     After::kNoTime},
+    {kMindcraftCommand,
+     [](Call call) {
+       if (Game.Identity.classIndex == kMindcrafter) {
+         UseMentalPower();
+       } else {
+         PrintYouMessage("must be a mindcrafter to do so.");
+         call.after = After::kNoTime;
+       }
+     },
+     After::kNewView},
+    {kBerserkerTacticCommand, SetTactic, After::kNoTime},
+    {kVeryAggressiveTacticCommand, SetTactic, After::kNoTime},
+    {kAggressiveTacticCommand, SetTactic, After::kNoTime},
+    {kNormalTacticCommand, SetTactic, After::kNoTime},
+    {kDefensiveTacticCommand, SetTactic, After::kNoTime},
+    {kVeryDefensiveTacticCommand, SetTactic, After::kNoTime},
+    {kCowardTacticCommand, SetTactic, After::kNoTime},
+    {kLevelMapCommand, [](Call) { ShowWholeMap(); }, After::kNoTime},
+    {kTalentsCommand, [](Call) { ShowCharacterInfoTabs(kTalentsInfoTab); }, After::kAsDone},
+    {kAvailableTalentsCommand,
+     [](Call) {
+       ShowAvailableTalents();
+       RedrawGameScreen();
+     },
+     After::kNoTime},
+    {kRepeatCommand, [](Call) { Repeat(); }, After::kNoTime},
+    {kPreviousHintsCommand, [](Call) { ShowPreviousHints(); }, After::kNoTime},
+    {kGoToPositionCommand, GoTo, After::kAsDone},
+    {kExploreCommand, GoTo, After::kAsDone},
+    {kGoUpCommand, GoTo, After::kAsDone},
+    {kGoDownCommand, GoTo, After::kAsDone},
+    {kGoToItemsCommand, GoTo, After::kAsDone},
+    {kAttackClosestMonsterCommand, GoTo, After::kAsDone},
+    {kGoToAltarCommand, GoTo, After::kAsDone},
+    {kGoToForgeCommand, GoTo, After::kAsDone},
+    {kPCDataCommand, [](Call) { ShowCharacterInfoTabs(kCharacterSheetInfoTab); }, After::kAsDone},
+    {kViewChallengeCommand,
+     [](Call) {
+       if (IsChallengeGame()) {
+         ShowChallengeExplanation(1);
+         RedrawGameScreen();
+       } else {
+         PrintMessage(
+             "[You only can use this command when you actually are playing a challenge game.]");
+       }
+     },
+     After::kNoTime},
+    {kActReasonablyCommand, [](Call call) { call.redispatch = UsefulActionsCommand(call.command); },
+     After::kAsDone},
+    {kLearnedSpellsCommand, [](Call) { ShowCharacterInfoTabs(kSpellsInfoTab); }, After::kNewView},
+    {kAutoSaveIntervalCommand, [](Call) { SetAutoSaveIntervalCommand(); }, After::kNoTime},
+    {kPauseMenuCommand, [](Call) { PauseMenu(); }, After::kNoTime},
+};
+
+constexpr bool RowsFollowTheIds() {
+  for (CommandId id = 0; id < kKeymapCommandCount; ++id) {
+    if (kCommandRows[id].id != id) return false;
   }
-  ReportUnknownCommand();
-  return After::kFree;
+  return std::size(kCommandRows) == static_cast<size_t>(kKeymapCommandCount) + 1;
+}
+static_assert(RowsFollowTheIds(), "one row for every command, in the order of the ids");
+
+const CommandRow* FindCommandRow(CommandId id) {
+  if (id >= 0 && id < kKeymapCommandCount) return &kCommandRows[id];
+  if (id == kPauseMenuCommand) return &kCommandRows[kKeymapCommandCount];
+  return nullptr;
+}
+
+// Runs the command's own code; returns what the dispatcher does afterwards.
+After RunCommand(CommandId* command, int* redispatch) {
+  const CommandRow* row = FindCommandRow(*command);
+  if (row == nullptr) {
+    ReportUnknownCommand();
+    return After::kNoTime;
+  }
+  CommandCall call{command, row->after};
+  row->run(call);
+  *redispatch = call.redispatch;
+  return call.after;
 }
 
 }  // namespace
@@ -320,11 +420,11 @@ After RunCommand(CommandId* command, int* redispatch) {
 int DispatchCommand(CommandId* command) {
   int redispatch = 0;
   switch (RunCommand(command, &redispatch)) {
-    case After::kFree: Game.PCActionTookTime = 0; break;
-    case After::kView: ViewUpdateRequested = 1; break;
-    case After::kNothing: break;
+    case After::kNoTime: Game.PCActionTookTime = 0; break;
+    case After::kNewView: ViewUpdateRequested = 1; break;
+    case After::kAsDone: break;
   }
-  if (*command != 104) RepeatingCommand = 0;
+  if (*command != kRepeatCommand) RepeatingCommand = 0;
   return redispatch;
 }
 

@@ -33,6 +33,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr int kLeftHand = 6;
 constexpr int kRightHand = 5;
-constexpr int kListeningSkill = 25;
 constexpr int kFireDamage = 0;
 constexpr int kReasonEarthquake = 11;
 constexpr int kReasonEruption = 13;
@@ -257,7 +257,7 @@ void ApplyMagmaToSquares() {
           if (CanPCSeeMonster(copy)) {
             PrintMessage("%s is consumed by the magma!",
                          CapitalizeFirst(GetMonsterSubjectName(copy)).c_str());
-          } else if (!IsPCDeaf() && PCSkillCheck(kListeningSkill, 1000) != 0) {
+          } else if (!IsPCDeaf() && PCSkillCheck(kSkillListening, 1000) != 0) {
             PrintYouMessage("hear a pained %s in the distance!", GetMonsterSoundNoun(copy).c_str());
           }
           PCKilledMonster(copy);

@@ -31,6 +31,7 @@
 #include "items/item_definition.h"
 #include "items/item_events.h"
 #include "items/item_filters.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
@@ -102,7 +103,6 @@ constexpr uint32_t kStunImmuneFlags = 0x7;
 constexpr uint32_t kNeverForcedCorpse = 0x80000116;
 
 constexpr int kMonsterHPDamageCause = 5;
-constexpr int kElementFire = 0;
 constexpr int kFloatingTextColor = 0xff00;
 constexpr int kHeavyWeight = 3;
 constexpr int64_t kBrokenShopDoorDebt = 2000;  // gold, owed to the guild

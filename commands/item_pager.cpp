@@ -18,6 +18,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "state/item_states.h"
 
 namespace varn {
 
@@ -47,8 +48,8 @@ bool StatusShownByColor(const Item* item) {
 
 int LineColor(const Item* item) {
   if (!StatusShownByColor(item)) return kLightGray;
-  if (item->status == 0) return kRed;
-  if (item->status == 2) return kGreen;
+  if (item->status == kCursedStatus) return kRed;
+  if (item->status == kBlessedStatus) return kGreen;
   const int color = FindColorByName(ConfigValue("Item_Status_Color"));
   return color < 0 ? kLightGray : color;
 }
@@ -323,8 +324,8 @@ void DrawItemPager(const ItemPager* active, const ItemPager* pager) {
     char marker = '-';
     if (two_column_layout) {
       marker = (item->status_known == 0 || item->id == kGoldPiece) ? '>'
-               : item->status == 0                                     ? '-'
-               : item->status == 1                                     ? '='
+               : item->status == kCursedStatus                                     ? '-'
+               : item->status == kUncursedStatus                                     ? '='
                                                                        : '+';
     }
     MoveCursor(pager->left + pager->count_width + 3, y);

@@ -45,9 +45,11 @@
 #include "monsters/monster_names.h"
 #include "monsters/pc_melee.h"
 #include "records/ghosts.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/altars.h"
 #include "town/magic_statues.h"
@@ -70,10 +72,8 @@ namespace {
 
 constexpr int kMimicPitKind = 13;
 constexpr int kShatteringTalent = 86;
-constexpr int kDetectTrapsSkill = 12;
 constexpr int kKeysFilter = 50;
 
-constexpr int kElementFire = 0;
 constexpr int kReasonSearchConfused = 23;
 constexpr int kReasonSearchWebbed = 13;
 
@@ -462,7 +462,7 @@ int DoorBumpDialog(int x, int y) {
     text += "\n    [p] pick the lock";
     offered += "p";
   }
-  if (GetPCSkill(kDetectTrapsSkill) > 0) {
+  if (GetPCSkill(kSkillDetectTraps) > 0) {
     text += "\n    [s] search for traps";
     offered += "s";
   }

@@ -29,8 +29,10 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -41,8 +43,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kClimbingSkill = 7;
-constexpr int kCourageSkill = 10;
 constexpr int kFeatherFallCorruption = 15;
 constexpr int kRiftAttempts = 27;
 // The shifted stairway is drawn at most this many times; without a square
@@ -64,9 +64,9 @@ void Say(const char* text) {
 }
 
 bool RiftAttemptSucceeds() {
-  if (PCSkillCheck(kClimbingSkill, 200) != 0) return true;
+  if (PCSkillCheck(kSkillClimbing, 200) != 0) return true;
   if (Random(100) < GetPCAttribute(kWillpower)) return true;
-  if (PCSkillCheck(kCourageSkill, 1000) != 0) return true;
+  if (PCSkillCheck(kSkillCourage, 1000) != 0) return true;
   return FindBestBackpackItemOfType(kClimbingSet) != nullptr && Random(4) == 0;
 }
 
@@ -107,14 +107,14 @@ int DescendRift() {
     PrintYouMessage("do not feel headstrong enough!");
     return 0;
   }
-  if (GetPCSkill(kClimbingSkill) < 100) {
+  if (GetPCSkill(kSkillClimbing) < 100) {
     PrintYouMessage("don't trust your climbing skills enough to try this.");
     return 0;
   }
   int missteps = 0;
   for (int attempt = 0; attempt < kRiftAttempts; ++attempt) {
     if (RiftAttemptSucceeds()) {
-      AddPCSkillMarks(kClimbingSkill, RollDice("1d4"));
+      AddPCSkillMarks(kSkillClimbing, RollDice("1d4"));
     } else {
       ++missteps;
     }
@@ -138,7 +138,7 @@ int DescendRift() {
   const int rolls = feather_fall ? std::max(1, missteps / 5) : missteps;
   for (int i = 0; i < rolls; ++i) {
     DamagePC(RollDice("1d8+2"));
-    DamageCarriedItemsByElement(kItemDamageCrushing, 200);
+    DamageCarriedItemsByElement(kElementCrushing, 200);
   }
   KillFallingFollowers();
   SetEndingDescription("was killed by falling down a deep rift");

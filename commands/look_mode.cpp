@@ -39,6 +39,7 @@
 #include "state/command_ids.h"
 #include "state/game_accessors.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/religion.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
@@ -56,7 +57,6 @@ int HideTargetPath = 0;
 
 namespace {
 
-constexpr int kLiteracySkill = 26;
 constexpr int kLookTextWidth = 35;
 constexpr int kIcePalaceSightLevel = 14;
 
@@ -99,7 +99,7 @@ std::string ClosedDoorText(int x, int y) {
   if (IsShopRoomAt(x, y) && !IsShopAttended()) {
     text += " A sign hangs on the door.";
     if (IsAdjacentToPC(x, y)) {
-      text += GetPCSkill(kLiteracySkill) > 0
+      text += GetPCSkill(kSkillLiteracy) > 0
                   ? " It reads: \"Gone killing thieves. I'll be back soon.\""
                   : " You can't read it.";
     }

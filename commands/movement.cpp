@@ -44,9 +44,11 @@
 #include "monsters/pc_melee.h"
 #include "records/challenge_game.h"
 #include "state/command_ids.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "state/turn_flags.h"
 #include "town/altars.h"
 #include "town/statue_waiting.h"
@@ -507,7 +509,7 @@ Outcome ClimbMountains() {
     WalkJustStarted = 0;
     return Outcome::kStay;
   }
-  if (set->status == 0 && Random(10) == 0) {
+  if (set->status == kCursedStatus && Random(10) == 0) {
     const int dice = (Random(10) + 1) * (Random(20) + 1);
     int damage = RollDice("%dd6", dice);
     const int most = GetPCMaxHitPoints();
@@ -549,7 +551,7 @@ Outcome ClimbActiveVolcano() {
     }
     case 1:
       PrintMessage("A sudden fiery explosion under the ground engulfs you!");
-      ElementalHitPC(RollDice("2d10"), 0);
+      ElementalHitPC(RollDice("2d10"), kElementFire);
       SetEndingDescription("was burned to cinders in a volcanic explosion");
       break;
     default: {

@@ -42,6 +42,9 @@
 #include "records/hints.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/genders.h"
+#include "state/item_states.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "session/turn_loop.h"
 #include "town/altars.h"
@@ -60,7 +63,6 @@ namespace varn {
 namespace {
 
 constexpr int kFirstHerbBush = 17;
-constexpr int kHerbalismSkill = 23;
 constexpr int kFarmerBlessLevel = 17;
 constexpr int kHeaviestPickingBurden = 3;
 constexpr int kPayQuickHint = 24;
@@ -99,7 +101,7 @@ ShopAnswer OfferToShopkeeper(const Item* item) {
     const std::string text = Format(
         "Sorry, but we only sell wonderful gifts. We don't buy anything. If ye art a rich %sman, please try da "
         "gambling machines in da next hall.",
-        Game.Identity.gender == 1 ? "wo" : "");
+        Game.Identity.gender == kFemale ? "wo" : "");
     mumble(text.c_str());
     answer = ShopAnswer::kEndDropping;
   } else if (category == GetShopCategory() || GetShopCategory() == kShopBuysEverything) {
@@ -539,7 +541,7 @@ Item* FindIdenticalEntry(ItemListNode* list, const Item* copy) {
 }
 
 void DropOnAlignedAltar(Item* item, int x, int y) {
-  if (item->id != kPotionOfWater || item->status == 2) return;
+  if (item->id != kPotionOfWater || item->status == kBlessedStatus) return;
   item->status = 2;
   const int group = GetPCAlignmentGroup();
   if (PCCanSeeSquare(x, y) || group != kChaoticGroup) {
@@ -629,8 +631,8 @@ int CollectHerbs() {
   SetDialogAnchor(x, y);
   if (IsHerbAt(x, y) && (!HasItemsAt(x, y) || AskDoYouWant("pick up some herbs", 0))) {
     std::unique_ptr<Item> herb = CreateItem(HerbKindForSquare(x, y));
-    if (PCSkillCheck(kHerbalismSkill, 110) != 0) {
-      herb->status = PCSkillCheck(kHerbalismSkill, 140) != 0 ? 2 : 1;
+    if (PCSkillCheck(kSkillHerbalism, 110) != 0) {
+      herb->status = PCSkillCheck(kSkillHerbalism, 140) != 0 ? 2 : 1;
     } else {
       herb->status = 0;
     }
@@ -652,7 +654,7 @@ int CollectHerbs() {
     AddItemToBackpack(std::move(herb));
     // Gathering a herb is taking an item: it costs the turn, as picking up does.
     Game.PCActionTookTime = 1;
-    if (PCSkillCheck(kHerbalismSkill, 160) == 0) {
+    if (PCSkillCheck(kSkillHerbalism, 160) == 0) {
       if (bush == 19 || bush == 22) {
         PlaceFeature(x, y, 0);
         PrintMessage("The herb bush suddenly withers and disappears.");

@@ -35,6 +35,7 @@
 #include "session/pc_turn_upkeep.h"
 #include "session/save_checksum.h"
 #include "session/saved_games.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
@@ -57,7 +58,6 @@ int GameEventHintsSuppressed = 0;
 
 namespace {
 
-constexpr int kNoSkill = 42;
 constexpr int kGameEndDied = 2;
 constexpr int kGameEndSaved = 4;
 constexpr int kKeyPressedReason = 24;
@@ -68,7 +68,7 @@ bool IsManaFlowDisturbedNow() { return Game.ManaFlowDisturbedUntil > Game.Vitals
 void ClearPreselections() {
   SetPreselectedItem(nullptr, -1);
   SetPendingSpell(-1);
-  SelectSkillToUse(kNoSkill);
+  SelectSkillToUse(NoSkill);
   SetPendingMentalPower(-1);
 }
 

@@ -37,6 +37,7 @@
 #include "records/achievements.h"
 #include "records/ghosts.h"
 #include "state/command_ids.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "state/game_accessors.h"
 #include "state/game_state.h"
@@ -189,7 +190,7 @@ bool ApplyLiquids() {
   if (levitating) {
     const int before = Game.Vitals.hitPoints;
     PrintMessage("The air over the magma below you still is extremely hot!");
-    ElementalDamagePC(10, 0);
+    ElementalDamagePC(10, kElementFire);
     if (Game.Vitals.turnCounter % 3 == 0) DamageCarriedItemsByElement(0, 10);
     SetEndingDescription("was roasted over a lake of magma");
     if (Game.Vitals.hitPoints < before) InterruptWalking(kReasonPain);

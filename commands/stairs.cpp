@@ -18,6 +18,7 @@
 #include "commands/eruptions.h"
 #include "commands/leaving_levels.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "commands/pick_up.h"
@@ -299,7 +300,7 @@ void RevealThievesStair() {
   int y = -1;
   FindFeature(1, &x, &y);
   if (x >= 0) return;
-  Monster* thief = LocateMonsterOfType(318);
+  Monster* thief = LocateMonsterOfType(kMasterThief);
   if (thief == nullptr) return;
   const int tx = thief->x;
   const int ty = thief->y;
@@ -318,7 +319,7 @@ void RaiseSnowGuards() {
   const int south = BoxTop() + 10;
   if (IsMonsterAt(x, north) || IsMonsterAt(x, south)) return;
   for (int y : {north, south}) {
-    Monster* guard = CreateMonster(421);
+    Monster* guard = CreateMonster(kSnowGolem);
     if (guard != nullptr) PlaceMonster(x, y, guard);
   }
   if (PCCanSeeSquare(x, north)) {

@@ -48,8 +48,10 @@
 #include "monsters/monster_values.h"
 #include "monsters/swap_places.h"
 #include "records/hints.h"
+#include "state/command_ids.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 #include "town/prayer.h"
 #include "town/sacrifice.h"
 #include "town/dialogue.h"
@@ -68,7 +70,6 @@ namespace varn {
 namespace {
 
 constexpr int kTilesDisplayMode = 2;
-constexpr int kNotHungryState = 3;
 constexpr int kHighestLevel = 50;
 constexpr int kMaxMenuHeight = 24;
 constexpr int kMinMenuWidth = 41;
@@ -374,21 +375,21 @@ void BuildContextCommands(int direction, int x, int y, ContextCommandList& list)
   add(own && BackpackIsNotEmpty(), 33, 1);
   add(own, 36, 1);
   add(own && IsKnownStairOf(kFeatureStairsDown, kFeatureStairsDownSecond) && !CanDescendHere() &&
-          CanStartWalk(109, 1),
+          CanStartWalk(kGoDownCommand, 1),
       109, 1);
   add(own && IsKnownStairOf(kFeatureStairsUp, kFeatureStairsUpSecond) && !CanAscendHere() &&
-          CanStartWalk(108, 1),
+          CanStartWalk(kGoUpCommand, 1),
       108, 1);
   if (!tiles) {
-    add(own && CanStartWalk(107, 1), 107, 1);
-    add(!own && IsGoToPositionSquare(x, y) && CanStartWalk(106, 1), 106, 1);
+    add(own && CanStartWalk(kExploreCommand, 1), 107, 1);
+    add(!own && IsGoToPositionSquare(x, y) && CanStartWalk(kGoToPositionCommand, 1), 106, 1);
   }
   if (on_map) {
     AddRangedContextCommands(own ? 1 : 0, direction, x, y, list);
   } else {
     SkipPlaces(list, tiles ? 3 : 4);
   }
-  if (!tiles) add(monster != nullptr && IsMonsterHostile(monster) && CanStartWalk(111, 1), 111, 1);
+  if (!tiles) add(monster != nullptr && IsMonsterHostile(monster) && CanStartWalk(kAttackClosestMonsterCommand, 1), 111, 1);
   add(monster != nullptr && CanOrderCompanion(monster), 89, 1);
   add(CanSacrificeDuringList(), 49, BackpackIsNotEmpty() || monster != nullptr ? 1 : 0);
   add(!own && on_map && CanRecallMonsterAt(x, y), 91, 1);
@@ -396,7 +397,7 @@ void BuildContextCommands(int direction, int x, int y, ContextCommandList& list)
   add(own && CanEat(), 20, IsHungryOrHasDogFood() ? 1 : 0);
   add(on_map && CanZapAt(x, y), 21, 1);
   add(own && CanDrink(), 25, 1);
-  add(own && CanStartWalk(61, 1), 61, IsWoundedOrDrained() ? 1 : 0);
+  add(own && CanStartWalk(kExtendedWaitCommand, 1), 61, IsWoundedOrDrained() ? 1 : 0);
   // Dropping ranks high while the PC is burdened, low otherwise.
   const bool has_backpack = BackpackIsNotEmpty();
   const int burden = GetPCBurdenLevel();
@@ -409,15 +410,15 @@ void BuildContextCommands(int direction, int x, int y, ContextCommandList& list)
   add(own && CanUseAnyItem(), 15, 1);
   add(own && CanRead(), 23, 1);
   add(on_map && IsAnySkillUsableAt(x, y) != 0, 31, 1);
-  add(!own && on_map && PCCanSeeSquare(x, y) && HasItemsAt(x, y) && CanStartWalk(110, 1), 110, 1);
-  add(own && HasKnownFeatureAnywhere(kFeatureAltar) && CanStartWalk(112, 1), 112, 1);
-  add(own && HasKnownFeatureAnywhere(kFeatureForge) && CanStartWalk(113, 1), 113, 1);
+  add(!own && on_map && PCCanSeeSquare(x, y) && HasItemsAt(x, y) && CanStartWalk(kGoToItemsCommand, 1), 110, 1);
+  add(own && HasKnownFeatureAnywhere(kFeatureAltar) && CanStartWalk(kGoToAltarCommand, 1), 112, 1);
+  add(own && HasKnownFeatureAnywhere(kFeatureForge) && CanStartWalk(kGoToForgeCommand, 1), 113, 1);
   add(own && CanActivateTrapHere(), 69, 1);
   add(!own && on_map && CanCloseDoorAt(x, y), 50, 1);
   add(!own && on_map && CanOpenDoorAt(x, y), 48, 1);
   add(!own && on_map && CanUseKeyOnDoorAt(x, y), 90, 1);
   add(!own && on_map && IsTalkableMonsterAt(x, y, 0), 7, 1);
-  add(own && CanSearchNow() && CanStartWalk(77, 1), 77, 1);
+  add(own && CanSearchNow() && CanStartWalk(kContinuousSearchCommand, 1), 77, 1);
   add(CanPayShopkeeper(), 24, 1);
   add(!own && on_map && CanKickAt(x, y, 0), 56, 1);
   if (!tiles) add(own && CanSearchNow(), 55, 0);

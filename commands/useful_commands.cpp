@@ -12,13 +12,13 @@
 #include "magic/eating.h"
 #include "magic/spells.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 
 namespace varn {
 
 namespace {
 
 // Eating is useful once the PC is hungry: the states after this one.
-constexpr int kNotHungryState = 3;
 
 bool HasItemsHere() { return HasItemsAt(Game.Vitals.x, Game.Vitals.y); }
 bool CanEatNow() { return CanEat() && GetPCHungerState() > kNotHungryState; }

@@ -7,6 +7,8 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "commands/leaving_levels.h"
+#include "data/monster_kinds.h"
+#include "state/genders.h"
 #include "state/level_change_words.h"
 #include "commands/stairs.h"
 #include "commands/surroundings.h"
@@ -247,7 +249,7 @@ bool EntersTheOvergrownRuins() {
   MonsterSays(nullptr, "The ghostly dwarf whispers",
               "Adventur%s, ye hast not seen 'nough incarnations to be deemed worthy to enter this "
               "sacred place.",
-              Game.Identity.gender == 0 ? "er" : "ess");
+              Game.Identity.gender == kMale ? "er" : "ess");
   MonsterSays(nullptr, "The ghostly dwarf whispers", "%s",
               "Return when ye hast seen more death and suffering and art prepared for what awaits "
               "ye.");
@@ -526,7 +528,7 @@ void EnterLocation() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
   const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
   if (tile == kTilePyramid && (Quests().PyramidEntryAllowed == 0 ||
-                               (Game.Vitals.level > 16 && GetMonsterTypeDeathCount(328) == 0))) {
+                               (Game.Vitals.level > 16 && GetMonsterTypeDeathCount(kMummyLord) == 0))) {
     PrintYouMessage("don't see any means to enter.");
     return;
   }

@@ -12,7 +12,8 @@
 namespace varn {
 
 // 0 .. kKeymapCommandCount - 1 are the commands of the KeymapCommandTable;
-// the dispatcher switches on these numbers.
+// the dispatcher has a row for each. The rest are named in
+// state/command_ids.h.
 using CommandId = int;
 inline constexpr CommandId kNoMatchCommand = 120;     // the keys typed match no binding
 inline constexpr CommandId kPauseMenuCommand = 123;   // '~' typed alone
@@ -21,6 +22,7 @@ inline constexpr CommandId kOnlineHelpCommand = 51;   // HLP
 inline constexpr CommandId kQuitCommand = 52;         // QIT
 inline constexpr CommandId kSaveCommand = 53;         // SAV
 inline constexpr CommandId kWaitCommand = 54;         // WAT
+inline constexpr CommandId kContinuousSearchCommand = 77;  // CSE
 inline constexpr CommandId kGoToPositionCommand = 106;  // WM*
 
 struct KeymapCommand {

@@ -329,7 +329,7 @@ bool ShowKeyboardControls(const std::vector<CommandId>& useful) {
   PrintScreenText("\nPrefix movement keys with '\x03\xcfw\x03\xc6' to move many squares.\n"
                   "Use '\x03\xcf%s\x03\xc6' to search for hidden doors and traps in suspicious "
                   "areas.\n\n",
-                  CommandKeyText(77).c_str());
+                  CommandKeyText(kContinuousSearchCommand).c_str());
   PrintScreenText("Use the advanced keybindings once you\nfeel more comfortable with the basic\n"
                   "keybindings outlined here. They will\nspeed up your game play greatly.");
   SetLeftMargin(0);

@@ -6,11 +6,9 @@
 #include <span>
 #include <string_view>
 
-namespace varn {
+#include "state/elements.h"
 
-// The breath deals no item damage of its own (gas, spores, chaos, the
-// karmic breaths that draw their element anew for each breath).
-inline constexpr int kBreathNoDamageKind = -1;
+namespace varn {
 
 struct BreathKindRow {
   int kind;                      // monster kind
@@ -20,7 +18,10 @@ struct BreathKindRow {
   // follows it after a blank ("was shredded by" "a stone dragon").
   std::string_view death_text;
   bool names_breather;
-  int damage_kind;  // an item damage kind, or kBreathNoDamageKind
+  // The element of its item damage; kElementNone for a breath that deals
+  // none of its own (gas, spores, chaos, the karmic breaths that draw their
+  // element anew for each breath).
+  int damage_kind;
 };
 
 extern const std::span<const BreathKindRow> BreathKindTable;

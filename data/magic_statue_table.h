@@ -5,9 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "data/statue_kinds.h"
+
 namespace varn {
 
 inline constexpr int kMagicStatueTableSize = 269;
+static_assert(kStoneBallStatue == kMagicStatueTableSize - 1, "every statue kind has a name");
 
 // The action a statue kind answers.
 enum StatueTrigger : int {
@@ -28,8 +31,8 @@ struct MagicStatueDefinition {
   int trigger;  // a StatueTrigger
 };
 
-// The personal name of the moloch a kicked statue of kind 181 summons, and
-// the word written on the lute a prayer at a statue of kind 133 gives.
+// The personal name of the moloch a kicked bound demon statue summons, and
+// the word written on the lute a prayer at the bard statue gives.
 inline constexpr std::string_view kStatueMolochName = "Grushtak";
 inline constexpr std::string_view kStatueLuteNote = "Silvane";
 

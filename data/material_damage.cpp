@@ -2,10 +2,11 @@
 // columns by damage kind (fire, water, crushing, shock wave, lightning,
 // acid, cold, corruption, smashing).
 #include "data/material_damage.h"
+#include "state/elements.h"
 
 namespace varn {
 
-const int MaterialDamageChanceTable[kMaterialCount][kItemDamageKindCount] = {
+const int MaterialDamageChanceTable[kMaterialCount][kElementCount] = {
     {3, 15, 5, 10, 0, 25, 0, 0, 6},     // iron
     {0, 0, 1, 1, 0, 5, 0, 0, 0},        // mithril
     {5, 0, 1, 5, 5, 8, 0, 0, 2},        // scales
@@ -23,7 +24,7 @@ const int MaterialDamageChanceTable[kMaterialCount][kItemDamageKindCount] = {
     {0, 0, 1, 1, 0, 1, 0, 0, 0},        // truesilver
 };
 
-const char* const MaterialDamageVerbTable[kMaterialCount][kItemDamageKindCount] = {
+const char* const MaterialDamageVerbTable[kMaterialCount][kElementCount] = {
     {"melts away", "", "is crunched", "is torn apart", "", "is destroyed", "", "", "is torn apart"},
     {"", "", "is smashed", "is ripped apart", "", "is destroyed", "", "",
      "is smashed beyond recognition"},
@@ -52,7 +53,7 @@ const char* const MaterialDamageVerbTable[kMaterialCount][kItemDamageKindCount] 
     {"", "", "is smashed", "is ripped apart", "", "is destroyed", "", "", ""},
 };
 
-const char* const MaterialDamageVerbPluralTable[kMaterialCount][kItemDamageKindCount] = {
+const char* const MaterialDamageVerbPluralTable[kMaterialCount][kElementCount] = {
     {"melt away", "", "are crunched", "are torn apart", "", "are destroyed", "", "", "are torn apart"},
     {"", "", "are smashed", "are ripped apart", "", "are destroyed", "", "",
      "are smashed beyong recognition"},

@@ -4,27 +4,16 @@
 #pragma once
 
 #include "data/item_table.h"
+#include "state/elements.h"
 
 namespace varn {
 
-// ItemDamageKind: the columns of the tables.
-inline constexpr int kItemDamageFire = 0;
-inline constexpr int kItemDamageWater = 1;
-inline constexpr int kItemDamageCrushing = 2;
-inline constexpr int kItemDamageShockWave = 3;
-inline constexpr int kItemDamageLightning = 4;
-inline constexpr int kItemDamageAcid = 5;
-inline constexpr int kItemDamageCold = 6;
-inline constexpr int kItemDamageCorruption = 7;
-inline constexpr int kItemDamageSmashing = 8;
-inline constexpr int kItemDamageKindCount = 9;
-
 // The chance (in per cent before the status and protection factors) by
 // material and damage kind.
-extern const int MaterialDamageChanceTable[kMaterialCount][kItemDamageKindCount];
+extern const int MaterialDamageChanceTable[kMaterialCount][kElementCount];
 // "is burned to ashes", and "are burned to ashes" for several pieces; an
 // empty text where the kind never destroys the material.
-extern const char* const MaterialDamageVerbTable[kMaterialCount][kItemDamageKindCount];
-extern const char* const MaterialDamageVerbPluralTable[kMaterialCount][kItemDamageKindCount];
+extern const char* const MaterialDamageVerbTable[kMaterialCount][kElementCount];
+extern const char* const MaterialDamageVerbPluralTable[kMaterialCount][kElementCount];
 
 }  // namespace varn

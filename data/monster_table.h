@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "state/genders.h"
 #include "state/monster_flags.h"
 
 namespace varn {
@@ -25,9 +26,9 @@ inline constexpr int kMonsterSizeLarge = 4;
 inline constexpr int kMonsterSizeHuge = 8;
 
 // Gender rules (field 21).
-inline constexpr int kMonsterGenderMale = 0;
-inline constexpr int kMonsterGenderFemale = 1;
-inline constexpr int kMonsterGenderNeuter = 2;
+inline constexpr int kMonsterGenderMale = kMale;  // always of the one gender
+inline constexpr int kMonsterGenderFemale = kFemale;
+inline constexpr int kMonsterGenderNeuter = kNeuter;
 inline constexpr int kMonsterGenderMostlyMale = 4;    // female one time in five
 inline constexpr int kMonsterGenderAlwaysFemale = 5;  // named without "female"
 

@@ -30,19 +30,19 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "magic/ball_explosions.h"
-#include "magic/potion_kinds.h"
 #include "records/achievements.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 
 namespace varn {
 
 namespace {
 
 constexpr int kRecipeSkillCheck = 120;
-constexpr int kFireElement = 0;
 constexpr const char* kMixtureWords[] = {"bubble", "glow", "warm up", "blur", "cool down"};
 
 bool explosion_active = false;
@@ -235,9 +235,9 @@ void MixIngredients(const Item* first, const Item* second) {
   PrintYouMessage("are engulfed in a huge explosion!");
   const int damage = RollDice("12d12");
   explosion_active = true;
-  ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, Random(3) + Random(3) + 2, damage, true, kFireElement);
+  ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, Random(3) + Random(3) + 2, damage, true, kElementFire);
   explosion_active = false;
-  ElementalDamagePC(damage, kFireElement);
+  ElementalDamagePC(damage, kElementFire);
   SetEndingDescription(
       Format("blasted %sself into the afterworld with an alchemical experiment", PCObjectPronoun().c_str()).c_str());
 }

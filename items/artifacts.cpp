@@ -166,14 +166,14 @@ std::unique_ptr<Item> HeirloomOfProfession(int profession) {
   const bool mist_elf = Game.Identity.race == kMistElf;
   std::unique_ptr<Item> item;
   switch (profession) {
-    case kFighter: return CreateItem(228);
+    case kFighter: return CreateItem(kEterniumGirdle);
     case kPaladin: return CreateWithAffixes(114, 15, -1);
     case kRanger: return CreateWithAffixes(115, 31, 9);
     case kThief: return CreateWithAffixes(134, -1, 13);
     case kAssassin: return CreateWithAffixes(134, kPrefixPoisonous, -1);
     case kWizard: return CreateWithCharges(366, 30);
     case kPriest: return CreateWithAffixes(mist_elf ? 211 : 280, 29, 5);
-    case kBard: return CreateItem(558);
+    case kBard: return CreateItem(kSevenLeagueBoots);
     case kMonk:
       item = CreateWithAffixes(665, 59, 25);
       item->dv_mod += 4;
@@ -202,7 +202,7 @@ std::unique_ptr<Item> HeirloomOfProfession(int profession) {
       return item;
     case kNecromancer: return mist_elf ? CreateWithAffixes(6, 19, 15) : CreateWithAffixes(471, 14, 2);
     case kElementalist:
-      item = CreateItem(408);
+      item = CreateItem(kRingOfMinorElementalMastery);
       item->pv_mod += 2;
       item->dv_mod += 2;
       return item;

@@ -21,6 +21,7 @@
 #include "magic/spells.h"
 #include "records/achievements.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "town/shop_prices.h"
 #include "town/shops.h"
 #include "world/calendar.h"
@@ -125,7 +126,7 @@ int WieldedActiveItemStatusValue(int kind, int blessed_value, int uncursed_value
     const Item* item = GetItemAtBodyPart(hand);
     if (item == nullptr || item->id != kind || !IsItemActive(item)) continue;
     any = true;
-    sum += item->status == 2 ? blessed_value : (item->status == 1 ? uncursed_value : cursed_value);
+    sum += item->status == kBlessedStatus ? blessed_value : (item->status == kUncursedStatus ? uncursed_value : cursed_value);
   }
   return any ? sum : default_value;
 }
@@ -267,7 +268,7 @@ int64_t EquipmentWeight() {
     if (item == nullptr) continue;
     int64_t factor = 1;
     if (part == kGirdlePart && item->id == kGirdleOfWeight) {
-      factor = item->status == 2 ? 5 : (item->status == 1 ? 10 : 15);
+      factor = item->status == kBlessedStatus ? 5 : (item->status == kUncursedStatus ? 10 : 15);
     }
     weight += factor * ItemWeight(item);
   }
@@ -351,7 +352,7 @@ void IdentifyStartingKit() {
   ForEachCarriedItem([](Item* item, int source) {
     // A Hurthling's ring keeps its secrets.
     if (source == kRightRingPart && Game.Identity.race == kHurthling) return;
-    if (item->status == 0) item->status = 1;
+    if (item->status == kCursedStatus) item->status = 1;
     item->known = 1;
     IdentifyItem(item);
   });
@@ -399,7 +400,7 @@ void UpdateCarriedSpellbookKnowledge() {
 
 void UncurseCarriedItems() {
   ForEachCarriedItem([](Item* item, int) {
-    if (item->status == 0) item->status = 1;
+    if (item->status == kCursedStatus) item->status = 1;
   });
   MergeBackpackStacks();
 }
@@ -434,7 +435,7 @@ bool BackpackHasNoPotions() { return !BackpackHasCategory(kCategoryPotions); }
 bool BackpackHasNoFood() { return !BackpackHasCategory(kCategoryFood); }
 
 bool BackpackHasNoWoodForBridges() {
-  return !BackpackHas([](const Item* item) { return item->id == 452 || item->id == 467; });
+  return !BackpackHas([](const Item* item) { return item->id == kLog || item->id == kWoodenStick; });
 }
 
 bool BackpackHasNoCorpse() {

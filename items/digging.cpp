@@ -34,6 +34,7 @@
 #include "monsters/monster_speech.h"
 #include "state/command_ids.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -44,9 +45,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kMiningSkill = 28;
-constexpr int kBridgeBuildingSkill = 6;
-constexpr int kWoodcraftSkill = 40;
 constexpr int kTileBridge = 33;
 constexpr int kWearCheckDifficulty = 130;
 
@@ -66,7 +64,7 @@ void WieldHint(const Monster* monster) {
 }
 
 void WearCheck(Item* pick_axe) {
-  if (PCSkillCheck(kMiningSkill, kWearCheckDifficulty) == 0) BreakUsedTool(pick_axe);
+  if (PCSkillCheck(kSkillMining, kWearCheckDifficulty) == 0) BreakUsedTool(pick_axe);
 }
 
 // The unpick axe swung at a square it cannot dig: a lone rock there is
@@ -133,13 +131,13 @@ void DigDown(Item* pick_axe) {
     PrintMessage("The ground is too hard.");
   } else {
     PrintYouMessage("dig a hole.");
-    AddPCSkillMarks(kMiningSkill, 1);
+    AddPCSkillMarks(kSkillMining, 1);
     Game.StatusFlags.PCInPit = 1;
     DigGrave(x, y);
     PlaceFeature(x, y, kFeaturePit);
     UpdateView();
   }
-  if (PCSkillCheck(kMiningSkill, kWearCheckDifficulty) == 0 && GetTile(x, y) != kTileWater) {
+  if (PCSkillCheck(kSkillMining, kWearCheckDifficulty) == 0 && GetTile(x, y) != kTileWater) {
     BreakUsedTool(pick_axe);
   }
 }
@@ -174,7 +172,7 @@ void DigAt(Item* pick_axe, int x, int y) {
         PrintYouMessage("smash the stones to pieces.");
         ChangeTile(x, y, kTileCorridor);
         UncoverBuriedItems(x, y);
-        AddPCSkillMarks(kMiningSkill, 1);
+        AddPCSkillMarks(kSkillMining, 1);
         WakeStoneGiant(x, y);
         AddPCNutrition(-RollDice(std::string("2d3")));
       } else {
@@ -234,7 +232,7 @@ void CutDownTree(Item* hatchet) {
   PrintYouMessage("start to cut down a tree.");
   if (RustyHatchetBreaks(hatchet)) return;
   const int turns =
-      225 + GetPCAttribute(kStrength) / 5 - 2 * GetPCSkill(kWoodcraftSkill);
+      225 + GetPCAttribute(kStrength) / 5 - 2 * GetPCSkill(kSkillWoodcraft);
   if (!WorkForTurns(turns, "continue to cut down a tree")) return;
   if (Game.Vitals.x != x || Game.Vitals.y != y || GetFeature(x, y) != kFeatureTree) return;
   PlaceFeature(x, y, kFeatureNone);
@@ -276,7 +274,7 @@ void BuildBridge(Item* hatchet, int source) {
   int log_source = -1;
   Item* log = FindBestCarriedItemOfType(kLog, &log_source);
   if (log == nullptr) {
-    if (GetPCSkill(kBridgeBuildingSkill) > 0) {
+    if (GetPCSkill(kSkillBridgeBuilding) > 0) {
       PrintYouMessage("should try to find some logs to be able to build a bridge.");
     } else if (source == kBackpackSource) {
       PrintYouMessage("should try to wield it.");
@@ -294,12 +292,12 @@ void BuildBridge(Item* hatchet, int source) {
   const int log_uid = log->uid;
   const std::string log_name = ItemName(log);
   PrintYouMessage("start to build a bridge section.");
-  const int turns = 40 - GetPCSkill(kBridgeBuildingSkill) / 5 - GetPCAttribute(kDexterity) / 6;
+  const int turns = 40 - GetPCSkill(kSkillBridgeBuilding) / 5 - GetPCAttribute(kDexterity) / 6;
   if (!WorkForTurns(turns, "continue to build a bridge section")) return;
   // The turns of the work may have taken the log away.
   if (!IsLogStillThere(log, log_uid, log_source)) return;
-  if (PCSkillCheck(kBridgeBuildingSkill, difficulty) != 0) {
-    AddPCSkillMarks(kBridgeBuildingSkill, 5);
+  if (PCSkillCheck(kSkillBridgeBuilding, difficulty) != 0) {
+    AddPCSkillMarks(kSkillBridgeBuilding, 5);
     PrintYouMessage("build a bridge section from a log.");
     const int direction = AskDirection("Place bridge section", false);
     if (direction < 0) return;
@@ -365,7 +363,7 @@ void UsePickAxe(Item* pick_axe) {
   }
   PrintYouMessage("start to dig.");
   AwakenStatueGuardians();
-  const int turns = 6 + Random(3) - GetPCSkill(kMiningSkill) / 20;
+  const int turns = 6 + Random(3) - GetPCSkill(kSkillMining) / 20;
   if (!WorkForTurns(turns, "continue to dig")) return;
   if (own) {
     DigDown(pick_axe);

@@ -25,12 +25,12 @@
 #include "items/item_definition.h"
 #include "items/item_events.h"
 #include "items/item_filters.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "magic/ball_explosions.h"
-#include "magic/potion_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_codes.h"
@@ -42,6 +42,8 @@
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
+#include "state/skill_ids.h"
 #include "town/shop_prices.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
@@ -57,9 +59,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kFireElement = 0;
-constexpr int kAcidElement = 5;
-constexpr int kBoomerangsSkill = 17;  // boomerangs and scurgari
 // Random draws of a transformation give up after this many refusals; the
 // piece then stays as it was.
 constexpr int kMostTransformationDraws = 1000;
@@ -288,7 +287,7 @@ Outcome ConfrontOrderAndChaos(const Item* item) {
     PrintMessage("Both the potion and the scroll smolder away and disappear as whisps of smoke!");
   } else {
     PrintMessage("Both the potion and the scroll are consumed by a huge explosion!");
-    ExplodeBall(PCX(), PCY(), kCasterNone, 5, RollDice("13d13"), true, kFireElement);
+    ExplodeBall(PCX(), PCY(), kCasterNone, 5, RollDice("13d13"), true, kElementFire);
     SetEndingDescription("was ripped apart when confronting Order and Chaos");
     AddGhostCreationBonus(-20);
   }
@@ -606,12 +605,12 @@ void BurstFluffBall(Item* item, const Item* potion) {
       const int x = PCX() + dx;
       const int y = PCY() + dy;
       if (IsOnMap(x, y) && IsMonsterAt(x, y)) {
-        ElementalDamageMonsterAtIgnoringPV(x, y, kAcidElement, RollDice("%dd8+%d", p + 3, p));
+        ElementalDamageMonsterAtIgnoringPV(x, y, kElementAcid, RollDice("%dd8+%d", p + 3, p));
       }
     }
   }
   SetEndingDescription("was extinguished by an exploding fluff ball");
-  ElementalDamagePC(RollDice("%dd10+%d", p + 4, p + 2), kAcidElement);
+  ElementalDamagePC(RollDice("%dd10+%d", p + 4, p + 2), kElementAcid);
 }
 
 }  // namespace varn

@@ -15,6 +15,7 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "core/chunk_framing.h"
+#include "state/item_states.h"
 
 namespace varn {
 
@@ -251,7 +252,7 @@ int StatusAtBodyPart(int body_part) {
 
 bool IsCursedAtBodyPart(int body_part) {
   const Item* item = GetItemAtBodyPart(body_part);
-  return item != nullptr && item->status == 0;
+  return item != nullptr && item->status == kCursedStatus;
 }
 
 int PrefixAtBodyPart(int body_part) {

@@ -9,6 +9,7 @@
 #include "character/status.h"
 #include "data/item_kinds.h"
 #include "state/game_events.h"
+#include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "core/colors.h"
 #include "core/configuration.h"
@@ -114,7 +115,7 @@ void RemoveItem(Visit& visit, int slot) {
     return;
   }
   const bool loose_slot = slot == kMissilesPart || slot == kToolPart;
-  if (IsTorch(item) && item->status != 0 && item->lit != 0) {
+  if (IsTorch(item) && item->status != kCursedStatus && item->lit != 0) {
     MoveCursor(0, MapHeight - 3);
     ClearToBottom();
     PrintScreenText("Do you want to extinguish the torch? (y/n) ");
@@ -123,7 +124,7 @@ void RemoveItem(Visit& visit, int slot) {
     if (answer == 'Y') item->lit = 0;
   }
   const std::string name = ItemName(item);
-  if (item->status == 0 && !loose_slot) {
+  if (item->status == kCursedStatus && !loose_slot) {
     if (IsRing(slot) && GetItemAtBodyPart(kGauntletsPart) != nullptr) {
       Refuse(false, "You first need to take off the gauntlets to get rid of the %s!", name.c_str());
     } else {
@@ -418,8 +419,8 @@ int NiceStuffColor(const Item* item) {
   if (!ConfigIsTrue("Nice_Stuff") || item->status_known == 0 || item->id == kGoldPiece) {
     return -1;
   }
-  if (item->status == 0) return kRed;
-  if (item->status == 2) return kGreen;
+  if (item->status == kCursedStatus) return kRed;
+  if (item->status == kBlessedStatus) return kGreen;
   const std::string configured = ConfigValue("Item_Status_Color");
   const int color = configured.empty() ? -1 : FindColorByName(configured);
   return color >= 0 ? color : kCyan;

@@ -26,6 +26,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "town/religion.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
@@ -236,8 +237,8 @@ bool IsItemRecharging(const Item* item) {
 int64_t ItemRechargeTime(const Item* item) {
   if (item == nullptr || TypeHasKindFlag(item->id, kKindFlagRechargeable) == 0) return -1;
   const int64_t turns = 5 * int64_t{GetItemDefinition(item->id).special3};
-  if (item->status == 2) return turns / 8;
-  if (item->status == 1) return turns / 2;
+  if (item->status == kBlessedStatus) return turns / 8;
+  if (item->status == kUncursedStatus) return turns / 2;
   return turns;
 }
 

@@ -11,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/failure.h"
@@ -155,7 +156,7 @@ Rot RotListedFood(Item* item) {
   if (item->status >= 2) {
     if (noticed) PrintMessage("Your %s starts to rot!", name.c_str());
     item->status = 1;
-  } else if (item->status == 1) {
+  } else if (item->status == kUncursedStatus) {
     if (noticed) PrintMessage("Your %s slowly rots away!", name.c_str());
     item->status = 0;
   } else {
@@ -177,7 +178,7 @@ bool RotEquippedFood(Item* item) {
     item->status = 1;
     return false;
   }
-  if (item->status == 1) {
+  if (item->status == kUncursedStatus) {
     PrintMessage("Your %s slowly rots away!", name.c_str());
     item->status = 0;
     return false;

@@ -23,6 +23,7 @@
 #include "monsters/monster_generation.h"
 #include "records/challenge_game.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
 
@@ -180,17 +181,17 @@ int64_t RollPieces(int kind, const ItemDefinition& definition) {
       }
       return pieces;
     }
-    case 53: return 3 + Random(6);
-    case 51: {
+    case kRock: return 3 + Random(6);
+    case kArrow: {
       int pieces = 1 + Random(20);
       return pieces + Random(6);
     }
-    case 68: return sum_of(2, 10);
-    case 523: case 130: case 806: return sum_of(2, 5);
+    case kQuarrel: return sum_of(2, 10);
+    case kMithrilArrow: case kMithrilQuarrel: case 806: return sum_of(2, 5);
     case 151: case 524: return sum_of(2, 4);
     case 225: case 525: return sum_of(2, 3);
-    case 69: case 593: case 594: case 595: case 596: case 597: return sum_of(3, 3);
-    case 34: case 646: return sum_of(2, 4);
+    case kDrakishScurgar: case kMithrilDrakishScurgar: case 594: case 595: case 596: case 597: return sum_of(3, 3);
+    case kDarkElvenQuarrel: case 646: return sum_of(2, 4);
     default: break;
   }
   if (!artifact && (definition.kind_flags & (kKindFlagArrow | kKindFlagQuarrel)) != 0) return RollDice("2d6");
@@ -360,9 +361,9 @@ std::unique_ptr<Item> CreateItem(int kind) {
   item->value_checked = -1;
   if ((definition.properties & kPropertySkillKit) != 0) {
     switch (kind) {
-      case 463: item->special = kSkillCooking; break;
-      case 450: item->special = kSkillBridgeBuilding; break;
-      case 522: item->special = kSkillClimbing; break;
+      case kCookingSet: item->special = kSkillCooking; break;
+      case kManualOfBridgeBuilding: item->special = kSkillBridgeBuilding; break;
+      case kClimbingSet: item->special = kSkillClimbing; break;
       case kFletcherySet: item->special = kSkillFletchery; break;
       default: item->special = Random(kSkillCount); break;
     }
@@ -380,7 +381,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
   item->active_until = -1;
   item->recharge_start_time = -1;
   item->recharge_start_turn = -1;
-  if (kind == kScrollOfUncursing && item->status == 2 && Random(20) != 0) item->status = 1;
+  if (kind == kScrollOfUncursing && item->status == kBlessedStatus && Random(20) != 0) item->status = 1;
   RollItemEnchantments(item.get());
   if (IsArtifactType(kind)) {
     SetArtifactName(item.get());
@@ -397,7 +398,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
     RollRandomAffixes(item.get());
   }
   CountItemTypeCreation(kind);
-  if (kind == kPotionOfWater && item->status == 2 && HasChallengeRule(kBlessedWaterChallengeRule)) {
+  if (kind == kPotionOfWater && item->status == kBlessedStatus && HasChallengeRule(kBlessedWaterChallengeRule)) {
     item->status = 1;
   }
   return item;
@@ -552,7 +553,7 @@ void RollItemEnchantments(Item* item) {
 bool ItemCanBeBroken(const Item* item) {
   if (IsArtifactType(item->id)) return false;
   const int category = CategoryOfType(item->id);
-  if (category == kCategoryWands || (item->id >= 350 && item->id <= 355) || item->id == 451) return true;
+  if (category == kCategoryWands || (item->id >= 350 && item->id <= 355) || item->id == kHatchet) return true;
   if (TypeHasKindFlag(item->id, kKindFlagPickAxe) != 0) return true;
   const int material = MaterialOfType(item->id);
   return category >= kCategoryOneHandedWeapons && category <= kCategoryMissiles &&

@@ -23,7 +23,9 @@
 #include "items/item_naming.h"
 #include "monsters/special_effects.h"
 #include "records/hints.h"
+#include "state/elements.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
@@ -44,7 +46,7 @@ constexpr int kHintInventory = 34;
 constexpr int kHintBackpack = 33;
 constexpr int kOverwhelmingBudget = 1000;
 
-bool IsValidKind(int kind) { return kind >= 0 && kind < kItemDamageKindCount; }
+bool IsValidKind(int kind) { return kind >= 0 && kind < kElementCount; }
 
 int64_t StartingBudget(int strength) {
   return strength == -1 ? kOverwhelmingBudget : std::max(1, strength / 5);
@@ -83,10 +85,10 @@ int ProtectionFactor(int kind) {
   uint32_t resistance = 0;
   uint32_t immunity = 0;
   switch (kind) {
-    case kItemDamageFire: resistance = kFireResistance; immunity = kFireImmunity; break;
-    case kItemDamageLightning: resistance = kShockResistance; immunity = kShockImmunity; break;
-    case kItemDamageAcid: resistance = kAcidResistance; immunity = kAcidImmunity; break;
-    case kItemDamageCold: resistance = kColdResistance; immunity = kIceImmunity; break;
+    case kElementFire: resistance = kFireResistance; immunity = kFireImmunity; break;
+    case kElementLightning: resistance = kShockResistance; immunity = kShockImmunity; break;
+    case kElementAcid: resistance = kAcidResistance; immunity = kAcidImmunity; break;
+    case kElementCold: resistance = kColdResistance; immunity = kIceImmunity; break;
     default: return 1;
   }
   int factor = 1 + CountWornItemsGrantingIntrinsic(resistance);
@@ -103,8 +105,8 @@ bool RingsShieldEquipment(int kind) {
   for (int part : {kRightRingPart, kLeftRingPart}) {
     const Item* ring = GetItemAtBodyPart(part);
     if (ring == nullptr) continue;
-    if ((kind == kItemDamageFire && ring->id == kRingOfIce) ||
-        (kind == kItemDamageCold && ring->id == kRingOfFire)) {
+    if ((kind == kElementFire && ring->id == kRingOfIce) ||
+        (kind == kElementCold && ring->id == kRingOfFire)) {
       shield += SelectByItemStatus(ring, 98, 80, 50);
     }
   }
@@ -113,7 +115,7 @@ bool RingsShieldEquipment(int kind) {
   const int luck = RollLuck();
   const int bad_luck = RollBadLuck();
   if (r > shield + luck - bad_luck) return false;
-  const bool fire = kind == kItemDamageFire;
+  const bool fire = kind == kElementFire;
   if (PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y)) {
     PrintMessage("Your equipment is protected by a layer of %s emanating from your hands.",
                  fire ? "rime" : "fire");
@@ -131,13 +133,13 @@ bool CarriedItemIsHit(const Item* item, int kind, int protection, int multiplier
   const int64_t roll = static_cast<int64_t>(protection) * (Random(100) + 1);
   const int bad_luck = RollBadLuck();
   const int luck = RollLuck();
-  const int f = item->status == 2 ? 8 : 10;
+  const int f = item->status == kBlessedStatus ? 8 : 10;
   int64_t threshold = static_cast<int64_t>(chance) * f * multiplier / 10 + 2 * (bad_luck - luck);
   if (item->rusty != 0) threshold += 50;
   return roll <= threshold;
 }
 
-bool IsUnderWater(int kind) { return kind == kItemDamageWater; }
+bool IsUnderWater(int kind) { return kind == kElementWater; }
 
 // Rust for iron under water; false when the item is not iron.
 bool RustsInWater(Item* item) { return GetItemMaterial(item) == kMaterialIron; }
@@ -253,9 +255,9 @@ void DestroyBackpackItem(Item* item, int kind, Spending& spending) {
 }
 
 void DamageBackpack(int kind, int protection, int64_t budget) {
-  if (kind == kItemDamageFire && BlanketShieldsFromFire()) return;
+  if (kind == kElementFire && BlanketShieldsFromFire()) return;
   int source = 0;
-  if (kind == kItemDamageWater &&
+  if (kind == kElementWater &&
       FindBestCarriedItemOfType(kWaterproofBlanket, &source) != nullptr) {
     return;
   }
@@ -330,7 +332,7 @@ void DestroyItemOnSquare(int x, int y, Item* item, int kind, Spending& spending)
 // Blessed and uncursed items soak up a third of the corruption that reaches
 // them and turn cursed.
 bool AbsorbsCorruption(int x, int y, Item* item, Spending& spending) {
-  if (item->status == 0 || item->unpaid != 0 || ItemResistsDamageKind(item, kItemDamageCorruption)) {
+  if (item->status == kCursedStatus || item->unpaid != 0 || ItemResistsDamageKind(item, kElementCorruption)) {
     return false;
   }
   if (Random(3) != 0) return false;
@@ -341,7 +343,7 @@ bool AbsorbsCorruption(int x, int y, Item* item, Spending& spending) {
   }
   item->status = 0;
   if (GetItemMaterial(item) == kMaterialIron && !IsArtifact(item) &&
-      !ItemResistsDamageKind(item, kItemDamageWater)) {
+      !ItemResistsDamageKind(item, kElementWater)) {
     item->rusty = 1;
   }
   spending.budget -= item->pieces;
@@ -354,7 +356,7 @@ bool SquareItemIsHit(const Item* item, int kind) {
   if (item->id == kFluffBall && IsUnderWater(kind)) return true;
   const int chance = MaterialDamageChance(item, kind);
   if (chance < 1) return false;
-  const int f = item->status == 2 ? 4 : 8;
+  const int f = item->status == kBlessedStatus ? 4 : 8;
   return Random(100) < f * chance / 5 + (item->rusty != 0 ? 50 : 0);
 }
 
@@ -388,7 +390,7 @@ void BurnItemOnSquare(int x, int y, Item* item, Spending& spending,
     TakeWholeStack(x, y, item);
     return;
   }
-  DestroyItemOnSquare(x, y, item, kItemDamageFire, spending);
+  DestroyItemOnSquare(x, y, item, kElementFire, spending);
 }
 
 }  // namespace
@@ -444,14 +446,14 @@ void DamageItemsAt(int x, int y, int kind, int strength) {
     ItemListNode* next = node->next;
     Item* item = node->item;
     node = next;
-    if (kind == kItemDamageCorruption && AbsorbsCorruption(x, y, item, spending)) continue;
+    if (kind == kElementCorruption && AbsorbsCorruption(x, y, item, spending)) continue;
     if (!SquareItemIsHit(item, kind)) continue;
-    if (kind == kItemDamageWater && RustsInWater(item) && item->id != kFluffBall) {
+    if (kind == kElementWater && RustsInWater(item) && item->id != kFluffBall) {
       if (item->rusty == 0) {
         item->rusty = 1;
         spending.budget -= item->pieces;
       }
-    } else if (kind == kItemDamageFire) {
+    } else if (kind == kElementFire) {
       BurnItemOnSquare(x, y, item, spending, ingots);
     } else {
       DestroyItemOnSquare(x, y, item, kind, spending);
@@ -467,12 +469,12 @@ void MeltItemsInMagma(int x, int y) {
     ItemListNode* next = node->next;
     Item* item = node->item;
     node = next;
-    const int chance = MaterialDamageChance(item, kItemDamageFire);
+    const int chance = MaterialDamageChance(item, kElementFire);
     if (chance < 1) continue;
-    if (IsArtifact(item) || ItemResistsDamageKind(item, kItemDamageFire) || item->unpaid != 0) {
+    if (IsArtifact(item) || ItemResistsDamageKind(item, kElementFire) || item->unpaid != 0) {
       continue;
     }
-    const int limit = (item->status == 2 ? 8 : 16) * chance + (item->rusty != 0 ? 50 : 0);
+    const int limit = (item->status == kBlessedStatus ? 8 : 16) * chance + (item->rusty != 0 ? 50 : 0);
     if (Random(100) >= limit) continue;
     if (PCCanSeeSquare(x, y)) {
       const std::string name = ItemName(item);
@@ -481,7 +483,7 @@ void MeltItemsInMagma(int x, int y) {
         PrintMessage("The %s %s turned into a puddle of metal by the sizzling magma!!", name.c_str(),
                      plural ? "are" : "is");
       } else {
-        PrintMessage("The %s %s!", name.c_str(), Verb(item, kItemDamageFire, plural));
+        PrintMessage("The %s %s!", name.c_str(), Verb(item, kElementFire, plural));
       }
     }
     TakeWholeStack(x, y, item);

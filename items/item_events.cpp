@@ -43,6 +43,8 @@
 #include "monsters/monster_speech.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "town/shop_watch.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
@@ -56,7 +58,6 @@ namespace {
 
 constexpr uint32_t kTurnedOnPC = 0x200400;
 constexpr int kPCTarget = -1;
-constexpr int kFemale = 1;
 // At most this many random squares are tried for a scattered item.
 constexpr int kScatterDraws = 10000;
 
@@ -74,14 +75,14 @@ int ClampToInt(int64_t value) {
 }  // namespace
 
 int SelectByItemStatus(const Item* item, int blessed, int uncursed, int cursed) {
-  if (item->status == 2) return blessed;
-  return item->status == 1 ? uncursed : cursed;
+  if (item->status == kBlessedStatus) return blessed;
+  return item->status == kUncursedStatus ? uncursed : cursed;
 }
 
 void ReduceByItemStatus(const Item* item, int& value) {
-  if (item->status == 2) {
+  if (item->status == kBlessedStatus) {
     value /= 3;
-  } else if (item->status == 1) {
+  } else if (item->status == kUncursedStatus) {
     value /= 2;
   } else {
     value = 2 * value / 3;
@@ -148,7 +149,7 @@ void SkillLessonEffect(Item* item) {
   // A PC without any skill feels nothing, but the kind is still learned.
   if (skill != NoSkill) {
     const std::string name = SkillName(skill);
-    if (item->status == 0) {
+    if (item->status == kCursedStatus) {
       PrintYouMessage("forget some of your lessons about the '%s' skill.", name.c_str());
     } else {
       PrintYouMessage("intensively meditate about the '%s' skill.", name.c_str());

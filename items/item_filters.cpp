@@ -11,6 +11,7 @@
 #include "items/item_naming.h"
 #include "items/use_item.h"
 #include "monsters/monster_definition.h"
+#include "state/item_states.h"
 
 namespace varn {
 
@@ -40,8 +41,8 @@ bool PassesSpecialFilter(const Item* item, int filter) {
       return category == kCategoryOneHandedWeapons || category == kCategoryTwoHandedWeapons;
     case kFilterUsableTools:
       return (definition.properties & kPropertyToolUse) != 0 && (category != kCategoryGems || item->known != 0);
-    case kFilterKnownCursed: return item->status_known != 0 && item->status == 0;
-    case kFilterWooden: return item->id == 467 || item->id == 452;
+    case kFilterKnownCursed: return item->status_known != 0 && item->status == kCursedStatus;
+    case kFilterWooden: return item->id == kWoodenStick || item->id == kLog;
     case kFilterCorpses: return item->id == kCorpse;
     case kFilterWearable: return category >= kCategoryHelmets && category <= kCategoryBoots;
     case kFilterAmuletsAndTools: return category == kCategoryNecklaces || category == kCategoryTools;

@@ -13,7 +13,9 @@
 #include "items/item_list.h"
 #include "items/item_damage.h"
 #include "magic/spells.h"
+#include "state/elements.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
 
@@ -76,8 +78,8 @@ bool IsHerb(const Item* item) { return IsHerbType(item->id); }
 int ItemNutrition(const Item* item) {
   int nutrition = GetItemDefinition(item->id).nutrition;
   if (item->cooked != 0) nutrition *= 2;
-  if (item->status == 2) nutrition += nutrition / 4;
-  if (item->status == 0) nutrition /= 2;
+  if (item->status == kBlessedStatus) nutrition += nutrition / 4;
+  if (item->status == kCursedStatus) nutrition /= 2;
   if (Game.Birthday / 30 == kWolfSign) nutrition += nutrition / 4;
   if (Game.SaveTamperedFlag != 0) nutrition /= 20;
   return nutrition;
@@ -92,13 +94,13 @@ bool ItemGrantsIntrinsic(const Item* item, uint32_t intrinsic) {
 bool ItemResistsDamageKind(const Item* item, int damage_kind) {
   const ItemDefinition& definition = GetItemDefinition(item->id);
   switch (damage_kind) {
-    case kItemDamageFire: return (definition.intrinsics & (kFireImmunity | kFireResistance)) != 0;
-    case kItemDamageCold: return (definition.intrinsics & (kIceImmunity | kColdResistance)) != 0;
-    case kItemDamageAcid: return (definition.intrinsics & (kAcidImmunity | kAcidResistance)) != 0;
-    case kItemDamageLightning:
+    case kElementFire: return (definition.intrinsics & (kFireImmunity | kFireResistance)) != 0;
+    case kElementCold: return (definition.intrinsics & (kIceImmunity | kColdResistance)) != 0;
+    case kElementAcid: return (definition.intrinsics & (kAcidImmunity | kAcidResistance)) != 0;
+    case kElementLightning:
       return (definition.intrinsics & (kShockImmunity | kShockResistance)) != 0;
-    case kItemDamageCorruption: return (definition.properties & kPropertyAttribute) != 0;
-    case kItemDamageWater:
+    case kElementCorruption: return (definition.properties & kPropertyAttribute) != 0;
+    case kElementWater:
       return (definition.kind_flags & kKindFlagRustproof) != 0 || (item->flags & kItemProtected) != 0;
     default: return false;
   }
@@ -107,12 +109,12 @@ bool ItemResistsDamageKind(const Item* item, int damage_kind) {
 // Truesilver never rusts; the other metals do where water can harm them.
 bool MaterialCanRust(int material) {
   return IsMetalMaterial(material) && material != kMaterialTruesilver &&
-         MaterialDamageChanceOfMaterial(material, kItemDamageWater) > 0;
+         MaterialDamageChanceOfMaterial(material, kElementWater) > 0;
 }
 
 bool AcidCorrodesItem(const Item* item) {
   if (IsArtifact(item)) return false;
-  const int chance = MaterialDamageChance(item, kItemDamageAcid);
+  const int chance = MaterialDamageChance(item, kElementAcid);
   if (chance == 0) return false;
   return Random(100) < chance + chance * Random(2);
 }

@@ -20,6 +20,7 @@
 #include "magic/spellbooks.h"
 #include "monsters/monster_definition.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "town/shop_prices.h"
 #include "town/shops.h"
 
@@ -69,19 +70,19 @@ std::string DefenceNumbers(const Item* item) { return Plain(" [%+d, %+d]", item-
 
 void AppendStatus(const Item* item, std::string& text) {
   if (switches.omit_status || item->status_known == 0) return;
-  if (item->id == kPotionOfWater && item->status != 1) return;  // holy or unholy water says it itself
+  if (item->id == kPotionOfWater && item->status != kUncursedStatus) return;  // holy or unholy water says it itself
   if (!switches.short_status_words) {
     text += ItemStatusWord(item) + " ";
     return;
   }
   switch (item->status) {
-    case 0: text += "c "; break;
-    case 1: {
+    case kCursedStatus: text += "c "; break;
+    case kUncursedStatus: {
       const std::string word = UncursedWord();
       text += word.empty() ? std::string("u ") : Plain("%c ", word[0]);
       break;
     }
-    case 2: text += "b "; break;
+    case kBlessedStatus: text += "b "; break;
     default: text += "s "; break;
   }
 }
@@ -102,10 +103,10 @@ void AppendCarriedThingNumbers(const Item* item, std::string& text) {
       text += Plain(" (%+d melee damage, %+d missile damage)", item->me_damage_mod, item->mi_damage_mod);
       return;
     case 45: case 168: text += Plain(" %+d", item->dv_mod); return;
-    case 44: case 167: text += Plain(" %+d", item->pv_mod); return;
+    case kRingOfProtection: case 167: text += Plain(" %+d", item->pv_mod); return;
     default: break;
   }
-  if (item->id == 263 || item->id == 579 || (definition.properties & (kPropertyRollPV | kPropertyRollDV)) != 0) {
+  if (item->id == kVorazHolyScarf || item->id == 579 || (definition.properties & (kPropertyRollPV | kPropertyRollDV)) != 0) {
     text += DefenceNumbers(item);
   } else if (item->id == kSpellbook) {
     text += " of " + SpellbookSpellName(item->special);
@@ -114,7 +115,7 @@ void AppendCarriedThingNumbers(const Item* item, std::string& text) {
                   item->lit != 0 ? ", lit" : "");
   } else if (item->id == kEverburningTorch) {
     text += " (unlimited fuel)";
-  } else if (item->id == 468 || item->id == 284 || item->id == 285 || item->id == 679) {
+  } else if (item->id == kFletcherySet || item->id == kBoxWithFlintAndSteel || item->id == kTinderbox || item->id == kMagicalWritingSet) {
     text += Plain(" (%d)", item->charges);
   }
 }
@@ -166,9 +167,9 @@ void AppendNumbers(const Item* item, std::string& text) {
       break;
     case kCategoryFood:
       if (item->known_to_rot != 0 && item->status_known == 0) {
-        if (item->status == 1) text += " (slightly rotten)";
-        if (item->status == 0) text += " (rotten)";
-        if (item->status == 2) text += " (fresh)";
+        if (item->status == kUncursedStatus) text += " (slightly rotten)";
+        if (item->status == kCursedStatus) text += " (rotten)";
+        if (item->status == kBlessedStatus) text += " (fresh)";
       }
       break;
     case kCategoryGems: break;
@@ -182,9 +183,9 @@ void AppendNumbers(const Item* item, std::string& text) {
 
 void AppendKnownName(const Item* item, std::string& text) {
   const ItemDefinition& definition = GetItemDefinition(item->id);
-  const bool holy_water = item->id == kPotionOfWater && item->status_known != 0 && item->status != 1;
+  const bool holy_water = item->id == kPotionOfWater && item->status_known != 0 && item->status != kUncursedStatus;
   if (holy_water) {
-    text += Plain("potion%s of %s water", item->pieces >= 2 ? "s" : "", item->status == 2 ? "holy" : "unholy");
+    text += Plain("potion%s of %s water", item->pieces >= 2 ? "s" : "", item->status == kBlessedStatus ? "holy" : "unholy");
   } else {
     if (item->cooked != 0) text += item->id == kPieceOfFishMeat ? "fried " : "cooked ";
     if (item->id == kCorpse || item->id == kStatue || item->id == kFigurineOfWondrousPower) {
@@ -308,12 +309,12 @@ std::string ItemName(const Item* item) {
 
 std::string ItemStatusWord(const Item* item) {
   switch (item->status) {
-    case 1: {
+    case kUncursedStatus: {
       const std::string word = UncursedWord();
       return word.empty() ? "uncursed" : word;
     }
-    case 2: return "blessed";
-    case 0: return "cursed";
+    case kBlessedStatus: return "blessed";
+    case kCursedStatus: return "cursed";
     default: return "strange";
   }
 }

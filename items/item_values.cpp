@@ -13,6 +13,7 @@
 #include "magic/spells.h"
 #include "monsters/monster_definition.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 
 namespace varn {
 
@@ -159,9 +160,9 @@ int64_t ItemValueWithDefinition(const Item* item, const ItemDefinition& definiti
   if ((item->flags & kItemProtected) != 0) p += p >> 2;
   if (item->rusty != 0) p = Halve(p);
   if (item->broken != 0) p >>= 2;
-  if (item->status == 2) {
+  if (item->status == kBlessedStatus) {
     p = Halve(3 * p);
-  } else if (item->status == 0) {
+  } else if (item->status == kCursedStatus) {
     p = (p / 3) * 2;
   }
   if ((definition.category & kArtifactBit) != 0) p *= 4;

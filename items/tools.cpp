@@ -18,6 +18,7 @@
 #include "character/status_lines.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "core/direction_prompt.h"
 #include "core/directions.h"
@@ -52,6 +53,7 @@
 #include "monsters/pc_defence.h"
 #include "records/achievements.h"
 #include "state/ending_description.h"
+#include "state/skill_ids.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
@@ -64,10 +66,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kMusicSkill = 29;
-constexpr int kFirstAidSkill = 16;
-constexpr int kHealingSkill = 22;
-constexpr int kLiteracySkill = 26;
 constexpr int kOvergrownRuinsKind = kLevelKindOvergrownRuins;
 constexpr int kTamingLimit = 2;
 constexpr uint32_t kCalmedBit = 0x40000;
@@ -80,8 +78,8 @@ constexpr uint32_t kCursedIntrinsic = 0x40;
 constexpr uint32_t kDoomedIntrinsic = 0x200;
 constexpr uint32_t kSecondFlagMonster = 0x40000000;
 
-bool IsCursed(const Item* item) { return item->status == 0; }
-bool IsBlessed(const Item* item) { return item->status == 2; }
+bool IsCursed(const Item* item) { return item->status == kCursedStatus; }
+bool IsBlessed(const Item* item) { return item->status == kBlessedStatus; }
 
 // The count of animals the PC has killed, over the kinds.
 int AnimalsKilledByPC() {
@@ -114,13 +112,13 @@ void TellIfSeen(const Monster* monster, const char* format) {
 void CharmAnimal(Monster* monster, int base, int kills, int* companions) {
   const int attitude = monster->attitude;
   if (attitude == kAttitudeFriendly) {
-    if (*companions > kTamingLimit || PCSkillCheck(kMusicSkill, base + 500) == 0 ||
+    if (*companions > kTamingLimit || PCSkillCheck(kSkillMusic, base + 500) == 0 ||
         !KillsAllow(kills, 10)) {
       return;
     }
     if (CurrentLevelKind() == kOvergrownRuinsKind) {
       const int type = monster->type;
-      if ((type == 343 || type == 416 || type == 417) && CanPCSeeMonster(monster) &&
+      if ((type == kClawBug || type == kGreaterClawBug || type == kKillerBug) && CanPCSeeMonster(monster) &&
           Random(20) == 0) {
         PrintMessage("%s seems to be really annoyed by your tunes!",
                      GetMonsterSubjectName(monster).c_str());
@@ -134,14 +132,14 @@ void CharmAnimal(Monster* monster, int base, int kills, int* companions) {
       ++*companions;
     }
   } else if (attitude == kAttitudeAggravated || attitude == kAttitudeSlightlyAggravated) {
-    if (PCSkillCheck(kMusicSkill, base + 400) == 0 || !KillsAllow(kills, 5)) return;
+    if (PCSkillCheck(kSkillMusic, base + 400) == 0 || !KillsAllow(kills, 5)) return;
     if (CanPCSeeMonster(monster)) {
       PrintMessage("%s seems to calm down.", GetMonsterSubjectName(monster).c_str());
     }
     monster->attitude = kAttitudeStandard;
     monster->extra_flags &= ~kCalmedBit;
   } else if (attitude == kAttitudeStandard) {
-    if (PCSkillCheck(kMusicSkill, base + 300) == 0 || !KillsAllow(kills, 3)) return;
+    if (PCSkillCheck(kSkillMusic, base + 300) == 0 || !KillsAllow(kills, 3)) return;
     TellIfSeen(monster, "%s appears more friendly now.");
     monster->attitude = kAttitudeFriendly;
   } else {
@@ -235,7 +233,7 @@ void SpendFireCharge(Item* tool, int source, const char* used_up) {
 
 bool HoldsBurningTorch(int body_part) {
   const Item* held = GetItemAtBodyPart(body_part);
-  return held != nullptr && (held->id == kEverburningTorch || (held->id == 283 && held->lit != 0));
+  return held != nullptr && (held->id == kEverburningTorch || (held->id == kTorch && held->lit != 0));
 }
 
 void KindleTorch(Item* torch) {
@@ -378,10 +376,10 @@ void PayForScroll(int value) {
 bool WriteScroll(const Item* set, std::unique_ptr<Item>& blank, int* value) {
   const std::string text = TrimBlanks(AskText(60, "Scribe scroll", "What type of scroll do you wish to create?"));
   if (text.empty()) return false;
-  int extra = IsBlessed(set) ? 5 : set->status == 1 ? 15 : 40;
+  int extra = IsBlessed(set) ? 5 : set->status == kUncursedStatus ? 15 : 40;
   if (IsBlessed(blank.get())) extra /= 2;
   if (IsCursed(blank.get())) extra *= 2;
-  if (PCSkillCheck(kLiteracySkill, 130) == 0) extra += extra / 2;
+  if (PCSkillCheck(kSkillLiteracy, 130) == 0) extra += extra / 2;
   if (Game.Identity.classIndex == kWizard) extra /= 2;
   const int kind = ClosestScrollKind(text);
   if (kind < 0 || !IsItemTypeKnown(kind)) {
@@ -410,7 +408,7 @@ bool WriteScroll(const Item* set, std::unique_ptr<Item>& blank, int* value) {
     blank.reset();
     return true;
   }
-  if (PCSkillCheck(kLiteracySkill, *value + 70) != 0) {
+  if (PCSkillCheck(kSkillLiteracy, *value + 70) != 0) {
     PrintYouMessage("succeed!");
     blank->id = kind;
     AddItemToBackpack(std::move(blank));
@@ -431,7 +429,7 @@ void PlayOrBlowInstrument(Item* item) {
     BlowWhistle(item);
     return;
   }
-  if (PCSkillCheckDefault(kMusicSkill) == 0) {
+  if (PCSkillCheckDefault(kSkillMusic) == 0) {
     PrintYouMessage("have some problems handling the %s.", name.c_str());
     return;
   }
@@ -440,7 +438,7 @@ void PlayOrBlowInstrument(Item* item) {
 }
 
 void PlayInstrument(Item* item) {
-  const int range = IsBlessed(item) ? 8 : item->status == 1 ? 6 : 4;
+  const int range = IsBlessed(item) ? 8 : item->status == kUncursedStatus ? 6 : 4;
   const int base = Game.Identity.classIndex == kBard ? 0 : 300;
   const int kills = AnimalsKilledByPC();
   int companions = CompanionsOnLevel();
@@ -462,7 +460,7 @@ void PlayInstrument(Item* item) {
 }
 
 void BlowWhistle(Item* item) {
-  const int range = IsBlessed(item) ? 140 : item->status == 1 ? 70 : 20;
+  const int range = IsBlessed(item) ? 140 : item->status == kUncursedStatus ? 70 : 20;
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     Monster* monster = node->monster;
     if (!IsWithinRangeOfPC(monster->x, monster->y, range)) continue;
@@ -537,7 +535,7 @@ void UseStethoscope(Item* item) {
       } else if (MonsterHasFlag(monster, kMonsterFlagConstruct) != 0) {
         PrintMessage("%s rather seems to be a piece of furniture.",
                      GetMonsterSubjectName(monster).c_str());
-      } else if (monster->type == 373) {
+      } else if (monster->type == kElderChaosGod) {
         PrintMessage("*BlAm!* *bLaM!* *BlAm!*");
       } else {
         Diagnose(monster, item);
@@ -718,7 +716,7 @@ bool UseBandage(Item* item) {
     return false;
   }
   const int chance = IsBlessed(item) ? 100 : IsCursed(item) ? 80 : 95;
-  if (GetPCSkill(kFirstAidSkill) > 0 || GetPCSkill(kHealingSkill) > 0 || Random(100) < chance) {
+  if (GetPCSkill(kSkillFirstAid) > 0 || GetPCSkill(kSkillHealing) > 0 || Random(100) < chance) {
     PrintYouMessage("stop the bleeding wound.");
     Game.Misc.bleeding = 0;
     StatusRedrawFlags.all = 1;

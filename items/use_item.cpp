@@ -24,6 +24,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/chaos_orbs.h"
 #include "items/equipment.h"
 #include "items/digging.h"
@@ -44,6 +45,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "state/command_ids.h"
+#include "state/item_states.h"
 #include "state/monster_flags.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
@@ -54,6 +56,7 @@
 #include "state/flow_hooks.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
@@ -68,9 +71,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kNoSkill = 42;
-constexpr int kSmithingSkill = 33;
-constexpr int kCookingSkill = 9;
 constexpr int kNoGodsRule = 32;
 constexpr int kLooseBoardTrap = 8;
 constexpr int kCoveredPitTrap = 0;
@@ -98,7 +98,7 @@ void PourWater(UseItemResult* result, Item* potion) {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   const int feature = GetFeature(x, y);
-  const bool blessed = potion->status == 2;
+  const bool blessed = potion->status == kBlessedStatus;
   if (feature == kFeatureGrave && CurrentLevelKind() == kLevelKindDwarvenTomb) {
     if (!blessed) {
       PrintMessage("Nothing happens.");
@@ -166,7 +166,9 @@ void RubSpenseweed(Item* weed) {
     PrintMessage("It's refreshing.");
   } else {
     PrintMessage("Your pain is eased.");
-    const char* dice = weed->status == 0 ? "1d6" : weed->status == 2 ? "5d4+20" : "3d6+3";
+    const char* dice = weed->status == kCursedStatus    ? "1d6"
+                       : weed->status == kBlessedStatus ? "5d4+20"
+                                                        : "3d6+3";
     ChangePCHitPoints(RollDice(std::string(dice)), kHitPointsByHealing);
   }
   IdentifyItem(weed);
@@ -175,19 +177,22 @@ void RubSpenseweed(Item* weed) {
 void SqueezeMoss(Item* moss) {
   PrintYouMessage("squeeze the moss (what else besides eating could you do with it?).");
   PrintMessage("Suddenly the air seems to smell strangely... for a moment.");
-  if (moss->status == 0) {
+  if (moss->status == kCursedStatus) {
     AddPCAttributeExercise(kDexterity, -RollDice(std::string("10d100")));
   } else if (GetPCBaseAttribute(kDexterity) <= 24 &&
              GetPCBaseAttribute(kDexterity) < GetPCAttributePotential(kDexterity) &&
              Game.Attributes.exercise[kDexterity] <= 4999) {
     AddPCAttributeExercise(kDexterity,
-                           RollDice(std::string(moss->status == 2 ? "60d30+30" : "10d100")));
+                           RollDice(std::string(moss->status == kBlessedStatus ? "60d30+30"
+                                                                               : "10d100")));
   }
   IdentifyItem(moss);
 }
 
 void HealWithCrystal(const Item* crystal) {
-  const char* dice = crystal->status == 0 ? "3d3" : crystal->status == 1 ? "6d6" : "12d12";
+  const char* dice = crystal->status == kCursedStatus     ? "3d3"
+                     : crystal->status == kUncursedStatus ? "6d6"
+                                                          : "12d12";
   const int amount = crystal->status >= 0 && crystal->status <= 2 ? RollDice(std::string(dice)) : -1;
   if (Game.Vitals.hitPoints >= GetPCMaxHitPoints()) return;
   PrintMessage("A blue light emanates from the %s.", ItemName(crystal).c_str());
@@ -199,12 +204,12 @@ void HealWithCrystal(const Item* crystal) {
 // blessing; a blessed one may also teach a PC who has room to learn, the
 // more rarely the more learned the PC already is.
 void UseCrystalOfKnowledge(const Item* crystal) {
-  constexpr int kUncursed = 1;
-  constexpr int kBlessed = 2;
-  const int reach = crystal->status == kBlessed ? 20 : crystal->status == kUncursed ? 14 : 8;
+  const int reach = crystal->status == kBlessedStatus    ? 20
+                    : crystal->status == kUncursedStatus ? 14
+                                                         : 8;
   const bool revealed = MapAround(std::max(GetPCSightRange() + 2, reach));
   if (revealed) PrintYouMessage("suddenly know some more facts about the layout of this level.");
-  if (crystal->status == kBlessed) {
+  if (crystal->status == kBlessedStatus) {
     const int learning = GetPCBaseAttribute(kLearning);
     const int beyond = learning - 19;
     const bool teaches = beyond <= 0 || Random(100) >= beyond * beyond || Random(100) == 0;
@@ -263,9 +268,9 @@ void CoverPit(UseItemResult* result, const Item* blanket) {
     result->used_up = 1;
     return;
   }
-  if (blanket->known != 0 && blanket->id == 527) {
+  if (blanket->known != 0 && blanket->id == kWaterproofBlanket) {
     PrintMessage("Keep it in your backpack and everything will stay dry.");
-  } else if (blanket->known != 0 && blanket->id == 537) {
+  } else if (blanket->known != 0 && blanket->id == kFireproofBlanket) {
     PrintMessage("Keep it in your backpack and everything will be protected from flames.");
   } else {
     PrintMessage("It keeps you warm during the nights.");
@@ -379,22 +384,22 @@ bool CanUseBackpackItem() { return BackpackIsNotEmpty(); }
 
 bool IsUsableItem(const Item* item) {
   switch (item->id) {
-    case 37: return false;
-    case 86:
-    case 554:
+    case kGoldPiece: return false;
+    case kFlute:
+    case kWhistle:
       return CurrentLevelKind() != kLevelKindUnderwaterCave;
-    case 91: return !(IsChallengeGame() && HasChallengeRule(kNoGodsRule));
-    case 162:
-    case 648:
+    case kHolySymbol: return !(IsChallengeGame() && HasChallengeRule(kNoGodsRule));
+    case kRingOfDjinniSummoning:
+    case kFigurineOfWondrousPower:
       return CurrentLevelKind() != kLevelKindIcy && CurrentLevelKind() != kLevelKindWilderness;
-    case 23: case 59: case 65: case 72: case 73: case 74: case 156: case 81: case 82: case 83:
-    case 84: case 85: case 87: case 96: case 159: case 160: case 192: case 193: case 195:
-    case 636: case 826: case 283: case 284: case 285: case 302: case 303: case 304: case 305:
-    case 612: case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 825:
-    case 411: case 412: case 413: case 414: case 422: case 423: case 451: case 452: case 463:
-    case 468: case 477: case 509: case 516: case 527: case 528: case 537: case 546: case 547:
-    case 601: case 602: case 856: case 869: case 884: case 561: case 679: case 714: case 827:
-    case 836: case 888: case 891:
+    case kThievesPicks: case kEverburningTorch: case kStethoscope: case kAnvil: case kIronIngot: case kMithrilIngot: case kAdamantiumIngot: case kLute: case 82: case 83:
+    case 84: case 85: case 87: case kPotionOfWater: case kSi: case kLumpOfBeeswax: case 192: case kMossOfMareilon: case kPickAxe:
+    case kDwarvenPickAxe: case kUnpickAxe: case kTorch: case kBoxWithFlintAndSteel: case kTinderbox: case kChaosOrbOfElementalWater: case kChaosOrbOfElementalAir: case kChaosOrbOfElementalFire: case kChaosOrbOfElementalEarth:
+    case kChaosOrbOfElementalMana: case kHexagonalKey: case 351: case 352: case 353: case 354: case 355: case kSilverKey: case kAncientDwarvenKey:
+    case kCrystalOfKnowledge: case kCrystalOfLight: case kCrystalOfDarkness: case kCrystalOfPower: case kCrystalOfFire: case 423: case kHatchet: case kLog: case kCookingSet:
+    case kFletcherySet: case kGoldenBall: case kPotionOfOil: case kPhialOfDuzodudav: case kWaterproofBlanket: case kPlainBlanket: case kFireproofBlanket: case kWhip: case kScourge:
+    case 601: case kWhipOfTheSnake: case 856: case 869: case 884: case kBandage: case kMagicalWritingSet: case kLumpOfClay: case kStoneHeart:
+    case kHornOfPlenty: case kCornucopia: case kWeirdFireStarter:
       return true;
     default: break;
   }
@@ -410,15 +415,15 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
   const int level_kind = CurrentLevelKind();
   const bool wilderness = level_kind == kLevelKindWilderness;
   switch (item->id) {
-    case 23: PrintMessage("Just apply the skill you think you might need."); return;
-    case 37:
+    case kThievesPicks: PrintMessage("Just apply the skill you think you might need."); return;
+    case kGoldPiece:
       if (IsShopRoomAt(Game.Vitals.x, Game.Vitals.y)) {
         result->follow_up_command = kWealthCommand;
       } else {
         PrintMessage("Find a shop.");
       }
       return;
-    case 59:
+    case kEverburningTorch:
       if (!IsPCBlind()) {
         PrintMessage("The %s is already giving light.", name.c_str());
       } else if (!IsPCDeaf()) {
@@ -427,23 +432,23 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         PrintMessage("You already feel the heat of the %s.", name.c_str());
       }
       return;
-    case 72: case 73: case 74: case 156:
+    case kAnvil: case kIronIngot: case kMithrilIngot: case kAdamantiumIngot:
       if (GetFeature(Game.Vitals.x, Game.Vitals.y) == kFeatureForge &&
-          GetPCSkill(kSmithingSkill) >= 1) {
+          GetPCSkill(kSkillSmithing) >= 1) {
         result->follow_up_command = kApplySkillCommand;
-        result->follow_up_skill = kSmithingSkill;
+        result->follow_up_skill = kSkillSmithing;
       } else {
         PrintYouMessage("can only use this when working in a smithy.");
       }
       return;
-    case 86: case 554:
+    case kFlute: case kWhistle:
       if (level_kind == kLevelKindUnderwaterCave) {
         PrintYouMessage("need some air for that!");
       } else {
         PlayOrBlowInstrument(item);
       }
       return;
-    case 91:
+    case kHolySymbol:
       if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
         PrintYouMessage("have bo use for these embellishments of a cause of futility.");
         Game.PCActionTookTime = 0;
@@ -451,10 +456,10 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         UseHolySymbol(item);
       }
       return;
-    case 96: PourWater(result, item); return;
-    case 159: PrintYouMessage("are not quite sure how to use the %s.", name.c_str()); return;
-    case 160: PlugEars(result, item); return;
-    case 162:
+    case kPotionOfWater: PourWater(result, item); return;
+    case kSi: PrintYouMessage("are not quite sure how to use the %s.", name.c_str()); return;
+    case kLumpOfBeeswax: PlugEars(result, item); return;
+    case kRingOfDjinniSummoning:
       if (level_kind == kLevelKindIcy || wilderness) {
         PrintMessage("Not here.");
       } else if (item->unpaid != 0 && IsShopkeeperWatching() && !IsPCInvisible()) {
@@ -467,8 +472,8 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       }
       return;
     case 192: result->used_up = 1; RubSpenseweed(item); return;
-    case 193: result->used_up = 1; SqueezeMoss(item); return;
-    case 195: case 636: case 826:
+    case kMossOfMareilon: result->used_up = 1; SqueezeMoss(item); return;
+    case kPickAxe: case kDwarvenPickAxe: case kUnpickAxe:
       if (!wilderness) {
         UsePickAxe(item);
       } else if (GetTile(Game.Vitals.x, Game.Vitals.y) == kTileWater) {
@@ -477,21 +482,21 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         PrintYouMessage("hack a small hole into the ground.");
       }
       return;
-    case 284: case 285: PrintMessage("Just try to wield and use a torch (if you have one)."); return;
-    case 412:
-    case 413:
+    case kBoxWithFlintAndSteel: case kTinderbox: PrintMessage("Just try to wield and use a torch (if you have one)."); return;
+    case kCrystalOfLight:
+    case kCrystalOfDarkness:
       result->used_up = 1;
       if (wilderness) {
-        PrintMessage(item->id == 412 ? "It's slightly more bright at this spot."
+        PrintMessage(item->id == kCrystalOfLight ? "It's slightly more bright at this spot."
                                      : "It's somewhat more dark at this spot.");
-      } else if (item->id == 412) {
+      } else if (item->id == kCrystalOfLight) {
         ReadScrollOfLight(item);
       } else {
         ReadScrollOfDarkness(item);
       }
       return;
-    case 414: result->used_up = 1; ReadScrollOfPower(item); return;
-    case 422:
+    case kCrystalOfPower: result->used_up = 1; ReadScrollOfPower(item); return;
+    case kCrystalOfFire:
       result->used_up = 1;
       if (IsSnowStormLevel()) {
         PrintMessage("%s transforms into a dark smoky cloud!", name.c_str());
@@ -501,20 +506,20 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       if (!wilderness) FireballAroundPC(false);
       return;
     case 423: result->used_up = 1; HealWithCrystal(item); return;
-    case 452: PrintMessage("What do you want to do with it?"); return;
-    case 463:
-      if (GetPCSkill(kCookingSkill) >= 1) {
+    case kLog: PrintMessage("What do you want to do with it?"); return;
+    case kCookingSet:
+      if (GetPCSkill(kSkillCooking) >= 1) {
         CookFood(item);
       } else {
         PrintYouMessage("don't know how to cook.");
       }
       return;
-    case 468: result->used_up = UseFletcherySet(item) != 0 ? 1 : 0; return;
-    case 477: ToyWithBall(result, item); return;
-    case 509: PourOil(result, item); return;
-    case 516: UsePhial(item); return;
-    case 527: case 528: case 537: CoverPit(result, item); return;
-    case 648:
+    case kFletcherySet: result->used_up = UseFletcherySet(item) != 0 ? 1 : 0; return;
+    case kGoldenBall: ToyWithBall(result, item); return;
+    case kPotionOfOil: PourOil(result, item); return;
+    case kPhialOfDuzodudav: UsePhial(item); return;
+    case kWaterproofBlanket: case kPlainBlanket: case kFireproofBlanket: CoverPit(result, item); return;
+    case kFigurineOfWondrousPower:
       if (level_kind == kLevelKindIcy) {
         PrintMessage("It's too cold to use this item.");
       } else {
@@ -522,25 +527,25 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         result->used_up = 1;
       }
       return;
-    case 714: PrintYouMessage("knead the lump of clay. No exciting results, sorry."); return;
-    case 65: UseStethoscope(item); return;
-    case 81: case 82: case 83: case 84: case 85: case 87: PlayOrBlowInstrument(item); return;
-    case 283: UseTorch(item, source); return;
-    case 350: case 351: case 352: case 353: case 354: case 355: case 356: case 825:
+    case kLumpOfClay: PrintYouMessage("knead the lump of clay. No exciting results, sorry."); return;
+    case kStethoscope: UseStethoscope(item); return;
+    case kLute: case 82: case 83: case 84: case 85: case 87: PlayOrBlowInstrument(item); return;
+    case kTorch: UseTorch(item, source); return;
+    case kHexagonalKey: case 351: case 352: case 353: case 354: case 355: case kSilverKey: case kAncientDwarvenKey:
       result->used_up = UseKey(item) ? 1 : 0;
       return;
-    case 451: UseHatchet(item, source); return;
-    case 546: case 547: case 601: case 602: case 856: case 869: case 884: WhipSelf(item); return;
-    case 561: result->used_up = UseBandage(item) ? 1 : 0; return;
-    case 679: result->used_up = ScribeScroll(item) ? 1 : 0; return;
-    case 827: InvokeArtifactPower(item); return;
-    case 891: result->used_up = MakeFire() ? 1 : 0; return;
-    case 302: case 303: case 304: case 305: case 612:
+    case kHatchet: UseHatchet(item, source); return;
+    case kWhip: case kScourge: case 601: case kWhipOfTheSnake: case 856: case 869: case 884: WhipSelf(item); return;
+    case kBandage: result->used_up = UseBandage(item) ? 1 : 0; return;
+    case kMagicalWritingSet: result->used_up = ScribeScroll(item) ? 1 : 0; return;
+    case kStoneHeart: InvokeArtifactPower(item); return;
+    case kWeirdFireStarter: result->used_up = MakeFire() ? 1 : 0; return;
+    case kChaosOrbOfElementalWater: case kChaosOrbOfElementalAir: case kChaosOrbOfElementalFire: case kChaosOrbOfElementalEarth: case kChaosOrbOfElementalMana:
       result->used_up = UseChaosOrb(item) ? 1 : 0;
       return;
-    case 411: result->used_up = 1; UseCrystalOfKnowledge(item); return;
-    case 836: ApplyHornOfPlenty(item, source); return;
-    case 888: ApplyCornucopia(item, source); return;
+    case kCrystalOfKnowledge: result->used_up = 1; UseCrystalOfKnowledge(item); return;
+    case kHornOfPlenty: ApplyHornOfPlenty(item, source); return;
+    case kCornucopia: ApplyCornucopia(item, source); return;
     default: break;
   }
   CategoryFallback(result, item, source);
@@ -615,7 +620,7 @@ void UseItemCommand(int mode, int slot, int filter) {
     if (used_up) {
       FatalError("Item destruction and game command execution must not happen when using an item!");
     }
-    if (result.follow_up_skill != kNoSkill) SelectSkillToUse(result.follow_up_skill);
+    if (result.follow_up_skill != NoSkill) SelectSkillToUse(result.follow_up_skill);
     if (follow_up_item != nullptr) SetPreselectedItem(follow_up_item.get(), source);
     CommandId command = result.follow_up_command;
     DispatchFollowUpCommand(&command);

@@ -305,8 +305,8 @@ void GrantDeath() {
 
 bool IsRestrictedKind(int kind) {
   switch (kind) {
-    case 155: case kPotionOfGainAttributes: case 110: case 170: case 737: case 601: case 602:
-    case 558:
+    case kSwordOfSharpness: case kPotionOfGainAttributes: case 110: case kAmuletOfLifeSaving: case kAmuletOfResurrection: case 601: case kWhipOfTheSnake:
+    case kSevenLeagueBoots:
       return true;
     default: break;
   }
@@ -454,25 +454,25 @@ int WishForMonster(int kind) {
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   const bool killed = GetMonsterTypeDeathCount(kind) > 0;
-  if (kind == 84) {
+  if (kind == kShopkeeper) {
     DivineVoiceSays("You hear a voice in your mind...", "Boys, get %s!", PCObjectPronoun().c_str());
-    SummonMonsterGroup(x, y, RollDice(std::string("6d4")), 85, 1, 0);
-  } else if (kind == 396) {
+    SummonMonsterGroup(x, y, RollDice(std::string("6d4")), kThug, 1, 0);
+  } else if (kind == kEmperorMoloch) {
     if (!killed) {
       DivineVoiceSays("A voice in your head whispers hateful words", "%s",
                       "*You'll have to come!*\n\nMaybe my friends can get you moving!");
-      SummonMonsterGroup(x, y, 66, 211, 1, 0);
+      SummonMonsterGroup(x, y, 66, kGreaterMoloch, 1, 0);
     } else {
       PrintMessage("The only response to your wish is a slow, menacing, rhythmic breath of a being "
                    "lurking somewhere... out to get and destroy your puny self.");
     }
-  } else if (kind == 413) {
+  } else if (kind == kMinotaurEmperor) {
     VoiceSays("A voice in your head rasps hateful words", "%s",
               killed ? "*We shall avenge our lord!*"
                      : "*You'll have to come to visit me in my eternal abode!*\n\nMaybe my slaves "
                        "can get you moving!");
-    SummonMonsterGroup(x, y, 12, 412, 1, 0);
-  } else if (kind == 382) {
+    SummonMonsterGroup(x, y, 12, kMinotaurKing, 1, 0);
+  } else if (kind == kQuicklingBard) {
     if (!killed) {
       VoiceSays("A voice in your head giggles", "%s",
                 "Nahfriendthiswayyouwontfindmeyoullhavetobemorepatient!\n\n"
@@ -481,7 +481,7 @@ int WishForMonster(int kind) {
       VoiceSays("Many voices fill your head", "%s",
                 "Weshallavengeourbelovedchampionofsoundandmusicandwillgetyou!");
     }
-    SummonMonsterGroup(x, y, 13, 345, 1, 0);
+    SummonMonsterGroup(x, y, 13, kQuicklingLord, 1, 0);
   } else {
     int fx = -1;
     int fy = -1;

@@ -11,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/status.h"
@@ -90,7 +91,7 @@ const BallElement& BallElementOf(int element) {
       {5, 5, 13}};
   switch (element) {
     case kElementFire: return kFire;
-    case kElementShock: return kShock;
+    case kElementLightning: return kShock;
     case kElementAcid: return kAcid;
     case kElementCold: return kCold;
     case kElementCorruption: return kCorruption;
@@ -351,7 +352,7 @@ void RedrawBallRing(int x, int y, int caster, int radius, int ring) {
 void FireballAroundPC(bool as_spell) { BallAroundPC(kFireballSpell, as_spell, kElementFire); }
 void IceBallAroundPC(bool as_spell) { BallAroundPC(kIceBallSpell, as_spell, kElementCold); }
 void LightningBallAroundPC(bool as_spell) {
-  BallAroundPC(kLightningBallSpell, as_spell, kElementShock);
+  BallAroundPC(kLightningBallSpell, as_spell, kElementLightning);
 }
 void AcidBallAroundPC(bool as_spell) { BallAroundPC(kAcidBallSpell, as_spell, kElementAcid); }
 

@@ -4,17 +4,11 @@
 // square), and how a monster the PC's magic hits takes it.
 #pragma once
 
+#include "state/elements.h"
+
 namespace varn {
 
 struct Monster;
-
-// The elements of bolts, rays and balls.
-inline constexpr int kElementNone = -1;  // plain damage
-inline constexpr int kElementFire = 0;
-inline constexpr int kElementShock = 4;
-inline constexpr int kElementAcid = 5;
-inline constexpr int kElementCold = 6;
-inline constexpr int kElementCorruption = 7;  // balls only
 
 // ---- Flights ---------------------------------------------------------------------------
 

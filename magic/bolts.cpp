@@ -5,6 +5,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -108,7 +109,7 @@ struct Bolt {
 };
 
 bool IsElementalDamage(int element) {
-  return element == kElementFire || element == kElementShock || element == kElementAcid ||
+  return element == kElementFire || element == kElementLightning || element == kElementAcid ||
          element == kElementCold;
 }
 
@@ -183,7 +184,7 @@ void HitMonsterWithBolt(const Bolt& bolt, int x, int y, int bonus) {
   } else if (!IsPCDeaf()) {
     PrintMessage("ZZZTTTTT!");
   }
-  if (monster->type == kShamblingMound && bolt.element == kElementShock) {
+  if (monster->type == kShamblingMound && bolt.element == kElementLightning) {
     if (seen) PrintMessage("%s seems to grow!", C(GetMonsterSubjectName(monster)));
     const int growth = RollBoltDice(bolt.damage, bonus);
     monster->max_hit_points += growth;
@@ -463,7 +464,7 @@ void FireBolt(int direction, int range, const std::string& damage, const std::st
   const Bolt bolt{damage, name, short_name, element};
   SendBoltEvent(Game.Vitals.x, Game.Vitals.y, effect);
   const int bonus_base = PCHasTalent(kStrongMagicTalent) ? kStrongMagicBonus : 0;
-  const bool burns = element == kElementFire || element == kElementShock || element == kElementAcid;
+  const bool burns = element == kElementFire || element == kElementLightning || element == kElementAcid;
   Flight flight = StartFlight(direction, range);
   bool first_square = true;
   while (NextSquare(flight)) {

@@ -36,6 +36,7 @@
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/magic_statues.h"
 #include "town/statue_magic.h"
@@ -50,8 +51,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kShieldsWeaponSkill = 18;
-constexpr int kConcentrationSkill = 8;
 constexpr int kManaAbsorptionCorruption = 13;
 constexpr int kGreatBookCasterTalent = 44;
 constexpr int kChaoticGroup = 0;
@@ -256,8 +255,8 @@ bool CanCastSpells() {
       Game.StatusFlags.PCInWeb != 0) {
     return false;
   }
-  return !(WeaponSkillAtBodyPart(kRightHandPart) == kShieldsWeaponSkill &&
-           WeaponSkillAtBodyPart(kLeftHandPart) == kShieldsWeaponSkill);
+  return !(WeaponSkillAtBodyPart(kRightHandPart) == kShieldsSkill &&
+           WeaponSkillAtBodyPart(kLeftHandPart) == kShieldsSkill);
 }
 
 bool CanCastSpellAt(int x, int y) {
@@ -385,7 +384,7 @@ void CastSpellCommand() {
   }
   if (IsPCConfused() || IsPCStunned()) {
     if (Random(100) > GetPCAttribute(kWillpower) &&
-        PCSkillCheck(kConcentrationSkill, 500) == 0) {
+        PCSkillCheck(kSkillConcentration, 500) == 0) {
       ShowInfoBox("Casting a spell...", "You can't focus your thoughts enough to cast a spell.");
       return;
     }

@@ -19,6 +19,8 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -40,6 +42,7 @@
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
 #include "world/view.h"
@@ -48,10 +51,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kCursedStatus = 0;
-constexpr int kBlessedStatus = 2;
-constexpr int kStarvingState = 6;
-constexpr int kLiteracySkill = 26;
 constexpr int kOrderHungerCorruption = 36;
 constexpr int kFastestChangingRegeneration = 7;
 constexpr int kVomitFloor = 250;
@@ -363,17 +362,17 @@ void EatOgre(int kind) {
   const int strength = GetPCBaseAttribute(kStrength);
   bool stronger = false;
   switch (kind) {
-    case 23: stronger = strength < 19 && Random(100) < 25; break;
-    case 125: case 154: stronger = strength < 22 && Random(3) == 0; break;
-    case 230: case 370: stronger = strength < 25 && Random(2) == 0; break;
-    case 391: stronger = strength < 35 && Random(2) == 0; break;
+    case kOgre: stronger = strength < 19 && Random(100) < 25; break;
+    case kOgreMagus: case kOgreLord: stronger = strength < 22 && Random(3) == 0; break;
+    case kOgreKing: case kOgreGuardian: stronger = strength < 25 && Random(2) == 0; break;
+    case kOgreEmperor: stronger = strength < 35 && Random(2) == 0; break;
     default: break;  // bugbear, bears and caveman: the taste only
   }
   if (stronger && strength < GetPCAttributePotential(kStrength)) {
     PrintYouMessage("suddenly feel stronger!");
     ChangePCAttribute(kStrength, 1);
   }
-  if (kind == 125 && Random(4) == 0 &&
+  if (kind == kOgreMagus && Random(4) == 0 &&
       GetPCBaseAttribute(kMana) < GetPCAttributePotential(kMana)) {
     PrintYouMessage("feel magic flowing through your body.");
     Tries(kMana, 1);
@@ -394,14 +393,14 @@ struct GiantFlesh {
 };
 
 constexpr GiantFlesh kGiants[] = {
-    {31, "Extremely fat meat.", 25, true, 4, 15, 2, "Your muscles bulge!"},
-    {36, "Extremely hard meat.", 30, false, 4, 20, 2, "Your muscles harden!"},
-    {37, "Extremely glibbery meat.", 40, true, 6, 30, 3, "Your muscles grow enormously!"},
-    {38, "Frozen meat.", 35, true, 4, 25, 2, "Your muscles feel like steel!"},
-    {248, "Frozen meat.", 35, true, 4, 25, 2, "Your muscles feel like steel!"},
-    {47, "Very fat meat.", 25, true, 4, 20, 2, "Your muscles bulge!"},
-    {51, "Very fat meat.", 25, true, 4, 20, 2, "Your muscles bulge!"},
-    {52, "Yikes! Slimy meat.", 30, false, 4, 20, 2, "Your muscles enlarge!"},
+    {kHillGiant, "Extremely fat meat.", 25, true, 4, 15, 2, "Your muscles bulge!"},
+    {kStoneGiant, "Extremely hard meat.", 30, false, 4, 20, 2, "Your muscles harden!"},
+    {kFireGiant, "Extremely glibbery meat.", 40, true, 6, 30, 3, "Your muscles grow enormously!"},
+    {kFrostGiant, "Frozen meat.", 35, true, 4, 25, 2, "Your muscles feel like steel!"},
+    {kFrostGiantBerserker, "Frozen meat.", 35, true, 4, 25, 2, "Your muscles feel like steel!"},
+    {kEttin, "Very fat meat.", 25, true, 4, 20, 2, "Your muscles bulge!"},
+    {kCyclops, "Very fat meat.", 25, true, 4, 20, 2, "Your muscles bulge!"},
+    {kFomorianGiant, "Yikes! Slimy meat.", 30, false, 4, 20, 2, "Your muscles enlarge!"},
 };
 
 const GiantFlesh* FindGiant(int kind) {
@@ -420,7 +419,9 @@ void GainAt(int one_in, uint32_t intrinsic, const char* text) {
 
 void EatGiant(const GiantFlesh& giant) {
   PrintMessage("%s", giant.taste);
-  if (giant.kind == 36 && Race() != kTroll) PrintYouMessage("barely avoid losing a tooth!");
+  if (giant.kind == kStoneGiant && Race() != kTroll) {
+    PrintYouMessage("barely avoid losing a tooth!");
+  }
   const int strength = GetPCBaseAttribute(kStrength);
   const bool below_potential = strength < GetPCAttributePotential(kStrength);
   const bool first = strength < giant.first_below &&
@@ -430,9 +431,11 @@ void EatGiant(const GiantFlesh& giant) {
                                 Random(giant.second_one_in) == 0);
   if (passed && Tries(kStrength, 1) > 0) PrintMessage("%s", giant.muscles);
   switch (giant.kind) {
-    case 37: GainAt(20, kFireResistance, "suddenly feel very cool."); break;
-    case 38: case 248: GainAt(20, kColdResistance, "suddenly feel very hot."); break;
-    case 52:
+    case kFireGiant: GainAt(20, kFireResistance, "suddenly feel very cool."); break;
+    case kFrostGiant: case kFrostGiantBerserker:
+      GainAt(20, kColdResistance, "suddenly feel very hot.");
+      break;
+    case kFomorianGiant:
       if (Random(2) == 0) {
         PrintYouMessage("grow a wart!");
         ChangePCAttribute(kAppearance, -1);
@@ -495,17 +498,17 @@ void EatDwarf(Meal& meal) {
     meal.result = 0;
     return;
   }
-  if (meal.kind == 98) {
+  if (meal.kind == kDwarvenChild) {
     PrintYouMessage("feel like a true monster!");
     Doom();
   } else {
     PrintMessage("Very tough and somewhat fat meat.");
   }
-  if (meal.kind == 100) {
+  if (meal.kind == kAncientDwarf) {
     AddPCBaseMaxPowerPoints(RollDice("6d6"));
     AddPCIntrinsics(kCursed);
     PrintYouMessage("feel very strange.");
-  } else if (meal.kind == 356) {
+  } else if (meal.kind == kDwarvenEliteGuardian) {
     PrintYouMessage("feel stubborn.");
     Tries(kWillpower, 1);
   }
@@ -564,14 +567,14 @@ void EatAncientKarmicWyrm() {
 
 void EatRedDragon(int kind) {
   switch (kind) {
-    case 170:
+    case kAncientChaosWyrm:
       PrintMessage("The flesh reeked with evil.");
       Corrupt(2500);
       Tries(kMana, 2);
       Tries(kStrength, 2);
       [[fallthrough]];
-    case 150: Tries(kMana, 1); [[fallthrough]];
-    case 146: Tries(kStrength, 1); [[fallthrough]];
+    case kGreatRedWyrm: Tries(kMana, 1); [[fallthrough]];
+    case kAncientRedDragon: Tries(kStrength, 1); [[fallthrough]];
     default:
       PrintMessage("Your stomach seems to be burning in bright flames.");
       if (LacksOwn(kFireResistance)) AddPCIntrinsics(kFireResistance);
@@ -580,14 +583,14 @@ void EatRedDragon(int kind) {
 
 void EatBlueDragon(int kind) {
   switch (kind) {
-    case 377:
+    case kAncientBlueWyrm:
       Tries(kDexterity, 5);
       Tries(kMana, 5);
       Tries(kToughness, 5);
       AddPCIntrinsics(kShockImmunity);
       [[fallthrough]];
-    case 151: Tries(kPerception, 1); [[fallthrough]];
-    case 147: Tries(kDexterity, 1); [[fallthrough]];
+    case kGreatBlueWyrm: Tries(kPerception, 1); [[fallthrough]];
+    case kAncientBlueDragon: Tries(kDexterity, 1); [[fallthrough]];
     default:
       PrintYouMessage("feel ecstatic.");
       AddPCIntrinsics(kShockResistance);
@@ -596,8 +599,8 @@ void EatBlueDragon(int kind) {
 
 void EatBlackDragon(int kind) {
   switch (kind) {
-    case 152: ChangePCAttribute(kToughness, 1); [[fallthrough]];
-    case 148: ChangePCAttribute(kWillpower, 1); [[fallthrough]];
+    case kGreatBlackWyrm: ChangePCAttribute(kToughness, 1); [[fallthrough]];
+    case kAncientBlackDragon: ChangePCAttribute(kWillpower, 1); [[fallthrough]];
     default:
       PrintMessage("Your throat burns like hell!");
       AddPCIntrinsics(kAcidResistance);
@@ -606,8 +609,8 @@ void EatBlackDragon(int kind) {
 
 void EatWhiteDragon(int kind) {
   switch (kind) {
-    case 153: ChangePCAttribute(kCharisma, 1); [[fallthrough]];
-    case 149: ChangePCAttribute(kToughness, 1); [[fallthrough]];
+    case kGreatWhiteWyrm: ChangePCAttribute(kCharisma, 1); [[fallthrough]];
+    case kAncientWhiteDragon: ChangePCAttribute(kToughness, 1); [[fallthrough]];
     default:
       PrintYouMessage("feel chilled.");
       AddPCIntrinsics(kColdResistance);
@@ -696,10 +699,10 @@ void EatMistWolf(const Meal& meal) {
 
 void EatDarkSage(const Meal& meal) {
   PrintMessage("Very dry stuff...");
-  const bool literate = GetPCSkillSlot(kLiteracySkill) >= 0;
+  const bool literate = GetPCSkillSlot(kSkillLiteracy) >= 0;
   if (IsCursed(meal)) {
-    if (literate && GetPCSkill(kLiteracySkill) > 0) {
-      ModifyPCSkill(kLiteracySkill, -RollDice("5d5"), 0);
+    if (literate && GetPCSkill(kSkillLiteracy) > 0) {
+      ModifyPCSkill(kSkillLiteracy, -RollDice("5d5"), 0);
       PrintYouMessage("suddenly have problems to remember how to read and write!");
     }
     return;
@@ -710,7 +713,7 @@ void EatDarkSage(const Meal& meal) {
   }
   PrintYouMessage("suddenly know how to read and write (at least partially)!");
   if (IsBlessed(meal)) Tries(kLearning, 1);
-  LearnPCSkill(kLiteracySkill, 20 + Random(20));
+  LearnPCSkill(kSkillLiteracy, 20 + Random(20));
 }
 
 // ---- Speed ----------------------------------------------------------------------
@@ -735,20 +738,20 @@ void EatVelociraptor() {
 
 void EatMinotaur(int kind) {
   switch (kind) {
-    case 407:
+    case kAncientMinotaur:
       PrintMessage("This meat has a strange foul taste!");
       ChangePCAttribute(kWillpower, -1);
       if (Random(4) == 0) Tries(kPerception, 1);
       AddPCConfusion(RollDice("10d3"));
       break;
-    case 408:
+    case kMinotaurLord:
       PrintMessage("This meat has a strange alien taste!");
       ChangePCAttribute(kWillpower, -2);
       if (Random(3) < 2) Tries(kPerception, 1);
       if (Random(4) == 0) Tries(kStrength, 1);
       AddPCConfusion(RollDice("10d4"));
       break;
-    case 409:
+    case kMinotaurMazemaster:
       PrintMessage(
           "This meat tastes completely alien... and it seems to induce its juices into your mind "
           "to cloud it!");
@@ -760,7 +763,7 @@ void EatMinotaur(int kind) {
       }
       AddPCConfusion(RollDice("10d6"));
       break;
-    case 410:
+    case kMinotaurMazelord:
       PrintMessage(
           "This meat tastes completely alien... and its taste is so alien that it completely "
           "baffles your mind!");
@@ -772,7 +775,7 @@ void EatMinotaur(int kind) {
       }
       AddPCConfusion(RollDice("10d8+10"));
       break;
-    case 411:
+    case kMinotaurMage:
       PrintMessage("The taste of this alien meat completely defies description!");
       ChangePCAttribute(kToughness, -4);
       if (Random(2) == 0) {
@@ -781,7 +784,7 @@ void EatMinotaur(int kind) {
       }
       AddPCConfusion(RollDice("20d10+20"));
       break;
-    case 412:
+    case kMinotaurKing:
       PrintMessage("This meat pulses with strength... and some other mind-wrenching sensations!");
       ChangePCAttribute(kWillpower, -6);
       if (Random(2) == 0) {
@@ -844,86 +847,93 @@ bool RunCase(Meal& meal) {
     return true;
   }
   switch (kind) {
-    case 80: case 213: case 214: case 215: case 218: case 252: case 271: EatRat(meal); break;
-    case 77: case 78: case 85: case 89: case 90: case 91: case 95: case 299:
+    case kRat: case kRatlingWarrior: case kRatlingThief: case kRatlingArcher: case kRatlingFencer:
+    case kRatlingMasterThief: case kRatlingDuelist: EatRat(meal); break;
+    case kCaveLizard: case kGiantLizard: case kThug: case kGiantRaccoon: case kBigDog:
+    case kDireWolf: case kMuscularDwarf: case kLargeDog:
       EatToughMeat(meal);
       break;
-    case 1: case 17: case 121: case 122: EatOrc(meal); break;
-    case 212: case 224: EatDarkOrc(meal); break;
-    case 350: AddPCAttributeExercise(kToughness, 150); [[fallthrough]];
-    case 349: EatHillOrc(meal); break;
+    case kOrcMonster: case kOrcScorcher: case kLargeOrc: case kOrcChieftain: EatOrc(meal); break;
+    case kDarkOrc: case kOrcButcher: EatDarkOrc(meal); break;
+    case kHillOrcSergeant: AddPCAttributeExercise(kToughness, 150); [[fallthrough]];
+    case kHillOrc: EatHillOrc(meal); break;
 
-    case 10: case 11: case 12: case 39: EatGiantAnt(meal); break;
-    case 20: case 21: case 22:
+    case kGiantAntWorker: case kGiantAntWarrior: case kGiantAntQueen: case kAnkheg:
+      EatGiantAnt(meal);
+      break;
+    case kGiantBeeQueen: case kGiantBeeWarrior: case kGiantBeeWorker:
       PrintMessage("Yurgh! You throw up.");
       meal.vomiting = true;
       meal.result = 0;
       break;
-    case 16: EatZombie(meal); break;
-    case 41: case 111:
+    case kZombie: EatZombie(meal); break;
+    case kBulette: case kLeucrotta:
       PrintMessage("Tastes horrible.");
       if (Random(30) > GetPCAttribute(kToughness)) {
         PrintYouMessage("vomit.");
         meal.result = 0;
       }
       break;
-    case 42:
+    case kCarrionCrawler:
       PrintMessage("This meat tastes too rotten to really swallow it.");
       meal.result = 0;
       break;
-    case 48: case 49:
+    case kGargoyle: case kMargoyle:
       PrintMessage("The remains of your stale meal turn to rocks.");
       meal.result = 0;
       break;
-    case 69:
+    case kHellHound:
       PrintMessage("Bitter meat!");
       if (Race() != kTroll) {
         PrintYouMessage("vomit.");
         meal.result = 0;
       }
       break;
-    case 29: case 43: case 92: case 132: EatSpider(meal); break;
-    case 27: EatCentipede(meal, false); break;
-    case 394:
+    case kLargeSpider: case kCaveFisher: case kGiantSpider: case kTarantula: EatSpider(meal); break;
+    case kGiantCentipede: EatCentipede(meal, false); break;
+    case kChaosSpider:
       PrintMessage("A strange sensation floods your body!");
       Corrupt(RollDice("20d20"));
       EatSpider(meal);
       break;
-    case 72:
+    case kImp:
       PrintMessage("Yugh! Poisonous meat!");
       PoisonUnlessMightyAssassin(RollDice("1d4+5"), RollDice("2d3"));
       break;
-    case 73: EatQuasit(); break;
+    case kQuasit: EatQuasit(); break;
 
-    case 5: case 14: case 118: case 119: case 445:
+    case kKobold: case kKoboldShaman: case kLargeKobold: case kKoboldChieftain:
+    case kKoboldTrapmaster:
       PrintMessage("Arrgh! Kobold meat... you feel really bad!");
       Sicken("20d8");
       break;
-    case 6: EatRabidDog(); break;
-    case 406: Sicken("24d6"); [[fallthrough]];
-    case 395: Sicken("12d6"); [[fallthrough]];
-    case 81: case 82: case 112: EatWerewolf(); break;
-    case 88: EatFairyDragon(); break;
+    case kRabidDog: EatRabidDog(); break;
+    case kWerewolfKing: Sicken("24d6"); [[fallthrough]];
+    case kWerewolfLord: Sicken("12d6"); [[fallthrough]];
+    case kWererat: case kJackalwere: case kWerewolf: EatWerewolf(); break;
+    case kFairyDragon: EatFairyDragon(); break;
 
-    case 30: EatGhul(); break;
-    case 33: EatHydra(); break;
-    case 44: EatDisplacerBeast(); break;
-    case 68: EatHarpy(); break;
-    case 71: Drowse("suddenly are very tired... zzzzzzzzzzzhhh.", "Dull but digestible."); break;
-    case 87: Drowse("suddenly feel tired.", "Almost tasteless."); break;
-    case 83:
+    case kGhul: EatGhul(); break;
+    case kHydra: EatHydra(); break;
+    case kDisplacerBeast: EatDisplacerBeast(); break;
+    case kHarpy: EatHarpy(); break;
+    case kHomunculus:
+      Drowse("suddenly are very tired... zzzzzzzzzzzhhh.", "Dull but digestible.");
+      break;
+    case kCooshoo: Drowse("suddenly feel tired.", "Almost tasteless."); break;
+    case kMinotaur:
       PrintMessage("Suddenly you feel very disoriented.");
       AddPCConfusion(RollDice("5d10"));
       AddPCAttributeExercise(kPerception, 800);
       break;
-    case 195: EatGelatinousCube(); break;
-    case 384: EatSwampHydra(); break;
+    case kGelatinousCube: EatGelatinousCube(); break;
+    case kSwampHydra: EatSwampHydra(); break;
 
-    case 26:
+    case kFireBeetle:
       PrintYouMessage("suddenly feel very hot!");
       if (Random(2) == 0 && LacksOwn(kFireResistance)) AddPCIntrinsics(kFireResistance);
       break;
-    case 76: case 262:
+    case kPixie: case kPixieArcher:
       if (Random(4) == 0 && LacksOwn(kTeleportitis)) {
         PrintYouMessage("feel jumpy!");
         AddPCIntrinsics(kTeleportitis);
@@ -931,7 +941,7 @@ bool RunCase(Meal& meal) {
         PrintMessage("Hey! This tasted like candy!");
       }
       break;
-    case 79:
+    case kFireLizard:
       if (LacksOwn(kFireResistance) && Random(10) == 0) {
         PrintYouMessage("suddenly shiver.");
         AddPCIntrinsics(kFireResistance);
@@ -939,178 +949,189 @@ bool RunCase(Meal& meal) {
         PrintMessage("This stuff cools you down!");
       }
       break;
-    case 156:
+    case kWaterSnake:
       AddPCIntrinsics(kPoisonResistance);
       PrintMessage("Yuk! Watered meat...");
       break;
-    case 201:
+    case kBlinkDog:
       PrintYouMessage("feel very much in control.");
       AddPCIntrinsics(kTeleportControl);
       break;
-    case 206:
+    case kGiantSlug:
       PrintMessage("Bitter and glibbery...");
       AddPCIntrinsics(kAcidImmunity);
       break;
-    case 226: case 227: case 228: case 415:
+    case kViper: case kRattlesnake: case kLargeSnake: case kPitViper:
       PrintMessage("A very bitter flavor.");
       if (Random(2) == 0) AddPCIntrinsics(kPoisonResistance);
       break;
-    case 253:
+    case kLightningLizard:
       PrintMessage("Shocking taste.");
       AddPCIntrinsics(IsBlessed(meal) && Random(8) == 0 ? kShockImmunity : kShockResistance);
       break;
-    case 286: case 287:
+    case kGreatWaterDragon: case kBabyWaterDragon:
       PrintMessage("For some seconds a strange liquid seems to fill your lungs.");
       AddPCIntrinsics(kWaterBreathing);
       break;
-    case 422:
+    case kYeti:
       PrintMessage("Yech! Tastes like rotten flesh...");
       if (!PCHasIntrinsic(kColdResistance)) {
         PrintYouMessage("shiver...");
         AddPCIntrinsics(kColdResistance);
       }
       break;
-    case 426: EatFrostSalamander(); break;
-    case 74: EatInvisibleStalker(); break;
+    case kFrostSalamander: EatFrostSalamander(); break;
+    case kInvisibleStalker: EatInvisibleStalker(); break;
 
-    case 23: case 24: case 40: case 125: case 154: case 230: case 256: case 347: case 348:
-    case 370: case 391:
+    case kOgre: case kBugbear: case kCaveBear: case kOgreMagus: case kOgreLord: case kOgreKing:
+    case kCaveman: case kBrownBear: case kGrizzlyBear:
+    case kOgreGuardian: case kOgreEmperor:
       EatOgre(kind);
       break;
-    case 238: EatTitan(false); break;
-    case 239: EatTitan(true); break;
-    case 247: EatGiantKing(kColdResistance, "suddenly feel really hot."); break;
-    case 249: EatGiantKing(kFireResistance, "suddenly feel really cool."); break;
-    case 250:
+    case kTitan: EatTitan(false); break;
+    case kGreaterTitan: EatTitan(true); break;
+    case kFrostGiantJarl: EatGiantKing(kColdResistance, "suddenly feel really hot."); break;
+    case kFireGiantKing: EatGiantKing(kFireResistance, "suddenly feel really cool."); break;
+    case kHillGiantChieftain:
       PrintMessage("Fat and juicy meat.");
       if (Random(2) == 0) EatStoneGiantLord();
       break;
-    case 251: EatStoneGiantLord(); break;
-    case 474:
+    case kStoneGiantLord: EatStoneGiantLord(); break;
+    case kTyrannosaurus:
       PrintMessage("Antediluvian meat! You feel terrible... in a positive way!");
       Tries(kStrength, 1);
       break;
 
-    case 34: case 339: case 340: case 341: EatTroll(meal, false); break;
-    case 434: case 435: EatTroll(meal, true); break;
+    case kTrollMonster: case kTrollBerserker: case kTrollChief: case kTrollKing:
+      EatTroll(meal, false);
+      break;
+    case kAntediluvianTroll: case kAntediluvianTrollChief: EatTroll(meal, true); break;
 
-    case 46: case 96: case 97: case 98: case 100: case 356: EatDwarf(meal); break;
-    case 57: EatRoyalGuardian(); break;
-    case 62: case 63: case 64:
+    case kDwarfMonster: case kDwarvenGuardian: case kFemaleDwarf: case kDwarvenChild:
+    case kAncientDwarf: case kDwarvenEliteGuardian: EatDwarf(meal); break;
+    case kRoyalGuardian: EatRoyalGuardian(); break;
+    case kLeastDaemon: case kLesserDaemon: case kGreaterDaemon:
       PrintYouMessage("suddenly start to sweat!");
       AddPCIntrinsics(kDoomed);
       break;
-    case 65: case 66:
+    case kAnnisHag: case kGreenHag:
       PrintYouMessage("feel bad... really bad...");
       AddPCIntrinsics(kCursed);
       break;
-    case 99:
+    case kPriestMonster:
       PrintYouMessage("cannibal!");
       Doom();
       break;
-    case 107:
+    case kCatLord:
       PrintYouMessage("feel very nimble...");
       EndMessageLine();
       PrintMessage("and rather doomed.");
       AddPCIntrinsics(kDoomed);
       Tries(kDexterity, 6);
       break;
-    case 155: EatUnicorn("feel as if this was a great mistake!", -4000); break;
-    case 308: EatUnicorn("feel as if this was a very big mistake!", -8000); break;
-    case 376:
+    case kWhiteUnicorn: EatUnicorn("feel as if this was a great mistake!", -4000); break;
+    case kGreaterWhiteUnicorn: EatUnicorn("feel as if this was a very big mistake!", -8000); break;
+    case kCuteDog:
       PrintYouMessage("feel very guilty about this.");
       Doom();
       LoseLuck();
       break;
-    case 368: EatOracle(); break;
-    case 129: case 254:
+    case kOracle: EatOracle(); break;
+    case kRatlingRebel: case kRatlingWarlord:
       PrintYouMessage("feel rebellious.");
       ChangePCAlignment(-1000);
       break;
-    case 367:
+    case kRatlingGuardian:
       PrintYouMessage("feel responsible.");
       ChangePCAlignment(250);
       break;
-    case 134: case 135: case 136: case 137:
+    case kWight: case kWraith: case kSpectre: case kVampire:
       PrintYouMessage("shudder at the taste of long-dead flesh. It revitalizes you.");
       Tries(kToughness, 1);
       ChangePCAlignment(-500);
       break;
-    case 241: case 242: case 243: case 244: case 245: KarmicStep(false); break;
-    case 378: EatAncientKarmicWyrm(); break;
+    case kKarmicDragonHatchling: case kKarmicDragon: case kAncientKarmicDragon:
+    case kGreatKarmicWyrm: case kKarmicLizard: KarmicStep(false); break;
+    case kAncientKarmicWyrm: EatAncientKarmicWyrm(); break;
 
-    case 138: case 142: case 166: case 146: case 150: case 170: EatRedDragon(kind); break;
-    case 139: case 143: case 147: case 151: case 377: EatBlueDragon(kind); break;
-    case 140: case 144: case 148: case 152: EatBlackDragon(kind); break;
-    case 141: case 145: case 149: case 153: EatWhiteDragon(kind); break;
-    case 216:
+    case kRedDragonHatchling: case kRedDragon: case kFireDrake: case kAncientRedDragon:
+    case kGreatRedWyrm: case kAncientChaosWyrm: EatRedDragon(kind); break;
+    case kBlueDragonHatchling: case kBlueDragon: case kAncientBlueDragon: case kGreatBlueWyrm:
+    case kAncientBlueWyrm: EatBlueDragon(kind); break;
+    case kBlackDragonHatchling: case kBlackDragon: case kAncientBlackDragon: case kGreatBlackWyrm:
+      EatBlackDragon(kind);
+      break;
+    case kWhiteDragonHatchling: case kWhiteDragon: case kAncientWhiteDragon: case kGreatWhiteWyrm:
+      EatWhiteDragon(kind);
+      break;
+    case kShadowWyrm:
       PrintYouMessage("feel slightly insubstantial.");
       ChangePCAttribute(kToughness, -2);
       Tries(kDexterity, 4);
       break;
-    case 362: EatChaosDragon(); break;
+    case kMultiHeadedChaosDragon: EatChaosDragon(); break;
 
-    case 160:
+    case kSnakeFromBeyond:
       PrintMessage("Corrupted flesh! But mighty flexible...");
       Corrupt(3000);
       ChangePCAttribute(kDexterity, 4);
       ChangePCAttribute(kMana, 4);
       break;
-    case 161: case 197:
+    case kVaporRat: case kChaosRat:
       PrintYouMessage("feel tainted.");
       Corrupt(RollDice("2d5"));
       break;
-    case 165:
+    case kMasterSummoner:
       PrintMessage("Tainted flesh! But mighty...");
       Corrupt(3000);
       ChangePCAttribute(kLearning, 4);
       ChangePCAttribute(kWillpower, 4);
       ChangePCAttribute(kMana, 4);
       break;
-    case 174:
+    case kAncientStoneBeast:
       PrintMessage("Very hard flesh tainted by evil and corruption.");
       Corrupt(5000);
       ChangePCAttribute(kStrength, 2);
       ChangePCAttribute(kToughness, 4);
       break;
-    case 246:
+    case kChaosLizard:
       PrintYouMessage("feel tainted.");
       Corrupt(RollDice("10d10"));
       break;
-    case 268:
+    case kBlackUnicorn:
       PrintMessage("Corruption fills your body!");
       Corrupt(1000 * static_cast<int64_t>(RollDice("2d2")));
       break;
-    case 309:
+    case kGreaterBlackUnicorn:
       PrintYouMessage("feel extremely corrupted!");
       Corrupt(1000 * static_cast<int64_t>(RollDice("3d3")));
       break;
-    case 366: EatBlackDruid(); break;
-    case 379: EatChaosArchmage(); break;
-    case 389: EatChaosViper(); break;
+    case kBlackDruid: EatBlackDruid(); break;
+    case kChaosArchmage: EatChaosArchmage(); break;
+    case kChaosViper: EatChaosViper(); break;
 
-    case 103: EatBattleBunny(false); break;
-    case 104: EatBattleBunny(true); break;
-    case 171:
+    case kBattleBunny: EatBattleBunny(false); break;
+    case kMutatedBattleBunny: EatBattleBunny(true); break;
+    case kStoneSnake:
       PrintMessage("This stuff makes you feel pretty tough.");
       AddPCAttributeExercise(kToughness, 500);
       break;
-    case 231: case 232:
+    case kCobra: case kKingCobra:
       PrintMessage("Interesting flavor.");
       AddPCAttributeExercise(kToughness, 100);
       break;
-    case 184:
+    case kMoloch:
       PrintYouMessage("feel tough.");
       Tries(kToughness, 1);
       ChangePCAttribute(kDexterity, -1);
       break;
-    case 211:
+    case kGreaterMoloch:
       PrintYouMessage("feel really tough.");
       Tries(kToughness, 2);
       Tries(kStrength, 1);
       ChangePCAttribute(kDexterity, -3);
       break;
-    case 396:
+    case kEmperorMoloch:
       PrintYouMessage("feel invincible... and drawn to darkness.");
       Tries(kToughness, 8);
       Tries(kStrength, 6);
@@ -1118,35 +1139,38 @@ bool RunCase(Meal& meal) {
       Corrupt(2500);
       ChangePCAlignment(-666);
       break;
-    case 207: case 208: case 209: case 210: EatDarkElf(false); break;
-    case 222: case 223: EatDarkElf(true); break;
-    case 343: EatClawBug("feel furious!", 2, 1, 0); break;
-    case 416: EatClawBug("feel absolutely mad!", 6, 3, 2); break;
-    case 417: EatClawBug("feel absolutely lunatic!", 12, 6, 4); break;
-    case 357:
+    case kDarkElvenWarrior: case kDarkElvenArcher: case kDarkElvenWizard: case kDarkElvenPriestess:
+      EatDarkElf(false);
+      break;
+    case kDarkElvenLord: case kDarkElvenPrincess: EatDarkElf(true); break;
+    case kClawBug: EatClawBug("feel furious!", 2, 1, 0); break;
+    case kGreaterClawBug: EatClawBug("feel absolutely mad!", 6, 3, 2); break;
+    case kKillerBug: EatClawBug("feel absolutely lunatic!", 12, 6, 4); break;
+    case kGiantBoar:
       PrintYouMessage("feel powerful... and wild.");
       ChangePCAttribute(kWillpower, -4);
       Tries(kStrength, 2);
       Tries(kToughness, 1);
       break;
-    case 418: EatMistWolf(meal); break;
-    case 126: EatDarkSage(meal); break;
+    case kMistWolf: EatMistWolf(meal); break;
+    case kDarkSage: EatDarkSage(meal); break;
 
-    case 344:
+    case kQuickling:
       PrintYouMessage("suddenly move faster.");
       TrainPCBaseSpeed(1 + Random(3));
       break;
-    case 345:
+    case kQuicklingLord:
       PrintYouMessage("suddenly move faster.");
       TrainPCBaseSpeed(2 + Random(4));
       break;
-    case 360: case 361: case 382: EatQuicklingRoyal(); break;
-    case 475: EatVelociraptor(); break;
+    case kQuicklingKing: case kQuicklingQueen: case kQuicklingBard: EatQuicklingRoyal(); break;
+    case kVelociraptor: EatVelociraptor(); break;
 
-    case 407: case 408: case 409: case 410: case 411: case 412: case 413: EatMinotaur(kind); break;
+    case kAncientMinotaur: case kMinotaurLord: case kMinotaurMazemaster: case kMinotaurMazelord:
+    case kMinotaurMage: case kMinotaurKing: case kMinotaurEmperor: EatMinotaur(kind); break;
 
-    case 60: EatGorgon(); break;
-    case 397: EatUltimateDoppelganger(); break;
+    case kGorgon: EatGorgon(); break;
+    case kUltimateDoppelganger: EatUltimateDoppelganger(); break;
     default: return false;
   }
   return true;

@@ -8,6 +8,7 @@
 
 #include "character/attributes.h"
 #include "character/experience.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -40,9 +41,6 @@ constexpr int kGoldColor = 14;
 // filter set, the mindless ones among them are not sensed.
 constexpr uint32_t kThoughtlessBodies = kMonsterFlagsNotLiving | kMonsterFlagPlant;
 
-constexpr int kCursedStatus = 0;
-constexpr int kUncursedStatus = 1;
-constexpr int kBlessedStatus = 2;
 
 // The armour an enchanting scroll looks for, the body first.
 constexpr std::array<int, 7> kArmourOrder = {kBodyArmorPart, kHeadPart,     kCloakPart, kBootsPart,

@@ -25,6 +25,7 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "state/item_record.h"
+#include "state/item_states.h"
 #include "magic/ball_explosions.h"
 #include "magic/blast_effects.h"
 #include "monsters/combat_events.h"
@@ -40,6 +41,7 @@
 #include "monsters/monster_perception.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/missile_paths.h"
@@ -55,7 +57,6 @@ namespace {
 
 // The beings of water and ice that parting water shakes apart.
 constexpr int kCrushingDamage = 2;
-constexpr int kListeningSkill = 25;
 constexpr int kDistantCryDifficulty = 200;
 constexpr int kDestructionRange = 8;
 // What the wand of destruction takes for each thing it breaks.
@@ -124,7 +125,7 @@ void CrushMonster(int x, int y) {
   if (DamageMonsterAtIgnoringPV(x, y, RollDice("4d8")) == 0) return;
   if (CanPCSeeMonster(&copy)) {
     PrintMessage("%s is crushed by toppling stones.", C(GetMonsterSubjectName(&copy)));
-  } else if (!IsPCDeaf() && PCSkillCheck(kListeningSkill, kDistantCryDifficulty) != 0) {
+  } else if (!IsPCDeaf() && PCSkillCheck(kSkillListening, kDistantCryDifficulty) != 0) {
     PrintYouMessage("hear a pained %s in the distance.", C(GetMonsterSoundNoun(&copy)));
   }
 }
@@ -378,7 +379,7 @@ bool DigAlongBeam(int direction, int range) {
 
 bool KnockAlongBeam(int direction, int range, int status, Item* item) {
   if (!IsPCDeaf()) PrintYouMessage("hear a knocking sound.");
-  const bool cursed = status == 0;
+  const bool cursed = status == kCursedStatus;
   bool changed = false;
   Flight flight = StartFlight(direction, range);
   while (NextSquare(flight)) {

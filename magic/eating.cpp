@@ -12,6 +12,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/hunger_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -43,8 +44,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kBloatedState = 1;
-constexpr int kStarvingState = 6;
 constexpr int kDwarfKinds[] = {46, 96, 97, 98, 100, 356};
 constexpr int kOrcKinds[] = {1, 17, 121, 122, 212, 224, 349, 350, 432, 433};
 
@@ -54,7 +53,7 @@ bool IsOneOf(int kind, const int (&kinds)[N]) {
 }
 
 // Gargoyles and margoyles leave a rock behind in the stomach's place.
-bool IsPetrifiedFlesh(int kind) { return kind == 48 || kind == 49; }
+bool IsPetrifiedFlesh(int kind) { return kind == kGargoyle || kind == kMargoyle; }
 
 bool IsNode(ItemListNode* head, const Item* item, int uid) {
   for (ItemListNode* node = head->next; node != nullptr; node = node->next) {

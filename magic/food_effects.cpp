@@ -12,6 +12,8 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "state/game_accessors.h"
+#include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -51,7 +53,6 @@ namespace {
 
 constexpr int kHealingCause = 3;
 constexpr int kWormSpecial = 256;
-constexpr int kStarvingState = 6;
 constexpr int kHungerSettingLethal = 2;
 
 bool IsMightyAssassin() { return Profession() == kAssassin && Game.Vitals.level >= 40; }
@@ -62,7 +63,7 @@ int ByStatus(const Item* item, int blessed, int uncursed, int cursed) {
 
 const char* TextByStatus(const Item* item, const char* blessed, const char* uncursed,
                          const char* cursed) {
-  return item->status == 2 ? blessed : item->status == 1 ? uncursed : cursed;
+  return item->status == kBlessedStatus ? blessed : item->status == kUncursedStatus ? uncursed : cursed;
 }
 
 int RollByStatus(const Item* item, const char* blessed, const char* uncursed,
@@ -110,7 +111,7 @@ void EatRawMeat(Item* item) {
 }
 
 void EatApple(Item* item) {
-  if (item->status != 0) {
+  if (item->status != kCursedStatus) {
     PrintMessage("%s", TextByStatus(item, "The apple tasted very refreshing.",
                                     "The apple tasted refreshing.", ""));
     return;
@@ -257,7 +258,7 @@ void EatMorgiaRoot() {
 }
 
 void EatHurthlingCake(Item* item) {
-  const bool cursed = item->status == 0;
+  const bool cursed = item->status == kCursedStatus;
   if (Race() == kTroll) {
     if (cursed) {
       PrintMessage("Yummy! Meaty hurthling!");
@@ -333,53 +334,53 @@ namespace {
 
 void EatFoodKindEffect(Item* item) {
   switch (item->id) {
-    case 21: case 444: EatRation(item); break;
-    case 22: EatRawMeat(item); break;
-    case 55: EatApple(item); break;
-    case 56: PrintMessage("This stuff tasted great and is very nourishing!"); break;
+    case kIronRation: case kLargeRation: EatRation(item); break;
+    case kPieceOfRawMeat: EatRawMeat(item); break;
+    case kApple: EatApple(item); break;
+    case kLoafOfElvenBread: PrintMessage("This stuff tasted great and is very nourishing!"); break;
     case 57: EatSpiderBread(item); break;
-    case 160: PrintMessage("Yurgh! That was glibbery."); break;
-    case 161: EatGeleeRoyal(); break;
-    case 177: EatStomafillia(item); break;
+    case kLumpOfBeeswax: PrintMessage("Yurgh! That was glibbery."); break;
+    case kLumpOfGeleeRoyal: EatGeleeRoyal(); break;
+    case kStomafilliaHerb: EatStomafillia(item); break;
     case 178: EatBurbRoot(item); break;
     case 179: EatCurariaMancox(item); break;
     case 180: EmptyStomach(item); RunAchievementHook(); break;
     case 181: EatDevilsRose(item); break;
     case 182: EatPepperPetal(item); break;
-    case 183: EatAlrauniaAntidote(item); break;
-    case 184: EatDemonDaisy(item); break;
+    case kAlrauniaAntidote: EatAlrauniaAntidote(item); break;
+    case kDemonDaisy: EatDemonDaisy(item); break;
     case 191:
       PrintMessage("%s", TextByStatus(item, "Delicious.", "Mmmmh. Decent snack.",
                                       "Mmmrrmmph. A little old and hard."));
       EatFortuneCookie(item);
       break;
     case 192: PrintMessage("Almost tasteless."); break;
-    case 193: PrintMessage("A bitter taste."); break;
-    case 194: EatMorgiaRoot(); break;
-    case 238: PrintMessage("%s", item->status == 0 ? "Yurg! Pretty foul." : "Yum! Tasty."); break;
+    case kMossOfMareilon: PrintMessage("A bitter taste."); break;
+    case kMorgiaRoot: EatMorgiaRoot(); break;
+    case kDwarvenSausage: PrintMessage("%s", item->status == kCursedStatus ? "Yurg! Pretty foul." : "Yum! Tasty."); break;
     case 239: EatHurthlingCake(item); break;
     case 240:
-      PrintMessage("%s", item->status == 0 ? "Very boring flavor." : "Very rich flavor.");
+      PrintMessage("%s", item->status == kCursedStatus ? "Very boring flavor." : "Very rich flavor.");
       break;
-    case 241: case 458: PrintMessage("Somewhat stale but nourishing nonetheless."); break;
-    case 254: PrintMessage("Tasted like fried chicken."); break;
+    case kLoafOfBread: case 458: PrintMessage("Somewhat stale but nourishing nonetheless."); break;
+    case kFriedBat: PrintMessage("Tasted like fried chicken."); break;
     case 255: PrintMessage("Delicious. Soft and juicy."); break;
-    case 256: case 257: case 258: EatVermin(item); break;
-    case 383: EatBone(); break;
-    case 419:
+    case kFatWorm: case 257: case kCookedRoach: EatVermin(item); break;
+    case kBone: EatBone(); break;
+    case kBitOfGnomishCandy:
       PrintMessage("Annoyingly sweet.");
       AddPCAttributeExercise(kToughness, -50);
       break;
-    case 420:
+    case kBitOfPlainCandy:
       PrintMessage("Sweet.");
       AddPCAttributeExercise(kToughness, -5);
       break;
-    case 421: PrintMessage("%s", item->status == 0 ? "Tastes foul." : "Delicious."); break;
+    case kMelon: PrintMessage("%s", item->status == kCursedStatus ? "Tastes foul." : "Delicious."); break;
     case 457: EatDwarvishBread(item); break;
-    case 464: PrintMessage("Tasty meat."); break;
-    case 476: PrintMessage("Slimy."); break;
-    case 534: case 535: PrintMessage("Unfilling."); RunAchievementHook(); break;
-    case 692: PrintMessage("Fishy meat."); break;
+    case kPieceOfFreshMeat: PrintMessage("Tasty meat."); break;
+    case kFrogLegs: PrintMessage("Slimy."); break;
+    case kHerbSeed: case kPlantSeed: PrintMessage("Unfilling."); RunAchievementHook(); break;
+    case kPieceOfFishMeat: PrintMessage("Fishy meat."); break;
     default:
       if (item->id >= 837 && item->id <= 852) {
         EatMushroom(item);

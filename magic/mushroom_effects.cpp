@@ -9,6 +9,7 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -29,6 +30,7 @@
 #include "magic/spells.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/religion.h"
 #include "world/level_map.h"
 #include "world/view.h"
@@ -40,8 +42,8 @@ namespace {
 constexpr int kFollowsMaximumCause = 4;
 constexpr int kFoodLossCause = 9;
 
-bool IsBlessed(const Item* item) { return item->status == 2; }
-bool IsCursed(const Item* item) { return item->status == 0; }
+bool IsBlessed(const Item* item) { return item->status == kBlessedStatus; }
+bool IsCursed(const Item* item) { return item->status == kCursedStatus; }
 
 void RaiseBelowTwenty(int attribute) {
   if (GetPCBaseAttribute(attribute) < 20) ChangePCAttribute(attribute, 1);
@@ -405,7 +407,7 @@ void EatMushroom(Item* item) {
     case 850: InnerLight(item); break;
     case 851:
       PrintYouMessage("shiver badly...");
-      if (item->status == 1) DropHeldItemsFromShivering(1);
+      if (item->status == kUncursedStatus) DropHeldItemsFromShivering(1);
       if (IsCursed(item)) DropHeldItemsFromShivering(2);
       IdentifyItem(item);
       break;

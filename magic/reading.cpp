@@ -22,6 +22,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "character/info_tabs.h"
@@ -32,6 +33,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_names.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/shop_watch.h"
 #include "world/level_map.h"
@@ -39,11 +41,10 @@
 
 namespace varn {
 
-int PendingElementDamageKind = -1;
+int PendingElementDamageKind = kElementNone;
 
 namespace {
 
-constexpr int kLiteracySkill = 26;
 
 // The refusals before anything is chosen; true when the PC may read.
 bool MayReadNow(bool preselected) {
@@ -55,7 +56,7 @@ bool MayReadNow(bool preselected) {
     refusal = "do not have enough light to read anything.";
   } else if (!preselected && BackpackHasNoTextualItem()) {
     refusal = "don't have anything to read.";
-  } else if (GetPCSkill(kLiteracySkill) == 0) {
+  } else if (GetPCSkill(kSkillLiteracy) == 0) {
     refusal = "don't know how to read.";
   } else if (IsPCConfused()) {
     refusal = "are too confused to understand the meaning of any runes.";
@@ -119,11 +120,11 @@ void PutBack(std::unique_ptr<Item> piece, int source) {
 bool CanRead() {
   return CheckActionPossible(1, 0, 1, 1, 1, 1, 1, 0) != 0 && !IsPCBlind() &&
          IsIlluminated(PCX(), PCY()) && !BackpackHasNoTextualItem() &&
-         GetPCSkill(kLiteracySkill) != 0 && !IsPCConfused() && !IsPCStunned();
+         GetPCSkill(kSkillLiteracy) != 0 && !IsPCConfused() && !IsPCStunned();
 }
 
 void ReadItemCommand() {
-  PendingElementDamageKind = -1;
+  PendingElementDamageKind = kElementNone;
   Item* item = GetPreselectedItem();
   int source = GetPreselectedItemSource();
   ClearPreselectedItem();
@@ -165,7 +166,7 @@ void ReadItemCommand() {
   }
   if (used_up == 0) PutBack(std::move(piece), source);
   if (CarriesItemOfType(kAntediluvianDwarvenMap)) RemoveMapFragmentsFromBackpack();
-  if (PendingElementDamageKind != -1) DamageCarriedItemsByElement(PendingElementDamageKind, -1);
+  if (PendingElementDamageKind != kElementNone) DamageCarriedItemsByElement(PendingElementDamageKind, -1);
   StatusRedrawFlags.all = 1;
 }
 

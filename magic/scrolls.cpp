@@ -17,9 +17,11 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
-#include "magic/potion_kinds.h"
 #include "state/command_ids.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -58,6 +60,7 @@
 #include "records/hints.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/quests.h"
 #include "town/shop_prices.h"
 #include "town/shop_watch.h"
@@ -72,7 +75,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kLiteracySkill = 26;
 // Literacy from which a blessed scroll, and then any scroll, is always
 // deciphered.
 constexpr int kLiteracyForBlessed = 50;
@@ -81,7 +83,6 @@ constexpr int kFullLiteracy = 100;
 
 constexpr int kWandCategory = 16;
 constexpr int kOrdinaryLevelKind = -1;
-constexpr int kFireElement = 0;
 constexpr int kMostDungeonLevel = 45;
 // The fragments needed besides the one read.
 constexpr int kOtherFragmentsNeeded = 5;
@@ -134,7 +135,7 @@ std::string SelectionPrompt(const Item* scroll, const char* purpose) {
 // ---- Deciphering ----------------------------------------------------------------------
 
 bool NeedsDeciphering(const Item* scroll) {
-  const int literacy = GetPCSkill(kLiteracySkill);
+  const int literacy = GetPCSkill(kSkillLiteracy);
   if (literacy >= kLiteracyForAll || KnownStateOfItem(scroll) != 0) return false;
   return !(literacy >= kLiteracyForBlessed && Status(scroll) == kBlessedStatus);
 }
@@ -148,7 +149,7 @@ bool MayVanishWhenMisread(const Item* scroll) {
 // -1 when the scroll is deciphered; else the reading's result.
 int DecipherScroll(Item* scroll) {
   if (!NeedsDeciphering(scroll)) return -1;
-  if (PCSkillCheck(kLiteracySkill, ByStatus(scroll, 125, 105, 85)) != 0) return -1;
+  if (PCSkillCheck(kSkillLiteracy, ByStatus(scroll, 125, 105, 85)) != 0) return -1;
   PrintYouMessage("don't manage to correctly decipher that scroll.");
   if (Random(4) == 0 && MayVanishWhenMisread(scroll)) {
     PrintMessage("The %s disappears.", ItemName(scroll).c_str());
@@ -274,7 +275,7 @@ int ReadMagicMapping(Item* scroll) {
 }
 
 int ReadLiteracyCheck(Item* scroll) {
-  const int literacy = GetPCSkill(kLiteracySkill);
+  const int literacy = GetPCSkill(kSkillLiteracy);
   PrintMessage("The scroll reads:");
   if (literacy < 20) {
     PrintQuotedMessage("f u r i , o s t o");
@@ -376,7 +377,7 @@ int ExplodeChargingScroll() {
   }
   PrintMessage("The scroll explodes in bright flames!");
   SetEndingDescription("was scorched by a scroll of charging");
-  ElementalDamagePC(RollDice("4d4"), kFireElement);
+  ElementalDamagePC(RollDice("4d4"), kElementFire);
   return 1;
 }
 
@@ -766,7 +767,7 @@ void SayLines(std::initializer_list<std::string> lines) {
 }
 
 void SayPapyrusWords() {
-  const std::string hero = std::string("HERO") + (Game.Identity.gender == 0 ? "" : "INE");
+  const std::string hero = std::string("HERO") + (Game.Identity.gender == kMale ? "" : "INE");
   const int kind = CurrentLevelKind();
   if (GetMonsterTypeDeathCount(kMummyLord) > 0) {
     SayLines({"DAMN!"});

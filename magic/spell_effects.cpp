@@ -13,6 +13,7 @@
 #include "character/hit_points.h"
 #include "data/monster_kinds.h"
 #include "core/colors.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -95,7 +96,7 @@ struct BoltSpell {
 
 constexpr BoltSpell kBoltSpells[] = {
     {kSpellMagicMissile, "magic missile", "missile", kElementNone, true, 4, 11},
-    {kSpellLightningBolt, "lightning bolt", "bolt", kElementShock, true, 14, 4},
+    {kSpellLightningBolt, "lightning bolt", "bolt", kElementLightning, true, 14, 4},
     {kSpellFrostBolt, "icy bolt", "bolt", kElementCold, false, 15, 2},
     {kSpellAcidBolt, "acid bolt", "bolt", kElementAcid, false, 2, 6},
     {kSpellFireBolt, "fire bolt", "bolt", kElementFire, false, 4, 0},

@@ -13,7 +13,9 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -37,6 +39,7 @@
 #include "state/ending_description.h"
 #include "state/flow_hooks.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -49,14 +52,11 @@ namespace varn {
 
 namespace {
 
-constexpr int kConcentrationSkill = 8;
-constexpr int kLiteracySkill = 26;
 constexpr int kGoodBookLearnerTalent = 39;
 constexpr int kGreatBookLearnerTalent = 45;
 // The walls of such a room are shelves of books: reading goes faster.
 constexpr int kRoomFeatureBookShelves = 23;
 constexpr int kMishapCases = 11;
-constexpr int kFireElement = 0;
 constexpr int kMostTomeCorruption = 6666;
 constexpr int kLeastTomeCorruption = 200;
 
@@ -302,7 +302,7 @@ bool ReadSpellbook(Item* book) {
     AddCorruptionPoints(std::clamp(20 * turns, kLeastTomeCorruption, kMostTomeCorruption));
   }
   bool used_up = false;
-  if (PCSkillCheckDefault(kLiteracySkill) == 0) {
+  if (PCSkillCheckDefault(kSkillLiteracy) == 0) {
     PrintYouMessage("don't manage to decipher the contents of the %s.", name.c_str());
   } else if (const int roll = r + 1; roll <= chance) {
     used_up = LearnFromBook(book, spell, chance - roll, name);
@@ -335,8 +335,8 @@ int SpellLearningChance(const Item* book, int spell) {
     default: break;
   }
   chance -= std::max(0, Game.Misc.alcohol - GetPCDrunkThreshold());
-  if (book != nullptr && book->status == 0) chance -= 20;
-  if (book != nullptr && book->status == 2) chance += 20;
+  if (book != nullptr && book->status == kCursedStatus) chance -= 20;
+  if (book != nullptr && book->status == kBlessedStatus) chance += 20;
   switch (Profession()) {
     case kWizard:
     case kPriest:
@@ -348,7 +348,7 @@ int SpellLearningChance(const Item* book, int spell) {
       if (Game.Identity.race != kTroll) chance += level;
       break;
   }
-  chance += GetPCSkill(kConcentrationSkill) / 5 + GetPCSkill(kLiteracySkill) / 10;
+  chance += GetPCSkill(kSkillConcentration) / 5 + GetPCSkill(kSkillLiteracy) / 10;
   if ((Profession() == kNecromancer && spell == kSpellFrostBolt) ||
       (Profession() == kDruid && spell == kSpellLightningBolt)) {
     chance += 40;
@@ -415,8 +415,8 @@ bool SpellbookMishap(Item* book, int spell) {
       }
       PrintMessage("The spellbook explodes into a ball of fire!");
       SetEndingDescription("was ripped apart by an exploding spellbook");
-      ElementalHitPC(RollDice("4d%d", std::max(4, base / 4)), kFireElement);
-      PendingElementDamageKind = kFireElement;
+      ElementalHitPC(RollDice("4d%d", std::max(4, base / 4)), kElementFire);
+      PendingElementDamageKind = kElementFire;
       return true;
     case 6:
       PrintMessage("Your eyes refuse to further concentrate on this spellbook!");

@@ -15,6 +15,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_events.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -72,8 +73,8 @@ const char* DirectionTitle() { return "Zap the staff"; }
 
 // The dice text of the item's status, chosen as SelectByItemStatus chooses.
 const char* DiceByStatus(const Item* item, const char* blessed, const char* uncursed, const char* cursed) {
-  if (item->status == 2) return blessed;
-  return item->status == 1 ? uncursed : cursed;
+  if (item->status == kBlessedStatus) return blessed;
+  return item->status == kUncursedStatus ? uncursed : cursed;
 }
 
 // "while Random(n)": as long as the roll is not 0, possibly never.
@@ -397,7 +398,7 @@ void GiveOrDropAtPC(std::unique_ptr<Item> item) {
 
 void HornOfPlentyEffect(Item* item) {
   const std::string name = ItemName(item);
-  if (item->status == 2) {
+  if (item->status == kBlessedStatus) {
     PrintYouMessage("are showered with delicious stuff from the %s.", name.c_str());
     DropWhileRandom(4, kApple, true);
     DropWhileRandom(4, kLoafOfBread, true);
@@ -413,7 +414,7 @@ void HornOfPlentyEffect(Item* item) {
       }
       PlaceFeature(x, y, kFeatureHerbSeeds);
     }
-  } else if (item->status == 1) {
+  } else if (item->status == kUncursedStatus) {
     PrintMessage("Lots of tasty things drop from the %s.", name.c_str());
     DropWhileRandom(3, kApple, false);
     DropWhileRandom(3, kLoafOfBread, false);

@@ -23,6 +23,7 @@
 #include "state/item_record.h"
 #include "monsters/monster_arrivals.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 
 namespace varn {
 
@@ -31,8 +32,6 @@ namespace {
 constexpr int kBlessingCount = 23;
 constexpr int kShortestRest = 50;
 constexpr int kLongestRest = 10000;
-constexpr int kCursedStatus = 0;
-constexpr int kBlessedStatus = 2;
 
 // A random entry of a word list.
 std::string Pick(std::span<const std::string_view> words) {

@@ -13,6 +13,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "core/colors.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -423,7 +424,7 @@ Outcome ZapMagicMissiles(const Zap& zap) {
 void FireLightningBolt(int direction, int range) {
   PrintMessage("ZZAAAPPPP!");
   ZapBolt(direction, range, BoltDice(PCLevel() / 3 + 6, 6), "lightning bolt", "bolt",
-          kElementShock, true, kYellow, 4);
+          kElementLightning, true, kYellow, 4);
 }
 
 Outcome ZapLightning(const Zap& zap) {
@@ -433,7 +434,7 @@ Outcome ZapLightning(const Zap& zap) {
     SetSelfEnding("electrocuted %sself with a faulty wand of lightning");
     int damage = RollSelfBlast(wand, 6);
     if (PCShockResistanceLevel() > 0) damage /= 2;
-    ElementalDamagePC(damage, kElementShock);
+    ElementalDamagePC(damage, kElementLightning);
     IdentifyItem(wand);
     TakeCharge(wand);
     return Outcome::kDone;
@@ -445,7 +446,7 @@ Outcome ZapLightning(const Zap& zap) {
   if (direction == kDirectionHere) {
     PrintYouMessage("zap yourself with a bolt of lightning!");
     SetSelfEnding("electrocuted %sself with a wand of lightning");
-    ElementalDamagePC(RollSelfBlast(wand, 6), kElementShock);
+    ElementalDamagePC(RollSelfBlast(wand, 6), kElementLightning);
     return Outcome::kDone;
   }
   FireLightningBolt(direction, ByStatus(wand, 6, 8, 16) + PCLevel() / 5);

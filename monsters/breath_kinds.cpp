@@ -6,6 +6,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_names.h"
+#include "state/elements.h"
 
 namespace varn {
 
@@ -87,7 +88,7 @@ std::string GetMonsterBreathDeathText(const Monster* monster) {
 
 int GetMonsterBreathDamageKind(const Monster* monster) {
   const BreathKindRow* row = FindRow(monster->type);
-  if (row != nullptr && row->damage_kind != kBreathNoDamageKind) return row->damage_kind;
+  if (row != nullptr && row->damage_kind != kElementNone) return row->damage_kind;
   if (const BossBreath* breath = FindBossBreath(monster)) return breath->damage_kind;
   FatalError("Unknown monster breath type (%d) [BDT].", monster->type);
 }

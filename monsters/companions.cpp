@@ -106,21 +106,21 @@ bool FleesFromPC(const Monster* monster) {
 // say why it stays.
 bool GoesAlong(const Monster* monster, int kind) {
   int type = monster->type;
-  if (type == 378 || type == 300) return false;  // the ancient karmic wyrm, the eternal guardian
-  if ((type == 108 || type == 109) && kind == kLevelKindFlashyLights) return false;
+  if (type == kAncientKarmicWyrm || type == kEternalGuardian) return false;
+  if ((type == kCasinoGuard || type == kBigCasinoGuard) && kind == kLevelKindFlashyLights) return false;
   if (IsMonsterParalyzed(monster)) return false;
   if (monster->group == kWaitingHordeGroup && kind == kLevelKindPalaceHalls) return false;
   if ((monster->extra_flags & kMonsterStaysBehind) != 0) return false;
   bool companion = monster->attitude == kAttitudeCompanion;
   if (IsCompanionsOnlyLevelKind(kind)) {
     if (!companion) return false;
-  } else if (!companion && type != 376 && !MonsterCanSeePC(monster)) {
+  } else if (!companion && type != kCuteDog && !MonsterCanSeePC(monster)) {
     return false;
   }
   if (LowestFreeCompanionSlot() < 0) return false;
   if (kind == kLevelKindUnderwaterCave && MonsterHasFlag(monster, kMonsterFlagWaterBound) != 0)
     return false;
-  if (type == 288 || type == 292 || type == 293) return false;  // eels and sharks
+  if (type == kGiantEel || type == kShark || type == kGiantShark) return false;
   if (monster->StuckInWeb != 0) {
     if (CanPCSeeMonster(monster)) {
       PrintMessage("%s tries to follow you but remains %s", GetMonsterSubjectName(monster).c_str(),

@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -26,6 +27,7 @@
 #include "monsters/pc_melee.h"
 #include "state/game_accessors.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 #include "world/level_map.h"
 
 namespace varn {
@@ -63,8 +65,6 @@ constexpr int kSpears[] = {60, 326, 129, 224, 368, 150, 495, 800, 462};
 
 constexpr uint64_t kFateCombatBonus = 0x8;
 constexpr int kHeavyWeapon = 100;
-constexpr int kBloated = 1;
-constexpr int kSatiated = 2;
 
 int St() { return GetPCAttribute(kStrength); }
 // max(0, (A - 12) >> 1) + min(0, (A - 9) >> 1), with floor shifts.
@@ -214,8 +214,8 @@ int GetPCMeleeToHit() {
   t += level / ClassLevelDivisor();
   t += WeaponSkillToHitBonus(skill);
   const int hunger = GetPCHungerState();
-  if (hunger == kSatiated) t -= 1;
-  if (hunger == kBloated) t -= 2;
+  if (hunger == kSatiatedState) t -= 1;
+  if (hunger == kBloatedState) t -= 2;
   if (BackstabFlag != 0) {
     t += 4;
     if (Profession() == kAssassin && level > 11) t += level;
@@ -385,8 +385,8 @@ bool WeaponSlaysMonster(const Item* item, const Monster* monster) {
     return true;
   }
   const int type = monster->type;
-  if (item->id == kRabbitKnife && (type == 103 || type == 104)) return true;
-  if (item->id == kThinDagger && (type == 3 || type == 80 || type == 81)) return true;
+  if (item->id == kRabbitKnife && (type == kBattleBunny || type == kMutatedBattleBunny)) return true;
+  if (item->id == kThinDagger && (type == kGiantRat || type == kRat || type == kWererat)) return true;
   if ((flags & kKindFlagPickAxe) != 0) {
     static constexpr int kStoneKinds[] = {55, 171, 172, 281, 266, 174, 403, 414};
     if (std::find(std::begin(kStoneKinds), std::end(kStoneKinds), type) != std::end(kStoneKinds)) {
@@ -417,8 +417,8 @@ int GetPCKickToHit() {
   t += level / (2 * ClassLevelDivisor());
   t += WeaponSkillToHitBonus(kUnarmedFightingSkill);
   const int hunger = GetPCHungerState();
-  if (hunger == kSatiated) t -= 2;
-  if (hunger == kBloated) t -= 4;
+  if (hunger == kSatiatedState) t -= 2;
+  if (hunger == kBloatedState) t -= 4;
   t = BurdenCap(t, burden);
   t += TacticToHitModifier(t);
   return FrightCap(t);

@@ -21,6 +21,7 @@
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "state/game_accessors.h"
+#include "state/hunger_states.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
@@ -32,6 +33,7 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_values.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/rooms.h"
 #include "world/view.h"
 
@@ -55,10 +57,6 @@ constexpr int kMissileWeaponMaster = 63;
 constexpr int kStrongThrower = 89;
 
 // Weapon skills of the launchers and thrown missiles.
-constexpr int kSlingsSkill = 10;
-constexpr int kBowsSkill = 11;
-constexpr int kCrossbowsSkill = 12;
-constexpr int kBoomerangsSkill = 17;
 
 // Item kinds.
 constexpr int kSlingBullets[] = {274, 275, 276, 277, 278, 288, 730, 731,
@@ -72,8 +70,6 @@ constexpr int kPrefixWeighted = 38;
 
 constexpr uint64_t kFateCombatBonus = 0x8;
 constexpr int kRoomFeatureSpoilsAim = 27;
-constexpr int kHungerSatiated = 2;
-constexpr int kHungerBloated = 1;
 
 // The launchers and their base ranges: a fixed part, plus Strength divided
 // by the divisor when it is not 0.
@@ -406,7 +402,7 @@ int GetPCMissileToHit(const Item* launcher, const Item* missile) {
   if (ItemTypeAtBodyPart(kBracersPart) == kBracersOfPrecision) t += StatusValue(kBracersPart, 8, 4, 2);
   t += level / ClassLevelDivisor();
   const int hunger = GetPCHungerState();
-  if (hunger == kHungerSatiated || hunger == kHungerBloated) t -= 1;
+  if (hunger == kSatiatedState || hunger == kBloatedState) t -= 1;
   if (!throwing) {
     t += WeaponSkillToHitBonus(LauncherSkill(launcher));
   } else if (missile != nullptr) {

@@ -32,6 +32,7 @@
 #include "monsters/monster_values.h"
 #include "records/challenge_game.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "world/calendar.h"
@@ -465,7 +466,7 @@ void TurnGroup7Hostile() {
 
 bool HasPCKilledDwarf() {
   for (int type = 0; type < kMonsterKindCount; ++type) {
-    const bool dwarf = type == 46 || type == kFemaleDwarf || IsSpecialDwarfType(type);
+    const bool dwarf = type == kDwarfMonster || type == kFemaleDwarf || IsSpecialDwarfType(type);
     if (dwarf && GetMonsterTypeKillCount(type) > 0) return true;
   }
   return false;
@@ -543,7 +544,7 @@ std::string NextWanderingName(const Monster* monster) {
   const int64_t i = std::max(0, Game.WanderingNameCounter);
   Game.WanderingNameCounter = static_cast<int32_t>(std::min<int64_t>(i + 1, INT32_MAX));
   std::string name = kWanderingNameTable[static_cast<size_t>(i % kWanderingNames)];
-  if (monster->gender == 1) name += kFemaleEndings[static_cast<size_t>((i + 1) % 7)];
+  if (monster->gender == kFemale) name += kFemaleEndings[static_cast<size_t>((i + 1) % 7)];
   if (i + 1 > kWanderingNames - 1) {
     name += " " + RomanNumeral(static_cast<int>((i + 1) / kWanderingNames + 1));
   }

@@ -54,6 +54,7 @@
 #include "state/ending_description.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/quests.h"
 #include "town/religion.h"
@@ -72,7 +73,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kListeningSkill = 25;
 constexpr int kHateSuffix = 36;
 constexpr int kBodyArmourPart = 2;
 constexpr int kFrighteningCorruption = 10;
@@ -118,7 +118,7 @@ bool InAttendedShop(const Monster* monster) {
 
 // The sounds of a building habit that the PC does not see.
 void HearRummaging(int x, int y, const char* what) {
-  if (!IsPCDeaf() && IsWithinRangeOfPC(x, y, 15) && PCSkillCheck(kListeningSkill, 200) != 0) {
+  if (!IsPCDeaf() && IsWithinRangeOfPC(x, y, 15) && PCSkillCheck(kSkillListening, 200) != 0) {
     PrintYouMessage("hear strange %s sounds in the distance!", what);
   }
 }
@@ -394,7 +394,7 @@ void MinstrelDropsCorpse(Monster* monster) {
 
 void Hurumph(const Monster* monster) {
   if (!Seen(monster)) {
-    if (Random(5) < 4 && !IsPCDeaf() && PCSkillCheck(kListeningSkill, 130) != 0) {
+    if (Random(5) < 4 && !IsPCDeaf() && PCSkillCheck(kSkillListening, 130) != 0) {
       PrintYouMessage("hear a distant \"Hurumph!\"");
     }
   } else if (Random(5) < 4 && !IsPCDeaf()) {
@@ -411,7 +411,7 @@ void SpinWeb(Monster* monster) {
     PrintMessage("%s spins a large web!", Subject(monster).c_str());
     if (Seen(monster)) RecordMonsterAbility(monster, kMonsterAbilitySpinsWebs);
   } else if (!IsPCDeaf() && (Random(200) < GetPCAttribute(kPerception) ||
-                             PCSkillCheck(kListeningSkill, 500) != 0)) {
+                             PCSkillCheck(kSkillListening, 500) != 0)) {
     PrintYouMessage("notice a slurping sound in the distance.");
   }
   PlaceFeature(monster->x, monster->y, kFeatureWeb);

@@ -71,8 +71,8 @@ bool IsOneOf(int value, std::initializer_list<int> values) {
 bool IsKobold(int type) { return IsOneOf(type, {5, 14, 118, 119, 445}); }
 
 bool IsAmbusher(const Monster* monster) {
-  return MonsterSpecialDefense(monster, kMonsterDefenseMimic) != 0 || monster->type == 403 ||
-         monster->type == 414;
+  return MonsterSpecialDefense(monster, kMonsterDefenseMimic) != 0 || monster->type == kLivingWall ||
+         monster->type == kWallBeast;
 }
 
 bool IsUniqueType(int type) {
@@ -89,10 +89,10 @@ std::string RandomListedFirstName() {
 }
 
 std::string InitialName(int type) {
-  if (type == 57) return RandomListedFirstName();
-  if (type == 84) return ShopkeeperNameForLevel();
+  if (type == kRoyalGuardian) return RandomListedFirstName();
+  if (type == kShopkeeper) return ShopkeeperNameForLevel();
   if (IsOneOf(type, {130, 165, 175, 330, 379, 431})) return std::string(FixedMonsterNameOf(type));
-  if ((type >= 150 && type <= 153) || type == 452) return NextListedMonsterName();
+  if ((type >= 150 && type <= 153) || type == kGreatStoneWyrm) return NextListedMonsterName();
   return std::string();
 }
 
@@ -145,9 +145,9 @@ int InitialSummoningReserve(int type) {
 // The attitude a new monster has before the rules of the PC and the level.
 int KindAttitude(const Monster* monster) {
   int type = monster->type;
-  if (type == 57 || type == 84 || type == 127) return kAttitudePeaceful;
+  if (type == kRoyalGuardian || type == kShopkeeper || type == kArenaMaster) return kAttitudePeaceful;
   if (IsAmbusher(monster)) return kAttitudeAmbushing;
-  if (type == 25) return kAttitudeStandard;
+  if (type == kAnimatedTree) return kAttitudeStandard;
   if (MonsterHasFlag(monster, kMonsterFlagUndead) != 0) return kAttitudeAggravated;
   if (IsKobold(type) && Game.Identity.race == kGnome) return kAttitudeAggravated;
   return RandomInitialAttitude();
@@ -181,13 +181,13 @@ void ChooseAttitude(Monster* m) {
   if (kind.alignment == kMonsterLawful && pc_group == kMonsterLawful) {
     m->attitude = kAttitudeFriendly;
   } else if ((kind.flags & kMonsterFlagAnimal) != 0 && Game.Identity.classIndex == kDruid) {
-    if (m->type != 197 && m->type != 246) m->attitude = kAttitudeFriendly;
+    if (m->type != kChaosRat && m->type != kChaosLizard) m->attitude = kAttitudeFriendly;
   } else if ((kind.flags & kMonsterFlagDemon) != 0 && pc_group == kMonsterLawful) {
     if (Game.PCIsCrowned != 0 || Random(4) != 0) m->attitude = kAttitudeAggravated;
   }
   if (IsHiveMonsterType(m->type) && CurrentLevelInfo().hive_disturbed != 0) {
     m->attitude = kAttitudeSlightlyAggravated;
-  } else if (level_kind == kLevelKindMovingForest && m->type != 25) {
+  } else if (level_kind == kLevelKindMovingForest && m->type != kAnimatedTree) {
     m->attitude = kAttitudeAggravated;
   }
   if ((kind.flags & kMonsterFlagFeline) != 0 && WearsItem(204, 2, {8, 7})) {
@@ -195,7 +195,7 @@ void ChooseAttitude(Monster* m) {
   } else if (WearsItem(887, -1, {4}) && kind.name.find("shadow") != std::string_view::npos &&
              (kind.special_defenses & kMonsterDefenseUnique) == 0) {
     m->attitude = kAttitudeFriendly;
-  } else if (m->type == 312 && level_kind == kLevelKindOutlawVillage && Random(4) != 0) {
+  } else if (m->type == kBeggar && level_kind == kLevelKindOutlawVillage && Random(4) != 0) {
     m->attitude = kAttitudePeaceful;
   }
 }
@@ -204,9 +204,9 @@ void ChooseAttitude(Monster* m) {
 void ChooseLevel(Monster* m) {
   const MonsterDefinition& kind = GetMonsterDefinition(m->type);
   int dungeon_level = GetDungeonLevel();
-  if (m->type == 84) {
+  if (m->type == kShopkeeper) {
     m->level = std::max(PCLevel(), dungeon_level) + 10;
-  } else if (m->type == 130) {
+  } else if (m->type == kDwarvenInnkeeper) {
     m->level = 1;
   } else if (m->type >= 398 && m->type <= 401) {
     m->level = dungeon_level;
@@ -230,7 +230,7 @@ void RaiseByKills(Monster* m) {
     return;
   }
   int levels = GetMonsterTypeKillCount(m->type) / 80;
-  if (m->type == 106) {
+  if (m->type == kGremlin) {
     if (CurrentLevelKind() == kLevelKindGremlinCave || Random(12) == 0)
       RaiseMonsterLevels(m, levels);
   } else if (Random(12) == 0) {
@@ -514,7 +514,7 @@ Monster* CreateMonster(int type) {
   m->summoning_reserve = static_cast<int16_t>(InitialSummoningReserve(type));
 
   // 6-11: levels and hit points.
-  if (type == 128) m->trader_stock = 20 + Random(30);
+  if (type == kRatlingTrader) m->trader_stock = 20 + Random(30);
   ChooseLevel(m);
   if (level_kind == kLevelKindSmallCave)
     m->gained_levels += Random(std::max(2 * PCLevel(), PCLevel() + 4));
@@ -525,11 +525,11 @@ Monster* CreateMonster(int type) {
   if (level_kind == kLevelKindOpenCave)
     m->level += std::max(dungeon_level / 2 + 2, Random(dungeon_level + 4));
   m->hit_points = m->max_hit_points = RollMonsterHitPoints(type, m->level + m->gained_levels - 1);
-  if (type == 84) {
+  if (type == kShopkeeper) {
     m->hit_points += 5 * dungeon_level;
     m->max_hit_points = m->hit_points;
   }
-  if (type == 130) m->level = 15;
+  if (type == kDwarvenInnkeeper) m->level = 15;
   if (IsSlayMonsterQuestActive() && SlayQuestTargetType() == type) {
     m->hit_points += 3 * PCLevel();
     m->max_hit_points += 3 * PCLevel();
@@ -544,17 +544,17 @@ Monster* CreateMonster(int type) {
   if (level_kind == kLevelKindFlashyLights && !IsAmbusher(m)) m->attitude = kAttitudeFriendly;
   m->flags = HasMonsterOwnName(m) ? kMonsterOwnName : 0;
   m->gender =
-      (type == 45 || type == 202 || type == 397) ? Game.Identity.gender : RandomGenderOfType(type);
+      (type == kDoppelganger || type == kGreaterDoppelganger || type == kUltimateDoppelganger) ? Game.Identity.gender : RandomGenderOfType(type);
   if (level_kind == kLevelKindSmallCave && Random(2) == 0) m->flags |= kMonsterLeavesNothing;
-  if (type == 106 && level_kind == kLevelKindUnderwaterCave) m->flags |= kMonsterLeavesNothing;
-  if (type == 155) {
+  if (type == kGremlin && level_kind == kLevelKindUnderwaterCave) m->flags |= kMonsterLeavesNothing;
+  if (type == kWhiteUnicorn) {
     m->attitude =
         GetPCAlignmentGroup() == kMonsterChaotic ? kAttitudeAggravated : kAttitudePeaceful;
-  } else if (type == 268 && GetPCAlignmentGroup() == kMonsterLawful) {
+  } else if (type == kBlackUnicorn && GetPCAlignmentGroup() == kMonsterLawful) {
     m->attitude = kAttitudeAggravated;
   }
   m->base_kind = -1;
-  if (type == 8 || type == 16) {
+  if (type == kSkeleton || type == kZombie) {
     int base = RandomMonsterType(dungeon_level);
     const MonsterDefinition& living = GetMonsterDefinition(base);
     if ((living.flags & kMonsterFlagHumanoid) != 0 &&
@@ -562,7 +562,7 @@ Monster* CreateMonster(int type) {
                          kMonsterFlagPlant)) == 0) {
       m->base_kind = base;
     }
-  } else if (type == 84) {
+  } else if (type == kShopkeeper) {
     m->base_kind = -2 - Random(12);
   }
   m->wounded_hit_points = m->hit_points;
@@ -576,11 +576,11 @@ Monster* CreateMonster(int type) {
     m->attitude = kAttitudeAggravated;
     m->flags |= kMonsterAdjustsToPCAlways | kMonsterEnraged | kMonsterAwake;
   }
-  if (type == 137 && HasCorruption(23)) {
+  if (type == kVampire && HasCorruption(23)) {
     m->attitude = kAttitudeAggravated;
     m->flags |= kMonsterAwake;
   }
-  if (type == 57) {
+  if (type == kRoyalGuardian) {
     RaiseMonsterLevels(m, std::max(dungeon_level, PCLevel()) + 12);
     m->flags |= kMonsterAdjustsToPCAlways;
   }
@@ -700,11 +700,11 @@ void PlaceRandomMonsterOutOfSight() {
   if (LevelKindHasOwnMonsters()) {
     monster = CreateMonster(RandomMonsterTypeForLevelKind(kind));
   } else if (kind == kLevelKindMovingForest && Random(10) != 0) {
-    monster = CreateMonster(25);
+    monster = CreateMonster(kAnimatedTree);
   } else if (kind == kLevelKindStenchOfDeath && Random(3) != 0) {
     monster = CreateRandomUndead();
   } else if (kind == kLevelKindIntenseTension && Random(30) == 0) {
-    monster = CreateMonster(103);
+    monster = CreateMonster(kBattleBunny);
   } else {
     monster = CreateRandomMonster((GetDungeonLevel() + PCLevel()) / 2);
   }

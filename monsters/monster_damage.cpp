@@ -39,6 +39,7 @@
 #include "records/ghosts.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -448,7 +449,7 @@ void MonsterDeathWail(Monster* monster, int x, int y) {
   bool spared = false;
   const bool ring_in_hand = ItemTypeAtBodyPart(6) == kWeddingRing ||
                             ItemTypeAtBodyPart(5) == kWeddingRing;
-  if (Game.Identity.gender == 0 && ring_in_hand &&
+  if (Game.Identity.gender == kMale && ring_in_hand &&
       (MonsterCanSeePC(monster) || SharesRoomWithPC(x, y))) {
     if (CanPCSeeMonster(monster)) {
       PrintMessage("%s regards you in astonishment.", GetMonsterSubjectName(monster).c_str());

@@ -34,6 +34,7 @@
 #include "monsters/special_monsters.h"
 #include "records/ghosts.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/cold_and_chaos_dialogues.h"
 #include "town/ancient_dwarf.h"
 #include "town/quests.h"
@@ -52,7 +53,6 @@ int PoisonDeathFlag = 0;
 namespace {
 
 constexpr int kItemAmountOption = 4;
-constexpr int kFoodPreservationSkill = 18;
 constexpr int kTreasureHunterTalent = 92;
 constexpr int kCorpseBoss = 99;
 constexpr uint32_t kLevelFlagRoyalTreasure = 0x2;
@@ -94,7 +94,7 @@ bool TryCorpse(const Monster* m, int chance) {
 }
 
 bool LeaveCorpse(const Monster* m, int x, int y) {
-  const int tries = std::max(1, GetPCSkill(kFoodPreservationSkill) / 30);
+  const int tries = std::max(1, GetPCSkill(kSkillFoodPreservation) / 30);
   const int chance = GetCorpseChance(m);
   for (int i = 0; i < tries; ++i) {
     if (!TryCorpse(m, chance) || !IsPassable(x, y) || !TamperAllows()) continue;
@@ -192,8 +192,8 @@ void DropFungoidMushrooms(const Monster* m, int x, int y) {
     case 456: count = std::max(0, Random(3) - 1); break;
     case 457: count = (Random(3) + 1) / 2; break;
     case 458: count = (Random(4) + 2) / 2; break;
-    case 459: count = (Random(5) + 3) / 2; break;
-    case 460: count = 9; break;
+    case kFungoidSporecaster: count = (Random(5) + 3) / 2; break;
+    case kFungoidOverlord: count = 9; break;
     default: return;
   }
   for (int i = 0; i < count; ++i) DropCursed(x, y, CreateItem(RandomMushroomKind()));
@@ -205,21 +205,21 @@ void DropWithChance(int x, int y, int kind, int one_in) {
 
 void DropKindItems(const Monster* m, int x, int y) {
   switch (m->type) {
-    case 271: DropKind(x, y, 31); break;
+    case kRatlingDuelist: DropKind(x, y, kGauntlets); break;
     case 322: DropWithChance(x, y, 546, 5); break;
     case 183: {
       const int option = Game.GameOptions[kItemAmountOption];
       const int roll = Random(option == 0 ? 30 : option == 2 ? 5 : 10);
-      if (roll == 0) DropKind(x, y, 90);
-      if (roll >= 1 && roll <= 3) DropKind(x, y, 195);
+      if (roll == 0) DropKind(x, y, kWandOfDigging);
+      if (roll >= 1 && roll <= 3) DropKind(x, y, kPickAxe);
       break;
     }
     case kAnimatedTree: DropWithChance(x, y, 452, 12); break;
-    case 46: DropWithChance(x, y, 195, 6); break;
-    case 55: DropKind(x, y, 53); break;
-    case 357: DropWithChance(x, y, 564, 3); break;
+    case kDwarfMonster: DropWithChance(x, y, 195, 6); break;
+    case kStoneGolem: DropKind(x, y, kRock); break;
+    case kGiantBoar: DropWithChance(x, y, 564, 3); break;
     case 179:
-    case 358:
+    case kChaosKnightMonster:
       DropWithChance(x, y, 214, 3);
       DropWithChance(x, y, 216, 5);
       DropWithChance(x, y, 222, 4);
@@ -234,9 +234,9 @@ void DropKindItems(const Monster* m, int x, int y) {
       Drop(x, y, std::move(gold));
       break;
     }
-    case 276: case 277: DropWithChance(x, y, 530, 4); break;
+    case kMummy: case 277: DropWithChance(x, y, 530, 4); break;
     case kMoloch: case kGreaterMoloch: DropWithChance(x, y, 661, 20); break;
-    case 181: case 182: DropKind(x, y, 547); break;
+    case kGreaterBalor: case kBalor: DropKind(x, y, kScourge); break;
     default: break;
   }
 }
@@ -285,16 +285,16 @@ void DropBossItems(const Monster* m, int x, int y) {
   }
   switch (m->boss_index) {
     case 22: DropKind(x, y, 148); break;
-    case 29: DropKind(x, y, 0); DropKind(x, y, 81); break;
-    case 32: DropKind(x, y, 39); DropKind(x, y, 4); DropKind(x, y, 4); break;
-    case 33: DropKind(x, y, 541); DropKind(x, y, 72); break;
-    case 34: DropKind(x, y, 81); break;
-    case 41: DropKind(x, y, 2); DropKind(x, y, 2); DropKind(x, y, 6); break;
+    case 29: DropKind(x, y, kDagger); DropKind(x, y, kLute); break;
+    case 32: DropKind(x, y, 39); DropKind(x, y, kLongSword); DropKind(x, y, kLongSword); break;
+    case 33: DropKind(x, y, 541); DropKind(x, y, kAnvil); break;
+    case 34: DropKind(x, y, kLute); break;
+    case 41: DropKind(x, y, kShortSword); DropKind(x, y, kShortSword); DropKind(x, y, kQuarterstaff); break;
     case 42: DropAffixed(x, y, 4, -1, 13); break;
-    case 45: DropKind(x, y, 456); DropKind(x, y, 13); break;
+    case 45: DropKind(x, y, kScythe); DropKind(x, y, 13); break;
     case 61: DropAffixed(x, y, 2, 31, -1); DropAffixed(x, y, 2, 31, -1); break;
-    case 69: DropKind(x, y, 546); break;
-    case 121: DropKind(x, y, 0); DropKind(x, y, 0); break;
+    case 69: DropKind(x, y, kWhip); break;
+    case 121: DropKind(x, y, kDagger); DropKind(x, y, kDagger); break;
     default: break;
   }
 }

@@ -6,6 +6,8 @@
 #include "core/failure.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
+#include "state/genders.h"
 
 namespace varn {
 
@@ -126,7 +128,7 @@ bool IsSpecialDwarfType(int type) {
          std::end(kSpecialDwarves);
 }
 
-bool IsDwarfType(int type) { return type == 46 || type == 97 || IsSpecialDwarfType(type); }
+bool IsDwarfType(int type) { return type == kDwarfMonster || type == kFemaleDwarf || IsSpecialDwarfType(type); }
 
 int CompareMonsterTypeNames(int a, int b) {
   std::string_view first = DefinitionFor(a, "CMTN").name;
@@ -174,7 +176,7 @@ std::string SelectDescriptionVariant(std::string_view text, int serial) {
 std::string FormatMonsterTypeDescription(int type, int gender, int serial) {
   const MonsterDefinition& kind = DefinitionFor(type, "FMD");
   std::string text;
-  if (gender == 1) {
+  if (gender == kFemale) {
     text = GetMonsterTypeAnyDescription(type);
   } else if (!kind.description.empty()) {
     text = std::string(kind.description);

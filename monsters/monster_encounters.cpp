@@ -27,6 +27,7 @@
 #include "monsters/monster_values.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/shop_watch.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
@@ -40,7 +41,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kListeningSkill = 25;
 constexpr int kDoorNoiseDifficulty = 500;
 constexpr uint32_t kMonsterDefenseIncorporeal = kMonsterDefensePassesRock;
 
@@ -57,7 +57,7 @@ bool IsNextToPC(int x, int y) {
 const char* DoorArticle(int x, int y) { return IsNextToPC(x, y) ? "The" : "A"; }
 
 bool HearsDoorNoise() {
-  return !IsPCDeaf() && PCSkillCheck(kListeningSkill, kDoorNoiseDifficulty) != 0;
+  return !IsPCDeaf() && PCSkillCheck(kSkillListening, kDoorNoiseDifficulty) != 0;
 }
 
 bool IsStillOn(int serial, int x, int y) {

@@ -306,7 +306,7 @@ int64_t MonsterExperienceValue(const Monster* m) {
 
   // 21. The deadliest.
   if (ability(kMonsterAbilityDeadlyWail)) total *= 4;
-  if (m->type == 60 || m->type == 93) total *= 2;  // the gorgon and the Dorn Beast
+  if (m->type == kGorgon || m->type == kDornBeast) total *= 2;  // the gorgon and the Dorn Beast
   if (ability(kMonsterAbilitySplits)) total *= 2;
 
   // 22. Speed, then the vulnerabilities.

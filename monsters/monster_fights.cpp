@@ -43,6 +43,7 @@
 #include "state/ending_description.h"
 #include "state/game_accessors.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/shops.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
@@ -54,7 +55,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kUnarmedSkill = 0;
 constexpr int kCowardTactic = 6;
 constexpr int kRoomFeatureDeadlySilence = 10;
 constexpr int kRoomFeatureVibratesWithLife = 11;
@@ -361,10 +361,10 @@ void TrainUnarmedSkill(Monster* monster, bool critical) {
   const int tactic = GetPCTactic();
   if (tactic < 0 || tactic > 4) return;
   BeginMessageDeferral();
-  ExerciseMeleeWeaponSkill(monster, kUnarmedSkill);
-  if (critical) ExerciseMeleeWeaponSkill(monster, kUnarmedSkill);
+  ExerciseMeleeWeaponSkill(monster, kUnarmedFightingSkill);
+  if (critical) ExerciseMeleeWeaponSkill(monster, kUnarmedFightingSkill);
   const int power = GetMonsterPowerLevel(monster);
-  if (power > PCLevel()) AddMeleeWeaponSkillMarks(monster, kUnarmedSkill, (power - PCLevel()) / 5 + 1);
+  if (power > PCLevel()) AddMeleeWeaponSkillMarks(monster, kUnarmedFightingSkill, (power - PCLevel()) / 5 + 1);
   EndMessageDeferral();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/monster.h"
@@ -62,7 +63,7 @@ bool IsWaterBound(int type) {
   return (GetMonsterDefinition(type).flags & kMonsterFlagWaterBound) != 0;
 }
 
-bool IsClawBug(int type) { return type == 343 || type == 416 || type == 417; }
+bool IsClawBug(int type) { return type == kClawBug || type == kGreaterClawBug || type == kKillerBug; }
 
 // The level of a draw b below the running total of the levels 1..top, with
 // b made relative to that level.
@@ -286,22 +287,22 @@ int RandomMonsterTypeForLevelKind(int level_kind) {
 int GetSupportMonsterType(const Monster* summoner) {
   int dungeon_level = GetDungeonLevel();
   switch (summoner->type) {
-    case 64:
+    case kGreaterDaemon:
       return Random(3) < 2 ? 73 : 63;
-    case 81:
+    case kWererat:
       return Random(3) < 2 ? 80 : 3;
-    case 82:
+    case kJackalwere:
       return 75;
-    case 112:
+    case kWerewolf:
       return Random(4) < 3 ? 113 : 91;
-    case 165:
-    case 181:
-    case 182:
+    case kMasterSummoner:
+    case kGreaterBalor:
+    case kBalor:
     case 220:
     case 221:
     case 461:
       return RandomSupportType(dungeon_level + Random(10));
-    case 180: {
+    case kChaosWizard: {
       int r = Random(5);
       if (r <= 1) return 176;
       if (r <= 3) return 157;
@@ -309,21 +310,21 @@ int GetSupportMonsterType(const Monster* summoner) {
     }
     case 192:
       return RandomSupportType(Random(10) + 1);
-    case 201:
+    case kBlinkDog:
     case 436:
       return summoner->type;
-    case 209:
-    case 223: {
+    case kDarkElvenWizard:
+    case kDarkElvenPrincess: {
       static constexpr int kSpiders[] = {92, 29, 43, 132};
       return kSpiders[Random(4)];
     }
-    case 210:
+    case kDarkElvenPriestess:
       return 29;
-    case 216:
+    case kShadowWyrm:
       return 32;
     case 219:
       return Pick(MasterLichServantTypes());
-    case 295:
+    case kMasterNecromancer:
       if (Random(2) == 0) {
         int r = Random(8);
         return r < 4 ? 30 : r < 6 ? 32 : r == 6 ? 134 : 50;
@@ -333,20 +334,20 @@ int GetSupportMonsterType(const Monster* summoner) {
       int r = Random(4);
       return r < 2 ? 8 : r == 2 ? 16 : 30;
     }
-    case 373:
+    case kElderChaosGod:
       return Random(4) < 3 ? 178 : 177;
-    case 395:
+    case kWerewolfLord:
       if (Random(3) < 2) return 91;
       if (Random(3) < 2) return 86;
       return 112;
     case 405:
       return Random(6) < 5 ? 194 : 8;
-    case 406:
+    case kWerewolfKing:
       if (Random(4) == 0) return 91;
       if (Random(4) == 0) return 86;
       if (Random(4) == 0) return 112;
       return 395;
-    case 428:
+    case kIceQueen:
       return Random(8) < 7 ? 423 : 421;
     default:
       break;

@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
+#include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
 #include "monsters/monster_definition.h"
@@ -513,7 +514,9 @@ int MonsterTypeColor(int type) {
       (kind.flags & kMonsterFlagWaterBound) == 0) {
     return flicker_generator() % 2 != 0 ? 1 : 9;
   }
-  if (type == 45 || type == 202 || type == 397) return PlayerColor();
+  if (type == kDoppelganger || type == kGreaterDoppelganger || type == kUltimateDoppelganger) {
+    return PlayerColor();
+  }
   if (kind.color == kMonsterColorShimmering) {
     return 1 + static_cast<int>(static_cast<uint32_t>(Game.Vitals.turnCounter) % 15);
   }

@@ -11,6 +11,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -97,7 +98,6 @@ constexpr int kWalkReasonMind = 5;
 constexpr int kWalkReasonMagic = 7;
 constexpr int kWalkReasonHarm = 12;
 
-constexpr int kCursedItemStatus = 0;
 // What MaterialAtBodyPart answers for an empty body part.
 constexpr int kNoMaterial = 16;
 
@@ -837,7 +837,7 @@ void MonsterCursesPC(Monster* monster) {
     SendMonsterSpellTargetEvent(PCX(), PCY(), code);
     const bool sees_own_square = PCCanSeeSquare(PCX(), PCY());
     if (RandomBelow(power) > GetPCAttribute(kMana) + PCLuck()) {
-      item->status = kCursedItemStatus;
+      item->status = kCursedStatus;
       if (sees_own_square) {
         PrintMessage("Your %s glow%s black for a moment!", ItemName(item).c_str(),
                      ItemNameIsPlural(item) ? "" : "s");

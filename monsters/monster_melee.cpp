@@ -52,6 +52,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/ghost_bonus.h"
 #include "monsters/monster_ranged.h"
@@ -64,6 +65,7 @@
 #include "state/ending_description.h"
 #include "state/game_option_words.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -89,8 +91,6 @@ constexpr int kQuickHintTactics = 36;
 constexpr int kRoomFeatureTainted = 4;
 constexpr int kRoomFeatureDeadlySilence = 10;
 constexpr int kRoomFeatureVibratesWithLife = 11;
-constexpr int kElementAcid = 5;
-constexpr int kElementCold = 6;
 constexpr int kWalkInterruptedByAttack = 3;
 
 void HintTactics() { OfferQuickHint(kQuickHintTactics, "change your tactics"); }
@@ -140,7 +140,7 @@ bool BeesFleeSmoke(Monster* monster) {
     const Item* item = GetItemAtBodyPart(hand);
     if (item == nullptr) continue;
     if (item->id == kEverburningTorch || (item->id == kTorch && item->lit != 0)) {
-      smoke += item->status == 0 ? 25 : (item->status == 1 ? 50 : 75);
+      smoke += item->status == kCursedStatus ? 25 : (item->status == kUncursedStatus ? 50 : 75);
       ++torches;
     }
   }

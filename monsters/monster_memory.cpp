@@ -10,6 +10,7 @@
 #include "character/attributes.h"
 #include "data/monster_kinds.h"
 #include "state/game_events.h"
+#include "state/genders.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -148,8 +149,8 @@ Grammar GrammarOf(int type, int gender) {
   Grammar g;
   g.one = IsUniqueMonsterType(type) && type != kShopkeeper && type != kVileSpirit;
   if (g.one) {
-    g.pronoun = gender == 0 ? "He" : gender == 1 ? "She" : "It";
-    g.possessive = gender == 0 ? "His" : gender == 1 ? "Her" : "Its";
+    g.pronoun = gender == kMale ? "He" : gender == kFemale ? "She" : "It";
+    g.possessive = gender == kMale ? "His" : gender == kFemale ? "Her" : "Its";
     g.name = Format("The %s", GetMonsterTypeName(type).c_str());
     g.is = "is";
     g.has = "has";
@@ -613,7 +614,7 @@ int MonsterLearningChance(const Monster* monster) {
     chance -= 30;
   }
   if (Game.Identity.classIndex == kHealer) chance += 25;
-  if (Game.Identity.gender == 1) chance += 5;
+  if (Game.Identity.gender == kFemale) chance += 5;
   return chance + GetPCSkill(kSkillFindWeakness) / 3;
 }
 

@@ -13,6 +13,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_perception.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "town/shops.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
@@ -40,7 +41,7 @@ std::string InvisiblePrefix(const Monster* monster) {
 }
 
 std::string FemalePrefix(const Monster* monster) {
-  bool shows = monster != nullptr && monster->gender == 1 &&
+  bool shows = monster != nullptr && monster->gender == kFemale &&
                GetMonsterDefinition(monster->type).gender_rule != kMonsterGenderAlwaysFemale;
   return shows ? "female " : "";
 }
@@ -66,8 +67,8 @@ bool IsPerceived(const Monster* monster) {
 
 std::string GenderedWord(const Monster* monster, const char* male, const char* female,
                          const char* neuter) {
-  if (monster->gender == 0) return male;
-  if (monster->gender == 1) return female;
+  if (monster->gender == kMale) return male;
+  if (monster->gender == kFemale) return female;
   return neuter;
 }
 

@@ -23,6 +23,7 @@
 #include "monsters/monster_values.h"
 #include "state/command_ids.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "town/shop_watch.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
@@ -79,7 +80,7 @@ bool IsAttackingAnything(const Monster* m) {
 }
 
 const char* PronounByGender(const Monster* m) {
-  return m->gender == 0 ? "he" : m->gender == 1 ? "she" : "it";
+  return m->gender == kMale ? "he" : m->gender == kFemale ? "she" : "it";
 }
 
 void AnnounceCharge(Monster* m, int target) {
@@ -186,7 +187,7 @@ bool NoticeByType(int x, int y, Monster* m) {
       OrderMonsterToAttack(m, kTargetPC);
       return true;
     case kMummyLord: {
-      const char* ending = Game.Identity.gender == 1 ? "ine" : "";
+      const char* ending = Game.Identity.gender == kFemale ? "ine" : "";
       if (IsPCDeaf()) {
         VoiceSays("A voice in your mind rasps",
                   "Greetings, hero%s!\n\nPermit Us to welcome thee in our chambers.", ending);

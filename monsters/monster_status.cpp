@@ -34,6 +34,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "records/achievements.h"
+#include "state/elements.h"
 #include "state/game_state.h"
 #include "town/quests.h"
 #include "town/vezavoz_dialogues.h"
@@ -49,8 +50,6 @@ namespace varn {
 namespace {
 
 constexpr int kBleedingRoomFeature = 13;
-constexpr int kElementFire = 0;
-constexpr int kElementCold = 6;
 constexpr uint32_t kMoodlessFlags = kMonsterFlagUndead | kMonsterFlagConstruct | kMonsterFlagDemon;
 constexpr uint32_t kBreathlessFlags =
     kMonsterFlagWaterBound | kMonsterFlagDragon | kMonsterFlagUndead | kMonsterFlagConstruct;

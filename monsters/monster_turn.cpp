@@ -33,6 +33,7 @@
 #include "monsters/monster_values.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -46,8 +47,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kListeningSkill = 25;
-constexpr int kLibrarySilenceSkill = 34;
 constexpr int kWalkReasonMonster = 3;
 
 bool IsVortex(int type) { return type >= kFireVortex && type <= kAcidVortex; }
@@ -297,7 +296,7 @@ int MonsterTurn(Monster* monster) {
     monster->extra_flags &= ~kMonsterExtraPackAttack;
   }
   if (IsVortex(monster->type) && !CanPCSeeMonster(monster) && !IsPCDeaf() &&
-      PCSkillCheck(kListeningSkill, 20 * DistanceToPC(monster->x, monster->y)) != 0) {
+      PCSkillCheck(kSkillListening, 20 * DistanceToPC(monster->x, monster->y)) != 0) {
     Game.HeardVortex = 1;
   }
   monster->energy -= 1000;
@@ -346,7 +345,7 @@ void ResetPerActionMonsterState() {
   Game.InvisibleMonsterDistance = 1000;
   if (CurrentLevelKind() == kLevelKindAncientLibrary) {
     ++Game.LibrarySilenceTurns;
-    if (PCSkillCheckDefault(kLibrarySilenceSkill) == 0) Game.LibrarySilenceKept = 0;
+    if (PCSkillCheckDefault(kSkillStealth) == 0) Game.LibrarySilenceKept = 0;
   }
   Game.HeardVortex = 0;
   LawFeelingFlag = 0;

@@ -586,7 +586,7 @@ bool IsMonsterAlignmentKnown(const Monster* monster) {
 
 int GetSwarmLeaderType(const Monster* monster) {
   if (monster->type == 432 || monster->type == 433) return 432;
-  if (monster->type == 434 || monster->type == 435) return 434;
+  if (monster->type == kAntediluvianTroll || monster->type == kAntediluvianTrollChief) return 434;
   FatalError("Illegal monster type looking for its swarm (%d).", monster->type);
 }
 

@@ -23,6 +23,7 @@
 #include "state/game_accessors.h"
 #include "state/game_option_words.h"
 #include "state/game_state.h"
+#include "state/hunger_states.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -47,8 +48,6 @@ constexpr int kToughSkin = 91;
 constexpr int kSuffixOfDefense = 0;
 constexpr uint64_t kFateCombatBonus = 0x8;
 constexpr int kLastArmorPart = kBootsPart;
-constexpr int kBloated = 1;
-constexpr int kSatiated = 2;
 
 bool IsShieldSkill(int skill) { return skill == kShieldsSkill; }
 
@@ -165,8 +164,8 @@ int GetPCBaseDV() {
     dv += PCLevel() / 3;
   }
   const int hunger = GetPCHungerState();
-  if (hunger == kSatiated) dv -= 1;
-  if (hunger == kBloated) dv -= 3;
+  if (hunger == kSatiatedState) dv -= 1;
+  if (hunger == kBloatedState) dv -= 3;
   if (HasCorruption(29)) dv -= 2;
   if (HasCorruption(9)) dv += 6;
   if (HasCorruption(10)) dv += 6;

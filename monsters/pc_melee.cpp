@@ -54,6 +54,7 @@
 #include "monsters/touch_effects.h"
 #include "records/hints.h"
 #include "state/command_ids.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "state/game_accessors.h"
 #include "state/game_state.h"
@@ -103,9 +104,6 @@ constexpr uint32_t kUndeadConstructOrDemon = 0x106;
 constexpr uint64_t kFateRaging = 0x40;
 constexpr int kWalkInterruptedByAttack = 3;
 constexpr int kQuickHintTactics = 36;
-constexpr int kElementFire = 0;
-constexpr int kElementShock = 4;
-constexpr int kElementCold = 6;
 constexpr int kRoomFeatureDeadlySilence = 10;
 constexpr int kRoomFeatureVibratesWithLife = 11;
 
@@ -519,7 +517,7 @@ bool WoundSurvivor(Monster* monster, Monster& copy, Blow& blow) {
     copy = *monster;
   }
   if (HasSuffix(weapon, kSuffixOfLightning) &&
-      BrandKills(copy, x, y, kElementShock, RollDice("2d6"), "%s is electrocuted!", false)) {
+      BrandKills(copy, x, y, kElementLightning, RollDice("2d6"), "%s is electrocuted!", false)) {
     return false;
   }
   monster = GetMonsterAt(x, y);

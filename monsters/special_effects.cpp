@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -58,8 +59,6 @@ namespace {
 
 constexpr std::array<int, 10> kFungoidTable = {456, 457, 457, 458, 458, 458, 458, 459, 459, 459};
 
-constexpr int kItemCursed = 0;
-constexpr int kItemBlessed = 2;
 
 constexpr int kNoSummonTarget = kTargetNone;
 constexpr int kSummonPasses = 20;
@@ -359,10 +358,10 @@ void AmuletModifiesDamage(const Monster* monster, int* damage) {
   const bool tell = amulet->known == 0 && !IsPCBlind();
   amulet->known = 1;
   const char* message = nullptr;
-  if (amulet->status == kItemBlessed) {
+  if (amulet->status == kBlessedStatus) {
     *damage = *damage * 3 / 5;
     message = "Your amulet glows in a golden light!";
-  } else if (amulet->status == kItemCursed) {
+  } else if (amulet->status == kCursedStatus) {
     *damage = *damage * 5 / 4;
     message = "Your amulet glows in a gray light!";
   } else {
@@ -379,9 +378,9 @@ void CureMadCarpenter(Monster* healer, Monster* carpenter) {
   TellCure(healer, carpenter);
   const int x = carpenter->x;
   const int y = carpenter->y;
-  LeaveRewardAt(x, y, kManualOfBridgeBuilding, kItemBlessed);
-  LeaveRewardAt(x, y, kHatchet, kItemBlessed);
-  LeaveRewardAt(x, y, kOilOfRustRemoval, kItemCursed);
+  LeaveRewardAt(x, y, kManualOfBridgeBuilding, kBlessedStatus);
+  LeaveRewardAt(x, y, kHatchet, kBlessedStatus);
+  LeaveRewardAt(x, y, kOilOfRustRemoval, kCursedStatus);
   DropMonsterInventory(carpenter);
   DeleteMonsterAt(x, y);
   DrawSquare(x, y);

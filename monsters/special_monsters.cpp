@@ -10,6 +10,7 @@
 
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -68,8 +69,6 @@ constexpr int kStartingCompanionBonusHP = 10;
 // What a figure leaves: how the falling items are told.
 enum class Telling { kOneItem, kSeveral };
 
-constexpr int kItemCursed = 0;
-constexpr int kItemBlessed = 2;
 
 constexpr uint32_t kLevelFlagControlledArea = 0x1000;
 constexpr int kSpecialRoleLeavesItems = 4;
@@ -108,7 +107,7 @@ void LeaveAffixed(int x, int y, int kind, int prefix, int suffix) {
   if (item == nullptr) return;
   item->prefix = prefix;
   item->suffix = suffix;
-  item->status = kItemBlessed;
+  item->status = kBlessedStatus;
   item->broken = 0;
   ApplyItemAffixes(item.get());
   Leave(x, y, std::move(item));
@@ -120,7 +119,7 @@ void LeaveMinotaurHoard(int x, int y) {
     if (artifact != -1) LeaveKind(x, y, artifact);
   }
   LeaveKind(x, y, 684);
-  LeaveKind(x, y, 242);
+  LeaveKind(x, y, kPotionOfStrength);
   for (int i = 0; i < 3; ++i) LeaveKind(x, y, kPotionOfCureCorruption);
   if (Random(3) == 0) LeaveKind(x, y, kPotionOfCureCorruption);
   for (int i = 0; i < 5; ++i) {
@@ -158,7 +157,7 @@ void LeaveArtificerTools(int x, int y) {
 }
 
 void LeaveGladiatorGear(int x, int y) {
-  LeaveKind(x, y, 115);
+  LeaveKind(x, y, kMithrilBattleAxe);
   if (Quests().DwarvenGladiatorGiftGiven == 0) LeaveKind(x, y, kAntediluvianDwarvenMapFragment);
 }
 
@@ -168,12 +167,12 @@ void LeaveGuardianSpiritArms(int x, int y) {
 }
 
 void LeaveStoneHeart(int x, int y) {
-  LeaveWithStatus(x, y, kStoneHeart, kItemCursed);
+  LeaveWithStatus(x, y, kStoneHeart, kCursedStatus);
   ExplodeStoneDragon(x, y);
 }
 
 void LeaveFungoidTreasure(int x, int y) {
-  LeaveWithStatus(x, y, Random(5) != 0 ? kCornucopia : kHornOfPlenty, kItemCursed);
+  LeaveWithStatus(x, y, Random(5) != 0 ? kCornucopia : kHornOfPlenty, kCursedStatus);
   for (int kind : {842, 840, 841, 847, 846, 848, 850}) LeavePieces(x, y, kind, Random(3));
 }
 
@@ -190,14 +189,14 @@ constexpr DeathDrop kDeathDrops[] = {
     {174, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 305); }},
     {kDyingSage, Telling::kSeveral, LeaveSageBelongings},
     {kMadCarpenter, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {450, 451}); }},
-    {301, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 770); }},
+    {301, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, kWandOfBunnySummoning); }},
     {kDwarvenArtificer, Telling::kSeveral, LeaveArtificerTools},
     {328, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {531, 532}); }},
     {331, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {221, 72}); }},
-    {362, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 576); }},
+    {362, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, kCrownOfChaos); }},
     {kBlackDruid, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 579); }},
     {379, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 612); }},
-    {381, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 614); }},
+    {381, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, kBlackRuneCoveredDaggerTwin); }},
     {kEmperorMoloch, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {625, 661}); }},
     {413, Telling::kSeveral, LeaveMinotaurHoard},
     {437, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {213, 821, 40}); }},

@@ -11,6 +11,7 @@
 #include "character/burden_hunger_speed.h"
 #include "character/info_tabs.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -137,7 +138,7 @@ bool ShopkeeperRefuses(const Monster* monster, bool verbose) {
   } else if (deaf) {
     PrintMessage("%s regards you and scowls in contempt.", C(Subject(monster)));
   } else {
-    MonsterSays(monster, "says", "Try again, %s!", Game.Identity.gender == 0 ? "bub" : "lass");
+    MonsterSays(monster, "says", "Try again, %s!", Game.Identity.gender == kMale ? "bub" : "lass");
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "state/command_ids.h"
+#include "state/genders.h"
 #include "world/calendar.h"
 
 namespace varn {
@@ -258,7 +259,7 @@ std::string ChallengeGeekCode() {
   if (rules & kChallengeNoFoodRule) code += "!F ";
   if (rules & kChallengeNoRecurringMonstersRule) code += "!M ";
   code += rules & kChallengeFixedTalentsRule ? "T- " : "T+ ";
-  if (rules & kChallengeFixedGenderRule) code += Format("=%c ", setup.gender == 1 ? 'f' : 'm');
+  if (rules & kChallengeFixedGenderRule) code += Format("=%c ", setup.gender == kFemale ? 'f' : 'm');
   if (rules & kChallengeStairsPullRule) code += "<! ";
   if (rules & kChallengeAtheistRule) code += "!G ";
   return code;
@@ -310,7 +311,7 @@ std::string ChallengeExplanationText(int during_play) {
                                              : "- Talents can be freely chosen.\n";
   text += rules & kChallengeFixedGenderRule
               ? Format("- You will be playing a %s character.\n",
-                       setup.gender == 1 ? "female" : "male")
+                       setup.gender == kFemale ? "female" : "male")
               : std::string("- Gender can be freely chosen.\n");
   if (rules & kChallengeStairsPullRule) {
     text += "- You are forcefully drawn towards stairs leading downwards. Moving away from them "

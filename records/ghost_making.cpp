@@ -19,6 +19,7 @@
 #include "records/ghosts.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
 
@@ -161,7 +162,7 @@ std::string ChristenGhost() {
       {" the Black", chaotic ? 15 : 4},
       {" the Cruel", chaotic ? 10 : 2},
       {" the Slayer", Game.Vitals.level >= 20 ? 12 : 3},
-      {" the Hag", Game.Identity.gender == 1 && GetPCAttribute(kAppearance) < 7 ? 15 : 0},
+      {" the Hag", Game.Identity.gender == kFemale && GetPCAttribute(kAppearance) < 7 ? 15 : 0},
       {" the Rotten", Game.StatusCounters.sickness > 0 ? 25 : 2},
       {" the Sloth", GetPCAttribute(kDexterity) < 8 ? 10 : 1},
       {" the Forsaken", GhostCreationBonus() > 0 ? 10 : 4},

@@ -24,6 +24,7 @@
 #include "items/item_naming.h"
 #include "state/command_ids.h"
 #include "state/game_accessors.h"
+#include "state/hunger_states.h"
 #include "state/item_record.h"
 #include "items/use_item.h"
 #include "magic/casting.h"
@@ -69,8 +70,6 @@ constexpr int kDangerousCaveKind = kLevelKindSmallCave;
 // power, light or hearing instead of food.
 constexpr int kFedNutrition = -49;
 constexpr int kWellFedNutrition = 249;
-constexpr int kFirstHungryState = 4;
-constexpr int kLastHungryState = 6;
 constexpr int kDynamicDisplayGold = 3;
 constexpr int kAsciiDisplayMode = 1;
 constexpr int kTilesDisplayMode = 2;
@@ -283,10 +282,10 @@ void FirstStepHints(int kind, int turn) {
   const int hunger = GetPCHungerState();
   const bool carries_food = !BackpackHasNoFood();
   const bool hungry_with_food =
-      hunger >= kFirstHungryState && hunger <= kLastHungryState && carries_food;
+      hunger >= kHungryState && hunger <= kStarvingState && carries_food;
   if (!WasShown(8) && hungry_with_food) {
     Show(8, HintTextOf(8));
-  } else if (!WasShown(37) && hunger > kFirstHungryState) {
+  } else if (!WasShown(37) && hunger > kHungryState) {
     Show(37, HintTextOf(37) + (carries_food ? FillHintWording(OtherWording(37)) : std::string()));
   }
   if (!WasShown(9) && hungry_with_food) Show(9, HintTextOf(9));

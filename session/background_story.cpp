@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "session/character_creation.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 
 namespace varn {
 
@@ -428,7 +429,7 @@ void DrawLooks() {
   misc.complexion = looks.complexion[Random(5)];
   misc.weightKg = RollDice(looks.weight);
   misc.heightCm = RollDice(looks.height);
-  if (Game.Identity.gender == 1) {
+  if (Game.Identity.gender == kFemale) {
     misc.weightKg = misc.weightKg * 8 / 10;
     misc.heightCm = misc.heightCm * 18 / 20;
   }
@@ -456,8 +457,8 @@ void ComposeAdulthoodStory() { ComposeStory(kAdulthoodStage); }
 void ComposeDepartureStory() {
   StartParagraph();
   const int gender = Game.Identity.gender;
-  if (gender == 0) Change(kStrength, 1);
-  if (gender == 1) Change(kDexterity, 1);
+  if (gender == kMale) Change(kStrength, 1);
+  if (gender == kFemale) Change(kDexterity, 1);
   const int age = GetPCAge();
   const int profession = Game.Identity.classIndex;
   int number = 0;

@@ -11,6 +11,7 @@
 #include "character/status.h"
 #include "data/monster_kinds.h"
 #include "state/game_events.h"
+#include "state/genders.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
 #include "core/log.h"
@@ -217,7 +218,7 @@ Wide VictoryScore(Wide score) {
 }
 
 // "M" or "F" as the high-score entry writes the gender.
-char GenderLetter() { return Game.Identity.gender == 0 ? 'M' : 'F'; }
+char GenderLetter() { return Game.Identity.gender == kMale ? 'M' : 'F'; }
 
 std::string TodayText() {
   int weekday = 0, day = 0, day_of_year = 0, month = 0, year = 0;

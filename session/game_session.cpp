@@ -43,6 +43,7 @@
 #include "session/saved_games.h"
 #include "session/startup.h"
 #include "session/turn_loop.h"
+#include "state/genders.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -239,7 +240,7 @@ void PrepareSession() {
 }
 
 void BecomeChaosGod(bool with_weapon) {
-  const char* suffix = Game.Identity.gender == 0 ? "" : "DeSs";
+  const char* suffix = Game.Identity.gender == kMale ? "" : "DeSs";
   SetEndingDescription(Format("transformed into the highest ChAoS gOd%s", suffix).c_str());
   AddGhostCreationBonus(-10000);
   Say(kEnergiesFreed);

@@ -18,6 +18,7 @@
 #include "session/game_end.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "town/religion.h"
 #include "world/location_names.h"
 
@@ -109,7 +110,7 @@ void WriteHomecoming() {
   AddParagraph(FillTale(HomecomingClosingTable[closing], {{"{old_age}", old_age}}));
 }
 
-std::string GoddessSuffix() { return Game.Identity.gender == 0 ? "" : "DeSs"; }
+std::string GoddessSuffix() { return Game.Identity.gender == kMale ? "" : "DeSs"; }
 
 // Step 1 of the summary: the ending's words and the tale of what came after.
 void WriteEnding() {
@@ -125,7 +126,7 @@ void WriteEnding() {
       return;
     case kEndChaosGod:
       SetSummaryEndingDescription("managed to become a ChAoS gOd" + GoddessSuffix());
-      WriteTale(*FindTale(state), {{"{ine}", Game.Identity.gender == 0 ? "" : "ine"}});
+      WriteTale(*FindTale(state), {{"{ine}", Game.Identity.gender == kMale ? "" : "ine"}});
       return;
     case kEndChaosGodWithWeapon:
       SetSummaryEndingDescription("managed to become the ultimate ChAoS gOd" + GoddessSuffix());
@@ -134,7 +135,7 @@ void WriteEnding() {
     case kEndChaosServant:
     case kEndChaosServantToo:
       SetSummaryEndingDescription(Format("died (after saving %s world)", PCPossessivePronoun().c_str()));
-      WriteTale(*FindTale(state), {{"{ine}", Game.Identity.gender == 1 ? "ine" : ""}});
+      WriteTale(*FindTale(state), {{"{ine}", Game.Identity.gender == kFemale ? "ine" : ""}});
       return;
     case kEndAvatarOfBalance:
     case kEndAvatarOfOrder:
@@ -213,7 +214,7 @@ void WriteSpeedLines() {
 void WriteReligionLines() {
   const std::string he = PCSubjectPronounCapitalized();
   if (Game.GameEndState == kEndChaosGod) {
-    AddGameLogText("%s was a Chaos God%s.\n", he.c_str(), Game.Identity.gender == 0 ? "" : "dess");
+    AddGameLogText("%s was a Chaos God%s.\n", he.c_str(), Game.Identity.gender == kMale ? "" : "dess");
   } else {
     const int64_t favor = GetPCGodFavor();
     const std::string god = PCDeityName();
@@ -285,7 +286,7 @@ void WriteLifeSummary() {
                    "hero%s.\n",
                    he.c_str(), his.c_str(),
                    CorruptionThousands() <= 4999 ? "great leader and " : "",
-                   Game.Identity.gender == 1 ? "ine" : "");
+                   Game.Identity.gender == kFemale ? "ine" : "");
   } else {
     AddGameLogText("%s ended %s adventuring life %s.\n", he.c_str(), his.c_str(),
                    CurrentLevelDescription().c_str());

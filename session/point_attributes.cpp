@@ -15,6 +15,7 @@
 #include "session/background_story.h"
 #include "session/game_setups.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "world/calendar.h"
 
 namespace varn {
@@ -143,7 +144,7 @@ PointBudget PreparePointBudget(const PointBuyCharacter& who) {
     budget.modifiers[a][kStarSignModifier] = GetStarSignAttributeModifier(a, who.starSign);
     budget.modifiers[a][kAgeModifier] = SumAgeAttributeModifiers(a, who.ageCategory);
     budget.modifiers[a][kGenderModifier] =
-        (gender == 0 && a == kStrength) || (gender == 1 && a == kDexterity) ? 1 : 0;
+        (gender == kMale && a == kStrength) || (gender == kFemale && a == kDexterity) ? 1 : 0;
   }
   for (int a = 0; a < kAttributeCount; ++a) {
     // A value that the modifiers would take below 1 is raised first, at

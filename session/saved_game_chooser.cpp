@@ -28,6 +28,7 @@
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
 #include "session/saved_games.h"
+#include "state/genders.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
@@ -86,7 +87,7 @@ bool DescribePeekedGame(SavedGameEntry& entry) {
   if (!class_name.empty()) {
     class_name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(class_name[0])));
   }
-  entry.description = Format("a %smale level %d %s %s", who.gender == 0 ? "" : "fe", level,
+  entry.description = Format("a %smale level %d %s %s", who.gender == kMale ? "" : "fe", level,
                              RaceAdjective(who.race).c_str(), class_name.c_str());
   entry.mode_name = GameModeName(Game.GameMode);
   entry.mode_code = kModeCodeTable[Game.GameMode];

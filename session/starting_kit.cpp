@@ -8,6 +8,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/talents.h"
@@ -364,7 +365,7 @@ void EquipStartingItem(std::unique_ptr<Item> item, int part) {
   part = ChoosePart(item.get(), part);
   const bool worn_ring =
       (part == kRR || part == kLR) && GetItemCategory(item.get()) == kCategoryRings;
-  if (worn_ring && !Is(kHurthling) && item->status == 0) item->status = 1;
+  if (worn_ring && !Is(kHurthling) && item->status == kCursedStatus) item->status = 1;
   if (item->known != 0) IdentifyItem(item.get());
   if (part == kPack) {
     AddItemToBackpack(std::move(item));

@@ -4,8 +4,19 @@
 Fails when
 - a `k` name is declared at namespace scope with two different values
   anywhere in the C++ sources under SOURCE_ROOT (the game's folders, tests,
-  drivers and benchmarks), or
-- a `NotifyGameEvent` call passes a bare number instead of a named event.
+  drivers and benchmarks),
+- a `NotifyGameEvent` call passes a bare number instead of a named event, or
+- a bare number stands for an id of a vocabulary whose header names it
+  (VOCABULARIES: monster and item kinds, statue kinds, command ids, skills,
+  item states, elements, hunger states, genders), where the check can tell
+  that it does: a number compared (== or !=) with an expression that the
+  same function, or the sources everywhere, compare with names of that one
+  vocabulary only, or with a parameter that the callers pass names of one
+  vocabulary; a `case` number in a switch whose other labels or whose
+  expression are of that vocabulary; and a number passed where every named
+  argument the sources pass to that function at that place is of that
+  vocabulary (and such names are no fewer there than bare numbers). A
+  number no name of the vocabulary has passes.
 
 Covered declarations: `const`/`constexpr` variables (with `static`,
 `inline`, `extern` ...) and the enumerators of plain `enum`s, at namespace
@@ -14,6 +25,9 @@ are scoped there and cannot meet another file's, so they are left alone,
 and so are tables (arrays, braced lists) and texts: ids are single values.
 Values are compared as written, with whitespace ignored and integer
 literals compared by number (0x40 and 64 are one value).
+
+An expression, a switch or an argument that meets `k` names of another kind
+as well (or of two vocabularies) is not judged.
 
 Usage: check_names.py SOURCE_ROOT [--skip NAME ...]
 The skip list is for trying the check out on a branch that is not yet
@@ -220,6 +234,343 @@ def bare_event_numbers(code):
             yield match.start(), re.sub(r'\s+', ' ', argument.strip())
 
 
+# The vocabularies of ids: what the offence calls them, the header that names
+# them and which of its constants are ids (runs and counts are names of the
+# vocabulary but stand for no single id).
+VOCABULARIES = [
+    ('monster kind', 'data/monster_kinds.h', r'k\w+'),
+    ('item kind', 'data/item_kinds.h', r'k\w+'),
+    ('statue kind', 'data/statue_kinds.h', r'k\w+Statue'),
+    ('command id', 'state/command_ids.h', r'k\w+Command'),
+    ('command id', 'core/keymap.h', r'k\w+Command'),
+    ('skill', 'state/skill_ids.h', r'kSkill\w+'),
+    ('weapon skill', 'state/skill_ids.h', r'k\w+Skill'),
+    ('item state', 'state/item_states.h', r'k\w+Status'),
+    ('element', 'state/elements.h', r'kElement\w+'),
+    ('hunger state', 'state/hunger_states.h', r'k\w+State'),
+    ('gender', 'state/genders.h', r'k(Male|Female|Neuter)'),
+]
+NOT_AN_ID = re.compile(r'^k(First|Last)[A-Z]|Count$|Size$')
+
+# Expressions whose vocabulary their name tells.
+TYPED_EXPRESSIONS = [
+    (re.compile(r'^CurrentStatueKind\(\)$'), 'statue kind'),
+    (re.compile(r'^GetPCHungerState\(\)$'), 'hunger state'),
+    (re.compile(r'^GetBestWeaponSkill\(\)$'), 'weapon skill'),
+    (re.compile(r'^ItemTypeAtBodyPart\(.*\)$'), 'item kind'),
+    (re.compile(r'(^|\.|->)gender$'), 'gender'),
+]
+
+
+class Vocabularies:
+    def __init__(self, root):
+        self.of_name = {}     # name -> vocabulary
+        self.name_of = {}     # vocabulary -> value -> name
+        for vocabulary, header, pattern in VOCABULARIES:
+            path = os.path.join(root, header)
+            if not os.path.exists(path):
+                continue
+            with open(path, encoding='utf-8', errors='replace') as source:
+                code = strip_code(source.read(), [])
+            names = self.name_of.setdefault(vocabulary, {})
+            for _, name, value in declarations(code):
+                if not re.fullmatch(pattern, name) or name in self.of_name:
+                    continue
+                self.of_name[name] = vocabulary
+                if re.fullmatch(r'-?\d+', value) and not NOT_AN_ID.search(name):
+                    names.setdefault(int(value), name)
+
+    def name(self, vocabulary, number):
+        return self.name_of.get(vocabulary, {}).get(number)
+
+
+IDENTIFIER = re.compile(r'[A-Za-z_]\w*')
+K_NAME = re.compile(r'k[A-Z]\w*$')
+BARE_NUMBER = re.compile(r'(0[xX][0-9a-fA-F]+|\d+)[uUlL]*$')
+
+
+def bare_number(text):
+    if BARE_NUMBER.match(text):
+        return int(text.rstrip('uUlL'), 0) if text.lower().startswith('0x') else int(text.rstrip('uUlL'))
+    return None
+
+
+def operand_before(code, end):
+    """The postfix expression that ends at `end` (a name with member
+    accesses, calls and subscripts, or a number), and where it starts."""
+    i = end
+    while i > 0 and code[i - 1] in ' \t\n':
+        i -= 1
+    stop = i
+    while i > 0:
+        c = code[i - 1]
+        if c in ')]':
+            depth = 0
+            while i > 0:
+                i -= 1
+                if code[i] in ')]':
+                    depth += 1
+                elif code[i] in '([':
+                    depth -= 1
+                    if depth == 0:
+                        break
+            continue
+        if c.isalnum() or c == '_':
+            i -= 1
+            continue
+        if code[i - 2:i] in ('->', '::'):
+            i -= 2
+            continue
+        if c == '.':
+            i -= 1
+            continue
+        if c == '*' and (i < 2 or not (code[i - 2].isalnum() or code[i - 2] in '_)]')):
+            i -= 1  # a dereference, not a product
+            continue
+        break
+    return code[i:stop], i
+
+
+def operand_after(code, start):
+    i = start
+    while i < len(code) and code[i] in ' \t\n':
+        i += 1
+    begin = i
+    if i < len(code) and code[i] == '*':
+        i += 1
+    while i < len(code):
+        c = code[i]
+        if c.isalnum() or c == '_':
+            i += 1
+        elif code[i:i + 2] in ('->', '::'):
+            i += 2
+        elif c == '.':
+            i += 1
+        elif c in '([':
+            i = matching_brace(code, i) + 1
+        else:
+            break
+    return code[begin:i], begin
+
+
+def units(code):
+    """(start, end) of each function body and each braced table at
+    namespace or class scope: the places whose expressions mean one thing."""
+    i, statement, n = 0, 0, len(code)
+    while i < n:
+        special = SPECIAL.search(code, i)
+        if special is None:
+            return
+        i = special.start()
+        c = code[i]
+        if c in '([':
+            i = matching_brace(code, i) + 1
+            continue
+        if c == '{':
+            head = code[statement:i].strip()
+            if NAMESPACE.match(head) or (re.match(r'^(?:template\s*<.*>\s*)?(?:class|struct|union)\b', head, re.S)
+                                         and '(' not in head and '=' not in head):
+                statement = i + 1
+                i += 1
+                continue
+            end = matching_brace(code, i)
+            yield i, end
+            i = end + 1
+            statement = i
+            continue
+        statement = i + 1
+        i += 1
+
+
+def switches(code, start, end):
+    """(expression, [(label, offset)]) of each switch in the range, its own
+    labels only."""
+    for match in re.finditer(r'\bswitch\s*\(', code[start:end]):
+        open_paren = start + match.end() - 1
+        close = matching_brace(code, open_paren)
+        brace = code.find('{', close)
+        if brace < 0:
+            continue
+        body_end = matching_brace(code, brace)
+        labels, i = [], brace + 1
+        while i < body_end:
+            inner = re.compile(r'\bswitch\s*\(|\bcase\s+([^:]+?)\s*:(?!:)').search(code, i, body_end)
+            if inner is None:
+                break
+            if inner.group(0).startswith('switch'):
+                nested = code.find('{', matching_brace(code, inner.end() - 1))
+                i = matching_brace(code, nested) + 1 if nested >= 0 else body_end
+                continue
+            labels.append((inner.group(1).strip(), inner.start()))
+            i = inner.end()
+        yield re.sub(r'\s+', '', code[open_paren + 1:close]), labels
+
+
+def comparisons(code, start, end):
+    """(left, right, offset) of every == and != in the range."""
+    for match in re.finditer(r'[=!]=(?!=)', code[start:end]):
+        at = start + match.start()
+        if code[at - 1] in '=!<>':
+            continue
+        left, _ = operand_before(code, at)
+        right, _ = operand_after(code, at + 2)
+        if left and right:
+            yield re.sub(r'\s+', '', left), re.sub(r'\s+', '', right), at
+
+
+# A function's definition: its name, its parameters and its body.
+DEFINITION = re.compile(r'(?<![\w.>:])([A-Z]\w*)\s*\([^;{}()]*\)\s*(?:const\s*)?(?:override\s*)?\{')
+
+
+def calls(code):
+    """(function, [arguments], offset of each argument) of every call."""
+    for match in re.finditer(r'(?<![\w.>:])([A-Z]\w*)\s*\(', code):
+        open_paren = match.end() - 1
+        close = matching_brace(code, open_paren)
+        text = code[open_paren + 1:close]
+        if not text.strip():
+            continue
+        arguments = [(open_paren + 1 + offset + len(part) - len(part.lstrip()), part.strip())
+                     for offset, part in split_top_level(text)]
+        yield match.group(1), arguments
+
+
+class VocabularyUse:
+    """What the sources tell about the vocabulary of expressions and
+    arguments: the names of the vocabularies they meet, and 'other' for a k
+    name of none."""
+
+    def __init__(self, vocabularies):
+        self.vocabularies = vocabularies
+        self.expressions = {}   # expression -> set of vocabularies, everywhere
+        self.arguments = {}     # argument place -> set of vocabularies
+        self.names = {}         # argument place -> how many k names it is passed
+        self.numbers = {}       # argument place -> how many bare numbers
+        self.defined_in = {}    # function -> files that define it
+
+    def kind_of(self, text):
+        if not K_NAME.match(text):
+            return None
+        return self.vocabularies.of_name.get(text, 'other')
+
+    def define(self, path, code):
+        for match in DEFINITION.finditer(code):
+            self.defined_in.setdefault(match.group(1), set()).add(path)
+
+    def place(self, path, function, position):
+        """Helpers of the same name defined in several files (the tests'
+        own) are told apart by file; every other function is one."""
+        if len(self.defined_in.get(function, ())) > 1:
+            return path, function, position
+        return function, position
+
+    def learn(self, path, code):
+        for start, end in units(code):
+            for left, right, _ in comparisons(code, start, end):
+                for expression, other in ((left, right), (right, left)):
+                    kind = self.kind_of(other)
+                    if kind and not K_NAME.match(expression):
+                        self.expressions.setdefault(expression, set()).add(kind)
+            for expression, labels in switches(code, start, end):
+                for label, _ in labels:
+                    kind = self.kind_of(label)
+                    if kind:
+                        self.expressions.setdefault(expression, set()).add(kind)
+        for function, arguments in calls(code):
+            for position, (_, argument) in enumerate(arguments):
+                place = self.place(path, function, position)
+                kind = self.kind_of(argument)
+                if kind:
+                    self.arguments.setdefault(place, set()).add(kind)
+                    self.names[place] = self.names.get(place, 0) + 1
+                elif bare_number(argument) is not None:
+                    self.numbers[place] = self.numbers.get(place, 0) + 1
+
+    def argument_vocabulary(self, path, function, position):
+        place = self.place(path, function, position)
+        if self.names.get(place, 0) < self.numbers.get(place, 0):
+            return None
+        return one_vocabulary(self.arguments.get(place))
+
+
+def one_vocabulary(kinds):
+    if kinds and len(kinds) == 1 and 'other' not in kinds:
+        return next(iter(kinds))
+    return None
+
+
+def typed(expression):
+    for pattern, vocabulary in TYPED_EXPRESSIONS:
+        if pattern.search(expression):
+            return vocabulary
+    return None
+
+
+def bare_ids(path, code, use):
+    """(offset, what, vocabulary, name) of each bare number that stands for
+    a named id."""
+    vocabularies = use.vocabularies
+    # A parameter means what the callers pass there by name.
+    parameters_at = {}
+    for match in DEFINITION.finditer(code):
+        parameters = code[code.index('(', match.start()):match.end()]
+        parameters = parameters[1:parameters.rindex(')')]
+        parameters_at[match.end() - 1] = (match.group(1), [
+            words[-1] if words else None
+            for words in (IDENTIFIER.findall(part.split('=')[0]) for _, part in split_top_level(parameters))])
+    for start, end in units(code):
+        local = {}
+        function, parameters = parameters_at.get(start, (None, []))
+        for position, parameter in enumerate(parameters):
+            vocabulary = parameter and use.argument_vocabulary(path, function, position)
+            if vocabulary:
+                local.setdefault(parameter, set()).add(vocabulary)
+        pairs = list(comparisons(code, start, end))
+        for left, right, _ in pairs:
+            for expression, other in ((left, right), (right, left)):
+                kind = use.kind_of(other)
+                if kind and not K_NAME.match(expression):
+                    local.setdefault(expression, set()).add(kind)
+        found = list(switches(code, start, end))
+        for expression, labels in found:
+            for label, _ in labels:
+                kind = use.kind_of(label)
+                if kind:
+                    local.setdefault(expression, set()).add(kind)
+
+        def vocabulary_of(expression):
+            return (typed(expression) or one_vocabulary(local.get(expression))
+                    or (re.search(r'->|\.|\(', expression)
+                        and one_vocabulary(use.expressions.get(expression))))
+
+        for left, right, at in pairs:
+            for expression, other in ((left, right), (right, left)):
+                number = bare_number(other)
+                if number is None or bare_number(expression) is not None:
+                    continue
+                vocabulary = vocabulary_of(expression)
+                name = vocabulary and vocabularies.name(vocabulary, number)
+                if name:
+                    yield at, '%s == %s' % (expression, other), vocabulary, name
+        for expression, labels in found:
+            kinds = {use.kind_of(label) for label, _ in labels} - {None}
+            vocabulary = one_vocabulary(kinds) or vocabulary_of(expression)
+            for label, offset in labels:
+                number = bare_number(label)
+                name = vocabulary and number is not None and vocabularies.name(vocabulary, number)
+                if name:
+                    yield offset, 'case %s: in a switch over %s' % (label, expression), vocabulary, name
+    for function, arguments in calls(code):
+        for position, (offset, argument) in enumerate(arguments):
+            number = bare_number(argument)
+            if number is None:
+                continue
+            vocabulary = use.argument_vocabulary(path, function, position)
+            name = vocabulary and vocabularies.name(vocabulary, number)
+            if name:
+                yield offset, '%s(... %s ...)' % (function, argument), vocabulary, name
+
+
 def main(argv):
     if len(argv) < 2:
         sys.stderr.write(__doc__)
@@ -236,12 +587,20 @@ def main(argv):
     values = {}          # name -> value -> [file:line]
     offences = []
     file_count = 0
+    vocabularies = Vocabularies(root)
+    use = VocabularyUse(vocabularies)
+    sources = []
     for path in source_files(root):
-        file_count += 1
-        relative = os.path.relpath(path, root)
         literals = []
         with open(path, encoding='utf-8', errors='replace') as source:
             code = strip_code(source.read(), literals)
+        sources.append((path, code, literals))
+        use.define(path, code)
+    for path, code, _ in sources:
+        use.learn(path, code)
+    for path, code, literals in sources:
+        file_count += 1
+        relative = os.path.relpath(path, root)
         for offset, name, value in declarations(code):
             where = '%s:%d' % (relative, line_of(code, offset))
             value = re.sub(r'"@(\d+)"', lambda m: literals[int(m.group(1))], value)
@@ -250,6 +609,9 @@ def main(argv):
             argument = re.sub(r'"@(\d+)"', lambda m: literals[int(m.group(1))], argument)
             offences.append('%s:%d: NotifyGameEvent(%s) passes a bare number; name the event'
                             % (relative, line_of(code, offset), argument))
+        for offset, what, vocabulary, name in bare_ids(path, code, use):
+            offences.append('%s:%d: %s: a bare %s; name it %s' % (
+                relative, line_of(code, offset), what, vocabulary, name))
 
     for name in sorted(values):
         if len(values[name]) < 2 or name in skipped:
@@ -264,7 +626,8 @@ def main(argv):
     if offences:
         print('%d offences: give each meaning its own name, in one header.' % len(offences))
         return 1
-    print('%d files checked: every k name has one value, every game event a name.' % file_count)
+    print('%d files checked: every k name has one value, every game event and named id a name.'
+          % file_count)
     return 0
 
 

@@ -11,6 +11,8 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -94,13 +96,9 @@ constexpr int kDaemonLevelsFrom = 15;
 constexpr int kDaemonSquareDraws = 10000;
 
 constexpr int kStrangeVoiceCorruption = 9;
-constexpr int kFemale = 1;
 constexpr int kLawfulGroup = 2;
 constexpr int kLiteracyForInsight = 49;
 
-constexpr int kCursedItem = 0;
-constexpr int kUncursedItem = 1;
-constexpr int kBlessedItem = 2;
 
 // Item kinds he hands out.
 constexpr int kFireballCharges = 12;
@@ -221,7 +219,7 @@ void AcknowledgeDovad(const Monster* dwarf) {
   PrintMessage("The ancient dwarf drops some items in front of you.");
   ForceMoreNow();
   Say(dwarf, "Now go and save our future!");
-  Give(kPotionOfExtraHealing, kBlessedItem, RollDice("3d3"));
+  Give(kPotionOfExtraHealing, kBlessedStatus, RollDice("3d3"));
   Give(kWandOfDigging);
   Give(kWandOfFireballs);
 }
@@ -235,7 +233,7 @@ void OfferDovadQuest(const Monster* dwarf) {
       "Chain. Find it and kill the evil sorcerer. Take these items to help you in your quest.");
   PrintMessage("%s drops some items in front of you.", GetMonsterSubjectName(dwarf).c_str());
   Word(kElderDovadKitGivenWord) = 1;
-  Give(kPotionOfWater, kBlessedItem);
+  Give(kPotionOfWater, kBlessedStatus);
   Give(kHolySymbol);
   Give(kBone);
   Give(kRingOfStunResistance);
@@ -300,23 +298,23 @@ void RewardByProfession() {
     case kBarbarian: {
       const bool priest = Game.Identity.classIndex == kPriest;
       const bool mithril_weapon = Random(3) < 2;
-      Give(mithril_weapon ? (priest ? 116 : 114) : (priest ? 137 : 135), kBlessedItem);
+      Give(mithril_weapon ? (priest ? 116 : 114) : (priest ? 137 : 135), kBlessedStatus);
       // Chain mail, medium shield, boots, cap and girdle: mithril or adamantium each.
       const int pieces[][2] = {{118, 139}, {121, 142}, {128, 149}, {127, 148}, {133, 154}};
-      for (const auto& piece : pieces) Give(Random(3) < 2 ? piece[0] : piece[1], kBlessedItem);
+      for (const auto& piece : pieces) Give(Random(3) < 2 ? piece[0] : piece[1], kBlessedStatus);
       break;
     }
     default:
-      Give(kPotionOfExtraHealing, kUncursedItem, 5);
-      Give(kPotionOfGainAttributes, kUncursedItem);
-      Give(kPotionOfUltraHealing, kUncursedItem);
-      Give(kBandage, kBlessedItem, 8);
-      Give(kWaterproofBlanket, kBlessedItem);
-      Give(kFireproofBlanket, kBlessedItem);
-      Give(kScrollOfFamiliarSummoning, kBlessedItem);
+      Give(kPotionOfExtraHealing, kUncursedStatus, 5);
+      Give(kPotionOfGainAttributes, kUncursedStatus);
+      Give(kPotionOfUltraHealing, kUncursedStatus);
+      Give(kBandage, kBlessedStatus, 8);
+      Give(kWaterproofBlanket, kBlessedStatus);
+      Give(kFireproofBlanket, kBlessedStatus);
+      Give(kScrollOfFamiliarSummoning, kBlessedStatus);
       break;
   }
-  Give(kRingOfFireResistance, kBlessedItem);
+  Give(kRingOfFireResistance, kBlessedStatus);
 }
 
 void RewardArenaStep(const Monster* dwarf) {
@@ -326,7 +324,7 @@ void RewardArenaStep(const Monster* dwarf) {
     if (Q().AskedAboutDurek != 0) {
       Say(dwarf, "As ya were so much interested in our history, you might find it useful.");
     }
-    Give(kDwarvenShield, kBlessedItem);
+    Give(kDwarvenShield, kBlessedStatus);
   } else {
     Say(dwarf, "Take dese fine items as an addition to yer equipment.");
     RewardByProfession();
@@ -374,7 +372,7 @@ void TalkToAncientDwarf(int x, int y) {
     return;
   }
   if (Step() == kFarewellSaid) {
-    MonsterSaysQuoted(dwarf, "Go home... quick, %s!", Game.Identity.gender == 0 ? "lad" : "girl");
+    MonsterSaysQuoted(dwarf, "Go home... quick, %s!", Game.Identity.gender == kMale ? "lad" : "girl");
     return;
   }
   if (Game.Misc.ChaosIncursionStopped != 0) {
@@ -573,7 +571,7 @@ void RewardAncientDwarfQuest(Monster* dwarf) {
         Say(dwarf,
             "Take dis potion as your reward.\n\nA truly great brew 'tis that will give ye some "
             "insights.");
-        Give(kPotionOfLiteracy, kBlessedItem);
+        Give(kPotionOfLiteracy, kBlessedStatus);
       }
       break;
     case kForestStep:
@@ -582,7 +580,7 @@ void RewardAncientDwarfQuest(Monster* dwarf) {
         std::unique_ptr<Item> wand = CreateRewardItem(kWandOfFireballs);
         if (wand != nullptr) {
           wand->charges = kFireballCharges;
-          wand->status = kBlessedItem;
+          wand->status = kBlessedStatus;
         }
         PutOnPCSquare(std::move(wand));
       }
@@ -597,7 +595,7 @@ void RewardAncientDwarfQuest(Monster* dwarf) {
       if (variant == 0) {
         Say(dwarf, "Our village owes ye eternal gratitude.\n\nTake dis as a sign of our respect.");
         std::unique_ptr<Item> mace = CreateRewardItem(kLeadFilledMace);
-        if (mace != nullptr && mace->status == kCursedItem) mace->status = kUncursedItem;
+        if (mace != nullptr && mace->status == kCursedStatus) mace->status = kUncursedStatus;
         PutOnPCSquare(std::move(mace));
         ChangePCAlignment(kRewardAlignment);
       }

@@ -8,6 +8,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_events.h"
+#include "state/genders.h"
 #include "state/pc_record.h"
 #include "character/squares_light.h"
 #include "character/status.h"
@@ -134,7 +135,7 @@ void AddHitPoints(Monster* monster, int amount) {
 void MakeChampion(Monster* monster, int draw, int pc_level) {
   SetMonsterName(monster, ArenaChampionNameTable[draw]);
   monster->flags |= kMonsterOwnName;
-  if (monster->gender == 1) monster->gender = 0;
+  if (monster->gender == kFemale) monster->gender = 0;
   AddHitPoints(monster, 7 * (pc_level - 1));
   if (monster->type == kOgreMagus) {
     monster->speed += 10 + Random(10);

@@ -13,6 +13,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/message_line.h"
@@ -46,7 +47,6 @@ namespace {
 // The frost giant jarl Haggar carries this role mark.
 constexpr int kJarlRole = 2;
 
-constexpr int kBlessed = 2;
 
 // The karmic wyrm's heap of random items.
 constexpr int kWyrmHeapSize = 50;
@@ -205,7 +205,7 @@ void RewardHotzenplotzsEnd(const Monster* queen) {
       "sign of my gratitude.");
   std::unique_ptr<Item> amulet = CreateItem(kAmuletOfOrder);
   if (amulet != nullptr) {
-    amulet->status = kBlessed;
+    amulet->status = kBlessedStatus;
     if (PCSeesOwnSquare()) {
       const std::string name = ItemName(amulet.get());
       PrintMessage("%s drops %s %s in front of you.", C(GetMonsterSubjectName(queen)),

@@ -32,6 +32,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_experience.h"
 #include "state/command_ids.h"
+#include "state/genders.h"
 #include "state/monster_flags.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_minds.h"
@@ -82,7 +83,7 @@ bool IsAngry(const Monster* monster) {
          monster->attitude == kAttitudeSlightlyAggravated;
 }
 
-bool IsPCFemale() { return Game.Identity.gender == 1; }
+bool IsPCFemale() { return Game.Identity.gender == kFemale; }
 const char* HeroEnding() { return IsPCFemale() ? "ine" : ""; }
 bool IsPCChaosKnight() { return Game.Identity.classIndex == kChaosKnight; }
 
@@ -331,7 +332,7 @@ constexpr DialogueRow kDialogueRows[] = {
        SayOneOf(m, {"Stand and deliver!", "Your money or your... eh, just show me the money.",
                     "Nice town they have here, be a shame if anything... happened to it."});
      }},
-    WILLING(99, TalkToPriest, "I shall be the executor of the wrath of my deity! *DIE!*"),
+    WILLING(kPriestMonster, TalkToPriest, "I shall be the executor of the wrath of my deity! *DIE!*"),
     {100, 100,
      [](Monster* m) {
        if (IsMonsterWillingToTalk(m)) {
@@ -356,7 +357,7 @@ constexpr DialogueRow kDialogueRows[] = {
      }},
     {107, 107, TalkToCatLord},
     {109, 109, TalkToBigCasinoGuard},
-    WILLING(127, TalkToArenaMaster, "Now face me, ye bastard!"),
+    WILLING(kArenaMaster, TalkToArenaMaster, "Now face me, ye bastard!"),
     {128, 128,
      [](Monster* m) {
        if (!IsMonsterWillingToTalk(m)) {
@@ -367,7 +368,7 @@ constexpr DialogueRow kDialogueRows[] = {
          TalkToRatlingTrader(m);
        }
      }},
-    WILLING(129, TalkToRatlingRebel, "Stop bull fighting and protect animals!!!"),
+    WILLING(kRatlingRebel, TalkToRatlingRebel, "Stop bull fighting and protect animals!!!"),
     {kDwarvenInnkeeper, kDwarvenInnkeeper, TalkToDwarvenInnkeeper},
     {155, 155,
      [](Monster* m) {
@@ -399,31 +400,31 @@ constexpr DialogueRow kDialogueRows[] = {
     {283, 283, TalkToChild},
     {284, 284, TalkToGoodwife},
     {285, 285, TalkToDruidOrNot},
-    WILLING(286, TalkToGreatWaterDragon, "*DIE*"),
-    WILLING(287, TalkToBabyWaterDragon, "Sssss!"),
+    WILLING(kGreatWaterDragon, TalkToGreatWaterDragon, "*DIE*"),
+    WILLING(kBabyWaterDragon, TalkToBabyWaterDragon, "Sssss!"),
     {288, 293, ReceiveNoResponse},
     {294, 294, TalkToFoolOrNot},
-    WILLING(297, TalkToVillageElder, "Ye hast spoiled de peace of our village!"),
-    WILLING(300, TalkToEternalGuardian, "'Nough said."),
-    WILLING(306, TalkToDwarvenArtificer, "TaStE mY hAmMeR!"),
-    WILLING(307, TalkToHealer, "I have nothin' to say!"),
-    WILLING(308, TalkToGreaterWhiteUnicorn, "Expect thy punishment!"),
-    WILLING(309, TalkToGreaterBlackUnicorn, "ExPeCt To DiE!"),
+    WILLING(kVillageElder, TalkToVillageElder, "Ye hast spoiled de peace of our village!"),
+    WILLING(kEternalGuardian, TalkToEternalGuardian, "'Nough said."),
+    WILLING(kDwarvenArtificer, TalkToDwarvenArtificer, "TaStE mY hAmMeR!"),
+    WILLING(kHealerMonster, TalkToHealer, "I have nothin' to say!"),
+    WILLING(kGreaterWhiteUnicorn, TalkToGreaterWhiteUnicorn, "Expect thy punishment!"),
+    WILLING(kGreaterBlackUnicorn, TalkToGreaterBlackUnicorn, "ExPeCt To DiE!"),
     {312, 312, TalkToBeggar},
-    WILLING(316, TalkToCrimeLord, "Ye'll never speak to anyone about this!"),
+    WILLING(kCrimeLord, TalkToCrimeLord, "Ye'll never speak to anyone about this!"),
     {318, 318, TalkToMasterThiefOrNot},
     {319, 319, TalkToSheriffOrNot},
-    WILLING(320, TalkToMadMinstrel,
+    WILLING(kMadMinstrel, TalkToMadMinstrel,
             "Hast ye seen the man with the harmonica? I need him now and here!"),
-    WILLING(321, TalkToCarpenter, "You deserve my gratitude but too much is too much!"),
-    WILLING(325, TalkToMadDoctor, "What a luvely object to dissect!"),
+    WILLING(kCarpenter, TalkToCarpenter, "You deserve my gratitude but too much is too much!"),
+    WILLING(kMadDoctor, TalkToMadDoctor, "What a luvely object to dissect!"),
     WILLING(326, TalkToCloakedRatling, "Yer alternatives are locked, wisehead!"),
-    WILLING(330, TalkToGrizzledGladiator, "Taste me blade!"),
-    WILLING(331, TalkToDwarvenSmith, "Now ye art between hammer and anvil!"),
+    WILLING(kGrizzledGladiator, TalkToGrizzledGladiator, "Taste me blade!"),
+    WILLING(kDwarvenSmith, TalkToDwarvenSmith, "Now ye art between hammer and anvil!"),
     WILLING(kGhostLibrarian, TalkToGhostLibrarian, "*Silenced be thee!*"),
-    WILLING(346, TalkToRatlingDealer, "No more deals!"),
-    WILLING(359, TalkToDementedRatling, "Yum! Yum! Yum!"),
-    WILLING(363, TalkToOldBarbarian, "Damn traitor!"),
+    WILLING(kRatlingDealer, TalkToRatlingDealer, "No more deals!"),
+    WILLING(kDementedRatling, TalkToDementedRatling, "Yum! Yum! Yum!"),
+    WILLING(kOldBarbarian, TalkToOldBarbarian, "Damn traitor!"),
     {368, 368,
      [](Monster* m) {
        if (IsMonsterWillingToTalk(m)) {
@@ -432,15 +433,15 @@ constexpr DialogueRow kDialogueRows[] = {
          TalkToOracle(m);
        }
      }},
-    WILLING(369, TalkToOldCrone, "Time for harvest hast come!"),
+    WILLING(kOldCrone, TalkToOldCrone, "Time for harvest hast come!"),
     {371, 371, TalkToBurlyAdventurerOrNot},
     WILLING(372, TalkToMaliciousDoctor, "Time for experimentation!"),
     {373, 373, TalkToChaosGod},
-    WILLING(375, TalkToTinyGirl, "Mom told me not to chat with strangers!"),
-    WILLING(378, TalkToKarmicWyrm, "*No luck, mortal!*"),
+    WILLING(kTinyGirl, TalkToTinyGirl, "Mom told me not to chat with strangers!"),
+    WILLING(kAncientKarmicWyrm, TalkToKarmicWyrm, "*No luck, mortal!*"),
     {381, 381, TalkToAssassinPrince},
     {382, 382, TalkToQuicklingBard},
-    WILLING(402, TalkToAncientSage, "No, I believe that we no longer should talk."),
+    WILLING(kAncientSage, TalkToAncientSage, "No, I believe that we no longer should talk."),
     {403, 403, [](Monster*) { PrintMessage("No response."); }},
     {414, 414, [](Monster*) { PrintMessage("No response."); }},
     {428, 428, TalkToIceQueen},

@@ -9,6 +9,7 @@
 #include "character/attributes.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -131,7 +132,7 @@ void PunishCheater(Monster* master) {
       MoreIfPending();
       PrintMessage("Now %s looks really annoyed.", GetMonsterDefiniteName(master).c_str());
       MoreIfPending();
-      if (PCHasIntrinsic(kParalysisResistance) || Game.Identity.gender == 1 ||
+      if (PCHasIntrinsic(kParalysisResistance) || Game.Identity.gender == kFemale ||
           Game.Identity.race == kDrakeling || WearsEterniumGirdleAndPlate()) {
         Say(master, "Bah! I won't waste more time on such a weakling!");
       } else {

@@ -14,6 +14,9 @@
 #include "character/attributes.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -73,7 +76,7 @@ std::string Thing(const Item* item) { return ItemName(item); }
 const char* S(const std::string& text) { return text.c_str(); }
 
 bool Deaf() { return IsPCDeaf(); }
-bool Male() { return Game.Identity.gender == 0; }
+bool Male() { return Game.Identity.gender == kMale; }
 bool Chaotic() { return GetPCAlignmentGroup() == kChaoticGroup; }
 int Category(const Item* item) { return CategoryOfType(item->id); }
 bool IsCorpseOf(const Item* item, std::initializer_list<int> kinds) {
@@ -263,7 +266,7 @@ void Feed(Monster* monster, std::unique_ptr<Item> item, int thrown, const Feedin
     ChangeCompanionLoyalty(monster, feeding.companion_loyalty);
   } else {
     ChangePCAlignment(1);
-    const int odds = item->status == 2 ? 2 : item->status == 1 ? 3 : 6;
+    const int odds = item->status == kBlessedStatus ? 2 : item->status == kUncursedStatus ? 3 : 6;
     if (Random(odds) == 0) {
       const char* phrase = nullptr;
       switch (monster->attitude) {
@@ -537,7 +540,7 @@ void FoodForBeggar(Monster* monster, std::unique_ptr<Item> item, int thrown) {
 
 void WeddingRing(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   const int pc_gender = Male() ? 0 : 1;
-  if (monster->gender != pc_gender && monster->gender != 2 &&
+  if (monster->gender != pc_gender && monster->gender != kNeuter &&
       monster->attitude != kAttitudeCompanion && !IsUniqueReactor(monster)) {
     PrintMessage(thrown != 0 ? "%s catches the %s and puts it on." : "%s accepts the %s and puts it on.",
                  S(Name(monster)), S(Thing(item.get())));
@@ -557,7 +560,7 @@ void WeddingRing(Monster* monster, std::unique_ptr<Item> item, int thrown) {
 }
 
 void FelineMeal(Monster* monster, std::unique_ptr<Item> item, int thrown) {
-  int chance = item->status == 2 ? 40 : item->status == 1 ? 20 : 10;
+  int chance = item->status == kBlessedStatus ? 40 : item->status == kUncursedStatus ? 20 : 10;
   if ((item->id == kCorpse && item->special == kGiantRat) || item->special == kPieceOfFishMeat) {
     chance += 20;
   }
@@ -596,7 +599,7 @@ void CarrotJuice(Monster* monster, std::unique_ptr<Item> item, int thrown) {
   const bool kind_to_pc = IsOneOf(monster->attitude,
                                   {kAttitudeFriendly, kAttitudePeaceful, kAttitudeCompanion}) &&
                           !IsAttackingPC(monster);
-  if (kind_to_pc && GetPCSkill(kSkillSwimming) <= 0 && (item->pieces >= 2 || item->status == 2) &&
+  if (kind_to_pc && GetPCSkill(kSkillSwimming) <= 0 && (item->pieces >= 2 || item->status == kBlessedStatus) &&
       !Deaf()) {
     MonsterSaysQuoted(monster,
                       "You iss nice %s!\n\nYou come visit when me findss mommy.\n\nMe you teach how "
@@ -768,7 +771,7 @@ void OutlawCorpse(Monster* monster, std::unique_ptr<Item> item, int thrown) {
                       several ? "their" : "his", several ? "s" : "");
     if (corpse == kCutpurse) {
       MonsterSaysQuoted(monster, "Maybe it was a bit harsh to slay th%s.", several ? "ese ones" : "at one");
-    } else if (corpse == 364) {
+    } else if (corpse == kRaiderLord) {
       MonsterSaysQuoted(monster, "We'll put up his head in some public location.");
     } else {
       MonsterSaysQuoted(monster, "Good work!");
@@ -779,7 +782,7 @@ void OutlawCorpse(Monster* monster, std::unique_ptr<Item> item, int thrown) {
     EndMessageLine();
   }
   // The head is put up whether or not the PC hears him say so.
-  if (corpse == 364) Game.RaiderLordHeadDisplayed = 1;
+  if (corpse == kRaiderLord) Game.RaiderLordHeadDisplayed = 1;
   PrintMessage("%s hands you some gold pieces.", S(Name(monster)));
   const int64_t gold = Bounty(corpse) * pieces;
   std::unique_ptr<Item> purse = CreateItem(kGoldPiece);
@@ -934,9 +937,9 @@ void Refuse(Monster* monster, std::unique_ptr<Item> item, int thrown) {
 
 // Whether a landing item breaks.
 bool BreaksOnLanding(const Item* item) {
-  if (IsArtifact(item) || ItemResistsDamageKind(item, kItemDamageCrushing)) return false;
+  if (IsArtifact(item) || ItemResistsDamageKind(item, kElementCrushing)) return false;
   const bool glass = GetItemMaterial(item) == kMaterialGlass;
-  int value = item->status == 2 ? (glass ? 5 : 7) : (glass ? 1 : 3);
+  int value = item->status == kBlessedStatus ? (glass ? 5 : 7) : (glass ? 1 : 3);
   if (ItemHasKindFlag(item, kKindFlagArrow | kKindFlagQuarrel) == 0) {
     if (ItemHasKindFlag(item, kKindFlagSlingAmmunition) != 0) {
       value += 3;
@@ -948,7 +951,7 @@ bool BreaksOnLanding(const Item* item) {
       value += 1;
     }
   }
-  const int chance = MaterialDamageChance(item, kItemDamageCrushing);
+  const int chance = MaterialDamageChance(item, kElementCrushing);
   if (chance <= 0) return false;
   const int threshold = chance + 2 * (RollBadLuck() - RollLuck()) + (item->rusty != 0 ? 50 : 0);
   return Random(100 * value) < threshold;

@@ -21,6 +21,8 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "state/elements.h"
+#include "state/genders.h"
 #include "state/item_record.h"
 #include "magic/ball_explosions.h"
 #include "monsters/monster.h"
@@ -51,7 +53,6 @@ namespace {
 
 constexpr char kStatuesTag[] = "GMAS";
 constexpr int kStatueBackpackDraws = 20;
-constexpr int kFireElement = 0;
 constexpr int kStatueFireballRadius = 3;
 
 // The level record's statue words: spent, column, row, recharge.
@@ -174,7 +175,7 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view placehold
 std::string ExpandStatueText(std::string_view text) {
   std::string result = ReplacePlaceholder(text, "%pcr%", CapitalizeFirst(GetPCRaceName()));
   result = ReplacePlaceholder(result, "%pcc%", CapitalizeFirst(GetPCClassName()));
-  result = ReplacePlaceholder(result, "%mm%", Game.Identity.gender == 0 ? "Milord" : "Milady");
+  result = ReplacePlaceholder(result, "%mm%", Game.Identity.gender == kMale ? "Milord" : "Milady");
   return ReplacePlaceholder(result, "%pcn%", Game.Identity.name);
 }
 
@@ -385,7 +386,7 @@ void StatueFireball() {
   } else {
     PrintYouMessage("seem to be engulfed by roaring flames!");
   }
-  ExplodeBall(x, y, kCasterNone, kStatueFireballRadius, RollDice("6d6"), false, kFireElement);
+  ExplodeBall(x, y, kCasterNone, kStatueFireballRadius, RollDice("6d6"), false, kElementFire);
 }
 
 void KnockPCBackFromStatue() {

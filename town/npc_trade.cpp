@@ -7,6 +7,7 @@
 #include "core/windows.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
+#include "state/genders.h"
 #include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
@@ -37,6 +38,6 @@ std::string SpeakerMenuTitle(const Monster* speaker) {
   return GetMonsterSubjectName(speaker) + " " + GetMonsterSoundVerb(speaker);
 }
 
-bool IsPCFemale() { return Game.Identity.gender == 1; }
+bool IsPCFemale() { return Game.Identity.gender == kFemale; }
 
 }  // namespace varn

@@ -15,7 +15,6 @@
 #include "items/equipment.h"
 #include "items/identification.h"
 #include "items/item_definition.h"
-#include "magic/potion_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
@@ -27,6 +26,8 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "state/game_state.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "town/quests.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
@@ -334,7 +335,7 @@ void TalkToDyingSage(Monster* monster, int dying) {
   MonsterSaysQuoted(
       monster,
       "Aye, hero%s, at last some support.\n\nI have done what I could, but I ain't no warrior.",
-      Game.Identity.gender == 1 ? "ine" : "");
+      Game.Identity.gender == kFemale ? "ine" : "");
   constexpr const char* kInformation =
       "Nonetheless I'll be able to give you some information that might help you in your "
       "quest.\n\nTo defeat the threat of Chaos you will have to close the gate.\n\nThe gate is "

@@ -14,7 +14,9 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
+#include "state/genders.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -75,8 +77,6 @@ constexpr int kLevelKindCorruptingPools = kLevelKindChaosDragonRealm;
 constexpr int kNoFeature = 0;
 constexpr int kDepthOfWaterElementals = 9;
 constexpr int kLevelOfPoisonMastery = 40;
-constexpr int kElementWaterDamage = 1;
-constexpr int kMaleGender = 0;
 
 // The outcomes that need real water, and what a statue's drink does instead.
 constexpr int kOutcomeVipers = 10;
@@ -144,7 +144,7 @@ void Say(bool you, const char* text) {
   }
 }
 
-void SoakCarriedItems() { DamageCarriedItemsByElement(kElementWaterDamage, -1); }
+void SoakCarriedItems() { DamageCarriedItemsByElement(kElementWater, -1); }
 
 void RedrawPCSquare() { DrawSquare(PCX(), PCY()); }
 
@@ -484,7 +484,7 @@ void FrogFromPool() {
     MonsterSays(nullptr, "The frog croaks", "*CROAK*");
   }
   EndMessageLine();
-  if (Game.Identity.gender != kMaleGender) {
+  if (Game.Identity.gender != kMale) {
     if (deaf) {
       PrintMessage("The frog longingly watches you.");
       EndMessageLine();

@@ -18,6 +18,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -255,7 +256,7 @@ bool TryUncursing(int e) {
   bool any = false;
   for (int part = 0; part < kBodyPartCount; ++part) {
     Item* item = GetItemAtBodyPart(part);
-    if (item == nullptr || item->status != 0) continue;
+    if (item == nullptr || item->status != kCursedStatus) continue;
     if (!any) {
       PayFor(kInterventionUncursing, kOutcomePrice[kInterventionUncursing]);
       RecordPrayerStatistic("Your equipment was uncursed after praying.");

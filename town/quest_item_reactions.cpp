@@ -12,6 +12,8 @@
 #include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/log.h"
@@ -54,7 +56,6 @@ constexpr int kDragonKnifeSuffix = 6;
 constexpr int kSpellTeleportation = 20;
 constexpr int kSpellIdentify = 2;
 constexpr int kDamageWater = 1;
-constexpr int kBlessed = 2;
 
 // The second flag word's marks.
 constexpr uint32_t kGirlMourns = 0x10;
@@ -69,7 +70,7 @@ bool Chaotic() { return GetPCAlignmentGroup() == kChaoticGroup; }
 
 std::unique_ptr<Item> Blessed(int kind, int64_t pieces = 1) {
   std::unique_ptr<Item> item = CreateItem(kind);
-  item->status = kBlessed;
+  item->status = kBlessedStatus;
   item->pieces = pieces;
   return item;
 }
@@ -196,11 +197,11 @@ void DementedRatling(Monster* monster, std::unique_ptr<Item> item, int thrown) {
 // The item the crone's current state asks for.
 bool IsCronesWish(const Item* item) {
   switch (Quests().OldCroneQuestState) {
-    case 0: return item->id == 564;                                      // giant boar skull
-    case 1: return item->id == 538;                                      // potion of cure corruption
+    case 0: return item->id == kGiantBoarSkull;                                      // giant boar skull
+    case 1: return item->id == kPotionOfCureCorruption;                                      // potion of cure corruption
     case 2: return item->id == kCorpse && item->special == kFarmerMonster;  // a farmer's corpse
-    case 3: return item->id == 505;                                      // scroll of danger
-    case 4: return item->id == 158 && item->charges > 0;                 // wand of monster creation
+    case 3: return item->id == kScrollOfDanger;                                      // scroll of danger
+    case 4: return item->id == kWandOfMonsterCreation && item->charges > 0;                 // wand of monster creation
     default: return false;
   }
 }
@@ -304,12 +305,12 @@ void DogCorpseForGirl(Monster* monster, std::unique_ptr<Item> item, int thrown) 
 }
 
 void RaisePCForAmulet(const Item* amulet) {
-  const int step = amulet->status == kBlessed ? 2 : amulet->status == 1 ? 1 : 0;
+  const int step = amulet->status == kBlessedStatus ? 2 : amulet->status == kUncursedStatus ? 1 : 0;
   for (int attribute = 0; attribute < kAttributeCount; ++attribute) {
     RaisePCAttributePotential(attribute, step);
     ChangePCAttribute(attribute, step);
   }
-  const int power = amulet->status == kBlessed ? 40 : amulet->status == 1 ? 30 : 20;
+  const int power = amulet->status == kBlessedStatus ? 40 : amulet->status == kUncursedStatus ? 30 : 20;
   PCPowerPoints& points = Game.PowerPoints;
   points.powerPointBase = std::min(9999, points.powerPointBase + power);
   points.powerPoints += power;
@@ -343,7 +344,7 @@ void KhelavasterHealed(Monster* monster, std::unique_ptr<Item> item) {
   EndMessageLine();
   PrintMessage("Khelavaster looks %s.", IsPCInvisible() ? "in your direction" : "at you");
   MonsterSaysQuoted(monster, "Aye, hero%s, at last some support.\n\nI have done what I could, but I ain't no warrior.",
-                    Game.Identity.gender == 0 ? "" : "ine");
+                    Game.Identity.gender == kMale ? "" : "ine");
   EndMessageLine();
   MonsterSaysQuoted(monster,
                     "I will depart now since I can't oppose these mighty forces of Chaos with my weak "
@@ -501,8 +502,8 @@ void TomeForMinstrel(Monster* monster, std::unique_ptr<Item> item) {
 bool CuresRabies(const Item* potion) {
   switch (potion->id) {
     case kPotionOfUltraHealing: return true;
-    case kPotionOfExtraHealing: return potion->status == kBlessed || (potion->status == 1 && Random(2) == 0);
-    case kPotionOfHealing: return potion->status == kBlessed && Random(3) == 0;
+    case kPotionOfExtraHealing: return potion->status == kBlessedStatus || (potion->status == kUncursedStatus && Random(2) == 0);
+    case kPotionOfHealing: return potion->status == kBlessedStatus && Random(3) == 0;
     default: return false;
   }
 }

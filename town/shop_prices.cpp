@@ -13,12 +13,14 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "state/genders.h"
 #include "state/item_record.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_names.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
@@ -30,12 +32,10 @@ namespace varn {
 
 namespace {
 
-constexpr int kThrownWeaponSkill = 17;  // boomerangs and the like keep their worth
 constexpr int64_t kResurrectionPrice = 90169;
 constexpr int64_t kResurrectionOffer = 90168;
 constexpr int kSilverTongueTalent = 78;
 constexpr int kNaturalTraderTalent = 66;
-constexpr int kFemale = 1;
 constexpr int kHeadOfThievesGuild = 3;
 constexpr int kFragmentColumn = 4;
 constexpr int kFragmentFirstRow = 18;
@@ -92,7 +92,7 @@ int64_t AddWandCharges(int64_t amount, const Item* item) {
 }
 
 bool IsCheapMissile(const Item* item) {
-  return GetItemCategory(item) == kCategoryMissiles && WeaponSkillOfType(item->id) != kThrownWeaponSkill;
+  return GetItemCategory(item) == kCategoryMissiles && WeaponSkillOfType(item->id) != kBoomerangsSkill;
 }
 
 bool IsFemalePC() { return Game.Identity.gender == kFemale; }

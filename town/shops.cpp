@@ -208,12 +208,12 @@ bool IsRejectedWare(int kind) {
   auto rare = [](int odds) { return Random(odds) != 0; };
   if (kind == kGoldPiece) return true;
   switch (kind) {
-    case 318: return rare(8);   // wand of wishing
-    case 339: return rare(12);  // scroll of corruption removal
-    case 162: return rare(5);   // ring of djinni summoning
-    case 538: return rare(6);   // potion of cure corruption
-    case 106: return rare(40);  // potion of gain attributes
-    case 96: return rare(2);    // potion of water
+    case kWandOfWishing: return rare(8);   // wand of wishing
+    case kScrollOfCorruptionRemoval: return rare(12);  // scroll of corruption removal
+    case kRingOfDjinniSummoning: return rare(5);   // ring of djinni summoning
+    case kPotionOfCureCorruption: return rare(6);   // potion of cure corruption
+    case kPotionOfGainAttributes: return rare(40);  // potion of gain attributes
+    case kPotionOfWater: return rare(2);    // potion of water
     default: break;
   }
   if (kind >= 242 && kind <= 249) return rare(30);  // the attribute potions

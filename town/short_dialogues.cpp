@@ -1,4 +1,6 @@
 #include "town/shop_prices.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "town/short_dialogues.h"
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
-#include "magic/potion_kinds.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
 #include "monsters/monster_experience.h"
@@ -53,7 +54,7 @@ bool IsAngry(const Monster* monster) {
          monster->attitude == kAttitudeSlightlyAggravated;
 }
 
-const char* FormOfAddress() { return Game.Identity.gender == 1 ? "mylady" : "mylord"; }
+const char* FormOfAddress() { return Game.Identity.gender == kFemale ? "mylady" : "mylord"; }
 
 std::unique_ptr<Item> Reward(int kind, int status, int64_t pieces) {
   std::unique_ptr<Item> item = CreateRewardItem(kind);

@@ -18,6 +18,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -32,6 +33,7 @@
 #include "core/windows.h"
 #include "data/magic_statue_table.h"
 #include "data/skill_table.h"
+#include "data/statue_kinds.h"
 #include "data/spell_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
@@ -40,7 +42,6 @@
 #include "state/item_record.h"
 #include "items/wishes.h"
 #include "magic/earthquakes.h"
-#include "magic/potion_kinds.h"
 #include "magic/spells.h"
 #include "monsters/melee_values.h"
 #include "monsters/monster.h"
@@ -51,6 +52,7 @@
 #include "monsters/special_effects.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/magic_statues.h"
 #include "town/religion.h"
 #include "town/statue_effect_steps.h"
@@ -72,14 +74,15 @@ constexpr uint32_t kFateNeckItch = 0x80;
 constexpr uint32_t kMonsterFlagNamed = 0x1;
 constexpr int kLawfulGroup = 2;
 constexpr int kChaoticGroup = 0;
-constexpr int kLastSkill = 40;
 constexpr int kLastRemovableCorruption = 36;
 constexpr int kSkillMastery = 100;
 
 // Item kinds.
-constexpr std::array<int, 5> kKickWands = {364, 101, 366, 361, 90};
-constexpr std::array<int, 3> kLightGifts = {172, 385, 349};
-constexpr std::array<int, 5> kGardenGifts = {55, 421, 534, 535, 183};
+constexpr std::array<int, 5> kKickWands = {kWandOfAcid, kWandOfLightning, kWandOfFire,
+                                          kWandOfDoorCreation, kWandOfDigging};
+constexpr std::array<int, 3> kLightGifts = {kWandOfLight, kScrollOfLight, kAmuletOfLight};
+constexpr std::array<int, 5> kGardenGifts = {kApple, kMelon, kHerbSeed, kPlantSeed,
+                                            kAlrauniaAntidote};
 
 // Affixes.
 constexpr int kSuffixOfTheSun = 5;
@@ -92,8 +95,9 @@ constexpr int kRandomSuffixes = 18;
 constexpr int kRandomPrefixes = 32;
 
 // Monster kinds.
-constexpr std::array<int, 3> kSwordGuardians = {8, 276, 16};
-constexpr std::array<int, 5> kVermin = {27, 343, 10, 21, 22};
+constexpr std::array<int, 3> kSwordGuardians = {kSkeleton, kMummy, kZombie};
+constexpr std::array<int, 5> kVermin = {kGiantCentipede, kClawBug, kGiantAntWorker,
+                                       kGiantBeeWarrior, kGiantBeeWorker};
 
 constexpr int kRevelation = 24;
 constexpr int kFrostBolt = 29;
@@ -137,7 +141,7 @@ void BoomingVoice(const char* verb, const char* words) {
 int DrawVermin() { return Draw(kVermin); }
 int DrawSwordGuardian() { return Draw(kSwordGuardians); }
 
-// Kind 1: herbs spring up around the statue.
+// The gardener: herbs spring up around the statue.
 void GrowHerbsAroundStatue() {
   const int x = StatueX();
   const int y = StatueY();
@@ -159,11 +163,11 @@ void GrowHerbsAroundStatue() {
   SetLevelFlag(kLevelFlagHerbs);
 }
 
-// Kind 12: a learned skill forgotten, another learned or improved.
+// The mad wizard: a learned skill forgotten, another learned or improved.
 void ExchangeSkills() {
   int skill = 0;
   for (int draws = 0; draws < 20;) {
-    skill = Random(kLastSkill + 1);
+    skill = Random(kSkillCount);
     if (skill == kSkillBridgeBuilding) continue;
     ++draws;
     if (HasSkill(skill)) break;
@@ -172,7 +176,7 @@ void ExchangeSkills() {
     PrintYouMessage("lose the '%s' skill.", SkillName(skill).c_str());
     RevokePCSkill(skill);
   }
-  skill = Random(kLastSkill + 1);
+  skill = Random(kSkillCount);
   if (GetPCSkill(skill) >= kSkillMastery) return;
   if (HasSkill(skill)) {
     PrintYouMessage("improve your knowledge in the '%s' skill.", SkillName(skill).c_str());
@@ -190,7 +194,7 @@ void LearnOrTrain(int skill, int pool) {
   }
 }
 
-// Kind 25: the archer wakes and sends the PC to sleep, healed.
+// The sleeping huntress: the archer wakes and sends the PC to sleep, healed.
 void SleepingArcher() {
   More("Suddenly the statue shudders and appears to shake itself back to life!");
   More(
@@ -220,7 +224,7 @@ Monster* SummonCompanion(int type, const std::string& name, const char* text) {
   return monster;
 }
 
-// Kind 62: the sword the statue held, and its guardians by alignment.
+// The knight with the sword: the sword the statue held, and its guardians by alignment.
 void KnockSwordLoose() {
   PrintMessage("The force of your blow knocks the sword from the statue's hand.");
   const int group = GetPCAlignmentGroup();
@@ -235,7 +239,7 @@ void KnockSwordLoose() {
   }
 }
 
-// Kind 111: every neighbour of the PC flees the stench.
+// The sewer worker: every neighbour of the PC flees the stench.
 void SpillSewage() {
   PrintMessage("Dirty smelly sewage spills all over you!");
   for (int dx = -1; dx <= 1; ++dx) {
@@ -251,7 +255,7 @@ void SpillSewage() {
   }
 }
 
-// Kind 156: what lies around the statue turns into its weight in gold.
+// The golden king: what lies around the statue turns into its weight in gold.
 void TurnItemsIntoGold() {
   const int x = StatueX();
   const int y = StatueY();
@@ -276,7 +280,7 @@ void TurnItemsIntoGold() {
   }
 }
 
-// Kind 208: the corruptions are thrown back and dealt anew.
+// The changing figure: the corruptions are thrown back and dealt anew.
 void ShatterIntoChange() {
   More("The statue seems to shake violently.");
   More(
@@ -297,7 +301,7 @@ void ShatterIntoChange() {
   RemoveMagicStatue();
 }
 
-// Kind 234: a thief's talents.
+// The smiling thief: a thief's talents.
 void TeachBackstabbing() {
   if (!HasSkill(kSkillBackstabbing)) {
     LearnPCSkill(kSkillBackstabbing, 20 + Random(20));
@@ -321,446 +325,608 @@ void PutDownAnnounced(std::initializer_list<std::pair<int, int>> kinds_and_count
   AnnounceItemsAppear();
 }
 
+// The square of the kicked statue and the depth of its level.
+struct Kick {
+  int x;
+  int y;
+  int depth;
+};
+using KickAt = const Kick&;
+
+struct KickRow {
+  int kind;
+  After (*kick)(const Kick& at);
+};
+
+After CorruptTheKicker(const Kick&) {
+  RaiseCorruptionLevelBy(1);
+  return After::kSpent;
+}
+
+After BefriendTheKicker(const Kick&) {
+  ChangePCAttribute(kCharisma, 1);
+  PrintYouMessage("feel friendly.");
+  return After::kSpent;
+}
+
+After KickBack(const Kick&) {
+  PrintMessage("The statue kicks you back.");
+  KnockPCBackFromStatue();
+  return After::kRecharges;
+}
+
+After ShakeTheEarth(const Kick&) {
+  CauseEarthquake(nullptr);
+  return After::kSpent;
+}
+
+// The statues that answer a kick. The donkey, the plain bench, the giant
+// snail, the goat and the stone ball take every kick without a sign.
+constexpr KickRow kKickRows[] = {
+    {kGardenerStatue, [](KickAt) { GrowHerbsAroundStatue(); return After::kGone; }},
+    {kCupJesterStatue,
+     [](KickAt) {
+       switch (Random(3)) {
+         case 0: SummonHostileOpposition(); break;
+         case 1: DropNewItemAtPC(Draw(kKickWands)); break;
+         default:
+           Game.PCBaseSpeedWord += 5;
+           PrintYouMessage("feel faster.");
+           break;
+       }
+       return After::kSpent;
+     }},
+    {kSmithAtAnvilStatue,
+     [](KickAt) {
+       if (Random(100) < 51) {
+         DropAffixed(kLongSword, -1, Random(kRandomSuffixes), kRandomStatus);
+       } else {
+         DropAffixed(kLongSword, Random(kRandomPrefixes), -1, kRandomStatus);
+       }
+       return After::kSpent;
+     }},
+    {kTankardMonkStatue,
+     [](KickAt) {
+       AddPCConfusion(RollDice("5d3"));
+       AddPCAlcohol(RollDice("5d5"));
+       PrintMessage("You suddenly feel more powerful and quite dizzy. Also, your foot hurts.");
+       AddPCBlessing(-1);
+       Game.Vitals.hitPointRegenInterval += 2;
+       return After::kSpent;
+     }},
+    {kSleepingCatStatue, [](KickAt) { SummonHostileAnnounced(kWildCat); return After::kSpent; }},
+    {kMadWizardStatue, [](KickAt) { ExchangeSkills(); return After::kSpent; }},
+    {kManyArmedStatue, CorruptTheKicker},
+    {kTreeManStatue, CorruptTheKicker},
+    {kHemisphereStatue,
+     [](KickAt) {
+       AddPCIntrinsics(kCursed);
+       StatueFireball();
+       CrumbleMagicStatue();
+       return After::kGone;
+     }},
+    {kWrestlerStatue,
+     [](KickAt at) {
+       CrumbleMagicStatue();
+       Game.Attributes.temporary[kStrength] += std::max(5, at.depth / 5);
+       Game.PCSpeedModifierWord += 1 + Random((at.depth + 5) * 2);
+       PrintYouMessage("quicken.");
+       return After::kGone;
+     }},
+    {kSleepingHuntressStatue, [](KickAt) { SleepingArcher(); return After::kGone; }},
+    {kPouncingCatStatue,
+     [](KickAt) {
+       SummonCompanion(kWildCat, "Kamikaze", "Suddenly a tame %s appears.");
+       return After::kSpent;
+     }},
+    {kHeadsmanStatue,
+     [](KickAt) {
+       SetPCFateFlags(kFateNeckItch, 0);
+       PrintMessage("Your neck skin itches!");
+       return After::kReady;
+     }},
+    {kBlindfoldedManStatue,
+     [](KickAt) {
+       AddPCIntrinsics(kSeeInvisible);
+       PrintMessage("Your eyes tingle.");
+       return After::kSpent;
+     }},
+    {kDragonEggStatue,
+     [](KickAt) {
+       Monster* dragon = SummonMonsterNextToPC(kFairyDragon, kAttitudeStandard);
+       if (dragon != nullptr && CanPCSeeMonster(dragon)) {
+         PrintMessage("%s appears.", GetMonsterIndefiniteNameCapitalized(dragon).c_str());
+       }
+       return After::kSpent;
+     }},
+    {kWingedBootStatue,
+     [](KickAt) {
+       PrintYouMessage("seem to speed up!");
+       Game.PCBaseSpeedWord += 1;
+       return After::kSpent;
+     }},
+    {kCoweringFigureStatue,
+     [](KickAt) {
+       More(
+           "You hesitate, and then suddenly kick the statue with full force. The statue "
+           "shatters.");
+       More(
+           "You are annoyed by your own weaknesses, but immediately feel proud and confident again "
+           "for overcoming them.");
+       ChangePCAttribute(kCharisma, 5);
+       ChangePCAttribute(kWillpower, 2);
+       AddCorruptionPoints(1000 + 1000 * static_cast<int64_t>(Random(3)));
+       ChangePCAlignment(-1250);
+       RemoveMagicStatue();
+       return After::kGone;
+     }},
+    {kCairnStatue,
+     [](KickAt) {
+       DropStackAtPC(kRock, 2 + RollDice("1d4"), kBlessedStatus);
+       CrumbleMagicStatue();
+       return After::kGone;
+     }},
+    {kStoneDollStatue,
+     [](KickAt) {
+       if (PCSeesStatue()) PrintMessage("The eyes of the statue drop to the floor.");
+       PutDownAnnounced({{kWorthlessPieceOfWhiteGlass, 2}});
+       return After::kSpent;
+     }},
+    {kKickMeJesterStatue, BefriendTheKicker},
+    {kBashfulYouthStatue, BefriendTheKicker},
+    {kMirrorGazerStatue,
+     [](KickAt) {
+       if (IsDoomed() || IsCursed()) {
+         AddPCConfusion(RollDice("10d3"));
+         PrintYouMessage("are confused.");
+       } else if (PCHasIntrinsic(kFateSmiles) || PCHasIntrinsic(kLucky)) {
+         ChangeSpellKnowledge(kRevelation, 20 + Random(20));
+         PrintYouMessage("learn to understand yourself much better!");
+       } else {
+         ShowSelfKnowledge();
+       }
+       return After::kSpent;
+     }},
+    {kBellPenitentStatue,
+     [](KickAt) {
+       CrumbleMagicStatue();
+       More("Suddenly you hear a thousand bells ringing in your head.");
+       More(
+           "You fall onto the ground writhing in pain. And yet you feel good about what you just "
+           "did.");
+       SetPCHitPoints(1, kHitPointsByDamage);
+       AddPCDeafness(100);
+       RemovePCIntrinsics(kCursed | kDoomed);
+       ChangePCAttribute(kWillpower, 1);
+       ChangePCAttribute(kAppearance, 1);
+       DropStackAtPC(kGoldPiece, 100, kUncursedStatus);
+       return After::kGone;
+     }},
+    {kCrackedRulerStatue, [](KickAt) { CrumbleMagicStatue(); return After::kGone; }},
+    {kFadingTravellerStatue, [](KickAt) { TeleportPC(1); return After::kSpent; }},
+    {kKnightWithSwordStatue, [](KickAt) { KnockSwordLoose(); return After::kSpent; }},
+    {kKickingMuleStatue, KickBack},
+    {kKickingHorseStatue, KickBack},
+    {kCenserPriestStatue,
+     [](KickAt) {
+       PrintQuotingMessage("%s mumbles: \"Myrrh...\".", PCDeityName().c_str());
+       return After::kRecharges;
+     }},
+    {kChaosEggStatue,
+     [](KickAt) {
+       CrumbleMagicStatue();
+       SummonHostileAnnounced(kWrithingMassOfPrimalChaos);
+       return After::kGone;
+     }},
+    {kScornfulSageStatue, [](KickAt) { SummonHostileAnnounced(kDarkSage); return After::kSpent; }},
+    {kMotherStatue,
+     [](KickAt) {
+       PrintMessage("A voice in your head says: \"Is this how you show love to your mother?\"");
+       AddPCIntrinsics(kCursed);
+       return After::kSpent;
+     }},
+    {kSquirrelKingStatue,
+     [](KickAt) {
+       BoomingVoice("bellows", "Ye have incurred the wrath of the Squirrel King!");
+       EndMessageLine();
+       PrintMessage("The stone squirrel companions spring to life and surround you!");
+       SummonHostileOpposition();
+       return After::kSpent;
+     }},
+    {kSheathedWarriorStatue,
+     [](KickAt) {
+       CrumbleMagicStatue();
+       DropAffixed(kShortSword, kPrefixMurderous, kSuffixOfSlaughtering, kRandomStatus);
+       return After::kGone;
+     }},
+    {kStrongmanStatue, [](KickAt) { ChangePCAttribute(kStrength, 1); return After::kSpent; }},
+    {kFruitCartStatue,
+     [](KickAt) {
+       if (Random(2) == 0) {
+         AnnounceEnemiesAppearing(SummonHostiles(2 + Random(2), DrawVermin));
+       } else {
+         const int count = 5 + Random(5);
+         for (int i = 0; i < count; ++i) {
+           const int gift = Draw(kGardenGifts);
+           PutDownAtPC(gift, RandomItemStatus());
+         }
+         AnnounceItemsAppear();
+       }
+       return After::kSpent;
+     }},
+    {kProphetStatue,
+     [](KickAt) {
+       PrintYouMessage("start foreseeing the future... at last half a second ahead...");
+       SetPCFateFlags(kFateForesight, 0);
+       return After::kSpent;
+     }},
+    {kBeltedPorterStatue,
+     [](KickAt) {
+       if (PCSeesStatue())
+         PrintMessage("An old belt falls from the statue. It seems to still be useable...");
+       DropNewItemAtPC(kGirdleOfCarrying, kCursedStatus);
+       return After::kSpent;
+     }},
+    {kCrackedYouthStatue,
+     [](KickAt at) {
+       ChangePCAttribute(kAppearance, -1);
+       if (PCCanSeeSquare(at.x, at.y)) {
+         PrintMessage("The statue crumples to dust... and you feel damaged, too!");
+       } else {
+         PrintMessage(
+             "Something seems to be crumpling to dust... and you feel that you also are "
+             "deteriorating.");
+       }
+       CrumbleMagicStatue();
+       return After::kGone;
+     }},
+    {kSewerWorkerStatue, [](KickAt) { SpillSewage(); return After::kSpent; }},
+    {kSwordInStoneStatue,
+     [](KickAt) {
+       CrumbleMagicStatue();
+       DropNewItemAtPC(kMithrilLongSword);
+       return After::kGone;
+     }},
+    {kTowerShieldKnightStatue,
+     [](KickAt) {
+       DropNewItemAtPC(kScrollOfDefense, kUncursedStatus); return After::kSpent;
+     }},
+    {kGenieLampStatue,
+     [](KickAt) {
+       if (Random(2) == 0) {
+         PrintYouMessage("have been granted a wish.");
+         if (MakeWish(1) == 0) PrintMessage("Nothing happens.");
+       } else {
+         SummonHostileAnnounced(kDjinni);
+       }
+       return After::kSpent;
+     }},
+    {kSweetsGnomeStatue,
+     [](KickAt) {
+       const int count = IsDoomed()                    ? 1
+                         : IsCursed()                  ? 2
+                         : PCHasIntrinsic(kFateSmiles) ? 5
+                         : PCHasIntrinsic(kLucky)      ? 4
+                                                       : 3;
+       PutDownAtPC(kBitOfGnomishCandy, kUncursedStatus, count);
+       AnnounceItemsAppearByCount(count);
+       return After::kSpent;
+     }},
+    {kSunkenGiantStatue,
+     [](KickAt) {
+       PrintMessage("The statue does not budge.");
+       ChangePCAttribute(kStrength, -1);
+       HalveHitPoints();
+       return After::kSpent;
+     }},
+    {kCrouchingGiantStatue, ShakeTheEarth},
+    {kStampingTitanStatue, ShakeTheEarth},
+    {kSleepingMountainStatue, ShakeTheEarth},
+    {kBlackCatStatue,
+     [](KickAt) {
+       AddPCIntrinsics(kDoomed);
+       PrintMessage("Oops.");
+       return After::kSpent;
+     }},
+    {kWhirlwindStatue,
+     [](KickAt) {
+       AddPCStun(RollDice("3d8"));
+       TeleportPC(1);
+       ChangePCAlignment(-2000);
+       return After::kSpent;
+     }},
+    {kLikenessOfThePCStatue,
+     [](KickAt) {
+       PrintYouMessage("hurt yourself.");
+       // The PC's own pronoun, as the clay figure has it: not every kicker is a he.
+       HurtByKick(RollPCKickDamage(),
+                  "broke " + PCPossessivePronoun() + " leg terminally by kicking a statue");
+       return After::kSpent;
+     }},
+    {kStairwayStatue,
+     [](KickAt at) {
+       HalveHitPoints();
+       SetDungeonLevel(Game.CurrentLevelRow, Game.CurrentLevelColumn, at.depth + 5, 1);
+       PrintYouMessage("feel weak and overpowered.");
+       return After::kSpent;
+     }},
+    {kThornsStatue,
+     [](KickAt) {
+       AddPCBleeding(10);
+       PrintYouMessage("start to bleed intensely!");
+       return After::kSpent;
+     }},
+    {kCobblerStatue,
+     [](KickAt) {
+       if (Item* boots = GetItemAtBodyPart(kBootsPart); boots != nullptr) {
+         PrintMessage("Your feet feel relaxed.");
+         boots->status = kBlessedStatus;
+       } else {
+         PrintMessage("Your feet hurt due to an electrical shock they receive!");
+         HurtByKick(RollDice("1d3"), "was shocked to death by a foot massage");
+       }
+       return After::kSpent;
+     }},
+    {kGoldenKingStatue, [](KickAt) { TurnItemsIntoGold(); return After::kSpent; }},
+    {kRearingHorseStatue,
+     [](KickAt) {
+       Game.PCBaseSpeedWord += 5;
+       PrintYouMessage("feel faster.");
+       return After::kSpent;
+     }},
+    {kLamplighterStatue,
+     [](KickAt) {
+       CrumbleMagicStatue();
+       DropNewItemAtPC(Draw(kLightGifts));
+       return After::kGone;
+     }},
+    {kChurningShapeStatue,
+     [](KickAt) {
+       int visible = 0;
+       for (int i = RollDice("1d3"); i > 0; --i) {
+         Monster* monster = SummonMonsterNextToPC(kWrithingMassOfPrimalChaos, kAttitudeAggravated);
+         if (monster != nullptr && CanPCSeeMonster(monster)) ++visible;
+       }
+       AnnounceEnemiesAppearing(visible);
+       return After::kSpent;
+     }},
+    {kDefiantWarriorStatue,
+     [](KickAt) {
+       GrantStatueResolve();
+       SummonHostileOpposition();
+       return After::kSpent;
+     }},
+    {kStormGiantStatue,
+     [](KickAt at) {
+       std::unique_ptr<Item> sword =
+           CreateItemWithAffixes(kEterniumTwoHandedSword, kPrefixWicked, kSuffixOfLightning, true);
+       if (sword != nullptr) {
+         PrintMessage("%s %s appears at the feet of the statue!",
+                      ItemArticleCapitalized(sword.get()).c_str(), ItemName(sword.get()).c_str());
+         AddItemAt(at.x, at.y, std::move(sword));
+       }
+       return After::kSpent;
+     }},
+    {kUprightCoffinStatue,
+     [](KickAt at) {
+       SummonUndeadNextToPC(at.depth + 2);
+       return After::kSpent;
+     }},
+    {kMinerStatue,
+     [](KickAt) {
+       PutDownAtPC(kWandOfDigging, kUncursedStatus);
+       int count = 1;
+       if (IsCursed()) {
+         PutDownAtPC(kWandOfDestruction, RandomItemStatus());
+         ++count;
+       }
+       if (IsDoomed()) {
+         PutDownAtPC(kWandOfEarthquakes, RandomItemStatus());
+         ++count;
+       }
+       AnnounceItemsAppearByCount(count);
+       return After::kSpent;
+     }},
+    {kEmptyCloakStatue,
+     [](KickAt) {
+       if (!IsPCInvisible()) PrintMessage("Suddenly you are invisible.");
+       AddPCIntrinsics(kInvisible);
+       DrawSquare(PCX(), PCY());
+       return After::kSpent;
+     }},
+    {kMoneylenderStatue,
+     [](KickAt) {
+       switch (Random(3)) {
+         case 0:
+           LearnOrTrain(kSkillGemology, std::max(3, 10 - Game.Vitals.level / 3));
+           PrintYouMessage("suddenly lust for gems!");
+           break;
+         case 1:
+           LearnOrTrain(kSkillHaggling, std::max(3, 10 - Game.Vitals.level / 3));
+           PrintYouMessage("feel price conscious.");
+           break;
+         default: DropStackAtPC(kGoldPiece, 2000 + Random(3000), kUncursedStatus); break;
+       }
+       return After::kSpent;
+     }},
+    {kBoredGolemStatue,
+     [](KickAt) {
+       More("The statue hums and vibrates for a moment, and then appears to come to life.");
+       More("It slowly turns toward you and mutters: \"Zoop bing bada doop.\"");
+       Monster* golem = SummonCompanion(kStoneGolem, "Doop", "A tame %s appears.");
+       if (golem != nullptr) golem->flags |= kMonsterFlagNamed;
+       RemoveMagicStatue();
+       return After::kGone;
+     }},
+    {kGraveDiggerStatue,
+     [](KickAt) {
+       PrintYouMessage("learn the %s spell.", SpellDefinitionTable[kMysticShovel].name);
+       ChangeSpellKnowledge(kMysticShovel, 20 + Random(20));
+       return After::kSpent;
+     }},
+    {kBoundDemonStatue,
+     [](KickAt) {
+       Monster* moloch = SummonMonsterNextToPC(kMoloch, kAttitudeAggravated);
+       if (moloch != nullptr) {
+         SetMonsterName(moloch, std::string(kStatueMolochName));
+         moloch->flags |= kMonsterFlagNamed;
+       }
+       return After::kSpent;
+     }},
+    {kClayFigureStatue,
+     [](KickAt) {
+       PrintMessage("Ouch, that hurt! Much more than it should!");
+       HurtByKick(75, "terminally shattered " + PCPossessivePronoun() +
+                          " leg by kicking a magical statue");
+       ChangePCAttribute(kToughness, 1);
+       return After::kSpent;
+     }},
+    {kShroudedFigureStatue, [](KickAt) { SummonHostileAnnounced(kWraith); return After::kSpent; }},
+    {kBoxerStatue,
+     [](KickAt) {
+       More(
+           "The kick breaks off a piece of the statue's nose and a jagged crack runs across the "
+           "statue's face.");
+       More(
+           "A few seconds later your own head rocks back from an invisible blow that breaks your "
+           "nose.");
+       ChangePCAttribute(kAppearance, -1);
+       HurtByKick(RollPCKickDamage(), "was killed by a brutally broken nose");
+       return After::kSpent;
+     }},
+    {kSealedPotStatue, [](KickAt) { StatueFireball(); return After::kSpent; }},
+    {kRatCatcherStatue, [](KickAt) { SummonSmallGroupOfType(kGiantRat); return After::kSpent; }},
+    {kBrutishWarriorStatue,
+     [](KickAt) {
+       AddPCAttributeExercise(kLearning, -3000);
+       AddPCAttributeExercise(kMana, -3000);
+       AddPCAttributeExercise(kStrength, 2000);
+       AddPCAttributeExercise(kToughness, 2000);
+       ExperienceBoostsAttribute(nullptr, kStrength);
+       ExperienceBoostsAttribute(nullptr, kToughness);
+       PrintYouMessage("feel different.");
+       return After::kSpent;
+     }},
+    {kChangingFigureStatue, [](KickAt) { ShatterIntoChange(); return After::kGone; }},
+    {kForgetfulOldManStatue,
+     [](KickAt) {
+       const int count = RollDice("2d2");
+       for (int i = 0; i < count; ++i) PutDownAtPC(kScrollOfAmnesia, RandomItemStatus());
+       AnnounceItemsAppearByCount(count);
+       return After::kSpent;
+     }},
+    {kToymakerStatue,
+     [](KickAt) {
+       PutDownAnnounced({{kFigurineOfWondrousPower, 3}, {kPotionOfCharisma, 3}});
+       return After::kSpent;
+     }},
+    {kBlueFruitTreeStatue,
+     [](KickAt) {
+       if (!IsPCDeaf()) PrintMessage("The foliage rustles.");
+       DropStackAtPC(kSapphire, 1, RandomItemStatus());
+       return After::kSpent;
+     }},
+    {kAlchemistStatue,
+     [](KickAt) {
+       CrumbleMagicStatue();
+       DropNewItemAtPC(Random(2) == 0 ? kPotionOfCureCorruption : kPotionOfGainAttributes);
+       return After::kGone;
+     }},
+    {kJackalGuardianStatue,
+     [](KickAt) {
+       if (Random(10) != 0) return After::kReady;
+       SummonMonsterGroup(PCX(), PCY(), RollDice("5d4"), kJackal, 0, 0);
+       PrintMessage("The statue breaks apart!");
+       DropNewItemAtPC(kAmuletOfLifeSaving, kCursedStatus);
+       RemoveMagicStatue();
+       return After::kGone;
+     }},
+    {kSeaKingStatue,
+     [](KickAt) {
+       PutDownAnnounced({{kPotionOfStrength, 2}, {kTrident, 1}}); return After::kSpent;
+     }},
+    {kChaosServantStatue,
+     [](KickAt) {
+       DropNewItemAtPC(kPotionOfCureCorruption, kCursedStatus);
+       SummonMonstersOfType(kGreaterChaosServant, 2 + RollDice("1d10"));
+       return After::kSpent;
+     }},
+    {kTapsterStatue,
+     [](KickAt) {
+       if (PCSeesStatue()) {
+         PrintMessage("A murky liquid spills from the cask making you drunk.");
+       } else {
+         PrintMessage("You feel drunk.");
+       }
+       AddPCAlcohol(RollDice("3d5"));
+       return After::kRecharges;
+     }},
+    {kFlickeringFigureStatue, [](KickAt) { AddPCIntrinsics(kTeleportitis); return After::kSpent; }},
+    {kSmilingThiefStatue, [](KickAt) { TeachBackstabbing(); return After::kSpent; }},
+    {kDancerStatue,
+     [](KickAt) {
+       PrintMessage("The statue rotates on its base and kicks you back!");
+       KnockPCBackFromStatue();
+       return After::kRecharges;
+     }},
+    {kVeryOldManStatue,
+     [](KickAt) {
+       Game.Misc.magicalAge += 10;
+       PrintYouMessage("feel older.");
+       return After::kSpent;
+     }},
+    {kGiantFootStatue, [](KickAt) { BoomingVoice("shouts", "Ow!"); return After::kReady; }},
+    {kFrostMaidenStatue, [](KickAt) { PutDownAnnounced({{kRingOfIce, 2}}); return After::kSpent; }},
+    {kIceMageStatue,
+     [](KickAt) {
+       ChangeSpellKnowledge(kFrostBolt, 20 + Random(20));
+       PrintYouMessage("feel cold.");
+       return After::kSpent;
+     }},
+    {kMiserlyDwarfStatue,
+     [](KickAt) {
+       for (int i = 0; i < BackpackEntryCount(); ++i) {
+         Item* item = GetBackpackItem(i);
+         if (item != nullptr && (item->id == kIronIngot || item->id == kMithrilIngot ||
+                                 item->id == kAdamantiumIngot)) {
+           item->status = kCursedStatus;
+         }
+       }
+       return After::kSpent;
+     }},
+    {kWitchStatue,
+     [](KickAt) {
+       PrintYouMessage("feel cursed.");
+       AddPCIntrinsics(kCursed);
+       return After::kSpent;
+     }},
+    {kGemEyedIdolStatue,
+     [](KickAt) {
+       if (PCSeesStatue()) PrintMessage("One of the gleaming eyes is knocked loose.");
+       DropStackAtPC(kSapphire, 1, RandomItemStatus());
+       return After::kSpent;
+     }},
+    {kSunAndMoonGodStatue,
+     [](KickAt) {
+       AddGodFavor(GetPCAlignmentGroup(), -4000); return After::kSpent;
+     }},
+    {kDesertKingStatue,
+     [](KickAt) {
+       if (!IsPCDeaf()) {
+         PrintYouMessage("hear a distant scream of rage, echoing across the centuries.");
+         EndMessageLine();
+       }
+       PrintMessage("Suddenly a hot gust of desert wind blows sand past you, stinging your eyes.");
+       if (!IsPCBlind()) PrintYouMessage("are blinded!");
+       AddPCBlindness(RollDice("2d5"));
+       return After::kSpent;
+     }},
+};
+static_assert(HasOneRowPerKind(kKickRows));
+
 After KickEffect(int kind, int x, int y) {
-  const int depth = DungeonLevel();
-  switch (kind) {
-    case 1: GrowHerbsAroundStatue(); return After::kGone;
-    case 3:
-      switch (Random(3)) {
-        case 0: SummonHostileOpposition(); break;
-        case 1: DropNewItemAtPC(Draw(kKickWands)); break;
-        default:
-          Game.PCBaseSpeedWord += 5;
-          PrintYouMessage("feel faster.");
-          break;
-      }
-      return After::kSpent;
-    case 4:
-      if (Random(100) < 51) {
-        DropAffixed(kLongSword, -1, Random(kRandomSuffixes), kRandomStatus);
-      } else {
-        DropAffixed(kLongSword, Random(kRandomPrefixes), -1, kRandomStatus);
-      }
-      return After::kSpent;
-    case 6:
-      AddPCConfusion(RollDice("5d3"));
-      AddPCAlcohol(RollDice("5d5"));
-      PrintMessage("You suddenly feel more powerful and quite dizzy. Also, your foot hurts.");
-      AddPCBlessing(-1);
-      Game.Vitals.hitPointRegenInterval += 2;
-      return After::kSpent;
-    case 11: SummonHostileAnnounced(kWildCat); return After::kSpent;
-    case 12: ExchangeSkills(); return After::kSpent;
-    case 16:
-    case 46: RaiseCorruptionLevelBy(1); return After::kSpent;
-    case 22:
-      AddPCIntrinsics(kCursed);
-      StatueFireball();
-      CrumbleMagicStatue();
-      return After::kGone;
-    case 23:
-      CrumbleMagicStatue();
-      Game.Attributes.temporary[kStrength] += std::max(5, depth / 5);
-      Game.PCSpeedModifierWord += 1 + Random((depth + 5) * 2);
-      PrintYouMessage("quicken.");
-      return After::kGone;
-    case 25: SleepingArcher(); return After::kGone;
-    case 26:
-      SummonCompanion(kWildCat, "Kamikaze", "Suddenly a tame %s appears.");
-      return After::kSpent;
-    case 29:
-      SetPCFateFlags(kFateNeckItch, 0);
-      PrintMessage("Your neck skin itches!");
-      return After::kReady;
-    case 30:
-      AddPCIntrinsics(kSeeInvisible);
-      PrintMessage("Your eyes tingle.");
-      return After::kSpent;
-    case 34: {
-      Monster* dragon = SummonMonsterNextToPC(kFairyDragon, kAttitudeStandard);
-      if (dragon != nullptr && CanPCSeeMonster(dragon)) {
-        PrintMessage("%s appears.", GetMonsterIndefiniteNameCapitalized(dragon).c_str());
-      }
-      return After::kSpent;
-    }
-    case 35:
-      PrintYouMessage("seem to speed up!");
-      Game.PCBaseSpeedWord += 1;
-      return After::kSpent;
-    case 37:
-      More("You hesitate, and then suddenly kick the statue with full force. The statue shatters.");
-      More(
-          "You are annoyed by your own weaknesses, but immediately feel proud and confident again "
-          "for overcoming them.");
-      ChangePCAttribute(kCharisma, 5);
-      ChangePCAttribute(kWillpower, 2);
-      AddCorruptionPoints(1000 + 1000 * static_cast<int64_t>(Random(3)));
-      ChangePCAlignment(-1250);
-      RemoveMagicStatue();
-      return After::kGone;
-    case 43:
-      DropStackAtPC(kRock, 2 + RollDice("1d4"), kBlessedStatus);
-      CrumbleMagicStatue();
-      return After::kGone;
-    case 47:
-      if (PCSeesStatue()) PrintMessage("The eyes of the statue drop to the floor.");
-      PutDownAnnounced({{kWorthlessPieceOfWhiteGlass, 2}});
-      return After::kSpent;
-    case 48:
-    case 253:
-      ChangePCAttribute(kCharisma, 1);
-      PrintYouMessage("feel friendly.");
-      return After::kSpent;
-    case 49:
-      if (IsDoomed() || IsCursed()) {
-        AddPCConfusion(RollDice("10d3"));
-        PrintYouMessage("are confused.");
-      } else if (PCHasIntrinsic(kFateSmiles) || PCHasIntrinsic(kLucky)) {
-        ChangeSpellKnowledge(kRevelation, 20 + Random(20));
-        PrintYouMessage("learn to understand yourself much better!");
-      } else {
-        ShowSelfKnowledge();
-      }
-      return After::kSpent;
-    case 50:
-      CrumbleMagicStatue();
-      More("Suddenly you hear a thousand bells ringing in your head.");
-      More(
-          "You fall onto the ground writhing in pain. And yet you feel good about what you just "
-          "did.");
-      SetPCHitPoints(1, kHitPointsByDamage);
-      AddPCDeafness(100);
-      RemovePCIntrinsics(kCursed | kDoomed);
-      ChangePCAttribute(kWillpower, 1);
-      ChangePCAttribute(kAppearance, 1);
-      DropStackAtPC(kGoldPiece, 100, kUncursedStatus);
-      return After::kGone;
-    case 56: CrumbleMagicStatue(); return After::kGone;
-    case 59: TeleportPC(1); return After::kSpent;
-    case 62: KnockSwordLoose(); return After::kSpent;
-    case 69:
-    case 106:
-      PrintMessage("The statue kicks you back.");
-      KnockPCBackFromStatue();
-      return After::kRecharges;
-    case 70:
-      PrintQuotingMessage("%s mumbles: \"Myrrh...\".", PCDeityName().c_str());
-      return After::kRecharges;
-    case 71:
-      CrumbleMagicStatue();
-      SummonHostileAnnounced(kWrithingMassOfPrimalChaos);
-      return After::kGone;
-    case 75: SummonHostileAnnounced(kDarkSage); return After::kSpent;
-    case 80:
-      PrintMessage("A voice in your head says: \"Is this how you show love to your mother?\"");
-      AddPCIntrinsics(kCursed);
-      return After::kSpent;
-    case 83:
-      BoomingVoice("bellows", "Ye have incurred the wrath of the Squirrel King!");
-      EndMessageLine();
-      PrintMessage("The stone squirrel companions spring to life and surround you!");
-      SummonHostileOpposition();
-      return After::kSpent;
-    case 91:
-      CrumbleMagicStatue();
-      DropAffixed(kShortSword, kPrefixMurderous, kSuffixOfSlaughtering, kRandomStatus);
-      return After::kGone;
-    case 97: ChangePCAttribute(kStrength, 1); return After::kSpent;
-    case 100:
-      if (Random(2) == 0) {
-        AnnounceEnemiesAppearing(SummonHostiles(2 + Random(2), DrawVermin));
-      } else {
-        const int count = 5 + Random(5);
-        for (int i = 0; i < count; ++i) {
-          const int gift = Draw(kGardenGifts);
-          PutDownAtPC(gift, RandomItemStatus());
-        }
-        AnnounceItemsAppear();
-      }
-      return After::kSpent;
-    case 101:
-      PrintYouMessage("start foreseeing the future... at last half a second ahead...");
-      SetPCFateFlags(kFateForesight, 0);
-      return After::kSpent;
-    case 104:
-      if (PCSeesStatue())
-        PrintMessage("An old belt falls from the statue. It seems to still be useable...");
-      DropNewItemAtPC(kGirdleOfCarrying, kCursedStatus);
-      return After::kSpent;
-    case 108:
-      ChangePCAttribute(kAppearance, -1);
-      if (PCCanSeeSquare(x, y)) {
-        PrintMessage("The statue crumples to dust... and you feel damaged, too!");
-      } else {
-        PrintMessage(
-            "Something seems to be crumpling to dust... and you feel that you also are "
-            "deteriorating.");
-      }
-      CrumbleMagicStatue();
-      return After::kGone;
-    case 111: SpillSewage(); return After::kSpent;
-    case 112:
-      CrumbleMagicStatue();
-      DropNewItemAtPC(kMithrilLongSword);
-      return After::kGone;
-    case 118: DropNewItemAtPC(kScrollOfDefense, kUncursedStatus); return After::kSpent;
-    case 122:
-      if (Random(2) == 0) {
-        PrintYouMessage("have been granted a wish.");
-        if (MakeWish(1) == 0) PrintMessage("Nothing happens.");
-      } else {
-        SummonHostileAnnounced(kDjinni);
-      }
-      return After::kSpent;
-    case 132: {
-      const int count = IsDoomed()                    ? 1
-                        : IsCursed()                  ? 2
-                        : PCHasIntrinsic(kFateSmiles) ? 5
-                        : PCHasIntrinsic(kLucky)      ? 4
-                                                      : 3;
-      PutDownAtPC(kBitOfGnomishCandy, kUncursedStatus, count);
-      AnnounceItemsAppearByCount(count);
-      return After::kSpent;
-    }
-    case 138:
-      PrintMessage("The statue does not budge.");
-      ChangePCAttribute(kStrength, -1);
-      HalveHitPoints();
-      return After::kSpent;
-    case 140:
-    case 231:
-    case 240: CauseEarthquake(nullptr); return After::kSpent;
-    case 141:
-      AddPCIntrinsics(kDoomed);
-      PrintMessage("Oops.");
-      return After::kSpent;
-    case 145:
-      AddPCStun(RollDice("3d8"));
-      TeleportPC(1);
-      ChangePCAlignment(-2000);
-      return After::kSpent;
-    case 149:
-      PrintYouMessage("hurt yourself.");
-      // The PC's own pronoun, as kind 184 has it: not every kicker is a he.
-      HurtByKick(RollPCKickDamage(),
-                 "broke " + PCPossessivePronoun() + " leg terminally by kicking a statue");
-      return After::kSpent;
-    case 151:
-      HalveHitPoints();
-      SetDungeonLevel(Game.CurrentLevelRow, Game.CurrentLevelColumn, depth + 5, 1);
-      PrintYouMessage("feel weak and overpowered.");
-      return After::kSpent;
-    case 154:
-      AddPCBleeding(10);
-      PrintYouMessage("start to bleed intensely!");
-      return After::kSpent;
-    case 155:
-      if (Item* boots = GetItemAtBodyPart(kBootsPart); boots != nullptr) {
-        PrintMessage("Your feet feel relaxed.");
-        boots->status = kBlessedStatus;
-      } else {
-        PrintMessage("Your feet hurt due to an electrical shock they receive!");
-        HurtByKick(RollDice("1d3"), "was shocked to death by a foot massage");
-      }
-      return After::kSpent;
-    case 156: TurnItemsIntoGold(); return After::kSpent;
-    case 158:
-      Game.PCBaseSpeedWord += 5;
-      PrintYouMessage("feel faster.");
-      return After::kSpent;
-    case 162:
-      CrumbleMagicStatue();
-      DropNewItemAtPC(Draw(kLightGifts));
-      return After::kGone;
-    case 166: {
-      int visible = 0;
-      for (int i = RollDice("1d3"); i > 0; --i) {
-        Monster* monster = SummonMonsterNextToPC(kWrithingMassOfPrimalChaos, kAttitudeAggravated);
-        if (monster != nullptr && CanPCSeeMonster(monster)) ++visible;
-      }
-      AnnounceEnemiesAppearing(visible);
-      return After::kSpent;
-    }
-    case 167:
-      GrantStatueResolve();
-      SummonHostileOpposition();
-      return After::kSpent;
-    case 168: {
-      std::unique_ptr<Item> sword =
-          CreateItemWithAffixes(kEterniumTwoHandedSword, kPrefixWicked, kSuffixOfLightning, true);
-      if (sword != nullptr) {
-        PrintMessage("%s %s appears at the feet of the statue!",
-                     ItemArticleCapitalized(sword.get()).c_str(), ItemName(sword.get()).c_str());
-        AddItemAt(x, y, std::move(sword));
-      }
-      return After::kSpent;
-    }
-    case 169: SummonUndeadNextToPC(depth + 2); return After::kSpent;
-    case 171: {
-      PutDownAtPC(kWandOfDigging, kUncursedStatus);
-      int count = 1;
-      if (IsCursed()) {
-        PutDownAtPC(kWandOfDestruction, RandomItemStatus());
-        ++count;
-      }
-      if (IsDoomed()) {
-        PutDownAtPC(kWandOfEarthquakes, RandomItemStatus());
-        ++count;
-      }
-      AnnounceItemsAppearByCount(count);
-      return After::kSpent;
-    }
-    case 172:
-      if (!IsPCInvisible()) PrintMessage("Suddenly you are invisible.");
-      AddPCIntrinsics(kInvisible);
-      DrawSquare(PCX(), PCY());
-      return After::kSpent;
-    case 174:
-      switch (Random(3)) {
-        case 0:
-          LearnOrTrain(kSkillGemology, std::max(3, 10 - Game.Vitals.level / 3));
-          PrintYouMessage("suddenly lust for gems!");
-          break;
-        case 1:
-          LearnOrTrain(kSkillHaggling, std::max(3, 10 - Game.Vitals.level / 3));
-          PrintYouMessage("feel price conscious.");
-          break;
-        default: DropStackAtPC(kGoldPiece, 2000 + Random(3000), kUncursedStatus); break;
-      }
-      return After::kSpent;
-    case 175: {
-      More("The statue hums and vibrates for a moment, and then appears to come to life.");
-      More("It slowly turns toward you and mutters: \"Zoop bing bada doop.\"");
-      Monster* golem = SummonCompanion(kStoneGolem, "Doop", "A tame %s appears.");
-      if (golem != nullptr) golem->flags |= kMonsterFlagNamed;
-      RemoveMagicStatue();
-      return After::kGone;
-    }
-    case 176:
-      PrintYouMessage("learn the %s spell.", SpellDefinitionTable[kMysticShovel].name);
-      ChangeSpellKnowledge(kMysticShovel, 20 + Random(20));
-      return After::kSpent;
-    case 181: {
-      Monster* moloch = SummonMonsterNextToPC(kMoloch, kAttitudeAggravated);
-      if (moloch != nullptr) {
-        SetMonsterName(moloch, std::string(kStatueMolochName));
-        moloch->flags |= kMonsterFlagNamed;
-      }
-      return After::kSpent;
-    }
-    case 184:
-      PrintMessage("Ouch, that hurt! Much more than it should!");
-      HurtByKick(
-          75, "terminally shattered " + PCPossessivePronoun() + " leg by kicking a magical statue");
-      ChangePCAttribute(kToughness, 1);
-      return After::kSpent;
-    case 188: SummonHostileAnnounced(kWraith); return After::kSpent;
-    case 193:
-      More(
-          "The kick breaks off a piece of the statue's nose and a jagged crack runs across the "
-          "statue's face.");
-      More(
-          "A few seconds later your own head rocks back from an invisible blow that breaks your "
-          "nose.");
-      ChangePCAttribute(kAppearance, -1);
-      HurtByKick(RollPCKickDamage(), "was killed by a brutally broken nose");
-      return After::kSpent;
-    case 197: StatueFireball(); return After::kSpent;
-    case 200: SummonSmallGroupOfType(kGiantRat); return After::kSpent;
-    case 205:
-      AddPCAttributeExercise(kLearning, -3000);
-      AddPCAttributeExercise(kMana, -3000);
-      AddPCAttributeExercise(kStrength, 2000);
-      AddPCAttributeExercise(kToughness, 2000);
-      ExperienceBoostsAttribute(nullptr, kStrength);
-      ExperienceBoostsAttribute(nullptr, kToughness);
-      PrintYouMessage("feel different.");
-      return After::kSpent;
-    case 208: ShatterIntoChange(); return After::kGone;
-    case 215: {
-      const int count = RollDice("2d2");
-      for (int i = 0; i < count; ++i) PutDownAtPC(kScrollOfAmnesia, RandomItemStatus());
-      AnnounceItemsAppearByCount(count);
-      return After::kSpent;
-    }
-    case 216:
-      PutDownAnnounced({{kFigurineOfWondrousPower, 3}, {kPotionOfCharisma, 3}});
-      return After::kSpent;
-    case 220:
-      if (!IsPCDeaf()) PrintMessage("The foliage rustles.");
-      DropStackAtPC(kSapphire, 1, RandomItemStatus());
-      return After::kSpent;
-    case 222:
-      CrumbleMagicStatue();
-      DropNewItemAtPC(Random(2) == 0 ? kPotionOfCureCorruption : kPotionOfGainAttributes);
-      return After::kGone;
-    case 223:
-      if (Random(10) != 0) return After::kReady;
-      SummonMonsterGroup(PCX(), PCY(), RollDice("5d4"), kJackal, 0, 0);
-      PrintMessage("The statue breaks apart!");
-      DropNewItemAtPC(kAmuletOfLifeSaving, kCursedStatus);
-      RemoveMagicStatue();
-      return After::kGone;
-    case 224: PutDownAnnounced({{kPotionOfStrength, 2}, {kTrident, 1}}); return After::kSpent;
-    case 227:
-      DropNewItemAtPC(kPotionOfCureCorruption, kCursedStatus);
-      SummonMonstersOfType(kGreaterChaosServant, 2 + RollDice("1d10"));
-      return After::kSpent;
-    case 228:
-      if (PCSeesStatue()) {
-        PrintMessage("A murky liquid spills from the cask making you drunk.");
-      } else {
-        PrintMessage("You feel drunk.");
-      }
-      AddPCAlcohol(RollDice("3d5"));
-      return After::kRecharges;
-    case 230: AddPCIntrinsics(kTeleportitis); return After::kSpent;
-    case 234: TeachBackstabbing(); return After::kSpent;
-    case 237:
-      PrintMessage("The statue rotates on its base and kicks you back!");
-      KnockPCBackFromStatue();
-      return After::kRecharges;
-    case 238:
-      Game.Misc.magicalAge += 10;
-      PrintYouMessage("feel older.");
-      return After::kSpent;
-    case 239: BoomingVoice("shouts", "Ow!"); return After::kReady;
-    case 241: PutDownAnnounced({{kRingOfIce, 2}}); return After::kSpent;
-    case 248:
-      ChangeSpellKnowledge(kFrostBolt, 20 + Random(20));
-      PrintYouMessage("feel cold.");
-      return After::kSpent;
-    case 250:
-      for (int i = 0; i < BackpackEntryCount(); ++i) {
-        Item* item = GetBackpackItem(i);
-        if (item != nullptr &&
-            (item->id == kIronIngot || item->id == kMithrilIngot || item->id == kAdamantiumIngot)) {
-          item->status = kCursedStatus;
-        }
-      }
-      return After::kSpent;
-    case 252:
-      PrintYouMessage("feel cursed.");
-      AddPCIntrinsics(kCursed);
-      return After::kSpent;
-    case 255:
-      if (PCSeesStatue()) PrintMessage("One of the gleaming eyes is knocked loose.");
-      DropStackAtPC(kSapphire, 1, RandomItemStatus());
-      return After::kSpent;
-    case 257: AddGodFavor(GetPCAlignmentGroup(), -4000); return After::kSpent;
-    case 258:
-      if (!IsPCDeaf()) {
-        PrintYouMessage("hear a distant scream of rage, echoing across the centuries.");
-        EndMessageLine();
-      }
-      PrintMessage("Suddenly a hot gust of desert wind blows sand past you, stinging your eyes.");
-      if (!IsPCBlind()) PrintYouMessage("are blinded!");
-      AddPCBlindness(RollDice("2d5"));
-      return After::kSpent;
-    default:
-      // 40, 163, 165, 267 and 268 take every kick without a sign.
-      return After::kReady;
-  }
+  const KickRow* row = FindStatueRow(kKickRows, kind);
+  return row != nullptr ? row->kick(Kick{x, y, DungeonLevel()}) : After::kReady;
 }
 
 }  // namespace

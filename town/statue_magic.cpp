@@ -17,6 +17,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "data/magic_statue_table.h"
+#include "data/statue_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
@@ -69,7 +70,7 @@ void FrostTheWand(Item* wand) {
   wand->id = kWandOfCold;
 }
 
-// Kind 66: a monster takes the book of the spell away.
+// The book thief: a monster takes the book of the spell away.
 void BookThief(int spell) {
   CrumbleMagicStatue();
   Monster* monster = SummonHostileAnnounced(ChooseStrongestRandomType(50, GetDungeonLevel()));
@@ -82,7 +83,7 @@ void BookThief(int spell) {
   AddItemToMonsterStuff(monster, std::move(book));
 }
 
-// Kind 143: the room's monsters fall on each other, or on the PC.
+// The war drummer: the room's monsters fall on each other, or on the PC.
 void StirUpTheRoom() {
   Room* room = RoomAt(StatueX(), StatueY());
   if (room != nullptr) {
@@ -136,74 +137,142 @@ void Practise(int spell) {
   while (Random(6) != 0) ImproveSpellEffectivity(spell);
 }
 
+// A zap row's handler returns whether the statue is spent afterwards.
+struct ZapRow {
+  int kind;
+  bool (*zap)(Item* wand);
+};
+
+// The statues that answer a zapped wand. The quiver old man and the
+// lightning rod let every wand pass.
+constexpr ZapRow kZapRows[] = {
+    {kBentWandStatue,
+     [](Item*) {
+       PrintMessage("Something suddenly feels wrong...");
+       AddPCConfusion(1 + Random(12));
+       return true;
+     }},
+    {kWandBreatherStatue,
+     [](Item* wand) {
+       PrintMessage("The %s hums for a brief moment!", ItemName(wand).c_str());
+       wand->charges += 1 + Random(4);
+       return true;
+     }},
+    {kJewellerStatue,
+     [](Item*) {
+       DropNewItemAtPC(
+           kStatueAmulets[static_cast<size_t>(Random(static_cast<int>(kStatueAmulets.size())))]);
+       return true;
+     }},
+    {kIcicleBeardStatue,
+     [](Item* wand) {
+       FrostTheWand(wand);
+       return true;
+     }},
+    {kKarmicHoardStatue,
+     [](Item*) {
+       KarmicGift();
+       return false;
+     }},
+    {kCompassTravellerStatue,
+     [](Item*) {
+       CrumbleMagicStatue();
+       TeleportPCWithControl(1);
+       return false;
+     }},
+    {kWandArcherStatue,
+     [](Item*) {
+       DropNewItemAtPC(kWandOfFarSlaying);
+       return true;
+     }},
+};
+static_assert(HasOneRowPerKind(kZapRows));
+
+// A cast row's handler returns whether the statue is spent afterwards.
+struct CastRow {
+  int kind;
+  bool (*cast)(int spell);
+};
+
+// The statues that answer a spell. The palms-raised mage, the incanting
+// mage, the apprentice, the spark catcher, the empty cage and the hourglass
+// stay silent.
+constexpr CastRow kCastRows[] = {
+    {kBookThiefStatue,
+     [](int spell) {
+       BookThief(spell);
+       return false;
+     }},
+    {kGlowingBrowScholarStatue,
+     [](int) {
+       Game.Attributes.temporary[kLearning] += 20;
+       PrintYouMessage("feel smarter.");
+       return true;
+     }},
+    {kClumsyWizardStatue,
+     [](int) {
+       AddPCConfusion(RollDice("10d3"));
+       PrintYouMessage("feel as if you have blundered!");
+       return true;
+     }},
+    {kRoomMageStatue,
+     [](int) {
+       ChargeTheRoom();
+       return true;
+     }},
+    {kWarDrummerStatue,
+     [](int) {
+       StirUpTheRoom();
+       return false;
+     }},
+    {kSlyThiefStatue,
+     [](int) {
+       FleeingThief();
+       return true;
+     }},
+    {kDryadStatue,
+     [](int) {
+       PrintMessage("You think you smell sweet ferns.");
+       AddPCBlindness(RollDice("1d4"));
+       return true;
+     }},
+    {kFadingWizardStatue,
+     [](int) {
+       Vanish();
+       return true;
+     }},
+    {kTwoFacedStatue,
+     [](int spell) {
+       StirMemory(spell);
+       return true;
+     }},
+    {kMasterAndApprenticeStatue,
+     [](int spell) {
+       Practise(spell);
+       return true;
+     }},
+    {kNecromancerStatue,
+     [](int) {
+       SummonUndeadNextToPC(GetDungeonLevel());
+       return true;
+     }},
+};
+static_assert(HasOneRowPerKind(kCastRows));
+
 }  // namespace
 
 int ZapWandAtStatue(Item* wand) {
   if (!IsStatueTriggered(kStatueTriggerZap)) return 0;
-  switch (CurrentStatueKind()) {
-    case 81:
-      PrintMessage("Something suddenly feels wrong...");
-      AddPCConfusion(1 + Random(12));
-      break;
-    case 109:
-      PrintMessage("The %s hums for a brief moment!", ItemName(wand).c_str());
-      wand->charges += 1 + Random(4);
-      break;
-    case 135:
-      DropNewItemAtPC(
-          kStatueAmulets[static_cast<size_t>(Random(static_cast<int>(kStatueAmulets.size())))]);
-      break;
-    case 182: FrostTheWand(wand); break;
-    case 194: KarmicGift(); return 1;
-    case 213:
-      CrumbleMagicStatue();
-      TeleportPCWithControl(1);
-      return 1;
-    case 259: DropNewItemAtPC(kWandOfFarSlaying); break;
-    default:
-      // 10 and 148 let every wand pass.
-      return 0;
-  }
-  SpendStatue();
+  const ZapRow* row = FindStatueRow(kZapRows, CurrentStatueKind());
+  if (row == nullptr) return 0;
+  if (row->zap(wand)) SpendStatue();
   return 1;
 }
 
 void CastSpellAtStatue(int spell) {
   if (!IsStatueTriggered(kStatueTriggerCast)) return;
-  bool spent = true;
-  switch (CurrentStatueKind()) {
-    case 66:
-      BookThief(spell);
-      spent = false;
-      break;
-    case 110:
-      Game.Attributes.temporary[kLearning] += 20;
-      PrintYouMessage("feel smarter.");
-      break;
-    case 123:
-      AddPCConfusion(RollDice("10d3"));
-      PrintYouMessage("feel as if you have blundered!");
-      break;
-    case 128: ChargeTheRoom(); break;
-    case 143:
-      StirUpTheRoom();
-      spent = false;
-      break;
-    case 161: FleeingThief(); break;
-    case 180:
-      PrintMessage("You think you smell sweet ferns.");
-      AddPCBlindness(RollDice("1d4"));
-      break;
-    case 192: Vanish(); break;
-    case 246: StirMemory(spell); break;
-    case 251: Practise(spell); break;
-    case 265: SummonUndeadNextToPC(GetDungeonLevel()); break;
-    default:
-      // 8, 63, 78, 146, 177 and 247 stay silent.
-      spent = false;
-      break;
-  }
-  if (spent) SpendStatue();
+  const CastRow* row = FindStatueRow(kCastRows, CurrentStatueKind());
+  if (row != nullptr && row->cast(spell)) SpendStatue();
   StatusRedrawFlags.all = 1;
 }
 

@@ -11,6 +11,8 @@
 #include "character/player_character.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -24,6 +26,7 @@
 #include "core/windows.h"
 #include "data/magic_statue_table.h"
 #include "data/skill_table.h"
+#include "data/statue_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -40,6 +43,7 @@
 #include "state/game_state.h"
 #include "town/magic_statues.h"
 #include "town/religion.h"
+#include "town/statue_effect_steps.h"
 #include "world/level_grid.h"
 #include "state/level_grid_record.h"
 #include "world/rooms.h"
@@ -53,7 +57,6 @@ constexpr int kWeaponCategory = 2;
 
 constexpr int kHealingCause = 3;
 constexpr int kStatueDamageCause = 5;
-constexpr int kColdElement = 6;
 constexpr int kUndeadStatueDamage = 10;
 constexpr int kRavenDexterity = 51;
 // Fate flag: a wilderness encounter is pending.
@@ -211,251 +214,261 @@ void GreenTheLevel() {
   } while (Random(3) != 0);
 }
 
+void SilencePC(const char* dice) {
+  AddPCMuteness(RollDice(dice));
+  PrintYouMessage("suddenly can't speak any more.");
+  SpendStatue();
+}
+
+struct PrayerRow {
+  int kind;
+  void (*pray)();
+};
+
+// The statues that act on a prayer and let it go on.
+constexpr PrayerRow kPrayerGoesOnRows[] = {
+    {kChainedMaidenStatue, FreePetrifiedPrisoner},
+    {kSunPaladinStatue,
+     [] {
+       PrintMessage("Your prayers are heard.");
+       AddGodFavor(kNeutralGroup, 1000);
+     }},
+    {kCherubStatue, TellStatueSmiles},
+    {kNurseStatue, [] { RestoreHitPoints(); PrintYouMessage("feel healed."); }},
+    {kJackalPriestStatue,
+     [] {
+       SummonMonsterAnnounced(kJackal, kAttitudeCompanion, "Suddenly a jackal appears.");
+     }},
+    {kYoungCoupleStatue,
+     [] {
+       PrintMessage("You are reminded of a love from your youth.");
+       Game.Misc.magicalAge = 0;
+     }},
+};
+static_assert(HasOneRowPerKind(kPrayerGoesOnRows));
+
+// The statues that answer a prayer in the god's stead. The nun, the pilgrim
+// with the staff, the pilgrim at the empty plinth and the blind pilgrim take
+// the prayer and do nothing.
+constexpr PrayerRow kPrayerAnswerRows[] = {
+    {kThirdEyeSeerStatue,
+     [] {
+       AddPCIntrinsics(kSeeInvisible);
+       PrintMessage("Your eyes tingle.");
+       SpendStatue();
+     }},
+    {kWingedMessengerStatue,
+     [] {
+       Game.PCBaseSpeedWord += 5;
+       PrintYouMessage("speed up.");
+       SpendStatue();
+     }},
+    {kKneelingMerchantStatue, [] { DropGold(5000 + Random(5000)); SpendStatue(); }},
+    {kScrollPriestStatue,
+     [] {
+       DropNewItemAtPC(kPrayerScroll);
+       AddPCGodFavor(200 + Random(301));
+       SpendStatue();
+     }},
+    {kBowlMonkStatue,
+     [] {
+       AddPCNutrition(1500);
+       PrintYouMessage("feel slightly more satiated.");
+       RechargeStatueAfter("20d100");
+     }},
+    {kGauntFigureStatue,
+     [] {
+       PrintYouMessage("hunger for life!");
+       SpendStatue();
+       SetPCFateFlags(kFateHungryFeasts, 0);
+       AddPCGodFavor(-500);
+     }},
+    {kRavenFigureStatue,
+     [] {
+       if (Game.Identity.classIndex == kElementalist || Game.Identity.classIndex == kWizard) {
+         PrintMessage("The statue is engulfed in flames. You feel flames burning through you.");
+         EndMessageLine();
+         PrintMessage("Suddenly you feel more attuned to fire.");
+       } else {
+         PrintMessage("You are suddenly lost.");
+         TeleportPC(1);
+         PrintMessage("You hear raven's caw from a distance. You feel very bad about it.");
+         AddPCIntrinsics(kDoomed);
+       }
+       SpendStatue();
+     }},
+    {kBookOnHeadScholarStatue, [] { ChangePCAttribute(kLearning, 2); SpendStatue(); }},
+    {kAthleteStatue,
+     [] {
+       ChangePCAttribute(Random(kAttributeCount), 10);
+       PrintYouMessage("feel trained.");
+       SpendStatue();
+     }},
+    {kKneelingImpStatue,
+     [] {
+       SummonMonsterAnnounced(kLeastDaemon, kAttitudeAggravated, "A hostile %s appears.");
+       SpendStatue();
+     }},
+    {kOwlStatue,
+     [] {
+       ChangePCAttribute(kLearning, 1);
+       PrintYouMessage("feel knowledgable.");
+       SpendStatue();
+     }},
+    {kTwoKneelingStatue, [] { SummonFriend(GetDungeonLevel()); SpendStatue(); }},
+    {kAgonizedSoulStatue, [] { HearAgonizedSoul(); SpendStatue(); }},
+    {kRottingHealerStatue,
+     [] {
+       PrintYouMessage("feel both healed and corrupted.");
+       RestoreHitPoints();
+       RaiseCorruptionLevelBy(1);
+       SpendStatue();
+     }},
+    {kManyEyedSageStatue,
+     [] {
+       PrintYouMessage("absorb eldritch knowledge and are altered by it!");
+       ChangePCAttribute(kLearning, 2);
+       ChangePCAttribute(kCharisma, -1);
+       SpendStatue();
+     }},
+    {kNightGoddessStatue,
+     [] {
+       PrintYouMessage("are blessed by the goddess of the night!");
+       AddPCIntrinsics(kSeeInvisible);
+       SpendStatue();
+     }},
+    {kFirePriestStatue, [] { StatueFireball(); SpendStatue(); }},
+    {kSalamanderScarfStatue, [] { AddPCIntrinsics(kFireResistance); SpendStatue(); }},
+    {kSkullCrusherPriestStatue, [] { BurnUndeadInRoom(); SpendStatue(); }},
+    {kKneelingRunnerStatue,
+     [] {
+       Game.PCSpeedModifierWord += 10;
+       PrintYouMessage("quicken!");
+       RechargeStatueAfter("20d100");
+     }},
+    {kBookBlessingPriestStatue,
+     [] {
+       for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
+         if (node->item->id == kSpellbook) node->item->status = 2;
+       }
+       SpendStatue();
+     }},
+    {kFourShadowsStatue, FaceTheGrues},
+    {kForestHunterStatue,
+     [] {
+       PrintYouMessage(
+           "feel as if something terrifying will be watching over you in the wilderness.");
+       SetPCFateFlags(kFateWildernessWatcher, 0);
+     }},
+    {kPetrifiedRatlingStatue,
+     [] {
+       PrintMessage(
+           "*FOOLISH MORTAL! I'M NOT HERE TO BRING BACK TO LIFE YOUR PETRIFIED RATLING FRIENDS*");
+       AddPCIntrinsics(kCursed);
+       CrumbleMagicStatue();
+     }},
+    {kCentaurStatue,
+     [] {
+       PrintMessage("The sound of hooves trampling the ground rushes into your mind...");
+       EndMessageLine();
+       PrintMessage("and fades out with the sound of goblins gnashing her teeth.");
+       SpendStatue();
+     }},
+    {kSorceressStatue,
+     [] {
+       SetPCPowerPoints(GetPCMaxPowerPoints());
+       PrintYouMessage("feel full of power.");
+       RechargeStatueAfter("20d100");
+     }},
+    {kLaughingJesterStatue, [] { PrintMessage("The statue laughs at you."); }},
+    {kBardStatue,
+     [] {
+       std::unique_ptr<Item> lute = CreateItem(kLute);
+       const size_t length = std::min(kStatueLuteNote.size(), sizeof lute->note - 1);
+       kStatueLuteNote.copy(lute->note, length);
+       lute->note[length] = '\0';
+       DropItemAtPCAnnounced(std::move(lute), 2);
+       SpendStatue();
+     }},
+    {kGemTraderStatue,
+     [] {
+       DropNewItemAtPC(kWorthlessPieceOfWhiteGlass + Random(5));
+       SpendStatue();
+     }},
+    {kMotherBearStatue, [] { CallBears(); SpendStatue(); }},
+    {kOfferedBladeStatue,
+     [] {
+       if (Random(2) == 0) {
+         PrintYouMessage("have a feeling of loss.");
+       } else {
+         DropNewItemAtPC(kSwordOfSharpness, kUncursedStatus);
+       }
+       SpendStatue();
+     }},
+    {kClimberStatue, [] { GrantStatueResolve(); SpendStatue(); }},
+    {kSilentMonkStatue, [] { SilencePC("20d100"); }},
+    {kTavernKeeperStatue, [] { DropNewItemAtPC(kPotionOfBooze, kUncursedStatus); SpendStatue(); }},
+    {kTwistingSaintStatue, [] { RaiseCorruptionLevelBy(1); SpendStatue(); }},
+    {kWaterfallStatue,
+     [] {
+       AddPCIntrinsics(kFireResistance);
+       PrintYouMessage("cool down.");
+       SpendStatue();
+     }},
+    {kHermitStatue, SpendStatue},
+    {kGenerousLordStatue, [] { DropWeaponOfDeeperLevel(); SpendStatue(); }},
+    {kIceQueenStatue,
+     [] {
+       ++Game.Vitals.hitPointRegenInterval;
+       PrintYouMessage("feel very cold.");
+       ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, 3, RollDice("6d6"), false,
+                   kElementCold);
+       SpendStatue();
+     }},
+    {kBrokenChainSaintStatue,
+     [] {
+       if (IsPCCursed() || IsPCDoomed()) {
+         RemovePCIntrinsics(kCursed | kDoomed);
+         PrintYouMessage("suddenly feel at ease.");
+       } else {
+         AddPCIntrinsics(kFateSmiles);
+         PrintYouMessage("feel protected!");
+       }
+       SpendStatue();
+     }},
+    {kWatcherStatue, [] { LookOfTheRaven(); SpendStatue(); }},
+    {kKoboldChiefStatue,
+     [] {
+       PrintYouMessage("feel strangely drawn towards kobolds...");
+       SetPCFateFlags(kFateKoboldFriends, 0);
+       SpendStatue();
+     }},
+    {kDruidStatue, GreenTheLevel},
+    {kOrcWarlordStatue,
+     [] {
+       if (GetPCAlignmentGroup() == kChaoticGroup || Game.Identity.race == kOrc) {
+         SummonMonsterAnnounced(kOrcMonster, kAttitudeCompanion, "A tame %s appears.");
+       } else {
+         SummonSmallGroupOfType(kOrcMonster);
+       }
+       SpendStatue();
+     }},
+    {kSewnMouthStatue, [] { SilencePC("3d10"); }},
+};
+static_assert(HasOneRowPerKind(kPrayerAnswerRows));
+
 }  // namespace
 
 void PrayAtSpecialStatue() {
   if (!IsStatueTriggered(kStatueTriggerPrayGoesOn)) return;
-  switch (CurrentStatueKind()) {
-    case 32: FreePetrifiedPrisoner(); break;
-    case 84:
-      PrintMessage("Your prayers are heard.");
-      AddGodFavor(kNeutralGroup, 1000);
-      break;
-    case 102: TellStatueSmiles(); break;
-    case 137:
-      RestoreHitPoints();
-      PrintYouMessage("feel healed.");
-      break;
-    case 160:
-      SummonMonsterAnnounced(kJackal, kAttitudeCompanion, "Suddenly a jackal appears.");
-      break;
-    case 185:
-      PrintMessage("You are reminded of a love from your youth.");
-      Game.Misc.magicalAge = 0;
-      break;
-  }
+  if (const PrayerRow* row = FindStatueRow(kPrayerGoesOnRows, CurrentStatueKind())) row->pray();
   SpendStatue();
   StatusRedrawFlags.all = 1;
 }
 
 int PrayAtStatue() {
   if (!IsStatueTriggered(kStatueTriggerPrayAnswers)) return 0;
-  switch (CurrentStatueKind()) {
-    case 0:
-    case 89:
-      if (CurrentStatueKind() == 89) PrintYouMessage("are blessed by the goddess of the night!");
-      AddPCIntrinsics(kSeeInvisible);
-      if (CurrentStatueKind() == 0) PrintMessage("Your eyes tingle.");
-      SpendStatue();
-      break;
-    case 2:
-      Game.PCBaseSpeedWord += 5;
-      PrintYouMessage("speed up.");
-      SpendStatue();
-      break;
-    case 14:
-      DropGold(5000 + Random(5000));
-      SpendStatue();
-      break;
-    case 17:
-      DropNewItemAtPC(kPrayerScroll);
-      AddPCGodFavor(200 + Random(301));
-      SpendStatue();
-      break;
-    case 18:
-      AddPCNutrition(1500);
-      PrintYouMessage("feel slightly more satiated.");
-      RechargeStatueAfter("20d100");
-      break;
-    case 20:
-      PrintYouMessage("hunger for life!");
-      SpendStatue();
-      SetPCFateFlags(kFateHungryFeasts, 0);
-      AddPCGodFavor(-500);
-      break;
-    case 27:
-      if (Game.Identity.classIndex == kElementalist || Game.Identity.classIndex == kWizard) {
-        PrintMessage("The statue is engulfed in flames. You feel flames burning through you.");
-        EndMessageLine();
-        PrintMessage("Suddenly you feel more attuned to fire.");
-      } else {
-        PrintMessage("You are suddenly lost.");
-        TeleportPC(1);
-        PrintMessage("You hear raven's caw from a distance. You feel very bad about it.");
-        AddPCIntrinsics(kDoomed);
-      }
-      SpendStatue();
-      break;
-    case 28:
-      ChangePCAttribute(kLearning, 2);
-      SpendStatue();
-      break;
-    case 36:
-      ChangePCAttribute(Random(kAttributeCount), 10);
-      PrintYouMessage("feel trained.");
-      SpendStatue();
-      break;
-    case 41:
-      SummonMonsterAnnounced(kLeastDaemon, kAttitudeAggravated, "A hostile %s appears.");
-      SpendStatue();
-      break;
-    case 44:
-      ChangePCAttribute(kLearning, 1);
-      PrintYouMessage("feel knowledgable.");
-      SpendStatue();
-      break;
-    case 55:
-      SummonFriend(GetDungeonLevel());
-      SpendStatue();
-      break;
-    case 60:
-      HearAgonizedSoul();
-      SpendStatue();
-      break;
-    case 68:
-      PrintYouMessage("feel both healed and corrupted.");
-      RestoreHitPoints();
-      RaiseCorruptionLevelBy(1);
-      SpendStatue();
-      break;
-    case 73:
-      PrintYouMessage("absorb eldritch knowledge and are altered by it!");
-      ChangePCAttribute(kLearning, 2);
-      ChangePCAttribute(kCharisma, -1);
-      SpendStatue();
-      break;
-    case 90:
-      StatueFireball();
-      SpendStatue();
-      break;
-    case 93:
-    case 204:
-      AddPCIntrinsics(kFireResistance);
-      if (CurrentStatueKind() == 204) PrintYouMessage("cool down.");
-      SpendStatue();
-      break;
-    case 98:
-      BurnUndeadInRoom();
-      SpendStatue();
-      break;
-    case 105:
-      Game.PCSpeedModifierWord += 10;
-      PrintYouMessage("quicken!");
-      RechargeStatueAfter("20d100");
-      break;
-    case 107:
-      for (ItemListNode* node = GetBackpack()->next; node != nullptr; node = node->next) {
-        if (node->item->id == kSpellbook) node->item->status = 2;
-      }
-      SpendStatue();
-      break;
-    case 113: FaceTheGrues(); break;
-    case 115:
-      PrintYouMessage("feel as if something terrifying will be watching over you in the wilderness.");
-      SetPCFateFlags(kFateWildernessWatcher, 0);
-      break;
-    case 116:
-      PrintMessage("*FOOLISH MORTAL! I'M NOT HERE TO BRING BACK TO LIFE YOUR PETRIFIED RATLING FRIENDS*");
-      AddPCIntrinsics(kCursed);
-      CrumbleMagicStatue();
-      break;
-    case 120:
-      PrintMessage("The sound of hooves trampling the ground rushes into your mind...");
-      EndMessageLine();
-      PrintMessage("and fades out with the sound of goblins gnashing her teeth.");
-      SpendStatue();
-      break;
-    case 121:
-      SetPCPowerPoints(GetPCMaxPowerPoints());
-      PrintYouMessage("feel full of power.");
-      RechargeStatueAfter("20d100");
-      break;
-    case 127: PrintMessage("The statue laughs at you."); break;
-    case 133: {
-      std::unique_ptr<Item> lute = CreateItem(kLute);
-      const size_t length = std::min(kStatueLuteNote.size(), sizeof lute->note - 1);
-      kStatueLuteNote.copy(lute->note, length);
-      lute->note[length] = '\0';
-      DropItemAtPCAnnounced(std::move(lute), 2);
-      SpendStatue();
-      break;
-    }
-    case 139:
-      DropNewItemAtPC(kWorthlessPieceOfWhiteGlass + Random(5));
-      SpendStatue();
-      break;
-    case 157:
-      CallBears();
-      SpendStatue();
-      break;
-    case 164:
-      if (Random(2) == 0) {
-        PrintYouMessage("have a feeling of loss.");
-      } else {
-        DropNewItemAtPC(kSwordOfSharpness, 1);
-      }
-      SpendStatue();
-      break;
-    case 178:
-      GrantStatueResolve();
-      SpendStatue();
-      break;
-    case 179:
-    case 266:
-      AddPCMuteness(RollDice(CurrentStatueKind() == 179 ? "20d100" : "3d10"));
-      PrintYouMessage("suddenly can't speak any more.");
-      SpendStatue();
-      break;
-    case 186:
-      DropNewItemAtPC(kPotionOfBooze, 1);
-      SpendStatue();
-      break;
-    case 195:
-      RaiseCorruptionLevelBy(1);
-      SpendStatue();
-      break;
-    case 207: SpendStatue(); break;
-    case 212:
-      DropWeaponOfDeeperLevel();
-      SpendStatue();
-      break;
-    case 214:
-      ++Game.Vitals.hitPointRegenInterval;
-      PrintYouMessage("feel very cold.");
-      ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, 3, RollDice("6d6"), false, kColdElement);
-      SpendStatue();
-      break;
-    case 233:
-      if (IsPCCursed() || IsPCDoomed()) {
-        RemovePCIntrinsics(kCursed | kDoomed);
-        PrintYouMessage("suddenly feel at ease.");
-      } else {
-        AddPCIntrinsics(kFateSmiles);
-        PrintYouMessage("feel protected!");
-      }
-      SpendStatue();
-      break;
-    case 235:
-      LookOfTheRaven();
-      SpendStatue();
-      break;
-    case 260:
-      PrintYouMessage("feel strangely drawn towards kobolds...");
-      SetPCFateFlags(kFateKoboldFriends, 0);
-      SpendStatue();
-      break;
-    case 261: GreenTheLevel(); break;
-    case 264:
-      if (GetPCAlignmentGroup() == kChaoticGroup || Game.Identity.race == kOrc) {
-        SummonMonsterAnnounced(kOrcMonster, kAttitudeCompanion, "A tame %s appears.");
-      } else {
-        SummonSmallGroupOfType(kOrcMonster);
-      }
-      SpendStatue();
-      break;
-    default:  // 61, 189, 236 and 243 take the prayer and do nothing
-      break;
-  }
+  if (const PrayerRow* row = FindStatueRow(kPrayerAnswerRows, CurrentStatueKind())) row->pray();
   StatusRedrawFlags.all = 1;
   return 1;
 }

@@ -12,6 +12,8 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -27,6 +29,7 @@
 #include "core/windows.h"
 #include "data/magic_statue_table.h"
 #include "data/skill_table.h"
+#include "data/statue_kinds.h"
 #include "items/equipment.h"
 #include "items/item_filters.h"
 #include "items/item_creation.h"
@@ -44,9 +47,11 @@
 #include "monsters/monster_perception.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/magic_statues.h"
 #include "world/level_grid.h"
 #include "state/level_grid_record.h"
+#include "town/statue_effect_steps.h"
 #include "world/rooms.h"
 #include "world/view.h"
 
@@ -59,14 +64,10 @@ namespace {
 
 constexpr int kHealingCause = 3;
 constexpr int kStatueDamageCause = 5;
-constexpr int kSmithing = 33;
 constexpr int kMeleeWeaponFilter = 27;
 constexpr int kBald = 11;
 constexpr int kRedHair = 12;
 constexpr int kPaleSkin = 18;
-constexpr int kSkillCount = 41;
-constexpr int kWeaponSkillCount = 19;
-constexpr int kFemale = 1;
 // Corruptions that let the PC climb the statue safely.
 constexpr int kThinAndNimble = 9;
 constexpr int kVeryLight = 15;
@@ -164,19 +165,20 @@ void DarkenThePC() {
 // The mithril piece that suits the PC's best weapon skill.
 int MithrilGiftForBestSkill() {
   switch (GetBestWeaponSkill()) {
-    case 1: case 14: return 113;
-    case 2: case 13: case 15: return 126;
-    case 3: return 116;
-    case 4: return 124;
-    case 5: return 115;
-    case 7: case 16: return 129;
-    case 8: return 598;
-    case 9: return 656;
-    case 10: return 275;
-    case 11: return 523;
-    case 12: return 130;
-    case 17: return 593;
-    case 18: return 121;
+    case kDaggersAndKnivesSkill: case kThrownDaggersSkill: return kMithrilDagger;
+    case kClubsAndHammersSkill: case kThrownAxesSkill: case kThrownRocksAndClubsSkill:
+      return kMithrilWarhammer;
+    case kMacesAndFlailsSkill: return kMithrilMace;
+    case kSwordsSkill: return kMithrilBroadsword;
+    case kAxesSkill: return kMithrilBattleAxe;
+    case kPoleArmsSkill: case kThrownSpearsSkill: return kMithrilSpear;
+    case kTwohandedWeaponsSkill: return kMithrilTwoHandedSword;
+    case kStavesSkill: return kMithrilShodQuarterstaff;
+    case kSlingsSkill: return kMithrilSlingBullet;
+    case kBowsSkill: return kMithrilArrow;
+    case kCrossbowsSkill: return kMithrilQuarrel;
+    case kBoomerangsSkill: return kMithrilDrakishScurgar;
+    case kShieldsSkill: return kMediumMithrilShield;
     default: return kPieceOfMithrilOre;
   }
 }
@@ -325,7 +327,7 @@ void FeedOnThePC() {
 
 void GazeIntoEyes() {
   PrintMessage("The statue intensely gazes into your eyes!");
-  if (Game.Identity.gender == 0) {
+  if (Game.Identity.gender == kMale) {
     if (!HasIntrinsic(kStunResistance)) AddPCStun(RollDice("6d6"));
     AddPCBlessing(RollDice("20d100"));
   } else {
@@ -367,9 +369,9 @@ void MendWornItem() {
 }
 
 void SmithsBlessing() {
-  const int smithing = GetPCSkill(kSmithing);
+  const int smithing = GetPCSkill(kSkillSmithing);
   Item* weapon = GetItemAtBodyPart(kRightHandPart);
-  if (GetPCSkillSlot(kSmithing) < 0) {
+  if (GetPCSkillSlot(kSkillSmithing) < 0) {
     if (weapon != nullptr && ItemCanBeBroken(weapon)) {
       weapon->broken = 1;
       PrintMessage("Your %s breaks.", ItemTypeNameByQuantity(weapon).c_str());
@@ -377,7 +379,7 @@ void SmithsBlessing() {
       PrintMessage("Nothing happens.");
     }
   } else if (smithing < 50) {
-    ModifyPCSkill(kSmithing, 5 + Random(10), 0);
+    ModifyPCSkill(kSkillSmithing, 5 + Random(10), 0);
     PrintMessage("You gain new insights into the art of smithing.");
   } else if (weapon == nullptr || !ItemMatchesFilter(weapon, kMeleeWeaponFilter, "")) {
     PrintMessage("Nothing happens.");
@@ -486,414 +488,389 @@ void FreezingStatue() {
   Game.PCBaseSpeedWord -= 5;
 }
 
+struct WaitRow {
+  int kind;
+  void (*wait)();
+};
+
+// The statues that answer waiting. The immaculate man, the sleeping sentry,
+// the weeping maiden, the sleeping hound, the knitting girl, the empty table,
+// the waving girl and the lone gate only look on.
+constexpr WaitRow kWaitRows[] = {
+    {kChainedFigureStatue, LetChaosOut},
+    {kLanternWomanStatue,
+     [] {
+       if (HasIntrinsic(kCursed)) {
+         PrintYouMessage("suddenly feel at ease.");
+         RemovePCIntrinsics(kCursed);
+         RechargeStatueAfter("20d100");
+       }
+     }},
+    {kSirenStatue, [] { SummonHostileOpposition(); SpendStatue(); }},
+    {kCrouchingRunnerStatue,
+     [] {
+       const int bonus = QuickenPC();
+       PrintYouMessage("quicken!");
+       RechargeStatueAfter(Format("1d10+%d", bonus * 1000));
+     }},
+    {kWaitingRunnerStatue,
+     [] {
+       QuickenPC();
+       PrintYouMessage("feel quickened!");
+       SpendStatue();
+     }},
+    {kCookStatue,
+     [] {
+       SetPCNutrition(2600);
+       PrintYouMessage("feel bloated!");
+       RechargeStatueAfter("20d100");
+     }},
+    {kPorterStatue,
+     [] {
+       Say("The plaque below the statue reflects a ghostly image of a weary man before fading back "
+           "into your own.");
+       PrintYouMessage("notice your burden lightens slightly.");
+       Game.Misc.capacityBase += 10;
+       SpendStatue();
+     }},
+    {kShepherdStatue, [] { DropNewItemAtPC(kWaterproofBlanket); SpendStatue(); }},
+    {kDozingOldManStatue,
+     [] {
+       PrintYouMessage("feel cozy!");
+       Game.Misc.iceImmunityTurns = RollDice("4d6");
+       RechargeStatueAfter("10d100");
+     }},
+    {kCandleSnufferStatue,
+     [] {
+       const bool saw = PCSeesOwnSquare();
+       IlluminateAroundPC(3, 0, 0);
+       UpdateView();
+       if (saw && !PCSeesOwnSquare()) PrintMessage("Suddenly you are engulfed by darkness!");
+       SpendStatue();
+     }},
+    {kFishermanStatue, [] { PrintYouMessage("feel happy and content."); }},
+    {kAppleGirlStatue,
+     [] {
+       PrintYouMessage("suddenly picture yourself biting into a tasty apple!");
+       EndMessageLine();
+       Say("It fills your mouth with a refreshing liquid!");
+       PoolEffect(Game.Vitals.x, Game.Vitals.y, 0);
+       SpendStatue();
+     }},
+    {kFairyDragonStatue, [] { FeedTheFairyDragon(); SpendStatue(); }},
+    {kFourFacesStatue, [] { ReadTheRunes(); SpendStatue(); }},
+    {kBlackKnightStatue, [] { DarkenThePC(); SpendStatue(); }},
+    {kDrakelingWarriorStatue,
+     [] {
+       DropItemAtPCAnnounced(CreateItemWithAffixes(kDrakishScurgar, 34, 18, false), 0);
+       SpendStatue();
+     }},
+    {kSleepingLibrarianStatue, [] { DropNewItemAtPC(kSpellbook); SpendStatue(); }},
+    {kAgedKingStatue, WelcomeBack},
+    {kBakerStatue,
+     [] {
+       SetPCNutrition(2501);
+       PrintYouMessage("feel satiated.");
+       RechargeStatueAfter("20d100");
+     }},
+    {kBareThroatedLadyStatue, [] { DropNewItemAtPC(kNecklaceOfTheOrrim); SpendStatue(); }},
+    {kWheelOfFortuneStatue, [] { ShiftLuck(GetPCAttribute(kMana) >= 38); SpendStatue(); }},
+    {kAstrologerStatue,
+     [] {
+       if (GetPCAlignmentGroup() == kChaoticGroup) {
+         PrintYouMessage("have a feeling that the stars will soon be right.");
+         AddPCIntrinsics(kLucky);
+       } else {
+         PrintYouMessage("feel confused.");
+         AddPCConfusion(RollDice("10d3"));
+       }
+       SpendStatue();
+     }},
+    {kAppraiserStatue,
+     [] {
+       PrintYouMessage("feel enlightened!");
+       IdentifyAllCarriedItems();
+       SpendStatue();
+     }},
+    {kLonelyManStatue,
+     [] {
+       SummonMonsterNextToPC(RandomMonsterType(1), kAttitudeCompanion);
+       SpendStatue();
+     }},
+    {kEvilClownStatue, [] { LaughingClown(); SpendStatue(); }},
+    {kOldManAndBoyStatue,
+     [] {
+       Game.Misc.magicalAge = 0;
+       AgePC(-5);
+       PrintYouMessage("Feel younger");
+       SpendStatue();
+     }},
+    {kAcrobatStatue,
+     [] {
+       ChangePCAttribute(kDexterity, 1);
+       PrintYouMessage("feel very nimble.");
+       SpendStatue();
+     }},
+    {kHalfThereTeacherStatue, TeachOrBanish},
+    {kDustFigureStatue, [] { ReturnToDust(); SpendStatue(); }},
+    {kWhiteHealerStatue,
+     [] {
+       if (GetPCAlignmentGroup() != kChaoticGroup) {
+         RestoreHitPoints();
+         PrintYouMessage("feel great.");
+       }
+       SpendStatue();
+     }},
+    {kGreatCatStatue,
+     [] {
+       Game.PCBaseSpeedWord += 5;
+       PrintYouMessage("speed up.");
+       SpendStatue();
+     }},
+    {kTwinFiguresStatue, [] { DuplicateRandomBackpackItem(); SpendStatue(); }},
+    {kSunbatherStatue, [] { RedHair(); SpendStatue(); }},
+    {kLuckyMerchantStatue,
+     [] {
+       AddPCIntrinsics(kLucky);
+       PrintYouMessage("feel lucky.");
+       CurrentLevelInfo().price_percentage = 90;
+       SpendStatue();
+     }},
+    {kGrimWarriorStatue,
+     [] {
+       PrintYouMessage("feel determined!");
+       Game.Attributes.temporary[kWillpower] += RollDice("4d4");
+       SpendStatue();
+     }},
+    {kThinkerStatue,
+     [] {
+       PrintYouMessage("feel enlightened!");
+       ChangePCAttribute(kLearning, RollDice("1d4"));
+       SpendStatue();
+     }},
+    {kSmilingHostStatue,
+     [] {
+       PrintYouMessage("feel friendly.");
+       Game.Attributes.temporary[kCharisma] += RollDice("2d2");
+       CrumbleMagicStatue();
+     }},
+    {kBeatenSoldierStatue,
+     [] {
+       ChangePCAttribute(kStrength, -1);
+       ChangePCAttribute(kWillpower, -1);
+       ChangePCAttribute(kLearning, -1);
+       PrintMessage("Your morale drops.");
+       SpendStatue();
+     }},
+    {kWeaponsMasterStatue, [] { TrainWeaponSkills(); SpendStatue(); }},
+    {kTaxCollectorStatue,
+     [] {
+       if (TakeSomeGold()) SpendStatue();
+     }},
+    {kFacelessFigureStatue,
+     [] {
+       SummonMonsterAnnounced(kDoppelganger, kAttitudeAggravated,
+                              "Suddenly a copy of yourself appears.");
+       SpendStatue();
+     }},
+    {kJugglerStatue, ToggleConfusion},
+    {kOneEyedLadyStatue, ToggleSeeInvisible},
+    {kFrostSwordsmanStatue, [] { FeedOnThePC(); SpendStatue(); }},
+    {kSandstoneFigureStatue,
+     [] {
+       PrintMessage("You are blinded by the dust eroding from the statue.");
+       Game.DustInFaceFlag = 1;
+       RechargeStatueAfter("20d100");
+     }},
+    {kWingedGuardianStatue,
+     [] {
+       AddPCIntrinsics(kFateSmiles);
+       PrintYouMessage("feel protected!");
+       SpendStatue();
+     }},
+    {kBurningEyedQueenStatue, [] { GazeIntoEyes(); SpendStatue(); }},
+    {kDarkElvenThroneStatue, [] { DarkElvenCompanion(); SpendStatue(); }},
+    {kClockHeadStatue,
+     [] {
+       PrintMessage("Suddenly you feel as if you were frozen in time!");
+       AddPCParalysis(RollDice("4d4"));
+       SpendStatue();
+     }},
+    {kLoversStatue, [] { WarmLove(); SpendStatue(); }},
+    {kOrcSmithStatue, [] { MendWornItem(); SpendStatue(); }},
+    {kHoodedSkeletonStatue,
+     [] {
+       AddPCIntrinsics(kDoomed);
+       PrintYouMessage("feel as if your final days are upon you!");
+       SpendStatue();
+     }},
+    {kFencingMasterStatue, [] { SummonSmallGroupOfType(kSwordsman); SpendStatue(); }},
+    {kWitheredMageStatue,
+     [] {
+       RestorePowerPoints();
+       SetPCHitPoints(1, kStatueDamageCause);
+       PrintYouMessage("feel full of power and very weak at the same time.");
+       SpendStatue();
+     }},
+    {kMeditatingMageStatue,
+     [] {
+       if (PCSeesOwnSquare()) {
+         PrintYouMessage("are flooded with power!");
+         RestorePowerPoints();
+         AddPCParalysis(RollDice("4d4"));
+         SpendStatue();
+       }
+     }},
+    {kSilentMerchantStatue,
+     [] {
+       if (!IsPCMute()) PrintYouMessage("suddenly can't speak any more.");
+       AddPCMuteness(RollDice("20d100"));
+       DuplicateRandomBackpackItem();
+       SpendStatue();
+     }},
+    {kBeggarStatue,
+     [] {
+       std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
+       gold->pieces = 1;
+       DropItemAtPCAnnounced(std::move(gold), RandomItemStatus());
+       SpendStatue();
+     }},
+    {kMasterSmithStatue, [] { SmithsBlessing(); SpendStatue(); }},
+    {kLanternToTheSkyStatue,
+     [] {
+       RemovePCIntrinsics(kCursed | kDoomed);
+       AddPCIntrinsics(kLucky);
+       PrintYouMessage("feel as if the light of Fate shines upon you favorably!");
+       SpendStatue();
+     }},
+    {kVineGardenerStatue, [] { GreenThumb(); SpendStatue(); }},
+    {kPiperStatue,
+     [] {
+       PrintMessage(
+           "A dark and enchanting tune hangs in the air for a moment, and you feel your mind "
+           "wander to forbidden places.");
+       ChangePCAttribute(kCharisma, 1);
+       ChangePCAttribute(kLearning, 1);
+       RaiseCorruptionLevelBy(1);
+       SpendStatue();
+     }},
+    {kWingedManStatue,
+     [] {
+       Game.PCBaseSpeedWord += 3;
+       Game.PCSpeedModifierWord += 200;
+       PrintYouMessage("feel as if the sky has become somewhat closer!");
+       SpendStatue();
+     }},
+    {kRoofBearerStatue,
+     [] {
+       AddPCBlessing(2000);
+       PrintYouMessage("feel supported.");
+       SpendStatue();
+     }},
+    {kFireWalkerStatue,
+     [] {
+       AddPCIntrinsics(kStunResistance | kConfusionResistance | kFireResistance);
+       PrintYouMessage("feel ready for the heat!");
+       SpendStatue();
+     }},
+    {kShriekingBansheeStatue,
+     [] {
+       if (IsPCDeaf()) {
+         PrintMessage("Your ears tingle.");
+       } else {
+         PrintMessage(
+             "Your ears are assaulted by a high-pitched screeching... then you hear nothing at "
+             "all.");
+       }
+       AddPCDeafness(RollDice("10d10"));
+       SpendStatue();
+     }},
+    {kAngryNobleStatue, [] { Petrifier(); SpendStatue(); }},
+    {kWolfPaladinStatue, [] { PaladinsWolf(); SpendStatue(); }},
+    {kSmilingFrogStatue,
+     [] {
+       AddPCIntrinsics(kLucky);
+       if (!IsPCDeaf()) PrintYouMessage("suddenly hear a croaked \"Berep\".");
+       PrintYouMessage("feel the urge to smile!");
+       SpendStatue();
+     }},
+    {kFearfulFigureStatue,
+     [] {
+       SummonMonsterNextToPC(Random(2) == 0 ? kPixie : kInvisibleStalker, kAttitudeAggravated);
+       PrintYouMessage("feel watched from behind.");
+       SpendStatue();
+     }},
+    {kBraveChildStatue,
+     [] {
+       PrintYouMessage("no longer feel afraid of the dark.");
+       SetPCFateFlags(kFateNoFearOfDark, 0);
+     }},
+    {kSelfJugglerStatue,
+     [] {
+       for (int n = 0; n < 3; ++n) SwapRandomAttributes();
+       SpendStatue();
+     }},
+    {kJudgeStatue,
+     [] {
+       if (GetPCAlignmentGroup() == kLawfulGroup) {
+         ChangePCHitPoints(RollDice("2d3"), kHealingCause);
+         SetPCPowerPoints(Game.PowerPoints.powerPoints + RollDice("2d3"));
+         PrintYouMessage("feel righteous... and right!");
+       }
+       SpendStatue();
+     }},
+    {kOozingFigureStatue,
+     [] {
+       PrintYouMessage("suddenly feel tainted!");
+       AddCorruptionPoints(Random(1000) + Random(500));
+       SpendStatue();
+     }},
+    {kPlagueDoctorStatue,
+     [] {
+       if (Random(100) < 5) {
+         if (!HasIntrinsic(kDiseaseImmunity)) {
+           const int turns = RollDice("6d6");
+           AddPCSickness(HasIntrinsic(kDiseaseResistance) ? turns * 4 : turns);
+         }
+         PrintYouMessage("feel decrepit.");
+         SpendStatue();
+       }
+     }},
+    {kTeacherOfTradesStatue, [] { LearnUnknownSkill(); SpendStatue(); }},
+    {kPityingHealerStatue, [] { EaseTheWorstAilment(); SpendStatue(); }},
+    {kFrozenTravellerStatue, [] { FreezingStatue(); SpendStatue(); }},
+    {kFlaskBearerStatue, ClimbTheStatue},
+    {kSerpentStatue,
+     [] {
+       PrintMessage("You reach for the gem.");
+       CrumbleMagicStatue();
+       DropNewItemAtPC(kWorthlessPieceOfGreenGlass, kUncursedStatus);
+     }},
+    {kGlowingMageStatue,
+     [] {
+       if (Game.PowerPoints.powerPoints < GetPCMaxPowerPoints()) {
+         RestorePowerPoints();
+       } else {
+         ChangePCAttribute(kMana, 1);
+       }
+       PrintYouMessage("feel more powerful.");
+       SpendStatue();
+     }},
+    {kDrunkardStatue,
+     [] {
+       AddPCConfusion(RollDice("10d3"));
+       AddPCAlcohol(RollDice("10d5"));
+       PrintMessage("Your head hurts!");
+       RechargeStatueAfter("20d100");
+     }},
+};
+static_assert(HasOneRowPerKind(kWaitRows));
+
 }  // namespace
 
 void WaitAtStatue() {
   if (!IsStatueTriggered(kStatueTriggerWait)) return;
-  const int kind = CurrentStatueKind();
-  switch (kind) {
-    case 5: LetChaosOut(); break;
-    case 7:
-      if (HasIntrinsic(kCursed)) {
-        PrintYouMessage("suddenly feel at ease.");
-        RemovePCIntrinsics(kCursed);
-        RechargeStatueAfter("20d100");
-      }
-      break;
-    case 9:
-      SummonHostileOpposition();
-      SpendStatue();
-      break;
-    case 13:
-    case 254: {
-      const int bonus = QuickenPC();
-      if (kind == 13) {
-        PrintYouMessage("quicken!");
-        RechargeStatueAfter(Format("1d10+%d", bonus * 1000));
-      } else {
-        PrintYouMessage("feel quickened!");
-        SpendStatue();
-      }
-      break;
-    }
-    case 15:
-      SetPCNutrition(2600);
-      PrintYouMessage("feel bloated!");
-      RechargeStatueAfter("20d100");
-      break;
-    case 19:
-      Say("The plaque below the statue reflects a ghostly image of a weary man before fading back "
-          "into your own.");
-      PrintYouMessage("notice your burden lightens slightly.");
-      Game.Misc.capacityBase += 10;
-      SpendStatue();
-      break;
-    case 21:
-      DropNewItemAtPC(kWaterproofBlanket);
-      SpendStatue();
-      break;
-    case 24:
-      PrintYouMessage("feel cozy!");
-      Game.Misc.iceImmunityTurns = RollDice("4d6");
-      RechargeStatueAfter("10d100");
-      break;
-    case 31: {
-      const bool saw = PCSeesOwnSquare();
-      IlluminateAroundPC(3, 0, 0);
-      UpdateView();
-      if (saw && !PCSeesOwnSquare()) PrintMessage("Suddenly you are engulfed by darkness!");
-      SpendStatue();
-      break;
-    }
-    case 33: PrintYouMessage("feel happy and content."); break;
-    case 38:
-      PrintYouMessage("suddenly picture yourself biting into a tasty apple!");
-      EndMessageLine();
-      Say("It fills your mouth with a refreshing liquid!");
-      PoolEffect(Game.Vitals.x, Game.Vitals.y, 0);
-      SpendStatue();
-      break;
-    case 39:
-      FeedTheFairyDragon();
-      SpendStatue();
-      break;
-    case 42:
-      ReadTheRunes();
-      SpendStatue();
-      break;
-    case 45:
-      DarkenThePC();
-      SpendStatue();
-      break;
-    case 51:
-      DropItemAtPCAnnounced(CreateItemWithAffixes(kDrakishScurgar, 34, 18, false), 0);
-      SpendStatue();
-      break;
-    case 52:
-      DropNewItemAtPC(kSpellbook);
-      SpendStatue();
-      break;
-    case 54: WelcomeBack(); break;
-    case 58:
-      SetPCNutrition(2501);
-      PrintYouMessage("feel satiated.");
-      RechargeStatueAfter("20d100");
-      break;
-    case 64:
-      DropNewItemAtPC(kNecklaceOfTheOrrim);
-      SpendStatue();
-      break;
-    case 65:
-      ShiftLuck(GetPCAttribute(kMana) >= 38);
-      SpendStatue();
-      break;
-    case 67:
-      if (GetPCAlignmentGroup() == kChaoticGroup) {
-        PrintYouMessage("have a feeling that the stars will soon be right.");
-        AddPCIntrinsics(kLucky);
-      } else {
-        PrintYouMessage("feel confused.");
-        AddPCConfusion(RollDice("10d3"));
-      }
-      SpendStatue();
-      break;
-    case 74:
-      PrintYouMessage("feel enlightened!");
-      IdentifyAllCarriedItems();
-      SpendStatue();
-      break;
-    case 76:
-      SummonMonsterNextToPC(RandomMonsterType(1), kAttitudeCompanion);
-      SpendStatue();
-      break;
-    case 77:
-      LaughingClown();
-      SpendStatue();
-      break;
-    case 79:
-      Game.Misc.magicalAge = 0;
-      AgePC(-5);
-      PrintYouMessage("Feel younger");
-      SpendStatue();
-      break;
-    case 82:
-      ChangePCAttribute(kDexterity, 1);
-      PrintYouMessage("feel very nimble.");
-      SpendStatue();
-      break;
-    case 85: TeachOrBanish(); break;
-    case 86:
-      ReturnToDust();
-      SpendStatue();
-      break;
-    case 87:
-      if (GetPCAlignmentGroup() != kChaoticGroup) {
-        RestoreHitPoints();
-        PrintYouMessage("feel great.");
-      }
-      SpendStatue();
-      break;
-    case 92:
-      Game.PCBaseSpeedWord += 5;
-      PrintYouMessage("speed up.");
-      SpendStatue();
-      break;
-    case 94:
-      DuplicateRandomBackpackItem();
-      SpendStatue();
-      break;
-    case 95:
-      RedHair();
-      SpendStatue();
-      break;
-    case 99:
-      AddPCIntrinsics(kLucky);
-      PrintYouMessage("feel lucky.");
-      CurrentLevelInfo().price_percentage = 90;
-      SpendStatue();
-      break;
-    case 103:
-      PrintYouMessage("feel determined!");
-      Game.Attributes.temporary[kWillpower] += RollDice("4d4");
-      SpendStatue();
-      break;
-    case 114:
-      PrintYouMessage("feel enlightened!");
-      ChangePCAttribute(kLearning, RollDice("1d4"));
-      SpendStatue();
-      break;
-    case 117:
-      PrintYouMessage("feel friendly.");
-      Game.Attributes.temporary[kCharisma] += RollDice("2d2");
-      CrumbleMagicStatue();
-      break;
-    case 119:
-      ChangePCAttribute(kStrength, -1);
-      ChangePCAttribute(kWillpower, -1);
-      ChangePCAttribute(kLearning, -1);
-      PrintMessage("Your morale drops.");
-      SpendStatue();
-      break;
-    case 124:
-      TrainWeaponSkills();
-      SpendStatue();
-      break;
-    case 125:
-      if (TakeSomeGold()) SpendStatue();
-      break;
-    case 126:
-      SummonMonsterAnnounced(kDoppelganger, kAttitudeAggravated,
-                             "Suddenly a copy of yourself appears.");
-      SpendStatue();
-      break;
-    case 129: ToggleConfusion(); break;
-    case 130: ToggleSeeInvisible(); break;
-    case 134:
-      FeedOnThePC();
-      SpendStatue();
-      break;
-    case 136:
-      PrintMessage("You are blinded by the dust eroding from the statue.");
-      Game.DustInFaceFlag = 1;
-      RechargeStatueAfter("20d100");
-      break;
-    case 142:
-      AddPCIntrinsics(kFateSmiles);
-      PrintYouMessage("feel protected!");
-      SpendStatue();
-      break;
-    case 144:
-      GazeIntoEyes();
-      SpendStatue();
-      break;
-    case 147:
-      DarkElvenCompanion();
-      SpendStatue();
-      break;
-    case 150:
-      PrintMessage("Suddenly you feel as if you were frozen in time!");
-      AddPCParalysis(RollDice("4d4"));
-      SpendStatue();
-      break;
-    case 152:
-      WarmLove();
-      SpendStatue();
-      break;
-    case 153:
-      MendWornItem();
-      SpendStatue();
-      break;
-    case 159:
-      AddPCIntrinsics(kDoomed);
-      PrintYouMessage("feel as if your final days are upon you!");
-      SpendStatue();
-      break;
-    case 170:
-      SummonSmallGroupOfType(kSwordsman);
-      SpendStatue();
-      break;
-    case 173:
-      RestorePowerPoints();
-      SetPCHitPoints(1, kStatueDamageCause);
-      PrintYouMessage("feel full of power and very weak at the same time.");
-      SpendStatue();
-      break;
-    case 183:
-      if (PCSeesOwnSquare()) {
-        PrintYouMessage("are flooded with power!");
-        RestorePowerPoints();
-        AddPCParalysis(RollDice("4d4"));
-        SpendStatue();
-      }
-      break;
-    case 187:
-      if (!IsPCMute()) PrintYouMessage("suddenly can't speak any more.");
-      AddPCMuteness(RollDice("20d100"));
-      DuplicateRandomBackpackItem();
-      SpendStatue();
-      break;
-    case 190: {
-      std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
-      gold->pieces = 1;
-      DropItemAtPCAnnounced(std::move(gold), RandomItemStatus());
-      SpendStatue();
-      break;
-    }
-    case 191:
-      SmithsBlessing();
-      SpendStatue();
-      break;
-    case 196:
-      RemovePCIntrinsics(kCursed | kDoomed);
-      AddPCIntrinsics(kLucky);
-      PrintYouMessage("feel as if the light of Fate shines upon you favorably!");
-      SpendStatue();
-      break;
-    case 198:
-      GreenThumb();
-      SpendStatue();
-      break;
-    case 199:
-      PrintMessage(
-          "A dark and enchanting tune hangs in the air for a moment, and you feel your mind wander "
-          "to forbidden places.");
-      ChangePCAttribute(kCharisma, 1);
-      ChangePCAttribute(kLearning, 1);
-      RaiseCorruptionLevelBy(1);
-      SpendStatue();
-      break;
-    case 201:
-      Game.PCBaseSpeedWord += 3;
-      Game.PCSpeedModifierWord += 200;
-      PrintYouMessage("feel as if the sky has become somewhat closer!");
-      SpendStatue();
-      break;
-    case 202:
-      AddPCBlessing(2000);
-      PrintYouMessage("feel supported.");
-      SpendStatue();
-      break;
-    case 203:
-      AddPCIntrinsics(kStunResistance | kConfusionResistance | kFireResistance);
-      PrintYouMessage("feel ready for the heat!");
-      SpendStatue();
-      break;
-    case 206:
-      if (IsPCDeaf()) {
-        PrintMessage("Your ears tingle.");
-      } else {
-        PrintMessage(
-            "Your ears are assaulted by a high-pitched screeching... then you hear nothing at all.");
-      }
-      AddPCDeafness(RollDice("10d10"));
-      SpendStatue();
-      break;
-    case 209:
-      Petrifier();
-      SpendStatue();
-      break;
-    case 210:
-      PaladinsWolf();
-      SpendStatue();
-      break;
-    case 211:
-      AddPCIntrinsics(kLucky);
-      if (!IsPCDeaf()) PrintYouMessage("suddenly hear a croaked \"Berep\".");
-      PrintYouMessage("feel the urge to smile!");
-      SpendStatue();
-      break;
-    case 217:
-      SummonMonsterNextToPC(Random(2) == 0 ? kPixie : kInvisibleStalker, kAttitudeAggravated);
-      PrintYouMessage("feel watched from behind.");
-      SpendStatue();
-      break;
-    case 218:
-      PrintYouMessage("no longer feel afraid of the dark.");
-      SetPCFateFlags(kFateNoFearOfDark, 0);
-      break;
-    case 219:
-      for (int n = 0; n < 3; ++n) SwapRandomAttributes();
-      SpendStatue();
-      break;
-    case 221:
-      if (GetPCAlignmentGroup() == kLawfulGroup) {
-        ChangePCHitPoints(RollDice("2d3"), kHealingCause);
-        SetPCPowerPoints(Game.PowerPoints.powerPoints + RollDice("2d3"));
-        PrintYouMessage("feel righteous... and right!");
-      }
-      SpendStatue();
-      break;
-    case 225:
-      PrintYouMessage("suddenly feel tainted!");
-      AddCorruptionPoints(Random(1000) + Random(500));
-      SpendStatue();
-      break;
-    case 226:
-      if (Random(100) < 5) {
-        if (!HasIntrinsic(kDiseaseImmunity)) {
-          const int turns = RollDice("6d6");
-          AddPCSickness(HasIntrinsic(kDiseaseResistance) ? turns * 4 : turns);
-        }
-        PrintYouMessage("feel decrepit.");
-        SpendStatue();
-      }
-      break;
-    case 229:
-      LearnUnknownSkill();
-      SpendStatue();
-      break;
-    case 242:
-      EaseTheWorstAilment();
-      SpendStatue();
-      break;
-    case 244:
-      FreezingStatue();
-      SpendStatue();
-      break;
-    case 249: ClimbTheStatue(); break;
-    case 256:
-      PrintMessage("You reach for the gem.");
-      CrumbleMagicStatue();
-      DropNewItemAtPC(kWorthlessPieceOfGreenGlass, 1);
-      break;
-    case 262:
-      if (Game.PowerPoints.powerPoints < GetPCMaxPowerPoints()) {
-        RestorePowerPoints();
-      } else {
-        ChangePCAttribute(kMana, 1);
-      }
-      PrintYouMessage("feel more powerful.");
-      SpendStatue();
-      break;
-    case 263:
-      AddPCConfusion(RollDice("10d3"));
-      AddPCAlcohol(RollDice("10d5"));
-      PrintMessage("Your head hurts!");
-      RechargeStatueAfter("20d100");
-      break;
-    default:  // 53, 57, 72, 88, 96, 131, 232 and 245 only look on
-      break;
-  }
+  if (const WaitRow* row = FindStatueRow(kWaitRows, CurrentStatueKind())) row->wait();
   StatusRedrawFlags.all = 1;
 }
 

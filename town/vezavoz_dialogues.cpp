@@ -12,6 +12,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -51,8 +52,6 @@ namespace {
 // Item kinds of the rewards.
 constexpr int kFrostBoltSpell = 29;
 
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
 
 // Quest numbers.
 constexpr int kCarpenterQuest = 8;
@@ -184,7 +183,7 @@ void RewardKeethraxsEnd(Monster* druid) {
       std::unique_ptr<Item> book = CreateRewardItem(kSpellbook);
       if (book != nullptr) {
         book->special = kFrostBoltSpell;
-        book->status = kBlessed;
+        book->status = kBlessedStatus;
       }
       PutOnPCSquare(std::move(book));
     }
@@ -342,7 +341,7 @@ void PayForHotzenplotz(Monster* sheriff) {
   Say(sheriff,
       "Congratulations! Ye have vanquished a dangerous foe!\n\nHotzenplotz has been a dangerous "
       "enemy for many years.\n\nTake dis reward as a sign of recognition of yer valor.");
-  GiveReward(kAmuletOfOrder, kBlessed);
+  GiveReward(kAmuletOfOrder, kBlessedStatus);
   Quests().SheriffHotzenplotzState = kReported;
   AnnounceQuestCompleted(kHotzenplotzQuest, "slay Hotzenplotz", 500);
   ChangePCAlignment(350);
@@ -442,7 +441,7 @@ bool TalkAboutTheSheriff(Monster* lord, bool another) {
     case kKilledByPC:
       AnnounceQuestCompleted(kSheriffQuest, "kill the sheriff", 50);
       Say(lord, "Glueckwunsch!\n\nYe killed dis annoying sheriff.\n\nTake dis as a sign of me favor.");
-      GiveReward(kAmuletOfChaos, kBlessed);
+      GiveReward(kAmuletOfChaos, kBlessedStatus);
       task = kReported;
       return true;
     default: return false;
@@ -468,7 +467,7 @@ void TakeOffHelmet(const std::string& name) {
                    C(name));
       PrintMessage("He coats your %s with the liquid.", C(helmet_name));
     }
-    helmet->status = kUncursed;
+    helmet->status = kUncursedStatus;
   }
   PrintMessage("%s removes your %s.", C(name), C(helmet_name));
   PutOnPCSquare(RemoveItemFromBodyPart(kHeadPart));

@@ -10,6 +10,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "core/colors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "core/message_line.h"
@@ -40,8 +41,6 @@ namespace {
 // Item kinds of the gifts.
 constexpr int kPrinceGoldPiles = 6;
 
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
 
 // Quest numbers.
 constexpr int kSlayBlackUnicornQuest = 18;
@@ -151,8 +150,8 @@ void RewardTheWhitesEnd(Monster* unicorn) {
   Say(unicorn, "VeRy WeLl!\n\nYe ShAlL bE rEwArDeD!");
   PrintMessage("%s nods with %s horn and some items appear before you.",
                C(GetMonsterSubjectName(unicorn)), C(GetMonsterPossessive(unicorn)));
-  GiveReward(kAmuletOfChaos, kBlessed);
-  GiveReward(kPotionOfGainAttributes, kUncursed, RollDice("3d3"));
+  GiveReward(kAmuletOfChaos, kBlessedStatus);
+  GiveReward(kPotionOfGainAttributes, kUncursedStatus, RollDice("3d3"));
   Quests().UnicornQuestState = kUnicornDarknessWon;
   AddCorruptionPoints(1000);
   ChangePCAlignment(-2000);

@@ -9,6 +9,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -52,9 +53,6 @@ namespace {
 constexpr int kTrapInterruption = 20;
 constexpr int kExplosionInterruption = 13;
 constexpr int kHeadPart = 0;
-constexpr int kFireElement = 0;
-constexpr int kBluntElement = 2;
-constexpr int kFireItemElement = 3;
 // The monster that no flash can blind.
 constexpr uint32_t kMonsterFlagsFlashProof = kMonsterFlagUndead | kMonsterFlagConstruct;
 // A kill of a monster with this extra flag counts as the PC's.
@@ -160,7 +158,7 @@ void BoobyTrap(int x, int y) {
   const int damage = std::min(100, RollDice("%dd4", GetDungeonLevel() + 3));
   // The ending is in place before the blast can kill.
   SetEndingDescription("was killed by a booby-trapped door");
-  DealMarkedDamage([&] { ExplodeBall(x, y, -4, 4, damage, true, kFireElement); });
+  DealMarkedDamage([&] { ExplodeBall(x, y, -4, 4, damage, true, kElementFire); });
   ChangeTile(x, y, kTileBrokenDoor);
   DoorTrapBlow.TrapDamage = 0;
   UpdateView();
@@ -201,7 +199,7 @@ void StoneBlock(int x, int y) {
       ExercisePCAttribute(kDexterity);
       PrintYouMessage("%s", door_seen ? "barely evade it by jumping backwards!" : "instinctively jump backwards!");
       ChangeTile(x, y, kTileLockedDoor);
-      DamageItemsAt(Game.Vitals.x, Game.Vitals.y, kBluntElement, 30);
+      DamageItemsAt(Game.Vitals.x, Game.Vitals.y, kElementCrushing, 30);
       const Square front = FrontSquare(x, y);
       JumpTo(escape);
       MaybeDrop(front.x, front.y, kRock, 2);
@@ -218,7 +216,7 @@ void StoneBlock(int x, int y) {
   StoneBlockHitsPC();
   DoorTrapBlow.TrapDamage = 30;
   ChangeTile(x, y, kTileLockedDoor);
-  DamageItemsAt(Game.Vitals.x, Game.Vitals.y, kBluntElement, DoorTrapBlow.TrapDamage);
+  DamageItemsAt(Game.Vitals.x, Game.Vitals.y, kElementCrushing, DoorTrapBlow.TrapDamage);
   MaybeDrop(Game.Vitals.x, Game.Vitals.y, kRock, 2);
 }
 
@@ -255,7 +253,7 @@ void TrickDoor(int x, int y) {
   DealMarkedDamage([] { HitPC(DoorTrapBlow.TrapDamage); });
   MaybeDrop(Game.Vitals.x, Game.Vitals.y, kWoodenStick, 3);
   UpdateView();
-  DamageCarriedItemsByElement(kBluntElement, DoorTrapBlow.TrapDamage);
+  DamageCarriedItemsByElement(kElementCrushing, DoorTrapBlow.TrapDamage);
 }
 
 void StunningRune(int x, int y) {
@@ -320,7 +318,7 @@ void ExplosiveRune(int x, int y) {
   if (damage > 0) DealMarkedDamage([damage] { DamagePC(damage); });
   ChangeTile(x, y, kTileLockedDoor);
   UpdateView();
-  DamageCarriedItemsByElement(kFireItemElement, DoorTrapBlow.TrapDamage);
+  DamageCarriedItemsByElement(kElementShockWave, DoorTrapBlow.TrapDamage);
   if (!IsPCDeaf() && Random(5) == 0 && Random(100) + 1 < Perception()) {
     PrintMessage("The noise of the explosion suddenly is exchanged with absolute silence!");
     AddPCDeafness(RollDice("10d10"));
@@ -348,13 +346,13 @@ void MonsterBoobyTrap(const Monster* copy, int x, int y) {
   const int damage = std::min(100, RollDice("%dd4", GetDungeonLevel() + 3));
   SetEndingDescription(
       Format("was killed by %s opening a booby-trapped door", PlainIndefiniteName(copy).c_str()).c_str());
-  ExplodeBall(x, y, -4, 4, damage, false, kFireElement);
+  ExplodeBall(x, y, -4, 4, damage, false, kElementFire);
   ChangeTile(x, y, kTileLockedDoor);
 }
 
 void MonsterStoneBlock(Monster* monster, const Monster* copy, bool seen, int x, int y) {
   if (PCCanSeeSquare(x, y)) PrintMessage("A stone block drops from the ceiling in front of the door!");
-  DamageItemsAt(x, y, kBluntElement, 30);
+  DamageItemsAt(x, y, kElementCrushing, 30);
   const int mx = monster->x;
   const int my = monster->y;
   MaybeDrop(mx, my, kRock, 2);
@@ -385,7 +383,7 @@ void MonsterExplosion(Monster* monster, const Monster* copy, bool seen, int x, i
   InterruptPCUnlessParalyzed(1);
   InterruptWalking(kExplosionInterruption);
   const int damage = RollDice("%dd6", std::min(16, GetDungeonLevel() + 1));
-  if (ElementalDamageMonsterAtIgnoringPV(monster->x, monster->y, kFireElement, damage) != 0) {
+  if (ElementalDamageMonsterAtIgnoringPV(monster->x, monster->y, kElementFire, damage) != 0) {
     if (seen) {
       PrintMessage("%s is %s by a huge explosion!", GetMonsterSubjectName(copy).c_str(), GetKillVerb(copy).c_str());
     }
@@ -446,7 +444,7 @@ void MonsterTopplingDoor(Monster* monster, const Monster* copy, bool seen, int x
     HitPC(damage);
     ChangeTile(x, y, kTileBrokenDoor);
     MaybeDrop(pc_x, pc_y, kWoodenStick, 3);
-    DamageCarriedItemsByElement(kBluntElement, damage);
+    DamageCarriedItemsByElement(kElementCrushing, damage);
     return;
   }
   const bool square_seen = PCCanSeeSquare(mx, my);

@@ -15,6 +15,7 @@
 #include "character/status.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
 #include "state/game_accessors.h"
 #include "state/level_change_words.h"
 #include "core/directions.h"
@@ -37,6 +38,7 @@
 #include "monsters/special_effects.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -48,13 +50,8 @@ namespace varn {
 
 namespace {
 
-constexpr int kFire = 0;
-constexpr int kWater = 1;
-constexpr int kLightning = 4;
-constexpr int kCold = 6;
 constexpr int kReasonPain = 11;
 constexpr int kReasonChange = 13;
-constexpr int kListeningSkill = 25;
 
 // The hive table: w0 .. w5 of the ant hole and the bee hive.
 constexpr int kHiveTable[2][6] = {{10, 40, 250, 50, 50, 100}, {20, 100, 300, 250, 30, 300}};
@@ -78,8 +75,8 @@ bool TowerHeat(int turn) {
   if (Game.Vitals.hitPoints <= 0) return false;
   const int before = Game.Vitals.hitPoints;
   if (MovedOrFresh()) PrintMessage("The air roasts you!");
-  ElementalDamagePC(10, kFire);
-  if (turn % 10 != 0) DamageCarriedItemsByElement(kFire, 10);
+  ElementalDamagePC(10, kElementFire);
+  if (turn % 10 != 0) DamageCarriedItemsByElement(kElementFire, 10);
   SetEndingDescription("was roasted");
   return HurtEnds(before);
 }
@@ -90,8 +87,8 @@ bool SnowStorm(int turn) {
   const int before = Game.Vitals.hitPoints;
   if (MovedOrFresh()) PrintMessage("The air is freezing you to death!");
   const int damage = std::max(1, 109 - CurrentLevelKind()) + (kills - 20) / 10;
-  ElementalDamagePC(damage, kCold);
-  if (turn % 10 != 0) DamageCarriedItemsByElement(kCold, 10);
+  ElementalDamagePC(damage, kElementCold);
+  if (turn % 10 != 0) DamageCarriedItemsByElement(kElementCold, 10);
   SetEndingDescription("was frozen to death");
   return HurtEnds(before);
 }
@@ -118,14 +115,14 @@ bool Lightning(int turn) {
   if (strength < 1) return false;
   const int before = Game.Vitals.hitPoints;
   const int damage = Random(static_cast<int>(std::min<int64_t>(strength, 1000000)) + 1) + 1;
-  ElementalDamagePC(damage, kLightning);
-  if (turn % 10 != 0) DamageCarriedItemsByElement(kLightning, damage);
+  ElementalDamagePC(damage, kElementLightning);
+  if (turn % 10 != 0) DamageCarriedItemsByElement(kElementLightning, damage);
   SetEndingDescription("was electrocuted");
   return HurtEnds(before);
 }
 
 void SoakOrBurnSquares(bool underwater) {
-  const int element = underwater ? kWater : kFire;
+  const int element = underwater ? kElementWater : kElementFire;
   bool seen = false;
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
@@ -146,7 +143,7 @@ void Pneumonia() {
   if (Game.Vitals.hitPoints <= 0) return;
   const int before = Game.Vitals.hitPoints;
   PrintYouMessage("%s", Random(2) == 0 ? "sneeze." : "shudder.");
-  ElementalDamagePC(1, kCold);
+  ElementalDamagePC(1, kElementCold);
   SetEndingDescription("died of pneumonia");
   HurtEnds(before);
 }
@@ -206,7 +203,7 @@ void RockOnTheHole(int x, int y) {
   TakeItemsFromSquare(x, y, one.get());
   if (PCSees(x, y)) {
     PrintMessage("Something from below destroys the %s!", ItemName(one.get()).c_str());
-  } else if (!IsPCDeaf() && PCSkillCheck(kListeningSkill, 1000) != 0) {
+  } else if (!IsPCDeaf() && PCSkillCheck(kSkillListening, 1000) != 0) {
     PrintYouMessage("notice a crunching sound!");
   }
 }
@@ -420,10 +417,10 @@ void KickBeeHive(int x, int y) {
       AddItemsOfKind(x, y, kLumpOfBeeswax);
     } while (Random(3) != 0);
     if (Random(10) != 0) AddItemsOfKind(x, y, kLumpOfGeleeRoyal);
-    Monster* queen = CreateMonster(20);
+    Monster* queen = CreateMonster(kGiantBeeQueen);
     if (queen != nullptr) PlaceMonster(x, y, queen);
-    SummonMonsterGroup(x, y, RollDice("6d4"), 21, 0, 1);
-    SummonMonsterGroup(x, y, RollDice("4d4"), 22, 0, 1);
+    SummonMonsterGroup(x, y, RollDice("6d4"), kGiantBeeWarrior, 0, 1);
+    SummonMonsterGroup(x, y, RollDice("4d4"), kGiantBeeWorker, 0, 1);
     return;
   }
   if (sees) {
@@ -434,7 +431,7 @@ void KickBeeHive(int x, int y) {
   }
   info.hive_disturbed = 1;
   AlarmHive();
-  SummonMonsterGroup(x, y, RollDice("3d3"), 21, 0, 1);
+  SummonMonsterGroup(x, y, RollDice("3d3"), kGiantBeeWarrior, 0, 1);
 }
 
 void GrowHerbs() {

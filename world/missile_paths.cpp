@@ -10,6 +10,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/monster_perception.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
 #include "world/view.h"
@@ -19,7 +20,6 @@ namespace varn {
 namespace {
 
 constexpr int kMissileWeaponBodyPart = 12;
-constexpr int kArcherySkill = 3;
 
 MissilePath last_path;
 
@@ -31,7 +31,7 @@ bool IsVisibleMonsterTarget(int x, int y) {
 // Archery lets a launcher carry a little farther than the nominal range.
 int PCMissileRangeBonus() {
   if (ItemTypeAtBodyPart(kMissileWeaponBodyPart) == -1) return 0;
-  return GetPCSkill(kArcherySkill) / 20 + 1;
+  return GetPCSkill(kSkillArchery) / 20 + 1;
 }
 
 }  // namespace

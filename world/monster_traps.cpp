@@ -7,6 +7,7 @@
 #include "character/attributes.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -49,8 +50,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kAcidElement = 5;
-constexpr int kBluntElement = 2;
 constexpr uint32_t kLevelFlagCeilingTraps = 0x400;
 // Squares where ordinary monsters walk over traps unharmed.
 constexpr uint16_t kMapFlagTrapSafe = kMapFlagChamber;
@@ -170,7 +169,7 @@ void StoneBlock(const Victim& v) {
     PrintMessage("%s is crushed by the stones!", v.Subject().c_str());
   }
   PlaceFeature(v.x, v.y, kFeatureNone);
-  DamageItemsAt(v.x, v.y, kBluntElement, 30);
+  DamageItemsAt(v.x, v.y, kElementCrushing, 30);
   if (Random(2) == 0) AddItemAt(v.x, v.y, CreateItem(kRock));
 }
 
@@ -233,7 +232,7 @@ void Acid(const Victim& v) {
       RecordMonsterDefense(m, kMonsterDefenseAcidImmune);
     } else {
       const int dice = std::max(2, GetDungeonLevel() / 6);
-      if (ElementalDamageMonsterAtIgnoringPV(v.x, v.y, kAcidElement, RollDice("%dd10", dice)) != 0) {
+      if (ElementalDamageMonsterAtIgnoringPV(v.x, v.y, kElementAcid, RollDice("%dd10", dice)) != 0) {
         if (v.seen) {
           PrintMessage("%s is %s by the stream of acid!", v.Subject().c_str(), GetKillVerb(v.copy).c_str());
         }

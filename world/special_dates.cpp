@@ -5,6 +5,7 @@
 #include "character/attributes.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/message_line.h"
@@ -27,8 +28,6 @@ int reaction_roll_2 = 0;
 constexpr int kSunday = 0;
 constexpr int kMonday = 1;
 constexpr int kFriday = 5;
-constexpr int kUncursed = 1;
-constexpr int kBlessed = 2;
 constexpr int kExhaustionCause = 8;
 
 struct LocalTime {
@@ -94,12 +93,12 @@ void ApplyRealDateEvents() {
     AddPCIntrinsics(kFateSmiles);
     return;
   } else if (now.month == 10 && now.day == 31) {
-    GiveStack(kBitOfPlainCandy, Random(6) + 3, kBlessed, false);
-    GiveStack(kBitOfGnomishCandy, Random(2) + 1, kBlessed, false);
+    GiveStack(kBitOfPlainCandy, Random(6) + 3, kBlessedStatus, false);
+    GiveStack(kBitOfGnomishCandy, Random(2) + 1, kBlessedStatus, false);
     PrintYouMessage("feel treated.");
     return;
   } else if (now.month == 12 && now.day == 31) {
-    GiveStack(kPotionOfBooze, 6, Game.Identity.race == kDwarf ? kUncursed : kBlessed, true);
+    GiveStack(kPotionOfBooze, 6, Game.Identity.race == kDwarf ? kUncursedStatus : kBlessedStatus, true);
     PrintYouMessage("feel well prepared for the coming year.");
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "character/alignment.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -198,7 +199,7 @@ bool IsHostile(const Monster* monster) {
 // ---- Inhabitants of generated levels ------------------------------------------------------
 
 void PlaceCatLord() {
-  Monster* cat = CreateMonster(107);
+  Monster* cat = CreateMonster(kCatLord);
   int x = 0;
   int y = 0;
   if (!FindSquareFor(cat, kEnterable | kUnblocked | kBare, &x, &y)) {
@@ -219,7 +220,7 @@ void PlaceCatLord() {
 }
 
 void PlaceVillageHealer() {
-  Monster* healer = CreateMonster(307);
+  Monster* healer = CreateMonster(kHealerMonster);
   Name(healer, "Jharod");
   if (Game.Identity.classIndex == kChaosKnight && GetPCAlignmentGroup() == kChaoticGroup) {
     SetMonsterFlags(healer, kFlagsEnragedAwake);
@@ -301,7 +302,7 @@ void PlaceChaosChampion() {
     LeaveOut(knight);
     return;
   }
-  AddItemAt(best_x, best_y, CreateItem(577));
+  AddItemAt(best_x, best_y, CreateItem(kSceptreOfChaos));
   PlaceMonster(best_x, best_y, knight);
 }
 
@@ -353,7 +354,7 @@ void MaybePlaceQuicklingBard() {
   const int first = Game.FirstKillType;
   if (first == -1 || GetMonsterTypeKillCount(first) != Game.InfiniteDungeonDepth) return;
   if (Game.Quests.AssassinPrinceQuestState != 1 || Game.QuicklingBardPlaced != 0) return;
-  if (GetMonsterTypeDeathCount(382) != 0) return;
+  if (GetMonsterTypeDeathCount(kQuicklingBard) != 0) return;
   Monster* bard = NewNamed(382, kAttitudePeaceful, "Filk");
   if (PlaceOnRandomSquare(bard, kUnoccupied | kFloor | kBare | kNoItems) != nullptr) Game.QuicklingBardPlaced = 1;
 }
@@ -442,7 +443,7 @@ void SetupVillage() {
 void SetupWaterDragonCave() { PlaceAtMap(37, 9, NewNamed(286, kAttitudePeaceful, "Shyssiryxius")); }
 
 void SetupDwarvenTomb() {
-  std::unique_ptr<Item> gauntlets = CreateFixtureItem(449);
+  std::unique_ptr<Item> gauntlets = CreateFixtureItem(kElementalGauntlets);
   PlaceAtMap(73, 9, NewNamed(295, kAttitudeAmbushing, "Zavido"));
   PlaceAtMap(72, 8, NewNamed(296, kAttitudeAmbushing, "Dovad Ruzavur"));
   PlaceAtMap(75, 9, NewMonster(383, kAttitudeAmbushing));
@@ -451,7 +452,7 @@ void SetupDwarvenTomb() {
 
 void SetupNaturalCave() {
   Monster* king = NewMonster(405, kAttitudeAggravated);
-  std::unique_ptr<Item> ring = CreateFixtureItem(453);
+  std::unique_ptr<Item> ring = CreateFixtureItem(kRingOfTheHighKings);
   SetMonsterFlags(king, kMonsterAwake);
   king->level += 15;
   SetHitPoints(king, king->max_hit_points + 50);
@@ -523,8 +524,8 @@ void SetupMountainVillage() {
   PlaceAtMap(10, 4, NewMonster(372, kAttitudePeaceful));
   PlaceAtMap(37, 16, NewNamed(371, kAttitudePeaceful, "Hawkslayer"));
   PlaceAtMap(9, 9, NewMonster(437, kAttitudePeaceful));
-  AddFixtureAtMap(37, 4, CreateFixtureItem(581));
-  std::unique_ptr<Item> scroll = CreateFixtureItem(339);
+  AddFixtureAtMap(37, 4, CreateFixtureItem(kStrangeMessage));
+  std::unique_ptr<Item> scroll = CreateFixtureItem(kScrollOfCorruptionRemoval);
   scroll->status = 0;
   AddFixtureAtMap(37, 4, std::move(scroll));
   for (int j = 6; j <= 8; ++j) {
@@ -541,7 +542,7 @@ void SetupMountainVillage() {
   }
   PlaceAtMap(28, 7, NewMonster(370, kAttitudePeaceful));
   CreateShop(-1, -1);
-  AddFixtureAtMap(5, 9, CreateFixtureItem(306));
+  AddFixtureAtMap(5, 9, CreateFixtureItem(kPotionOfUltraHealing));
   PopulateLevel(GetDungeonLevel());
 }
 
@@ -591,7 +592,7 @@ int PayForgeFee() {
   if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureForge)
     FatalError("Never checked for a forge -- what a pity.");
   if (CurrentLevelKind() != kLevelKindDwarvenCity) return 1;
-  const Monster* smith = FindMonsterOfType(331);
+  const Monster* smith = FindMonsterOfType(kDwarvenSmith);
   if (smith == nullptr) return 1;
   RedrawGameScreen();
   MonsterSaysQuoted(smith, "Using dat forge costs %d gold pieces!", kForgeFee);

@@ -13,12 +13,15 @@
 #include "core/random.h"
 #include "core/windows.h"
 #include "data/feature_text_table.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/magic_statues.h"
 #include "town/pools.h"
 #include "town/quests.h"
@@ -42,7 +45,6 @@ int LookingAtFeature = 0;
 namespace {
 
 constexpr int kDwarfRace = 5;
-constexpr int kLiteracySkill = 26;
 constexpr int kTreasureGrave = 16;
 
 const std::array<const char*, 17> kTombstoneEpitaphs = {
@@ -269,7 +271,7 @@ void DigGraniteGrave(int x, int y) {
       "discover ancient dwarven bones marked by many cut marks as if something had tried to shred "
       "them to dust! Around the bones lie ancient dwarven grave treasures!");
   for (int kind : {789, 792, 798, 346, 825, 818}) AddItemOfKindAt(x, y, kind);
-  std::unique_ptr<Item> bones = CreateItem(383);
+  std::unique_ptr<Item> bones = CreateItem(kBone);
   bones->pieces = 2;
   AddItemAt(x, y, std::move(bones));
   std::unique_ptr<Item> axe = CreateItem(786);
@@ -288,7 +290,7 @@ bool IsStoneCirclePortalOpen() {
 
 void DescribePyramid() {
   bool gate = Quests().PyramidEntryAllowed != 0 &&
-              (Game.Vitals.level <= 16 || GetMonsterTypeDeathCount(328) > 0);
+              (Game.Vitals.level <= 16 || GetMonsterTypeDeathCount(kMummyLord) > 0);
   PrintMessage("%s", gate ? "A pyramid with a black gate." : "A pyramid without any means of access.");
 }
 
@@ -576,7 +578,7 @@ void ReadTombstone() {
   int y = Game.Vitals.y;
   if (!IsSquareInView(x, y) || !IsIlluminated(x, y)) return;
   bool dwarven_tomb = CurrentLevelKind() == kLevelKindDwarvenTomb;
-  if (PCSkillCheck(kLiteracySkill, 120) == 0) {
+  if (PCSkillCheck(kSkillLiteracy, 120) == 0) {
     PrintMessage("The tombstone bears some %srunes.", dwarven_tomb ? "dwarvish " : "");
     return;
   }
@@ -596,7 +598,7 @@ void ReadTombstone() {
 void ReadDwarvenRunes() {
   int x = Game.Vitals.x;
   int y = Game.Vitals.y;
-  if (!PCCanSeeSquare(x, y) || PCSkillCheck(kLiteracySkill, 150) == 0) {
+  if (!PCCanSeeSquare(x, y) || PCSkillCheck(kSkillLiteracy, 150) == 0) {
     PrintMessage("It is covered with archaic looking dwarven runes.");
   } else if (Game.Identity.race != kDwarfRace) {
     PrintMessage("It is covered with ancient dwarven runes you fail to decipher.");
@@ -632,7 +634,7 @@ void PlaceDyingSage() {
   // nowhere for him to lie.
   if (x < 0) return;
   Room* room = RoomAt(x, y);
-  Monster* sage = CreateMonster(175);
+  Monster* sage = CreateMonster(kDyingSage);
   SetMonsterAttitude(sage, kAttitudePeaceful);
   if (PlaceMonster(x, y, sage) == nullptr || room == nullptr) return;
   for (int sx = room->x1 + 1; sx < room->x2; ++sx) {

@@ -10,6 +10,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/elements.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -234,7 +235,7 @@ void SpringAcid(int x, int y) {
   if (Random(100) >= GetPCAttribute(kDexterity) || IsActivation()) {
     int damage = RollDice("%dd10", std::max(2, GetDungeonLevel() / 6));
     SetEndingDescription("was mutilated by an acid trap");
-    DealMarkedDamage([damage] { ElementalDamagePC(damage, 5); });
+    DealMarkedDamage([damage] { ElementalDamagePC(damage, kElementAcid); });
     if (Random(3) == 0) DamageCarriedItemsByElement(5, damage);
   } else {
     PrintYouMessage("barely avoid it.");

@@ -22,6 +22,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "state/save_marks.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -34,7 +35,6 @@ namespace varn {
 namespace {
 
 // A blessed one lets a blind PC see its neighbours.
-constexpr int kBlessed = 2;
 constexpr int kBlindSightRadius = 2;
 
 constexpr int kIllusionaryWall = 60;
@@ -51,7 +51,7 @@ bool HoldsLitTorch(int part) {
 
 bool WearsBlessedSightNecklace() {
   return ItemTypeAtBodyPart(kNeckPart) == kNecklaceOfTheOrrim &&
-         StatusAtBodyPart(kNeckPart) == kBlessed;
+         StatusAtBodyPart(kNeckPart) == kBlessedStatus;
 }
 
 bool IsInViewAt(int index) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "data/item_kinds.h"
+#include "state/elements.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kWeatherLimit = 45;
 constexpr int kDrenchLimit = 10800;
-constexpr int kElementWater = 1;
 
 constexpr int kBandThunderstorm = 0;
 constexpr int kBandRain = 1;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "data/item_kinds.h"
-#include "magic/potion_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "state/level_change_words.h"

@@ -13,6 +13,7 @@
 #include "core/message_line.h"
 #include "monsters/pc_defence.h"
 #include "session/new_character.h"
+#include "state/elements.h"
 #include "tests/character/pc_fixture.h"
 #include "world/traps.h"
 
@@ -80,7 +81,7 @@ TEST_F(HitPoints, DamageOfNothingDoesNothing) {
 TEST_F(HitPoints, AnImmunePCResistsTheFlames) {
   Game.Misc.PCIntrinsicFlags |= kFireImmunity;
   const int before = Game.Vitals.hitPoints;
-  EXPECT_EQ(ElementalDamagePC(500, 0), 0);
+  EXPECT_EQ(ElementalDamagePC(500, kElementFire), 0);
   EXPECT_EQ(Game.Vitals.hitPoints, before);
   const std::string text = GetCapturedMessages();
   EXPECT_NE(text.find("You resist the"), std::string::npos) << text;
@@ -92,7 +93,7 @@ TEST_F(HitPoints, AnOverheatedDrakelingTakesTwoDiceFirst) {
   Game.Misc.PCIntrinsicFlags |= kFireImmunity;
   Game.PCBodyHeat = 301;
   const int before = Game.Vitals.hitPoints;
-  ElementalDamagePC(10, 0);
+  ElementalDamagePC(10, kElementFire);
   EXPECT_NE(GetCapturedMessages().find("The extreme heat makes you dizzy!"), std::string::npos);
   EXPECT_GE(before - Game.Vitals.hitPoints, 2);
   EXPECT_LE(before - Game.Vitals.hitPoints, 4);

@@ -15,6 +15,7 @@
 #include "core/keymap.h"
 #include "data/item_kinds.h"
 #include "monsters/monster_values.h"
+#include "state/command_ids.h"
 #include "state/ending_description.h"
 #include "tests/magic/blast_fixture.h"
 #include "world/level_map.h"
@@ -222,7 +223,7 @@ TEST_F(MentalPowerTest, ForceRaysShatterDoorsAndSometimesRock) {
     ASSERT_TRUE(PCCanSeeSquare(9, 5));
     SetPCPowerPoints(500);
     ClearCapturedMessages();
-    QueueCommandAt(93, 9, 5);
+    QueueCommandAt(kMindcraftCommand, 9, 5);
     UseMentalPowerNumber(kGreaterTelekineticBlastPower);
     ClearPendingCommand();
     if (GetTile(9, 5) != kTileWall) {

@@ -23,6 +23,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SkillUse, SurvivalBelongsToTheWildernessAndGardeningToEverywhereElse) {
   Know({kSkillSurvival, kSkillGardening});
-  AddItemToBackpack(Stack(534, 1));  // a herb seed
+  AddItemToBackpack(Stack(kHerbSeed, 1));  // a herb seed
   EXPECT_FALSE(IsListed(kSkillSurvival));
   EXPECT_TRUE(IsListed(kSkillGardening));
   SetLevelKind(kLevelKindWilderness);
@@ -263,8 +264,8 @@ class SkillAnswers : public SkillUse, public testing::WithParamInterface<AnswerC
 TEST_P(SkillAnswers, SayWhatTheSkillDoes) {
   const AnswerCase& c = GetParam();
   Know({c.skill});
-  if (c.status == 1) Game.StatusCounters.stun = 5;
-  if (c.status == 2) Game.StatusCounters.deafness = 5;
+  if (c.status == kUncursedStatus) Game.StatusCounters.stun = 5;
+  if (c.status == kBlessedStatus) Game.StatusCounters.deafness = 5;
   if (c.box[0] != '\0') Type("z");
   UsePreselected(c.skill);
   EXPECT_EQ(Game.PCActionTookTime != 0, c.took_time);
@@ -336,7 +337,7 @@ TEST_F(SkillUse, DetectTrapsSearchesUnlessTheGuardRefuses) {
 TEST_F(SkillUse, AnIngotAtAForgeAppliesSmithing) {
   Know({kSkillSmithing});
   PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureForge);
-  AddItemToBackpack(Stack(73, 1));  // an iron ingot
+  AddItemToBackpack(Stack(kIronIngot, 1));  // an iron ingot
   SetPreselectedItem(GetBackpackItem(0), kBackpackSource);
   Game.PCActionTookTime = 1;
   UseItemCommand(1, -1, 49);

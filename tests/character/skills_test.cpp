@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "core/version.h"
 #include "data/skill_table.h"
+#include "state/skill_ids.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
@@ -164,7 +165,7 @@ TEST(SkillsDeathTest, MisuseStopsTheGame) {
   ClearPCSkills();
   EXPECT_EXIT((QuietFailure(), GetPCSkill(41)), testing::ExitedWithCode(1),
               "Trying to access an invalid skill \\(#41\\)\\.");
-  EXPECT_EXIT((QuietFailure(), ModifyPCSkill(3, 1, 0)), testing::ExitedWithCode(1),
+  EXPECT_EXIT((QuietFailure(), ModifyPCSkill(kSkillArchery, 1, 0)), testing::ExitedWithCode(1),
               "Trying to modify an unlearned skill \\(3\\)\\.");
 }
 

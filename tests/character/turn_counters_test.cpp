@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/monster_kinds.h"
 #include "state/level_change_words.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -61,7 +62,7 @@ TEST_F(TurnCounters, TheWaterElementalBringsTheTridentOnlyToAFreeSquare) {
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       if (dx != 0 || dy != 0) {
-        ASSERT_NE(PlaceMonster(x + dx, y + dy, CreateMonster(0)), nullptr);
+        ASSERT_NE(PlaceMonster(x + dx, y + dy, CreateMonster(kGoblin)), nullptr);
       }
     }
   }

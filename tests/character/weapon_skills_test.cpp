@@ -9,6 +9,7 @@
 #include "monsters/monster.h"
 #include "state/game_state.h"
 #include "session/startup.h"
+#include "state/skill_ids.h"
 #include "world/walk_tracking.h"
 
 namespace varn {
@@ -34,8 +35,8 @@ TEST_F(WeaponSkillsTest, MarksNeededGrowByTheSumOfTheTwoBefore) {
 
 TEST_F(WeaponSkillsTest, BonusesFollowTheLevelAndTheSkillBonus) {
   WeaponSkillTable[11].level = 9;  // bows
-  EXPECT_EQ(WeaponSkillToHitBonus(11), 18);
-  EXPECT_EQ(WeaponSkillDamageBonus(11), 13);
+  EXPECT_EQ(WeaponSkillToHitBonus(kBowsSkill), 18);
+  EXPECT_EQ(WeaponSkillDamageBonus(kBowsSkill), 13);
   EXPECT_EQ(WeaponSkillRangeBonus(11), 3);
   Game.Identity.classIndex = kDuelist;
   EXPECT_EQ(WeaponSkillRangeBonus(11), 1);
@@ -61,7 +62,7 @@ TEST_F(WeaponSkillsTest, AMonsterWithoutReserveTeachesNoMeleeMarks) {
   WeaponSkillTable[11].level = 1;
   ExerciseWeaponSkill(&spent, kSwordsSkill);
   AddWeaponSkillMarks(&spent, kShieldsSkill, 5);
-  ExerciseWeaponSkill(&spent, 11);
+  ExerciseWeaponSkill(&spent, kBowsSkill);
   EXPECT_EQ(WeaponSkillTable[kSwordsSkill].marks, 0);
   EXPECT_EQ(WeaponSkillTable[kShieldsSkill].level, 0);
   EXPECT_EQ(WeaponSkillTable[11].marks, 1);

@@ -9,6 +9,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -37,9 +38,9 @@ TEST_F(DebugCommandTest, ClearingTheLevelKillsEveryMonsterAndOpensEveryDoor) {
 }
 
 TEST_F(DebugCommandTest, EveryWeaponSkillGainsFifteenLevels) {
-  const int skill_before = GetWeaponSkillLevel(0);
+  const int skill_before = GetWeaponSkillLevel(kUnarmedFightingSkill);
   debug::TrainAllWeaponSkills();
-  EXPECT_EQ(GetWeaponSkillLevel(0), skill_before + 15);
+  EXPECT_EQ(GetWeaponSkillLevel(kUnarmedFightingSkill), skill_before + 15);
 }
 
 }  // namespace

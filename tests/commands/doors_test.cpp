@@ -9,6 +9,7 @@
 #include "character/attributes.h"
 #include "commands/player_turn.h"
 #include "core/windows.h"
+#include "data/item_kinds.h"
 #include "items/equipment.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
@@ -89,7 +90,7 @@ TEST_F(CommandTest, ItemsInTheDoorwayKeepItOpen) {
     Floor(10, 2, 30, 8);
     PlaceTile(21, 5, kOpenDoor);
     if (HasItemsAt(21, 5)) DeleteItemListAt(21, 5);
-    PutItemsAt(21, 5, 0, c.stacks);
+    PutItemsAt(21, 5, kDagger, c.stacks);
     Game.StatusCounters.blindness = c.blind ? 5 : 0;
     Type("c");
     EXPECT_TRUE(PlayTurn()) << "a blocked close takes the turn";

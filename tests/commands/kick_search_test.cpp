@@ -12,6 +12,7 @@
 #include "commands/death.h"
 #include "commands/player_turn.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "session/game_end.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
@@ -78,7 +79,7 @@ TEST_F(CommandTest, AKickOnIceSlidesThePCBackUnlessAMonsterStandsThere) {
     Game.Attributes.base[kStrength] = 1;  // the door stands
     Monster* rat = nullptr;
     if (monster_behind) {
-      rat = PlaceMonster(19, 5, CreateMonster(3));
+      rat = PlaceMonster(19, 5, CreateMonster(kGiantRat));
       ASSERT_NE(rat, nullptr);
       rat->attitude = kAttitudePeaceful;
     }

@@ -22,6 +22,8 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -112,7 +114,7 @@ TEST_F(LevelChangeTest, ALevelLeftComesBackAsItWasAndTheStairsLeadOntoTheirPartn
   const int up_x = Game.Vitals.x;
   const int up_y = Game.Vitals.y;
   // Something of every layer that the file carries.
-  AddItemAt(up_x + 1, up_y, CreateItem(37));
+  AddItemAt(up_x + 1, up_y, CreateItem(kGoldPiece));
   const std::string before = LevelBytes();
 
   AscendCommand();
@@ -205,7 +207,7 @@ TEST_F(LevelChangeTest, AnOverburdenedPCFallsDownTheStairsUnlessItLevitates) {
   EXPECT_NE(Messages().find("You climb downwards..."), std::string::npos);
 
   MoveToFeature(1);
-  std::unique_ptr<Item> rocks = CreateItem(580);
+  std::unique_ptr<Item> rocks = CreateItem(kHugeRock);
   rocks->pieces = 1;
   AddItemToBackpack(std::move(rocks));
   Item* pile = GetBackpackItem(0);
@@ -219,7 +221,7 @@ TEST_F(LevelChangeTest, AnOverburdenedPCFallsDownTheStairsUnlessItLevitates) {
 
   MoveToFeature(1);
   if (GetItemAtBodyPart(11) != nullptr) DeleteItemAtBodyPart(11);
-  PutItemAtBodyPart(11, CreateItem(782));
+  PutItemAtBodyPart(11, CreateItem(kBootsOfLevitation));
   DescendCommand();
   const std::string text = Messages();
   EXPECT_NE(text.find("almost stumble down the stairs"), std::string::npos) << text;
@@ -271,11 +273,11 @@ TEST_F(LevelChangeTest, TheRiftRefusesTheInexperiencedAndASureClimbDoesNoHarm) {
 TEST_F(LevelChangeTest, AnAbandonedLevelKeepsItsPeacefulMonstersAndLosesItsChaosItems) {
   EnterFirstLevel();
   const int travelers = TravelerTable.count;
-  Monster* peaceful = CreateMonster(3);
+  Monster* peaceful = CreateMonster(kGiantRat);
   ASSERT_NE(peaceful, nullptr);
   peaceful->attitude = kAttitudePeaceful;
   PlaceMonster(Game.Vitals.x + 1, Game.Vitals.y + 1, peaceful);
-  AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateItem(576));
+  AddItemAt(Game.Vitals.x, Game.Vitals.y, CreateItem(kCrownOfChaos));
   AbandonLevel();
   EXPECT_EQ(TravelerTable.count, travelers + 1);
   EXPECT_FALSE(IsMonsterAt(Game.Vitals.x + 1, Game.Vitals.y + 1));

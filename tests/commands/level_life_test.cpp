@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/eruptions.h"
+#include "data/monster_kinds.h"
 #include "state/level_change_words.h"
 #include "commands/surroundings.h"
 #include "core/colors.h"
@@ -174,7 +175,7 @@ TEST_F(LevelLifeTest, ABlockedHiveWithOnlyItsQueenShakesTheLevel) {
   info.hive_population = 1;
   info.hive_x = 15;
   info.hive_y = 5;
-  Monster* blocker = CreateMonster(3);
+  Monster* blocker = CreateMonster(kGiantRat);
   ASSERT_NE(blocker, nullptr);
   PlaceMonster(15, 5, blocker);
   bool shook = false;

@@ -26,7 +26,9 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -213,7 +215,7 @@ TEST_F(LookTest, TMarksEvenAMonsterThePCDoesNotSeeAndZOrSpaceChooseNothing) {
 }
 
 TEST_F(LookTest, APendingTargetSquareIsTakenWithoutAsking) {
-  QueueCommandAt(16, 3, 4);
+  QueueCommandAt(kShootCommand, 3, 4);
   EXPECT_EQ(Target(""), std::make_pair(Square(3, 4), true));
   EXPECT_TRUE(screens_at_keys.empty());
   ClearPendingCommand();
@@ -468,7 +470,7 @@ TEST_F(LookTest, DoorsWaterAndOtherTerrainReadByWhereTheyAre) {
   const std::string sign = " A sign hangs on the door.";
   EXPECT_EQ(DescribeKnownTerrainAt(21, 5),
             "A closed door (with a " + shape + " lock)." + sign + " You can't read it.");
-  LearnPCSkill(26, 40);
+  LearnPCSkill(kSkillLiteracy, 40);
   EXPECT_EQ(DescribeKnownTerrainAt(21, 5), "A closed door (with a " + shape + " lock)." + sign +
                                                " It reads: \"Gone killing thieves. I'll be back soon.\"");
   EXPECT_EQ(DescribeKnownTerrainAt(23, 5), "An open door.");
@@ -549,7 +551,7 @@ TEST_F(LookTest, SpaceAndUnboundKeysSelectAndZAborts) {
   EXPECT_NE(Messages().find("Move the cursor to the desired position and press [SPACE]. Press "
                             "[Z] to abort."),
             std::string::npos);
-  QueueCommandAt(106, 3, 4);
+  QueueCommandAt(kGoToPositionCommand, 3, 4);
   EXPECT_EQ(Pick("", 0), std::make_pair(Square(3, 4), true));
   EXPECT_EQ(Messages(), "");
   ClearPendingCommand();

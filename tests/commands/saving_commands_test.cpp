@@ -13,6 +13,7 @@
 
 #include "commands/player_turn.h"
 #include "core/folders.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -115,7 +116,7 @@ TEST_F(SavingTest, ARenameIsCheckedBeforeAnyFileMoves) {
 }
 
 TEST_F(SavingTest, AMonstersNameIsTakenAsTypedUpToFiftyNineCharacters) {
-  Monster* goblin = PlaceMonster(21, 5, CreateMonster(0));
+  Monster* goblin = PlaceMonster(21, 5, CreateMonster(kGoblin));
   ASSERT_NE(goblin, nullptr);
   UpdateView();
   const std::string typed = "Gr%s%n" + std::string(70, 'k');

@@ -9,6 +9,7 @@
 
 #include "character/status.h"
 #include "commands/player_turn.h"
+#include "data/item_kinds.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
@@ -87,7 +88,7 @@ TEST_F(CommandTest, ItemsOnADarkSquareAreOnlyFelt) {
     Floor(10, 2, 30, 8);
     SetSquareLit(20, 5, c.dark ? 0 : 1);
     if (HasItemsAt(20, 5)) DeleteItemListAt(20, 5);
-    PutItemsAt(20, 5, 0, 2);
+    PutItemsAt(20, 5, kDagger, 2);
     UpdateView();
     DescribePCSquare();
     const std::string said = Messages();

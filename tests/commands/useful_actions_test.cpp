@@ -12,6 +12,8 @@
 #include "core/keymap.h"
 #include "core/settings_menus.h"
 #include "core/terminal.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
@@ -83,9 +85,9 @@ TEST_F(UsefulActionsTest, TheKthPlaceOfNPlacesGetsPriorityNPlusTwoMinusK) {
 // none: 51 places, and saving comes 50th.
 TEST_F(UsefulActionsTest, TheOwnSquareCountsItsPlacesWithTheDropRule) {
   const ContextCommandList& list = BuildSquareCommandList(kContextOwnSquare, 20, 5);
-  const ContextCommandEntry* save = Find(list, 53);
-  const ContextCommandEntry* wait = Find(list, 54);
-  const ContextCommandEntry* help = Find(list, 51);
+  const ContextCommandEntry* save = Find(list, kSaveCommand);
+  const ContextCommandEntry* wait = Find(list, kWaitCommand);
+  const ContextCommandEntry* help = Find(list, kOnlineHelpCommand);
   ASSERT_NE(save, nullptr);
   ASSERT_NE(wait, nullptr);
   ASSERT_NE(help, nullptr);
@@ -94,18 +96,18 @@ TEST_F(UsefulActionsTest, TheOwnSquareCountsItsPlacesWithTheDropRule) {
   EXPECT_EQ(help->priority, 2);
   // Primary entries first, then by priority.
   EXPECT_EQ(list.entries[0].primary, 1);
-  EXPECT_LT(PlaceOf(list, 53), PlaceOf(list, 54));
-  EXPECT_EQ(PlaceOf(list, 51), list.available_count - 1);
+  EXPECT_LT(PlaceOf(list, kSaveCommand), PlaceOf(list, kWaitCommand));
+  EXPECT_EQ(PlaceOf(list, kOnlineHelpCommand), list.available_count - 1);
 }
 
 TEST_F(UsefulActionsTest, OneFarSquareGivesItsSquareAndTheChoiceQueuesIt) {
-  PutItemsAt(23, 7, 0, 1);
+  PutItemsAt(23, 7, kDagger, 1);
   // A pile remembered in the dark nearer by: the nearest items a walk would
   // find without the queued square.
   RevokeMapFlag(18, 6, kMapFlagLit);
   UpdateView();
   ASSERT_FALSE(PCCanSeeSquare(18, 6));
-  SetKnownItem(18, 6, 0, 7, 0, 1, 1, 1);
+  SetKnownItem(18, 6, kDagger, 7, 0, 1, 1, 1);
   const ContextCommandList& list = BuildUsefulActionsList();
   const ContextCommandEntry* walk = Find(list, kGoToItemsCommand);
   ASSERT_NE(walk, nullptr);
@@ -134,8 +136,8 @@ TEST_F(UsefulActionsTest, ACommandOfferedTwiceHasNoSquare) {
     int x2, y2;  // the second pile: another far square, or one beside the PC
   };
   for (const Case& c : {Case{16, 3}, Case{21, 6}}) {
-    PutItemsAt(23, 7, 0, 1);
-    PutItemsAt(c.x2, c.y2, 0, 1);
+    PutItemsAt(23, 7, kDagger, 1);
+    PutItemsAt(c.x2, c.y2, kDagger, 1);
     UpdateView();
     ASSERT_TRUE(PCCanSeeSquare(c.x2, c.y2));
     const ContextCommandEntry* walk = Find(BuildUsefulActionsList(), kGoToItemsCommand);
@@ -148,7 +150,7 @@ TEST_F(UsefulActionsTest, ACommandOfferedTwiceHasNoSquare) {
 }
 
 TEST_F(UsefulActionsTest, TheUsefulActionsKeepTheGeneralCommandsAndLeaveOutTheScreens) {
-  PutItemsAt(20, 5, 0, 1);  // a helmet at the PC's feet
+  PutItemsAt(20, 5, kDagger, 1);  // a helmet at the PC's feet
   Game.Vitals.hitPoints = 10;
   const ContextCommandList& list = BuildUsefulActionsList();
   for (CommandId command : {114, 36, 91, 61, 28}) {
@@ -161,19 +163,19 @@ TEST_F(UsefulActionsTest, TheUsefulActionsKeepTheGeneralCommandsAndLeaveOutTheSc
     EXPECT_EQ(Find(list, command), nullptr) << command;
   }
   // The hurt PC's extended wait is one of the main things to do.
-  EXPECT_EQ(Find(list, 61)->primary, 1);
+  EXPECT_EQ(Find(list, kExtendedWaitCommand)->primary, 1);
 }
 
 TEST_F(UsefulActionsTest, AroundThePCANeighbourAddsItsDirection) {
   PlaceTile(21, 5, 7);  // an open door east of the PC
   UpdateView();
-  const ContextCommandEntry* close = Find(BuildAroundPCCommandList(), 50);
+  const ContextCommandEntry* close = Find(BuildAroundPCCommandList(), kCloseDoorCommand);
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->description, std::string(KeymapCommandDescription(50)) + " (E)");
 }
 
 TEST_F(UsefulActionsTest, TheTilesDisplayListsNoWalkFireSearchOrLook) {
-  Monster* monster = CreateMonster(3);
+  Monster* monster = CreateMonster(kGiantRat);
   ASSERT_NE(monster, nullptr);
   PlaceMonster(23, 7, monster);
   monster->attitude = kAttitudeAggravated;
@@ -181,11 +183,11 @@ TEST_F(UsefulActionsTest, TheTilesDisplayListsNoWalkFireSearchOrLook) {
   const CommandId left_out[] = {107, 16, 111, 55, 78};
   const ContextCommandList& shown = BuildUsefulActionsList();
   for (CommandId command : {107, 111, 55, 78}) EXPECT_NE(Find(shown, command), nullptr) << command;
-  EXPECT_NE(Find(BuildAroundPCCommandList(), 106), nullptr);
+  EXPECT_NE(Find(BuildAroundPCCommandList(), kGoToPositionCommand), nullptr);
   SetDisplayMode(2);
   const ContextCommandList& tiles = BuildUsefulActionsList();
   for (CommandId command : left_out) EXPECT_EQ(Find(tiles, command), nullptr) << command;
-  EXPECT_EQ(Find(BuildAroundPCCommandList(), 106), nullptr);
+  EXPECT_EQ(Find(BuildAroundPCCommandList(), kGoToPositionCommand), nullptr);
 }
 
 TEST_F(UsefulActionsTest, TheWindowPagesItsEntries) {

@@ -26,7 +26,7 @@ TEST_F(UsefulCommandsTest, ListOnlyWhatAppliesAndAlwaysPraying) {
   Game.Vitals.hitPoints = GetPCMaxHitPoints();
   EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{6}));
 
-  PutItemsAt(Game.Vitals.x, Game.Vitals.y, 0, 1);  // a helmet at the PC's feet
+  PutItemsAt(Game.Vitals.x, Game.Vitals.y, kDagger, 1);  // a helmet at the PC's feet
   Game.Vitals.hitPoints = GetPCMaxHitPoints() - 1;
   EXPECT_EQ(UsefulCommands(), (std::vector<CommandId>{28, 61, 6}));
 }

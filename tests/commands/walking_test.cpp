@@ -16,10 +16,12 @@
 #include "core/keymap.h"
 #include "core/windows.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "state/command_ids.h"
 #include "state/game_option_words.h"
 #include "state/game_state.h"
 #include "state/pc_record.h"
@@ -37,7 +39,7 @@ class WalkTest : public CommandTest {
  protected:
   // A monster of an ordinary kind on the square, hostile unless told.
   static Monster* MonsterAt(int x, int y, int attitude = kAttitudeAggravated) {
-    Monster* monster = CreateMonster(3);
+    Monster* monster = CreateMonster(kGiantRat);
     EXPECT_NE(monster, nullptr);
     PlaceMonster(x, y, monster);
     monster->attitude = attitude;
@@ -133,7 +135,7 @@ TEST_F(WalkTest, TheQuietTestPrintsAndChangesNothing) {
   MonsterAt(21, 4);
   Game.StatusCounters.blindness = 5;
   Game.PCActionTookTime = 1;
-  EXPECT_FALSE(CanStartWalk(62, 1));
+  EXPECT_FALSE(CanStartWalk(kWalkEastCommand, 1));
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Game.PCActionTookTime, 1);
   EXPECT_EQ(PCWalk().WalkActive, 0);
@@ -357,8 +359,8 @@ TEST_F(WalkTest, AnAttackWalkWhoseMonsterIsOutOfSightStopsFree) {
 
 TEST_F(WalkTest, ItemsUnderThePCStopAWalkButNotOnItsFirstStep) {
   KeepInterruptionReason();
-  PutItemsAt(20, 5, 0, 1);
-  PutItemsAt(22, 5, 0, 1);
+  PutItemsAt(20, 5, kDagger, 1);
+  PutItemsAt(22, 5, kDagger, 1);
   Type("w6");
   EXPECT_FALSE(PlayTurn());
   EXPECT_TRUE(PlayTurn());
@@ -383,7 +385,7 @@ TEST_F(WalkTest, ExploringWithNothingLeftSaysSo) {
 
 TEST_F(WalkTest, ExploringStopsBeforeASeenTrap) {
   // Items seen but not yet stood on make the trapped square worth a visit.
-  PutItemsAt(21, 5, 0, 1);
+  PutItemsAt(21, 5, kDagger, 1);
   SetMapFlag(21, 5, kMapFlagUnvisitedItems);
   PlaceFeature(21, 5, kFeatureKnownTrap);
   RememberRoom();
@@ -471,7 +473,7 @@ TEST_P(StairChoice, TwoKnownStairsAskWhichOne) {
   Type(c.answer);
   int x = -1;
   int y = -1;
-  ChooseWalkTarget(108, &x, &y);
+  ChooseWalkTarget(kGoUpCommand, &x, &y);
   EXPECT_EQ(x, c.x);
   EXPECT_EQ(y, c.y);
   EXPECT_EQ(QuestionWindow->title, "Select alternative");
@@ -495,7 +497,7 @@ TEST_F(WalkTest, OneKnownStairIsTakenWithoutAQuestion) {
   RememberRoom();
   int x = -1;
   int y = -1;
-  ChooseWalkTarget(109, &x, &y);
+  ChooseWalkTarget(kGoDownCommand, &x, &y);
   EXPECT_EQ(x, 27);
   EXPECT_EQ(y, 7);
 }

@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "state/command_ids.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
 
@@ -289,15 +290,15 @@ TEST_F(Keymap, KeyTextsAreReadable) {
 
 TEST_F(Keymap, ShortestBindingPrefersCheapKeys) {
   BindDefaultKeys();
-  EXPECT_EQ(ShortestBindingOfCommand(87), "\\Mq");
-  EXPECT_EQ(CommandKeyText(87), "Alt+q");
-  EXPECT_EQ(ShortestBindingOfCommand(54), "5");
+  EXPECT_EQ(ShortestBindingOfCommand(kCharacterInformationCommand), "\\Mq");
+  EXPECT_EQ(CommandKeyText(kCharacterInformationCommand), "Alt+q");
+  EXPECT_EQ(ShortestBindingOfCommand(kWaitCommand), "5");
   EXPECT_EQ(SingleKeyOfCommand(54), ".");
   EXPECT_EQ(DirectionKeyText(0), "Cursor-Up");  // "\\U" costs less than "8"
   EXPECT_EQ(KeymapCommandDefaultKeys(107), std::string("w? - 0"));
   EXPECT_EQ(KeymapCommandDescription(13), std::string("Wipe face"));
   FreeKeymap();
-  EXPECT_EQ(CommandKeyText(13), "(no key)");
+  EXPECT_EQ(CommandKeyText(kWipeFaceCommand), "(no key)");
   EXPECT_EXIT((QuietFailure(), KeymapCommandDescription(kKeymapCommandCount)),
               testing::ExitedWithCode(1), Literal(Format("Unknown command: %d.", kKeymapCommandCount)));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/magic_statue_table.h"
+#include "data/statue_kinds.h"
 
 namespace varn {
 namespace {
@@ -85,7 +86,7 @@ TEST(MagicStatueTable, TextsAreCompleteAndFitTheirBuffers) {
     }
     // Only the two kinds that show the PC use placeholders; a stray '%'
     // anywhere else would be printed as it stands or mistaken for one.
-    if (kind != 53 && kind != 149) {
+    if (kind != kImmaculateManStatue && kind != kLikenessOfThePCStatue) {
       EXPECT_EQ(statue.description.find('%'), std::string_view::npos) << "kind " << kind;
       EXPECT_EQ(statue.inscription.find('%'), std::string_view::npos) << "kind " << kind;
     }

@@ -35,6 +35,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "items/item_list.h"
+#include "state/genders.h"
 #include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
@@ -107,7 +108,7 @@ void SetUpEntrance(const std::string& how) {
   goblin->status_bits |= kMonsterStatusSleep;
 }
 
-const char* GenderWord(int gender) { return gender == 0 ? "male" : gender == 1 ? "female" : "neuter"; }
+const char* GenderWord(int gender) { return gender == kMale ? "male" : gender == kFemale ? "female" : "neuter"; }
 
 // The opponent is named and falls: the fight is won at the end of the
 // PC's next turn.

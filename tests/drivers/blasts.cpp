@@ -37,7 +37,7 @@
 #include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
-#include "magic/potion_kinds.h"
+#include "state/elements.h"
 #include "state/item_record.h"
 #include "magic/ball_explosions.h"
 #include "magic/bolts.h"
@@ -45,6 +45,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
+#include "state/item_states.h"
 #include "state/monster_flags.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
@@ -167,7 +168,7 @@ std::string BounceScene() {
   StartLevel(kLevelKindOrdinary);
   FloorArea(11, 5, 12, 5);
   EndLevel(12, 5);
-  FireBolt(2, 6, "1d2+%d", "lightning bolt", "bolt", kElementShock, true, 14, 4);
+  FireBolt(2, 6, "1d2+%d", "lightning bolt", "bolt", kElementLightning, true, 14, 4);
   EraseBoltTrail(2, 6, true, 4);
   return Format("hit points %d of %d", Game.Vitals.hitPoints, kPCHitPoints);
 }
@@ -188,7 +189,7 @@ std::string DragonScene() {
   FloorArea(5, 5, 12, 5);
   Make(kStoneDragon, 8, 5);
   EndLevel(5, 5);
-  FireBolt(2, 3, "2d6+%d", "lightning bolt", "bolt", kElementShock, true, 14, 4);
+  FireBolt(2, 3, "2d6+%d", "lightning bolt", "bolt", kElementLightning, true, 14, 4);
   return "";
 }
 
@@ -396,7 +397,7 @@ std::string WildernessScene() {
   StartLevel(kLevelKindWilderness);
   FloorArea(5, 3, 20, 7, kTilePlains);
   EndLevel(10, 5);
-  std::unique_ptr<Item> wand = ItemOfKind(kWandOfEarthquakes, 1);
+  std::unique_ptr<Item> wand = ItemOfKind(kWandOfEarthquakes, kUncursedStatus);
   wand->charges = 5;
   CauseEarthquake(wand.get());
   return Format("charges left %d", wand->charges);
@@ -462,7 +463,7 @@ std::string KnockScene() {
   FloorArea(5, 5, 5, 5);
   PlaceTile(6, 5, kTileOpenDoor);
   FloorArea(7, 5, 9, 5);
-  AddItemAt(6, 5, CreateItem(53));
+  AddItemAt(6, 5, CreateItem(kRock));
   EndLevel(5, 5);
   std::unique_ptr<Item> wand = ItemOfKind(kWandOfKnocking, kCursedStatus);
   const bool changed = KnockAlongBeam(2, 4, kCursedStatus, wand.get());

@@ -108,11 +108,11 @@ std::unique_ptr<Item> Plain(int kind, int prefix) {
 }
 
 void PutPiles() {
-  AddItemAt(2, 1, Plain(0, kPrefixRed));
-  AddItemAt(4, 1, Plain(10, kPrefixWhiteArmor));
-  AddItemAt(6, 1, Plain(10, kPrefixYellowArmor));
-  AddItemAt(8, 1, Plain(28, -1));
-  AddItemAt(10, 1, Plain(0, -1));
+  AddItemAt(2, 1, Plain(kDagger, kPrefixRed));
+  AddItemAt(4, 1, Plain(kLeatherArmor, kPrefixWhiteArmor));
+  AddItemAt(6, 1, Plain(kLeatherArmor, kPrefixYellowArmor));
+  AddItemAt(8, 1, Plain(kLeatherCap, -1));
+  AddItemAt(10, 1, Plain(kDagger, -1));
   std::unique_ptr<Item> statue = Plain(kStatue, -1);
   statue->special = kOrcMonster;
   AddItemAt(12, 1, std::move(statue));

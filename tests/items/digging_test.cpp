@@ -17,6 +17,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "tests/magic/multi_turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -167,7 +168,7 @@ TEST_F(DiggingTest, TheDruidForbidsFellingInTheVillage) {
 TEST_F(DiggingTest, EachBridgeSectionTakesOneLogFromTheToolSlot) {
   PlaceTile(21, 5, kTileWater);
   PlaceTile(21, 4, kTileWater);
-  LearnPCSkill(6, 100);
+  LearnPCSkill(kSkillBridgeBuilding, 100);
   // A cursed hatchet and log: difficulty 100, which the skill meets.
   Item* logs = Wear(kToolPart, kLog, 0);
   logs->pieces = 3;

@@ -21,6 +21,7 @@
 #include "monsters/monster_list.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "tests/items/headless_command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -29,8 +30,6 @@
 namespace varn::test {
 namespace {
 
-constexpr int kBlessed = 2;
-constexpr int kUncursed = 1;
 
 class DippingTest : public HeadlessCommandTest {
  protected:
@@ -126,7 +125,7 @@ TEST_F(DippingTest, UncursedWaterErasesScrollsButNotArtifactsOrBlankOnes) {
                         Case{kBlankScroll, kBlankScroll, ""}}) {
     ClearCapturedMessages();
     const std::unique_ptr<Item> scroll = Stack(c.kind, 1);
-    const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursed);
+    const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursedStatus);
     EXPECT_EQ(DipItemIntoPotion(scroll.get(), water.get()), 0);
     EXPECT_EQ(scroll->id, c.becomes) << c.kind;
     EXPECT_TRUE(Contains(Said(), c.said)) << Said();
@@ -154,7 +153,7 @@ TEST_F(DippingTest, ACorruptingItemTurnsThePotionIntoRawChaos) {
 // a wand of wishing comes from an exchange once a game at most.
 TEST_F(DippingTest, BlessedExchangeMakesOtherKindsAndOneWandOfWishingAGame) {
   WeighWands({{kWandOfWishing, 1000}, {kWandOfLight, 100}});
-  const std::unique_ptr<Item> potion = Potion(kPotionOfExchange, kBlessed);
+  const std::unique_ptr<Item> potion = Potion(kPotionOfExchange, kBlessedStatus);
   for (int round = 0; round < 2; ++round) {
     const std::unique_ptr<Item> wands = Stack(kWandOfMagicMissiles, 3);
     EXPECT_EQ(DipItemIntoPotion(wands.get(), potion.get()), 1);
@@ -169,7 +168,7 @@ TEST_F(DippingTest, BlessedExchangeMakesOtherKindsAndOneWandOfWishingAGame) {
 // When no other kind can come of a piece, the piece stays as it was.
 TEST_F(DippingTest, AnExchangeWithNothingToBecomeKeepsThePieces) {
   WeighWands({{kWandOfMagicMissiles, 100}});
-  const std::unique_ptr<Item> potion = Potion(kPotionOfExchange, kBlessed);
+  const std::unique_ptr<Item> potion = Potion(kPotionOfExchange, kBlessedStatus);
   const std::unique_ptr<Item> wands = Stack(kWandOfMagicMissiles, 2);
   EXPECT_EQ(DipItemIntoPotion(wands.get(), potion.get()), 0);
   EXPECT_EQ(wands->id, kWandOfMagicMissiles);
@@ -180,7 +179,7 @@ TEST_F(DippingTest, AnExchangeWithNothingToBecomeKeepsThePieces) {
 TEST_F(DippingTest, GremlinsNeverSpringIntoThePCsRowOrColumn) {
   for (int round = 0; round < 2; ++round) {
     const std::unique_ptr<Item> ball = Stack(kFluffBall, 2);
-    const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursed);
+    const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursedStatus);
     EXPECT_EQ(DipItemIntoPotion(ball.get(), water.get()), 1);
   }
   EXPECT_TRUE(Contains(Said(), "has transformed into slime.")) << Said();
@@ -205,7 +204,7 @@ TEST_F(DippingTest, AWalledInFluffBallBurstsInAcid) {
   Game.Vitals.hitPoints = GetPCMaxHitPoints();
   const int before = Game.Vitals.hitPoints;
   const std::unique_ptr<Item> ball = Stack(kFluffBall, 1);
-  const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursed);
+  const std::unique_ptr<Item> water = Potion(kPotionOfWater, kUncursedStatus);
   EXPECT_EQ(DipItemIntoPotion(ball.get(), water.get()), 1);
   EXPECT_TRUE(Contains(Said(), "explodes and spreads lots of acidic fluids!")) << Said();
   EXPECT_LT(Game.Vitals.hitPoints, before);

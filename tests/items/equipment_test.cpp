@@ -53,7 +53,7 @@ TEST_F(ItemTest, LuckWithoutSourcesIsZeroAfterOneDraw) {
   EXPECT_EQ(after_luck.output_index, after_one.output_index);
   EXPECT_EQ(RollBadLuck(), 0);
   // A worn ring of luck counts three times in the range of the roll.
-  PutItemAtBodyPart(kRightRingPart, Known(47));
+  PutItemAtBodyPart(kRightRingPart, Known(kRingOfLuck));
   EXPECT_EQ(CountWornItemsWithProperty(kPropertyLucky), 1);
   int most = 0;
   for (int k = 0; k < 200; ++k) most = std::max(most, RollLuck());
@@ -186,7 +186,7 @@ TEST_F(ItemTest, AGivdChunkTheGameCouldNotHaveWrittenIsRefused) {
   MemorySource version_source(wrong_version);
   EXPECT_FALSE(LoadEquipmentChunk(version_source, &error));
   EXPECT_EQ(error, "Found chunk 'GIVD' with invalid version 2.");
-  PutItemAtBodyPart(kHeadPart, Known(26));
+  PutItemAtBodyPart(kHeadPart, Known(kHornedHelmet));
   MemorySink sink;
   ASSERT_TRUE(SaveEquipmentChunk(sink));
   FreeEquipment();
@@ -204,8 +204,8 @@ TEST_F(ItemTest, AGivdChunkTheGameCouldNotHaveWrittenIsRefused) {
 class EquipmentDeathTest : public ItemTest {};
 
 TEST_F(EquipmentDeathTest, MisuseOfTheSlotsStopsTheGame) {
-  PutItemAtBodyPart(kHeadPart, Known(26));
-  EXPECT_EXIT((QuietFailure(), PutItemAtBodyPart(kHeadPart, Known(26))), testing::ExitedWithCode(1),
+  PutItemAtBodyPart(kHeadPart, Known(kHornedHelmet));
+  EXPECT_EXIT((QuietFailure(), PutItemAtBodyPart(kHeadPart, Known(kHornedHelmet))), testing::ExitedWithCode(1),
               LiteralPattern("Body part #0 is already in use."));
   EXPECT_EXIT((QuietFailure(), GetItemAtBodyPart(15)), testing::ExitedWithCode(1),
               LiteralPattern("Trying to get an item from an illegal bodypart (15)."));

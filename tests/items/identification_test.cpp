@@ -61,18 +61,18 @@ TEST_F(ItemTest, IdentifyingAKindReachesEverySquareButTheOneNamed) {
   EXPECT_EQ(GetListItem(GetItemListAt(6, 6), 0)->known, 0);
   // A known item under the PC teaches its kind.
   AddItemAt(40, 10, Known(kLongSword));
-  std::unique_ptr<Item> wand = Known(366);
+  std::unique_ptr<Item> wand = Known(kWandOfFire);
   wand->known = 1;
   AddItemAt(40, 10, std::move(wand));
   UpdateKnownItemsAt(40, 10, 1);
-  EXPECT_TRUE(IsItemTypeKnown(366));
-  EXPECT_TRUE(ItemHasFlag(FindItemOfTypeAt(366, 40, 10), kItemChargesKnown));
+  EXPECT_TRUE(IsItemTypeKnown(kWandOfFire));
+  EXPECT_TRUE(ItemHasFlag(FindItemOfTypeAt(kWandOfFire, 40, 10), kItemChargesKnown));
 }
 
 TEST_F(ItemTest, AnAlignedAltarRevealsBlessingsAndHolyWater) {
   PlaceFeature(40, 10, 5);
   CurrentLevelInfo().altar_alignment = 1;  // neutral, like the PC
-  std::unique_ptr<Item> water = Known(96, 1, 2);
+  std::unique_ptr<Item> water = Known(kPotionOfWater, 1, 2);
   water->known = 0;
   water->status_known = 0;
   AddItemAt(40, 10, std::move(water));
@@ -130,7 +130,7 @@ TEST_F(ItemTest, FiltersLetTheirItemsPass) {
   dagger->status = 0;
   EXPECT_TRUE(ItemMatchesFilter(dagger.get(), kFilterAll, "cursed"));
   EXPECT_TRUE(ItemMatchesFilter(dagger.get(), kFilterKnownCursed, ""));
-  EXPECT_TRUE(ItemMatchesFilter(Known(366).get(), kCategoryWands, ""));
+  EXPECT_TRUE(ItemMatchesFilter(Known(kWandOfFire).get(), kCategoryWands, ""));
   EXPECT_TRUE(ItemMatchesFilter(Known(kStaffOfStrength).get(), kCategoryWands, ""));
   std::unique_ptr<Item> crystal = Known(kCrystalOfLight);
   crystal->known = 0;
@@ -141,7 +141,7 @@ TEST_F(ItemTest, FiltersLetTheirItemsPass) {
   EXPECT_FALSE(ItemMatchesFilter(Known(kLeatherArmor).get(), 51, ""));
   EXPECT_EQ(FilterName(kCategoryWands), "Wands");
   EXPECT_EQ(ItemFilterName(kFilterNoted), "Items with notes");
-  EXPECT_EQ(GetItemFilterCategory(Known(190).get()), kFilterMeleeWeapons);
+  EXPECT_EQ(GetItemFilterCategory(Known(kTwoHandedSword).get()), kFilterMeleeWeapons);
 }
 
 TEST_F(ItemTest, FilteringBorrowsTheItemsInListOrder) {
@@ -160,7 +160,7 @@ TEST_F(ItemTest, FilteringBorrowsTheItemsInListOrder) {
 }
 
 TEST_F(ItemTest, GlyphsComeFromTheCategoryAndTheStatuesMonster) {
-  EXPECT_EQ(GlyphOfType(53), '*');
+  EXPECT_EQ(GlyphOfType(kRock), '*');
   EXPECT_EQ(GlyphOfType(kDagger), '(');
   EXPECT_EQ(GlyphOfType(kLeatherArmor), '[');
   std::unique_ptr<Item> statue = Known(kStatue);

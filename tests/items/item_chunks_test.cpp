@@ -280,9 +280,9 @@ std::string GlobalChunk(int32_t kinds, const std::function<void(int, int32_t*)>&
 }
 
 TEST_F(ItemTest, TheGlobalItemStateRoundTripsIn17940Bytes) {
-  SetItemTypeKnown(61, true);
-  SetItemTypeIdentified(4, true);
-  SetFrequencyOfType(37, 123);
+  SetItemTypeKnown(kPotionOfHealing, true);
+  SetItemTypeIdentified(kLongSword, true);
+  SetFrequencyOfType(kGoldPiece, 123);
   SetItemTypeCreationCount(88, 4);
   const int appearance = AppearanceOfType(61);
   SetItemUidCounter(991);
@@ -294,9 +294,9 @@ TEST_F(ItemTest, TheGlobalItemStateRoundTripsIn17940Bytes) {
   MemorySource source(sink.bytes);
   ASSERT_TRUE(LoadGlobalItemChunk(source));
   EXPECT_EQ(source.position(), sink.bytes.size());
-  EXPECT_TRUE(IsItemTypeKnown(61));
-  EXPECT_TRUE(WasItemTypeIdentified(4));
-  EXPECT_EQ(FrequencyOfType(37), 123);
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfHealing));
+  EXPECT_TRUE(WasItemTypeIdentified(kLongSword));
+  EXPECT_EQ(FrequencyOfType(kGoldPiece), 123);
   EXPECT_EQ(ItemTypeCreationCount(88), 4);
   EXPECT_EQ(AppearanceOfType(61), appearance);
   EXPECT_EQ(GetItemUidCounter(), 991);
@@ -312,8 +312,8 @@ TEST_F(ItemTest, AGameOfFewerKindsLeavesTheNewOnesUnknownInTheirOwnLook) {
   MemorySource source(GlobalChunk(kOlderKinds));
   ASSERT_TRUE(LoadGlobalItemChunk(source));
   EXPECT_EQ(GetItemUidCounter(), 77);
-  EXPECT_TRUE(IsItemTypeKnown(1));
-  EXPECT_EQ(FrequencyOfType(10), 110);
+  EXPECT_TRUE(IsItemTypeKnown(kClub));
+  EXPECT_EQ(FrequencyOfType(kLeatherArmor), 110);
   for (int kind = kOlderKinds; kind < kItemKindCount; ++kind) {
     EXPECT_FALSE(IsItemTypeKnown(kind));
     EXPECT_FALSE(WasItemTypeIdentified(kind));
@@ -352,8 +352,8 @@ TEST_F(ItemTest, GlobalItemStateTheGameCouldNotHaveWrittenChangesNothing) {
     EXPECT_FALSE(LoadGlobalItemChunk(source, &error));
     EXPECT_EQ(error, r.error);
     EXPECT_EQ(GetItemUidCounter(), -1);
-    EXPECT_FALSE(IsItemTypeKnown(1));
-    EXPECT_EQ(FrequencyOfType(10), GetItemDefinition(10).frequency);
+    EXPECT_FALSE(IsItemTypeKnown(kClub));
+    EXPECT_EQ(FrequencyOfType(kLeatherArmor), GetItemDefinition(kLeatherArmor).frequency);
   }
 }
 

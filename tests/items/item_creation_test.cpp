@@ -76,7 +76,7 @@ TEST_F(ItemTest, TheStartingKitGetsNoNegativeEnchantmentAndNoAffix) {
   }
   CreatingStartingKit = 0;
   bool affixed = false;
-  for (int k = 0; k < 200 && !affixed; ++k) affixed = CreateItem(0)->prefix != -1;
+  for (int k = 0; k < 200 && !affixed; ++k) affixed = CreateItem(kDagger)->prefix != -1;
   EXPECT_TRUE(affixed);
 }
 
@@ -87,8 +87,8 @@ TEST_F(ItemTest, AWizardsHeirloomIsABlessedWandOfFireWithThirtyCharges) {
   EXPECT_EQ(heirloom->status, 2);
   EXPECT_EQ(heirloom->charges, 30);
   EXPECT_EQ(heirloom->pieces, 1);
-  EXPECT_TRUE(IsItemTypeKnown(366));
-  EXPECT_TRUE(WasItemTypeIdentified(366));
+  EXPECT_TRUE(IsItemTypeKnown(kWandOfFire));
+  EXPECT_TRUE(WasItemTypeIdentified(kWandOfFire));
   EXPECT_EQ(CreatingStartingKit, 0);
   // An Archer's heirloom keeps its quantity.
   Game.Identity.classIndex = kArcher;
@@ -146,7 +146,7 @@ TEST_F(ItemTest, EachGameWithdrawsTheFixedShareOfEveryArtifactGroup) {
         }));
         EXPECT_EQ(gone, withdrawn);
       }
-      EXPECT_EQ(FrequencyOfType(874) == 0, profession != kMindcrafter);
+      EXPECT_EQ(FrequencyOfType(kManaclesOfMadness) == 0, profession != kMindcrafter);
     }
   }
 }
@@ -232,8 +232,8 @@ TEST_F(ItemTest, StatueTreasuresFollowTheInscription) {
     std::unique_ptr<Item> trident = StatueTreasure(&statue);
     ASSERT_EQ(trident->prefix, 28);
     ASSERT_EQ(trident->suffix, 16);
-    ASSERT_EQ(trident->memin_damage, GetItemDefinition(446).memin_damage);
-    ASSERT_EQ(trident->memax_damage, GetItemDefinition(446).memax_damage);
+    ASSERT_EQ(trident->memin_damage, GetItemDefinition(kTrident).memin_damage);
+    ASSERT_EQ(trident->memax_damage, GetItemDefinition(kTrident).memax_damage);
   }
   EXPECT_EQ(NoRandomAffixes, 0);
   statue.special = 0;

@@ -21,6 +21,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
+#include "state/elements.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
@@ -78,24 +79,24 @@ class ItemDamageTest : public CommandTest {
 };
 
 TEST_F(ItemDamageTest, TheTablesHoldEveryMaterialAndKind) {
-  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialPaper, kItemDamageFire), 95);
-  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialGlass, kItemDamageSmashing), 90);
-  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialIron, kItemDamageWater), 15);
-  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialEternium, kItemDamageAcid), 0);
-  EXPECT_EQ(MaterialDamageChanceOfMaterial(-1, kItemDamageFire), 0);
-  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialIron, kItemDamageKindCount), 0);
+  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialPaper, kElementFire), 95);
+  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialGlass, kElementSmashing), 90);
+  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialIron, kElementWater), 15);
+  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialEternium, kElementAcid), 0);
+  EXPECT_EQ(MaterialDamageChanceOfMaterial(-1, kElementFire), 0);
+  EXPECT_EQ(MaterialDamageChanceOfMaterial(kMaterialIron, kElementCount), 0);
   // A kind that can harm a material always has words for it.
   for (int material = 0; material < kMaterialCount; ++material) {
-    for (int kind = 0; kind < kItemDamageKindCount; ++kind) {
-      if (kind == kItemDamageWater && material == kMaterialIron) continue;  // iron rusts
+    for (int kind = 0; kind < kElementCount; ++kind) {
+      if (kind == kElementWater && material == kMaterialIron) continue;  // iron rusts
       if (MaterialDamageChanceTable[material][kind] == 0) continue;
       EXPECT_STRNE(MaterialDamageVerbTable[material][kind], "") << material << " " << kind;
       EXPECT_STRNE(MaterialDamageVerbPluralTable[material][kind], "") << material << " " << kind;
     }
   }
-  EXPECT_STREQ(MaterialDamageVerbPluralTable[kMaterialGold][kItemDamageShockWave], "are scattered");
-  EXPECT_STREQ(MaterialDamageVerbPluralTable[kMaterialGlass][kItemDamageCorruption], "are shattered");
-  EXPECT_STREQ(MaterialDamageVerbTable[kMaterialAdamantium][kItemDamageShockWave], "");
+  EXPECT_STREQ(MaterialDamageVerbPluralTable[kMaterialGold][kElementShockWave], "are scattered");
+  EXPECT_STREQ(MaterialDamageVerbPluralTable[kMaterialGlass][kElementCorruption], "are shattered");
+  EXPECT_STREQ(MaterialDamageVerbTable[kMaterialAdamantium][kElementShockWave], "");
 }
 
 TEST_F(ItemDamageTest, ImmunityOnlyLetsBadLuckBurnWornIron) {
@@ -106,12 +107,12 @@ TEST_F(ItemDamageTest, ImmunityOnlyLetsBadLuckBurnWornIron) {
   ASSERT_EQ(CountWornItemsGrantingIntrinsic(kFireImmunity), 1);
   Item* boots = WearItem(kBootsPart, Plain(iron));
   // Protection 1 + 3 + 3 = 7 against a threshold of 3: never without bad luck.
-  for (int i = 0; i < 300; ++i) DamageCarriedItems(kBootsPart, kBootsPart, kItemDamageFire, 1, -1, 0);
+  for (int i = 0; i < 300; ++i) DamageCarriedItems(kBootsPart, kBootsPart, kElementFire, 1, -1, 0);
   EXPECT_EQ(GetItemAtBodyPart(kBootsPart), boots);
   // Doom brings 3 to 15 bad luck: 3 + 2 x bad luck may reach 7 x the roll.
   AddPCIntrinsics(kDoomed);
   for (int i = 0; i < 300 && GetItemAtBodyPart(kBootsPart) != nullptr; ++i) {
-    DamageCarriedItems(kBootsPart, kBootsPart, kItemDamageFire, 1, -1, 0);
+    DamageCarriedItems(kBootsPart, kBootsPart, kElementFire, 1, -1, 0);
   }
   EXPECT_EQ(GetItemAtBodyPart(kBootsPart), nullptr);
   // A pair of boots takes the plural.
@@ -126,7 +127,7 @@ TEST_F(ItemDamageTest, BlessedGlassInTheHandBreaksUnderAShockWaveAtFortyEightInA
     int broken = 0;
     for (int i = 0; i < 1000; ++i) {
       WearItem(kRightHandPart, Plain(glass, 1, status));
-      DamageCarriedItems(kRightHandPart, kRightHandPart, kItemDamageShockWave, 1, -1, 0);
+      DamageCarriedItems(kRightHandPart, kRightHandPart, kElementShockWave, 1, -1, 0);
       if (GetItemAtBodyPart(kRightHandPart) == nullptr) {
         ++broken;
       } else {
@@ -145,7 +146,7 @@ TEST_F(ItemDamageTest, ThreeOfTenArrowsAreLostAndSevenKept) {
     if (GetItemAtBodyPart(kMissilesPart) != nullptr) DeleteItemAtBodyPart(kMissilesPart);
     WearItem(kMissilesPart, Plain(kArrow, 10));
     TakeMessages();
-    DamageCarriedItems(kMissilesPart, kMissilesPart, kItemDamageSmashing, 10, 15, 0);
+    DamageCarriedItems(kMissilesPart, kMissilesPart, kElementSmashing, 10, 15, 0);
     const Item* arrows = GetItemAtBodyPart(kMissilesPart);
     ASSERT_NE(arrows, nullptr);
     if (arrows->pieces != 7) continue;
@@ -163,7 +164,7 @@ TEST_F(ItemDamageTest, ABlessedRingOfIceKeepsFireFromTheEquipment) {
   for (int i = 0; i < 20 && !shielded; ++i) {
     if (GetItemAtBodyPart(kCloakPart) == nullptr) WearItem(kCloakPart, Plain(cloth));
     TakeMessages();
-    DamageCarriedItems(kToolPart, kHeadPart, kItemDamageFire, 10, -1, 0);
+    DamageCarriedItems(kToolPart, kHeadPart, kElementFire, 10, -1, 0);
     const std::string text = TakeMessages();
     if (text.find("Your equipment is protected by a layer of rime emanating from your hands.") ==
         std::string::npos) {
@@ -180,7 +181,7 @@ TEST_F(ItemDamageTest, MagmaWithAFireproofBlanketSparesOnlyTheBackpack) {
   WearItem(kCloakPart, Plain(cloth));
   AddItemToBackpack(Plain(kFireproofBlanket, 1, 2));
   AddItemToBackpack(Plain(kScrollOfLight, 3));
-  DamageCarriedItems(kToolPart, kHeadPart, kItemDamageFire, 10, -1, 1);
+  DamageCarriedItems(kToolPart, kHeadPart, kElementFire, 10, -1, 1);
   EXPECT_EQ(GetItemAtBodyPart(kCloakPart), nullptr);
   EXPECT_EQ(CountCarriedItemsOfType(kScrollOfLight), 3);
 
@@ -188,18 +189,18 @@ TEST_F(ItemDamageTest, MagmaWithAFireproofBlanketSparesOnlyTheBackpack) {
   while (CountCarriedItemsOfType(kFireproofBlanket) > 0) {
     DeleteItemFromBackpack(FindBestBackpackItemOfType(kFireproofBlanket));
   }
-  DamageCarriedItems(kToolPart, kHeadPart, kItemDamageFire, 10, -1, 1);
+  DamageCarriedItems(kToolPart, kHeadPart, kElementFire, 10, -1, 1);
   EXPECT_EQ(CountCarriedItemsOfType(kScrollOfLight), 0);
 }
 
 TEST_F(ItemDamageTest, APotionBeltKeepsPotionsSafeAndWaterRustsIron) {
   AddItemToBackpack(Plain(kPotionOfHealing, 4));
   WearItem(kGirdlePart, Plain(kPotionBelt));
-  for (int i = 0; i < 50; ++i) DamageCarriedItems(kToolPart, kToolPart, kItemDamageShockWave, 10, -1, 1);
+  for (int i = 0; i < 50; ++i) DamageCarriedItems(kToolPart, kToolPart, kElementShockWave, 10, -1, 1);
   EXPECT_EQ(CountCarriedItemsOfType(kPotionOfHealing), 4);
   const int iron = PlainKindOf(kCategoryHelmets, kMaterialIron);
   AddItemToBackpack(Plain(iron));
-  for (int i = 0; i < 200; ++i) DamageCarriedItemsByElement(kItemDamageWater, -1);
+  for (int i = 0; i < 200; ++i) DamageCarriedItemsByElement(kElementWater, -1);
   ASSERT_EQ(CountCarriedItemsOfType(iron), 1);
   EXPECT_EQ(FindBestBackpackItemOfType(iron)->rusty, 1);
 }
@@ -209,7 +210,7 @@ TEST_F(ItemDamageTest, NothingHappensDuringAMultiTurnActionOrForNoKind) {
   Item* cloak = WearItem(kCloakPart, Plain(cloth));
   DamageCarriedItemsByElement(-1, -1);
   MultiTurnState().MultiTurnActionRunning = 1;
-  DamageCarriedItems(kToolPart, kHeadPart, kItemDamageFire, 10, -1, 1);
+  DamageCarriedItems(kToolPart, kHeadPart, kElementFire, 10, -1, 1);
   MultiTurnState().MultiTurnActionRunning = 0;
   EXPECT_EQ(GetItemAtBodyPart(kCloakPart), cloak);
 }
@@ -225,17 +226,17 @@ TEST_F(ItemDamageTest, FireCooksACorpseFirstAndBurnsItAfterwards) {
   AddItemAt(kPileX, kPileY, std::move(corpse));
   UpdateView();
   for (int i = 0; i < 100 && FindItemOfTypeAt(kCorpse, kPileX, kPileY)->cooked == 0; ++i) {
-    DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
+    DamageItemsAt(kPileX, kPileY, kElementFire, -1);
   }
   EXPECT_NE(TakeMessages().find("cooked by the heat!"), std::string::npos);
   ASSERT_EQ(FindItemOfTypeAt(kCorpse, kPileX, kPileY)->cooked, 1);
-  for (int i = 0; i < 200 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
+  for (int i = 0; i < 200 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kElementFire, -1);
   EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
 }
 
 TEST_F(ItemDamageTest, GoldOnTheGroundIsNeverDestroyed) {
   AddItemAt(kPileX, kPileY, Plain(kGoldPiece, 50));
-  for (int kind : {kItemDamageFire, kItemDamageAcid, kItemDamageShockWave}) {
+  for (int kind : {kElementFire, kElementAcid, kElementShockWave}) {
     for (int i = 0; i < 100; ++i) DamageItemsAt(kPileX, kPileY, kind, -1);
   }
   EXPECT_EQ(CountItemsAt(kPileX, kPileY), 50);
@@ -245,7 +246,7 @@ TEST_F(ItemDamageTest, AScrollInTheWaterIsDrenched) {
   PlaceTile(kPileX, kPileY, kTileWater);
   UpdateView();
   AddItemAt(kPileX, kPileY, Plain(kScrollOfLight));
-  for (int i = 0; i < 100 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kItemDamageWater, -1);
+  for (int i = 0; i < 100 && HasItemsAt(kPileX, kPileY); ++i) DamageItemsAt(kPileX, kPileY, kElementWater, -1);
   EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
   EXPECT_NE(TakeMessages().find("in the water is totally drenched!"), std::string::npos);
   // Kind -1 does nothing.
@@ -271,7 +272,7 @@ TEST_F(ItemDamageTest, FireMeltsSomeMetalIntoIngotsOfTheSameStatus) {
   for (int i = 0; i < 300 && !melted; ++i) {
     if (HasItemsAt(kPileX, kPileY)) DeleteItemListAt(kPileX, kPileY);
     AddItemAt(kPileX, kPileY, Plain(iron, 2, 2));
-    DamageItemsAt(kPileX, kPileY, kItemDamageFire, -1);
+    DamageItemsAt(kPileX, kPileY, kElementFire, -1);
     const Item* bar = FindItemOfTypeAt(ingot, kPileX, kPileY);
     if (bar == nullptr) continue;
     melted = true;
@@ -289,7 +290,7 @@ TEST_F(ItemDamageTest, TenFluffBallsInTheWaterBecomeAGroupOfGremlins) {
   for (int round = 0; round < 10; ++round) {
     PlaceTile(kPileX, kPileY, kTileWater);
     AddItemAt(kPileX, kPileY, Plain(kFluffBall, 10));
-    DamageItemsAt(kPileX, kPileY, kItemDamageWater, 20);
+    DamageItemsAt(kPileX, kPileY, kElementWater, 20);
     EXPECT_FALSE(HasItemsAt(kPileX, kPileY));
     const int gremlins = CountMonstersOfType(kGremlin);
     EXPECT_GE(gremlins, 16);
@@ -307,7 +308,7 @@ TEST_F(ItemDamageTest, CorruptionCursesWhatSoaksItUp) {
   for (int i = 0; i < 50 && !absorbed; ++i) {
     if (HasItemsAt(kPileX, kPileY)) DeleteItemListAt(kPileX, kPileY);
     AddItemAt(kPileX, kPileY, Plain(iron, 1, 2));
-    DamageItemsAt(kPileX, kPileY, kItemDamageCorruption, -1);
+    DamageItemsAt(kPileX, kPileY, kElementCorruption, -1);
     const Item* helmet = FindItemOfTypeAt(iron, kPileX, kPileY);
     ASSERT_NE(helmet, nullptr);
     if (helmet->status != 0) continue;

@@ -235,7 +235,7 @@ TEST_F(ItemEventsTest, MushroomDropsFollowTheirWeights) {
     const int kind = RandomMushroomKind();
     if (kind == kDagger) ++daggers;
     if (kind == 837) ++swirly;
-    EXPECT_TRUE(kind == 0 || (kind >= 837 && kind <= 852)) << kind;
+    EXPECT_TRUE(kind == kDagger || (kind >= 837 && kind <= 852)) << kind;
   }
   EXPECT_NEAR(daggers, 2000, 200);
   EXPECT_NEAR(swirly, 3000, 250);

@@ -107,7 +107,7 @@ TEST_F(ItemListTest, ListsStandInCategoryOrderThenOldestFirst) {
   EXPECT_EQ(ListQuantity(head_), 4);
   // A new spellbook never goes before a book of the category that is no
   // spellbook.
-  std::unique_ptr<Item> book = Known(450);  // a manual of bridge building
+  std::unique_ptr<Item> book = Known(kManualOfBridgeBuilding);  // a manual of bridge building
   std::unique_ptr<Item> spellbook = Known(kSpellbook);
   InsertItemIntoList(head_, std::move(book));
   InsertItemIntoList(head_, std::move(spellbook));
@@ -194,7 +194,7 @@ TEST_F(ItemTest, ValuesFollowTheRulesAndAnArtifactIsWorthFourTimesAsMuch) {
   EXPECT_EQ(ItemValue(dagger.get()), 27);
   EXPECT_EQ(ItemValue(Known(kGoldPiece, 250).get()), 250);
   // The cheapest thing, cursed and broken, is still worth 1.
-  std::unique_ptr<Item> rock = Known(53, 1, 0);
+  std::unique_ptr<Item> rock = Known(kRock, 1, 0);
   rock->broken = 1;
   EXPECT_EQ(ItemValue(rock.get()), 1);
   std::unique_ptr<Item> artifact = Known(kEmeraldDagger);

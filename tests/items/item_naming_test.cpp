@@ -130,7 +130,7 @@ TEST_F(ItemTest, NamesFollowKnowledgeQuantityAndSwitches) {
        [] { DisableLongCustomNames(); }, "dagger (named) (+0, 1d4)"},
       {"armour suffix",
        [] {
-         auto item = Known(10);  // leather armor
+         auto item = Known(kLeatherArmor);  // leather armor
          item->suffix = 26;
          item->pv_mod = 7;
          item->status_known = 0;
@@ -192,7 +192,7 @@ TEST_F(ItemTest, ArticlesVerbsAndGoldTexts) {
   EXPECT_EQ(GoldAmountText(nullptr, true), "0 gold pieces");
   std::unique_ptr<Item> arrows = Known(kArrow, 5);
   EXPECT_FALSE(ItemNameIsPlural(arrows.get()));  // a stack takes singular verbs
-  std::unique_ptr<Item> clothes = Known(9);  // a pair kind
+  std::unique_ptr<Item> clothes = Known(kClothes);  // a pair kind
   EXPECT_TRUE(ItemNameIsPlural(clothes.get()));
   EXPECT_EQ(PCGoldText(true), "0 gold pieces");
 }
@@ -215,7 +215,7 @@ TEST_F(ItemTest, TheMarbleStatuesHaveFourteenInscriptionsWithinTheirLengths) {
     EXPECT_LE(MarbleStatueEpitaph(n).size(), 151u);
   }
   EXPECT_EQ(MarbleStatueEpitaph(14), "");
-  std::unique_ptr<Item> statue = Known(694);
+  std::unique_ptr<Item> statue = Known(kMarbleStatue);
   statue->special = 3;
   statue->status_known = 0;
   EXPECT_EQ(ItemName(statue.get()), "marble statue of " + MarbleStatueTitle(3));

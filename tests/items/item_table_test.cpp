@@ -14,6 +14,7 @@
 #include "core/folders.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
 #include "state/game_state.h"
 #include "session/startup.h"
@@ -676,28 +677,28 @@ TEST(ItemTableCheckDeathTest, TheStartUpCheckStopsOnABrokenRow) {
 TEST_F(ItemKinds, ANewGameRestoresTheStartingWeights) {
   const ItemDefinition before = Row(261);
   SetFrequencyOfType(261, 0);  // the elven long bow was made
-  SetFrequencyOfType(88, 5000);
+  SetFrequencyOfType(kSpellbook, 5000);
   RecomputeItemFrequencySums();
   EXPECT_EQ(FrequencyOfType(261), 0);
   InitializeItemDefinitions();
   EXPECT_EQ(FrequencyOfType(261), before.frequency);
-  EXPECT_EQ(FrequencyOfType(88), 20000);
+  EXPECT_EQ(FrequencyOfType(kSpellbook), 20000);
   EXPECT_EQ(FindItemDefinitionProblem(TableCopy()), "");
 }
 
 TEST_F(ItemKinds, ANewGameForgetsKnowledgeAndCreatedCounts) {
-  SetItemTypeKnown(61, true);
-  SetItemTypeIdentified(61, true);
+  SetItemTypeKnown(kPotionOfHealing, true);
+  SetItemTypeIdentified(kPotionOfHealing, true);
   CountItemTypeCreation(261);
   CountItemTypeCreation(261);
   CountItemTypeCreation(0);
-  EXPECT_TRUE(IsItemTypeKnown(61));
+  EXPECT_TRUE(IsItemTypeKnown(kPotionOfHealing));
   EXPECT_EQ(CountKnownItemTypes(), 1);
   EXPECT_EQ(ItemTypeCreationCount(261), 2);
   EXPECT_EQ(CountCreatedArtifacts(), 1);  // the dagger is no artifact
   InitializeItemDefinitions();
-  EXPECT_FALSE(IsItemTypeKnown(61));
-  EXPECT_FALSE(WasItemTypeIdentified(61));
+  EXPECT_FALSE(IsItemTypeKnown(kPotionOfHealing));
+  EXPECT_FALSE(WasItemTypeIdentified(kPotionOfHealing));
   EXPECT_FALSE(WasItemTypeCreated(261));
   EXPECT_EQ(CountKnownItemTypes(), 0);
   EXPECT_EQ(CountCreatedArtifacts(), 0);
@@ -723,15 +724,15 @@ TEST_F(ItemKinds, SumsFollowTheFrequencyColumn) {
 
   Game.Identity.classIndex = 1;  // a Paladin finds fewer spellbooks
   SetSpellbookFrequencyForClass();
-  EXPECT_EQ(FrequencyOfType(88), 5000);
+  EXPECT_EQ(FrequencyOfType(kSpellbook), 5000);
   EXPECT_EQ(TotalItemFrequency(), total - 15000);
   Game.Identity.classIndex = 5;
   SetSpellbookFrequencyForClass();
-  EXPECT_EQ(FrequencyOfType(88), 20000);
+  EXPECT_EQ(FrequencyOfType(kSpellbook), 20000);
 
   // Weights whose sum passes 32 bits neither wrap nor overflow.
-  SetFrequencyOfType(0, INT32_MAX);
-  SetFrequencyOfType(1, INT32_MAX);
+  SetFrequencyOfType(kDagger, INT32_MAX);
+  SetFrequencyOfType(kClub, INT32_MAX);
   RecomputeItemFrequencySums();
   EXPECT_EQ(TotalItemFrequency(), INT32_MAX);
   EXPECT_EQ(CategoryFrequency(Category(0)), INT32_MAX);
@@ -803,7 +804,7 @@ TEST_F(ItemKinds, TheSameGeneratorStateGivesTheSameAppearances) {
 TEST_F(ItemKinds, AnAliasLendsItsLookUntilTheKindIsKnown) {
   EXPECT_EQ(AppearanceOfTypeWithAlias(155, 0), AppearanceOfType(4));
   EXPECT_EQ(AppearanceOfTypeWithAlias(155, 1), AppearanceOfType(155));
-  SetItemTypeKnown(155, true);
+  SetItemTypeKnown(kSwordOfSharpness, true);
   EXPECT_EQ(AppearanceOfTypeWithAlias(155, 0), AppearanceOfType(155));
   EXPECT_EQ(AppearanceOfTypeWithAlias(0, 0), AppearanceOfType(0));
 }

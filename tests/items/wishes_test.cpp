@@ -63,7 +63,7 @@ TEST_F(WishTest, SeveralAttributePotionsAreCappedAtTwo) {
 TEST_F(WishTest, WandsOfWishingBecomeWandsOfWonder) {
   ASSERT_EQ(InterpretWish("wands of wishing", 100, 1), 1);
   EXPECT_GE(PiecesOfKind(GetBackpack(), kWandOfWonder), 1);
-  EXPECT_EQ(PiecesOfKind(GetBackpack(), 318), 0);
+  EXPECT_EQ(PiecesOfKind(GetBackpack(), kWandOfWishing), 0);
 }
 
 TEST_F(WishTest, GoldRainsByTheLevel) {

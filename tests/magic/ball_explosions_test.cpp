@@ -11,7 +11,9 @@
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
 #include "character/player_character.h"
+#include "data/item_kinds.h"
 #include "items/item_creation.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "tests/magic/blast_fixture.h"
 #include "tests/support/death_test.h"
@@ -43,7 +45,7 @@ TEST_F(BallTest, ABallNobodyIsToBlameForKillsWithoutCreditOrAlignment) {
   Make(PlainKind(), 22, 5, 1);
   const int kills = CountPCKills();
   const int alignment = Game.Misc.alignment;
-  ExplodeBall(23, 5, kCasterNone, 4, 20, false, kElementShock);
+  ExplodeBall(23, 5, kCasterNone, 4, 20, false, kElementLightning);
   EXPECT_EQ(GetMonsterAt(22, 5), nullptr);
   EXPECT_EQ(CountPCKills(), kills);
   EXPECT_EQ(peaceful->attitude, kAttitudeAggravated);
@@ -108,7 +110,7 @@ TEST_F(BallTest, FireMeltsIceAndAcidBurnsWhatGrows) {
 TEST_F(BallTest, AThunderclapOfABlessedStaffReachesThreeSquares) {
   Monster* three_away = Make(PlainKind(), 23, 5);
   Monster* four_away = Make(PlainKind(), 24, 5);
-  std::unique_ptr<Item> staff = CreateItem(750);
+  std::unique_ptr<Item> staff = CreateItem(kStaffOfTheThunderclap);
   staff->status = 2;
   ReleaseThunderclap(staff.get());
   EXPECT_NE(three_away->extra_flags & kMonsterHarmedByPC, 0u);

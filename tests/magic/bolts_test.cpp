@@ -13,6 +13,7 @@
 #include "core/directions.h"
 #include "data/monster_kinds.h"
 #include "monsters/monster_values.h"
+#include "state/elements.h"
 #include "state/ending_description.h"
 #include "tests/magic/blast_fixture.h"
 #include "tests/support/death_test.h"
@@ -49,7 +50,7 @@ TEST_F(BoltTest, ASurvivorTurnsAgainstThePCAndIsMarkedAsHarmed) {
 
 TEST_F(BoltTest, LightningFeedsAShamblingMound) {
   Monster* mound = Make(kShamblingMound, 22, 5);
-  FireBolt(kEast, 4, "4d6+%d", "lightning bolt", "bolt", kElementShock, false, 14, 4);
+  FireBolt(kEast, 4, "4d6+%d", "lightning bolt", "bolt", kElementLightning, false, 14, 4);
   EXPECT_GT(mound->max_hit_points, 1000);
   EXPECT_NE(Messages().find("seems to grow!"), std::string::npos);
 }

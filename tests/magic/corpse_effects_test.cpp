@@ -82,7 +82,7 @@ TEST_F(CorpseTest, EveryKindThatLeavesCorpsesHasItsOwnEffect) {
     const bool own = !Contains(said, kUnfamiliar);
     const MonsterDefinition& definition = GetMonsterDefinition(kind);
     const bool leaves_corpses = definition.frequency * definition.corpse_chance != 0;
-    if (leaves_corpses || kind == 161 || kind == 282) {
+    if (leaves_corpses || kind == kVaporRat || kind == kFarmerMonster) {
       EXPECT_TRUE(own) << kind;
     }
     if (own) ++with_effect;

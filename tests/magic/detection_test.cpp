@@ -14,7 +14,7 @@
 
 #include "character/experience.h"
 #include "data/item_kinds.h"
-#include "magic/potion_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "core/message_line.h"
 #include "core/random.h"

@@ -12,6 +12,7 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "data/item_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "data/item_table.h"
@@ -29,10 +30,6 @@ namespace varn {
 namespace {
 
 using test::Contains;
-
-constexpr int kCursedStatus = 0;
-constexpr int kUncursedStatus = 1;
-constexpr int kBlessedStatus = 2;
 
 constexpr int kPoisonousHands = 2;
 

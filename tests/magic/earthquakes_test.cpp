@@ -18,6 +18,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/ending_description.h"
+#include "state/item_states.h"
 #include "tests/magic/blast_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -133,12 +134,12 @@ TEST_F(EarthquakeTest, KnockingOpensLockedDoorsAndACursedWandLocksFreeOnes) {
   PlaceTile(24, 5, kTileTrappedLockedDoor);
   PlaceTile(26, 5, kTileClosedDoor);
   std::unique_ptr<Item> wand = ItemOfKind(kWandOfKnocking, 1, 3);
-  EXPECT_TRUE(KnockAlongBeam(kEast, 8, 1, wand.get()));
+  EXPECT_TRUE(KnockAlongBeam(kEast, 8, kUncursedStatus, wand.get()));
   EXPECT_EQ(GetTile(22, 5), kTileOpenDoor);
   EXPECT_EQ(GetTile(24, 5), kTileOpenDoor);
   EXPECT_EQ(GetTile(26, 5), kTileClosedDoor);
   EXPECT_NE(Messages().find("The lock of the door clicks several times."), std::string::npos);
-  EXPECT_TRUE(KnockAlongBeam(kEast, 8, 0, wand.get()));
+  EXPECT_TRUE(KnockAlongBeam(kEast, 8, kCursedStatus, wand.get()));
   EXPECT_EQ(GetTile(22, 5), kTileLockedDoor);
   EXPECT_EQ(GetTile(26, 5), kTileLockedDoor);
 }
@@ -147,7 +148,7 @@ TEST_F(EarthquakeTest, KnockingAtAPortalBlowsTheWandUp) {
   PlaceFeature(23, 5, kFeatureDwarvenPortal);
   Game.Vitals.hitPoints = 500;
   std::unique_ptr<Item> wand = ItemOfKind(kWandOfKnocking, 1, 2);
-  KnockAlongBeam(kEast, 8, 1, wand.get());
+  KnockAlongBeam(kEast, 8, kUncursedStatus, wand.get());
   EXPECT_EQ(wand->charges, -1);
   EXPECT_LT(Game.Vitals.hitPoints, 500);
   EXPECT_EQ(GetEndingDescription(), "shredded to pieces by an exploding wand of knocking");
@@ -159,7 +160,7 @@ TEST_F(EarthquakeTest, KnockingAtAPortalBlowsTheWandUp) {
 TEST_F(EarthquakeTest, PartingWaterDriesTheBeamAndShakesWaterBeings) {
   Floor(21, 5, 23, 5, kTileWater);
   Monster* elemental = Make(kWaterElemental, 24, 5);
-  std::unique_ptr<Item> staff = ItemOfKind(768, 2);
+  std::unique_ptr<Item> staff = ItemOfKind(kStaffOfPartingWater, 2);
   EXPECT_TRUE(PartWaterAlongBeam(kEast, 8, staff.get()));
   for (int x = 21; x <= 23; ++x) EXPECT_EQ(GetTile(x, 5), kTileRoomFloor) << x;
   EXPECT_LT(elemental->hit_points, 1000);

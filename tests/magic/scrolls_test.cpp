@@ -16,7 +16,7 @@
 #include "data/item_kinds.h"
 #include "data/item_table.h"
 #include "data/monster_kinds.h"
-#include "magic/potion_kinds.h"
+#include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
@@ -27,6 +27,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
@@ -39,7 +40,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kLiteracy = 26;
 
 constexpr const char* kMisread = "You don't manage to correctly decipher that scroll.";
 
@@ -53,8 +53,8 @@ class ScrollsTest : public test::CommandTest {
 
   static void SetLiteracy(int value) {
     ClearPCSkills();
-    LearnPCSkill(kLiteracy, value);
-    ASSERT_EQ(GetPCSkill(kLiteracy), value);
+    LearnPCSkill(kSkillLiteracy, value);
+    ASSERT_EQ(GetPCSkill(kSkillLiteracy), value);
   }
 
   static std::unique_ptr<Item> Scroll(int kind, int status = kUncursedStatus) {
@@ -312,7 +312,7 @@ TEST_F(ScrollsTest, EntropyReplacesEachMonsterOfTheLevelOnce) {
 TEST_F(ScrollsTest, EntropyNextToTheChaosGodStartsTheCountdown) {
   SetLiteracy(100);
   SetLevelKind(kLevelKindRuzazPalace);
-  Monster* god = PlaceMonster(21, 5, CreateMonster(373));
+  Monster* god = PlaceMonster(21, 5, CreateMonster(kElderChaosGod));
   ASSERT_NE(god, nullptr);
   UpdateView();
   Type("  ");

@@ -22,6 +22,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
+#include "state/skill_ids.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
 #include "world/rooms.h"
@@ -30,7 +31,6 @@ namespace varn::test {
 
 inline constexpr int kCandleBirthday = 9 * 30;
 inline constexpr int kPlainDay = 5;
-inline constexpr int kLiteracy = 26;
 
 class SpellTest : public CommandTest {
  protected:
@@ -112,7 +112,7 @@ class SpellTest : public CommandTest {
     return GetBackpackItem(0);
   }
 
-  static void LearnLiteracy() { LearnPCSkill(kLiteracy, 100); }
+  static void LearnLiteracy() { LearnPCSkill(kSkillLiteracy, 100); }
 };
 
 }  // namespace varn::test

@@ -12,7 +12,7 @@
 
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
-#include "magic/potion_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "items/equipment.h"

@@ -10,6 +10,7 @@
 
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "data/item_table.h"
 #include "data/monster_table.h"
@@ -31,9 +32,6 @@ namespace varn {
 namespace {
 
 using test::Contains;
-
-constexpr int kCursedStatus = 0;
-constexpr int kUncursedStatus = 1;
 
 int FirstUniqueKind() {
   for (int type = 0; type < kMonsterKindCount; ++type) {

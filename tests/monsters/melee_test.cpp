@@ -728,7 +728,7 @@ TEST_F(MeleeTest, DeathByAcidBloodEndsTheBout) {
   MakeDefenceless();
   bool dissolved = false;
   for (int k = 0; k < 200 && !dissolved; ++k) {
-    Monster* monster = IsMonsterAt(21, 5) ? GetMonsterAt(21, 5) : Foe(1, kAttitudeAggravated, 1);
+    Monster* monster = IsMonsterAt(21, 5) ? GetMonsterAt(21, 5) : Foe(kOrcMonster, kAttitudeAggravated, 1);
     monster->hit_points = 1;
     Game.Vitals.hitPoints = 1000;
     Fight(monster);
@@ -930,7 +930,7 @@ namespace {
 class AttackRangeDeathTest : public MonsterDeathTest {};
 
 TEST_F(AttackRangeDeathTest, AKindWithoutARangeFlagIsAnInternalError) {
-  Monster* goblin = CreateMonster(0);
+  Monster* goblin = CreateMonster(kGoblin);
   EXPECT_EXIT((QuietFailure(), GetMonsterAttackRange(goblin)), testing::ExitedWithCode(1),
               LiteralPattern("No attack range defined for monster type 0 (the goblin) ("));
 }

@@ -330,12 +330,12 @@ void PrintTo(const BadGlobalCase& c, std::ostream* out) { *out << c.name; }
 class BadGlobalChunk : public MonsterTest, public testing::WithParamInterface<BadGlobalCase> {};
 
 TEST_P(BadGlobalChunk, IsRefusedAndChangesNothing) {
-  SetMonsterTypeKillCount(3, 12);
+  SetMonsterTypeKillCount(kGiantRat, 12);
   MemorySource source(GetParam().bytes);
   std::string error;
   EXPECT_FALSE(LoadGlobalMonstersChunk(source, &error));
   EXPECT_EQ(error, GetParam().error);
-  EXPECT_EQ(GetMonsterTypeKillCount(3), 12);
+  EXPECT_EQ(GetMonsterTypeKillCount(kGiantRat), 12);
 }
 
 std::string TravellerCount(int16_t count) {

@@ -48,7 +48,7 @@ TEST_F(MonsterCreationTest, RandomKindsComeFromTheLevelsDrawn) {
   Game.BugPlagueStopped = 1;
   for (int k = 0; k < 300; ++k) {
     int type = RandomMonsterType(20);
-    ASSERT_TRUE(type != 343 && type != 416 && type != 417) << "claw bug " << type;
+    ASSERT_TRUE(type != kClawBug && type != kGreaterClawBug && type != kKillerBug) << "claw bug " << type;
   }
 }
 

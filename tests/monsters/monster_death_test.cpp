@@ -15,6 +15,7 @@
 #include "data/monster_kinds.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster_experience.h"
+#include "state/skill_ids.h"
 #include "tests/monsters/kill_fixture.h"
 #include "tests/support/death_test.h"
 #include "town/quests.h"
@@ -22,14 +23,13 @@
 namespace varn::test {
 namespace {
 
-constexpr int kFoodPreservation = 18;
 constexpr int kItemAmountNone = 3;
 
 int64_t CountGoldAt(int x, int y) {
   int64_t gold = 0;
   for (ItemListNode* node = GetItemListAt(x, y); node != nullptr && node->next != nullptr;
        node = node->next) {
-    if (node->next->item->id == 37) gold += node->next->item->pieces;
+    if (node->next->item->id == kGoldPiece) gold += node->next->item->pieces;
   }
   return gold;
 }
@@ -54,12 +54,12 @@ TEST_F(MonsterDeath, FoodPreservationGivesACorpseATryPerThirtyPoints) {
   const int kind_chance = GetMonsterDefinition(kOrcMonster).corpse_chance;
   ASSERT_GT(kind_chance, 10);
   ASSERT_LT(kind_chance, 60);
-  LearnPCSkill(kFoodPreservation, 1);
-  ModifyPCSkill(kFoodPreservation, 29 - GetPCSkill(kFoodPreservation), 0);
-  ASSERT_EQ(GetPCSkill(kFoodPreservation), 29);
+  LearnPCSkill(kSkillFoodPreservation, 1);
+  ModifyPCSkill(kSkillFoodPreservation, 29 - GetPCSkill(kSkillFoodPreservation), 0);
+  ASSERT_EQ(GetPCSkill(kSkillFoodPreservation), 29);
   const int one_try = CorpsesOf(300, kOrcMonster);
-  ModifyPCSkill(kFoodPreservation, 90 - GetPCSkill(kFoodPreservation), 0);
-  ASSERT_EQ(GetPCSkill(kFoodPreservation), 90);
+  ModifyPCSkill(kSkillFoodPreservation, 90 - GetPCSkill(kSkillFoodPreservation), 0);
+  ASSERT_EQ(GetPCSkill(kSkillFoodPreservation), 90);
   const int three_tries = CorpsesOf(300, kOrcMonster);
   // One try leaves a corpse about chance% of the time, three about
   // 1 - (1 - chance)^3.

@@ -174,7 +174,7 @@ TEST_P(MonsterArmor, WornArmorReplacesItsShareOfTheNaturalValue) {
   PutMonsterBodyPartItem(goblin, kHeadPart, std::move(helmet));
   PutMonsterBodyPartItem(goblin, kBodyArmorPart, std::move(armor));
   // Launchers, missiles and tools add nothing.
-  std::unique_ptr<Item> torch = Known(59);
+  std::unique_ptr<Item> torch = Known(kEverburningTorch);
   torch->pv_mod = 50;
   PutMonsterBodyPartItem(goblin, kToolPart, std::move(torch));
   int pv = GetParam().natural;

@@ -155,7 +155,7 @@ TEST_F(MonsterListTest, PoisonShortensTheIntervalAndStrengthens) {
   PoisonMonster(monster, 1, 2);
   EXPECT_EQ(monster->poison_interval, 1) << "never below 1";
   EXPECT_TRUE(IsMonsterPoisoned(monster));
-  Monster* skeleton = CreateMonster(8);
+  Monster* skeleton = CreateMonster(kSkeleton);
   PoisonMonster(skeleton, 5, 3);
   EXPECT_FALSE(IsMonsterPoisoned(skeleton)) << "the undead are not poisoned";
 }
@@ -318,7 +318,7 @@ TEST_F(MonsterListTest, CommonFollowersLeaveOnTheWayUpAndFallingOnesDie) {
   EXPECT_EQ(CompanionTable.slots[1].monster, companion);
   EXPECT_EQ(Messages(), "The big dog leaves.");
 
-  Waiting(138)->attitude = kAttitudeCompanion;  // a red dragon hatchling flies
+  Waiting(kRedDragonHatchling)->attitude = kAttitudeCompanion;  // a red dragon hatchling flies
   KillFallingFollowers();
   EXPECT_EQ(CompanionTable.count, 1);
   EXPECT_EQ(Messages(), "The big dog is killed by the fall!");

@@ -208,7 +208,7 @@ TEST_F(MemoryTest, AKindOnlyMetShowsItsDescriptionAndNothingElse) {
 TEST_F(MemoryTest, AUniqueFemaleBeingSpeaksOfHerself) {
   int unique = -1;
   for (int type = 0; type < kMonsterKindCount && unique < 0; ++type) {
-    if (IsUniqueMonsterType(type) && type != 84 && type != 430) unique = type;
+    if (IsUniqueMonsterType(type) && type != kShopkeeper && type != kVileSpirit) unique = type;
   }
   ASSERT_GE(unique, 0);
   MonsterMemory& m = MonsterMemoryTable[unique];

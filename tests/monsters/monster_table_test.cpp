@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "data/item_table.h"
+#include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "monsters/monster_definition.h"
 #include "tests/support/death_test.h"
@@ -479,9 +480,9 @@ TEST(MonsterTable, DescriptionsAreOwnAndWellFormed) {
 }
 
 TEST(MonsterDefinition, PluralFollowsTheBangRule) {
-  EXPECT_EQ(GetMonsterTypePlural(0), "goblins");
-  EXPECT_EQ(GetMonsterTypePlural(46), "dwarves");
-  EXPECT_EQ(GetMonsterTypePlural(160), "Snake from Beyond");
+  EXPECT_EQ(GetMonsterTypePlural(kGoblin), "goblins");
+  EXPECT_EQ(GetMonsterTypePlural(kDwarfMonster), "dwarves");
+  EXPECT_EQ(GetMonsterTypePlural(kSnakeFromBeyond), "Snake from Beyond");
   EXPECT_EQ(GetMonsterTypeName(84), "shopkeeper");
   EXPECT_EQ(GetMonsterTypeGlyph(0), 'g');
   EXPECT_EQ(GetMonsterTypeAlignment(297), kMonsterLawful);
@@ -544,7 +545,7 @@ TEST(MonsterDefinition, DwarfTypesAreTheDwarvenKinds) {
   const std::set<int> special = {95, 96, 98, 100, 101, 102, 130, 306, 331, 356, 437, 438, 439};
   for (int type = 0; type < kMonsterKindCount; ++type) {
     EXPECT_EQ(IsSpecialDwarfType(type), special.count(type) == 1) << type;
-    EXPECT_EQ(IsDwarfType(type), special.count(type) == 1 || type == 46 || type == 97) << type;
+    EXPECT_EQ(IsDwarfType(type), special.count(type) == 1 || type == kDwarfMonster || type == kFemaleDwarf) << type;
   }
 }
 

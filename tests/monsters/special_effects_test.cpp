@@ -327,10 +327,10 @@ TEST_F(SpecialEffectsTest, TheHealerCuresTheCarpenterWhoLeavesThreeItems) {
   CureMadCarpenter(healer, GetMonsterAt(11, 5));
   EXPECT_EQ(GetMonsterAt(11, 5), nullptr);
   EXPECT_EQ(CountItemStacksAt(11, 5), 3);
-  EXPECT_NE(FindItemOfTypeAt(450, 11, 5), nullptr);
-  EXPECT_NE(FindItemOfTypeAt(451, 11, 5), nullptr);
-  ASSERT_NE(FindItemOfTypeAt(362, 11, 5), nullptr);
-  EXPECT_EQ(FindItemOfTypeAt(362, 11, 5)->status, 0);
+  EXPECT_NE(FindItemOfTypeAt(kManualOfBridgeBuilding, 11, 5), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kHatchet, 11, 5), nullptr);
+  ASSERT_NE(FindItemOfTypeAt(kOilOfRustRemoval, 11, 5), nullptr);
+  EXPECT_EQ(FindItemOfTypeAt(kOilOfRustRemoval, 11, 5)->status, 0);
   EXPECT_GT(Game.Misc.alignment, alignment);
   EXPECT_EQ(Quests().VezavozElderQuestStage, 4);
   EXPECT_EQ(Quests().HealerMercyShown, 1);

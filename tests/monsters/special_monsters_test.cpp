@@ -75,7 +75,7 @@ TEST_F(SpecialMonstersTest, EachRaceGivesABardItsCompanionAndEveryOtherCharacter
 TEST_F(SpecialMonstersTest, TheCompanionComesTenHitPointsStrongerAndFollowsOnArrival) {
   Game.Identity.classIndex = kFarmer;
   SeedRandomAfresh(5);
-  Monster* plain = CreateMonster(299);
+  Monster* plain = CreateMonster(kLargeDog);
   const int hit_points = plain->hit_points;
   DeleteMonster(&plain);
   SeedRandomAfresh(5);
@@ -111,7 +111,7 @@ TEST_F(SpecialMonstersTest, VillageFiguresStandPeacefullyWellInsideTheBoxUnderTh
       const Monster* monster = GetMonsterAt(x, y);
       if (monster == nullptr) continue;
       ++figures;
-      EXPECT_TRUE(monster->type == kCarpenter || monster->type == 402);
+      EXPECT_TRUE(monster->type == kCarpenter || monster->type == kAncientSage);
       EXPECT_EQ(MonsterOwnName(monster),
                 monster->type == kCarpenter ? kCarpenterName : kAncientSageName);
       EXPECT_NE(monster->flags & kMonsterOwnName, 0u);
@@ -199,8 +199,8 @@ TEST_F(SpecialMonstersTest, FiguresTellTheirDropsByNumberAndUnseenDropsAreHeard)
   See(10, 5);
   Monster* moloch = Make(kEmperorMoloch, 10, 5);
   DropSpecialDeathItems(moloch);
-  EXPECT_NE(FindItemOfTypeAt(625, 10, 5), nullptr);
-  EXPECT_NE(FindItemOfTypeAt(661, 10, 5), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kCrumpledScroll, 10, 5), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kMolochArmor, 10, 5), nullptr);
   EXPECT_TRUE(Contains(Messages(), "Suddenly some items seem to be falling onto the ground."));
 
   Monster* goblin = Make(kGoblin, 12, 5);
@@ -210,19 +210,19 @@ TEST_F(SpecialMonstersTest, FiguresTellTheirDropsByNumberAndUnseenDropsAreHeard)
 
   Monster* overlord = Make(kFungoidOverlord, 30, 12);
   DropSpecialDeathItems(overlord);
-  EXPECT_TRUE(FindItemOfTypeAt(888, 30, 12) != nullptr || FindItemOfTypeAt(836, 30, 12) != nullptr);
+  EXPECT_TRUE(FindItemOfTypeAt(kCornucopia, 30, 12) != nullptr || FindItemOfTypeAt(kHornOfPlenty, 30, 12) != nullptr);
   EXPECT_TRUE(Contains(Messages(), "Suddenly you hear something falling onto the ground."));
 }
 
 TEST_F(SpecialMonstersTest, TheGladiatorKeepsHisMapFragmentOnceHeGaveIt) {
   Monster* gladiator = Make(kDwarvenGladiator, 10, 5);
   DropSpecialDeathItems(gladiator);
-  EXPECT_NE(FindItemOfTypeAt(115, 10, 5), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kMithrilBattleAxe, 10, 5), nullptr);
   EXPECT_NE(FindItemOfTypeAt(kAntediluvianDwarvenMapFragment, 10, 5), nullptr);
   Quests().DwarvenGladiatorGiftGiven = 1;
   Monster* another = Make(kDwarvenGladiator, 12, 5);
   DropSpecialDeathItems(another);
-  EXPECT_NE(FindItemOfTypeAt(115, 12, 5), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kMithrilBattleAxe, 12, 5), nullptr);
   EXPECT_EQ(FindItemOfTypeAt(kAntediluvianDwarvenMapFragment, 12, 5), nullptr);
 }
 
@@ -231,7 +231,7 @@ TEST_F(SpecialMonstersTest, AMarkedFigureLeavesItsDaggerOnlyToAFirstLevelPC) {
   Monster* marked = Make(kGoblin, 10, 5);
   marked->special_role = 4;
   DropSpecialDeathItems(marked);
-  EXPECT_NE(FindItemOfTypeAt(853, 10, 5), nullptr);
+  EXPECT_NE(FindItemOfTypeAt(kCurvedDagger, 10, 5), nullptr);
   EXPECT_TRUE(Contains(Messages(), "Suddenly an item seems to be falling onto the ground."));
   Game.Vitals.level = 2;
   See(12, 5);

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Runs the name check on small trees: a clean one passes, and each kind of
-# fault fails with the name, its values and its files named.
+# fault fails with the name, its values and its files named, or with the
+# bare id and the name it has.
 set -eu
 python=$1
 check=$2
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/core" "$tree/world" "$tree/tests/world"
+mkdir -p "$tree/core" "$tree/world" "$tree/tests/world" "$tree/data" "$tree/state" "$tree/commands"
 cat > "$tree/core/colors.h" <<'CODE'
 #pragma once
 namespace varn {
@@ -29,6 +30,50 @@ void OpenDoor() {
   NotifyGameEvent(kDoorOpenedEvent);
 }
 }  // namespace varn
+CODE
+cat > "$tree/data/monster_kinds.h" <<'CODE'
+#pragma once
+namespace varn {
+inline constexpr int kGoblin = 12;
+inline constexpr int kDwarfMonster = 46;
+inline constexpr int kFemaleDwarf = 97;
+inline constexpr int kFirstDwarf = kDwarfMonster;
+}
+CODE
+cat > "$tree/state/command_ids.h" <<'CODE'
+#pragma once
+namespace varn {
+inline constexpr int kWalkCommand = 3;
+inline constexpr int kSearchCommand = 12;
+}
+CODE
+# Numbers that no name of the vocabulary has, and numbers beside names of
+# another kind, are not judged.
+cat > "$tree/world/dwarves.cpp" <<'CODE'
+#include "data/monster_kinds.h"
+#include "state/command_ids.h"
+namespace varn {
+bool IsDwarf(const Monster* m) {
+  return m->type == kDwarfMonster || m->type == kFemaleDwarf || m->type == 47;
+}
+int Depth(const Monster* m) { return m->level == 12 ? kBrown : 0; }
+void Place() {
+  CreateMonster(kGoblin, 5);
+  CreateMonster(kFemaleDwarf, 46);
+  Shout(46, kBrown);
+}
+}
+CODE
+cat > "$tree/commands/dispatch.cpp" <<'CODE'
+#include "state/command_ids.h"
+namespace varn {
+void Run(int command) {
+  switch (command) {
+    case kWalkCommand: Walk(); break;
+    case 4: Stop(); break;
+  }
+}
+}
 CODE
 cat > "$tree/tests/world/doors_test.cpp" <<'CODE'
 namespace varn {
@@ -61,6 +106,32 @@ rm "$tree/world/traps.cpp"
 printf 'namespace varn {\nvoid Quit(bool won) {\n  NotifyGameEvent(won ? 114 : kLost);\n}\n}\n' > "$tree/world/quit.cpp"
 expect_offence "a bare event number" "world/quit.cpp:3: NotifyGameEvent(won ? 114 : kLost) passes a bare number"
 rm "$tree/world/quit.cpp"
+
+# A monster kind compared as a bare number where the kind has a name.
+printf 'namespace varn {\nbool IsSmall(const Monster* m) {\n  return m->type == 46 || m->type == kFemaleDwarf;\n}\n}\n' > "$tree/world/small.cpp"
+expect_offence "a bare monster kind in a comparison" \
+  "world/small.cpp:3: m->type == 46: a bare monster kind; name it kDwarfMonster"
+rm "$tree/world/small.cpp"
+
+# A command id as a bare case number in a switch over command ids.
+sed 's/case 4:/case 12:/' "$tree/commands/dispatch.cpp" > "$tree/commands/dispatch.new"
+mv "$tree/commands/dispatch.cpp" "$tree/commands/dispatch.old"
+mv "$tree/commands/dispatch.new" "$tree/commands/dispatch.cpp"
+expect_offence "a bare command id in a case" \
+  "commands/dispatch.cpp:6: case 12: in a switch over command: a bare command id; name it kSearchCommand"
+mv "$tree/commands/dispatch.old" "$tree/commands/dispatch.cpp"
+
+# A monster kind passed as a bare number where the sources pass kinds by name.
+printf 'namespace varn {\nvoid Ambush() {\n  CreateMonster(12, 1);\n}\n}\n' > "$tree/world/ambush.cpp"
+expect_offence "a bare monster kind as an argument" \
+  "world/ambush.cpp:3: CreateMonster(... 12 ...): a bare monster kind; name it kGoblin"
+rm "$tree/world/ambush.cpp"
+
+# A parameter compared with a bare number where the callers pass it by name.
+printf 'namespace varn {\nbool IsGoblin(int type) { return type == 12; }\nvoid Look() { IsGoblin(kFemaleDwarf); }\n}\n' > "$tree/world/look.cpp"
+expect_offence "a parameter the callers name" \
+  "world/look.cpp:2: type == 12: a bare monster kind; name it kGoblin"
+rm "$tree/world/look.cpp"
 
 out=$("$python" "$check" "$tree" 2>&1) || fail "the mended tree was refused: $out"
 echo "The name check passes the clean tree and refuses every fault."

@@ -11,6 +11,8 @@
 
 #include "core/message_line.h"
 #include "core/random.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
@@ -158,8 +160,8 @@ TEST_F(DungeonShiftTest, ANorthShiftCarriesTheTopRowWithEverythingOnItToTheBotto
   Game.Vitals.previousX = 11;
   Game.Vitals.previousY = 1;
   PlaceTile(10, 5, kTileWater);
-  AddItemAt(10, 0, CreateItem(53));
-  Monster* monster = CreateMonster(0);
+  AddItemAt(10, 0, CreateItem(kRock));
+  Monster* monster = CreateMonster(kGoblin);
   ASSERT_EQ(PlaceMonster(12, 0, monster), monster);
   SetTrapTypeAt(10, 0, 7);
   PlaceFeature(10, 0, kFeatureHiddenTrap);

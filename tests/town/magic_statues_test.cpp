@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/statue_fixture.h"
@@ -166,22 +168,22 @@ TEST_F(StatueTest, SpendingWaitsForAStatueThatIsStillThere) {
 
 TEST_F(StatueTest, ItemsAndMonstersAppearNextToThePC) {
   StatueUnderPC(kWaitKind);
-  DropNewItemAtPC(kRock, 2);
+  DropNewItemAtPC(kRock, kBlessedStatus);
   EXPECT_EQ(Messages(), "Suddenly an item is lying on the ground.");
   EXPECT_EQ(CountItemStacksAt(Game.Vitals.x, Game.Vitals.y), 1);
   EXPECT_EQ(GetItemListAt(Game.Vitals.x, Game.Vitals.y)->next->item->status, 2);
 
-  SummonMonstersOfType(75, 1);
+  SummonMonstersOfType(kJackal, 1);
   EXPECT_EQ(Messages(), "Suddenly a jackal appears.");
-  SummonMonstersOfType(75, 3);
+  SummonMonstersOfType(kJackal, 3);
   EXPECT_EQ(Messages(), "Suddenly some jackals appear.");
 
   // Walls all round: nobody can come.
   ClearLevel();
   Floor(20, 5, 20, 5);
   PlacePC(20, 5);
-  EXPECT_EQ(SummonMonsterNextToPC(75, kAttitudeCompanion), nullptr);
-  SummonMonstersOfType(75, 2);
+  EXPECT_EQ(SummonMonsterNextToPC(kJackal, kAttitudeCompanion), nullptr);
+  SummonMonstersOfType(kJackal, 2);
   EXPECT_EQ(Messages(), "");
 }
 

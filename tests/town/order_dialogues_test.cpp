@@ -15,12 +15,12 @@
 #include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_definition.h"
-#include "magic/potion_kinds.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "tests/town/talk_fixture.h"
 #include "town/quests.h"
 #include "town/religion.h"
@@ -317,7 +317,7 @@ TEST_F(OrderDialoguesTest, TheGuardianStepsAsideOnlyForTheRingWithEveryGuardianA
 }
 
 TEST_F(OrderDialoguesTest, TheAncientSageJudgesTheWayTheIncursionEnded) {
-  Monster* sage = Neighbour(402, kAttitudePeaceful);
+  Monster* sage = Neighbour(kAncientSage, kAttitudePeaceful);
   struct Case {
     int32_t deeds;
     int32_t stopped;

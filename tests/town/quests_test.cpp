@@ -24,6 +24,7 @@
 #include "monsters/monster_fights.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
+#include "state/command_ids.h"
 #include "state/game_state.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/text_checks.h"
@@ -64,7 +65,7 @@ class QuestsTest : public test::TownTest {
 };
 
 TEST_F(QuestsTest, TheNewQuestBoxNamesTheKeyOfTheQuestList) {
-  ASSERT_EQ(CommandKeyText(19), "q");
+  ASSERT_EQ(CommandKeyText(kQuestStatusCommand), "q");
   AnnounceNewQuest(30);
   const std::vector<std::string> boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);

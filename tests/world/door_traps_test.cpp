@@ -9,6 +9,7 @@
 
 #include "character/experience.h"
 #include "character/status.h"
+#include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
@@ -47,7 +48,7 @@ class DoorTrapTest : public LevelTest {
   }
 
   static Monster* Goblin(int x, int y, int hit_points = 500) {
-    Monster* monster = CreateMonster(0);
+    Monster* monster = CreateMonster(kGoblin);
     EXPECT_EQ(PlaceMonster(x, y, monster), monster);
     monster->hit_points = hit_points;
     monster->max_hit_points = hit_points;

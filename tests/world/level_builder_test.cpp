@@ -10,6 +10,8 @@
 #include "core/directions.h"
 #include "core/message_line.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_list.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -177,7 +179,7 @@ TEST_F(LevelTest, TheMazeCentreHoldsTheMinotaurEmperorAndHisGuards) {
   ASSERT_EQ(CurrentLevelKind(), 87);
   EXPECT_EQ(CountRooms(), 0);
   EXPECT_GT(CountTiles(60), 0);
-  const Monster* emperor = FindMonsterOfType(413);
+  const Monster* emperor = FindMonsterOfType(kMinotaurEmperor);
   ASSERT_NE(emperor, nullptr);
   EXPECT_EQ(emperor->attitude, kAttitudeAmbushing);
   for (int direction : {1, 3, 5, 7}) {
@@ -195,7 +197,7 @@ TEST_F(LevelTest, TheMazeCentreHoldsTheMinotaurEmperorAndHisGuards) {
     for (int y = 0; y < MapRows(); ++y) {
       ItemListNode* pile = GetItemListAt(x, y);
       for (ItemListNode* node = pile != nullptr ? pile->next : nullptr; node != nullptr; node = node->next) {
-        fixtures += node->item->id == 891 ? 1 : 0;
+        fixtures += node->item->id == kWeirdFireStarter ? 1 : 0;
       }
     }
   }

@@ -17,6 +17,7 @@
 #include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/lava_patterns.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
@@ -179,7 +180,7 @@ void CheckTreeField() {
   EXPECT_EQ(CountFeature(kFeatureStairsDown), 1);
   EXPECT_EQ(CountFeature(kFeatureStairsDownSecond), 1);
   for (const Monster* tree : Monsters()) {
-    if (tree->type != 25) continue;
+    if (tree->type != kAnimatedTree) continue;
     EXPECT_GT(std::abs(tree->x - (MapWidth - 5)), 1) << tree->x << ", " << tree->y;
     EXPECT_GT(std::abs(tree->y - (MapHeight - 10)), 1) << tree->x << ", " << tree->y;
   }
@@ -446,7 +447,7 @@ TEST(LavaPatterns, AreEightGridsOfLavaAndNothing) {
 
 TEST_F(LevelKindExtras, TheFungoidOverlordSitsOnItsPoolAmongFourSporecasters) {
   BuildKind(kLevelKindFungusCavernsLast, 8);
-  const Monster* overlord = FindMonsterOfType(460);
+  const Monster* overlord = FindMonsterOfType(kFungoidOverlord);
   ASSERT_NE(overlord, nullptr);
   EXPECT_EQ(GetFeature(overlord->x, overlord->y), kFeaturePool);
   EXPECT_EQ(overlord->attitude, kAttitudeAmbushing);
@@ -473,7 +474,7 @@ TEST_F(LevelKindExtras, ThePalaceCaveNeverShiftsUnderAnyoneOrAnything) {
   Game.Vitals.y = y;
   Game.Vitals.previousX = x - 1;
   Game.Vitals.previousY = y;
-  AddItemAt(x + 1, y, CreateItem(103));
+  AddItemAt(x + 1, y, CreateItem(kCorpse));
   CurrentMap.building = 0;
   UpdateView();
   int announced = 0;

@@ -13,6 +13,7 @@
 #include "core/json.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
 #include "data/monster_table.h"
 #include "tests/support/death_test.h"
@@ -168,7 +169,7 @@ void FillLayersAtRandom() {
     map.known_tiles[i] = {Random(82), Random(16)};
     map.known_features[i] = {Random(45), Random(17) - 1};
     int type = Random(kItemKindCount + 1) - 1;
-    bool monster_kind = type == 363 || type == 103;
+    bool monster_kind = type == kStatue || type == kCorpse;
     map.known_items[i] = {type, Random(16), monster_kind ? Random(kMonsterKindCount) : Random(100000),
                           int64_t{Random(1000)} << 20, Random(5), Random(2)};
     map.visibility[i] = static_cast<uint8_t>(Random(2));
@@ -380,7 +381,7 @@ const StrictCase kStrictCases[] = {
      "Can't set the known feature at (81, 1)."},
     {"GetKnownItem", [] { GetKnownItem(-5, -5); }, "Can't get the known item at (-5, -5)."},
     {"HasKnownItem", [] { HasKnownItem(90, 1); }, "Can't detect the known item at (90, 1)."},
-    {"SetKnownItem", [] { SetKnownItem(1, 25, 1, 1, 0, 1, 1, 0); },
+    {"SetKnownItem", [] { SetKnownItem(1, 25, kClub, 1, 0, 1, 1, 0); },
      "Can't set the known item at (1, 25)."},
     {"SetMapFlag", [] { SetMapFlag(80, 1, 2); }, "Can't set the map flag at (80, 1)."},
     {"RevokeMapFlag", [] { RevokeMapFlag(80, 1, 2); }, "Can't revoke the map flag at (80, 1)."},

@@ -66,7 +66,7 @@ TEST_F(MonsterTrapTest, WhereTheLocalsKnowTheTrapsOnlyTheFleeingAndCompanionsSet
   for (const Case& c : cases) {
     SetKind(c.kind);
     for (int who = 0; who < 3; ++who) {
-      Monster* monster = Put(0, 42, 10);
+      Monster* monster = Put(kGoblin, 42, 10);
       if (who == 1) monster->minor_action = kMonsterActionFlee;
       if (who == 2) monster->attitude = kAttitudeCompanion;
       Trap(42, 10, 2);
@@ -79,7 +79,7 @@ TEST_F(MonsterTrapTest, WhereTheLocalsKnowTheTrapsOnlyTheFleeingAndCompanionsSet
     }
   }
   SetKind(kLevelKindOrdinary);
-  Put(0, 42, 10);
+  Put(kGoblin, 42, 10);
   Trap(42, 10, 2);
   CheckMonsterTrapAt(42, 10);
   EXPECT_TRUE(Contains(Messages(), "is hit by a gush of water!"));
@@ -89,7 +89,7 @@ TEST_F(MonsterTrapTest, AKnownTeleportTrapCatchesAMonsterOnceInFourArrivals) {
   // On a ceiling-trap level the trap only makes the monster careful, so it
   // stays on the square for the count.
   SetLevelFlag(kLevelFlagCeilingTraps);
-  Put(0, 42, 10);
+  Put(kGoblin, 42, 10);
   Trap(42, 10, 9, kFeatureKnownTrap);
   ClearCapturedMessages();
   int caught = 0;
@@ -105,7 +105,7 @@ TEST_F(MonsterTrapTest, APitOpensButNeverHurts) {
   Game.SummoningTrapWord = -4;  // as in a new game
   for (int kind : {kTrapPit, kTrapSnakePit}) {
     const int snakes = CountMonstersOfType(kPitViper);
-    Monster* monster = Put(0, 42, 10);
+    Monster* monster = Put(kGoblin, 42, 10);
     Trap(42, 10, kind);
     ExecuteMonsterTrapAt(42, 10);
     EXPECT_EQ(monster->hit_points, 500);
@@ -119,10 +119,10 @@ TEST_F(MonsterTrapTest, APitOpensButNeverHurts) {
 }
 
 TEST_F(MonsterTrapTest, UnseenLightAndLooseBoardDoNothing) {
-  Monster* watcher = Put(0, 7, 5);
+  Monster* watcher = Put(kGoblin, 7, 5);
   watcher->attitude = kAttitudeStandard;
   for (int kind : {5, 8}) {
-    Monster* monster = Put(0, 7, 7);
+    Monster* monster = Put(kGoblin, 7, 7);
     Trap(7, 7, kind);
     ExecuteMonsterTrapAt(7, 7);
     EXPECT_EQ(monster->blindness_timer, 0);
@@ -131,9 +131,9 @@ TEST_F(MonsterTrapTest, UnseenLightAndLooseBoardDoNothing) {
     DeleteMonsterAt(7, 7);
   }
   // In sight the board squeaks and the alarm goes up.
-  Monster* near = Put(0, 44, 10);
+  Monster* near = Put(kGoblin, 44, 10);
   near->attitude = kAttitudeStandard;
-  Put(0, 42, 10);
+  Put(kGoblin, 42, 10);
   Trap(42, 10, 8);
   ExecuteMonsterTrapAt(42, 10);
   EXPECT_TRUE(Contains(Messages(), "squeaks!"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "monsters/monster_creation.h"
@@ -163,9 +165,9 @@ TEST_F(LevelTest, TheBorderIsSealedExceptUnderItemsAndMonsters) {
   Floor(0, 5, 10, 5, 3);
   PlaceFeature(0, 5, 1);
   Floor(0, 8, 0, 8, 3);
-  AddItemAt(0, 8, CreateItem(51));
+  AddItemAt(0, 8, CreateItem(kArrow));
   Floor(79, 12, 79, 12, 3);
-  PlaceMonster(79, 12, CreateMonster(0));
+  PlaceMonster(79, 12, CreateMonster(kGoblin));
   PlaceTile(40, 19, 5);
   SealMapBorder();
   EXPECT_EQ(GetTile(0, 5), 2);
@@ -233,7 +235,7 @@ TEST_F(LevelTest, LinesAndFreeNeighbours) {
   Floor(10, 10, 12, 12);
   PutPC(10, 10);
   PlaceTile(11, 10, 14);
-  PlaceMonster(12, 10, CreateMonster(0));
+  PlaceMonster(12, 10, CreateMonster(kGoblin));
   for (int round = 0; round < 20; ++round) {
     int x = 0;
     int y = 0;

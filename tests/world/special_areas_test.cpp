@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/text.h"
+#include "data/item_kinds.h"
 #include "data/item_table.h"
+#include "data/monster_kinds.h"
 #include "data/special_area_templates.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -256,7 +258,7 @@ TEST_F(SpecialAreaLevelTest, EveryLairIsJoinedToTheLevelAndHoldsItsGarrisonAndTr
 
 TEST_F(SpecialAreaLevelTest, TheLowestLevelHoldsZodazerovadOnTheChaosGate) {
   BuildAreaLevel(kLevelKindMainDungeonBottom, 0, 5);
-  const Monster* lord = FindMonsterOfType(181);
+  const Monster* lord = FindMonsterOfType(kGreaterBalor);
   ASSERT_NE(lord, nullptr);
   EXPECT_EQ(MonsterOwnName(lord), "Zodazerovad");
   EXPECT_EQ(GetFeature(lord->x, lord->y), 16);
@@ -276,7 +278,7 @@ TEST_F(SpecialAreaLevelTest, WithNoArtifactLeftEveryTreasureIsGold) {
       EXPECT_FALSE(HasArtifactAt(x, y));
       // 30d1000+6000 pieces at depth 30.
       for (ItemListNode* node = GetItemListAt(x, y)->next; node != nullptr; node = node->next) {
-        heaps += node->item->id == 37 && node->item->pieces >= 30 + 200 * 30 ? 1 : 0;
+        heaps += node->item->id == kGoldPiece && node->item->pieces >= 30 + 200 * 30 ? 1 : 0;
       }
     }
   }

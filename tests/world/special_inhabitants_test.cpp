@@ -69,7 +69,7 @@ TEST_F(SpecialInhabitantsTest, TheCatLordAnswersTheFelinesKilled) {
     Game.FelinesKilledCount = c.kills;
     SeedRandom(7);
     PlaceCatLord();
-    const auto cats = Monsters(107);
+    const auto cats = Monsters(kCatLord);
     ASSERT_EQ(cats.size(), 1u) << c.kills;
     EXPECT_EQ(cats[0]->attitude, c.attitude) << c.kills;
     EXPECT_EQ(cats[0]->hit_points, cats[0]->max_hit_points) << c.kills;
@@ -82,18 +82,18 @@ TEST_F(SpecialInhabitantsTest, TheOgreCaveHoldsFortyWithEightEnraged) {
   PlaceOgreHorde();
   const auto all = Monsters(-1);
   EXPECT_EQ(all.size(), 40u);
-  EXPECT_EQ(Monsters(154).size(), 1u);
-  EXPECT_EQ(Monsters(125).size(), 2u);
+  EXPECT_EQ(Monsters(kOgreLord).size(), 1u);
+  EXPECT_EQ(Monsters(kOgreMagus).size(), 2u);
   int enraged = 0;
-  for (const Monster* ogre : Monsters(23)) enraged += (ogre->flags & kMonsterEnraged) != 0;
-  EXPECT_EQ(Monsters(23).size(), 37u);
+  for (const Monster* ogre : Monsters(kOgre)) enraged += (ogre->flags & kMonsterEnraged) != 0;
+  EXPECT_EQ(Monsters(kOgre).size(), 37u);
   EXPECT_EQ(enraged, 8);
 }
 
 TEST_F(SpecialInhabitantsTest, TheChampionStandsFarthestFromBothStairsOnTheSceptre) {
   MakeHall(kLevelKindInfinity);
   PlaceChaosChampion();
-  const auto knights = Monsters(358);
+  const auto knights = Monsters(kChaosKnightMonster);
   ASSERT_EQ(knights.size(), 1u);
   const Monster* knight = knights[0];
   const int score = Distance(knight->x, knight->y, 3, 9) * Distance(knight->x, knight->y, 76, 9);
@@ -113,22 +113,22 @@ TEST_F(SpecialInhabitantsTest, TheLostDogLivesOnlyForItsFirstDays) {
   for (int day : {3, 4}) {
     MakeHall(-1);
     GameClock().GameDay = day;
-    const int deaths = GetMonsterTypeDeathCount(376);
+    const int deaths = GetMonsterTypeDeathCount(kCuteDog);
     PlaceLostDog();
-    EXPECT_EQ(Monsters(376).size(), day < 4 ? 1u : 0u) << day;
-    EXPECT_EQ(GetMonsterTypeDeathCount(376), deaths + (day < 4 ? 0 : 1)) << day;
+    EXPECT_EQ(Monsters(kCuteDog).size(), day < 4 ? 1u : 0u) << day;
+    EXPECT_EQ(GetMonsterTypeDeathCount(kCuteDog), deaths + (day < 4 ? 0 : 1)) << day;
   }
 }
 
 TEST_F(SpecialInhabitantsTest, TheQuicklingBardComesOnce) {
   Game.FirstKillType = 0;
-  SetMonsterTypeKillCount(0, 3);
+  SetMonsterTypeKillCount(kGoblin, 3);
   Game.InfiniteDungeonDepth = 3;
   Game.Quests.AssassinPrinceQuestState = 1;
   for (int visit = 0; visit < 2; ++visit) {
     MakeHall(kLevelKindInfiniteDungeon);
     MaybePlaceQuicklingBard();
-    EXPECT_EQ(Monsters(382).size(), visit == 0 ? 1u : 0u) << visit;
+    EXPECT_EQ(Monsters(kQuicklingBard).size(), visit == 0 ? 1u : 0u) << visit;
   }
   EXPECT_EQ(Game.QuicklingBardPlaced, 1);
 }
@@ -137,7 +137,7 @@ TEST_F(SpecialInhabitantsTest, TheBlueDragonLairHoldsSeventyNine) {
   MakeHall(kLevelKindDragonCavesBottom);
   PlaceBlueDragonLair();
   EXPECT_EQ(Monsters(-1).size(), 79u);
-  const auto leaders = Monsters(377);
+  const auto leaders = Monsters(kAncientBlueWyrm);
   ASSERT_EQ(leaders.size(), 1u);
   EXPECT_GE(Distance(leaders[0]->x, leaders[0]->y, 3, 9), 20);
 }
@@ -153,7 +153,7 @@ TEST_F(SpecialInhabitantsTest, TheHealerAttacksOnlyAChaoticChaosKnight) {
     Game.Identity.classIndex = c.pc_class;
     Game.Misc.alignment = c.alignment;
     PlaceVillageHealer();
-    const auto healers = Monsters(307);
+    const auto healers = Monsters(kHealerMonster);
     ASSERT_EQ(healers.size(), 1u);
     EXPECT_EQ(healers[0]->attitude == kAttitudePeaceful, !c.attacks) << c.pc_class << " " << c.alignment;
     EXPECT_EQ(healers[0]->major_target == kTargetPC, c.attacks);
@@ -217,7 +217,7 @@ TEST_F(SpecialInhabitantsTest, ZuzaTakesTheForgeFeeOnlyInTheDwarvenCity) {
     MakeHall(c.kind);
     PutPC(40, 9);
     PlaceFeature(40, 9, kFeatureForge);
-    if (c.smith) PlaceMonster(41, 9, CreateMonster(331));
+    if (c.smith) PlaceMonster(41, 9, CreateMonster(kDwarvenSmith));
     while (BackpackIsNotEmpty()) DeleteItemFromBackpack(GetBackpackItem(0));
     std::unique_ptr<Item> gold = CreateItem(kGoldPiece);
     gold->pieces = c.gold;

@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "data/chamber_templates.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
@@ -248,7 +249,7 @@ TEST_F(SpecialRoomsTest, TheTreasureVaultIsADoorlessRoomOfGoldWithItsRoyalGuardi
       }
     }
   }
-  const Monster* guardian = FindMonsterOfType(57);
+  const Monster* guardian = FindMonsterOfType(kRoyalGuardian);
   ASSERT_NE(guardian, nullptr);
   EXPECT_EQ(guardian->attitude, kAttitudePeaceful);
   EXPECT_GT(guardian->x, vault->x1);

@@ -15,6 +15,7 @@
 #include "character/status.h"
 #include "core/directions.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_filters.h"
 #include "items/item_list.h"
@@ -289,7 +290,7 @@ TEST_F(ViewTest, AMonsterInSightIsDrawnButNotOnTheWholeMap) {
   InitializeInteractionEvents();
   InitBossMonsterList();
   PutPC(20, 5);
-  Monster* goblin = CreateMonster(0);
+  Monster* goblin = CreateMonster(kGoblin);
   ASSERT_EQ(PlaceMonster(22, 5, goblin), goblin);
   UpdateView();
   const SquareLook look = LookOfSquare(22, 5);

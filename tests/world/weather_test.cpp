@@ -70,7 +70,7 @@ TEST_F(Weather, RainSoaksAnUncloakedPCFasterAndDrenchesItPastTheLimit) {
   Game.WeatherValue = -40;
   UpdateWeather(101);
   EXPECT_EQ(Game.WeatherDrenchClock, 50);
-  Wear(kCloakPart, 1);  // any cloak slows the soaking
+  Wear(kCloakPart, kClub);  // any cloak slows the soaking
   UpdateWeather(100);
   EXPECT_EQ(Game.WeatherDrenchClock, 51);
   UpdateWeather(720);

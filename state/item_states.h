@@ -1,8 +1,5 @@
-// The item status values the effects of potions differ by (the potion
-// kinds themselves are in data/item_kinds.h).
+// The states of an item (its `status`): cursed, uncursed or blessed.
 #pragma once
-
-#include "data/item_kinds.h"
 
 namespace varn {
 
