@@ -32,6 +32,10 @@ struct KeymapCommand {
   const char* description;
 };
 inline constexpr int kKeymapCommandCount = 119;
+// The commands' ids run from 0 without a gap; the ids above are core's own,
+// and saves hold them as the last command.
+static_assert(kKeymapCommandCount <= kNoMatchCommand,
+              "the command ids run into the ids core keeps for itself");
 extern const std::array<KeymapCommand, kKeymapCommandCount> KeymapCommandTable;
 
 inline constexpr const char* kKeymapVersionLine = "# DO NOT CHANGE: [Keymap file version 31]\n";
