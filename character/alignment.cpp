@@ -24,6 +24,7 @@
 #include "records/ghosts.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
+#include "world/calendar.h"
 #include "world/level_grid.h"
 
 namespace varn {
@@ -78,16 +79,12 @@ int GroupOf(int64_t alignment) {
   return kNeutralGroup;
 }
 
-int64_t Sign(int64_t value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
-
 int64_t Magnitude(int64_t value) {
   return value == INT64_MIN ? INT64_MAX : (value < 0 ? -value : value);
 }
 
-int StarSign() { return Game.Birthday / 30; }
-
 int64_t ScaleByStarSign(int64_t n, int group) {
-  switch (StarSign()) {
+  switch (PCStarSign()) {
     case kUnicornSign:
       if (group == kLawfulGroup && n < 0) n -= n / 5;
       break;
@@ -199,8 +196,8 @@ int64_t FactorModifier(int factor, int divisor, int64_t x) {
 }
 
 int64_t StarSignTerms(int64_t r) {
-  if (StarSign() == kDragonSign) r += r / 10;
-  if (StarSign() == kSwordSign && r > 0) r += r / 10;
+  if (PCStarSign() == kDragonSign) r += r / 10;
+  if (PCStarSign() == kSwordSign && r > 0) r += r / 10;
   return r;
 }
 

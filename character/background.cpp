@@ -54,8 +54,6 @@ constexpr int kMerchantScrolls = 18;
 
 int alignment_messages_enabled = 1;
 
-const char* Plural(int64_t n) { return n == 1 ? "" : "s"; }
-
 std::string Yellow(const std::string& text) {
   return ColorCode(kYellow) + text + ColorCode(kBrown);
 }

@@ -68,8 +68,6 @@ int32_t ClampToInt32(int64_t value) {
 
 int HungerOption() { return Game.GameOptions[0]; }
 
-int StarSign() { return Game.Birthday / 30; }
-
 int64_t StrengthCapacity(int strength) {
   if (strength < 10) return -40 * static_cast<int64_t>(10 - strength);
   int64_t cap = 100 * std::max(0, std::min(strength, 15) - 10);
@@ -348,7 +346,7 @@ int GetPCBaseSpeed() {
   const int dexterity = GetPCAttribute(kDexterity);
   if (dexterity < 8) s += dexterity - 8;
   if (dexterity > 15) s += (dexterity - 15) / 4 + 1;
-  if (StarSign() == kRavenSign) s += 10;
+  if (PCStarSign() == kRavenSign) s += 10;
   const int athletics = GetPCSkill(kSkillAthletics);
   if (athletics >= 100) {
     s += 8;

@@ -32,6 +32,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "magic/bolts.h"
 #include "monsters/action_time.h"
@@ -88,12 +89,7 @@ constexpr uint32_t kRaisedCorpseMark = 0x200;
 constexpr std::array<int, 8> kMajorAnimalTypes = {40, 11, 89, 132, 227, 231, 86, 232};
 constexpr std::array<int, 4> kElementalTypes = {164, 94, 169, 173};
 
-int Level() { return Game.Vitals.level; }
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 int Willpower() { return GetPCAttribute(kWillpower); }
-int Profession() { return Game.Identity.classIndex; }
-void NoTime() { Game.PCActionTookTime = 0; }
 
 // The stunned and confused checks: a dazed PC fails when Random(n) is above
 // its Willpower (the turn passes).
@@ -113,18 +109,16 @@ bool FailsConfusedCheck(int n, const char* text, bool you_text) {
   return true;
 }
 
-const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
-
 // Web and pit refusals of the all-round attacks; no time.
 bool RefusedWhileStuck() {
   if (Game.StatusFlags.PCInWeb != 0) {
     PrintYouMessage("are too entangled in the %s to do that!", StuckMaterial());
-    NoTime();
+    TakeNoTime();
     return true;
   }
   if (Game.StatusFlags.PCInPit != 0) {
     PrintMessage("Not while stuck in a pit!");
-    NoTime();
+    TakeNoTime();
     return true;
   }
   return false;
@@ -154,10 +148,6 @@ bool IsAttackingPC(const Monster* monster) {
   return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
          (monster->minor_action == kMonsterActionAttackTarget &&
           monster->minor_target == kTargetPC);
-}
-
-bool IsLiving(const Monster* monster) {
-  return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0;
 }
 
 bool IsUnique(const Monster* monster) {
@@ -286,13 +276,13 @@ void SpecialBlow(const char* message, int energy, int32_t* pending) {
   if (FailsConfusedCheck(40, "are too confused to attack.", true)) return;
   if (Game.StatusFlags.PCInPit != 0) {
     PrintMessage("Not while stuck in a pit!");
-    NoTime();
+    TakeNoTime();
     return;
   }
   PrintMessage("%s", message);
   const int direction = AskDirection("Bash", false);
   if (direction == kDirectionAborted) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   AdjustPCActionTime(energy);
@@ -327,7 +317,7 @@ void WhirlwindAttack() {
   if (FailsConfusedCheck(40, "are too confused to attack.", true)) return;
   if (IsShieldAt(kRightHandPart) && IsShieldAt(kLeftHandPart)) {
     PrintYouMessage("might want to use an offensive weapon.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (RefusedWhileStuck()) return;
@@ -357,9 +347,9 @@ void TurnUndead() {
   }
   const int profession = Profession();
   const bool full_level = profession == kPriest || profession == kNecromancer;
-  int64_t power = GetPCGodFavor() / 1000 + (full_level ? Level() : Level() / 2);
-  const bool trained = ((profession == kPaladin || profession == kNecromancer) && Level() >= 12) ||
-                       (profession == kPriest && Level() >= 6);
+  int64_t power = GetPCGodFavor() / 1000 + (full_level ? PCLevel() : PCLevel() / 2);
+  const bool trained = ((profession == kPaladin || profession == kNecromancer) && PCLevel() >= 12) ||
+                       (profession == kPriest && PCLevel() >= 6);
   if (!trained) {
     power /= 2;
     AddPCGodFavor(-200);
@@ -382,7 +372,7 @@ void TurnUndead() {
 void DestroyUndead(int max_level) {
   if (FailsStunnedCheck(40, "are too dazed to destroy anything.")) return;
   if (FailsConfusedCheck(40, "are too confused to destroy anything.", true)) return;
-  const int64_t power = PresentHolySymbol(Level(), "invoke ancient magical spells.");
+  const int64_t power = PresentHolySymbol(PCLevel(), "invoke ancient magical spells.");
   AdjustPCActionTime(2500);
   const int will = Willpower() / 3;
   ForEachUndeadInReach([&](Monster* monster, int x, int y) {
@@ -405,10 +395,10 @@ void DestroyUndead(int max_level) {
 }
 
 void HealingTouch() {
-  const int healing = RollDice(Format("%dd6", std::max(0, Level() - 24)));
+  const int healing = RollDice(Format("%dd6", std::max(0, PCLevel() - 24)));
   const int direction = AskDirection("Heal by touch", true);
   if (direction == kDirectionAborted) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   Game.PaladinHealingTouchTimer = kPowerCooldownTurns;
@@ -465,7 +455,7 @@ void HealingTouch() {
 void CalmByBribing() {
   const int direction = AskDirection("Calm by bribing", false);
   if (direction == kDirectionAborted) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   int x = 0;
@@ -486,7 +476,7 @@ void CalmByBribing() {
   RedrawGameScreen();
   Item* item = choice.letter < 0 ? nullptr : GetBackpackItem(choice.letter);
   if (item == nullptr) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   int64_t quantity = 1;
@@ -495,7 +485,7 @@ void CalmByBribing() {
                          "How many do you want to give away (max = %lld, ENTER = 1)?",
                          static_cast<long long>(item->pieces));
     if (quantity <= 0) {
-      NoTime();
+      TakeNoTime();
       return;
     }
   }
@@ -554,12 +544,12 @@ void SummonHelp(int cost, int count, int type_a, int type_b) {
   if (FailsConfusedCheck(50, "are too confused to summon help.", true)) return;
   if (CurrentLevelKind() == kLevelKindIcy) {
     PrintMessage("Your call for help remains unanswered.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (GetPCBaseAttribute(kMana) <= cost) {
     PrintYouMessage("do not have the energy to do that.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   ChangePCAttribute(kMana, -cost);
@@ -575,7 +565,7 @@ void SummonHelp(int cost, int count, int type_a, int type_b) {
     Monster* monster = CreateMonster(type);
     monster->attitude = kAttitudeCompanion;
     SetMonsterExtraFlags(monster, kSummonedCompanionMark);
-    if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0) RaiseMonsterLevels(monster, Level() / 5);
+    if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0) RaiseMonsterLevels(monster, PCLevel() / 5);
     monster = PlaceMonster(x, y, monster);
     if (monster == nullptr) continue;
     ++placed;

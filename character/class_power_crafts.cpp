@@ -17,6 +17,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -66,8 +67,6 @@ constexpr int kIronRationTurns = 12;
 constexpr int kMetalPerIngot = 100;
 constexpr int16_t kSanctifyPause = 300;
 
-
-void NoTime() { Game.PCActionTookTime = 0; }
 
 int64_t UnpaidPrice(const Item* item) { return item->unpaid != 0 ? ItemShopPrice(item) : 0; }
 
@@ -255,17 +254,17 @@ void UncurseItem() {
 void PoisonPotion() {
   if (BackpackHasNoPotions()) {
     PrintYouMessage("don't have any potions.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   Item* stack = ChooseFromBackpack("Select a potion to be turned into poison", kCategoryPotions);
   if (stack == nullptr) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (IsPCStunned()) {
     PrintMessage("Your hands shake too much to open the potion.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (ShopForbidsDrinking(stack)) return;
@@ -294,14 +293,14 @@ void PoisonPotion() {
 void MeltDownItems() {
   if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureForge) {
     PrintYouMessage("need a forge to melt items.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (PayForgeFee() == 0) return;
   const Item* hammer = GetWieldedHammer();
   if (hammer == nullptr) {
     PrintYouMessage("need a hammer to melt items.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   InitializeNiceItemChoosing(GetBackpack());
@@ -314,7 +313,7 @@ void MeltDownItems() {
   FreeNiceItemChoosing();
   if (!accepted) return;
   if (pieces.empty()) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (material == kMaterialGold || !IsMetalMaterial(material)) {
@@ -339,17 +338,17 @@ void MeltDownItems() {
 void MakeIronRation() {
   if (BackpackHasNoFood()) {
     PrintYouMessage("need something edible to be able to turn it into an iron ration.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   Item* stack = ChooseFromBackpack("Select something to turn into an iron ration", kCategoryFood);
   if (stack == nullptr) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (stack->id != kCorpse) {
     PrintMessage("Only corpses can be turned into iron rations.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int uid = stack->uid;

@@ -37,6 +37,7 @@
 #include "monsters/monster_melee.h"
 #include "monsters/pc_defence.h"
 #include "state/flow_hooks.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
 #include "town/religion.h"
@@ -52,11 +53,8 @@ constexpr int kFavorForPowers = 2;
 
 constexpr int kPowerLevels[kClassPowerLevelCount] = {6, 12, 18, 25, 32, 40, 50};
 
-int Level() { return Game.Vitals.level; }
-bool From(int level) { return Level() >= level; }
-bool AtTop() { return Level() == kMaxPCLevel; }
-
-const char* Plural(int count) { return count == 1 ? "" : "s"; }
+bool From(int level) { return PCLevel() >= level; }
+bool AtTop() { return PCLevel() == kMaxPCLevel; }
 
 // The page of one profession: the text as it is printed and the letters of
 // the powers it offers. In a line's text a '^' stands before the letter
@@ -137,7 +135,7 @@ void DescribePaladinPowers(PowerPage& page) {
     const char* foes = group == kLawfulGroup    ? "chaotic"
                        : group == kChaoticGroup ? "lawful"
                                                 : "unbalanced";
-    page.Add("You are protected from %s beings (%+d to DV).\n", foes, Level() / 2);
+    page.Add("You are protected from %s beings (%+d to DV).\n", foes, PCLevel() / 2);
   }
   if (From(32)) {
     const int touch = Game.PaladinHealingTouchTimer;
@@ -145,10 +143,10 @@ void DescribePaladinPowers(PowerPage& page) {
       page.Add(
           "You are able to use a healing touch to cure %dd6 points of damage (usable again "
           "in_%d_turn%s).\n",
-          Level() - 24, touch, Plural(touch));
+          PCLevel() - 24, touch, Plural(touch));
     } else {
       page.AddInvocable('H', "You are able to use a_^healing touch to cure_%dd6 points of damage.\n",
-                        Level() - 24);
+                        PCLevel() - 24);
     }
   }
   if (From(40)) {
@@ -450,7 +448,7 @@ void DescribeChaosKnightPowers(PowerPage& page) {
   }
   if (From(6)) page.Add("You are healed by corruption.\n");
   if (From(12)) {
-    page.Add("You gain a speed bonus of +1d%d (newly determined each turn).\n", Level());
+    page.Add("You gain a speed bonus of +1d%d (newly determined each turn).\n", PCLevel());
   }
   if (From(18)) {
     page.Add(
@@ -475,7 +473,7 @@ void DescribeChaosKnightPowers(PowerPage& page) {
   }
   if (From(40)) {
     page.Add("You gain a damage bonus of +1d%d with two-handed weapons (newly determined each turn).\n",
-             Level());
+             PCLevel());
   }
   if (AtTop()) page.Add("You gain a PV bonus of +4d6 (newly determined each turn).\n");
 }
@@ -494,7 +492,7 @@ void DescribeDuelistPowers(PowerPage& page) {
   if (From(12)) page.Add("You receive a %+d DV bonus with your equipped weapon.\n", 2 * rank);
   if (From(18)) {
     page.Add("You can glove slap opponents for 2d3+%d turns by giving gloves or gauntlets to them.\n",
-             Level() / 10);
+             PCLevel() / 10);
   }
   if (From(25)) page.Add("You now receive a +20%% bonus to armor penetration.\n");
   if (From(32)) page.Add("You enjoy a +12 dexterity bonus.\n");
@@ -567,18 +565,18 @@ void AnnounceClassPowerGain() {
   if (!IsPowerGainLevel()) return;
   const int profession = Game.Identity.classIndex;
   if (!IsValidClass(profession)) StopForUnsupportedClass(profession);
-  const int* step = std::find(std::begin(kPowerLevels), std::end(kPowerLevels), Level());
+  const int* step = std::find(std::begin(kPowerLevels), std::end(kPowerLevels), PCLevel());
   ShowInfoBox("You gain a new power!", "%s",
               ClassPowerGainTextTable[profession][step - std::begin(kPowerLevels)]);
   StatusRedrawFlags.all = 1;
   DrawStatusLines();
-  if (profession == kDuelist && Level() == 40) {
+  if (profession == kDuelist && PCLevel() == 40) {
     for (int skill = 1; skill <= 6; ++skill) AddWeaponSkillLevels(skill, 6);
   }
 }
 
 void ApplyBardLevelReward() {
-  switch (Level()) {
+  switch (PCLevel()) {
     case 12: {
       int skill = Random(3);
       for (int round = 0; round < 6; ++round) {
@@ -634,7 +632,7 @@ void ApplyBardLevelReward() {
 }
 
 void ApplyHealerLevelReward() {
-  const int level = Level();
+  const int level = PCLevel();
   if (level >= 25) {
     for (int spell : {kSpellCureLightWounds, kSpellCalmMonster, kSpellSlowPoison, kSpellCureDisease}) {
       ChangeSpellKnowledge(spell, 10 * level - 150);

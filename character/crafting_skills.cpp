@@ -12,6 +12,7 @@
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
@@ -63,8 +64,6 @@ bool IsMasterSmith() {
 bool IsMasterArcher() {
   return Game.Identity.classIndex == kArcher && Game.Vitals.level >= kMasterArcherLevel;
 }
-
-void NoTime() { Game.PCActionTookTime = 0; }
 
 }  // namespace
 
@@ -255,10 +254,10 @@ void WorkPieceAtForge(std::unique_ptr<Item> piece, Item* hammer, Item* anvil, in
   } else {
     Item* material = ChooseFromBackpack("Choose some material to work with", kFilterIngots);
     if (material == nullptr) {
-      NoTime();
+      TakeNoTime();
     } else if (!IsIngot(material->id)) {
       PrintYouMessage("need some kind of ingot to work with.");
-      NoTime();
+      TakeNoTime();
     } else if (PayForgeFee() != 0) {
       if (ImproveItemAtForge(hammer, anvil, piece.get(), material, h) != 0) {
         UseOnePieceFromBackpack(material);
@@ -283,12 +282,12 @@ int FletcheryChoiceTurnsFactor(char answer) {
 
 void UseSmithingSkill(int h) {
   if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 0) == 0) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (GetFeature(Game.Vitals.x, Game.Vitals.y) != kFeatureForge) {
     PrintYouMessage("need to find a suitable forge.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   int source = 0;
@@ -300,12 +299,12 @@ void UseSmithingSkill(int h) {
   Item* hammer = GetWieldedHammer();
   if (hammer == nullptr) {
     PrintMessage("You should wield a hammer to do the work.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   const Item* chosen = ChooseFromBackpack("Select an item to work on", kFilterMetal);
   if (chosen == nullptr) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   WorkPieceAtForge(TakeOnePiece(chosen), hammer, anvil, h);
@@ -412,7 +411,7 @@ void SmeltOre(Item* hammer, Item* anvil, Item* ore, int h) {
 
 void CookFood(Item* set) {
   if (CheckActionPossible(0, 1, 0, 0, 0, 0, 1, 0) == 0) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (set == nullptr) {
@@ -421,19 +420,19 @@ void CookFood(Item* set) {
   }
   if (set == nullptr) {
     PrintYouMessage("need some cooking equipment.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (BackpackHasNoFood()) {
     PrintYouMessage("need something edible to be able to cook.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int c = set->status == kBlessedStatus ? 2 : (set->status == kCursedStatus ? 40 : 10);
   int turns = set->status == kBlessedStatus ? 10 : (set->status == kCursedStatus ? 50 : 25);
   Item* stack = ChooseFromBackpack("Select something to cook", kCategoryFood);
   if (stack == nullptr) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int uid = stack->uid;
@@ -493,16 +492,16 @@ int UseFletcherySet(Item* set) {
   const std::string set_name = ItemName(set);
   if (GetPCSkill(kSkillFletchery) <= 0) {
     PrintYouMessage("have no idea on how to use the %s.", set_name.c_str());
-    NoTime();
+    TakeNoTime();
     return 0;
   }
   if (CheckActionPossible(0, 1, 0, 0, 0, 0, 0, 0) == 0) {
-    NoTime();
+    TakeNoTime();
     return 0;
   }
   if (BackpackHasNoWoodForBridges()) {
     PrintYouMessage("need some unworked wood to create missiles.");
-    NoTime();
+    TakeNoTime();
     return 0;
   }
   int d = set->status == kBlessedStatus ? 20 : (set->status == kCursedStatus ? -20 : 0);

@@ -25,6 +25,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "records/hints.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
@@ -66,9 +67,6 @@ bool Listens(int difficulty) { return PCSkillCheck(kSkillListening, difficulty) 
 
 // A sound the PC hears now and then: by chance, or else by listening.
 bool HearsNowAndThen(int difficulty) { return Random(500) == 0 || Listens(difficulty); }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 bool CameFromOutsideShop() { return !IsShopRoomAt(Game.Vitals.previousX, Game.Vitals.previousY); }
 

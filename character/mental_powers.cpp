@@ -14,6 +14,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -105,17 +106,16 @@ bool LoadMentalPowerMark(ByteSource& file, int8_t& mark, std::string* error) {
   return true;
 }
 
-int Level() { return Game.Vitals.level; }
 int Willpower() { return GetPCAttribute(kWillpower); }
 int PowerPoints() { return GetPCPowerPoints(); }
 bool IsMindcrafter() { return Game.Identity.classIndex == kMindcrafter; }
 
-int BeamLength() { return (Willpower() + Level()) / 8 + 3; }
-int MindDice() { return (Willpower() + Level()) / 6 + 1; }
-int ForceDice() { return Level() + Willpower() / 5; }
-int ShieldDVBonus() { return (Willpower() + Level()) / 5; }
-int ShieldPVBonus() { return (Willpower() + Level()) / 8; }
-int ConfusionTurns() { return Random(Willpower() + 1) + Level(); }
+int BeamLength() { return (Willpower() + PCLevel()) / 8 + 3; }
+int MindDice() { return (Willpower() + PCLevel()) / 6 + 1; }
+int ForceDice() { return PCLevel() + Willpower() / 5; }
+int ShieldDVBonus() { return (Willpower() + PCLevel()) / 5; }
+int ShieldPVBonus() { return (Willpower() + PCLevel()) / 8; }
+int ConfusionTurns() { return Random(Willpower() + 1) + PCLevel(); }
 
 void CheckPower(int power, const char* message) {
   if (power < 0 || power >= kMentalPowerCount) FatalError(message, power);
@@ -163,13 +163,13 @@ void CatchCorruption(const Monster* monster, bool seen) {
   PrintYouMessage("feel corrupted!");
   const int power = GetMonsterAbilityPower(monster, kMonsterAbilityCorruptingTouch);
   int points = Random(std::max(1, power)) + 1;
-  if (Level() > 31) points /= 4;
+  if (PCLevel() > 31) points /= 4;
   AddCorruptionPoints(points);
   if (seen) RecordMonsterAbility(monster, kMonsterAbilityCorruptingTouch);
 }
 
 bool ResistsMind(const Monster* monster) {
-  return MonsterResistsMagic(monster, Level()) || MonsterHasFlag(monster, kMonsterFlagConstruct);
+  return MonsterResistsMagic(monster, PCLevel()) || MonsterHasFlag(monster, kMonsterFlagConstruct);
 }
 
 // ---- Beams -----------------------------------------------------------------------------
@@ -537,7 +537,7 @@ int CanUseMentalPowers() {
 }
 
 int MentalPowerCost(int power) {
-  const int l = Level();
+  const int l = PCLevel();
   switch (power) {
     case kTeleportControlPower: return 0;
     case kConfusionBlastPower: return std::max(3, 8 - l / 3);
@@ -565,7 +565,7 @@ int MentalPowerLevel(int power) {
 int LastListedMentalPower() {
   int last = 0;
   for (int power = 0; power < kMentalPowerCount; ++power) {
-    if (kMentalPowerLevelTable[power] <= Level()) last = power;
+    if (kMentalPowerLevelTable[power] <= PCLevel()) last = power;
   }
   return last;
 }
@@ -664,7 +664,7 @@ bool CanUseMentalPowerAt(int x, int y) {
   if (CanUseMentalPowers() == 0) return false;
   const int points = PowerPoints();
   for (int power = kConfusionWavePower; power < kMentalPowerCount; ++power) {
-    if (MentalPowerCost(power) > points || kMentalPowerLevelTable[power] > Level()) continue;
+    if (MentalPowerCost(power) > points || kMentalPowerLevelTable[power] > PCLevel()) continue;
     if (PowerReaches(power, x, y)) return true;
   }
   return false;
@@ -745,7 +745,7 @@ void ConfusionBlast() {
 
 void ConfusionWave() {
   PrintYouMessage("emit a confusion wave.");
-  MindcraftWave(kConfusionWavePower, (Willpower() + Level()) / 8 + 3, kWaveConfusion, 0);
+  MindcraftWave(kConfusionWavePower, (Willpower() + PCLevel()) / 8 + 3, kWaveConfusion, 0);
 }
 
 void MindBlast() { MentalBlastBeam(kMindBlastPower, "Emit a mental blast"); }
@@ -764,7 +764,7 @@ void ToggleMentalShield() {
 
 void MindWave() {
   PrintYouMessage("emit a mental wave.");
-  MindcraftWave(kMindWavePower, (Willpower() + Level()) / 8 + 2, kWaveMindBlast,
+  MindcraftWave(kMindWavePower, (Willpower() + PCLevel()) / 8 + 2, kWaveMindBlast,
                 RollPowerDice(kMindWavePower));
 }
 
@@ -889,7 +889,7 @@ void TeleportOtherPower() {
     PrintYouMessage("don't sense anything at that position.");
     return;
   }
-  if (MonsterResistsMagic(monster, Level())) {
+  if (MonsterResistsMagic(monster, PCLevel())) {
     PrintYouMessage("don't manage to penetrate the mind of %s.",
                     GetMonsterDefiniteName(monster).c_str());
     return;
@@ -899,7 +899,7 @@ void TeleportOtherPower() {
 
 void GreaterMentalWave() {
   PrintYouMessage("emit a tremendous mental wave.");
-  MindcraftWave(kMindWavePower, (Willpower() + Level()) / 8 + 2, kWaveMindBlast,
+  MindcraftWave(kMindWavePower, (Willpower() + PCLevel()) / 8 + 2, kWaveMindBlast,
                 RollPowerDice(kGreaterMentalWavePower));
 }
 
@@ -1017,7 +1017,7 @@ void MindBlastAt(int x, int y, int damage) {
 }
 
 int PsychicBacklashDivisor() {
-  int divisor = IsMindcrafter() && Level() == 50 ? 2 : 1;
+  int divisor = IsMindcrafter() && PCLevel() == 50 ? 2 : 1;
   if (ItemTypeAtBodyPart(kHeadPart) == kCircletOfThePureMind) divisor *= 2;
   return divisor;
 }

@@ -17,6 +17,7 @@
 #include "character/info_tabs.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/hunger_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -82,11 +83,6 @@ constexpr uint32_t kCreatedBeingFlags =
 // Undead menu rows that a master necromancer gets at half the price: A..K.
 constexpr int kHalvedUndeadRows = 11;
 constexpr int kMasterNecromancerLevel = 40;
-
-void TakeNoTime() { Game.PCActionTookTime = 0; }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 bool IsRipeHerb(int feature) {
   return feature == kFeatureBloomingHerbs || feature == kFeatureYoungHerbs;

@@ -18,6 +18,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
@@ -97,8 +98,6 @@ constexpr int64_t kMasterThiefLeastValue = 11;
 constexpr int kLawfulMonster = 2;  // GetMonsterAlignment
 
 
-void NoTime() { Game.PCActionTookTime = 0; }
-
 // The guard, aloud; a refusal takes no time.
 bool IsActionAllowed(int allow_wilderness, int allow_blind, int allow_unseen, int allow_stunned,
                      int allow_confused, int allow_in_pit, int allow_in_web) {
@@ -106,21 +105,16 @@ bool IsActionAllowed(int allow_wilderness, int allow_blind, int allow_unseen, in
                           allow_confused, allow_in_pit, allow_in_web) != 0) {
     return true;
   }
-  NoTime();
+  TakeNoTime();
   return false;
 }
 
 // The direction question of a skill use; an abort takes no time.
 int AskSkillDirection(const char* prompt, bool allow_own_square) {
   const int direction = AskDirection(prompt, allow_own_square);
-  if (direction == kDirectionAborted) NoTime();
+  if (direction == kDirectionAborted) TakeNoTime();
   return direction;
 }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-
-const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
 
 void ShowSkillBox(int skill, const char* text) {
   ShowInfoBox(Format("Using '%s'...", SkillName(skill).c_str()).c_str(), "%s", text);
@@ -184,7 +178,7 @@ Monster* AskForPatient(const char* prompt) {
   Monster* monster = GetMonsterAt(x, y);
   if (monster == nullptr || !CanPCSeeMonster(monster) || IsMonsterMimicking(monster)) {
     PrintYouMessage("can't see any suitable target.");
-    NoTime();
+    TakeNoTime();
     return nullptr;
   }
   if (MonsterHasFlag(monster, kUnhealableFlags) != 0) {
@@ -207,7 +201,7 @@ void TreatOwnWounds(int h) {
   const int bleeding = Game.Misc.bleeding;
   if ((wound == 0 || Game.Vitals.hitPoints >= GetPCMaxHitPoints()) && bleeding == 0) {
     PrintMessage("There is no recent wound to take care of.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int room_help = GetPCRoomFeature() == kInfirmaryRoomFeature ? 30 : 0;
@@ -464,7 +458,7 @@ void ReactToVentriloquism(Monster* monster) {
 void UseClimbingSkill(int h) {
   if (Game.StatusFlags.PCInWeb != 0) {
     PrintYouMessage("fail to climb anything because of the %s you are stuck in!", StuckMaterial());
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (Game.StatusFlags.PCInPit != 0) {
@@ -500,7 +494,7 @@ void UseClimbingSkill(int h) {
       SetDialogAnchor(PCX(), PCY());
       if (!AskDoYouWant(down ? "climb the staircase downwards" : "climb the staircase upwards",
                         1)) {
-        NoTime();
+        TakeNoTime();
         return;
       }
       DispatchFollowUpCommand(&command);
@@ -519,7 +513,7 @@ void UseClimbingSkill(int h) {
       return;
     default:
       PrintMessage("What do you want to climb?");
-      NoTime();
+      TakeNoTime();
       return;
   }
 }
@@ -546,7 +540,7 @@ void UseDisarmTrapsSkill(int h) {
   }
   if (GetFeature(x, y) != kFeatureKnownTrap) {
     PrintMessage("Which trap?");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (x != PCX() || y != PCY()) m += 30;
@@ -611,17 +605,17 @@ void UseHagglingSkill(int h) {
   if (direction == kDirectionAborted) return;
   if (direction == kDirectionHere) {
     PrintMessage("You make a deal.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (IsPCMute()) {
     PrintYouMessage("need your voice to haggle.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (IsPCDeaf()) {
     PrintYouMessage("need to hear the arguments of your adversary to haggle.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (!IsActionAllowed(0, 1, 1, 0, 0, 1, 0)) return;
@@ -631,7 +625,7 @@ void UseHagglingSkill(int h) {
   const Monster* monster = GetMonsterAt(x, y);
   if (monster == nullptr) {
     PrintMessage("There is nobody to haggle with.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (RefusesToHaggle(monster)) return;
@@ -649,7 +643,7 @@ void UsePickLocksSkill(int) {
   Item* tool = FindBestCarriedItemOfType(kThievesPicks, &source);
   if (tool == nullptr) {
     ShowSkillBox(kSkillPickLocks, "You need some kind of tool to open a lock.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int direction = AskSkillDirection("Open lock", false);
@@ -708,7 +702,7 @@ void UsePickPocketsSkill(int h) {
   if (direction == kDirectionAborted) return;
   if (direction == kDirectionHere) {
     PrintMessage("Picking your own pockets? You are successful.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   int x = 0;
@@ -717,7 +711,7 @@ void UsePickPocketsSkill(int h) {
   Monster* monster = GetMonsterAt(x, y);
   if (monster == nullptr || !CanPCSeeMonster(monster)) {
     PrintYouMessage("don't see anyone with pockets to pick.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (HasNoPockets(monster)) {
@@ -763,7 +757,7 @@ void UseVentriloquismSkill(int h) {
   if (!IsActionAllowed(0, 1, 1, 0, 0, 1, 1)) return;
   if (IsPCMute()) {
     ShowSkillBox(kSkillVentriloquism, "You need your voice.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int direction = AskSkillDirection("Ventriloquate", true);

@@ -29,6 +29,7 @@
 #include "items/equipment.h"
 #include "items/item_definition.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/item_flags.h"
 #include "state/item_record.h"
 #include "monsters/monster_list.h"
@@ -205,8 +206,6 @@ const UsableSkillList* FinishList() {
   return usable_list.count > 0 ? &usable_list : nullptr;
 }
 
-void NoTime() { Game.PCActionTookTime = 0; }
-
 std::string KeyOf(CommandId command) { return CommandKeyText(command); }
 
 // After the advice the command runs as if typed, and it decides the time.
@@ -269,7 +268,7 @@ void AdviseToolUse(const std::string& title, bool in_slot, bool in_backpack,
     RunCommand(kUseItemCommand);
   } else {
     ShowInfoBox(title.c_str(), "%s", advice.missing);
-    NoTime();
+    TakeNoTime();
   }
 }
 
@@ -302,7 +301,7 @@ void UseMusic(const std::string& title) {
   const Item* tool = GetItemAtBodyPart(kToolPart);
   AdviseToolUse(title, tool != nullptr && CategoryOfType(tool->id) == kCategoryInstruments,
                 BackpackHasCategory(kCategoryInstruments), kInstrumentAdvice);
-  NoTime();
+  TakeNoTime();
 }
 
 void UseFletchery(const std::string& title) {
@@ -316,35 +315,35 @@ void UseFletchery(const std::string& title) {
   } else {
     ShowInfoBox(title.c_str(), "%s", "Find and then use an appropriate fletchery set and use it.");
   }
-  NoTime();
+  TakeNoTime();
 }
 
 void UseHerbalism(const std::string& title) {
   if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 0) == 0) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int x = Game.Vitals.x;
   const int y = Game.Vitals.y;
   if (!PCCanSeeSquare(x, y)) {
     ShowInfoBox(title.c_str(), "%s", "You need at least one herb bush to do so.");
-    NoTime();
+    TakeNoTime();
   } else if (IsHerbAt(x, y)) {
     IdentifyHerbs();
   } else {
     ShowInfoBox(title.c_str(), "%s", "You don't see any applicable herb bushes around you.");
-    NoTime();
+    TakeNoTime();
   }
 }
 
 void UseHealing(const std::string& title) {
   if (!IsHealerOfOthers()) {
     ShowInfoBox(title.c_str(), "%s", "You automatically take care of your long-term wounds.");
-    NoTime();
+    TakeNoTime();
   } else if (InWeb()) {
     PrintYouMessage("fail to apply your healing skills due to the %s impeding you!",
                     IsPCBlind() ? "sticky mess" : "webs");
-    NoTime();
+    TakeNoTime();
   } else {
     ApplyHealingSkill();
   }
@@ -353,7 +352,7 @@ void UseHealing(const std::string& title) {
 // An answer in the box of the skill's use, at no cost.
 void Tell(const std::string& title, const char* text) {
   ShowInfoBox(title.c_str(), "%s", text);
-  NoTime();
+  TakeNoTime();
 }
 
 void UseSkill(int skill, int h) {
@@ -378,7 +377,7 @@ void UseSkill(int skill, int h) {
     case kSkillConcentration:
       if (IsPCStunned() || IsPCConfused()) {
         PrintMessage("You find it very difficult to concentrate...");
-        NoTime();
+        TakeNoTime();
       } else {
         PrintYouMessage("concentrate very hard.");
       }
@@ -392,7 +391,7 @@ void UseSkill(int skill, int h) {
       if (CheckActionPossible(0, 0, 0, 0, 0, 0, 0, 0) != 0) {
         RunCommand(kSearchCommand);
       } else {
-        NoTime();
+        TakeNoTime();
       }
       break;
     case kSkillDisarmTraps: UseDisarmTrapsSkill(h); break;
@@ -422,7 +421,7 @@ void UseSkill(int skill, int h) {
       } else {
         PrintMessage("For a short moment everything is silent.");
       }
-      NoTime();
+      TakeNoTime();
       break;
     case kSkillLiteracy:
       ShowAdviceOnce(6, "In the future simply try to read something by pressing '%s'.",
@@ -463,7 +462,7 @@ void UseSkill(int skill, int h) {
                   "Used whenever you wield two weapons. Modify your inventory by pressing '%s' to "
                   "do so.",
                   KeyOf(kInventoryCommand).c_str());
-      NoTime();
+      TakeNoTime();
       break;
     case kSkillVentriloquism: UseVentriloquismSkill(h); break;
     case kSkillWoodcraft:
@@ -535,13 +534,13 @@ void UseSkillCommand() {
   int skill = preselected_skill;
   if (skill == NoSkill) skill = ChooseSkill(x, y);
   if (skill == NoSkill) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   if (skill < 0 || skill >= kSkillCount) FatalError("Trying to use an illegal skill (%d).", skill);
   if (GetPCSkill(skill) <= 0) {
     PrintYouMessage("don't know how to use this skill.");
-    NoTime();
+    TakeNoTime();
     return;
   }
   UseSkill(skill, GetSkillHandicap());

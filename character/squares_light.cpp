@@ -58,12 +58,6 @@ bool HasAcidCorruption() { return HasCorruption(kAcidCorruption); }
 
 bool HearsClearly() { return !IsPCDeaf() && !ArePCEarsPlugged(); }
 
-std::string Subject(const Monster* monster) {
-  std::string name = GetMonsterDefiniteName(monster);
-  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return name;
-}
-
 // A gremlin caught in the light burns.
 void ScorchGremlin(int x, int y) {
   Monster* gremlin = GetMonsterAt(x, y);

@@ -173,6 +173,7 @@ void AddPCInvisibility(int amount) {
 bool IsPCBlind() {
   return Game.StatusCounters.blindness != 0 || Game.MudInFaceFlag != 0 || Game.DustInFaceFlag != 0;
 }
+const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
 bool IsPCStunned() { return Game.StatusCounters.stun != 0; }
 bool IsPCConfused() { return Game.StatusCounters.confusion != 0; }
 bool IsPCSlowed() { return Game.StatusCounters.slowness != 0; }

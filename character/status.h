@@ -56,6 +56,9 @@ void AddPCBlessing(int amount);
 void AddPCInvisibility(int amount);
 
 bool IsPCBlind();
+// What the PC is stuck in, as the PC perceives it: "webs", or "sticky mess"
+// when blind.
+const char* StuckMaterial();
 bool IsPCStunned();
 bool IsPCConfused();
 bool IsPCSlowed();

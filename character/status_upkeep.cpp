@@ -11,6 +11,7 @@
 #include "data/item_kinds.h"
 #include "state/command_ids.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -59,7 +60,6 @@ constexpr uint32_t kWeakBoostProperty = 0x4000;
 // The burden level the status lines last showed; not saved.
 int shown_burden_level = 0;
 
-bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 bool IsWilderness() { return CurrentLevelKind() == kLevelKindWilderness; }
 int Base(int attribute) { return Game.Attributes.base[attribute]; }
 
@@ -178,7 +178,7 @@ bool SufferPoison(int turn, int passes) {
       Disturb();
       InterruptWalkingUnlessAttacking(10);
     }
-    if (!IsAlive()) return false;
+    if (!IsPCAlive()) return false;
     const int toughness = GetPCAttribute(kToughness);
     int resistance = toughness;
     if (PCHasIntrinsic(kPoisonResistance)) resistance += 100;
@@ -240,7 +240,7 @@ bool SufferDisease(int turn, int passes) {
       DamagePCUnchecked(RollDice("4d6"));
       StatusRedrawFlags.all = 1;
     }
-    if (IsAlive()) {
+    if (IsPCAlive()) {
       if ((turn + i) % 20 == 0) {
         int protections = 0;
         WearsHealthProtection(&protections);
@@ -256,7 +256,7 @@ bool SufferDisease(int turn, int passes) {
     }
     if (guarded && Game.Vitals.hitPoints <= 0) SetPCHitPoints(1, kHitPointsByHealing);
   }
-  return IsAlive();
+  return IsPCAlive();
 }
 
 // Step 27.
@@ -366,7 +366,7 @@ bool ArmorPrefixEffects(int turn, int passes) {
       }
       Disturb();
       InterruptWalkingUnlessAttacking(12);
-      if (!IsAlive()) return false;
+      if (!IsPCAlive()) return false;
     }
   } else if (WornPrefixIs(kBodyArmorPart, "worm-ridden") && !PCHasIntrinsic(kDiseaseResistance)) {
     for (int i = 0; i < passes; ++i) {
@@ -586,7 +586,7 @@ bool UpdateLaterPCStatusEffects(int passes) {
   if (CountDown(Game.Misc.PCAggravation)) PrintYouMessage("feel relieved.");
   ExerciseUnderBurden(turn);
   AnnounceHungerState();
-  if (!IsAlive()) return false;
+  if (!IsPCAlive()) return false;
   if (CountDown(counters.deafness)) {
     if (!ArePCEarsPlugged()) PrintYouMessage("suddenly can hear again!");
     MarkCondition();
@@ -599,7 +599,7 @@ bool UpdateLaterPCStatusEffects(int passes) {
   SoberUp(passes);
   SightReturns(passes);
   MindClears(passes);
-  if (!IsAlive()) return false;
+  if (!IsPCAlive()) return false;
   if (!ArmorPrefixEffects(turn, passes)) return false;
   RegeneratePower(turn, passes);
   UpdatePCLevel();
@@ -607,10 +607,10 @@ bool UpdateLaterPCStatusEffects(int passes) {
   CarryingBoostFades(passes);
   EyesightFades(passes);
   BoostsWane(turn);
-  if (!IsAlive()) return false;
+  if (!IsPCAlive()) return false;
   if (!FeelBurden()) return false;
   ChaosKnightFever(turn);
-  return IsAlive();
+  return IsPCAlive();
 }
 
 void ExperienceBoostsAttribute(Item* item, int attribute) {

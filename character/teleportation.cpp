@@ -25,6 +25,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/pc_defence.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/ghost_bonus.h"
 #include "state/ending_description.h"
 #include "state/flow_hooks.h"
@@ -54,8 +55,6 @@ constexpr int kTombColumnsRightOfBox = 45;
 constexpr int kWalkReasonTeleported = 14;
 
 constexpr int kWaterSoakStrength = 20;
-
-bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 // A square a teleport may end on: on the map, passable, without a monster,
 // neither water, magma nor the border, and not in a teleport-proof room
@@ -160,8 +159,6 @@ const char* WaterWord() {
   const int below_top = Game.Vitals.y - BoxTop();
   return below_top <= 4 || below_top > 15 ? "lake" : "river";
 }
-
-bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 
 }  // namespace
 
@@ -312,7 +309,7 @@ void PCInWater() {
       return;
     }
   }
-  if (kind == kLevelKindHugeNaturalCave && IsAlive()) {
+  if (kind == kLevelKindHugeNaturalCave && IsPCAlive()) {
     EndMessageLine();
     if (IsPCBlind()) {
       PrintYouMessage("feel a thousand teeth tearing your flesh apart.");
@@ -324,7 +321,7 @@ void PCInWater() {
     AddGhostCreationBonus(-10000);
     return;
   }
-  if (kind == kLevelKindRuzazPalace && GetTile(x, y) == kTileWater && IsAlive()) {
+  if (kind == kLevelKindRuzazPalace && GetTile(x, y) == kTileWater && IsPCAlive()) {
     PrintMessage("The vile liquids cause your skin to boil and change!");
     AddCorruptionPoints(1 + Random(100));
   }
@@ -339,7 +336,7 @@ void PCInMagma() {
   SetEndingDescription(
       Format("immolated %sself by swimming in magma", PCObjectPronoun().c_str()).c_str());
   ElementalHitPC(RollDice("16d16+30"), kElementFire);
-  if (!IsAlive()) return;
+  if (!IsPCAlive()) return;
   if (!PCHasIntrinsic(kFireImmunity)) {
     if (passed || PCSwimLuckCheck()) {
       TrainSwimming();

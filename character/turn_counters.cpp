@@ -8,6 +8,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -51,8 +52,6 @@ constexpr int kEntropyEnd = 15;
 constexpr int kNoTeleportFlag = 0x400;
 // Random squares tried for the papyrus before it waits for a later turn.
 constexpr int kPapyrusSearchLimit = 10000;
-
-bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 
 bool IsRavenBorn() { return Game.Birthday / 30 == kRavenSign; }
 
@@ -100,7 +99,7 @@ void ManifestPapyrus() {
   scroll->flags |= kItemFixture;
   AddItemAt(x, y, std::move(scroll));
   Quests().PapyrusManifested = 1;
-  if (!IsAlive()) return;
+  if (!IsPCAlive()) return;
   ForceMoreForNextMessage();
   EndMessageLine();
   const bool at_feet = x == Game.Vitals.x && y == Game.Vitals.y;
@@ -167,7 +166,7 @@ void DeliverDragonReward() {
 }
 
 void MaybeTeleportAtRandom() {
-  if (Game.GameEndState != 0 || !IsAlive()) return;
+  if (Game.GameEndState != 0 || !IsPCAlive()) return;
   if (!PCHasIntrinsic(kTeleportitis) && !HasCorruption(0)) return;
   if (Random(15 * (1 + Random(20))) != 0) return;
   if (CurrentLevelKind() == kLevelKindWilderness ||
@@ -188,7 +187,7 @@ const char* CollapseMessage(int value) {
 }
 
 void AdvanceCollapse() {
-  if (ChaosVoidActive() == 0 || !IsAlive() || CurrentLevelKind() == kLevelKindWilderness) return;
+  if (ChaosVoidActive() == 0 || !IsPCAlive() || CurrentLevelKind() == kLevelKindWilderness) return;
   const int value = --Game.CollapseCountdown;
   if (value == 0) {
     PrintMessage("Everything suddenly goes white!");

@@ -14,6 +14,7 @@
 #include "character/level_atmosphere.h"
 #include "character/mental_powers.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_advancement.h"
@@ -68,8 +69,6 @@ constexpr int kIronMaterial = 0;
 constexpr int kRapidHealingTalent = 48;
 constexpr int kWalkStopReasonDamage = 10;
 constexpr int kWalkStopReasonRested = 18;
-
-bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 
 // Messages that come at most once per action.
 struct ActionNotes {
@@ -132,7 +131,7 @@ bool BurnForAlignment(const char* message, const char* ending) {
   SetEndingDescription(ending);
   DamagePCUnchecked(RollDice("1d3"));
   StopAfterDamage();
-  return IsAlive();
+  return IsPCAlive();
 }
 
 bool RunAlignedNeck(int turn) {
@@ -141,7 +140,7 @@ bool RunAlignedNeck(int turn) {
   int roll = 0;
   if (AlignedItemPeriod(StatusAtBodyPart(kNeckPart), turn, &roll)) {
     ChangePCAlignment(kind == kAmuletOfChaos ? -roll : roll);
-    if (!IsAlive()) return false;
+    if (!IsPCAlive()) return false;
   }
   const int a = Game.Misc.alignment;
   if ((kind == kAmuletOfChaos && a >= 1000) || (kind == kAmuletOfOrder && a < -999)) {
@@ -164,7 +163,7 @@ bool RunAlignedArmor(int turn) {
     } else {
       ChangePCAlignment(chaos ? -roll : roll);
     }
-    if (!IsAlive()) return false;
+    if (!IsPCAlive()) return false;
   }
   const int a = Game.Misc.alignment;
   const bool neutral = a > -1000 && a < 1000;
@@ -187,7 +186,7 @@ bool RunPlatinumGirdle() {
   DamagePCUnchecked(RollDice("8d6"));
   ChangePCAttribute(kDexterity, -1);
   SetEndingDescription("was squished by the mark of the failed paragon");
-  return IsAlive();
+  return IsPCAlive();
 }
 
 void RunBracersOfPiety(int turn) {
@@ -320,7 +319,7 @@ bool BurnMistElfInIron(ActionNotes& notes) {
   }
   DamagePCUnchecked(damage);
   if (Game.Vitals.hitPoints < hp) StopAfterDamage();
-  return IsAlive();
+  return IsPCAlive();
 }
 
 // False when the PC bled to death.
@@ -354,7 +353,7 @@ bool Bleed(ActionNotes& notes) {
     InterruptPCUnlessParalyzed(0);
     if (PCWalk().WalkActive != 0) StopWalking(kWalkStopReasonDamage);
   }
-  return IsAlive();
+  return IsPCAlive();
 }
 
 int RegenerationInterval() {
@@ -453,7 +452,7 @@ bool UpdateEarlierPCStatusEffects(int passes) {
   HateTheSun();
   BabblingMouth();
   if (HasCorruption(32) && Random(400) == 0) EruptWorm();
-  if (!IsAlive()) return false;
+  if (!IsPCAlive()) return false;
   if (wilderness) {
     Game.Misc.PCRecentDamage = 0;
   } else if (turn % 2 == 1 && Game.Misc.PCRecentDamage > 0) {
@@ -468,7 +467,7 @@ bool UpdateEarlierPCStatusEffects(int passes) {
     if (!BurnMistElfInIron(notes)) return false;
     Regenerate(turn + i, notes);
   }
-  return IsAlive();
+  return IsPCAlive();
 }
 
 }  // namespace

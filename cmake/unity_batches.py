@@ -5,9 +5,10 @@ A unity batch compiles several source files as one translation unit, so their
 anonymous namespaces become one: a helper of one file could then collide with
 a helper of another, or, worse, quietly hide a game function of the same name
 that the other file calls. Two files share a batch only when no name that one
-of them defines at the top of its anonymous namespace (or as a static function
-or a macro) appears anywhere in the other, and neither has a using-directive
-(or a using-enum-declaration, which brings in every enumerator).
+of them defines at the top of its anonymous namespace (a function, a variable,
+a type, an enumerator of a plain enum, or a static function or a macro)
+appears in the other's code (its comments and literals aside), and neither has a using-directive (or a
+using-enum-declaration, which brings in every enumerator).
 
 A name a file defines for others (a game function, or a helper left outside
 the anonymous namespace) keeps it apart from a file that names it without
@@ -19,8 +20,10 @@ declarations reach the first file's code in the batch, too. A name brought in
 by a using-declaration counts as defined, unless the other file brings in the
 same one.
 
-Usage: unity_batches.py INCLUDE_ROOT MAX_FILES MAX_LINES FILE...
-Prints one line per file, "batch-number path", in the order given.
+Usage: unity_batches.py [--report PATH --title TEXT] INCLUDE_ROOT MAX_FILES MAX_LINES FILE...
+Prints one line per file, "batch-number path", in the order given. With
+--report, also writes the batches and, for each file, why it is in none of
+the batches before its own, to PATH (paths relative to INCLUDE_ROOT).
 """
 
 import os
@@ -47,6 +50,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 # "using enum" brings every enumerator in, like a using-directive.
 USING_DIRECTIVE = re.compile(r"^\s*using\s+(?:namespace|enum)\b", re.MULTILINE)
 MACRO = re.compile(r"^\s*#\s*define\s+(\w+)")
+# A plain (unscoped) enum, whose enumerators are names of the enclosing scope:
+# "enum {", "enum Pace {", "enum Pace : int {". Its body may span lines.
+PLAIN_ENUM = re.compile(r"^(?:typedef\s+)?enum(?!\s+(?:class|struct)\b)\b[^;{]*\{(.*)$")
 # A function or variable: a declaration starting in the first column whose
 # name is the word before "(", "=", "{", "[" or ";".
 DECLARATION = re.compile(r"^(?!\s)([^(=;{\[]*?)\b(\w+)\s*(?:\(|=|\{|\[|;)")
@@ -69,7 +75,14 @@ def defined_names(text):
     names = set()
     public = set()
     depth_in_anonymous = 0
+    enum_body = None  # the text of a plain enum's body read so far
     for line in text.splitlines():
+        if enum_body is not None:
+            enum_body += "\n" + line
+            if "}" in line:
+                (names if enum_own else public).update(enumerators(enum_body))
+                enum_body = None
+            continue
         macro = MACRO.match(line)
         if macro:
             names.add(macro.group(1))
@@ -86,6 +99,17 @@ def defined_names(text):
         own = depth_in_anonymous > 0 or line.startswith("static ")
         if not own and line.startswith(("namespace", "using", "template", "extern \"C\"")):
             continue
+        plain_enum = PLAIN_ENUM.match(line)
+        if plain_enum:
+            enum_own = own
+            if "}" in plain_enum.group(1):
+                (names if own else public).update(enumerators(plain_enum.group(1)))
+            else:
+                enum_body = plain_enum.group(1)
+            named = TYPE_DEFINITION.match(line)
+            if named:
+                (names if own else public).add(named.group(1))
+            continue
         found = TYPE_DEFINITION.match(line) or ALIAS.match(line)
         if found:
             (names if own else public).add(found.group(1))
@@ -100,6 +124,27 @@ def defined_names(text):
                 # (a function whose return type stands on the line before)
                 (names if own else public).add(found.group(2))
     return names - OVERLOADS_ONLY, public - OVERLOADS_ONLY - names
+
+
+def enumerators(body):
+    """The enumerator names of an enum body ("kA = 1, kB }; // ...")."""
+    body = re.sub(r"/\*.*?\*/|//[^\n]*", " ", body.split("}")[0])
+    names = set()
+    for item in body.split(","):
+        found = re.match(r"\s*([A-Za-z_]\w*)", item)
+        if found:
+            names.add(found.group(1))
+    return names
+
+
+# Comments and literals, whose words cannot meet anything in a batch. (A quote
+# after a digit separates digits: 1'000.)
+NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|(?<![0-9A-Fa-f])\'(?:\\.|[^\'\\\n])*\'', re.DOTALL)
+
+
+def code_words(text):
+    """The words of a source's code, its comments and literals left out."""
+    return set(WORD.findall(NOT_CODE.sub(" ", text)))
 
 
 def read(path):
@@ -127,20 +172,34 @@ def included_headers(path, text, root, known):
 
 
 def main():
-    root = sys.argv[1]
-    max_files = int(sys.argv[2])
-    max_lines = int(sys.argv[3])
-    paths = sys.argv[4:]
+    arguments = sys.argv[1:]
+    report_path = title = None
+    while arguments and arguments[0].startswith("--"):
+        option, value = arguments[0], arguments[1]
+        arguments = arguments[2:]
+        if option == "--report":
+            report_path = value
+        elif option == "--title":
+            title = value
+        else:
+            sys.exit("unity_batches.py: unknown option " + option)
+    root = arguments[0]
+    max_files = int(arguments[1])
+    max_lines = int(arguments[2])
+    paths = arguments[3:]
     texts = {path: read(path) for path in paths}
     found = {path: defined_names(texts[path]) for path in paths}
     defined = {path: found[path][0] for path in paths}
     public = {path: found[path][1] for path in paths}
-    words = {path: set(WORD.findall(texts[path])) for path in paths}
+    words = {path: code_words(texts[path]) for path in paths}
     headers = {}
     included = {path: included_headers(path, texts[path], root, headers) for path in paths}
     using = {path: {match.group(2): match.group(1) for match in USING_DECLARATION.finditer(texts[path])}
              for path in paths}
     lines = {path: texts[path].count("\n") + 1 for path in paths}
+
+    def shown(path):
+        return os.path.relpath(path, root)
 
     # A using-directive reaches every file after it in the batch.
     directive = {path: bool(USING_DIRECTIVE.search(texts[path])) for path in paths}
@@ -151,14 +210,18 @@ def main():
                               *(set(names) for names in using.values()))
     headers_with = {}
     for header, text in headers.items():
-        for name in local_names.intersection(WORD.findall(text)):
+        for name in local_names.intersection(code_words(text)):
             headers_with.setdefault(name, set()).add(header)
 
     def seen_by(name, first, second):
-        """Whether the second file, or a header only it includes, names it."""
-        return name in words[second] or any(
-            header in included[second] and header not in included[first]
-            for header in headers_with.get(name, ()))
+        """Where the second file names it: "" for the file itself, else a
+        header that only it includes; None where it does not."""
+        if name in words[second]:
+            return ""
+        for header in sorted(headers_with.get(name, ())):
+            if header in included[second] and header not in included[first]:
+                return header
+        return None
 
     def mentions(path, name):
         return name in words[path] or any(header in included[path] for header in headers_with.get(name, ()))
@@ -167,40 +230,66 @@ def main():
         return any(header in included[first] and header in included[second]
                    for header in headers_with.get(name, ()))
 
+    def named_in(second, where):
+        if not where:
+            return shown(second)
+        return "%s, a header that %s includes and the other does not" % (shown(where), shown(second))
+
     def reaches(first, second):
-        """Whether a name local to the first file could meet the second."""
-        if any(seen_by(name, first, second) for name in defined[first]):
-            return True
-        if any(using[second].get(name) != qualified and seen_by(name, first, second)
-               for name, qualified in using[first].items()):
-            return True
+        """Why a name local to the first file could meet the second, or None."""
+        for name in sorted(defined[first]):
+            where = seen_by(name, first, second)
+            if where is not None:
+                return "`%s`, defined by %s for itself, is named in %s" % (name, shown(first), named_in(second, where))
+        for name, qualified in sorted(using[first].items()):
+            where = seen_by(name, first, second) if using[second].get(name) != qualified else None
+            if where is not None:
+                return "`%s`, brought in by a using-declaration of %s, is named in %s" % (
+                    name, shown(first), named_in(second, where))
         # A name the first defines for others reaches a second file that names
         # it without the declaration they share: in one batch it could add an
         # overload that the second file's calls would take.
-        return any(mentions(second, name) and not declared_to_both(name, first, second)
-                   for name in public[first])
+        for name in sorted(public[first]):
+            if mentions(second, name) and not declared_to_both(name, first, second):
+                return "`%s`, defined by %s for others, is named in %s without a header that declares it to both" % (
+                    name, shown(first), shown(second))
+        return None
 
     clashes_of = {}
 
     def clash(first, second):
+        """Why the two files may not share a batch, or None."""
         pair = (first, second) if first < second else (second, first)
         if pair not in clashes_of:
-            clashes_of[pair] = (directive[first] or directive[second] or reaches(first, second)
-                                or reaches(second, first))
+            reason = None
+            for path in pair:
+                if directive[path]:
+                    reason = "%s has a using-directive or a using-enum-declaration" % shown(path)
+                    break
+            clashes_of[pair] = reason or reaches(*pair) or reaches(pair[1], pair[0])
         return clashes_of[pair]
 
     # First fit, the files with the most clashes first, as in colouring a graph.
-    clashes = {path: sum(clash(path, other) for other in paths if other != path) for path in paths}
+    clashes = {path: sum(clash(path, other) is not None for other in paths if other != path) for path in paths}
     batches = []  # each a list of paths
     batch_of = {}
+    refusals = {}  # path: [(batch index, reason)] of the batches it did not join
     for path in sorted(paths, key=lambda path: (-clashes[path], path)):
+        refusals[path] = []
         for number, members in enumerate(batches):
-            if (len(members) < max_files
-                    and sum(lines[member] for member in members) + lines[path] <= max_lines
-                    and not any(clash(path, member) for member in members)):
-                members.append(path)
-                batch_of[path] = number
-                break
+            if len(members) >= max_files:
+                refusals[path].append((number, "full (%d files)" % max_files))
+                continue
+            if sum(lines[member] for member in members) + lines[path] > max_lines:
+                refusals[path].append((number, "no room for its %d lines (at most %d a batch)" % (lines[path], max_lines)))
+                continue
+            reason = next((clash(path, member) for member in members if clash(path, member)), None)
+            if reason:
+                refusals[path].append((number, reason))
+                continue
+            members.append(path)
+            batch_of[path] = number
+            break
         else:
             batches.append([path])
             batch_of[path] = len(batches) - 1
@@ -209,6 +298,31 @@ def main():
     for path in paths:
         numbers.setdefault(batch_of[path], len(numbers))
         print(numbers[batch_of[path]], path)
+    if report_path:
+        write_report(report_path, title or "", paths, batches, numbers, refusals, lines, shown, max_files, max_lines)
+
+
+def write_report(report_path, title, paths, batches, numbers, refusals, lines, shown, max_files, max_lines):
+    """The batches, and for each file why it is in none of the batches dealt
+    before its own."""
+    out = ["Unity batches of %s: %d files in %d batches, at most %d files or %d lines a batch."
+           % (title, len(paths), len(batches), max_files, max_lines),
+           "Dealt by cmake/unity_batches.py: the files that clash with the most others come first, and each",
+           "goes into the first batch that has room and holds no file it clashes with. A batch of one file is",
+           "compiled as it is.", ""]
+    for index, members in sorted(enumerate(batches), key=lambda pair: numbers[pair[0]]):
+        size = sum(lines[member] for member in members)
+        out.append("Batch %d: %d file%s, %d lines%s" % (numbers[index], len(members), "" if len(members) == 1 else "s",
+                                                      size, ", compiled alone" if len(members) == 1 else ""))
+        out.extend("  " + shown(member) for member in sorted(members, key=shown))
+    out += ["", "Why each file is in none of the batches dealt before its own:"]
+    for path in sorted(paths, key=shown):
+        if not refusals[path]:
+            continue
+        out.append(shown(path) + ":")
+        out.extend("  not batch %d: %s" % (numbers[number], reason) for number, reason in refusals[path])
+    with open(report_path, "w", encoding="utf-8") as report:
+        report.write("\n".join(out) + "\n")
 
 
 if __name__ == "__main__":

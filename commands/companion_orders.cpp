@@ -20,6 +20,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_values.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/level_map.h"
@@ -33,8 +34,6 @@ constexpr int kOrderRange = 200;
 constexpr int kCursorChooseCompanion = 3;
 constexpr int kCursorChooseVictim = 4;
 constexpr int kCursorChoosePlace = 5;
-
-void TakeNoTime() { Game.PCActionTookTime = 0; }
 
 bool IsNecromancerSlave(const Monster* monster) {
   return (monster->flags & kMonsterBoundServant) != 0 && Game.Identity.classIndex == kNecromancer;

@@ -32,6 +32,7 @@
 #include "items/item_events.h"
 #include "items/item_filters.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
 #include "items/item_menus.h"
@@ -106,12 +107,6 @@ constexpr int kFloatingTextColor = 0xff00;
 constexpr int kHeavyWeight = 3;
 constexpr int64_t kBrokenShopDoorDebt = 2000;  // gold, owed to the guild
 
-int Level() { return Game.Vitals.level; }
-int Profession() { return Game.Identity.classIndex; }
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-const char* C(const std::string& text) { return text.c_str(); }
-
 // Flight and landing texts name the missile by its kind (or look) alone,
 // without the figures of the full item name.
 std::string MissileName(const Item* item) { return ItemBaseName(item); }
@@ -123,7 +118,6 @@ bool IsReturning(const Item* item) { return ItemHasProperty(item, kPropertyRetur
 bool IsMerchantGold(const Item* item) {
   return Profession() == kMerchant && item->id == kGoldPiece;
 }
-bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
 bool IsOpenSquare(int x, int y) { return IsPassable(x, y) && GetTile(x, y) != kTileBorder; }
 bool IsUnique(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
@@ -207,14 +201,14 @@ void TrainOnHit(Monster* monster, const Item* launcher, const Item* missile, boo
     ExerciseWeaponSkill(monster, skill);
     if (critical) ExerciseWeaponSkill(monster, skill);
     const int power = GetMonsterPowerLevel(monster);
-    if (power > Level()) AddWeaponSkillMarks(monster, skill, (power - Level()) / 5 + 1);
+    if (power > PCLevel()) AddWeaponSkillMarks(monster, skill, (power - PCLevel()) / 5 + 1);
   } else {
     const int skill = ThrownTrainingSkill(missile);
     if (skill >= 0) {
       ExerciseWeaponSkill(monster, skill);
       if (critical) ExerciseWeaponSkill(monster, skill);
       const int type_level = GetMonsterTypeLevel(monster->type);
-      if (type_level > Level()) AddWeaponSkillMarks(monster, skill, (type_level - Level()) / 5 + 1);
+      if (type_level > PCLevel()) AddWeaponSkillMarks(monster, skill, (type_level - PCLevel()) / 5 + 1);
     }
   }
   EndMessageDeferral();
@@ -238,13 +232,13 @@ int RollMissileDamage(const Monster* monster, const Item* launcher, const Item* 
   if (MonsterHasFlag(monster, kUndeadOrDemon) != 0) {
     if (missile->status == 2) e = e * 3 / 2;
     if (missile->status == 0) e /= 2;
-    if (Game.Identity.race == kMistElf && GetPCAlignmentGroup() != 0) e += std::max(4, Level() / 4);
+    if (Game.Identity.race == kMistElf && GetPCAlignmentGroup() != 0) e += std::max(4, PCLevel() / 4);
   }
   if (critical) {
     e *= 2 + Random(4) + (WeaponSlaysMonster(launcher, monster) ? 1 : 0) +
          (WeaponSlaysMonster(missile, monster) ? 1 : 0);
   }
-  if (Profession() == kArcher && Level() > 39 && Random(100) < 20) e += pv;
+  if (Profession() == kArcher && PCLevel() > 39 && Random(100) < 20) e += pv;
   int f = strength * e / 100;
   if (missile->prefix == kPrefixPenetrating) f += pv;
   return f;
@@ -742,7 +736,7 @@ void FlyMissile(Item* launcher, std::unique_ptr<Item> missile, int direction, in
     flight.hit_monster = after == nullptr || after->hit_points != hit_points_before;
     ShowDeferredMessages();
     const bool short_of_target = flight.x != tx || flight.y != ty;
-    if (Profession() == kArcher && Level() == 50 && short_of_target && flight.budget > 0 &&
+    if (Profession() == kArcher && PCLevel() == 50 && short_of_target && flight.budget > 0 &&
         Random(3) != 0) {
       continue;  // Advance looks at each square afresh
     }
@@ -791,7 +785,7 @@ void FireCommand() {
   if (--missiles->pieces <= 0) DeleteItemAtBodyPart(kMissilesPart);
   missiles = nullptr;
   const int direction = DirectionTowards(PCX(), PCY(), tx, ty);
-  if (Profession() == kArcher && Level() > 5) AdjustPCActionTime(Level() > 24 ? 600 : 800);
+  if (Profession() == kArcher && PCLevel() > 5) AdjustPCActionTime(PCLevel() > 24 ? 600 : 800);
   AdjustPCActionTime(WeaponSkillSpeedValue(!throwing ? launcher->id : piece->id));
   if (PCHasTalent(kLightningShot)) {
     AdjustPCActionTime(800);

@@ -73,8 +73,6 @@ constexpr std::array<const char*, 5> kDynamicDisplayTexts = {
     "The dynamic display now shows the amount of ammunition your character has readied.",
 };
 
-const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
-
 // A number in yellow on the brown text of the experience screen.
 std::string Yellow(const std::string& number) {
   return ColorCode(kYellow) + number + ColorCode(kBrown);

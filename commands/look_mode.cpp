@@ -37,6 +37,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "state/skill_ids.h"
 #include "town/religion.h"
@@ -70,8 +71,6 @@ struct Square {
   int x = 0;
   int y = 0;
 };
-
-bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 bool IsAdjacentToPC(int x, int y) {
   return std::abs(x - Game.Vitals.x) <= 1 && std::abs(y - Game.Vitals.y) <= 1;

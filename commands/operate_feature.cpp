@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "core/windows.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr int kDwarvenStairwayOpen = 1;
 constexpr int kGameEndImmortalized = 13;
 constexpr int kGameEndCeasedToExist = 14;
-
-void NoTime() { Game.PCActionTookTime = 0; }
 
 // The Chaos Knight who stopped the incursions cut the bond to its own
 // powers and dies of it.
@@ -62,7 +61,7 @@ void EndChaosKnight() {
 
 void PushLever(int x, int y) {
   if (!AskDoYouWant("deactivate the lever", 0)) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   PlaceFeature(x, y, kFeatureLever);
@@ -81,7 +80,7 @@ void PushLever(int x, int y) {
 
 void PullLever(int x, int y) {
   if (!AskDoYouWant("activate the lever", 0)) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   PlaceFeature(x, y, kFeatureMagicLever);
@@ -109,7 +108,7 @@ void PullLever(int x, int y) {
 
 void OperateFeature() {
   if (CheckActionPossible(0, 1, 1, 1, 1, 1, 1, 0) == 0) {
-    NoTime();
+    TakeNoTime();
     return;
   }
   const int x = Game.Vitals.x;
@@ -118,16 +117,16 @@ void OperateFeature() {
     case kFeatureStairsDown:
     case kFeatureStairsDownSecond:
       DescendCommand();
-      NoTime();
+      TakeNoTime();
       return;
     case kFeatureStairsUp:
     case kFeatureStairsUpSecond:
       AscendCommand();
-      NoTime();
+      TakeNoTime();
       return;
     case kFeatureChaosGate:
       PrintYouMessage("don't know what to do about it. Maybe you could enter it?");
-      NoTime();
+      TakeNoTime();
       return;
     case kFeatureMachine:
     case kFeatureMachineSecond: {
@@ -138,7 +137,7 @@ void OperateFeature() {
         PlaySlotMachine();
       } else {
         PrintMessage("But you might be lucky...");
-        NoTime();
+        TakeNoTime();
       }
       return;
     }
@@ -147,7 +146,7 @@ void OperateFeature() {
     case kFeatureWhirlwind:
     case kFeatureShimmeringPool:
       PrintYouMessage("don't see any obvious way to toy around with this.");
-      NoTime();
+      TakeNoTime();
       return;
     case kFeatureMagicLever: PushLever(x, y); return;
     case kFeatureLever: PullLever(x, y); return;
@@ -165,7 +164,7 @@ void OperateFeature() {
   } else {
     PrintYouMessage("don't see anything specific to handle.");
   }
-  NoTime();
+  TakeNoTime();
 }
 
 bool CanOperateFeatureHere(int include_trees) {

@@ -29,6 +29,7 @@
 #include "records/network_game.h"
 #include "records/situational_hints.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
 #include "session/pc_turn_upkeep.h"
@@ -60,8 +61,6 @@ namespace {
 constexpr int kGameEndDied = 2;
 constexpr int kGameEndSaved = 4;
 constexpr int kKeyPressedReason = 24;
-
-bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
 
 bool IsManaFlowDisturbedNow() { return Game.ManaFlowDisturbedUntil > Game.Vitals.turnCounter; }
 

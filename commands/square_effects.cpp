@@ -39,6 +39,7 @@
 #include "state/command_ids.h"
 #include "state/elements.h"
 #include "state/ending_description.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
 #include "state/turn_flags.h"
@@ -88,8 +89,6 @@ constexpr std::array<int64_t, 48> kExperienceLevelTable = {
     5300000,  6200000,  7000000,  7800000,  8600000,  9400000,  10200000, 11000000,
     11800000, 12600000, 13400000, 14200000, 15000000, 16000000, 17000000, 18500000,
 };
-
-bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
 
 bool IsExtendedWaitRunning() {
   return PCWalk().WalkActive != 0 && Turn.CurrentCommand == kWaitCommand;

@@ -30,6 +30,7 @@
 #include "monsters/monster_values.h"
 #include "records/hints.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
@@ -66,8 +67,6 @@ CommandId RepeatedCommand(CommandId walk) {
   if (walk == 77) return kSearchCommand;
   return kRepeated[walk - 57];
 }
-
-bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 bool IsWithinOneOfPC(int x, int y) {
   return (x == -1 || std::abs(x - Game.Vitals.x) <= 1) && (y == -1 || std::abs(y - Game.Vitals.y) <= 1);

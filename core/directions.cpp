@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "core/terminal.h"
+#include "core/text.h"
 
 namespace varn {
 
@@ -17,8 +18,6 @@ constexpr std::array<const char*, kDirectionCount> kDirectionNames = {
     "north", "north-east", "east", "south-east", "south", "south-west", "west", "north-west"};
 constexpr std::array<const char*, kDirectionCount> kDirectionAbbreviations = {
     "N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-
-int Sign(int value) { return (value > 0) - (value < 0); }
 
 }  // namespace
 

@@ -14,6 +14,9 @@ namespace varn {
 // 0..n-1 for n > 0, from the LCG while its mode is on, else from the RC4-style
 // generator (see LcgRandom and RandomNumber for n <= 0).
 int Random(int n);
+// Random(n) for a bound that may come from data: 0 for a bound of 0 or less,
+// so such a roll never passes a "greater than" test and adds nothing.
+inline int Draw(int n) { return n > 0 ? Random(n) : 0; }
 
 // Linear congruential generator.
 void ResetLcg();  // state 1, mode off

@@ -41,6 +41,9 @@ std::string EndQuotedSentence(const std::string& sentence);
 // name or a file line the player typed) is kept as it is.
 std::string FormatOwnTildesV(int limit, const char* format, va_list arguments);
 
+// A std::string as the argument of a "%s".
+inline const char* C(const std::string& text) { return text.c_str(); }
+
 // --- Indentation and word wrap ---------------------------------------------
 
 // Widest indentation IndentText and WrapText use.
@@ -82,6 +85,8 @@ inline bool IsVowelStart(const std::string& text) { return StartsWithVowel(text)
 // "an" before a vowel, else "a"; the capital form gives "An" or "A".
 std::string IndefiniteArticle(const std::string& text);
 std::string CapitalIndefiniteArticle(const std::string& text);
+// The "s" after a count other than one ("%d turn%s").
+inline const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
 
 // True for no text or an empty text.
 bool IsEmptyString(const char* text);
@@ -145,7 +150,7 @@ inline int64_t Abs64(int64_t value) {
   if (value == INT64_MIN) return INT64_MAX;
   return value < 0 ? -value : value;
 }
-inline int Sign64(int64_t value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+inline int Sign(int64_t value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
 
 // --- Pauses, bell and the game-screen redraw --------------------------------
 

@@ -33,6 +33,7 @@
 #include "records/achievements.h"
 #include "state/elements.h"
 #include "state/ending_description.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/item_states.h"
@@ -45,8 +46,6 @@ constexpr int kRecipeSkillCheck = 120;
 constexpr const char* kMixtureWords[] = {"bubble", "glow", "warm up", "blur", "cool down"};
 
 bool explosion_active = false;
-
-void TakeNoTime() { Game.PCActionTookTime = 0; }
 
 // A recipe whose kinds all lie inside the item table; a tampered saved
 // game may hold others, which are neither shown nor mixed.

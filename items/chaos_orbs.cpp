@@ -19,6 +19,7 @@
 #include "items/equipment.h"
 #include "items/item_damage.h"
 #include "items/item_naming.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "magic/ball_explosions.h"
 #include "magic/blast_effects.h"
@@ -56,9 +57,6 @@ constexpr int kOpenedFireLock = 30;
 constexpr int kOpenedAirLock = 31;
 constexpr int kOpenedWaterLock = 32;
 constexpr int kOpenedManaLock = 34;
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 // Elemental gauntlets halve what the orb's power costs.
 void PayCorruption(int64_t full_price) {

@@ -26,6 +26,7 @@
 #include "items/item_events.h"
 #include "items/item_filters.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
@@ -62,10 +63,6 @@ namespace {
 // piece then stays as it was.
 constexpr int kMostTransformationDraws = 1000;
 constexpr int kMostGremlinTries = 1000;
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-void TakeNoTime() { Game.PCActionTookTime = 0; }
 
 std::string NameOf(const Item* item) { return ItemName(item); }
 // The "s" of a verb after the item's name.

@@ -48,7 +48,6 @@ struct EquipmentState {
 EquipmentState equipment;
 
 bool IsBodyPart(int body_part) { return body_part >= 0 && body_part < kBodyPartCount; }
-bool IsHand(int body_part) { return body_part == kRightHandPart || body_part == kLeftHandPart; }
 
 bool IsMeleeWeaponOrShield(int filter_category) {
   return filter_category == kFilterMeleeWeapons || filter_category == kCategoryShields;

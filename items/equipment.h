@@ -32,6 +32,9 @@ inline constexpr int kBootsPart = 11;
 inline constexpr int kMissileWeaponPart = 12;
 inline constexpr int kMissilesPart = 13;
 inline constexpr int kToolPart = 14;
+inline bool IsHand(int body_part) { return body_part == kRightHandPart || body_part == kLeftHandPart; }
+// The other hand of a hand.
+inline int OtherHand(int hand) { return hand == kRightHandPart ? kLeftHandPart : kRightHandPart; }
 // Where a chosen item came from when it is not a body part.
 inline constexpr int kBackpackSource = 16;
 

@@ -56,9 +56,7 @@ bool IsTorch(const Item* item) {
   return item->id == kTorch || item->id == kEverburningTorch;
 }
 
-bool IsHand(int slot) { return slot == kRightHandPart || slot == kLeftHandPart; }
 bool IsRing(int slot) { return slot == kRightRingPart || slot == kLeftRingPart; }
-int OtherHand(int slot) { return slot == kRightHandPart ? kLeftHandPart : kRightHandPart; }
 
 bool HoldsTwoHandedWeapon(int slot) {
   return CategoryAtBodyPartOrNone(slot) == kCategoryTwoHandedWeapons;
@@ -68,8 +66,6 @@ bool IsMeleeWeapon(const Item* item) {
   const int category = CategoryOfType(item->id);
   return category == kCategoryOneHandedWeapons || category == kCategoryTwoHandedWeapons;
 }
-
-const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
 
 // A refusal on the prompt row, read before the screen goes on. Marked
 // refusals wait only while the PC lives.

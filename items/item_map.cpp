@@ -15,6 +15,7 @@
 #include "items/item_naming.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "state/save_marks.h"
 #include "town/religion.h"
@@ -65,8 +66,6 @@ ItemMapState::~ItemMapState() {
     if (head != nullptr) DeleteList(head);
   }
 }
-
-bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 // Walks the squares of a shifted line, at most `count` of them.
 template <typename Visit>

@@ -87,8 +87,6 @@ bool AllowsSproutingHerb(int tile) {
 int tool_target_x = -1;
 int tool_target_y = -1;
 
-const char* StuckMaterial() { return IsPCBlind() ? "sticky mess" : "webs"; }
-
 void FollowUp(UseItemResult* result, int command, const Item* item) {
   result->follow_up_command = command;
   if (item != nullptr) result->follow_up_item = CopyItem(item).release();

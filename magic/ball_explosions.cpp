@@ -12,6 +12,7 @@
 #include "character/hit_points.h"
 #include "data/monster_kinds.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/talents.h"
@@ -70,8 +71,6 @@ constexpr int kUnnoticedDepth = 5;
 constexpr int kTerrorDaemonQuest = 2;
 constexpr int kTerrorDaemonExperience = 200;
 
-const char* C(const std::string& text) { return text.c_str(); }
-
 struct BallElement {
   const char* ending;     // the PC killed
   const char* engulfing;  // what the PC and the monsters are engulfed by
@@ -110,8 +109,6 @@ struct RingSquare {
   int y = 0;
 };
 
-bool IsPCAt(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
-
 // The squares of a blast in ring order, each ring in row order. A blast of
 // the PC leaves the PC's square out.
 std::vector<RingSquare> BlastSquares(int x, int y, int caster, int radius) {
@@ -119,7 +116,7 @@ std::vector<RingSquare> BlastSquares(int x, int y, int caster, int radius) {
   for (int sy = y - radius; sy <= y + radius; ++sy) {
     for (int sx = x - radius; sx <= x + radius; ++sx) {
       if (!IsOnMap(sx, sy) || !IsWithinRange(x, y, sx, sy, radius)) continue;
-      if (caster == kCasterPC && IsPCAt(sx, sy)) continue;
+      if (caster == kCasterPC && IsPCSquare(sx, sy)) continue;
       squares.push_back({ScaledEuclideanDistance(x, y, sx, sy, kRingScale), sx, sy});
     }
   }
@@ -292,7 +289,7 @@ bool BlastSquare(const Ball& ball, int x, int y) {
     FreezeWaterAt(x, y);
   }
   DamageItemsAt(x, y, ball.element, ball.damage);
-  if (IsPCAt(x, y)) {
+  if (IsPCSquare(x, y)) {
     EngulfPC(ball, x, y);
   } else if (IsMonsterAt(x, y)) {
     BlastMonster(ball, x, y);

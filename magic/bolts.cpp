@@ -6,6 +6,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -51,11 +52,7 @@ constexpr int kRayAnimationRange = 20;
 constexpr int kAssassinMasteryLevel = 39;
 constexpr uint32_t kWebPassingDefenses = kMonsterDefensePassesRock | kMonsterDefenseIgnoresWebs;
 
-const char* C(const std::string& text) { return text.c_str(); }
-
 int RandomBelow(int bound) { return bound > 0 ? Random(bound) : 0; }
-
-bool IsPCAt(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 // Doors stop bolts and rays; walls turn them.
 bool IsDoorForBolts(int tile) {
@@ -482,7 +479,7 @@ void FireBolt(int direction, int range, const std::string& damage, const std::st
     // Only the first square freezes: the bolt's cold is spent on it.
     if (element == kElementCold && first_square) FreezeWaterAt(x, y);
     first_square = false;
-    if (IsPCAt(x, y)) {
+    if (IsPCSquare(x, y)) {
       HitPCWithBolt(bolt, bonus);
       continue;
     }
@@ -515,7 +512,7 @@ bool FireRay(int direction, int range, int strength, int amount, char kind, cons
       PlaceFeature(x, y, kFeatureWeb);
     }
     DrawFlightSquare(flight, color, range <= kRayAnimationRange);
-    if (IsPCAt(x, y)) {
+    if (IsPCSquare(x, y)) {
       HitPCWithRay(ray);
       continue;
     }

@@ -18,6 +18,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/hunger_states.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
@@ -64,7 +65,6 @@ struct Meal {
   bool vomiting = false;
 };
 
-int Race() { return Game.Identity.race; }
 bool IsOrcOrTroll() { return Race() == kOrc || Race() == kTroll; }
 bool IsMightyAssassin() {
   return Game.Identity.classIndex == kAssassin && Game.Vitals.level >= 40;

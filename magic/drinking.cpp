@@ -20,6 +20,7 @@
 #include "items/item_definition.h"
 #include "items/item_events.h"
 #include "items/item_naming.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "magic/consumables.h"
 #include "magic/potion_effects.h"
@@ -35,15 +36,6 @@
 #include "world/view.h"
 
 namespace varn {
-
-namespace {
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-
-void TakeNoTime() { Game.PCActionTookTime = 0; }
-
-}  // namespace
 
 bool ShopForbidsDrinking(const Item* item) {
   if (item->unpaid == 0 || !IsShopRoomAt(PCX(), PCY()) || !IsShopAttended()) return false;

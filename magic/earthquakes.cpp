@@ -8,6 +8,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
@@ -64,10 +65,6 @@ constexpr int kTollPerMonster = 2;
 constexpr int kTollForLever = 66;
 constexpr int kDestructionPenaltyFactor = 3;
 constexpr int kDestructionBaseLossDivisor = 20;
-
-const char* C(const std::string& text) { return text.c_str(); }
-
-bool IsPCAt(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 bool IsShakingLevelKind(int kind) {
   return kind == kLevelKindOrdinary || kind == kLevelKindHugeCavern ||
@@ -136,7 +133,7 @@ void CrushMonster(int x, int y) {
 // One square caves in; true when the PC saw it (not its own square).
 bool CollapseSquare(int x, int y) {
   const int tile = GetTileUnchecked(x, y);
-  const bool pc_here = IsPCAt(x, y);
+  const bool pc_here = IsPCSquare(x, y);
   const bool monster_here = IsMonsterAt(x, y);
   if (tile == kTileRock || tile == kTileWall || pc_here || monster_here) DropRubble(x, y);
   ChangeTile(x, y, FloorTileAt(x, y));

@@ -11,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/hunger_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
@@ -53,9 +54,6 @@ bool IsOneOf(int kind, const int (&kinds)[N]) {
 
 // Gargoyles and margoyles leave a rock behind in the stomach's place.
 bool IsPetrifiedFlesh(int kind) { return kind == kGargoyle || kind == kMargoyle; }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 bool IsNode(ItemListNode* head, const Item* item, int uid) {
   for (ItemListNode* node = head->next; node != nullptr; node = node->next) {

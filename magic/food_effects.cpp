@@ -11,6 +11,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/hunger_states.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
@@ -54,8 +55,6 @@ constexpr int kHealingCause = 3;
 constexpr int kWormSpecial = 256;
 constexpr int kHungerSettingLethal = 2;
 
-int Race() { return Game.Identity.race; }
-int Profession() { return Game.Identity.classIndex; }
 bool IsMightyAssassin() { return Profession() == kAssassin && Game.Vitals.level >= 40; }
 
 int ByStatus(const Item* item, int blessed, int uncursed, int cursed) {

@@ -14,6 +14,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
@@ -75,12 +76,6 @@ constexpr uint32_t kFearlessKinds =
 constexpr int kMostPoisonInterval = 10000;
 constexpr int kWishCost = 10;
 
-const char* C(const std::string& text) { return text.c_str(); }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-int PCLevel() { return Game.Vitals.level; }
-
 int Roll(const std::string& dice) { return dice.empty() ? 0 : RollDice(dice); }
 
 // Where a spell aimed one step from the PC lands.
@@ -111,8 +106,6 @@ Aim AskAim(const SpellCast& cast, bool allow_self) {
 }
 
 void Improve(const SpellCast& cast) { ImproveSpellEffectivity(cast.spell); }
-
-bool IsUndead(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagUndead) != 0; }
 
 void SetAttitude(Monster* monster, int attitude) {
   monster->attitude = attitude;

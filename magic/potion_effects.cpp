@@ -16,6 +16,7 @@
 #include "character/hit_points.h"
 #include "character/player_character.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -58,9 +59,6 @@ constexpr std::array<int, 3> kLiteracyMasterMarks = {20, 100, 500};
 // Attribute exchanges of the potion of exchange, by status.
 constexpr std::array<int, 3> kExchangeCount = {5, 3, 1};
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 int Status(const Item* item) { return std::clamp(item->status, kCursedStatus, kBlessedStatus); }
 const char* ByStatus(const Item* item, const char* cursed, const char* uncursed, const char* blessed) {
   const int status = Status(item);
@@ -186,10 +184,10 @@ void DrinkBlindness(Item* item) {
   if (Status(item) == kBlessedStatus) {
     const bool was_blind = IsPCBlind();
     ClearBlindness();
-    PrintMessage(was_blind && SeesOwnSquare() ? "Your vision clears." : "Nothing happens.");
+    PrintMessage(was_blind && PCSeesOwnSquare() ? "Your vision clears." : "Nothing happens.");
     return;
   }
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     IdentifyItem(item);
     PrintYouMessage("suddenly can't see anything!");
   } else {
@@ -348,7 +346,7 @@ void DrinkCarrotJuice(Item* item) {
   } else {
     const int base = Game.Attributes.base[kPerception];
     if (base < Game.Attributes.potential[kPerception] && base <= 19) {
-      PrintMessage(SeesOwnSquare() ? "Your eyesight seems to improve!" : "Your eyes itch.");
+      PrintMessage(PCSeesOwnSquare() ? "Your eyesight seems to improve!" : "Your eyes itch.");
       chance = 1;
     }
     AddPCAttributeExercise(kPerception, 6);
@@ -462,7 +460,7 @@ void DrinkInvisibility(Item* item) {
   const int status = Status(item);
   const bool sees_invisible = PCHasIntrinsic(kSeeInvisible);
   if (status == kUncursedStatus) {
-    if (!IsPCInvisible() && SeesOwnSquare()) {
+    if (!IsPCInvisible() && PCSeesOwnSquare()) {
       if (sees_invisible || Game.StatusCounters.forcedVisibility != 0) {
         PrintYouMessage("feel clear in a very strange way for a short moment.");
       } else {
@@ -473,10 +471,10 @@ void DrinkInvisibility(Item* item) {
     AddPCInvisibility(RollDice("5d10"));
     RedrawPCSquare();
   } else if (status == kCursedStatus) {
-    if (!IsPCBlind() && SeesOwnSquare()) PrintMessage("Suddenly you can't see anything!");
+    if (!IsPCBlind() && PCSeesOwnSquare()) PrintMessage("Suddenly you can't see anything!");
     AddPCBlindness(RollDice(Random(10) == 0 ? "50d20" : "10d10"));
   } else {
-    if (!IsPCInvisible() && SeesOwnSquare()) {
+    if (!IsPCInvisible() && PCSeesOwnSquare()) {
       if (sees_invisible) {
         PrintYouMessage("feel clear in a very strange way for a short moment.");
       } else {
@@ -599,7 +597,7 @@ void DrinkBooze(Item* item) {
     AddPCAlcohol(2 * (30 + Random(30)));
   } else if (Status(item) == kCursedStatus) {
     PrintMessage("Yuck! Orcish glibber...");
-    if (SeesOwnSquare()) PrintMessage("Your vision blurs.");
+    if (PCSeesOwnSquare()) PrintMessage("Your vision blurs.");
     const int blur = 6 + Random(6);
     AddPCBlindness(blur);
     AddPCAlcohol(2 * blur);

@@ -23,6 +23,7 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "character/info_tabs.h"
 #include "magic/books.h"
@@ -44,9 +45,6 @@ int PendingElementDamageKind = kElementNone;
 
 namespace {
 
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 // The refusals before anything is chosen; true when the PC may read.
 bool MayReadNow(bool preselected) {

@@ -19,6 +19,7 @@
 #include "data/monster_kinds.h"
 #include "state/command_ids.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/genders.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
@@ -99,9 +100,6 @@ constexpr uint32_t kEntropyProofFlag = kMonsterOwnName;
 constexpr int kNeverLostKinds[] = {kScrollOfInformation, kPapyrusScroll, kScrollOfWarning, kRatlingPamphlet,
                                    kCrumpledScroll, kAntediluvianScrollCoveredWithDwarvenRunes};
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 int Status(const Item* item) { return std::clamp(item->status, kCursedStatus, kBlessedStatus); }
 
 template <typename T>
@@ -317,7 +315,7 @@ int ReadUncursing(Item* scroll) {
     return 1;
   }
   if (Status(scroll) == kBlessedStatus) {
-    PrintYouMessage("%s", SeesOwnSquare() ? "glow in a silvery light." : "feel a strange sensation.");
+    PrintYouMessage("%s", PCSeesOwnSquare() ? "glow in a silvery light." : "feel a strange sensation.");
     const int64_t before = UnpaidCarriedItemsPrice();
     UncurseCarriedItems();
     IdentifyItem(scroll);
@@ -386,7 +384,7 @@ int ExplodeChargingScroll() {
 void ChargeWand(Item* scroll, Item* wand) {
   const int charges = RollByStatus(scroll, "1d3", "2d3", "3d3");
   const bool wishing = wand->id == kWandOfWishing;
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("The %s glows in a %s light.", ItemName(wand).c_str(),
                  ByStatus(scroll, "dim", "bright", "very bright"));
     if (wishing) PrintMessage("The glow flickers and quickly dissipates.");
@@ -398,7 +396,7 @@ void ChargeWand(Item* scroll, Item* wand) {
 }
 
 void HastenRecharge(Item* scroll, Item* item) {
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("The %s glows in a shimmering light and hums for a brief moment.", ItemName(item).c_str());
   } else {
     PrintYouMessage("%s", IsPCDeaf() ? "sense a brief vibration." : "notice a brief humming sound.");
@@ -422,7 +420,7 @@ int ReadCharging(Item* scroll) {
     ChargeWand(scroll, piece.get());
   } else if (TypeHasKindFlag(piece->id, kKindFlagRechargeable) != 0 && IsItemRecharging(piece.get())) {
     HastenRecharge(scroll, piece.get());
-  } else if (SeesOwnSquare()) {
+  } else if (PCSeesOwnSquare()) {
     PrintMessage("The %s glows dimly for a brief moment.", ItemName(piece.get()).c_str());
   } else {
     PrintYouMessage("sense nothing.");
@@ -470,7 +468,7 @@ int ReadItemCreation(Item* scroll) {
   const bool gold = item->id == kGoldPiece;
   const std::string article = ItemArticleCapitalized(item.get());
   AddItemAt(PCX(), PCY(), std::move(item));
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     if (gold) {
       PrintMessage("%s pop%s up in front of you!", CapitalizeFirst(name).c_str(), singular ? "s" : "");
     } else if (singular) {
@@ -973,7 +971,7 @@ void FloodChaosDimension() {
 }  // namespace
 
 void CreateTreasureGold(Item* scroll) {
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("A heap of gold appears in front of you!");
     IdentifyItem(scroll);
   } else if (!IsPCDeaf()) {

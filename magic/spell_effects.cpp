@@ -14,6 +14,7 @@
 #include "data/monster_kinds.h"
 #include "core/colors.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -65,11 +66,6 @@ constexpr int kTargetCursorMode = 1;
 constexpr int kLightingMode = 1;
 constexpr int kDarkeningMode = 0;
 constexpr int kMagicMapPartly = 1;
-
-const char* C(const std::string& text) { return text.c_str(); }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 // The direction question of a spell; an abort costs no time.
 int AskSpellDirection(const SpellCast& cast, bool allow_own_square) {

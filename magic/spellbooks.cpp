@@ -14,6 +14,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -96,7 +97,6 @@ constexpr LearningRow kLearningTable[kPCClassCount] = {
 constexpr int kWizardFirstSpells[] = {kSpellMagicMissile, kSpellAcidBolt, kSpellFireBolt,
                                       kSpellFrostBolt, kSpellLightningBolt};
 
-int Profession() { return Game.Identity.classIndex; }
 int BaseCost(int spell) { return SpellDefinitionTable[spell].base_cost; }
 
 // The profession's first spellbook while the starting kit is made; -1 for

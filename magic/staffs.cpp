@@ -77,8 +77,6 @@ const char* DiceByStatus(const Item* item, const char* blessed, const char* uncu
   return item->status == kUncursedStatus ? uncursed : cursed;
 }
 
-bool SeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
-
 // "while Random(n)": as long as the roll is not 0, possibly never.
 void DropWhileRandom(int n, int kind, bool give) {
   while (Random(n) != 0) {
@@ -153,7 +151,7 @@ void PCInOwnMagma(Item* item, int slot) {
 void SummonMinorVolcano(Item* item, int slot) {
   const int direction = AskDirection(DirectionTitle(), true);
   if (direction == kDirectionAborted) return;
-  const bool seen_here = SeesOwnSquare();
+  const bool seen_here = PCSeesOwnSquare();
   if (seen_here) {
     PrintMessage("For a brief moment some magma spouts from the tip of the staff!");
   } else {
@@ -272,7 +270,7 @@ void StaffEffect(Item* item, int slot) {
       PaySpellPower(kImprovedFireball, true, false);
       return;
     case kStaffOfCorruptionDissemination:
-      if (SeesOwnSquare()) {
+      if (PCSeesOwnSquare()) {
         PrintYouMessage("summon a crackling wave of corruptive energy!");
       } else if (!IsPCDeaf()) {
         PrintYouMessage("hear a sinister crackling sound emanating from your position!");

@@ -75,12 +75,9 @@ int SpeedBoost(const Item* item) {
   return IsBlessed(item) ? 20 + Random(30) : 10 + Random(20);
 }
 
-bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
-bool IsUndead(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagUndead) != 0; }
 bool IsHumanoid(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0; }
 bool IsUnique(const Monster* monster) { return IsUniqueMonsterType(monster->type); }
 
-std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
 std::string Definite(const Monster* monster) { return GetMonsterDefiniteName(monster); }
 
 // "%s ..." with the monster's subject name, when the condition holds.

@@ -14,6 +14,7 @@
 #include "data/monster_kinds.h"
 #include "core/colors.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/squares_light.h"
@@ -85,13 +86,6 @@ constexpr int kAssassinMasteryLevel = 39;
 // How a wand's effect ended: the closing steps run unless the player
 // aborted the direction question.
 enum class Outcome { kDone, kAborted };
-
-const char* C(const std::string& text) { return text.c_str(); }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-int PCLevel() { return Game.Vitals.level; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 
 // A value by the wand's status, written cursed / uncursed / blessed.
 int ByStatus(const Item* wand, int cursed, int uncursed, int blessed) {
@@ -383,7 +377,7 @@ int RollSelfBlast(const Item* wand, int sides) {
 Outcome ZapElementWand(const Zap& zap) {
   const ElementWand& kind = ElementWandOf(zap.wand->id);
   if (kind.kind == kWandOfFire && IsSnowStormLevel()) {
-    if (SeesOwnSquare()) {
+    if (PCSeesOwnSquare()) {
       PrintMessage("A small smoke cloud rises from this wand quickly to be dissipated by the ice storm.");
     } else if (IsPCDeaf()) {
       PrintYouMessage("smell a some smoke.");
@@ -470,7 +464,7 @@ Outcome ZapBallLightning(const Zap& zap) {
 
 Outcome ZapFireballs(const Zap& zap) {
   TakeCharge(zap.wand);
-  const bool seen = SeesOwnSquare();
+  const bool seen = PCSeesOwnSquare();
   if (IsSnowStormLevel()) {
     if (seen) {
       PrintMessage("A huge smoke cloud erupts from this wand quickly to be dissipated by the ice storm.");
@@ -618,7 +612,7 @@ Outcome ZapPoison(const Zap& zap) {
 }
 
 void WebPC() {
-  const bool seen = SeesOwnSquare();
+  const bool seen = PCSeesOwnSquare();
   if (!IsEmptyFloorSquare(PCX(), PCY())) {
     PrintMessage(seen ? "The webs do not seem to stick."
                       : "Something sticky clings to you for a second before falling off.");
@@ -641,7 +635,7 @@ Outcome ZapWebbing(const Zap& zap) {
   const int direction = AskZapDirection(zap, true);
   if (direction == kDirectionAborted) return Outcome::kAborted;
   TakeCharge(zap.wand);
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("Many cobwebs shoot out of the wand!");
     IdentifyItem(zap.wand);
   } else if (!IsPCDeaf()) {

@@ -19,6 +19,7 @@
 #include "items/identification.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "magic/consumables.h"
 #include "magic/mana_absorption.h"
@@ -33,9 +34,6 @@
 namespace varn {
 
 namespace {
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 int CheckZapGuard(int quiet) { return CheckActionPossible(quiet, 0, 1, 1, 1, 1, 1, 0); }
 

@@ -4,6 +4,7 @@
 
 #include "core/directions.h"
 #include "core/failure.h"
+#include "core/text.h"
 #include "monsters/monster.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"
@@ -12,6 +13,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_values.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -30,9 +32,6 @@ constexpr RangeFlag kRangeFlags[] = {
     {kMonsterFlagRange1, 1},  {kMonsterFlagRange2, 2},  {kMonsterFlagRange3, 3},
     {kMonsterFlagRange4, 4},  {kMonsterFlagRange5, 5},  {kMonsterFlagRange6, 6},
     {kMonsterFlagRange8, 8},  {kMonsterFlagRange10, 10}, {kMonsterFlagRange12, 12}};
-
-int Sign(int value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
-bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
 
 void TargetSquare(const Monster* monster, int* x, int* y) {
   *x = -1;

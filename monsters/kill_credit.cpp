@@ -172,7 +172,6 @@ void CrownHeadOfThievesGuild(const Monster* zuduviz, bool pc) {
 }
 
 // "s" unless the count is 1.
-const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
 
 }  // namespace
 

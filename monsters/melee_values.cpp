@@ -25,6 +25,7 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_values.h"
 #include "monsters/pc_melee.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "state/hunger_states.h"
 #include "world/level_map.h"
@@ -65,13 +66,10 @@ constexpr int kSpears[] = {60, 326, 129, 224, 368, 150, 495, 800, 462};
 constexpr uint64_t kFateCombatBonus = 0x8;
 constexpr int kHeavyWeapon = 100;
 
-int Level() { return Game.Vitals.level; }
-int Profession() { return Game.Identity.classIndex; }
 int St() { return GetPCAttribute(kStrength); }
 // max(0, (A - 12) >> 1) + min(0, (A - 9) >> 1), with floor shifts.
 int AttributePart(int a) { return std::max(0, (a - 12) >> 1) + std::min(0, (a - 9) >> 1); }
 bool HasCombatBonusFate() { return (Game.PCFateFlags[0] & kFateCombatBonus) != 0; }
-int OtherHand(int hand) { return hand == kRightHandPart ? kLeftHandPart : kRightHandPart; }
 bool HoldsShield(int hand) { return CategoryAtBodyPartOrNone(hand) == kCategoryShields; }
 
 int TypeAt(int part) { return ItemTypeAtBodyPart(part); }
@@ -181,7 +179,7 @@ bool MeleeRollHits(int to_hit, int roll, int chance_roll, int dv) {
 
 int GetPCMeleeToHit() {
   const int hand = CurrentAttackHand;
-  const int level = Level();
+  const int level = PCLevel();
   const int st = St();
   const int burden = GetPCBurdenLevel();
   int t = 4 * level / 5 + TwoWeaponToHitModifier + AttributePart(st);
@@ -257,7 +255,7 @@ int GetPCMeleeDamageBonus() {
   const int hand = CurrentAttackHand;
   const Item* weapon = GetItemAtBodyPart(hand);
   const int skill = WeaponSkillAtBodyPart(hand);
-  const int level = Level();
+  const int level = PCLevel();
   const int st = St();
   const int a = skill == kWhipsSkill ? GetPCAttribute(kDexterity) : st;
   int b = AttributePart(a);
@@ -314,7 +312,7 @@ int GetPCMeleeDamageBonusWithTactic() {
 
 int RollPCMeleeDamage() {
   const int bonus = GetPCMeleeDamageBonusWithTactic();
-  const int level = Level();
+  const int level = PCLevel();
   const int hand = CurrentAttackHand;
   Item* weapon = GetItemAtBodyPart(hand);
   const bool empty_hands = HandsAreEmpty();
@@ -359,9 +357,9 @@ int GetRingDamageBonus() {
 int GetPCCriticalBonus() {
   int bonus = 0;
   if (Profession() == kMonk && GetPCBurdenLevel() == 0) {
-    bonus = Level() / 3;
+    bonus = PCLevel() / 3;
   } else if (Profession() == kAssassin) {
-    bonus = Level() >> 1;
+    bonus = PCLevel() >> 1;
   }
   return bonus + std::max(0, (St() - 13) >> 2);
 }
@@ -399,7 +397,7 @@ bool WeaponSlaysMonster(const Item* item, const Monster* monster) {
 }
 
 int GetPCKickToHit() {
-  const int level = Level();
+  const int level = PCLevel();
   const int burden = GetPCBurdenLevel();
   int t = level + (HasCombatBonusFate() ? 1 : 0) + AttributePart(St());
   t += MeleeToHitModAtBodyPart(kRightRingPart) + MeleeToHitModAtBodyPart(kLeftRingPart) +
@@ -440,7 +438,7 @@ bool PCKickHitsMonsterAt(int x, int y) {
 int GetPCKickDamageBonus() {
   const int st = St();
   int b = std::max(0, (st - 13) >> 1) + std::min(0, (st - 10) >> 1);
-  if (IsPCBlessed()) b += Level() / 20 + 2;
+  if (IsPCBlessed()) b += PCLevel() / 20 + 2;
   switch (TypeAt(kBootsPart)) {
     case kIronBoots: b += PVModAtBodyPart(kBootsPart) + 1; break;
     case kSpikedBoots: b += PVModAtBodyPart(kBootsPart) + 4; break;
@@ -456,7 +454,7 @@ int GetPCKickDamageBonus() {
 }
 
 int RollPCKickDamage() {
-  const int level = Level();
+  const int level = PCLevel();
   int d = 0;
   if (Profession() == kMonk && HandsAreEmpty() && GetPCBurdenLevel() == 0) {
     d = 1 + Random(2 * (level / 3 + 5)) + (level >> 2);

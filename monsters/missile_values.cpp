@@ -20,6 +20,7 @@
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
+#include "state/game_accessors.h"
 #include "state/hunger_states.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
@@ -94,8 +95,6 @@ constexpr Affinity kAffinities[] = {
     {kSlingsSkill, kAffinitySlings, 2, 2},           {kThrownAxesSkill, kAffinityThrownAxes, 3, 3},
     {kThrownRocksAndClubsSkill, kAffinityRocks, 3, 3}, {kThrownSpearsSkill, kAffinityThrownSpears, 3, 3}};
 
-int Level() { return Game.Vitals.level; }
-int Profession() { return Game.Identity.classIndex; }
 int St() { return GetPCAttribute(kStrength); }
 
 bool HasKindFlag(const Item* item, uint32_t flag) {
@@ -162,7 +161,7 @@ int ThrowingRange(const Item* missile) {
 }
 
 int ClassRangeAdjustment(int range, const Item* missile) {
-  const int level = Level();
+  const int level = PCLevel();
   switch (Profession()) {
     case kAssassin: return level > 17 ? range + range / 3 : range;
     case kArcher: return level > 11 ? range * 2 : range;
@@ -263,7 +262,7 @@ int StatusValue(int part, int blessed, int uncursed, int cursed) {
 }
 
 int LevelToHitPart() {
-  const int level = Level();
+  const int level = PCLevel();
   const int f = (Game.PCFateFlags[0] & kFateCombatBonus) != 0 ? 1 : 0;
   switch (Profession()) {
     case kArcher: return f + level;
@@ -374,7 +373,7 @@ bool IsAmmunitionForReadiedLauncher(const Item* item) {
 }
 
 int GetPCMissileToHit(const Item* launcher, const Item* missile) {
-  const int level = Level();
+  const int level = PCLevel();
   const int dx = GetPCAttribute(kDexterity);
   const int pe = GetPCAttribute(kPerception);
   const bool throwing = IsThrowing(launcher, missile);
@@ -442,7 +441,7 @@ bool PCMissileHitsMonsterAt(const Item* launcher, const Item* missile, int x, in
 }
 
 int GetPCMissileDamageBonus(const Item* launcher, const Item* missile) {
-  const int level = Level();
+  const int level = PCLevel();
   const int st = St();
   const bool throwing = IsThrowing(launcher, missile);
   int d = GetPCSkill(kSkillArchery) / (Profession() == kArcher ? 20 : 40) +
@@ -482,9 +481,9 @@ int RollPCMissileDamage(const Item* launcher, const Item* missile) {
 int GetPCMissileCriticalBonus() {
   int bonus = 0;
   if (Profession() == kArcher) {
-    bonus = Level() / 3;
+    bonus = PCLevel() / 3;
   } else if (Profession() == kAssassin) {
-    bonus = Level() >> 2;
+    bonus = PCLevel() >> 2;
   }
   return bonus + std::max(0, (GetPCAttribute(kPerception) - 13) >> 3);
 }

@@ -165,6 +165,7 @@ struct Monster {
 std::string MonsterOwnName(const Monster* monster);
 void SetMonsterName(Monster* monster, const std::string& name);
 inline bool HasMonsterOwnName(const Monster* monster) { return monster->name[0] != '\0'; }
+inline bool IsBlind(const Monster* monster) { return monster->blindness_timer != 0; }
 inline bool IsGhostMonster(const Monster* monster) {
   return monster != nullptr && monster->ghost_index != -1;
 }

@@ -98,9 +98,6 @@ constexpr int kBanditKinds[] = {kMugger,
                                 kDoppelganger,
                                 kGreaterDoppelganger};
 
-bool Seen(const Monster* monster) { return CanPCSeeMonster(monster); }
-std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
-
 bool IsAttackingPC(const Monster* monster) {
   return monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC;
 }

@@ -10,6 +10,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "items/equipment.h"
@@ -42,8 +43,6 @@ constexpr uint32_t kExtraSwarm = 0x200000;
 constexpr int kWalkInterruptedByMonsters = 15;
 constexpr int kReach = 4;  // allies arrive within 4 squares each way
 constexpr int kPasses = 10;
-
-const char* C(const std::string& text) { return text.c_str(); }
 
 // One square of the 9 x 9 around (x, y) fit for a newcomer: free, one in
 // five, off the PC's row and column, and in a straight passable line from

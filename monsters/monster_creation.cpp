@@ -7,6 +7,7 @@
 #include "character/alignment.h"
 #include "character/chaos_powers.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "core/failure.h"
@@ -62,8 +63,6 @@ struct CreationState {
 };
 
 CreationState creation;
-
-int PCLevel() { return Game.Vitals.level; }
 
 bool IsOneOf(int value, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), value) != values.end();

@@ -64,6 +64,9 @@ void SetSpecialAreaCreation(bool on);
 // Kills by the PC and deaths by any cause, per kind.
 int GetMonsterTypeKillCount(int type);
 int GetMonsterTypeDeathCount(int type);
+// Whether a monster of the kind has died in this game, and whether by the PC.
+inline bool HasDied(int type) { return GetMonsterTypeDeathCount(type) > 0; }
+inline bool HasPCKilled(int type) { return GetMonsterTypeKillCount(type) > 0; }
 void SetMonsterTypeKillCount(int type, int count);
 void SetMonsterTypeDeathCount(int type, int count);
 void CountMonsterTypeKill(int type);

@@ -74,6 +74,9 @@ void CheckMonsterDefinitionTable();
 // record. MonsterHasFlag, MonsterSpecialDefense and MonsterHasBehaviour
 // return the masked bits; the others 1 or 0.
 uint32_t MonsterHasFlag(const Monster* monster, uint32_t mask);
+// Undead and constructs are not living.
+inline bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
+inline bool IsUndead(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagUndead) != 0; }
 bool MonsterHasTrait(const Monster* monster, uint32_t mask);
 bool MonsterHasAbility(const Monster* monster, uint32_t mask);
 uint32_t MonsterSpecialDefense(const Monster* monster, uint32_t mask);

@@ -5,6 +5,7 @@
 #include "character/attributes.h"
 #include "character/burden_hunger_speed.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/failure.h"
@@ -26,8 +27,6 @@
 namespace varn {
 
 namespace {
-
-int PCLevel() { return Game.Vitals.level; }
 
 const MonsterDefinition& KindOf(const Monster* monster) {
   return GetMonsterDefinition(monster->type);

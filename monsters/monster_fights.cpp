@@ -41,6 +41,7 @@
 #include "monsters/special_effects.h"
 #include "monsters/touch_effects.h"
 #include "state/ending_description.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "state/skill_ids.h"
 #include "town/shops.h"
@@ -60,16 +61,9 @@ constexpr int kRoomFeatureVibratesWithLife = 11;
 constexpr uint32_t kPoisonProofFlags = 0x106;  // undead, constructs, demons
 constexpr uint32_t kExtraKickMark = 0x1;
 
-int Level() { return Game.Vitals.level; }
-int Profession() { return Game.Identity.classIndex; }
-bool IsDead() { return Game.Vitals.hitPoints <= 0; }
-const char* C(const std::string& text) { return text.c_str(); }
-
 // Random(n) for a bound that comes from data: 0 for a bound of 0 or less.
-int Draw(int n) { return n > 0 ? Random(n) : 0; }
 int RollUpTo(int n) { return n > 0 ? RollDice("1d%d", n) : 0; }
 
-bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
 bool IsCompanion(const Monster* monster) { return monster->attitude == kAttitudeCompanion; }
 bool IsAsleepOrParalyzed(const Monster* monster) {
   return monster->sleep_timer != 0 || IsMonsterParalyzed(monster);
@@ -357,7 +351,7 @@ bool RollKickCritical(const Monster* monster) {
   bool critical = Random(n) == 0;
   if (PCSkillCheck(kSkillFindWeakness, 500) != 0) critical = true;
   if (Profession() == kBeastfighter && MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 &&
-      Random(120) <= Level() + 9) {
+      Random(120) <= PCLevel() + 9) {
     critical = true;
   }
   return critical;
@@ -370,7 +364,7 @@ void TrainUnarmedSkill(Monster* monster, bool critical) {
   ExerciseMeleeWeaponSkill(monster, kUnarmedFightingSkill);
   if (critical) ExerciseMeleeWeaponSkill(monster, kUnarmedFightingSkill);
   const int power = GetMonsterPowerLevel(monster);
-  if (power > Level()) AddMeleeWeaponSkillMarks(monster, kUnarmedFightingSkill, (power - Level()) / 5 + 1);
+  if (power > PCLevel()) AddMeleeWeaponSkillMarks(monster, kUnarmedFightingSkill, (power - PCLevel()) / 5 + 1);
   EndMessageDeferral();
 }
 
@@ -389,11 +383,11 @@ int RollKickDamage(const Monster* monster, bool critical, bool* vital) {
   const int total_level = GetMonsterTotalLevel(monster);
   const bool unique = MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
   const bool outright = !unique && Random(1000) < 2 * (50 - total_level);
-  if (Profession() == kAssassin && Level() == 50 && total_level <= 49 && outright) {
+  if (Profession() == kAssassin && PCLevel() == 50 && total_level <= 49 && outright) {
     d = std::max(d, monster->hit_points + GetMonsterPV(monster));
-  } else if (Profession() == kMonk && Level() > 31 &&
+  } else if (Profession() == kMonk && PCLevel() > 31 &&
              MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0 &&
-             (GetMonsterSize(monster) <= 2 || Level() >= 40) && outright) {
+             (GetMonsterSize(monster) <= 2 || PCLevel() >= 40) && outright) {
     d = std::max(d, monster->hit_points + GetMonsterPV(monster));
     *vital = true;
   }
@@ -563,7 +557,7 @@ void PCKickMonsterAt(int x, int y) {
   monster->extra_flags |= kExtraKickMark;
   monster->flags |= kMonsterNoticedPC;
   const int provocation =
-      (GetMonsterDefinition(monster->type).hit_dice + GetMonsterTotalLevel(monster) - Level()) * 5 +
+      (GetMonsterDefinition(monster->type).hit_dice + GetMonsterTotalLevel(monster) - PCLevel()) * 5 +
       33;
   if (provocation >= Random(100) && !IsSetAgainstPC(monster)) TurnHostile(monster);
   int acid = 0;
@@ -603,10 +597,10 @@ void PCKickMonsterAt(int x, int y) {
   const Monster kicked = *monster;
   KickLands(monster, x, y);
   if (MonsterSpecialDefense(&kicked, kMonsterDefenseParalyticSkin) != 0 &&
-      !WearsAmuletOfFreeAction() && !IsDead()) {
+      !WearsAmuletOfFreeAction() && IsPCAlive()) {
     PCTouchesParalyticMonster(&kicked);
   }
-  if (acid > 0 && !IsDead()) AcidSkinBurns(kicked, acid);
+  if (acid > 0 && IsPCAlive()) AcidSkinBurns(kicked, acid);
   ShowDeferredMessages();
 }
 

@@ -63,10 +63,6 @@ bool IsShieldAt(const MonsterInventory* inventory, int part) {
   return item != nullptr && GetItemCategory(item) == kCategoryShields;
 }
 
-int OtherHand(int part) { return part == kRightHandPart ? kLeftHandPart : kRightHandPart; }
-
-bool IsHand(int part) { return part == kRightHandPart || part == kLeftHandPart; }
-
 bool FitsBodyPart(int category, int part) {
   switch (category) {
     case kCategoryHelmets:

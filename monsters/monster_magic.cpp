@@ -10,6 +10,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -106,10 +107,6 @@ constexpr int kIcyColor = 15;
 constexpr int kEnergyBlastColor = 14;
 constexpr int kMissileColor = 1;
 constexpr int kEnergyBoltColor = 4;
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool IsPCSquare(int x, int y) { return x == PCX() && y == PCY(); }
 
 // Random(n) for a bound that may have fallen to 0.
 int RandomBelow(int n) { return n > 0 ? Random(n) : 0; }

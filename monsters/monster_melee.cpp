@@ -53,6 +53,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_perception.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/ghost_bonus.h"
 #include "monsters/monster_ranged.h"
 #include "monsters/monster_values.h"
@@ -92,24 +93,13 @@ constexpr int kRoomFeatureDeadlySilence = 10;
 constexpr int kRoomFeatureVibratesWithLife = 11;
 constexpr int kWalkInterruptedByAttack = 3;
 
-int Level() { return Game.Vitals.level; }
-int Profession() { return Game.Identity.classIndex; }
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool IsDead() { return Game.Vitals.hitPoints <= 0; }
-const char* C(const std::string& text) { return text.c_str(); }
 void HintTactics() { OfferQuickHint(kQuickHintTactics, "change your tactics"); }
 
-// Random(n) for a bound that may come from data: 0 for a bound of 0 or less,
-// so such a roll never passes a "greater than" test and adds nothing.
-int Draw(int n) { return n > 0 ? Random(n) : 0; }
 // A chance of one in n that fails for a bound of 0 or less.
 bool OneIn(int n) { return n > 0 && Random(n) == 0; }
 // "1d<n>" for a bound that may come from data: 0 for n below 1.
 int RollUpTo(int n) { return n > 0 ? RollDice("1d%d", n) : 0; }
 
-bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
-bool IsUndead(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagUndead) != 0; }
 bool IsUnique(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
 }
@@ -123,8 +113,8 @@ int ConfusionResistanceRoll() {
 
 // A Paladin of high standing shrugs off undead and demons now and then.
 bool IsProtectedPaladin(const Monster* monster) {
-  return MonsterHasFlag(monster, kUndeadOrDemon) != 0 && Profession() == kPaladin && Level() > 39 &&
-         GodFavorLevel() > 1 && Random(60) <= Level();
+  return MonsterHasFlag(monster, kUndeadOrDemon) != 0 && Profession() == kPaladin && PCLevel() > 39 &&
+         GodFavorLevel() > 1 && Random(60) <= PCLevel();
 }
 
 void Record(const Monster* monster, uint32_t ability) {
@@ -293,7 +283,7 @@ bool SpecialTouches(Monster* monster) {
     AddPCSleep(RollUpTo(value(kMonsterAbilitySleepTouch)));
   }
   if (MonsterHasAbility(monster, kMonsterAbilityPoison) &&
-      !(Profession() == kAssassin && Level() > 39)) {
+      !(Profession() == kAssassin && PCLevel() > 39)) {
     PrintYouMessage("feel poisoned!");
     AddPCPoison(GetMonsterPoisonStep(monster), GetMonsterPoisonStrength(monster));
     Record(monster, kMonsterAbilityPoison);
@@ -499,7 +489,7 @@ void Hit(Monster* monster, Bout& bout) {
     PrintMessage("%shits you for %d damage.", critical ? "critically " : "", damage);
     const int loss = Game.Identity.race == kMistElf ? std::max(1, damage / 2) : damage;
     ChangePCHitPoints(-loss, kHitPointsByDamage);
-    if (critical && !IsDead() && Game.Vitals.hitPoints <= 3 &&
+    if (critical && IsPCAlive() && Game.Vitals.hitPoints <= 3 &&
         Game.Vitals.hitPoints < GetPCMaxHitPoints() / 10) {
       ForceMoreNow();
     }
@@ -535,7 +525,7 @@ void Hit(Monster* monster, Bout& bout) {
       }
       AddPCBleeding(1);
       const bool shark = monster->type == kShark || monster->type == kGiantShark;
-      if ((shark ? Random(6) == 0 : Random(30) == 0) && Level() > 5) {
+      if ((shark ? Random(6) == 0 : Random(30) == 0) && PCLevel() > 5) {
         AddPCBleeding(RollDice(shark ? "3d6" : "1d6"));
       }
       HintTactics();
@@ -636,7 +626,7 @@ void Miss(Monster* monster) {
       }
       ExerciseWeaponSkill(monster, kShieldsSkill);
       const int power = GetMonsterPowerLevel(monster);
-      if (power > Level()) AddWeaponSkillMarks(monster, kShieldsSkill, (power - Level()) / 5 + 1);
+      if (power > PCLevel()) AddWeaponSkillMarks(monster, kShieldsSkill, (power - PCLevel()) / 5 + 1);
     } else {
       PrintMessage("%s misses you.", C(GetMonsterSubjectName(monster)));
     }
@@ -801,8 +791,8 @@ void SetTransformedEndingDescription(const Monster* monster) {
 }
 
 int NecromancerResistsUndeadTouch(const Monster* monster) {
-  if (!IsUndead(monster) || Profession() != kNecromancer || Level() < 6) return 0;
-  return Random(100) < Level() + 40 ? 1 : 0;
+  if (!IsUndead(monster) || Profession() != kNecromancer || PCLevel() < 6) return 0;
+  return Random(100) < PCLevel() + 40 ? 1 : 0;
 }
 
 int SpareFromCritical(int plain, int damage, int pv, int hit_points, bool critical, bool doomed) {
@@ -814,7 +804,7 @@ int SpareFromCritical(int plain, int damage, int pv, int hit_points, bool critic
 }
 
 int GetNecromancerUndeadResistance() {
-  return Profession() == kNecromancer && Level() >= 6 ? Level() + 40 : 0;
+  return Profession() == kNecromancer && PCLevel() >= 6 ? PCLevel() + 40 : 0;
 }
 
 void MonsterAttacksPC(int x, int y) {
@@ -851,11 +841,11 @@ void MonsterAttacksPC(int x, int y) {
     MonsterSings(monster);
     return;
   }
-  if (attacks <= 0 || IsDead()) return;
+  if (attacks <= 0 || !IsPCAlive()) return;
   Bout bout;
   bout.x = x;
   bout.y = y;
-  for (int k = 0; k < attacks && !IsDead(); ++k) {
+  for (int k = 0; k < attacks && IsPCAlive(); ++k) {
     if (!OneAttack(bout)) break;
   }
   monster = GetMonsterAt(x, y);
@@ -883,7 +873,7 @@ void MonsterAuraAttack(Monster* monster) {
   const bool at_pc =
       (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
       (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-  if (at_pc && !IsDead() && IsWithinRange(monster->x, monster->y, PCX(), PCY(), range)) {
+  if (at_pc && IsPCAlive() && IsWithinRange(monster->x, monster->y, PCX(), PCY(), range)) {
     AuraStrikesPC(monster, texts, multiplier);
   }
 }

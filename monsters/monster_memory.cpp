@@ -134,8 +134,6 @@ void RecordNarrow(Narrow& minimum, Narrow& maximum, int32_t& sum, int32_t& count
 
 // ---- Page texts -----------------------------------------------------------------------------
 
-const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
-
 // The grammar a page uses for a kind: one being or many.
 struct Grammar {
   bool one = false;

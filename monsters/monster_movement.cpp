@@ -13,6 +13,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "data/monster_kinds.h"
 #include "monsters/boss_monsters.h"
 #include "monsters/companions.h"
@@ -38,6 +39,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "state/ending_description.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "town/religion.h"
 #include "town/shop_watch.h"
@@ -60,13 +62,8 @@ constexpr int kSlowingRoomFeature = 20;
 constexpr int kBossQuickStepAbility = 3;
 constexpr int kFleeBoxReach = 4;
 
-bool IsBlind(const Monster* monster) { return monster->blindness_timer != 0; }
 bool IsStunned(const Monster* monster) { return monster->stun_timer != 0; }
 bool IsConfused(const Monster* monster) { return monster->confusion_timer > 0; }
-
-bool IsPCSquare(int x, int y) { return x == Game.Vitals.x && y == Game.Vitals.y; }
-
-int Sign(int value) { return (value > 0) - (value < 0); }
 
 bool IsOnRockOrWall(int x, int y) {
   int tile = GetTile(x, y);

@@ -34,6 +34,7 @@ std::string GetMonsterDefiniteName(const Monster* monster);
 std::string GetMonsterIndefiniteName(const Monster* monster);
 // The definite name capitalised, for the start of a sentence.
 std::string GetMonsterSubjectName(const Monster* monster);
+inline std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
 std::string GetMonsterIndefiniteNameCapitalized(const Monster* monster);
 // The look command's name; a null monster is fatal.
 std::string GetMonsterLookName(const Monster* monster);

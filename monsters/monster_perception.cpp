@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kLongHallColumns = 30;
 
-bool IsBlind(const Monster* monster) { return monster->blindness_timer != 0; }
-
 bool SeesInDark(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseSeesInDark) != 0;
 }

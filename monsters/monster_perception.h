@@ -12,6 +12,7 @@ struct Monster;
 // The PC sees the monster's square, lit, and the monster is not invisible
 // to it (every monster counts as seen while the whole level is revealed).
 bool CanPCSeeMonster(const Monster* monster);
+inline bool Seen(const Monster* monster) { return CanPCSeeMonster(monster); }
 // As a game distance (twice the range in squares).
 int MonsterSightRange(const Monster* monster);
 bool MonsterCanSeePC(const Monster* monster);

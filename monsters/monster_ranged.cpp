@@ -11,6 +11,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skills.h"
@@ -88,12 +89,6 @@ constexpr uint32_t kExtraSoftenedBreath = 0x2000000;
 constexpr uint32_t kSporeProofFlags = 0x806;
 constexpr int kFirstBossBreathCode = 58;
 constexpr int kLastBossBreathCode = 62;
-
-const char* C(const std::string& text) { return text.c_str(); }
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool IsPCAt(int x, int y) { return x == PCX() && y == PCY(); }
-int Draw(int n) { return n > 0 ? Random(n) : 0; }
 
 // ---- Breath --------------------------------------------------------------------------------
 
@@ -546,7 +541,7 @@ bool MonsterBreathAttack(Monster* monster, int direction) {
     path.push_back(x);
     path.push_back(y);
     BreathPassesSquare(bx, by, x, y, heading, breath);
-    if (IsPCAt(x, y)) {
+    if (IsPCSquare(x, y)) {
       Monster* breather = FindMonsterBySerial(serial);
       if (breather != nullptr && BreathHitsPC(breather, breath)) break;
     } else if (Monster* other = GetMonsterAt(x, y); other != nullptr && other->serial != serial) {
@@ -627,7 +622,7 @@ bool MonsterMissileAttack(Monster* monster) {
     from_y = y;
     x = nx;
     y = ny;
-    if (IsPCAt(x, y)) {
+    if (IsPCSquare(x, y)) {
       const bool dodged =
           Game.Identity.classIndex == kArcher &&
           (PCSkillCheck(kSkillDodge, 120) != 0 || Random(105) < GetPCAttribute(kDexterity));

@@ -20,6 +20,8 @@ void MonsterSays(const Monster* monster, const char* verb, const char* format, .
 // With the monster's cry verb; nothing while the PC is deaf.
 void MonsterSaysQuoted(const Monster* monster, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+// A whole line of the monster's, taken as it is (no format).
+inline void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
 void VoiceSays(const char* phrase, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void DivineVoiceSays(const char* phrase, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

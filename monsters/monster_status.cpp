@@ -68,10 +68,6 @@ constexpr const char* kBattleCries[10] = {
     "*IT ENDS HERE AND NOW!*",
 };
 
-bool Seen(const Monster* monster) { return CanPCSeeMonster(monster); }
-
-std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
-
 bool IsTurnMultipleOf(int n) { return n != 0 && Game.Vitals.turnCounter % n == 0; }
 
 void GetInAMood(Monster* monster) {

@@ -51,7 +51,6 @@ constexpr int kWalkReasonMonster = 3;
 
 bool IsVortex(int type) { return type >= kFireVortex && type <= kAcidVortex; }
 
-bool IsBlind(const Monster* monster) { return monster->blindness_timer != 0; }
 bool IsStunned(const Monster* monster) { return monster->stun_timer != 0; }
 bool IsConfused(const Monster* monster) { return monster->confusion_timer > 0; }
 

@@ -19,6 +19,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/pc_defence.h"
 #include "records/network_game.h"
+#include "state/game_accessors.h"
 #include "state/game_option_words.h"
 #include "state/game_state.h"
 #include "town/religion.h"
@@ -44,7 +45,6 @@ const MonsterDefinition& KindOf(const Monster* monster) {
 }
 
 int Toughness() { return Game.GameOptions[kGameOptionMonsterStrength]; }
-int PCLevel() { return Game.Vitals.level; }
 bool InShop() { return CurrentLevelKind() == kLevelKindFlashyLights; }
 bool IsEnraged(const Monster* monster) { return (monster->flags & kMonsterEnraged) != 0; }
 bool IsUnique(const Monster* monster) {

@@ -20,6 +20,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_values.h"
+#include "state/game_accessors.h"
 #include "state/game_option_words.h"
 #include "state/game_state.h"
 #include "state/hunger_states.h"
@@ -48,8 +49,6 @@ constexpr int kSuffixOfDefense = 0;
 constexpr uint64_t kFateCombatBonus = 0x8;
 constexpr int kLastArmorPart = kBootsPart;
 
-int Level() { return Game.Vitals.level; }
-int Profession() { return Game.Identity.classIndex; }
 bool IsShieldSkill(int skill) { return skill == kShieldsSkill; }
 
 // A blind, paralysed or sleeping PC cannot parry with its weapons and shields.
@@ -128,8 +127,8 @@ int FrightBonus() { return 2 * (GetFrightPenalty() / 5); }
 
 int GetPCDodgeDV() {
   const int value = DodgeValue(GetPCSkill(kSkillDodge));
-  if (Profession() == kFighter && Level() > 11) return value + value / 2;
-  if (Profession() == kAssassin && Level() > 31) return 2 * value;
+  if (Profession() == kFighter && PCLevel() > 11) return value + value / 2;
+  if (Profession() == kAssassin && PCLevel() > 31) return 2 * value;
   return value;
 }
 
@@ -146,7 +145,7 @@ int GetPCBaseDV() {
   }
   if (parry) {
     dv += ShieldSkillDV(right, left);
-    if (FightsInDuelistStyle() && Level() > 11) dv += 2 * GetWieldedWeaponSkillLevel();
+    if (FightsInDuelistStyle() && PCLevel() > 11) dv += 2 * GetWieldedWeaponSkillLevel();
   }
   if (IsShieldSkill(right) || IsShieldSkill(left)) {
     dv += (PCHasTalent(kShieldSpecialist) ? 1 : 0) + (PCHasTalent(kShieldExpert) ? 2 : 0) +
@@ -160,9 +159,9 @@ int GetPCBaseDV() {
   dv += std::min(0, (dx - 9) >> 1);
   if (Profession() == kMonk && alert && WeightAtBodyPart(kBodyArmorPart) <= 60 &&
       CarriesNoShield() && burden == 0) {
-    dv += 2 * Level() / 3;
+    dv += 2 * PCLevel() / 3;
   } else if (Profession() == kBeastfighter && alert) {
-    dv += Level() / 3;
+    dv += PCLevel() / 3;
   }
   const int hunger = GetPCHungerState();
   if (hunger == kSatiatedState) dv -= 1;
@@ -173,7 +172,7 @@ int GetPCBaseDV() {
   if (HasCorruption(11)) dv -= 9;
   dv += EquipmentSum(DVModAtBodyPart) - burden;
   if (IsPCDrunk()) dv -= 3;
-  if (Game.MentalShieldActive != 0) dv += (Level() + GetPCAttribute(kWillpower)) / 5;
+  if (Game.MentalShieldActive != 0) dv += (PCLevel() + GetPCAttribute(kWillpower)) / 5;
   const int alertness = GetPCSkill(kSkillAlertness);
   if (alertness >= 100) {
     dv += 4;
@@ -199,13 +198,13 @@ int GetPCDV() {
 }
 
 int GetFighterArmorPercent() {
-  if (Level() < 18) return 7;
-  if (Level() < 32) return 15;
+  if (PCLevel() < 18) return 7;
+  if (PCLevel() < 32) return 15;
   return 25;
 }
 
 int GetFighterArmorPVBonus() {
-  if (Profession() != kFighter || Level() < 6) return 0;
+  if (Profession() != kFighter || PCLevel() < 6) return 0;
   int sum = 0;
   for (int part : {kHeadPart, kBodyArmorPart, kGauntletsPart, kBootsPart, kCloakPart}) {
     sum += PVModAtBodyPart(part);
@@ -226,12 +225,12 @@ int GetPCPV() {
   pv += Game.Bonuses.pvBonus;
   pv += (PCHasTalent(kToughSkin) ? 1 : 0) + (PCHasTalent(kIronSkin) ? 1 : 0) +
         (PCHasTalent(kSteelSkin) ? 2 : 0) + (PCHasTalent(kMithrilSkin) ? 3 : 0);
-  if (IsPCBlessed()) pv += 1 + Level() / 25;
+  if (IsPCBlessed()) pv += 1 + PCLevel() / 25;
   if (HasCorruption(29)) pv += 3;
   if (HasCorruption(5)) pv += 8;
   if (HasCorruption(20)) pv -= 4;
   if (HasCorruption(16)) pv += 4;
-  if (Game.MentalShieldActive != 0) pv += (Level() + GetPCAttribute(kWillpower)) >> 3;
+  if (Game.MentalShieldActive != 0) pv += (PCLevel() + GetPCAttribute(kWillpower)) >> 3;
   if (HasCorruption(14)) pv -= 4;
   return pv;
 }
@@ -244,8 +243,8 @@ int MonsterHitsPC(Monster* monster) {
     roll >>= 1;
   }
   int dv = GetPCDV();
-  if (Profession() == kPaladin && Level() > 24 && GodFavorLevel() > 1 && IsOpposedMonster(monster)) {
-    dv += Level() >> 1;
+  if (Profession() == kPaladin && PCLevel() > 24 && GodFavorLevel() > 1 && IsOpposedMonster(monster)) {
+    dv += PCLevel() >> 1;
   }
   int dv_without_shields = dv;
   int shield_counts = 0;

@@ -56,6 +56,7 @@
 #include "state/command_ids.h"
 #include "state/elements.h"
 #include "state/ending_description.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "town/shop_watch.h"
 #include "world/level_grid.h"
@@ -106,12 +107,6 @@ constexpr int kQuickHintTactics = 36;
 constexpr int kRoomFeatureDeadlySilence = 10;
 constexpr int kRoomFeatureVibratesWithLife = 11;
 
-int Level() { return Game.Vitals.level; }
-int Profession() { return Game.Identity.classIndex; }
-bool IsDead() { return Game.Vitals.hitPoints <= 0; }
-
-bool IsLiving(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagsNotLiving) == 0; }
-bool IsUndead(const Monster* monster) { return MonsterHasFlag(monster, kMonsterFlagUndead) != 0; }
 bool IsMeleeWeapon(const Item* item) {
   if (item == nullptr) return false;
   const int category = CategoryOfType(item->id);
@@ -133,8 +128,6 @@ void TurnHostile(Monster* monster) {
   monster->attitude = kAttitudeAggravated;
   monster->ActionChanged = 1;
 }
-
-const char* C(const std::string& text) { return text.c_str(); }
 
 void AdvanceRecharge(Item* weapon) {
   if (weapon != nullptr) AdvanceItemRecharge(weapon, 1);
@@ -261,10 +254,10 @@ bool RollCritical(const Monster* monster, const Item* weapon) {
       continue;
     if (1 + Random(100) < item->special) critical = true;
   }
-  if (Profession() == kFighter && Level() > 24 && Random(100) < 10) critical = true;
-  if (Profession() == kAssassin && Level() > 24 && Random(100) < 20) critical = true;
+  if (Profession() == kFighter && PCLevel() > 24 && Random(100) < 10) critical = true;
+  if (Profession() == kAssassin && PCLevel() > 24 && Random(100) < 20) critical = true;
   if (Profession() == kBeastfighter && MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 &&
-      Random(120) <= Level() + 9) {
+      Random(120) <= PCLevel() + 9) {
     critical = true;
   }
   return critical;
@@ -277,7 +270,7 @@ void TrainWeaponSkill(Monster* monster, const Blow& blow) {
   ExerciseMeleeWeaponSkill(monster, blow.skill);
   if (blow.critical) ExerciseMeleeWeaponSkill(monster, blow.skill);
   const int power = GetMonsterPowerLevel(monster);
-  if (power > Level()) AddMeleeWeaponSkillMarks(monster, blow.skill, (power - Level()) / 5 + 1);
+  if (power > PCLevel()) AddMeleeWeaponSkillMarks(monster, blow.skill, (power - PCLevel()) / 5 + 1);
   EndMessageDeferral();
 }
 
@@ -303,7 +296,7 @@ int RollDamage(Monster* monster, Blow& blow, int pv) {
       d = 0;
     }
     if (Game.Identity.race == kMistElf && GetPCAlignmentGroup() != 0) {
-      d += std::max(4, Level() / 4);
+      d += std::max(4, PCLevel() / 4);
     }
   }
   if (Game.PCMightyBlowRequested != 0) {
@@ -342,12 +335,12 @@ int RollDamage(Monster* monster, Blow& blow, int pv) {
     blow.vital = false;
     const int total_level = GetMonsterTotalLevel(monster);
     const bool unique = MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
-    if (Profession() == kAssassin && Level() == 50 && total_level <= 49 && !unique &&
+    if (Profession() == kAssassin && PCLevel() == 50 && total_level <= 49 && !unique &&
         Random(1000) < (50 - total_level) * 2) {
       d = std::max(d, monster->hit_points + GetMonsterPV(monster));
-    } else if (Profession() == kMonk && Level() > 31 && IsLiving(monster) &&
+    } else if (Profession() == kMonk && PCLevel() > 31 && IsLiving(monster) &&
                MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0 &&
-               (GetMonsterSize(monster) <= 2 || Level() >= 40) && !unique &&
+               (GetMonsterSize(monster) <= 2 || PCLevel() >= 40) && !unique &&
                Random(1000) < (50 - total_level) * 2) {
       d = std::max(d, monster->hit_points + GetMonsterPV(monster));
       blow.vital = true;
@@ -404,15 +397,15 @@ bool ChargeAttackOnPeaceful(Monster* monster, int64_t penalty) {
   TurnHostile(monster);
   RaiseAlarm(monster);
   ChangePCAlignment(penalty);
-  return !IsDead();
+  return IsPCAlive();
 }
 
 int GetThiefStunValue(const Monster* monster) {
-  if (Profession() != kThief || Level() < 25 || !IsLiving(monster) ||
+  if (Profession() != kThief || PCLevel() < 25 || !IsLiving(monster) ||
       MonsterHasFlag(monster, kMonsterFlagHumanoid) == 0 || GetMonsterSize(monster) >= 5) {
     return 0;
   }
-  return 2 * Level() + GetPCAttribute(kPerception) + GetPCAttribute(kDexterity) / 2 -
+  return 2 * PCLevel() + GetPCAttribute(kPerception) + GetPCAttribute(kDexterity) / 2 -
          GetMonsterPowerLevel(monster);
 }
 
@@ -422,13 +415,13 @@ void TryStun(const Monster& copy, const Blow& blow) {
   Monster* monster = GetMonsterAt(blow.x, blow.y);
   if (monster == nullptr || MonsterSpecialDefense(monster, kMonsterDefenseStunImmune) != 0) return;
   bool stunned = false;
-  const bool bash_roll = BashActive != 0 && Random(100) < Level();
+  const bool bash_roll = BashActive != 0 && Random(100) < PCLevel();
   if (bash_roll || (HasSuffix(blow.weapon, kWeaponSuffixOfThunder) && Random(4) == 0)) {
-    stunned = MonsterSavingThrow(monster) < Level() && MonsterHasFlag(monster, 7) == 0;
+    stunned = MonsterSavingThrow(monster) < PCLevel() && MonsterHasFlag(monster, 7) == 0;
   }
   if (!stunned && blow.critical) {
     stunned = Random(100) < GetThiefStunValue(monster);
-    if (!stunned && Profession() == kBeastfighter && Level() > 39 &&
+    if (!stunned && Profession() == kBeastfighter && PCLevel() > 39 &&
         MonsterHasFlag(monster, 7) == 0) {
       stunned = Random(6) == 0;
     }
@@ -531,7 +524,7 @@ bool WoundSurvivor(Monster* monster, Monster& copy, Blow& blow) {
   if (monster == nullptr) return false;
   if (HasCorruption(25)) {
     CorruptMonster(&monster,
-                   1 + Random(std::max(10, CorruptionLevel() * (Level() + 4) / 2)));
+                   1 + Random(std::max(10, CorruptionLevel() * (PCLevel() + 4) / 2)));
     if (monster == nullptr) return false;
     copy = *monster;
   }
@@ -598,9 +591,9 @@ void AfterWoundingHit(Monster& copy, Blow& blow) {
       }
     }
   }
-  const bool necromancer = Profession() == kNecromancer && Level() > 24 && blow.weapon == nullptr;
+  const bool necromancer = Profession() == kNecromancer && PCLevel() > 24 && blow.weapon == nullptr;
   const bool vampiric = HasSuffix(blow.weapon, kSuffixOfVampirism);
-  if (IsLiving(&copy) && (necromancer || vampiric) && !IsDead()) {
+  if (IsLiving(&copy) && (necromancer || vampiric) && IsPCAlive()) {
     PrintYouMessage("drain some life force and absorb it!");
     if (vampiric) {
       ChangePCHitPoints(1 + Random(std::max(1, std::min(blow.dealt, 8))), kHitPointsByDamage);
@@ -636,7 +629,7 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
     SetAlignmentMessagesEnabled(0);
     ChangePCAlignment(-std::min(blow.dealt, monster->hit_points));
     SetAlignmentMessagesEnabled(1);
-    if (IsDead()) return false;
+    if (!IsPCAlive()) return false;
   }
   Monster copy = *monster;
   MonsterNotesWound(monster);
@@ -673,7 +666,7 @@ bool WoundingHit(Monster* monster, Blow& blow, int d, int pv) {
     return false;
   }
   AfterWoundingHit(copy, blow);
-  return !IsDead();
+  return IsPCAlive();
 }
 
 void ShatterPotion(Item* potion, int x, int y) {
@@ -804,7 +797,7 @@ void PCAttacksMonster(int x, int y) {
   if (IsMonsterFriendly(monster) && !AttackPeacefulMonster(monster)) return;
   if (IsMeleeWeapon(weapon)) weapon->known = 1;
   const int provocation =
-      (GetMonsterDefinition(monster->type).hit_dice + GetMonsterTotalLevel(monster) - Level()) * 5 +
+      (GetMonsterDefinition(monster->type).hit_dice + GetMonsterTotalLevel(monster) - PCLevel()) * 5 +
       43;
   if (provocation >= Random(100) && !IsSetAgainstPC(monster)) TurnHostile(monster);
   CompanionsJoinAttack(x, y);
@@ -880,7 +873,7 @@ void PCAttacksMonster(int x, int y) {
 
 int GetTwoWeaponToHitModifier() {
   int divisor = 10;
-  if (Profession() == kRanger) divisor = Level() == 50 ? 40 : (Level() >= 32 ? 20 : 10);
+  if (Profession() == kRanger) divisor = PCLevel() == 50 ? 40 : (PCLevel() >= 32 ? 20 : 10);
   const int64_t weight = WeightAtBodyPart(kRightHandPart) + WeightAtBodyPart(kLeftHandPart);
   int modifier = GetPCSkill(kSkillTwoWeaponCombat) / 20 - (Profession() == kRanger ? 0 : 6) -
                  static_cast<int>(std::max<int64_t>(0, weight / divisor - 6));
@@ -909,12 +902,12 @@ int PCMeleeAttackAt(int x, int y) {
   } else {
     TwoWeaponToHitModifier = 0;
   }
-  if (Profession() == kDuelist && FightsInDuelistStyle() && Level() > 5) {
+  if (Profession() == kDuelist && FightsInDuelistStyle() && PCLevel() > 5) {
     cost -= 15 * GetWieldedWeaponSkillLevel();
   }
   if (IsPCBerserking()) {
     PrintYouMessage("lust for blood!");
-    if (Profession() == kBarbarian && Level() == 50) cost = std::min(800, cost);
+    if (Profession() == kBarbarian && PCLevel() == 50) cost = std::min(800, cost);
   }
   bool any_hand = false;
   const Item* right = GetItemAtBodyPart(kRightHandPart);

@@ -8,6 +8,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/item_states.h"
@@ -67,8 +68,6 @@ struct SummonState {
   int level_bonus = 0;
 };
 SummonState summon;
-
-const char* C(const std::string& text) { return text.c_str(); }
 
 // The being of chaos a corrupted kind becomes.
 int ChaosFormOf(const Monster* monster) {

@@ -61,9 +61,6 @@ constexpr int kWalkInterruptedByRefusal = 3;
 constexpr int kWalkInterruptedBySwap = 28;
 constexpr int kBackpackMana = 16;
 
-const char* C(const std::string& text) { return text.c_str(); }
-std::string Subject(const Monster* monster) { return GetMonsterSubjectName(monster); }
-
 bool IsNextToPC(const Monster* monster) {
   return std::abs(monster->x - Game.Vitals.x) <= 1 && std::abs(monster->y - Game.Vitals.y) <= 1;
 }

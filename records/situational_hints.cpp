@@ -23,6 +23,7 @@
 #include "items/item_list.h"
 #include "items/item_naming.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/hunger_states.h"
 #include "state/item_record.h"
 #include "items/use_item.h"
@@ -77,9 +78,6 @@ constexpr int kExploreHintInterval = 20;
 constexpr int kManyBackpackEntries = 20;
 
 bool Ask(bool (*test)()) { return test != nullptr && test(); }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 // ---- Quick-hint lines ---------------------------------------------------------------------------
 

@@ -220,8 +220,6 @@ Wide VictoryScore(Wide score) {
 // "M" or "F" as the high-score entry writes the gender.
 char GenderLetter() { return Game.Identity.gender == kMale ? 'M' : 'F'; }
 
-const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
-
 std::string TodayText() {
   int weekday = 0, day = 0, day_of_year = 0, month = 0, year = 0;
   GetLocalDate(weekday, day, day_of_year, month, year);

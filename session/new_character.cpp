@@ -21,6 +21,7 @@
 #include "character/weapon_skills.h"
 #include "data/item_kinds.h"
 #include "state/command_ids.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
@@ -139,9 +140,6 @@ const RaceStartValues& RaceValues() {
 const ProfessionStartValues& ProfessionValues() {
   return kProfessionStartValues[std::clamp<int>(Game.Identity.classIndex, 0, kPCClassCount - 1)];
 }
-int Profession() { return Game.Identity.classIndex; }
-int Race() { return Game.Identity.race; }
-int StarSign() { return Game.Birthday / kDaysPerMonth; }
 bool HasEasyStart() { return Game.GameOptions[kGameOptionLuck] == 2; }
 
 // ---- The summary ------------------------------------------------------------------
@@ -149,7 +147,7 @@ bool HasEasyStart() { return Game.GameOptions[kGameOptionLuck] == 2; }
 void ShowSummary() {
   ClearScreen();
   MoveCursor(0, 0);
-  const int sign = StarSign();
+  const int sign = PCStarSign();
   const bool sign_by_fate = StepDecidedFlag[kStarSignStep] == kStepDecidedWithoutAsking;
   std::string born;
   if (sign_by_fate || IsTutorialGame() || IsChallengeGame()) {
@@ -483,7 +481,7 @@ void ComputeExperienceTable() {
   }
   int64_t first = std::max<int64_t>(0, sum);
   first -= first / 3;
-  const int sign = StarSign();
+  const int sign = PCStarSign();
   if (sign >= 0 && sign < kStarSignCount) {
     first = std::max<int64_t>(0, first + ProfessionValues().month_adjustment[sign]);
   }

@@ -12,6 +12,7 @@
 #include "items/identification.h"
 #include "items/item_ageing.h"
 #include "items/item_events.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "town/religion.h"
 #include "world/level_arrival.h"
@@ -23,8 +24,6 @@ namespace varn {
 namespace {
 
 constexpr int kDeadOfOldAge = 5;
-
-bool IsAlive() { return Game.Vitals.hitPoints > 0; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void RunPCTurnUpkeep() {
   DecayGodFavor();
   CheckEruptions();
   UpdatePCStatusEffects();
-  if (!IsAlive()) return;
+  if (!IsPCAlive()) return;
   ComplainAboutEmptyPurse();
   ArmorOfAnger();
   AdvanceWornItemRecharge();

@@ -7,6 +7,7 @@
 
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -70,8 +71,6 @@ int DefaultPart(int kind) {
   }
 }
 
-int Race() { return Game.Identity.race; }
-int Profession() { return Game.Identity.classIndex; }
 bool Is(int race) { return Race() == race; }
 
 void GiveRandom(int category, int count, int part) {
@@ -234,7 +233,6 @@ void ForEachBackpackItem(Visit visit) {
   }
 }
 
-bool IsHand(int part) { return part == kRH || part == kLH; }
 bool IsTwoHanded(const Item* item) {
   return item != nullptr && GetItemCategory(item) == kCategoryTwoHandedWeapons;
 }

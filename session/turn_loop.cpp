@@ -28,6 +28,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_turn.h"
 #include "monsters/special_effects.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
@@ -78,8 +79,6 @@ void RunMonsterTurn(Monster* monster) {
     MonsterTurn(monster);
   }
 }
-
-bool IsPCAlive() { return Game.Vitals.hitPoints > 0; }
 
 // The energy an action costs: the shares collected during the action scale
 // a normal action, never below the minimum; the extra cost comes on top.

@@ -10,6 +10,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/genders.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
@@ -112,12 +113,10 @@ const char* const kGoToTheLever =
 QuestWords& Q() { return Quests(); }
 int32_t& Step() { return Q().ElderQuestState; }
 int32_t& Word(int index) { return Q().ElderQuestWords[index]; }
-int Level() { return Game.Vitals.level; }
 bool IsFemale() { return Game.Identity.gender == kFemale; }
 const char* HeroSuffix() { return IsFemale() ? "ine" : ""; }
 
 // A line in quotes; the text is never a format.
-void Say(const Monster* dwarf, const char* text) { MonsterSaysQuoted(dwarf, "%s", text); }
 void Mumble(const Monster* dwarf, const char* text) { MonsterSays(dwarf, "mumbles", "%s", text); }
 
 // A state no conversation can reach, from a damaged or edited saved game:
@@ -438,7 +437,7 @@ void AncientDwarfQuestTopic(Monster* dwarf) {
 }
 
 void GiveAncientDwarfQuest(Monster* dwarf) {
-  if (Level() < kFirstQuestLevel) {
+  if (PCLevel() < kFirstQuestLevel) {
     Say(dwarf,
         "Hmmmm...\n\nYe art not yet experienced enough.\n\nCome an' see me when ye have earned "
         "more fame.");
@@ -608,12 +607,12 @@ void RewardAncientDwarfQuest(Monster* dwarf) {
 Monster* PlaceTerrorDaemon() {
   Monster* daemon = CreateMonster(kGreaterDaemon);
   if (daemon == nullptr) return nullptr;
-  const int bonus = 2 * (Level() + GetDungeonLevel());
+  const int bonus = 2 * (PCLevel() + GetDungeonLevel());
   daemon->hit_points += bonus;
   daemon->max_hit_points += bonus;
   daemon->attitude = kAttitudeAggravated;
   SetMonsterFlags(daemon, kMonsterQuestTarget);
-  if (Level() > kDaemonLevelsFrom) RaiseMonsterLevels(daemon, Level() - kDaemonLevelsFrom);
+  if (PCLevel() > kDaemonLevelsFrom) RaiseMonsterLevels(daemon, PCLevel() - kDaemonLevelsFrom);
   const auto is_free = [](int x, int y) {
     return IsPassable(x, y) && !IsMonsterAt(x, y) &&
            !(x == Game.Vitals.x && y == Game.Vitals.y);

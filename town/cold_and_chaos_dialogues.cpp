@@ -9,8 +9,10 @@
 #include "character/alignment.h"
 #include "character/attributes.h"
 #include "character/chaos_powers.h"
+#include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
@@ -97,17 +99,9 @@ constexpr int64_t kDiplomatAlignmentLoss = -1000;
 constexpr int64_t kDiplomatCorruption = 1000;
 constexpr int64_t kDiplomatChaosFavour = 500;
 
-const char* C(const std::string& text) { return text.c_str(); }
-
 // A line said with the speaker's cry verb; the text is never a format.
-void Say(const Monster* speaker, const char* text) { MonsterSaysQuoted(speaker, "%s", text); }
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool HasDied(int kind) { return GetMonsterTypeDeathCount(kind) > 0; }
-bool HasPCKilled(int kind) { return GetMonsterTypeKillCount(kind) > 0; }
 bool IsGone(int kind) { return HasDied(kind) || HasPCKilled(kind); }
-bool PCSeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 
 void PutOnPCSquare(std::unique_ptr<Item> item) {
   if (item != nullptr) AddItemAt(PCX(), PCY(), std::move(item));

@@ -22,6 +22,7 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_naming.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "monsters/companions.h"
 #include "monsters/monster.h"
@@ -46,9 +47,6 @@ namespace {
 
 constexpr int kPayAllQuickHint = 24;
 
-void TakeNoTime() { Game.PCActionTookTime = 0; }
-
-const char* Plural(int64_t count) { return count == 1 ? "" : "s"; }
 const char* PluralFromTwo(int64_t count) { return count >= 2 ? "s" : ""; }
 
 bool IsRealShopkeeper(const Monster* keeper) { return keeper->type == kShopkeeper; }

@@ -88,7 +88,6 @@ const char* HeroEnding() { return IsPCFemale() ? "ine" : ""; }
 bool IsPCChaosKnight() { return Game.Identity.classIndex == kChaosKnight; }
 
 // A line said with the monster's cry verb; the text is never a format.
-void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
 
 void SayOneOf(const Monster* monster, const char* const (&lines)[3]) {
   Say(monster, lines[Random(3)]);

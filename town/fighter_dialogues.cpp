@@ -58,7 +58,6 @@ constexpr int kDrunkenDoneStep = 6;
 constexpr int kLongestGuess = 30;
 
 // A line said with the speaker's cry verb; the text is never a format.
-void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
 
 void SayAll(const Monster* monster, std::initializer_list<const char*> lines) {
   for (const char* line : lines) Say(monster, line);

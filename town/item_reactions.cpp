@@ -75,7 +75,6 @@ std::string Name(const Monster* monster) { return GetMonsterSubjectName(monster)
 std::string Thing(const Item* item) { return ItemName(item); }
 const char* S(const std::string& text) { return text.c_str(); }
 
-bool Seen(const Monster* monster) { return CanPCSeeMonster(monster); }
 bool Deaf() { return IsPCDeaf(); }
 bool Male() { return Game.Identity.gender == kMale; }
 bool Chaotic() { return GetPCAlignmentGroup() == kChaoticGroup; }

@@ -72,8 +72,6 @@ bool IsStatueSquareVisible() {
   return PCCanSeeSquare(x, y) && (IsLitSquare(x, y) || IsTorchLit(x, y));
 }
 
-bool PCSeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
-
 int StoreMagicStatue(int x, int y, int kind) {
   if (!IsStatueKind(kind) || StatueAvailabilityTable[kind] == 0) return 0;
   StatueAvailabilityTable[kind] = 0;

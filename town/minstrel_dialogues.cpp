@@ -46,8 +46,6 @@ constexpr int kLibrarySilenceNeeded = 2000;
 constexpr int kLibrarianTomeNotGiven = 255;
 constexpr int kLibrarianTomeCarried = 0;
 
-void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
-
 bool MadMinstrelLives() { return GetMonsterTypeDeathCount(kMadMinstrel) == 0; }
 
 void ShowSong(const MinstrelSong& song) {

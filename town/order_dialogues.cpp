@@ -45,8 +45,6 @@ constexpr int kLawfulGodGroup = 2;
 constexpr uint32_t kFateBishopWelcomed = 0x1;
 constexpr uint32_t kSageMetBefore = kMonsterOneTimeEvent;
 
-void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
-
 void SayAll(const Monster* monster, std::initializer_list<const char*> lines) {
   for (const char* line : lines) Say(monster, line);
 }

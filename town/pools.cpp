@@ -15,6 +15,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/genders.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -132,9 +133,6 @@ constexpr std::array<PoolToggle, 19> kPoolToggleTable = {{
      "Your eyes sting for a second."},
 }};
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
-bool SeesOwnSquare() { return PCCanSeeSquare(PCX(), PCY()); }
 bool IsDoomed() { return PCHasIntrinsic(kDoomed); }
 bool IsCursed() { return PCHasIntrinsic(kCursed); }
 
@@ -195,7 +193,7 @@ void Poison() {
 void BecomeInvisible() {
   if (PCHasIntrinsic(kSeeInvisible)) {
     PrintYouMessage("feel on air.");
-  } else if (SeesOwnSquare() && !IsPCInvisible()) {
+  } else if (PCSeesOwnSquare() && !IsPCInvisible()) {
     PrintMessage("Suddenly you are gone.");
   } else {
     PrintYouMessage("feel translucent.");
@@ -207,7 +205,7 @@ void BecomeInvisible() {
 void BecomeVisible() {
   if (Game.StatusCounters.invisibility == 0 || PCHasIntrinsic(kSeeInvisible)) {
     PrintMessage("Your outfit suddenly looks much cleaner.");
-  } else if (SeesOwnSquare()) {
+  } else if (PCSeesOwnSquare()) {
     PrintYouMessage("suddenly are visible again.");
   } else {
     PrintYouMessage("feel observed.");
@@ -255,7 +253,7 @@ void VipersOrElemental() {
   }
   if (GetDungeonLevel() < kDepthOfWaterElementals) {
     if (SummonMonsterGroup(PCX(), PCY(), RollDice("3d4"), kViper, 0, 0) > 0) {
-      if (SeesOwnSquare()) {
+      if (PCSeesOwnSquare()) {
         PrintMessage("Lots of vipers burst out of the pool.");
       } else if (!IsPCDeaf()) {
         PrintYouMessage("suddenly hear many hissing sounds!");
@@ -278,7 +276,7 @@ void VipersOrElemental() {
 
 void Snakes() {
   if (SummonMonsterGroup(PCX(), PCY(), RollDice("4d3"), kWaterSnake, 0, 0) == 0) return;
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("The water is suddenly writhing with snakes!");
   } else if (!IsPCDeaf()) {
     PrintYouMessage("hear hissing sounds.");
@@ -470,7 +468,7 @@ void CarryOutPoolOutcome(int outcome, int x, int y, int real_pool) {
 }
 
 void FrogFromPool() {
-  if (!SeesOwnSquare()) {
+  if (!PCSeesOwnSquare()) {
     PrintYouMessage("hear a splashing sound.");
     EndMessageLine();
     PrintMessage("A gush of water hits you!");

@@ -100,7 +100,6 @@ int PCMaxHP() { return GetPCMaxHitPoints(); }
 bool IsFed() { return Game.Misc.nutrition >= kFed; }
 bool AboveQuarter() { return Game.Vitals.hitPoints > PCMaxHP() / 4; }
 bool ThreeQuarters() { return Game.Vitals.hitPoints >= 3 * PCMaxHP() / 4; }
-bool SeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y) && !IsPCBlind(); }
 
 void PutAtFeet(std::unique_ptr<Item> item, int status) {
   if (item == nullptr) return;
@@ -148,7 +147,7 @@ void Crown() {
   std::unique_ptr<Item> gift = CreateRewardItem(artifact);
   if (gift != nullptr) MarkAsGift(gift.get());
   PutAtFeet(std::move(gift), 2);
-  PrintMessage(SeesOwnSquare() ? "Something is lying at your feet." : "Something seems to be lying at your feet.");
+  PrintMessage(PCSeesOwnSquare() ? "Something is lying at your feet." : "Something seems to be lying at your feet.");
   EndMessageLine();
   RunAchievementHook();
   AddMissileCompanions(artifact);
@@ -177,7 +176,7 @@ bool TryArtifactGift() {
   const int64_t cost = std::max(ScaleFavor(-5000000, t), std::numeric_limits<int64_t>::min() + 1000000);
   AddGodFavor(GetPCAlignmentGroup(), (cost - 1000000) / PrayerStaffDivisor());
   ++DivineInterventionCounts[kInterventionArtifactGift];
-  if (SeesOwnSquare()) {
+  if (PCSeesOwnSquare()) {
     PrintMessage("For a moment you are surrounded by bright light.");
     EndMessageLine();
   }
@@ -204,7 +203,7 @@ bool TryPickAxe() {
     return false;
   }
   PutAtFeet(CreateRewardItem(kPickAxe), 1);
-  Answer(kInterventionPickAxe, SeesOwnSquare() ? "You feel supported.\n\nSomething appears in front of you."
+  Answer(kInterventionPickAxe, PCSeesOwnSquare() ? "You feel supported.\n\nSomething appears in front of you."
                                                : "You feel supported.",
          "You were given a pick axe after praying.");
   return true;
@@ -225,7 +224,7 @@ bool TryHealing() {
   static const char* const kLights[] = {"black", "silvery", "golden"};
   static const char* const kBreezes[] = {"cold", "refreshing", "warm"};
   const int group = GetPCAlignmentGroup();
-  const std::string text = SeesOwnSquare() ? Format("You are healed by a %s light surrounding you.", kLights[group])
+  const std::string text = PCSeesOwnSquare() ? Format("You are healed by a %s light surrounding you.", kLights[group])
                                            : Format("You are healed by a %s breeze.", kBreezes[group]);
   Answer(kInterventionHealing, text.c_str(), "You were healed after praying.");
   return true;

@@ -9,6 +9,7 @@
 
 #include "character/alignment.h"
 #include "character/attributes.h"
+#include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/genders.h"
@@ -62,10 +63,8 @@ constexpr uint32_t kMonsterHungry = 0x20;
 
 constexpr uint32_t kStunningResisted = 0x2000;  // the worn intrinsic that stops a stun
 
-const char* C(const std::string& text) { return text.c_str(); }
 std::string Name(const Monster* monster) { return GetMonsterSubjectName(monster); }
 std::string Thing(const Item* item) { return ItemName(item); }
-bool Seen(const Monster* monster) { return CanPCSeeMonster(monster); }
 bool Deaf() { return IsPCDeaf(); }
 bool Chaotic() { return GetPCAlignmentGroup() == kChaoticGroup; }
 

@@ -49,8 +49,6 @@ constexpr uint32_t kBeggarGiftGiven = 0x400;
 constexpr int kMostFelinesAvenged = 20;
 constexpr int64_t kNoGiftPrice = 1000000;
 
-void Say(const Monster* monster, const char* text) { MonsterSaysQuoted(monster, "%s", text); }
-
 bool IsAngry(const Monster* monster) {
   return monster->attitude == kAttitudeAggravated ||
          monster->attitude == kAttitudeSlightlyAggravated;

@@ -83,14 +83,9 @@ constexpr int64_t kPuppyGriefAlignment = 600;
 constexpr int64_t kMedalAlignment = -1000;
 constexpr int64_t kArenaMasterKillerAlignment = -500;
 
-const char* C(const std::string& text) { return text.c_str(); }
-
 // A line said with the speaker's cry verb; the text is never a format.
-void Say(const Monster* speaker, const char* text) { MonsterSaysQuoted(speaker, "%s", text); }
 
 bool IsPCChaotic() { return GetPCAlignmentGroup() == kChaoticGroup; }
-bool HasDied(int kind) { return GetMonsterTypeDeathCount(kind) > 0; }
-bool HasPCKilled(int kind) { return GetMonsterTypeKillCount(kind) > 0; }
 
 // A message, then a "(more)" when the line is full.
 void Tell(const std::string& text) {

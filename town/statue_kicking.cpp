@@ -17,6 +17,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -102,8 +103,6 @@ constexpr int kRevelation = 24;
 constexpr int kFrostBolt = 29;
 constexpr int kMysticShovel = 40;
 
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 bool IsDoomed() { return PCHasIntrinsic(kDoomed); }
 bool IsCursed() { return PCHasIntrinsic(kCursed); }
 bool HasSkill(int skill) { return GetPCSkillSlot(skill) >= 0; }

@@ -9,6 +9,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -41,9 +42,6 @@ constexpr std::array<int, 19> kStatueAmulets = {429, 202, 381, 168, 315, 166, 25
                                                 346, 382, 167, 174, 175, 557, 206, 430, 445};
 // TurnRoomMonsters: every monster of the room turns hostile and attacks.
 constexpr int kRoomMonstersTurnHostile = 0;
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 // The statue's gift from a karmic wyrm: its corpse, the wyrm itself or gold.
 void KarmicGift() {

@@ -79,7 +79,6 @@ void RestoreHitPoints() { SetPCHitPoints(GetPCMaxHitPoints(), kHealingCause); }
 void RestorePowerPoints() { SetPCPowerPoints(GetPCMaxPowerPoints()); }
 
 bool HasIntrinsic(uint32_t bit) { return PCHasOwnOrInnateIntrinsic(bit); }
-bool PCSeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
 
 void Say(const char* text) {
   PrintMessage("%s", text);

@@ -54,8 +54,6 @@ constexpr int kGuildGuardColumn = 75;
 constexpr int kGuildGuardFirstRow = 5;
 constexpr int kGuildGuardLastRow = 13;
 
-const char* C(const std::string& text) { return text.c_str(); }
-
 bool IsHostile(const Monster* monster) {
   return monster->attitude == kAttitudeAggravated ||
          monster->attitude == kAttitudeSlightlyAggravated;

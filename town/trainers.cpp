@@ -57,8 +57,6 @@ constexpr int kThievesGuildQuest = 19;
 enum BarbarianState { kBarbarianNeverMet = -1, kBarbarianMet, kBarbarianChallenged, kBarbarianDone };
 enum GuildState { kGuildOutsider, kGuildProving, kGuildMember, kGuildHead };
 
-const char* C(const std::string& text) { return text.c_str(); }
-
 // The kills of the first kill's kind that meet the old barbarian's challenge.
 int64_t BarbarianChallengeTarget() {
   return int64_t{Quests().BarbarianKillMark} + kBarbarianScore;

@@ -11,6 +11,7 @@
 #include "character/chaos_powers.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -72,17 +73,11 @@ constexpr int kFavourUsed = 3;
 
 enum DruidStage { kSearchKeethrax, kKeethraxFound, kKeethraxDead, kDruidRewarded };
 
-const char* C(const std::string& text) { return text.c_str(); }
-
 // A line said with the speaker's cry verb; the text is never a format.
-void Say(const Monster* speaker, const char* text) { MonsterSaysQuoted(speaker, "%s", text); }
 
-int Level() { return Game.Vitals.level; }
 int Learning() { return GetPCAttribute(kLearning); }
 bool IsChaosStopped() { return Game.Misc.ChaosIncursionStopped != 0; }
 bool IsSkillKnown(int skill) { return GetPCSkillSlot(skill) >= 0; }
-bool HasDied(int kind) { return GetMonsterTypeDeathCount(kind) > 0; }
-bool HasPCKilled(int kind) { return GetMonsterTypeKillCount(kind) > 0; }
 
 void PutOnPCSquare(std::unique_ptr<Item> item) {
   if (item != nullptr) AddItemAt(Game.Vitals.x, Game.Vitals.y, std::move(item));
@@ -144,7 +139,7 @@ void TalkAboutTheCarpenter(Monster* elder, const Monster* keeper) {
 // ---- Druid ------------------------------------------------------------------------
 
 void SayChampionLine(const Monster* druid) {
-  MonsterSaysQuoted(druid, "Aye, champion, yer time will come...%s", Level() > 20 ? " soon." : "");
+  MonsterSaysQuoted(druid, "Aye, champion, yer time will come...%s", PCLevel() > 20 ? " soon." : "");
 }
 
 void TalkAboutThePark(Monster* druid) {
@@ -166,7 +161,7 @@ void TalkAboutThePark(Monster* druid) {
 
 void RewardKeethraxsEnd(Monster* druid) {
   Say(druid, "Ah, you vanquished him.");
-  if (Level() >= kChampionLevel) Say(druid, "It took you a while, didn't it?");
+  if (PCLevel() >= kChampionLevel) Say(druid, "It took you a while, didn't it?");
   Say(druid, "We all owe you gratitude since you have destroyed a powerful force of darkness.");
   const bool knows_both = IsSkillKnown(kSkillHerbalism) && IsSkillKnown(kSkillGardening);
   const char choice =
@@ -219,7 +214,7 @@ void RewardKeethraxsEnd(Monster* druid) {
 // Keethrax's quest; true when the conversation ends with it.
 bool TalkAboutKeethrax(Monster* druid) {
   QuestWords& q = Quests();
-  const bool young = Level() < kChampionLevel;
+  const bool young = PCLevel() < kChampionLevel;
   switch (q.DruidQuestGiven) {
     case 0:
       if (!young) return false;
@@ -279,7 +274,7 @@ RaiderTalk TalkAboutMorvuld(Monster* sheriff) {
   int& open = Quests().SheriffRaiderQuestGiven;
   const bool died = HasDied(kRaiderLord);
   const bool killed = HasPCKilled(kRaiderLord);
-  if (Level() <= 5 && Game.Vitals.experience <= 5000 && !died) {
+  if (PCLevel() <= 5 && Game.Vitals.experience <= 5000 && !died) {
     MonsterSaysQuoted(sheriff,
                       "Listen!\n\nMorvuld, the raider is %sroaming the countryside.\n\nHe's a "
                       "nasty raider out on pillage.\n\nSlay him and ye'll receive a nice reward.",
@@ -311,7 +306,7 @@ RaiderTalk TalkAboutMorvuld(Monster* sheriff) {
 void TalkAboutZuduviz(Monster* sheriff) {
   int& bounty = Quests().SheriffMasterThiefState;
   const bool gone = HasPCKilled(kMasterThief) || HasDied(kMasterThief);
-  const int level = Level();
+  const int level = PCLevel();
   if (level >= 6 && level <= 9 && Game.Vitals.experience <= 11999 && !gone && bounty == 0) {
     Say(sheriff,
         "Find Zuduviz, the infamous master thief. Slay him. We need to end the activities of his "
@@ -365,7 +360,7 @@ void TalkAboutHotzenplotz(Monster* sheriff) {
     case kNotAsked:
       if (killed) {
         PayForHotzenplotz(sheriff);
-      } else if (Level() <= 9) {
+      } else if (PCLevel() <= 9) {
         MonsterSaysQuoted(sheriff, "Aye, %s. Abide by the laws and us'll be friends.",
                           IsPCFemale() ? "lass" : "lad");
       } else {
@@ -581,7 +576,7 @@ void TalkToDruid(Monster* druid) {
   const QuestWords& q = Quests();
   const bool busy_elsewhere = q.VezavozElderQuestGiven != 0 || q.CrimeLordHealerState != kNotAsked;
   if (!busy_elsewhere && TalkAboutKeethrax(druid)) return;
-  if (Level() < kChampionLevel) {
+  if (PCLevel() < kChampionLevel) {
     SayChampionLine(druid);
     return;
   }

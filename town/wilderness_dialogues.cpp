@@ -59,10 +59,6 @@ constexpr int kDragonRewardLevel = 35;
 // is alike, so it stops at its top.
 constexpr int32_t kFoolTalkCountTop = 32767;
 
-const char* C(const std::string& text) { return text.c_str(); }
-
-void Say(const Monster* speaker, const char* text) { MonsterSaysQuoted(speaker, "%s", text); }
-
 void PutOnPCSquare(std::unique_ptr<Item> item) {
   if (item != nullptr) AddItemAt(Game.Vitals.x, Game.Vitals.y, std::move(item));
 }

@@ -20,6 +20,8 @@ inline constexpr int kDaysPerMonth = 30;
 inline constexpr int kDaysPerYear = 360;
 // The star-sign word of a setup or a creation step that has none.
 inline constexpr int kNoStarSign = 13;
+// The sign of the PC's birthday.
+inline int PCStarSign() { return Game.Birthday / kDaysPerMonth; }
 
 // Day phases.
 inline constexpr int kNightPhase = 0;

@@ -2,6 +2,7 @@
 
 #include "character/attributes.h"
 #include "data/item_kinds.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "core/log.h"
@@ -53,8 +54,6 @@ LevelBuild Build;
 int RoomTarget() { return Build.extra + 8 + Build.bonus; }
 
 int Kind() { return CurrentLevelKind(); }
-
-bool IsAt(int row, int column) { return Game.CurrentLevelRow == row && Game.CurrentLevelColumn == column; }
 
 bool IsFixedMapKind(int kind) {
   return InRange(kind, kLevelKindWilderness, kLevelKindDwarvenTomb) ||

@@ -16,6 +16,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/elements.h"
+#include "state/game_accessors.h"
 #include "state/level_change_words.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -56,9 +57,6 @@ constexpr int kReasonChange = 13;
 constexpr int kHiveTable[2][6] = {{10, 40, 250, 50, 50, 100}, {20, 100, 300, 250, 30, 300}};
 
 bool PCSees(int x, int y) { return PCCanSeeSquare(x, y); }
-
-int PCX() { return Game.Vitals.x; }
-int PCY() { return Game.Vitals.y; }
 
 // After a step that hurts: true when the PC has died, and a walk stops when
 // the PC was hurt at all.

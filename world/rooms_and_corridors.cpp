@@ -12,6 +12,7 @@
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "data/item_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -35,8 +36,6 @@ constexpr uint32_t kLevelFlagRiver = 0x800;
 constexpr int kRandomSquareTries = 1000;
 constexpr int kRoomPlacementTries = 201;
 constexpr int kStairwayPass = 200;
-
-int Sign(int value) { return (value > 0) - (value < 0); }
 
 // An odd coordinate: the draw plus 1, or plus 2 when that is even.
 int OddPosition(const RandomRange& range) {

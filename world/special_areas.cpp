@@ -11,6 +11,7 @@
 #include "data/special_area_templates.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
+#include "state/game_accessors.h"
 #include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
@@ -50,8 +51,6 @@ SpecialAreaBlock Block;
 #ifdef VARN_TEST_SEAMS
 int forced_template = -1;
 #endif
-
-bool IsAt(int row, int column) { return Game.CurrentLevelRow == row && Game.CurrentLevelColumn == column; }
 
 bool IsOnMapBorder(int x, int y) { return x == 0 || y == 0 || x == MapWidth - 1 || y == MapRows() - 1; }
 

@@ -6,6 +6,7 @@
 #include "character/attributes.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/game_accessors.h"
 #include "state/game_events.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -79,8 +80,6 @@ constexpr uint32_t kChamberExtraFlags = kMonsterStaysBehind;
 constexpr int kPitMemberAwake = 1;
 
 int Kind() { return CurrentLevelKind(); }
-
-bool IsAt(int row, int column) { return Game.CurrentLevelRow == row && Game.CurrentLevelColumn == column; }
 
 void AppendLevelMessage(const char* text) {
   SetLevelMessage(CurrentMap.arrival_message + text, CurrentMap.arrival_forces_more != 0);

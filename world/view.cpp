@@ -291,6 +291,8 @@ bool PCCanSeeSquare(int x, int y) {
   return IsSquareInView(x, y);
 }
 
+bool PCSeesOwnSquare() { return PCCanSeeSquare(Game.Vitals.x, Game.Vitals.y); }
+
 bool IsInViewUnchecked(int x, int y) { return IsInViewAt(MapIndex(x, y)); }
 
 bool AreBothInView(int x1, int y1, int x2, int y2) {

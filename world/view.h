@@ -29,6 +29,8 @@ bool PCCarriesLight();
 // blind; always the walls next to the PC; otherwise whether the square is in
 // view.
 bool PCCanSeeSquare(int x, int y);
+// PCCanSeeSquare for the PC's own square.
+bool PCSeesOwnSquare();
 bool IsInViewUnchecked(int x, int y);
 bool AreBothInView(int x1, int y1, int x2, int y2);
 // One of the PC's 8 neighbours is not illuminated.

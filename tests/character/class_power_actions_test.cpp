@@ -35,9 +35,12 @@
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 class ClassPowerActions : public test::CommandTest {
  protected:
@@ -73,9 +76,6 @@ class ClassPowerActions : public test::CommandTest {
     Game.Attributes.potential[kMana] = mana;
   }
 
-  static bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-  }
 };
 
 TEST_F(ClassPowerActions, SpecialBlowsCostTheirEnergyUnlessAbortedOrInAPit) {
@@ -101,7 +101,7 @@ TEST_F(ClassPowerActions, SpecialBlowsCostTheirEnergyUnlessAbortedOrInAPit) {
     Type(c.keys);
     MightyBlowAttack();
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, c.message)) << c.keys << ": " << text;
+    EXPECT_TRUE(Contains(text, c.message)) << c.keys << ": " << text;
     EXPECT_EQ(Game.PCActionSlowness, c.slowness) << c.keys;
     EXPECT_EQ(Game.PCActionTookTime, c.took_time) << c.keys;
     EXPECT_EQ(Game.PCMightyBlowRequested, 0) << c.keys;
@@ -115,7 +115,7 @@ TEST_F(ClassPowerActions, ABlowAtAMonsterIsNotCarriedOverToTheNextAttack) {
   Wear(kRightHandPart, kLongSword);
   Type("6");
   TremendousBlowAttack();
-  EXPECT_TRUE(Has(Messages(), "Deliver a tremendous blow to an opponent."));
+  EXPECT_TRUE(Contains(Messages(), "Deliver a tremendous blow to an opponent."));
   EXPECT_EQ(Game.PCTremendousBlowRequested, 0);
   EXPECT_GE(Game.PCActionSlowness, 300);
 }
@@ -157,7 +157,7 @@ TEST_F(ClassPowerActions, TheCircularKickKicksTheNeighboursForItsEnergy) {
   BeClass(kMonk, 6);
   PutMonster(kGoblin, 21, 5);
   CircularKick();
-  EXPECT_FALSE(Has(Messages(), "Not available")) << Messages();
+  EXPECT_FALSE(Contains(Messages(), "Not available")) << Messages();
   EXPECT_EQ(Game.PCActionSlowness, 150);
 }
 
@@ -179,18 +179,18 @@ TEST_F(ClassPowerActions, ABlessedSymbolRaisesThePriestsTurningPowerByHalf) {
     const RandomGeneratorState state = GetRandomGeneratorState();
     TurnUndead();
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, "You valiantly present your holy symbol and invoke the power of")) << text;
+    EXPECT_TRUE(Contains(text, "You valiantly present your holy symbol and invoke the power of")) << text;
     SetRandomGeneratorState(state);
     const int save = Random(2 * MonsterSavingThrow(skeleton));
     if (save <= Random(10 / 3 + 34)) {
       ++fled;
       EXPECT_EQ(skeleton->minor_action, kMonsterActionFlee);
       EXPECT_EQ(skeleton->minor_value, Random(34) + 4);
-      EXPECT_TRUE(Has(text, "cowers in terror.")) << text;
+      EXPECT_TRUE(Contains(text, "cowers in terror.")) << text;
     } else {
       ++stood;
       EXPECT_EQ(skeleton->minor_action, kMonsterActionNone);
-      EXPECT_TRUE(Has(text, "does not seem to be affected.")) << text;
+      EXPECT_TRUE(Contains(text, "does not seem to be affected.")) << text;
     }
     Random(5);
   }
@@ -204,7 +204,7 @@ TEST_F(ClassPowerActions, AnUntrainedTurnerPaysFavourAndASilencedGodAnswersNothi
   BeClass(kFighter, 1);
   Game.Misc.GodFavor[GetPCAlignmentGroup()] = 3000;
   TurnUndead();
-  EXPECT_TRUE(Has(Messages(), "You invoke the name of"));
+  EXPECT_TRUE(Contains(Messages(), "You invoke the name of"));
   EXPECT_EQ(GetPCGodFavor(), 2800);
   SetPCFateFlags(kFateSilencedGod, 0);
   Game.PCActionSlowness = 0;
@@ -224,13 +224,13 @@ TEST_F(ClassPowerActions, DestroyingUndeadBurnsThemOnlyUpToTheLimit) {
     Random(3);
   }
   EXPECT_EQ(FindMonsterBySerial(serial), nullptr);
-  EXPECT_TRUE(Has(Messages(), "The skeleton bursts into flames and is destroyed!"));
+  EXPECT_TRUE(Contains(Messages(), "The skeleton bursts into flames and is destroyed!"));
   // Above the limit the undead is left alone, without a word about it.
   const int above = PutMonster(kSkeleton, 22, 5)->serial;
   for (int trial = 0; trial < 10; ++trial) DestroyUndead(GetMonsterTypeLevel(kSkeleton) - 1);
   const std::string text = Messages();
   EXPECT_NE(FindMonsterBySerial(above), nullptr);
-  EXPECT_FALSE(Has(text, "skeleton")) << text;
+  EXPECT_FALSE(Contains(text, "skeleton")) << text;
   EXPECT_EQ(Game.PCActionTookTime, 1);
 }
 
@@ -245,7 +245,7 @@ TEST_F(ClassPowerActions, HealingTouchHealsThePCOrAHurtMonsterAndStartsTheTimer)
   Type("5");
   HealingTouch();
   EXPECT_GT(Game.Vitals.hitPoints, 1);
-  EXPECT_TRUE(Has(Messages(), "You feel "));
+  EXPECT_TRUE(Contains(Messages(), "You feel "));
   EXPECT_EQ(Game.PaladinHealingTouchTimer, 1000);
   Monster* goblin = PutMonster(kGoblin, 21, 5);
   goblin->max_hit_points = 100;
@@ -253,8 +253,8 @@ TEST_F(ClassPowerActions, HealingTouchHealsThePCOrAHurtMonsterAndStartsTheTimer)
   Type("6");
   HealingTouch();
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You touch the goblin.")) << text;
-  EXPECT_TRUE(Has(text, "wounds are healed.")) << text;
+  EXPECT_TRUE(Contains(text, "You touch the goblin.")) << text;
+  EXPECT_TRUE(Contains(text, "wounds are healed.")) << text;
   EXPECT_GT(goblin->hit_points, 1);
   PutMonster(kSkeleton, 20, 6);
   Type("4");
@@ -281,7 +281,7 @@ TEST_F(ClassPowerActions, GoldCalmsNobodyButIsPocketed) {
   const int64_t gold = goblin->gold;
   Type("6a10\n");
   CalmByBribing();
-  EXPECT_TRUE(Has(Messages(), "The goblin pockets the money."));
+  EXPECT_TRUE(Contains(Messages(), "The goblin pockets the money."));
   EXPECT_EQ(goblin->gold, gold + 10);
   EXPECT_EQ(goblin->attitude, kAttitudeAggravated);
   ASSERT_NE(GetBackpackGold(), nullptr);
@@ -324,7 +324,7 @@ TEST_F(ClassPowerActions, SummoningNeedsMoreBaseManaThanItCosts) {
   SetLevelKind(-1);
   SummonHelp(2, 3, kCaveBear, kSilverWolf);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You call for support...")) << text;
+  EXPECT_TRUE(Contains(text, "You call for support...")) << text;
   EXPECT_EQ(GetPCBaseAttribute(kMana), 8);
   const std::vector<Monster*> arrivals = MonstersOnLevel();
   ASSERT_EQ(arrivals.size(), 3u) << text;
@@ -361,10 +361,10 @@ TEST_F(ClassPowerActions, TheStormFiresEightBoltsAndNoFireInASnowStorm) {
       ++hits;
     }
     EXPECT_EQ(hits, 8) << text;
-    EXPECT_TRUE(Has(text, "You activate your powers to unleash a mighty elemental storm!"));
+    EXPECT_TRUE(Contains(text, "You activate your powers to unleash a mighty elemental storm!"));
     EXPECT_EQ(GetPCPowerPoints(), 80);
     if (level_kind != -1) {
-      EXPECT_FALSE(Has(text, "fire bolt")) << text;
+      EXPECT_FALSE(Contains(text, "fire bolt")) << text;
     }
   }
 }
@@ -381,11 +381,11 @@ TEST_F(ClassPowerActions, RaisingFiveWraithsOnThirtyPowerPointsOvertaxesTheNecro
   UpdateView();
   AnimateWraiths();
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You animate 5 " + GetMonsterTypePlural(kWraith) + ".")) << text;
-  EXPECT_TRUE(Has(text, "In doing so you overtax yourself!")) << text;
+  EXPECT_TRUE(Contains(text, "You animate 5 " + GetMonsterTypePlural(kWraith) + ".")) << text;
+  EXPECT_TRUE(Contains(text, "In doing so you overtax yourself!")) << text;
   EXPECT_EQ(GetPCPowerPoints(), 0);
   EXPECT_EQ(Game.Vitals.hitPoints, 10);
-  EXPECT_TRUE(Has(GetEndingDescription(), "overtaxed himself by animating too many")) << GetEndingDescription();
+  EXPECT_TRUE(Contains(GetEndingDescription(), "overtaxed himself by animating too many")) << GetEndingDescription();
   const std::vector<Monster*> raised = MonstersOnLevel();
   ASSERT_EQ(raised.size(), 5u);
   for (const Monster* wraith : raised) {
@@ -409,7 +409,7 @@ TEST_F(ClassPowerActions, TheHolySymbolTurnsUndeadInSightOrPrays) {
   PutMonster(kSkeleton, 22, 5);
   Type("T");
   ApplyItem(&result, symbol.get(), kBackpackSource);
-  EXPECT_TRUE(Has(Messages(), "You invoke the name of"));
+  EXPECT_TRUE(Contains(Messages(), "You invoke the name of"));
 }
 
 }  // namespace

@@ -32,14 +32,13 @@
 #include "tests/magic/multi_turn_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
+using test::Contains;
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 int craft_turns = 0;
 std::function<void()> during_craft;
@@ -146,7 +145,7 @@ TEST_F(ClassPowerCraftsTest, ARechargeFillsTheWandToItsBaseAndTaxesTheCasterBeyo
     if (c.roll >= 0) DrawNext(100, c.roll);
     EXPECT_TRUE(Invoke(RechargeWand, "a" + std::to_string(c.invested) + "\n"));
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, c.message)) << c.charges << "+" << c.invested << ": " << text;
+    EXPECT_TRUE(Contains(text, c.message)) << c.charges << "+" << c.invested << ": " << text;
     EXPECT_EQ(GetPCAttribute(kMana), c.mana) << c.charges << "+" << c.invested;
     EXPECT_EQ(GetPCPowerPoints(), 1000 - 50 * c.invested);
     ASSERT_EQ(BackpackEntryCount(), 1);
@@ -170,8 +169,8 @@ TEST_F(ClassPowerCraftsTest, AnOverloadedWandExplodesWithTheMissingPowerAddedToI
   SetRandomGeneratorState(state);
   EXPECT_TRUE(Invoke(RechargeWand, "a100\n"));
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You overload the wand of teleportation!")) << text;
-  EXPECT_TRUE(Has(text, "It explodes in a horrible energy eruption!")) << text;
+  EXPECT_TRUE(Contains(text, "You overload the wand of teleportation!")) << text;
+  EXPECT_TRUE(Contains(text, "It explodes in a horrible energy eruption!")) << text;
   EXPECT_EQ(GetPCPowerPoints(), 0);
   EXPECT_EQ(Game.Vitals.hitPoints, hit_points - damage);
   EXPECT_EQ(GetEndingDescription(), "was shredded by an overloaded wand of teleportation");
@@ -231,7 +230,7 @@ TEST_F(ClassPowerCraftsTest, UncursingCostsManaOnlyForACurseAndOneMoreForAnArtif
     const Item* item = Wear(kRightHandPart, c.kind, c.status);
     EXPECT_TRUE(Invoke(UncurseItem, std::string(1, static_cast<char>('a' + kRightHandPart))));
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, c.message)) << c.kind << " " << c.status << ": " << text;
+    EXPECT_TRUE(Contains(text, c.message)) << c.kind << " " << c.status << ": " << text;
     EXPECT_EQ(GetItemAtBodyPart(kRightHandPart), item);
     EXPECT_EQ(item->status, c.new_status);
     EXPECT_EQ(GetPCAttribute(kMana), c.mana) << c.kind << " " << c.status;
@@ -246,7 +245,7 @@ TEST_F(ClassPowerCraftsTest, AnItemInTheBackpackIsUncursedWhereItIs) {
   Item* dagger = Pack(kDagger, 1, kCursedStatus);
   EXPECT_TRUE(Invoke(UncurseItem, "va"));
   EXPECT_EQ(dagger->status, kUncursedStatus);
-  EXPECT_TRUE(Has(Messages(), "silvery"));
+  EXPECT_TRUE(Contains(Messages(), "silvery"));
   CloseScreen();
 }
 
@@ -286,7 +285,7 @@ TEST_F(ClassPowerCraftsTest, PoisoningRefusalsWithoutAPotionOrWithShakingHandsTa
 TEST_F(ClassPowerCraftsTest, OnePotionOfTheStackTurnsIntoAKnownPotionOfPoison) {
   Pack(kPotionOfHealing, 3);
   EXPECT_TRUE(Invoke(PoisonPotion, "a"));
-  EXPECT_TRUE(Has(Messages(), "You turn the "));
+  EXPECT_TRUE(Contains(Messages(), "You turn the "));
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPotionOfHealing), 2);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPotionOfPoison), 1);
   EXPECT_TRUE(IsItemTypeKnown(kPotionOfPoison));
@@ -297,7 +296,7 @@ TEST_F(ClassPowerCraftsTest, AnUnrecognisedPotionOfPoisonIsTurnedAgainAndRecogni
   Item* potion = Pack(kPotionOfPoison);
   potion->known = 0;
   EXPECT_TRUE(Invoke(PoisonPotion, "a"));
-  EXPECT_TRUE(Has(Messages(), "You turn the "));
+  EXPECT_TRUE(Contains(Messages(), "You turn the "));
   ASSERT_EQ(BackpackEntryCount(), 1);
   EXPECT_EQ(GetBackpackItem(0)->id, kPotionOfPoison);
   EXPECT_TRUE(IsItemTypeKnown(kPotionOfPoison));
@@ -312,8 +311,8 @@ TEST_F(ClassPowerCraftsTest, AMasterSmithMeltsFourTimesAsFastButForOneTurnAtLeas
     Pack(kDarkElvenQuarrel, 3);
     EXPECT_EQ(InvokeCraft(MeltDownItems, "az"), turns) << level;
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, "You begin to melt down items.")) << text;
-    EXPECT_TRUE(Has(text, "You fail to create sufficient metal to form an ingot.")) << text;
+    EXPECT_TRUE(Contains(text, "You begin to melt down items.")) << text;
+    EXPECT_TRUE(Contains(text, "You fail to create sufficient metal to form an ingot.")) << text;
     EXPECT_EQ(BackpackEntryCount(), 0);
     EXPECT_EQ(PCInLongAction(), 0);
   }
@@ -345,14 +344,14 @@ TEST_F(ClassPowerCraftsTest, TheMetalDependsOnTheBlessingsAndTheSmithingCheck) {
     };
     EXPECT_EQ(InvokeCraft(MeltDownItems, "az"), 200);
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, "You finish your work.")) << text;
+    EXPECT_TRUE(Contains(text, "You finish your work.")) << text;
     EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 0);
     EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronIngot), won ? 1 : 0);
     if (won) {
-      EXPECT_TRUE(Has(text, "You create one new ingot.")) << text;
+      EXPECT_TRUE(Contains(text, "You create one new ingot.")) << text;
       EXPECT_EQ(GetBackpackItem(0)->status, kBlessedStatus);
     } else {
-      EXPECT_TRUE(Has(text, "You fail to create sufficient metal to form an ingot.")) << text;
+      EXPECT_TRUE(Contains(text, "You fail to create sufficient metal to form an ingot.")) << text;
     }
     DeleteItemListEntries(GetBackpack());
   }
@@ -367,7 +366,7 @@ TEST_F(ClassPowerCraftsTest, CursesCostMetalAndMeltedUnknownItemsGiveAnUnknownIn
     Pack(kDagger, 150, kUncursedStatus)->known = 0;
     Pack(kDagger, 50, kBlessedStatus)->known = 0;
     InvokeCraft(MeltDownItems, "abz");
-    EXPECT_TRUE(Has(Messages(), "You forge 5 ingots."));
+    EXPECT_TRUE(Contains(Messages(), "You forge 5 ingots."));
     ASSERT_EQ(BackpackEntryCount(), 1);
     const Item* ingots = GetBackpackItem(0);
     EXPECT_EQ(ingots->id, kIronIngot);
@@ -422,7 +421,7 @@ TEST_F(ClassPowerCraftsTest, MeltingCutShortOrOfPiecesLostMeanwhileUsesOnlyWhatI
   during_craft = [] { MultiTurnState().MultiTurnActionInterrupted = 1; };
   InvokeCraft(MeltDownItems, "azn");
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 3);
-  EXPECT_FALSE(Has(Messages(), "You finish your work."));
+  EXPECT_FALSE(Contains(Messages(), "You finish your work."));
   // Two stacks marked; one is gone when the work is done: only the other
   // counts, 150 x 9 / 10 = 135 stones, one ingot.
   Pack(kDagger, 15, kBlessedStatus);
@@ -433,7 +432,7 @@ TEST_F(ClassPowerCraftsTest, MeltingCutShortOrOfPiecesLostMeanwhileUsesOnlyWhatI
     }
   };
   InvokeCraft(MeltDownItems, "abz");
-  EXPECT_TRUE(Has(Messages(), "You create one new ingot."));
+  EXPECT_TRUE(Contains(Messages(), "You create one new ingot."));
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 0);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronIngot), 1);
 }
@@ -444,8 +443,8 @@ TEST_F(ClassPowerCraftsTest, ACorpseBecomesAnIronRationAfterTwelveTurns) {
   Pack(kCorpse, 2);
   EXPECT_EQ(InvokeCraft(MakeIronRation, "a"), 12);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You begin to turn the ")) << text;
-  EXPECT_TRUE(Has(text, "You finish your iron ration.")) << text;
+  EXPECT_TRUE(Contains(text, "You begin to turn the ")) << text;
+  EXPECT_TRUE(Contains(text, "You finish your iron ration.")) << text;
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kCorpse), 1);
   ASSERT_EQ(test::PiecesOfKind(GetBackpack(), kIronRation), 1);
   for (int n = 0; n < BackpackEntryCount(); ++n) {
@@ -480,7 +479,7 @@ TEST_F(ClassPowerCraftsTest, IronRationRefusalsTakeNoTime) {
 TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
   Pack(kPotionOfWater, 2)->status_known = 0;
   EXPECT_TRUE(Invoke(SanctifyPotion, "a"));
-  EXPECT_TRUE(Has(Messages(), "You bless the "));
+  EXPECT_TRUE(Contains(Messages(), "You bless the "));
   EXPECT_EQ(Game.SanctifyTimer, 300);
   int blessed = 0;
   for (int n = 0; n < BackpackEntryCount(); ++n) {
@@ -492,7 +491,7 @@ TEST_F(ClassPowerCraftsTest, OnlyWaterIsBlessedButEveryTryStartsTheTimer) {
   Game.SanctifyTimer = 0;
   Pack(kPotionOfHealing);
   EXPECT_TRUE(Invoke(SanctifyPotion, "a"));
-  EXPECT_TRUE(Has(Messages(), "You don't manage to infuse any special powers into the "));
+  EXPECT_TRUE(Contains(Messages(), "You don't manage to infuse any special powers into the "));
   EXPECT_EQ(GetBackpackItem(0)->status, kUncursedStatus);
   EXPECT_EQ(Game.SanctifyTimer, 300);
 }

@@ -24,10 +24,12 @@
 #include "tests/magic/multi_turn_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
+using test::Contains;
 
 // The player's turns inside a craft count it down; the last one may set
 // the generator up for the check that follows the work.
@@ -78,10 +80,6 @@ class CraftingTest : public test::MultiTurnTest {
     return nullptr;
   }
 
-  static bool Has(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-  }
-
   // The craft's check, made right after its last turn, will draw `roll`
   // against `difficulty`.
   static void CheckWillDraw(int difficulty, int roll) {
@@ -125,7 +123,7 @@ TEST_F(CraftingTest, TheForgeWorkLastsAsLongAsTheSmithNeeds) {
     EXPECT_EQ(craft_turns, c.turns) << c.class_index << " " << c.level << " " << c.rusty;
   }
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You start to work on the dagger.")) << text;
+  EXPECT_TRUE(Contains(text, "You start to work on the dagger.")) << text;
 }
 
 TEST_F(CraftingTest, BlessedToolsEaseTheWorkAndTheItemsModifiersHinderIt) {
@@ -159,7 +157,7 @@ TEST_F(CraftingTest, BlessedToolsEaseTheWorkAndTheItemsModifiersHinderIt) {
       ImproveItemAtForge(hammer.get(), anvil.get(), sword.get(), ingot, 0);
       DeleteItemFromBackpack(ingot);
       const std::string text = Messages();
-      return !Has(text, "fail to");
+      return !Contains(text, "fail to");
     };
     ExpectCraftCheckAgainst(c.difficulty, 50, attempt);
   }
@@ -189,7 +187,7 @@ TEST_F(CraftingTest, AWeaponAtNineAndNineCanOnlyGainOnePointOfDefence) {
     gains += sword->dv_mod - dv;
   }
   EXPECT_GT(gains, 0);
-  EXPECT_TRUE(Has(Messages(), "You manage to improve the"));
+  EXPECT_TRUE(Contains(Messages(), "You manage to improve the"));
 }
 
 TEST_F(CraftingTest, ArmourGainsDefenceBeforeProtection) {
@@ -207,7 +205,7 @@ TEST_F(CraftingTest, ArmourGainsDefenceBeforeProtection) {
   EXPECT_LE(shield->dv_mod, 5);
   EXPECT_EQ(shield->pv_mod, 1);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You manage to improve the small shield")) << text;
+  EXPECT_TRUE(Contains(text, "You manage to improve the small shield")) << text;
 }
 
 TEST_F(CraftingTest, ForeignMaterialIsRefusedAndUsesNoIngot) {
@@ -217,7 +215,7 @@ TEST_F(CraftingTest, ForeignMaterialIsRefusedAndUsesNoIngot) {
   Item* ingot = Pack(kIronIngot);
   Type("\n");
   EXPECT_EQ(ImproveItemAtForge(hammer.get(), anvil.get(), log.get(), ingot, 0), 0);
-  EXPECT_TRUE(Has(test::InfoBoxText(), "You should try to work on some kind of metal."));
+  EXPECT_TRUE(Contains(test::InfoBoxText(), "You should try to work on some kind of metal."));
   EXPECT_EQ(craft_turns, 0);
 }
 
@@ -233,7 +231,7 @@ TEST_F(CraftingTest, EterniumOreSmeltsTwentyEasierThanIronOre) {
     ExpectCraftCheckAgainst(c.difficulty, 50, [&] {
       SmeltOre(hammer.get(), anvil.get(), Piece(c.ore).release(), 0);
       DeleteItemListEntries(GetBackpack());
-      return Has(Messages(), "You smelt the");
+      return Contains(Messages(), "You smelt the");
     });
   }
 }
@@ -248,7 +246,7 @@ TEST_F(CraftingTest, SmeltingMakesAnIngotOfTheOresMetal) {
   ASSERT_GE(ingots, 1);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPieceOfIronOre), 0);
   EXPECT_TRUE(
-      Has(Messages(), ingots == 1 ? "and form it into an ingot!" : "and form them into ingots!"));
+      Contains(Messages(), ingots == 1 ? "and form it into an ingot!" : "and form them into ingots!"));
 }
 
 TEST_F(CraftingTest, CookingWithABlessedSetTakesTenOrTwentyTurnsAndChecksAgainst52) {
@@ -282,7 +280,7 @@ TEST_F(CraftingTest, CookingWithABlessedSetTakesTenOrTwentyTurnsAndChecksAgainst
         test::PiecesOfKind(GetBackpack(), kPieceOfFishMeat) == 1 && GetBackpackItem(0)->cooked == 1;
     DeleteItemListEntries(GetBackpack());
     const std::string text = Messages();
-    EXPECT_NE(Has(text, "You are successful."), Has(text, "You ruin the")) << text;
+    EXPECT_NE(Contains(text, "You are successful."), Contains(text, "You ruin the")) << text;
     return cooked;
   });
 }
@@ -303,7 +301,7 @@ TEST_F(CraftingTest, CookedRawMeatBecomesFreshMeatAndLosesItsCurse) {
     EXPECT_EQ(item->status, kUncursedStatus);
     EXPECT_EQ(item->status_known, 1);
   }
-  EXPECT_TRUE(Has(Messages(), "You are successful."));
+  EXPECT_TRUE(Contains(Messages(), "You are successful."));
 }
 
 TEST_F(CraftingTest, NothingToCookOrNothingToCookWithTakesNoTime) {
@@ -322,7 +320,7 @@ TEST_F(CraftingTest, NothingToCookOrNothingToCookWithTakesNoTime) {
   Type("a");
   CookFood(nullptr);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "has already been cooked.")) << text;
+  EXPECT_TRUE(Contains(text, "has already been cooked.")) << text;
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kPieceOfFishMeat), 1);
 }
 
@@ -345,8 +343,8 @@ TEST_F(CraftingTest, FletcheryIsHarderWithABlessedSetAndEasierForTinyQuarrels) {
       EXPECT_EQ(UseFletcherySet(set.get()), 0);
       const std::string text = Messages();
       DeleteItemListEntries(GetBackpack());
-      EXPECT_NE(Has(text, "You create a"), Has(text, "You fail to create useful missiles")) << text;
-      return Has(text, "You create a");
+      EXPECT_NE(Contains(text, "You create a"), Contains(text, "You fail to create useful missiles")) << text;
+      return Contains(text, "You create a");
     });
   }
 }
@@ -365,7 +363,7 @@ TEST_F(CraftingTest, FletcheryInTheWildernessTakesAtMostEightTurns) {
       EXPECT_EQ(craft_turns, 8);  // three times 4d4 arrows take 7 turns each
       EXPECT_EQ(used_up, 1);
       const std::string text = Messages();
-      EXPECT_TRUE(Has(text, "You use up your fletchery set")) << text;
+      EXPECT_TRUE(Contains(text, "You use up your fletchery set")) << text;
     } else {
       EXPECT_GE(craft_turns, 7 * 12);
       set->charges = 1;
@@ -437,8 +435,8 @@ TEST_F(CraftingTest, MaterialThatLeavesTheBackpackDuringTheWorkIsNotUsed) {
   EXPECT_TRUE(BackpackIsEmpty());
   EXPECT_EQ(fletchery_set->charges, 5);
   const std::string text = Messages();
-  EXPECT_FALSE(Has(text, "You are successful.") || Has(text, "You ruin")) << text;
-  EXPECT_FALSE(Has(text, "You create a") || Has(text, "You fail to create")) << text;
+  EXPECT_FALSE(Contains(text, "You are successful.") || Contains(text, "You ruin")) << text;
+  EXPECT_FALSE(Contains(text, "You create a") || Contains(text, "You fail to create")) << text;
 }
 
 TEST_F(CraftingTest, TheSmithingCommandNeedsAForgeAnAnvilAndAHammer) {
@@ -467,7 +465,7 @@ TEST_F(CraftingTest, AtTheForgeARustyPieceLosesItsRustAndGoesBack) {
   CheckWillDraw(110, 0);
   Type("a");
   UseSmithingSkill(0);
-  EXPECT_TRUE(Has(Messages(), "You remove the rust from the"));
+  EXPECT_TRUE(Contains(Messages(), "You remove the rust from the"));
   int rusty = 0;
   int clean = 0;
   for (int n = 0; n < BackpackEntryCount(); ++n) {
@@ -490,7 +488,7 @@ TEST_F(CraftingTest, AtTheForgeAnImprovementUsesOneIngot) {
   Type("aa");  // the dagger, then the only ingot
   UseSmithingSkill(0);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You start to work on the dagger.")) << text;
+  EXPECT_TRUE(Contains(text, "You start to work on the dagger.")) << text;
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kIronIngot), 1);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kDagger), 1);
 }

@@ -20,15 +20,14 @@
 #include "tests/magic/blast_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
-constexpr int kEast = 2;
+using test::Contains;
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+constexpr int kEast = 2;
 
 class MentalPowerTest : public test::BlastTest {
  protected:
@@ -164,7 +163,7 @@ TEST_F(MentalPowerTest, AnUndeadMindStrikesBackLessAtLevelFiftyAndLessStillUnder
   Make(UndeadKind(), 22, 5);
   Type("6");
   UseMentalPowerNumber(kConfusionBlastPower);
-  EXPECT_TRUE(Has(Messages(), "You sense an undead conscience clawing at your mind!")) << Messages();
+  EXPECT_TRUE(Contains(Messages(), "You sense an undead conscience clawing at your mind!")) << Messages();
   EXPECT_LT(Game.Vitals.hitPoints, 500);
   EXPECT_EQ(GetEndingDescription(), "was killed by a psychic backlash");
 }
@@ -203,8 +202,8 @@ TEST_F(MentalPowerTest, AMindBlastThatKillsNamesTheMindAsItWas) {
   EXPECT_EQ(GetMonsterAt(22, 5), nullptr);
   EXPECT_EQ(CountPCKills(), kills + 1);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You grasp at the mind of ")) << text;
-  EXPECT_TRUE(Has(text, ", killing ")) << text;
+  EXPECT_TRUE(Contains(text, "You grasp at the mind of ")) << text;
+  EXPECT_TRUE(Contains(text, ", killing ")) << text;
 }
 
 TEST_F(MentalPowerTest, ForceRaysShatterDoorsAndSometimesRock) {
@@ -228,7 +227,7 @@ TEST_F(MentalPowerTest, ForceRaysShatterDoorsAndSometimesRock) {
     UseMentalPowerNumber(kGreaterTelekineticBlastPower);
     ClearPendingCommand();
     if (GetTile(9, 5) != kTileWall) {
-      EXPECT_TRUE(Has(Messages(), "You shatter the rock!")) << Messages();
+      EXPECT_TRUE(Contains(Messages(), "You shatter the rock!")) << Messages();
       EXPECT_EQ(GetTile(9, 5), kTileBrokenDoor);
       ++shattered;
     } else {
@@ -253,11 +252,11 @@ TEST_F(MentalPowerTest, ADigitMovedToAnotherPowerUnmarksTheFirstAndTheQuestionLi
   EXPECT_EQ(Game.PCActionTookTime, 0);
   std::string shown;
   for (const std::string& line : QuestionWindow->lines) shown += line + "\n";
-  EXPECT_TRUE(Has(shown, "Which mental power do you want to use?")) << shown;
-  EXPECT_TRUE(Has(shown, "(current power: 500)")) << shown;
-  EXPECT_TRUE(Has(shown, "[3] Mind Blast (")) << shown;
-  EXPECT_TRUE(Has(shown, "(" + std::to_string(MentalPowerCost(kMindBlastPower)) + ")")) << shown;
-  EXPECT_TRUE(Has(shown, "[*] Choose specific mental power")) << shown;
+  EXPECT_TRUE(Contains(shown, "Which mental power do you want to use?")) << shown;
+  EXPECT_TRUE(Contains(shown, "(current power: 500)")) << shown;
+  EXPECT_TRUE(Contains(shown, "[3] Mind Blast (")) << shown;
+  EXPECT_TRUE(Contains(shown, "(" + std::to_string(MentalPowerCost(kMindBlastPower)) + ")")) << shown;
+  EXPECT_TRUE(Contains(shown, "[*] Choose specific mental power")) << shown;
 }
 
 }  // namespace

@@ -32,9 +32,12 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 constexpr int kEast = 2;
 
@@ -60,9 +63,6 @@ class SkillActionTest : public test::CommandTest {
     return monster;
   }
 
-  static bool Has(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-  }
 };
 
 TEST_F(SkillActionTest, UsesThatFindNothingToWorkOnTakeNoTime) {
@@ -99,7 +99,7 @@ TEST_F(SkillActionTest, ClimbingOutOfAPitOrUpATree) {
     Game.StatusFlags.PCInPit = 1;
     UseClimbingSkill(0);
     const std::string text = Messages();
-    EXPECT_NE(Has(text, "You climb out of the hole."), Game.StatusFlags.PCInPit != 0) << text;
+    EXPECT_NE(Contains(text, "You climb out of the hole."), Game.StatusFlags.PCInPit != 0) << text;
     return Game.StatusFlags.PCInPit == 0;
   });
   Game.StatusFlags.PCInPit = 0;
@@ -108,8 +108,8 @@ TEST_F(SkillActionTest, ClimbingOutOfAPitOrUpATree) {
   test::AdvanceUntil([] { return test::PeekDraws({10})[0] == 0; });
   UseClimbingSkill(0);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "branchesof this huge tree")) << text;
-  EXPECT_TRUE(Has(text, "drops out of the antediluvian jungle tree!")) << text;
+  EXPECT_TRUE(Contains(text, "branchesof this huge tree")) << text;
+  EXPECT_TRUE(Contains(text, "drops out of the antediluvian jungle tree!")) << text;
 }
 
 TEST_F(SkillActionTest, ADoorTrapIsCheckedAgainst170AndAFailureAgainst140) {
@@ -122,7 +122,7 @@ TEST_F(SkillActionTest, ADoorTrapIsCheckedAgainst170AndAFailureAgainst140) {
   };
   test::ExpectCheckAgainst(170, 50, [&] {
     const std::string text = disarm();
-    const bool disarmed = Has(text, "You manage to disarm the door trap.");
+    const bool disarmed = Contains(text, "You manage to disarm the door trap.");
     // A trap set off by the failure also leaves the door locked or broken.
     if (disarmed) {
       EXPECT_EQ(GetTile(21, 5), kTileLockedDoor);
@@ -140,15 +140,15 @@ TEST_F(SkillActionTest, ADoorTrapIsCheckedAgainst170AndAFailureAgainst140) {
       },
       [&] {
         const std::string text = disarm();
-        EXPECT_NE(Has(text, "You do not manage to disarm the trap."),
-                  Has(text, "You manage to set off the door trap!"))
+        EXPECT_NE(Contains(text, "You do not manage to disarm the trap."),
+                  Contains(text, "You manage to set off the door trap!"))
             << text;
-        return Has(text, "You do not manage to disarm the trap.");
+        return Contains(text, "You do not manage to disarm the trap.");
       });
   // A blessed lock tool helps: 100 in place of 170.
   Wear(kToolPart, kThievesPicks, 2);
   test::ExpectCheckAgainst(100, 50,
-                           [&] { return Has(disarm(), "You manage to disarm the door trap."); });
+                           [&] { return Contains(disarm(), "You manage to disarm the door trap."); });
 }
 
 TEST_F(SkillActionTest, ATrapUnderThePCIs30EasierThanOneNextToIt) {
@@ -176,9 +176,9 @@ TEST_F(SkillActionTest, ATrapUnderThePCIs30EasierThanOneNextToIt) {
           Type(c.key);
           UseDisarmTrapsSkill(0);
           const std::string text = Messages();
-          const bool disarmed = Has(text, "You manage to disarm the trap.");
+          const bool disarmed = Contains(text, "You manage to disarm the trap.");
           EXPECT_EQ(disarmed, GetFeature(c.x, 5) == kFeatureNone) << text;
-          EXPECT_NE(disarmed, Has(text, "You do not manage to disarm the trap.")) << text;
+          EXPECT_NE(disarmed, Contains(text, "You do not manage to disarm the trap.")) << text;
           return disarmed;
         });
   }
@@ -219,9 +219,9 @@ TEST_F(SkillActionTest, ACursedToolLocksATrapIntoTheDoorOneTimeInTwenty) {
     PlaceTile(21, 5, kTileClosedDoor);
     PickLock(tool.get(), kEast);
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, "You lock the door.")) << text;
+    EXPECT_TRUE(Contains(text, "You lock the door.")) << text;
     EXPECT_EQ(GetTile(21, 5), trap_draw == 0 ? kTileTrappedLockedDoor : kTileLockedDoor);
-    EXPECT_EQ(Has(text, "While doing so you notice a strange clicking sound."), trap_draw == 0);
+    EXPECT_EQ(Contains(text, "While doing so you notice a strange clicking sound."), trap_draw == 0);
   }
 }
 
@@ -245,7 +245,7 @@ TEST_F(SkillActionTest, WithoutALockToolTheSkillShowsABoxAndTakesNoTime) {
   Type("\n");
   UsePickLocksSkill(0);
   EXPECT_EQ(Game.PCActionTookTime, 0);
-  EXPECT_TRUE(Has(test::InfoBoxText(), "You need some kind of tool to open a lock."));
+  EXPECT_TRUE(Contains(test::InfoBoxText(), "You need some kind of tool to open a lock."));
 }
 
 TEST_F(SkillActionTest, FirstAidTendsEachWoundOnceUnlessThePCBleeds) {
@@ -280,8 +280,8 @@ TEST_F(SkillActionTest, SuccessfulFirstAidHealsAndStopsTheBleeding) {
   UseFirstAidSkill(0);
   const std::string text = Messages();
   EXPECT_GT(Game.Vitals.hitPoints, 12);
-  EXPECT_TRUE(Has(text, "your wounds.")) << text;
-  EXPECT_TRUE(Has(text, "You stop the blood loss.")) << text;
+  EXPECT_TRUE(Contains(text, "your wounds.")) << text;
+  EXPECT_TRUE(Contains(text, "You stop the blood loss.")) << text;
   EXPECT_EQ(Game.Misc.bleeding, 0);
 }
 
@@ -295,13 +295,13 @@ TEST_F(SkillActionTest, TheShopkeeperStopsHagglingAfterElevenTimesAndNeverGoesBe
     Type("6");
     UseHagglingSkill(0);
     const std::string text = Messages();
-    EXPECT_FALSE(Has(text, "Nay, no more haggling!")) << haggle;
+    EXPECT_FALSE(Contains(text, "Nay, no more haggling!")) << haggle;
     EXPECT_GE(level.price_level, 70);
   }
   const int price = level.price_level;
   Type("6");
   UseHagglingSkill(0);
-  EXPECT_TRUE(Has(Messages(), "Nay, no more haggling!"));
+  EXPECT_TRUE(Contains(Messages(), "Nay, no more haggling!"));
   EXPECT_EQ(level.price_level, price);
 
   // A big win is cut at 70; at 70 the keeper pleads his children.
@@ -310,13 +310,13 @@ TEST_F(SkillActionTest, TheShopkeeperStopsHagglingAfterElevenTimesAndNeverGoesBe
   test::AdvanceUntil([] { return test::PeekDraws({110})[0] == 0; });
   Type("6");
   UseHagglingSkill(0);
-  EXPECT_TRUE(Has(Messages(), "Aye, ye will get it cheaper."));
+  EXPECT_TRUE(Contains(Messages(), "Aye, ye will get it cheaper."));
   EXPECT_EQ(level.price_level, 70);
   test::AdvanceUntil([] { return test::PeekDraws({110})[0] < 99; });
   Type("6");
   UseHagglingSkill(0);
   EXPECT_TRUE(
-      Has(Messages(), "Sorry, but I can't lower the price anymore since I have to feed my"));
+      Contains(Messages(), "Sorry, but I can't lower the price anymore since I have to feed my"));
   EXPECT_EQ(level.price_level, 70);
 }
 
@@ -334,8 +334,8 @@ TEST_F(SkillActionTest, ARobbedAngryMonsterThatNoticesNothingIsCleanedOut) {
   Type("6");
   UsePickPocketsSkill(0);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You already have cleaned out")) << text;
-  EXPECT_FALSE(Has(text, "notices your attempt")) << text;
+  EXPECT_TRUE(Contains(text, "You already have cleaned out")) << text;
+  EXPECT_FALSE(Contains(text, "notices your attempt")) << text;
   EXPECT_EQ(goblin->major_action, major);
 }
 
@@ -350,7 +350,7 @@ TEST_F(SkillActionTest, AFirstSuccessStealsSomethingLightOrFindsThePocketEmpty) 
   Type("6");
   UsePickPocketsSkill(0);
   std::string text = Messages();
-  EXPECT_TRUE(Has(text, "You steal ")) << text;
+  EXPECT_TRUE(Contains(text, "You steal ")) << text;
   ASSERT_EQ(BackpackEntryCount(), 1);
   EXPECT_LT(ItemWeight(GetBackpackItem(0)), 11);
   EXPECT_GE(Quests().ThieveryScore, 5);
@@ -371,7 +371,7 @@ TEST_F(SkillActionTest, AFirstSuccessStealsSomethingLightOrFindsThePocketEmpty) 
   Type("6");
   UsePickPocketsSkill(0);
   text = Messages();
-  EXPECT_TRUE(Has(text, "does not seem to own anything of value.")) << text;
+  EXPECT_TRUE(Contains(text, "does not seem to own anything of value.")) << text;
   EXPECT_EQ(Quests().ThieveryScore, score + 1);
   EXPECT_EQ(BackpackEntryCount(), 1);
 }
@@ -394,7 +394,7 @@ TEST_F(SkillActionTest, HealingAMonsterMarksTheMercyShown) {
   test::AdvanceUntil([] { return test::PeekDraws({130})[0] == 0; });
   Type("6");
   ApplyHealingSkill();
-  EXPECT_TRUE(Has(Messages(), "You tend the wounds of"));
+  EXPECT_TRUE(Contains(Messages(), "You tend the wounds of"));
   EXPECT_EQ(Quests().HealerMercyShown, 1);
   EXPECT_NE(goblin->extra_flags & 0x20000, 0u);
 }

@@ -21,11 +21,12 @@
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test::Contains;
 
 std::string EastKey() { return DirectionPromptKeys(false)[5]; }
 
@@ -59,7 +60,7 @@ class SwapGiveTest : public test::CommandTest {
 
   static void ExpectMessage(const std::string& part) {
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, part)) << text;
+    EXPECT_TRUE(Contains(text, part)) << text;
   }
 
   static std::string InputText() {
@@ -143,8 +144,8 @@ TEST_F(SwapGiveTest, PushedMonstersSeldomMindAndStandardOnesTurnOnThePCMoreOften
       ClearCapturedMessages();
       SwapPositionCommand(monster);
       const std::string text = Messages();
-      ASSERT_TRUE(Has(text, "You change position with the")) << text;
-      objections += Has(text, c.objection) ? 1 : 0;
+      ASSERT_TRUE(Contains(text, "You change position with the")) << text;
+      objections += Contains(text, c.objection) ? 1 : 0;
       monster->attitude = c.attitude;
     }
     EXPECT_GE(objections, c.expected / 3);
@@ -158,7 +159,7 @@ TEST_F(SwapGiveTest, TheOneNeighbourIsAskedHowManyAndZeroGivesNothingButTheTurn)
   MonsterAt(21, 6, kGiantRat, kAttitudePeaceful);
   EXPECT_TRUE(Give("a0\n"));
   EXPECT_EQ(InputWindow->title, "Give away items");
-  EXPECT_TRUE(Has(InputText(), "How many do you want to give away (max = 20, ENTER = 1)?"))
+  EXPECT_TRUE(Contains(InputText(), "How many do you want to give away (max = 20, ENTER = 1)?"))
       << InputText();
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kArrow), 20);
 }

@@ -297,9 +297,9 @@ TEST(Integers, HandleTheExtremes) {
   EXPECT_EQ(Min64(INT64_MAX, INT64_MIN), INT64_MIN);
   EXPECT_EQ(Abs64(-5), 5);
   EXPECT_EQ(Abs64(INT64_MIN), INT64_MAX);
-  EXPECT_EQ(Sign64(-9), -1);
-  EXPECT_EQ(Sign64(0), 0);
-  EXPECT_EQ(Sign64(INT64_MAX), 1);
+  EXPECT_EQ(Sign(-9), -1);
+  EXPECT_EQ(Sign(0), 0);
+  EXPECT_EQ(Sign(INT64_MAX), 1);
 }
 
 TEST(AnimationDelay, FollowsTheDelayFactorClamped) {

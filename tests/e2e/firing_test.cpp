@@ -25,8 +25,6 @@ namespace {
 constexpr const char* kTargetHelp = "[T] Target -";
 constexpr const char* kSuicide = "You should look for a more original way to commit suicide.";
 
-int Moves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
-
 // The number after `label` in the missile statistics; the box is closed
 // again and no time passes.
 int ShownStatistic(Terminal& term, const std::string& label) {
@@ -58,11 +56,11 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
-  const int moves = Moves(term);
+  const int moves = ShownMoves(term);
   ASSERT_GE(moves, 0) << term.DescribeScreen();
   const int ammunition = ShownAmmunition(term);
   ASSERT_GT(ammunition, 0);
-  ASSERT_TRUE(term.WaitFor([&] { return Moves(term) == moves; }, "the status lines again"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == moves; }, "the status lines again"));
 
   // The cursor may start on a monster in view: '5' brings it back to the PC.
   term.SendText("t");
@@ -71,7 +69,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   term.SendText("T");
   ASSERT_TRUE(term.WaitForText(kSuicide));
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(Moves(term), moves) << term.DescribeScreen();
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
 
   term.SendText("t");
   ASSERT_TRUE(term.WaitForText(kTargetHelp));
@@ -89,7 +87,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
       },
       "the arrow to land"))
       << screen;
-  ASSERT_TRUE(term.WaitFor([&] { return Moves(term) > moves; }, "the shot to take the turn"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves; }, "the shot to take the turn"));
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_EQ(ShownAmmunition(term), ammunition - 1);
 }
@@ -101,7 +99,7 @@ TEST(Firing, AFighterWithoutMissilesIsToldSoAtNoCost) {
   term.SendText("t");
   ASSERT_TRUE(term.WaitForText("You should find some missile weapon first."));
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(Moves(term), 0) << term.DescribeScreen();
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 }
 
 // The player's-turn driver: Tessaly, a dwarven Fighter with Strength 10 on

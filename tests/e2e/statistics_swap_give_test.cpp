@@ -17,8 +17,6 @@
 namespace varn::test {
 namespace {
 
-int Moves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
-
 // Types the keys, waits for every text of the box they open, closes it with
 // SPACE and checks that no time passed.
 void ExpectFreeBox(Terminal& term, const std::string& keys, const std::vector<std::string>& texts,
@@ -28,9 +26,9 @@ void ExpectFreeBox(Terminal& term, const std::string& keys, const std::vector<st
   ASSERT_TRUE(term.WaitForTexts(texts));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitFor(
-      [&] { return !Contains(term.GetScreenText(), texts.front()) && Moves(term) >= 0; },
+      [&] { return !Contains(term.GetScreenText(), texts.front()) && ShownMoves(term) >= 0; },
       "the answer gone and the status line drawn again"));
-  EXPECT_EQ(Moves(term), moves) << term.DescribeScreen();
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
 }
 
 TEST(Statistics, AnArcherReadsItsMissileWeaponAndKickFiguresForFree) {
@@ -61,13 +59,13 @@ TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
   term.SendText("6");
   ASSERT_TRUE(term.WaitForText("You don't see any monster in that direction."));
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(Moves(term), 0) << term.DescribeScreen();
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
-  const int moves = Moves(term);
+  const int moves = ShownMoves(term);
   term.SendText("g");
   ASSERT_TRUE(term.WaitForText("Give item to someone else"));
   term.SendText("6");
@@ -79,7 +77,7 @@ TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
       },
       "the empty square answered"));
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(Moves(term), moves) << term.DescribeScreen();
+  EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

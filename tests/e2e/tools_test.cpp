@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kCtrlU = "\x15";
 
-int Moves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
-
 // The letter of the first selector line ("a - 4 torches") that names the
 // item; empty when none does.
 std::string LetterOf(const Terminal& term, const std::string& name) {
@@ -134,7 +132,7 @@ TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
   ASSERT_GE(flint, 2);
   ASSERT_GE(tinder, 2);
   std::string messages;
-  ASSERT_TRUE(PlayTurn(term, kCtrlU, Moves(term), "Game over", &messages));
+  ASSERT_TRUE(PlayTurn(term, kCtrlU, ShownMoves(term), "Game over", &messages));
   EXPECT_TRUE(Contains(messages, "You light the torch.")) << messages;
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
   int flint_after = -1;
@@ -157,16 +155,16 @@ TEST(Tools, HandlingBareFloorFindsNothingAtNoCost) {
   const ScreenPosition stairs = term.GetCursor();
   std::string messages;
   for (const char* step : {"6", "4", "2", "8"}) {
-    ASSERT_TRUE(PlayTurn(term, step, Moves(term), "Game over", &messages));
+    ASSERT_TRUE(PlayTurn(term, step, ShownMoves(term), "Game over", &messages));
     ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
     if (term.GetCursor() != stairs) break;
   }
   ASSERT_NE(term.GetCursor(), stairs) << term.DescribeScreen();
-  const int before = Moves(term);
+  const int before = ShownMoves(term);
   term.SendText("h");
   ASSERT_TRUE(term.WaitForText("You don't see anything specific to handle.")) << term.DescribeScreen();
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(Moves(term), before);
+  EXPECT_EQ(ShownMoves(term), before);
 }
 
 }  // namespace

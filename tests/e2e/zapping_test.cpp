@@ -23,8 +23,6 @@ constexpr const char* kZapPrompt = "Select an item to zap";
 constexpr const char* kMenuKeys = "Select item -- [Zz ] Exit";
 constexpr const char* kNotAvailable = "Not available in this version yet";
 
-int Moves(const Terminal& term) { return StatusLineMoves(term.GetScreenText()); }
-
 // The first wand the zap menu lists ("a - a wand of light (3 charges)").
 struct WandLine {
   char letter = 0;
@@ -63,16 +61,16 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
   term.SendText(" ");
   ASSERT_TRUE(term.WaitFor(
       [&] {
-        return !Contains(term.GetScreenText(), "Not while in the wilderness.") && Moves(term) >= 0;
+        return !Contains(term.GetScreenText(), "Not while in the wilderness.") && ShownMoves(term) >= 0;
       },
       "the box closed and the status line drawn again"));
-  EXPECT_EQ(Moves(term), 0) << term.DescribeScreen();
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText(">");
   ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
                            "the first dungeon level"));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
-  const int moves = Moves(term);
+  const int moves = ShownMoves(term);
 
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTexts({kZapPrompt, kMenuKeys}));
@@ -90,7 +88,7 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
           screen = term.GetScreenText();
           // The counter moves on before the monsters' turn, which may still
           // bring a "(more)": the turn is over once the game reads a command.
-          return (Moves(term) > moves && WaitsForACommand(term)) || Contains(screen, "(more)") ||
+          return (ShownMoves(term) > moves && WaitsForACommand(term)) || Contains(screen, "(more)") ||
                  Contains(screen, "Which direction");
         },
         "the turn to pass"));
@@ -120,7 +118,7 @@ TEST(Zapping, NoWandCostsNoTime) {
   term.SendText("z");
   ASSERT_TRUE(term.WaitForText("You don't own any wands (or other charged items for that)."));
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(Moves(term), 0) << term.DescribeScreen();
+  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_perception.h"
 #include "state/ending_description.h"
+#include "state/game_accessors.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
@@ -54,9 +55,6 @@ class ChaosOrbTest : public CommandTest {
     monster->max_hit_points = hit_points;
     return monster;
   }
-
-  static int PCX() { return Game.Vitals.x; }
-  static int PCY() { return Game.Vitals.y; }
 };
 
 // One roll of 10d6 reaches the PC and every monster, PV or not; the dead

@@ -25,9 +25,12 @@
 #include "monsters/monster_kind_predicates.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 constexpr const char* kUnfamiliar = "An unfamiliar taste... you cannot tell what this was.";
 constexpr const char* kManaFlow = "You also feel closer to the mana flow of the world.";
@@ -61,9 +64,6 @@ class CorpseTest : public test::CommandTest {
     return result;
   }
 
-  static bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-  }
 };
 
 TEST_F(CorpseTest, EveryKindThatLeavesCorpsesHasItsOwnEffect) {
@@ -79,7 +79,7 @@ TEST_F(CorpseTest, EveryKindThatLeavesCorpsesHasItsOwnEffect) {
     std::string said;
     Eat(kind, &said);
     test::command_keys.clear();
-    const bool own = !Has(said, kUnfamiliar);
+    const bool own = !Contains(said, kUnfamiliar);
     const MonsterDefinition& definition = GetMonsterDefinition(kind);
     const bool leaves_corpses = definition.frequency * definition.corpse_chance != 0;
     if (leaves_corpses || kind == kVaporRat || kind == kFarmerMonster) {
@@ -101,14 +101,14 @@ TEST_F(CorpseTest, AnUnknownKindIsAPlainMealAndNoFailure) {
   for (int kind = 0; kind < kMonsterKindCount && caster_without_case < 0; ++kind) {
     std::string said;
     Eat(kind, &said);
-    if (Has(said, kUnfamiliar) && MonsterTypeCastsSpells(kind)) caster_without_case = kind;
+    if (Contains(said, kUnfamiliar) && MonsterTypeCastsSpells(kind)) caster_without_case = kind;
   }
   ASSERT_GE(caster_without_case, 0);
   bool tail_ran = false;
   for (int meal = 0; meal < 60 && !tail_ran; ++meal) {
     std::string said;
     EXPECT_EQ(Eat(caster_without_case, &said, 2), 1);
-    tail_ran = Has(said, "You feel power floating through your body!") || Has(said, kManaFlow);
+    tail_ran = Contains(said, "You feel power floating through your body!") || Contains(said, kManaFlow);
   }
   EXPECT_TRUE(tail_ran);
 }
@@ -120,7 +120,7 @@ TEST_F(CorpseTest, OnlyASpellcastersFleshBringsThePCCloserToTheManaFlow) {
     const int mana = Game.Attributes.base[kMana];
     std::string said;
     Eat(kKoboldShaman, &said, meal % 3);
-    EXPECT_TRUE(Has(said, kManaFlow)) << meal;
+    EXPECT_TRUE(Contains(said, kManaFlow)) << meal;
     EXPECT_EQ(Game.Attributes.base[kMana], mana + 1) << meal;
   }
   const int mana = Game.Attributes.base[kMana];
@@ -128,8 +128,8 @@ TEST_F(CorpseTest, OnlyASpellcastersFleshBringsThePCCloserToTheManaFlow) {
   for (int meal = 0; meal < 40; ++meal) {
     std::string said;
     Eat(kGoblin, &said, 2);
-    EXPECT_FALSE(Has(said, kManaFlow));
-    EXPECT_FALSE(Has(said, "power floating"));
+    EXPECT_FALSE(Contains(said, kManaFlow));
+    EXPECT_FALSE(Contains(said, "power floating"));
   }
   EXPECT_EQ(Game.Attributes.base[kMana], mana);
   EXPECT_EQ(Game.PowerPoints.powerPointBase, power);
@@ -161,7 +161,7 @@ TEST_F(CorpseTest, RatsFeedOnlyOrcsAndTrolls) {
     const int nourishment = ItemNutrition(rat.get());
     EatFoodEffect(rat.get());
     const std::string said = Messages();
-    EXPECT_EQ(Has(said, "Yurgh! You vomit!"), !c.fed) << c.race;
+    EXPECT_EQ(Contains(said, "Yurgh! You vomit!"), !c.fed) << c.race;
     EXPECT_EQ(Game.Misc.nutrition, c.fed ? 1000 + nourishment : 1000) << c.race;
   }
 }
@@ -171,13 +171,13 @@ TEST_F(CorpseTest, ADarkElfEnjoysSpidersButNotCentipedes) {
   Game.Misc.nutrition = 1000;
   std::string said;
   EXPECT_EQ(Eat(kGiantSpider, &said), 0);
-  EXPECT_TRUE(Has(said, "You enjoy the crispy spider flesh!"));
-  EXPECT_FALSE(Has(said, "You vomit"));
+  EXPECT_TRUE(Contains(said, "You enjoy the crispy spider flesh!"));
+  EXPECT_FALSE(Contains(said, "You vomit"));
   EXPECT_EQ(Game.Misc.nutrition, 1500);
   EXPECT_FALSE(IsPCPoisoned());
 
   EXPECT_EQ(Eat(kGiantCentipede, &said), 0);
-  EXPECT_TRUE(Has(said, "Yuck! Poisonous stuff! You vomit."));
+  EXPECT_TRUE(Contains(said, "Yuck! Poisonous stuff! You vomit."));
   EXPECT_TRUE(IsPCPoisoned());
 }
 
@@ -232,14 +232,14 @@ TEST_F(CorpseTest, KarmicFleshLiftsTroublesFirstAndOtherwiseTastesStale) {
     Game.Misc.PCIntrinsicFlags = c.flags;
     std::string said;
     Eat(kKarmicDragon, &said);
-    EXPECT_TRUE(Has(said, c.text)) << said;
+    EXPECT_TRUE(Contains(said, c.text)) << said;
     EXPECT_EQ(Game.Misc.PCIntrinsicFlags, c.after) << c.text;
   }
   Game.Misc.PCIntrinsicFlags = luck;
   std::string said;
   Eat(kAncientKarmicWyrm, &said);
-  EXPECT_TRUE(Has(said, "Yum! Power!"));
-  EXPECT_FALSE(Has(said, "stale bread"));
+  EXPECT_TRUE(Contains(said, "Yum! Power!"));
+  EXPECT_FALSE(Contains(said, "stale bread"));
 }
 
 TEST_F(CorpseTest, OnlyLawfulFleshThatStaysDownQuickensAHungerForOrder) {
@@ -254,10 +254,10 @@ TEST_F(CorpseTest, OnlyLawfulFleshThatStaysDownQuickensAHungerForOrder) {
     std::string said;
     Eat(kind, &said);
     test::command_keys.clear();
-    if (Has(said, kUnfamiliar)) continue;
-    const bool quickened = Has(said, "greedily gulp down the flesh");
+    if (Contains(said, kUnfamiliar)) continue;
+    const bool quickened = Contains(said, "greedily gulp down the flesh");
     const bool lawful = GetMonsterTypeAlignment(kind) == kMonsterLawful;
-    EXPECT_EQ(quickened, lawful && !Has(said, "throw up")) << kind;
+    EXPECT_EQ(quickened, lawful && !Contains(said, "throw up")) << kind;
     if (quickened) ++quickening;
   }
   EXPECT_GT(quickening, 0);

@@ -35,17 +35,15 @@
 #include "world/level_map.h"
 #include "state/tile_codes.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
-
 
 // Squares far outside the PC's room, which the PC neither sees nor
 // remembers.
 constexpr int kFarX = 60;
 constexpr int kFarY = 14;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The screen as it stood whenever the game read a key.
 std::vector<std::string> screens_at_keys;
@@ -121,14 +119,14 @@ class DetectionScreenTest : public CommandTest {
 
 TEST_F(DetectionScreenTest, GoldIsShownUntilTheKeyAndThenForgotten) {
   std::string shown = SenseWithOneKey(DetectGold);
-  EXPECT_TRUE(Has(shown, "You sense the presence of gold. Well, almost... (more)")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the presence of gold. Well, almost... (more)")) << shown;
   EXPECT_EQ(MapCharOn(shown, Game.Vitals.x, Game.Vitals.y), ' ') << "the map is blanked";
 
   screens_at_keys.clear();
   AddItemAt(kFarX, kFarY, Stack(kGoldPiece, 40));
   shown = SenseWithOneKey(DetectGold);
-  EXPECT_TRUE(Has(shown, "You sense the presence of gold.")) << shown;
-  EXPECT_FALSE(Has(shown, "Well, almost...")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the presence of gold.")) << shown;
+  EXPECT_FALSE(Contains(shown, "Well, almost...")) << shown;
   EXPECT_EQ(MapCharOn(shown, kFarX, kFarY), '$') << shown;
 
   const std::string after = Screen();
@@ -138,7 +136,7 @@ TEST_F(DetectionScreenTest, GoldIsShownUntilTheKeyAndThenForgotten) {
 
 TEST_F(DetectionScreenTest, NoMonstersStillWaitForTheKeyBeforeTheRedraw) {
   const std::string shown = SenseWithOneKey([] { DetectMonsters(0); });
-  EXPECT_TRUE(Has(shown, "You sense the absence of monsters. (more)")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the absence of monsters. (more)")) << shown;
   EXPECT_EQ(MapCharOn(shown, Game.Vitals.x, Game.Vitals.y), ' ');
   EXPECT_EQ(MapCharOn(Screen(), Game.Vitals.x, Game.Vitals.y), '@');
 }
@@ -152,30 +150,30 @@ TEST_F(DetectionScreenTest, TheFilterHidesOnlyTheMindlessUndead) {
   const Monster* schemer = Place(thinking, kFarX + 2, kFarY);
 
   std::string shown = SenseWithOneKey([] { DetectMonsters(1); });
-  EXPECT_TRUE(Has(shown, "You sense the presence of one monster.")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the presence of one monster.")) << shown;
   EXPECT_EQ(MapCharOn(shown, kFarX, kFarY), ' ') << shown;
   EXPECT_EQ(MapCharOn(shown, kFarX + 2, kFarY), static_cast<char>(GetMonsterGlyph(schemer))) << shown;
 
   screens_at_keys.clear();
   shown = SenseWithOneKey([] { DetectMonsters(0); });
-  EXPECT_TRUE(Has(shown, "You sense the presence of 2 monsters.")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the presence of 2 monsters.")) << shown;
   EXPECT_EQ(MapCharOn(shown, kFarX, kFarY), static_cast<char>(GetMonsterGlyph(empty_head))) << shown;
   EXPECT_EQ(MapCharOn(Screen(), kFarX + 2, kFarY), ' ') << "nothing sensed is remembered";
 }
 
 TEST_F(DetectionScreenTest, ItemsAreCountedByPileEntryAndShownByTheFirst) {
   std::string shown = SenseWithOneKey(DetectItems);
-  EXPECT_TRUE(Has(shown, "You sense the absence of items. (more)")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the absence of items. (more)")) << shown;
 
   screens_at_keys.clear();
   AddItemAt(kFarX, kFarY, Stack(kArrow, 12));
   shown = SenseWithOneKey(DetectItems);
-  EXPECT_TRUE(Has(shown, "You sense the presence of an item.")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the presence of an item.")) << shown;
 
   screens_at_keys.clear();
   PutItemsAt(kFarX, kFarY, kLongSword, 2);
   shown = SenseWithOneKey(DetectItems);
-  EXPECT_TRUE(Has(shown, "You sense the presence of several items.")) << shown;
+  EXPECT_TRUE(Contains(shown, "You sense the presence of several items.")) << shown;
   const Item* first = GetListItem(GetItemListAt(kFarX, kFarY), 0);
   EXPECT_EQ(MapCharOn(shown, kFarX, kFarY), ItemGlyph(first)) << shown;
   EXPECT_EQ(MapCharOn(Screen(), kFarX, kFarY), ' ');
@@ -437,7 +435,7 @@ TEST_F(EnchantingTest, TheSwordGlowsWhicheverHandIsTriedFirst) {
     if (sword->me_attack_mod == 1) {
       EXPECT_EQ(messages, "Your long sword glows in a light red light!");
     } else {
-      EXPECT_TRUE(Has(messages, "turns into gray ash.")) << messages;
+      EXPECT_TRUE(Contains(messages, "turns into gray ash.")) << messages;
     }
     EXPECT_EQ(shield->me_attack_mod, 0);
     EXPECT_EQ(shield->dv_mod, 0);
@@ -449,7 +447,7 @@ TEST_F(EnchantingTest, NothingToEnchantTurnsTheScrollIntoAsh) {
   EnchantArmour(scroll.get(), 0);
   EnchantMeleeWeapon(scroll.get(), 1);
   const std::string messages = Messages();
-  EXPECT_TRUE(Has(messages, "turns into gray ash. The ")) << messages;
+  EXPECT_TRUE(Contains(messages, "turns into gray ash. The ")) << messages;
   EXPECT_FALSE(IsItemTypeKnown(kScrollOfProtection));
 
   // The shield is never the armour; a status the game does not know
@@ -458,7 +456,7 @@ TEST_F(EnchantingTest, NothingToEnchantTurnsTheScrollIntoAsh) {
   Item* armor = Wear(kBodyArmorPart, kLeatherArmor);
   scroll->status = 7;
   EnchantArmour(scroll.get(), 1);
-  EXPECT_TRUE(Has(Messages(), "turns into gray ash."));
+  EXPECT_TRUE(Contains(Messages(), "turns into gray ash."));
   EXPECT_EQ(armor->dv_mod, 0);
 }
 

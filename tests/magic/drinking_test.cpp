@@ -24,14 +24,14 @@
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
+using test::Contains;
 
 constexpr int kPoisonousHands = 2;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class DrinkingTest : public test::CommandTest {
  protected:
@@ -86,7 +86,7 @@ TEST_F(DrinkingTest, OnePieceOfTheChosenStackIsDrunk) {
   Pack(kPotionOfWater, 3);
   Type("a");
   EXPECT_TRUE(DrinkCommandTakesTime());
-  EXPECT_TRUE(Has(Messages(), "tastes like plain water."));
+  EXPECT_TRUE(Contains(Messages(), "tastes like plain water."));
   ASSERT_EQ(BackpackEntryCount(), 1);
   EXPECT_EQ(GetBackpackItem(0)->pieces, 2);
   EXPECT_TRUE(IsItemTypeKnown(kPotionOfWater));
@@ -95,7 +95,7 @@ TEST_F(DrinkingTest, OnePieceOfTheChosenStackIsDrunk) {
 TEST_F(DrinkingTest, ThePhialIsEmptyAndStays) {
   Item* phial = Pack(kPhialOfDuzodudav, 1);
   DrinkPotion(phial);
-  EXPECT_TRUE(Has(Messages(), "phial of Duzodudav is empty."));
+  EXPECT_TRUE(Contains(Messages(), "phial of Duzodudav is empty."));
   ASSERT_EQ(BackpackEntryCount(), 1);
   EXPECT_EQ(GetBackpackItem(0)->id, kPhialOfDuzodudav);
 }
@@ -105,7 +105,7 @@ TEST_F(DrinkingTest, PoisonousHandsTurnWaterIntoPoison) {
   ASSERT_TRUE(PCHasPoisonousHands());
   Item* water = Pack(kPotionOfWater, 2);
   DrinkPotion(water);
-  EXPECT_TRUE(Has(Messages(), "Urrgh! Poison!"));
+  EXPECT_TRUE(Contains(Messages(), "Urrgh! Poison!"));
   EXPECT_TRUE(IsPCPoisoned());
   // Only the drunk piece was spoiled.
   ASSERT_EQ(BackpackEntryCount(), 1);

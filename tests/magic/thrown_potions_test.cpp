@@ -26,12 +26,12 @@
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using test::Contains;
 
 int FirstUniqueKind() {
   for (int type = 0; type < kMonsterKindCount; ++type) {
@@ -81,7 +81,7 @@ TEST_F(ThrownPotionTest, EveryPotionOnAnUnseenMonsterIsHeard) {
     Game.StatusCounters.blindness = 100;
     Target(kGoblin);
     Messages();
-    EXPECT_TRUE(Has(Throw(kind), "You hear an angry ")) << kind;
+    EXPECT_TRUE(Contains(Throw(kind), "You hear an angry ")) << kind;
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(ThrownPotionTest, HealingNeverAngersAndSparesAnUnhurtMonster) {
     EXPECT_EQ(Game.Misc.alignment, alignment);
 
     monster->hit_points = 5;
-    EXPECT_TRUE(Has(Throw(kind), "seems to be healed"));
+    EXPECT_TRUE(Contains(Throw(kind), "seems to be healed"));
     EXPECT_GT(monster->hit_points, 5);
     EXPECT_LE(monster->hit_points, 30);
     EXPECT_EQ(monster->attitude, kAttitudeFriendly);
@@ -122,7 +122,7 @@ TEST_F(ThrownPotionTest, AngeringALivingCompanionCostsMoreAndIsCounted) {
 
   Game.Misc.alignment = 3000;
   Monster* companion = Target(kGoblin, kAttitudeCompanion);
-  EXPECT_TRUE(Has(Throw(kPotionOfCarrotJuice), "in anger!"));
+  EXPECT_TRUE(Contains(Throw(kPotionOfCarrotJuice), "in anger!"));
   EXPECT_GT(3000 - Game.Misc.alignment, friendly_cost);
   EXPECT_EQ(Game.CompanionBetrayalCount, 1);
   EXPECT_EQ(companion->attitude, kAttitudeAggravated);
@@ -138,7 +138,7 @@ TEST_F(ThrownPotionTest, ACursedBoostTakingTheLastHitPointKillsForThePC) {
 
 TEST_F(ThrownPotionTest, WaterMultipliesAGremlinOnlyWhileThereIsRoom) {
   Target(kGremlin);
-  EXPECT_TRUE(Has(Throw(kPotionOfWater), "It multiplies!"));
+  EXPECT_TRUE(Contains(Throw(kPotionOfWater), "It multiplies!"));
 
   for (int y = 2; y <= 8 && IsRoomForMoreMonsters(); ++y) {
     for (int x = 10; x <= 30 && IsRoomForMoreMonsters(); ++x) {
@@ -147,8 +147,8 @@ TEST_F(ThrownPotionTest, WaterMultipliesAGremlinOnlyWhileThereIsRoom) {
   }
   ASSERT_FALSE(IsRoomForMoreMonsters());
   const std::string messages = Throw(kPotionOfWater);
-  EXPECT_FALSE(Has(messages, "It multiplies!")) << messages;
-  EXPECT_TRUE(Has(messages, "bounces of the gremlin and shatters on the ground.")) << messages;
+  EXPECT_FALSE(Contains(messages, "It multiplies!")) << messages;
+  EXPECT_TRUE(Contains(messages, "bounces of the gremlin and shatters on the ground.")) << messages;
 }
 
 TEST_F(ThrownPotionTest, ExchangeNeverChangesAUniqueMonster) {
@@ -156,7 +156,7 @@ TEST_F(ThrownPotionTest, ExchangeNeverChangesAUniqueMonster) {
   ASSERT_GE(unique, 0);
   for (int n = 0; n < 20; ++n) {
     Target(unique);
-    EXPECT_TRUE(Has(Throw(kPotionOfExchange), "Nothing happens."));
+    EXPECT_TRUE(Contains(Throw(kPotionOfExchange), "Nothing happens."));
     ASSERT_NE(GetMonsterAt(21, 5), nullptr);
     EXPECT_EQ(GetMonsterAt(21, 5)->type, unique);
   }

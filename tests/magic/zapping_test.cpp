@@ -31,13 +31,14 @@
 #include "tests/magic/blast_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
-constexpr int kSnowStormCastleKind = 100;
+using test::Contains;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+constexpr int kSnowStormCastleKind = 100;
 
 std::string OwnSquareKey() { return DirectionPromptKeys(true)[4]; }
 
@@ -85,7 +86,7 @@ TEST_F(ZapTest, AnEmptyWandWithoutLuckDoesNothingButShowsItsCharges) {
   AddPCIntrinsics(kDoomed);  // bad luck: no charge is ever wrenched
   Pack(kWandOfLight, 0);
   EXPECT_TRUE(Zap("a"));
-  EXPECT_TRUE(Has(Messages(), "Nothing happens."));
+  EXPECT_TRUE(Contains(Messages(), "Nothing happens."));
   ASSERT_EQ(BackpackEntryCount(), 1);
   const Item* wand = GetBackpackItem(0);
   EXPECT_EQ(wand->charges, 0);
@@ -99,13 +100,13 @@ TEST_F(ZapTest, AWrenchedLastChargeUsesTheWandUpEvenWhenTheDirectionIsAborted) {
   for (int tries = 0; tries < 400; ++tries) {
     const bool took_time = Zap("az");
     const std::string text = Messages();
-    if (Has(text, "You manage to wrench a final charge from the wand!")) {
+    if (Contains(text, "You manage to wrench a final charge from the wand!")) {
       EXPECT_FALSE(took_time);
       EXPECT_EQ(BackpackEntryCount(), 0);
       EXPECT_EQ(FinalChargeWrenched, 1);
       return;
     }
-    ASSERT_TRUE(Has(text, "Nothing happens.")) << text;
+    ASSERT_TRUE(Contains(text, "Nothing happens.")) << text;
     ASSERT_EQ(BackpackEntryCount(), 1);
     test::command_keys.clear();
   }
@@ -116,7 +117,7 @@ TEST_F(ZapTest, AWrenchedChargeOfAWandWithoutDirectionIsSpentAndTheWandGone) {
   for (int tries = 0; tries < 400; ++tries) {
     Pack(kWandOfLight, 0);
     EXPECT_TRUE(Zap("a"));
-    if (Has(Messages(), "Suddenly it seems to get brighter.")) {
+    if (Contains(Messages(), "Suddenly it seems to get brighter.")) {
       EXPECT_EQ(BackpackEntryCount(), 0);
       return;
     }
@@ -142,12 +143,12 @@ TEST_F(ZapTest, AnAbortedDirectionCostsNeitherTimeNorCharge) {
 
 TEST_F(ZapTest, RefusalsTakeNoTime) {
   EXPECT_FALSE(Zap(""));
-  EXPECT_TRUE(Has(Messages(), "You don't own any wands (or other charged items for that)."));
+  EXPECT_TRUE(Contains(Messages(), "You don't own any wands (or other charged items for that)."));
   Pack(kWandOfLight, 3);
   AddPCConfusion(10);
   EXPECT_FALSE(CanZap());
   EXPECT_FALSE(Zap(""));
-  EXPECT_TRUE(Has(Messages(), "You are not able to hold any wand firmly enough to use it."));
+  EXPECT_TRUE(Contains(Messages(), "You are not able to hold any wand firmly enough to use it."));
   EXPECT_EQ(GetBackpackItem(0)->charges, 3);
 }
 
@@ -169,7 +170,7 @@ TEST_F(ZapTest, ReadyWandsInBothHandsAskWhichHand) {
   EXPECT_EQ(QuestionWindow->title, "Zap wand in hand");
   std::string question;
   for (const std::string& line : QuestionWindow->lines) question += line + "\n";
-  EXPECT_TRUE(Has(question, "[L] left hand or")) << question;
+  EXPECT_TRUE(Contains(question, "[L] left hand or")) << question;
   EXPECT_EQ(GetItemAtBodyPart(kLeftHandPart)->charges, 4);
   EXPECT_EQ(GetItemAtBodyPart(kRightHandPart)->charges, 3);
 }
@@ -187,7 +188,7 @@ TEST_F(ZapTest, ARechargingItemInOneHandLeavesTheOtherWithoutAQuestion) {
   EXPECT_TRUE(Zap("y"));
   std::string question;
   for (const std::string& line : QuestionWindow->lines) question += line + "\n";
-  EXPECT_TRUE(Has(question, "zap an item you wield")) << question;
+  EXPECT_TRUE(Contains(question, "zap an item you wield")) << question;
   EXPECT_EQ(GetItemAtBodyPart(kLeftHandPart)->charges, 2);
 }
 
@@ -211,11 +212,11 @@ TEST_F(ZapTest, TheSnowStormSmothersTheWandOfFireForFreeButNotTheFireballs) {
   std::unique_ptr<Item> fire = Wand(kWandOfFire, 3);
   ZapLoose(fire.get(), "");
   EXPECT_EQ(fire->charges, 3);
-  EXPECT_TRUE(Has(Messages(), "A small smoke cloud rises from this wand"));
+  EXPECT_TRUE(Contains(Messages(), "A small smoke cloud rises from this wand"));
   std::unique_ptr<Item> fireballs = Wand(kWandOfFireballs, 3);
   ZapLoose(fireballs.get(), "");
   EXPECT_EQ(fireballs->charges, 2);
-  EXPECT_TRUE(Has(Messages(), "A huge smoke cloud erupts from this wand"));
+  EXPECT_TRUE(Contains(Messages(), "A huge smoke cloud erupts from this wand"));
 }
 
 TEST_F(ZapTest, LightningAtOneselfHurtsLessFromABlessedWand) {
@@ -235,7 +236,7 @@ TEST_F(ZapTest, LightningAtOneselfHurtsLessFromABlessedWand) {
   // Level 1: 2d6 blessed, 6d6 cursed.
   EXPECT_LE(blessed_most, 12);
   EXPECT_GE(cursed_least, 6);
-  EXPECT_TRUE(Has(Messages(), "You zap yourself with a bolt of lightning!"));
+  EXPECT_TRUE(Contains(Messages(), "You zap yourself with a bolt of lightning!"));
 }
 
 TEST_F(ZapTest, FarSlayingRefusesAnEnergyOutsideThePowerPoints) {
@@ -243,26 +244,26 @@ TEST_F(ZapTest, FarSlayingRefusesAnEnergyOutsideThePowerPoints) {
   SetPCPowerPoints(5);
   std::unique_ptr<Item> wand = Wand(kWandOfFarSlaying, 3);
   ZapLoose(wand.get(), "0\n");
-  EXPECT_TRUE(Has(Messages(), "This does not seem to work."));
+  EXPECT_TRUE(Contains(Messages(), "This does not seem to work."));
   EXPECT_EQ(wand->charges, 3);
   EXPECT_EQ(GetPCPowerPoints(), 5);
   SetPCPowerPoints(0);
   ZapLoose(wand.get(), "");
-  EXPECT_TRUE(Has(Messages(), "You don't seem to be able to activate this wand."));
+  EXPECT_TRUE(Contains(Messages(), "You don't seem to be able to activate this wand."));
   EXPECT_EQ(wand->charges, 3);
 }
 
 TEST_F(ZapTest, TrapDetectionCountsTheTrapsFound) {
   std::unique_ptr<Item> wand = Wand(kWandOfTrapDetection, 5, kBlessedStatus);
   ZapLoose(wand.get(), "");
-  EXPECT_TRUE(Has(Messages(), "You sense nothing special."));
+  EXPECT_TRUE(Contains(Messages(), "You sense nothing special."));
   PlaceFeature(22, 5, kFeatureHiddenTrap);
   ZapLoose(wand.get(), "");
-  EXPECT_TRUE(Has(Messages(), "You detect a trap."));
+  EXPECT_TRUE(Contains(Messages(), "You detect a trap."));
   PlaceFeature(23, 5, kFeatureHiddenTrap);
   PlaceFeature(24, 6, kFeatureHiddenTrap);
   ZapLoose(wand.get(), "");
-  EXPECT_TRUE(Has(Messages(), "You detect some traps."));
+  EXPECT_TRUE(Contains(Messages(), "You detect some traps."));
   EXPECT_EQ(wand->charges, 2);
 }
 
@@ -271,10 +272,10 @@ TEST_F(ZapTest, ZazedFeelsTheInsectsOfTheLevel) {
       [](const MonsterDefinition& kind) { return (kind.flags & kMonsterFlagInsect) != 0; });
   std::unique_ptr<Item> wand = Wand(kWandOfPelloran, 20);
   ZapLoose(wand.get(), "");
-  EXPECT_TRUE(Has(Messages(), "The wand reaffirms you with a soothing hum."));
+  EXPECT_TRUE(Contains(Messages(), "The wand reaffirms you with a soothing hum."));
   for (int i = 0; i < 10; ++i) Make(insect, 11 + 2 * i, 3);
   ZapLoose(wand.get(), "");
-  EXPECT_TRUE(Has(Messages(), "You feel as if you are in deep kimmshee!"));
+  EXPECT_TRUE(Contains(Messages(), "You feel as if you are in deep kimmshee!"));
   EXPECT_EQ(wand->charges, 18);
 }
 

@@ -18,15 +18,16 @@
 #include "monsters/missile_values.h"
 #include "monsters/pc_melee.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
+using test::Contains;
+
 constexpr int kBareHandsCorruption = 4;
 
 using test::InfoBoxText;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The to-hit figure of a hand line ("Right hand: +3 bonus to hit, ...").
 int LineToHit(const std::string& line) { return std::atoi(line.c_str() + line.find(": ") + 2); }
@@ -109,7 +110,7 @@ TEST_F(AttackStatisticsTest, TwoShieldsAskForAWeaponAndTheScreenTakesNoTime) {
   Wear(kLeftHandPart, kMediumShield);
   EXPECT_FALSE(Command("W"));
   EXPECT_EQ(InfoBoxWindow->title, "Weapon statistics");
-  EXPECT_TRUE(Has(InfoBoxText(), "You should wield a weapon.")) << InfoBoxText();
+  EXPECT_TRUE(Contains(InfoBoxText(), "You should wield a weapon.")) << InfoBoxText();
 }
 
 TEST_F(AttackStatisticsTest, BareHandedMastersRollTheirOwnDice) {
@@ -136,7 +137,7 @@ TEST_F(AttackStatisticsTest, BareHandedMastersRollTheirOwnDice) {
     EXPECT_EQ(right->damage_bonus, plain_bonus + c.extra_bonus);
     std::string kick;
     FormatPCKickStatistics(&kick);
-    EXPECT_TRUE(Has(kick, c.kick)) << kick;
+    EXPECT_TRUE(Contains(kick, c.kick)) << kick;
   }
 }
 
@@ -163,7 +164,7 @@ TEST_F(AttackStatisticsTest, TorchesAndWornWeaponsShowTheirDamageAsTheRollDoes) 
   dagger->broken = 1;
   const std::string line = HandLine("Left", kLeftHandPart);
   EXPECT_TRUE(line.starts_with("Left hand: ")) << line;
-  EXPECT_TRUE(Has(line, "bonus to hit, (1d4")) << line;
+  EXPECT_TRUE(Contains(line, "bonus to hit, (1d4")) << line;
   EXPECT_TRUE(line.ends_with(" damage)/4")) << line;
 }
 
@@ -183,7 +184,7 @@ TEST_F(AttackStatisticsTest, TheLeftLineCarriesTheTwoWeaponModifierTwice) {
   EXPECT_EQ(LineToHit(left), left_alone + 2 * modifier) << left;
 
   EXPECT_FALSE(Command("W"));
-  EXPECT_TRUE(Has(InfoBoxText(), right + "\n" + left + "\n")) << InfoBoxText();
+  EXPECT_TRUE(Contains(InfoBoxText(), right + "\n" + left + "\n")) << InfoBoxText();
 }
 
 TEST_F(AttackStatisticsTest, TheKickScreenShowsTheKickLineForFree) {
@@ -191,7 +192,7 @@ TEST_F(AttackStatisticsTest, TheKickScreenShowsTheKickLineForFree) {
   FormatPCKickStatistics(&line);
   EXPECT_FALSE(Command("K"));
   EXPECT_EQ(InfoBoxWindow->title, "Kick statistics");
-  EXPECT_TRUE(Has(InfoBoxText(), "Kick: " + line)) << InfoBoxText();
+  EXPECT_TRUE(Contains(InfoBoxText(), "Kick: " + line)) << InfoBoxText();
 }
 
 TEST_F(AttackStatisticsTest, RustyMissilesFromARustyLauncherDealAQuarter) {
@@ -216,7 +217,7 @@ TEST_F(AttackStatisticsTest, WithNothingReadiedTheMissileCommandRefusesWithoutAB
   InfoBoxWindow->title.clear();
   Type("M");
   EXPECT_FALSE(PlayTurn());
-  EXPECT_TRUE(Has(Messages(), "You should find some missile weapon first.")) << Messages();
+  EXPECT_TRUE(Contains(Messages(), "You should find some missile weapon first.")) << Messages();
   EXPECT_NE(InfoBoxWindow->title, "Missile statistics");
   std::string line = "unchanged";
   FormatPCMissileStatistics(&line, 1, 0);
@@ -240,7 +241,7 @@ TEST_F(AttackStatisticsTest, TheMissileLineNamesAmmunitionRangeBonusAndDamage) {
   EXPECT_EQ(line, expected);
   EXPECT_FALSE(Command("M"));
   EXPECT_EQ(InfoBoxWindow->title, "Missile statistics");
-  EXPECT_TRUE(Has(InfoBoxText(), line + "\n")) << InfoBoxText();
+  EXPECT_TRUE(Contains(InfoBoxText(), line + "\n")) << InfoBoxText();
 }
 
 }  // namespace

@@ -50,13 +50,10 @@
 #include "tests/support/death_test.h"
 #include "world/level_map.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 int FirstKindOfCategory(int category) {
   for (int kind = 0; kind < ItemDefinitionCount(); ++kind) {
@@ -124,7 +121,7 @@ class MeleeTest : public CommandTest {
     for (int k = 0; k < 300; ++k) {
       Game.Vitals.hitPoints = 1000;
       Fight(monster);
-      if (Has(Messages(), text)) return true;
+      if (Contains(Messages(), text)) return true;
     }
     return false;
   }
@@ -302,7 +299,7 @@ TEST_F(MeleeTest, OneWeaponAttacksWithTheRightHandOnlyAndAShieldLeavesItToTheLef
     PCMeleeAttackAt(21, 5);
     const std::string text = Messages();
     EXPECT_EQ(Attacks(text), 1) << text;
-    punched = Has(text, "You punch the goblin");
+    punched = Contains(text, "You punch the goblin");
   }
   EXPECT_TRUE(punched);
 }
@@ -360,7 +357,7 @@ TEST_F(MeleeTest, AKillByTheRightHandEndsTheBout) {
     PCMeleeAttackAt(21, 5);
     const std::string text = Messages();
     const std::string first = text.substr(0, text.find_first_of(".!") + 1);
-    killed_first = Has(first, "slay") || Has(first, "heap!");
+    killed_first = Contains(first, "slay") || Contains(first, "heap!");
     if (killed_first) {
       EXPECT_EQ(Attacks(text), 1) << text;
     }
@@ -384,8 +381,8 @@ TEST_F(MeleeTest, AHitAtOrBelowThePVHarmsNothingAndBreaksNoSoundWeapon) {
   for (int k = 0; k < 300; ++k) {
     PCMeleeAttackAt(21, 5);
     const std::string text = Messages();
-    unharmed = unharmed || Has(text, "but do not manage to harm");
-    EXPECT_FALSE(Has(text, "Your weapon breaks!"));
+    unharmed = unharmed || Contains(text, "but do not manage to harm");
+    EXPECT_FALSE(Contains(text, "Your weapon breaks!"));
     Game.Vitals.hitPoints = 20;
   }
   EXPECT_TRUE(unharmed);
@@ -411,7 +408,7 @@ TEST_F(MeleeTest, TheScythesTollOnTheAlignmentIsNotFeltAsADeed) {
     const std::string text = Messages();
     if (Game.Misc.alignment >= alignment - 10) continue;
     ++wounds;
-    EXPECT_FALSE(Has(text, "transgressing")) << text;
+    EXPECT_FALSE(Contains(text, "transgressing")) << text;
     EXPECT_EQ(LawFeelingFlag, 0);
   }
   EXPECT_EQ(wounds, 5);
@@ -419,7 +416,7 @@ TEST_F(MeleeTest, TheScythesTollOnTheAlignmentIsNotFeltAsADeed) {
   bool felt = false;
   for (int k = 0; k < 50 && !felt; ++k) {
     ChangePCAlignment(-50);
-    felt = Has(Messages(), "You feel as if transgressing some law.");
+    felt = Contains(Messages(), "You feel as if transgressing some law.");
   }
   EXPECT_TRUE(felt);
 }
@@ -434,7 +431,7 @@ TEST_F(MeleeTest, BrandAndAcidMessagesOutliveTheMonsterTheyKilled) {
     if (!IsMonsterAt(21, 5)) Foe(kGoblin, kAttitudeAggravated, 2);
     GetMonsterAt(21, 5)->hit_points = 2;
     PCMeleeAttackAt(21, 5);
-    frozen = Has(Messages(), "is frozen to death!");
+    frozen = Contains(Messages(), "is frozen to death!");
   }
   EXPECT_TRUE(frozen);
   EXPECT_FALSE(IsMonsterAt(21, 5));
@@ -457,7 +454,7 @@ TEST_F(MeleeTest, ABeastfighterAboveLevelThirtyNineStunsWithCriticalHits) {
       goblin->stun_timer = 0;
       Game.Vitals.hitPoints = 1000;
       PCMeleeAttackAt(21, 5);
-      stunned = Has(Messages(), "is stunned!");
+      stunned = Contains(Messages(), "is stunned!");
     }
     EXPECT_EQ(stunned, c.stuns);
   }
@@ -555,14 +552,14 @@ TEST_F(MeleeTest, AGrowingBloodLossIsToldInAWholeSentence) {
   MakeDefenceless();
   Monster* goblin = Foe(kGoblin, kAttitudeAggravated, 1000);
   std::string all;
-  for (int k = 0; k < 3000 && !Has(all, "blood loss"); ++k) {
+  for (int k = 0; k < 3000 && !Contains(all, "blood loss"); ++k) {
     Game.Vitals.hitPoints = 1000;
     Fight(goblin);
     all += Messages();
   }
-  EXPECT_TRUE(Has(all, "You lose blood!")) << all.size();
-  EXPECT_TRUE(Has(all, "Your blood loss increases!")) << all.size();
-  EXPECT_FALSE(Has(all, "You Your"));
+  EXPECT_TRUE(Contains(all, "You lose blood!")) << all.size();
+  EXPECT_TRUE(Contains(all, "Your blood loss increases!")) << all.size();
+  EXPECT_FALSE(Contains(all, "You Your"));
 }
 
 // A breather next to the PC breathes now and then, at most once a bout.
@@ -659,9 +656,9 @@ TEST_F(MeleeTest, ATheftReplacesTheBlow) {
     const int attacks = GetMonsterAttackCountAt(21, 5);
     Fight(monster);
     const std::string text = Messages();
-    robbed = Has(text, "Your purse feels lighter.");
+    robbed = Contains(text, "Your purse feels lighter.");
     if (robbed && attacks == 1) {
-      EXPECT_FALSE(Has(text, "hits you")) << text;
+      EXPECT_FALSE(Contains(text, "hits you")) << text;
     }
   }
   ASSERT_TRUE(robbed);
@@ -696,7 +693,7 @@ TEST_F(MeleeTest, OnlyMissesDisarmAndTheWeaponLandsInsideTheMap) {
     disarmed = GetItemAtBodyPart(kRightHandPart) == nullptr;
   }
   ASSERT_TRUE(disarmed);
-  EXPECT_TRUE(Has(Messages(), "It flies to the east."));
+  EXPECT_TRUE(Contains(Messages(), "It flies to the east."));
   EXPECT_NE(GetItemListAt(21, 5), nullptr);
 }
 
@@ -722,7 +719,7 @@ TEST_F(MeleeTest, WithGentleMonstersAFirstBoutHasNoCriticalAndADividedHit) {
   Game.Vitals.hitPoints = 1000;
   Fight(goblin);
   const std::string text = Messages();
-  EXPECT_FALSE(Has(text, "critically")) << text;
+  EXPECT_FALSE(Contains(text, "critically")) << text;
   EXPECT_NE(goblin->extra_flags & 0x1000000, 0u);
 }
 
@@ -739,8 +736,8 @@ TEST_F(MeleeTest, DeathByAcidBloodEndsTheBout) {
     const size_t at = text.find("is dissolved!");
     dissolved = at != std::string::npos;
     if (dissolved) {
-      EXPECT_FALSE(Has(text.substr(at), "hits you")) << text;
-      EXPECT_FALSE(Has(text.substr(at), "misses you")) << text;
+      EXPECT_FALSE(Contains(text.substr(at), "hits you")) << text;
+      EXPECT_FALSE(Contains(text.substr(at), "misses you")) << text;
     }
   }
   EXPECT_TRUE(dissolved);
@@ -778,7 +775,7 @@ TEST_F(MeleeTest, FluidsSpareTheToughAndTheResistantSilently) {
     paralyzed = Game.StatusCounters.paralysis > 0;
   }
   EXPECT_TRUE(paralyzed);
-  EXPECT_TRUE(Has(Messages(), "paralyzes you!"));
+  EXPECT_TRUE(Contains(Messages(), "paralyzes you!"));
 }
 
 TEST_F(MeleeTest, TwoKarmicRingsLoseStatusOneAtATimeAndACursedOneTurnsToAshes) {
@@ -795,7 +792,7 @@ TEST_F(MeleeTest, TwoKarmicRingsLoseStatusOneAtATimeAndACursedOneTurnsToAshes) {
   while (GetItemAtBodyPart(kRightRingPart) != nullptr && GetItemAtBodyPart(kLeftRingPart) != nullptr) {
     PCTouchesKarmicMonster(&karmic);
   }
-  EXPECT_TRUE(Has(Messages(), "It suddenly turns to ashes!"));
+  EXPECT_TRUE(Contains(Messages(), "It suddenly turns to ashes!"));
   EXPECT_TRUE(PCHasOwnOrInnateIntrinsic(kLucky));
 }
 
@@ -815,7 +812,7 @@ TEST_F(MeleeTest, RustDestroysRustySteelIsSilentOnWoodAndSparesOiledItems) {
   oiled->flags = 0;
   oiled->rusty = 1;
   while (GetItemAtBodyPart(kRightHandPart) != nullptr) MonsterRustsPCItem(&rusty);
-  EXPECT_TRUE(Has(Messages(), "transformed into a rusty heap!"));
+  EXPECT_TRUE(Contains(Messages(), "transformed into a rusty heap!"));
 }
 
 TEST_F(MeleeTest, ATouchAimedAtARingStrikesWornGauntlets) {

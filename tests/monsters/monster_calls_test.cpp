@@ -19,13 +19,10 @@
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 int FirstKindWithAbility(uint32_t ability) {
   for (int type = 0; type < kMonsterKindCount; ++type) {
@@ -123,15 +120,15 @@ TEST_F(MonsterCallTest, ASeenSummonerAnnouncesItsHelpAndItsExhaustion) {
       EXPECT_EQ(text, "");
       continue;
     }
-    summoned = summoned || Has(text, "summons some help!");
-    EXPECT_TRUE(Has(text, "summons some help!")) << text;
+    summoned = summoned || Contains(text, "summons some help!");
+    EXPECT_TRUE(Contains(text, "summons some help!")) << text;
     EXPECT_NE(summoner->summoning_pause, 0);
     if ((summoner->flags & kMonsterExhausted) != 0) {
       exhausted = true;
-      EXPECT_TRUE(Has(text, "looks exhausted.")) << text;
+      EXPECT_TRUE(Contains(text, "looks exhausted.")) << text;
       EXPECT_FALSE(CanMonsterSummonHelp(summoner));
     } else {
-      EXPECT_FALSE(Has(text, "looks exhausted.")) << text;
+      EXPECT_FALSE(Contains(text, "looks exhausted.")) << text;
     }
   }
   EXPECT_TRUE(summoned);
@@ -146,7 +143,7 @@ TEST_F(MonsterCallTest, TheSummoningSpellBringsSlightlyAggravatedAllies) {
     const std::vector<Monster*> allies = Others(nullptr);
     if (allies.empty()) continue;
     appeared = true;
-    EXPECT_TRUE(Has(Messages(), "Suddenly some monsters seem to appear out of nowhere!"));
+    EXPECT_TRUE(Contains(Messages(), "Suddenly some monsters seem to appear out of nowhere!"));
     for (const Monster* ally : allies) {
       EXPECT_EQ(ally->attitude, kAttitudeSlightlyAggravated);
       EXPECT_NE(ally->flags & kMonsterSummonedAlly, 0u);
@@ -186,7 +183,7 @@ TEST_F(MonsterCallTest, ASwarmIsCalledOnceWithItsWarCry) {
     const std::vector<Monster*> brothers = Others(caller);
     if (brothers.empty()) continue;
     called = true;
-    EXPECT_TRUE(Has(Messages(), "brethren to swarm you in a bloody all-out attack!"));
+    EXPECT_TRUE(Contains(Messages(), "brethren to swarm you in a bloody all-out attack!"));
     for (const Monster* brother : brothers) {
       EXPECT_EQ(brother->group, caller->group);
       EXPECT_EQ(brother->attitude, kAttitudeAggravated);
@@ -212,7 +209,7 @@ TEST_F(MonsterCallTest, AStrongWillNeverSleepsToAJackalwere) {
   Game.Attributes.base[kWillpower] = 20;
   for (int k = 0; k < 300; ++k) MonsterSings(singer);
   EXPECT_EQ(Game.StatusCounters.sleep, 0);
-  EXPECT_TRUE(Has(Messages(), "The jackalwere sings!"));
+  EXPECT_TRUE(Contains(Messages(), "The jackalwere sings!"));
 }
 
 TEST_F(MonsterCallTest, ADeafPCSeesTheYellAndStillFallsAsleep) {
@@ -225,8 +222,8 @@ TEST_F(MonsterCallTest, ADeafPCSeesTheYellAndStillFallsAsleep) {
     slept = Game.StatusCounters.sleep > 0;
   }
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "The harpy seems to yell something!")) << text;
-  EXPECT_FALSE(Has(text, "sings!")) << text;
+  EXPECT_TRUE(Contains(text, "The harpy seems to yell something!")) << text;
+  EXPECT_FALSE(Contains(text, "sings!")) << text;
   EXPECT_TRUE(slept);
   Game.StatusCounters.sleep = 0;
   Game.StatusCounters.deafness = 0;
@@ -246,7 +243,7 @@ TEST_F(MonsterCallTest, TheFairyDragonIgnoresTheConfusionResistanceIntrinsic) {
     confused = Game.StatusCounters.confusion > 0;
   }
   EXPECT_TRUE(confused);
-  EXPECT_TRUE(Has(Messages(), "feel confused due to the disharmonic nature of the melody."));
+  EXPECT_TRUE(Contains(Messages(), "feel confused due to the disharmonic nature of the melody."));
   Game.StatusCounters.confusion = 0;
   Game.Misc.PCIntrinsicFlags = 0;
 }

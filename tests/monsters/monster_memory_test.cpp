@@ -28,6 +28,7 @@
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -43,10 +44,6 @@ int KeyWithScreen() {
   for (int y = 0; y < kMinScreenHeight; ++y) screen += HeadlessScreenRow(y) + "\n";
   screens_at_keys.push_back(screen);
   return NextScriptedKey();
-}
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 class MemoryTest : public CommandTest {
@@ -165,8 +162,8 @@ TEST_F(MemoryTest, ValueSentencesTellTheRangeOrTheAverage) {
     InitMonsterMemory();
     for (int dv : c.dvs) RecordMonsterDV(goblin, dv);
     const std::string page = Page(kGoblin);
-    for (const std::string& text : c.said) EXPECT_TRUE(Has(page, text)) << page;
-    for (const std::string& text : c.unsaid) EXPECT_FALSE(Has(page, text)) << page;
+    for (const std::string& text : c.said) EXPECT_TRUE(Contains(page, text)) << page;
+    for (const std::string& text : c.unsaid) EXPECT_FALSE(Contains(page, text)) << page;
   }
 
   InitMonsterMemory();
@@ -178,14 +175,14 @@ TEST_F(MemoryTest, ValueSentencesTellTheRangeOrTheAverage) {
   RecordMonsterAttacks(goblin, 3);
   RecordMonsterDamage(goblin, 4);
   RecordMonsterSpeed(goblin, 100);
-  EXPECT_TRUE(Has(Page(kGoblin),
+  EXPECT_TRUE(Contains(Page(kGoblin),
                   "Goblins have an average DV of 7. They have a PV of 2. They have 1 hit point "
                   "on average. Usually they attack 1 time. You noticed a maximum of 3 attacks. An "
                   "average hit causes 4 points of damage. They have an average speed of 100."))
       << Page(kGoblin);
   InitMonsterMemory();
   RecordMonsterAttacks(goblin, 2);
-  EXPECT_TRUE(Has(Page(kGoblin), "Usually goblins attack 2 times.")) << Page(kGoblin);
+  EXPECT_TRUE(Contains(Page(kGoblin), "Usually goblins attack 2 times.")) << Page(kGoblin);
 }
 
 TEST_F(MemoryTest, NegativeValuesCountAsZeroAndNeverAsAMaximum) {
@@ -197,7 +194,7 @@ TEST_F(MemoryTest, NegativeValuesCountAsZeroAndNeverAsAMaximum) {
   EXPECT_EQ(m.pvMinimum, 0);
   EXPECT_EQ(m.pvMaximum, 4);
   EXPECT_EQ(m.pvSum, 4);
-  EXPECT_TRUE(Has(Page(kGoblin), "Goblins have a PV of 0-4 (2 on average)."))
+  EXPECT_TRUE(Contains(Page(kGoblin), "Goblins have a PV of 0-4 (2 on average)."))
       << Page(kGoblin);
 }
 
@@ -227,14 +224,14 @@ TEST_F(MemoryTest, AUniqueFemaleBeingSpeaksOfHerself) {
   m.defensesSeen = 0x80000 | 0x400000;
   const std::string name = GetMonsterTypeName(unique);
   const std::string page = Page(unique);
-  EXPECT_TRUE(Has(page, "The " + name + " has an average DV of 12. She has a PV of 3.")) << page;
-  EXPECT_TRUE(Has(page, "She dies when hitting an enemy. Her song is a deadly wail.")) << page;
-  EXPECT_TRUE(Has(page, "She is a karmic being. She is able to drain mana in her surroundings."))
+  EXPECT_TRUE(Contains(page, "The " + name + " has an average DV of 12. She has a PV of 3.")) << page;
+  EXPECT_TRUE(Contains(page, "She dies when hitting an enemy. Her song is a deadly wail.")) << page;
+  EXPECT_TRUE(Contains(page, "She is a karmic being. She is able to drain mana in her surroundings."))
       << page;
-  EXPECT_FALSE(Has(page, "So far you have killed")) << page;
+  EXPECT_FALSE(Contains(page, "So far you have killed")) << page;
   // A gender from a file that no monster has speaks of "It".
   m.gender = 7;
-  EXPECT_TRUE(Has(Page(unique), "It has a PV of 3.")) << Page(unique);
+  EXPECT_TRUE(Contains(Page(unique), "It has a PV of 3.")) << Page(unique);
 }
 
 TEST_F(MemoryTest, KillsAndExperienceCloseThePage) {
@@ -242,32 +239,32 @@ TEST_F(MemoryTest, KillsAndExperienceCloseThePage) {
   Monster* goblin = Place(kGoblin, 22, 5);
   RecordMonsterSeen(goblin);
   CountMonsterTypeKill(kGoblin);
-  EXPECT_TRUE(Has(Page(kGoblin), "\nSo far you have killed but one goblin.")) << Page(kGoblin);
+  EXPECT_TRUE(Contains(Page(kGoblin), "\nSo far you have killed but one goblin.")) << Page(kGoblin);
   for (int i = 0; i < 4; ++i) CountMonsterTypeKill(kGoblin);
   RecordMonsterKillExperience(goblin, 6);
   RecordMonsterKillExperience(goblin, 9);
-  EXPECT_TRUE(Has(Page(kGoblin),
+  EXPECT_TRUE(Contains(Page(kGoblin),
                   "So far you have killed 5 goblins. One kill on average seems to be worth 7 "
                   "experience points.\n"))
       << Page(kGoblin);
   InitMonsterMemory();
   RecordMonsterKillExperience(goblin, 1);
-  EXPECT_TRUE(Has(Page(kGoblin), "seems to be worth 1 experience point.\n")) << Page(kGoblin);
+  EXPECT_TRUE(Contains(Page(kGoblin), "seems to be worth 1 experience point.\n")) << Page(kGoblin);
 }
 
 TEST_F(MemoryTest, AbilitySentencesFollowWhatWasSeen) {
   MakeKeenPC();
   Monster* goblin = Place(kGoblin, 22, 5);
   RecordMonsterAbility(goblin, kThiefBit | 0x800000);
-  EXPECT_TRUE(Has(Page(kGoblin), "They are damned thieves. They use missile weapons.")) << Page(kGoblin);
+  EXPECT_TRUE(Contains(Page(kGoblin), "They are damned thieves. They use missile weapons.")) << Page(kGoblin);
   Game.Identity.classIndex = kThief;
-  EXPECT_TRUE(Has(Page(kGoblin), "They are thieves.")) << Page(kGoblin);
-  EXPECT_FALSE(Has(Page(kGoblin), "damned")) << Page(kGoblin);
+  EXPECT_TRUE(Contains(Page(kGoblin), "They are thieves.")) << Page(kGoblin);
+  EXPECT_FALSE(Contains(Page(kGoblin), "damned")) << Page(kGoblin);
 
   // Without a value sentence the corrupting touch names the kind.
   InitMonsterMemory();
   RecordMonsterAbility(goblin, 0x1 | 0x8000);
-  EXPECT_TRUE(Has(Page(kGoblin), "\nGoblins have a corrupting touch. They are able to teleport."))
+  EXPECT_TRUE(Contains(Page(kGoblin), "\nGoblins have a corrupting touch. They are able to teleport."))
       << Page(kGoblin);
 }
 
@@ -285,10 +282,10 @@ TEST_F(MemoryTest, TheBreathSentenceNamesTheBreathOrCallsItVarious) {
     m.known = 1;
     m.abilitiesSeen = kBreathBit;
   }
-  EXPECT_TRUE(Has(Page(named->kind), "They are able to breathe " + std::string(named->name) + "."))
+  EXPECT_TRUE(Contains(Page(named->kind), "They are able to breathe " + std::string(named->name) + "."))
       << Page(named->kind);
   // A karmic breather's breath has no one name; its page must not ask for it.
-  EXPECT_TRUE(Has(Page(kKarmicDragon), "They are able to breathe various types of energy."))
+  EXPECT_TRUE(Contains(Page(kKarmicDragon), "They are able to breathe various types of energy."))
       << Page(kKarmicDragon);
 }
 
@@ -296,9 +293,9 @@ TEST_F(MemoryTest, ThePCsPageDescribesItsExperienceAttributesAndDefence) {
   std::string page = PCPageText();
   EXPECT_EQ(page.rfind("A novice human fighter. He is moderately strong, ", 0), 0u) << page;
   for (const char* word : {"an idiot,", "dumb,", "bright,", "learned,"}) {
-    EXPECT_FALSE(Has(page, word)) << page;
+    EXPECT_FALSE(Contains(page, word)) << page;
   }
-  EXPECT_TRUE(Has(page, "moderately connected to the flow of mana and moderately alert.")) << page;
+  EXPECT_TRUE(Contains(page, "moderately connected to the flow of mana and moderately alert.")) << page;
 
   struct PV {
     int bonus;
@@ -308,13 +305,13 @@ TEST_F(MemoryTest, ThePCsPageDescribesItsExperienceAttributesAndDefence) {
                       PV{5, "He is moderately armored."}}) {
     Game.PCPermanentPVBonus = c.bonus;
     ASSERT_EQ(GetPCPV(), c.bonus);
-    EXPECT_TRUE(Has(PCPageText(), c.said)) << PCPageText();
+    EXPECT_TRUE(Contains(PCPageText(), c.said)) << PCPageText();
   }
 
   SetPCAttribute(kDexterity, 1);
   Game.Misc.tactic = 0;
   ASSERT_LE(GetPCDV(), 4);
-  EXPECT_TRUE(Has(PCPageText(), "He can't dodge even the slowest attacks.")) << PCPageText();
+  EXPECT_TRUE(Contains(PCPageText(), "He can't dodge even the slowest attacks.")) << PCPageText();
 
   Game.Vitals.level = 36;
   Game.Identity.gender = 1;
@@ -322,8 +319,8 @@ TEST_F(MemoryTest, ThePCsPageDescribesItsExperienceAttributesAndDefence) {
   SetPCAttribute(kPerception, 2);
   page = PCPageText();
   EXPECT_EQ(page.rfind("A legendary human fighter. She is", 0), 0u) << page;
-  EXPECT_TRUE(Has(page, "cat-like in her movements,")) << page;
-  EXPECT_TRUE(Has(page, "and almost blind.")) << page;
+  EXPECT_TRUE(Contains(page, "cat-like in her movements,")) << page;
+  EXPECT_TRUE(Contains(page, "and almost blind.")) << page;
 }
 
 TEST_F(MemoryTest, TheHighestDodgingSplitsAtSixty) {
@@ -337,11 +334,11 @@ TEST_F(MemoryTest, TheHighestDodgingSplitsAtSixty) {
   GiveCorruption(10);
   ASSERT_GE(GetPCDV(), 40);
   ASSERT_LE(GetPCDV(), 59);
-  EXPECT_TRUE(Has(PCPageText(), "He evades even the quickest foes.")) << PCPageText();
+  EXPECT_TRUE(Contains(PCPageText(), "He evades even the quickest foes.")) << PCPageText();
   SetPCAttribute(kDexterity, 99);
   Game.Misc.tactic = 6;
   ASSERT_GE(GetPCDV(), 60);
-  EXPECT_TRUE(Has(PCPageText(), "He surely has displacer beast blood in his veins.")) << PCPageText();
+  EXPECT_TRUE(Contains(PCPageText(), "He surely has displacer beast blood in his veins.")) << PCPageText();
 }
 
 TEST_F(MemoryTest, RecallingShowsThePageOfTheNameAndWaitsForZ) {
@@ -364,8 +361,8 @@ TEST_F(MemoryTest, RecallingShowsThePageOfTheNameAndWaitsForZ) {
     // The title starts there; a word that does not start a row gets a blank.
     const size_t column = (kMinScreenWidth - 24 - c.name.size()) / 2 + 1;
     EXPECT_EQ(screen.find("<<<<<--- " + c.name + " (@) --->>>>>"), column) << screen;
-    EXPECT_TRUE(Has(screen, c.text)) << screen;
-    EXPECT_TRUE(Has(screen, "[Z] - Exit")) << screen;
+    EXPECT_TRUE(Contains(screen, c.text)) << screen;
+    EXPECT_TRUE(Contains(screen, "[Z] - Exit")) << screen;
   }
   EXPECT_FALSE(RecallNamedBeing("nobody at all"));
   EXPECT_TRUE(screens_at_keys.size() == 2u);
@@ -374,7 +371,7 @@ TEST_F(MemoryTest, RecallingShowsThePageOfTheNameAndWaitsForZ) {
 TEST_F(MemoryTest, TheRecallCommandShowsAKnownKindAtNoCost) {
   Type("&goblin\nz");
   EXPECT_FALSE(PlayTurn());
-  EXPECT_TRUE(Has(InfoBoxText(), "You don't know anything about that.")) << InfoBoxText();
+  EXPECT_TRUE(Contains(InfoBoxText(), "You don't know anything about that.")) << InfoBoxText();
 
   Monster* goblin = Place(kGoblin, 22, 5);
   RecordMonsterSeen(goblin);
@@ -383,8 +380,8 @@ TEST_F(MemoryTest, TheRecallCommandShowsAKnownKindAtNoCost) {
   EXPECT_FALSE(PlayTurn());
   ASSERT_FALSE(screens_at_keys.empty());
   const std::string& page = screens_at_keys.back();
-  EXPECT_TRUE(Has(page, "<<<<<--- Goblins (g) --->>>>>")) << page;
-  EXPECT_TRUE(Has(page, "[Z] - Exit")) << page;
+  EXPECT_TRUE(Contains(page, "<<<<<--- Goblins (g) --->>>>>")) << page;
+  EXPECT_TRUE(Contains(page, "[Z] - Exit")) << page;
 }
 
 TEST_F(MemoryTest, TheLookModesMShowsThePageOfTheMonsterUnderTheCursor) {
@@ -393,8 +390,8 @@ TEST_F(MemoryTest, TheLookModesMShowsThePageOfTheMonsterUnderTheCursor) {
   Type("+MZZ");
   LookCommand();
   ASSERT_GE(screens_at_keys.size(), 3u);
-  EXPECT_TRUE(Has(screens_at_keys[2], "<<<<<--- Goblins (g) --->>>>>")) << screens_at_keys[2];
-  EXPECT_TRUE(Has(screens_at_keys[3], "You see...")) << screens_at_keys[3];
+  EXPECT_TRUE(Contains(screens_at_keys[2], "<<<<<--- Goblins (g) --->>>>>")) << screens_at_keys[2];
+  EXPECT_TRUE(Contains(screens_at_keys[3], "You see...")) << screens_at_keys[3];
 }
 
 TEST_F(MemoryTest, ASectionWithoutObservationsPrintsNothing) {
@@ -406,8 +403,8 @@ TEST_F(MemoryTest, ASectionWithoutObservationsPrintsNothing) {
   m.dvSum = 12;
   m.hpMaximum = 40;
   const std::string page = MonsterMemoryPageText(nullptr, kGoblin);
-  EXPECT_FALSE(Has(page, "DV")) << page;
-  EXPECT_FALSE(Has(page, "hit point")) << page;
+  EXPECT_FALSE(Contains(page, "DV")) << page;
+  EXPECT_FALSE(Contains(page, "hit point")) << page;
 }
 
 // ---- Saving ---------------------------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "state/tile_codes.h"
 #include "world/tiles.h"
 #include "world/view.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -44,10 +45,6 @@ namespace {
 constexpr int kEast = 2;
 constexpr int kWest = 6;
 constexpr uint32_t kSoftenedBreath = 0x2000000;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 bool Breathes(int type) {
   return MonsterTypeHasAbility(type, kMonsterAbilitiesBreathing) != 0;
@@ -193,7 +190,7 @@ TEST_F(MonsterRangedTest, BossesBreatheByTheirBreathCodes) {
     monster->boss_index = record;
     EXPECT_EQ(GetMonsterBreathName(monster, monster->type), c.name) << c.code;
     EXPECT_EQ(GetMonsterBreathDamageKind(monster), c.damage_kind) << c.code;
-    EXPECT_TRUE(Has(GetMonsterBreathDeathText(monster), std::string("was ") + c.verb + " by "))
+    EXPECT_TRUE(Contains(GetMonsterBreathDeathText(monster), std::string("was ") + c.verb + " by "))
         << GetMonsterBreathDeathText(monster);
     EXPECT_GE(GetMonsterBreathMultiplier(monster), 1);
   }
@@ -285,12 +282,12 @@ TEST_F(MonsterRangedTest, UnknownBreathersAndElementsStopTheProgram) {
 TEST_F(MonsterRangedTest, ARedDragonBurnsThePCAndWritesTheEnding) {
   const int before = Game.Vitals.hitPoints;
   const std::string text = Breathe(kRedDragon, 25, 5, true);
-  EXPECT_TRUE(Has(text, "The red dragon breathes fire at you!")) << text;
+  EXPECT_TRUE(Contains(text, "The red dragon breathes fire at you!")) << text;
   const size_t at = text.find("You are burned for ");
   ASSERT_NE(at, std::string::npos) << text;
   const int shown = std::stoi(text.substr(at + 19));
   EXPECT_EQ(before - Game.Vitals.hitPoints, shown);
-  EXPECT_TRUE(Has(text, "damage!"));
+  EXPECT_TRUE(Contains(text, "damage!"));
   EXPECT_EQ(GetEndingDescription(), "was scorched by a red dragon");
 }
 
@@ -303,7 +300,7 @@ TEST_F(MonsterRangedTest, AMissedBreathFliesOnBehindThePC) {
     const std::string text = Breathe(kRedDragon, 25, 5, false);
     if (Game.Vitals.hitPoints != before) continue;
     missed = true;
-    EXPECT_TRUE(Has(text, "The goblin dodges the fire.") || Has(text, "The goblin evades the fire."))
+    EXPECT_TRUE(Contains(text, "The goblin dodges the fire.") || Contains(text, "The goblin evades the fire."))
         << text;
   }
   EXPECT_TRUE(missed);
@@ -316,7 +313,7 @@ TEST_F(MonsterRangedTest, ABreathWithinHalfThePVDoesNoHarmButGasStillPetrifies) 
   dragon->to_hit_bonus = 10000;
   GetCapturedMessages();
   MonsterBreathAttack(dragon, kWest);
-  EXPECT_TRUE(Has(Messages(), "You are not harmed.")) << Messages();
+  EXPECT_TRUE(Contains(Messages(), "You are not harmed.")) << Messages();
 
   AddPCIntrinsics(kPetrificationResistance);
   Monster* gorgon = Put(23, 5, kGorgon);
@@ -324,14 +321,14 @@ TEST_F(MonsterRangedTest, ABreathWithinHalfThePVDoesNoHarmButGasStillPetrifies) 
   gorgon->to_hit_bonus = 10000;
   MonsterBreathAttack(gorgon, kWest);
   std::string text = Messages();
-  EXPECT_TRUE(Has(text, "breathes petrification gas at you!")) << text;
-  EXPECT_TRUE(Has(text, "The gas cloud does not seem to have any effects!")) << text;
+  EXPECT_TRUE(Contains(text, "breathes petrification gas at you!")) << text;
+  EXPECT_TRUE(Contains(text, "The gas cloud does not seem to have any effects!")) << text;
   EXPECT_GT(Game.Vitals.hitPoints, 0);
 
   RemovePCIntrinsics(kPetrificationResistance);
   MonsterBreathAttack(gorgon, kWest);
   text = Messages();
-  EXPECT_TRUE(Has(text, "You petrify!")) << text;
+  EXPECT_TRUE(Contains(text, "You petrify!")) << text;
   EXPECT_EQ(Game.Vitals.hitPoints, 0);
   EXPECT_EQ(GetEndingDescription(), "was petrified by a gorgon");
 }
@@ -339,7 +336,7 @@ TEST_F(MonsterRangedTest, ABreathWithinHalfThePVDoesNoHarmButGasStillPetrifies) 
 TEST_F(MonsterRangedTest, TheChaosDragonCorruptsThePC) {
   const int64_t before = GetCorruptionPoints();
   const std::string text = Breathe(kMultiHeadedChaosDragon, 25, 5, true);
-  EXPECT_TRUE(Has(text, "You feel corrupted!")) << text;
+  EXPECT_TRUE(Contains(text, "You feel corrupted!")) << text;
   EXPECT_GT(GetCorruptionPoints(), before);
 }
 
@@ -382,20 +379,20 @@ TEST_F(MonsterRangedTest, LightningBouncesOffWallsAndOtherBreathsStopThere) {
   Monster* goblin = Put(21, 3, kGoblin);
   goblin->dv_bonus = 1000;
   std::string text = Breathe(kBlueDragon, 22, 3, false, kEast);
-  EXPECT_TRUE(Has(text, "The bolt bounces!")) << text;
-  EXPECT_TRUE(Has(text, "The goblin dodges") || Has(text, "The goblin evades")) << text;
+  EXPECT_TRUE(Contains(text, "The bolt bounces!")) << text;
+  EXPECT_TRUE(Contains(text, "The goblin dodges") || Contains(text, "The goblin evades")) << text;
   text = Breathe(kRedDragon, 22, 3, false, kEast);
-  EXPECT_FALSE(Has(text, "bounces")) << text;
-  EXPECT_FALSE(Has(text, "The goblin ")) << text;
+  EXPECT_FALSE(Contains(text, "bounces")) << text;
+  EXPECT_FALSE(Contains(text, "The goblin ")) << text;
 }
 
 TEST_F(MonsterRangedTest, FireMeltsIceAndColdFreezesWater) {
   ChangeTile(23, 5, kTileIce);
   std::string text = Breathe(kRedDragon, 25, 5, false);
-  EXPECT_TRUE(Has(text, "The ice melts away.")) << text;
+  EXPECT_TRUE(Contains(text, "The ice melts away.")) << text;
   EXPECT_EQ(GetTile(23, 5), kTileWater);
   text = Breathe(kWhiteDragon, 25, 5, false);
-  EXPECT_TRUE(Has(text, "Some water is frozen!")) << text;
+  EXPECT_TRUE(Contains(text, "Some water is frozen!")) << text;
   EXPECT_EQ(GetTile(23, 5), kTileIce);
 }
 
@@ -404,7 +401,7 @@ TEST_F(MonsterRangedTest, AMonsterOnThePathIsAnnihilated) {
   goblin->dv_bonus = -1000;
   const int serial = goblin->serial;
   const std::string text = Breathe(kRedDragon, 25, 5, true);
-  EXPECT_TRUE(Has(text, "The goblin is hit by the fire and annihilated.")) << text;
+  EXPECT_TRUE(Contains(text, "The goblin is hit by the fire and annihilated.")) << text;
   EXPECT_EQ(FindMonsterBySerial(serial), nullptr);
   EXPECT_EQ(Game.CurrentAttackerSerial, 0);
 }
@@ -414,14 +411,14 @@ TEST_F(MonsterRangedTest, FireFizzlesInTheSnowStormOnlyWhereThePCSeesIt) {
   ASSERT_TRUE(IsSnowStormLevel());
   const int before = Game.Vitals.hitPoints;
   std::string text = Breathe(kRedDragon, 25, 5, true);
-  EXPECT_TRUE(Has(text, "The red dragon coughs up a cloud of smoke but nothing else. It seems to "
+  EXPECT_TRUE(Contains(text, "The red dragon coughs up a cloud of smoke but nothing else. It seems to "
                         "be pretty surprised!"))
       << text;
   EXPECT_EQ(Game.Vitals.hitPoints, before);
   AddPCBlindness(50);
   UpdateView();
   text = Breathe(kRedDragon, 25, 5, true);
-  EXPECT_FALSE(Has(text, "coughs")) << text;
+  EXPECT_FALSE(Contains(text, "coughs")) << text;
   EXPECT_LT(Game.Vitals.hitPoints, before);
 }
 
@@ -446,15 +443,15 @@ TEST_F(MonsterRangedTest, AShooterWoundsThePCAndWritesTheEnding) {
     GetCapturedMessages();
     ASSERT_TRUE(MonsterMissileAttack(shooter));
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, " shoots ") && Has(text, " at you!")) << text;
+    EXPECT_TRUE(Contains(text, " shoots ") && Contains(text, " at you!")) << text;
     EXPECT_NE(shooter->flags & kMonsterShotMissiles, 0u);
-    if (Has(text, "The attack misses.")) missed = true;
+    if (Contains(text, "The attack misses.")) missed = true;
     const size_t at = text.find("You are wounded for ");
-    if (at == std::string::npos && !Has(text, "You are critically wounded for ")) continue;
+    if (at == std::string::npos && !Contains(text, "You are critically wounded for ")) continue;
     wounded = true;
     const size_t number = text.find(" for ") + 5;
     EXPECT_EQ(5000 - Game.Vitals.hitPoints, std::stoi(text.substr(number))) << text;
-    EXPECT_TRUE(Has(GetEndingDescription(), "was shot by ")) << GetEndingDescription();
+    EXPECT_TRUE(Contains(GetEndingDescription(), "was shot by ")) << GetEndingDescription();
   }
   EXPECT_TRUE(wounded);
   EXPECT_TRUE(missed);
@@ -467,11 +464,11 @@ TEST_F(MonsterRangedTest, AThrowerOfItsOnlyItemThrowsNoMore) {
   GetCapturedMessages();
   ASSERT_TRUE(MonsterMissileAttack(thrower));
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, " throws ") && Has(text, " at you!")) << text;
+  EXPECT_TRUE(Contains(text, " throws ") && Contains(text, " at you!")) << text;
   EXPECT_NE(thrower->flags & kMonsterMissileUsedUp, 0u);
-  if (Has(text, "You are wounded")) {
+  if (Contains(text, "You are wounded")) {
     const std::string ending = GetEndingDescription();
-    EXPECT_TRUE(Has(ending, "was killed by a ") && Has(ending, " thrown by ")) << ending;
+    EXPECT_TRUE(Contains(ending, "was killed by a ") && Contains(ending, " thrown by ")) << ending;
   }
 }
 
@@ -482,7 +479,7 @@ TEST_F(MonsterRangedTest, AnUnseenThrowerIsSomeone) {
   UpdateView();
   GetCapturedMessages();
   ASSERT_TRUE(MonsterMissileAttack(shooter));
-  EXPECT_TRUE(Has(Messages(), "Someone shoots something at you!")) << Messages();
+  EXPECT_TRUE(Contains(Messages(), "Someone shoots something at you!")) << Messages();
 }
 
 TEST_F(MonsterRangedTest, AnArcherLetsAMissilePassToAMonsterBehind) {
@@ -501,7 +498,7 @@ TEST_F(MonsterRangedTest, AnArcherLetsAMissilePassToAMonsterBehind) {
     const std::string text = Messages();
     const Monster* after = GetMonsterAt(17, 5);
     passed = Game.Vitals.hitPoints == 5000 &&
-             (after == nullptr || after->hit_points < hp || Has(text, "The goblin is "));
+             (after == nullptr || after->hit_points < hp || Contains(text, "The goblin is "));
   }
   EXPECT_TRUE(passed);
 }
@@ -532,10 +529,10 @@ TEST_F(MonsterRangedTest, AMissileAtAMonsterMayKillItAndPayTheShooter) {
     GetCapturedMessages();
     ASSERT_TRUE(MonsterMissileAttack(shooter));
     const std::string text = Messages();
-    EXPECT_TRUE(Has(text, "shoots") && Has(text, "at the goblin.")) << text;
+    EXPECT_TRUE(Contains(text, "shoots") && Contains(text, "at the goblin.")) << text;
     if (FindMonsterBySerial(serial) == nullptr) {
       killed = true;
-      EXPECT_TRUE(Has(text, "The goblin is killed!")) << text;
+      EXPECT_TRUE(Contains(text, "The goblin is killed!")) << text;
       EXPECT_GT(shooter->experience, experience);
     }
   }
@@ -553,7 +550,7 @@ TEST_F(MonsterRangedTest, ADragonsTurnBreathesAtThePCInLine) {
     GetCapturedMessages();
     const int serial = dragon->serial;
     MonsterTurn(dragon);
-    breathed = Has(Messages(), "breathes fire at you!");
+    breathed = Contains(Messages(), "breathes fire at you!");
     if (Monster* moved = FindMonsterBySerial(serial)) DeleteMonsterAt(moved->x, moved->y);
   }
   EXPECT_TRUE(breathed);

@@ -25,11 +25,10 @@
 #include "tests/monsters/kill_fixture.h"
 #include "town/quests.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class SpecialEffectsTest : public KillTest {
  protected:
@@ -65,8 +64,8 @@ TEST_F(SpecialEffectsTest, ARatTurnsIntoAChaosRatAtTheFirstPoint) {
   EXPECT_NE(reference->flags & kMonsterAwake, 0u);
   EXPECT_EQ(FindMonsterBySerial(serial), reference);
   const std::string messages = Messages();
-  EXPECT_TRUE(Has(messages, "seems to be corrupted.")) << messages;
-  EXPECT_TRUE(Has(messages, "suddenly looks pretty weird!")) << messages;
+  EXPECT_TRUE(Contains(messages, "seems to be corrupted.")) << messages;
+  EXPECT_TRUE(Contains(messages, "suddenly looks pretty weird!")) << messages;
 }
 
 TEST_F(SpecialEffectsTest, AHumanSizedHumanoidNeedsMoreThanAThousandAndBecomesAMutantOneTimeInThree) {
@@ -124,7 +123,7 @@ TEST_F(SpecialEffectsTest, ACorruptedCompanionBecomesAHostileBeingWithItsInvento
   EXPECT_EQ(GetMonsterStuffItem(reference, 0)->id, kDagger);
   EXPECT_FALSE(HasMonsterInventoryFlag(reference, kMonsterInventoryCopy));
   EXPECT_FALSE(HasItemsAt(10, 5));
-  EXPECT_TRUE(Has(Messages(), "You suddenly feel a horrible loss!"));
+  EXPECT_TRUE(Contains(Messages(), "You suddenly feel a horrible loss!"));
 }
 
 TEST_F(SpecialEffectsTest, ChaosHealsItsOwnAndSparesTheImmune) {
@@ -134,7 +133,7 @@ TEST_F(SpecialEffectsTest, ChaosHealsItsOwnAndSparesTheImmune) {
   CorruptMonster(&mass, 50);
   EXPECT_EQ(mass->hit_points, mass->max_hit_points);
   EXPECT_EQ(mass->corruption, 0);
-  EXPECT_TRUE(Has(Messages(), "seems to be revitalized!"));
+  EXPECT_TRUE(Contains(Messages(), "seems to be revitalized!"));
 
   // A chaos rat is immune as well, yet its corrupting touch feeds it.
   See(11, 5);
@@ -143,7 +142,7 @@ TEST_F(SpecialEffectsTest, ChaosHealsItsOwnAndSparesTheImmune) {
   CorruptMonster(&chaos_rat, 50);
   EXPECT_GT(chaos_rat->hit_points, 1);
   EXPECT_EQ(chaos_rat->corruption, 0);
-  EXPECT_TRUE(Has(Messages(), "seems to be refreshed!"));
+  EXPECT_TRUE(Contains(Messages(), "seems to be refreshed!"));
 
   const int immune = KindWith([](const MonsterDefinition& d) {
     return (d.special_defenses & kMonsterDefenseCorruptionImmune) != 0 &&
@@ -229,7 +228,7 @@ TEST_F(SpecialEffectsTest, AGroupInViewIsAnnounced) {
     for (int y = 3; y <= 13; ++y) See(x, y);
   }
   ASSERT_GT(SummonMonsterGroup(20, 8, 6, kRat, 1, 0), 0);
-  EXPECT_TRUE(Has(Messages(), "Suddenly several figures appear out of nowhere!"));
+  EXPECT_TRUE(Contains(Messages(), "Suddenly several figures appear out of nowhere!"));
 }
 
 // ---- Digging and eating -------------------------------------------------------------------
@@ -244,7 +243,7 @@ TEST_F(SpecialEffectsTest, ADiggerCrushesRockButNeverPermanentRock) {
   PlaceTile(9, 5, kTilePermanentRock);
   for (int i = 0; i < 500 && GetTile(11, 5) != kTileCorridor; ++i) MonsterCrushesStone(monster, 11, 5);
   EXPECT_EQ(GetTile(11, 5), kTileCorridor);
-  EXPECT_TRUE(Has(Messages(), "crushing rock to dust!"));
+  EXPECT_TRUE(Contains(Messages(), "crushing rock to dust!"));
   for (int i = 0; i < 100; ++i) MonsterCrushesStone(monster, 9, 5);
   EXPECT_EQ(GetTile(9, 5), kTilePermanentRock);
 }
@@ -267,7 +266,7 @@ TEST_F(SpecialEffectsTest, TheJuggernautCrushesItemsButSparesArtifactsAndUnpaidG
   AddItemAt(12, 5, CreateItem(kDagger));
   for (int i = 0; i < 500 && HasItemsAt(12, 5); ++i) MonsterDestroysItemAt(eater, 12, 5);
   EXPECT_FALSE(HasItemsAt(12, 5));
-  EXPECT_TRUE(Has(Messages(), "crushes the")) << "the juggernaut's own verb";
+  EXPECT_TRUE(Contains(Messages(), "crushes the")) << "the juggernaut's own verb";
 }
 
 // ---- Amulets ---------------------------------------------------------------------------------
@@ -306,7 +305,7 @@ TEST_F(SpecialEffectsTest, AmuletsScaleTheBlowsOfTheirKindByStatus) {
     const std::string messages = Messages();
     EXPECT_EQ(messages.empty(), c.message == nullptr) << messages;
     if (c.message != nullptr) {
-      EXPECT_TRUE(Has(messages, c.message)) << messages;
+      EXPECT_TRUE(Contains(messages, c.message)) << messages;
       // Once known, it glows unseen.
       damage = 100;
       AmuletModifiesDamage(c.attacker, &damage);
@@ -336,8 +335,8 @@ TEST_F(SpecialEffectsTest, TheHealerCuresTheCarpenterWhoLeavesThreeItems) {
   EXPECT_EQ(Quests().VezavozElderQuestStage, 4);
   EXPECT_EQ(Quests().HealerMercyShown, 1);
   const std::string messages = Messages();
-  EXPECT_TRUE(Has(messages, "\"Let me heal ye, friend.\"")) << messages;
-  EXPECT_TRUE(Has(messages, "He bows to you and puts down some items before he leaves.")) << messages;
+  EXPECT_TRUE(Contains(messages, "\"Let me heal ye, friend.\"")) << messages;
+  EXPECT_TRUE(Contains(messages, "He bows to you and puts down some items before he leaves.")) << messages;
 }
 
 // ---- Kinds ---------------------------------------------------------------------------------

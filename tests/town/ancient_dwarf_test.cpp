@@ -22,6 +22,7 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 #include "world/level_grid.h"
@@ -33,6 +34,8 @@
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 constexpr int kDwarfX = 21;
 constexpr int kDwarfY = 5;
@@ -99,7 +102,7 @@ TEST_F(AncientDwarfTest, TopicWordsAreCutToFiveLettersAndComparedWithoutCase) {
   };
   for (const Case& c : cases) {
     const std::string said = Ask(c.typed);
-    EXPECT_TRUE(Has(said, c.answer)) << c.typed << ": " << said;
+    EXPECT_TRUE(Contains(said, c.answer)) << c.typed << ": " << said;
   }
   // The two topics whose words an earlier row used to take are answered.
   EXPECT_STREQ(AncientDwarfTopicTable[43].keyword, "twins");
@@ -109,12 +112,12 @@ TEST_F(AncientDwarfTest, TopicWordsAreCutToFiveLettersAndComparedWithoutCase) {
 TEST_F(AncientDwarfTest, DureksSecondLineComesTheFirstTimeOnly) {
   const char* more = "Some ancient dwarves still are around, even amongst me friends.";
   std::string said = Ask("durek");
-  EXPECT_TRUE(Has(said, "Durek was one of da mightiest dwarves")) << said;
-  EXPECT_TRUE(Has(said, more)) << said;
+  EXPECT_TRUE(Contains(said, "Durek was one of da mightiest dwarves")) << said;
+  EXPECT_TRUE(Contains(said, more)) << said;
   EXPECT_EQ(Quests().AskedAboutDurek, 1);
   said = Ask("DUREK");
-  EXPECT_TRUE(Has(said, "Durek was one of da mightiest dwarves")) << said;
-  EXPECT_FALSE(Has(said, more)) << said;
+  EXPECT_TRUE(Contains(said, "Durek was one of da mightiest dwarves")) << said;
+  EXPECT_FALSE(Contains(said, more)) << said;
 }
 
 TEST_F(AncientDwarfTest, ADeafPCIsPattedAndNothingIsAsked) {
@@ -122,7 +125,7 @@ TEST_F(AncientDwarfTest, ADeafPCIsPattedAndNothingIsAsked) {
   ASSERT_TRUE(IsPCDeaf());
   ClearCapturedMessages();
   TalkToAncientDwarf(kDwarfX, kDwarfY);
-  EXPECT_TRUE(Has(Messages(), "soothingly pats your head."));
+  EXPECT_TRUE(Contains(Messages(), "soothingly pats your head."));
 }
 
 TEST_F(AncientDwarfTest, NoSquareOutsideTheMapIsLookedAt) {
@@ -136,52 +139,52 @@ TEST_F(AncientDwarfTest, ACorruptedVoiceIsRemarkedOnAndTheTopicStillAnswered) {
   Game.Corruption.corruptionPoints = CorruptionThresholdTable[10];
   ASSERT_EQ(CorruptionLevel(), 10);
   std::string said = Ask("gold");
-  EXPECT_TRUE(Has(said, "? He, ye art using strange words!")) << said;
-  EXPECT_TRUE(Has(said, "risk his life for a heap o' gold")) << said;
+  EXPECT_TRUE(Contains(said, "? He, ye art using strange words!")) << said;
+  EXPECT_TRUE(Contains(said, "risk his life for a heap o' gold")) << said;
   EXPECT_EQ(Word(kElderStrangeWordsWord), 1);
   // The word comes back in alternating case.
-  EXPECT_TRUE(Has(said, "GoLd?") || Has(said, "gOlD?")) << said;
+  EXPECT_TRUE(Contains(said, "GoLd?") || Contains(said, "gOlD?")) << said;
 
   said = Ask("gold");
   bool replied = false;
   for (const char* reply : AncientDwarfStrangeWordTable) {
-    replied = replied || Has(said, std::string(reply) + "...");
+    replied = replied || Contains(said, std::string(reply) + "...");
   }
   EXPECT_TRUE(replied) << said;
-  EXPECT_FALSE(Has(said, "strange words!")) << said;
-  EXPECT_TRUE(Has(said, "risk his life for a heap o' gold")) << said;
+  EXPECT_FALSE(Contains(said, "strange words!")) << said;
+  EXPECT_TRUE(Contains(said, "risk his life for a heap o' gold")) << said;
 
   Game.Corruption.corruptionPoints = CorruptionThresholdTable[9];
   ASSERT_EQ(CorruptionLevel(), 9);
   said = Ask("gold");
-  EXPECT_TRUE(Has(said, "Good to hear yer voice back to normal once more.")) << said;
-  EXPECT_TRUE(Has(said, "risk his life for a heap o' gold")) << said;
+  EXPECT_TRUE(Contains(said, "Good to hear yer voice back to normal once more.")) << said;
+  EXPECT_TRUE(Contains(said, "risk his life for a heap o' gold")) << said;
   EXPECT_EQ(Word(kElderStrangeWordsWord), 0);
 }
 
 TEST_F(AncientDwarfTest, TheChainWaitsForAnExperiencedPCAndStartsWithASlayQuest) {
   Game.Vitals.level = 5;
   std::string said = Ask("quest");
-  EXPECT_TRUE(Has(said, "Ye art not yet experienced enough.")) << said;
+  EXPECT_TRUE(Contains(said, "Ye art not yet experienced enough.")) << said;
   EXPECT_EQ(Quests().ElderQuestState, -1);
 
   Game.Vitals.level = 6;
   said = Ask("quest", " ");  // the "New quest!" box
-  EXPECT_TRUE(Has(said, "I want ye to slay")) << said;
-  EXPECT_TRUE(Has(said, "Return to me when ye have succeeded.")) << said;
+  EXPECT_TRUE(Contains(said, "I want ye to slay")) << said;
+  EXPECT_TRUE(Contains(said, "Return to me when ye have succeeded.")) << said;
   EXPECT_EQ(Quests().ElderQuestState, 0);
   EXPECT_GE(SlayQuestTargetType(), 0);
   EXPECT_TRUE(IsSlayMonsterQuestActive());
   said = Ask("quest");
-  EXPECT_TRUE(Has(said, "Come back, when ye have killed")) << said;
+  EXPECT_TRUE(Contains(said, "Come back, when ye have killed")) << said;
 
   // The city's mark of completion comes with any quest the chain counts.
   Type(" ");  // the "Quest completed!" box
   CompleteQuest(kFindVezavozQuest, "find Vezavoz", 0);
   EXPECT_EQ(Word(kElderStepCompletedWord), 1);
   said = Ask("quest");
-  EXPECT_TRUE(Has(said, "Well done.")) << said;
-  EXPECT_TRUE(Has(said, "Take dis potion as your reward.")) << said;
+  EXPECT_TRUE(Contains(said, "Well done.")) << said;
+  EXPECT_TRUE(Contains(said, "Take dis potion as your reward.")) << said;
   EXPECT_EQ(OnPCSquare(237), 1);
   EXPECT_EQ(Word(kElderStepRewardedWord), 1);
 }
@@ -201,7 +204,7 @@ TEST_F(AncientDwarfTest, TheArenaStepNeedsAnUncrownedPCElseASlayQuestFollows) {
     FinishStep(2);
     Quests().ArenaFightsWon = c.fights_won;
     const std::string said = Ask("quest", " ");
-    EXPECT_TRUE(Has(said, c.line)) << c.fights_won << ": " << said;
+    EXPECT_TRUE(Contains(said, c.line)) << c.fights_won << ": " << said;
     EXPECT_EQ(Quests().ElderQuestState, 3);
     EXPECT_EQ(IsArenaQuestActive(), c.arena) << c.fights_won;
     EXPECT_EQ(IsSlayMonsterQuestActive(), !c.arena) << c.fights_won;
@@ -213,7 +216,7 @@ TEST_F(AncientDwarfTest, TheForestStepIsRewardedOnlyForTheForest) {
   FinishStep(1, 0);
   Word(kElderStepRewardedWord) = 0;
   std::string said = Ask("quest");
-  EXPECT_TRUE(Has(said, "Take this wand.")) << said;
+  EXPECT_TRUE(Contains(said, "Take this wand.")) << said;
   const Item* wand = FirstOnPCSquare(251);
   ASSERT_NE(wand, nullptr);
   EXPECT_EQ(wand->charges, 12);
@@ -223,7 +226,7 @@ TEST_F(AncientDwarfTest, TheForestStepIsRewardedOnlyForTheForest) {
   FinishStep(1, 1);
   Word(kElderStepRewardedWord) = 0;
   said = Ask("quest");
-  EXPECT_TRUE(Has(said, "Well done.")) << said;
+  EXPECT_TRUE(Contains(said, "Well done.")) << said;
   EXPECT_EQ(OnPCSquare(251), 0);
   EXPECT_EQ(Word(kElderStepRewardedWord), 1);
 }
@@ -233,14 +236,14 @@ TEST_F(AncientDwarfTest, TheForestStepAsksForTheForestUntilItsLevelIsKnown) {
   Game.LevelKeptTable[14][0] = 0;
   FinishStep(0);
   std::string said = Ask("quest", " ");
-  EXPECT_TRUE(Has(said, "Find da animated forest.")) << said;
+  EXPECT_TRUE(Contains(said, "Find da animated forest.")) << said;
   EXPECT_TRUE(IsLivingForestQuestActive());
   EXPECT_FALSE(IsSlayMonsterQuestActive());
 
   Game.LevelKeptTable[14][0] = 1;
   FinishStep(0);
   said = Ask("quest", " ");
-  EXPECT_TRUE(Has(said, "I want ye to slay")) << said;
+  EXPECT_TRUE(Contains(said, "I want ye to slay")) << said;
   EXPECT_FALSE(IsLivingForestQuestActive());
   EXPECT_TRUE(IsSlayMonsterQuestActive());
 }
@@ -267,10 +270,10 @@ TEST_F(AncientDwarfTest, EachSlayStepIsCompletedByItsKillAndTheChainGoesOn) {
     SCOPED_TRACE(c.quest);
     FinishStep(c.finished_step);
     std::string said = Ask("quest", " ");  // the "New quest!" box
-    ASSERT_TRUE(Has(said, "I want ye to slay")) << said;
+    ASSERT_TRUE(Contains(said, "I want ye to slay")) << said;
     ASSERT_TRUE(IsSlayMonsterQuestActive());
     Word(kElderSlayTargetWord) = kOgre;
-    EXPECT_TRUE(Has(Ask("quest"), "Come back, when ye have killed an ogre."));
+    EXPECT_TRUE(Contains(Ask("quest"), "Come back, when ye have killed an ogre."));
 
     Monster* ogre = PlaceMonster(41, 13, CreateMonster(kOgre));
     ASSERT_NE(ogre, nullptr);
@@ -279,13 +282,13 @@ TEST_F(AncientDwarfTest, EachSlayStepIsCompletedByItsKillAndTheChainGoesOn) {
     KillMonsterAt(41, 13);
     EXPECT_EQ(Quests().QuestCompletedTable[c.quest], 1);
     EXPECT_EQ(Word(kElderStepCompletedWord), 1);
-    EXPECT_TRUE(Has(Messages(), "You just have completed a quest.")) << said;
+    EXPECT_TRUE(Contains(Messages(), "You just have completed a quest.")) << said;
 
     said = Ask("quest");
-    EXPECT_TRUE(Has(said, "Well done.")) << said;
+    EXPECT_TRUE(Contains(said, "Well done.")) << said;
     EXPECT_EQ(Word(kElderStepRewardedWord), 1);
     said = Ask("quest", " ");
-    EXPECT_TRUE(Has(said, c.next_step)) << said;
+    EXPECT_TRUE(Contains(said, c.next_step)) << said;
     EXPECT_EQ(Quests().ElderQuestState, c.finished_step + 2);
     ClearLevelItems();
   }
@@ -296,7 +299,7 @@ TEST_F(AncientDwarfTest, EachSlayStepIsCompletedByItsKillAndTheChainGoesOn) {
 TEST_F(AncientDwarfTest, TheOgreStepOpensTheCavesAndTheLastMarkedOgreEndsIt) {
   FinishStep(1);
   const std::string said = Ask("quest", " ");
-  EXPECT_TRUE(Has(said, "Ye need to vanquish the ogre tribe")) << said;
+  EXPECT_TRUE(Contains(said, "Ye need to vanquish the ogre tribe")) << said;
   EXPECT_TRUE(IsOgreTribeQuestActive());
   EXPECT_EQ(Word(kElderOgresRemainingWord), 40);
   EXPECT_EQ(GetFeature(43, MapHeight - 9), kFeatureStairsDownSecond);
@@ -354,8 +357,8 @@ TEST_F(AncientDwarfTest, TheTerrorDaemonWaitsOutsideEveryRoomUnseen) {
 
 TEST_F(AncientDwarfTest, GateOffersDovadsQuestAndHisFreedSpiritOpensTheWay) {
   std::string said = Ask("gate", "y ");  // yes, and the "New quest!" box
-  EXPECT_TRUE(Has(said, "A vile necromancer has defiled the grave")) << said;
-  EXPECT_TRUE(Has(said, "drops some items in front of you.")) << said;
+  EXPECT_TRUE(Contains(said, "A vile necromancer has defiled the grave")) << said;
+  EXPECT_TRUE(Contains(said, "drops some items in front of you.")) << said;
   EXPECT_EQ(Quests().DovadQuestState, 1);
   EXPECT_EQ(Word(kElderDovadKitGivenWord), 1);
   const Item* water = FirstOnPCSquare(96);
@@ -364,8 +367,8 @@ TEST_F(AncientDwarfTest, GateOffersDovadsQuestAndHisFreedSpiritOpensTheWay) {
   for (int kind : {91, 383, 341}) EXPECT_EQ(OnPCSquare(kind), 1) << kind;
 
   said = Ask("porta");
-  EXPECT_TRUE(Has(said, "Go and free the spirit of Dovad Ruzavur.")) << said;
-  EXPECT_TRUE(Has(said, "Slay the evil necromancer.")) << said;
+  EXPECT_TRUE(Contains(said, "Go and free the spirit of Dovad Ruzavur.")) << said;
+  EXPECT_TRUE(Contains(said, "Slay the evil necromancer.")) << said;
 
   // The necromancer and then the berserker die: the spirit is free.
   Floor(40, 12, 60, 14);
@@ -384,9 +387,9 @@ TEST_F(AncientDwarfTest, GateOffersDovadsQuestAndHisFreedSpiritOpensTheWay) {
   ClearCapturedMessages();
   TalkToAncientDwarf(kDwarfX, kDwarfY);
   said = Messages();
-  EXPECT_TRUE(Has(said, "I sense it... ye hast freed Dovad's spirit.")) << said;
-  EXPECT_TRUE(Has(said, "The ancient dwarf pulls a stone lever rising from the floor.")) << said;
-  EXPECT_TRUE(Has(said, "The way is now free for ye.")) << said;
+  EXPECT_TRUE(Contains(said, "I sense it... ye hast freed Dovad's spirit.")) << said;
+  EXPECT_TRUE(Contains(said, "The ancient dwarf pulls a stone lever rising from the floor.")) << said;
+  EXPECT_TRUE(Contains(said, "The way is now free for ye.")) << said;
   EXPECT_EQ(GetFeature(kDwarfX, kDwarfY), kFeatureMagicLever);
   EXPECT_EQ(Quests().DwarvenLeverPulled, 1);
   EXPECT_EQ(Quests().DovadQuestState, 3);
@@ -400,19 +403,19 @@ TEST_F(AncientDwarfTest, GateAfterTheSpiritIsFreeSendsThePCToTheLeverOrPullsIt) 
   int x = -1;
   int y = -1;
   std::string said = Ask("gate", " ");  // the "New quest!" box
-  EXPECT_TRUE(Has(said, "Venture to my house and pull the lever.")) << said;
+  EXPECT_TRUE(Contains(said, "Venture to my house and pull the lever.")) << said;
   EXPECT_EQ(Quests().DwarvenLeverPulled, 0);
 
   PlaceFeature(kDwarfX, kDwarfY, kFeatureLever);
   said = Ask("gate", " ");  // the "New quest!" box
-  EXPECT_TRUE(Has(said, "The ancient dwarf pulls a stone lever rising from the floor.")) << said;
+  EXPECT_TRUE(Contains(said, "The ancient dwarf pulls a stone lever rising from the floor.")) << said;
   EXPECT_EQ(Quests().DwarvenLeverPulled, 1);
   FindFeature(kFeatureLever, &x, &y);
   EXPECT_LT(x, 0);
 
   // Pulled once: nothing more to do.
   said = Ask("gate");
-  EXPECT_FALSE(Has(said, "lever")) << said;
+  EXPECT_FALSE(Contains(said, "lever")) << said;
 }
 
 TEST_F(AncientDwarfTest, StatesNoConversationReachesAreLoggedNotFatal) {
@@ -427,20 +430,20 @@ TEST_F(AncientDwarfTest, StatesNoConversationReachesAreLoggedNotFatal) {
     Word(kElderStepCompletedWord) = c.completed;
     Word(kElderStepRewardedWord) = c.rewarded;
     const std::string said = Ask("quest");
-    EXPECT_TRUE(Has(said, kNothing)) << c.step << ": " << said;
+    EXPECT_TRUE(Contains(said, kNothing)) << c.step << ": " << said;
     EXPECT_EQ(Quests().ElderQuestState, c.step);
   }
   ClearCapturedMessages();
   AncientDwarfTopic(dwarf_, kAncientDwarfTopicCount);
   AncientDwarfTopic(dwarf_, -1);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, kNothing)) << said;
+  EXPECT_TRUE(Contains(said, kNothing)) << said;
   // A slay target that is no kind is not named.
   Quests().ElderQuestState = 0;
   Word(kElderStepCompletedWord) = 0;
   Word(kElderSlayTargetWord) = 5000;
   EXPECT_EQ(SlayQuestTargetType(), -1);
-  EXPECT_TRUE(Has(Ask("quest"), kNothing));
+  EXPECT_TRUE(Contains(Ask("quest"), kNothing));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 #include "world/level_map.h"
@@ -27,6 +28,8 @@
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 constexpr int64_t kLawful = 2000;
 constexpr int64_t kNeutral = 0;
@@ -63,8 +66,8 @@ TEST_F(ColdAndChaosTest, ADruidSlainBeforeTheFirstMeetingIsRewardedAtOnce) {
   Type(" ");  // the "New quest!" box
   TalkToDwarvenArtificer(artificer);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "ExTeRmInAtE tHe ViLlAgE dRuId In VeZaVoZ")) << said;
-  EXPECT_TRUE(Has(said, "HeY, yE aLrEaDy DiD tHaT!")) << said;
+  EXPECT_TRUE(Contains(said, "ExTeRmInAtE tHe ViLlAgE dRuId In VeZaVoZ")) << said;
+  EXPECT_TRUE(Contains(said, "HeY, yE aLrEaDy DiD tHaT!")) << said;
   EXPECT_EQ(PiecesOnPCSquare(kShieldOfRawSteel), 1);
   EXPECT_EQ(Quests().ArtificerQuestState, 2);
 }
@@ -76,13 +79,13 @@ TEST_F(ColdAndChaosTest, TheArtificersTasksWaitForTheirDeathsAndCompleteOnThem) 
   EXPECT_EQ(Quests().ArtificerQuestState, 1);
   EXPECT_EQ(PiecesOnPCSquare(kShieldOfRawSteel), 0);
   TalkToDwarvenArtificer(artificer);
-  EXPECT_TRUE(Has(Messages(), "ExTeRmInAtE tHe ViLlAgE dRuId")) << "reminded";
+  EXPECT_TRUE(Contains(Messages(), "ExTeRmInAtE tHe ViLlAgE dRuId")) << "reminded";
 
   Type(" ");  // "Quest completed!"
   DieNearby(kDruidMonster);
   EXPECT_EQ(Quests().QuestCompletedTable[31], 1);
   TalkToDwarvenArtificer(artificer);
-  EXPECT_TRUE(Has(Messages(), "CoNgRaTuLaTiOnS!"));
+  EXPECT_TRUE(Contains(Messages(), "CoNgRaTuLaTiOnS!"));
   EXPECT_EQ(PiecesOnPCSquare(kShieldOfRawSteel), 1);
 
   Type(" ");
@@ -93,13 +96,13 @@ TEST_F(ColdAndChaosTest, TheArtificersTasksWaitForTheirDeathsAndCompleteOnThem) 
   EXPECT_EQ(Quests().AncientDwarfSlain, 1);
   EXPECT_EQ(Quests().QuestCompletedTable[34], 1);
   TalkToDwarvenArtificer(artificer);
-  EXPECT_TRUE(Has(Messages(), "WeLl DoNe."));
+  EXPECT_TRUE(Contains(Messages(), "WeLl DoNe."));
   EXPECT_EQ(PiecesOnPCSquare(kAmuletOfRawSteel), 1);
 
   // The seraphim waits for a champion.
   Game.Vitals.level = 29;
   TalkToDwarvenArtificer(artificer);
-  EXPECT_TRUE(Has(Messages(), "Be PaTiEnT."));
+  EXPECT_TRUE(Contains(Messages(), "Be PaTiEnT."));
   EXPECT_EQ(Quests().ArtificerQuestState, 4);
 }
 
@@ -132,15 +135,15 @@ TEST_F(ColdAndChaosTest, TheHaggarRewardAsksForTheDiplomatOnlyWhileHeLives) {
     if (c.state_after == 6) Type(" ");  // the "New quest!" box
     TalkToIceQueen(queen);
     const std::string said = Messages();
-    EXPECT_TRUE(Has(said, "Welcome back, mortal!")) << said;
-    EXPECT_TRUE(Has(said, "Haggar is dead?")) << said;
+    EXPECT_TRUE(Contains(said, "Welcome back, mortal!")) << said;
+    EXPECT_TRUE(Contains(said, "Haggar is dead?")) << said;
     EXPECT_EQ(Quests().IceQueenQuestState, c.state_after);
     if (c.asked != nullptr) {
-      EXPECT_TRUE(Has(said, c.asked)) << said;
+      EXPECT_TRUE(Contains(said, c.asked)) << said;
     }
-    EXPECT_FALSE(Has(said, c.state_after == 5 ? "Hotzenplotz" : "wormling")) << said;
+    EXPECT_FALSE(Contains(said, c.state_after == 5 ? "Hotzenplotz" : "wormling")) << said;
     if (c.state_after == 8) {
-      EXPECT_FALSE(Has(said, "Hotzenplotz")) << said;
+      EXPECT_FALSE(Contains(said, "Hotzenplotz")) << said;
     }
     EXPECT_NE(Game.Misc.PCIntrinsicFlags & kFireResistance, 0u);
     EXPECT_EQ(PiecesOnPCSquare(kPotionOfCureCorruption), 4);
@@ -153,14 +156,14 @@ TEST_F(ColdAndChaosTest, AChaoticPCIsRefusedByTheQueenAndWelcomedByTheDiplomat) 
   Game.Misc.alignment = kChaotic;
   Monster* queen = Partner(kIceQueen);
   TalkToIceQueen(queen);
-  EXPECT_TRUE(Has(Messages(), "Repent your ways, puny Chaos wormling, and then come back."));
+  EXPECT_TRUE(Contains(Messages(), "Repent your ways, puny Chaos wormling, and then come back."));
   EXPECT_EQ(Quests().IceQueenQuestState, 0);
 
   Monster* diplomat = Partner(kChaosDiplomat, 19, 5);
   TalkToChaosDiplomat(diplomat);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "WeLcOmE bRoThEr!")) << said;
-  EXPECT_TRUE(Has(said, "KiLl ThE iCe QuEeN aNd Ye ShAlL bE rEwArDeD bY mY mAsTeR!")) << said;
+  EXPECT_TRUE(Contains(said, "WeLcOmE bRoThEr!")) << said;
+  EXPECT_TRUE(Contains(said, "KiLl ThE iCe QuEeN aNd Ye ShAlL bE rEwArDeD bY mY mAsTeR!")) << said;
   EXPECT_EQ(Quests().ChaosDiplomatQuestState, 1);
 
   // A neutral PC who took the diplomat's task is warned once.
@@ -168,14 +171,14 @@ TEST_F(ColdAndChaosTest, AChaoticPCIsRefusedByTheQueenAndWelcomedByTheDiplomat) 
   Type(" ");  // the "New quest!" box
   TalkToIceQueen(queen);
   std::string first = Messages();
-  EXPECT_TRUE(Has(first, "Welcome, mortal!")) << first;
-  EXPECT_TRUE(Has(first, "Oh, you talked to the Chaos wormling?")) << first;
+  EXPECT_TRUE(Contains(first, "Welcome, mortal!")) << first;
+  EXPECT_TRUE(Contains(first, "Oh, you talked to the Chaos wormling?")) << first;
   EXPECT_EQ(Quests().IceQueenWarnedOfDiplomat, 1);
   EXPECT_EQ(Quests().IceQueenQuestState, 1);
   TalkToIceQueen(queen);
   std::string second = Messages();
-  EXPECT_TRUE(Has(second, "Welcome back, mortal!")) << second;
-  EXPECT_FALSE(Has(second, "Chaos wormling?")) << second;
+  EXPECT_TRUE(Contains(second, "Welcome back, mortal!")) << second;
+  EXPECT_FALSE(Contains(second, "Chaos wormling?")) << second;
 }
 
 TEST_F(ColdAndChaosTest, TheDiplomatPaysForTheQueensDeathAndVanishes) {
@@ -185,11 +188,11 @@ TEST_F(ColdAndChaosTest, TheDiplomatPaysForTheQueensDeathAndVanishes) {
   Quests().ChaosDiplomatQuestState = 1;
   Monster* diplomat = Partner(kChaosDiplomat);
   TalkToChaosDiplomat(diplomat);
-  EXPECT_TRUE(Has(Messages(), "ThE iCe BiTcH sTiLl LiVeS?!?"));
+  EXPECT_TRUE(Contains(Messages(), "ThE iCe BiTcH sTiLl LiVeS?!?"));
 
   SetMonsterTypeDeathCount(kIceQueen, 1);
   TalkToChaosDiplomat(diplomat);
-  EXPECT_TRUE(Has(Messages(), "YoU sLaUgHtErEd ThE bItCh?"));
+  EXPECT_TRUE(Contains(Messages(), "YoU sLaUgHtErEd ThE bItCh?"));
   EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
   EXPECT_EQ(Quests().ChaosDiplomatQuestState, 2);
   EXPECT_EQ(IceQueenDiplomatState(), 2);
@@ -212,25 +215,25 @@ TEST_F(ColdAndChaosTest, TheDiplomatPaysForTheQueensDeathAndVanishes) {
 TEST_F(ColdAndChaosTest, TheWyrmTalksBusinessOnlyOnADownStaircase) {
   Monster* wyrm = Partner(kAncientKarmicWyrm);
   TalkToKarmicWyrm(wyrm);
-  EXPECT_TRUE(Has(Messages(), "Stand on the stairs... then we'll talk."));
+  EXPECT_TRUE(Contains(Messages(), "Stand on the stairs... then we'll talk."));
   EXPECT_EQ(Quests().KarmicWyrmQuestState, 0);
 
   PlaceFeature(Game.Vitals.x, Game.Vitals.y, kFeatureStairsDownSecond);
   Type("n");
   TalkToKarmicWyrm(wyrm);
-  EXPECT_TRUE(Has(Messages(), "You look as if you are busy right now."));
+  EXPECT_TRUE(Contains(Messages(), "You look as if you are busy right now."));
   EXPECT_EQ(Quests().KarmicWyrmQuestState, 0);
   Type("y ");  // agreed, then the "New quest!" box
   TalkToKarmicWyrm(wyrm);
-  EXPECT_TRUE(Has(Messages(), "*IMMEDIATELY!*"));
+  EXPECT_TRUE(Contains(Messages(), "*IMMEDIATELY!*"));
   EXPECT_EQ(Quests().KarmicWyrmQuestState, 1);
 
   TalkToKarmicWyrm(wyrm);
-  EXPECT_TRUE(Has(Messages(), "*DO YOUR JOB!*"));
+  EXPECT_TRUE(Contains(Messages(), "*DO YOUR JOB!*"));
   SetMonsterTypeDeathCount(kAncientBlueWyrm, 1);
   Type(" ");  // "Quest completed!"
   TalkToKarmicWyrm(wyrm);
-  EXPECT_TRUE(Has(Messages(), "drops a huge heap of items in front of you."));
+  EXPECT_TRUE(Contains(Messages(), "drops a huge heap of items in front of you."));
   EXPECT_EQ(PiecesOnPCSquare(kBlackRuneCoveredDagger), 1);
   EXPECT_EQ(Quests().KarmicWyrmQuestState, 2);
   EXPECT_EQ(Quests().QuestCompletedTable[24], 1);

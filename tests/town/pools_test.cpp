@@ -17,15 +17,14 @@
 #include "world/level_map.h"
 #include "state/tile_codes.h"
 #include "world/tiles.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
 
-constexpr uint32_t kLevelFlagPools = 0x20;
+using test::Contains;
 
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+constexpr uint32_t kLevelFlagPools = 0x20;
 
 class PoolTest : public test::CommandTest {
  protected:
@@ -53,7 +52,7 @@ TEST_F(PoolTest, ASquareTakesItsColourFromItsPosition) {
   PlacePC(15, 5);
   Messages();
   DescribeFeatureAt(15, 5);
-  EXPECT_TRUE(Has(Messages(), "You see a yellow pool.")) << PoolColorName(15, 5);
+  EXPECT_TRUE(Contains(Messages(), "You see a yellow pool.")) << PoolColorName(15, 5);
 }
 
 TEST_F(PoolTest, APoolThatDriesUpLeavesTheLevelWithoutPools) {
@@ -62,7 +61,7 @@ TEST_F(PoolTest, APoolThatDriesUpLeavesTheLevelWithoutPools) {
     PlaceFeature(20, 5, kFeaturePool);
     SetLevelFlag(kLevelFlagPools);
     CarryOutPoolOutcome(outcome, 20, 5, 1);
-    EXPECT_TRUE(Has(Messages(), "Nothing happens. The pool suddenly dries up.")) << outcome;
+    EXPECT_TRUE(Contains(Messages(), "Nothing happens. The pool suddenly dries up.")) << outcome;
     EXPECT_EQ(GetFeature(20, 5), 0) << outcome;
     EXPECT_EQ(HasLevelFlag(kLevelFlagPools), 0u) << outcome;
   }
@@ -94,7 +93,7 @@ TEST_F(PoolTest, AStatuesDrinkNeverRemovesAFeatureOrSummons) {
     AddPCIntrinsics(kDoomed);
     Game.Corruption = {};
     CarryOutPoolOutcome(row.outcome, 20, 5, 0);
-    EXPECT_TRUE(Has(Messages(), row.text)) << row.outcome;
+    EXPECT_TRUE(Contains(Messages(), row.text)) << row.outcome;
   }
   for (int outcome = 0; outcome < kPoolOutcomeCount; ++outcome) {
     if (outcome == 50) continue;  // a doomed PC's pack is scattered: not the water's doing
@@ -111,7 +110,7 @@ TEST_F(PoolTest, ADoomedPCNeverWishes) {
   AddPCIntrinsics(kDoomed);
   for (int drink = 0; drink < 20; ++drink) {
     CarryOutPoolOutcome(16, 20, 5, 1);
-    ASSERT_TRUE(Has(Messages(), "You feel very very bad.")) << drink;
+    ASSERT_TRUE(Contains(Messages(), "You feel very very bad.")) << drink;
   }
   // No "What do you wish for?" was asked: the script of keys is empty.
 }
@@ -131,22 +130,22 @@ TEST_F(PoolTest, OnlyAMasterAssassinShrugsOffThePoison) {
     CarryOutPoolOutcome(3, 20, 5, 1);
     const std::string text = Messages();
     EXPECT_EQ(IsPCPoisoned(), row.poisoned) << row.class_index << " " << row.level;
-    EXPECT_EQ(Has(text, "Urgh! Poison!"), row.poisoned) << text;
-    EXPECT_EQ(Has(text, "The liquid tastes bitter."), !row.poisoned) << text;
+    EXPECT_EQ(Contains(text, "Urgh! Poison!"), row.poisoned) << text;
+    EXPECT_EQ(Contains(text, "The liquid tastes bitter."), !row.poisoned) << text;
   }
 }
 
 TEST_F(PoolTest, IntrinsicsComeAndGoByWhatThePCHasOfItsOwn) {
   CarryOutPoolOutcome(17, 20, 5, 1);
-  EXPECT_TRUE(Has(Messages(), "You feel cool."));
+  EXPECT_TRUE(Contains(Messages(), "You feel cool."));
   EXPECT_TRUE(PCHasOwnOrInnateIntrinsic(kFireResistance));
   CarryOutPoolOutcome(17, 20, 5, 1);
-  EXPECT_TRUE(Has(Messages(), "You sweat."));
+  EXPECT_TRUE(Contains(Messages(), "You sweat."));
   EXPECT_FALSE(PCHasOwnOrInnateIntrinsic(kFireResistance));
   // Petrification resistance counts as paralysis resistance; the loss takes both.
   AddPCIntrinsics(kPetrificationResistance);
   CarryOutPoolOutcome(33, 20, 5, 1);
-  EXPECT_TRUE(Has(Messages(), "You feel inflexible."));
+  EXPECT_TRUE(Contains(Messages(), "You feel inflexible."));
   EXPECT_EQ(Game.Misc.PCIntrinsicFlags & (kParalysisResistance | kPetrificationResistance), 0u);
 }
 
@@ -169,11 +168,11 @@ TEST_P(FrogTest, TheFrogAnswersThePCsGenderAndHearing) {
   const int hit_points = Game.Vitals.hitPoints;
   CarryOutPoolOutcome(42, 20, 5, 1);
   const std::string text = Messages();
-  EXPECT_TRUE(Has(text, "A small frog pops up.")) << text;
-  EXPECT_TRUE(Has(text, frog.first)) << text;
-  EXPECT_TRUE(Has(text, frog.last)) << text;
+  EXPECT_TRUE(Contains(text, "A small frog pops up.")) << text;
+  EXPECT_TRUE(Contains(text, frog.first)) << text;
+  EXPECT_TRUE(Contains(text, frog.last)) << text;
   EXPECT_EQ(test::PiecesOfKind(GetItemListAt(20, 5), kGoldenBall), frog.golden_ball ? 1 : 0);
-  const bool exploded = Has(text, "The frog explodes in a small fireball!");
+  const bool exploded = Contains(text, "The frog explodes in a small fireball!");
   EXPECT_EQ(Game.Vitals.hitPoints < hit_points, exploded);
 }
 

@@ -16,11 +16,14 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 constexpr int64_t kNeutral = 0;
 constexpr int64_t kChaotic = -2000;
@@ -45,9 +48,9 @@ TEST_F(SmallQuestTest, TheSecretWordIsKnownInAnyLetterCase) {
     Type(std::string(c.typed) + "\n");
     TalkToBurlyAdventurer(adventurer);
     const std::string said = Messages();
-    EXPECT_TRUE(Has(said, "Do you know the secret word?")) << c.typed;
-    EXPECT_EQ(Has(said, "Let's go!"), c.joins) << c.typed << said;
-    EXPECT_EQ(Has(said, "Nah, you must be someone else."), !c.joins) << c.typed;
+    EXPECT_TRUE(Contains(said, "Do you know the secret word?")) << c.typed;
+    EXPECT_EQ(Contains(said, "Let's go!"), c.joins) << c.typed << said;
+    EXPECT_EQ(Contains(said, "Nah, you must be someone else."), !c.joins) << c.typed;
     EXPECT_EQ(adventurer->attitude, c.joins ? kAttitudeCompanion : kAttitudePeaceful) << c.typed;
     DeleteMonsterAt(adventurer->x, adventurer->y);
   }
@@ -58,11 +61,11 @@ TEST_F(SmallQuestTest, TheAdventurerDoesNotAskALevel24PCOrAChaoticOne) {
   Game.Misc.alignment = kNeutral;
   Game.Vitals.level = 24;
   TalkToBurlyAdventurer(adventurer);  // no key typed: nothing is asked
-  EXPECT_TRUE(Has(Messages(), "Do I know you?"));
+  EXPECT_TRUE(Contains(Messages(), "Do I know you?"));
   Game.Vitals.level = 40;
   Game.Misc.alignment = kChaotic;
   TalkToBurlyAdventurer(adventurer);
-  EXPECT_TRUE(Has(Messages(), "Buzz off!"));
+  EXPECT_TRUE(Contains(Messages(), "Buzz off!"));
   EXPECT_EQ(adventurer->attitude, kAttitudePeaceful);
 }
 
@@ -70,19 +73,19 @@ TEST_F(SmallQuestTest, TheDementedRatlingCountsArtifactsAndLosesPatienceAtTheFou
   Game.Misc.alignment = kChaotic;
   Monster* ratling = Partner(kDementedRatling);
   TalkToDementedRatling(ratling);
-  EXPECT_TRUE(Has(Messages(), "Gimme 6 artifacts and den us'll see."));
+  EXPECT_TRUE(Contains(Messages(), "Gimme 6 artifacts and den us'll see."));
   EXPECT_EQ(Quests().RatlingArtifactsWanted, 6);
   Quests().RatlingArtifactsWanted = 1;
   TalkToDementedRatling(ratling);
-  EXPECT_TRUE(Has(Messages(), "Gimme one more artifact and den us'll see."));
+  EXPECT_TRUE(Contains(Messages(), "Gimme one more artifact and den us'll see."));
 
   Quests().RatlingArtifactsWanted = 0;
   for (int hint = 1; hint <= 4; ++hint) {
     TalkToDementedRatling(ratling);
     const std::string said = Messages();
-    EXPECT_TRUE(Has(said, "Visit da ancient stone circle")) << hint;
-    EXPECT_EQ(Has(said, "Listen, blob."), hint == 1) << hint;
-    EXPECT_EQ(Has(said, "*Enuff!*"), hint == 4) << hint;
+    EXPECT_TRUE(Contains(said, "Visit da ancient stone circle")) << hint;
+    EXPECT_EQ(Contains(said, "Listen, blob."), hint == 1) << hint;
+    EXPECT_EQ(Contains(said, "*Enuff!*"), hint == 4) << hint;
     EXPECT_EQ(ratling->attitude, hint == 4 ? kAttitudeAggravated : kAttitudePeaceful) << hint;
     EXPECT_EQ(Quests().RatlingArtifactsWanted, -hint);
   }
@@ -92,19 +95,19 @@ TEST_F(SmallQuestTest, TheCroneWaitsForTheRatlingsWordAndLeavesHerMedalAfterFive
   Monster* crone = Partner(kOldCrone);
   Game.Misc.alignment = kChaotic;
   TalkToOldCrone(crone);
-  EXPECT_TRUE(Has(Messages(), "Meet da mutated one and we'll see."));
+  EXPECT_TRUE(Contains(Messages(), "Meet da mutated one and we'll see."));
   EXPECT_EQ(Quests().OldCroneQuestState, -1);
   Quests().RatlingArtifactsWanted = 0;
   TalkToOldCrone(crone);
-  EXPECT_TRUE(Has(Messages(), "Bring me the skull of a giant boar and we'll see."));
+  EXPECT_TRUE(Contains(Messages(), "Bring me the skull of a giant boar and we'll see."));
   EXPECT_EQ(Quests().OldCroneQuestState, 0);
 
   Quests().OldCroneQuestState = 5;
   const int64_t alignment = Game.Misc.alignment;
   TalkToOldCrone(crone);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "Suddenly the old crone is gone.")) << said;
-  EXPECT_TRUE(Has(said, "Someone seems to be cackling in the distance...")) << said;
+  EXPECT_TRUE(Contains(said, "Suddenly the old crone is gone.")) << said;
+  EXPECT_TRUE(Contains(said, "Someone seems to be cackling in the distance...")) << said;
   EXPECT_EQ(PiecesAt(21, 5, kMedalOfChaos), 1);
   EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
   EXPECT_EQ(Game.Misc.alignment, alignment - 1000);
@@ -126,8 +129,8 @@ TEST_F(SmallQuestTest, TheTinyGirlWeepsUnlessThePCConfessesItsOwnDeed) {
     Type(std::string(c.keys) + " ");  // and the "Quest completed!" box
     TalkToTinyGirl(girl);
     const std::string said = Messages();
-    EXPECT_EQ(Has(said, "*YOU MONSTER!!!*"), c.attacks) << c.keys << said;
-    EXPECT_EQ(Has(said, "begins to weep bitterly."), !c.attacks) << c.keys << said;
+    EXPECT_EQ(Contains(said, "*YOU MONSTER!!!*"), c.attacks) << c.keys << said;
+    EXPECT_EQ(Contains(said, "begins to weep bitterly."), !c.attacks) << c.keys << said;
     if (c.attacks) {
       EXPECT_LT(Game.Misc.alignment, kNeutral) << c.keys;
     } else {
@@ -144,13 +147,13 @@ TEST_F(SmallQuestTest, TheRebelGivesItsScrollOfPeaceOnce) {
   SetMonsterTypeDeathCount(kArenaMaster, 1);
   Monster* rebel = Partner(kRatlingRebel);
   TalkToRatlingRebel(rebel);
-  EXPECT_TRUE(Has(Messages(), "Take thisss. Sssspread the word of peace!"));
+  EXPECT_TRUE(Contains(Messages(), "Take thisss. Sssspread the word of peace!"));
   EXPECT_EQ(PiecesAt(20, 5, kScrollOfPeace), 1);
   EXPECT_NE(Game.PCDeedsFlags & kDeedRebelScrollGiven, 0);
   TalkToRatlingRebel(rebel);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "Timess are wonderful")) << said;
-  EXPECT_FALSE(Has(said, "word of peace")) << said;
+  EXPECT_TRUE(Contains(said, "Timess are wonderful")) << said;
+  EXPECT_FALSE(Contains(said, "word of peace")) << said;
   EXPECT_EQ(PiecesAt(20, 5, kScrollOfPeace), 1);
 }
 

@@ -24,18 +24,17 @@
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
+#include "tests/support/text_checks.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 constexpr uint32_t kLevelFlagMagicStatue = 0x2000;
 constexpr int kStatueX = 21;
 constexpr int kStatueY = 5;
 constexpr int kFireBolt = 2;
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 class KickedStatueTest : public test::HeadlessCommandTest {
  protected:
@@ -72,7 +71,7 @@ TEST_F(KickedStatueTest, ADeclinedKickIsNoKickAtAll) {
   Type("n");
   EXPECT_EQ(KickStatue(kStatueX, kStatueY), 0);
   ASSERT_FALSE(test::screens_at_keys.empty());
-  EXPECT_TRUE(Has(test::screens_at_keys.back(), "Really kick the statue? [y/N]"));
+  EXPECT_TRUE(Contains(test::screens_at_keys.back(), "Really kick the statue? [y/N]"));
   EXPECT_EQ(Kind(), 56);
   EXPECT_EQ(Spent(), 0);
   EXPECT_EQ(GetFeature(kStatueX, kStatueY), kFeatureMagicStatue);
@@ -82,13 +81,13 @@ TEST_F(KickedStatueTest, ADeclinedKickIsNoKickAtAll) {
 TEST_F(KickedStatueTest, AStatueThatDoesNotAnswerAKickLetsItPass) {
   PlaceStatue(9);  // answers waiting
   EXPECT_EQ(Kick(), 1);
-  EXPECT_TRUE(Has(Messages(), "You kick the statue but nothing happens."));
+  EXPECT_TRUE(Contains(Messages(), "You kick the statue but nothing happens."));
   PlaceStatue(97);
   CurrentLevelInfo().statue_word_a = 1;  // recharging
   CurrentLevelInfo().statue_word_d = 30;
   const int strength = Game.Attributes.base[kStrength];
   EXPECT_EQ(Kick(), 1);
-  EXPECT_TRUE(Has(Messages(), "You kick the statue but nothing happens."));
+  EXPECT_TRUE(Contains(Messages(), "You kick the statue but nothing happens."));
   EXPECT_EQ(Game.Attributes.base[kStrength], strength);
   EXPECT_EQ(Recharge(), 30);
 }
@@ -126,7 +125,7 @@ TEST_F(KickedStatueTest, EachKindLeavesItsStatueInItsState) {
   for (const Row& row : rows) {
     PlaceStatue(row.kind);
     EXPECT_EQ(Kick(), 1);
-    EXPECT_TRUE(Has(Messages(), row.text)) << row.kind;
+    EXPECT_TRUE(Contains(Messages(), row.text)) << row.kind;
     switch (row.after) {
       case kReady: EXPECT_EQ(Spent(), 0) << row.kind; break;
       case kSpent:
@@ -158,13 +157,13 @@ TEST_F(KickedStatueTest, TheJackalStatueBreaksOnlyOnceInAWhile) {
   }
   EXPECT_EQ(Kind(), -1);
   EXPECT_GT(kicks, 1);
-  EXPECT_TRUE(Has(Messages(), "The statue breaks apart!"));
+  EXPECT_TRUE(Contains(Messages(), "The statue breaks apart!"));
 }
 
 TEST_F(KickedStatueTest, GoldStatueTurnsTheItemsAroundItIntoTheirWeightInGold) {
   PlaceStatue(156);
   EXPECT_EQ(Kick(), 1);
-  EXPECT_TRUE(Has(Messages(), "Suddenly all items transform into gold."));
+  EXPECT_TRUE(Contains(Messages(), "Suddenly all items transform into gold."));
 
   PlaceStatue(156);
   PutItemsAt(22, 6, kWandOfDigging, 2);
@@ -225,7 +224,7 @@ TEST_F(StatueMagicTest, TheHummingStatueRechargesAnEmptyWandOnce) {
     PlaceStatue(109, 20, 5);
     std::unique_ptr<Item> wand = Wand(kWandOfDigging, 0);
     ZapWandAtStatue(wand.get());
-    EXPECT_TRUE(Has(Messages(), "hums for a brief moment!"));
+    EXPECT_TRUE(Contains(Messages(), "hums for a brief moment!"));
     EXPECT_GE(wand->charges, 1);
     EXPECT_LE(wand->charges, 4);
     EXPECT_EQ(Spent(), 1);
@@ -242,7 +241,7 @@ TEST_F(StatueMagicTest, TheFrostStatueTurnsAnyWandIntoAWandOfCold) {
     ZapWandAtStatue(wand.get());
     EXPECT_EQ(wand->id, kWandOfCold);
     EXPECT_EQ(wand->charges, 3);
-    EXPECT_TRUE(Has(Messages(), "suddenly is covered with frost!"));
+    EXPECT_TRUE(Contains(Messages(), "suddenly is covered with frost!"));
   }
   // Zapped from beside the statue, the wand stays as it is.
   PlaceStatue(182);
@@ -261,12 +260,12 @@ TEST_F(StatueMagicTest, TheMemoryStatueMovesTheSpellsKnowledgeEitherWay) {
     CastSpellAtStatue(kFireBolt);
     const std::string text = Messages();
     const int change = SpellKnowledge(kFireBolt) - 200;
-    if (Has(text, "Your memory sharpens...")) {
+    if (Contains(text, "Your memory sharpens...")) {
       sharpened = true;
       EXPECT_GE(change, 20);
       EXPECT_LE(change, 77);
     } else {
-      ASSERT_TRUE(Has(text, "Your memory weakens...")) << text;
+      ASSERT_TRUE(Contains(text, "Your memory weakens...")) << text;
       weakened = true;
       EXPECT_LE(change, -20);
       EXPECT_GE(change, -77);

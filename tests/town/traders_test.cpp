@@ -14,10 +14,13 @@
 #include "items/equipment.h"
 #include "monsters/monster_experience.h"
 #include "state/game_state.h"
+#include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 class TradersTest : public test::TrainerTest {};
 
@@ -37,8 +40,8 @@ TEST_F(TradersTest, TheTraderSellsNoMoreThanHisStockAndNeverFromANegativeRow) {
   Type("y5\n");
   TalkToRatlingTrader(trader);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "fat worm for meager 1 gold piece?")) << said;
-  EXPECT_TRUE(Has(said, "I've but 2 left!")) << said;
+  EXPECT_TRUE(Contains(said, "fat worm for meager 1 gold piece?")) << said;
+  EXPECT_TRUE(Contains(said, "I've but 2 left!")) << said;
   EXPECT_EQ(CarriedGold(), 98);
   EXPECT_EQ(test::PiecesOfKind(GetBackpack(), kFatWorm), 2);
   EXPECT_EQ(trader->trader_stock, 0);
@@ -52,8 +55,8 @@ TEST_F(TradersTest, TheStockIsClampedBeforeTheGoldIsCounted) {
   Type("y2\n");
   TalkToRatlingTrader(trader);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "I've but 1 left!")) << said;
-  EXPECT_FALSE(Has(said, "sssteal sssome more")) << said;
+  EXPECT_TRUE(Contains(said, "I've but 1 left!")) << said;
+  EXPECT_FALSE(Contains(said, "sssteal sssome more")) << said;
   EXPECT_EQ(CarriedGold(), 4);
 }
 
@@ -62,7 +65,7 @@ TEST_F(TradersTest, TheDealerTakesEveryPieceOfARichPurse) {
   GiveGold(80000);
   Type("yy");
   TalkToRatlingDealer(dealer);
-  EXPECT_TRUE(Has(Messages(), "It will cossst ya 80000 gold piecess!"));
+  EXPECT_TRUE(Contains(Messages(), "It will cossst ya 80000 gold piecess!"));
   EXPECT_EQ(CarriedGold(), 0);
   ASSERT_EQ(test::PiecesOfKind(GetBackpack(), kClimbingSet), 1);
 
@@ -70,7 +73,7 @@ TEST_F(TradersTest, TheDealerTakesEveryPieceOfARichPurse) {
   GiveGold(49999);
   Type("yy");
   TalkToRatlingDealer(dealer);
-  EXPECT_TRUE(Has(Messages(), "Ya need to earn ssome more money."));
+  EXPECT_TRUE(Contains(Messages(), "Ya need to earn ssome more money."));
   EXPECT_EQ(CarriedGold(), 49999);
 }
 
@@ -91,7 +94,7 @@ TEST_F(TradersTest, AHirelingNeverCostsLessThanItsKillExperience) {
   GiveGold(kill_experience);
   Type("y");
   TalkToHireling(hireling);
-  EXPECT_TRUE(Has(Messages(), "At your service!"));
+  EXPECT_TRUE(Contains(Messages(), "At your service!"));
   EXPECT_EQ(hireling->attitude, kAttitudeCompanion);
   EXPECT_EQ(CarriedGold(), 0);
 }
@@ -118,7 +121,7 @@ TEST_F(GuildHallTest, AnOpenClaimPostsGuardsOnFreeSquaresAndASettledOneSendsThem
   Monster* goblin = Partner(kGoblin, x, BoxTop() + 8);
   Game.ShopDebt = 500;
   GuardGuildHall(wyrm, false);
-  EXPECT_TRUE(Has(Messages(), "Debtors don't leave these halls"));
+  EXPECT_TRUE(Contains(Messages(), "Debtors don't leave these halls"));
   EXPECT_EQ(GuardsPosted(), 6);
   EXPECT_EQ(GetMonsterAt(x, BoxTop() + 8), goblin);
   EXPECT_EQ(GetMonsterAt(x, BoxTop() + 6), nullptr);
@@ -129,7 +132,7 @@ TEST_F(GuildHallTest, AnOpenClaimPostsGuardsOnFreeSquaresAndASettledOneSendsThem
 
   Game.ShopDebt = 0;
   GuardGuildHall(wyrm, false);
-  EXPECT_TRUE(Has(Messages(), "Well done... we are looking forward"));
+  EXPECT_TRUE(Contains(Messages(), "Well done... we are looking forward"));
   EXPECT_EQ(GuardsPosted(), 0);
   EXPECT_EQ(GetMonsterAt(x, BoxTop() + 8), goblin);
 }

@@ -17,6 +17,7 @@
 #include "monsters/monster_list.h"
 #include "tests/commands/command_fixture.h"
 #include "town/npc_trade.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 
@@ -43,9 +44,6 @@ class TrainerTest : public CommandTest {
 
   static void GiveGold(int64_t pieces) { AddItemToBackpack(Stack(kGoldPiece, pieces)); }
 
-  static bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-  }
 };
 
 }  // namespace varn::test

@@ -19,11 +19,14 @@
 #include "monsters/monster_list.h"
 #include "monsters/pc_melee.h"
 #include "state/game_state.h"
+#include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 class TrainersTest : public test::TrainerTest {};
 
@@ -57,12 +60,12 @@ TEST_F(TrainersTest, TheWeaponmasterTurnsTuitionIntoExercise) {
   TalkToWeaponmaster(master);
   EXPECT_EQ(Game.Attributes.exercise[kStrength], 1001);
   EXPECT_EQ(CarriedGold(), 100);
-  EXPECT_TRUE(Has(Messages(), "You work hard on your strength."));
+  EXPECT_TRUE(Contains(Messages(), "You work hard on your strength."));
 
   // Nothing paid is a joke, and costs nothing.
   Type("S\n");
   TalkToWeaponmaster(master);
-  EXPECT_TRUE(Has(Messages(), "Very funny."));
+  EXPECT_TRUE(Contains(Messages(), "Very funny."));
   EXPECT_EQ(CarriedGold(), 100);
   EXPECT_EQ(Game.Attributes.exercise[kStrength], 1001);
 }
@@ -71,7 +74,7 @@ TEST_F(TrainersTest, TheHealerSavesHerHealingsForThePCInNeed) {
   Monster* healer = Partner(kHealerMonster);
   Type("H");
   TalkToHealer(healer);
-  EXPECT_TRUE(Has(Messages(), "You should save the favor for a time when I'll be able to help you."));
+  EXPECT_TRUE(Contains(Messages(), "You should save the favor for a time when I'll be able to help you."));
   EXPECT_EQ(Quests().HealerHealingsLeft, 7);
 
   Game.Vitals.hitPoints = 5;
@@ -81,8 +84,8 @@ TEST_F(TrainersTest, TheHealerSavesHerHealingsForThePCInNeed) {
   Type("H");
   TalkToHealer(healer);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "You feel much better."));
-  EXPECT_TRUE(Has(said, "I will be able to heal you 6 more times.")) << said;
+  EXPECT_TRUE(Contains(said, "You feel much better."));
+  EXPECT_TRUE(Contains(said, "I will be able to heal you 6 more times.")) << said;
   EXPECT_EQ(Quests().HealerHealingsLeft, 6);
   EXPECT_EQ(Game.Vitals.hitPoints, GetPCMaxHitPoints());
   EXPECT_EQ(Game.StatusCounters.blindness, 0);
@@ -92,7 +95,7 @@ TEST_F(TrainersTest, TheHealerSavesHerHealingsForThePCInNeed) {
   Game.Vitals.hitPoints = 5;
   Type("H");
   TalkToHealer(healer);
-  EXPECT_TRUE(Has(Messages(), "I already healed you the seven times I promised."));
+  EXPECT_TRUE(Contains(Messages(), "I already healed you the seven times I promised."));
   EXPECT_EQ(Game.Vitals.hitPoints, 5);
 }
 
@@ -122,12 +125,12 @@ TEST_F(TrainersTest, TheOldBarbarianTeachesCourageForAScoreOfFirstKills) {
   SetMonsterTypeKillCount(kGoblin, 3);
   Game.KillCountTable[1][0] = 499;
   TalkToOldBarbarian(barbarian);
-  EXPECT_TRUE(Has(Messages(), "Come back when ye are less chicken and more hero."));
+  EXPECT_TRUE(Contains(Messages(), "Come back when ye are less chicken and more hero."));
   EXPECT_EQ(Quests().BarbarianQuestState, 0);
 
   Game.KillCountTable[1][0] = 500;
   TalkToOldBarbarian(barbarian);
-  EXPECT_TRUE(Has(Messages(), "Slay a score of da monster dat wuzz yer first kill."));
+  EXPECT_TRUE(Contains(Messages(), "Slay a score of da monster dat wuzz yer first kill."));
   EXPECT_EQ(Quests().BarbarianQuestState, 1);
   EXPECT_EQ(Quests().BarbarianKillMark, 3);
 
@@ -144,7 +147,7 @@ TEST_F(TrainersTest, TheOldBarbarianTeachesCourageForAScoreOfFirstKills) {
   for (const auto& c : kCases) {
     SetMonsterTypeKillCount(kGoblin, c.kills);
     TalkToOldBarbarian(barbarian);
-    EXPECT_TRUE(Has(Messages(), c.says)) << c.kills;
+    EXPECT_TRUE(Contains(Messages(), c.says)) << c.kills;
     EXPECT_EQ(Quests().BarbarianQuestState, c.state) << c.kills;
   }
   EXPECT_EQ(GetPCSkill(kSkillCourage), 10);
@@ -189,7 +192,7 @@ TEST_F(TrainersTest, TheKillThatMeetsTheBarbariansChallengeIsFelt) {
     ASSERT_FALSE(IsMonsterAt(21, 5));
     EXPECT_EQ(GetMonsterTypeKillCount(c.kind), c.kills_before + 1);
     const std::string said = Messages();
-    EXPECT_EQ(Has(said, "You feel a little more courageous."), c.felt) << said;
+    EXPECT_EQ(Contains(said, "You feel a little more courageous."), c.felt) << said;
   }
 }
 
@@ -219,14 +222,14 @@ TEST_F(TrainersTest, EnoughTrialsMakeTheThiefAGuildMember) {
   SetMonsterName(thief, "Zuduviz");
   Quests().ThiefTrialCount = 29;
   TalkToMasterThief(thief);
-  EXPECT_TRUE(Has(Messages(), "Me thinks that ye need some more practice"));
+  EXPECT_TRUE(Contains(Messages(), "Me thinks that ye need some more practice"));
   EXPECT_EQ(Quests().ThievesGuildState, 1);
   EXPECT_EQ(ThievesGuildJoined(), 0);
 
   Quests().ThiefTrialCount = 30;
   Type(" ");  // the box of the quest done
   TalkToMasterThief(thief);
-  EXPECT_TRUE(Has(Messages(), "Welcome to our guild!"));
+  EXPECT_TRUE(Contains(Messages(), "Welcome to our guild!"));
   EXPECT_EQ(Quests().ThievesGuildState, 2);
   EXPECT_EQ(ThievesGuildJoined(), 1);
   EXPECT_EQ(ThiefQuestState(), 2);

@@ -30,6 +30,7 @@
 #include "session/game_session.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quest_screen.h"
 #include "town/quests.h"
@@ -43,6 +44,8 @@
 namespace varn {
 namespace {
 
+using test::Contains;
+
 class VezavozTest : public test::TrainerTest {
  protected:
   static int64_t PiecesOnPCSquare(int kind) {
@@ -55,7 +58,7 @@ TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
   Type(" ");  // the "New quest!" box
   TalkToVillageElder(elder);
   std::string said = Messages();
-  EXPECT_TRUE(Has(said, "Us village is pestered by critters from da caves to the southeast."));
+  EXPECT_TRUE(Contains(said, "Us village is pestered by critters from da caves to the southeast."));
   EXPECT_EQ(Quests().VezavozElderQuestGiven, 1);
 
   // Cured and not yet back home: he has nothing to say about it.
@@ -64,7 +67,7 @@ TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
   ClearCapturedMessages();
   TalkToVillageElder(elder);
   said = Messages();
-  EXPECT_FALSE(Has(said, "Yrrigs")) << said;
+  EXPECT_FALSE(Contains(said, "Yrrigs")) << said;
   EXPECT_EQ(Quests().VezavozElderQuestStage, 4);
 
   // Back home: thanks and alignment, but no word to a shopkeeper the
@@ -74,9 +77,9 @@ TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
   ClearCapturedMessages();
   TalkToVillageElder(elder);
   said = Messages();
-  EXPECT_TRUE(Has(said, "Ye saved Yrrigs. You deserve our eternal gratitude."));
-  EXPECT_TRUE(Has(said, "Now try to find the source of all this Chaos stuff!"));
-  EXPECT_FALSE(Has(said, "adjust his prices")) << said;
+  EXPECT_TRUE(Contains(said, "Ye saved Yrrigs. You deserve our eternal gratitude."));
+  EXPECT_TRUE(Contains(said, "Now try to find the source of all this Chaos stuff!"));
+  EXPECT_FALSE(Contains(said, "adjust his prices")) << said;
   EXPECT_GT(Game.Misc.alignment, 0);
   EXPECT_EQ(Game.ElderPriceFavour, 0);
   EXPECT_EQ(Quests().VezavozElderQuestStage, 3);
@@ -86,8 +89,8 @@ TEST_F(VezavozTest, TheElderAsksForTheCarpenterAndThanksForHisLife) {
   ClearCapturedMessages();
   TalkToVillageElder(elder);
   said = Messages();
-  EXPECT_TRUE(Has(said, "Aye, life is hard these days."));
-  EXPECT_FALSE(Has(said, "Chaos stuff")) << said;
+  EXPECT_TRUE(Contains(said, "Aye, life is hard these days."));
+  EXPECT_FALSE(Contains(said, "Chaos stuff")) << said;
 }
 
 // Yrrigs seen gone mad and slain, by the PC's blow or by a companion's:
@@ -119,7 +122,7 @@ class YrrigsSlain : public VezavozTest, public testing::WithParamInterface<Slaye
   static bool QuestPageListsTheElder() {
     WriteCurrentQuestsPage();
     for (const std::string& line : GameLogLines()) {
-      if (Has(line, "Quests of the village elder")) return true;
+      if (Contains(line, "Quests of the village elder")) return true;
     }
     return false;
   }
@@ -140,7 +143,7 @@ TEST_P(YrrigsSlain, TheElderThanksThePCAndTheVillageQuestCounts) {
   ElderSays(elder);
   ASSERT_EQ(Quests().VezavozElderQuestGiven, 1);
   Quests().VezavozElderQuestGiven = 2;  // the PC has been down the small dungeon
-  EXPECT_TRUE(Has(ElderSays(elder), "Try to find da village carpenter."));
+  EXPECT_TRUE(Contains(ElderSays(elder), "Try to find da village carpenter."));
 
   // He stands next to the PC, in sight, when his turn comes.
   Monster* yrrigs = PlaceMonster(kYrrigsX, kYrrigsY, CreateMonster(kMadCarpenter));
@@ -152,7 +155,7 @@ TEST_P(YrrigsSlain, TheElderThanksThePCAndTheVillageQuestCounts) {
   UpdateView();
   MonsterStatusStage(yrrigs);
   EXPECT_EQ(Quests().VezavozElderQuestStage, 1);
-  EXPECT_TRUE(Has(ElderSays(elder), "He's gone mad? What a shame! Then end his suffering."));
+  EXPECT_TRUE(Contains(ElderSays(elder), "He's gone mad? What a shame! Then end his suffering."));
   EXPECT_TRUE(QuestPageListsTheElder());
   const int64_t deed = Score(1000);
 
@@ -176,13 +179,13 @@ TEST_P(YrrigsSlain, TheElderThanksThePCAndTheVillageQuestCounts) {
   EXPECT_TRUE(QuestPageListsTheElder());
 
   const std::string said = ElderSays(elder);
-  EXPECT_TRUE(Has(said, "Ye relieved him. My thanks.")) << said;
-  EXPECT_TRUE(Has(said, "Now ye should try to find the source of all this chaos and destroy it."))
+  EXPECT_TRUE(Contains(said, "Ye relieved him. My thanks.")) << said;
+  EXPECT_TRUE(Contains(said, "Now ye should try to find the source of all this chaos and destroy it."))
       << said;
   EXPECT_EQ(Quests().VezavozElderQuestStage, 3);
   EXPECT_FALSE(QuestPageListsTheElder());
   EXPECT_EQ(Score(), deed);
-  EXPECT_TRUE(Has(ElderSays(elder), "Now try to find the source of all this Chaos stuff!"));
+  EXPECT_TRUE(Contains(ElderSays(elder), "Now try to find the source of all this Chaos stuff!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slayers, YrrigsSlain, testing::Values(Slayer::kPC, Slayer::kCompanion),
@@ -220,7 +223,7 @@ TEST_F(VezavozTest, TheElderWinsBetterPricesFromTheAttendedShop) {
   const std::string said = Messages();
   // The keeper's name takes its comma before the sentence goes on.
   EXPECT_TRUE(
-      Has(said, Format("I talked to %s and he will adjust his prices for ye.", keeper.c_str())))
+      Contains(said, Format("I talked to %s and he will adjust his prices for ye.", keeper.c_str())))
       << said;
   EXPECT_EQ(Game.ElderPriceFavour, 1);
   EXPECT_GT(Game.Misc.alignment, 0);
@@ -244,18 +247,18 @@ TEST_F(VezavozTest, TheDruidSpeaksOfTheWeatherAndSendsChampionsToThePark) {
     ClearCapturedMessages();
     TalkToDruid(druid);
     std::string said = Messages();
-    EXPECT_EQ(Has(said, "weather"), c.line != nullptr) << c.day << said;
+    EXPECT_EQ(Contains(said, "weather"), c.line != nullptr) << c.day << said;
     if (c.line != nullptr) {
-      EXPECT_TRUE(Has(said, c.line)) << c.day;
+      EXPECT_TRUE(Contains(said, c.line)) << c.day;
     }
-    EXPECT_TRUE(Has(said, "Aye, champion, yer time will come...")) << said;
+    EXPECT_TRUE(Contains(said, "Aye, champion, yer time will come...")) << said;
   }
   Game.Vitals.level = 30;
   ClearCapturedMessages();
   Type(" ");  // the "New quest!" box
   TalkToDruid(druid);
   const std::string park = Messages();
-  EXPECT_TRUE(Has(park, "Search da beautiful park in the central forest of this valley."));
+  EXPECT_TRUE(Contains(park, "Search da beautiful park in the central forest of this valley."));
   EXPECT_EQ(Quests().UnicornQuestState, 0);
 }
 
@@ -267,10 +270,10 @@ TEST_F(VezavozTest, TheDruidsRewardForKeethrax) {
   Type("K");
   TalkToDruid(druid);
   std::string said = Messages();
-  EXPECT_TRUE(Has(said, "teaches you a lot about herbalism."));
+  EXPECT_TRUE(Contains(said, "teaches you a lot about herbalism."));
   EXPECT_GE(GetPCSkillSlot(kSkillHerbalism), 0);
   EXPECT_EQ(Quests().DruidQuestStage, 3);
-  EXPECT_TRUE(Has(said, "My messengers tell me about a dungeon to the west."));
+  EXPECT_TRUE(Contains(said, "My messengers tell me about a dungeon to the west."));
 
   // With both herbs skills there is nothing to ask: power it is.
   LearnPCSkill(kSkillGardening, 20);
@@ -278,7 +281,7 @@ TEST_F(VezavozTest, TheDruidsRewardForKeethrax) {
   ClearCapturedMessages();
   TalkToDruid(druid);
   said = Messages();
-  EXPECT_TRUE(Has(said, "puts down a book and a wand.")) << said;
+  EXPECT_TRUE(Contains(said, "puts down a book and a wand.")) << said;
   EXPECT_EQ(PiecesOnPCSquare(kWandOfCold), 1);
   EXPECT_EQ(PiecesOnPCSquare(kSpellbook), 1);
 }
@@ -299,9 +302,9 @@ TEST_F(VezavozTest, OnlyTheYoungestGetTheRaiderLordsQuest) {
     ClearCapturedMessages();
     TalkToSheriff(sheriff);
     std::string said = Messages();
-    EXPECT_EQ(Has(said, "Morvuld, the raider is roaming"), c.asked) << c.level << said;
+    EXPECT_EQ(Contains(said, "Morvuld, the raider is roaming"), c.asked) << c.level << said;
     EXPECT_EQ(Quests().SheriffRaiderQuestGiven, c.asked ? 1 : 0) << c.level;
-    EXPECT_TRUE(Has(said, "Ye know, we set bounties on the heads of criminals."));
+    EXPECT_TRUE(Contains(said, "Ye know, we set bounties on the heads of criminals."));
   }
 }
 
@@ -311,14 +314,14 @@ TEST_F(VezavozTest, TheMasterThiefsBountyIsPaidWhoeverKilledHim) {
   Game.Vitals.experience = 6000;
   TalkToSheriff(sheriff);
   std::string said = Messages();
-  EXPECT_TRUE(Has(said, "Find Zuduviz, the infamous master thief."));
+  EXPECT_TRUE(Contains(said, "Find Zuduviz, the infamous master thief."));
   EXPECT_EQ(Quests().SheriffMasterThiefState, 1);
 
   SetMonsterTypeDeathCount(kMasterThief, 1);
   ClearCapturedMessages();
   TalkToSheriff(sheriff);
   said = Messages();
-  EXPECT_TRUE(Has(said, "Zuduviz has been vanquished!"));
+  EXPECT_TRUE(Contains(said, "Zuduviz has been vanquished!"));
   EXPECT_EQ(PiecesOnPCSquare(kGoldPiece), 7000);
   EXPECT_EQ(Quests().SheriffMasterThiefState, 2);
 }
@@ -330,16 +333,16 @@ TEST_F(VezavozTest, AfterTheDruidsQuestTheCrimeLordIsAPeacefulCitizen) {
   Quests().CrimeLordSheriffState = 2;
   TalkToCrimeLord(lord);
   std::string said = Messages();
-  EXPECT_TRUE(Has(said, "Me? Me's just a peaceful citizen."));
-  EXPECT_FALSE(Has(said, "healer")) << said;
+  EXPECT_TRUE(Contains(said, "Me? Me's just a peaceful citizen."));
+  EXPECT_FALSE(Contains(said, "healer")) << said;
 
   // The sheriff's task still open: that is what he speaks of.
   Quests().CrimeLordSheriffState = 0;
   ClearCapturedMessages();
   TalkToCrimeLord(lord);
   said = Messages();
-  EXPECT_TRUE(Has(said, "Da sheriff still seems to be alife."));
-  EXPECT_FALSE(Has(said, "peaceful citizen")) << said;
+  EXPECT_TRUE(Contains(said, "Da sheriff still seems to be alife."));
+  EXPECT_FALSE(Contains(said, "peaceful citizen")) << said;
 }
 
 TEST_F(VezavozTest, TheMadDoctorsFavourComesOnceAndCarriesThePCAlongItsRow) {
@@ -352,8 +355,8 @@ TEST_F(VezavozTest, TheMadDoctorsFavourComesOnceAndCarriesThePCAlongItsRow) {
   Quests().CrimeLordHealerState = 2;
   TalkToMadDoctor(doctor);
   std::string said = Messages();
-  EXPECT_TRUE(Has(said, "It seems to be stuck!"));
-  EXPECT_TRUE(Has(said, "You wake up again."));
+  EXPECT_TRUE(Contains(said, "It seems to be stuck!"));
+  EXPECT_TRUE(Contains(said, "You wake up again."));
   EXPECT_EQ(GetItemAtBodyPart(kHeadPart), nullptr);
   EXPECT_EQ(Quests().CrimeLordHealerState, 3);
   EXPECT_EQ(GetPCSkill(kSkillHealing), 60);
@@ -371,7 +374,7 @@ TEST_F(VezavozTest, TheMadDoctorsFavourComesOnceAndCarriesThePCAlongItsRow) {
   ClearCapturedMessages();
   TalkToMadDoctor(doctor);
   said = Messages();
-  EXPECT_TRUE(Has(said, "I'm busy planning experiments."));
+  EXPECT_TRUE(Contains(said, "I'm busy planning experiments."));
 }
 
 }  // namespace

@@ -19,11 +19,14 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
 
 namespace varn {
 namespace {
+
+using test::Contains;
 
 class WildernessTest : public test::TrainerTest {
  protected:
@@ -37,24 +40,24 @@ TEST_F(WildernessTest, TheWhiteUnicornAsksForHelpAndCleansesOnlyOnce) {
   Quests().UnicornQuestState = 2;
   Type("n");
   TalkToGreaterWhiteUnicorn(unicorn);
-  EXPECT_TRUE(Has(Messages(), "Then leave!"));
+  EXPECT_TRUE(Contains(Messages(), "Then leave!"));
   EXPECT_EQ(Quests().UnicornQuestState, 2);
   Type("y ");  // and the "New quest!" box
   TalkToGreaterWhiteUnicorn(unicorn);
-  EXPECT_TRUE(Has(Messages(), "Seek out da black unicorn in da corrupted glade"));
+  EXPECT_TRUE(Contains(Messages(), "Seek out da black unicorn in da corrupted glade"));
   EXPECT_EQ(Quests().UnicornQuestState, 3);
 
   Quests().UnicornQuestState = 6;
   Type(" ");  // the "Quest completed!" box
   TalkToGreaterWhiteUnicorn(unicorn);
-  EXPECT_TRUE(Has(Messages(), "I'll be able to do this but once!"));
+  EXPECT_TRUE(Contains(Messages(), "I'll be able to do this but once!"));
   EXPECT_EQ(Quests().UnicornQuestState, 9);
   EXPECT_EQ(Quests().UnicornCureAvailable, 1);
 
   Game.Corruption.corruptionPoints = 500;
   Type("y");
   TalkToGreaterWhiteUnicorn(unicorn);
-  EXPECT_TRUE(Has(Messages(), "You feel cleansed."));
+  EXPECT_TRUE(Contains(Messages(), "You feel cleansed."));
   EXPECT_EQ(Game.Corruption.corruptionPoints, 0);
   EXPECT_EQ(Quests().UnicornCureAvailable, 0);
 
@@ -62,8 +65,8 @@ TEST_F(WildernessTest, TheWhiteUnicornAsksForHelpAndCleansesOnlyOnce) {
   Game.Corruption.corruptionPoints = 500;
   TalkToGreaterWhiteUnicorn(unicorn);
   const std::string said = Messages();
-  EXPECT_TRUE(Has(said, "May the sun always shine on your head!"));
-  EXPECT_FALSE(Has(said, "cleansed")) << said;
+  EXPECT_TRUE(Contains(said, "May the sun always shine on your head!"));
+  EXPECT_FALSE(Contains(said, "cleansed")) << said;
   EXPECT_EQ(Game.Corruption.corruptionPoints, 500);
 }
 
@@ -73,8 +76,8 @@ TEST_F(WildernessTest, TheBlackUnicornPaysForTheWhitesDeath) {
   Type(" ");  // the "New quest!" box
   TalkToGreaterBlackUnicorn(unicorn);
   const std::string offer = Messages();
-  EXPECT_TRUE(Has(offer, "WeLcOmE!"));
-  EXPECT_TRUE(Has(offer, "SlAy ThE gReAtEr WhItE uNiCoRn"));
+  EXPECT_TRUE(Contains(offer, "WeLcOmE!"));
+  EXPECT_TRUE(Contains(offer, "SlAy ThE gReAtEr WhItE uNiCoRn"));
   EXPECT_EQ(Quests().UnicornQuestState, 5);
 
   Quests().UnicornQuestState = 7;
@@ -83,8 +86,8 @@ TEST_F(WildernessTest, TheBlackUnicornPaysForTheWhitesDeath) {
   Type(" ");  // the box of the corruption that comes with the reward
   TalkToGreaterBlackUnicorn(unicorn);
   const std::string reward = Messages();
-  EXPECT_TRUE(Has(reward, "horn and some items appear before you."));
-  EXPECT_TRUE(Has(reward, "You feel corrupted.")) << reward;
+  EXPECT_TRUE(Contains(reward, "horn and some items appear before you."));
+  EXPECT_TRUE(Contains(reward, "You feel corrupted.")) << reward;
   EXPECT_EQ(PiecesOnPCSquare(kAmuletOfChaos), 1);
   EXPECT_GE(PiecesOnPCSquare(kPotionOfGainAttributes), 3);
   EXPECT_LE(PiecesOnPCSquare(kPotionOfGainAttributes), 9);
@@ -160,7 +163,7 @@ TEST_F(WildernessTest, TheSurvivingUnicornSpeaksOfTheOthersDeath) {
     } else {
       TalkToGreaterBlackUnicorn(survivor);
     }
-    EXPECT_TRUE(Has(Messages(), c.line));
+    EXPECT_TRUE(Contains(Messages(), c.line));
     DeleteMonsterAt(survivor->x, survivor->y);
     ClearLevelItems();
   }
@@ -174,7 +177,7 @@ TEST_F(WildernessTest, BlupTurnsOnTheMotherKillerEveryTime) {
     blup->attitude = kAttitudePeaceful;
     // No key is typed: the cave question must not come.
     TalkToBabyWaterDragon(blup);
-    EXPECT_TRUE(Has(Messages(), "*ME KILL YOU TOO*")) << talk;
+    EXPECT_TRUE(Contains(Messages(), "*ME KILL YOU TOO*")) << talk;
     EXPECT_EQ(blup->attitude, kAttitudeAggravated);
     EXPECT_EQ(blup->flags & 0x200400u, 0x200400u);
   }
@@ -189,7 +192,7 @@ TEST_F(WildernessTest, BlupFliesHomeAndTheRewardIsCountedDown) {
     Quests().DragonRewardCountdown = -1;
     Type("y");
     TalkToBabyWaterDragon(blup);
-    EXPECT_TRUE(Has(Messages(), "With incredible speed he disappears on the horizon."));
+    EXPECT_TRUE(Contains(Messages(), "With incredible speed he disappears on the horizon."));
     EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
     EXPECT_GE(Quests().DragonRewardCountdown, 250);
     EXPECT_LE(Quests().DragonRewardCountdown, 499);
@@ -213,7 +216,7 @@ TEST_F(WildernessTest, BlupFliesHomeAndTheRewardIsCountedDown) {
     Game.Vitals.level = static_cast<int16_t>(c.level);
     Quests().DragonRewardCountdown = c.countdown;
     TalkToGreatWaterDragon(mother);
-    EXPECT_TRUE(Has(Messages(), c.line)) << c.level << " " << c.countdown;
+    EXPECT_TRUE(Contains(Messages(), c.line)) << c.level << " " << c.countdown;
   }
 }
 
@@ -230,7 +233,7 @@ TEST_F(WildernessTest, TheFoolMournsHisWifeThenBabblesAndSometimesTellsAFortune)
                               "Icy hag! No heart she's got."};
   for (const char* line : wife) {
     TalkToFool(fool);
-    EXPECT_TRUE(Has(Messages(), line)) << line;
+    EXPECT_TRUE(Contains(Messages(), line)) << line;
   }
   constexpr int kTalks = 1200;
   int fortunes = 0;
@@ -240,7 +243,7 @@ TEST_F(WildernessTest, TheFoolMournsHisWifeThenBabblesAndSometimesTellsAFortune)
     if (IsFoolLine(said)) continue;
     ++fortunes;
     for (int cookie_only : {142, 143}) {
-      ASSERT_FALSE(Has(said, FortuneTable[cookie_only])) << said;
+      ASSERT_FALSE(Contains(said, FortuneTable[cookie_only])) << said;
     }
   }
   // One in twelve is 100.
@@ -262,7 +265,7 @@ TEST_F(WildernessTest, AKissGivesAWartOrAPrince) {
     Type("y");
     TalkToFrogPrince(frog);
     const std::string said = Messages();
-    if (Has(said, "You grow a wart!")) {
+    if (Contains(said, "You grow a wart!")) {
       ++warts;
       EXPECT_EQ(GetPCBaseAttribute(kAppearance), 9);
       EXPECT_EQ(GetPCBaseAttribute(kCharisma), 9);
@@ -271,7 +274,7 @@ TEST_F(WildernessTest, AKissGivesAWartOrAPrince) {
       continue;
     }
     ++princes;
-    EXPECT_TRUE(Has(said, "transforms into a handsome human prince!")) << said;
+    EXPECT_TRUE(Contains(said, "transforms into a handsome human prince!")) << said;
     EXPECT_EQ(GetMonsterAt(21, 5), nullptr);
     EXPECT_GT(PiecesOnPCSquare(kGoldPiece), 0);
     EXPECT_EQ(PiecesOnPCSquare(kPotionOfBeauty), 1);

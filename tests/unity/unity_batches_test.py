@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the unity batcher on small source files: files whose file-local names
 could meet in one batch are kept apart, all others share batches up to the
-limits. Usage: unity_batches_test.py PATH_OF_unity_batches.py"""
+limits, and the report says why. Usage: unity_batches_test.py PATH_OF_unity_batches.py"""
 
 import os
 import subprocess
@@ -30,8 +30,8 @@ def with_helper(helper_line, use_line="TEST(Suite, Case) {}"):
 HEADERS = {"world/tiles.h": "#pragma once\nnamespace varn {\nvoid ReadDwarvenRunes();\n}\n"}
 
 
-def deal(files, max_files=8, max_lines=4000):
-    """The batch number of each file, by name."""
+def deal(files, max_files=8, max_lines=4000, with_report=False):
+    """The batch number of each file, by name (and the report's text)."""
     with tempfile.TemporaryDirectory() as folder:
         for name, text in HEADERS.items():
             os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
@@ -43,14 +43,19 @@ def deal(files, max_files=8, max_lines=4000):
             with open(path, "w", encoding="utf-8") as out:
                 out.write(text)
             paths.append(path)
+        report = os.path.join(folder, "report.txt")
+        options = ["--report", report, "--title", "varn_things"] if with_report else []
         printed = subprocess.run(
-            [sys.executable, BATCHER, folder, str(max_files), str(max_lines)] + paths,
+            [sys.executable, BATCHER] + options + [folder, str(max_files), str(max_lines)] + paths,
             check=True, capture_output=True, text=True).stdout
+        if with_report:
+            with open(report, encoding="utf-8") as written:
+                report = written.read()
     numbers = {}
     for line in printed.splitlines():
         number, path = line.split(" ", 1)
         numbers[os.path.basename(path)] = int(number)
-    return numbers
+    return (numbers, report) if with_report else numbers
 
 
 class KeepsMeetingNamesApart(unittest.TestCase):
@@ -95,6 +100,15 @@ class KeepsMeetingNamesApart(unittest.TestCase):
             ("a macro",
              "#define EXPECT_SHOWN(text) EXPECT_TRUE(true)\n",
              with_helper("", "TEST(A, B) { EXPECT_SHOWN(\"x\"); }")),
+            ("a call after a number with digit separators",
+             with_helper("int CountFeature(char feature) { return feature; }"),
+             with_helper("", "TEST(A, B) { EXPECT_GT(1'000 + CountFeature('x'), 0); }")),
+            ("an enumerator of a plain enum in both",
+             with_helper("enum Track { kParry, kSpeed };"),
+             with_helper("enum Pace : int {\n  kWalk,  // slow, steady\n  kSpeed = 2,\n};")),
+            ("an enumerator that would hide a game constant the other names",
+             with_helper("enum {\n  kLethality,\n  kSpeed\n};"),
+             with_helper("", "TEST(A, B) { EXPECT_GT(GetPCAttribute(kSpeed), 0); }")),
         ]
         for description, first, second in cases:
             with self.subTest(description):
@@ -115,11 +129,40 @@ class KeepsMeetingNamesApart(unittest.TestCase):
         numbers = deal([("a.cpp", first), ("b_test.cpp", second)])
         self.assertEqual(numbers["a.cpp"], numbers["b_test.cpp"])
 
+    def test_a_name_only_in_the_others_comments_or_texts_may_meet(self):
+        first = with_helper("int CountFeature(int feature) { return feature; }")
+        second = with_helper("// Unlike CountFeature, this one's 'CountFeature' text is shown.",
+                             "TEST(A, B) { EXPECT_EQ(Shown(\"CountFeature\", 1'000, 'C'), 0); }")
+        numbers = deal([("a_test.cpp", first), ("b_test.cpp", second)])
+        self.assertEqual(numbers["a_test.cpp"], numbers["b_test.cpp"])
+
+    def test_enumerators_of_an_enum_class_may_meet(self):
+        first = with_helper("enum class Track { kParry, kSpeed };")
+        second = with_helper("enum class Pace {\n  kSpeed,\n};", "TEST(A, B) { EXPECT_NE(Pace::kSpeed, Pace{}); }")
+        numbers = deal([("a_test.cpp", first), ("b_test.cpp", second)])
+        self.assertEqual(numbers["a_test.cpp"], numbers["b_test.cpp"])
+
     def test_gtest_printers_of_own_case_types_may_meet(self):
         first = with_helper("struct ACase {};\nvoid PrintTo(const ACase&, std::ostream*) {}")
         second = with_helper("struct BCase {};\nvoid PrintTo(const BCase&, std::ostream*) {}")
         numbers = deal([("a_test.cpp", first), ("b_test.cpp", second)])
         self.assertEqual(numbers["a_test.cpp"], numbers["b_test.cpp"])
+
+    def test_the_report_gives_each_batch_and_the_reason_for_each_split(self):
+        files = [("a_test.cpp", with_helper("enum Track { kSpeed };")),
+                 ("b_test.cpp", with_helper("", "TEST(A, B) { EXPECT_GT(Speed(kSpeed), 0); }")),
+                 ("c_test.cpp", CLEAN)]
+        numbers, report = deal(files, with_report=True)
+        self.assertIn("varn_things: 3 files in 2 batches", report)
+        self.assertIn("b_test.cpp:\n  not batch %d: `kSpeed`, defined by a_test.cpp for itself, is named in b_test.cpp\n"
+                      % numbers["a_test.cpp"], report)
+        listed = {}
+        for line in report.split("\n\nWhy")[0].splitlines():
+            if line.startswith("Batch "):
+                batch = int(line.split()[1].rstrip(":"))
+            elif line.startswith("  "):
+                listed[line.strip()] = batch
+        self.assertEqual(listed, numbers)
 
     def test_a_batch_keeps_to_its_limits(self):
         files = [("f%d_test.cpp" % index, CLEAN.replace("Rocks", "Rocks%d" % index)) for index in range(7)]
