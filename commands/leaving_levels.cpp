@@ -34,6 +34,7 @@
 #include "state/game_state.h"
 #include "state/skill_ids.h"
 #include "world/level_builder.h"
+#include "world/level_dump.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -185,6 +186,10 @@ void AbandonLevel() {
 void BuildAndPopulateLevel(int /*arrival*/) {
   BuildLevel();
   PopulateLevel(GetDungeonLevel());
+#ifdef VARN_TEST_SEAMS
+  // Again with the level's first random monsters.
+  WriteLevelDumpIfAsked();
+#endif
 }
 
 void ShiftStairsOnArrival() {

@@ -23,7 +23,8 @@
 //   option=Key=val  a configuration option for this run
 //   monster=k,x,y,a[,h] a monster of kind k on (x, y), awake: a aggravated
 //                   (it hunts the PC), p peaceful, c companion, s standard;
-//                   h its hit points and their maximum
+//                   h its hit points and their maximum; a monster of a
+//                   kind that is mostly male is male
 //   wield=k         an item of kind k, uncursed and known, in the right hand
 //   class=n         the profession (default 0, Fighter)
 //   hp=n            hit points and their maximum (default 40)
@@ -77,6 +78,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "data/item_kinds.h"
+#include "data/monster_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -86,6 +88,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_death.h"
+#include "monsters/monster_definition.h"
 #include "monsters/monster_inventory.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
@@ -93,6 +96,7 @@
 #include "session/game_end.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "session/interaction_events.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
@@ -409,6 +413,11 @@ void PlaceMonsters(const Settings& s) {
   for (const MonsterSetting& setting : s.monsters) {
     Monster* monster = PlaceMonster(setting.x, setting.y, CreateMonster(setting.kind));
     if (monster == nullptr) continue;
+    // One in five of a mostly male kind is drawn female; the tests name the
+    // monster by its kind alone.
+    if (GetMonsterDefinition(setting.kind).gender_rule == kMonsterGenderMostlyMale) {
+      monster->gender = kMale;
+    }
     monster->sleep_timer = 0;
     monster->status_bits = 0;
     monster->flags &= ~kMonsterFreshArrival;

@@ -34,11 +34,7 @@ TEST(ClassPowers, AMindcrafterOnTheFirstLevelSeesMindcraftOnTheClassPowersTab) {
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Mindcrafter"}));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
-      "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
   term.SendText(kUseClassPower);
   ASSERT_TRUE(term.WaitForTexts({"You are able to use mindcraft.", "[M] Select special power",

@@ -29,10 +29,7 @@ TEST_P(DipAndRecipes, AnswerAtNoCost) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int before = StatusLineMoves(term.GetScreenText());
   term.SendText(c.key);
   ASSERT_TRUE(term.WaitForText(c.answer)) << term.DescribeScreen();

@@ -56,10 +56,7 @@ TEST(Drinking, AWizardDrinksOneOfItsPotions) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Wizard"}));
   ShowMoves(term);
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
 
   term.SendText("D");

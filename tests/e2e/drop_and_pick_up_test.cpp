@@ -28,10 +28,7 @@ TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int before = ShownMoves(term);
 
   term.SendText("d");

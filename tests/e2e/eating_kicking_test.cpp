@@ -63,11 +63,7 @@ TEST(Kicking, TheOwnSquareAndAMissingAbilityCostNoTime) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
   ShowMoves(term);
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
-      "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
 
   term.SendText("k");

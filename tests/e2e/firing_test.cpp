@@ -52,10 +52,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Archer"}));
   ASSERT_TRUE(ShowMovesCounter(term));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
   ASSERT_GE(moves, 0) << term.DescribeScreen();
   const int ammunition = ShownAmmunition(term);

@@ -40,10 +40,7 @@ TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
   TempHome home;
   Terminal term(home);
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
 
   int moves = ShownMoves(term);
   term.SendText("d");

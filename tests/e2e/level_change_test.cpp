@@ -15,6 +15,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 
@@ -57,17 +58,17 @@ bool ShowsPlace(const Terminal& term, const char* place) {
   return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
 }
 
-TEST(LevelChange, StairsLeadDownAndBackAndTheLevelIsKept) {
-  TempHome home;
-  Terminal term(home);
+// Under the seed of the search: down the tunnel, a descent refused for
+// want of stairs, and the climb back up. A monster beside the stairs below
+// keeps the PC from climbing, so a seed that puts one there is passed over.
+void DownAndBackUp(SeedTry& attempt, std::vector<std::string>* level_one) {
+  Terminal& term = attempt.term;
   StartOnTheTunnel(term);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness"));
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
-  // The level stands once the game reads its next command.
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
-  const std::vector<std::string> level_one = LevelRows(term);
+  ASSERT_TRUE(GoDownTheTunnel(term));
+  *level_one = LevelRows(term);
   EXPECT_EQ(ShownMoves(term), 0);
 
   term.SendText(">");
@@ -76,9 +77,32 @@ TEST(LevelChange, StairsLeadDownAndBackAndTheLevelIsKept) {
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText("<");
-  ASSERT_TRUE(term.WaitForText("You climb upwards... (more)"));
+  constexpr const char* kBlocked = "prevents you from ascending the stairs";
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return screen.find(kBlocked) != std::string::npos ||
+               screen.find("You climb upwards... (more)") != std::string::npos;
+      },
+      "the climb"));
+  if (term.GetScreenText().find(kBlocked) != std::string::npos) {
+    attempt.suits = false;
+    attempt.drawn = "a monster beside the stairs below";
+    return;
+  }
   term.SendText(" ");
   ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness again"));
+}
+
+TEST(LevelChange, StairsLeadDownAndBackAndTheLevelIsKept) {
+  std::vector<std::string> level_one;
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame(
+      {.what = "a first dungeon level without a monster beside its stairs",
+       .reach = [&](SeedTry& attempt) { DownAndBackUp(attempt, &level_one); }},
+      &game));
+  Terminal& term = game.term();
+  const TempHome& home = game.home();
   struct stat info {};
   const std::string file =
       home.data() + "/tmpdat/" + std::to_string(term.pid()) + "/varn_tdl01_0";

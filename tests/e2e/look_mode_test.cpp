@@ -25,11 +25,7 @@ TEST(LookMode, DescribesTheSquareUnderTheCursorAndTakesNoTime) {
   ASSERT_TRUE(CreateNewCharacter(term));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
-      "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
 
   term.SendText("l");

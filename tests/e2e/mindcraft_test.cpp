@@ -26,10 +26,6 @@ int ShownNumberAfter(const Terminal& term, const char* label) {
   return std::atoi(text.c_str() + at + std::string(label).size());
 }
 
-bool ShowsPlace(const Terminal& term, const char* place) {
-  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
-}
-
 // The row of the screen that holds the text, empty when none does.
 std::string RowWith(const Terminal& term, const std::string& text) {
   for (int row = 0; row < term.rows(); ++row) {
@@ -62,10 +58,7 @@ TEST(Mindcraft, AMindcrafterOpensItsPowersAndPaysForAConfusionBlast) {
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_EQ(ShownNumberAfter(term, "M: "), 0) << term.DescribeScreen();
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
-  // The status lines are whole once the game reads a command.
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int power = ShownNumberAfter(term, "P: ");
   ASSERT_GE(power, 0) << term.DescribeScreen();
 

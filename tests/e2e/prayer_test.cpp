@@ -38,11 +38,7 @@ TEST(Prayer, ATutorialCharacterPraysAndFindsNoAltar) {
   ASSERT_TRUE(term.WaitForText("Not while in the wilderness.")) << term.DescribeScreen();
   ASSERT_TRUE(CloseBox(term, "Not while in the wilderness."));
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
-      "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
 
   term.SendText("_");
   ASSERT_TRUE(term.WaitForText("You pray to")) << term.DescribeScreen();

@@ -43,13 +43,12 @@ TEST_P(EndsWithItemsOnTheFloor, LeakNothing) {
   Terminal term(home, {.environment = {{"ASAN_OPTIONS", "log_path=" + reports + "/asan"}}});
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   term.SendText("d");
   ASSERT_TRUE(term.WaitForText("Items that can be dropped"));
+  // Whatever the kit put first.
   term.SendText("a");
-  ASSERT_TRUE(term.WaitForText("You drop the heap of 3 torches."));
+  ASSERT_TRUE(term.WaitForText("You drop "));
   if (GetParam() == SIGHUP) {
     term.HangUp();
   } else {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kReadPrompt = "Select an item to read";
 constexpr const char* kMenuKeys = "Select item -- [Zz ] Exit";
+// The exit of the equipment screen, where a scroll of identify asks for its
+// item.
+constexpr const char* kScreenExit = "[Z] Exit";
 
 TEST(Reading, AWizardReadsTheScrollOfItsKit) {
   TempHome home;
@@ -25,10 +28,7 @@ TEST(Reading, AWizardReadsTheScrollOfItsKit) {
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Wizard"}));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
 
   term.SendText("r");
@@ -37,20 +37,22 @@ TEST(Reading, AWizardReadsTheScrollOfItsKit) {
   ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForTextGone(kReadPrompt));
-  // Whatever the scroll does, the turn passes: each "(more)" is answered,
-  // a menu that asks for an item is left and a question answered no.
+  // Whatever the scroll the kit drew does, the turn passes: each "(more)"
+  // is answered, a menu or screen that asks for an item is left and a
+  // question answered no.
   for (;;) {
     std::string screen;
     ASSERT_TRUE(term.WaitFor(
         [&] {
           screen = term.GetScreenText();
           return ShownMoves(term) > moves || Contains(screen, "(more)") || Contains(screen, kMenuKeys) ||
-                 Contains(screen, "[yn]") || Contains(screen, "[y/n]");
+                 Contains(screen, kScreenExit) || Contains(screen, "[yn]") || Contains(screen, "[y/n]");
         },
         "the turn to pass"));
     EXPECT_FALSE(Contains(screen, "Not available in this version yet: reading scrolls.")) << screen;
     if (ShownMoves(term) > moves && !Contains(screen, "(more)")) break;
-    term.SendText(Contains(screen, kMenuKeys) ? "Z" : Contains(screen, "(more)") ? " " : "n");
+    const bool menu = Contains(screen, kMenuKeys) || Contains(screen, kScreenExit);
+    term.SendText(menu ? "Z" : Contains(screen, "(more)") ? " " : "n");
     ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next screen"));
   }
 }

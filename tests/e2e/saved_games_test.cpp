@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -28,6 +29,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -605,50 +607,72 @@ TEST(SavedGames, AFullDiskLosesNoGame) {
 
 // ---- A game killed after an auto-save ------------------------------------------------------
 
+// Under the seed of the search, in a home whose configuration auto-saves
+// every 50 turns: a new game saved, loaded, played on past an auto-save
+// and left running. 51 searches on the start tunnel, and the way down makes
+// the auto-save; the way back up is played past it. A monster beside the
+// stairs below keeps the PC from climbing, so a seed that puts one there is
+// passed over.
+void PlayPastAnAutoSave(SeedTry& attempt, ScreenPosition* square, std::string* auto_saved) {
+  Terminal& term = attempt.term;
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.name = kName}));
+  ASSERT_TRUE(SaveFromTheGame(term));
+  term.SendText("l");
+  ASSERT_TRUE(term.WaitForText("(Rog, Old_Grum.svg)"));
+  term.SendText("A");
+  ASSERT_TRUE(term.WaitForTexts({"@", kName}, {"Available Saved Games"}));
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(ShowMovesCounter(term));
+  term.SendText(std::string(51, 's'));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 51 && WaitsForACommand(term); }, "51 searches"));
+  term.SendText(">");
+  ASSERT_TRUE(term.WaitForText("[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)"));
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return !Contains(term.GetRowText(0), "Saving backup copy") && Contains(term.GetRowText(23), "D: 1") &&
+               WaitsForACommand(term) && term.GetCell(term.GetCursor().row, term.GetCursor().column).text == "@";
+      },
+      "the first dungeon level after the auto-save"));
+  *square = term.GetCursor();
+  *auto_saved = ReadFileText(SaveFile(attempt.home, "Old_Grum.au1"));
+  ASSERT_EQ(auto_saved->substr(0, 4), "VARN");
+  term.SendText("<");
+  constexpr const char* kBlocked = "prevents you from ascending the stairs";
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return Contains(term.GetRowText(0), kBlocked) || Contains(term.GetRowText(0), "You climb upwards... (more)"); },
+      "the climb"));
+  if (Contains(term.GetRowText(0), kBlocked)) {
+    attempt.suits = false;
+    attempt.drawn = "a monster beside the stairs below";
+    return;
+  }
+  term.SendText(" ");
+  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); },
+                           "the tunnel again"));
+}
+
 // A game saved, played on past an auto-save and killed: the next start
 // offers the auto-save beside the older save, and loading it puts the PC
-// where the auto-save left it. Auto-saves every 50 turns: 51 searches on
-// the start tunnel, and the way down makes the auto-save; the way back up
-// is played past it.
+// where the auto-save left it.
 TEST(SavedGames, AKilledGameGoesOnFromItsLastAutoSave) {
-  TempHome home;
-  ASSERT_TRUE(mkdir(home.data().c_str(), 0700) == 0 || errno == EEXIST);
-  WriteFileText(home.data() + "/varn.cfg", std::string(kConfigurationVersionLine) + "Auto_Save_Interval = 50\n");
   ScreenPosition square;
   std::string auto_saved;
-  {
-    Terminal term(home);
-    ASSERT_TRUE(ReachMainMenu(term));
-    ASSERT_TRUE(CreateNewCharacter(term, {.name = kName}));
-    ASSERT_TRUE(SaveFromTheGame(term));
-    term.SendText("l");
-    ASSERT_TRUE(term.WaitForText("(Rog, Old_Grum.svg)"));
-    term.SendText("A");
-    ASSERT_TRUE(term.WaitForTexts({"@", kName}, {"Available Saved Games"}));
-    ASSERT_TRUE(PassMessagesUntilACommand(term));
-    ASSERT_TRUE(ShowMovesCounter(term));
-    term.SendText(std::string(51, 's'));
-    ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 51 && WaitsForACommand(term); }, "51 searches"));
-    term.SendText(">");
-    ASSERT_TRUE(term.WaitForText("[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)"));
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor(
-        [&] {
-          return !Contains(term.GetRowText(0), "Saving backup copy") && Contains(term.GetRowText(23), "D: 1") &&
-                 WaitsForACommand(term) && term.GetCell(term.GetCursor().row, term.GetCursor().column).text == "@";
-        },
-        "the first dungeon level after the auto-save"));
-    square = term.GetCursor();
-    auto_saved = ReadFileText(SaveFile(home, "Old_Grum.au1"));
-    ASSERT_EQ(auto_saved.substr(0, 4), "VARN");
-    term.SendText("<");
-    ASSERT_TRUE(term.WaitForText("You climb upwards... (more)"));
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); },
-                             "the tunnel again"));
-    term.SendSignal(SIGKILL);
-    EXPECT_EQ(term.WaitForExit(), KilledBy(SIGKILL));
-  }
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame(
+      {.what = "a first dungeon level without a monster beside its stairs",
+       .reach = [&](SeedTry& attempt) { PlayPastAnAutoSave(attempt, &square, &auto_saved); },
+       .prepare =
+           [](const TempHome& home) {
+             std::filesystem::create_directories(home.data());
+             WriteFileText(home.data() + "/varn.cfg",
+                           std::string(kConfigurationVersionLine) + "Auto_Save_Interval = 50\n");
+           }},
+      &game));
+  game.term().SendSignal(SIGKILL);
+  EXPECT_EQ(game.term().WaitForExit(), KilledBy(SIGKILL));
+  const TempHome& home = game.home();
   Terminal term(home);
   ASSERT_TRUE(ReachMainMenu(term));
   term.SendText("l");

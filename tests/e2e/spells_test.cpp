@@ -11,8 +11,10 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -36,10 +38,6 @@ int ShownNumberAfter(const Terminal& term, const char* label) {
   return std::atoi(text.c_str() + at + std::string(label).size());
 }
 
-bool ShowsPlace(const Terminal& term, const char* place) {
-  return term.GetRowText(term.rows() - 2).find(place) != std::string::npos;
-}
-
 // A new character on the wilderness map, with the moves counter shown.
 void StartOnTheWilderness(Terminal& term, const NewCharacter& character) {
   ASSERT_TRUE(ReachMainMenu(term));
@@ -51,9 +49,7 @@ void StartOnTheWilderness(Terminal& term, const NewCharacter& character) {
 
 // Down the tunnel to the first dungeon level, which takes no time.
 void GoDownToLevelOne(Terminal& term) {
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   ASSERT_TRUE(WaitForMoves(term, 0));
 }
 
@@ -220,14 +216,17 @@ TEST(Spells, ATutorialFighterHasNoSpellsToCast) {
   Quit(term);
 }
 
-// A seed under which nothing the Wizard's first room has to say breaks off
-// the reading.
-constexpr const char* kReadingSeed = "4";
+// The question of a reading that something broke off.
+constexpr const char* kGoOnReading = "Do you want to continue to read";
 
-TEST(Spells, AWizardReadsItsSpellbook) {
-  TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kReadingSeed}}});
+// Under the seed of the search: a new Wizard on the first level looks into
+// its spellbook of a first spell, closes it, and reads it until one of the
+// readings' outcomes shows. A monster that comes up breaks off the
+// reading, so a seed that brings one is passed over.
+void ReadTheSpellbook(SeedTry& attempt) {
+  Terminal& term = attempt.term;
   StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
+  if (::testing::Test::HasFatalFailure()) return;
   term.SendText("r");
   // The list may still be drawing when its first book shows.
   char letter = 0;
@@ -264,8 +263,14 @@ TEST(Spells, AWizardReadsItsSpellbook) {
     return false;
   };
   for (int more = 0; more < 20; ++more) {
-    ASSERT_TRUE(term.WaitFor([&] { return shows_outcome() || WaitsAtMore(term); },
-                             "an outcome of the reading"));
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return shows_outcome() || WaitsAtMore(term) || Contains(term.GetScreenText(), kGoOnReading); },
+        "an outcome of the reading"));
+    if (Contains(term.GetScreenText(), kGoOnReading)) {
+      attempt.suits = false;
+      attempt.drawn = "something that broke off the reading";
+      return;
+    }
     if (shows_outcome()) break;
     // One key per "(more)": the next wait begins once this one is answered.
     const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
@@ -275,6 +280,15 @@ TEST(Spells, AWizardReadsItsSpellbook) {
         "the (more) answered"));
   }
   ASSERT_TRUE(shows_outcome()) << term.DescribeScreen();
+}
+
+TEST(Spells, AWizardReadsItsSpellbook) {
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame(
+      {.what = "a first dungeon level where nothing breaks off a reading by the stairs",
+       .reach = ReadTheSpellbook},
+      &game));
+  Terminal& term = game.term();
   // The reading is over once the game reads a command again.
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > 0; }, "the reading's turns"));

@@ -61,10 +61,7 @@ TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
   ASSERT_TRUE(term.WaitForQuiet());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
   term.SendText("g");
   ASSERT_TRUE(term.WaitForText("Give item to someone else"));

@@ -11,8 +11,10 @@
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/level_dump.h"
 #include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -20,9 +22,11 @@
 namespace varn::test {
 namespace {
 
-TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {
-  TempHome home;
-  Terminal term(home);
+// Under the seed of the search: a new tutorial character is refused a talk
+// on the wilderness map and goes down to the first dungeon level, where
+// nobody may stand near the stairs for the talks there to find no partner.
+void RefusedAboveAndDown(SeedTry& attempt) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
@@ -35,11 +39,21 @@ TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {
   ASSERT_TRUE(term.WaitForTextGone("Not while in the wilderness."));
   ExpectNoTimePassed(term, 0);
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos; },
-      "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
+  const auto [x, y] = PCLevelSquare(term);
+  if (!ReadLevelDump(attempt.dump).MonstersWithin(x, y, 2).empty() ||
+      !MonsterSquaresNear(term, 2).empty()) {
+    attempt.suits = false;
+    attempt.drawn = "a monster near the stairs";
+  }
+}
+
+TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a first dungeon level with nobody near its stairs",
+                               .reach = RefusedAboveAndDown},
+                              &game));
+  Terminal& term = game.term();
   const int moves = ShownMoves(term);
 
   term.SendText("C");

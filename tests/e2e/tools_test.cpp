@@ -11,6 +11,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -98,17 +99,15 @@ bool ShowsRowWith(const Terminal& term, const std::string& first, const std::str
 ::testing::AssertionResult StartOnTheFirstLevel(Terminal& term) {
   ::testing::AssertionResult started = StartTutorialFighterCountingMoves(term, "Tester");
   if (!started) return started;
-  term.SendText(">");
-  ::testing::AssertionResult arrived = term.WaitFor(
-      [&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); }, "the first dungeon level");
-  if (!arrived) return arrived;
-  if (auto passed = PassMessagesUntilACommand(term); !passed) return passed;
-  return term.WaitFor([&] { return WaitsForACommand(term); }, "a command");
+  return GoDownTheTunnel(term);
 }
 
-TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
-  TempHome home;
-  Terminal term(home);
+// Under the seed of the search: a new tutorial Fighter on the first level
+// puts the torch of its kit into the tool slot and reads the charges of its
+// flint and steel and its tinderbox. The kit draws them: a seed that gives
+// fewer than two of either, which the lighting would use up, is passed over.
+void ReadyTheTorch(SeedTry& attempt, int* flint, int* tinder) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(StartOnTheFirstLevel(term));
   term.SendText("i");
   ASSERT_TRUE(PassHintWindow(term));  // the tutorial's first inventory screen
@@ -126,11 +125,23 @@ TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
   ASSERT_TRUE(PassHintWindow(term));  // the hint about the tool just equipped
   ASSERT_TRUE(term.WaitForTextGone("Equip or remove item"));
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  ASSERT_TRUE(ReadFireMakingCharges(term, flint, tinder));
+  if (*flint < 2 || *tinder < 2) {
+    attempt.suits = false;
+    attempt.drawn = "flint and steel with " + std::to_string(*flint) + " and a tinderbox with " +
+                    std::to_string(*tinder) + " charges";
+  }
+}
+
+TEST(Tools, ATorchInTheToolSlotIsLitWithFlintAndTinder) {
   int flint = -1;
   int tinder = -1;
-  ASSERT_TRUE(ReadFireMakingCharges(term, &flint, &tinder));
-  ASSERT_GE(flint, 2);
-  ASSERT_GE(tinder, 2);
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame(
+      {.what = "a tutorial kit with two charges at least of flint and steel and of tinder",
+       .reach = [&](SeedTry& attempt) { ReadyTheTorch(attempt, &flint, &tinder); }},
+      &game));
+  Terminal& term = game.term();
   std::string messages;
   ASSERT_TRUE(PlayTurn(term, kCtrlU, ShownMoves(term), "Game over", &messages));
   EXPECT_TRUE(Contains(messages, "You light the torch.")) << messages;

@@ -108,11 +108,7 @@ TEST(TutorialHints, WindowsOverTheMapScrollNoRowsOfTheTerminal) {
   std::string hints;
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .hint_screens = &hints}));
   EXPECT_TRUE(Contains(hints, "Tutorial")) << hints;
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor(
-      [&] { return ShowsHintWindow(term) || Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-      "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const std::vector<std::string> moving = RowMovingSequences(term.GetRawOutput(), term.rows());
   EXPECT_TRUE(moving.empty()) << moving.size() << " such, the first " << moving.front();
   ASSERT_TRUE(QuitGameToMainMenu(term));

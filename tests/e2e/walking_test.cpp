@@ -16,6 +16,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -49,13 +50,24 @@ Walk OpenDirection(const Terminal& term) {
   return {};
 }
 
-// A seed whose first dungeon level lets a walk from the stairs go on for two
-// squares at least.
-constexpr const char* kWalkSeed = "3";
+// The number of squares the PC has come from `start` along the walk.
+int SquaresWalked(const Terminal& term, std::pair<int, int> start, const Walk& walk) {
+  const std::pair<int, int> pc = GlyphSquare(term, '@');
+  for (int steps = 1; steps < 80; ++steps) {
+    if (pc.first == start.first + steps * walk.dx && pc.second == start.second + steps * walk.dy) {
+      return steps;
+    }
+  }
+  return 0;
+}
 
-TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
-  TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kWalkSeed}}});
+// Under the seed of the search: down to the first dungeon level, a walk
+// from the stairs and the extended wait after it, until the wait has
+// passed two turns; the moves counter stood at `walked` after the walk. A
+// monster that comes into sight stops both, so a seed whose monster does is
+// passed over.
+void WalkAndWaitOnTheFirstLevel(SeedTry& attempt, int* walked) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
   ASSERT_TRUE(ShowMovesCounter(term));
@@ -66,37 +78,66 @@ TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
   ASSERT_TRUE(ShowMovesCounter(term));
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   ASSERT_TRUE(ShowMovesCounter(term));
   const int arrived = ShownMoves(term);
   const std::pair<int, int> start = GlyphSquare(term, '@');
   const Walk walk = OpenDirection(term);
-  ASSERT_NE(walk.key, 0) << term.DescribeScreen();
+  const auto seen = [&] { return !MonsterSquaresNear(term, -1).empty(); };
+  if (walk.key == 0 || seen()) {
+    attempt.suits = false;
+    attempt.drawn = walk.key == 0 ? "no walk of three floor squares from the stairs"
+                                  : "a monster in sight of the stairs";
+    return;
+  }
 
   term.SendText(std::string("w") + walk.key);
   // The walk goes on until something stops it: two squares at least.
   ASSERT_TRUE(term.WaitFor(
       [&] {
-        const std::pair<int, int> pc = GlyphSquare(term, '@');
-        for (int steps = 2; steps < 80; ++steps) {
-          if (pc.first == start.first + steps * walk.dx && pc.second == start.second + steps * walk.dy) {
-            return true;
-          }
-        }
-        return false;
+        return SquaresWalked(term, start, walk) >= 2 ||
+               Contains(term.GetScreenText(), "Interrupted:") ||
+               (ShownMoves(term) > arrived && WaitsForACommand(term));
       },
-      "the PC two squares on or more"));
+      "the PC two squares on, or the walk over"));
+  if (SquaresWalked(term, start, walk) < 2 && seen()) {
+    attempt.suits = false;
+    attempt.drawn = "a monster that stopped the walk";
+    return;
+  }
+  ASSERT_GE(SquaresWalked(term, start, walk), 2) << term.DescribeScreen();
   EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
+  // The walk may end on something the tutorial has a hint about.
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(ShowMovesCounter(term));
-  const int walked = ShownMoves(term);
-  EXPECT_GE(walked, arrived + 2);
+  *walked = ShownMoves(term);
+  EXPECT_GE(*walked, arrived + 2);
 
   term.SendText("w.");
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > walked + 1; }, "several turns waited"));
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return ShownMoves(term) > *walked + 1 ||
+               (ShownMoves(term) == *walked + 1 && WaitsForACommand(term));
+      },
+      "several turns waited, or the wait over"));
+  if (ShownMoves(term) <= *walked + 1 && seen()) {
+    attempt.suits = false;
+    attempt.drawn = "a monster that stopped the wait";
+    return;
+  }
+  ASSERT_GT(ShownMoves(term), *walked + 1) << term.DescribeScreen();
   EXPECT_FALSE(Contains(term.GetScreenText(), kNotAvailable)) << term.DescribeScreen();
+}
+
+TEST(Walking, OneKeyWalksSeveralSquaresOrWaitsSeveralTurns) {
+  int walked = 0;
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame(
+      {.what = "a first dungeon level where nothing stops a walk from the stairs or the wait "
+               "after it",
+       .reach = [&](SeedTry& attempt) { WalkAndWaitOnTheFirstLevel(attempt, &walked); }},
+      &game));
+  Terminal& term = game.term();
   // A key stops the wait (an unbound one does nothing else if the wait is
   // over); the display's notice then shows that commands are read again.
   // A sound heard during the wait may stop at a "(more)" on the way, and a

@@ -66,10 +66,7 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
       "the box closed and the status line drawn again"));
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1"); },
-                           "the first dungeon level"));
-  ASSERT_TRUE(PassMessagesUntilACommand(term));
+  ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
 
   term.SendText("z");

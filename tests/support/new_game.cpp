@@ -189,6 +189,31 @@ std::string TalentMenuTitle(const std::string& screen) {
   return term.WaitForTexts({kMainMenuText, kMainMenuPrompt});
 }
 
+::testing::AssertionResult GoDownTheTunnel(Terminal& term) {
+  term.SendText(">");
+  const auto arrived = [&] {
+    return term.GetRowText(term.rows() - 2).find("D: 1") != std::string::npos &&
+           WaitsForACommand(term);
+  };
+  for (;;) {
+    auto waited = term.WaitFor(
+        [&] { return arrived() || WaitsAtMore(term) || ShowsHintWindow(term); },
+        "the first dungeon level");
+    if (!waited) return waited;
+    if (arrived()) return ::testing::AssertionSuccess();
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
+    const std::string prompt = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    auto passed = term.WaitFor(
+        [&] { return !WaitsAtMore(term) || term.GetRowText(0) + " " + term.GetRowText(1) != prompt; },
+        "the (more) answered");
+    if (!passed) return passed;
+  }
+}
+
 int StatusLineMoves(const std::string& screen) {
   const size_t at = screen.rfind("M: ");
   return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + 3);

@@ -58,6 +58,12 @@ struct NewCharacter {
 // drawn and the arrival message shows: the game waits for a command.
 ::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character = {});
 
+// From the tunnel where a new game starts down to the first dungeon level,
+// until the game reads a command there: what the level has to say on
+// arrival (a danger sensed, a sound heard) and the tutorial's hint windows
+// are passed on the way, since they depend on what the seed drew.
+::testing::AssertionResult GoDownTheTunnel(Terminal& term);
+
 // The moves on the status line once the dynamic display counts them
 // (":t1"); -1 while it shows none.
 int StatusLineMoves(const std::string& screen);

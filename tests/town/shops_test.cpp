@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "data/shop_tables.h"
 #include "data/skill_table.h"
+#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/item_record.h"
 #include "monsters/companions.h"
@@ -155,26 +156,44 @@ TEST_F(ShopTest, EveryTownBuildsItsOwnShopWithItsKeeper) {
 }
 
 TEST_F(ShopTest, TheCasinoKeeperGetsFourHundredHitPointsWhateverTheRoom) {
-  // The same draws make about the same keeper (his rolled hit points may
-  // differ by one); only the level kind and the room differ.
-  auto keeper_hp = [](int kind, int width, int height) {
+  // The same draws make the same keeper, from the generator as the seed
+  // alone leaves it (the wares of the shop before draw a number of values
+  // that depends on the item table); only the level kind and the room
+  // differ. A ware that is an artifact makes its keeper stronger still, so
+  // the seed is one under which none of the four shops sells one.
+  bool artifact = false;
+  auto keeper_hp = [&artifact](uint32_t seed, int kind, int width, int height) {
     DeleteAllMonsters();
     ClearLevelItems();
     ClearLevel();
     CurrentLevelInfo().Kind = kind;
     CarveRoom(10, 3, width, height);
     PlaceTile(10, 5, kTileClosedDoor);
-    SeedRandom(99);
+    SeedRandomAfresh(seed);
     EXPECT_TRUE(FillShop(RoomAt(12, 5)));
+    ForEachWare(KeeperRoom(), [&artifact](int, int, const Item* item) {
+      artifact = artifact || IsArtifact(item);
+    });
     return Keeper()->max_hit_points;
   };
-  const int plain_small = keeper_hp(kLevelKindOrdinary, 5, 5);
-  const int casino_small = keeper_hp(kLevelKindFlashyLights, 5, 5);
-  EXPECT_GE(casino_small, plain_small + 399);
-  EXPECT_LE(casino_small, plain_small + 401);
-  // A large room adds four per square beyond thirty, except in the casino.
-  EXPECT_NEAR(keeper_hp(kLevelKindOrdinary, 11, 9), plain_small + 4 * (99 - 30), 1);
-  EXPECT_NEAR(keeper_hp(kLevelKindFlashyLights, 11, 9), casino_small, 1);
+  constexpr uint32_t kFirstSeed = 1;
+  constexpr uint32_t kSeeds = 20;
+  for (uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) {
+    artifact = false;
+    const int plain_small = keeper_hp(seed, kLevelKindOrdinary, 5, 5);
+    const int casino_small = keeper_hp(seed, kLevelKindFlashyLights, 5, 5);
+    const int plain_large = keeper_hp(seed, kLevelKindOrdinary, 11, 9);
+    const int casino_large = keeper_hp(seed, kLevelKindFlashyLights, 11, 9);
+    if (artifact) continue;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EXPECT_EQ(casino_small, plain_small + 400);
+    // A large room adds four per square beyond thirty, except in the casino.
+    EXPECT_EQ(plain_large, plain_small + 4 * (99 - 30));
+    EXPECT_EQ(casino_large, casino_small);
+    return;
+  }
+  FAIL() << "every seed from " << kFirstSeed << " to " << kFirstSeed + kSeeds - 1
+         << " stocks one of the four shops with an artifact";
 }
 
 TEST_F(ShopTest, RandomShopsNeverSellMunchiesAndAlwaysHaveDoorAndKeeper) {
