@@ -27,6 +27,7 @@ constexpr Driver kDrivers[] = {
     {"door_traps", RunDoorTrapsDriver},
     {"dwarven_city_save", RunDwarvenCitySaveDriver},
     {"end_menu", RunEndMenuDriver},
+    {"first_level_save", RunFirstLevelSaveDriver},
     {"item_description", RunItemDescriptionDriver},
     {"item_piles", RunItemPilesDriver},
     {"item_use", RunItemUseDriver},

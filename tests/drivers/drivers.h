@@ -15,6 +15,7 @@ int RunCharacterCreationDriver(int argc, char** argv);
 int RunDoorTrapsDriver(int argc, char** argv);
 int RunDwarvenCitySaveDriver(int argc, char** argv);
 int RunEndMenuDriver(int argc, char** argv);
+int RunFirstLevelSaveDriver(int argc, char** argv);
 int RunItemDescriptionDriver(int argc, char** argv);
 int RunItemPilesDriver(int argc, char** argv);
 int RunItemUseDriver(int argc, char** argv);

@@ -1,10 +1,10 @@
-// A fight in the real game: a new character takes the tunnel's stairs down
-// to the first level of the main dungeon, where the fixed seed has put a
-// goblin in sight, and fights it there. A Fighter steps into it until it
-// is slain, which earns experience and a line in the list of kills; a
-// Wizard who only waits beside it is killed, and the game ends back at the
-// main menu. Every turn, the hit points on the status line fall by exactly
-// the damage the goblin's hits reported.
+// A fight in the real game: a new character stands on the first level of
+// the main dungeon with a goblin in sight (the level built for the test:
+// tests/support/first_level_scene.h) and fights it there. A Fighter steps
+// into it until it is slain, which earns experience and a line in the list
+// of kills; a Wizard who only waits beside it is killed, and the game ends
+// back at the main menu. Every turn, the hit points on the status line fall
+// by exactly the damage the goblin's hits reported.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,19 +15,17 @@
 #include <vector>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/first_level_scene.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
-
-// Seeds under which the goblin stands in sight of the stairs' foot for the
-// character each test makes.
-constexpr const char* kFighterSeed = "2136";
-constexpr const char* kWizardSeed = "50";
 
 // No fight here lasts this long; it only stops a test whose fight stalls.
 constexpr std::chrono::seconds kLongestFight{60};
@@ -44,17 +42,20 @@ int ShownExperience(const Terminal& term) {
 
 bool ShowsGoblin(const Terminal& term) { return GlyphSquare(term, 'g').first >= 0; }
 
-// From the main menu to the first dungeon level, with the moves counter on
-// the status line in place of the speed, and the goblin in sight.
-void DescendWith(Terminal& term, const char* profession) {
-  ASSERT_TRUE(ReachMainMenu(term));
-  ASSERT_TRUE(CreateNewCharacter(term, {.profession = profession}));
+// The game of the new character that SaveBesideTheGoblin saved, loaded on
+// the first dungeon level with the goblin in sight, and the moves counter
+// on the status line in place of the speed.
+void LoadBesideTheGoblin(Terminal& term) {
+  ASSERT_TRUE(ReachLoadedGame(term, "Tester"));
   ASSERT_TRUE(ShowMovesCounter(term));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
-  term.SendText(">");
   ASSERT_TRUE(term.WaitFor(
       [&] { return Contains(term.GetRowText(term.rows() - 2), "D: 1") && ShowsGoblin(term); },
       "the goblin on the first dungeon level"));
+}
+
+::testing::AssertionResult SaveBesideTheGoblin(const TempHome& home, const char* profession) {
+  return SaveOnTheFirstLevel(home, DriverProgram("first_level_save"), {.profession = profession},
+                             "goblin");
 }
 
 struct Fight {
@@ -92,18 +93,23 @@ void FightUntilOneDies(Terminal& term, bool attack, Fight* fight) {
   }
 }
 
-// A blow that lands may still not get through the armour.
+// A blow that lands may still not get through the armour, one that finds a
+// weak spot says so, and a shield may take one that misses.
 void ExpectTheGoblinsBlows(const std::string& messages) {
-  EXPECT_TRUE(Contains(messages, "The goblin hits you for") ||
-              Contains(messages, "The goblin misses you.") ||
-              Contains(messages, "The goblin fails to hurt you."))
+  EXPECT_TRUE(FindsMatch(messages,
+                         "The goblin (misses you\\.|fails to hurt you\\.|"
+                         "((punches through your armor|targets a vital spot) and )?"
+                         "(critically )?hits you for [0-9]+ damage\\.)|"
+                         "You (block the goblin|deflect the attack of the goblin)\\."))
       << messages;
 }
 
 TEST(DungeonFight, AFighterStepsIntoTheGoblinUntilItIsSlain) {
   TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kFighterSeed}}});
-  DescendWith(term, "Fighter");
+  ASSERT_TRUE(SaveBesideTheGoblin(home, "Fighter"));
+  Terminal term(home, {.arguments = {"-l", "Tester"}});
+  LoadBesideTheGoblin(term);
+  if (HasFatalFailure()) return;
   const int experience = ShownExperience(term);
   Fight fight;
   FightUntilOneDies(term, true, &fight);
@@ -128,8 +134,9 @@ TEST(DungeonFight, AFighterStepsIntoTheGoblinUntilItIsSlain) {
 // kind, and after the fight '&' tells of the kill.
 TEST(DungeonFight, TheMemoryOfGoblinsGrowsFromLookingAndFighting) {
   TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kFighterSeed}}});
-  DescendWith(term, "Fighter");
+  ASSERT_TRUE(SaveBesideTheGoblin(home, "Fighter"));
+  Terminal term(home, {.arguments = {"-l", "Tester"}});
+  LoadBesideTheGoblin(term);
   if (HasFatalFailure()) return;
 
   constexpr const char* kTitle = "<<<<<--- Goblins (g) --->>>>>";
@@ -171,8 +178,10 @@ TEST(DungeonFight, TheMemoryOfGoblinsGrowsFromLookingAndFighting) {
 
 TEST(DungeonFight, AWizardWhoOnlyWaitsBesideTheGoblinDiesAndLeavesNoSaveBehind) {
   TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kWizardSeed}}});
-  DescendWith(term, "Wizard");
+  ASSERT_TRUE(SaveBesideTheGoblin(home, "Wizard"));
+  Terminal term(home, {.arguments = {"-l", "Tester"}});
+  LoadBesideTheGoblin(term);
+  if (HasFatalFailure()) return;
   // The copies a dead character might have left: none may be loaded again.
   const std::string folder = home.data() + "/savedg/";
   const std::vector<std::string> copies = {"Tester.bak", "Tester.emg", "Tester.au1", "Tester.au2",

@@ -1,10 +1,11 @@
-// Shops in the real game. A new Fighter goes down the tunnel to the first
-// dungeon level, which this seed gives a shop: the PC walks in (the way is
-// found on the test build's level dump, VARN_TEST_LEVEL_DUMP), sees a
-// ware's price, picks it up and pays for it with `$`, and then attacks the
-// keeper, who raises the shop's alarm. A dungeon's guards come at its
-// stairways, mostly out of sight; a village's come around their keeper, so
-// a new character's attack on the keeper of Vezavoz shows them arrive.
+// Shops in the real game. A new Fighter stands on the first dungeon level
+// of the main dungeon, built for the test with a shop on it
+// (tests/support/first_level_scene.h): the PC walks in (the way is found
+// on the test build's level dump, VARN_TEST_LEVEL_DUMP), sees a ware's
+// price, picks it up and pays for it with `$`, and then attacks the keeper,
+// who raises the shop's alarm. A dungeon's guards come at its stairways,
+// mostly out of sight; a village's come around their keeper, so a new
+// character's attack on the keeper of Vezavoz shows them arrive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,10 @@
 
 #include "data/monster_kinds.h"
 #include "tests/support/fight_screens.h"
+#include "tests/support/first_level_scene.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/level_dump.h"
+#include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -31,9 +35,6 @@
 
 namespace varn::test {
 namespace {
-
-// Its first dungeon level has a shop with a ware the new Fighter's gold pays for.
-constexpr const char* kShopSeed = "171";
 
 constexpr int kMapTopRow = 2;  // the screen row of the map's row 0, below the two message lines
 constexpr int kTileCorridor = 3;
@@ -49,9 +50,10 @@ constexpr const char* kGameOver = "Game Summary for";
 
 using Square = std::pair<int, int>;
 
-struct DumpedLevel {
+// The dumped level as the walks read it.
+struct ShopLevel {
   std::vector<std::string> rows;  // tile + 33 per square
-  std::set<Square> items;
+  std::map<Square, int> items;  // how many lie on each square
   Square keeper{-1, -1};
 
   int TileAt(Square s) const {
@@ -68,35 +70,18 @@ struct DumpedLevel {
   }
 };
 
-DumpedLevel ReadDump(const std::string& path) {
-  DumpedLevel level;
-  std::ifstream file(path);
-  std::string line;
-  std::getline(file, line);
-  std::istringstream header(line);
-  std::string word;
-  int row = 0;
-  int column = 0;
-  int kind = 0;
-  int width = 0;
-  int height = 0;
-  header >> word >> row >> column >> kind >> width >> height;
-  for (int y = 0; y < height && std::getline(file, line); ++y) level.rows.push_back(line);
-  while (std::getline(file, line)) {
-    std::istringstream entry(line);
-    int x = 0;
-    int y = 0;
-    int type = 0;
-    entry >> word >> x >> y >> type;
-    if (word == "item") level.items.insert({x, y});
-    if (word == "monster" && type == kShopkeeper) level.keeper = {x, y};
-  }
+ShopLevel ReadDump(const std::string& path) {
+  const DumpedLevel dumped = ReadLevelDump(path);
+  ShopLevel level;
+  level.rows = dumped.rows;
+  for (const DumpedItem& item : dumped.items) ++level.items[{item.x, item.y}];
+  for (const DumpedMonster& keeper : dumped.MonstersOfType(kShopkeeper)) level.keeper = {keeper.x, keeper.y};
   return level;
 }
 
 // The floor squares of the keeper's room: reached from his square without
 // crossing a wall or a door.
-std::set<Square> ShopFloor(const DumpedLevel& level) {
+std::set<Square> ShopFloor(const ShopLevel& level) {
   std::set<Square> inside = {level.keeper};
   std::vector<Square> open = {level.keeper};
   while (!open.empty()) {
@@ -122,7 +107,7 @@ std::string StepKey(Square from, Square to) {
 
 // The first square of a shortest way from `from` to one of `targets`
 // around the `blocked` squares; `from` itself when there is none.
-Square FirstStep(const DumpedLevel& level, Square from, const std::set<Square>& targets,
+Square FirstStep(const ShopLevel& level, Square from, const std::set<Square>& targets,
                       const std::set<Square>& blocked) {
   std::map<Square, Square> came_from = {{from, from}};
   std::queue<Square> open;
@@ -220,7 +205,7 @@ class LevelWalk {
  public:
   // `fights`: monsters beside the PC are struck first (in a dungeon, where
   // they are hostile; a village's folk and beasts are left alone).
-  LevelWalk(Terminal& term, const DumpedLevel& level, bool fights)
+  LevelWalk(Terminal& term, const ShopLevel& level, bool fights)
       : term_(term), level_(level), fights_(fights) {}
 
   // Settles for a command; `seen` then holds every screen the last step led to.
@@ -264,7 +249,7 @@ class LevelWalk {
 
  private:
   Terminal& term_;
-  const DumpedLevel& level_;
+  const ShopLevel& level_;
   const bool fights_;
   std::map<Square, int> bumps_;  // a door that stays shut after a few tries is locked
   std::string seen_;
@@ -348,27 +333,21 @@ long long ShownPrice(const std::string& screen) {
 
 TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
   TempHome home;
-  const std::string dump = home.data() + "/level.dump";
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kShopSeed},
-                                       {"VARN_TEST_LEVEL_DUMP", dump}}});
-  ASSERT_TRUE(ReachMainMenu(term));
-  ASSERT_TRUE(CreateNewCharacter(term));
+  ASSERT_TRUE(SaveOnTheFirstLevel(home, DriverProgram("first_level_save"), {}, "shop"));
+  const std::string dump = FirstLevelDump(home);
+  Terminal term(home, {.arguments = {"-l", "Tester"}});
+  ASSERT_TRUE(ReachLoadedGame(term, "Tester"));
   ASSERT_TRUE(ShowMovesCounter(term));
-  ASSERT_TRUE(WaitForMoves(term, 0));
-  term.SendText(">");
-  ASSERT_TRUE(term.WaitFor(
-      [&] {
-        return Contains(term.GetRowText(term.rows() - 2), "D: 1") &&
-               (WaitsAtMore(term) || WaitsForACommand(term));
-      },
-      "the first dungeon level"));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
-  const DumpedLevel level = ReadDump(dump);
+  const ShopLevel level = ReadDump(dump);
   ASSERT_GE(level.keeper.first, 0) << "no shopkeeper on the first level";
   const std::set<Square> floor = ShopFloor(level);
-  std::set<Square> wares;  // left out once found too dear
+  // A ware that lies alone, whose square tells its price; left out once
+  // found too dear.
+  std::set<Square> wares;
   for (const Square& square : floor) {
-    if (level.items.count(square) != 0) wares.insert(square);
+    const auto lying = level.items.find(square);
+    if (lying != level.items.end() && lying->second == 1) wares.insert(square);
   }
   ASSERT_FALSE(wares.empty());
 
@@ -382,7 +361,11 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << term.DescribeScreen();
     ASSERT_TRUE(walk.Settle());
     const Square pc = PCSquare(term);
-    if (wares.count(pc) != 0) {
+    if (wares.count(pc) != 0 && Contains(walk.seen(), "Several items are lying here.")) {
+      // Something slain on the way left its remains on the ware.
+      wares.erase(pc);
+      ASSERT_FALSE(wares.empty()) << "no ware left alone";
+    } else if (wares.count(pc) != 0) {
       price = ShownPrice(walk.seen());
       ASSERT_GE(price, 0) << walk.seen();
       EXPECT_TRUE(Contains(walk.seen(), "gp)")) << walk.seen();
@@ -422,7 +405,7 @@ TEST(Shop, TheAttackedKeeperOfVezavozCallsHisGuardsAroundHim) {
   Terminal term(home, {.environment = {{"VARN_TEST_LEVEL_DUMP", dump}}});
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
   ASSERT_TRUE(WalkIntoVezavoz(term));
-  const DumpedLevel level = ReadDump(dump);
+  const ShopLevel level = ReadDump(dump);
   ASSERT_GE(level.keeper.first, 0) << "no shopkeeper in the village";
   LevelWalk walk(term, level, false);
   std::string messages;

@@ -122,6 +122,12 @@ bool WaitsAtMore(const Terminal& term) {
   // prompt opens between the two.
   if (!term.IsCursorVisible()) return false;
   const ScreenPosition cursor = term.GetCursor();
+  // A prompt that ends in the last column leaves the cursor at the start of
+  // the next row.
+  if (cursor.column == 0 && cursor.row >= 1 && cursor.row <= 2) {
+    const std::string full = term.GetRowText(cursor.row - 1);
+    if (static_cast<int>(full.size()) == term.columns() && full.ends_with("(more)")) return true;
+  }
   if (cursor.row > 1) return false;
   const std::string row = term.GetRowText(cursor.row);
   return static_cast<int>(row.size()) == cursor.column && row.ends_with("(more)");
