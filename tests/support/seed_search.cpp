@@ -11,8 +11,8 @@ namespace varn::test {
 
 namespace {
 
-constexpr int kMapTopRow = 2;       // below the two message rows
-constexpr int kRowsBelowMap = 3;    // the status lines and the row below them
+constexpr int kMapTopRow = 2;  // the screen row of the map's row 0, below the two message rows
+constexpr int kStatusRows = 3;  // the status lines and the row below them
 
 }  // namespace
 
@@ -62,7 +62,7 @@ unsigned long FirstTestSeed() {
 std::vector<std::pair<int, int>> MonsterSquaresNear(const Terminal& term, int distance) {
   const ScreenPosition pc = term.GetCursor();
   std::vector<std::pair<int, int>> squares;
-  for (int row = kMapTopRow; row < term.rows() - kRowsBelowMap; ++row) {
+  for (int row = kMapTopRow; row < term.rows() - kStatusRows; ++row) {
     for (int column = 0; column < term.columns(); ++column) {
       if (row == pc.row && column == pc.column) continue;
       if (distance >= 0 &&
