@@ -13,6 +13,7 @@
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -71,9 +72,22 @@ TEST(Mindcraft, AMindcrafterOpensItsPowersAndPaysForAConfusionBlast) {
   EXPECT_EQ(std::atoi(blast.c_str() + 54), 8) << blast;
   EXPECT_EQ(RowWith(term, "Confusion Wave"), "") << term.DescribeScreen();
 
+  // The new character's power points are drawn: it may have too few.
+  const size_t drawn_before = term.GetRawOutput().size();
   term.SendText("b");
   if (power < 8) {
-    ASSERT_TRUE(term.WaitForText("You lack the strength to activate this power."));
+    // The message stands until the map is drawn again over the closed menu.
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return !Contains(term.GetScreenText(), "Quick-mark mental power") && WaitsForACommand(term);
+        },
+        "the menu closed"));
+    bool told = false;
+    for (const std::string& row : RowHistory(term.GetRawOutput().substr(drawn_before), term.rows(),
+                                             term.columns(), 0)) {
+      told = told || Contains(row, "You lack the strength to activate this power.");
+    }
+    EXPECT_TRUE(told) << term.DescribeScreen();
     EXPECT_EQ(ShownNumberAfter(term, "M: "), 0) << term.DescribeScreen();
   } else {
     ASSERT_TRUE(term.WaitForText("Emit a confusion blast"));

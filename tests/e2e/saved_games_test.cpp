@@ -624,8 +624,22 @@ void PlayPastAnAutoSave(SeedTry& attempt, ScreenPosition* square, std::string* a
   ASSERT_TRUE(term.WaitForTexts({"@", kName}, {"Available Saved Games"}));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(ShowMovesCounter(term));
-  term.SendText(std::string(51, 's'));
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 51 && WaitsForACommand(term); }, "51 searches"));
+  // One search at a time: what a turn brings (a birthday, say) may drop the
+  // keys typed ahead.
+  for (int moves = ShownMoves(term); moves < 51; ++moves) {
+    term.SendText("s");
+    for (;;) {
+      ASSERT_TRUE(term.WaitFor(
+          [&] { return (ShownMoves(term) == moves + 1 && WaitsForACommand(term)) || WaitsAtMore(term); },
+          "a search"));
+      if (!WaitsAtMore(term)) break;
+      const std::string prompt = term.GetRowText(0) + " " + term.GetRowText(1);
+      term.SendText(" ");
+      ASSERT_TRUE(term.WaitFor(
+          [&] { return !WaitsAtMore(term) || term.GetRowText(0) + " " + term.GetRowText(1) != prompt; },
+          "the (more) answered"));
+    }
+  }
   term.SendText(">");
   ASSERT_TRUE(term.WaitForText("[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)"));
   term.SendText(" ");
