@@ -112,7 +112,11 @@ TEST(CharacterView, TheBackgroundTellsWhoThePCIsAndTheTabsGoOnFromIt) {
   term.SendText("B");
   ASSERT_TRUE(WaitForTab(term, "YOUR HISTORY:", "Attribute Scores"));
   ASSERT_TRUE(term.WaitForTexts({"Name: Gorm", "Race:", "Class: Fighter/1", "Eye color:", "Height:",
-                                 "Age:", "Star sign:", "You decided to become a Fighter."}));
+                                 "Age:", "Star sign:"}));
+  // The drawn story decides where its lines break.
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return Contains(Squeezed(term.GetScreenText()), "You decided to become a Fighter."); },
+      "the end of the history"));
   // History wraps to the sheet; the tabs after it lead to the skills.
   term.SendText(">");
   ASSERT_TRUE(WaitForTab(term, "Attribute Scores", "YOUR HISTORY:"));
