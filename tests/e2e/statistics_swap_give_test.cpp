@@ -10,6 +10,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -45,9 +46,11 @@ TEST(Statistics, AnArcherReadsItsMissileWeaponAndKickFiguresForFree) {
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 
-TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
-  TempHome home;
-  Terminal term(home);
+// Under the seed of the search: swapping and giving on the wilderness map,
+// then down to the first dungeon level, where nobody may stand beside the
+// PC: with one neighbour the give command would ask no direction.
+void RefusedAboveAndDown(SeedTry& attempt) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term));
   ASSERT_TRUE(ShowMovesCounter(term));
@@ -62,6 +65,15 @@ TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   ASSERT_TRUE(GoDownTheTunnel(term));
+  PassOverAMonsterNear(attempt, 2);
+}
+
+TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a first dungeon level with nobody near its stairs",
+                               .reach = RefusedAboveAndDown},
+                              &game));
+  Terminal& term = game.term();
   const int moves = ShownMoves(term);
   term.SendText("g");
   ASSERT_TRUE(term.WaitForText("Give item to someone else"));

@@ -11,7 +11,6 @@
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
-#include "tests/support/level_dump.h"
 #include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
 #include "tests/support/seed_search.h"
@@ -40,12 +39,7 @@ void RefusedAboveAndDown(SeedTry& attempt) {
   ExpectNoTimePassed(term, 0);
 
   ASSERT_TRUE(GoDownTheTunnel(term));
-  const auto [x, y] = PCLevelSquare(term);
-  if (!ReadLevelDump(attempt.dump).MonstersWithin(x, y, 2).empty() ||
-      !MonsterSquaresNear(term, 2).empty()) {
-    attempt.suits = false;
-    attempt.drawn = "a monster near the stairs";
-  }
+  PassOverAMonsterNear(attempt, 2);
 }
 
 TEST(Talking, RefusedInTheWildernessAndFreeWithoutAPartnerBelow) {

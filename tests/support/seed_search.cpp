@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/fight_screens.h"
+#include "tests/support/level_dump.h"
 
 namespace varn::test {
 
@@ -77,6 +78,15 @@ std::vector<std::pair<int, int>> MonsterSquaresNear(const Terminal& term, int di
     }
   }
   return squares;
+}
+
+void PassOverAMonsterNear(SeedTry& attempt, int distance) {
+  const auto [x, y] = PCLevelSquare(attempt.term);
+  if (!ReadLevelDump(attempt.dump).MonstersWithin(x, y, distance).empty() ||
+      !MonsterSquaresNear(attempt.term, distance).empty()) {
+    attempt.suits = false;
+    attempt.drawn = "a monster within " + std::to_string(distance) + " squares of the PC";
+  }
 }
 
 std::pair<int, int> PCLevelSquare(const Terminal& term) {

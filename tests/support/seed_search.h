@@ -96,6 +96,12 @@ unsigned long FirstTestSeed();
 // distance < 0 for the whole map.
 std::vector<std::pair<int, int>> MonsterSquaresNear(const Terminal& term, int distance);
 
+// Passes the seed over when a monster stands within `distance` squares of
+// the PC, by the level dump or on the screen (one in the dark shows only in
+// the dump), while the game reads a command on a level that fits the
+// screen.
+void PassOverAMonsterNear(SeedTry& attempt, int distance);
+
 // The PC's square of a level that fits the screen (the map's row 0 stands
 // on screen row 2), from the cursor while the game reads a command.
 std::pair<int, int> PCLevelSquare(const Terminal& term);
