@@ -34,6 +34,12 @@ void WriteLevelDumpIfAsked() {
       }
     }
   }
+  for (int x = 0; x < MapWidth; ++x) {
+    for (int y = 0; y < MapRows(); ++y) {
+      const int feature = GetFeature(x, y);
+      if (feature != 0) std::fprintf(file, "feature %d %d %d\n", x, y, feature);
+    }
+  }
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     const Monster* monster = node->monster;
     std::fprintf(file, "monster %d %d %d %d\n", monster->x, monster->y, monster->type, monster->attitude);

@@ -6,6 +6,7 @@
 //   level <row> <column> <kind> <width> <rows>
 //   <one line per map row: each square's tile as the character 33 + tile>
 //   item <x> <y> <item kind>          (one line per item, pile by pile)
+//   feature <x> <y> <feature>         (one line per square with a feature)
 //   monster <x> <y> <monster type> <attitude>
 #pragma once
 

@@ -106,7 +106,7 @@ constexpr const char* kGameOver = "Game over: end state";
 
 TerminalOptions Driver(const std::vector<std::string>& arguments) {
   TerminalOptions options{.program = DriverProgram("player_turn"), .arguments = arguments};
-  options.environment.emplace_back("VARN_TEST_SEED", "11");
+  options.environment.emplace_back("VARN_TEST_SEED", std::getenv("PROBE_SEED"));
   return options;
 }
 

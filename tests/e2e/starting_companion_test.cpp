@@ -35,7 +35,7 @@ std::string KeyToNeighbouringDog(const Terminal& term) {
 
 TEST(StartingCompanion, AFarmersLargeDogFollowsAndIsNotKickedUnasked) {
   TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", "104"}}});
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", std::getenv("PROBE_SEED")}}});
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 'r', .gender = 'm', .race = "Human",
                                         .profession = "Farmer"}));

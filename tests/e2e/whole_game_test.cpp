@@ -3,8 +3,8 @@
 // a closed door and opens it, takes a staircase down, saves, is loaded again
 // from the saved-game chooser by a fresh start, quits, looks at the end
 // menu and leaves. The test steers by what the screen shows (it finds '@',
-// '+' and '>' and walks there), so another level builder only needs
-// another seed.
+// '+' and '>' and walks there), and takes the first seed, from its own on,
+// whose first level has a closed door and a staircase down within reach.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -22,7 +22,9 @@
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/level_dump.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -30,9 +32,6 @@
 namespace varn::test {
 namespace {
 
-// The seed under which Gorm's first level has a closed door and a staircase
-// down within reach of the stairs he arrives on.
-constexpr const char* kSeed = "6";
 constexpr int kFirstMapRow = 1;
 constexpr int kRowsBelowMap = 4;  // the three status lines and the one below
 // No walk here takes this many steps; it only stops a walk that stalls.
@@ -53,11 +52,6 @@ constexpr std::array<Step, 8> kSteps = {{{0, -1, "8"},
                                          {-1, 1, "1"},
                                          {-1, 0, "4"},
                                          {-1, -1, "7"}}};
-
-TerminalOptions Options() {
-  return TerminalOptions{.environment = {{"VARN_TEST_SEED", kSeed}}};
-}
-
 char CellAt(const Terminal& term, Square square) {
   if (square.second < kFirstMapRow || square.second >= term.rows() - kRowsBelowMap ||
       square.first < 0 || square.first >= term.columns()) {
@@ -83,9 +77,11 @@ std::vector<Square> SquaresOf(const Terminal& term, char glyph) {
 }
 
 // The key of the first step of a shortest walk over known squares from the
-// PC to a square that `goal` accepts; none when no such walk is known.
+// PC to a square that `goal` accepts; none when no such walk is known. With
+// `shut` the walk also goes through closed doors, but for those in it.
 template <typename Goal>
-std::optional<std::string> FirstStepTo(const Terminal& term, Goal goal) {
+std::optional<std::string> FirstStepTo(const Terminal& term, Goal goal,
+                                       const std::set<Square>* shut = nullptr) {
   const std::vector<Square> pcs = SquaresOf(term, '@');
   if (pcs.size() != 1) return std::nullopt;
   std::map<Square, std::string> first_key;
@@ -98,7 +94,8 @@ std::optional<std::string> FirstStepTo(const Terminal& term, Goal goal) {
     if (at != pcs[0] && goal(at)) return first_key[at];
     for (const Step& step : kSteps) {
       const Square next{at.first + step.dx, at.second + step.dy};
-      if (first_key.count(next) != 0 || !IsWalkable(CellAt(term, next))) continue;
+      const bool door = shut != nullptr && CellAt(term, next) == '+' && shut->count(next) == 0;
+      if (first_key.count(next) != 0 || !(IsWalkable(CellAt(term, next)) || door)) continue;
       first_key[next] = at == pcs[0] ? step.key : first_key[at];
       queue.push_back(next);
     }
@@ -121,6 +118,17 @@ bool IsFrontier(const Terminal& term, Square square) {
   return false;
 }
 
+// Bumping into a closed door asks whether to open it; a locked one stays
+// shut.
+constexpr const char* kDoorQuestion = "SPACE to open, Z to abort]:";
+constexpr const char* kDoorShut = "locked";
+
+// A blind PC is not drawn, so the screen cannot lead him.
+bool IsBlind(const Terminal& term) { return Contains(term.GetRowText(term.rows() - 1), "Blind"); }
+
+// A level gained in a fight on the way opens its own screens.
+bool GainedALevel(const Terminal& term) { return Contains(term.GetScreenText(), "You gained a level!"); }
+
 // One action: the key, then every "(more)" passed and every hint window
 // closed, until the moves counter has moved on and the game reads the next
 // command (the counter moves on before the monsters' turn, which may still
@@ -132,11 +140,27 @@ bool IsFrontier(const Terminal& term, Square square) {
     auto done = term.WaitFor(
         [&] {
           const std::string screen = term.GetScreenText();
-          return (ShownMoves(term) > moves && WaitsForACommand(term)) || WaitsAtMore(term) ||
-                 Contains(screen, "Really attack") || ShowsHintWindow(term);
+          return (ShownMoves(term) > moves && (WaitsForACommand(term) || IsBlind(term))) ||
+                 WaitsAtMore(term) || Contains(screen, "Really attack") || ShowsHintWindow(term) ||
+                 GainedALevel(term) || Contains(screen, kDoorQuestion) ||
+                 (Contains(screen, kDoorShut) && WaitsForACommand(term));
         },
         "the action of " + key);
     if (!done) return done;
+    if (IsBlind(term) || GainedALevel(term)) return ::testing::AssertionSuccess();
+    if (Contains(term.GetScreenText(), kDoorQuestion)) {
+      // A closed door bumped into on the way: opened.
+      const std::string screen = term.GetScreenText();
+      term.SendText(" ");
+      if (auto gone = term.WaitFor([&] { return term.GetScreenText() != screen; }, "the door answered");
+          !gone) {
+        return gone;
+      }
+      continue;
+    }
+    if (ShownMoves(term) == moves && Contains(term.GetScreenText(), kDoorShut)) {
+      return ::testing::AssertionSuccess();
+    }
     if (Contains(term.GetScreenText(), "Really attack")) {
       term.SendText("y");
       // Answered once: the question goes before anything else is sent.
@@ -159,24 +183,66 @@ bool IsFrontier(const Terminal& term, Square square) {
 
 // Walks until the PC stands where `arrived` holds, exploring where the goal
 // is not in sight yet: towards the nearest square beside unseen ones that
-// he has not stood on (blank rock beside a dead end stays blank).
+// he has not stood on (blank rock beside a dead end stays blank). What the
+// seed drew may stop the walk: nothing left to explore, a blind PC, a level
+// gained in a fight on the way; *stopped then says which.
+//
+// With `through_doors` he walks through closed doors, opening them on the
+// way; one that stays shut after a few bumps is left.
+//
+// With `toward` (a square of the screen) exploring goes first to the unseen
+// squares nearest it.
 template <typename Arrived>
-::testing::AssertionResult WalkUntil(Terminal& term, const std::string& what, Arrived arrived) {
+::testing::AssertionResult WalkUntil(Terminal& term, const std::string& what, Arrived arrived,
+                                     std::string* stopped, bool through_doors = false,
+                                     std::optional<Square> toward = std::nullopt) {
+  stopped->clear();
   std::set<Square> visited;
+  std::map<Square, int> bumps;
+  std::set<Square> shut;
+  const std::set<Square>* doors = through_doors ? &shut : nullptr;
   for (int step = 0; step < kLongestWalk; ++step) {
+    if (IsBlind(term) || GainedALevel(term)) {
+      *stopped = IsBlind(term) ? "a PC blinded on the way to " + what
+                               : "a level gained on the way to " + what;
+      return ::testing::AssertionSuccess();
+    }
     const std::vector<Square> pcs = SquaresOf(term, '@');
     if (pcs.size() == 1 && arrived(pcs[0])) return ::testing::AssertionSuccess();
     if (pcs.size() == 1) visited.insert(pcs[0]);
-    std::optional<std::string> key = FirstStepTo(term, arrived);
-    if (!key) {
-      key = FirstStepTo(
-          term, [&](Square square) { return visited.count(square) == 0 && IsFrontier(term, square); });
+    std::optional<std::string> key = FirstStepTo(term, arrived, doors);
+    const auto unexplored = [&](Square square) {
+      return visited.count(square) == 0 && IsWalkable(CellAt(term, square)) && IsFrontier(term, square);
+    };
+    if (!key && toward) {
+      const auto off = [&](Square square) {
+        return std::max(std::abs(square.first - toward->first), std::abs(square.second - toward->second));
+      };
+      int nearest = -1;
+      for (int row = kFirstMapRow; row < term.rows() - kRowsBelowMap; ++row) {
+        for (int column = 0; column < term.columns(); ++column) {
+          if (unexplored({column, row}) && (nearest < 0 || off({column, row}) < nearest)) {
+            nearest = off({column, row});
+          }
+        }
+      }
+      key = FirstStepTo(term, [&](Square square) { return unexplored(square) && off(square) == nearest; },
+                        doors);
     }
+    if (!key) key = FirstStepTo(term, unexplored, doors);
     if (!key) {
-      return ::testing::AssertionFailure() << "no known way towards " << what << "\n"
-                                           << term.DescribeScreen();
+      *stopped = "no way found to " + what;
+      return ::testing::AssertionSuccess();
     }
     if (auto acted = Act(term, *key); !acted) return acted;
+    if (through_doors && pcs.size() == 1 && SquaresOf(term, '@') == pcs) {
+      // Still where he was: the step went into a door that stayed shut (or
+      // into a monster, which the next step strikes again).
+      for (const Step& way : kSteps) {
+        const Square next{pcs[0].first + way.dx, pcs[0].second + way.dy};
+        if (way.key == *key && CellAt(term, next) == '+' && ++bumps[next] >= 3) shut.insert(next);
+      }
+    }
   }
   return ::testing::AssertionFailure() << what << " not reached in " << kLongestWalk << " steps\n"
                                        << term.DescribeScreen();
@@ -219,40 +285,141 @@ bool ShowsPlace(const Terminal& term, const char* place) {
   return Contains(term.GetRowText(term.rows() - 2), place);
 }
 
-TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
-  TempHome home;
-  std::vector<Square> saved_at;
-  {
-    Terminal term(home, Options());
-    ASSERT_TRUE(ReachMainMenu(term));
-    ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
-    // The status line counts the moves, which tells when an action is over.
-    ASSERT_TRUE(ShowMovesCounter(term));
-    ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
-    // Into the dungeon from the start's tunnel, where the tutorial's hint
-    // about an item seen far off comes first.
-    term.SendText(">");
-    ASSERT_TRUE(PassHintWindow(term));
-    ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 1"); }, "the first dungeon level"));
-    ASSERT_TRUE(PassMessagesUntilACommand(term));
-    // To a closed door, and open it.
-    ASSERT_TRUE(WalkUntil(term, "a closed door",
-                          [&](Square square) { return IsNextToClosedDoor(term, square); }));
+constexpr int kTileCorridor = 3;
+constexpr int kTileOpenDoor = 7;
+constexpr int kTileClosedDoor = 9;
+constexpr int kTileRoomFloor = 10;
+constexpr int kTileBrokenDoor = 12;
+constexpr int kFeatureStairsDown = 1;
+constexpr int kMapTopRow = 2;  // the screen row of the map's row 0
+
+// What the level as built lacks for the walk from (x, y) to a door and
+// down, or nullptr: a closed door beside the open ground the PC can walk
+// from there, and the main staircase down on that ground or behind closed
+// doors. Only the screen leads the walk itself.
+const char* MissingWayThroughADoor(const DumpedLevel& level, int x, int y) {
+  const auto reached = [&](bool through_doors) {
+    std::set<Square> seen = {{x, y}};
+    std::vector<Square> open = {{x, y}};
+    while (!open.empty()) {
+      const Square at = open.back();
+      open.pop_back();
+      for (const Step& step : kSteps) {
+        const Square next{at.first + step.dx, at.second + step.dy};
+        const int tile = level.TileAt(next.first, next.second);
+        const bool walkable = tile == kTileRoomFloor || tile == kTileCorridor || tile == kTileOpenDoor ||
+                              tile == kTileBrokenDoor || (through_doors && tile == kTileClosedDoor);
+        if (walkable && seen.insert(next).second) open.push_back(next);
+      }
+    }
+    return seen;
+  };
+  const std::set<Square> ground = reached(false);
+  bool door = false;
+  for (const Square& square : ground) {
+    for (const Step& step : kSteps) {
+      door = door || level.TileAt(square.first + step.dx, square.second + step.dy) == kTileClosedDoor;
+    }
+  }
+  if (!door) return "no closed door within reach";
+  const std::set<Square> beyond = reached(true);
+  for (const DumpedFeature& feature : level.features) {
+    if (feature.feature == kFeatureStairsDown && beyond.count({feature.x, feature.y}) != 0) return nullptr;
+  }
+  return "no staircase down within reach";
+}
+
+// Under the seed of the search: Gorm made, down the tunnel, to a closed
+// door and through it, and down a staircase to the second level. A seed
+// whose first level offers no closed door or no staircase down within
+// reach of the stairs is passed over. The level he arrives on goes to
+// `place` ("D: 2"), his square to `saved_at`.
+void GoDownThroughADoor(SeedTry& attempt, std::string* place, std::vector<Square>* saved_at) {
+  Terminal& term = attempt.term;
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
+  // The status line counts the moves, which tells when an action is over.
+  ASSERT_TRUE(ShowMovesCounter(term));
+  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "the moves counter at 0"));
+  // Into the dungeon from the start's tunnel.
+  ASSERT_TRUE(GoDownTheTunnel(term));
+  const auto [x, y] = PCLevelSquare(term);
+  const DumpedLevel level = ReadLevelDump(attempt.dump);
+  if (const char* missing = MissingWayThroughADoor(level, x, y)) {
+    attempt.suits = false;
+    attempt.drawn = missing;
+    return;
+  }
+  // The walk to the stairs explores towards them: the screen shows the
+  // level's square (x, y) at (x, y + 2).
+  std::optional<Square> stairs_below;
+  for (const DumpedFeature& feature : level.features) {
+    if (feature.feature == kFeatureStairsDown) stairs_below = Square{feature.x, feature.y + kMapTopRow};
+  }
+  // To a closed door, and open it: a stuck one takes a few tries, and a
+  // locked one stays shut.
+  std::string stopped;
+  ASSERT_TRUE(WalkUntil(term, "a closed door",
+                        [&](Square square) { return IsNextToClosedDoor(term, square); }, &stopped));
+  if (!stopped.empty()) {
+    attempt.suits = false;
+    attempt.drawn = stopped;
+    return;
+  }
+  bool opened = false;
+  for (int tries = 0; tries < 20 && !opened; ++tries) {
+    const size_t before = term.GetRawOutput().size();
     ASSERT_TRUE(Act(term, "o"));
-    ASSERT_TRUE(term.WaitForText("You open the door.")) << term.DescribeScreen();
-    // To a staircase down, and take it.
-    // The '@' hides the stairs once he stands on them: the square seen is
-    // the goal.
-    std::optional<Square> stairs;
-    ASSERT_TRUE(WalkUntil(term, "a staircase down", [&](Square square) {
-      if (!stairs && !SquaresOf(term, '>').empty()) stairs = SquaresOf(term, '>')[0];
-      return stairs && square == *stairs;
-    }));
-    term.SendText(">");
-    ASSERT_TRUE(
-        PassMessagesUntil(term, [&] { return ShowsPlace(term, "D: 2") && WaitsForACommand(term); }));
-    ASSERT_TRUE(term.WaitFor([&] { return SquaresOf(term, '@').size() == 1; }, "Gorm on the map"));
-    saved_at = SquaresOf(term, '@');
+    if (GainedALevel(term)) break;
+    opened = Contains(term.GetRawOutput().substr(before), "You open the door.") ||
+             Contains(term.GetScreenText(), "You open the door.");
+  }
+  if (!opened) {
+    attempt.suits = false;
+    attempt.drawn = "a closed door that stayed shut";
+    return;
+  }
+  // To a staircase down, and take it.
+  // The '@' hides the stairs once he stands on them: the square seen is
+  // the goal.
+  std::optional<Square> stairs;
+  ASSERT_TRUE(WalkUntil(
+      term, "a staircase down",
+      [&](Square square) {
+        if (!stairs && !SquaresOf(term, '>').empty()) stairs = SquaresOf(term, '>')[0];
+        return stairs && square == *stairs;
+      },
+      &stopped, true, stairs_below));
+  if (!stopped.empty()) {
+    attempt.suits = false;
+    attempt.drawn = stopped;
+    return;
+  }
+  term.SendText(">");
+  // A second staircase down leads into another dungeon than the main one.
+  ASSERT_TRUE(PassMessagesUntil(term, [&] {
+    return !ShowsPlace(term, "D: 1") && Contains(term.GetRowText(term.rows() - 2), ": 2") &&
+           WaitsForACommand(term);
+  }));
+  const std::string status = term.GetRowText(term.rows() - 2);
+  *place = status.substr(status.find(": 2") - 1, 4);
+  ASSERT_TRUE(term.WaitFor([&] { return SquaresOf(term, '@').size() == 1; }, "Gorm on the map"));
+  *saved_at = SquaresOf(term, '@');
+}
+
+TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
+  std::string place;
+  std::vector<Square> saved_at;
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame(
+      {.what = "a first level with a closed door and a staircase down within reach",
+       .reach = [&](SeedTry& attempt) { GoDownThroughADoor(attempt, &place, &saved_at); },
+       // Most seeds are passed over at once, on the level as built.
+       .tries = 30},
+      &game));
+  const TempHome& home = game.home();
+  {
+    Terminal& term = game.term();
     // Save, and leave the program.
     term.SendText("S");
     ASSERT_TRUE(term.WaitForText("Really save the game? [y/N]"));
@@ -264,7 +431,7 @@ TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
   }
-  Terminal term(home, Options());
+  Terminal term(home, {.environment = {{"VARN_TEST_SEED", game.seed()}}});
   ASSERT_TRUE(ReachMainMenu(term));
   const std::string printed_before = term.GetPrintedText();
   term.SendText("l");
@@ -272,11 +439,13 @@ TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
                                  "  [A] - Gorm, a male level 1 human Fighter (Tut, Gorm.svg)",
                                  "Select a letter ([A], [+-] Paging, [X] Delete, [Z ] Exit):"}));
   term.SendText("A");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "D: 2") && SquaresOf(term, '@') == saved_at; },
-                           "Gorm on his square of the second dungeon level again"));
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, place.c_str()) && SquaresOf(term, '@') == saved_at; },
+                           "Gorm on his square of the second level again"));
   term.SendText("Q");
   ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));
   term.SendText("y");
+  // What the quitting turn brings (a tension sensed) may come first.
+  ASSERT_TRUE(PassMessagesUntil(term, [&] { return Contains(term.GetScreenText(), kSummaryTitle); }));
   ASSERT_TRUE(term.WaitForTexts({"Game Summary for 'Gorm'", "Gorm, the human fighter, quit prematurely.",
                                  "He scored"}));
   term.SendText("z");

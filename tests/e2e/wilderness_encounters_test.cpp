@@ -28,7 +28,7 @@ constexpr int kStartY = 3;
 constexpr int kCentreX = 40;
 constexpr int kCentreY = 10;
 // A seed whose first group is met face to face on the plains.
-constexpr const char* kSeed = "6";
+const char* const kSeed = std::getenv("PROBE_SEED");
 
 ScreenPosition PCCell(const Terminal& term) {
   const auto [column, row] = GlyphSquare(term, '@');

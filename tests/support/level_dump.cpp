@@ -50,6 +50,10 @@ DumpedLevel ReadLevelDump(const std::string& path) {
       DumpedItem item;
       entry >> item.x >> item.y >> item.kind;
       level.items.push_back(item);
+    } else if (word == "feature") {
+      DumpedFeature feature;
+      entry >> feature.x >> feature.y >> feature.feature;
+      level.features.push_back(feature);
     } else if (word == "monster") {
       DumpedMonster monster;
       entry >> monster.x >> monster.y >> monster.type >> monster.attitude;

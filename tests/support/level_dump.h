@@ -15,6 +15,12 @@ struct DumpedItem {
   int kind = 0;
 };
 
+struct DumpedFeature {
+  int x = 0;
+  int y = 0;
+  int feature = 0;
+};
+
 struct DumpedMonster {
   int x = 0;
   int y = 0;
@@ -28,6 +34,7 @@ struct DumpedLevel {
   int kind = -1;
   std::vector<std::string> rows;  // each square's tile + 33, row by row
   std::vector<DumpedItem> items;  // pile by pile
+  std::vector<DumpedFeature> features;
   std::vector<DumpedMonster> monsters;
 
   bool empty() const { return rows.empty(); }
