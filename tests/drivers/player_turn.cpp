@@ -41,6 +41,8 @@
 //                   screen
 //   skill=s,v       the PC knows skill s at value v (Literacy is 26)
 //   item=k,x,y[,n]  n (default 1) uncursed, known items of kind k on (x, y)
+//   corpse=t,x,y    the corpse of a monster of kind t on (x, y) (a corpse
+//                   made as an item is of a kind drawn at random)
 //   pack=k[,n]      the same in the backpack
 //   level=k         the level's kind (default -1, an ordinary level)
 //   ready=p,k[,n[,prefix[,suffix[,status]]]]
@@ -147,6 +149,7 @@ struct Settings {
     int x = -1;  // -1: in the backpack
     int y = -1;
     int64_t pieces = 1;
+    int corpse_of = -1;  // the monster kind of a corpse
   };
   std::vector<Stack> items;
   int level_kind = -1;
@@ -246,6 +249,15 @@ Settings ReadSettings(int argc, char** argv) {
         next = 3;
       }
       if (parts.size() > next) stack.pieces = std::atoll(parts[next].c_str());
+      s.items.push_back(stack);
+    }
+    if (key == "corpse") {
+      const std::vector<std::string> parts = Split(value, ',');
+      Settings::Stack stack;
+      stack.kind = kCorpse;
+      stack.corpse_of = std::atoi(parts.at(0).c_str());
+      stack.x = std::atoi(parts.at(1).c_str());
+      stack.y = std::atoi(parts.at(2).c_str());
       s.items.push_back(stack);
     }
     if (key == "level") s.level_kind = std::atoi(value.c_str());
@@ -400,6 +412,7 @@ void PlaceItems(const Settings& s) {
   for (const Settings::Stack& stack : s.items) {
     std::unique_ptr<Item> item = CreateItemWithStatus(stack.kind, 1, 1, 1);
     item->pieces = stack.pieces;
+    if (stack.corpse_of >= 0) item->special = stack.corpse_of;
     if (stack.x < 0) {
       AddItemToBackpack(std::move(item));
     } else {

@@ -151,7 +151,7 @@ TEST_P(ScreenAfterMenus, EqualsTheFullRedraw) {
   QuitDriverGame(term);
 }
 
-// 103 a corpse (of a kobold) on the PC's square; 89 a scroll of identify, 0
+// The corpse of a kobold (5) on the PC's square; 89 a scroll of identify, 0
 // a dagger, 517 a scroll of charging, 100 a wand of magic missiles, 26
 // Literacy (80: every scroll read at once); 76 a long bow readied with one
 // arrow (51) and more in the pack; 96 a potion of water; 27 Metallurgy (80:
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     Choosers, ScreenAfterMenus,
     testing::Values(
         MenuCase{"EatFromTheFloor",
-                 {"item=103,5,5"},
+                 {"corpse=5,5,5"},
                  [](Terminal& term) {
                    term.SendText("e");
                    if (auto picked = Pick(term, "Select an item to eat from the ground", "corpse");

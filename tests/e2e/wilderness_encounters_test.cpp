@@ -13,6 +13,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/village_walk.h"
@@ -27,8 +28,6 @@ constexpr int kStartY = 3;
 // The centre of a local map on an 80 x 25 screen.
 constexpr int kCentreX = 40;
 constexpr int kCentreY = 10;
-// A seed whose first group is met face to face on the plains.
-const char* const kSeed = std::getenv("PROBE_SEED");
 
 ScreenPosition PCCell(const Terminal& term) {
   const auto [column, row] = GlyphSquare(term, '@');
@@ -76,55 +75,87 @@ int GameDistance(int dx, int dy) {
   return 2 * (std::max(dx, dy) + std::min(dx, dy) / 2);
 }
 
-TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
-  TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kSeed}}});
+// Where the wilderness map's column 0 and row 0 stand on the screen.
+struct Meeting {
+  int left = 0;
+  int top = 0;
+};
+
+// Under the seed of the search: a new tutorial Fighter walks north-west onto
+// the long stretch of plains under the mountains, then back and forth along
+// it, out of the corner and in again, until a group shows up. A group that
+// ambushes the PC, or that the PC sneaks up on, is not met face to face:
+// such a seed is passed over.
+void WalkUntilAGroupShowsUp(SeedTry& attempt, Meeting* meeting) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
   const ScreenPosition start = PCCell(term);
   ASSERT_GE(start.row, 0);
-  const int left = start.column - kStartX;
-  const int top = start.row - kStartY;
-  // North-west onto the long stretch of plains under the mountains, then
-  // back and forth along it, out of the corner and in again, until a group
-  // shows up.
+  meeting->left = start.column - kStartX;
+  meeting->top = start.row - kStartY;
   term.SendText("7");
   ASSERT_TRUE(WaitPassingMore(
       term, [&] { return StatusLineMoves(term.GetScreenText()) == 1 && WaitsForACommand(term); },
       "a step north-west"));
-  ScreenPosition at = PCCell(term);
   bool met = false;
   for (int step = 0; step < 400 && !met; ++step) {
     ASSERT_TRUE(ReachCommand(term));
     const bool west = (step / 15) % 2 == 0;
     const int moves = StatusLineMoves(term.GetScreenText());
-    at = PCCell(term);
     term.SendText(west ? "4" : "6");
     // A new game meets no traveller: none has left a level yet.
     ASSERT_TRUE(WaitPassingMore(
         term,
         [&] {
           const std::string screen = term.GetScreenText();
-          return screen.find("Wilderness encounter!") != std::string::npos ||
+          return screen.find("Wilderness encounter!") != std::string::npos || ShowsPlace(term, "WE") ||
                  (StatusLineMoves(screen) > moves && WaitsForACommand(term));
         },
         "a step or an encounter"));
+    if (ShowsPlace(term, "WE")) {
+      attempt.suits = false;
+      attempt.drawn = "a group that ambushed the PC";
+      return;
+    }
     met = term.GetScreenText().find("Wilderness encounter!") != std::string::npos;
-    if (met) at.column += west ? -1 : 1;
   }
   ASSERT_TRUE(met) << "no encounter in 400 steps";
-  ASSERT_TRUE(term.WaitForText("Your choice [EF]:"));
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        const size_t at = screen.find("Your choice [");
+        return at != std::string::npos && screen.find("]:", at) != std::string::npos;
+      },
+      "the question of the encounter"));
+  if (term.GetScreenText().find("Your choice [EF]:") == std::string::npos) {
+    attempt.suits = false;
+    attempt.drawn = "a group the PC sneaked up on";
+  }
+}
+
+TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
+  Meeting meeting;
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a group met face to face on the plains",
+                               .reach = [&](SeedTry& attempt) { WalkUntilAGroupShowsUp(attempt, &meeting); }},
+                              &game));
+  Terminal& term = game.term();
+  const int left = meeting.left;
+  const int top = meeting.top;
 
   term.SendText("F");
   ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsPlace(term, "WE"); }, "the local map"));
   ASSERT_TRUE(ReachCommand(term));
   EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX}));
   const ScreenPosition centre = PCCell(term);
-  // Monsters show as letters; the trees of the plains as 'T'.
+  // Monsters show as letters; the trees of the plains as 'T'. The group
+  // starts 11 away (tests/world/wilderness_test.cpp); one quicker than the
+  // PC may have had a step or two (2 each) by its first command.
   for (int row = centre.row - 5; row <= centre.row + 5; ++row) {
     const std::string text = term.GetRowText(row);
     for (int column = 0; column < static_cast<int>(text.size()); ++column) {
       if (!std::isalpha(static_cast<unsigned char>(text[column])) || text[column] == 'T') continue;
-      EXPECT_GE(GameDistance(column - centre.column, row - centre.row), 11)
+      EXPECT_GE(GameDistance(column - centre.column, row - centre.row), 7)
           << "a monster at " << row << "," << column << " next to the PC\n" << term.DescribeScreen();
     }
   }
@@ -134,7 +165,7 @@ TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
 
 TEST(WildernessEncounter, AnAreaBelowThePlainsIsLeftOverItsEdgeOntoTheSameSquare) {
   TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", kSeed}}});
+  Terminal term(home);
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Wenna"));
   const ScreenPosition start = PCCell(term);
   const int left = start.column - kStartX;
