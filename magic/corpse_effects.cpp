@@ -1353,6 +1353,13 @@ void FinishMeal(const Meal& meal) {
 
 }  // namespace
 
+int CountCorpseMealsOfKind(int kind) {
+  int meals = FindGiant(kind) != nullptr ? 1 : 0;
+  for (const CorpseTasteRow& row : CorpseTasteTable) meals += row.kind == kind ? 1 : 0;
+  for (const CorpseMealRow& row : kCorpseMealRows) meals += row.first <= kind && kind <= row.last ? 1 : 0;
+  return meals;
+}
+
 bool HasOwnCorpseMeal(int kind) {
   for (const CorpseTasteRow& row : CorpseTasteTable) {
     if (row.kind == kind) return true;

@@ -16,5 +16,8 @@ struct Item;
 int EatCorpseEffect(const Item* corpse);
 // The monster kind has a taste or meal of its own.
 bool HasOwnCorpseMeal(int kind);
+// The tastes, giants' flesh and meal rows that name the kind: one at most,
+// since the first found would hide the others.
+int CountCorpseMealsOfKind(int kind);
 
 }  // namespace varn
