@@ -540,23 +540,23 @@ void ChangeAura(const Witness& w, Item* item, int) {
         w.monster);
 }
 
-void Strengthen(const Witness& w, Item* item, int) { StrengthenMonster(w, item); }
-void Boost(const Witness& w, Item* item, int) { BoostMonster(w, item); }
-void Teach(const Witness& w, Item*, int) { SayIf(w.in_sight, "%s suddenly appears more learned.", w.monster); }
-void Shroud(const Witness& w, Item* item, int) { ShroudMonster(w, item); }
-void Confuse(const Witness& w, Item*, int) { ConfuseMonsterByPotion(w); }
-void Bedraggle(const Witness& w, Item*, int) { SayIf(w.seen, "%s appears bedraggled!", w.monster); }
-void Oil(const Witness& w, Item* item, int) { OilMonster(w, item); }
+void StrengthenByPotion(const Witness& w, Item* item, int) { StrengthenMonster(w, item); }
+void BoostByPotion(const Witness& w, Item* item, int) { BoostMonster(w, item); }
+void TeachByPotion(const Witness& w, Item*, int) { SayIf(w.in_sight, "%s suddenly appears more learned.", w.monster); }
+void ShroudByPotion(const Witness& w, Item* item, int) { ShroudMonster(w, item); }
+void ConfuseByThrownPotion(const Witness& w, Item*, int) { ConfuseMonsterByPotion(w); }
+void BedraggleByPotion(const Witness& w, Item*, int) { SayIf(w.seen, "%s appears bedraggled!", w.monster); }
+void OilByPotion(const Witness& w, Item* item, int) { OilMonster(w, item); }
 
 // A potion without a row of its own angers the monster and does nothing
 // more.
 void SplashPlainPotion(const Witness& w, Item*, int) { SayIf(w.in_sight, "%s shakes off the liquid.", w.monster); }
 
 constexpr ThrownPotionRow kThrownPotionRows[] = {
-    {kPotionOfStrength, Strengthen},
-    {kPotionOfToughness, Strengthen},
-    {kPotionOfPotentialStrength, Strengthen},
-    {kPotionOfPotentialToughness, Strengthen},
+    {kPotionOfStrength, StrengthenByPotion},
+    {kPotionOfToughness, StrengthenByPotion},
+    {kPotionOfPotentialStrength, StrengthenByPotion},
+    {kPotionOfPotentialToughness, StrengthenByPotion},
     {kPotionOfLearning, StareAtPC},
     {kPotionOfPotentialLearning, StareAtPC},
     {kPotionOfWillpower, HardenOrSoften},
@@ -569,10 +569,10 @@ constexpr ThrownPotionRow kThrownPotionRows[] = {
     {kPotionOfPotentialBeauty, ChangeLooks},
     {kPotionOfMana, ChangeAura},
     {kPotionOfPotentialMana, ChangeAura},
-    {kPotionOfGainAttributes, Boost},
-    {kPotionOfTrollBlood, Boost},
-    {kPotionOfEducation, Teach},
-    {kPotionOfTraining, Teach},
+    {kPotionOfGainAttributes, BoostByPotion},
+    {kPotionOfTrollBlood, BoostByPotion},
+    {kPotionOfEducation, TeachByPotion},
+    {kPotionOfTraining, TeachByPotion},
     {kPotionOfInsight,
      [](const Witness& w, Item*, int) {
        if (IsSquareInView(w.x, w.y)) {
@@ -582,11 +582,11 @@ constexpr ThrownPotionRow kThrownPotionRows[] = {
      }},
     {kPotionOfBalance, [](const Witness& w, Item*, int) { SayIf(w.in_sight, "%s seems to calm down.", w.monster); }},
     {kPotionOfExchange, [](const Witness& w, Item* item, int) { ExchangeMonster(w, item); }},
-    {kPotionOfInvisibility, Shroud},
-    {kPotionOfRawMana, Shroud},
+    {kPotionOfInvisibility, ShroudByPotion},
+    {kPotionOfRawMana, ShroudByPotion},
     {kPotionOfBlindness, [](const Witness& w, Item* item, int) { BlindMonster(w, item); }},
-    {kPotionOfConfusion, Confuse},
-    {kPotionOfWonder, Confuse},
+    {kPotionOfConfusion, ConfuseByThrownPotion},
+    {kPotionOfWonder, ConfuseByThrownPotion},
     {kPotionOfDeafness, [](const Witness& w, Item*, int) { DeafenMonster(w); }},
     {kPotionOfYouth,
      [](const Witness& w, Item* item, int) { AgeMonster(w, "%s looks %s.", IsCursed(item) ? "older" : "younger"); }},
@@ -605,10 +605,10 @@ constexpr ThrownPotionRow kThrownPotionRows[] = {
     {kBerzioPotion, [](const Witness& w, Item*, int) { SootheAnimal(w); }},
     {kPotionOfSickness, [](const Witness& w, Item*, int) { SayIf(w.seen, "%s looks somewhat green.", w.monster); }},
     {kPotionOfSelfMutilation, [](const Witness& w, Item* item, int) { MutilateMonster(w, item); }},
-    {kBottleOfAntediluvianDwarvenMead, Bedraggle},
-    {kBottleOfAntediluvianElvenWine, Bedraggle},
-    {kOilOfRustRemoval, Oil},
-    {kPotionOfOil, Oil},
+    {kBottleOfAntediluvianDwarvenMead, BedraggleByPotion},
+    {kBottleOfAntediluvianElvenWine, BedraggleByPotion},
+    {kOilOfRustRemoval, OilByPotion},
+    {kPotionOfOil, OilByPotion},
     {kPotionOfLiteracy,
      [](const Witness& w, Item*, int from_reaction) {
        if (from_reaction == 0) return;

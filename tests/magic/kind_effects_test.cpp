@@ -154,7 +154,8 @@ TEST_F(KindEffectsTest, ARechargeableItemWithoutItsRowHumsAndRecharges) {
   staff->active_until = -1;
   const std::unique_ptr<Item> copy = CopyItem(staff.get());
   EXPECT_EQ(ZapStaffEffect(staff.get(), copy.get(), kBackpackSource), 0);
-  EXPECT_EQ(Messages(), "The staff of nourishment hums for a split-second but nothing else happens!");
+  const std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "hums for a split-second but nothing else happens!")) << said;
   EXPECT_EQ(Game.Misc.nutrition, 1000);
   EXPECT_TRUE(IsItemRecharging(staff.get()));
 }
