@@ -27,7 +27,7 @@
 #include "state/command_ids.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

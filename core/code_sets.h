@@ -2,11 +2,21 @@
 // features and level kinds are written.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace varn {
 
 inline bool IsOneOf(int value, std::initializer_list<int> values) {
+  for (int v : values) {
+    if (v == value) return true;
+  }
+  return false;
+}
+
+// The same for a named table of codes.
+template <std::size_t N>
+bool IsOneOf(int value, const int (&values)[N]) {
   for (int v : values) {
     if (v == value) return true;
   }
