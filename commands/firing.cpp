@@ -123,11 +123,6 @@ bool IsUnique(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
 }
 
-void TurnHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
-}
-
 // The friendly monster on the target turns on the PC; false when the PC
 // died of the alignment change.
 bool ProvokeFriend(Monster* monster) {

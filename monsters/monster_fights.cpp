@@ -73,20 +73,10 @@ bool IsUnseenInvisible(const Monster* monster) {
 }
 bool IsChild(int type) { return type == kDwarvenChild || type == kChild || type == kTinyGirl; }
 
-bool IsSetAgainstPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-}
-
 bool IsSetAgainst(const Monster* monster, int serial) {
   return (monster->minor_action == kMonsterActionFlee ||
           monster->minor_action == kMonsterActionAttackTarget) &&
          monster->minor_target == serial;
-}
-
-void TurnHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
 }
 
 // Standard, slightly aggravated and ambushing monsters lose their patience.

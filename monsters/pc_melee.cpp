@@ -118,17 +118,6 @@ bool IsShield(const Item* item) {
 bool HasPrefix(const Item* item, int prefix) { return item != nullptr && item->prefix == prefix; }
 bool HasSuffix(const Item* item, int suffix) { return item != nullptr && item->suffix == suffix; }
 
-// Major action 0 or minor action 6 aimed at the PC.
-bool IsSetAgainstPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-}
-
-void TurnHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
-}
-
 void AdvanceRecharge(Item* weapon) {
   if (weapon != nullptr) AdvanceItemRecharge(weapon, 1);
 }
