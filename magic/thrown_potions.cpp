@@ -11,7 +11,6 @@
 #include "character/alignment.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
-#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/failure.h"
@@ -67,8 +66,6 @@ struct Witness {
 };
 
 int Status(const Item* item) { return std::clamp(item->status, 0, 2); }
-bool IsCursed(const Item* item) { return Status(item) == kCursedStatus; }
-bool IsBlessed(const Item* item) { return Status(item) == kBlessedStatus; }
 
 int SpeedBoost(const Item* item) {
   if (IsCursed(item)) return 1 + Random(10);
