@@ -123,40 +123,6 @@ bool IsUnique(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
 }
 
-// The friendly monster on the target turns on the PC; false when the PC
-// died of the alignment change.
-bool ProvokeFriend(Monster* monster) {
-  if ((monster->extra_flags & kMonsterSurrendered) != 0) {
-    monster->extra_flags |= kMonsterAttackedAfterSurrender;
-  }
-  int64_t penalty = 0;
-  if (monster->attitude == kAttitudeCompanion) {
-    if (!IsPCDeaf() && CanPCSeeMonster(monster)) {
-      PrintMessage("%s %s in anger!", C(GetMonsterSubjectName(monster)),
-                   C(GetMonsterSoundVerb(monster)));
-    }
-    if (IsLiving(monster)) {
-      penalty = -600;
-      ++Game.CompanionBetrayalCount;
-    }
-  }
-  if (GetMonsterAlignment(monster) != kMonsterChaotic ||
-      MonsterSpecialDefense(monster, kMonsterDefenseInnocent) != 0) {
-    penalty -= (monster->flags & kMonsterOwnName) != 0 ? 600 : 400;
-  } else {
-    penalty -= 250;
-  }
-  if (monster->type == kShopkeeper) {
-    penalty -= 500;
-    if (!(IsPCInvisible() && GetDungeonLevel() <= 5)) RaiseShopAlarm();
-  }
-  if (monster->attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
-  TurnHostile(monster);
-  RaiseAlarm(monster);
-  ChangePCAlignment(penalty);
-  return Game.Vitals.hitPoints > 0;
-}
-
 // Step 3 of the command: false when the shot does not go ahead.
 bool ConfirmFriendlyFire(const Item* missile, int tx, int ty) {
   Monster* monster = GetMonsterAt(tx, ty);
@@ -175,7 +141,7 @@ bool ConfirmFriendlyFire(const Item* missile, int tx, int ty) {
     return false;
   }
   if (potion) return true;
-  return ProvokeFriend(monster);
+  return ChargeKickOrShotAtPeaceful(monster);
 }
 
 // The thrown item's weapon skill for training; -1 for none.
