@@ -2,25 +2,21 @@
 // features and level kinds are written.
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
+#include <span>
 
 namespace varn {
 
-inline bool IsOneOf(int value, std::initializer_list<int> values) {
+// `values` is a named table of codes.
+inline bool IsOneOf(int value, std::span<const int> values) {
   for (int v : values) {
     if (v == value) return true;
   }
   return false;
 }
 
-// The same for a named table of codes.
-template <std::size_t N>
-bool IsOneOf(int value, const int (&values)[N]) {
-  for (int v : values) {
-    if (v == value) return true;
-  }
-  return false;
+inline bool IsOneOf(int value, std::initializer_list<int> values) {
+  return IsOneOf(value, std::span<const int>(values.begin(), values.size()));
 }
 
 inline bool InRange(int value, int low, int high) { return value >= low && value <= high; }
