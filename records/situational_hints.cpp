@@ -429,6 +429,8 @@ void LaterHints(int kind, int turn) {
 
 void SetSituationalHintHooks(const SituationalHintHooks& new_hooks) { hooks = new_hooks; }
 
+const SituationalHintHooks& GetSituationalHintHooks() { return hooks; }
+
 bool CanStartWalkQuietly(CommandId command) {
   return hooks.can_start_walk != nullptr && hooks.can_start_walk(command, 1);
 }
