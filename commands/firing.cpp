@@ -16,6 +16,7 @@
 #include "commands/information_commands.h"
 #include "commands/movement.h"
 #include "commands/targeting.h"
+#include "core/code_sets.h"
 #include "core/configuration.h"
 #include "core/directions.h"
 #include "core/message_line.h"
@@ -111,7 +112,6 @@ constexpr int64_t kBrokenShopDoorDebt = 2000;  // gold, owed to the guild
 // without the figures of the full item name.
 std::string MissileName(const Item* item) { return ItemBaseName(item); }
 
-bool Contains(const int* first, const int* last, int kind) { return std::find(first, last, kind) != last; }
 bool IsPotion(const Item* item) { return CategoryOfType(item->id) == kCategoryPotions; }
 bool IsMissile(const Item* item) { return CategoryOfType(item->id) == kCategoryMissiles; }
 bool IsReturning(const Item* item) { return ItemHasProperty(item, kPropertyReturning) != 0; }
@@ -151,7 +151,7 @@ int ThrownTrainingSkill(const Item* item) {
   if (skill == kDaggersAndKnivesSkill) return kThrownDaggersSkill;
   if (ItemTypeName(item->id).find("lub") != std::string::npos) return kThrownRocksAndClubsSkill;
   if (skill == kAxesSkill || IsHammer(item) || item->id == kGreatAxe) return kThrownAxesSkill;
-  if (Contains(std::begin(kSpears), std::end(kSpears), item->id)) return kThrownSpearsSkill;
+  if (IsOneOf(item->id, kSpears)) return kThrownSpearsSkill;
   return -1;
 }
 
@@ -418,7 +418,7 @@ bool SurvivesLanding(const Item* item) {
   for (const Survival& row : kSurvivals) {
     if (row.kind == item->id) return Random(row.out_of) < row.chance;
   }
-  if (Contains(std::begin(kScurgari), std::end(kScurgari), item->id)) return Random(24) < 23;
+  if (IsOneOf(item->id, kScurgari)) return Random(24) < 23;
   if (IsArtifact(item)) return true;
   return !IsPotion(item) && Random(80) < std::min(50, GetPCAttribute(kPerception));
 }

@@ -82,11 +82,6 @@ void SayIf(bool condition, const char* format, const Monster* monster) {
   if (condition) PrintMessage(format, Subject(monster).c_str());
 }
 
-void MakeHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
-}
-
 // Friends pay in alignment for being pelted; every victim turns on the PC.
 void AngerMonster(const Witness& w) {
   Monster* monster = w.monster;
@@ -119,7 +114,7 @@ void AngerMonster(const Witness& w) {
     if (attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
     ChangePCAlignment(penalty);
   }
-  MakeHostile(monster);
+  TurnHostile(monster);
   RaiseAlarm(monster);
 }
 
@@ -188,7 +183,7 @@ void CalmMonster(const Witness& w) {
   }
   SayIf(w.seen, "%s does not seem to be happy!", monster);
   if (monster->type == kShopkeeper) RaiseShopAlarm();
-  MakeHostile(monster);
+  TurnHostile(monster);
 }
 
 void CureMonsterPoison(const Witness& w) {
@@ -411,7 +406,7 @@ void PoisonByPotion(const Witness& w) {
   }
   PoisonMonster(monster, RollDice("1d3"), RollDice("1d8"));
   monster->flags |= kMonsterPoisonedByPC;
-  MakeHostile(monster);
+  TurnHostile(monster);
 }
 
 void SplashWater(const Witness& w, const Item* item) {
