@@ -53,7 +53,7 @@
 #include "town/altars.h"
 #include "town/statue_waiting.h"
 #include "town/quests.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/monster_traps.h"

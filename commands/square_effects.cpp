@@ -47,7 +47,7 @@
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/code_sets.h"
 #include "core/failure.h"
 #include "core/text.h"
 #include "data/item_kinds.h"
@@ -16,13 +17,6 @@
 namespace varn {
 
 namespace {
-
-bool IsOneOf(int kind, std::initializer_list<int> kinds) {
-  for (int k : kinds) {
-    if (kind == k) return true;
-  }
-  return false;
-}
 
 // Launchers and missiles of one kind flag, unless broken.
 bool IsWholeWithKindFlag(const Item* item, uint32_t flag) {

@@ -70,8 +70,6 @@ bool IsOrcOrTroll() { return Race() == kOrc || Race() == kTroll; }
 bool IsMightyAssassin() {
   return Game.Identity.classIndex == kAssassin && Game.Vitals.level >= 40;
 }
-bool IsBlessed(const Meal& meal) { return meal.corpse->status == kBlessedStatus; }
-bool IsCursed(const Meal& meal) { return meal.corpse->status == kCursedStatus; }
 bool IsStarving() { return GetPCHungerState() >= kStarvingState; }
 
 // A line about the PC begins in lower case and gets "You " in front.
@@ -133,7 +131,7 @@ void EatToughMeat(const Meal& meal) {
 }
 
 void EatOrc(const Meal& meal) {
-  PrintMessage("Tastes like pork... like %s pork.", IsBlessed(meal) ? "bloody" : "old");
+  PrintMessage("Tastes like pork... like %s pork.", IsBlessed(meal.corpse) ? "bloody" : "old");
 }
 
 void EatDarkOrc(const Meal& meal) {
@@ -143,7 +141,7 @@ void EatDarkOrc(const Meal& meal) {
 
 void EatHillOrc(const Meal& meal) {
   AddPCAttributeExercise(kToughness, 150);
-  PrintMessage("Tastes like pork... really %s pork.", IsBlessed(meal) ? "bloody" : "tough");
+  PrintMessage("Tastes like pork... really %s pork.", IsBlessed(meal.corpse) ? "bloody" : "tough");
 }
 
 // ---- Vomiting, rot and poison ---------------------------------------------------
@@ -481,11 +479,11 @@ void EatTroll(const Meal& meal, bool ancient) {
   int32_t& interval = Game.Vitals.hitPointRegenInterval;
   if (interval < kFastestChangingRegeneration) return;
   if (ancient) {
-    if (IsBlessed(meal) || Random(4) < 3) {
+    if (IsBlessed(meal.corpse) || Random(4) < 3) {
       PrintMessage("Your blood starts to boil!");
       interval -= 2;
     }
-  } else if (IsBlessed(meal) || Random(2) == 0) {
+  } else if (IsBlessed(meal.corpse) || Random(2) == 0) {
     PrintMessage("Your blood suddenly courses faster through your veins!");
     interval -= 1;
   }
@@ -694,14 +692,14 @@ void EatClawBug(const char* text, int willpower, int dexterity, int speed) {
 
 void EatMistWolf(const Meal& meal) {
   PrintMessage("Extremely soft, delicious and energizing.");
-  if (IsBlessed(meal)) AddPCBaseMaxPowerPoints(1);
-  if (IsBlessed(meal) || IsCursed(meal)) RaisePCAttributePotential(kMana, 1);
+  if (IsBlessed(meal.corpse)) AddPCBaseMaxPowerPoints(1);
+  if (IsBlessed(meal.corpse) || IsCursed(meal.corpse)) RaisePCAttributePotential(kMana, 1);
 }
 
 void EatDarkSage(const Meal& meal) {
   PrintMessage("Very dry stuff...");
   const bool literate = GetPCSkillSlot(kSkillLiteracy) >= 0;
-  if (IsCursed(meal)) {
+  if (IsCursed(meal.corpse)) {
     if (literate && GetPCSkill(kSkillLiteracy) > 0) {
       ModifyPCSkill(kSkillLiteracy, -RollDice("5d5"), 0);
       PrintYouMessage("suddenly have problems to remember how to read and write!");
@@ -713,7 +711,7 @@ void EatDarkSage(const Meal& meal) {
     return;
   }
   PrintYouMessage("suddenly know how to read and write (at least partially)!");
-  if (IsBlessed(meal)) Tries(kLearning, 1);
+  if (IsBlessed(meal.corpse)) Tries(kLearning, 1);
   LearnPCSkill(kSkillLiteracy, 20 + Random(20));
 }
 
@@ -1064,7 +1062,7 @@ constexpr CorpseMealRow kCorpseMealRows[] = {
     {kLightningLizard, 
      [](Meal& meal) {
        PrintMessage("Shocking taste.");
-       AddPCIntrinsics(IsBlessed(meal) && Random(8) == 0 ? kShockImmunity : kShockResistance);
+       AddPCIntrinsics(IsBlessed(meal.corpse) && Random(8) == 0 ? kShockImmunity : kShockResistance);
      }},
     {kGreatWaterDragon, EatWaterDragon},
     {kBabyWaterDragon, EatWaterDragon},

@@ -2,8 +2,6 @@
 // the meal that lasts several turns, and what the meal leaves behind.
 #include "magic/eating.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "character/alignment.h"
@@ -16,6 +14,7 @@
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "core/code_sets.h"
 #include "core/message_line.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -46,11 +45,6 @@ namespace {
 
 constexpr int kDwarfKinds[] = {46, 96, 97, 98, 100, 356};
 constexpr int kOrcKinds[] = {1, 17, 121, 122, 212, 224, 349, 350, 432, 433};
-
-template <size_t N>
-bool IsOneOf(int kind, const int (&kinds)[N]) {
-  return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
-}
 
 // Gargoyles and margoyles leave a rock behind in the stomach's place.
 bool IsPetrifiedFlesh(int kind) { return kind == kGargoyle || kind == kMargoyle; }

@@ -11,7 +11,6 @@
 #include "character/alignment.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
-#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/message_line.h"
@@ -67,8 +66,6 @@ struct Witness {
 };
 
 int Status(const Item* item) { return std::clamp(item->status, 0, 2); }
-bool IsCursed(const Item* item) { return Status(item) == kCursedStatus; }
-bool IsBlessed(const Item* item) { return Status(item) == kBlessedStatus; }
 
 int SpeedBoost(const Item* item) {
   if (IsCursed(item)) return 1 + Random(10);
@@ -83,11 +80,6 @@ std::string Definite(const Monster* monster) { return GetMonsterDefiniteName(mon
 // "%s ..." with the monster's subject name, when the condition holds.
 void SayIf(bool condition, const char* format, const Monster* monster) {
   if (condition) PrintMessage(format, Subject(monster).c_str());
-}
-
-void MakeHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
 }
 
 // Friends pay in alignment for being pelted; every victim turns on the PC.
@@ -122,7 +114,7 @@ void AngerMonster(const Witness& w) {
     if (attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
     ChangePCAlignment(penalty);
   }
-  MakeHostile(monster);
+  TurnHostile(monster);
   RaiseAlarm(monster);
 }
 
@@ -191,7 +183,7 @@ void CalmMonster(const Witness& w) {
   }
   SayIf(w.seen, "%s does not seem to be happy!", monster);
   if (monster->type == kShopkeeper) RaiseShopAlarm();
-  MakeHostile(monster);
+  TurnHostile(monster);
 }
 
 void CureMonsterPoison(const Witness& w) {
@@ -414,7 +406,7 @@ void PoisonByPotion(const Witness& w) {
   }
   PoisonMonster(monster, RollDice("1d3"), RollDice("1d8"));
   monster->flags |= kMonsterPoisonedByPC;
-  MakeHostile(monster);
+  TurnHostile(monster);
 }
 
 void SplashWater(const Witness& w, const Item* item) {

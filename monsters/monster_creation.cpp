@@ -10,6 +10,7 @@
 #include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
+#include "core/code_sets.h"
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -63,10 +64,6 @@ struct CreationState {
 };
 
 CreationState creation;
-
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 bool IsKobold(int type) { return IsOneOf(type, {5, 14, 118, 119, 445}); }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <string_view>
 
 #include "character/experience.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "core/code_sets.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/random.h"
@@ -57,10 +57,6 @@ int BossBonus(const Monster* monster, int with_34, int with_35) {
   if (BossHasAbility(monster, 34)) bonus += with_34;
   if (BossHasAbility(monster, 35)) bonus += with_35;
   return bonus;
-}
-
-bool IsOneOf(int tile, std::initializer_list<int> tiles) {
-  return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
 }
 
 // A damage text "NdM", "NdM+K" or "NdM-K" as its three numbers.

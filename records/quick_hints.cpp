@@ -164,6 +164,8 @@ void SetQuickHintAvailabilityTests(const QuickHintAvailabilityTests& tests) {
   State().tests = tests;
 }
 
+const QuickHintAvailabilityTests& GetQuickHintAvailabilityTests() { return State().tests; }
+
 bool CanUseClassPowerNow() {
   return State().tests.can_use_class_power != nullptr && State().tests.can_use_class_power();
 }

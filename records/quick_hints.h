@@ -84,6 +84,7 @@ struct QuickHintAvailabilityTests {
   bool (*can_use_class_power)() = nullptr;
 };
 void SetQuickHintAvailabilityTests(const QuickHintAvailabilityTests& tests);
+const QuickHintAvailabilityTests& GetQuickHintAvailabilityTests();
 // False while no test is handed in.
 bool CanFireMissileNow();
 bool CanUseClassPowerNow();

@@ -20,6 +20,7 @@
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "core/code_sets.h"
 #include "core/log.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -66,10 +67,6 @@ constexpr int kAndraBossIndex = 57;
 constexpr int kDuelist = 21;
 constexpr uint32_t kAngeredMarks = kMonsterAwake | kMonsterEnraged;
 constexpr uint32_t kBribedMark = kMonsterOneTimeEvent;  // the beggar's "given money"
-
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 std::string Name(const Monster* monster) { return GetMonsterSubjectName(monster); }
 std::string Thing(const Item* item) { return ItemName(item); }

@@ -8,7 +8,7 @@
 #include "state/game_state.h"
 #include "town/pools.h"
 #include "town/religion.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"

@@ -34,7 +34,7 @@
 #include "state/game_state.h"
 #include "town/shops.h"
 #include "world/calendar.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"

@@ -37,7 +37,7 @@
 #include "state/game_state.h"
 #include "town/magic_statues.h"
 #include "town/religion.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"

@@ -32,7 +32,7 @@
 #include "state/ending_description.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"

@@ -20,6 +20,7 @@
 #include "items/item_creation.h"
 #include "records/challenge_game.h"
 #include "session/game_extension_chunk.h"
+#include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
 #include "session/startup.h"
@@ -441,8 +442,12 @@ TEST_F(GameStateChunkTest, RefusesWhatNoGameCouldHaveSaved) {
   EXPECT_EQ(Game.ActiveGhostCount, 0);
 }
 
+// Values the words around them do not hold, so a peek that reads a word
+// beside the right one fails.
 TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
+  Game.Vitals.level = 37;
   Game.Vitals.turnCounter = 4321;
+  Game.GameMode = kGameModeCustomized;
   const std::string chunk = SavedChunk();
   for (int version : {30, 12, 11, 1}) {
     SCOPED_TRACE(version);
@@ -450,10 +455,12 @@ TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
     EXPECT_STREQ(Game.Identity.name, "Old Grum");
     EXPECT_EQ(Game.Identity.race, kDwarf);
     EXPECT_EQ(Game.Identity.classIndex, kPriest);
+    EXPECT_EQ(Game.Identity.gender, 1);
     EXPECT_EQ(Game.CurrentLevelRow, 4);
-    EXPECT_EQ(Game.Vitals.level, 7);
+    EXPECT_EQ(Game.CurrentLevelColumn, 1);
+    EXPECT_EQ(Game.Vitals.level, 37);
     EXPECT_EQ(Game.Vitals.turnCounter, 4321);
-    EXPECT_EQ(Game.GameMode, 0);
+    EXPECT_EQ(Game.GameMode, kGameModeCustomized);
     EXPECT_EQ(Game.AutoSaveInterval, 0);
   }
   std::string newer = chunk;
