@@ -305,14 +305,15 @@ TEST_F(SpecialLevelTest, EveryoneSetOnARandomSquareCanBeMet) {
                    kLevelKindBorderlandSettlement}) {
     for (uint32_t seed = 1; seed <= 100; ++seed) {
       BuildKind(kind, seed);
-      ExpectJoinedUp(kind, seed, true);
+      ExpectJoinedUp(kind, seed, /*every_peaceful=*/true);
     }
   }
 }
 
-// Vezavoz with its pond widened into a lake: the baby water dragon may
-// swim in it, but only where the PC can walk up to it.
-TEST_F(SpecialLevelTest, AVezavozByALakeKeepsItsSwimmerWithinReach) {
+// Vezavoz with its pond widened into a lake around two of its trees: the
+// baby water dragon may swim in the shallows, but no one is set out in the
+// water or on a tree's island.
+TEST_F(SpecialLevelTest, AVezavozByALakeSetsNoOneOutOfReach) {
   const int map = SetupSpecialLocation(kLevelKindVezavoz);
   std::array<std::string, kSpecialMapHeight> rows;
   std::array<const char*, kSpecialMapHeight> lake{};
@@ -336,7 +337,7 @@ TEST_F(SpecialLevelTest, AVezavozByALakeKeepsItsSwimmerWithinReach) {
     const Monster* blup = FindNamed("Blup");
     ASSERT_NE(blup, nullptr) << seed;
     in_water += GetTile(blup->x, blup->y) == kTileWater;
-    ExpectJoinedUp(kLevelKindVezavoz, seed, true);
+    ExpectJoinedUp(kLevelKindVezavoz, seed, /*every_peaceful=*/true);
   }
   EXPECT_GT(in_water, 0);
 }
