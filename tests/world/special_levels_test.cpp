@@ -297,12 +297,12 @@ TEST_F(SpecialLevelTest, EveryPlaceOfTheTableIsJoinedUpAndItsStairsFollowTheLink
 }
 
 // The places that set their people on random squares, over many seeds:
-// everyone, named or not, can be met.
+// everyone, named or not, can be met. The two villages are checked so
+// with their townsfolk (VezavozGetsItsPeopleOnTownSquares).
 TEST_F(SpecialLevelTest, EveryoneSetOnARandomSquareCanBeMet) {
   SeedRandom(3);
   BuildNewGameWorld();
-  for (int kind : {kLevelKindVezavoz, kLevelKindOutlawVillage, kLevelKindComfortableClearing,
-                   kLevelKindBorderlandSettlement}) {
+  for (int kind : {kLevelKindOutlawVillage, kLevelKindComfortableClearing}) {
     for (uint32_t seed = 1; seed <= 100; ++seed) {
       BuildKind(kind, seed);
       ExpectJoinedUp(kind, seed, /*every_peaceful=*/true);
@@ -398,6 +398,8 @@ TEST_F(SpecialLevelTest, TwoBuildsOfTheGuildDiffer) {
   EXPECT_GT(builds.size(), 1u);
 }
 
+// The two villages: their people on their squares, every one of whom can
+// be met, over many seeds.
 TEST_F(SpecialLevelTest, VezavozGetsItsPeopleOnTownSquares) {
   SeedRandom(3);
   BuildNewGameWorld();
@@ -422,12 +424,14 @@ TEST_F(SpecialLevelTest, VezavozGetsItsPeopleOnTownSquares) {
     EXPECT_EQ(CountMonsters(375), 1);
     ExpectVillagersWithin({{282, 5, 7}, {284, 3, 7}, {283, 2, 10}});
     EXPECT_FALSE(IsMonsterAt(town_x, town_y));
+    ExpectJoinedUp(kLevelKindVezavoz, seed, /*every_peaceful=*/true);
   }
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
+  for (uint32_t seed = 1; seed <= 100; ++seed) {
     SCOPED_TRACE(seed);
     BuildKind(kLevelKindBorderlandSettlement, seed);
     ExpectVillagersWithin({{282, 7, 9}, {284, 5, 9}, {283, 2, 12}});
     EXPECT_FALSE(IsMonsterAt(town_x, town_y));
+    ExpectJoinedUp(kLevelKindBorderlandSettlement, seed, /*every_peaceful=*/true);
   }
 }
 
