@@ -470,6 +470,8 @@ TEST_F(SpecialRoomsTest, TheClimbingSetNeverLiesFreeAmongAShopsWares) {
   ASSERT_EQ(Game.CurrentLevelColumn, 0);
   BuildLevel();
   ASSERT_NE(HasLevelFlag(kLevelFlagShop), 0u);
+  // Deep enough that 99 rolls in 100 place the set.
+  CurrentLevelInfo().DungeonLevel = 30;
   const int64_t sets_before = CountLyingClimbingSets();
   constexpr uint32_t kSeeds = 200;
   int placed = 0;
@@ -479,7 +481,7 @@ TEST_F(SpecialRoomsTest, TheClimbingSetNeverLiesFreeAmongAShopsWares) {
     PlaceClimbingSet();
     placed += Game.Misc.climbingSetPlaced;
   }
-  EXPECT_GT(placed, static_cast<int>(kSeeds / 2));
+  EXPECT_GT(placed, static_cast<int>(kSeeds * 9 / 10));
   EXPECT_EQ(CountLyingClimbingSets() - sets_before, placed);
   ExpectNothingFreeInAShop();
 }
