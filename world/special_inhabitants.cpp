@@ -1,7 +1,9 @@
 #include "world/special_inhabitants.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "character/alignment.h"
 #include "data/item_kinds.h"
@@ -81,7 +83,87 @@ enum Condition : unsigned {
   kTownSquare = 512,
   kNotBorder = 1024,
   kGrass = 2048,
+  // Tested by FindSquareFor against the level's ground, not square by square.
+  kWithinReach = 4096,
 };
+
+// Ground the PC crosses on foot: no swimming, no lava, no leaving the map.
+bool IsFooting(int x, int y) {
+  return IsDoorOrPassable(x, y) && !IsOneOf(GetTile(x, y), {kTileWater, kTileMagma, kTileBorder});
+}
+
+// The place's ground: the largest stretch of footing joined square to
+// square, doors included. A pocket cut off by water or walls is not part
+// of it. Worked out again only when a tile has changed since.
+struct Ground {
+  std::vector<int8_t> tiles;
+  int width = 0;
+  std::vector<uint8_t> main;  // by x * MapRows() + y
+};
+Ground PlaceGround;
+
+const std::vector<uint8_t>& MainGround() {
+  if (PlaceGround.width == MapWidth && PlaceGround.tiles == CurrentMap.tiles) return PlaceGround.main;
+  const int rows = MapRows();
+  const int squares = MapWidth * rows;
+  std::vector<int> region(static_cast<size_t>(squares), -1);
+  std::vector<uint8_t> footing(static_cast<size_t>(squares), 0);
+  int* const label_of = region.data();
+  uint8_t* const foot = footing.data();
+  for (int x = 0; x < MapWidth; ++x) {
+    for (int y = 0; y < rows; ++y) foot[x * rows + y] = IsFooting(x, y) ? 1 : 0;
+  }
+  std::vector<int> open;
+  int largest = -1;
+  int largest_size = 0;
+  int regions = 0;
+  for (int start = 0; start < squares; ++start) {
+    if (label_of[start] >= 0 || foot[start] == 0) continue;
+    const int label = regions++;
+    int size = 0;
+    label_of[start] = label;
+    open.assign(1, start);
+    while (!open.empty()) {
+      const int square = open.back();
+      open.pop_back();
+      ++size;
+      const int cx = square / rows;
+      const int cy = square % rows;
+      for (int nx = cx - 1; nx <= cx + 1; ++nx) {
+        for (int ny = cy - 1; ny <= cy + 1; ++ny) {
+          if (nx < 0 || ny < 0 || nx >= MapWidth || ny >= rows) continue;
+          const int next = nx * rows + ny;
+          if (label_of[next] >= 0 || foot[next] == 0) continue;
+          label_of[next] = label;
+          open.push_back(next);
+        }
+      }
+    }
+    if (size > largest_size) {
+      largest_size = size;
+      largest = label;
+    }
+  }
+  PlaceGround.main.assign(static_cast<size_t>(squares), 0);
+  for (int i = 0; i < squares; ++i) PlaceGround.main[static_cast<size_t>(i)] = label_of[i] == largest ? 1 : 0;
+  PlaceGround.tiles = CurrentMap.tiles;
+  PlaceGround.width = MapWidth;
+  return PlaceGround.main;
+}
+
+// The PC can walk onto the square or up beside it, and so meet whoever is
+// there: a swimmer may take the shallows of a pond, not its middle.
+bool IsWithinReach(const std::vector<uint8_t>& ground, int x, int y) {
+  const int rows = MapRows();
+  for (int nx = x - 1; nx <= x + 1; ++nx) {
+    for (int ny = y - 1; ny <= y + 1; ++ny) {
+      if (nx >= 0 && ny >= 0 && nx < MapWidth && ny < rows && ground[static_cast<size_t>(nx * rows + ny)] != 0) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 bool MeetsConditions(const Monster* monster, unsigned conditions, int x, int y) {
   if ((conditions & (kUnoccupied | kTownSquare)) && IsMonsterAt(x, y)) return false;
@@ -127,7 +209,13 @@ bool FindSquare(const Test& fits, int* found_x, int* found_y) {
 }
 
 bool FindSquareFor(const Monster* monster, unsigned conditions, int* x, int* y) {
-  return FindSquare([&](int sx, int sy) { return MeetsConditions(monster, conditions, sx, sy); }, x, y);
+  if ((conditions & kWithinReach) == 0) {
+    return FindSquare([&](int sx, int sy) { return MeetsConditions(monster, conditions, sx, sy); }, x, y);
+  }
+  const std::vector<uint8_t>& ground = MainGround();
+  return FindSquare(
+      [&](int sx, int sy) { return MeetsConditions(monster, conditions, sx, sy) && IsWithinReach(ground, sx, sy); },
+      x, y);
 }
 
 void LeaveOut(Monster* monster) {
@@ -414,7 +502,7 @@ void SetupVillage() {
   const int g = Random(4);
   const int h = Random(4);
   CreateShop(-1, -1);
-  constexpr unsigned kTown = kTownSquare;
+  constexpr unsigned kTown = kTownSquare | kWithinReach;
   if (vezavoz) {
     CarveRoomWithDoor(20, 5, 6, 5, 22, 9, kTileOpenDoor);
     PlaceAtMap(22, 8, NewNamed(297, kAttitudePeaceful, "Rynt"));
@@ -486,7 +574,7 @@ void SetupOutlawVillage() {
   PlaceAtMap(24, 6, thief);
   CarveRoomWithDoor(63, 5, 5, 3, 67, 6, kTileClosedDoor);
   PlaceAtMap(64, 6, NewNamed(325, kAttitudePeaceful, "Kranf Niest"));
-  constexpr unsigned kStreet = kUnoccupied | kEnterable | kOutsideRooms | kNotBorder;
+  constexpr unsigned kStreet = kUnoccupied | kEnterable | kOutsideRooms | kNotBorder | kWithinReach;
   PlaceOnRandomSquare(NewNamed(326, kAttitudePeaceful, "Skriek"), kStreet);
   PlaceOnRandomSquare(
       NewNamed(438, kAttitudePeaceful, DrunkenDwarfNameTable[Random(kDrunkenDwarfNameCount)].name),
@@ -502,7 +590,7 @@ void SetupMinstrelClearing() {
 void SetupComfortableClearing() {
   Monster* barbarian = NewMonster(363, kAttitudePeaceful);
   barbarian->ActionChanged = 1;
-  PlaceOnRandomSquare(barbarian, kEnterable | kNotBorder);
+  PlaceOnRandomSquare(barbarian, kEnterable | kNotBorder | kWithinReach);
 }
 
 void SetupPyramidLevel() {

@@ -728,7 +728,8 @@ void PlaceClimbingSet() {
   Game.Misc.climbingSetPlaced = 1;
   int x = 0;
   int y = 0;
-  auto fits = [](int a, int b) { return IsPassable(a, b) && !HasFeature(a, b); };
+  // Not among a shop's wares, where it would lie without a price.
+  auto fits = [](int a, int b) { return IsPassable(a, b) && !HasFeature(a, b) && !IsShopRoomAt(a, b); };
   if (!FindRandomSquare("the climbing set", fits, &x, &y)) return;
   AddItemAt(x, y, CreateItem(kClimbingSet));
 }
