@@ -713,7 +713,10 @@ void PlaceScytheGuardian() {
   golem->attitude = kAttitudeAmbushing;
   int x = 0;
   int y = 0;
-  auto fits = [golem](int a, int b) { return CanMonsterEnter(golem, a, b) && !HasFeature(a, b) && !IsMonsterAt(a, b); };
+  // Not in a shop: the scythe it guards would lie there among the wares.
+  auto fits = [golem](int a, int b) {
+    return CanMonsterEnter(golem, a, b) && !HasFeature(a, b) && !IsMonsterAt(a, b) && !IsShopRoomAt(a, b);
+  };
   if (!FindRandomSquare("the guardian of the scythe", fits, &x, &y)) {
     DeleteMonster(&golem);
     return;

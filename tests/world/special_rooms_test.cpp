@@ -486,6 +486,39 @@ TEST_F(SpecialRoomsTest, TheClimbingSetNeverLiesFreeAmongAShopsWares) {
   ExpectNothingFreeInAShop();
 }
 
+// The scythe's guardian is placed on ordinary levels only: the casino,
+// taken for one, shows whether the guardian and the scythe beneath it keep
+// out of the shop.
+TEST_F(SpecialRoomsTest, TheScytheNeverLiesFreeAmongAShopsWares) {
+  SeedRandom(1);
+  BuildNewGameWorld();
+  EnterLevelOfKind(kLevelKindFlashyLights);
+  BuildLevel();
+  ASSERT_NE(HasLevelFlag(kLevelFlagShop), 0u);
+  CurrentLevelInfo().Kind = kLevelKindOrdinary;
+  // Deep enough that every roll places the guardian.
+  CurrentLevelInfo().DungeonLevel = 30;
+  constexpr uint32_t kSeeds = 200;
+  int placed = 0;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    Game.Misc.scytheGuardianPlaced = 0;
+    SeedRandomAfresh(seed);
+    PlaceScytheGuardian();
+    placed += Game.Misc.scytheGuardianPlaced;
+    DeleteAllMonsters();
+  }
+  // Each guardian stood on its scythe: the scythes lie where they were placed.
+  int scythes = 0;
+  ForEachLyingItem([&scythes](int x, int y, const Item& item) {
+    if (item.id != kScytheOfCorruption) return;
+    scythes += static_cast<int>(item.pieces);
+    EXPECT_FALSE(IsShopRoomAt(x, y)) << "a scythe lies in the shop at (" << x << ", " << y << ")";
+  });
+  EXPECT_EQ(scythes, placed);
+  EXPECT_EQ(placed, static_cast<int>(kSeeds));
+  ExpectNothingFreeInAShop();
+}
+
 // ---- Edges ----------------------------------------------------------------------------------
 
 // Every step returns on a level of solid rock and on one of a single room;
