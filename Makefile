@@ -38,8 +38,9 @@ records: testbuild
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  xargs -n 1 -P $(JOBS) sh -c \
 	    'out=$$("$$0" --gtest_filter="*Record.*" --gtest_brief=1 2>&1) || { echo "$$out"; exit 1; }'
-	@echo "Wrote tests/recorded/ from the game. What moved:"
-	@git status --short -- tests/recorded 2>/dev/null || true
+	@if moved=$$(git status --short -- tests/recorded 2>/dev/null); then \
+	  echo "Wrote tests/recorded/ from the game. What moved:"; echo "$${moved:-  nothing}"; \
+	else echo "Wrote tests/recorded/ from the game."; fi
 
 # The long random-key soak, outside CI: 200 games of 5,000 keys and the
 # killed-save test at 500 moments, on every core (tests/soak.sh). SEED=n
