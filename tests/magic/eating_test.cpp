@@ -160,7 +160,7 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
     }
     ++kinds;
   }
-  EXPECT_EQ(kinds, 56);
+  EXPECT_EQ(kinds, CategoryRowCount(kCategoryFood) - 1);  // all but the corpse
   SetConfigValue("Show_Corruption_Prompt", "true", true);
 }
 

@@ -1,7 +1,8 @@
 // The whole starting kit of every race and profession, item by item, from a
-// fixed seed, against the record kept in starting_kits_expected.inc. The
-// record was taken from the kits as the game gave them; a kit that changes
-// by accident shows here as the first line that differs.
+// fixed seed, against the record tests/recorded/starting_kits.txt, which
+// `make records` writes from the game. A kit that changes shows as the lines
+// that differ: by accident a fault, by a new kind drawn for it a change to
+// record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,10 +24,6 @@
 
 namespace varn {
 namespace {
-
-constexpr const char* kExpectedKits[] = {
-#include "tests/session/starting_kits_expected.inc"
-};
 
 class StartingKitRecord : public test::NewGameTest {};
 
@@ -93,7 +90,13 @@ TEST_F(StartingKitRecord, EveryStartingKitIsTheRecordedOne) {
     }
   }
   Game.Corruption.corruptionMask = 0;
-  test::ExpectRecordedLines(lines, kExpectedKits);
+  test::ExpectRecord("starting_kits",
+                     "Every starting kit item by item from fixed seeds, as\n"
+                     "StartingKitRecord.EveryStartingKitIsTheRecordedOne makes them: a heading\n"
+                     "per race, profession and variant, then per item its place, name, pieces,\n"
+                     "status, knowledge, affixes, modifiers, charges, specials, rust, breakage,\n"
+                     "light, poison and flags.",
+                     lines);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// The comparison behind the record tests: what a failing record says.
+#include "tests/support/recorded_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_home.h"
+
+namespace varn::test {
+namespace {
+
+std::vector<std::string> Numbered(int count) {
+  std::vector<std::string> lines;
+  for (int n = 0; n < count; ++n) lines.push_back("line " + std::to_string(n));
+  return lines;
+}
+
+TEST(RecordComparison, ShowsTheDifferingLinesWithTheirContext) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> made;
+    std::string shown;
+  };
+  const std::vector<std::string> recorded = Numbered(10);
+  std::vector<std::string> appended = recorded;
+  appended.push_back("line 10");
+  std::vector<std::string> changed = recorded;
+  changed[5] = "line five";
+  std::vector<std::string> removed = recorded;
+  removed.erase(removed.begin() + 2);
+  for (const Case& c : {
+           Case{"the same", recorded, ""},
+           Case{"a line appended", appended, "@@ line 9\n  line 8\n  line 9\n+ line 10\n"},
+           Case{"a line changed", changed,
+                "@@ line 4\n  line 3\n  line 4\n- line 5\n+ line five\n  line 6\n  line 7\n"},
+           Case{"a line removed", removed,
+                "@@ line 1\n  line 0\n  line 1\n- line 2\n  line 3\n  line 4\n"},
+       }) {
+    EXPECT_EQ(DescribeLineDifferences(recorded, c.made, 60), c.shown) << c.what;
+  }
+}
+
+TEST(RecordComparison, ShowsAtMostItsLinesAndCountsTheRest) {
+  const std::vector<std::string> recorded = Numbered(100);
+  std::vector<std::string> made;
+  for (const std::string& line : recorded) made.push_back(line + " changed");
+  const std::string shown = DescribeLineDifferences(recorded, made, 10);
+  EXPECT_EQ(shown.rfind("@@ line 1\n- line 0\n- line 1\n", 0), 0u) << shown;
+  EXPECT_NE(shown.find("- line 9\n... and 190 more lines removed or added\n"), std::string::npos)
+      << shown;
+}
+
+// A record that differs, or is missing, names the file and the command that
+// writes it; one that holds the lines passes.
+TEST(RecordComparison, AMismatchNamesTheRecordAndMakeRecords) {
+  TempHome home;
+  const std::string path = home.root() + "/kinds.txt";
+  WriteFileText(path, "# kinds\n0 goblin\n1 orc\n");
+  EXPECT_EQ(RecordMismatch(path, "tests/recorded/kinds.txt", {"# kinds", "0 goblin", "1 orc"}), "");
+  EXPECT_EQ(RecordMismatch(path, "tests/recorded/kinds.txt",
+                           {"# kinds", "0 goblin", "1 orc", "2 cave cricket"}),
+            "tests/recorded/kinds.txt differs from what the game makes now (- recorded, + now):\n"
+            "@@ line 2\n  0 goblin\n  1 orc\n+ 2 cave cricket\n"
+            "If the change is meant, run `make records` and read the diff of "
+            "tests/recorded/kinds.txt before committing it.");
+  EXPECT_EQ(RecordMismatch(home.root() + "/none.txt", "tests/recorded/none.txt", {"# none"}),
+            "tests/recorded/none.txt is missing. Run `make records` to write it from the game.");
+  WriteFileText(path, "# kinds\r\n0 goblin\r\n1 orc\r\n");
+  EXPECT_NE(RecordMismatch(path, "tests/recorded/kinds.txt", {"# kinds", "0 goblin", "1 orc"})
+                .find("(only the line ends differ)"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace varn::test
