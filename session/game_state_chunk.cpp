@@ -39,6 +39,11 @@ constexpr size_t kOldPeekLevelSkip = 12479;
 constexpr size_t kOldPeekGameModePosition = 47092;
 constexpr size_t kPeekNamePosition = 16;
 constexpr int kHighestGameMode = 6;
+// Up to version 30 the saved commands held core's own ids as these numbers.
+constexpr int kLastVersionOfOldCommandIds = 30;
+constexpr CommandId kOldNoMatchCommand = 120;
+constexpr CommandId kOldPauseMenuCommand = 123;
+constexpr CommandId kOldNoCommand = 124;
 constexpr int kHighestGameEndState = 15;
 
 // The order is the file's: a word keeps its slot for good.
@@ -618,6 +623,23 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   }
 }
 
+// An older save's command word as today's id; the game's own commands kept
+// their numbers.
+int32_t CommandIdOfOldSave(int32_t saved) {
+  switch (saved) {
+    case kOldNoMatchCommand: return kNoMatchCommand;
+    case kOldPauseMenuCommand: return kPauseMenuCommand;
+    case kOldNoCommand: return kNoCommand;
+    default: return saved;
+  }
+}
+
+void TranslateOldCommandIds(GameState& g) {
+  for (int32_t* word : {&g.LastCommand, &g.Walk.WalkCommand, &g.Walk.PreviousWalkCommand}) {
+    *word = CommandIdOfOldSave(*word);
+  }
+}
+
 // The places older worlds lacked, in the order the world layout adds them.
 void AddMissingWorldPlaces(int v) {
   if (v <= 17) LayOutColumnFivePart(ColumnFivePart::kRows15To30);
@@ -745,6 +767,7 @@ bool ReadGameState(ByteSource& file, GameState& record, std::string* error) {
     return Refuse(error, "The file ends inside the game state.");
   }
   if (!CheckReadGameState(record, error)) return false;
+  if (version <= kLastVersionOfOldCommandIds) TranslateOldCommandIds(record);
   if (version <= 28) AddMissingWorldPlaces(version);
   return true;
 }
