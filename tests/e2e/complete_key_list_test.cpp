@@ -31,8 +31,13 @@ TEST(CompleteKeyList, NamesThePauseKeyBeforePickingUp) {
   ASSERT_TRUE(term.WaitForTexts({"KEYBOARD CONTROLS", "[K] Advanced keybindings"}));
   term.SendText("K");
   ASSERT_TRUE(term.WaitForTexts({"Keyboard Mapping Overview", "[Y] Display Complete List"}));
+  // The pager draws a page from the top after clearing the screen, and
+  // its key help last.
+  auto page_drawn = [&] { return Contains(term.GetRowText(term.rows() - 1), "[Zz ] Exit"); };
   term.SendText("Y");
-  ASSERT_TRUE(term.WaitForTexts({" Keyboard Mapping ", "Activate trap"}));
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return Contains(term.GetRowText(1), "Activate trap") && page_drawn(); },
+      "the first page of the list"));
   // Page on until the pause key's row and the one after it stand on the
   // screen, or the list ends.
   auto shown = [&] {
@@ -42,7 +47,8 @@ TEST(CompleteKeyList, NamesThePauseKeyBeforePickingUp) {
   while (!shown() && !Contains(term.GetScreenText(), "Zap wand, staff or other item")) {
     const std::string first = term.GetRowText(2);
     term.SendText("+");
-    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(2) != first; }, "the next page"));
+    ASSERT_TRUE(
+        term.WaitFor([&] { return term.GetRowText(2) != first && page_drawn(); }, "the next page"));
   }
   ASSERT_TRUE(shown()) << term.DescribeScreen();
   EXPECT_EQ(Squeezed(term.GetRowText(RowHolding(term, "Pause menu"))), " ~ Pause menu")
