@@ -48,7 +48,6 @@ constexpr bool HoldsEveryCommandIdOnce(const std::array<KeymapCommand, kKeymapCo
 }
 extern const std::array<KeymapCommand, kKeymapCommandCount> KeymapCommandTable;
 
-
 inline constexpr const char* kKeymapVersionLine = "# DO NOT CHANGE: [Keymap file version 31]\n";
 inline constexpr const char* kKeymapFileName = "varn.kbd";
 inline constexpr const char* kKeymapReferenceFileName = "keyref.kbd";

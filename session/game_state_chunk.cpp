@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/keymap.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -39,12 +40,12 @@ constexpr size_t kOldPeekLevelSkip = 12479;
 constexpr size_t kOldPeekGameModePosition = 47092;
 constexpr size_t kPeekNamePosition = 16;
 constexpr int kHighestGameMode = 6;
+constexpr int kHighestGameEndState = 15;
 // Up to version 30 the saved commands held core's own ids as these numbers.
 constexpr int kLastVersionOfOldCommandIds = 30;
 constexpr CommandId kOldNoMatchCommand = 120;
 constexpr CommandId kOldPauseMenuCommand = 123;
 constexpr CommandId kOldNoCommand = 124;
-constexpr int kHighestGameEndState = 15;
 
 // The order is the file's: a word keeps its slot for good.
 constexpr QuestNPCArenaSlot kQuestNPCArenaSlots[] = {
