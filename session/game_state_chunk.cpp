@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/keymap.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -37,6 +38,11 @@ constexpr int kOlderStatueRecords = 14;
 constexpr int kOlderStatueRecordBytes = 9;
 constexpr int kHighestGameMode = 6;
 constexpr int kHighestGameEndState = 15;
+// Up to version 30 the saved commands held core's own ids as these numbers.
+constexpr int kLastVersionOfOldCommandIds = 30;
+constexpr CommandId kOldNoMatchCommand = 120;
+constexpr CommandId kOldPauseMenuCommand = 123;
+constexpr CommandId kOldNoCommand = 124;
 
 // The order is the file's: a word keeps its slot for good.
 constexpr QuestNPCArenaSlot kQuestNPCArenaSlots[] = {
@@ -659,6 +665,23 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   }
 }
 
+// An older save's command word as today's id; the game's own commands kept
+// their numbers.
+int32_t CommandIdOfOldSave(int32_t saved) {
+  switch (saved) {
+    case kOldNoMatchCommand: return kNoMatchCommand;
+    case kOldPauseMenuCommand: return kPauseMenuCommand;
+    case kOldNoCommand: return kNoCommand;
+    default: return saved;
+  }
+}
+
+void TranslateOldCommandIds(GameState& g) {
+  for (int32_t* word : {&g.LastCommand, &g.Walk.WalkCommand, &g.Walk.PreviousWalkCommand}) {
+    *word = CommandIdOfOldSave(*word);
+  }
+}
+
 // The places older worlds lacked, in the order the world layout adds them.
 void AddMissingWorldPlaces(int v) {
   if (v <= 17) LayOutColumnFivePart(ColumnFivePart::kRows15To30);
@@ -792,6 +815,7 @@ bool ReadGameState(ByteSource& file, GameState& record, std::string* error) {
     return Refuse(error, "The file ends inside the game state.");
   }
   if (!CheckReadGameState(record, error)) return false;
+  if (version <= kLastVersionOfOldCommandIds) TranslateOldCommandIds(record);
   if (version <= 28) AddMissingWorldPlaces(version);
   return true;
 }

@@ -255,8 +255,8 @@ TEST_F(NewCharacterStart, TheStartValuesOfOtherRulesAreSet) {
   EXPECT_EQ(Game.Misc.tactic, 3);
   EXPECT_EQ(Game.Misc.capacityBase, 1000);
   EXPECT_EQ(Game.PCBaseSpeedWord, 100);
-  EXPECT_EQ(Game.LastCommand, 124);
-  EXPECT_EQ(PCWalk().WalkCommand, 124);
+  EXPECT_EQ(Game.LastCommand, kNoCommand);
+  EXPECT_EQ(PCWalk().WalkCommand, kNoCommand);
   EXPECT_GE(Game.PCExerciseCountdown, 1000);
   EXPECT_LT(Game.PCExerciseCountdown, 2000);
   EXPECT_GE(Game.PCUpkeepTimer, 5);

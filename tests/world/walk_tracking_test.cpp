@@ -47,7 +47,7 @@ TEST_F(WorldTest, InterruptionsEndAWalkAndRememberWhy) {
   Turn.CurrentCommand = 111;
   InterruptWalkingUnlessAttacking(10);
   EXPECT_EQ(PCWalk().WalkActive, 1);
-  Turn.CurrentCommand = 124;
+  Turn.CurrentCommand = kNoCommand;
   InterruptWalkingUnlessAttacking(10);
   EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_EQ(WalkInterruptionText(), "You were damaged.");
