@@ -1164,6 +1164,20 @@ void ApplyOptionNumber(int index, int number) {
                  std::to_string(NearestStoredNumber(OptionValueRuleOf(index), number)), true);
 }
 
+int OptionNumber(const std::string& key) {
+  const int index = FindOptionNamed(key);
+  if (index < 0 || OptionValueRuleOf(index).kind != OptionKind::Number) {
+    FatalError("'%s' is not a number option.", key.c_str());
+  }
+  const std::string value = ConfigValue(key);
+  const std::string replacement = NumberOptionReplacement(index, value);
+  int number = 0;
+  if (!ParseWholeNumber(replacement.empty() ? value : replacement, number)) {
+    return NumberDefault(index, OptionValueRuleOf(index));
+  }
+  return number;
+}
+
 std::string NumberOptionReplacement(int index, const std::string& value) {
   const OptionValueRule rule = OptionValueRuleOf(index);
   if (rule.kind != OptionKind::Number || value.empty() || IsValidOptionValue(index, value)) {

@@ -81,6 +81,10 @@ bool ConfigIsTrue(const std::string& key);
 // The decimal value of an option, or `fallback` when it is unset or not a
 // whole number that fits an int.
 int ConfigNumber(const std::string& key, int fallback);
+// A number option's value as the game plays by it: always one its options
+// menu editor would store (see NumberOptionReplacement), the default when
+// unset. Asking for an option that is no number is a fault of the caller.
+int OptionNumber(const std::string& key);
 void ToggleBooleanOption(const std::string& key, bool save);
 
 // Colour index 1..15 of uncursed items (3, cyan, until the file is read).
