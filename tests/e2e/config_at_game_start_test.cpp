@@ -34,21 +34,6 @@ void MakeConfigAFolder(const TempHome& home) {
   fs::create_directory(ConfigPath(home));
 }
 
-// The rows of the window that stands on the screen between its frame's
-// sides, joined and squeezed.
-std::string WindowText(const Terminal& term) {
-  std::string text;
-  for (int row = 0; row < term.rows(); ++row) {
-    const std::string line = term.GetRowText(row);
-    const size_t left = line.find("| ");
-    const size_t right = line.rfind(" |");
-    if (left != std::string::npos && right != std::string::npos && right > left) {
-      text += line.substr(left + 2, right - left - 2) + " ";
-    }
-  }
-  return Squeezed(text);
-}
-
 struct Unwritable {
   const char* name;
   bool ordinary_user;  // needs a user whom a mode bit stops
@@ -83,7 +68,7 @@ TEST_P(UnwritableConfiguration, IsToldBeforeACharacterIsMade) {
   c.spoil(home);
   term.SendText("r");
   ASSERT_TRUE(term.WaitForTexts({kNewGameNotice, "[Z] Exit <"}, {kGenderScreen}));
-  const std::string told = WindowText(term);
+  const std::string told = FramedText(term.GetScreenText());
   EXPECT_TRUE(Contains(told, "configuration file 'varn.cfg' in '" + home.data() + "'"))
       << told;
   EXPECT_TRUE(Contains(told, c.told)) << told;

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(ConfigFiles, BrokenFiles, ::testing::ValuesIn(kBrokenFi
 
 // The text of the system-message window, read page by page: each page once
 // its key line (drawn after the text) stands, the next asked for with '+'
-// while one follows. The rows between the frame's sides, squeezed.
+// while one follows.
 ::testing::AssertionResult ReadSystemMessage(Terminal& term, std::string& text) {
   constexpr int kMostPages = 5;
   for (int page = 1; page <= kMostPages; ++page) {
@@ -231,21 +231,12 @@ INSTANTIATE_TEST_SUITE_P(ConfigFiles, BrokenFiles, ::testing::ValuesIn(kBrokenFi
     int pages = 1;
     for (int row = 0; row < term.rows(); ++row) {
       const std::string line = term.GetRowText(row);
-      if (Contains(line, kSystemMessageTitle)) {
-        const size_t slash = line.find('/', line.find(kSystemMessageTitle));
-        if (slash != std::string::npos) pages = std::atoi(line.c_str() + slash + 1);
-        continue;
-      }
-      const size_t left = line.find("| ");
-      const size_t right = line.rfind(" |");
-      if (left != std::string::npos && right != std::string::npos && right > left) {
-        text += line.substr(left + 2, right - left - 2) + " ";
-      }
+      const size_t title = line.find(kSystemMessageTitle);
+      const size_t slash = title == std::string::npos ? title : line.find('/', title);
+      if (slash != std::string::npos) pages = std::atoi(line.c_str() + slash + 1);
     }
-    if (page >= pages) {
-      text = Squeezed(text);
-      return ::testing::AssertionSuccess();
-    }
+    text += FramedText(term.GetScreenText()) + " ";
+    if (page >= pages) return ::testing::AssertionSuccess();
     term.SendText("+");
   }
   return ::testing::AssertionFailure() << "the system message has more than " << kMostPages
@@ -267,6 +258,7 @@ TEST(ConfigFiles, NumbersOutOfRangeAreToldByLineAtTheStart) {
   term.SendText(" ");
   std::string told;
   ASSERT_TRUE(ReadSystemMessage(term, told));
+  told = Squeezed(told);
   for (const char* line :
        {"not allowed for their options",
         "'Auto_Save_Interval' cannot be '99999999999999999999' (allowed: 0 or 50-10000); VARN "
