@@ -524,9 +524,9 @@ void TellNumberFixes(const std::vector<NumberFix>& fixes, const std::string& nam
       "VARN uses these values instead and writes them into the file when it next saves it:\n",
       name.c_str());
   for (const NumberFix& fix : fixes) {
-    const std::string line = FileMessage("Line %d: %s", fix.line, NumberFixText(fix).c_str());
-    notice += "\n" + line;
-    LogWarning("%s", line.c_str());
+    const std::string told = NumberFixText(fix);
+    notice += FileMessage("\nLine %d: %s", fix.line, told.c_str());
+    LogWarning("Line %d of file '%s': %s", fix.line, name.c_str(), told.c_str());
   }
   AppendSystemMessage(notice);
 }
