@@ -448,10 +448,19 @@ void LeaveReadOnlyFile(const std::string& path) {
   }
 }
 
-// The option a key of the file names, in any case; -1 for none.
+// The option a key of the file names, in any case; -1 for none. Asked for
+// every line of the file, so it makes no copies.
 int FindOptionNamed(const std::string& key) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   for (int i = 0; i < kOptionCount; ++i) {
-    if (EqualIgnoringCase(key, OptionDefinitionTable[i].key)) return i;
+    const std::string_view option = OptionDefinitionTable[i].key;
+    if (option.size() == key.size() &&
+        std::equal(option.begin(), option.end(), key.begin(),
+                   [&](char a, char b) { return lower(a) == lower(b); })) {
+      return i;
+    }
   }
   return -1;
 }
@@ -461,13 +470,14 @@ int FindOptionNamed(const std::string& key) {
 bool ReadSignedNumber(const std::string& text, long long& number) {
   const bool signed_text = !text.empty() && (text[0] == '+' || text[0] == '-');
   const size_t at = signed_text ? 1 : 0;
-  if (at == text.size() || !std::all_of(text.begin() + static_cast<long>(at), text.end(), IsDigit)) {
+  const std::string_view digits_given = std::string_view(text).substr(at);
+  if (digits_given.empty() || !std::all_of(digits_given.begin(), digits_given.end(), IsDigit)) {
     return false;
   }
   const size_t first = text.find_first_not_of('0', at);
   const std::string digits = first == std::string::npos ? "0" : text.substr(first);
-  constexpr size_t kDigitsOfAnyOption = 18;
-  number = digits.size() > kDigitsOfAnyOption ? LLONG_MAX : std::stoll(digits);
+  constexpr size_t kDigitsThatFitALongLong = 18;
+  number = digits.size() > kDigitsThatFitALongLong ? LLONG_MAX : std::stoll(digits);
   if (text[0] == '-') number = -number;
   return true;
 }
@@ -544,12 +554,14 @@ void ReadConfigText(const std::string& text, const std::string& name) {
     if (first == line.size() || line[first] == '#') continue;
     const std::string problem = ConfigLineProblem(line, number, name);
     if (!problem.empty()) AbortForExternalProblem("%s", problem.c_str());
-    ParseConfigLine(std::string(line), false, false);
-    const ConfigLine parsed = SplitConfigLine(std::string(line));
+    const std::string whole(line);
+    const ConfigLine parsed = SplitConfigLine(whole);
+    // A malformed line stops the start there, naming its number.
+    if (parsed.kind == ConfigLine::Kind::kMalformed) ParseConfigLine(whole, false, false);
+    if (parsed.value.empty()) continue;
+    SetConfigValue(parsed.key, parsed.value, false);
     NumberFix fix;
-    if (!parsed.value.empty() && FindNumberFix(number, parsed.key, parsed.value, fix)) {
-      fixes.push_back(fix);
-    }
+    if (FindNumberFix(number, parsed.key, parsed.value, fix)) fixes.push_back(fix);
   }
   // Only once every line is read, so that a duplicate names the values as
   // written.

@@ -21,11 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kGenderScreen = "Choose a gender for your character (";
+constexpr const char* kFirstCreationScreen = "Choose a gender for your character (";
 constexpr const char* kNewGameNotice = ">>  New Game  <<";
-constexpr const char* kPressSpace = "[Press SPACE to continue]";
-constexpr const char* kPressEnter = "[Press ENTER to continue]";
-constexpr const char* kExternalProblem = "VARN session aborted due to an external problem.";
+constexpr const char* kStoryPagePrompt = "[Press SPACE to continue]";
+constexpr const char* kFailureBoxPrompt = "[Press ENTER to continue]";
+constexpr const char* kExternalProblemTitle = "VARN session aborted due to an external problem.";
 
 std::string ConfigPath(const TempHome& home) { return home.data() + "/varn.cfg"; }
 
@@ -67,7 +67,7 @@ TEST_P(UnwritableConfiguration, IsToldBeforeACharacterIsMade) {
   ASSERT_TRUE(ReachMainMenu(term));
   c.spoil(home);
   term.SendText("r");
-  ASSERT_TRUE(term.WaitForTexts({kNewGameNotice, "[Z] Exit <"}, {kGenderScreen}));
+  ASSERT_TRUE(term.WaitForTexts({kNewGameNotice, "[Z] Exit <"}, {kFirstCreationScreen}));
   const std::string told = FramedText(term.GetScreenText());
   EXPECT_TRUE(Contains(told, "configuration file 'varn.cfg' in '" + home.data() + "'"))
       << told;
@@ -87,7 +87,7 @@ TEST_P(UnwritableConfiguration, IsToldBeforeACharacterIsMade) {
     auto shown = term.WaitFor(
         [&] {
           const std::string screen = term.GetScreenText();
-          return Contains(screen, kNamePrompt) || Contains(screen, kPressSpace);
+          return Contains(screen, kNamePrompt) || Contains(screen, kStoryPagePrompt);
         },
         "a page of the story or the name screen");
     if (!shown) return shown;
@@ -112,7 +112,7 @@ TEST(ConfigurationAtGameStart, AFileBrokenWhileACharacterIsMadeLeavesItsCrashSav
     Terminal term(home);
     ASSERT_TRUE(ReachMainMenu(term));
     term.SendText("t");
-    ASSERT_TRUE(term.WaitForText(kGenderScreen));
+    ASSERT_TRUE(term.WaitForText(kFirstCreationScreen));
     MakeConfigAFolder(home);
     term.SendText("f");
     ASSERT_TRUE(PassToTheNameScreen(term));
@@ -120,9 +120,9 @@ TEST(ConfigurationAtGameStart, AFileBrokenWhileACharacterIsMadeLeavesItsCrashSav
     term.SendKey(Key::kEnter);
     ASSERT_TRUE(term.WaitForText(kProloguePrompt));
     term.SendKey(Key::kEnter);
-    ASSERT_TRUE(term.WaitForPrintedText(kPressEnter));
+    ASSERT_TRUE(term.WaitForPrintedText(kFailureBoxPrompt));
     const std::string printed = Squeezed(term.GetPrintedText());
-    EXPECT_TRUE(Contains(printed, kExternalProblem)) << printed;
+    EXPECT_TRUE(Contains(printed, kExternalProblemTitle)) << printed;
     EXPECT_TRUE(Contains(printed, "The configuration file 'varn.cfg' in '" + home.data() +
                                       "' is not a plain file."))
         << printed;

@@ -17,7 +17,7 @@
 namespace varn::test {
 namespace {
 
-constexpr const char* kPressSpace = "[Press SPACE to continue]";
+constexpr const char* kNoticePrompt = "[Press SPACE to continue]";
 
 // From the start menu past the system message and the news (each answered
 // once it shows) until `text` stands on the screen.
@@ -45,7 +45,7 @@ constexpr const char* kPressSpace = "[Press SPACE to continue]";
   term.SendText("S");
   if (auto asked = term.WaitForText("save the game?"); !asked) return asked;
   term.SendText("y");
-  if (auto farewell = term.WaitForTexts({"Fare thee well!", kPressSpace}); !farewell) {
+  if (auto farewell = term.WaitForTexts({"Fare thee well!", kNoticePrompt}); !farewell) {
     return farewell;
   }
   term.SendText(" ");
@@ -82,7 +82,7 @@ TEST(LoadByName, ANameWithoutASavedGameIsToldBeforeTheMainMenu) {
   Terminal term(home, {.arguments = {"-l", "Nobody"}});
   const std::string sorry = "Sorry, but there is no saved game available for \"Nobody\".";
   ASSERT_TRUE(PassStartScreensTo(term, sorry));
-  ASSERT_TRUE(term.WaitForText(kPressSpace));
+  ASSERT_TRUE(term.WaitForText(kNoticePrompt));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {sorry}));
   term.SendText("q");
