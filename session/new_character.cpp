@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -25,7 +24,6 @@
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
-#include "core/log.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -75,8 +73,6 @@ constexpr int kWishingCharges = 42;
 constexpr int kHighestAttribute = 99;
 constexpr int kTutorialTalents[] = {11, 18, 83, 90, 47, 28, 22};
 constexpr int kChallengeTalentRule = 4;
-constexpr int kDefaultAutoSaveInterval = 1000;
-constexpr int kShortestAutoSaveInterval = 50;
 
 struct RaceStartValues {
   int hit_point_regeneration;
@@ -210,24 +206,8 @@ void SetStartWords() {
   Game.BodyArmorWorn = 1;
 }
 
-// The option's interval in turns: unset 1000, below 50 (but not 0) 50.
-int AutoSaveIntervalFromOption() {
-  std::string text = ConfigValue("Auto_Save_Interval");
-  text.erase(0, text.find_first_not_of(" \t"));
-  text.erase(text.find_last_not_of(" \t") + 1);
-  if (text.empty()) return kDefaultAutoSaveInterval;
-  errno = 0;
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE) {
-    LogWarning("Auto_Save_Interval '%s' is no number; saving every %d turns.", text.c_str(),
-               kDefaultAutoSaveInterval);
-    return kDefaultAutoSaveInterval;
-  }
-  if (value == 0) return 0;
-  if (value < kShortestAutoSaveInterval) return kShortestAutoSaveInterval;
-  return static_cast<int>(std::min<long>(value, INT32_MAX));
-}
+// The option's interval in turns, within the range its editor keeps to.
+int AutoSaveIntervalFromOption() { return OptionNumber("Auto_Save_Interval"); }
 
 void SetStartingAlignment() {
   int alignment = 0;

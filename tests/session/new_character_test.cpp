@@ -234,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(NewCharacter, NewCharacterAutoSave,
                          testing::Values(IntervalCase{"", 1000}, IntervalCase{"0", 0},
                                          IntervalCase{"20", 50}, IntervalCase{"-7", 50},
                                          IntervalCase{"49", 50}, IntervalCase{"50", 50},
-                                         IntervalCase{"750", 750}, IntervalCase{"often", 1000}));
+                                         IntervalCase{"750", 750}, IntervalCase{"often", 1000},
+                                         IntervalCase{"20000", 10000},
+                                         IntervalCase{"99999999999999999999", 10000}));
 
 TEST_F(NewCharacterStart, PowerPointsFollowManaWillpowerAndGameOptionFive) {
   for (int luck : {0, 2}) {
