@@ -42,7 +42,6 @@ namespace {
 constexpr char kQuickHintFileName[] = "varn.qhd";
 // Anything far larger is no file of ours; reading stops there.
 constexpr long long kQuickHintFileLimit = 4096;
-constexpr int kDefaultQuickHintLimit = 10;
 constexpr int kBlackColor = 0;
 constexpr int kLightGrayColor = 7;
 
@@ -133,7 +132,7 @@ void ResetCounters() {
   state.keep_file = false;
 }
 
-int QuickHintLimit() { return ConfigNumber("Quick_Hint_Limit", kDefaultQuickHintLimit); }
+int QuickHintLimit() { return OptionNumber("Quick_Hint_Limit"); }
 
 // The lines go where they cover least of what matters: away from the PC's
 // half of the map, upwards from the bottom row or downwards from the top.
