@@ -80,7 +80,6 @@ constexpr int kReasonBlocked = 13;
 constexpr int kReasonBurden = 16;
 constexpr int kReasonShutDoor = 27;
 
-constexpr int kStairPullRule = 16;
 
 // A walk does not repeat the step commands but goes to a target.
 bool IsPathWalk() { return PCWalk().WalkCommand >= 106 && PCWalk().WalkCommand <= 113; }
@@ -822,7 +821,7 @@ void ApplyStepTimeFactors(bool moved) {
 }
 
 void FeelStairsPull() {
-  if (!IsChallengeGame() || !HasChallengeRule(kStairPullRule) || Game.StairsPullFeature == 0) {
+  if (!IsChallengeGame() || !HasChallengeRule(kChallengeStairsPullRule) || Game.StairsPullFeature == 0) {
     return;
   }
   const int distance = Distance(Game.Vitals.x, Game.Vitals.y, Game.StairsPullX, Game.StairsPullY);

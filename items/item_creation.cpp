@@ -36,7 +36,6 @@ int32_t StartingKitItemFilter = 0;
 namespace {
 
 constexpr int kMiserTalent = 62;
-constexpr int kBlessedWaterChallengeRule = 32;
 constexpr uint32_t kRestrictedCategoryBits = 0x4 | 0x10;
 
 struct CreationSwitches {
@@ -398,7 +397,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
     RollRandomAffixes(item.get());
   }
   CountItemTypeCreation(kind);
-  if (kind == kPotionOfWater && item->status == kBlessedStatus && HasChallengeRule(kBlessedWaterChallengeRule)) {
+  if (kind == kPotionOfWater && item->status == kBlessedStatus && HasChallengeRule(kChallengeAtheistRule)) {
     item->status = 1;
   }
   return item;

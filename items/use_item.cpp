@@ -71,7 +71,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kNoGodsRule = 32;
 constexpr int kLooseBoardTrap = 8;
 constexpr int kCoveredPitTrap = 0;
 constexpr int kFreedSpiritState = 2;
@@ -388,7 +387,7 @@ bool IsUsableItem(const Item* item) {
     case kFlute:
     case kWhistle:
       return CurrentLevelKind() != kLevelKindUnderwaterCave;
-    case kHolySymbol: return !(IsChallengeGame() && HasChallengeRule(kNoGodsRule));
+    case kHolySymbol: return !(IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule));
     case kRingOfDjinniSummoning:
     case kFigurineOfWondrousPower:
       return CurrentLevelKind() != kLevelKindIcy && CurrentLevelKind() != kLevelKindWilderness;
@@ -449,7 +448,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       }
       return;
     case kHolySymbol:
-      if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
+      if (IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule)) {
         PrintYouMessage("have bo use for these embellishments of a cause of futility.");
         Game.PCActionTookTime = 0;
       } else {

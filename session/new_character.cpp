@@ -74,7 +74,6 @@ constexpr int kChallengeStartRow = 44;
 constexpr int kWishingCharges = 42;
 constexpr int kHighestAttribute = 99;
 constexpr int kTutorialTalents[] = {11, 18, 83, 90, 47, 28, 22};
-constexpr int kChallengeTalentRule = 4;
 constexpr int kDefaultAutoSaveInterval = 1000;
 constexpr int kShortestAutoSaveInterval = 50;
 
@@ -326,7 +325,7 @@ void GiveCreationTalents() {
       GivePCTalent(talent);
       --left;
     }
-  } else if (IsChallengeGame() && HasChallengeRule(kChallengeTalentRule)) {
+  } else if (IsChallengeGame() && HasChallengeRule(kChallengeFixedTalentsRule)) {
     // The week's talents in turn; one not available gives way to the next
     // talent number that is.
     const ChallengeSetup& challenge = GetChallengeSetup();
