@@ -813,7 +813,7 @@ void ApplyStepTimeFactors(bool moved) {
   }
   const int room_feature = GetPCRoomFeature();
   if (room_feature == kRoomFeatureStickyFloor) AdjustPCActionTime(1300);
-  if (HasCorruption(20)) AdjustPCActionTime(750);
+  if (HasCorruption(kStiltsCorruption)) AdjustPCActionTime(750);
   if (PCHasTalent(56)) AdjustPCActionTime(950);
   if (room_feature == kRoomFeatureFlickeringLights) {
     IlluminateAroundPC(4, IsIlluminated(Game.Vitals.x, Game.Vitals.y) ? 0 : 1, 1);

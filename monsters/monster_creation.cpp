@@ -576,7 +576,7 @@ Monster* CreateMonster(int type) {
     m->attitude = kAttitudeAggravated;
     m->flags |= kMonsterAdjustsToPCAlways | kMonsterEnraged | kMonsterAwake;
   }
-  if (type == kVampire && HasCorruption(23)) {
+  if (type == kVampire && HasCorruption(kSweatingBloodCorruption)) {
     m->attitude = kAttitudeAggravated;
     m->flags |= kMonsterAwake;
   }

@@ -43,8 +43,6 @@ constexpr int kTool = kToolPart;
 
 // A Priest's first spellbook turns into one of this spell.
 constexpr int kPriestBookSpell = 5;
-// Dripping hands want thick gauntlets.
-constexpr int kDrippingHandsCorruption = 2;
 
 // Where an item of the list goes when the list names no part: the worn
 // kinds to their own place, everything else into the backpack.
@@ -196,7 +194,7 @@ void GiveKitStep(const StartingKitStep& step, int* roll) {
       *roll = CountOf(step.count);
       return;
     case KitAction::kRollDrippingHands:
-      *roll = HasCorruption(kDrippingHandsCorruption) ? 1 : 0;
+      *roll = HasCorruption(kPoisonousHandsCorruption) ? 1 : 0;
       return;
     case KitAction::kSpecialityGoods:
       GiveSpecialityGoods();

@@ -68,9 +68,6 @@ constexpr int kMeleeWeaponFilter = 27;
 constexpr int kBald = 11;
 constexpr int kRedHair = 12;
 constexpr int kPaleSkin = 18;
-// Corruptions that let the PC climb the statue safely.
-constexpr int kThinAndNimble = 9;
-constexpr int kVeryLight = 15;
 // Fate flags.
 constexpr uint32_t kFateNoFearOfDark = 0x4;
 constexpr uint32_t kFateRaging = 0x40;
@@ -455,7 +452,7 @@ void ClimbTheStatue() {
   if (!AskDoYouWant("%s", 0, "climb the statue")) return;
   PrintYouMessage("start climbing the statue.");
   EndMessageLine();
-  if (HasCorruption(kThinAndNimble) || HasCorruption(kVeryLight)) {
+  if (HasCorruption(kLeanBodyCorruption) || HasCorruption(kVeryLightCorruption)) {
     PrintYouMessage(
         "reach the top of the statue and realize that it is holding something in its "
         "outstretched hand.");

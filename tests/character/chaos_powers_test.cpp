@@ -96,7 +96,7 @@ TEST_F(Corruption, AThousandPointsMakeTheFirstLevelAndTakingThemBackCleanses) {
   EXPECT_EQ(Points(), 1'000'000);
   EXPECT_EQ(CorruptionLevel(), 1);
   const int first = CorruptionOrder[0];
-  EXPECT_TRUE(HasCorruption(first));
+  EXPECT_TRUE(HasCorruption(static_cast<CorruptionId>(first)));
   const std::string gained = GetCapturedMessages();
   const size_t corrupted = gained.find("You feel corrupted.");
   const size_t review = gained.find("[Press '\\' to review your state of corruption.]");
@@ -107,7 +107,7 @@ TEST_F(Corruption, AThousandPointsMakeTheFirstLevelAndTakingThemBackCleanses) {
   ClearCapturedMessages();
   AddCorruptionPoints(-2000);
   EXPECT_EQ(Points(), 0);
-  EXPECT_FALSE(HasCorruption(first));
+  EXPECT_FALSE(HasCorruption(static_cast<CorruptionId>(first)));
   const std::string lost = GetCapturedMessages();
   EXPECT_NE(lost.find("You feel cleansed."), std::string::npos) << lost;
   EXPECT_NE(lost.find(Said(CorruptionTextTable[first].loss)), std::string::npos) << lost;

@@ -125,7 +125,7 @@ class NewCharacter : public testing::Test {
         kind;
   }
 
-  static void GiveCorruption(int corruption) {
+  static void GiveCorruption(CorruptionId corruption) {
     Game.Corruption.corruptionMask |= uint64_t{1} << corruption;
   }
 };

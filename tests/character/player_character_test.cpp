@@ -333,7 +333,7 @@ TEST_F(NewCharacter, ResistanceDegreesAndCorruptionIntrinsics) {
   AddPCIntrinsics(kFireResistance | kShockImmunity);
   EXPECT_EQ(PCFireResistanceLevel(), 6);
   EXPECT_EQ(PCShockResistanceLevel(), 10000);
-  GiveCorruption(31);
+  GiveCorruption(kAcidBloodCorruption);
   EXPECT_TRUE(PCHasIntrinsic(kAcidImmunity));
   EXPECT_TRUE(PCHasSeveralIntrinsics());
   RemovePCIntrinsics(kFireResistance);

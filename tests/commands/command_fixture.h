@@ -175,7 +175,7 @@ class CommandTest : public WorldTest {
 
   static void SetLevelKind(int kind) { CurrentLevelInfo().Kind = kind; }
 
-  static void GiveCorruption(int corruption) {
+  static void GiveCorruption(CorruptionId corruption) {
     Game.Corruption.corruptionMask |= uint64_t{1} << corruption;
   }
 

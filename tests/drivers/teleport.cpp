@@ -34,6 +34,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "state/corruption_ids.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/new_character.h"
@@ -189,7 +190,7 @@ std::string SelfScene() {
   StartLevel(kLevelKindOrdinary);
   FloorArea(2, 2, 11, 6);
   EndLevel(5, 5);
-  Game.Corruption.corruptionMask |= 1;  // corruption 0: the PC teleports at random
+  Game.Corruption.corruptionMask |= uint64_t{1} << kAstralAttunementCorruption;  // the PC teleports at random
   ShowSelfKnowledge();
   return "self: done";
 }

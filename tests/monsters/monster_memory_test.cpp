@@ -330,8 +330,8 @@ TEST_F(MemoryTest, TheHighestDodgingSplitsAtSixty) {
   Game.MentalShieldActive = 1;
   Game.Vitals.level = 50;
   SetPCAttribute(kWillpower, 99);
-  GiveCorruption(9);
-  GiveCorruption(10);
+  GiveCorruption(kLeanBodyCorruption);
+  GiveCorruption(kUnholyAuraCorruption);
   ASSERT_GE(GetPCDV(), 40);
   ASSERT_LE(GetPCDV(), 59);
   EXPECT_TRUE(Contains(PCPageText(), "He evades even the quickest foes.")) << PCPageText();
