@@ -82,7 +82,7 @@ constexpr int kReasonShutDoor = 27;
 
 
 // A walk does not repeat the step commands but goes to a target.
-bool IsPathWalk() { return PCWalk().WalkCommand >= 106 && PCWalk().WalkCommand <= 113; }
+bool IsPathWalk() { return PCWalk().WalkCommand >= kFirstGoToCommand && PCWalk().WalkCommand <= kLastGoToCommand; }
 
 bool IsRoomSquare(int x, int y) { return IsOnMap(x, y) && IsRoomAt(x, y); }
 
