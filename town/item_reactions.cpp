@@ -130,8 +130,10 @@ bool IsDuelistAbove17() { return Game.Identity.classIndex == kDuelist && Game.Vi
 
 int ColouredDragonGear(int dragon_kind, int item_kind) {
   // Gauntlets and scale mail of red, blue, black and white dragon hide.
-  static constexpr int kGauntlets[] = {372, 374, 373, 375};
-  static constexpr int kScaleMail[] = {323, 320, 321, 322};
+  static constexpr int kGauntlets[] = {kRedDragonHideGauntlets, kBlueDragonHideGauntlets, kBlackDragonHideGauntlets,
+                                       kWhiteDragonHideGauntlets};
+  static constexpr int kScaleMail[] = {kRedDragonScaleMail, kBlueDragonScaleMail, kBlackDragonScaleMail,
+                                       kWhiteDragonScaleMail};
   const int colour = (dragon_kind - kFirstColouredDragon) % 4;
   return item_kind == kGauntlets[colour] || item_kind == kScaleMail[colour];
 }
@@ -204,17 +206,23 @@ ItemReaction Classify(const Monster* monster, const Item* item, int thrown, Glov
     return kReactionWeaponForChild;
   }
   if (type == kFarmerMonster) {
-    if (peaceful && IsOneOf(kind, {92, 455, 456, 132, 153, 227, 425})) return kReactionToolForFarmer;
+    if (peaceful && IsOneOf(kind, {kFlail, kSickle, kScythe, kMithrilFlail, kAdamantiumFlail, kEterniumFlail,
+                                   kHeavyFlail})) {
+      return kReactionToolForFarmer;
+    }
     if (IsOneOf(kind, {kHerbSeed, kPlantSeed})) return kReactionSeedsForFarmer;
   }
   if (type == kSheriff && peaceful &&
-      IsCorpseOf(item, {85, 310, 311, 313, 314, 315, 353, 364, 365, 366, 380})) {
+      IsCorpseOf(item, {kThug, kBandit, kOutlaw, kCutpurse, kMugger, kAssassinMonster, kOutlawLeader, kRaiderLord,
+                        kRaider, kBlackDruid, kMasterAssassin})) {
     return kReactionOutlawCorpse;
   }
   if (type == kDyingSage) return kReactionDyingSageRefuses;
   if (type == kRustMonster && MaterialCanRust(GetItemMaterial(item))) return kReactionRustMonster;
   if (type == kDruidMonster &&
-      IsCorpseOf(item, {160, 165, 170, 174, 268, 309, 362, 366, 379, 396, 413})) {
+      IsCorpseOf(item, {kSnakeFromBeyond, kMasterSummoner, kAncientChaosWyrm, kAncientStoneBeast, kBlackUnicorn,
+                        kGreaterBlackUnicorn, kMultiHeadedChaosDragon, kBlackDruid, kChaosArchmage, kEmperorMoloch,
+                        kMinotaurEmperor})) {
     return kReactionChaosCorpseForDruid;
   }
   if (IsOneOf(type, {kSkeleton, kSkeletalWarrior}) &&
@@ -744,14 +752,14 @@ void ToolForFarmer(Monster* monster, std::unique_ptr<Item> item, int thrown) {
 
 int Bounty(int corpse_kind) {
   switch (corpse_kind) {
-    case 85: return 20;      // thug
-    case 310: return 75;     // bandit
-    case 311: return 75;     // outlaw
-    case 313: return 5;      // cutpurse
-    case 314: return 50;     // mugger
-    case 364: return 300;    // raider lord
-    case 366: return 1000;   // black druid
-    case 380: return 500;    // master assassin
+    case kThug: return 20;
+    case kBandit: return 75;
+    case kOutlaw: return 75;
+    case kCutpurse: return 5;
+    case kMugger: return 50;
+    case kRaiderLord: return 300;
+    case kBlackDruid: return 1000;
+    case kMasterAssassin: return 500;
     default: return 100;
   }
 }
@@ -877,7 +885,7 @@ void ChaosCorpseForDruid(Monster* monster, std::unique_ptr<Item> item, int throw
   }
   if (rewarded) {
     std::unique_ptr<Item> potion = CreateItem(kPotionOfCureCorruption);
-    potion->status = 2;
+    potion->status = kBlessedStatus;
     DropItemAtMonster(monster, std::move(potion));
   }
 }
