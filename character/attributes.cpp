@@ -300,7 +300,7 @@ int ApplyHunger(int attribute, int v) {
   if (nutrition >= 0) return v;
   const int hunger = GetPCHungerState();
   if (hunger == kStarvedState) return v * 40 / 100;
-  if (hunger <= 4) return v;
+  if (hunger <= kHungryState) return v;
   const int64_t limit = std::llabs(static_cast<int64_t>(GetPCStarvationLimit()));
   const int64_t stomach = std::llabs(static_cast<int64_t>(nutrition));
   const int64_t percent = std::max<int64_t>(50, (limit - stomach) * 100 / limit);

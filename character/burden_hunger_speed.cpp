@@ -26,6 +26,7 @@
 #include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -323,7 +324,7 @@ void DrainNutritionForWornItems() {
     if (item == nullptr) continue;
     if (IsArtifact(item)) {
       ++count;
-      if (item->id == kVorazHolyScarf) item->status = 2;
+      if (item->id == kVorazHolyScarf) item->status = kBlessedStatus;
     }
     if (ItemGrantsIntrinsic(item, kInvisible)) count += 6;
     if (ItemHasProperty(item, kPropertyCorrupting) != 0) corruption += Random(3) + 1;

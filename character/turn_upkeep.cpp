@@ -15,6 +15,7 @@
 #include "character/mental_powers.h"
 #include "data/item_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_advancement.h"
@@ -120,9 +121,9 @@ void CoolDown(int passes) {
 
 // Whether the turn is one on which an aligned item pushes, and by how much.
 bool AlignedItemPeriod(int status, int turn, int* roll) {
-  const int period = status == 0 ? 50 : status == 1 ? 20 : 10;
+  const int period = status == 0 ? 50 : status == kUncursedStatus ? 20 : 10;
   if (turn % period != 0) return false;
-  *roll = RollDice(status == 0 ? "1d3" : status == 1 ? "1d6" : "1d10");
+  *roll = RollDice(status == 0 ? "1d3" : status == kUncursedStatus ? "1d6" : "1d10");
   return true;
 }
 

@@ -518,7 +518,7 @@ Outcome ClimbMountains() {
     const std::string ending =
         Format("broke %s neck by using inadequate climbing equipment", PCPossessivePronoun().c_str());
     SetEndingDescription(ending.c_str());
-    if (Random(6) != 0) DamageCarriedItemsByElement(2, damage);
+    if (Random(6) != 0) DamageCarriedItemsByElement(kElementCrushing, damage);
     DamagePC(damage);
     return Game.Vitals.hitPoints > 0 ? Outcome::kMove : Outcome::kEnd;
   }

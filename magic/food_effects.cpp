@@ -354,7 +354,7 @@ void EatFoodKindEffect(Item* item) {
                                       "Mmmrrmmph. A little old and hard."));
       EatFortuneCookie(item);
       break;
-    case 192: PrintMessage("Almost tasteless."); break;
+    case kSpenseweed: PrintMessage("Almost tasteless."); break;
     case kMossOfMareilon: PrintMessage("A bitter taste."); break;
     case kMorgiaRoot: EatMorgiaRoot(); break;
     case kDwarvenSausage: PrintMessage("%s", item->status == kCursedStatus ? "Yurg! Pretty foul." : "Yum! Tasty."); break;

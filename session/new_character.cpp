@@ -23,6 +23,8 @@
 #include "state/command_ids.h"
 #include "state/game_accessors.h"
 #include "state/game_events.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
 #include "core/log.h"
@@ -308,7 +310,7 @@ void SetDerivedStartValues() {
 
 void GiveWandOfWishing() {
   std::unique_ptr<Item> wand = CreateItem(kWandOfWishing);
-  wand->status = 2;
+  wand->status = kBlessedStatus;
   wand->charges = kWishingCharges;
   wand->broken = 0;
   wand->known = 1;
@@ -393,7 +395,7 @@ void AskTypedName() {
 std::string DefaultCharacterName() {
   const int race = Race();
   const int gender = Game.Identity.gender;
-  if (race < 0 || race >= kRaceCount || gender < 0 || gender > 1) return std::string();
+  if (race < 0 || race >= kRaceCount || gender < 0 || gender > kFemale) return std::string();
   return DefaultCharacterNameTable[race][gender];
 }
 

@@ -363,7 +363,7 @@ void EquipStartingItem(std::unique_ptr<Item> item, int part) {
   part = ChoosePart(item.get(), part);
   const bool worn_ring =
       (part == kRR || part == kLR) && GetItemCategory(item.get()) == kCategoryRings;
-  if (worn_ring && !Is(kHurthling) && item->status == kCursedStatus) item->status = 1;
+  if (worn_ring && !Is(kHurthling) && item->status == kCursedStatus) item->status = kUncursedStatus;
   if (item->known != 0) IdentifyItem(item.get());
   if (part == kPack) {
     AddItemToBackpack(std::move(item));
@@ -386,7 +386,7 @@ void GiveStartingKit() {
     if (ItemHasProperty(item, kPropertyKnownWhenWorn) != 0) item->known = 1;
   }
   if (secret_ring) {
-    if (Item* ring = GetItemAtBodyPart(kRR)) ring->status = 0;
+    if (Item* ring = GetItemAtBodyPart(kRR)) ring->status = kCursedStatus;
   }
   AllowArtifactCreation();
   AllowPotionOfBalance();

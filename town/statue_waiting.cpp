@@ -13,6 +13,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/genders.h"
+#include "state/hunger_states.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -439,7 +440,7 @@ void EaseTheWorstAilment() {
   } else if (IsPCBlind()) {
     Game.StatusCounters.blindness = 0;
     PrintYouMessage("feel your eyes again!");
-  } else if (GetPCHungerState() <= 5) {
+  } else if (GetPCHungerState() <= kVeryHungryState) {
     SetPCNutrition(std::max(Game.Misc.nutrition, 5000));
     PrintYouMessage("feel less ravenous.");
   } else {

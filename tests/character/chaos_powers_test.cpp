@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "character/attributes.h"
 #include "character/experience.h"
@@ -28,6 +29,11 @@
 
 namespace varn::test {
 namespace {
+
+// The rules take a corruption by its name: a bare number does not compile.
+static_assert(!std::is_invocable_v<decltype(&HasCorruption), int>);
+static_assert(!std::is_invocable_v<decltype(&GainCorruption), int>);
+static_assert(!std::is_invocable_v<decltype(&LoseCorruption), int>);
 
 class Corruption : public NewCharacter {
  protected:

@@ -38,6 +38,7 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/new_character.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
@@ -62,7 +63,7 @@ void MakeCharacter() {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
   Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = 1;
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {

@@ -23,6 +23,7 @@
 #include "session/startup.h"
 #include "session/turn_loop.h"
 #include "state/corruption_ids.h"
+#include "state/genders.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/text_checks.h"
@@ -57,7 +58,7 @@ class GameSession : public NewGameTest {
     NewGameTest::SetUp();
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.Vitals.level = 1;
     Game.Vitals.hitPointDivisor = 1;
     Game.Vitals.hitPoints = 20;
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
 
 TEST_F(GameSession, AGodessForAFemaleCharacter) {
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   ending_of_first_turn = kEndChaosGod;
   for (int i = 0; i < 40; ++i) Type("\r");
   PlayGameSession();
