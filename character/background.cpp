@@ -426,7 +426,8 @@ void ShowSelfKnowledge() {
   PrintAtCursor("%s", TitleRule("Special powers ", 16, width).c_str());
   PrintScreenText("\n");
   for (const SelfKnowledgeLine& line : SelfKnowledgeTable) {
-    const bool held = PCHasIntrinsic(line.bit) || (line.bit == kTeleportitis && HasCorruption(kAstralAttunementCorruption));
+    const bool held =
+        PCHasIntrinsic(line.bit) || (line.bit == kTeleportitis && HasCorruption(kAstralAttunementCorruption));
     if (held) PrintScreenText(line.line, ItemIntrinsicSourceText(line.bit).c_str());
   }
   const int amount = GetPCRegenerationAmount();

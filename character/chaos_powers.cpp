@@ -90,7 +90,8 @@ bool IsFixedInOrder(int corruption) {
 }
 
 bool MustComeEarly(int corruption) {
-  return corruption == kPoisonousHandsCorruption || corruption == kManaBatteryCorruption || corruption == kVeryLightCorruption;
+  return corruption == kPoisonousHandsCorruption || corruption == kManaBatteryCorruption ||
+         corruption == kVeryLightCorruption;
 }
 
 // 17, 18 and 19 never move, so they stay the 18th to 20th corruption
@@ -415,7 +416,9 @@ void ApplyCorruptionLevelChange(int old_level, int64_t gain) {
   } else if (level < old_level) {
     PrintYouMessage("feel cleansed.");
     EndMessageLine();
-    for (int k = old_level; CorruptionLevel() < k; --k) LoseCorruption(static_cast<CorruptionId>(CorruptionOrder[k - 1]));
+    for (int k = old_level; CorruptionLevel() < k; --k) {
+      LoseCorruption(static_cast<CorruptionId>(CorruptionOrder[k - 1]));
+    }
     ReshuffleCorruptionOrder();
   }
   if (Game.Identity.classIndex == kChaosKnight && Game.Vitals.level > 5 &&

@@ -273,7 +273,9 @@ bool PCHasInnateIntrinsic(uint32_t bit) {
   }
   if (bit == kIceImmunity && Game.Misc.iceImmunityTurns > 0) return true;
   if (bit == kWaterBreathing && HasCorruption(kGillsCorruption)) return true;
-  if (bit == kSeeInvisible && (HasCorruption(kShroudedEyesCorruption) || HasCorruption(kBlackEyesCorruption))) return true;
+  if (bit == kSeeInvisible && (HasCorruption(kShroudedEyesCorruption) || HasCorruption(kBlackEyesCorruption))) {
+    return true;
+  }
   if (bit == kAcidImmunity && HasCorruption(kAcidBloodCorruption)) return true;
   return false;
 }

@@ -181,8 +181,10 @@ int DoAct(JsonPtr event) {
   Game.WalkCarefullyActive =
       PCWalk().WalkActive != 0 && ConfigValue("Walk_Carefully") == "true" ? 1 : 0;
   RequestMoreAfterMessage();
-  return Game.GameEndState != 0 || HasCorruption(kTotalConversionCorruption) || HasCorruption(kChaosBeingCorruption) || !IsPCAlive() ? 1
-                                                                                           : 0;
+  return Game.GameEndState != 0 || HasCorruption(kTotalConversionCorruption) ||
+                 HasCorruption(kChaosBeingCorruption) || !IsPCAlive()
+             ? 1
+             : 0;
 }
 
 int DoMoveMonster(JsonPtr event) {

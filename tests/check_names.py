@@ -8,15 +8,25 @@ Fails when
 - a `NotifyGameEvent` call passes a bare number instead of a named event, or
 - a bare number stands for an id of a vocabulary whose header names it
   (VOCABULARIES: monster and item kinds, statue kinds, command ids, skills,
-  item states, elements, hunger states, genders), where the check can tell
-  that it does: a number compared (== or !=) with an expression that the
-  same function, or the sources everywhere, compare with names of that one
-  vocabulary only, or with a parameter that the callers pass names of one
-  vocabulary; a `case` number in a switch whose other labels or whose
-  expression are of that vocabulary; and a number passed where every named
-  argument the sources pass to that function at that place is of that
-  vocabulary (and such names are no fewer there than bare numbers). A
-  number no name of the vocabulary has passes.
+  item states, elements, hunger states, genders, corruptions, challenge
+  rules, item reactions), where the check can tell that it does:
+  - compared (==, !=, <, <=, >, >=: ranges too) with, or assigned to (each
+    branch of a conditional too), an expression that the same function, or
+    the sources everywhere, compare, assign or switch over with names of that
+    one vocabulary only, or that is a parameter the callers pass names of one
+    vocabulary, or a variable the function passes where such names go;
+  - a `case` number in a switch whose other labels or whose expression are
+    of that vocabulary;
+  - a number passed where the named arguments the sources pass to that
+    function at that place are all of that vocabulary (and such names are
+    no fewer there than bare numbers), or where the function hands the
+    argument on to such a place;
+  - a number in a braced list beside names of that vocabulary only, in a
+    list passed where lists of such names go, or in the list of
+    IsOneOf(value, {...}) of a value of that vocabulary.
+  A number no name of the vocabulary has passes; so do 0 as a bound (a sign
+  test) and 0 given to a plain variable (a start), and, in core/, every name
+  that core's headers do not declare (core includes no game header).
 
 Covered declarations: `const`/`constexpr` variables (with `static`,
 `inline`, `extern` ...) and the enumerators of plain `enum`s, at namespace
@@ -27,7 +37,10 @@ Values are compared as written, with whitespace ignored and integer
 literals compared by number (0x40 and 64 are one value).
 
 An expression, a switch or an argument that meets `k` names of another kind
-as well (or of two vocabularies) is not judged.
+as well (or of two vocabularies) is not judged. An item's `special` words
+mean what its kind makes them, so only the function that compares them
+tells their vocabulary; macros (all capitals, the test framework's) are no
+calls.
 
 Usage: check_names.py SOURCE_ROOT [--skip NAME ...]
 The skip list is for trying the check out on a branch that is not yet

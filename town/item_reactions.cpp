@@ -163,7 +163,9 @@ ItemReaction Classify(const Monster* monster, const Item* item, int thrown, Glov
     if (IsDuelistAbove17() && GloveSlapChosen(answer)) return kReactionGloveSlap;
   }
   if (monster->boss_index == kAndraBossIndex && kind == kScrollOfAmnesia) return kReactionAmnesiaForAndra;
-  if (type == kRabidDog && IsOneOf(kind, {kPotionOfExtraHealing, kPotionOfHealing, kPotionOfUltraHealing})) return kReactionPotionForRabidDog;
+  if (type == kRabidDog && IsOneOf(kind, {kPotionOfExtraHealing, kPotionOfHealing, kPotionOfUltraHealing})) {
+    return kReactionPotionForRabidDog;
+  }
   if (type == kIronGolem && kind == kPotionOfWater) return kReactionWaterForIronGolem;
   if (type == kBlackHurthling && kind == kPieceOfFishMeat) return kReactionFishForHurthling;
   if (type == kAncientSage && kind == kCrumpledScroll) return kReactionCrumpledScrollForSage;
