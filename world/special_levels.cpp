@@ -420,7 +420,7 @@ int TrapSquare(int kind, int x, int y) {
     PlaceTile(x, y, kTileCorridor);
     PlaceHiddenTrap(x, y);
     if (Random(8) == 0) {
-      Monster* thief = NewMonster(467, kAttitudeAmbushing);
+      Monster* thief = NewMonster(kJuniorThief, kAttitudeAmbushing);
       thief->attitude = kAttitudeSlightlyAggravated;
       thief->group = 8;
       thief->ActionChanged = 1;
@@ -648,12 +648,12 @@ void TrainingGroundsGift(int x, int y) {
 int GoblinCampSquare(char c, int x, int y) {
   PlaceTile(x, y, kTileGrass);
   switch (c) {
-    case '0': return PlaceMapMonster(x, y, kTileGrass, 225);
+    case '0': return PlaceMapMonster(x, y, kTileGrass, kGoblinRockthrower);
     case '1': return PlaceMapMonster(x, y, kTileGrass, kGoblin);
     case '2': return PlaceMapMonster(x, y, kTileGrass, kGoblinSlavemaster);
     case '3': return PlaceMapMonster(x, y, kTileGrass, kOgre);
-    case '5': return PlaceMapMonster(x, y, kTileGrass, 324);
-    case '7': return PlaceMapMonster(x, y, kTileGrass, 15);
+    case '5': return PlaceMapMonster(x, y, kTileGrass, kGoblinBerserker);
+    case '7': return PlaceMapMonster(x, y, kTileGrass, kHobgoblinLeader);
     case '4': {
       Monster* swordsman = NewMonster(kSwordsman, kAttitudePeaceful);
       swordsman->special_role = 3;
@@ -661,7 +661,7 @@ int GoblinCampSquare(char c, int x, int y) {
       return kTileGrass;
     }
     case '6': {
-      Monster* chieftain = NewMonster(323, kAttitudeAmbushing);
+      Monster* chieftain = NewMonster(kGoblinChieftain, kAttitudeAmbushing);
       EmpowerMonster(chieftain, 4, 0);
       PutMonster(x, y, chieftain);
       return kTileGrass;
@@ -704,7 +704,7 @@ int MerchantVaultSquare(char c, int x, int y) {
   const int64_t level = Game.Vitals.level;
   switch (c) {
     case '0': {
-      Monster* scribe = MakeResident(471, 11, kExtraGuildMember);
+      Monster* scribe = MakeResident(kGrayScribe, 11, kExtraGuildMember);
       SetMonsterFlags(scribe, kMonsterOwnName);
       SetMonsterName(scribe, MakeMonsterSerialCode(scribe));
       PutMonster(x, y, scribe);
@@ -712,7 +712,7 @@ int MerchantVaultSquare(char c, int x, int y) {
     }
     case '1': PutMonster(x, y, MakeResident(kEterniumGolem, 11, kExtraGuildMember)); break;
     case '2': PutMonster(x, y, MakeNamedResident(kGreatGrayWyrm, 11, kExtraGuildMember, "Schwarzzahn")); break;
-    case '5': PutMonster(x, y, MakeNamedResident(472, 11, kExtraGuildMember, "Naar'dwar")); break;
+    case '5': PutMonster(x, y, MakeNamedResident(kGrayMasterScribe, 11, kExtraGuildMember, "Naar'dwar")); break;
     case '3': AddGoldPile(x, y, ClampedRandom(2 * (turn + 1)) + 1000 * level); break;
     case '4': AddGoldPile(x, y, ClampedRandom(4 * turn + 10) + 3000 * level); break;
     case '6': {
@@ -736,7 +736,7 @@ int ThievesTunnelSquare(char c, int x, int y) {
     case '0':
       if (Random(12) == 0) {
         const int roll = Random(4);
-        const int type = roll < 2 ? kAssassinMonster : roll == 2 ? kMugger : 467;
+        const int type = roll < 2 ? kAssassinMonster : roll == 2 ? kMugger : kJuniorThief;
         Monster* lurker = NewMonster(type, kAttitudeAmbushing);
         lurker->group = 8;
         PutMonster(x, y, lurker);
@@ -744,7 +744,7 @@ int ThievesTunnelSquare(char c, int x, int y) {
       RevokeMapFlag(x, y, kMapFlagLit);
       break;
     case '1': {
-      Monster* thief = NewMonster(467, kAttitudeAmbushing);
+      Monster* thief = NewMonster(kJuniorThief, kAttitudeAmbushing);
       thief->group = 8;
       PutMonster(x, y, thief);
       break;
@@ -800,14 +800,14 @@ int PalaceYardSquare(char c, int x, int y) {
       PutMonster(x, y, MakeResident(Random(4) < 3 ? kStoneStatue : kStoneGolem, 0, 0));
       return kTileCorridor;
     case '2':
-      PutMonster(x, y, MakeResident(440, 0, 0));
+      PutMonster(x, y, MakeResident(kDwarvenGuardianSpirit, 0, 0));
       return kTileCorridor;
     case '3':
       while (Random(10) != 0) AddFixture(x, y, kBone);
       return kTileCorridor;
     case '4':
     case '7': {
-      Monster* guard = NewMonster(c == '4' ? 441 : 442, kAttitudeAmbushing);
+      Monster* guard = NewMonster(c == '4' ? kDwarvenGhostWarrior : kTruesilverGolem, kAttitudeAmbushing);
       SetMonsterFlags(guard, kMonsterAdjustsToPCAlways);
       PutMonster(x, y, guard);
       return kTileCorridor;
@@ -866,7 +866,7 @@ int IceCastleSquare(int kind, char c, int x, int y) {
     }
     case kLevelKindIceCastleCourtyard: {
       if (c < '1' || c > '4') return kUnknown;
-      int type = c == '1' ? kBerserker : c == '2' ? kYeti : c == '3' ? RandomMonsterTypeForLevelKind(kind) : 259;
+      int type = c == '1' ? kBerserker : c == '2' ? kYeti : c == '3' ? RandomMonsterTypeForLevelKind(kind) : kBerserkerPrince;
       Monster* monster = NewMonster(type, c == '4' ? kAttitudeStandard : kAttitudeAmbushing);
       monster->group = 4;
       if (c != '3') SetMonsterFlags(monster, kMonsterAdjustsToPCAlways);
@@ -959,7 +959,7 @@ int KindSquare(int kind, char c, int x, int y) {
         SetMonsterName(lord, "Durirod");
         PutMonster(x, y, lord);
       } else {
-        Ambusher(x, y, digit == 0 ? kMummy : 327);
+        Ambusher(x, y, digit == 0 ? kMummy : kJackalDemon);
       }
       return kTileCorridor;
     }
@@ -1016,7 +1016,7 @@ int KindSquare(int kind, char c, int x, int y) {
       if (digit > 3) return kUnknown;
       if (digit == 0) {
         PlaceTile(x, y, kTileGrass);
-        Monster* thrower = NewMonster(225, kAttitudeAmbushing);
+        Monster* thrower = NewMonster(kGoblinRockthrower, kAttitudeAmbushing);
         PutMonster(x, y, thrower);
         if (thrower != nullptr && GetMonsterAt(x, y) == thrower) {
           AddFixture(x, y, kScrollOfIdentify);
