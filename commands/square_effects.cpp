@@ -191,7 +191,7 @@ bool ApplyLiquids() {
     const int before = Game.Vitals.hitPoints;
     PrintMessage("The air over the magma below you still is extremely hot!");
     ElementalDamagePC(10, kElementFire);
-    if (Game.Vitals.turnCounter % 3 == 0) DamageCarriedItemsByElement(0, 10);
+    if (Game.Vitals.turnCounter % 3 == 0) DamageCarriedItemsByElement(kElementFire, 10);
     SetEndingDescription("was roasted over a lake of magma");
     if (Game.Vitals.hitPoints < before) InterruptWalking(kReasonPain);
     return IsPCAlive();

@@ -60,7 +60,10 @@ bool IsGoToWalk(CommandId command) { return command >= kGoToPositionCommand && c
 // The command a directional walk repeats: 57..65 are the keypad's walks in
 // its order, the middle one waiting; 77 searches.
 CommandId RepeatedCommand(CommandId walk) {
-  static constexpr CommandId kRepeated[] = {40, 41, 42, 43, kWaitCommand, 44, 45, 46, 47};
+  static constexpr CommandId kRepeated[] = {
+      kMoveSouthwestCommand, kMoveSouthCommand, kMoveSoutheastCommand,
+      kMoveWestCommand,      kWaitCommand,      kMoveEastCommand,
+      kMoveNorthwestCommand, kMoveNorthCommand, kMoveNortheastCommand};
   if (walk == 77) return kSearchCommand;
   return kRepeated[walk - 57];
 }
@@ -391,8 +394,8 @@ void ContinueGoToWalk(CommandId id) {
 int WalkTurnLimit(const char* option) { return OptionNumber(option); }
 
 bool IsSavedWalkCommand(int command) {
-  return (command >= 40 && command <= 47) || command == kWaitCommand || command == kSearchCommand ||
-         IsGoToWalk(command);
+  return (command >= kFirstMoveCommand && command <= kLastMoveCommand) || command == kWaitCommand ||
+         command == kSearchCommand || IsGoToWalk(command);
 }
 
 }  // namespace

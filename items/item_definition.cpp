@@ -413,7 +413,9 @@ int IngotOfMaterial(int material) {
   }
 }
 
-bool IsHerbType(int kind) { return (kind >= 177 && kind <= 184) || (kind >= 192 && kind <= 194); }
+bool IsHerbType(int kind) {
+  return (kind >= kFirstHerb && kind <= kLastHerb) || (kind >= kSpenseweed && kind <= kMorgiaRoot);
+}
 
 bool IsHammerType(int kind) { return std::find(kHammerKinds.begin(), kHammerKinds.end(), kind) != kHammerKinds.end(); }
 

@@ -52,7 +52,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kOrderHungerCorruption = 36;
 constexpr int kFastestChangingRegeneration = 7;
 constexpr int kVomitFloor = 250;
 constexpr int kVomitLoss = 1000;

@@ -11,6 +11,7 @@
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
 #include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
@@ -220,7 +221,7 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     }
     return nullptr;
   }
-  if (PCHasPoisonousHands()) item->status = 0;
+  if (PCHasPoisonousHands()) item->status = kCursedStatus;
   if (item->id == kCorpse && RefusesCorpse(item->special)) return nullptr;
   if (item->id == kBone && Game.Identity.race != kTroll) {
     PrintMessage("Too hard.");

@@ -340,7 +340,7 @@ constexpr FoodEffectRow kFoodEffectRows[] = {
                                        "Mmmrrmmph. A little old and hard."));
        EatFortuneCookie(item);
      }},
-    {192, [](Item*) { PrintMessage("Almost tasteless."); }},
+    {kSpenseweed, [](Item*) { PrintMessage("Almost tasteless."); }},
     {kMossOfMareilon, [](Item*) { PrintMessage("A bitter taste."); }},
     {kMorgiaRoot, [](Item*) { EatMorgiaRoot(); }},
     {kDwarvenSausage,

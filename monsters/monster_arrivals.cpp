@@ -294,7 +294,7 @@ int TeleportMonsterAt(int x, int y, int power, int forced) {
 void GenerateWanderingMonster() {
   const int kind = CurrentLevelKind();
   if (GetLiveMonsterCount() >= GetMaxMonstersForLevel() ||
-      CurrentLevelInfo().wandering_monsters_allowed == 0 || HasChallengeRule(2) ||
+      CurrentLevelInfo().wandering_monsters_allowed == 0 || HasChallengeRule(kChallengeNoRecurringMonstersRule) ||
       NoWanderersHere(kind) || !WandererComes(kind)) {
     return;
   }

@@ -581,8 +581,8 @@ bool IsMonsterAlignmentKnown(const Monster* monster) {
 }
 
 int GetSwarmLeaderType(const Monster* monster) {
-  if (monster->type == 432 || monster->type == 433) return 432;
-  if (monster->type == kAntediluvianTroll || monster->type == kAntediluvianTrollChief) return 434;
+  if (monster->type == kAntediluvianOrc || monster->type == kAntediluvianOrcChieftain) return kAntediluvianOrc;
+  if (monster->type == kAntediluvianTroll || monster->type == kAntediluvianTrollChief) return kAntediluvianTroll;
   FatalError("Illegal monster type looking for its swarm (%d).", monster->type);
 }
 

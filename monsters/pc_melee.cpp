@@ -442,7 +442,7 @@ void TryStun(const Monster& copy, const Blow& blow) {
 void TryBleeding(const Blow& blow) {
   Monster* monster = GetMonsterAt(blow.x, blow.y);
   if (monster == nullptr || !CanMonsterBleed(monster)) return;
-  const bool cuts = (Random(20) == 0 && (blow.weapon != nullptr || HasCorruption(4))) ||
+  const bool cuts = (Random(20) == 0 && (blow.weapon != nullptr || HasCorruption(kThornsCorruption))) ||
                     HasPrefix(blow.weapon, kPrefixWeeping);
   if (!cuts) return;
   monster->flags |= kMonsterWoundedByPC;
@@ -530,7 +530,7 @@ bool WoundSurvivor(Monster* monster, Monster& copy, Blow& blow) {
   }
   monster = GetMonsterAt(x, y);
   if (monster == nullptr) return false;
-  if (HasCorruption(25)) {
+  if (HasCorruption(kChaosAttachmentCorruption)) {
     CorruptMonster(&monster,
                    1 + Random(std::max(10, CorruptionLevel() * (PCLevel() + 4) / 2)));
     if (monster == nullptr) return false;
@@ -922,7 +922,7 @@ int PCMeleeAttackAt(int x, int y) {
   const Item* left = GetItemAtBodyPart(kLeftHandPart);
   bool right_attacked = false;
   if (!IsShield(right) &&
-      (right != nullptr || left == nullptr || HasCorruption(4) || IsShield(left))) {
+      (right != nullptr || left == nullptr || HasCorruption(kThornsCorruption) || IsShield(left))) {
     CurrentAttackHand = kRightHandPart;
     PCAttacksMonster(x, y);
     right_attacked = true;

@@ -302,7 +302,7 @@ void ResolveEnding() {
   DrawStatusLines();
   AccumulatePlayingTime(0);
   EndingScoreBonus = 0;
-  if (HasCorruption(18)) {
+  if (HasCorruption(kTotalConversionCorruption)) {
     SetEndingDescription("was transformed into a chaos being");
     AddGhostCreationBonus(-10000);
     Game.Vitals.hitPoints = 0;

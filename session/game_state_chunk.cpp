@@ -22,6 +22,7 @@
 #include "state/game_state.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
+#include "state/genders.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/world_layout.h"
@@ -768,7 +769,7 @@ bool CheckReadGameState(const GameState& g, std::string* error) {
   }
   if (g.Identity.race < 0 || g.Identity.race >= kRaceCount ||
       g.Identity.classIndex < 0 || g.Identity.classIndex >= kPCClassCount ||
-      g.Identity.gender < 0 || g.Identity.gender > 2) {
+      g.Identity.gender < 0 || g.Identity.gender > kNeuter) {
     return Refuse(error, Format("Found an unknown race %d, class %d or gender %d.", g.Identity.race,
                                 g.Identity.classIndex, g.Identity.gender));
   }

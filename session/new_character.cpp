@@ -22,6 +22,8 @@
 #include "state/command_ids.h"
 #include "state/game_accessors.h"
 #include "state/game_events.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
 #include "core/message_line.h"
@@ -72,7 +74,6 @@ constexpr int kChallengeStartRow = 44;
 constexpr int kWishingCharges = 42;
 constexpr int kHighestAttribute = 99;
 constexpr int kTutorialTalents[] = {11, 18, 83, 90, 47, 28, 22};
-constexpr int kChallengeTalentRule = 4;
 
 struct RaceStartValues {
   int hit_point_regeneration;
@@ -289,7 +290,7 @@ void SetDerivedStartValues() {
 
 void GiveWandOfWishing() {
   std::unique_ptr<Item> wand = CreateItem(kWandOfWishing);
-  wand->status = 2;
+  wand->status = kBlessedStatus;
   wand->charges = kWishingCharges;
   wand->broken = 0;
   wand->known = 1;
@@ -306,7 +307,7 @@ void GiveCreationTalents() {
       GivePCTalent(talent);
       --left;
     }
-  } else if (IsChallengeGame() && HasChallengeRule(kChallengeTalentRule)) {
+  } else if (IsChallengeGame() && HasChallengeRule(kChallengeFixedTalentsRule)) {
     // The week's talents in turn; one not available gives way to the next
     // talent number that is.
     const ChallengeSetup& challenge = GetChallengeSetup();
@@ -374,7 +375,7 @@ void AskTypedName() {
 std::string DefaultCharacterName() {
   const int race = Race();
   const int gender = Game.Identity.gender;
-  if (race < 0 || race >= kRaceCount || gender < 0 || gender > 1) return std::string();
+  if (race < 0 || race >= kRaceCount || gender < 0 || gender > kFemale) return std::string();
   return DefaultCharacterNameTable[race][gender];
 }
 

@@ -66,8 +66,6 @@ constexpr int kBeeHive = 1;
 // The least population and the one above the largest, per hive type.
 constexpr int kHivePopulation[2][2] = {{10, 40}, {20, 100}};
 
-constexpr int kChallengeRuleNoGods = 32;
-constexpr int kChallengeRuleRestrictedItems = 1;
 constexpr int kChaosAltarAlignment = -3000;
 
 constexpr uint32_t kRoyalGuardianExtraFlags = 0x18800;
@@ -431,7 +429,7 @@ void CreateHive() {
 }
 
 void PlaceAltar() {
-  if (IsChallengeGame() && HasChallengeRule(kChallengeRuleNoGods)) return;
+  if (IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule)) return;
   if (Kind() == kLevelKindIcy || IsAt(50, 0) || Random(9) != 0) return;
   int x = 0;
   int y = 0;
@@ -556,7 +554,7 @@ void PlaceRandomItems() {
   const bool no_artifacts = InRange(kind, kLevelKindVillageDungeonFirst, kLevelKindVillageDungeonLast) ||
                             IsOneOf(kind, {kLevelKindInfiniteDungeon, kLevelKindChaosArena});
   const bool no_leather = IsTowerOfFlamesLevel();
-  const bool restricted = IsChallengeGame() && HasChallengeRule(kChallengeRuleRestrictedItems);
+  const bool restricted = IsChallengeGame() && HasChallengeRule(kChallengeNoFoodRule);
   if (no_artifacts) ForbidArtifactCreation();
   if (no_leather) ForbidLeatherAndPaperItems();
   if (restricted) RestrictRandomItemCategories();

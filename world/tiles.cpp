@@ -268,7 +268,7 @@ char FeatureGlyph(int feature) {
   return kGlyphs[feature];
 }
 
-char PCGlyph() { return HasCorruption(18) ? 'j' : '@'; }
+char PCGlyph() { return HasCorruption(kTotalConversionCorruption) ? 'j' : '@'; }
 
 // ---- Doors ---------------------------------------------------------------------------------
 

@@ -522,7 +522,7 @@ TEST_F(WalkTest, RepeatingAGoToWalkTakesItsTargetBack) {
   Type("w&");
   EXPECT_FALSE(PlayTurn());
   EXPECT_TRUE(Says(Messages(), "You do not know about any forge in this area."));
-  PCWalk().WalkCommand = 113;  // as a walk to a forge at (24, 3) left it
+  PCWalk().WalkCommand = kGoToForgeCommand;  // as a walk to a forge at (24, 3) left it
   PCWalk().WalkTargetX = 24;
   PCWalk().WalkTargetY = 3;
   Type("'");

@@ -157,10 +157,10 @@ TEST(ItemTable, KeepsTheValuesOtherRulesRelyOn) {
   EXPECT_EQ(Category(516), kCategoryPotions);
   for (int kind : {830, 831, 242, 243, 244, 245, 246, 247, 248, 249}) EXPECT_EQ(Category(kind), kCategoryPotions);
   // Keys and herbs.
-  for (int kind = 350; kind <= 356; ++kind) EXPECT_EQ(Category(kind), kCategoryTools) << kind;
+  for (int kind = kHexagonalKey; kind <= kSilverKey; ++kind) EXPECT_EQ(Category(kind), kCategoryTools) << kind;
   EXPECT_EQ(Category(825), kCategoryTools);
   for (int kind = 0; kind < kItemKindCount; ++kind) {
-    const bool herb = (kind >= 177 && kind <= 184) || (kind >= 192 && kind <= 194);
+    const bool herb = (kind >= kStomafilliaHerb && kind <= kDemonDaisy) || (kind >= kSpenseweed && kind <= kMorgiaRoot);
     EXPECT_EQ(IsHerbType(kind), herb) << kind;
     if (herb) {
       EXPECT_EQ(Category(kind), kCategoryFood) << kind;
@@ -454,7 +454,7 @@ TEST_F(ItemKinds, ANewGameForgetsKnowledgeAndCreatedCounts) {
   SetItemTypeIdentified(kPotionOfHealing, true);
   CountItemTypeCreation(261);
   CountItemTypeCreation(261);
-  CountItemTypeCreation(0);
+  CountItemTypeCreation(kDagger);
   EXPECT_TRUE(IsItemTypeKnown(kPotionOfHealing));
   EXPECT_EQ(CountKnownItemTypes(), 1);
   EXPECT_EQ(ItemTypeCreationCount(261), 2);
@@ -551,8 +551,8 @@ TEST_F(ItemKinds, TheShuffleSwapsOnlyWithinACategoryAndAMaterial) {
     }
     // Every appearance is worn by exactly one kind.
     EXPECT_EQ(std::count(shown_by.begin(), shown_by.end(), 1), kItemKindCount);
-    EXPECT_EQ(DisplayNameOfType(96), "watery potion");
-    EXPECT_EQ(DisplayNameOfType(0), "dagger");
+    EXPECT_EQ(DisplayNameOfType(kPotionOfWater), "watery potion");
+    EXPECT_EQ(DisplayNameOfType(kDagger), "dagger");
   }
   EXPECT_GT(swapped, 100);
 }
@@ -569,11 +569,11 @@ TEST_F(ItemKinds, TheSameGeneratorStateGivesTheSameAppearances) {
 }
 
 TEST_F(ItemKinds, AnAliasLendsItsLookUntilTheKindIsKnown) {
-  EXPECT_EQ(AppearanceOfTypeWithAlias(155, 0), AppearanceOfType(4));
-  EXPECT_EQ(AppearanceOfTypeWithAlias(155, 1), AppearanceOfType(155));
+  EXPECT_EQ(AppearanceOfTypeWithAlias(kSwordOfSharpness, 0), AppearanceOfType(kLongSword));
+  EXPECT_EQ(AppearanceOfTypeWithAlias(kSwordOfSharpness, 1), AppearanceOfType(kSwordOfSharpness));
   SetItemTypeKnown(kSwordOfSharpness, true);
-  EXPECT_EQ(AppearanceOfTypeWithAlias(155, 0), AppearanceOfType(155));
-  EXPECT_EQ(AppearanceOfTypeWithAlias(0, 0), AppearanceOfType(0));
+  EXPECT_EQ(AppearanceOfTypeWithAlias(kSwordOfSharpness, 0), AppearanceOfType(kSwordOfSharpness));
+  EXPECT_EQ(AppearanceOfTypeWithAlias(kDagger, 0), AppearanceOfType(kDagger));
 }
 
 TEST_F(ItemKinds, SimpleIdOfTypeDrawsKindsOfTheCategoryByWeight) {

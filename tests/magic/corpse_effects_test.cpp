@@ -252,8 +252,8 @@ TEST_F(CorpseTest, KarmicFleshLiftsTroublesFirstAndOtherwiseTastesStale) {
 }
 
 TEST_F(CorpseTest, OnlyLawfulFleshThatStaysDownQuickensAHungerForOrder) {
-  GainCorruption(36);
-  ASSERT_TRUE(HasCorruption(36));
+  GainCorruption(kOrderHungerCorruption);
+  ASSERT_TRUE(HasCorruption(kOrderHungerCorruption));
   AddPCIntrinsics(kPetrificationResistance);
   int quickening = 0;
   for (int kind = 0; kind < kMonsterKindCount; ++kind) {

@@ -378,14 +378,14 @@ TEST(MonsterDefinition, PluralFollowsTheBangRule) {
   EXPECT_EQ(GetMonsterTypePlural(kGoblin), "goblins");
   EXPECT_EQ(GetMonsterTypePlural(kDwarfMonster), "dwarves");
   EXPECT_EQ(GetMonsterTypePlural(kSnakeFromBeyond), "Snake from Beyond");
-  EXPECT_EQ(GetMonsterTypeName(84), "shopkeeper");
-  EXPECT_EQ(GetMonsterTypeGlyph(0), 'g');
-  EXPECT_EQ(GetMonsterTypeAlignment(297), kMonsterLawful);
+  EXPECT_EQ(GetMonsterTypeName(kShopkeeper), "shopkeeper");
+  EXPECT_EQ(GetMonsterTypeGlyph(kGoblin), 'g');
+  EXPECT_EQ(GetMonsterTypeAlignment(kVillageElder), kMonsterLawful);
   EXPECT_EQ(GetMonsterTypeLevel(200), 5);
-  EXPECT_EQ(GetMonsterTypeSize(1), kMonsterSizeMedium);
-  EXPECT_EQ(MonsterTypeHasAbility(1, kMonsterAbilityMissiles | kMonsterAbilityPoison),
+  EXPECT_EQ(GetMonsterTypeSize(kOrcMonster), kMonsterSizeMedium);
+  EXPECT_EQ(MonsterTypeHasAbility(kOrcMonster, kMonsterAbilityMissiles | kMonsterAbilityPoison),
             kMonsterAbilityMissiles);
-  EXPECT_EQ(GetMonsterTypeAbilityValue(1), 367);
+  EXPECT_EQ(GetMonsterTypeAbilityValue(kOrcMonster), 367);
 }
 
 TEST(MonsterDefinition, CriesGiveTheirNounsAndVerbs) {
@@ -407,23 +407,23 @@ TEST(MonsterDefinition, CriesGiveTheirNounsAndVerbs) {
     EXPECT_EQ(GetMonsterCryNoun(cry), expected[cry][0]);
     EXPECT_EQ(GetMonsterCryVerb(cry), expected[cry][1]);
   }
-  EXPECT_EQ(GetMonsterTypeSoundNoun(0), "scream");
-  EXPECT_EQ(GetMonsterTypeSoundVerb(93), "hurumphs");
+  EXPECT_EQ(GetMonsterTypeSoundNoun(kGoblin), "scream");
+  EXPECT_EQ(GetMonsterTypeSoundVerb(kDornBeast), "hurumphs");
 }
 
 TEST(MonsterDefinition, DescriptionVariantFollowsTheSerial) {
   std::string goblin(MonsterDefinitionTable[0].description);
   std::string first = goblin.substr(0, goblin.find('#'));
   std::string second = goblin.substr(goblin.find('#') + 1);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 0), first);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 1), second);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 42), first);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, -1), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, 0), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, 1), second);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, 42), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, -1), first);
   EXPECT_EQ(SelectDescriptionVariant("one#two#three#four", 7), "four");
   EXPECT_EQ(SelectDescriptionVariant("one#two#three", 4), "two");
   EXPECT_EQ(SelectDescriptionVariant("only one", 3), "only one");
   // A female goblin is described by the female text, which has one variant.
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 1, 1), MonsterDefinitionTable[0].female_description);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 1, 1), MonsterDefinitionTable[0].female_description);
 }
 
 TEST(MonsterDefinition, DescriptionsFallBackInTheirOrder) {
@@ -431,7 +431,7 @@ TEST(MonsterDefinition, DescriptionsFallBackInTheirOrder) {
   EXPECT_EQ(GetMonsterTypeFemaleDescription(2), kMissingMonsterDescription);
   EXPECT_EQ(GetMonsterTypeAnyDescription(2), MonsterDefinitionTable[2].description);
   EXPECT_EQ(GetMonsterTypeDescription(2), MonsterDefinitionTable[2].description);
-  EXPECT_EQ(GetMonsterTypeAnyDescription(0), MonsterDefinitionTable[0].female_description);
+  EXPECT_EQ(GetMonsterTypeAnyDescription(kGoblin), MonsterDefinitionTable[0].female_description);
   std::string bat(MonsterDefinitionTable[2].description);
   EXPECT_EQ(FormatMonsterTypeDescription(2, 1, 0), bat.substr(0, bat.find('#')));
 }
@@ -445,11 +445,11 @@ TEST(MonsterDefinition, DwarfTypesAreTheDwarvenKinds) {
 }
 
 TEST(MonsterDefinition, TypeNamesCompareBytewise) {
-  EXPECT_LT(CompareMonsterTypeNames(0, 1), 0);     // goblin, orc
-  EXPECT_GT(CompareMonsterTypeNames(1, 0), 0);
-  EXPECT_EQ(CompareMonsterTypeNames(454, 455), 0);  // the two archmages
-  EXPECT_LT(CompareMonsterTypeNames(46, 98), 0);    // dwarf before dwarven child
-  EXPECT_LT(CompareMonsterTypeNames(373, 100), 0);  // upper case before lower case
+  EXPECT_LT(CompareMonsterTypeNames(kGoblin, kOrcMonster), 0);     // goblin, orc
+  EXPECT_GT(CompareMonsterTypeNames(kOrcMonster, kGoblin), 0);
+  EXPECT_EQ(CompareMonsterTypeNames(kArchmage, kCowledArchmage), 0);  // the two archmages
+  EXPECT_LT(CompareMonsterTypeNames(kDwarfMonster, kDwarvenChild), 0);    // dwarf before dwarven child
+  EXPECT_LT(CompareMonsterTypeNames(kElderChaosGod, kAncientDwarf), 0);  // upper case before lower case
 }
 
 TEST(MonsterDefinition, SizeChanceGrowsWithTheSizeClass) {

@@ -15,6 +15,7 @@
 
 #include "data/item_kinds.h"
 #include "state/command_ids.h"
+#include "state/genders.h"
 #include "state/level_change_words.h"
 #include "core/byte_stream.h"
 #include "items/alchemy.h"
@@ -129,7 +130,7 @@ class GameStateChunkTest : public NewGameTest {
     SetCharacterName("Old Grum");
     Game.Identity.race = kDwarf;
     Game.Identity.classIndex = kPriest;
-    Game.Identity.gender = 1;
+    Game.Identity.gender = kFemale;
     Game.CurrentLevelRow = 4;
     Game.CurrentLevelColumn = 1;
     Game.Vitals.level = 7;

@@ -24,6 +24,7 @@
 #include "session/game_counter.h"
 #include "session/main_menu.h"
 #include "session/starting_kit.h"
+#include "state/genders.h"
 #include "tests/session/new_game_fixture.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
@@ -149,14 +150,14 @@ TEST_F(NewCharacterCreation, ANameWhoseGameIsSavedLeavesTheNewCharacterBehind) {
 
 TEST(NewCharacterNames, EveryRaceAndGenderHasADefaultNameThatFits) {
   for (int race = 0; race < kRaceCount; ++race) {
-    for (int gender = 0; gender < 2; ++gender) {
+    for (int gender = 0; gender < kNeuter; ++gender) {
       const std::string name = DefaultCharacterNameTable[race][gender];
       EXPECT_FALSE(name.empty()) << race << " " << gender;
       EXPECT_LE(name.size(), static_cast<size_t>(kLongestCharacterName)) << name;
     }
   }
   Game.Identity.race = kDwarf;
-  Game.Identity.gender = 2;
+  Game.Identity.gender = kNeuter;
   EXPECT_EQ(DefaultCharacterName(), "");
 }
 
@@ -168,7 +169,7 @@ class NewCharacterStart : public NewGameTest {
     NewGameTest::SetUp();
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.Vitals.level = 1;
     Game.Vitals.hitPointDivisor = 1;
     for (int a = 0; a < kAttributeCount; ++a) {

@@ -18,6 +18,7 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "session/starting_kit.h"
+#include "state/corruption_ids.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/recorded_lines.h"
 #include "world/level_grid.h"
@@ -84,7 +85,7 @@ TEST_F(StartingKitRecord, EveryStartingKitIsTheRecordedOne) {
       RecordKit(race, profession, "", ++seed, lines);
       if (profession == kChaosKnight) {
         // Dripping hands want thick gauntlets.
-        Game.Corruption.corruptionMask = uint64_t{1} << 2;
+        Game.Corruption.corruptionMask = uint64_t{1} << kPoisonousHandsCorruption;
         RecordKit(race, profession, " dripping hands", ++seed, lines);
       }
     }
