@@ -1176,11 +1176,29 @@ void ApplyOptionNumber(int index, int number) {
                  std::to_string(NearestStoredNumber(OptionValueRuleOf(index), number)), true);
 }
 
-int OptionNumber(const std::string& key) {
+namespace {
+
+int NumberOptionIndex(const std::string& key) {
   const int index = FindOptionNamed(key);
   if (index < 0 || OptionValueRuleOf(index).kind != OptionKind::Number) {
     FatalError("'%s' is not a number option.", key.c_str());
   }
+  return index;
+}
+
+}  // namespace
+
+int NearestOptionNumber(const std::string& key, long long number) {
+  return static_cast<int>(NearestStoredNumber(OptionValueRuleOf(NumberOptionIndex(key)), number));
+}
+
+int LargestOptionNumber(const std::string& key) {
+  const OptionValueRule rule = OptionValueRuleOf(NumberOptionIndex(key));
+  return rule.has_range ? rule.maximum : INT_MAX;
+}
+
+int OptionNumber(const std::string& key) {
+  const int index = NumberOptionIndex(key);
   const std::string value = ConfigValue(key);
   const std::string replacement = NumberOptionReplacement(index, value);
   int number = 0;

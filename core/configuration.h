@@ -85,6 +85,10 @@ int ConfigNumber(const std::string& key, int fallback);
 // menu editor would store (see NumberOptionReplacement), the default when
 // unset. Asking for an option that is no number is a fault of the caller.
 int OptionNumber(const std::string& key);
+// The number a number option's editor would store for `number`, and the
+// largest it stores: for a game's own copy of an option's value.
+int NearestOptionNumber(const std::string& key, long long number);
+int LargestOptionNumber(const std::string& key);
 void ToggleBooleanOption(const std::string& key, bool save);
 
 // Colour index 1..15 of uncursed items (3, cyan, until the file is read).
