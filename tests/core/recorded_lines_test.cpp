@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,55 @@ TEST(RecordComparison, AMismatchNamesTheRecordAndMakeRecords) {
   EXPECT_NE(RecordMismatch(path, "tests/recorded/kinds.txt", {"# kinds", "0 goblin", "1 orc"})
                 .find("(only the line ends differ)"),
             std::string::npos);
+}
+
+// A record of random draws names the kinds it was drawn from; its case reads
+// them back, and refuses a heading that names kinds the tables lack.
+TEST(RecordedDraws, AreReadFromTheRecordsHeading) {
+  TempHome home;
+  const std::string path = home.root() + "/levels.txt";
+  const std::string shown = "tests/recorded/levels.txt";
+  const DrawnKindCounts tables{481, 897};
+  EXPECT_EQ(DrawnKindsLine({480, 896}), "drawn from monster kinds 0-479 and item kinds 0-895");
+  struct Case {
+    const char* what;
+    const char* text;  // null: no file
+    DrawnKindCounts counts;
+    std::string problem;
+  };
+  for (const Case& c : {
+           Case{"not written yet", nullptr, tables, ""},
+           Case{"as recorded", "# levels\n# drawn from monster kinds 0-479 and item kinds 0-895\nseed 1\n",
+                {480, 896}, ""},
+           Case{"every kind", "# drawn from monster kinds 0-480 and item kinds 0-896\n", tables, ""},
+           Case{"no line naming them", "# levels\nseed 1\n", tables, ""},
+           Case{"a monster kind removed", "# drawn from monster kinds 0-481 and item kinds 0-895\n", tables,
+                "tests/recorded/levels.txt was drawn from monster kinds 0-481 and item kinds 0-895, "
+                "but the tables hold monster kinds 0-480 and item kinds 0-896: a kind was removed. "
+                "Kinds are only ever appended (saved games and other tables store their numbers); "
+                "put it back."},
+           Case{"an item kind removed", "# drawn from monster kinds 0-479 and item kinds 0-900\n", tables,
+                "tests/recorded/levels.txt was drawn from monster kinds 0-479 and item kinds 0-900, "
+                "but the tables hold monster kinds 0-480 and item kinds 0-896: a kind was removed. "
+                "Kinds are only ever appended (saved games and other tables store their numbers); "
+                "put it back."},
+           Case{"unreadable", "# drawn from monster kinds 0-479 and items 0-895\n", tables,
+                "tests/recorded/levels.txt: cannot read the kinds it was drawn from: "
+                "\"# drawn from monster kinds 0-479 and items 0-895\" is not of the form "
+                "\"# drawn from monster kinds 0-<last> and item kinds 0-<last>\"."},
+           Case{"text after the numbers", "# drawn from monster kinds 0-479 and item kinds 0-895 or so\n",
+                tables,
+                "tests/recorded/levels.txt: cannot read the kinds it was drawn from: "
+                "\"# drawn from monster kinds 0-479 and item kinds 0-895 or so\" is not of the form "
+                "\"# drawn from monster kinds 0-<last> and item kinds 0-<last>\"."},
+       }) {
+    std::remove(path.c_str());
+    if (c.text != nullptr) WriteFileText(path, c.text);
+    const RecordedDraws drawn = ReadDrawnKinds(path, shown, tables);
+    EXPECT_EQ(drawn.counts.monster_kinds, c.counts.monster_kinds) << c.what;
+    EXPECT_EQ(drawn.counts.item_kinds, c.counts.item_kinds) << c.what;
+    EXPECT_EQ(drawn.problem, c.problem) << c.what;
+  }
 }
 
 }  // namespace
