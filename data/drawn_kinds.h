@@ -1,8 +1,9 @@
 // The monster and item kinds that random draws may yield: in the game every
 // kind of the tables. The test build can hold the draws to the kinds below
-// two counts, as if every later kind had frequency 0. A record of random
-// draws (tests/recorded/) names the counts it was drawn from and its test
-// draws with them, so a kind appended to a table moves no such record.
+// two counts, as if the later kinds were not in the tables (no weight, no
+// row in the sums). A record of random draws (tests/recorded/) names the
+// counts it was drawn from and its case draws with them, so a kind appended
+// to a table moves no such record.
 #pragma once
 
 #include "data/item_table.h"

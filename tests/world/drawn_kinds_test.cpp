@@ -25,7 +25,7 @@ namespace {
 // categories, so that a draw that ignores the limit is caught.
 constexpr int kMonsterLimit = kMonsterKindCount / 2;
 constexpr int kItemLimit = kItemKindCount / 2;
-constexpr int kDepth = 30;
+constexpr int kDrawDepth = 30;
 
 struct Drawn {
   int highest_monster = -1;
@@ -37,16 +37,18 @@ struct Drawn {
 Drawn DrawMany() {
   Drawn drawn;
   for (int n = 0; n < 2000; ++n) {
-    drawn.highest_monster = std::max({drawn.highest_monster, RandomMonsterType(kDepth - 1),
-                                      RandomSupportType(kDepth - 1)});
+    drawn.highest_monster = std::max({drawn.highest_monster, RandomMonsterType(kDrawDepth - 1),
+                                      RandomSupportType(kDrawDepth - 1)});
     drawn.highest_corpse = std::max(drawn.highest_corpse, RandomCorpseType());
   }
   for (int n = 0; n < 500; ++n) {
-    std::unique_ptr<Item> item = CreateRandomItemForLevel(kDepth);
+    std::unique_ptr<Item> item = CreateRandomItemForLevel(kDrawDepth);
     if (item != nullptr) drawn.highest_item = std::max(drawn.highest_item, item->id);
   }
   for (int category = 0; category < kItemCategoryCount; ++category) {
-    for (int n = 0; n < 20; ++n) drawn.highest_item = std::max(drawn.highest_item, RandomIdOfTypeForLevel(category));
+    for (int n = 0; n < 20; ++n) {
+      drawn.highest_item = std::max(drawn.highest_item, RandomIdOfTypeForLevel(category));
+    }
   }
   for (int n = 0; n < 200; ++n) drawn.names.push_back(RandomChaoticMonsterName());
   return drawn;
@@ -64,8 +66,8 @@ class DrawnKinds : public test::LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    Game.Vitals.level = kDepth;
-    CurrentLevelInfo().DungeonLevel = kDepth;
+    Game.Vitals.level = kDrawDepth;
+    CurrentLevelInfo().DungeonLevel = kDrawDepth;
   }
   void TearDown() override {
     test::DrawFromEveryKindAgain();
