@@ -7,6 +7,7 @@
 
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/drawn_kinds.h"
 #include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "monsters/boss_monsters.h"
@@ -114,6 +115,7 @@ int GenerationDecay(int index) {
 }
 
 int MonsterTypeWeight(int type) {
+  if (!IsDrawnMonsterKind(type)) return 0;
   const MonsterDefinition& kind = GetMonsterDefinition(type);
   int x = (Game.Vitals.level + 2 * GetDungeonLevel()) / 3;
   if (kind.level >= x) return kind.frequency;
@@ -132,7 +134,7 @@ void ComputeMonsterGenerationWeights() {
     tables.type_weights[static_cast<size_t>(type)] = weight;
     ++tables.counts[level];
     tables.weights[level] += weight;
-    if (kind.corpse_chance != 0) {
+    if (kind.corpse_chance != 0 && IsDrawnMonsterKind(type)) {
       tables.corpse_weights[level] += static_cast<int64_t>(kind.frequency) * kind.corpse_chance;
     }
   }
@@ -172,6 +174,7 @@ int RandomSupportType(int danger) {
 
 int RandomCorpseType() {
   auto weight = [](int type) {
+    if (!IsDrawnMonsterKind(type)) return KindWeight{0, true};
     const MonsterDefinition& kind = GetMonsterDefinition(type);
     return KindWeight{static_cast<int64_t>(kind.frequency) * kind.corpse_chance,
                       kind.corpse_chance == 0};
@@ -392,7 +395,7 @@ bool HasCommonWeight(int type) {
 int ChooseSlayQuestTarget() {
   const int danger = std::clamp(std::max<int>(Game.Vitals.level, GetDungeonLevel()) - 4, 1, kDangerLevels);
   bool common_exists = false;
-  for (int type = 0; type < kMonsterKindCount && !common_exists; ++type) {
+  for (int type = 0; type < DrawnMonsterKindCount() && !common_exists; ++type) {
     common_exists = GetMonsterTypeLevel(type) <= danger && !IsSlayTargetRefused(type) &&
                     HasCommonWeight(type);
   }

@@ -1,8 +1,8 @@
 // The whole starting kit of every race and profession, item by item, from a
 // fixed seed, against the record tests/recorded/starting_kits.txt, which
 // `make records` writes from the game. A kit that changes shows as the lines
-// that differ: by accident a fault, by a new kind drawn for it a change to
-// record.
+// that differ: by accident a fault, by a new kind drawn for it (once `make
+// records REDRAW=1` draws from it) a change to record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,13 +20,16 @@
 #include "session/starting_kit.h"
 #include "state/corruption_ids.h"
 #include "tests/session/new_game_fixture.h"
-#include "tests/support/recorded_lines.h"
+#include "tests/support/recorded_draws.h"
 #include "world/level_grid.h"
 
 namespace varn {
 namespace {
 
-class StartingKitRecord : public test::NewGameTest {};
+class StartingKitRecord : public test::NewGameTest {
+ protected:
+  test::RecordDraws draws_{"starting_kits"};
+};
 
 std::string DescribeItem(const Item* item, int place) {
   return Format(
@@ -91,13 +94,13 @@ TEST_F(StartingKitRecord, EveryStartingKitIsTheRecordedOne) {
     }
   }
   Game.Corruption.corruptionMask = 0;
-  test::ExpectRecord("starting_kits",
-                     "Every starting kit item by item from fixed seeds, as\n"
-                     "StartingKitRecord.EveryStartingKitIsTheRecordedOne makes them: a heading\n"
-                     "per race, profession and variant, then per item its place, name, pieces,\n"
-                     "status, knowledge, affixes, modifiers, charges, specials, rust, breakage,\n"
-                     "light, poison and flags.",
-                     lines);
+  draws_.ExpectRecord(
+      "Every starting kit item by item from fixed seeds, as\n"
+      "StartingKitRecord.EveryStartingKitIsTheRecordedOne makes them: a heading\n"
+      "per race, profession and variant, then per item its place, name, pieces,\n"
+      "status, knowledge, affixes, modifiers, charges, specials, rust, breakage,\n"
+      "light, poison and flags.",
+      lines);
 }
 
 }  // namespace

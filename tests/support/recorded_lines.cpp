@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace varn::test {
 namespace {
@@ -108,8 +109,8 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
   return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-bool IsWritingRecords() {
-  const char* value = std::getenv("VARN_WRITE_RECORDS");
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
   return value != nullptr && value[0] != '\0' && std::string(value) != "0";
 }
 
@@ -193,7 +194,7 @@ void ExpectRecord(std::string_view name, std::string_view heading,
 
   const std::string file_name = std::string(name) + ".txt";
   const std::string path = std::string(VARN_RECORDED_DIR) + "/" + file_name;
-  if (IsWritingRecords()) {
+  if (IsSet("VARN_WRITE_RECORDS")) {
     std::string text;
     for (const std::string& line : made) text += line + "\n";
     EXPECT_TRUE(WriteWholeFile(path, text)) << "cannot write " << path;
@@ -201,6 +202,52 @@ void ExpectRecord(std::string_view name, std::string_view heading,
   }
   const std::string mismatch = RecordMismatch(path, "tests/recorded/" + file_name, made);
   if (!mismatch.empty()) ADD_FAILURE() << mismatch;
+}
+
+std::string DrawnKindsLine(DrawnKindCounts counts) {
+  return "drawn from monster kinds 0-" + std::to_string(counts.monster_kinds - 1) +
+         " and item kinds 0-" + std::to_string(counts.item_kinds - 1);
+}
+
+RecordedDraws ReadDrawnKinds(const std::string& path, const std::string& shown_path,
+                             DrawnKindCounts tables) {
+  std::string text;
+  if (!ReadWholeFile(path, &text)) return {tables, ""};
+  constexpr std::string_view kStart = "# drawn from monster kinds ";
+  for (const std::string& line : SplitLines(text)) {
+    if (line.rfind(kStart, 0) != 0) continue;
+    int last_monster = -1;
+    int last_item = -1;
+    if (std::sscanf(line.c_str(), "# drawn from monster kinds 0-%d and item kinds 0-%d",
+                    &last_monster, &last_item) != 2 ||
+        last_monster < 0 || last_item < 0 ||
+        line != "# " + DrawnKindsLine({last_monster + 1, last_item + 1})) {
+      return {tables, shown_path + ": cannot read the kinds it was drawn from: \"" + line +
+                          "\" is not of the form \"# drawn from monster kinds 0-<last> and "
+                          "item kinds 0-<last>\"."};
+    }
+    const DrawnKindCounts recorded{last_monster + 1, last_item + 1};
+    if (recorded.monster_kinds > tables.monster_kinds || recorded.item_kinds > tables.item_kinds) {
+      return {tables, shown_path + " was " + DrawnKindsLine(recorded) + ", but the tables hold " +
+                          DrawnKindsLine(tables).substr(std::string_view("drawn from ").size()) +
+                          ": a kind was removed. Kinds are only ever appended (saved games and "
+                          "other tables store their numbers); put it back."};
+    }
+    return {recorded, ""};
+  }
+  return {tables, ""};
+}
+
+RecordedDraws RecordedDrawnKinds(std::string_view name, DrawnKindCounts tables) {
+  const std::string file_name = std::string(name) + ".txt";
+  const std::string shown_path = "tests/recorded/" + file_name;
+  std::string folder = VARN_RECORDED_DIR;
+  if (IsSet("VARN_WRITE_RECORDS")) {
+    if (IsSet("VARN_REDRAW_RECORDS")) return {tables, ""};
+    const char* before = std::getenv("VARN_RECORDS_BEFORE");
+    if (before != nullptr && before[0] != '\0') folder = before;
+  }
+  return ReadDrawnKinds(folder + "/" + file_name, shown_path, tables);
 }
 
 }  // namespace varn::test

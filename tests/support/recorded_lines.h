@@ -32,4 +32,36 @@ std::string RecordMismatch(const std::string& path, const std::string& shown_pat
 std::string DescribeLineDifferences(const std::vector<std::string>& recorded,
                                     const std::vector<std::string>& made, size_t max_lines);
 
+// A record made by random draws (the levels, the kits) is drawn from the
+// kinds its heading names, not from every kind of the tables: a kind
+// appended later leaves it as it was, until `make records REDRAW=1` draws
+// it again from every kind (tests/support/recorded_draws.h).
+struct DrawnKindCounts {
+  int monster_kinds;  // monster kinds 0..monster_kinds-1
+  int item_kinds;
+};
+
+// The heading line that names them: "drawn from monster kinds 0-479 and
+// item kinds 0-895".
+std::string DrawnKindsLine(DrawnKindCounts counts);
+
+struct RecordedDraws {
+  DrawnKindCounts counts;
+  std::string problem;  // empty, or why the record cannot be drawn (counts: the tables')
+};
+
+// The kinds the record at path (shown as shown_path) was drawn from: the
+// counts its heading line names; the tables' own for a record not written
+// yet or one without that line. A heading that names more kinds than the
+// tables have (a kind removed) or a line that cannot be read is a problem.
+RecordedDraws ReadDrawnKinds(const std::string& path, const std::string& shown_path,
+                             DrawnKindCounts tables);
+
+// The kinds the record case of tests/recorded/<name>.txt draws from. When
+// comparing, those of the record. When `make records` writes the records,
+// those of the record as it was before (the copy it keeps in the folder
+// VARN_RECORDS_BEFORE), so that it keeps them; with VARN_REDRAW_RECORDS set
+// (`make records REDRAW=1`), every kind of the tables.
+RecordedDraws RecordedDrawnKinds(std::string_view name, DrawnKindCounts tables);
+
 }  // namespace varn::test

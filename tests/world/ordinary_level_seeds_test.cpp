@@ -4,7 +4,9 @@
 // tests/recorded/ordinary_levels.txt. A faster builder must build the very
 // same levels from the very same draws. Beside each hash the record names
 // the monsters and items the level holds and what it says, so that a new
-// kind drawn at random shows where it now stands.
+// kind drawn at random shows where it now stands, once `make records
+// REDRAW=1` draws them from it: until then the levels are drawn from the
+// kinds the record's heading names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "monsters/monster_definition.h"
 #include "monsters/monster_list.h"
 #include "tests/support/memory_bytes.h"
+#include "tests/support/recorded_draws.h"
 #include "tests/support/recorded_lines.h"
 #include "tests/world/level_fixture.h"
 #include "world/level_map.h"
@@ -108,7 +111,10 @@ void DescribeBuiltLevel(int seed, int depth, uint64_t hash, const std::string& m
   if (!messages.empty()) lines.push_back("  says: " + messages);
 }
 
-class LevelRecord : public LevelTest {};
+class LevelRecord : public LevelTest {
+ protected:
+  test::RecordDraws draws_{"ordinary_levels"};
+};
 
 TEST_F(LevelRecord, OrdinaryLevelsOf200SeedsAreTheRecordedOnes) {
   Game.Vitals.level = 10;  // deep enough to meet rivers
@@ -128,12 +134,12 @@ TEST_F(LevelRecord, OrdinaryLevelsOf200SeedsAreTheRecordedOnes) {
     const std::string messages = GetCapturedMessages();
     DescribeBuiltLevel(seed, depth, HashBuiltLevel(), messages, lines);
   }
-  test::ExpectRecord("ordinary_levels",
-                     "The ordinary level built from each of 200 seeds at depth 1 + seed % 49,\n"
-                     "as LevelRecord.OrdinaryLevelsOf200SeedsAreTheRecordedOnes builds them: the\n"
-                     "hash of all the level file keeps, its messages and the random generator\n"
-                     "after it; the monsters and items (by kind) it holds; what it says.",
-                     lines);
+  draws_.ExpectRecord(
+      "The ordinary level built from each of 200 seeds at depth 1 + seed % 49,\n"
+      "as LevelRecord.OrdinaryLevelsOf200SeedsAreTheRecordedOnes builds them: the\n"
+      "hash of all the level file keeps, its messages and the random generator\n"
+      "after it; the monsters and items (by kind) it holds; what it says.",
+      lines);
 }
 
 }  // namespace
