@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # every core at work.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 
-.PHONY: run test soak bench deps release testbuild clean
+.PHONY: run test records soak bench deps release testbuild clean
 
 # The game ends with status 0, or 2 when the player quits at the main menu:
 # both are normal ends, so neither makes make report an error.
@@ -23,6 +23,34 @@ run: release
 
 test: testbuild
 	cd build/test && ctest --output-on-failure -j $(TEST_JOBS)
+
+# Rewrites every record of tests/recorded/ from the game: the unit-test
+# programs run their record cases (the suites whose names end in Record)
+# with VARN_WRITE_RECORDS set, which write the files instead of comparing.
+# The files are removed first, so a record no case writes any more shows as
+# deleted. Read the diff (git diff tests/recorded/) before committing it.
+# The records made by random draws (levels, kits) keep the kinds their
+# heading says they were drawn from, read from the copy kept in
+# build/test/records_before, so that an appended kind moves only the lists
+# of kinds; REDRAW=1 draws them again from every kind.
+RECORD_PROGRAMS = $(filter-out %/varn_e2e_tests,$(wildcard build/test/tests/varn_*_tests))
+RECORDS_BEFORE = build/test/records_before
+REDRAWING = $(filter-out 0,$(REDRAW))
+
+records: testbuild
+	rm -rf $(RECORDS_BEFORE) && mkdir -p $(RECORDS_BEFORE)
+	cp tests/recorded/*.txt $(RECORDS_BEFORE)/ 2>/dev/null || true
+	rm -f tests/recorded/*.txt
+	@echo $(RECORD_PROGRAMS) | tr ' ' '\n' | \
+	  VARN_TEST_SEED=20261214 VARN_WRITE_RECORDS=1 VARN_REDRAW_RECORDS="$(REDRAWING)" \
+	  VARN_RECORDS_BEFORE=$(CURDIR)/$(RECORDS_BEFORE) \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  xargs -n 1 -P $(JOBS) sh -c \
+	    'out=$$("$$0" --gtest_filter="*Record.*" --gtest_brief=1 2>&1) || { echo "$$out"; exit 1; }'
+	@if moved=$$(git status --short -- tests/recorded 2>/dev/null); then \
+	  echo "Wrote tests/recorded/ from the game$(if $(REDRAWING), and drew the records of random draws from every kind). What moved:"; \
+	  echo "$${moved:-  nothing}"; \
+	else echo "Wrote tests/recorded/ from the game."; fi
 
 # The long random-key soak, outside CI: 200 games of 5,000 keys and the
 # killed-save test at 500 moments, on every core (tests/soak.sh). SEED=n

@@ -19,6 +19,7 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -33,7 +34,7 @@ constexpr int kFloorTile = 10;
 void Ready(int part, int kind, int64_t pieces) {
   std::unique_ptr<Item> item = NewItem();
   item->id = kind;
-  item->status = 1;
+  item->status = kUncursedStatus;
   item->pieces = pieces;
   item->known = 1;
   item->prefix = -1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/bench_fixture.h"
+#include "data/item_kinds.h"
 #include "items/item_chunks.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
@@ -42,7 +43,7 @@ BENCHMARK(BM_CreateAndNameRandomItem);
 void PlaceThousandItems() {
   for (int n = 0; n < kItems; ++n) {
     const int pile = n % kPiles;
-    std::unique_ptr<Item> item = CreateItem(n % 3 == 0 ? 366 : 0);  // wands and daggers
+    std::unique_ptr<Item> item = CreateItem(n % 3 == 0 ? kWandOfFire : kDagger);  // wands and daggers
     item->pv_mod = n;
     AddItemToSquareList(pile % 60 + 10, pile / 60 + 2, std::move(item));
   }

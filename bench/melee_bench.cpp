@@ -16,6 +16,7 @@
 #include "monsters/melee_values.h"
 #include "monsters/pc_defence.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 
 namespace varn {
 namespace {
@@ -30,7 +31,7 @@ int FirstKindOfCategory(int category) {
 void Wear(int part, int kind) {
   std::unique_ptr<Item> item = NewItem();
   item->id = kind;
-  item->status = 1;
+  item->status = kUncursedStatus;
   item->pieces = 1;
   item->dv_mod = 2;
   item->pv_mod = 2;

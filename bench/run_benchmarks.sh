@@ -72,7 +72,7 @@ GOALS = {
     "BM_SlowestOrdinaryLevel": ("time", "5 ms"),
     "BM_BuildOwnLayoutLevel": ("median_ms", "1 ms"),
     # About 510 animated trees, each made, rolled for luck and given its
-    # first move event: see docs/development.md.
+    # first move event: see docs/timings.md.
     "BM_BuildOwnLayoutLevel/4": ("median_ms", "2 ms"),
     "BM_WorstOwnLayoutLevelOf1000Seeds": ("worst_ms", "10 ms"),
     "BM_BuildGreatSpecialAreaLevel": ("median_ms", "1 ms"),
@@ -84,7 +84,7 @@ GOALS = {
     "BM_GetPCMeleeToHitWithTactic": ("time", "1 µs"),
     "BM_OneTurnOf200Hunters": ("median_us", "0.2 ms"),
     # Every carried piece rated as the carrier's kill experience with it
-    # tried on: see docs/development.md.
+    # tried on: see docs/timings.md.
     "BM_OneTurnOf200HuntersWith50Carrying": ("median_us", "0.4 ms"),
     "BM_OneTurnOf200Searchers": ("median_us", "1 ms"),
     "BM_MonsterCastAtTargetEightSquaresAway": ("time", "10 µs"),
@@ -92,7 +92,7 @@ GOALS = {
     "BM_BuildBothPagers": ("time", "1 ms"),
     "BM_OneMoveCommandOnAnOrdinaryLevel": ("time", "0.1 ms"),
     "BM_SaveGame/0": ("time", "30 ms"),
-    # 40 kept levels, a 9.9 MB file: see docs/development.md.
+    # 40 kept levels, a 9.9 MB file: see docs/timings.md.
     "BM_SaveGame/39": ("time", "60 ms"),
     "BM_AddHighscoreEntry": ("time", "100 ms"),
     "BM_LoadGame/0": ("time", "30 ms"),

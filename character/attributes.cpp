@@ -100,7 +100,7 @@ constexpr uint32_t kMapFlagShaded = 0x40;
 
 // The corruption bits are read straight from the record: this chain runs
 // at every derived value.
-bool Has(int corruption) { return ((Game.Corruption.corruptionMask >> corruption) & 1) != 0; }
+bool Has(CorruptionId corruption) { return ((Game.Corruption.corruptionMask >> corruption) & 1) != 0; }
 
 int Bonus(uint8_t bonus) { return bonus; }
 
@@ -136,27 +136,27 @@ int StrengthTerms(int v) {
   if (hunger == kStarvingState) v -= 4;
   if (hunger == kStarvedState) v -= 5;
   if (IsPCSick()) v -= 2;
-  if (Has(35)) v -= 5;
-  if (Has(17)) v += 3;
-  if (Has(15)) v -= 6;
-  if (Has(16)) v += 2;
+  if (Has(kDecayCorruption)) v -= 5;
+  if (Has(kApishLooksCorruption)) v += 3;
+  if (Has(kVeryLightCorruption)) v -= 6;
+  if (Has(kStiffMusclesCorruption)) v += 2;
   return v + HandSuffixBonus(kMightSuffix, 2);
 }
 
 int LearningTerms(int v) {
-  if (Has(28)) v += 4;
-  if (Has(27)) v += 8;
-  if (Has(17)) v -= 1;
-  if (Has(14)) v += 6;
+  if (Has(kChaosWhisperCorruption)) v += 4;
+  if (Has(kBabblingMouthCorruption)) v += 8;
+  if (Has(kApishLooksCorruption)) v -= 1;
+  if (Has(kBulgingCraniumCorruption)) v += 6;
   if (IsPCSick()) v -= 2;
   return v;
 }
 
 int WillpowerTerms(int v) {
-  if (Has(35)) v += 10;
-  if (Has(28)) v -= 6;
-  if (Has(17)) v -= 1;
-  if (Has(14)) v += 4;
+  if (Has(kDecayCorruption)) v += 10;
+  if (Has(kChaosWhisperCorruption)) v -= 6;
+  if (Has(kApishLooksCorruption)) v -= 1;
+  if (Has(kBulgingCraniumCorruption)) v += 4;
   if (IsPCSick()) v -= 3;
   return v;
 }
@@ -164,13 +164,13 @@ int WillpowerTerms(int v) {
 int DexterityTerms(int v) {
   v += Bonus(Game.Bonuses.dexterityBonus);
   if (Game.Identity.race == kHurthling && GetItemAtBodyPart(kBootsPart) != nullptr) v -= 2;
-  if (Has(29)) v -= 2;
-  if (Has(22)) v -= 2;
-  if (Has(4)) v -= 2;
-  if (Has(5)) v -= 6;
-  if (Has(12)) v -= 6;
-  if (Has(15)) v += 4;
-  if (Has(30)) v += 6;
+  if (Has(kBronzeBonesCorruption)) v -= 2;
+  if (Has(kFrozenBloodCorruption)) v -= 2;
+  if (Has(kThornsCorruption)) v -= 2;
+  if (Has(kScalesCorruption)) v -= 6;
+  if (Has(kHoovesCorruption)) v -= 6;
+  if (Has(kVeryLightCorruption)) v += 4;
+  if (Has(kTentacledMouthCorruption)) v += 6;
   if (IsPCSick()) v -= 5;
   if (Game.Vitals.level > 31 && FightsInDuelistStyle()) v += 12;
   return v;
@@ -178,9 +178,9 @@ int DexterityTerms(int v) {
 
 int ToughnessTerms(int v) {
   v += Bonus(Game.Bonuses.toughnessBonus);
-  if (Has(32)) v -= 6;
-  if (Has(14)) v -= 3;
-  if (Has(15)) v -= 6;
+  if (Has(kMaggotFleshCorruption)) v -= 6;
+  if (Has(kBulgingCraniumCorruption)) v -= 3;
+  if (Has(kVeryLightCorruption)) v -= 6;
   v += HandSuffixBonus(kMightSuffix, 2);
   if (SuffixAtBodyPart(kBodyArmorPart) == kResilienceSuffix) v += 4;
   if (IsPCSick()) v -= 5;
@@ -188,13 +188,13 @@ int ToughnessTerms(int v) {
 }
 
 int CharismaTerms(int v) {
-  if (Has(33)) v -= 2;
-  if (Has(32)) v -= 2;
-  if (Has(27)) v -= 6;
-  if (Has(3)) v -= 4;
-  if (Has(10)) v -= 10;
-  if (Has(17)) v -= 2;
-  if (Has(23)) v -= 2;
+  if (Has(kOneEyeCorruption)) v -= 2;
+  if (Has(kMaggotFleshCorruption)) v -= 2;
+  if (Has(kBabblingMouthCorruption)) v -= 6;
+  if (Has(kSulphurBreathCorruption)) v -= 4;
+  if (Has(kUnholyAuraCorruption)) v -= 10;
+  if (Has(kApishLooksCorruption)) v -= 2;
+  if (Has(kSweatingBloodCorruption)) v -= 2;
   if (SuffixAtBodyPart(kBodyArmorPart) == kLeadershipSuffix) v += 6;
   if (PrefixAtBodyPart(kBodyArmorPart) == kVilePrefix) v = 1;
   return v;
@@ -213,12 +213,16 @@ int AppearanceTerms(int v) {
     if (IsRustyAtBodyPart(rust.part)) v -= rust.penalty;
   }
   struct CorruptionPenalty {
-    int corruption;
+    CorruptionId corruption;
     int penalty;
   };
   static constexpr CorruptionPenalty kCorruptions[] = {
-      {35, 5}, {33, 2}, {32, 4}, {30, 15}, {27, 6}, {22, 1}, {21, 3}, {20, 6}, {4, 3},
-      {5, 4},  {6, 4},  {7, 4},  {8, 6},   {17, 3}, {14, 6}, {15, 6}, {23, 4},
+      {kDecayCorruption, 5}, {kOneEyeCorruption, 2}, {kMaggotFleshCorruption, 4},
+      {kTentacledMouthCorruption, 15}, {kBabblingMouthCorruption, 6}, {kFrozenBloodCorruption, 1},
+      {kGillsCorruption, 3}, {kStiltsCorruption, 6}, {kThornsCorruption, 3}, {kScalesCorruption, 4},
+      {kHornsCorruption, 4}, {kAntennaeCorruption, 4}, {kTenEyesCorruption, 6},
+      {kApishLooksCorruption, 3}, {kBulgingCraniumCorruption, 6}, {kVeryLightCorruption, 6},
+      {kSweatingBloodCorruption, 4},
   };
   for (const CorruptionPenalty& corruption : kCorruptions) {
     if (Has(corruption.corruption)) v -= corruption.penalty;
@@ -240,11 +244,11 @@ int AppearanceTerms(int v) {
 }
 
 int PerceptionTerms(int v) {
-  if (Has(34)) v += 3;
-  if (Has(33) && GetItemAtBodyPart(kHeadPart) == nullptr) v += 4;
-  if (Has(27)) v -= 4;
-  if (Has(8)) v += 6;
-  if (Has(26)) v -= 10;
+  if (Has(kBlackEyesCorruption)) v += 3;
+  if (Has(kOneEyeCorruption) && GetItemAtBodyPart(kHeadPart) == nullptr) v += 4;
+  if (Has(kBabblingMouthCorruption)) v -= 4;
+  if (Has(kTenEyesCorruption)) v += 6;
+  if (Has(kShroudedEyesCorruption)) v -= 10;
   if (IsPCSick()) v -= 1;
   v += HandSuffixBonus(kEagleSuffix, 4);
   if (PrefixAtBodyPart(kBodyArmorPart) == kVigilantPrefix) v += 4;
@@ -268,7 +272,7 @@ int AttributeTerms(int attribute, int v) {
     case kAppearance:
       return AppearanceTerms(v);
     case kMana:
-      return Has(28) ? v + 2 : v;
+      return Has(kChaosWhisperCorruption) ? v + 2 : v;
     case kPerception:
       return PerceptionTerms(v);
     default:
@@ -296,7 +300,7 @@ int ApplyHunger(int attribute, int v) {
   if (nutrition >= 0) return v;
   const int hunger = GetPCHungerState();
   if (hunger == kStarvedState) return v * 40 / 100;
-  if (hunger <= 4) return v;
+  if (hunger <= kHungryState) return v;
   const int64_t limit = std::llabs(static_cast<int64_t>(GetPCStarvationLimit()));
   const int64_t stomach = std::llabs(static_cast<int64_t>(nutrition));
   const int64_t percent = std::max<int64_t>(50, (limit - stomach) * 100 / limit);

@@ -35,8 +35,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kThinAndNimbleCorruption = 9;
-constexpr int kShrunkenCorruption = 15;
 constexpr int kDeadOfOldAge = 5;
 
 constexpr int kArenaChampionWins = 19;
@@ -268,8 +266,8 @@ int GetMonkMoveCost() {
 int GetPCWeight(int kilograms) {
   int64_t weight = Game.Misc.weightKg;
   if (kilograms == 0) weight = weight * 10000 / 4536;
-  if (HasCorruption(kThinAndNimbleCorruption)) weight >>= 1;
-  if (HasCorruption(kShrunkenCorruption)) weight /= 10;
+  if (HasCorruption(kLeanBodyCorruption)) weight >>= 1;
+  if (HasCorruption(kVeryLightCorruption)) weight /= 10;
   return static_cast<int>(std::clamp<int64_t>(weight, 1, INT_MAX));
 }
 
@@ -428,7 +426,8 @@ void ShowSelfKnowledge() {
   PrintAtCursor("%s", TitleRule("Special powers ", 16, width).c_str());
   PrintScreenText("\n");
   for (const SelfKnowledgeLine& line : SelfKnowledgeTable) {
-    const bool held = PCHasIntrinsic(line.bit) || (line.bit == kTeleportitis && HasCorruption(0));
+    const bool held =
+        PCHasIntrinsic(line.bit) || (line.bit == kTeleportitis && HasCorruption(kAstralAttunementCorruption));
     if (held) PrintScreenText(line.line, ItemIntrinsicSourceText(line.bit).c_str());
   }
   const int amount = GetPCRegenerationAmount();

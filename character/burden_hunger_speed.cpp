@@ -26,6 +26,7 @@
 #include "state/game_events.h"
 #include "state/game_state.h"
 #include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -323,7 +324,7 @@ void DrainNutritionForWornItems() {
     if (item == nullptr) continue;
     if (IsArtifact(item)) {
       ++count;
-      if (item->id == kVorazHolyScarf) item->status = 2;
+      if (item->id == kVorazHolyScarf) item->status = kBlessedStatus;
     }
     if (ItemGrantsIntrinsic(item, kInvisible)) count += 6;
     if (ItemHasProperty(item, kPropertyCorrupting) != 0) corruption += Random(3) + 1;
@@ -354,7 +355,7 @@ int GetPCBaseSpeed() {
     s += (athletics - 70) / 5 + 1;
   }
   if (class_index == kThief && level > 39) s += 20;
-  if (HasCorruption(15)) s += 20;
+  if (HasCorruption(kVeryLightCorruption)) s += 20;
   if (PCHasTalent(kGreasedLightningTalent)) s += 4;
   if (PCHasTalent(kVeryQuickTalent)) s += 3;
   if (PCHasTalent(kQuickTalent)) s += 2;
@@ -379,10 +380,10 @@ int GetPCSpeed() {
       s += item->special2;
     }
   }
-  if (HasCorruption(35)) s -= 10;
-  if (HasCorruption(22)) s -= 10;
-  if (HasCorruption(23)) s += 5;
-  if (Game.Identity.race == kDrakeling || HasCorruption(22)) s += ColdBloodTerms();
+  if (HasCorruption(kDecayCorruption)) s -= 10;
+  if (HasCorruption(kFrozenBloodCorruption)) s -= 10;
+  if (HasCorruption(kSweatingBloodCorruption)) s += 5;
+  if (Game.Identity.race == kDrakeling || HasCorruption(kFrozenBloodCorruption)) s += ColdBloodTerms();
   for (int hand : {kRightHandPart, kLeftHandPart}) {
     if (SuffixAtBodyPart(hand) == kSwiftSuffix || PrefixAtBodyPart(hand) == kSwiftPrefix) s += 5;
   }

@@ -69,7 +69,6 @@ constexpr int kLastOrdinaryLevel = 18;
 constexpr int kExtremeCorruptionLevel = 17;
 constexpr int kCorruptionHint = 5;
 constexpr int kWalkInterruptedByCorruption = 26;
-constexpr int kPoisonousHandsCorruption = 2;
 
 // Level flags the surroundings' corruption reads: the castles' fixed maps
 // corrupt no one, and a soaked level corrupts twice as much.
@@ -86,12 +85,13 @@ constexpr int kAntennaeRange = 15;
 constexpr int kCrawlingSkinChance = 2000;
 
 bool IsFixedInOrder(int corruption) {
-  return corruption == 17 || corruption == kTotalConversionCorruption ||
+  return corruption == kApishLooksCorruption || corruption == kTotalConversionCorruption ||
          corruption == kChaosBeingCorruption;
 }
 
 bool MustComeEarly(int corruption) {
-  return corruption == kPoisonousHandsCorruption || corruption == 13 || corruption == 15;
+  return corruption == kPoisonousHandsCorruption || corruption == kManaBatteryCorruption ||
+         corruption == kVeryLightCorruption;
 }
 
 // 17, 18 and 19 never move, so they stay the 18th to 20th corruption
@@ -198,7 +198,7 @@ std::vector<int> ListedCorruptions() {
   const int level = CorruptionLevel();
   for (int k = 0; k < level; ++k) listed.push_back(CorruptionOrder[k]);
   for (int corruption = 0; corruption < kCorruptionCount; ++corruption) {
-    if (HasCorruption(corruption) &&
+    if (HasCorruption(static_cast<CorruptionId>(corruption)) &&
         std::find(listed.begin(), listed.end(), corruption) == listed.end()) {
       listed.push_back(corruption);
     }
@@ -358,7 +358,7 @@ bool LoadChaosChunk(ByteSource& file, std::string* error) {
 
 // ---- Levels and points -----------------------------------------------------------------------
 
-bool HasCorruption(int corruption) {
+bool HasCorruption(CorruptionId corruption) {
   if (corruption < 0 || corruption >= 64) return false;
   return ((Game.Corruption.corruptionMask >> corruption) & 1) != 0;
 }
@@ -411,12 +411,14 @@ void ApplyCorruptionLevelChange(int old_level, int64_t gain) {
     }
     // A gain may change the level (its damage may not), so it is read anew.
     for (int k = old_level; k < CorruptionLevel() && k < kCorruptionCount; ++k) {
-      GainCorruption(CorruptionOrder[k]);
+      GainCorruption(static_cast<CorruptionId>(CorruptionOrder[k]));
     }
   } else if (level < old_level) {
     PrintYouMessage("feel cleansed.");
     EndMessageLine();
-    for (int k = old_level; CorruptionLevel() < k; --k) LoseCorruption(CorruptionOrder[k - 1]);
+    for (int k = old_level; CorruptionLevel() < k; --k) {
+      LoseCorruption(static_cast<CorruptionId>(CorruptionOrder[k - 1]));
+    }
     ReshuffleCorruptionOrder();
   }
   if (Game.Identity.classIndex == kChaosKnight && Game.Vitals.level > 5 &&
@@ -433,7 +435,7 @@ void ApplyCorruptionLevelChange(int old_level, int64_t gain) {
   if (level != old_level) StatusRedrawFlags.all = 1;
 }
 
-void GainCorruption(int corruption) {
+void GainCorruption(CorruptionId corruption) {
   if (corruption < 0 || corruption >= kCorruptionCount || HasCorruption(corruption)) return;
   if (Game.Corruption.corruptionMask == 0 && !IsCreatingCharacter()) {
     ForceMoreForNextMessage();
@@ -459,7 +461,7 @@ void GainCorruption(int corruption) {
   InterruptWalking(kWalkInterruptedByCorruption);
 }
 
-void LoseCorruption(int corruption) {
+void LoseCorruption(CorruptionId corruption) {
   if (!HasCorruption(corruption)) return;
   Game.Corruption.corruptionMask &= ~(uint64_t{1} << corruption);
   AnnounceCorruptionLoss(corruption);

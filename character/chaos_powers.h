@@ -11,6 +11,7 @@
 #include "character/info_tabs.h"
 #include "core/byte_stream.h"
 #include "data/corruption_table.h"
+#include "state/corruption_ids.h"
 
 namespace varn {
 
@@ -18,16 +19,7 @@ namespace varn {
 inline constexpr int kCorruptionCount = kCorruptionTextCount;
 inline constexpr int kMaxCorruptionLevel = 20;
 
-// Corruptions the rules test.
-inline constexpr int kThornsCorruption = 4;
-inline constexpr int kAntennaeCorruption = 7;
-inline constexpr int kTenEyesCorruption = 8;
-inline constexpr int kLeanBodyCorruption = 9;
-inline constexpr int kTotalConversionCorruption = 18;
-inline constexpr int kChaosBeingCorruption = 19;
-inline constexpr int kTentacledMouthCorruption = 30;
-inline constexpr int kOneEyeCorruption = 33;
-inline constexpr int kBlackEyesCorruption = 34;
+static_assert(kOrderHungerCorruption == kCorruptionCount - 1, "every corruption has a name");
 
 // Start-up: the level widths and thresholds and a shuffled gain order.
 void InitChaosPowers();
@@ -39,7 +31,7 @@ void RecomputeCorruptionThresholds();
 // A new Chaos Knight's first corruptions and their points.
 void GiveChaosKnightStartingCorruption();
 
-bool HasCorruption(int corruption);
+bool HasCorruption(CorruptionId corruption);
 // Corruption 2 makes the PC's hands drip poison, unless thick gauntlets are
 // worn.
 bool PCHasPoisonousHands();
@@ -58,8 +50,8 @@ void AddCorruptionPoints(int64_t amount);
 // or lost, with their messages; `gain` is the change for a Chaos Knight's
 // regeneration.
 void ApplyCorruptionLevelChange(int old_level, int64_t gain);
-void GainCorruption(int corruption);
-void LoseCorruption(int corruption);
+void GainCorruption(CorruptionId corruption);
+void LoseCorruption(CorruptionId corruption);
 // After a loss: the part of the gain order not gained yet is shuffled again.
 void ReshuffleCorruptionOrder();
 // The points of `levels` more levels (at most level 20).

@@ -143,13 +143,6 @@ bool IsShieldAt(int body_part) { return CategoryAtBodyPartOrNone(body_part) == k
 
 std::string SubjectName(const Monster* monster) { return GetMonsterSubjectName(monster); }
 
-// Major action 0 or minor action 6 aimed at the PC.
-bool IsAttackingPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget &&
-          monster->minor_target == kTargetPC);
-}
-
 bool IsUnique(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
 }
@@ -441,7 +434,7 @@ void HealingTouch() {
     }
   }
   if (Random(100) + 1 < healing && !IsUnique(monster)) {
-    const bool keeps_attitude = monster->attitude >= kAttitudeAmbushing || IsAttackingPC(monster);
+    const bool keeps_attitude = monster->attitude >= kAttitudeAmbushing || IsSetAgainstPC(monster);
     if (!keeps_attitude) {
       monster->attitude = kAttitudeFriendly;
       monster->ActionChanged = 1;
@@ -524,7 +517,7 @@ void SenseEnemies() {
   int enemies = 0;
   for (MonsterListNode* node = MonsterListHead()->next; node != nullptr; node = node->next) {
     const Monster* monster = node->monster;
-    if (!IsAttackingPC(monster) || !IsLiving(monster) ||
+    if (!IsSetAgainstPC(monster) || !IsLiving(monster) ||
         MonsterHasTrait(monster, kMonsterTraitMindless)) {
       continue;
     }

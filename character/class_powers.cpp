@@ -39,6 +39,7 @@
 #include "state/flow_hooks.h"
 #include "state/game_accessors.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "state/turn_flags.h"
 #include "town/religion.h"
 #include "town/shop_prices.h"
@@ -571,7 +572,7 @@ void AnnounceClassPowerGain() {
   StatusRedrawFlags.all = 1;
   DrawStatusLines();
   if (profession == kDuelist && PCLevel() == 40) {
-    for (int skill = 1; skill <= 6; ++skill) AddWeaponSkillLevels(skill, 6);
+    for (int skill = kDaggersAndKnivesSkill; skill <= kWhipsSkill; ++skill) AddWeaponSkillLevels(skill, 6);
   }
 }
 

@@ -29,7 +29,6 @@ namespace varn {
 namespace {
 
 constexpr int kTalentToughSkin = 50;
-constexpr int kCorruptionHotBlood = 22;
 constexpr int kWalkStopDamage = 10;
 constexpr int kLowestHeat = -1000;
 constexpr int kHighestHeat = 2000;
@@ -49,7 +48,7 @@ void RedrawHitPointField() {
 }
 
 bool HasBodyHeat() {
-  return Game.Identity.race == kDrakeling || HasCorruption(kCorruptionHotBlood);
+  return Game.Identity.race == kDrakeling || HasCorruption(kFrozenBloodCorruption);
 }
 
 // Waking by a blow: `margin` is the damage above the PV.

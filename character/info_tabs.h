@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keymap.h"
 #include "state/pc_record.h"
 
 namespace varn {
@@ -15,12 +16,12 @@ namespace varn {
 // What a tab screen hands back to the view. Kind 0 previous tab, 1 next tab,
 // 2 go to the target tab, 3 close, 4 close without redrawing the game
 // screen; -1 while nothing was decided. A close may carry the index of a
-// chosen entry (-1 none), a chosen value (0 none) or a command to run (124
-// none).
+// chosen entry (-1 none), a chosen value (0 none) or a command to run
+// (kNoCommand none).
 struct InfoTabReaction {
   int kind = -1;
   int letter = -1;
-  int command = 124;
+  int command = kNoCommand;
   int target = -1;
   int value = 0;
 };

@@ -19,6 +19,7 @@
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
 #include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -287,7 +288,7 @@ bool RaiseCorpse(const Item* corpse, int x, int y) {
   being->max_hit_points = Game.Vitals.level + being->max_hit_points + 10;
   being->hit_points = being->max_hit_points;
   being->base_kind = kind;
-  int type = corpse->status == 0 ? kSkeleton : kZombie;
+  int type = corpse->status == kCursedStatus ? kSkeleton : kZombie;
   int cost = 1;
   if (Game.Identity.classIndex == kNecromancer && Game.Vitals.level >= 6) {
     type = ChooseUndeadBeing(&cost);
@@ -299,8 +300,8 @@ bool RaiseCorpse(const Item* corpse, int x, int y) {
     }
   }
   being->type = type;
-  if (corpse->status == 0) being->hit_points = std::max(1, being->hit_points / 3);
-  if (corpse->status == 2) {
+  if (corpse->status == kCursedStatus) being->hit_points = std::max(1, being->hit_points / 3);
+  if (corpse->status == kBlessedStatus) {
     being->max_hit_points = being->max_hit_points * 3 / 2;
     being->hit_points = being->max_hit_points;
   }

@@ -244,7 +244,7 @@ void AnnouncePCTeleport(int x1, int y1, int x2, int y2) {
 }
 
 int KeepStairPullAfterTeleport(int value) {
-  if (!HasChallengeRule(16) || Game.StairsPullFeature == 0) return value;
+  if (!HasChallengeRule(kChallengeStairsPullRule) || Game.StairsPullFeature == 0) return value;
   if (IsLinePassable(Game.Vitals.x, Game.Vitals.y, Game.StairsPullX, Game.StairsPullY)) {
     const int distance = Distance(Game.Vitals.x, Game.Vitals.y, Game.StairsPullX, Game.StairsPullY);
     Game.StairsPullDistance =

@@ -362,12 +362,6 @@ bool HasNoPockets(const Monster* monster) {
   }
 }
 
-bool IsAttackingPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget &&
-          monster->minor_target == kTargetPC);
-}
-
 int AttitudeModifier(const Monster* monster) {
   const bool stealthy = PCHasTalent(kStealthyTalent);
   switch (monster->attitude) {
@@ -728,7 +722,7 @@ void UsePickPocketsSkill(int h) {
     return;
   }
   if (monster->attitude != kAttitudeAggravated &&
-      monster->attitude != kAttitudeSlightlyAggravated && !IsAttackingPC(monster) &&
+      monster->attitude != kAttitudeSlightlyAggravated && !IsSetAgainstPC(monster) &&
       Game.Misc.alignment > -750) {
     ChangePCAlignment(-50);
   }

@@ -158,7 +158,7 @@ int PCSkillCheck(int skill, int difficulty) {
       if (Random(4) == 0) ClearPCFateFlags(kFateUnstealthy, 0);
       return 0;
     }
-    if (slot < 0 || HasCorruption(27)) return 0;
+    if (slot < 0 || HasCorruption(kBabblingMouthCorruption)) return 0;
     if (PCHasTalent(kStealthyTalent)) difficulty = 8 * difficulty / 10;
   }
   if (slot < 0) return 0;

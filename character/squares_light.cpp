@@ -49,12 +49,11 @@ namespace varn {
 
 namespace {
 
-constexpr int kAcidCorruption = 3;
 constexpr int kSuffixOfTheSea = 34;
 constexpr int kAttitudeShopkeeperAtWork = 5;
 constexpr uint32_t kFateSwimmingLuck = 0x80;
 
-bool HasAcidCorruption() { return HasCorruption(kAcidCorruption); }
+bool HasAcidCorruption() { return HasCorruption(kSulphurBreathCorruption); }
 
 bool HearsClearly() { return !IsPCDeaf() && !ArePCEarsPlugged(); }
 

@@ -219,7 +219,7 @@ void AddPCPoison(int interval, int damage) {
 }
 
 void AddPCBleeding(int amount) {
-  const int64_t added = HasCorruption(23) ? 2 * static_cast<int64_t>(amount) : amount;
+  const int64_t added = HasCorruption(kSweatingBloodCorruption) ? 2 * static_cast<int64_t>(amount) : amount;
   Game.Misc.bleeding = SaturatedSum(Game.Misc.bleeding, added);
   StatusRedrawFlags.condition = 1;
 }
@@ -272,9 +272,11 @@ bool PCHasInnateIntrinsic(uint32_t bit) {
       break;
   }
   if (bit == kIceImmunity && Game.Misc.iceImmunityTurns > 0) return true;
-  if (bit == kWaterBreathing && HasCorruption(21)) return true;
-  if (bit == kSeeInvisible && (HasCorruption(26) || HasCorruption(34))) return true;
-  if (bit == kAcidImmunity && HasCorruption(31)) return true;
+  if (bit == kWaterBreathing && HasCorruption(kGillsCorruption)) return true;
+  if (bit == kSeeInvisible && (HasCorruption(kShroudedEyesCorruption) || HasCorruption(kBlackEyesCorruption))) {
+    return true;
+  }
+  if (bit == kAcidImmunity && HasCorruption(kAcidBloodCorruption)) return true;
   return false;
 }
 

@@ -165,18 +165,18 @@ int64_t MissilesLeft() {
 
 char HungerFlag(int state) {
   switch (state) {
-    case 0:
+    case kOverfedState:
       return 'O';
-    case 1:
+    case kBloatedState:
       return 'B';
-    case 2:
-    case 6:
+    case kSatiatedState:
+    case kStarvingState:
       return 'S';
-    case 4:
+    case kHungryState:
       return 'H';
-    case 5:
+    case kVeryHungryState:
       return 'V';
-    case 7:
+    case kStarvedState:
       return '+';
     default:
       return '-';

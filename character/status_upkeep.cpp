@@ -95,7 +95,7 @@ void Digest(int turn) {
   const int cls = Game.Identity.classIndex;
   const int amulet = HungerAmuletAmount();
   AddPCNutrition(-amulet);
-  if (HasCorruption(9)) AddPCNutrition(-1);
+  if (HasCorruption(kLeanBodyCorruption)) AddPCNutrition(-1);
   if (PCHasFateFlags(kFateHungryFeasts, 0)) AddPCNutrition(-(1 + Random(2)));
 
   const bool ascetic = cls == kMonk || (cls == kFarmer && Game.Vitals.level >= 12);
@@ -315,7 +315,7 @@ void SightReturns(int passes) {
   int32_t& blindness = Game.StatusCounters.blindness;
   for (int i = 0; i < passes && blindness > 0; ++i) {
     --blindness;
-    if (HasCorruption(8)) blindness = std::max(0, blindness - 11);
+    if (HasCorruption(kTenEyesCorruption)) blindness = std::max(0, blindness - 11);
     if (ItemTypeAtBodyPart(kHeadPart) == kGlowingGem) blindness = 0;
     DrawSquareUnderPC();
     if (blindness == 0) {
@@ -405,7 +405,7 @@ int PowerGainOfPass(int t) {
     }
   }
   if (OnVillageWell()) return mana_talent ? 3 : 1;
-  if ((HasCorruption(13) || mana_talent) && Random(10) == 0) return 1;
+  if ((HasCorruption(kManaBatteryCorruption) || mana_talent) && Random(10) == 0) return 1;
   return 0;
 }
 

@@ -167,7 +167,7 @@ void DeliverDragonReward() {
 
 void MaybeTeleportAtRandom() {
   if (Game.GameEndState != 0 || !IsPCAlive()) return;
-  if (!PCHasIntrinsic(kTeleportitis) && !HasCorruption(0)) return;
+  if (!PCHasIntrinsic(kTeleportitis) && !HasCorruption(kAstralAttunementCorruption)) return;
   if (Random(15 * (1 + Random(20))) != 0) return;
   if (CurrentLevelKind() == kLevelKindWilderness ||
       (CurrentLevelInfo().Flags & kNoTeleportFlag) != 0 || PCInLongAction() != 0) {

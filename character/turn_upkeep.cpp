@@ -15,6 +15,7 @@
 #include "character/mental_powers.h"
 #include "data/item_kinds.h"
 #include "state/game_accessors.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_advancement.h"
@@ -92,7 +93,7 @@ void StopAfterDamage() {
 // The speed boost wears off and body heat drifts towards normal, except
 // where the level itself keeps the PC hot or cold.
 void CoolDown(int passes) {
-  const bool tracks_heat = Game.Identity.race == kDrakeling || HasCorruption(22);
+  const bool tracks_heat = Game.Identity.race == kDrakeling || HasCorruption(kFrozenBloodCorruption);
   const int kind = CurrentLevelKind();
   const bool flames = IsTowerOfFlamesKind(kind);
   const bool ice = kind == kLevelKindIcy || IsIceQueenCastleKind(kind);
@@ -120,9 +121,9 @@ void CoolDown(int passes) {
 
 // Whether the turn is one on which an aligned item pushes, and by how much.
 bool AlignedItemPeriod(int status, int turn, int* roll) {
-  const int period = status == 0 ? 50 : status == 1 ? 20 : 10;
+  const int period = status == 0 ? 50 : status == kUncursedStatus ? 20 : 10;
   if (turn % period != 0) return false;
-  *roll = RollDice(status == 0 ? "1d3" : status == 1 ? "1d6" : "1d10");
+  *roll = RollDice(status == 0 ? "1d3" : status == kUncursedStatus ? "1d6" : "1d10");
   return true;
 }
 
@@ -199,7 +200,7 @@ void RunBracersOfPiety(int turn) {
 }
 
 void RememberAncestors(int passes) {
-  if (!HasCorruption(17)) return;
+  if (!HasCorruption(kApishLooksCorruption)) return;
   const bool wilderness = CurrentLevelKind() == kLevelKindWilderness;
   for (int i = 0; i < passes; ++i) {
     if (wilderness && i > 0) break;
@@ -223,7 +224,7 @@ void RememberAncestors(int passes) {
 }
 
 void HateTheSun() {
-  if (!HasCorruption(24) || CurrentLevelKind() == kLevelKindWilderness) return;
+  if (!HasCorruption(kSunHatredCorruption) || CurrentLevelKind() == kLevelKindWilderness) return;
   const int chance = std::max(0, 10 - Game.Vitals.level) * 50 + Random(100) + 100;
   if (Random(chance) != 0) return;
   const int x = Game.Vitals.x;
@@ -237,7 +238,7 @@ void HateTheSun() {
 }
 
 void BabblingMouth() {
-  if (!HasCorruption(27) || Game.PowerPoints.powerPoints <= 0 ||
+  if (!HasCorruption(kBabblingMouthCorruption) || Game.PowerPoints.powerPoints <= 0 ||
       CurrentLevelKind() == kLevelKindWilderness || Random(1000) != 0) {
     return;
   }
@@ -379,7 +380,7 @@ bool CanRegenerateHere() {
 void Regenerate(int t, ActionNotes& notes) {
   if (!CanRegenerateHere()) return;
   if (WornPrefixIs(kBodyArmorPart, "rotting") && t % 10 != 0) return;
-  if (HasCorruption(35) && t % (1 + Random(3)) == 0) return;
+  if (HasCorruption(kDecayCorruption) && t % (1 + Random(3)) == 0) return;
   const int hp_before = Game.Vitals.hitPoints;
   const int max_hp = GetPCMaxHitPoints();
   const bool sick = IsPCSick();
@@ -392,7 +393,7 @@ void Regenerate(int t, ActionNotes& notes) {
     ChangePCHitPoints(GetPCRegenerationAmount(), kHitPointsByHealing);
   }
   ChangePCHitPoints(CountWornItemsWithProperty(kPropertyRegeneration), kHitPointsByRegeneration);
-  if (HasCorruption(1) && Game.Vitals.hitPoints < max_hp) {
+  if (HasCorruption(kFastHealingCorruption) && Game.Vitals.hitPoints < max_hp) {
     if (Random(1000) == 0) {
       PrintMessage("Your wounds leave scars.");
       ChangePCAttribute(Random(2) == 0 ? kDexterity : kAppearance, -1);
@@ -451,7 +452,7 @@ bool UpdateEarlierPCStatusEffects(int passes) {
   RememberAncestors(passes);
   HateTheSun();
   BabblingMouth();
-  if (HasCorruption(32) && Random(400) == 0) EruptWorm();
+  if (HasCorruption(kMaggotFleshCorruption) && Random(400) == 0) EruptWorm();
   if (!IsPCAlive()) return false;
   if (wilderness) {
     Game.Misc.PCRecentDamage = 0;
@@ -513,7 +514,7 @@ void ArmorOfAnger() {
 }
 
 int GetPCHeatSpeedBonus() {
-  if (Game.Identity.race != kDrakeling && !HasCorruption(22)) return 0;
+  if (Game.Identity.race != kDrakeling && !HasCorruption(kFrozenBloodCorruption)) return 0;
   const int h = Game.PCBodyHeat;
   if (h > 0) return std::max(1, h / 20);
   if (h < 0) return -std::max(1, std::abs(h) / 10);

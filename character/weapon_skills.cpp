@@ -401,11 +401,11 @@ void AddWeaponSkillMarks(Monster* monster, int skill, int marks) {
 }
 
 void ExerciseMeleeWeaponSkill(Monster* monster, int skill) {
-  if (skill <= 9) ExerciseWeaponSkill(monster, skill);
+  if (skill <= kStavesSkill) ExerciseWeaponSkill(monster, skill);
 }
 
 void AddMeleeWeaponSkillMarks(Monster* monster, int skill, int marks) {
-  if (skill <= 9) AddWeaponSkillMarks(monster, skill, marks);
+  if (skill <= kStavesSkill) AddWeaponSkillMarks(monster, skill, marks);
 }
 
 void RaiseWeaponSkillLevel(int skill, int levels) {

@@ -85,7 +85,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kNoGodsRule = 32;
 constexpr int kGameEndQuit = 3;
 
 // What the dispatcher does once a command's code has run.
@@ -186,7 +185,7 @@ constexpr CommandRow kCommandRows[] = {
      After::kAsDone},
     {kPrayCommand,
      [](Call call) {
-       if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
+       if (IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule)) {
          PrintYouMessage("do not believe in gods.");
          call.after = After::kNoTime;
        } else {

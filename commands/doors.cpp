@@ -27,7 +27,7 @@
 #include "state/command_ids.h"
 #include "state/game_events.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/door_traps.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -183,35 +183,61 @@ void ReportNoDoorToClose(int doors) {
   }
 }
 
+void FindOnlyClosedDoor(int* x, int* y) {
+  if (!OnlyNeighbourWithTile(kTileClosedDoor, x, y) &&
+      !OnlyNeighbourWithTile(kTileLockedDoor, x, y) &&
+      !OnlyNeighbourWithTile(kTileTrappedLockedDoor, x, y)) {
+    OnlyNeighbourWithTile(kTileFoundTrapDoor, x, y);
+  }
+}
+
+void FindOnlyOpenDoor(int* x, int* y) { OnlyNeighbourWithTile(kTileOpenDoor, x, y); }
+
+// What the open and the close command look for.
+struct DoorChoice {
+  void (*count)(int* doors, int* fitting);  // the doors around and those the command fits
+  void (*report_none)(int doors);
+  void (*find_only)(int* x, int* y);  // the one fitting door
+  const char* question;
+};
+
+constexpr DoorChoice kOpenDoorChoice = {CountDoorsAround, ReportNoDoorToOpen, FindOnlyClosedDoor,
+                                        "Open a door"};
+constexpr DoorChoice kCloseDoorChoice = {CountDoorsNextTo, ReportNoDoorToClose, FindOnlyOpenDoor,
+                                         "Close a door"};
+
+// The square the command works on: with Auto_Select_Doors the only door it
+// fits, else the one the player names. False, taking no time, when the PC
+// cannot work doors, no door fits or the player aborts.
+bool ChooseDoorSquare(const DoorChoice& choice, int* x, int* y) {
+  if (!MayWorkDoors(0)) {
+    Game.PCActionTookTime = 0;
+    return false;
+  }
+  if (ConfigIsTrue("Auto_Select_Doors")) {
+    int doors = 0;
+    int fitting = 0;
+    choice.count(&doors, &fitting);
+    if (fitting == 0) {
+      choice.report_none(doors);
+      Game.PCActionTookTime = 0;
+      return false;
+    }
+    if (fitting == 1) choice.find_only(x, y);
+  }
+  if (*x < 0 && !AskDoorSquare(choice.question, x, y)) {
+    Game.PCActionTookTime = 0;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void OpenDoorCommand() {
-  if (!MayWorkDoors(0)) {
-    Game.PCActionTookTime = 0;
-    return;
-  }
   int x = -1;
   int y = -1;
-  if (ConfigIsTrue("Auto_Select_Doors")) {
-    int doors = 0;
-    int closed = 0;
-    CountDoorsAround(&doors, &closed);
-    if (closed == 0) {
-      ReportNoDoorToOpen(doors);
-      Game.PCActionTookTime = 0;
-      return;
-    }
-    if (closed == 1 && !OnlyNeighbourWithTile(kTileClosedDoor, &x, &y) &&
-        !OnlyNeighbourWithTile(kTileLockedDoor, &x, &y) &&
-        !OnlyNeighbourWithTile(kTileTrappedLockedDoor, &x, &y)) {
-      OnlyNeighbourWithTile(kTileFoundTrapDoor, &x, &y);
-    }
-  }
-  if (x < 0 && !AskDoorSquare("Open a door", &x, &y)) {
-    Game.PCActionTookTime = 0;
-    return;
-  }
-  OpenDoorAt(x, y);
+  if (ChooseDoorSquare(kOpenDoorChoice, &x, &y)) OpenDoorAt(x, y);
 }
 
 void OpenDoorAt(int x, int y) {
@@ -254,27 +280,9 @@ void OpenDoorAt(int x, int y) {
 }
 
 void CloseDoorCommand() {
-  if (!MayWorkDoors(0)) {
-    Game.PCActionTookTime = 0;
-    return;
-  }
   int x = -1;
   int y = -1;
-  if (ConfigIsTrue("Auto_Select_Doors")) {
-    int doors = 0;
-    int open = 0;
-    CountDoorsNextTo(&doors, &open);
-    if (open == 0) {
-      ReportNoDoorToClose(doors);
-      Game.PCActionTookTime = 0;
-      return;
-    }
-    if (open == 1) OnlyNeighbourWithTile(kTileOpenDoor, &x, &y);
-  }
-  if (x < 0 && !AskDoorSquare("Close a door", &x, &y)) {
-    Game.PCActionTookTime = 0;
-    return;
-  }
+  if (!ChooseDoorSquare(kCloseDoorChoice, &x, &y)) return;
   FaceSquare(x, y);
   CloseDoorOn(x, y);
   UpdateView();

@@ -16,6 +16,7 @@
 #include "commands/information_commands.h"
 #include "commands/movement.h"
 #include "commands/targeting.h"
+#include "core/code_sets.h"
 #include "core/configuration.h"
 #include "core/directions.h"
 #include "core/message_line.h"
@@ -111,7 +112,6 @@ constexpr int64_t kBrokenShopDoorDebt = 2000;  // gold, owed to the guild
 // without the figures of the full item name.
 std::string MissileName(const Item* item) { return ItemBaseName(item); }
 
-bool Contains(const int* first, const int* last, int kind) { return std::find(first, last, kind) != last; }
 bool IsPotion(const Item* item) { return CategoryOfType(item->id) == kCategoryPotions; }
 bool IsMissile(const Item* item) { return CategoryOfType(item->id) == kCategoryMissiles; }
 bool IsReturning(const Item* item) { return ItemHasProperty(item, kPropertyReturning) != 0; }
@@ -121,45 +121,6 @@ bool IsMerchantGold(const Item* item) {
 bool IsOpenSquare(int x, int y) { return IsPassable(x, y) && GetTile(x, y) != kTileBorder; }
 bool IsUnique(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseUnique) != 0;
-}
-
-void TurnHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
-}
-
-// The friendly monster on the target turns on the PC; false when the PC
-// died of the alignment change.
-bool ProvokeFriend(Monster* monster) {
-  if ((monster->extra_flags & kMonsterSurrendered) != 0) {
-    monster->extra_flags |= kMonsterAttackedAfterSurrender;
-  }
-  int64_t penalty = 0;
-  if (monster->attitude == kAttitudeCompanion) {
-    if (!IsPCDeaf() && CanPCSeeMonster(monster)) {
-      PrintMessage("%s %s in anger!", C(GetMonsterSubjectName(monster)),
-                   C(GetMonsterSoundVerb(monster)));
-    }
-    if (IsLiving(monster)) {
-      penalty = -600;
-      ++Game.CompanionBetrayalCount;
-    }
-  }
-  if (GetMonsterAlignment(monster) != kMonsterChaotic ||
-      MonsterSpecialDefense(monster, kMonsterDefenseInnocent) != 0) {
-    penalty -= (monster->flags & kMonsterOwnName) != 0 ? 600 : 400;
-  } else {
-    penalty -= 250;
-  }
-  if (monster->type == kShopkeeper) {
-    penalty -= 500;
-    if (!(IsPCInvisible() && GetDungeonLevel() <= 5)) RaiseShopAlarm();
-  }
-  if (monster->attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
-  TurnHostile(monster);
-  RaiseAlarm(monster);
-  ChangePCAlignment(penalty);
-  return Game.Vitals.hitPoints > 0;
 }
 
 // Step 3 of the command: false when the shot does not go ahead.
@@ -180,7 +141,7 @@ bool ConfirmFriendlyFire(const Item* missile, int tx, int ty) {
     return false;
   }
   if (potion) return true;
-  return ProvokeFriend(monster);
+  return ChargeKickOrShotAtPeaceful(monster);
 }
 
 // The thrown item's weapon skill for training; -1 for none.
@@ -190,7 +151,7 @@ int ThrownTrainingSkill(const Item* item) {
   if (skill == kDaggersAndKnivesSkill) return kThrownDaggersSkill;
   if (ItemTypeName(item->id).find("lub") != std::string::npos) return kThrownRocksAndClubsSkill;
   if (skill == kAxesSkill || IsHammer(item) || item->id == kGreatAxe) return kThrownAxesSkill;
-  if (Contains(std::begin(kSpears), std::end(kSpears), item->id)) return kThrownSpearsSkill;
+  if (IsOneOf(item->id, kSpears)) return kThrownSpearsSkill;
   return -1;
 }
 
@@ -457,7 +418,7 @@ bool SurvivesLanding(const Item* item) {
   for (const Survival& row : kSurvivals) {
     if (row.kind == item->id) return Random(row.out_of) < row.chance;
   }
-  if (Contains(std::begin(kScurgari), std::end(kScurgari), item->id)) return Random(24) < 23;
+  if (IsOneOf(item->id, kScurgari)) return Random(24) < 23;
   if (IsArtifact(item)) return true;
   return !IsPotion(item) && Random(80) < std::min(50, GetPCAttribute(kPerception));
 }

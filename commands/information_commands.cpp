@@ -400,11 +400,13 @@ void SetDynamicDisplay(int kind) {
 }
 
 void SetAutoSaveIntervalCommand() {
-  const int64_t answer = AskNumber(Game.AutoSaveInterval, 10000, "Set auto save interval",
+  // The game's interval keeps to the range of the option it started from.
+  const int64_t answer = AskNumber(Game.AutoSaveInterval, LargestOptionNumber("Auto_Save_Interval"),
+                                   "Set auto save interval",
                                    "Enter the number of turns after which VARN should auto-save "
                                    "your game (0 = off, 50-10000, current=%d):",
                                    Game.AutoSaveInterval);
-  Game.AutoSaveInterval = answer == 0 ? 0 : static_cast<int32_t>(std::clamp<int64_t>(answer, 50, 10000));
+  Game.AutoSaveInterval = NearestOptionNumber("Auto_Save_Interval", answer);
 }
 
 void SetSoundVolume(int volume) {

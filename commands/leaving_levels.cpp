@@ -44,7 +44,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kFeatherFallCorruption = 15;
 constexpr int kRiftAttempts = 27;
 // The shifted stairway is drawn at most this many times; without a square
 // the stairs stay as they are.
@@ -133,7 +132,7 @@ int DescendRift() {
   if (missteps > 5) Say("...for a long time...");
   if (missteps > 10) Say("...a very long time...");
   if (missteps > 18) Say("...almost an eternity...");
-  const bool feather_fall = HasCorruption(kFeatherFallCorruption);
+  const bool feather_fall = HasCorruption(kVeryLightCorruption);
   Say(feather_fall ? "Blam!" : "*BLAMMMM!!!*");
   SayYou("have reached the bottom.");
   const int rolls = feather_fall ? std::max(1, missteps / 5) : missteps;

@@ -307,7 +307,10 @@ std::vector<Square> CollectSpotsOfInterest() {
 
 // The look mode's digits move like the keypad: 1 south-west .. 9 north-east.
 Square DigitStep(char digit) {
-  static constexpr CommandId kDigitCommands[] = {40, 41, 42, 43, kNoCommand, 44, 45, 46, 47};
+  static constexpr CommandId kDigitCommands[] = {
+      kMoveSouthwestCommand, kMoveSouthCommand, kMoveSoutheastCommand,
+      kMoveWestCommand,      kNoCommand,        kMoveEastCommand,
+      kMoveNorthwestCommand, kMoveNorthCommand, kMoveNortheastCommand};
   return MoveStep(kDigitCommands[digit - '1']);
 }
 

@@ -53,7 +53,7 @@
 #include "town/altars.h"
 #include "town/statue_waiting.h"
 #include "town/quests.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/monster_traps.h"
@@ -80,10 +80,9 @@ constexpr int kReasonBlocked = 13;
 constexpr int kReasonBurden = 16;
 constexpr int kReasonShutDoor = 27;
 
-constexpr int kStairPullRule = 16;
 
 // A walk does not repeat the step commands but goes to a target.
-bool IsPathWalk() { return PCWalk().WalkCommand >= 106 && PCWalk().WalkCommand <= 113; }
+bool IsPathWalk() { return PCWalk().WalkCommand >= kFirstGoToCommand && PCWalk().WalkCommand <= kLastGoToCommand; }
 
 bool IsRoomSquare(int x, int y) { return IsOnMap(x, y) && IsRoomAt(x, y); }
 
@@ -519,7 +518,7 @@ Outcome ClimbMountains() {
     const std::string ending =
         Format("broke %s neck by using inadequate climbing equipment", PCPossessivePronoun().c_str());
     SetEndingDescription(ending.c_str());
-    if (Random(6) != 0) DamageCarriedItemsByElement(2, damage);
+    if (Random(6) != 0) DamageCarriedItemsByElement(kElementCrushing, damage);
     DamagePC(damage);
     return Game.Vitals.hitPoints > 0 ? Outcome::kMove : Outcome::kEnd;
   }
@@ -814,7 +813,7 @@ void ApplyStepTimeFactors(bool moved) {
   }
   const int room_feature = GetPCRoomFeature();
   if (room_feature == kRoomFeatureStickyFloor) AdjustPCActionTime(1300);
-  if (HasCorruption(20)) AdjustPCActionTime(750);
+  if (HasCorruption(kStiltsCorruption)) AdjustPCActionTime(750);
   if (PCHasTalent(56)) AdjustPCActionTime(950);
   if (room_feature == kRoomFeatureFlickeringLights) {
     IlluminateAroundPC(4, IsIlluminated(Game.Vitals.x, Game.Vitals.y) ? 0 : 1, 1);
@@ -822,7 +821,7 @@ void ApplyStepTimeFactors(bool moved) {
 }
 
 void FeelStairsPull() {
-  if (!IsChallengeGame() || !HasChallengeRule(kStairPullRule) || Game.StairsPullFeature == 0) {
+  if (!IsChallengeGame() || !HasChallengeRule(kChallengeStairsPullRule) || Game.StairsPullFeature == 0) {
     return;
   }
   const int distance = Distance(Game.Vitals.x, Game.Vitals.y, Game.StairsPullX, Game.StairsPullY);

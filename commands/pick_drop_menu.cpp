@@ -542,7 +542,7 @@ Item* FindIdenticalEntry(ItemListNode* list, const Item* copy) {
 
 void DropOnAlignedAltar(Item* item, int x, int y) {
   if (item->id != kPotionOfWater || item->status == kBlessedStatus) return;
-  item->status = 2;
+  item->status = kBlessedStatus;
   const int group = GetPCAlignmentGroup();
   if (PCCanSeeSquare(x, y) || group != kChaoticGroup) {
     const std::string name = ItemName(item);

@@ -218,8 +218,8 @@ void PCTurn() {
   MatchLevelToExperience();
 
   bool dispatch = false;
-  if (IsPCParalyzed() || IsPCAsleep() || !IsPCAlive() || HasCorruption(18) ||
-      HasCorruption(19)) {
+  if (IsPCParalyzed() || IsPCAsleep() || !IsPCAlive() || HasCorruption(kTotalConversionCorruption) ||
+      HasCorruption(kChaosBeingCorruption)) {
     // The PC cannot act: no key is read, and the turn still counts.
     if (!multi_turn && Turn.CurrentCommand != kRepeatCommand) RepeatingCommand = 0;
   } else {

@@ -11,7 +11,7 @@ void SaveGameCommand();
 // slot), then restarts the modules and reads it back. False, with nothing
 // restarted, when the save was not written.
 bool SaveAndContinue(int mode, int auto_slot);
-// Command 123, the pause key typed alone.
+// kPauseMenuCommand, the pause key typed alone.
 void PauseMenu();
 // Command 10: a monster gets a name of the player's choice; the PC's own
 // square renames the PC and its save files.

@@ -47,7 +47,7 @@
 #include "town/quests.h"
 #include "town/shop_watch.h"
 #include "town/shops.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
@@ -191,7 +191,7 @@ bool ApplyLiquids() {
     const int before = Game.Vitals.hitPoints;
     PrintMessage("The air over the magma below you still is extremely hot!");
     ElementalDamagePC(10, kElementFire);
-    if (Game.Vitals.turnCounter % 3 == 0) DamageCarriedItemsByElement(0, 10);
+    if (Game.Vitals.turnCounter % 3 == 0) DamageCarriedItemsByElement(kElementFire, 10);
     SetEndingDescription("was roasted over a lake of magma");
     if (Game.Vitals.hitPoints < before) InterruptWalking(kReasonPain);
     return IsPCAlive();

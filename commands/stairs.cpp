@@ -826,7 +826,7 @@ void AscendCommand() {
     column = 1;
   } else if (kind_left == kLevelKindStrangeTree) {
     const char* refusal = nullptr;
-    if (!HasCorruption(9)) {
+    if (!HasCorruption(kLeanBodyCorruption)) {
       refusal = "are not thin enough to leave the hole.";
     } else if (GetPCBurdenLevel() > 0) {
       refusal = "are too burdened to leave the hole.";

@@ -1,10 +1,9 @@
 #include "commands/surroundings.h"
 
-#include <initializer_list>
-
 #include "character/action_guard.h"
 #include "character/status.h"
 #include "character/talents.h"
+#include "core/code_sets.h"
 #include "core/colors.h"
 #include "core/directions.h"
 #include "core/message_line.h"
@@ -33,13 +32,6 @@ constexpr int kMonsterMinorAttack = 6;
 constexpr int kTargetPC = -1;
 constexpr int kBoots = 11;
 constexpr int kKickingTalent = 86;
-
-bool IsOneOf(int value, std::initializer_list<int> set) {
-  for (int member : set) {
-    if (member == value) return true;
-  }
-  return false;
-}
 
 bool IsConfusedOrStunned() { return IsPCConfused() || IsPCStunned(); }
 

@@ -349,11 +349,11 @@ void AddContextCommand(int available, int x, int y, int direction, ContextComman
 
 void AddRangedContextCommands(int own, int direction, int x, int y, ContextCommandList& list) {
   if (GetDisplayMode() != kTilesDisplayMode) {
-    AddContextCommand(CanFireAt(x, y), x, y, direction, list, 16, 1);
+    AddContextCommand(CanFireAt(x, y), x, y, direction, list, kShootCommand, 1);
   }
-  AddContextCommand(CanCastSpellAt(x, y), x, y, direction, list, 22, 1);
-  AddContextCommand(CanUseMentalPowerAt(x, y), x, y, direction, list, 93, 1);
-  AddContextCommand(own != 0 && CanUseClassPowersAt(x, y), x, y, direction, list, 75, 1);
+  AddContextCommand(CanCastSpellAt(x, y), x, y, direction, list, kCastSpellCommand, 1);
+  AddContextCommand(CanUseMentalPowerAt(x, y), x, y, direction, list, kMindcraftCommand, 1);
+  AddContextCommand(own != 0 && CanUseClassPowersAt(x, y), x, y, direction, list, kClassPowerCommand, 1);
 }
 
 void BuildContextCommands(int direction, int x, int y, ContextCommandList& list) {

@@ -53,9 +53,6 @@ constexpr int kReasonArrived = 22;
 constexpr int kReasonNoWayOn = 23;
 constexpr int kReasonItemsHere = 25;
 
-constexpr int kDefaultWalkTurns = 50;
-constexpr int kFewestWalkTurns = 10;
-constexpr int kMostWalkTurns = 500;
 constexpr int kStairSlack = 5;
 
 bool IsGoToWalk(CommandId command) { return command >= kGoToPositionCommand && command <= kGoToForgeCommand; }
@@ -63,7 +60,10 @@ bool IsGoToWalk(CommandId command) { return command >= kGoToPositionCommand && c
 // The command a directional walk repeats: 57..65 are the keypad's walks in
 // its order, the middle one waiting; 77 searches.
 CommandId RepeatedCommand(CommandId walk) {
-  static constexpr CommandId kRepeated[] = {40, 41, 42, 43, kWaitCommand, 44, 45, 46, 47};
+  static constexpr CommandId kRepeated[] = {
+      kMoveSouthwestCommand, kMoveSouthCommand, kMoveSoutheastCommand,
+      kMoveWestCommand,      kWaitCommand,      kMoveEastCommand,
+      kMoveNorthwestCommand, kMoveNorthCommand, kMoveNortheastCommand};
   if (walk == 77) return kSearchCommand;
   return kRepeated[walk - 57];
 }
@@ -390,20 +390,12 @@ void ContinueGoToWalk(CommandId id) {
   MovePCStep(nx, ny, 0, AdjacentDirection(Game.Vitals.x, Game.Vitals.y, nx, ny));
 }
 
-// The walk-mode limit of an option, 10..500; 50 when it is unset or no number.
-int WalkTurnLimit(const char* option) {
-  const std::string value = ConfigValue(option);
-  char* end = nullptr;
-  const long turns = std::strtol(value.c_str(), &end, 10);
-  if (value.empty() || end == value.c_str()) return kDefaultWalkTurns;
-  if (turns < kFewestWalkTurns) return kFewestWalkTurns;
-  if (turns > kMostWalkTurns) return kMostWalkTurns;
-  return static_cast<int>(turns);
-}
+// The walk-mode limit of an option, within the option's range.
+int WalkTurnLimit(const char* option) { return OptionNumber(option); }
 
 bool IsSavedWalkCommand(int command) {
-  return (command >= 40 && command <= 47) || command == kWaitCommand || command == kSearchCommand ||
-         IsGoToWalk(command);
+  return (command >= kFirstMoveCommand && command <= kLastMoveCommand) || command == kWaitCommand ||
+         command == kSearchCommand || IsGoToWalk(command);
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ bool PassesTheMagma() {
 
 bool FitsThroughTheHole() {
   const char* refusal = nullptr;
-  if (!HasCorruption(9)) {
+  if (!HasCorruption(kLeanBodyCorruption)) {
     refusal = "are not thin enough to enter the hole.";
   } else if (GetPCBurdenLevel() > 0) {
     refusal = "are too burdened to enter that hole.";

@@ -63,9 +63,9 @@ constexpr const char* kConfigurationHeader =
     "#  Each setting is one line: an option name, an equals sign and a value,\n"
     "#  for example \"Auto_Save_Interval = 1000\". Names may be written in any\n"
     "#  case, but every option may be set only once; a missing or empty one\n"
-    "#  keeps its built-in default. The game rewrites this file, keeping every\n"
-    "#  setting but no comment you add, each time a game starts and whenever\n"
-    "#  a setting is changed in the game ('=' and the settings menus).\n"
+    "#  keeps its built-in default. Unless the file is read-only, the game\n"
+    "#  rewrites it, keeping every setting but no comment you add, each time a\n"
+    "#  game starts and whenever a setting is changed ('=', settings menus).\n"
     "#\n"
     "#  Variable types:\n"
     "#  ---------------\n"
@@ -240,6 +240,10 @@ struct ConfigurationState {
   // game, any other may have been changed in the file meanwhile.
   std::map<std::string, std::string> values_in_file;
   bool file_known = false;
+  // The number settings of the file already told as not allowed, as
+  // "lower-cased key=value", so a rewrite does not tell them again.
+  std::set<std::string> told_numbers;
+  bool told_read_only = false;
 };
 
 ConfigurationState& State() {
@@ -376,10 +380,172 @@ std::string ConfigLineProblem(std::string_view line, int number, const std::stri
   return std::string();
 }
 
+// The number the options menu stores for a number given to an option: the
+// special value as it is, any other clamped into the range (a number
+// without a range is never below 0, as the number dialog asks).
+long long NearestStoredNumber(const OptionValueRule& rule, long long number) {
+  if (rule.has_special && number == rule.special_value) return number;
+  if (rule.has_range) return std::clamp<long long>(number, rule.minimum, rule.maximum);
+  return std::clamp<long long>(number, 0, INT_MAX);
+}
+
+// A number option's default: the table's, or the middle of its range.
+int NumberDefault(int index, const OptionValueRule& rule) {
+  int number = 0;
+  if (ParseWholeNumber(OptionDefinitionTable[index].default_value, number)) return number;
+  return rule.has_range ? rule.minimum + (rule.maximum - rule.minimum) / 2 : 0;
+}
+
+// "'varn.cfg' in '/home/me/.varn.data'" in the data folder, or the quoted
+// path of a file named with -c.
+std::string FilePlace(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return "'" + path + "'";
+  return "'" + path + "' in '" + CurrentDirectory() + "'";
+}
+
+// Why the rewrite of the file failed: the step and the system's reason.
+std::string RewriteFailureText(TextWriteResult result, int reason, const std::string& path) {
+  const std::string place = FilePlace(path);
+  const char* why = std::strerror(reason);
+  switch (result) {
+    case TextWriteResult::OpenFailed:
+      return FileMessage(
+          "Could not save the configuration file %s: its folder does not let VARN make the "
+          "temporary file that replaces it (%s). The file is unchanged.",
+          place.c_str(), why);
+    case TextWriteResult::WriteFailed:
+      return FileMessage("Could not write the configuration file %s (%s). The file is unchanged.",
+                         place.c_str(), why);
+    case TextWriteResult::CloseFailed:
+      return FileMessage(
+          "Could not close the new configuration file for %s (%s). The file is unchanged.",
+          place.c_str(), why);
+    case TextWriteResult::RenameFailed:
+      return FileMessage(
+          "Could not replace the configuration file %s by its new version (%s). The file is "
+          "unchanged.",
+          place.c_str(), why);
+    case TextWriteResult::Done:
+      break;
+  }
+  return std::string();
+}
+
+// A read-only file is the player's to keep as it is. When the game has
+// changed a setting, the player learns once that the change is not saved.
+void LeaveReadOnlyFile(const std::string& path) {
+  ConfigurationState& state = State();
+  if (state.told_read_only) return;
+  for (const ConfigEntry& entry : ConfigEntries()) {
+    const auto known = state.values_in_file.find(LowerCase(entry.key));
+    if (known != state.values_in_file.end() && known->second == entry.value) continue;
+    state.told_read_only = true;
+    ReportMinorError(0,
+                     "The configuration file %s is read-only, so VARN leaves it as it is; "
+                     "settings changed now last for this run only.",
+                     FilePlace(path).c_str());
+    return;
+  }
+}
+
+// The option a key of the file names, in any case; -1 for none. Asked for
+// every line of the file, so it makes no copies.
+int FindOptionNamed(const std::string& key) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  for (int i = 0; i < kOptionCount; ++i) {
+    const std::string_view option = OptionDefinitionTable[i].key;
+    if (option.size() == key.size() &&
+        std::equal(option.begin(), option.end(), key.begin(),
+                   [&](char a, char b) { return lower(a) == lower(b); })) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+// A whole number as a file may write it: a sign and digits. One too long
+// for any option counts as the largest (or smallest) there is.
+bool ReadSignedNumber(const std::string& text, long long& number) {
+  const bool signed_text = !text.empty() && (text[0] == '+' || text[0] == '-');
+  const size_t at = signed_text ? 1 : 0;
+  const std::string_view digits_given = std::string_view(text).substr(at);
+  if (digits_given.empty() || !std::all_of(digits_given.begin(), digits_given.end(), IsDigit)) {
+    return false;
+  }
+  const size_t first = text.find_first_not_of('0', at);
+  const std::string digits = first == std::string::npos ? "0" : text.substr(first);
+  constexpr size_t kDigitsThatFitALongLong = 18;
+  number = digits.size() > kDigitsThatFitALongLong ? LLONG_MAX : std::stoll(digits);
+  if (text[0] == '-') number = -number;
+  return true;
+}
+
+// The numbers an option allows, as the messages name them.
+std::string AllowedNumbersText(const OptionValueRule& rule) {
+  if (!rule.has_range) return "a whole number";
+  std::string range = std::to_string(rule.minimum) + "-" + std::to_string(rule.maximum);
+  return rule.has_special ? std::to_string(rule.special_value) + " or " + range : range;
+}
+
+// A number setting of the file that the options menu would not store.
+struct NumberFix {
+  int line = 0;
+  std::string key;  // as written
+  std::string value;
+  std::string replacement;
+};
+
+// "'Auto_Save_Interval' cannot be '+5' (allowed: 0 or 50-10000); VARN uses 50."
+std::string NumberFixText(const NumberFix& fix) {
+  const int index = FindOptionNamed(fix.key);
+  const OptionValueRule rule = OptionValueRuleOf(index);
+  long long ignored = 0;
+  const bool is_number = ReadSignedNumber(fix.value, ignored);
+  return FileMessage("'%s' cannot be '%s' (allowed: %s); VARN uses %s%s.",
+                     OptionDefinitionTable[index].key, fix.value.c_str(),
+                     AllowedNumbersText(rule).c_str(), is_number ? "" : "its default ",
+                     fix.replacement.c_str());
+}
+
+// The fix of a setting when it gives a number option a value the menu
+// would not store; false when the value stands.
+bool FindNumberFix(int line, const std::string& key, const std::string& value, NumberFix& fix) {
+  const int index = FindOptionNamed(key);
+  if (index < 0) return false;
+  const std::string replacement = NumberOptionReplacement(index, value);
+  if (replacement.empty()) return false;
+  fix = NumberFix{line, key, value, replacement};
+  return true;
+}
+
+// Whether the fix is new to the player, who is then told of it.
+bool IsUntoldNumberFix(const NumberFix& fix) {
+  return State().told_numbers.insert(LowerCase(fix.key) + "=" + fix.value).second;
+}
+
+// The start's notice of the fixed number settings, in the system-message
+// window with the other notices of the start.
+void TellNumberFixes(const std::vector<NumberFix>& fixes, const std::string& name) {
+  if (fixes.empty()) return;
+  std::string notice = FileMessage(
+      "Some numbers in your game configuration file '%s' are not allowed for their options. "
+      "VARN uses these values instead and writes them into the file when it next saves it:\n",
+      name.c_str());
+  for (const NumberFix& fix : fixes) {
+    const std::string told = NumberFixText(fix);
+    notice += FileMessage("\nLine %d: %s", fix.line, told.c_str());
+    LogWarning("Line %d of file '%s': %s", fix.line, name.c_str(), told.c_str());
+  }
+  AppendSystemMessage(notice);
+}
+
 void ReadConfigText(const std::string& text, const std::string& name) {
   State().line_number = 0;
   // A file of many keys makes the map large enough at once.
   Values(static_cast<int>(std::count(text.begin(), text.end(), '\n')) + kOptionCount);
+  std::vector<NumberFix> fixes;
   TextLineCursor lines(text);
   for (std::string_view line; lines.Next(line);) {
     int number = ++State().line_number;
@@ -388,15 +554,32 @@ void ReadConfigText(const std::string& text, const std::string& name) {
     if (first == line.size() || line[first] == '#') continue;
     const std::string problem = ConfigLineProblem(line, number, name);
     if (!problem.empty()) AbortForExternalProblem("%s", problem.c_str());
-    ParseConfigLine(std::string(line), false, false);
+    const std::string whole(line);
+    const ConfigLine parsed = SplitConfigLine(whole);
+    // A malformed line stops the start there, naming its number.
+    if (parsed.kind == ConfigLine::Kind::kMalformed) ParseConfigLine(whole, false, false);
+    if (parsed.value.empty()) continue;
+    SetConfigValue(parsed.key, parsed.value, false);
+    NumberFix fix;
+    if (FindNumberFix(number, parsed.key, parsed.value, fix)) fixes.push_back(fix);
   }
+  // Only once every line is read, so that a duplicate names the values as
+  // written.
+  for (const NumberFix& fix : fixes) {
+    SetConfigValue(fix.key, fix.replacement, true);
+    IsUntoldNumberFix(fix);
+  }
+  TellNumberFixes(fixes, name);
 }
 
 // The settings of the file's text by lower-cased key, read as the start
 // reads them; "" when it holds all of them, else what the start would
 // refuse (so the file is never rewritten over a line its player must mend).
+// A number the options menu would not store is read as the start fixes it,
+// and the fix added to `fixes`.
 std::string ReadSettingsOfText(const std::string& text, const std::string& name,
-                               std::map<std::string, ConfigEntry>& settings) {
+                               std::map<std::string, ConfigEntry>& settings,
+                               std::vector<NumberFix>& fixes) {
   TextLineCursor lines(text);
   int number = 0;
   for (std::string_view line; lines.Next(line);) {
@@ -422,6 +605,11 @@ std::string ReadSettingsOfText(const std::string& text, const std::string& name,
     if (parsed.key == "Item_Status_Color" && ColorIndexOf(parsed.value) < 0) {
       return FileMessage("Invalid color definition for '%s': '%s'.", parsed.key.c_str(),
                          parsed.value.c_str());
+    }
+    NumberFix fix;
+    if (FindNumberFix(number, parsed.key, parsed.value, fix)) {
+      earlier->second.value = fix.replacement;
+      fixes.push_back(fix);
     }
   }
   return std::string();
@@ -457,8 +645,17 @@ bool TakeEditsOfFile(const std::string& path, const std::string& name, std::stri
   std::string text;
   if (!state.file_known || !ReadUserTextFile(path, "configuration file", text)) return true;
   std::map<std::string, ConfigEntry> in_file;
-  problem = ReadSettingsOfText(text, name, in_file);
+  std::vector<NumberFix> fixes;
+  problem = ReadSettingsOfText(text, name, in_file, fixes);
   if (!problem.empty()) return false;
+  // A number put into the file since the start is told as the start tells
+  // it, once.
+  for (const NumberFix& fix : fixes) {
+    if (IsUntoldNumberFix(fix)) {
+      ReportMinorError(0, "Line %d of file '%s': %s", fix.line, name.c_str(),
+                       NumberFixText(fix).c_str());
+    }
+  }
   for (const ConfigEntry& entry : ConfigEntries()) {
     const std::string lower_key = LowerCase(entry.key);
     const auto known = state.values_in_file.find(lower_key);
@@ -632,6 +829,8 @@ void FinishConfiguration() {
   State().values.reset();
   State().values_in_file.clear();
   State().file_known = false;
+  State().told_numbers.clear();
+  State().told_read_only = false;
 }
 
 // ---- The file --------------------------------------------------------------
@@ -721,21 +920,32 @@ void SaveConfigurationFile() {
                      problem.c_str());
     return;
   }
-  switch (ReplaceTextFile(path, ConfigurationFileText())) {
-    case TextWriteResult::Done:
-      break;
-    case TextWriteResult::OpenFailed:
-      AbortForExternalProblem("Could not open the specified configuration file '%s'.",
-                              name.c_str());
-    case TextWriteResult::WriteFailed:
-      AbortForExternalProblem("Could not write the configuration file '%s'; it is unchanged.",
-                              name.c_str());
-    case TextWriteResult::CloseFailed:
-    case TextWriteResult::RenameFailed:
-      AbortForExternalProblem("Could not close '%s'.", name.c_str());
+  if (IsFileReadOnly(path)) {
+    LeaveReadOnlyFile(path);
+    RestoreCurrentDirectory();
+    return;
+  }
+  int reason = 0;
+  const TextWriteResult result = ReplaceTextFile(path, ConfigurationFileText(), &reason);
+  if (result != TextWriteResult::Done) {
+    AbortForExternalProblem("%s", RewriteFailureText(result, reason, path).c_str());
   }
   RememberValuesInFile();
   RestoreCurrentDirectory();
+}
+
+std::string ConfigurationFileWriteProblem() {
+  if (!State().use_file) return std::string();
+  const std::string path = FilePathInUse();
+  SaveCurrentDirectory();
+  ChangeToPathSlot(DataFolder);
+  std::string problem = UserTextFileProblem(path, "configuration file");
+  if (problem.empty() && !IsFileReadOnly(path)) {
+    const int reason = ProbeTemporaryFileFor(path);
+    if (reason != 0) problem = RewriteFailureText(TextWriteResult::OpenFailed, reason, path);
+  }
+  RestoreCurrentDirectory();
+  return problem;
 }
 
 void ParseConfigLine(const std::string& line, bool lenient, bool replace) {
@@ -909,10 +1119,7 @@ OptionDialog OptionEditorDialog(int index) {
       break;
     }
     case OptionKind::Number: {
-      int default_number = 0;
-      if (!ParseWholeNumber(option.default_value, default_number)) {
-        default_number = rule.has_range ? rule.minimum + (rule.maximum - rule.minimum) / 2 : 0;
-      }
+      const int default_number = NumberDefault(index, rule);
       std::string hint = "(";
       if (rule.has_range) hint += std::to_string(rule.minimum) + "-" + std::to_string(rule.maximum);
       if (rule.has_special) {
@@ -965,11 +1172,50 @@ bool ApplyOptionLetter(int index, char letter) {
 
 void ApplyOptionNumber(int index, int number) {
   if (number == -1) return;
-  OptionValueRule rule = OptionValueRuleOf(index);
-  if (!(rule.has_special && number == rule.special_value) && rule.has_range) {
-    number = std::clamp(number, rule.minimum, rule.maximum);
+  SetConfigValue(OptionDefinitionTable[index].key,
+                 std::to_string(NearestStoredNumber(OptionValueRuleOf(index), number)), true);
+}
+
+namespace {
+
+int NumberOptionIndex(const std::string& key) {
+  const int index = FindOptionNamed(key);
+  if (index < 0 || OptionValueRuleOf(index).kind != OptionKind::Number) {
+    FatalError("'%s' is not a number option.", key.c_str());
   }
-  SetConfigValue(OptionDefinitionTable[index].key, std::to_string(number), true);
+  return index;
+}
+
+}  // namespace
+
+int NearestOptionNumber(const std::string& key, long long number) {
+  return static_cast<int>(NearestStoredNumber(OptionValueRuleOf(NumberOptionIndex(key)), number));
+}
+
+int LargestOptionNumber(const std::string& key) {
+  const OptionValueRule rule = OptionValueRuleOf(NumberOptionIndex(key));
+  return rule.has_range ? rule.maximum : INT_MAX;
+}
+
+int OptionNumber(const std::string& key) {
+  const int index = NumberOptionIndex(key);
+  const std::string value = ConfigValue(key);
+  const std::string replacement = NumberOptionReplacement(index, value);
+  int number = 0;
+  if (!ParseWholeNumber(replacement.empty() ? value : replacement, number)) {
+    return NumberDefault(index, OptionValueRuleOf(index));
+  }
+  return number;
+}
+
+std::string NumberOptionReplacement(int index, const std::string& value) {
+  const OptionValueRule rule = OptionValueRuleOf(index);
+  if (rule.kind != OptionKind::Number || value.empty() || IsValidOptionValue(index, value)) {
+    return std::string();
+  }
+  long long number = 0;
+  if (!ReadSignedNumber(value, number)) return std::to_string(NumberDefault(index, rule));
+  return std::to_string(NearestStoredNumber(rule, number));
 }
 
 void ApplyOptionText(int index, const std::string& text) {

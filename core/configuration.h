@@ -51,7 +51,17 @@ void FinishConfiguration();
 // default, and rewrite it from the values in memory.
 void ReadConfigFile();
 void CreateInitialConfigFile();
+// The rewrite leaves a read-only file as it is (the player hears of it once,
+// when a setting changed in the game is thus not saved); a rewrite that
+// fails stops through AbortForExternalProblem with the step that failed and
+// the system's reason.
 void SaveConfigurationFile();
+// Why SaveConfigurationFile would stop now, in its words (or in the words
+// the start stops with for a file that cannot be read); "" when it can
+// write the file or leaves it alone (-n, a read-only file). Every game's
+// start rewrites the file, so a new character is begun only when this is
+// "": nothing the player makes is lost to a file that cannot be written.
+std::string ConfigurationFileWriteProblem();
 // The exact texts the two writers produce.
 std::string InitialConfigurationText();
 std::string ConfigurationFileText();
@@ -71,6 +81,14 @@ bool ConfigIsTrue(const std::string& key);
 // The decimal value of an option, or `fallback` when it is unset or not a
 // whole number that fits an int.
 int ConfigNumber(const std::string& key, int fallback);
+// A number option's value as the game plays by it: always one its options
+// menu editor would store (see NumberOptionReplacement), the default when
+// unset. Asking for an option that is no number is a fault of the caller.
+int OptionNumber(const std::string& key);
+// The number a number option's editor would store for `number`, and the
+// largest it stores: for a game's own copy of an option's value.
+int NearestOptionNumber(const std::string& key, long long number);
+int LargestOptionNumber(const std::string& key);
 void ToggleBooleanOption(const std::string& key, bool save);
 
 // Colour index 1..15 of uncursed items (3, cyan, until the file is read).
@@ -136,6 +154,13 @@ bool ApplyOptionLetter(int index, char letter);
 // A number answer; -1 (aborted) changes nothing, a value other than the
 // special one is clamped into the range.
 void ApplyOptionNumber(int index, int number);
+// A value that a file gives a number option, checked as the menu checks the
+// values it stores: "" when the menu would store it as it is; else what the
+// option takes instead: for a whole number (with a sign, or too long for
+// any option) the one ApplyOptionNumber stores, for any other text the
+// option's default. "" for an option of another kind. Reading the file
+// applies it to every number option and tells the player each line.
+std::string NumberOptionReplacement(int index, const std::string& value);
 // A text answer; empty stores the default.
 void ApplyOptionText(int index, const std::string& text);
 

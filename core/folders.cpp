@@ -349,6 +349,12 @@ long long FileSize(const std::string& path) {
   return static_cast<long long>(status.st_size);
 }
 
+bool IsFileReadOnly(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  return (status.st_mode & S_IWUSR) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
 long long FileModificationTime(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return -1;
@@ -437,6 +443,20 @@ bool SyncFolder(const std::string& path) {
 
 std::string TemporaryFileNameFor(const std::string& path) {
   return path + "." + std::to_string(GetProcessId()) + ".tmp";
+}
+
+int ProbeTemporaryFileFor(const std::string& path) {
+  const std::string temporary = TemporaryFileNameFor(path);
+  unlink(temporary.c_str());
+  int descriptor = -1;
+  do {
+    descriptor =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return errno;
+  close(descriptor);
+  unlink(temporary.c_str());
+  return 0;
 }
 
 FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes, int mode,

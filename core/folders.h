@@ -68,6 +68,9 @@ struct BoundedFile {
 BoundedFile ReadBoundedFile(const std::string& path, long long limit);
 bool FileExists(const std::string& path);
 long long FileSize(const std::string& path);
+// A plain file that its owner has made read-only, or that this user may
+// not write: the game leaves such a file of the player's as it is.
+bool IsFileReadOnly(const std::string& path);
 // When the file was last written, in nanoseconds since the epoch; -1 when
 // there is no such file.
 long long FileModificationTime(const std::string& path);
@@ -97,6 +100,9 @@ FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes
                                  bool sync, int* error_number = nullptr);
 // "<path>.<process id>.tmp".
 std::string TemporaryFileNameFor(const std::string& path);
+// Whether ReplaceWholeFile could make its temporary file beside `path`: it
+// is made and removed again; 0, or the system's reason why not.
+int ProbeTemporaryFileFor(const std::string& path);
 
 // An exclusive lock on the plain file `path` (made when missing) for a
 // short read-modify-write of files several programs share. The kernel lets

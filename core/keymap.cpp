@@ -26,6 +26,12 @@ constexpr int kOverviewRuleLength = 29;
 constexpr int kReferenceRuleLength = 40;
 constexpr const char* kVersionText = "(version " VARN_VERSION ")";
 constexpr const char* kUnboundKeyText = "(no key)";
+// The key that opens the pause menu, typed alone; no keymap binds it. The
+// complete key list shows it where its description falls among the
+// commands', before the keys of the command with this code.
+constexpr const char* kPauseMenuKey = "~";
+constexpr const char* kPauseMenuDescription = "Pause menu";
+constexpr const char* kPauseMenuListedBefore = "PCK";
 
 constexpr const char* kUpdateNotice =
     "VARN has updated your key map configuration file '%s' in your VARN user folder ('%s'). It "
@@ -603,7 +609,7 @@ CommandId ReadCommand(bool silent, bool queued) {
     if (key.empty()) continue;  // no key: a command queued meanwhile wins
     ++keys_read;
     state.command_queued = true;
-    if (keys_read == 1 && key == "~") return kPauseMenuCommand;
+    if (keys_read == 1 && key == kPauseMenuKey) return kPauseMenuCommand;
     state.typed += key;
     // The first binding from the head of the list that the typed keys
     // equal or begin decides.
@@ -658,6 +664,10 @@ bool CommandQueued() { return State().command_queued; }
 
 std::vector<std::string> KeyboardMappingLines() {
   auto texts = BindingTexts(AllCommandsInTableOrder());
+  const std::string next = KeymapCommandDescription(CommandOfCode(kPauseMenuListedBefore));
+  const auto at = std::find_if(texts.begin(), texts.end(),
+                               [&](const auto& text) { return text.second == next; });
+  texts.insert(at, {kPauseMenuKey, kPauseMenuDescription});
   size_t width = WidestKeyText(texts);
   std::vector<std::string> lines;
   for (const auto& [keys, description] : texts) {

@@ -13,11 +13,12 @@ namespace varn {
 
 // 0 .. kKeymapCommandCount - 1 are the commands of the KeymapCommandTable;
 // the dispatcher has a row for each. The rest are named in
-// state/command_ids.h.
+// state/command_ids.h. Core's own ids stand far above them, so that the
+// table can grow without meeting them.
 using CommandId = int;
-inline constexpr CommandId kNoMatchCommand = 120;     // the keys typed match no binding
-inline constexpr CommandId kPauseMenuCommand = 123;   // '~' typed alone
-inline constexpr CommandId kNoCommand = 124;
+inline constexpr CommandId kNoMatchCommand = 1000;    // the keys typed match no binding
+inline constexpr CommandId kPauseMenuCommand = 1001;  // '~' typed alone
+inline constexpr CommandId kNoCommand = 1002;
 inline constexpr CommandId kOnlineHelpCommand = 51;   // HLP
 inline constexpr CommandId kQuitCommand = 52;         // QIT
 inline constexpr CommandId kSaveCommand = 53;         // SAV
@@ -32,10 +33,19 @@ struct KeymapCommand {
   const char* description;
 };
 inline constexpr int kKeymapCommandCount = 119;
-// The commands' ids run from 0 without a gap; the ids above are core's own,
-// and saves hold them as the last command.
 static_assert(kKeymapCommandCount <= kNoMatchCommand,
               "the command ids run into the ids core keeps for itself");
+
+// Whether the rows hold every id from 0 to kKeymapCommandCount - 1 once;
+// the table is checked with it when it compiles.
+constexpr bool HoldsEveryCommandIdOnce(const std::array<KeymapCommand, kKeymapCommandCount>& rows) {
+  std::array<bool, kKeymapCommandCount> seen{};
+  for (const KeymapCommand& row : rows) {
+    if (row.command < 0 || row.command >= kKeymapCommandCount || seen[row.command]) return false;
+    seen[row.command] = true;
+  }
+  return true;
+}
 extern const std::array<KeymapCommand, kKeymapCommandCount> KeymapCommandTable;
 
 inline constexpr const char* kKeymapVersionLine = "# DO NOT CHANGE: [Keymap file version 31]\n";

@@ -4,7 +4,7 @@
 
 namespace varn {
 
-const std::array<KeymapCommand, kKeymapCommandCount> KeymapCommandTable = {{
+constexpr std::array<KeymapCommand, kKeymapCommandCount> KeymapCommandTable = {{
     {"ACT", 69, "\\Ct", "Activate trap"},
     {"ASK", 31, "a", "Apply skill"},
     {"ASC", 27, "<", "Ascend stair/Leave location"},
@@ -125,6 +125,9 @@ const std::array<KeymapCommand, kKeymapCommandCount> KeymapCommandTable = {{
     {"WIF", 13, "F", "Wipe face"},
     {"ZAP", 21, "z", "Zap wand, staff or other item"},
 }};
+// A duplicate id, or one outside the commands, does not compile.
+static_assert(HoldsEveryCommandIdOnce(KeymapCommandTable),
+              "every command id from 0 to kKeymapCommandCount - 1 stands in one row");
 
 const std::vector<KeymapOverviewGroup>& KeymapOverviewGroups() {
   static const std::vector<KeymapOverviewGroup> groups = {

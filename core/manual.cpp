@@ -171,7 +171,7 @@ void DrawCompassText(int x, int y, const std::string& text) {
 // `center`: the middle row reads "W - K - E", and the columns of the other
 // rows keep clear of the widest key in the middle column.
 void DrawCompass(int center, int top) {
-  const std::string wait = "- \x03\xcf" + CompassKey(54) + "\x03\xc6 -";
+  const std::string wait = "- \x03\xcf" + CompassKey(kWaitCommand) + "\x03\xc6 -";
   const std::string north = CompassKey(46);
   const std::string south = CompassKey(41);
   const int middle = std::max({PrintableLength(wait), static_cast<int>(north.size()),

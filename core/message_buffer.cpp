@@ -38,17 +38,6 @@ struct MessageBufferState {
 
 MessageBufferState buffer;
 
-bool IsWholeNumber(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  if (i == digits) return false;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  return i == text.size();
-}
-
 void RedrawHistoryInAreaMode() {
   if (GetMessageBufferMode() == 2) DrawMessageHistory();
 }
@@ -125,20 +114,9 @@ void DrawHistoryPage(const HistoryPage& page) {
 }  // namespace
 
 void InitMessageBuffer() {
-  std::string value = ConfigValue("Message_Buffer_Size");
-  int capacity = kDefaultMessageBufferSize;
-  if (!value.empty()) {
-    if (!IsWholeNumber(value)) {
-      AbortForExternalProblem("Invalid message buffer size '%s' (must be in [50; 10000])",
-                              value.c_str());
-    }
-    long long number = static_cast<long long>(ParseInteger(value));
-    if (number < kMinMessageBufferSize || number > kMaxMessageBufferSize) {
-      AbortForExternalProblem("Invalid message buffer size '%lld' (must be in [50; 10000])",
-                              number);
-    }
-    capacity = static_cast<int>(number);
-  }
+  // The option's own range: the load of varn.cfg has told the player of a
+  // size outside it.
+  const int capacity = OptionNumber("Message_Buffer_Size");
   buffer.rows.clear();
   buffer.capacity = capacity;
   buffer.busy = false;

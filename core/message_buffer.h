@@ -10,8 +10,6 @@
 namespace varn {
 
 inline constexpr int kDefaultMessageBufferSize = 100;
-inline constexpr int kMinMessageBufferSize = 50;
-inline constexpr int kMaxMessageBufferSize = 10000;
 // Display rows are cut to this length.
 inline constexpr int kMessageRowLimit = 300;
 

@@ -398,8 +398,6 @@ int StringSimilarity(const std::string& a, const std::string& b) {
 
 namespace {
 
-constexpr int kDefaultDelayFactor = 10;
-constexpr int kMaxDelayFactor = 100;
 
 void (*beep_hook)() = nullptr;
 RedrawHooks redraw_hooks;
@@ -413,9 +411,7 @@ void Delay(int hundredths) {
 }
 
 int AnimationDelayHundredths() {
-  const std::string value = ConfigValue("Base_Delay_Factor");
-  if (value.empty()) return kDefaultDelayFactor;
-  return static_cast<int>(std::clamp<int64_t>(ParseInteger(value), 0, kMaxDelayFactor));
+  return OptionNumber("Base_Delay_Factor");
 }
 
 void AnimationDelay() { Delay(AnimationDelayHundredths()); }

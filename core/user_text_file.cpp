@@ -1,10 +1,12 @@
 #include "core/user_text_file.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "core/failure.h"
 #include "core/folders.h"
+#include "core/text.h"
 
 namespace varn {
 
@@ -19,35 +21,58 @@ std::string FilePlace(const std::string& path) {
   return "'" + path + "' in '" + CurrentDirectory() + "'";
 }
 
+// A message that quotes a path: what it quotes is kept as written.
+std::string PlainMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string PlainMessage(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = FormatPlainV(kFormatLimit, format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+// Why a file that ReadBoundedFile met cannot be used, in the words the start
+// stops with; "" when it was read or is missing.
+std::string ProblemOf(const BoundedFile& file, const std::string& path, const char* what,
+                      long long limit) {
+  switch (file.result) {
+    case FileReadResult::kRead:
+    case FileReadResult::kMissing:
+      return std::string();
+    case FileReadResult::kNotPlain:
+      return PlainMessage("The %s %s is not a plain file. Please move it out of the way.", what,
+                          FilePlace(path).c_str());
+    case FileReadResult::kTooLarge:
+      return PlainMessage(
+          "The %s %s is %lld bytes long; VARN reads such files only up to %lld bytes. Please "
+          "shorten it or move it out of the way.",
+          what, FilePlace(path).c_str(), file.size, limit);
+    case FileReadResult::kUnreadable:
+      return PlainMessage(
+          "Could not open the %s %s (%s). Please make it readable or move it out of the way; "
+          "it has not been changed.",
+          what, FilePlace(path).c_str(), std::strerror(file.error_number));
+  }
+  return std::string();
+}
+
 }  // namespace
 
 bool ReadUserTextFile(const std::string& path, const char* what, std::string& text,
                       long long limit) {
   BoundedFile file = ReadBoundedFile(path, limit);
-  switch (file.result) {
-    case FileReadResult::kRead:
-      break;
-    case FileReadResult::kMissing:
-      return false;
-    case FileReadResult::kNotPlain:
-      AbortForExternalProblem("The %s %s is not a plain file. Please move it out of the way.",
-                              what, FilePlace(path).c_str());
-    case FileReadResult::kTooLarge:
-      AbortForExternalProblem(
-          "The %s %s is %lld bytes long; VARN reads such files only up to %lld bytes. Please "
-          "shorten it or move it out of the way.",
-          what, FilePlace(path).c_str(), file.size, limit);
-    case FileReadResult::kUnreadable:
-      AbortForExternalProblem(
-          "Could not open the %s %s (%s). Please make it readable or move it out of the way; "
-          "it has not been changed.",
-          what, FilePlace(path).c_str(), std::strerror(file.error_number));
-  }
+  const std::string problem = ProblemOf(file, path, what, limit);
+  if (!problem.empty()) AbortForExternalProblem("%s", problem.c_str());
+  if (file.result == FileReadResult::kMissing) return false;
   text = std::move(file.text);
   if (std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.erase(0, kByteOrderMark.size());
   }
   return true;
+}
+
+std::string UserTextFileProblem(const std::string& path, const char* what, long long limit) {
+  return ProblemOf(ReadBoundedFile(path, limit), path, what, limit);
 }
 
 bool TextLineCursor::Next(std::string_view& line) {
@@ -86,8 +111,9 @@ int FindDisallowedTextByte(std::string_view text) {
   return -1;
 }
 
-TextWriteResult ReplaceTextFile(const std::string& path, const std::string& text) {
-  return ReplaceWholeFile(path, text, 0666, false);
+TextWriteResult ReplaceTextFile(const std::string& path, const std::string& text,
+                                int* error_number) {
+  return ReplaceWholeFile(path, text, 0666, false, error_number);
 }
 
 }  // namespace varn

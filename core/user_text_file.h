@@ -24,6 +24,10 @@ inline constexpr long long kUserTextFileLimit = 1024 * 1024;
 // unreadable) stops through AbortForExternalProblem and stays as it is.
 bool ReadUserTextFile(const std::string& path, const char* what, std::string& text,
                       long long limit = kUserTextFileLimit);
+// Why ReadUserTextFile would stop for this file, in its words; "" when the
+// file can be read or is missing.
+std::string UserTextFileProblem(const std::string& path, const char* what,
+                                long long limit = kUserTextFileLimit);
 
 // Walks the lines of a text without copying them. A line is given without
 // its "\n" and without one CR before it; a last line without a line end
@@ -55,7 +59,8 @@ using TextWriteResult = FileWriteResult;
 // Writes the text to a temporary file of this process and renames it over
 // `path` once it is complete (ReplaceWholeFile), so that programs writing
 // the file at the same moment never mix their texts; on failure `path` is
-// untouched and the partial copy removed.
-TextWriteResult ReplaceTextFile(const std::string& path, const std::string& text);
+// untouched, the partial copy removed, and `error_number` gets the reason.
+TextWriteResult ReplaceTextFile(const std::string& path, const std::string& text,
+                                int* error_number = nullptr);
 
 }  // namespace varn

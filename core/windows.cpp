@@ -494,6 +494,30 @@ void DrawWindowFooter(const Window& window, int first, int& page_text_length) {
   page_text_length = static_cast<int>(page.size());
 }
 
+// A window left standing waits for no key any more: its key help gives way
+// to the frame's edge (below a bubble, to its outline), so that nothing on
+// the screen offers to close what is already closed.
+void EraseWindowFooter(const Window& window) {
+  const int row = window.top + window.height - (window.bubble ? 0 : 1);
+  const bool divine = State().speech_kind == SpeechKind::kDivineVoice;
+  const int m = std::max(window.width / 15, 1);
+  for (int x = window.left + 1; x <= window.left + window.width - 2; ++x) {
+    if (!window.bubble) {
+      SetFrameAttribute(kFrameColor);
+      PutCharAt(x, row, window.inverse ? ' ' : '-');
+    } else if (x >= window.left + m && x <= window.left + window.width - m - 1 &&
+               (!divine || x % 2 == 0)) {
+      SetFrameAttribute(kFrameColor);
+      PutInverseBlank(x, row);
+    } else {
+      SetPlainAttribute(kTextColor);
+      PutInverseBlank(x, row);
+    }
+  }
+  SetPlainAttribute(kTextColor);
+  RefreshScreen();
+}
+
 // The bubble's tail: inverse blanks from the box's edge towards the speaker,
 // stopping next to the speaker's square.
 void DrawBubbleTail(const Window& window) {
@@ -856,6 +880,7 @@ void ShowWindowWith(Window* window, WindowDrawStep extra) {
 
   if (state.keeps_screen) {
     state.keeps_screen = false;
+    EraseWindowFooter(target);
     LeaveWindowStanding(target);
   } else {
     target.close();

@@ -14,6 +14,7 @@ constexpr MonsterDefinition kMonsterRows[] = {
 #include "data/monster_kinds_240_319.inc"
 #include "data/monster_kinds_320_399.inc"
 #include "data/monster_kinds_400_479.inc"
+#include "data/monster_kinds_480_559.inc"
 };
 
 // A missing or doubled row would shift every type number after it.

@@ -22,6 +22,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "world/level_grid.h"
 #include "world/view.h"
 
@@ -148,13 +149,13 @@ int WornArmorKind() {
 
 std::unique_ptr<Item> ArcherHeirloom() {
   const int race = Game.Identity.race;
-  int kind = 130;
+  int kind = kMithrilQuarrel;
   switch (race) {
-    case kHuman: case kHighElf: case kGrayElf: case kMistElf: kind = 523; break;
-    case kTroll: case kHurthling: kind = 53; break;
-    case kDarkElf: kind = 34; break;
-    case kDrakeling: kind = 593; break;
-    case kDwarf: case kGnome: case kOrc: case kRatling: kind = 130; break;
+    case kHuman: case kHighElf: case kGrayElf: case kMistElf: kind = kMithrilArrow; break;
+    case kTroll: case kHurthling: kind = kRock; break;
+    case kDarkElf: kind = kDarkElvenQuarrel; break;
+    case kDrakeling: kind = kMithrilDrakishScurgar; break;
+    case kDwarf: case kGnome: case kOrc: case kRatling: kind = kMithrilQuarrel; break;
     default: FatalError("No heirloom for race %d.", race);
   }
   std::unique_ptr<Item> item = CreateWithAffixes(kind, 37, 22);
@@ -167,11 +168,11 @@ std::unique_ptr<Item> HeirloomOfProfession(int profession) {
   std::unique_ptr<Item> item;
   switch (profession) {
     case kFighter: return CreateItem(kEterniumGirdle);
-    case kPaladin: return CreateWithAffixes(114, 15, -1);
-    case kRanger: return CreateWithAffixes(115, 31, 9);
+    case kPaladin: return CreateWithAffixes(kMithrilLongSword, 15, -1);
+    case kRanger: return CreateWithAffixes(kMithrilBattleAxe, 31, 9);
     case kThief: return CreateWithAffixes(134, -1, 13);
     case kAssassin: return CreateWithAffixes(134, kPrefixPoisonous, -1);
-    case kWizard: return CreateWithCharges(366, 30);
+    case kWizard: return CreateWithCharges(kWandOfFire, 30);
     case kPriest: return CreateWithAffixes(mist_elf ? 211 : 280, 29, 5);
     case kBard: return CreateItem(kSevenLeagueBoots);
     case kMonk:
@@ -179,8 +180,8 @@ std::unique_ptr<Item> HeirloomOfProfession(int profession) {
       item->dv_mod += 4;
       item->pv_mod += 2;
       return item;
-    case kHealer: return CreateWithAffixes(35, -1, 39);
-    case kWeaponsmith: return CreateWithAffixes(126, 1, -1);
+    case kHealer: return CreateWithAffixes(kElvenChainMail, -1, 39);
+    case kWeaponsmith: return CreateWithAffixes(kMithrilWarhammer, 1, -1);
     case kArcher: return ArcherHeirloom();
     case kMerchant: {
       const int kind = WornArmorKind();
@@ -195,22 +196,22 @@ std::unique_ptr<Item> HeirloomOfProfession(int profession) {
       item->pv_mod += 3;
       return item;
     case kMindcrafter: return CreateWithAffixes(8, 61, 26);
-    case kBarbarian: return CreateWithAffixes(598, 2, -1);
+    case kBarbarian: return CreateWithAffixes(kMithrilTwoHandedSword, 2, -1);
     case kDruid:
-      item = CreateWithAffixes(10, 52, 38);
+      item = CreateWithAffixes(kLeatherArmor, 52, 38);
       item->pv_mod += 3;
       return item;
-    case kNecromancer: return mist_elf ? CreateWithAffixes(6, 19, 15) : CreateWithAffixes(471, 14, 2);
+    case kNecromancer: return mist_elf ? CreateWithAffixes(kQuarterstaff, 19, 15) : CreateWithAffixes(471, 14, 2);
     case kElementalist:
       item = CreateItem(kRingOfMinorElementalMastery);
       item->pv_mod += 2;
       item->dv_mod += 2;
       return item;
-    case kBeastfighter: return CreateWithAffixes(25, 57, 26);
-    case kChaosKnight: return CreateWithAffixes(115, 14, 2);
+    case kBeastfighter: return CreateWithAffixes(kThickFurs, 57, 26);
+    case kChaosKnight: return CreateWithAffixes(kMithrilBattleAxe, 14, 2);
     case kDuelist: {
       const int kind = ItemTypeAtBodyPart(kRightHandPart);
-      return CreateWithAffixes(kind != -1 ? kind : 0, 31, 0);
+      return CreateWithAffixes(kind != -1 ? kind : kDagger, 31, 0);
     }
     default: FatalError("No heirloom defined for class %d.", profession);
   }
@@ -220,24 +221,24 @@ std::unique_ptr<Item> TreasureOfInscription(int inscription) {
   std::unique_ptr<Item> item;
   switch (inscription) {
     case 1:
-      item = CreateWithAffixes(446, 28, 16);
+      item = CreateWithAffixes(kTrident, 28, 16);
       ApplyItemAffixes(item.get());
       return item;
-    case 2: return CreateWithCharges(251, 10);
-    case 3: return CreateStack(339, 3);
-    case 4: return CreateStack(306, 6);
-    case 5: return CreateWithCharges(361, 100);
-    case 6: return CreateStack(94, 8);
-    case 7: return CreateWithAffixes(35, 59, 35);
+    case 2: return CreateWithCharges(kWandOfFireballs, 10);
+    case 3: return CreateStack(kScrollOfCorruptionRemoval, 3);
+    case 4: return CreateStack(kPotionOfUltraHealing, 6);
+    case 5: return CreateWithCharges(kWandOfDoorCreation, 100);
+    case 6: return CreateStack(kScrollOfMagicMapping, 8);
+    case 7: return CreateWithAffixes(kElvenChainMail, 59, 35);
     case 8: return CreateWithAffixes(140, 57, 42);
     case 9:
-      item = CreateWithAffixes(68, 37, 19);
+      item = CreateWithAffixes(kQuarrel, 37, 19);
       item->pieces = 12;
       ApplyItemAffixes(item.get());
       return item;
-    case 10: return CreateWithAffixes(190, 15, 15);
+    case 10: return CreateWithAffixes(kTwoHandedSword, 15, 15);
     case 11: return CreateWithAffixes(24, 15, 15);
-    case 12: return CreateWithCharges(171, 6);
+    case 12: return CreateWithCharges(kWandOfTeleportation, 6);
     case 13: return CreateStack(423, 12);
     default: return nullptr;
   }
@@ -325,7 +326,7 @@ std::unique_ptr<Item> CreateHeirloom() {
   std::unique_ptr<Item> item = HeirloomOfProfession(Game.Identity.classIndex);
   item->broken = 0;
   item->rusty = 0;
-  item->status = 2;
+  item->status = kBlessedStatus;
   if (Game.Identity.classIndex != kArcher) item->pieces = 1;
   ApplyItemAffixes(item.get());
   IdentifyItemExceptAt(-1, -1, item.get());
@@ -342,22 +343,22 @@ std::unique_ptr<Item> StatueTreasure(const Item* statue) {
   if (item == nullptr) return nullptr;
   item->broken = 0;
   item->rusty = 0;
-  item->status = 0;
+  item->status = kCursedStatus;
   return item;
 }
 
 void UncoverBuriedItems(int x, int y) {
   if (PCCanSeeSquare(x, y) && HasItemsAt(x, y)) PrintMessage("Some stuff buried in the rock is uncovered!");
-  if (Random(3) == 0) AddBuriedItem(x, y, 53);
-  if (Random(300) == 0) AddBuriedItem(x, y, 580);
+  if (Random(3) == 0) AddBuriedItem(x, y, kRock);
+  if (Random(300) == 0) AddBuriedItem(x, y, kHugeRock);
   if (Random(10) == 0) {
-    AddBuriedItem(x, y, 357);
+    AddBuriedItem(x, y, kPieceOfIronOre);
   } else if (Random(20) == 0) {
-    AddBuriedItem(x, y, 358);
+    AddBuriedItem(x, y, kPieceOfMithrilOre);
   } else if (Random(30) == 0) {
-    AddBuriedItem(x, y, 359);
+    AddBuriedItem(x, y, kPieceOfAdamantiumOre);
   } else if (Random(40) == 0) {
-    AddBuriedItem(x, y, 360);
+    AddBuriedItem(x, y, kPieceOfEterniumOre);
   }
   if (PCSkillCheck(kSkillGemology, 500 - 5 * GetDungeonLevel()) != 0) {
     const int gem = RandomIdOfTypeForLevel(kCategoryGems);

@@ -352,7 +352,7 @@ void IdentifyStartingKit() {
   ForEachCarriedItem([](Item* item, int source) {
     // A Hurthling's ring keeps its secrets.
     if (source == kRightRingPart && Game.Identity.race == kHurthling) return;
-    if (item->status == kCursedStatus) item->status = 1;
+    if (item->status == kCursedStatus) item->status = kUncursedStatus;
     item->known = 1;
     IdentifyItem(item);
   });
@@ -400,14 +400,14 @@ void UpdateCarriedSpellbookKnowledge() {
 
 void UncurseCarriedItems() {
   ForEachCarriedItem([](Item* item, int) {
-    if (item->status == kCursedStatus) item->status = 1;
+    if (item->status == kCursedStatus) item->status = kUncursedStatus;
   });
   MergeBackpackStacks();
 }
 
 void CurseCarriedItems() {
   ForEachCarriedItem([](Item* item, int) {
-    if (item->id != kGoldPiece) item->status = 0;
+    if (item->id != kGoldPiece) item->status = kCursedStatus;
   });
   MergeBackpackStacks();
 }

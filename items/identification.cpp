@@ -9,6 +9,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/dipping.h"
 #include "items/equipment.h"
 #include "items/item_damage.h"
@@ -119,7 +120,7 @@ void TurnChampionsOfOrder() {
   BeginMonsterIteration();
   while (!IsMonsterIterationDone()) {
     Monster* monster = NextIteratedMonster();
-    if (monster->type < 468 || monster->type > 470 || IsMonsterHostile(monster)) continue;
+    if (monster->type < kPaladinOfOrder || monster->type > kBishopOfOrder || IsMonsterHostile(monster)) continue;
     if (CanPCSeeMonster(monster)) {
       const std::string name = GetMonsterDefiniteName(monster);
       PrintYouMessage("see the face of %s contorting with hate - directed at you!", name.c_str());

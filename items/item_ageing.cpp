@@ -153,12 +153,12 @@ Rot RotListedFood(Item* item) {
   const bool noticed = PCNoticesRot();
   const std::string name = ItemName(item);
   if (noticed) item->known_to_rot = 1;
-  if (item->status >= 2) {
+  if (item->status >= kBlessedStatus) {
     if (noticed) PrintMessage("Your %s starts to rot!", name.c_str());
-    item->status = 1;
+    item->status = kUncursedStatus;
   } else if (item->status == kUncursedStatus) {
     if (noticed) PrintMessage("Your %s slowly rots away!", name.c_str());
-    item->status = 0;
+    item->status = kCursedStatus;
   } else {
     if (place.floor && place.visible) PrintYouMessage("notice %s rotting away.", NamedWithArticle(item).c_str());
     if (noticed) PrintMessage("Your %s rots away!", name.c_str());
@@ -173,14 +173,14 @@ bool RotEquippedFood(Item* item) {
   if (PCSkillCheck(kSkillFoodPreservation, item->cooked != 0 ? 65 : 105) != 0) return false;
   item->known_to_rot = 1;
   const std::string name = ItemName(item);
-  if (item->status >= 2) {
+  if (item->status >= kBlessedStatus) {
     PrintMessage("Your %s starts to rot!", name.c_str());
-    item->status = 1;
+    item->status = kUncursedStatus;
     return false;
   }
   if (item->status == kUncursedStatus) {
     PrintMessage("Your %s slowly rots away!", name.c_str());
-    item->status = 0;
+    item->status = kCursedStatus;
     return false;
   }
   PrintMessage("Your %s rots away!", name.c_str());

@@ -36,7 +36,6 @@ int32_t StartingKitItemFilter = 0;
 namespace {
 
 constexpr int kMiserTalent = 62;
-constexpr int kBlessedWaterChallengeRule = 32;
 constexpr uint32_t kRestrictedCategoryBits = 0x4 | 0x10;
 
 struct CreationSwitches {
@@ -335,7 +334,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
     }
     item->status_known = PCSkillCheckDefault(kSkillDetectItemStatus);
     item->status = kind == kDwarvenRuneAxe
-                       ? 2
+                       ? kBlessedStatus
                        : (kind == kScytheOfCorruption ? 1 : RandomItemStatus());
   }
   item->pv_mod = definition.pv_mod;
@@ -381,7 +380,7 @@ std::unique_ptr<Item> CreateItem(int kind) {
   item->active_until = -1;
   item->recharge_start_time = -1;
   item->recharge_start_turn = -1;
-  if (kind == kScrollOfUncursing && item->status == kBlessedStatus && Random(20) != 0) item->status = 1;
+  if (kind == kScrollOfUncursing && item->status == kBlessedStatus && Random(20) != 0) item->status = kUncursedStatus;
   RollItemEnchantments(item.get());
   if (IsArtifactType(kind)) {
     SetArtifactName(item.get());
@@ -398,8 +397,8 @@ std::unique_ptr<Item> CreateItem(int kind) {
     RollRandomAffixes(item.get());
   }
   CountItemTypeCreation(kind);
-  if (kind == kPotionOfWater && item->status == kBlessedStatus && HasChallengeRule(kBlessedWaterChallengeRule)) {
-    item->status = 1;
+  if (kind == kPotionOfWater && item->status == kBlessedStatus && HasChallengeRule(kChallengeAtheistRule)) {
+    item->status = kUncursedStatus;
   }
   return item;
 }
@@ -553,7 +552,10 @@ void RollItemEnchantments(Item* item) {
 bool ItemCanBeBroken(const Item* item) {
   if (IsArtifactType(item->id)) return false;
   const int category = CategoryOfType(item->id);
-  if (category == kCategoryWands || (item->id >= 350 && item->id <= 355) || item->id == kHatchet) return true;
+  if (category == kCategoryWands || (item->id >= kHexagonalKey && item->id <= kTriangularKey) ||
+      item->id == kHatchet) {
+    return true;
+  }
   if (TypeHasKindFlag(item->id, kKindFlagPickAxe) != 0) return true;
   const int material = MaterialOfType(item->id);
   return category >= kCategoryOneHandedWeapons && category <= kCategoryMissiles &&

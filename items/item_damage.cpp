@@ -341,7 +341,7 @@ bool AbsorbsCorruption(int x, int y, Item* item, Spending& spending) {
     PrintMessage("The %s on the ground absorb%s the corruptive energy!", name.c_str(),
                  ItemNameIsPlural(item) ? "" : "s");
   }
-  item->status = 0;
+  item->status = kCursedStatus;
   if (GetItemMaterial(item) == kMaterialIron && !IsArtifact(item) &&
       !ItemResistsDamageKind(item, kElementWater)) {
     item->rusty = 1;

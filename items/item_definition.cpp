@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/screen_text.h"
 #include "core/text.h"
+#include "data/drawn_kinds.h"
 #include "data/item_kinds.h"
 #include "items/item_list.h"
 #include "state/game_state.h"
@@ -167,7 +168,7 @@ void CheckItemDefinitionTable(std::span<const ItemDefinition> table) {
 void InitializeItemDefinitions() {
   CheckItemDefinitionTable();
   for (int kind = 0; kind < kItemKindCount; ++kind) {
-    state.frequency[kind] = ItemDefinitionTable[kind].frequency;
+    state.frequency[kind] = IsDrawnItemKind(kind) ? ItemDefinitionTable[kind].frequency : 0;
     state.appearance[kind] = kind;
     state.known[kind] = 0;
     state.identified[kind] = 0;
@@ -190,7 +191,9 @@ void RecomputeItemFrequencySums() {
   state.category_weight.fill(0);
   state.category_rows.fill(0);
   state.level_weight.fill(0);
-  for (int kind = 0; kind < kItemKindCount; ++kind) {
+  // Kinds the draws may not yield (a test's limit) are not counted at all:
+  // the appearances are shuffled in as many rounds as a category has rows.
+  for (int kind = 0; kind < DrawnItemKindCount(); ++kind) {
     const ItemDefinition& definition = ItemDefinitionTable[kind];
     const int weight = state.frequency[kind];
     const int category = MaskedCategory(definition);
@@ -232,7 +235,7 @@ int CumulativeLevelFrequency(int level) {
 
 void SetFrequencyOfType(int kind, int frequency) {
   CheckKind(kind, "SetFrequencyOfType");
-  state.frequency[kind] = frequency;
+  state.frequency[kind] = IsDrawnItemKind(kind) ? frequency : 0;
 }
 
 int SimpleIdOfType(int category) {
@@ -413,7 +416,9 @@ int IngotOfMaterial(int material) {
   }
 }
 
-bool IsHerbType(int kind) { return (kind >= 177 && kind <= 184) || (kind >= 192 && kind <= 194); }
+bool IsHerbType(int kind) {
+  return (kind >= kFirstHerb && kind <= kLastHerb) || (kind >= kSpenseweed && kind <= kMorgiaRoot);
+}
 
 bool IsHammerType(int kind) { return std::find(kHammerKinds.begin(), kHammerKinds.end(), kind) != kHammerKinds.end(); }
 

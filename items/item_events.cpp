@@ -133,7 +133,7 @@ void PoisonItem(Item* item) {
   if (item->id == kPotionOfPoison) return;
   ShowItemGlow(item, "sick green", "warmer", false);
   if (category == kCategoryFood) {
-    item->status = 0;
+    item->status = kCursedStatus;
   } else {
     item->id = kPotionOfPoison;
     item->known = 1;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/code_sets.h"
 #include "core/failure.h"
 #include "core/text.h"
 #include "data/item_kinds.h"
@@ -16,13 +17,6 @@
 namespace varn {
 
 namespace {
-
-bool IsOneOf(int kind, std::initializer_list<int> kinds) {
-  for (int k : kinds) {
-    if (kind == k) return true;
-  }
-  return false;
-}
 
 // Launchers and missiles of one kind flag, unless broken.
 bool IsWholeWithKindFlag(const Item* item, uint32_t flag) {
@@ -48,7 +42,7 @@ bool PassesSpecialFilter(const Item* item, int filter) {
     case kFilterAmuletsAndTools: return category == kCategoryNecklaces || category == kCategoryTools;
     case kFilterDamaged: return item->broken != 0 || item->rusty != 0;
     case kFilterMetal: return IsMetalMaterial(definition.material);
-    case kFilterIngots: return IsOneOf(item->id, {73, 74, 156, 317});
+    case kFilterIngots: return IsOneOf(item->id, {kIronIngot, kMithrilIngot, kAdamantiumIngot, kEterniumIngot});
     case kFilterPotionsAndHerbs:
       return (category == kCategoryPotions || IsHerbType(item->id)) && item->unpaid == 0;
     case kFilterUnknownStatus: return item->status_known == 0;
@@ -70,7 +64,7 @@ bool PassesSpecialFilter(const Item* item, int filter) {
     case kFilterCrossbows: return IsWholeWithKindFlag(item, kKindFlagCrossbow);
     case kFilterHandCrossbows: return IsWholeWithKindFlag(item, kKindFlagHandCrossbow);
     case kFilterUsable: return IsUsableItem(item);
-    case kFilterKeys: return (item->id >= 350 && item->id <= 356) || item->id == kAncientDwarvenKey;
+    case kFilterKeys: return (item->id >= kHexagonalKey && item->id <= kSilverKey) || item->id == kAncientDwarvenKey;
     default: return false;
   }
 }

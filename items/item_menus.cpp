@@ -82,7 +82,7 @@ constexpr ActionCommand kActionCommands[] = {
     {kItemActionPay, 24, 24, "pay for items", -1, nullptr},
 };
 
-// The framed action menu of one item; the command picked, or 124.
+// The framed action menu of one item; the command picked, or kNoCommand.
 int PickItemAction(Item* item) {
   const ItemActionMenuRecord menu = ItemActionMenu(item);
   const int count = static_cast<int>(menu.actions.size());

@@ -18,6 +18,7 @@
 #include "character/status_lines.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_record.h"
 #include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "core/direction_prompt.h"
@@ -77,9 +78,6 @@ constexpr uint32_t kLuckyIntrinsics = 0x10 | 0x20;
 constexpr uint32_t kCursedIntrinsic = 0x40;
 constexpr uint32_t kDoomedIntrinsic = 0x200;
 constexpr uint32_t kSecondFlagMonster = 0x40000000;
-
-bool IsCursed(const Item* item) { return item->status == kCursedStatus; }
-bool IsBlessed(const Item* item) { return item->status == kBlessedStatus; }
 
 // The count of animals the PC has killed, over the kinds.
 int AnimalsKilledByPC() {

@@ -71,7 +71,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kNoGodsRule = 32;
 constexpr int kLooseBoardTrap = 8;
 constexpr int kCoveredPitTrap = 0;
 constexpr int kFreedSpiritState = 2;
@@ -193,7 +192,7 @@ void HealWithCrystal(const Item* crystal) {
   const char* dice = crystal->status == kCursedStatus     ? "3d3"
                      : crystal->status == kUncursedStatus ? "6d6"
                                                           : "12d12";
-  const int amount = crystal->status >= 0 && crystal->status <= 2 ? RollDice(std::string(dice)) : -1;
+  const int amount = crystal->status >= 0 && crystal->status <= kBlessedStatus ? RollDice(std::string(dice)) : -1;
   if (Game.Vitals.hitPoints >= GetPCMaxHitPoints()) return;
   PrintMessage("A blue light emanates from the %s.", ItemName(crystal).c_str());
   PrintYouMessage("are healed.");
@@ -388,14 +387,14 @@ bool IsUsableItem(const Item* item) {
     case kFlute:
     case kWhistle:
       return CurrentLevelKind() != kLevelKindUnderwaterCave;
-    case kHolySymbol: return !(IsChallengeGame() && HasChallengeRule(kNoGodsRule));
+    case kHolySymbol: return !(IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule));
     case kRingOfDjinniSummoning:
     case kFigurineOfWondrousPower:
       return CurrentLevelKind() != kLevelKindIcy && CurrentLevelKind() != kLevelKindWilderness;
     case kThievesPicks: case kEverburningTorch: case kStethoscope: case kAnvil: case kIronIngot: case kMithrilIngot: case kAdamantiumIngot: case kLute: case 82: case 83:
-    case 84: case 85: case 87: case kPotionOfWater: case kSi: case kLumpOfBeeswax: case 192: case kMossOfMareilon: case kPickAxe:
+    case 84: case 85: case 87: case kPotionOfWater: case kSi: case kLumpOfBeeswax: case kSpenseweed: case kMossOfMareilon: case kPickAxe:
     case kDwarvenPickAxe: case kUnpickAxe: case kTorch: case kBoxWithFlintAndSteel: case kTinderbox: case kChaosOrbOfElementalWater: case kChaosOrbOfElementalAir: case kChaosOrbOfElementalFire: case kChaosOrbOfElementalEarth:
-    case kChaosOrbOfElementalMana: case kHexagonalKey: case 351: case 352: case 353: case 354: case 355: case kSilverKey: case kAncientDwarvenKey:
+    case kChaosOrbOfElementalMana: case kHexagonalKey: case 351: case 352: case 353: case 354: case kTriangularKey: case kSilverKey: case kAncientDwarvenKey:
     case kCrystalOfKnowledge: case kCrystalOfLight: case kCrystalOfDarkness: case kCrystalOfPower: case kCrystalOfFire: case 423: case kHatchet: case kLog: case kCookingSet:
     case kFletcherySet: case kGoldenBall: case kPotionOfOil: case kPhialOfDuzodudav: case kWaterproofBlanket: case kPlainBlanket: case kFireproofBlanket: case kWhip: case kScourge:
     case 601: case kWhipOfTheSnake: case 856: case 869: case 884: case kBandage: case kMagicalWritingSet: case kLumpOfClay: case kStoneHeart:
@@ -449,7 +448,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
       }
       return;
     case kHolySymbol:
-      if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) {
+      if (IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule)) {
         PrintYouMessage("have bo use for these embellishments of a cause of futility.");
         Game.PCActionTookTime = 0;
       } else {
@@ -471,7 +470,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
         result->used_up = RubDjinniRing(item) ? 1 : 0;
       }
       return;
-    case 192: result->used_up = 1; RubSpenseweed(item); return;
+    case kSpenseweed: result->used_up = 1; RubSpenseweed(item); return;
     case kMossOfMareilon: result->used_up = 1; SqueezeMoss(item); return;
     case kPickAxe: case kDwarvenPickAxe: case kUnpickAxe:
       if (!wilderness) {
@@ -531,7 +530,7 @@ void ApplyItem(UseItemResult* result, Item* item, int source) {
     case kStethoscope: UseStethoscope(item); return;
     case kLute: case 82: case 83: case 84: case 85: case 87: PlayOrBlowInstrument(item); return;
     case kTorch: UseTorch(item, source); return;
-    case kHexagonalKey: case 351: case 352: case 353: case 354: case 355: case kSilverKey: case kAncientDwarvenKey:
+    case kHexagonalKey: case 351: case 352: case 353: case 354: case kTriangularKey: case kSilverKey: case kAncientDwarvenKey:
       result->used_up = UseKey(item) ? 1 : 0;
       return;
     case kHatchet: UseHatchet(item, source); return;

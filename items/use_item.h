@@ -4,6 +4,8 @@
 // back and runs the follow-up command the item asked for.
 #pragma once
 
+#include "core/keymap.h"
+
 namespace varn {
 
 struct Item;
@@ -11,7 +13,7 @@ struct Item;
 // What applying an item hands back.
 struct UseItemResult {
   int used_up = 0;            // one piece is consumed
-  int follow_up_command = 124;  // a CommandId to run next; 124 none
+  int follow_up_command = kNoCommand;  // a CommandId to run next
   int follow_up_skill = 42;   // the skill the "Apply skill" follow-up uses; 42 none
   Item* follow_up_item = nullptr;  // a copy the follow-up command works on (owned)
   int source = -1;            // the body part, or 16 for the backpack

@@ -50,6 +50,7 @@
 #include "monsters/monster_speech.h"
 #include "monsters/special_effects.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "town/religion.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
@@ -310,7 +311,7 @@ bool IsRestrictedKind(int kind) {
       return true;
     default: break;
   }
-  return (kind >= 242 && kind <= 249) || TypeHasKindFlag(kind, kActivatableKindFlag) != 0;
+  return (kind >= kPotionOfStrength && kind <= kPotionOfMana) || TypeHasKindFlag(kind, kActivatableKindFlag) != 0;
 }
 
 // What the wish grants in place of a kind it may not give.
@@ -430,7 +431,7 @@ int GrantSpecialWish(int index) {
       MumbleVoice("And light there be!");
       IlluminateAroundPC(100, 1, 0);
       std::unique_ptr<Item> wand = CreateRewardItem(kWandOfLight);
-      wand->status = 2;
+      wand->status = kBlessedStatus;
       wand->charges = 10;
       AddItemToBackpack(std::move(wand));
       return 1;
@@ -521,7 +522,7 @@ int CheckWishGreed(int kind, int several, int known) {
     EndMessageLine();
     PrintMessage("A voice in your mind booms...");
     EndMessageLine();
-    if (kind >= 242 && kind <= 249) {
+    if (kind >= kPotionOfStrength && kind <= kPotionOfMana) {
       if (n == 2) {
         BoomingVoice("*MODESTY BEFITS YOU!*");
         AddPCGodFavor(200);
@@ -551,7 +552,7 @@ int CheckWishGreed(int kind, int several, int known) {
     }
     item->rusty = 0;
     item->broken = 0;
-    if (kind == kPotionOfGainAttributes) item->status = 0;
+    if (kind == kPotionOfGainAttributes) item->status = kCursedStatus;
     AddItemToBackpack(std::move(item));
   }
   PrintMessage("Your equipment feels heavier.");

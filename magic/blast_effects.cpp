@@ -75,11 +75,6 @@ void FreezeWaterAt(int x, int y) {
   if (PCCanSeeSquare(x, y)) PrintMessage("Some water is frozen!");
 }
 
-void TurnMonsterAggravated(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
-}
-
 bool IsPeacefulShopkeeper(const Monster* monster) {
   return monster->type == kShopkeeper && monster->attitude == kAttitudePeaceful;
 }

@@ -37,8 +37,6 @@ void FreezeWaterAt(int x, int y);
 
 // ---- Monsters hit ---------------------------------------------------------------------
 
-// Attitude 0, with the mark that makes the monster choose anew.
-void TurnMonsterAggravated(Monster* monster);
 bool IsPeacefulShopkeeper(const Monster* monster);
 // The price of harming a shopkeeper who was peaceful: 500 alignment, and
 // the shop's alarm unless an invisible PC goes unnoticed or he has turned on

@@ -169,7 +169,7 @@ void ShrugOffBolt(const Bolt& bolt, Monster* monster, bool seen) {
       PrintMessage("%s seems to be aggravated.", C(GetMonsterSubjectName(monster)));
     }
   }
-  TurnMonsterAggravated(monster);
+  TurnHostile(monster);
   DisturbHive(monster->type);
 }
 
@@ -189,7 +189,7 @@ void HitMonsterWithBolt(const Bolt& bolt, int x, int y, int bonus) {
     const int growth = RollBoltDice(bolt.damage, bonus);
     monster->max_hit_points += growth;
     monster->hit_points += growth;
-    TurnMonsterAggravated(monster);
+    TurnHostile(monster);
   }
   const bool bug = monster->type == kGreaterClawBug || monster->type == kKillerBug;
   if (MonsterResistsMagic(monster, Game.Vitals.level) || (bug && Random(6) != 0)) {
@@ -218,7 +218,7 @@ void HitMonsterWithBolt(const Bolt& bolt, int x, int y, int bonus) {
     CryInFury(survivor);
   }
   SetMonsterExtraFlags(survivor, kMonsterHarmedByPC);
-  TurnMonsterAggravated(survivor);
+  TurnHostile(survivor);
 }
 
 // ---- Rays ---------------------------------------------------------------------------------
@@ -311,7 +311,7 @@ bool MonsterEscapesRay(const Ray& ray, const Monster* monster) {
 void AngerMonsterByRay(Monster* monster, int x, int y) {
   if (IsPeacefulShopkeeper(monster)) PunishShopkeeperAttack(monster);
   SetMonsterExtraFlags(monster, kMonsterHarmedByPC);
-  TurnMonsterAggravated(monster);
+  TurnHostile(monster);
   WakeAmbushersAround(x, y);
   DisturbHive(monster->type);
 }

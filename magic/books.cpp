@@ -15,7 +15,6 @@
 #include "character/chaos_powers.h"
 #include "character/skills.h"
 #include "character/status.h"
-#include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
@@ -24,6 +23,7 @@
 #include "items/item_events.h"
 #include "items/item_naming.h"
 #include "state/item_record.h"
+#include "magic/kind_effects.h"
 #include "magic/spellbooks.h"
 #include "magic/tome_of_legends.h"
 #include "state/flow_hooks.h"
@@ -216,35 +216,51 @@ int ReadReligiousTract(Item* tract, int group) {
   return 1;
 }
 
+namespace {
+
+using BookEffectRow = KindEffectRow<int (*)(Item*)>;
+
+// A book without a row of its own is kept unread.
+int ReadPlainBook(Item*) {
+  PrintMessage("It contains nothing of interest.");
+  return 0;
+}
+
+// 1 when the book is used up, 0 when it is kept.
+constexpr BookEffectRow kBookEffectRows[] = {
+    {kSpellbook, [](Item* book) { return ReadSpellbook(book) ? 1 : 0; }},
+    {kBlackTomeOfZozirevazi,
+     [](Item* book) {
+       // The black tome never wears out.
+       ReadSpellbook(book);
+       return 0;
+     }},
+    {kTomeOfDonors,
+     [](Item* book) {
+       ReadTomeOfDonors(book, 1);
+       return 0;
+     }},
+    {kRuinedLibram,
+     [](Item* book) {
+       ReadTomeOfDonors(book, 0);
+       return 0;
+     }},
+    {kTractOfChaos, [](Item* book) { return ReadReligiousTract(book, kChaoticGroup); }},
+    {kTractOfBalance, [](Item* book) { return ReadReligiousTract(book, kNeutralGroup); }},
+    {kTractOfOrder, [](Item* book) { return ReadReligiousTract(book, kLawfulGroup); }},
+    {kManualOfBridgeBuilding, ReadBridgeManual},
+    {kCollectedWorksOfOstravik, ReadCollectedWorks},
+    {kWeirdTome, [](Item*) { return ReadWeirdTome(); }},
+};
+static_assert(EachKindHasOneRow(kBookEffectRows), "a book kind has two effect rows");
+
+}  // namespace
+
+bool HasOwnBookEffect(int kind) { return FindKindEffectRow(kBookEffectRows, kind) != nullptr; }
+
 int ReadBook(Item* book) {
-  switch (book->id) {
-    case kSpellbook:
-      return ReadSpellbook(book) ? 1 : 0;
-    case kBlackTomeOfZozirevazi:
-      // The black tome never wears out.
-      ReadSpellbook(book);
-      return 0;
-    case kTomeOfDonors:
-      ReadTomeOfDonors(book, 1);
-      return 0;
-    case kRuinedLibram:
-      ReadTomeOfDonors(book, 0);
-      return 0;
-    case kTractOfChaos:
-      return ReadReligiousTract(book, kChaoticGroup);
-    case kTractOfBalance:
-      return ReadReligiousTract(book, kNeutralGroup);
-    case kTractOfOrder:
-      return ReadReligiousTract(book, kLawfulGroup);
-    case kManualOfBridgeBuilding:
-      return ReadBridgeManual(book);
-    case kCollectedWorksOfOstravik:
-      return ReadCollectedWorks(book);
-    case kWeirdTome:
-      return ReadWeirdTome();
-    default:
-      FatalError("Trying to read an unknown book.");
-  }
+  const BookEffectRow* row = FindKindEffectRow(kBookEffectRows, book->id);
+  return (row != nullptr ? row->handler : ReadPlainBook)(book);
 }
 
 }  // namespace varn

@@ -51,7 +51,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kManaAbsorptionCorruption = 13;
 constexpr int kGreatBookCasterTalent = 44;
 constexpr int kChaoticGroup = 0;
 constexpr int kNeutralGroup = 1;
@@ -287,7 +286,7 @@ int SpellPowerCost(int spell) {
   if (Game.Identity.classIndex == kElementalist && IsElementalistSpell(spell)) p = base;
   if (teleportation) p += 2 * corruption + depth + depth / 2;
   p = DayOfMonthCost(p);
-  if (HasCorruption(kManaAbsorptionCorruption)) p = LessAFifth(p);
+  if (HasCorruption(kManaBatteryCorruption)) p = LessAFifth(p);
   p = StarSignCost(spell, p);
   p = LessPercent(p, ProfessionReduction(spell));
   if (SpellKnowledge(spell) > 0) p -= SpellEffectivity(spell) / 5;

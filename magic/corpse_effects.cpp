@@ -36,6 +36,7 @@
 #include "items/equipment.h"
 #include "state/item_record.h"
 #include "magic/eating.h"
+#include "magic/kind_effects.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_kind_predicates.h"
 #include "monsters/monster_speech.h"
@@ -51,7 +52,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kOrderHungerCorruption = 36;
 constexpr int kFastestChangingRegeneration = 7;
 constexpr int kVomitFloor = 250;
 constexpr int kVomitLoss = 1000;
@@ -69,8 +69,6 @@ bool IsOrcOrTroll() { return Race() == kOrc || Race() == kTroll; }
 bool IsMightyAssassin() {
   return Game.Identity.classIndex == kAssassin && Game.Vitals.level >= 40;
 }
-bool IsBlessed(const Meal& meal) { return meal.corpse->status == kBlessedStatus; }
-bool IsCursed(const Meal& meal) { return meal.corpse->status == kCursedStatus; }
 bool IsStarving() { return GetPCHungerState() >= kStarvingState; }
 
 // A line about the PC begins in lower case and gets "You " in front.
@@ -132,7 +130,7 @@ void EatToughMeat(const Meal& meal) {
 }
 
 void EatOrc(const Meal& meal) {
-  PrintMessage("Tastes like pork... like %s pork.", IsBlessed(meal) ? "bloody" : "old");
+  PrintMessage("Tastes like pork... like %s pork.", IsBlessed(meal.corpse) ? "bloody" : "old");
 }
 
 void EatDarkOrc(const Meal& meal) {
@@ -142,7 +140,7 @@ void EatDarkOrc(const Meal& meal) {
 
 void EatHillOrc(const Meal& meal) {
   AddPCAttributeExercise(kToughness, 150);
-  PrintMessage("Tastes like pork... really %s pork.", IsBlessed(meal) ? "bloody" : "tough");
+  PrintMessage("Tastes like pork... really %s pork.", IsBlessed(meal.corpse) ? "bloody" : "tough");
 }
 
 // ---- Vomiting, rot and poison ---------------------------------------------------
@@ -480,11 +478,11 @@ void EatTroll(const Meal& meal, bool ancient) {
   int32_t& interval = Game.Vitals.hitPointRegenInterval;
   if (interval < kFastestChangingRegeneration) return;
   if (ancient) {
-    if (IsBlessed(meal) || Random(4) < 3) {
+    if (IsBlessed(meal.corpse) || Random(4) < 3) {
       PrintMessage("Your blood starts to boil!");
       interval -= 2;
     }
-  } else if (IsBlessed(meal) || Random(2) == 0) {
+  } else if (IsBlessed(meal.corpse) || Random(2) == 0) {
     PrintMessage("Your blood suddenly courses faster through your veins!");
     interval -= 1;
   }
@@ -693,14 +691,14 @@ void EatClawBug(const char* text, int willpower, int dexterity, int speed) {
 
 void EatMistWolf(const Meal& meal) {
   PrintMessage("Extremely soft, delicious and energizing.");
-  if (IsBlessed(meal)) AddPCBaseMaxPowerPoints(1);
-  if (IsBlessed(meal) || IsCursed(meal)) RaisePCAttributePotential(kMana, 1);
+  if (IsBlessed(meal.corpse)) AddPCBaseMaxPowerPoints(1);
+  if (IsBlessed(meal.corpse) || IsCursed(meal.corpse)) RaisePCAttributePotential(kMana, 1);
 }
 
 void EatDarkSage(const Meal& meal) {
   PrintMessage("Very dry stuff...");
   const bool literate = GetPCSkillSlot(kSkillLiteracy) >= 0;
-  if (IsCursed(meal)) {
+  if (IsCursed(meal.corpse)) {
     if (literate && GetPCSkill(kSkillLiteracy) > 0) {
       ModifyPCSkill(kSkillLiteracy, -RollDice("5d5"), 0);
       PrintYouMessage("suddenly have problems to remember how to read and write!");
@@ -712,7 +710,7 @@ void EatDarkSage(const Meal& meal) {
     return;
   }
   PrintYouMessage("suddenly know how to read and write (at least partially)!");
-  if (IsBlessed(meal)) Tries(kLearning, 1);
+  if (IsBlessed(meal.corpse)) Tries(kLearning, 1);
   LearnPCSkill(kSkillLiteracy, 20 + Random(20));
 }
 
@@ -836,9 +834,484 @@ void EatUltimateDoppelganger() {
   PrintMessage("Munch! Munch! Munch!");
 }
 
-// ---- The switch -----------------------------------------------------------------
+// ---- The rows ------------------------------------------------------------------
 
-// False for a kind without a case.
+// Flesh shared by several kinds.
+void EatGiantBee(Meal& meal) {
+  PrintMessage("Yurgh! You throw up.");
+  meal.vomiting = true;
+  meal.result = 0;
+}
+
+void EatHorribleMeat(Meal& meal) {
+  PrintMessage("Tastes horrible.");
+  if (Random(30) > GetPCAttribute(kToughness)) {
+    PrintYouMessage("vomit.");
+    meal.result = 0;
+  }
+}
+
+void EatStoneFlesh(Meal& meal) {
+  PrintMessage("The remains of your stale meal turn to rocks.");
+  meal.result = 0;
+}
+
+void EatKobold(Meal&) {
+  PrintMessage("Arrgh! Kobold meat... you feel really bad!");
+  Sicken("20d8");
+}
+
+void EatPixie(Meal&) {
+  if (Random(4) == 0 && LacksOwn(kTeleportitis)) {
+    PrintYouMessage("feel jumpy!");
+    AddPCIntrinsics(kTeleportitis);
+  } else {
+    PrintMessage("Hey! This tasted like candy!");
+  }
+}
+
+void EatViper(Meal&) {
+  PrintMessage("A very bitter flavor.");
+  if (Random(2) == 0) AddPCIntrinsics(kPoisonResistance);
+}
+
+void EatWaterDragon(Meal&) {
+  PrintMessage("For some seconds a strange liquid seems to fill your lungs.");
+  AddPCIntrinsics(kWaterBreathing);
+}
+
+void EatDaemon(Meal&) {
+  PrintYouMessage("suddenly start to sweat!");
+  AddPCIntrinsics(kDoomed);
+}
+
+void EatHag(Meal&) {
+  PrintYouMessage("feel bad... really bad...");
+  AddPCIntrinsics(kCursed);
+}
+
+void EatRatlingRebel(Meal&) {
+  PrintYouMessage("feel rebellious.");
+  ChangePCAlignment(-1000);
+}
+
+void EatLongDeadFlesh(Meal&) {
+  PrintYouMessage("shudder at the taste of long-dead flesh. It revitalizes you.");
+  Tries(kToughness, 1);
+  ChangePCAlignment(-500);
+}
+
+void EatTaintedRat(Meal&) {
+  PrintYouMessage("feel tainted.");
+  Corrupt(RollDice("2d5"));
+}
+
+void EatCobra(Meal&) {
+  PrintMessage("Interesting flavor.");
+  AddPCAttributeExercise(kToughness, 100);
+}
+
+using CorpseMealRow = KindEffectRow<void (*)(Meal&)>;
+
+// The kinds whose flesh does more than taste (data/corpse_taste_table.cpp)
+// and that are no giants (kGiants above), by monster kind.
+constexpr CorpseMealRow kCorpseMealRows[] = {
+    {kRat, EatRat},
+    {kRatlingWarrior, EatRat},
+    {kRatlingThief, EatRat},
+    {kRatlingArcher, EatRat},
+    {kRatlingFencer, EatRat},
+    {kRatlingMasterThief, EatRat},
+    {kRatlingDuelist, EatRat},
+    {kCaveLizard, [](Meal& meal) { EatToughMeat(meal); }},
+    {kGiantLizard, [](Meal& meal) { EatToughMeat(meal); }},
+    {kThug, [](Meal& meal) { EatToughMeat(meal); }},
+    {kGiantRaccoon, [](Meal& meal) { EatToughMeat(meal); }},
+    {kBigDog, [](Meal& meal) { EatToughMeat(meal); }},
+    {kDireWolf, [](Meal& meal) { EatToughMeat(meal); }},
+    {kMuscularDwarf, [](Meal& meal) { EatToughMeat(meal); }},
+    {kLargeDog, [](Meal& meal) { EatToughMeat(meal); }},
+    {kOrcMonster, [](Meal& meal) { EatOrc(meal); }},
+    {kOrcScorcher, [](Meal& meal) { EatOrc(meal); }},
+    {kLargeOrc, [](Meal& meal) { EatOrc(meal); }},
+    {kOrcChieftain, [](Meal& meal) { EatOrc(meal); }},
+    {kDarkOrc, [](Meal& meal) { EatDarkOrc(meal); }},
+    {kOrcButcher, [](Meal& meal) { EatDarkOrc(meal); }},
+    {kHillOrcSergeant, 
+     [](Meal& meal) {
+       AddPCAttributeExercise(kToughness, 150);
+       EatHillOrc(meal);
+     }},
+    {kHillOrc, [](Meal& meal) { EatHillOrc(meal); }},
+    {kGiantAntWorker, EatGiantAnt},
+    {kGiantAntWarrior, EatGiantAnt},
+    {kGiantAntQueen, EatGiantAnt},
+    {kAnkheg, EatGiantAnt},
+    {kGiantBeeQueen, EatGiantBee},
+    {kGiantBeeWarrior, EatGiantBee},
+    {kGiantBeeWorker, EatGiantBee},
+    {kZombie, EatZombie},
+    {kBulette, EatHorribleMeat},
+    {kLeucrotta, EatHorribleMeat},
+    {kCarrionCrawler, 
+     [](Meal& meal) {
+       PrintMessage("This meat tastes too rotten to really swallow it.");
+       meal.result = 0;
+     }},
+    {kGargoyle, EatStoneFlesh},
+    {kMargoyle, EatStoneFlesh},
+    {kHellHound, 
+     [](Meal& meal) {
+       PrintMessage("Bitter meat!");
+       if (Race() != kTroll) {
+         PrintYouMessage("vomit.");
+         meal.result = 0;
+       }
+     }},
+    {kLargeSpider, EatSpider},
+    {kCaveFisher, EatSpider},
+    {kGiantSpider, EatSpider},
+    {kTarantula, EatSpider},
+    {kGiantCentipede, [](Meal& meal) { EatCentipede(meal, false); }},
+    {kChaosSpider, 
+     [](Meal& meal) {
+       PrintMessage("A strange sensation floods your body!");
+       Corrupt(RollDice("20d20"));
+       EatSpider(meal);
+     }},
+    {kImp, 
+     [](Meal&) {
+       PrintMessage("Yugh! Poisonous meat!");
+       PoisonUnlessMightyAssassin(RollDice("1d4+5"), RollDice("2d3"));
+     }},
+    {kQuasit, [](Meal&) { EatQuasit(); }},
+    {kKobold, EatKobold},
+    {kKoboldShaman, EatKobold},
+    {kLargeKobold, EatKobold},
+    {kKoboldChieftain, EatKobold},
+    {kKoboldTrapmaster, EatKobold},
+    {kRabidDog, [](Meal&) { EatRabidDog(); }},
+    {kWerewolfKing, 
+     [](Meal&) {
+       Sicken("24d6");
+       Sicken("12d6");
+       EatWerewolf();
+     }},
+    {kWerewolfLord, 
+     [](Meal&) {
+       Sicken("12d6");
+       EatWerewolf();
+     }},
+    {kWererat, [](Meal&) { EatWerewolf(); }},
+    {kJackalwere, [](Meal&) { EatWerewolf(); }},
+    {kWerewolf, [](Meal&) { EatWerewolf(); }},
+    {kFairyDragon, [](Meal&) { EatFairyDragon(); }},
+    {kGhul, [](Meal&) { EatGhul(); }},
+    {kHydra, [](Meal&) { EatHydra(); }},
+    {kDisplacerBeast, [](Meal&) { EatDisplacerBeast(); }},
+    {kHarpy, [](Meal&) { EatHarpy(); }},
+    {kHomunculus, 
+     [](Meal&) {
+       Drowse("suddenly are very tired... zzzzzzzzzzzhhh.", "Dull but digestible.");
+     }},
+    {kCooshoo, [](Meal&) { Drowse("suddenly feel tired.", "Almost tasteless."); }},
+    {kMinotaur, 
+     [](Meal&) {
+       PrintMessage("Suddenly you feel very disoriented.");
+       AddPCConfusion(RollDice("5d10"));
+       AddPCAttributeExercise(kPerception, 800);
+     }},
+    {kGelatinousCube, [](Meal&) { EatGelatinousCube(); }},
+    {kSwampHydra, [](Meal&) { EatSwampHydra(); }},
+    {kFireBeetle, 
+     [](Meal&) {
+       PrintYouMessage("suddenly feel very hot!");
+       if (Random(2) == 0 && LacksOwn(kFireResistance)) AddPCIntrinsics(kFireResistance);
+     }},
+    {kPixie, EatPixie},
+    {kPixieArcher, EatPixie},
+    {kFireLizard, 
+     [](Meal&) {
+       if (LacksOwn(kFireResistance) && Random(10) == 0) {
+         PrintYouMessage("suddenly shiver.");
+         AddPCIntrinsics(kFireResistance);
+       } else {
+         PrintMessage("This stuff cools you down!");
+       }
+     }},
+    {kWaterSnake, 
+     [](Meal&) {
+       AddPCIntrinsics(kPoisonResistance);
+       PrintMessage("Yuk! Watered meat...");
+     }},
+    {kBlinkDog, 
+     [](Meal&) {
+       PrintYouMessage("feel very much in control.");
+       AddPCIntrinsics(kTeleportControl);
+     }},
+    {kGiantSlug, 
+     [](Meal&) {
+       PrintMessage("Bitter and glibbery...");
+       AddPCIntrinsics(kAcidImmunity);
+     }},
+    {kViper, EatViper},
+    {kRattlesnake, EatViper},
+    {kLargeSnake, EatViper},
+    {kPitViper, EatViper},
+    {kLightningLizard, 
+     [](Meal& meal) {
+       PrintMessage("Shocking taste.");
+       AddPCIntrinsics(IsBlessed(meal.corpse) && Random(8) == 0 ? kShockImmunity : kShockResistance);
+     }},
+    {kGreatWaterDragon, EatWaterDragon},
+    {kBabyWaterDragon, EatWaterDragon},
+    {kYeti, 
+     [](Meal&) {
+       PrintMessage("Yech! Tastes like rotten flesh...");
+       if (!PCHasIntrinsic(kColdResistance)) {
+         PrintYouMessage("shiver...");
+         AddPCIntrinsics(kColdResistance);
+       }
+     }},
+    {kFrostSalamander, [](Meal&) { EatFrostSalamander(); }},
+    {kInvisibleStalker, [](Meal&) { EatInvisibleStalker(); }},
+    {kOgre, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kBugbear, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kCaveBear, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kOgreMagus, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kOgreLord, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kOgreKing, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kCaveman, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kBrownBear, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kGrizzlyBear, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kOgreGuardian, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kOgreEmperor, [](Meal& meal) { EatOgre(meal.kind); }},
+    {kTitan, [](Meal&) { EatTitan(false); }},
+    {kGreaterTitan, [](Meal&) { EatTitan(true); }},
+    {kFrostGiantJarl, [](Meal&) { EatGiantKing(kColdResistance, "suddenly feel really hot."); }},
+    {kFireGiantKing, [](Meal&) { EatGiantKing(kFireResistance, "suddenly feel really cool."); }},
+    {kHillGiantChieftain, 
+     [](Meal&) {
+       PrintMessage("Fat and juicy meat.");
+       if (Random(2) == 0) EatStoneGiantLord();
+     }},
+    {kStoneGiantLord, [](Meal&) { EatStoneGiantLord(); }},
+    {kTyrannosaurus, 
+     [](Meal&) {
+       PrintMessage("Antediluvian meat! You feel terrible... in a positive way!");
+       Tries(kStrength, 1);
+     }},
+    {kTrollMonster, [](Meal& meal) { EatTroll(meal, false); }},
+    {kTrollBerserker, [](Meal& meal) { EatTroll(meal, false); }},
+    {kTrollChief, [](Meal& meal) { EatTroll(meal, false); }},
+    {kTrollKing, [](Meal& meal) { EatTroll(meal, false); }},
+    {kAntediluvianTroll, [](Meal& meal) { EatTroll(meal, true); }},
+    {kAntediluvianTrollChief, [](Meal& meal) { EatTroll(meal, true); }},
+    {kDwarfMonster, EatDwarf},
+    {kDwarvenGuardian, EatDwarf},
+    {kFemaleDwarf, EatDwarf},
+    {kDwarvenChild, EatDwarf},
+    {kAncientDwarf, EatDwarf},
+    {kDwarvenEliteGuardian, EatDwarf},
+    {kRoyalGuardian, [](Meal&) { EatRoyalGuardian(); }},
+    {kLeastDaemon, EatDaemon},
+    {kLesserDaemon, EatDaemon},
+    {kGreaterDaemon, EatDaemon},
+    {kAnnisHag, EatHag},
+    {kGreenHag, EatHag},
+    {kPriestMonster, 
+     [](Meal&) {
+       PrintYouMessage("cannibal!");
+       Doom();
+     }},
+    {kCatLord, 
+     [](Meal&) {
+       PrintYouMessage("feel very nimble...");
+       EndMessageLine();
+       PrintMessage("and rather doomed.");
+       AddPCIntrinsics(kDoomed);
+       Tries(kDexterity, 6);
+     }},
+    {kWhiteUnicorn, [](Meal&) { EatUnicorn("feel as if this was a great mistake!", -4000); }},
+    {kGreaterWhiteUnicorn, [](Meal&) { EatUnicorn("feel as if this was a very big mistake!", -8000); }},
+    {kCuteDog, 
+     [](Meal&) {
+       PrintYouMessage("feel very guilty about this.");
+       Doom();
+       LoseLuck();
+     }},
+    {kOracle, [](Meal&) { EatOracle(); }},
+    {kRatlingRebel, EatRatlingRebel},
+    {kRatlingWarlord, EatRatlingRebel},
+    {kRatlingGuardian, 
+     [](Meal&) {
+       PrintYouMessage("feel responsible.");
+       ChangePCAlignment(250);
+     }},
+    {kWight, EatLongDeadFlesh},
+    {kWraith, EatLongDeadFlesh},
+    {kSpectre, EatLongDeadFlesh},
+    {kVampire, EatLongDeadFlesh},
+    {kKarmicDragonHatchling, [](Meal&) { KarmicStep(false); }},
+    {kKarmicDragon, [](Meal&) { KarmicStep(false); }},
+    {kAncientKarmicDragon, [](Meal&) { KarmicStep(false); }},
+    {kGreatKarmicWyrm, [](Meal&) { KarmicStep(false); }},
+    {kKarmicLizard, [](Meal&) { KarmicStep(false); }},
+    {kAncientKarmicWyrm, [](Meal&) { EatAncientKarmicWyrm(); }},
+    {kRedDragonHatchling, [](Meal& meal) { EatRedDragon(meal.kind); }},
+    {kRedDragon, [](Meal& meal) { EatRedDragon(meal.kind); }},
+    {kFireDrake, [](Meal& meal) { EatRedDragon(meal.kind); }},
+    {kAncientRedDragon, [](Meal& meal) { EatRedDragon(meal.kind); }},
+    {kGreatRedWyrm, [](Meal& meal) { EatRedDragon(meal.kind); }},
+    {kAncientChaosWyrm, [](Meal& meal) { EatRedDragon(meal.kind); }},
+    {kBlueDragonHatchling, [](Meal& meal) { EatBlueDragon(meal.kind); }},
+    {kBlueDragon, [](Meal& meal) { EatBlueDragon(meal.kind); }},
+    {kAncientBlueDragon, [](Meal& meal) { EatBlueDragon(meal.kind); }},
+    {kGreatBlueWyrm, [](Meal& meal) { EatBlueDragon(meal.kind); }},
+    {kAncientBlueWyrm, [](Meal& meal) { EatBlueDragon(meal.kind); }},
+    {kBlackDragonHatchling, [](Meal& meal) { EatBlackDragon(meal.kind); }},
+    {kBlackDragon, [](Meal& meal) { EatBlackDragon(meal.kind); }},
+    {kAncientBlackDragon, [](Meal& meal) { EatBlackDragon(meal.kind); }},
+    {kGreatBlackWyrm, [](Meal& meal) { EatBlackDragon(meal.kind); }},
+    {kWhiteDragonHatchling, [](Meal& meal) { EatWhiteDragon(meal.kind); }},
+    {kWhiteDragon, [](Meal& meal) { EatWhiteDragon(meal.kind); }},
+    {kAncientWhiteDragon, [](Meal& meal) { EatWhiteDragon(meal.kind); }},
+    {kGreatWhiteWyrm, [](Meal& meal) { EatWhiteDragon(meal.kind); }},
+    {kShadowWyrm, 
+     [](Meal&) {
+       PrintYouMessage("feel slightly insubstantial.");
+       ChangePCAttribute(kToughness, -2);
+       Tries(kDexterity, 4);
+     }},
+    {kMultiHeadedChaosDragon, [](Meal&) { EatChaosDragon(); }},
+    {kSnakeFromBeyond, 
+     [](Meal&) {
+       PrintMessage("Corrupted flesh! But mighty flexible...");
+       Corrupt(3000);
+       ChangePCAttribute(kDexterity, 4);
+       ChangePCAttribute(kMana, 4);
+     }},
+    {kVaporRat, EatTaintedRat},
+    {kChaosRat, EatTaintedRat},
+    {kMasterSummoner, 
+     [](Meal&) {
+       PrintMessage("Tainted flesh! But mighty...");
+       Corrupt(3000);
+       ChangePCAttribute(kLearning, 4);
+       ChangePCAttribute(kWillpower, 4);
+       ChangePCAttribute(kMana, 4);
+     }},
+    {kAncientStoneBeast, 
+     [](Meal&) {
+       PrintMessage("Very hard flesh tainted by evil and corruption.");
+       Corrupt(5000);
+       ChangePCAttribute(kStrength, 2);
+       ChangePCAttribute(kToughness, 4);
+     }},
+    {kChaosLizard, 
+     [](Meal&) {
+       PrintYouMessage("feel tainted.");
+       Corrupt(RollDice("10d10"));
+     }},
+    {kBlackUnicorn, 
+     [](Meal&) {
+       PrintMessage("Corruption fills your body!");
+       Corrupt(1000 * static_cast<int64_t>(RollDice("2d2")));
+     }},
+    {kGreaterBlackUnicorn, 
+     [](Meal&) {
+       PrintYouMessage("feel extremely corrupted!");
+       Corrupt(1000 * static_cast<int64_t>(RollDice("3d3")));
+     }},
+    {kBlackDruid, [](Meal&) { EatBlackDruid(); }},
+    {kChaosArchmage, [](Meal&) { EatChaosArchmage(); }},
+    {kChaosViper, [](Meal&) { EatChaosViper(); }},
+    {kBattleBunny, [](Meal&) { EatBattleBunny(false); }},
+    {kMutatedBattleBunny, [](Meal&) { EatBattleBunny(true); }},
+    {kStoneSnake, 
+     [](Meal&) {
+       PrintMessage("This stuff makes you feel pretty tough.");
+       AddPCAttributeExercise(kToughness, 500);
+     }},
+    {kCobra, EatCobra},
+    {kKingCobra, EatCobra},
+    {kMoloch, 
+     [](Meal&) {
+       PrintYouMessage("feel tough.");
+       Tries(kToughness, 1);
+       ChangePCAttribute(kDexterity, -1);
+     }},
+    {kGreaterMoloch, 
+     [](Meal&) {
+       PrintYouMessage("feel really tough.");
+       Tries(kToughness, 2);
+       Tries(kStrength, 1);
+       ChangePCAttribute(kDexterity, -3);
+     }},
+    {kEmperorMoloch, 
+     [](Meal&) {
+       PrintYouMessage("feel invincible... and drawn to darkness.");
+       Tries(kToughness, 8);
+       Tries(kStrength, 6);
+       ChangePCAttribute(kDexterity, -6);
+       Corrupt(2500);
+       ChangePCAlignment(-666);
+     }},
+    {kDarkElvenWarrior, [](Meal&) { EatDarkElf(false); }},
+    {kDarkElvenArcher, [](Meal&) { EatDarkElf(false); }},
+    {kDarkElvenWizard, [](Meal&) { EatDarkElf(false); }},
+    {kDarkElvenPriestess, [](Meal&) { EatDarkElf(false); }},
+    {kDarkElvenLord, [](Meal&) { EatDarkElf(true); }},
+    {kDarkElvenPrincess, [](Meal&) { EatDarkElf(true); }},
+    {kClawBug, [](Meal&) { EatClawBug("feel furious!", 2, 1, 0); }},
+    {kGreaterClawBug, [](Meal&) { EatClawBug("feel absolutely mad!", 6, 3, 2); }},
+    {kKillerBug, [](Meal&) { EatClawBug("feel absolutely lunatic!", 12, 6, 4); }},
+    {kGiantBoar, 
+     [](Meal&) {
+       PrintYouMessage("feel powerful... and wild.");
+       ChangePCAttribute(kWillpower, -4);
+       Tries(kStrength, 2);
+       Tries(kToughness, 1);
+     }},
+    {kMistWolf, [](Meal& meal) { EatMistWolf(meal); }},
+    {kDarkSage, [](Meal& meal) { EatDarkSage(meal); }},
+    {kQuickling, 
+     [](Meal&) {
+       PrintYouMessage("suddenly move faster.");
+       TrainPCBaseSpeed(1 + Random(3));
+     }},
+    {kQuicklingLord, 
+     [](Meal&) {
+       PrintYouMessage("suddenly move faster.");
+       TrainPCBaseSpeed(2 + Random(4));
+     }},
+    {kQuicklingKing, [](Meal&) { EatQuicklingRoyal(); }},
+    {kQuicklingQueen, [](Meal&) { EatQuicklingRoyal(); }},
+    {kQuicklingBard, [](Meal&) { EatQuicklingRoyal(); }},
+    {kVelociraptor, [](Meal&) { EatVelociraptor(); }},
+    {kAncientMinotaur, [](Meal& meal) { EatMinotaur(meal.kind); }},
+    {kMinotaurLord, [](Meal& meal) { EatMinotaur(meal.kind); }},
+    {kMinotaurMazemaster, [](Meal& meal) { EatMinotaur(meal.kind); }},
+    {kMinotaurMazelord, [](Meal& meal) { EatMinotaur(meal.kind); }},
+    {kMinotaurMage, [](Meal& meal) { EatMinotaur(meal.kind); }},
+    {kMinotaurKing, [](Meal& meal) { EatMinotaur(meal.kind); }},
+    {kMinotaurEmperor, [](Meal& meal) { EatMinotaur(meal.kind); }},
+    {kGorgon, [](Meal&) { EatGorgon(); }},
+    {kUltimateDoppelganger, [](Meal&) { EatUltimateDoppelganger(); }},
+};
+static_assert(EachKindHasOneRow(kCorpseMealRows), "a monster kind has two meal rows");
+
+constexpr bool NoGiantHasAMealRow() {
+  for (const GiantFlesh& giant : kGiants) {
+    for (const CorpseMealRow& row : kCorpseMealRows) {
+      if (row.first <= giant.kind && giant.kind <= row.last) return false;
+    }
+  }
+  return true;
+}
+static_assert(NoGiantHasAMealRow(), "a giant's flesh is in kGiants and has a meal row as well");
+
+// False for a kind without a meal of its own.
 bool RunCase(Meal& meal) {
   const int kind = meal.kind;
   if (TasteFromTable(kind)) return true;
@@ -846,333 +1319,9 @@ bool RunCase(Meal& meal) {
     EatGiant(*giant);
     return true;
   }
-  switch (kind) {
-    case kRat: case kRatlingWarrior: case kRatlingThief: case kRatlingArcher: case kRatlingFencer:
-    case kRatlingMasterThief: case kRatlingDuelist: EatRat(meal); break;
-    case kCaveLizard: case kGiantLizard: case kThug: case kGiantRaccoon: case kBigDog:
-    case kDireWolf: case kMuscularDwarf: case kLargeDog:
-      EatToughMeat(meal);
-      break;
-    case kOrcMonster: case kOrcScorcher: case kLargeOrc: case kOrcChieftain: EatOrc(meal); break;
-    case kDarkOrc: case kOrcButcher: EatDarkOrc(meal); break;
-    case kHillOrcSergeant: AddPCAttributeExercise(kToughness, 150); [[fallthrough]];
-    case kHillOrc: EatHillOrc(meal); break;
-
-    case kGiantAntWorker: case kGiantAntWarrior: case kGiantAntQueen: case kAnkheg:
-      EatGiantAnt(meal);
-      break;
-    case kGiantBeeQueen: case kGiantBeeWarrior: case kGiantBeeWorker:
-      PrintMessage("Yurgh! You throw up.");
-      meal.vomiting = true;
-      meal.result = 0;
-      break;
-    case kZombie: EatZombie(meal); break;
-    case kBulette: case kLeucrotta:
-      PrintMessage("Tastes horrible.");
-      if (Random(30) > GetPCAttribute(kToughness)) {
-        PrintYouMessage("vomit.");
-        meal.result = 0;
-      }
-      break;
-    case kCarrionCrawler:
-      PrintMessage("This meat tastes too rotten to really swallow it.");
-      meal.result = 0;
-      break;
-    case kGargoyle: case kMargoyle:
-      PrintMessage("The remains of your stale meal turn to rocks.");
-      meal.result = 0;
-      break;
-    case kHellHound:
-      PrintMessage("Bitter meat!");
-      if (Race() != kTroll) {
-        PrintYouMessage("vomit.");
-        meal.result = 0;
-      }
-      break;
-    case kLargeSpider: case kCaveFisher: case kGiantSpider: case kTarantula: EatSpider(meal); break;
-    case kGiantCentipede: EatCentipede(meal, false); break;
-    case kChaosSpider:
-      PrintMessage("A strange sensation floods your body!");
-      Corrupt(RollDice("20d20"));
-      EatSpider(meal);
-      break;
-    case kImp:
-      PrintMessage("Yugh! Poisonous meat!");
-      PoisonUnlessMightyAssassin(RollDice("1d4+5"), RollDice("2d3"));
-      break;
-    case kQuasit: EatQuasit(); break;
-
-    case kKobold: case kKoboldShaman: case kLargeKobold: case kKoboldChieftain:
-    case kKoboldTrapmaster:
-      PrintMessage("Arrgh! Kobold meat... you feel really bad!");
-      Sicken("20d8");
-      break;
-    case kRabidDog: EatRabidDog(); break;
-    case kWerewolfKing: Sicken("24d6"); [[fallthrough]];
-    case kWerewolfLord: Sicken("12d6"); [[fallthrough]];
-    case kWererat: case kJackalwere: case kWerewolf: EatWerewolf(); break;
-    case kFairyDragon: EatFairyDragon(); break;
-
-    case kGhul: EatGhul(); break;
-    case kHydra: EatHydra(); break;
-    case kDisplacerBeast: EatDisplacerBeast(); break;
-    case kHarpy: EatHarpy(); break;
-    case kHomunculus:
-      Drowse("suddenly are very tired... zzzzzzzzzzzhhh.", "Dull but digestible.");
-      break;
-    case kCooshoo: Drowse("suddenly feel tired.", "Almost tasteless."); break;
-    case kMinotaur:
-      PrintMessage("Suddenly you feel very disoriented.");
-      AddPCConfusion(RollDice("5d10"));
-      AddPCAttributeExercise(kPerception, 800);
-      break;
-    case kGelatinousCube: EatGelatinousCube(); break;
-    case kSwampHydra: EatSwampHydra(); break;
-
-    case kFireBeetle:
-      PrintYouMessage("suddenly feel very hot!");
-      if (Random(2) == 0 && LacksOwn(kFireResistance)) AddPCIntrinsics(kFireResistance);
-      break;
-    case kPixie: case kPixieArcher:
-      if (Random(4) == 0 && LacksOwn(kTeleportitis)) {
-        PrintYouMessage("feel jumpy!");
-        AddPCIntrinsics(kTeleportitis);
-      } else {
-        PrintMessage("Hey! This tasted like candy!");
-      }
-      break;
-    case kFireLizard:
-      if (LacksOwn(kFireResistance) && Random(10) == 0) {
-        PrintYouMessage("suddenly shiver.");
-        AddPCIntrinsics(kFireResistance);
-      } else {
-        PrintMessage("This stuff cools you down!");
-      }
-      break;
-    case kWaterSnake:
-      AddPCIntrinsics(kPoisonResistance);
-      PrintMessage("Yuk! Watered meat...");
-      break;
-    case kBlinkDog:
-      PrintYouMessage("feel very much in control.");
-      AddPCIntrinsics(kTeleportControl);
-      break;
-    case kGiantSlug:
-      PrintMessage("Bitter and glibbery...");
-      AddPCIntrinsics(kAcidImmunity);
-      break;
-    case kViper: case kRattlesnake: case kLargeSnake: case kPitViper:
-      PrintMessage("A very bitter flavor.");
-      if (Random(2) == 0) AddPCIntrinsics(kPoisonResistance);
-      break;
-    case kLightningLizard:
-      PrintMessage("Shocking taste.");
-      AddPCIntrinsics(IsBlessed(meal) && Random(8) == 0 ? kShockImmunity : kShockResistance);
-      break;
-    case kGreatWaterDragon: case kBabyWaterDragon:
-      PrintMessage("For some seconds a strange liquid seems to fill your lungs.");
-      AddPCIntrinsics(kWaterBreathing);
-      break;
-    case kYeti:
-      PrintMessage("Yech! Tastes like rotten flesh...");
-      if (!PCHasIntrinsic(kColdResistance)) {
-        PrintYouMessage("shiver...");
-        AddPCIntrinsics(kColdResistance);
-      }
-      break;
-    case kFrostSalamander: EatFrostSalamander(); break;
-    case kInvisibleStalker: EatInvisibleStalker(); break;
-
-    case kOgre: case kBugbear: case kCaveBear: case kOgreMagus: case kOgreLord: case kOgreKing:
-    case kCaveman: case kBrownBear: case kGrizzlyBear:
-    case kOgreGuardian: case kOgreEmperor:
-      EatOgre(kind);
-      break;
-    case kTitan: EatTitan(false); break;
-    case kGreaterTitan: EatTitan(true); break;
-    case kFrostGiantJarl: EatGiantKing(kColdResistance, "suddenly feel really hot."); break;
-    case kFireGiantKing: EatGiantKing(kFireResistance, "suddenly feel really cool."); break;
-    case kHillGiantChieftain:
-      PrintMessage("Fat and juicy meat.");
-      if (Random(2) == 0) EatStoneGiantLord();
-      break;
-    case kStoneGiantLord: EatStoneGiantLord(); break;
-    case kTyrannosaurus:
-      PrintMessage("Antediluvian meat! You feel terrible... in a positive way!");
-      Tries(kStrength, 1);
-      break;
-
-    case kTrollMonster: case kTrollBerserker: case kTrollChief: case kTrollKing:
-      EatTroll(meal, false);
-      break;
-    case kAntediluvianTroll: case kAntediluvianTrollChief: EatTroll(meal, true); break;
-
-    case kDwarfMonster: case kDwarvenGuardian: case kFemaleDwarf: case kDwarvenChild:
-    case kAncientDwarf: case kDwarvenEliteGuardian: EatDwarf(meal); break;
-    case kRoyalGuardian: EatRoyalGuardian(); break;
-    case kLeastDaemon: case kLesserDaemon: case kGreaterDaemon:
-      PrintYouMessage("suddenly start to sweat!");
-      AddPCIntrinsics(kDoomed);
-      break;
-    case kAnnisHag: case kGreenHag:
-      PrintYouMessage("feel bad... really bad...");
-      AddPCIntrinsics(kCursed);
-      break;
-    case kPriestMonster:
-      PrintYouMessage("cannibal!");
-      Doom();
-      break;
-    case kCatLord:
-      PrintYouMessage("feel very nimble...");
-      EndMessageLine();
-      PrintMessage("and rather doomed.");
-      AddPCIntrinsics(kDoomed);
-      Tries(kDexterity, 6);
-      break;
-    case kWhiteUnicorn: EatUnicorn("feel as if this was a great mistake!", -4000); break;
-    case kGreaterWhiteUnicorn: EatUnicorn("feel as if this was a very big mistake!", -8000); break;
-    case kCuteDog:
-      PrintYouMessage("feel very guilty about this.");
-      Doom();
-      LoseLuck();
-      break;
-    case kOracle: EatOracle(); break;
-    case kRatlingRebel: case kRatlingWarlord:
-      PrintYouMessage("feel rebellious.");
-      ChangePCAlignment(-1000);
-      break;
-    case kRatlingGuardian:
-      PrintYouMessage("feel responsible.");
-      ChangePCAlignment(250);
-      break;
-    case kWight: case kWraith: case kSpectre: case kVampire:
-      PrintYouMessage("shudder at the taste of long-dead flesh. It revitalizes you.");
-      Tries(kToughness, 1);
-      ChangePCAlignment(-500);
-      break;
-    case kKarmicDragonHatchling: case kKarmicDragon: case kAncientKarmicDragon:
-    case kGreatKarmicWyrm: case kKarmicLizard: KarmicStep(false); break;
-    case kAncientKarmicWyrm: EatAncientKarmicWyrm(); break;
-
-    case kRedDragonHatchling: case kRedDragon: case kFireDrake: case kAncientRedDragon:
-    case kGreatRedWyrm: case kAncientChaosWyrm: EatRedDragon(kind); break;
-    case kBlueDragonHatchling: case kBlueDragon: case kAncientBlueDragon: case kGreatBlueWyrm:
-    case kAncientBlueWyrm: EatBlueDragon(kind); break;
-    case kBlackDragonHatchling: case kBlackDragon: case kAncientBlackDragon: case kGreatBlackWyrm:
-      EatBlackDragon(kind);
-      break;
-    case kWhiteDragonHatchling: case kWhiteDragon: case kAncientWhiteDragon: case kGreatWhiteWyrm:
-      EatWhiteDragon(kind);
-      break;
-    case kShadowWyrm:
-      PrintYouMessage("feel slightly insubstantial.");
-      ChangePCAttribute(kToughness, -2);
-      Tries(kDexterity, 4);
-      break;
-    case kMultiHeadedChaosDragon: EatChaosDragon(); break;
-
-    case kSnakeFromBeyond:
-      PrintMessage("Corrupted flesh! But mighty flexible...");
-      Corrupt(3000);
-      ChangePCAttribute(kDexterity, 4);
-      ChangePCAttribute(kMana, 4);
-      break;
-    case kVaporRat: case kChaosRat:
-      PrintYouMessage("feel tainted.");
-      Corrupt(RollDice("2d5"));
-      break;
-    case kMasterSummoner:
-      PrintMessage("Tainted flesh! But mighty...");
-      Corrupt(3000);
-      ChangePCAttribute(kLearning, 4);
-      ChangePCAttribute(kWillpower, 4);
-      ChangePCAttribute(kMana, 4);
-      break;
-    case kAncientStoneBeast:
-      PrintMessage("Very hard flesh tainted by evil and corruption.");
-      Corrupt(5000);
-      ChangePCAttribute(kStrength, 2);
-      ChangePCAttribute(kToughness, 4);
-      break;
-    case kChaosLizard:
-      PrintYouMessage("feel tainted.");
-      Corrupt(RollDice("10d10"));
-      break;
-    case kBlackUnicorn:
-      PrintMessage("Corruption fills your body!");
-      Corrupt(1000 * static_cast<int64_t>(RollDice("2d2")));
-      break;
-    case kGreaterBlackUnicorn:
-      PrintYouMessage("feel extremely corrupted!");
-      Corrupt(1000 * static_cast<int64_t>(RollDice("3d3")));
-      break;
-    case kBlackDruid: EatBlackDruid(); break;
-    case kChaosArchmage: EatChaosArchmage(); break;
-    case kChaosViper: EatChaosViper(); break;
-
-    case kBattleBunny: EatBattleBunny(false); break;
-    case kMutatedBattleBunny: EatBattleBunny(true); break;
-    case kStoneSnake:
-      PrintMessage("This stuff makes you feel pretty tough.");
-      AddPCAttributeExercise(kToughness, 500);
-      break;
-    case kCobra: case kKingCobra:
-      PrintMessage("Interesting flavor.");
-      AddPCAttributeExercise(kToughness, 100);
-      break;
-    case kMoloch:
-      PrintYouMessage("feel tough.");
-      Tries(kToughness, 1);
-      ChangePCAttribute(kDexterity, -1);
-      break;
-    case kGreaterMoloch:
-      PrintYouMessage("feel really tough.");
-      Tries(kToughness, 2);
-      Tries(kStrength, 1);
-      ChangePCAttribute(kDexterity, -3);
-      break;
-    case kEmperorMoloch:
-      PrintYouMessage("feel invincible... and drawn to darkness.");
-      Tries(kToughness, 8);
-      Tries(kStrength, 6);
-      ChangePCAttribute(kDexterity, -6);
-      Corrupt(2500);
-      ChangePCAlignment(-666);
-      break;
-    case kDarkElvenWarrior: case kDarkElvenArcher: case kDarkElvenWizard: case kDarkElvenPriestess:
-      EatDarkElf(false);
-      break;
-    case kDarkElvenLord: case kDarkElvenPrincess: EatDarkElf(true); break;
-    case kClawBug: EatClawBug("feel furious!", 2, 1, 0); break;
-    case kGreaterClawBug: EatClawBug("feel absolutely mad!", 6, 3, 2); break;
-    case kKillerBug: EatClawBug("feel absolutely lunatic!", 12, 6, 4); break;
-    case kGiantBoar:
-      PrintYouMessage("feel powerful... and wild.");
-      ChangePCAttribute(kWillpower, -4);
-      Tries(kStrength, 2);
-      Tries(kToughness, 1);
-      break;
-    case kMistWolf: EatMistWolf(meal); break;
-    case kDarkSage: EatDarkSage(meal); break;
-
-    case kQuickling:
-      PrintYouMessage("suddenly move faster.");
-      TrainPCBaseSpeed(1 + Random(3));
-      break;
-    case kQuicklingLord:
-      PrintYouMessage("suddenly move faster.");
-      TrainPCBaseSpeed(2 + Random(4));
-      break;
-    case kQuicklingKing: case kQuicklingQueen: case kQuicklingBard: EatQuicklingRoyal(); break;
-    case kVelociraptor: EatVelociraptor(); break;
-
-    case kAncientMinotaur: case kMinotaurLord: case kMinotaurMazemaster: case kMinotaurMazelord:
-    case kMinotaurMage: case kMinotaurKing: case kMinotaurEmperor: EatMinotaur(kind); break;
-
-    case kGorgon: EatGorgon(); break;
-    case kUltimateDoppelganger: EatUltimateDoppelganger(); break;
-    default: return false;
-  }
+  const CorpseMealRow* row = FindKindEffectRow(kCorpseMealRows, kind);
+  if (row == nullptr) return false;
+  row->handler(meal);
   return true;
 }
 
@@ -1200,6 +1349,20 @@ void FinishMeal(const Meal& meal) {
 }
 
 }  // namespace
+
+int CountCorpseMealsOfKind(int kind) {
+  int meals = FindGiant(kind) != nullptr ? 1 : 0;
+  for (const CorpseTasteRow& row : CorpseTasteTable) meals += row.kind == kind ? 1 : 0;
+  for (const CorpseMealRow& row : kCorpseMealRows) meals += row.first <= kind && kind <= row.last ? 1 : 0;
+  return meals;
+}
+
+bool HasOwnCorpseMeal(int kind) {
+  for (const CorpseTasteRow& row : CorpseTasteTable) {
+    if (row.kind == kind) return true;
+  }
+  return FindGiant(kind) != nullptr || FindKindEffectRow(kCorpseMealRows, kind) != nullptr;
+}
 
 int EatCorpseEffect(const Item* corpse) {
   Meal meal{corpse, corpse->special};

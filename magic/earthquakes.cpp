@@ -166,7 +166,7 @@ void AngerSurvivor(int x, int y, bool seen) {
   if (survivor == nullptr) return;
   if (seen && survivor->attitude != kAttitudeAggravated) CryInFury(survivor);
   SetMonsterExtraFlags(survivor, kMonsterHarmedByPC);
-  TurnMonsterAggravated(survivor);
+  TurnHostile(survivor);
 }
 
 void PunchStoneBeing(int x, int y) {
@@ -304,7 +304,7 @@ int BreakSquare(int x, int y, int power, bool* seen_change) {
   if (DamageMonsterAtIgnoringPV(x, y, power) != 0) return toll;
   Monster* survivor = GetMonsterAt(x, y);
   if (survivor != nullptr) {
-    TurnMonsterAggravated(survivor);
+    TurnHostile(survivor);
     RaiseAlarm(survivor);
   }
   return toll;

@@ -2,8 +2,6 @@
 // the meal that lasts several turns, and what the meal leaves behind.
 #include "magic/eating.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "character/alignment.h"
@@ -13,9 +11,11 @@
 #include "data/monster_kinds.h"
 #include "state/game_accessors.h"
 #include "state/hunger_states.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "character/status_lines.h"
+#include "core/code_sets.h"
 #include "core/message_line.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -46,11 +46,6 @@ namespace {
 
 constexpr int kDwarfKinds[] = {46, 96, 97, 98, 100, 356};
 constexpr int kOrcKinds[] = {1, 17, 121, 122, 212, 224, 349, 350, 432, 433};
-
-template <size_t N>
-bool IsOneOf(int kind, const int (&kinds)[N]) {
-  return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
-}
 
 // Gargoyles and margoyles leave a rock behind in the stomach's place.
 bool IsPetrifiedFlesh(int kind) { return kind == kGargoyle || kind == kMargoyle; }
@@ -226,7 +221,7 @@ std::unique_ptr<Item> ConsumeFood(Item* item) {
     }
     return nullptr;
   }
-  if (PCHasPoisonousHands()) item->status = 0;
+  if (PCHasPoisonousHands()) item->status = kCursedStatus;
   if (item->id == kCorpse && RefusesCorpse(item->special)) return nullptr;
   if (item->id == kBone && Game.Identity.race != kTroll) {
     PrintMessage("Too hard.");

@@ -20,8 +20,12 @@ void ChooseFoodToEat();
 std::unique_ptr<Item> ConsumeFood(Item* item);
 // The turns a meal of this nutrition lasts.
 int MealTurns(int nutrition);
-// The nutrition and the effect of one eaten piece; always 1.
+// The nutrition and the effect of one eaten piece; always 1. A food kind
+// without its own effect row (magic/food_effects.cpp) gives its nutrition and
+// "That was a plain meal.".
 int EatFoodEffect(Item* item);
+// The kind has a row of its own in the food effects.
+bool HasOwnFoodEffect(int kind);
 // Tries to raise the attribute `tries` times, the harder the higher it is;
 // returns the number of gains.
 int RaisePCAttributeByEating(int attribute, int tries);

@@ -22,7 +22,6 @@
 #include "character/status_upkeep.h"
 #include "state/level_change_words.h"
 #include "core/directions.h"
-#include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -34,6 +33,7 @@
 #include "items/item_naming.h"
 #include "magic/corpse_effects.h"
 #include "magic/eating.h"
+#include "magic/kind_effects.h"
 #include "magic/mushroom_effects.h"
 #include "magic/spells.h"
 #include "records/achievements.h"
@@ -301,8 +301,6 @@ void EatBone() {
   PrintMessage("Crispy.");
 }
 
-void EatFoodKindEffect(Item* item);
-
 void EatDwarvishBread(Item* item) {
   if (Race() == kDwarf) {
     PrintMessage("Delicious.");
@@ -312,7 +310,83 @@ void EatDwarvishBread(Item* item) {
   }
 }
 
+// Food without a row of its own: the nutrition it gave and a plain word.
+void EatPlainFood(Item*) { PrintMessage("That was a plain meal."); }
+
+using FoodEffectRow = KindEffectRow<void (*)(Item*)>;
+
+// The kind's own effect, after its nutrition. The corpse has a road of its
+// own (magic/corpse_effects.cpp) and no row.
+constexpr FoodEffectRow kFoodEffectRows[] = {
+    {kIronRation, EatRation},
+    {kLargeRation, EatRation},
+    {kPieceOfRawMeat, EatRawMeat},
+    {kApple, EatApple},
+    {kLoafOfElvenBread, [](Item*) { PrintMessage("This stuff tasted great and is very nourishing!"); }},
+    {57, EatSpiderBread},
+    {kLumpOfBeeswax, [](Item*) { PrintMessage("Yurgh! That was glibbery."); }},
+    {kLumpOfGeleeRoyal, [](Item*) { EatGeleeRoyal(); }},
+    {kStomafilliaHerb, EatStomafillia},
+    {178, EatBurbRoot},
+    {179, EatCurariaMancox},
+    {180, [](Item* item) { EmptyStomach(item); RunAchievementHook(); }},
+    {181, EatDevilsRose},
+    {182, EatPepperPetal},
+    {kAlrauniaAntidote, EatAlrauniaAntidote},
+    {kDemonDaisy, EatDemonDaisy},
+    {191,
+     [](Item* item) {
+       PrintMessage("%s", TextByStatus(item, "Delicious.", "Mmmmh. Decent snack.",
+                                       "Mmmrrmmph. A little old and hard."));
+       EatFortuneCookie(item);
+     }},
+    {kSpenseweed, [](Item*) { PrintMessage("Almost tasteless."); }},
+    {kMossOfMareilon, [](Item*) { PrintMessage("A bitter taste."); }},
+    {kMorgiaRoot, [](Item*) { EatMorgiaRoot(); }},
+    {kDwarvenSausage,
+     [](Item* item) { PrintMessage("%s", item->status == kCursedStatus ? "Yurg! Pretty foul." : "Yum! Tasty."); }},
+    {239, EatHurthlingCake},
+    {240,
+     [](Item* item) {
+       PrintMessage("%s", item->status == kCursedStatus ? "Very boring flavor." : "Very rich flavor.");
+     }},
+    {kLoafOfBread, [](Item*) { PrintMessage("Somewhat stale but nourishing nonetheless."); }},
+    {458, [](Item*) { PrintMessage("Somewhat stale but nourishing nonetheless."); }},
+    {kFriedBat, [](Item*) { PrintMessage("Tasted like fried chicken."); }},
+    {255, [](Item*) { PrintMessage("Delicious. Soft and juicy."); }},
+    {kFatWorm, EatVermin},
+    {257, EatVermin},
+    {kCookedRoach, EatVermin},
+    {kBone, [](Item*) { EatBone(); }},
+    {kBitOfGnomishCandy,
+     [](Item*) {
+       PrintMessage("Annoyingly sweet.");
+       AddPCAttributeExercise(kToughness, -50);
+     }},
+    {kBitOfPlainCandy,
+     [](Item*) {
+       PrintMessage("Sweet.");
+       AddPCAttributeExercise(kToughness, -5);
+     }},
+    {kMelon, [](Item* item) { PrintMessage("%s", item->status == kCursedStatus ? "Tastes foul." : "Delicious."); }},
+    {457, EatDwarvishBread},
+    {kPieceOfFreshMeat, [](Item*) { PrintMessage("Tasty meat."); }},
+    {kFrogLegs, [](Item*) { PrintMessage("Slimy."); }},
+    {kHerbSeed, [](Item*) { PrintMessage("Unfilling."); RunAchievementHook(); }},
+    {kPlantSeed, [](Item*) { PrintMessage("Unfilling."); RunAchievementHook(); }},
+    {kPieceOfFishMeat, [](Item*) { PrintMessage("Fishy meat."); }},
+    {837, 852, EatMushroom},
+};
+static_assert(EachKindHasOneRow(kFoodEffectRows), "a food kind has two effect rows");
+
+void EatFoodKindEffect(Item* item) {
+  const FoodEffectRow* row = FindKindEffectRow(kFoodEffectRows, item->id);
+  (row != nullptr ? row->handler : EatPlainFood)(item);
+}
+
 }  // namespace
+
+bool HasOwnFoodEffect(int kind) { return FindKindEffectRow(kFoodEffectRows, kind) != nullptr; }
 
 int EatFoodEffect(Item* item) {
   if (item->id == kCorpse) {
@@ -329,71 +403,6 @@ int EatFoodEffect(Item* item) {
   }
   return 1;
 }
-
-namespace {
-
-void EatFoodKindEffect(Item* item) {
-  switch (item->id) {
-    case kIronRation: case kLargeRation: EatRation(item); break;
-    case kPieceOfRawMeat: EatRawMeat(item); break;
-    case kApple: EatApple(item); break;
-    case kLoafOfElvenBread: PrintMessage("This stuff tasted great and is very nourishing!"); break;
-    case 57: EatSpiderBread(item); break;
-    case kLumpOfBeeswax: PrintMessage("Yurgh! That was glibbery."); break;
-    case kLumpOfGeleeRoyal: EatGeleeRoyal(); break;
-    case kStomafilliaHerb: EatStomafillia(item); break;
-    case 178: EatBurbRoot(item); break;
-    case 179: EatCurariaMancox(item); break;
-    case 180: EmptyStomach(item); RunAchievementHook(); break;
-    case 181: EatDevilsRose(item); break;
-    case 182: EatPepperPetal(item); break;
-    case kAlrauniaAntidote: EatAlrauniaAntidote(item); break;
-    case kDemonDaisy: EatDemonDaisy(item); break;
-    case 191:
-      PrintMessage("%s", TextByStatus(item, "Delicious.", "Mmmmh. Decent snack.",
-                                      "Mmmrrmmph. A little old and hard."));
-      EatFortuneCookie(item);
-      break;
-    case 192: PrintMessage("Almost tasteless."); break;
-    case kMossOfMareilon: PrintMessage("A bitter taste."); break;
-    case kMorgiaRoot: EatMorgiaRoot(); break;
-    case kDwarvenSausage: PrintMessage("%s", item->status == kCursedStatus ? "Yurg! Pretty foul." : "Yum! Tasty."); break;
-    case 239: EatHurthlingCake(item); break;
-    case 240:
-      PrintMessage("%s", item->status == kCursedStatus ? "Very boring flavor." : "Very rich flavor.");
-      break;
-    case kLoafOfBread: case 458: PrintMessage("Somewhat stale but nourishing nonetheless."); break;
-    case kFriedBat: PrintMessage("Tasted like fried chicken."); break;
-    case 255: PrintMessage("Delicious. Soft and juicy."); break;
-    case kFatWorm: case 257: case kCookedRoach: EatVermin(item); break;
-    case kBone: EatBone(); break;
-    case kBitOfGnomishCandy:
-      PrintMessage("Annoyingly sweet.");
-      AddPCAttributeExercise(kToughness, -50);
-      break;
-    case kBitOfPlainCandy:
-      PrintMessage("Sweet.");
-      AddPCAttributeExercise(kToughness, -5);
-      break;
-    case kMelon: PrintMessage("%s", item->status == kCursedStatus ? "Tastes foul." : "Delicious."); break;
-    case 457: EatDwarvishBread(item); break;
-    case kPieceOfFreshMeat: PrintMessage("Tasty meat."); break;
-    case kFrogLegs: PrintMessage("Slimy."); break;
-    case kHerbSeed: case kPlantSeed: PrintMessage("Unfilling."); RunAchievementHook(); break;
-    case kPieceOfFishMeat: PrintMessage("Fishy meat."); break;
-    default:
-      if (item->id >= 837 && item->id <= 852) {
-        EatMushroom(item);
-      } else {
-        // Only items of the food category reach a meal, and every one of
-        // them has a row above; the corpse has an effect of its own.
-        FatalError("Trying to eat an unknown food item (#%d).", item->id);
-      }
-      break;
-  }
-}
-
-}  // namespace
 
 int RaisePCAttributeByEating(int attribute, int tries) {
   int gains = 0;

@@ -21,7 +21,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kManaAbsorbingCorruption = 13;
 // A drained item other than a wand recharges five times as long.
 constexpr int kDrainedRechargeFactor = 5;
 // No gain can lift the maximum beyond what the PC can hold anyway.
@@ -30,7 +29,7 @@ constexpr int64_t kMostPowerGain = 9999;
 }  // namespace
 
 bool CanAbsorbItemMana(const Item* item) {
-  if (item == nullptr || !HasCorruption(kManaAbsorbingCorruption) || IsArtifact(item)) return false;
+  if (item == nullptr || !HasCorruption(kManaBatteryCorruption) || IsArtifact(item)) return false;
   if (CategoryOfType(item->id) == kCategoryWands) return item->charges > 0;
   return TypeHasKindFlag(item->id, kKindFlagRechargeable) != 0 && IsReadyToActivate(item);
 }

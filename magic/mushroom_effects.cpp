@@ -9,6 +9,7 @@
 #include "character/chaos_powers.h"
 #include "character/experience.h"
 #include "character/hit_points.h"
+#include "state/item_record.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
@@ -41,9 +42,6 @@ namespace {
 
 constexpr int kFollowsMaximumCause = 4;
 constexpr int kFoodLossCause = 9;
-
-bool IsBlessed(const Item* item) { return item->status == kBlessedStatus; }
-bool IsCursed(const Item* item) { return item->status == kCursedStatus; }
 
 void RaiseBelowTwenty(int attribute) {
   if (GetPCBaseAttribute(attribute) < 20) ChangePCAttribute(attribute, 1);

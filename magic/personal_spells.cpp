@@ -116,11 +116,6 @@ void RaiseLoyalty(Monster* monster) {
   if (monster->attitude == kAttitudeCompanion) ++monster->loyalty;
 }
 
-bool IsSetOnAttackingPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-}
-
 // ---- Healing ------------------------------------------------------------------------
 
 void HealSelf(const SpellCast& cast, int amount) {
@@ -185,7 +180,7 @@ void HealLiving(const Aim& aim, int amount) {
     }
     const int attitude = monster->attitude;
     if (attitude != kAttitudeAmbushing && attitude != kAttitudePeaceful &&
-        attitude != kAttitudeCompanion && !IsSetOnAttackingPC(monster)) {
+        attitude != kAttitudeCompanion && !IsSetAgainstPC(monster)) {
       SetAttitude(monster, kAttitudeFriendly);
     }
   }

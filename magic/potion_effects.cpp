@@ -23,7 +23,6 @@
 #include "character/status.h"
 #include "character/status_lines.h"
 #include "character/status_upkeep.h"
-#include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -34,6 +33,7 @@
 #include "items/item_events.h"
 #include "items/item_naming.h"
 #include "state/item_record.h"
+#include "magic/kind_effects.h"
 #include "magic/spells.h"
 #include "state/ending_description.h"
 #include "state/game_state.h"
@@ -645,70 +645,75 @@ void DrinkElvenWine(Item* item) {
   IdentifyItem(item);
 }
 
+// A potion without a row of its own: its nutrition and a plain word.
+void DrinkPlainPotion(Item*) { PrintMessage("Nothing happens."); }
+
+using PotionEffectRow = KindEffectRow<void (*)(Item*)>;
+
+// The kind's own effect, after its nutrition.
+constexpr PotionEffectRow kPotionEffectRows[] = {
+    {kPotionOfStrength, kPotionOfMana, [](Item* item) { DrinkAttribute(item, item->id - kPotionOfStrength); }},
+    {kPotionOfPotentialStrength, kPotionOfPotentialMana,
+     [](Item* item) { DrinkPotential(item, item->id - kPotionOfPotentialStrength); }},
+    {kPotionOfBoostStrength, kPotionOfBoostMana,
+     [](Item* item) { ExperienceBoostsAttribute(item, kBoostedAttribute[item->id - kPotionOfBoostStrength]); }},
+    {kPotionOfExtraHealing, ApplyHealingItem},
+    {kPotionOfHealing, DrinkHealing},
+    {kPotionOfUltraHealing, DrinkUltraHealing},
+    {kPotionOfCurePoison, DrinkCurePoison},
+    {kPotionOfStunRecovery, DrinkStunRecovery},
+    {kPotionOfBlindness, DrinkBlindness},
+    {kPotionOfDeafness, DrinkDeafness},
+    {kPotionOfConfusion, DrinkConfusion},
+    {kPotionOfCureCorruption, DrinkCureCorruption},
+    {kPotionOfInsight,
+     [](Item* item) {
+       ShowSelfKnowledge();
+       IdentifyItem(item);
+     }},
+    {kPotionOfUselessness,
+     [](Item* item) {
+       PrintMessage("Absolutely nothing happens.");
+       IdentifyItem(item);
+     }},
+    {kPotionOfBalance, DrinkBalance},
+    {kPotionOfExchange, DrinkExchange},
+    {kPotionOfGainAttributes, DrinkGainAttributes},
+    {kPotionOfCarrotJuice, DrinkCarrotJuice},
+    {kPotionOfLiteracy, DrinkLiteracy},
+    {kPotionOfEducation, LearnRandomSkillFromItem},
+    {kPotionOfTraining, SkillLessonEffect},
+    {kPotionOfWonder, DrinkWonder},
+    {kPotionOfTrollBlood, DrinkTrollBlood},
+    {kPotionOfRawMana, DrinkRawMana},
+    {kPotionOfQuicklingBlood, DrinkQuicklingBlood},
+    {kPotionOfBoostSpeed, DrinkBoostSpeed},
+    {kPotionOfYouth, DrinkAgeChangingPotion},
+    {kPotionOfLongevity, DrinkLongevity},
+    {kPotionOfInvisibility, DrinkInvisibility},
+    {kPotionOfVisibility, DrinkVisibility},
+    {kPotionOfRawChaos, DrinkRawChaos},
+    {kPotionOfSelfMutilation, DrinkSelfMutilation},
+    {kPotionOfPoison, DrinkPoison},
+    {kPotionOfOil, DrinkPoison},
+    {kOilOfRustRemoval, [](Item*) { DrinkRustRemoval(); }},
+    {kPotionOfSickness, DrinkSickness},
+    {kBerzioPotion, DrinkBerzio},
+    {kPotionOfWater, DrinkWater},
+    {kPotionOfBooze, DrinkBooze},
+    {kBottleOfAntediluvianDwarvenMead, DrinkDwarvenMead},
+    {kBottleOfAntediluvianElvenWine, DrinkElvenWine},
+};
+static_assert(EachKindHasOneRow(kPotionEffectRows), "a potion kind has two effect rows");
+
 }  // namespace
+
+bool HasOwnPotionEffect(int kind) { return FindKindEffectRow(kPotionEffectRows, kind) != nullptr; }
 
 void DrinkPotionEffect(Item* item) {
   AddPCNutrition(ItemNutrition(item));
-  const int kind = item->id;
-  if (kind >= kPotionOfStrength && kind <= kPotionOfMana) {
-    DrinkAttribute(item, kind - kPotionOfStrength);
-    return;
-  }
-  if (kind >= kPotionOfPotentialStrength && kind <= kPotionOfPotentialMana) {
-    DrinkPotential(item, kind - kPotionOfPotentialStrength);
-    return;
-  }
-  if (kind >= kPotionOfBoostStrength && kind <= kPotionOfBoostMana) {
-    ExperienceBoostsAttribute(item, kBoostedAttribute[kind - kPotionOfBoostStrength]);
-    return;
-  }
-  switch (kind) {
-    case kPotionOfExtraHealing: ApplyHealingItem(item); return;
-    case kPotionOfHealing: DrinkHealing(item); return;
-    case kPotionOfUltraHealing: DrinkUltraHealing(item); return;
-    case kPotionOfCurePoison: DrinkCurePoison(item); return;
-    case kPotionOfStunRecovery: DrinkStunRecovery(item); return;
-    case kPotionOfBlindness: DrinkBlindness(item); return;
-    case kPotionOfDeafness: DrinkDeafness(item); return;
-    case kPotionOfConfusion: DrinkConfusion(item); return;
-    case kPotionOfCureCorruption: DrinkCureCorruption(item); return;
-    case kPotionOfInsight:
-      ShowSelfKnowledge();
-      IdentifyItem(item);
-      return;
-    case kPotionOfUselessness:
-      PrintMessage("Absolutely nothing happens.");
-      IdentifyItem(item);
-      return;
-    case kPotionOfBalance: DrinkBalance(item); return;
-    case kPotionOfExchange: DrinkExchange(item); return;
-    case kPotionOfGainAttributes: DrinkGainAttributes(item); return;
-    case kPotionOfCarrotJuice: DrinkCarrotJuice(item); return;
-    case kPotionOfLiteracy: DrinkLiteracy(item); return;
-    case kPotionOfEducation: LearnRandomSkillFromItem(item); return;
-    case kPotionOfTraining: SkillLessonEffect(item); return;
-    case kPotionOfWonder: DrinkWonder(item); return;
-    case kPotionOfTrollBlood: DrinkTrollBlood(item); return;
-    case kPotionOfRawMana: DrinkRawMana(item); return;
-    case kPotionOfQuicklingBlood: DrinkQuicklingBlood(item); return;
-    case kPotionOfBoostSpeed: DrinkBoostSpeed(item); return;
-    case kPotionOfYouth: DrinkAgeChangingPotion(item); return;
-    case kPotionOfLongevity: DrinkLongevity(item); return;
-    case kPotionOfInvisibility: DrinkInvisibility(item); return;
-    case kPotionOfVisibility: DrinkVisibility(item); return;
-    case kPotionOfRawChaos: DrinkRawChaos(item); return;
-    case kPotionOfSelfMutilation: DrinkSelfMutilation(item); return;
-    case kPotionOfPoison:
-    case kPotionOfOil: DrinkPoison(item); return;
-    case kOilOfRustRemoval: DrinkRustRemoval(); return;
-    case kPotionOfSickness: DrinkSickness(item); return;
-    case kBerzioPotion: DrinkBerzio(item); return;
-    case kPotionOfWater: DrinkWater(item); return;
-    case kPotionOfBooze: DrinkBooze(item); return;
-    case kBottleOfAntediluvianDwarvenMead: DrinkDwarvenMead(item); return;
-    case kBottleOfAntediluvianElvenWine: DrinkElvenWine(item); return;
-    default: FatalError("Trying to drink an unknown potion (#%d)", kind);
-  }
+  const PotionEffectRow* row = FindKindEffectRow(kPotionEffectRows, item->id);
+  (row != nullptr ? row->handler : DrinkPlainPotion)(item);
 }
 
 void SwapRandomAttributes() {

@@ -8,8 +8,11 @@ namespace varn {
 struct Item;
 
 // The nutrition and the effect of one drunk piece. The piece is neither
-// taken nor deleted here; a kind that is no potion is fatal.
+// taken nor deleted here. A kind without its own effect row
+// (magic/potion_effects.cpp) gives its nutrition and "Nothing happens.".
 void DrinkPotionEffect(Item* item);
+// The kind has a row of its own in the potion effects.
+bool HasOwnPotionEffect(int kind);
 // Exchanges two random attributes of different base values (any two when
 // all nine are equal): base values, potentials and total changes.
 void SwapRandomAttributes();

@@ -28,7 +28,6 @@
 #include "character/status_lines.h"
 #include "character/teleportation.h"
 #include "state/level_change_words.h"
-#include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "core/terminal.h"
@@ -48,6 +47,7 @@
 #include "state/item_record.h"
 #include "magic/detection.h"
 #include "magic/item_description.h"
+#include "magic/kind_effects.h"
 #include "magic/potion_effects.h"
 #include "monsters/monster.h"
 #include "monsters/monster_arrivals.h"
@@ -1043,74 +1043,99 @@ void ReadScrollOfEntropy(Item* scroll) {
   }
 }
 
+namespace {
+
+using ScrollEffectRow = KindEffectRow<int (*)(Item*)>;
+
+// A scroll without a row of its own: unreadable, and used up.
+int ReadPlainScroll(Item*) {
+  PrintMessage("The runes on this scroll are totally garbled.");
+  return 1;
+}
+
+// The kind's own effect once deciphered: 1 when the scroll is used up, 0
+// when it is kept.
+constexpr ScrollEffectRow kScrollEffectRows[] = {
+    {kScrollOfIdentify, ReadIdentify},
+    {kScrollOfGreatIdentify, ReadGreatIdentify},
+    {kScrollOfAmnesia, ReadAmnesia},
+    {kScrollOfMagicMapping, ReadMagicMapping},
+    {kScrollOfDarkPredictions,
+     [](Item* scroll) {
+       PrintYouMessage("suddenly know that %d%% of your soul belongs to the forces of Chaos.",
+                       GetCorruptionPercent());
+       IdentifyItem(scroll);
+       return 1;
+     }},
+    {kScrollOfEducation, [](Item* scroll) { return ReadWithEffect(LearnRandomSkillFromItem, scroll); }},
+    {kScrollOfLiteracyCheck, ReadLiteracyCheck},
+    {kScrollOfMonsterDetection, [](Item* scroll) { return ReadAndIdentify([] { DetectMonsters(0); }, scroll); }},
+    {kScrollOfGoldDetection, [](Item* scroll) { return ReadAndIdentify(DetectGold, scroll); }},
+    {kScrollOfItemDetection, [](Item* scroll) { return ReadAndIdentify(DetectItems, scroll); }},
+    {kScrollOfLight, [](Item* scroll) { return ReadWithEffect(ReadScrollOfLight, scroll); }},
+    {kScrollOfDarkness, [](Item* scroll) { return ReadWithEffect(ReadScrollOfDarkness, scroll); }},
+    {kScrollOfPower, [](Item* scroll) { return ReadWithEffect(ReadScrollOfPower, scroll); }},
+    {kScrollOfTheFinder, ReadFinder},
+    {kScrollOfIncreaseMeleeAccuracy, [](Item* scroll) { EnchantMeleeWeapon(scroll, 1); return 1; }},
+    {kScrollOfIncreaseMeleeDamage, [](Item* scroll) { EnchantMeleeWeapon(scroll, 0); return 1; }},
+    {kScrollOfDefense, [](Item* scroll) { EnchantArmour(scroll, 1); return 1; }},
+    {kScrollOfProtection, [](Item* scroll) { EnchantArmour(scroll, 0); return 1; }},
+    {kScrollOfUncursing, ReadUncursing},
+    {kScrollOfItemDestruction, ReadItemDestruction},
+    {kScrollOfCharging, ReadCharging},
+    {kScrollOfRepair, ReadRepair},
+    {kScrollOfItemCreation, ReadItemCreation},
+    {kScrollOfTreasureCreation, [](Item* scroll) { return ReadWithEffect(CreateTreasureGold, scroll); }},
+    {kScrollOfSatiation, ReadSatiation},
+    {kScrollOfLuck, ReadLuck},
+    {kScrollOfIllFate, ReadIllFate},
+    {kScrollOfCorruptionRemoval, ReadCorruptionRemoval},
+    {kScrollOfCureBlindness, ReadCureBlindness},
+    {kRURGuildManual, [](Item*) { return ReadRurManual(); }},
+    {kScrollOfTeleportation, ReadTeleportation},
+    {kScrollOfEntropy, [](Item* scroll) { return ReadWithEffect(ReadScrollOfEntropy, scroll); }},
+    {kScrollOfFamiliarSummoning, ReadFamiliarSummoning},
+    {kScrollOfMonsterAggravation, ReadMonsterAggravation},
+    {kScrollOfDanger, [](Item* scroll) { return ChangeDungeonLevel(scroll, true); }},
+    {kScrollOfPeace, [](Item* scroll) { return ChangeDungeonLevel(scroll, false); }},
+    {kScrollOfVerminControl, ReadVerminControl},
+    {kScrollOfBalance, ReadBalance},
+    {kScrollOfInformation, ReadInformation},
+    {kScrollOfWarning, ReadWarning},
+    {kPapyrusScroll, ReadPapyrus},
+    {kStrangeMessage, ReadStrangeMessage},
+    {kRatlingPamphlet, ReadRatlingPamphlet},
+    {kCrumpledScroll,
+     [](Item* scroll) {
+       PrintMessage("The scroll depicts a trident made from gleaming black steel.");
+       EndMessageLine();
+       PrintMessage("The background depicts an elaborate red rooster.");
+       IdentifyItem(scroll);
+       return 0;
+     }},
+    {kBlankScroll,
+     [](Item* scroll) {
+       PrintMessage("This scroll seems to be blank.");
+       IdentifyItem(scroll);
+       return 0;
+     }},
+    {kAntediluvianScrollCoveredWithDwarvenRunes, [](Item*) { return ReadDwarvenRunes(); }},
+    {kAntediluvianDwarvenMapFragment, [](Item* scroll) { return ReadKept(ReadMapFragment, scroll); }},
+    {kAntediluvianDwarvenMap, [](Item* scroll) { return ReadKept(ReadDwarvenMap, scroll); }},
+    {kScrollOfOmnipotence, [](Item*) { return ReadOmnipotence(); }},
+    {kPrayerScroll, ReadPrayerScroll},
+};
+static_assert(EachKindHasOneRow(kScrollEffectRows), "a scroll kind has two effect rows");
+
+}  // namespace
+
+bool HasOwnScrollEffect(int kind) { return FindKindEffectRow(kScrollEffectRows, kind) != nullptr; }
+
 int ReadItemEffect(Item* scroll) {
   const int deciphered = DecipherScroll(scroll);
   if (deciphered >= 0) return deciphered;
-  switch (scroll->id) {
-    case kScrollOfIdentify: return ReadIdentify(scroll);
-    case kScrollOfGreatIdentify: return ReadGreatIdentify(scroll);
-    case kScrollOfAmnesia: return ReadAmnesia(scroll);
-    case kScrollOfMagicMapping: return ReadMagicMapping(scroll);
-    case kScrollOfDarkPredictions:
-      PrintYouMessage("suddenly know that %d%% of your soul belongs to the forces of Chaos.",
-                      GetCorruptionPercent());
-      IdentifyItem(scroll);
-      return 1;
-    case kScrollOfEducation: return ReadWithEffect(LearnRandomSkillFromItem, scroll);
-    case kScrollOfLiteracyCheck: return ReadLiteracyCheck(scroll);
-    case kScrollOfMonsterDetection: return ReadAndIdentify([] { DetectMonsters(0); }, scroll);
-    case kScrollOfGoldDetection: return ReadAndIdentify(DetectGold, scroll);
-    case kScrollOfItemDetection: return ReadAndIdentify(DetectItems, scroll);
-    case kScrollOfLight: return ReadWithEffect(ReadScrollOfLight, scroll);
-    case kScrollOfDarkness: return ReadWithEffect(ReadScrollOfDarkness, scroll);
-    case kScrollOfPower: return ReadWithEffect(ReadScrollOfPower, scroll);
-    case kScrollOfTheFinder: return ReadFinder(scroll);
-    case kScrollOfIncreaseMeleeAccuracy: EnchantMeleeWeapon(scroll, 1); return 1;
-    case kScrollOfIncreaseMeleeDamage: EnchantMeleeWeapon(scroll, 0); return 1;
-    case kScrollOfDefense: EnchantArmour(scroll, 1); return 1;
-    case kScrollOfProtection: EnchantArmour(scroll, 0); return 1;
-    case kScrollOfUncursing: return ReadUncursing(scroll);
-    case kScrollOfItemDestruction: return ReadItemDestruction(scroll);
-    case kScrollOfCharging: return ReadCharging(scroll);
-    case kScrollOfRepair: return ReadRepair(scroll);
-    case kScrollOfItemCreation: return ReadItemCreation(scroll);
-    case kScrollOfTreasureCreation: return ReadWithEffect(CreateTreasureGold, scroll);
-    case kScrollOfSatiation: return ReadSatiation(scroll);
-    case kScrollOfLuck: return ReadLuck(scroll);
-    case kScrollOfIllFate: return ReadIllFate(scroll);
-    case kScrollOfCorruptionRemoval: return ReadCorruptionRemoval(scroll);
-    case kScrollOfCureBlindness: return ReadCureBlindness(scroll);
-    case kRURGuildManual: return ReadRurManual();
-    case kScrollOfTeleportation: return ReadTeleportation(scroll);
-    case kScrollOfEntropy: return ReadWithEffect(ReadScrollOfEntropy, scroll);
-    case kScrollOfFamiliarSummoning: return ReadFamiliarSummoning(scroll);
-    case kScrollOfMonsterAggravation: return ReadMonsterAggravation(scroll);
-    case kScrollOfDanger: return ChangeDungeonLevel(scroll, true);
-    case kScrollOfPeace: return ChangeDungeonLevel(scroll, false);
-    case kScrollOfVerminControl: return ReadVerminControl(scroll);
-    case kScrollOfBalance: return ReadBalance(scroll);
-    case kScrollOfInformation: return ReadInformation(scroll);
-    case kScrollOfWarning: return ReadWarning(scroll);
-    case kPapyrusScroll: return ReadPapyrus(scroll);
-    case kStrangeMessage: return ReadStrangeMessage(scroll);
-    case kRatlingPamphlet: return ReadRatlingPamphlet(scroll);
-    case kCrumpledScroll:
-      PrintMessage("The scroll depicts a trident made from gleaming black steel.");
-      EndMessageLine();
-      PrintMessage("The background depicts an elaborate red rooster.");
-      IdentifyItem(scroll);
-      return 0;
-    case kBlankScroll:
-      PrintMessage("This scroll seems to be blank.");
-      IdentifyItem(scroll);
-      return 0;
-    case kAntediluvianScrollCoveredWithDwarvenRunes: return ReadDwarvenRunes();
-    case kAntediluvianDwarvenMapFragment: return ReadKept(ReadMapFragment, scroll);
-    case kAntediluvianDwarvenMap: return ReadKept(ReadDwarvenMap, scroll);
-    case kScrollOfOmnipotence: return ReadOmnipotence();
-    case kPrayerScroll: return ReadPrayerScroll(scroll);
-    default: FatalError("Trying to read an unknown item (%d)", scroll->id);
-  }
+  const ScrollEffectRow* row = FindKindEffectRow(kScrollEffectRows, scroll->id);
+  return (row != nullptr ? row->handler : ReadPlainScroll)(scroll);
 }
 
 }  // namespace varn

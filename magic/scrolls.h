@@ -7,8 +7,12 @@ namespace varn {
 
 struct Item;
 
-// Reads the scroll; 1 when it is used up, 0 when it is kept.
+// Reads the scroll; 1 when it is used up, 0 when it is kept. A kind without
+// its own effect row (magic/scrolls.cpp) says "The runes on this scroll are
+// totally garbled." and is used up.
 int ReadItemEffect(Item* scroll);
+// The kind has a row of its own in the scroll effects.
+bool HasOwnScrollEffect(int kind);
 // A heap of gold by the scroll's status appears on the PC's square.
 void CreateTreasureGold(Item* scroll);
 // With five more fragments carried, offers to combine them into the map.

@@ -234,7 +234,7 @@ void ScorchMonster(const SpellCast& cast, Monster* monster, int x, int y) {
   PrintYouMessage("scorch %s.", C(GetMonsterDefiniteName(monster)));
   if (PCCanSeeSquare(x, y)) FlashGlyph(x, y, kRed, '*');
   if (monster->type == kShopkeeper) RaiseShopAlarm();
-  TurnMonsterAggravated(monster);
+  TurnHostile(monster);
   SetMonsterExtraFlags(monster, kMonsterHarmedByPC);
   // The lines after the burn read this copy: the monster may be gone.
   Monster copy = *monster;

@@ -25,7 +25,6 @@
 #include "character/teleportation.h"
 #include "core/direction_prompt.h"
 #include "core/directions.h"
-#include "core/failure.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -42,6 +41,7 @@
 #include "magic/blast_effects.h"
 #include "magic/casting.h"
 #include "magic/earthquakes.h"
+#include "magic/kind_effects.h"
 #include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "monsters/monster.h"
@@ -257,92 +257,114 @@ void GrowPlants(Item* item) {
   UpdateView();
 }
 
+using StaffEffectRow = KindEffectRow<void (*)(Item*, int)>;
+
+// A rechargeable item without a row of its own only hums; its recharge
+// starts all the same.
+void ZapPlainStaff(Item* item, int) {
+  PrintMessage(IsPCDeaf() ? "The %s vibrates for a split-second but nothing else happens!"
+                          : "The %s hums for a split-second but nothing else happens!",
+               ItemName(item).c_str());
+}
+
+// The item and the slot it was zapped from.
+constexpr StaffEffectRow kStaffEffectRows[] = {
+    {kStaffOfStrength, kStaffOfMana,
+     [](Item* item, int) {
+       ExperienceBoostsAttribute(item, kStaffAttributes[static_cast<size_t>(item->id - kStaffOfStrength)]);
+     }},
+    {kStaffOfTheArchmagi,
+     [](Item* item, int) {
+       PrintYouMessage("summon the fury of hell!");
+       IdentifyItem(item);
+       PaySpellPower(kImprovedFireball, true, false);
+     }},
+    {kStaffOfCorruptionDissemination,
+     [](Item* item, int) {
+       if (PCSeesOwnSquare()) {
+         PrintYouMessage("summon a crackling wave of corruptive energy!");
+       } else if (!IsPCDeaf()) {
+         PrintYouMessage("hear a sinister crackling sound emanating from your position!");
+       } else {
+         PrintYouMessage("feel dirty! And the dirt seems to spread from your position!");
+       }
+       ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, SelectByItemStatus(item, 9, 6, 3),
+                   RollDice(DiceByStatus(item, "66d6", "44d4", "33d3")), true,
+                   kElementCorruption);
+     }},
+    {kStaffOfTheThunderclap, [](Item* item, int) { ReleaseThunderclap(item); }},
+    {kStaffOfSensingTraps, [](Item* item, int) { SenseTraps(item); }},
+    {kStaffOfUnearthingSecrets, [](Item* item, int) { UnearthSecrets(item); }},
+    {kStaffOfTheSwirlingMind,
+     [](Item* item, int) {
+       ConfusionWave();
+       IdentifyItem(item);
+     }},
+    {kStaffOfRejuvenation, [](Item* item, int) { DrinkAgeChangingPotion(item); }},
+    {kStaffOfHairLoss, [](Item* item, int) { LoseHair(item); }},
+    {kStaffOfTheEarthshaker, [](Item* item, int) { CauseEarthquake(item); }},
+    {kStaffOfMinorVolcanoSummoning, SummonMinorVolcano},
+    {kStaffOfDampening, [](Item* item, int) { Dampen(item); }},
+    {kStaffOfRecovery, [](Item* item, int) { ApplyHealingItem(item); }},
+    {kStaffOfNourishment, [](Item* item, int) { Nourish(item); }},
+    {kStaffOfPain,
+     [](Item* item, int) {
+       PrintYouMessage(
+           "are overcome by the urge to inflict intense pain on anyone and anything opposing you in "
+           "battle!");
+       ActivateItem(item, 30, 15, 7);
+       IdentifyItem(item);
+     }},
+    {kStaffOfUndeadSlaying,
+     [](Item* item, int) {
+       PrintMessage("The %s seems to be brimming with some holy might!", ItemName(item).c_str());
+       ActivateItem(item, 100, 50, 25);
+       IdentifyItem(item);
+     }},
+    {kStaffOfMundaneInsights, [](Item* item, int) { SkillLessonEffect(item); }},
+    {kStaffOfMagicalInsights, [](Item* item, int) { LearnFromStaff(item); }},
+    {kStaffOfPrayers,
+     [](Item* item, int) {
+       PrintYouMessage("feel extremely close to %s for a few brief moments!", PCDeityName().c_str());
+       ActivateItem(item, 8, 4, 2);
+       IdentifyItem(item);
+     }},
+    {kStaffOfRegeneration,
+     [](Item* item, int) {
+       PrintYouMessage("feel extremely vital!");
+       ActivateItem(item, 100, 50, 25);
+       IdentifyItem(item);
+     }},
+    {kStaffOfPurification,
+     [](Item* item, int) {
+       PrintMessage("An icy but purifying force permeates your body for a split second!");
+       AddCorruptionPoints(-RollDice(DiceByStatus(item, "50d20", "50d5", "50d3")));
+       IdentifyItem(item);
+     }},
+    {kStaffOfPartingWater, [](Item* item, int) { PartWater(item); }},
+    {kStaffOfLevitation, Levitate},
+    {kHeartOfVelmara, [](Item* item, int) { SummonHeartServant(item); }},
+    {kHornOfPlenty, [](Item* item, int) { HornOfPlentyEffect(item); }},
+    {kStaffOfWonder, [](Item* item, int) { CastWonder(item); }},
+    {kIntricateWoodenStaff, [](Item* item, int) { GrowPlants(item); }},
+    {kCornucopia,
+     [](Item*, int) {
+       PrintYouMessage("feel instantly satiated!");
+       const int64_t fed = int64_t{Game.Misc.nutrition} + 1500;
+       SetPCNutrition(static_cast<int>(
+           std::clamp<int64_t>(fed, kCornucopiaLeastNutrition, std::numeric_limits<int32_t>::max())));
+     }},
+};
+static_assert(EachKindHasOneRow(kStaffEffectRows), "a rechargeable kind has two effect rows");
+
 void StaffEffect(Item* item, int slot) {
-  const int kind = item->id;
-  if (kind >= kStaffOfStrength && kind <= kStaffOfMana) {
-    ExperienceBoostsAttribute(item, kStaffAttributes[static_cast<size_t>(kind - kStaffOfStrength)]);
-    return;
-  }
-  switch (kind) {
-    case kStaffOfTheArchmagi:
-      PrintYouMessage("summon the fury of hell!");
-      IdentifyItem(item);
-      PaySpellPower(kImprovedFireball, true, false);
-      return;
-    case kStaffOfCorruptionDissemination:
-      if (PCSeesOwnSquare()) {
-        PrintYouMessage("summon a crackling wave of corruptive energy!");
-      } else if (!IsPCDeaf()) {
-        PrintYouMessage("hear a sinister crackling sound emanating from your position!");
-      } else {
-        PrintYouMessage("feel dirty! And the dirt seems to spread from your position!");
-      }
-      ExplodeBall(Game.Vitals.x, Game.Vitals.y, kCasterNone, SelectByItemStatus(item, 9, 6, 3),
-                  RollDice(DiceByStatus(item, "66d6", "44d4", "33d3")), true,
-                  kElementCorruption);
-      return;
-    case kStaffOfTheThunderclap: ReleaseThunderclap(item); return;
-    case kStaffOfSensingTraps: SenseTraps(item); return;
-    case kStaffOfUnearthingSecrets: UnearthSecrets(item); return;
-    case kStaffOfTheSwirlingMind:
-      ConfusionWave();
-      IdentifyItem(item);
-      return;
-    case kStaffOfRejuvenation: DrinkAgeChangingPotion(item); return;
-    case kStaffOfHairLoss: LoseHair(item); return;
-    case kStaffOfTheEarthshaker: CauseEarthquake(item); return;
-    case kStaffOfMinorVolcanoSummoning: SummonMinorVolcano(item, slot); return;
-    case kStaffOfDampening: Dampen(item); return;
-    case kStaffOfRecovery: ApplyHealingItem(item); return;
-    case kStaffOfNourishment: Nourish(item); return;
-    case kStaffOfPain:
-      PrintYouMessage(
-          "are overcome by the urge to inflict intense pain on anyone and anything opposing you in "
-          "battle!");
-      ActivateItem(item, 30, 15, 7);
-      IdentifyItem(item);
-      return;
-    case kStaffOfUndeadSlaying:
-      PrintMessage("The %s seems to be brimming with some holy might!", ItemName(item).c_str());
-      ActivateItem(item, 100, 50, 25);
-      IdentifyItem(item);
-      return;
-    case kStaffOfMundaneInsights: SkillLessonEffect(item); return;
-    case kStaffOfMagicalInsights: LearnFromStaff(item); return;
-    case kStaffOfPrayers:
-      PrintYouMessage("feel extremely close to %s for a few brief moments!", PCDeityName().c_str());
-      ActivateItem(item, 8, 4, 2);
-      IdentifyItem(item);
-      return;
-    case kStaffOfRegeneration:
-      PrintYouMessage("feel extremely vital!");
-      ActivateItem(item, 100, 50, 25);
-      IdentifyItem(item);
-      return;
-    case kStaffOfPurification:
-      PrintMessage("An icy but purifying force permeates your body for a split second!");
-      AddCorruptionPoints(-RollDice(DiceByStatus(item, "50d20", "50d5", "50d3")));
-      IdentifyItem(item);
-      return;
-    case kStaffOfPartingWater: PartWater(item); return;
-    case kStaffOfLevitation: Levitate(item, slot); return;
-    case kHeartOfVelmara: SummonHeartServant(item); return;
-    case kHornOfPlenty: HornOfPlentyEffect(item); return;
-    case kStaffOfWonder: CastWonder(item); return;
-    case kIntricateWoodenStaff: GrowPlants(item); return;
-    case kCornucopia: {
-      PrintYouMessage("feel instantly satiated!");
-      const int64_t fed = int64_t{Game.Misc.nutrition} + 1500;
-      SetPCNutrition(static_cast<int>(
-          std::clamp<int64_t>(fed, kCornucopiaLeastNutrition, std::numeric_limits<int32_t>::max())));
-      return;
-    }
-    default:
-      FatalError("Trying to zap an unknown rechargeable item: %s (%d).", ItemName(item).c_str(), kind);
-  }
+  const StaffEffectRow* row = FindKindEffectRow(kStaffEffectRows, item->id);
+  (row != nullptr ? row->handler : ZapPlainStaff)(item, slot);
 }
 
 }  // namespace
+
+bool HasOwnStaffEffect(int kind) { return FindKindEffectRow(kStaffEffectRows, kind) != nullptr; }
 
 int ZapStaffEffect(Item* item, const Item* /*copy*/, int slot) {
   if (!IsReadyToActivate(item)) {

@@ -11,15 +11,14 @@
 #include "character/alignment.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
-#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
-#include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
 #include "data/monster_table.h"
 #include "items/identification.h"
 #include "items/item_naming.h"
+#include "magic/kind_effects.h"
 #include "state/item_record.h"
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
@@ -67,8 +66,6 @@ struct Witness {
 };
 
 int Status(const Item* item) { return std::clamp(item->status, 0, 2); }
-bool IsCursed(const Item* item) { return Status(item) == kCursedStatus; }
-bool IsBlessed(const Item* item) { return Status(item) == kBlessedStatus; }
 
 int SpeedBoost(const Item* item) {
   if (IsCursed(item)) return 1 + Random(10);
@@ -83,11 +80,6 @@ std::string Definite(const Monster* monster) { return GetMonsterDefiniteName(mon
 // "%s ..." with the monster's subject name, when the condition holds.
 void SayIf(bool condition, const char* format, const Monster* monster) {
   if (condition) PrintMessage(format, Subject(monster).c_str());
-}
-
-void MakeHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
 }
 
 // Friends pay in alignment for being pelted; every victim turns on the PC.
@@ -122,7 +114,7 @@ void AngerMonster(const Witness& w) {
     if (attitude == kAttitudePeaceful) monster->flags |= kMonsterAwake;
     ChangePCAlignment(penalty);
   }
-  MakeHostile(monster);
+  TurnHostile(monster);
   RaiseAlarm(monster);
 }
 
@@ -191,7 +183,7 @@ void CalmMonster(const Witness& w) {
   }
   SayIf(w.seen, "%s does not seem to be happy!", monster);
   if (monster->type == kShopkeeper) RaiseShopAlarm();
-  MakeHostile(monster);
+  TurnHostile(monster);
 }
 
 void CureMonsterPoison(const Witness& w) {
@@ -414,7 +406,7 @@ void PoisonByPotion(const Witness& w) {
   }
   PoisonMonster(monster, RollDice("1d3"), RollDice("1d8"));
   monster->flags |= kMonsterPoisonedByPC;
-  MakeHostile(monster);
+  TurnHostile(monster);
 }
 
 void SplashWater(const Witness& w, const Item* item) {
@@ -498,109 +490,150 @@ void OilMonster(const Witness& w, const Item* item) {
   }
 }
 
-void ApplyAngeringPotion(const Witness& w, Item* item, int from_reaction) {
-  Monster* monster = w.monster;
-  const bool cursed = IsCursed(item);
-  switch (item->id) {
-    case kPotionOfStrength:
-    case kPotionOfToughness:
-    case kPotionOfPotentialStrength:
-    case kPotionOfPotentialToughness: StrengthenMonster(w, item); return;
-    case kPotionOfLearning:
-    case kPotionOfPotentialLearning:
-      if (w.in_sight) {
-        PrintMessage("%s %s stares at you.", Subject(monster).c_str(), cursed ? "foolishly" : "cunningly");
-      }
-      return;
-    case kPotionOfWillpower:
-    case kPotionOfPotentialWillpower:
-      if (w.in_sight) {
-        PrintMessage("%s looks %s.", Subject(monster).c_str(), cursed ? "softer" : "harder");
-      } else if (!w.deaf) {
-        PrintYouMessage("hear a \"Grumph!\"");
-      }
-      return;
-    case kPotionOfDexterity:
-    case kPotionOfPotentialDexterity:
-      if (w.in_sight) {
-        PrintMessage("%s suddenly moves with %s grace.", Subject(monster).c_str(), cursed ? "less" : "more");
-      }
-      return;
-    case kPotionOfCharisma:
-    case kPotionOfPotentialCharisma:
-      if (w.in_sight) PrintMessage("%s suddenly %s.", Subject(monster).c_str(), cursed ? "frowns" : "smiles");
-      return;
-    case kPotionOfBeauty:
-    case kPotionOfPotentialBeauty:
-      if (w.in_sight) {
-        PrintMessage("%s suddenly appears %s.", Subject(monster).c_str(),
-                     cursed ? "uglier" : "more beautiful");
-      }
-      return;
-    case kPotionOfMana:
-    case kPotionOfPotentialMana:
-      SayIf(w.in_sight,
-            cursed ? "%s suddenly appears to be somewhat boring."
-                   : "%s suddenly is surrounded by a mystical aura.",
-            monster);
-      return;
-    case kPotionOfGainAttributes:
-    case kPotionOfTrollBlood: BoostMonster(w, item); return;
-    case kPotionOfEducation:
-    case kPotionOfTraining: SayIf(w.in_sight, "%s suddenly appears more learned.", monster); return;
-    case kPotionOfInsight:
-      if (IsSquareInView(w.x, w.y)) {
-        SayIf(true, IsHumanoid(monster) ? "%s suddenly seems to smile." : "%s does not seem to be impressed.",
-              monster);
-      }
-      return;
-    case kPotionOfBalance: SayIf(w.in_sight, "%s seems to calm down.", monster); return;
-    case kPotionOfExchange: ExchangeMonster(w, item); return;
-    case kPotionOfInvisibility:
-    case kPotionOfRawMana: ShroudMonster(w, item); return;
-    case kPotionOfBlindness: BlindMonster(w, item); return;
-    case kPotionOfConfusion:
-    case kPotionOfWonder: ConfuseMonsterByPotion(w); return;
-    case kPotionOfDeafness: DeafenMonster(w); return;
-    case kPotionOfYouth: AgeMonster(w, "%s looks %s.", cursed ? "older" : "younger"); return;
-    case kPotionOfLongevity: AgeMonster(w, "%s appears to be %s vigorous.", cursed ? "less" : "more"); return;
-    case kPotionOfVisibility: RevealMonster(w, item); return;
-    case kPotionOfRawChaos: CorruptByPotion(w, item); return;
-    case kPotionOfCureCorruption: BurnCorruption(w, item); return;
-    case kPotionOfPoison: PoisonByPotion(w); return;
-    case kPotionOfWater: SplashWater(w, item); return;
-    case kPotionOfCarrotJuice: SayIf(w.in_sight, "%s is covered with an orange liquid.", monster); return;
-    case kPotionOfBooze: OfferBooze(w); return;
-    case kBerzioPotion: SootheAnimal(w); return;
-    case kPotionOfSickness: SayIf(w.seen, "%s looks somewhat green.", monster); return;
-    case kPotionOfSelfMutilation: MutilateMonster(w, item); return;
-    case kBottleOfAntediluvianDwarvenMead:
-    case kBottleOfAntediluvianElvenWine: SayIf(w.seen, "%s appears bedraggled!", monster); return;
-    case kOilOfRustRemoval:
-    case kPotionOfOil: OilMonster(w, item); return;
-    case kPotionOfLiteracy:
-      if (from_reaction == 0) return;
-      if (PCCanSeeSquare(w.x, w.y)) {
-        PrintMessage("The potion harmlessly bounces off %s.", Definite(monster).c_str());
-      } else if (!w.deaf) {
-        PrintYouMessage("hear the sound of glass hitting stone.");
-      }
-      return;
-    case kPhialOfDuzodudav:
-      if (IsLiving(monster) && IsHumanoid(monster) && monster->type != kElderChaosGod) {
-        PrintMessage("Suddenly a bright flash blinds %s.", Definite(monster).c_str());
-        BlindMonsterAt(w.x, w.y, RollDice("5d2"));
-      }
-      return;
-    case kPotionOfQuicklingBlood:
-      monster->speed -= 2;
-      SayIf(w.seen, "%s slows down!", monster);
-      return;
-    default: FatalError("Trying to throw an unknown potion (#%d)", item->id);
+// The angering potions' own effects on the monster, after it was angered;
+// `from_reaction` is 1 when the potion came from a monster's item reaction.
+using ThrownPotionRow = KindEffectRow<void (*)(const Witness&, Item*, int)>;
+
+void StareAtPC(const Witness& w, Item* item, int) {
+  if (w.in_sight) {
+    PrintMessage("%s %s stares at you.", Subject(w.monster).c_str(), IsCursed(item) ? "foolishly" : "cunningly");
   }
 }
 
+void HardenOrSoften(const Witness& w, Item* item, int) {
+  if (w.in_sight) {
+    PrintMessage("%s looks %s.", Subject(w.monster).c_str(), IsCursed(item) ? "softer" : "harder");
+  } else if (!w.deaf) {
+    PrintYouMessage("hear a \"Grumph!\"");
+  }
+}
+
+void ChangeGrace(const Witness& w, Item* item, int) {
+  if (w.in_sight) {
+    PrintMessage("%s suddenly moves with %s grace.", Subject(w.monster).c_str(), IsCursed(item) ? "less" : "more");
+  }
+}
+
+void FrownOrSmile(const Witness& w, Item* item, int) {
+  if (w.in_sight) PrintMessage("%s suddenly %s.", Subject(w.monster).c_str(), IsCursed(item) ? "frowns" : "smiles");
+}
+
+void ChangeLooks(const Witness& w, Item* item, int) {
+  if (w.in_sight) {
+    PrintMessage("%s suddenly appears %s.", Subject(w.monster).c_str(),
+                 IsCursed(item) ? "uglier" : "more beautiful");
+  }
+}
+
+void ChangeAura(const Witness& w, Item* item, int) {
+  SayIf(w.in_sight,
+        IsCursed(item) ? "%s suddenly appears to be somewhat boring."
+                       : "%s suddenly is surrounded by a mystical aura.",
+        w.monster);
+}
+
+void StrengthenByPotion(const Witness& w, Item* item, int) { StrengthenMonster(w, item); }
+void BoostByPotion(const Witness& w, Item* item, int) { BoostMonster(w, item); }
+void TeachByPotion(const Witness& w, Item*, int) { SayIf(w.in_sight, "%s suddenly appears more learned.", w.monster); }
+void ShroudByPotion(const Witness& w, Item* item, int) { ShroudMonster(w, item); }
+void ConfuseByThrownPotion(const Witness& w, Item*, int) { ConfuseMonsterByPotion(w); }
+void BedraggleByPotion(const Witness& w, Item*, int) { SayIf(w.seen, "%s appears bedraggled!", w.monster); }
+void OilByPotion(const Witness& w, Item* item, int) { OilMonster(w, item); }
+
+// A potion without a row of its own angers the monster and does nothing
+// more.
+void SplashPlainPotion(const Witness& w, Item*, int) { SayIf(w.in_sight, "%s shakes off the liquid.", w.monster); }
+
+constexpr ThrownPotionRow kThrownPotionRows[] = {
+    {kPotionOfStrength, StrengthenByPotion},
+    {kPotionOfToughness, StrengthenByPotion},
+    {kPotionOfPotentialStrength, StrengthenByPotion},
+    {kPotionOfPotentialToughness, StrengthenByPotion},
+    {kPotionOfLearning, StareAtPC},
+    {kPotionOfPotentialLearning, StareAtPC},
+    {kPotionOfWillpower, HardenOrSoften},
+    {kPotionOfPotentialWillpower, HardenOrSoften},
+    {kPotionOfDexterity, ChangeGrace},
+    {kPotionOfPotentialDexterity, ChangeGrace},
+    {kPotionOfCharisma, FrownOrSmile},
+    {kPotionOfPotentialCharisma, FrownOrSmile},
+    {kPotionOfBeauty, ChangeLooks},
+    {kPotionOfPotentialBeauty, ChangeLooks},
+    {kPotionOfMana, ChangeAura},
+    {kPotionOfPotentialMana, ChangeAura},
+    {kPotionOfGainAttributes, BoostByPotion},
+    {kPotionOfTrollBlood, BoostByPotion},
+    {kPotionOfEducation, TeachByPotion},
+    {kPotionOfTraining, TeachByPotion},
+    {kPotionOfInsight,
+     [](const Witness& w, Item*, int) {
+       if (IsSquareInView(w.x, w.y)) {
+         SayIf(true, IsHumanoid(w.monster) ? "%s suddenly seems to smile." : "%s does not seem to be impressed.",
+               w.monster);
+       }
+     }},
+    {kPotionOfBalance, [](const Witness& w, Item*, int) { SayIf(w.in_sight, "%s seems to calm down.", w.monster); }},
+    {kPotionOfExchange, [](const Witness& w, Item* item, int) { ExchangeMonster(w, item); }},
+    {kPotionOfInvisibility, ShroudByPotion},
+    {kPotionOfRawMana, ShroudByPotion},
+    {kPotionOfBlindness, [](const Witness& w, Item* item, int) { BlindMonster(w, item); }},
+    {kPotionOfConfusion, ConfuseByThrownPotion},
+    {kPotionOfWonder, ConfuseByThrownPotion},
+    {kPotionOfDeafness, [](const Witness& w, Item*, int) { DeafenMonster(w); }},
+    {kPotionOfYouth,
+     [](const Witness& w, Item* item, int) { AgeMonster(w, "%s looks %s.", IsCursed(item) ? "older" : "younger"); }},
+    {kPotionOfLongevity,
+     [](const Witness& w, Item* item, int) {
+       AgeMonster(w, "%s appears to be %s vigorous.", IsCursed(item) ? "less" : "more");
+     }},
+    {kPotionOfVisibility, [](const Witness& w, Item* item, int) { RevealMonster(w, item); }},
+    {kPotionOfRawChaos, [](const Witness& w, Item* item, int) { CorruptByPotion(w, item); }},
+    {kPotionOfCureCorruption, [](const Witness& w, Item* item, int) { BurnCorruption(w, item); }},
+    {kPotionOfPoison, [](const Witness& w, Item*, int) { PoisonByPotion(w); }},
+    {kPotionOfWater, [](const Witness& w, Item* item, int) { SplashWater(w, item); }},
+    {kPotionOfCarrotJuice,
+     [](const Witness& w, Item*, int) { SayIf(w.in_sight, "%s is covered with an orange liquid.", w.monster); }},
+    {kPotionOfBooze, [](const Witness& w, Item*, int) { OfferBooze(w); }},
+    {kBerzioPotion, [](const Witness& w, Item*, int) { SootheAnimal(w); }},
+    {kPotionOfSickness, [](const Witness& w, Item*, int) { SayIf(w.seen, "%s looks somewhat green.", w.monster); }},
+    {kPotionOfSelfMutilation, [](const Witness& w, Item* item, int) { MutilateMonster(w, item); }},
+    {kBottleOfAntediluvianDwarvenMead, BedraggleByPotion},
+    {kBottleOfAntediluvianElvenWine, BedraggleByPotion},
+    {kOilOfRustRemoval, OilByPotion},
+    {kPotionOfOil, OilByPotion},
+    {kPotionOfLiteracy,
+     [](const Witness& w, Item*, int from_reaction) {
+       if (from_reaction == 0) return;
+       if (PCCanSeeSquare(w.x, w.y)) {
+         PrintMessage("The potion harmlessly bounces off %s.", Definite(w.monster).c_str());
+       } else if (!w.deaf) {
+         PrintYouMessage("hear the sound of glass hitting stone.");
+       }
+     }},
+    {kPhialOfDuzodudav,
+     [](const Witness& w, Item*, int) {
+       const Monster* monster = w.monster;
+       if (IsLiving(monster) && IsHumanoid(monster) && monster->type != kElderChaosGod) {
+         PrintMessage("Suddenly a bright flash blinds %s.", Definite(monster).c_str());
+         BlindMonsterAt(w.x, w.y, RollDice("5d2"));
+       }
+     }},
+    {kPotionOfQuicklingBlood,
+     [](const Witness& w, Item*, int) {
+       w.monster->speed -= 2;
+       SayIf(w.seen, "%s slows down!", w.monster);
+     }},
+};
+static_assert(EachKindHasOneRow(kThrownPotionRows), "a potion kind has two rows for its throw");
+
+void ApplyAngeringPotion(const Witness& w, Item* item, int from_reaction) {
+  const ThrownPotionRow* row = FindKindEffectRow(kThrownPotionRows, item->id);
+  (row != nullptr ? row->handler : SplashPlainPotion)(w, item, from_reaction);
+}
+
 }  // namespace
+
+bool HasOwnThrownPotionEffect(int kind) { return FindKindEffectRow(kThrownPotionRows, kind) != nullptr; }
 
 void ThrownPotionEffect(Item* potion, int x, int y, int flag) {
   Witness w;

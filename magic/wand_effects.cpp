@@ -43,6 +43,7 @@
 #include "magic/casting.h"
 #include "magic/detection.h"
 #include "magic/earthquakes.h"
+#include "magic/kind_effects.h"
 #include "magic/spellbooks.h"
 #include "magic/spells.h"
 #include "magic/staffs.h"
@@ -762,41 +763,74 @@ Outcome ZapZazed(const Zap& zap) {
   return Outcome::kDone;
 }
 
-Outcome ZapWandKind(const Zap& zap) {
-  Item* wand = zap.wand;
-  switch (wand->id) {
-    case kWandOfDigging: return ZapDigging(zap);
-    case kWandOfKnocking: return ZapKnocking(zap);
-    case kWandOfMagicMissiles: return ZapMagicMissiles(zap);
-    case kWandOfLightning: return ZapLightning(zap);
-    case kWandOfTrapCreation: return ZapTrapCreation(zap);
-    case kWandOfMonsterCreation: return ZapMonsterCreation(zap);
-    case kWandOfWonder: return ZapWonder(zap);
-    case kWandOfTeleportation: return ZapTeleportation(zap);
-    case kWandOfLight: return ZapLight(zap);
-    case kWandOfStunning: return ZapStunning(zap);
-    case kWandOfParalyzation: return ZapParalyzation(zap);
-    case kWandOfDeath: return ZapDeath(zap);
-    case kWandOfPoison: return ZapPoison(zap);
-    case kWandOfWebbing: return ZapWebbing(zap);
-    case kWandOfFireballs: return ZapFireballs(zap);
-    case kWandOfEarthquakes: CauseEarthquake(wand); return Outcome::kDone;
-    case kWandOfWishing: return ZapWishing(zap);
-    case kWandOfDoorCreation: return ZapDoorCreation(zap);
-    case kWandOfAcid: case kWandOfCold: case kWandOfFire: return ZapElementWand(zap);
-    case kWandOfTrapDetection: return ZapTrapDetection(zap);
-    case kWandOfDestruction:
-      TakeCharge(wand);
-      ZapWandOfDestruction(wand);
-      return Outcome::kDone;
-    case kWandOfFarSlaying: return ZapFarSlaying(zap);
-    case kWandOfBallLightning: return ZapBallLightning(zap);
-    case kWandOfItemDetection: case kWandOfGoldDetection: case kWandOfMonsterDetection:
-      return ZapDetection(zap);
-    case kWandOfBunnySummoning: return ZapBunnySummoning(zap);
-    case kWandOfPelloran: return ZapZazed(zap);
-    default: FatalError("Trying to zap an unknown wand.");
+using WandEffectRow = KindEffectRow<Outcome (*)(const Zap&)>;
+
+// A wand without a row of its own spends its charge on nothing.
+Outcome ZapPlainWand(const Zap& zap) {
+  TakeCharge(zap.wand);
+  PrintMessage("Nothing happens.");
+  return Outcome::kDone;
+}
+
+constexpr WandEffectRow kWandEffectRows[] = {
+    {kWandOfDigging, ZapDigging},
+    {kWandOfKnocking, ZapKnocking},
+    {kWandOfMagicMissiles, ZapMagicMissiles},
+    {kWandOfLightning, ZapLightning},
+    {kWandOfTrapCreation, ZapTrapCreation},
+    {kWandOfMonsterCreation, ZapMonsterCreation},
+    {kWandOfWonder, ZapWonder},
+    {kWandOfTeleportation, ZapTeleportation},
+    {kWandOfLight, ZapLight},
+    {kWandOfStunning, ZapStunning},
+    {kWandOfParalyzation, ZapParalyzation},
+    {kWandOfDeath, ZapDeath},
+    {kWandOfPoison, ZapPoison},
+    {kWandOfWebbing, ZapWebbing},
+    {kWandOfFireballs, ZapFireballs},
+    {kWandOfEarthquakes,
+     [](const Zap& zap) {
+       CauseEarthquake(zap.wand);
+       return Outcome::kDone;
+     }},
+    {kWandOfWishing, ZapWishing},
+    {kWandOfDoorCreation, ZapDoorCreation},
+    {kWandOfAcid, ZapElementWand},
+    {kWandOfCold, ZapElementWand},
+    {kWandOfFire, ZapElementWand},
+    {kWandOfTrapDetection, ZapTrapDetection},
+    {kWandOfDestruction,
+     [](const Zap& zap) {
+       TakeCharge(zap.wand);
+       ZapWandOfDestruction(zap.wand);
+       return Outcome::kDone;
+     }},
+    {kWandOfFarSlaying, ZapFarSlaying},
+    {kWandOfBallLightning, ZapBallLightning},
+    {kWandOfItemDetection, ZapDetection},
+    {kWandOfGoldDetection, ZapDetection},
+    {kWandOfMonsterDetection, ZapDetection},
+    {kWandOfBunnySummoning, ZapBunnySummoning},
+    {kWandOfPelloran, ZapZazed},
+};
+static_assert(EachKindHasOneRow(kWandEffectRows), "a wand kind has two effect rows");
+
+constexpr bool EveryElementWandHasItsElement() {
+  for (const WandEffectRow& row : kWandEffectRows) {
+    if (row.handler != ZapElementWand) continue;
+    for (int kind = row.first; kind <= row.last; ++kind) {
+      bool found = false;
+      for (const ElementWand& wand : kElementWands) found = found || wand.kind == kind;
+      if (!found) return false;
+    }
   }
+  return true;
+}
+static_assert(EveryElementWandHasItsElement(), "a wand zapped as an element has no row in kElementWands");
+
+Outcome ZapWandKind(const Zap& zap) {
+  const WandEffectRow* row = FindKindEffectRow(kWandEffectRows, zap.wand->id);
+  return (row != nullptr ? row->handler : ZapPlainWand)(zap);
 }
 
 // ---- The shop ---------------------------------------------------------------------------------
@@ -827,6 +861,8 @@ void BillTestedCharge(const Item* wand) {
 }
 
 }  // namespace
+
+bool HasOwnWandEffect(int kind) { return FindKindEffectRow(kWandEffectRows, kind) != nullptr; }
 
 int WrenchFinalCharge(Item* item) {
   if (item->charges > 0) return 1;

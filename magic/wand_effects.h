@@ -19,7 +19,10 @@ int WrenchFinalCharge(Item* item);
 
 // One zap of the item taken from `slot` (16 for the backpack); `copy` is
 // the item as it was before the zap. 1 when the item is used up; the caller
-// deletes it. An item kind that is no wand and not rechargeable is fatal.
+// deletes it. A wand kind without its own effect row (magic/wand_effects.cpp)
+// spends a charge and says "Nothing happens.".
 int ZapWandEffect(Item* item, const Item* copy, int slot);
+// The kind has a row of its own in the wand effects.
+bool HasOwnWandEffect(int kind);
 
 }  // namespace varn

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kLabelColor = 6;   // brown
 constexpr int kValueColor = 14;  // yellow
-constexpr int kBareHandsCorruption = 4;
 constexpr int kPrefixHateful = 17;
 constexpr int kBerserkerTactic = 0;
 
@@ -51,7 +50,7 @@ bool HandAttacks(int hand) {
   if (hand == kRightHandPart) {
     if (GetItemAtBodyPart(kRightHandPart) != nullptr) return true;
     return GetItemAtBodyPart(kLeftHandPart) == nullptr || HoldsShield(kLeftHandPart) ||
-           (HasCorruption(kBareHandsCorruption) && !HoldsMeleeWeapon(kLeftHandPart));
+           (HasCorruption(kThornsCorruption) && !HoldsMeleeWeapon(kLeftHandPart));
   }
   return HoldsShield(kRightHandPart) || GetItemAtBodyPart(kLeftHandPart) != nullptr;
 }
@@ -77,7 +76,7 @@ std::optional<PCMeleeStatistics> GetPCMeleeStatistics(int hand) {
     melee.dice = Format("1d%d", (level / 3 + 2) * 2);
     melee.damage_bonus += level / 2;
   } else if (item == nullptr) {
-    melee.dice = HasCorruption(kBareHandsCorruption) ? "3d3" : "1d3";
+    melee.dice = HasCorruption(kThornsCorruption) ? "3d3" : "1d3";
   } else {
     melee.dice = MeleeDamageDiceText(item);
     if (item->id == kTorch && item->lit != 0 && item->charges > 0) melee.extra_dice = "+1d4";

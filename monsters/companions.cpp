@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "data/monster_kinds.h"
 #include "monsters/kill_credit.h"
+#include "monsters/monster.h"
 #include "monsters/monster_codes.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_definition.h"
@@ -48,11 +49,6 @@ int LowestFreeCompanionSlot() {
     if (CompanionTable.slots[slot].monster == nullptr) return slot;
   }
   return -1;
-}
-
-bool IsSetAgainstPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
 }
 
 bool IsUnique(const Monster* monster) {

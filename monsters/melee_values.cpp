@@ -189,7 +189,7 @@ int GetPCMeleeToHit() {
   }
   t -= burden;
   if (IsPCBerserking()) t += 6;
-  if (HasCorruption(33)) t -= 2;
+  if (HasCorruption(kOneEyeCorruption)) t -= 2;
   if (HasCombatBonusFate()) t += 1;
   t += HeavyWeaponBonus(hand);
   const bool empty_hands = HandsAreEmpty();
@@ -270,7 +270,7 @@ int GetPCMeleeDamageBonus() {
   b += AffinityBonus(skill, 3, 2);
   if (PCHasTalent(kMeleeWeaponMaster)) b += 6;
   if (IsPCBlessed()) b += level / 20 + 2;
-  if (HasCorruption(6)) b += 3;
+  if (HasCorruption(kHornsCorruption)) b += 3;
   const bool empty_hands = HandsAreEmpty();
   if (weapon != nullptr) {
     b += MeleeDamageMod(weapon);
@@ -288,7 +288,7 @@ int GetPCMeleeDamageBonus() {
   if (TypeAt(kGauntletsPart) == kGlovesOfSmiting) b += GetItemAtBodyPart(kGauntletsPart)->special;
   const bool berserking = IsPCBerserking();
   if (berserking) b += 6;
-  if (HasCorruption(11)) b += 6;
+  if (HasCorruption(kRageCorruption)) b += 6;
   if (IsPCDrunk()) b += 2;
   if (Profession() == kBeastfighter && !empty_hands) {
     if (b > 0) b >>= 2;
@@ -322,7 +322,7 @@ int RollPCMeleeDamage() {
   } else if (Profession() == kBeastfighter && empty_hands) {
     d = 1 + Random(2 * (level / 3 + 2)) + (level >> 1) + bonus;
   } else if (weapon == nullptr) {
-    d = (HasCorruption(4) ? RollDice("3d3") : 1 + Random(3)) + bonus;
+    d = (HasCorruption(kThornsCorruption) ? RollDice("3d3") : 1 + Random(3)) + bonus;
   } else {
     d = RollMeleeDamageDice(weapon);
     if (Game.Identity.race == kDwarf && weapon->id == kDwarvenRuneAxe) {
@@ -446,8 +446,8 @@ int GetPCKickDamageBonus() {
     default: break;
   }
   b += WeaponSkillDamageBonus(kUnarmedFightingSkill) + SlayingRingBonus();
-  if (HasCorruption(12)) b += 8;
-  if (HasCorruption(20)) b -= 4;
+  if (HasCorruption(kHoovesCorruption)) b += 8;
+  if (HasCorruption(kStiltsCorruption)) b -= 4;
   if (PCHasTalent(kStrongLegs)) b += 5;
   b = BurdenCap(b, GetPCBurdenLevel());
   return b + TacticDamageModifier(b);

@@ -381,7 +381,7 @@ int GetPCMissileToHit(const Item* launcher, const Item* missile) {
   t += GetPCSkill(kSkillArchery) / (Profession() == kArcher ? 10 : 25) +
        GetPCSkill(kSkillConcentration) / 50 + std::max(0, (dx - 12) >> 1) +
        std::min(0, (dx - 9) >> 1) + std::max(0, (pe - 12) / 6) + std::min(0, (pe - 9) / 3);
-  if (HasCorruption(33)) t -= 4;
+  if (HasCorruption(kOneEyeCorruption)) t -= 4;
   if (PCHasTalent(kEagleEye)) t += 3;
   if (PCHasTalent(kKeenShot)) t += 2;
   if (PCHasTalent(kGoodShotTalent)) t += 1;

@@ -174,4 +174,15 @@ inline bool IsGhostMonster(const Monster* monster) {
 inline int GetMonsterAttitude(const Monster* monster) { return monster->attitude; }
 inline void SetMonsterAttitude(Monster* monster, int attitude) { monster->attitude = attitude; }
 
+// The monster turns on the PC and chooses its next action afresh.
+inline void TurnHostile(Monster* monster) {
+  monster->attitude = kAttitudeAggravated;
+  monster->ActionChanged = 1;
+}
+// Its current action (or the one beside it) is an attack on the PC.
+inline bool IsSetAgainstPC(const Monster* monster) {
+  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
+         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
+}
+
 }  // namespace varn

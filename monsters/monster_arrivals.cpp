@@ -13,6 +13,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/drawn_kinds.h"
 #include "data/monster_kinds.h"
 #include "data/quest_table.h"
 #include "items/item_list.h"
@@ -294,7 +295,7 @@ int TeleportMonsterAt(int x, int y, int power, int forced) {
 void GenerateWanderingMonster() {
   const int kind = CurrentLevelKind();
   if (GetLiveMonsterCount() >= GetMaxMonstersForLevel() ||
-      CurrentLevelInfo().wandering_monsters_allowed == 0 || HasChallengeRule(2) ||
+      CurrentLevelInfo().wandering_monsters_allowed == 0 || HasChallengeRule(kChallengeNoRecurringMonstersRule) ||
       NoWanderersHere(kind) || !WandererComes(kind)) {
     return;
   }
@@ -576,7 +577,7 @@ std::string RandomChaoticMonsterName() {
   };
   int type = -1;
   for (int draw = 0; draw < kBoundedKindDraws && type < 0; ++draw) {
-    const int drawn = Random(kMonsterKindCount);
+    const int drawn = Random(DrawnMonsterKindCount());
     if (fits(drawn)) type = drawn;
   }
   if (type < 0) type = FirstFittingKind(fits);

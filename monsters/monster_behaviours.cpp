@@ -75,7 +75,6 @@ namespace {
 
 constexpr int kHateSuffix = 36;
 constexpr int kBodyArmourPart = 2;
-constexpr int kFrighteningCorruption = 10;
 constexpr uint32_t kFrighteningItemFlag = 0x2000;
 constexpr uint32_t kFearlessFlags =
     kMonsterFlagDragon | kMonsterFlagUndead | kMonsterFlagConstruct | kMonsterFlagDemon;
@@ -153,7 +152,7 @@ bool FrightenShopkeeper(Monster* monster) {
 // True when the PC's fearsome look frightened the monster (the stage ends).
 bool TakeFright(Monster* monster) {
   if (monster->minor_action == kMonsterActionFlee) return false;
-  if (!HasCorruption(kFrighteningCorruption) &&
+  if (!HasCorruption(kUnholyAuraCorruption) &&
       CountWornItemsWithKindFlag(kFrighteningItemFlag) == 0) {
     return false;
   }

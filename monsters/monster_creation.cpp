@@ -10,6 +10,7 @@
 #include "state/game_accessors.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
+#include "core/code_sets.h"
 #include "core/failure.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -64,11 +65,9 @@ struct CreationState {
 
 CreationState creation;
 
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
+bool IsKobold(int type) {
+  return IsOneOf(type, {kKobold, kKoboldShaman, kLargeKobold, kKoboldChieftain, kKoboldTrapmaster});
 }
-
-bool IsKobold(int type) { return IsOneOf(type, {5, 14, 118, 119, 445}); }
 
 bool IsAmbusher(const Monster* monster) {
   return MonsterSpecialDefense(monster, kMonsterDefenseMimic) != 0 || monster->type == kLivingWall ||
@@ -91,51 +90,54 @@ std::string RandomListedFirstName() {
 std::string InitialName(int type) {
   if (type == kRoyalGuardian) return RandomListedFirstName();
   if (type == kShopkeeper) return ShopkeeperNameForLevel();
-  if (IsOneOf(type, {130, 165, 175, 330, 379, 431})) return std::string(FixedMonsterNameOf(type));
-  if ((type >= 150 && type <= 153) || type == kGreatStoneWyrm) return NextListedMonsterName();
+  if (IsOneOf(type, {kDwarvenInnkeeper, kMasterSummoner, kDyingSage, kGrizzledGladiator, kChaosArchmage,
+                     kAntediluvianDwarf})) {
+    return std::string(FixedMonsterNameOf(type));
+  }
+  if ((type >= kGreatRedWyrm && type <= kGreatWhiteWyrm) || type == kGreatStoneWyrm) return NextListedMonsterName();
   return std::string();
 }
 
 int InitialSummoningReserve(int type) {
   switch (type) {
-    case 165:
-    case 221:
-    case 295:
+    case kMasterSummoner:
+    case kEmperorLich:
+    case kMasterNecromancer:
       return 100;
-    case 201:
-    case 81:
+    case kBlinkDog:
+    case kWererat:
       return 20;
-    case 82:
-    case 395:
+    case kJackalwere:
+    case kWerewolfLord:
       return 16;
-    case 112:
-    case 192:
+    case kWerewolf:
+    case kBlackWizard:
       return 12;
-    case 180:
+    case kChaosWizard:
       return 36;
-    case 181:
-    case 219:
-    case 461:
+    case kGreaterBalor:
+    case kMasterLich:
+    case kSupremeBalor:
       return 66;
-    case 114:
-    case 182:
+    case kLich:
+    case kBalor:
       return 33;
-    case 191:
+    case kNecromancerMonster:
       return 19;
-    case 209:
+    case kDarkElvenWizard:
       return 18;
-    case 210:
+    case kDarkElvenPriestess:
       return 25;
-    case 216:
-    case 405:
+    case kShadowWyrm:
+    case kSkeletalKing:
       return 30;
-    case 220:
+    case kLichKing:
       return 99;
-    case 373:
+    case kElderChaosGod:
       return 1000;
-    case 406:
+    case kWerewolfKing:
       return 24;
-    case 428:
+    case kIceQueen:
       return 80;
     default:
       return GetMonsterTypeLevel(type) / 5 + 10;
@@ -208,7 +210,7 @@ void ChooseLevel(Monster* m) {
     m->level = std::max(PCLevel(), dungeon_level) + 10;
   } else if (m->type == kDwarvenInnkeeper) {
     m->level = 1;
-  } else if (m->type >= 398 && m->type <= 401) {
+  } else if (m->type >= kFirstVortex && m->type <= kLastVortex) {
     m->level = dungeon_level;
     m->speed += dungeon_level;
     m->attitude = kAttitudeAggravated;
@@ -576,7 +578,7 @@ Monster* CreateMonster(int type) {
     m->attitude = kAttitudeAggravated;
     m->flags |= kMonsterAdjustsToPCAlways | kMonsterEnraged | kMonsterAwake;
   }
-  if (type == kVampire && HasCorruption(23)) {
+  if (type == kVampire && HasCorruption(kSweatingBloodCorruption)) {
     m->attitude = kAttitudeAggravated;
     m->flags |= kMonsterAwake;
   }

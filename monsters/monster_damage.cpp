@@ -510,7 +510,7 @@ void MonsterDeathWail(Monster* monster, int x, int y) {
                            .c_str());
   if (MonsterHasFlag(monster, kMonsterFlagUndead) != 0) {
     AddGhostCreationBonus(15);
-    SetGhostKillerKind(136);
+    SetGhostKillerKind(kSpectre);
   }
 }
 

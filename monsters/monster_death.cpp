@@ -34,6 +34,7 @@
 #include "monsters/special_monsters.h"
 #include "records/ghosts.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "state/skill_ids.h"
 #include "town/cold_and_chaos_dialogues.h"
 #include "town/ancient_dwarf.h"
@@ -83,7 +84,7 @@ void DropRandomItem(int x, int y) {
 
 void DropCursed(int x, int y, std::unique_ptr<Item> item) {
   if (item == nullptr) return;
-  item->status = 0;
+  item->status = kCursedStatus;
   Drop(x, y, std::move(item));
 }
 
@@ -189,9 +190,9 @@ void DropOrdinaryItems(Monster* m, int x, int y) {
 void DropFungoidMushrooms(const Monster* m, int x, int y) {
   int count = 0;
   switch (m->type) {
-    case 456: count = std::max(0, Random(3) - 1); break;
-    case 457: count = (Random(3) + 1) / 2; break;
-    case 458: count = (Random(4) + 2) / 2; break;
+    case kMinorFungoid: count = std::max(0, Random(3) - 1); break;
+    case kMajorFungoid: count = (Random(3) + 1) / 2; break;
+    case kGreaterFungoid: count = (Random(4) + 2) / 2; break;
     case kFungoidSporecaster: count = (Random(5) + 3) / 2; break;
     case kFungoidOverlord: count = 9; break;
     default: return;
@@ -206,26 +207,26 @@ void DropWithChance(int x, int y, int kind, int one_in) {
 void DropKindItems(const Monster* m, int x, int y) {
   switch (m->type) {
     case kRatlingDuelist: DropKind(x, y, kGauntlets); break;
-    case 322: DropWithChance(x, y, 546, 5); break;
-    case 183: {
+    case kGoblinSlavemaster: DropWithChance(x, y, kWhip, 5); break;
+    case kDwarvenChaosKnight: {
       const int option = Game.GameOptions[kItemAmountOption];
       const int roll = Random(option == 0 ? 30 : option == 2 ? 5 : 10);
       if (roll == 0) DropKind(x, y, kWandOfDigging);
       if (roll >= 1 && roll <= 3) DropKind(x, y, kPickAxe);
       break;
     }
-    case kAnimatedTree: DropWithChance(x, y, 452, 12); break;
-    case kDwarfMonster: DropWithChance(x, y, 195, 6); break;
+    case kAnimatedTree: DropWithChance(x, y, kLog, 12); break;
+    case kDwarfMonster: DropWithChance(x, y, kPickAxe, 6); break;
     case kStoneGolem: DropKind(x, y, kRock); break;
-    case kGiantBoar: DropWithChance(x, y, 564, 3); break;
-    case 179:
+    case kGiantBoar: DropWithChance(x, y, kGiantBoarSkull, 3); break;
+    case kChaosWarrior:
     case kChaosKnightMonster:
-      DropWithChance(x, y, 214, 3);
-      DropWithChance(x, y, 216, 5);
-      DropWithChance(x, y, 222, 4);
-      DropWithChance(x, y, 223, 6);
-      DropWithChance(x, y, 66, 6);
-      DropWithChance(x, y, 209, 3);
+      DropWithChance(x, y, kEterniumPlateMail, 3);
+      DropWithChance(x, y, kMediumEterniumShield, 5);
+      DropWithChance(x, y, kEterniumCap, 4);
+      DropWithChance(x, y, kEterniumBoots, 6);
+      DropWithChance(x, y, kThickGauntlets, 6);
+      DropWithChance(x, y, kEterniumLongSword, 3);
       break;
     case kCrimeLord:
     case kHalfOrcBouncer: {
@@ -234,8 +235,8 @@ void DropKindItems(const Monster* m, int x, int y) {
       Drop(x, y, std::move(gold));
       break;
     }
-    case kMummy: case 277: DropWithChance(x, y, 530, 4); break;
-    case kMoloch: case kGreaterMoloch: DropWithChance(x, y, 661, 20); break;
+    case kMummy: case kGreaterMummy: DropWithChance(x, y, kMummyWrapping, 4); break;
+    case kMoloch: case kGreaterMoloch: DropWithChance(x, y, kMolochArmor, 20); break;
     case kGreaterBalor: case kBalor: DropKind(x, y, kScourge); break;
     default: break;
   }
@@ -249,9 +250,9 @@ void DropDragonHoard(const Monster* m, int x, int y) {
     if (m->type == kAncientBlueWyrm) gold->pieces *= 50;
     Drop(x, y, std::move(gold));
   }
-  if (m->type >= 138 && m->type <= 141) return;
+  if (m->type >= kRedDragonHatchling && m->type <= kWhiteDragonHatchling) return;
   int count = GetMonsterDefinition(m->type).hit_dice / 8;
-  if (m->type == kGreatStoneWyrm || (m->type >= 150 && m->type <= 153)) count *= 2;
+  if (m->type == kGreatStoneWyrm || (m->type >= kGreatRedWyrm && m->type <= kGreatWhiteWyrm)) count *= 2;
   if (m->type == kAncientBlueWyrm) count *= 4;
   for (int i = 0; i < count; ++i) DropRandomItem(x, y);
 }
@@ -284,15 +285,15 @@ void DropBossItems(const Monster* m, int x, int y) {
     }
   }
   switch (m->boss_index) {
-    case 22: DropKind(x, y, 148); break;
+    case 22: DropKind(x, y, kAdamantiumCap); break;
     case 29: DropKind(x, y, kDagger); DropKind(x, y, kLute); break;
-    case 32: DropKind(x, y, 39); DropKind(x, y, kLongSword); DropKind(x, y, kLongSword); break;
-    case 33: DropKind(x, y, 541); DropKind(x, y, kAnvil); break;
+    case 32: DropKind(x, y, kLightCloak); DropKind(x, y, kLongSword); DropKind(x, y, kLongSword); break;
+    case 33: DropKind(x, y, kHugeIronHammer); DropKind(x, y, kAnvil); break;
     case 34: DropKind(x, y, kLute); break;
     case 41: DropKind(x, y, kShortSword); DropKind(x, y, kShortSword); DropKind(x, y, kQuarterstaff); break;
-    case 42: DropAffixed(x, y, 4, -1, 13); break;
-    case 45: DropKind(x, y, kScythe); DropKind(x, y, 13); break;
-    case 61: DropAffixed(x, y, 2, 31, -1); DropAffixed(x, y, 2, 31, -1); break;
+    case 42: DropAffixed(x, y, kLongSword, -1, 13); break;
+    case 45: DropKind(x, y, kScythe); DropKind(x, y, kPlateMail); break;
+    case 61: DropAffixed(x, y, kShortSword, 31, -1); DropAffixed(x, y, kShortSword, 31, -1); break;
     case 69: DropKind(x, y, kWhip); break;
     case 121: DropKind(x, y, kDagger); DropKind(x, y, kDagger); break;
     default: break;

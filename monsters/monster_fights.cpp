@@ -73,20 +73,10 @@ bool IsUnseenInvisible(const Monster* monster) {
 }
 bool IsChild(int type) { return type == kDwarvenChild || type == kChild || type == kTinyGirl; }
 
-bool IsSetAgainstPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-}
-
 bool IsSetAgainst(const Monster* monster, int serial) {
   return (monster->minor_action == kMonsterActionFlee ||
           monster->minor_action == kMonsterActionAttackTarget) &&
          monster->minor_target == serial;
-}
-
-void TurnHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
 }
 
 // Standard, slightly aggravated and ambushing monsters lose their patience.
@@ -323,27 +313,7 @@ bool KickFriendlyMonster(Monster* monster, int x, int y) {
       return false;
     }
   }
-  if ((monster->extra_flags & kMonsterSurrendered) != 0) {
-    monster->extra_flags |= kMonsterAttackedAfterSurrender;
-  }
-  int64_t penalty = 0;
-  if (IsCompanion(monster)) {
-    if (!IsPCDeaf()) {
-      PrintMessage("%s %s in anger!", C(GetMonsterSubjectName(monster)),
-                   C(GetMonsterSoundVerb(monster)));
-    }
-    if (IsLiving(monster)) {
-      penalty -= 600;
-      ++Game.CompanionBetrayalCount;
-    }
-  }
-  if (GetMonsterAlignment(monster) != kMonsterChaotic ||
-      MonsterSpecialDefense(monster, kMonsterDefenseInnocent) != 0) {
-    penalty -= (monster->flags & kMonsterOwnName) != 0 ? 600 : 400;
-  } else {
-    penalty -= 250;
-  }
-  return ChargeAttackOnPeaceful(monster, penalty);
+  return ChargeKickOrShotAtPeaceful(monster);
 }
 
 bool RollKickCritical(const Monster* monster) {

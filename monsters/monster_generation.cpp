@@ -7,6 +7,7 @@
 
 #include "core/failure.h"
 #include "core/random.h"
+#include "data/drawn_kinds.h"
 #include "data/monster_kinds.h"
 #include "data/monster_table.h"
 #include "monsters/boss_monsters.h"
@@ -114,6 +115,7 @@ int GenerationDecay(int index) {
 }
 
 int MonsterTypeWeight(int type) {
+  if (!IsDrawnMonsterKind(type)) return 0;
   const MonsterDefinition& kind = GetMonsterDefinition(type);
   int x = (Game.Vitals.level + 2 * GetDungeonLevel()) / 3;
   if (kind.level >= x) return kind.frequency;
@@ -132,7 +134,7 @@ void ComputeMonsterGenerationWeights() {
     tables.type_weights[static_cast<size_t>(type)] = weight;
     ++tables.counts[level];
     tables.weights[level] += weight;
-    if (kind.corpse_chance != 0) {
+    if (kind.corpse_chance != 0 && IsDrawnMonsterKind(type)) {
       tables.corpse_weights[level] += static_cast<int64_t>(kind.frequency) * kind.corpse_chance;
     }
   }
@@ -172,6 +174,7 @@ int RandomSupportType(int danger) {
 
 int RandomCorpseType() {
   auto weight = [](int type) {
+    if (!IsDrawnMonsterKind(type)) return KindWeight{0, true};
     const MonsterDefinition& kind = GetMonsterDefinition(type);
     return KindWeight{static_cast<int64_t>(kind.frequency) * kind.corpse_chance,
                       kind.corpse_chance == 0};
@@ -298,9 +301,9 @@ int GetSupportMonsterType(const Monster* summoner) {
     case kMasterSummoner:
     case kGreaterBalor:
     case kBalor:
-    case 220:
-    case 221:
-    case 461:
+    case kLichKing:
+    case kEmperorLich:
+    case kSupremeBalor:
       return RandomSupportType(dungeon_level + Random(10));
     case kChaosWizard: {
       int r = Random(5);
@@ -308,10 +311,10 @@ int GetSupportMonsterType(const Monster* summoner) {
       if (r <= 3) return 157;
       return Random(8) < 7 ? 178 : 179;
     }
-    case 192:
+    case kBlackWizard:
       return RandomSupportType(Random(10) + 1);
     case kBlinkDog:
-    case 436:
+    case kDwarvenBattleSpirit:
       return summoner->type;
     case kDarkElvenWizard:
     case kDarkElvenPrincess: {
@@ -322,7 +325,7 @@ int GetSupportMonsterType(const Monster* summoner) {
       return 29;
     case kShadowWyrm:
       return 32;
-    case 219:
+    case kMasterLich:
       return Pick(MasterLichServantTypes());
     case kMasterNecromancer:
       if (Random(2) == 0) {
@@ -330,7 +333,7 @@ int GetSupportMonsterType(const Monster* summoner) {
         return r < 4 ? 30 : r < 6 ? 32 : r == 6 ? 134 : 50;
       }
       [[fallthrough]];
-    case 191: {
+    case kNecromancerMonster: {
       int r = Random(4);
       return r < 2 ? 8 : r == 2 ? 16 : 30;
     }
@@ -340,7 +343,7 @@ int GetSupportMonsterType(const Monster* summoner) {
       if (Random(3) < 2) return 91;
       if (Random(3) < 2) return 86;
       return 112;
-    case 405:
+    case kSkeletalKing:
       return Random(6) < 5 ? 194 : 8;
     case kWerewolfKing:
       if (Random(4) == 0) return 91;
@@ -371,9 +374,11 @@ constexpr int kCommonWeightHigh = 1499;
 // people of his own city, the quest givers and the unique or lawful kinds.
 bool IsSlayTargetRefused(int type) {
   switch (type) {
-    case 46: case 95: case 96: case 97: case 98: case 100: case 101: case 102: case 130:
-    case 306: case 331: case 356: case 398: case 399: case 400: case 401: case 437:
-    case 438: case 439:
+    case kDwarfMonster: case kMuscularDwarf: case kDwarvenGuardian: case kFemaleDwarf: case kDwarvenChild:
+    case kAncientDwarf: case kDwarvenWeaponmaster: case kDwarvenMystic: case kDwarvenInnkeeper:
+    case kDwarvenArtificer: case kDwarvenSmith: case kDwarvenEliteGuardian: case kFireVortex: case kIceVortex:
+    case kLightningVortex: case kAcidVortex: case kGrizzledDwarvenVeteran:
+    case kDrunkenDwarf: case kDwarvenGladiator:
       return true;
     default: break;
   }
@@ -390,7 +395,7 @@ bool HasCommonWeight(int type) {
 int ChooseSlayQuestTarget() {
   const int danger = std::clamp(std::max<int>(Game.Vitals.level, GetDungeonLevel()) - 4, 1, kDangerLevels);
   bool common_exists = false;
-  for (int type = 0; type < kMonsterKindCount && !common_exists; ++type) {
+  for (int type = 0; type < DrawnMonsterKindCount() && !common_exists; ++type) {
     common_exists = GetMonsterTypeLevel(type) <= danger && !IsSlayTargetRefused(type) &&
                     HasCommonWeight(type);
   }

@@ -498,7 +498,7 @@ void Hit(Monster* monster, Bout& bout) {
                              .c_str());
     AddGhostCreationBonus(5);
     if (critical) wear += (v > 11 || v < -11 ? Draw(v / 12 + 1) : 0) + 1;
-    splash_corruption = HasCorruption(31);
+    splash_corruption = HasCorruption(kAcidBloodCorruption);
     splash_cloak = ItemTypeAtBodyPart(kCloakPart) == kGlowingGreenCloak;
     if ((splash_corruption || splash_cloak) && Random(3) != 0) {
       splash_corruption = false;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 #include <string_view>
 
 #include "character/experience.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "core/code_sets.h"
 #include "core/directions.h"
 #include "core/failure.h"
 #include "core/random.h"
@@ -57,10 +57,6 @@ int BossBonus(const Monster* monster, int with_34, int with_35) {
   if (BossHasAbility(monster, 34)) bonus += with_34;
   if (BossHasAbility(monster, 35)) bonus += with_35;
   return bonus;
-}
-
-bool IsOneOf(int tile, std::initializer_list<int> tiles) {
-  return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
 }
 
 // A damage text "NdM", "NdM+K" or "NdM-K" as its three numbers.
@@ -585,8 +581,8 @@ bool IsMonsterAlignmentKnown(const Monster* monster) {
 }
 
 int GetSwarmLeaderType(const Monster* monster) {
-  if (monster->type == 432 || monster->type == 433) return 432;
-  if (monster->type == kAntediluvianTroll || monster->type == kAntediluvianTrollChief) return 434;
+  if (monster->type == kAntediluvianOrc || monster->type == kAntediluvianOrcChieftain) return kAntediluvianOrc;
+  if (monster->type == kAntediluvianTroll || monster->type == kAntediluvianTrollChief) return kAntediluvianTroll;
   FatalError("Illegal monster type looking for its swarm (%d).", monster->type);
 }
 

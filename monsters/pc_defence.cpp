@@ -166,10 +166,10 @@ int GetPCBaseDV() {
   const int hunger = GetPCHungerState();
   if (hunger == kSatiatedState) dv -= 1;
   if (hunger == kBloatedState) dv -= 3;
-  if (HasCorruption(29)) dv -= 2;
-  if (HasCorruption(9)) dv += 6;
-  if (HasCorruption(10)) dv += 6;
-  if (HasCorruption(11)) dv -= 9;
+  if (HasCorruption(kBronzeBonesCorruption)) dv -= 2;
+  if (HasCorruption(kLeanBodyCorruption)) dv += 6;
+  if (HasCorruption(kUnholyAuraCorruption)) dv += 6;
+  if (HasCorruption(kRageCorruption)) dv -= 9;
   dv += EquipmentSum(DVModAtBodyPart) - burden;
   if (IsPCDrunk()) dv -= 3;
   if (Game.MentalShieldActive != 0) dv += (PCLevel() + GetPCAttribute(kWillpower)) / 5;
@@ -226,12 +226,12 @@ int GetPCPV() {
   pv += (PCHasTalent(kToughSkin) ? 1 : 0) + (PCHasTalent(kIronSkin) ? 1 : 0) +
         (PCHasTalent(kSteelSkin) ? 2 : 0) + (PCHasTalent(kMithrilSkin) ? 3 : 0);
   if (IsPCBlessed()) pv += 1 + PCLevel() / 25;
-  if (HasCorruption(29)) pv += 3;
-  if (HasCorruption(5)) pv += 8;
-  if (HasCorruption(20)) pv -= 4;
-  if (HasCorruption(16)) pv += 4;
+  if (HasCorruption(kBronzeBonesCorruption)) pv += 3;
+  if (HasCorruption(kScalesCorruption)) pv += 8;
+  if (HasCorruption(kStiltsCorruption)) pv -= 4;
+  if (HasCorruption(kStiffMusclesCorruption)) pv += 4;
   if (Game.MentalShieldActive != 0) pv += (PCLevel() + GetPCAttribute(kWillpower)) >> 3;
-  if (HasCorruption(14)) pv -= 4;
+  if (HasCorruption(kBulgingCraniumCorruption)) pv -= 4;
   return pv;
 }
 

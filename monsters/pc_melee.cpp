@@ -118,17 +118,6 @@ bool IsShield(const Item* item) {
 bool HasPrefix(const Item* item, int prefix) { return item != nullptr && item->prefix == prefix; }
 bool HasSuffix(const Item* item, int suffix) { return item != nullptr && item->suffix == suffix; }
 
-// Major action 0 or minor action 6 aimed at the PC.
-bool IsSetAgainstPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-}
-
-void TurnHostile(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
-}
-
 void AdvanceRecharge(Item* weapon) {
   if (weapon != nullptr) AdvanceItemRecharge(weapon, 1);
 }
@@ -172,19 +161,10 @@ void DecideBackstab(const Monster* monster) {
   }
 }
 
-// False when the attack ends here.
-bool AttackPeacefulMonster(Monster* monster) {
-  const bool sees = CanPCSeeMonster(monster);
-  const bool asks = sees || Profession() == kBard ||
-                    (Profession() == kFarmer && MonsterHasFlag(monster, kMonsterFlagAnimal) != 0);
-  if (asks) {
-    int answer = 1;
-    if (ConfirmAttackOnPeaceful(monster, &answer) == 0) {
-      MeleeAttackAborted = 1;
-      if (answer == 0) Game.PCActionTookTime = 0;
-      return false;
-    }
-  }
+// The first price of attacking a monster that was not hostile: one that had
+// surrendered is marked, and a companion cries out in anger and, if living,
+// costs 600 and counts as betrayed. The penalty so far.
+int64_t ChargeBetrayal(Monster* monster) {
   if ((monster->extra_flags & kMonsterSurrendered) != 0) {
     monster->extra_flags |= kMonsterAttackedAfterSurrender;
   }
@@ -198,6 +178,23 @@ bool AttackPeacefulMonster(Monster* monster) {
     penalty = -600;
     ++Game.CompanionBetrayalCount;
   }
+  return penalty;
+}
+
+// False when the attack ends here.
+bool AttackPeacefulMonster(Monster* monster) {
+  const bool sees = CanPCSeeMonster(monster);
+  const bool asks = sees || Profession() == kBard ||
+                    (Profession() == kFarmer && MonsterHasFlag(monster, kMonsterFlagAnimal) != 0);
+  if (asks) {
+    int answer = 1;
+    if (ConfirmAttackOnPeaceful(monster, &answer) == 0) {
+      MeleeAttackAborted = 1;
+      if (answer == 0) Game.PCActionTookTime = 0;
+      return false;
+    }
+  }
+  int64_t penalty = ChargeBetrayal(monster);
   if (GetMonsterAlignment(monster) == kMonsterChaotic &&
       MonsterSpecialDefense(monster, kMonsterDefenseInnocent) == 0) {
     penalty -= 250;
@@ -400,6 +397,17 @@ bool ChargeAttackOnPeaceful(Monster* monster, int64_t penalty) {
   return IsPCAlive();
 }
 
+bool ChargeKickOrShotAtPeaceful(Monster* monster) {
+  int64_t penalty = ChargeBetrayal(monster);
+  if (GetMonsterAlignment(monster) != kMonsterChaotic ||
+      MonsterSpecialDefense(monster, kMonsterDefenseInnocent) != 0) {
+    penalty -= (monster->flags & kMonsterOwnName) != 0 ? 600 : 400;
+  } else {
+    penalty -= 250;
+  }
+  return ChargeAttackOnPeaceful(monster, penalty);
+}
+
 int GetThiefStunValue(const Monster* monster) {
   if (Profession() != kThief || PCLevel() < 25 || !IsLiving(monster) ||
       MonsterHasFlag(monster, kMonsterFlagHumanoid) == 0 || GetMonsterSize(monster) >= 5) {
@@ -434,7 +442,7 @@ void TryStun(const Monster& copy, const Blow& blow) {
 void TryBleeding(const Blow& blow) {
   Monster* monster = GetMonsterAt(blow.x, blow.y);
   if (monster == nullptr || !CanMonsterBleed(monster)) return;
-  const bool cuts = (Random(20) == 0 && (blow.weapon != nullptr || HasCorruption(4))) ||
+  const bool cuts = (Random(20) == 0 && (blow.weapon != nullptr || HasCorruption(kThornsCorruption))) ||
                     HasPrefix(blow.weapon, kPrefixWeeping);
   if (!cuts) return;
   monster->flags |= kMonsterWoundedByPC;
@@ -522,7 +530,7 @@ bool WoundSurvivor(Monster* monster, Monster& copy, Blow& blow) {
   }
   monster = GetMonsterAt(x, y);
   if (monster == nullptr) return false;
-  if (HasCorruption(25)) {
+  if (HasCorruption(kChaosAttachmentCorruption)) {
     CorruptMonster(&monster,
                    1 + Random(std::max(10, CorruptionLevel() * (PCLevel() + 4) / 2)));
     if (monster == nullptr) return false;
@@ -914,7 +922,7 @@ int PCMeleeAttackAt(int x, int y) {
   const Item* left = GetItemAtBodyPart(kLeftHandPart);
   bool right_attacked = false;
   if (!IsShield(right) &&
-      (right != nullptr || left == nullptr || HasCorruption(4) || IsShield(left))) {
+      (right != nullptr || left == nullptr || HasCorruption(kThornsCorruption) || IsShield(left))) {
     CurrentAttackHand = kRightHandPart;
     PCAttacksMonster(x, y);
     right_attacked = true;

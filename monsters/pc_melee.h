@@ -28,6 +28,11 @@ int ConfirmAttackOnPeaceful(Monster* monster, int* answer);
 // and raises the alarm, the monster turns hostile and warns the others, and
 // the alignment falls by the penalty. False when the PC died of it.
 bool ChargeAttackOnPeaceful(Monster* monster, int64_t penalty);
+// A kick or a missile at a monster that was not hostile, once the player
+// confirmed it: a companion's anger and betrayal as in melee, then 250 for a
+// chaotic monster that is not innocent, else 600 for one with its own name
+// and 400 for any other, charged as above. False when the PC died of it.
+bool ChargeKickOrShotAtPeaceful(Monster* monster);
 // Companions near the square take its monster as their target.
 void CompanionsJoinAttack(int x, int y);
 // Both hands hold an item and neither is a shield.

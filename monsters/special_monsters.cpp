@@ -183,10 +183,10 @@ struct DeathDrop {
 };
 
 constexpr DeathDrop kDeathDrops[] = {
-    {160, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 302); }},
-    {165, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 303); }},
-    {170, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 304); }},
-    {174, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 305); }},
+    {160, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, kChaosOrbOfElementalWater); }},
+    {165, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, kChaosOrbOfElementalAir); }},
+    {170, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, kChaosOrbOfElementalFire); }},
+    {174, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, kChaosOrbOfElementalEarth); }},
     {kDyingSage, Telling::kSeveral, LeaveSageBelongings},
     {kMadCarpenter, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {450, 451}); }},
     {301, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, kWandOfBunnySummoning); }},
@@ -195,7 +195,7 @@ constexpr DeathDrop kDeathDrops[] = {
     {331, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {221, 72}); }},
     {362, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, kCrownOfChaos); }},
     {kBlackDruid, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, 579); }},
-    {379, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, 612); }},
+    {379, Telling::kOneItem, [](int x, int y) { LeaveFixture(x, y, kChaosOrbOfElementalMana); }},
     {381, Telling::kOneItem, [](int x, int y) { LeaveKind(x, y, kBlackRuneCoveredDaggerTwin); }},
     {kEmperorMoloch, Telling::kSeveral, [](int x, int y) { LeaveKinds(x, y, {625, 661}); }},
     {413, Telling::kSeveral, LeaveMinotaurHoard},

@@ -74,11 +74,6 @@ bool IsWaterOrMagma(int x, int y) {
   return tile == kTileWater || tile == kTileMagma;
 }
 
-bool IsSetAgainstPC(const Monster* monster) {
-  return (monster->major_action == kMonsterActionAttack && monster->major_target == kTargetPC) ||
-         (monster->minor_action == kMonsterActionAttackTarget && monster->minor_target == kTargetPC);
-}
-
 // A master of unarmed fighting moves even those who mean to attack.
 bool PCOverpowersAttackers() {
   const int level = Game.Vitals.level;

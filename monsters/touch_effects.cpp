@@ -19,6 +19,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
+#include "state/item_states.h"
 
 namespace varn {
 
@@ -51,10 +52,10 @@ bool AbsorbKarma() {
   PrintMessage("Your %s for a short moment glows in all colors of the rainbow and then loses some "
                "of its sparkle!",
                ItemName(ring).c_str());
-  if (ring->status == 2) {
-    ring->status = 1;
-  } else if (ring->status == 1) {
-    ring->status = 0;
+  if (ring->status == kBlessedStatus) {
+    ring->status = kUncursedStatus;
+  } else if (ring->status == kUncursedStatus) {
+    ring->status = kCursedStatus;
   } else {
     PrintMessage("It suddenly turns to ashes!");
     DeleteItemAtBodyPart(part);

@@ -193,7 +193,7 @@ void SetUpChallengeGame(GameState& state) {
   }
 }
 
-bool HasChallengeRule(int rule) {
+bool HasChallengeRule(ChallengeRule rule) {
   return IsChallengeGame() && (ChallengeState().ruleFlags & rule) != 0;
 }
 

@@ -13,13 +13,16 @@
 
 namespace varn {
 
-// The rule flags of a week.
-inline constexpr int kChallengeNoFoodRule = 0x1;
-inline constexpr int kChallengeNoRecurringMonstersRule = 0x2;
-inline constexpr int kChallengeFixedTalentsRule = 0x4;
-inline constexpr int kChallengeFixedGenderRule = 0x8;
-inline constexpr int kChallengeStairsPullRule = 0x10;
-inline constexpr int kChallengeAtheistRule = 0x20;
+// The rule flags of a week, one bit each; the setup stores them as one
+// number (ruleFlags), so the type is a plain enum.
+enum ChallengeRule : int {
+  kChallengeNoFoodRule = 0x1,
+  kChallengeNoRecurringMonstersRule = 0x2,
+  kChallengeFixedTalentsRule = 0x4,
+  kChallengeFixedGenderRule = 0x8,
+  kChallengeStairsPullRule = 0x10,
+  kChallengeAtheistRule = 0x20,
+};
 
 // The challenge words, the part of the game state that the challenge game
 // owns.
@@ -33,7 +36,7 @@ void ChallengeWeek(int& year, int& week);
 // game and for saved games from before the setup was kept.
 void SetUpChallengeGame(GameState& state);
 // In a challenge game, the week's rule flags contain the bit.
-bool HasChallengeRule(int rule);
+bool HasChallengeRule(ChallengeRule rule);
 // The week's levels as the level builder reads them, 3 outside a challenge
 // game. Trapped doors follow the trap level.
 int ChallengeDoorSetting();

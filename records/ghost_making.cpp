@@ -9,6 +9,7 @@
 #include "character/attributes.h"
 #include "character/player_character.h"
 #include "character/status.h"
+#include "core/code_sets.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "data/item_kinds.h"
@@ -51,8 +52,6 @@ constexpr int kPeacefulKinds[] = {kLevelKindBeautifulPark, kLevelKindComfortable
 constexpr int kGhostlessKinds[] = {kLevelKindWilderness, kLevelKindVezavoz,
                                    kLevelKindArenaDungeon, kLevelKindEncounter};
 
-bool Contains(const int* begin, const int* end, int value) { return std::find(begin, end, value) != end; }
-
 int AttributeWeight() {
   int sum = 0;
   const int charisma = GetPCAttribute(kCharisma);
@@ -83,7 +82,7 @@ void ScaleByPlace(int64_t& chance) {
   for (const HauntedKind& haunted : kHauntedKinds) {
     if (haunted.kind == kind) chance = chance * haunted.numerator / haunted.denominator;
   }
-  if (Contains(std::begin(kPeacefulKinds), std::end(kPeacefulKinds), kind)) chance /= 5;
+  if (IsOneOf(kind, kPeacefulKinds)) chance /= 5;
 }
 
 // A carried item as a ghost keeps it: cursed, its status and worth
@@ -123,7 +122,7 @@ int GhostCreationChance() {
   // A mist elf's soul thins into the fog; a paladin's is taken up by Order.
   if (Game.Identity.race == kMistElf || Game.Identity.classIndex == kPaladin) return 0;
   if (IsTutorialGame() || Game.ActiveGhostCount >= kGhostTableSize) return 0;
-  if (Contains(std::begin(kGhostlessKinds), std::end(kGhostlessKinds), CurrentLevelKind())) return 0;
+  if (IsOneOf(CurrentLevelKind(), kGhostlessKinds)) return 0;
 
   int64_t sum = Game.Vitals.level;
   if (Game.ActiveGhostCount == 0) sum += CryptPool().creation_kicker;

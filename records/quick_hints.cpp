@@ -42,7 +42,6 @@ namespace {
 constexpr char kQuickHintFileName[] = "varn.qhd";
 // Anything far larger is no file of ours; reading stops there.
 constexpr long long kQuickHintFileLimit = 4096;
-constexpr int kDefaultQuickHintLimit = 10;
 constexpr int kBlackColor = 0;
 constexpr int kLightGrayColor = 7;
 
@@ -50,23 +49,27 @@ constexpr int kLightGrayColor = 7;
 constexpr int kEncounterLeaveHintTurns = 3;
 
 // The commands whose becoming usable the situational hints point out, and
-// how each is tested.
+// how each is tested. Where the test is the command's own check, which
+// refuses it otherwise, no line offers the command while the test fails.
 struct AvailabilityTest {
   int command;
   bool (*test)();
+  bool offered_only_when_usable = false;
 };
 
 bool CanUseMentalPowersNow() { return CanUseMentalPowers() != 0; }
 
 constexpr AvailabilityTest kAvailabilityTests[] = {
-    {21, CanZap},       {20, CanEat},
-    {25, CanDrink},     {23, CanRead},
-    {22, CanCastSpellNearby},
-    {75, CanUseClassPowerNow},
-    {14, HasToolInToolSlot},
-    {93, CanUseMentalPowersNow},
-    {15, CanUseAnyItem},
-    {16, CanFireMissileNow},
+    {kZapCommand, CanZap},
+    {kEatCommand, CanEat},
+    {kDrinkCommand, CanDrink},
+    {kReadCommand, CanRead},
+    {kCastSpellCommand, CanCastSpellNearby},
+    {kClassPowerCommand, CanUseClassPowerNow, true},
+    {kUseToolCommand, HasToolInToolSlot},
+    {kMindcraftCommand, CanUseMentalPowersNow, true},
+    {kUseItemCommand, CanUseAnyItem},
+    {kShootCommand, CanFireMissileNow},
 };
 
 struct QuickHintLine {
@@ -105,6 +108,13 @@ std::string QuickHintFilePath() { return GetPathSlot(DataFolder) + "/" + kQuickH
 
 bool IsCountedCommand(int command) { return command >= 0 && command < kQuickHintCommandCount; }
 
+bool IsRefusedHere(int command) {
+  for (const AvailabilityTest& entry : kAvailabilityTests) {
+    if (entry.command == command) return entry.offered_only_when_usable && !entry.test();
+  }
+  return false;
+}
+
 bool HasRoom() { return static_cast<int>(State().box.size()) < State().capacity; }
 
 // A line's buffer holds one screen row less its last cell.
@@ -122,7 +132,7 @@ void ResetCounters() {
   state.keep_file = false;
 }
 
-int QuickHintLimit() { return ConfigNumber("Quick_Hint_Limit", kDefaultQuickHintLimit); }
+int QuickHintLimit() { return OptionNumber("Quick_Hint_Limit"); }
 
 // The lines go where they cover least of what matters: away from the PC's
 // half of the map, upwards from the bottom row or downwards from the top.
@@ -163,6 +173,8 @@ bool IsInterruptionShown() {
 void SetQuickHintAvailabilityTests(const QuickHintAvailabilityTests& tests) {
   State().tests = tests;
 }
+
+const QuickHintAvailabilityTests& GetQuickHintAvailabilityTests() { return State().tests; }
 
 bool CanUseClassPowerNow() {
   return State().tests.can_use_class_power != nullptr && State().tests.can_use_class_power();
@@ -277,7 +289,7 @@ bool AddQuickHint(int command, const std::string& text) {
     state.box.insert(state.box.begin(), {kQuickHintFreeText, line});
     return false;
   }
-  if (!MayShowQuickHint(command)) return false;
+  if (!MayShowQuickHint(command) || IsRefusedHere(command)) return false;
   state.box.push_back({command, CutToScreen("  '" + CommandKeyText(command) + "' to " + text + " ")});
   MarkQuickHintOffered(command);
   return true;

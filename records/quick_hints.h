@@ -18,7 +18,7 @@ namespace varn {
 // key map.
 inline constexpr int kQuickHintCommandCount = kKeymapCommandCount;
 // The id of a line that belongs to no command.
-inline constexpr int kQuickHintFreeText = 124;
+inline constexpr int kQuickHintFreeText = kNoCommand;
 // varn.qhd: a 32-bit version, then one 32-bit counter per command. A build
 // with fewer commands wrote fewer counters, and the file holds no count:
 // its size tells.
@@ -47,8 +47,10 @@ void WriteQuickHintFile();
 // and either a tutorial game or used fewer times than the limit.
 bool MayShowQuickHint(int command);
 // Adds a line: command id kQuickHintFreeText for a free text (added once,
-// first), else a command line when MayShowQuickHint allows it. True when a
-// command line was added. The caller has checked that the box has room.
+// first), else a command line when MayShowQuickHint allows it and the
+// command's own check does not refuse it here (the class powers and
+// mindcraft, by their availability tests). True when a command line was
+// added. The caller has checked that the box has room.
 bool AddQuickHint(int command, const std::string& text);
 // AddQuickHint when the box has room, else nothing.
 void OfferQuickHint(int command, const char* text);
@@ -84,6 +86,7 @@ struct QuickHintAvailabilityTests {
   bool (*can_use_class_power)() = nullptr;
 };
 void SetQuickHintAvailabilityTests(const QuickHintAvailabilityTests& tests);
+const QuickHintAvailabilityTests& GetQuickHintAvailabilityTests();
 // False while no test is handed in.
 bool CanFireMissileNow();
 bool CanUseClassPowerNow();

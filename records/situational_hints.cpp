@@ -11,6 +11,7 @@
 #include "character/skill_use.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "core/code_sets.h"
 #include "core/directions.h"
 #include "core/keymap.h"
 #include "core/settings_menus.h"
@@ -250,13 +251,6 @@ bool CameIntoShop() {
   return !IsOnMap(before_x, before_y) || !IsShopRoomAt(before_x, before_y);
 }
 
-bool IsOneOfKinds(int kind, std::initializer_list<int> kinds) {
-  for (int other : kinds) {
-    if (other == kind) return true;
-  }
-  return false;
-}
-
 // Rows 0 to 10: the first steps, fights, items and hunger.
 void FirstStepHints(int kind, int turn) {
   const int x = PCX();
@@ -400,7 +394,7 @@ void SurfaceHints(int kind, const WandsOfCold& wands) {
 void LaterHints(int kind, int turn) {
   const int turns_here = Game.Vitals.turnCounterOnLevel;
   if (!WasShown(51) &&
-      !IsOneOfKinds(kind, {kLevelKindWilderness, kLevelKindVezavoz, kLevelKindOutlawVillage,
+      !IsOneOf(kind, {kLevelKindWilderness, kLevelKindVezavoz, kLevelKindOutlawVillage,
                            kLevelKindEncounter}) &&
       turns_here > 40 && turn % kExploreHintInterval != 0) {
     Show(51, HintTextOf(51));
@@ -416,7 +410,7 @@ void LaterHints(int kind, int turn) {
   if (!WasShown(36) && HasAdjacentFeatureOfPC(kFeatureAltar)) Show(36, HintTextOf(36));
   if (!WasShown(38) && IsFriendlyMonsterNextToPC()) Show(38, HintTextOf(38));
   if (!WasShown(55) && HintWindowCount() == 0 &&
-      !IsOneOfKinds(kind, {kLevelKindWilderness, kLevelKindVezavoz, kLevelKindOutlawVillage}) &&
+      !IsOneOf(kind, {kLevelKindWilderness, kLevelKindVezavoz, kLevelKindOutlawVillage}) &&
       turns_here >= 51) {
     Show(55, HintTextOf(55));
   }
@@ -434,6 +428,8 @@ void LaterHints(int kind, int turn) {
 }  // namespace
 
 void SetSituationalHintHooks(const SituationalHintHooks& new_hooks) { hooks = new_hooks; }
+
+const SituationalHintHooks& GetSituationalHintHooks() { return hooks; }
 
 bool CanStartWalkQuietly(CommandId command) {
   return hooks.can_start_walk != nullptr && hooks.can_start_walk(command, 1);

@@ -20,6 +20,7 @@ struct SituationalHintHooks {
   bool (*can_start_walk)(CommandId command, int quiet) = nullptr;
 };
 void SetSituationalHintHooks(const SituationalHintHooks& hooks);
+const SituationalHintHooks& GetSituationalHintHooks();
 // Whether the walk command could start here and now; no while unset.
 bool CanStartWalkQuietly(CommandId command);
 

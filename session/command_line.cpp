@@ -39,7 +39,6 @@ constexpr const char* kVersionText = "Version " VARN_VERSION;
 constexpr int kHighestTestNumber = 250001;
 constexpr int kSeriesCount = 1000000;
 constexpr int kHistogramDraws = 25000000;
-constexpr size_t kLongestConfigurationName = 299;
 
 constexpr const char* kLicenceText =
     "Halvane is free to download, to play and to copy for other players, as long as every "
@@ -193,12 +192,8 @@ int ParseCommandLine(int argument_count, const char* const* arguments) {
       if (!UseConfigurationFile()) {
         AbortForExternalProblem("Unable to use both '-c' and '-n' parameters.");
       }
-      const char* name = arguments[++i];
-      if (std::strlen(name) > kLongestConfigurationName) {
-        AbortForExternalProblem("The configuration file name is too long (at most %d characters).",
-                                static_cast<int>(kLongestConfigurationName));
-      }
-      SetConfigurationFileName(name);
+      // An over-long name stops there with its limit.
+      SetConfigurationFileName(arguments[++i]);
       configuration_named = true;
     } else if (std::strcmp(argument, "-b") == 0) {
       PrintPlain("%s\n", kLicenceText);

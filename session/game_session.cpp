@@ -206,6 +206,10 @@ void PrepareSession() {
   UpdateView();
   DrawMapAndRefresh();
   NotifyGameEvent(kLevelEnteredEvent);
+  // From here a failure saves the game first: the next step rewrites the
+  // configuration file, and a new character must outlive a file that
+  // cannot be written.
+  GameInProgress = 1;
   ApplyMessageBufferMode();
   ShowLevelFeeling();
   Game.LevelKeptTable[Game.CurrentLevelRow][Game.CurrentLevelColumn] =
@@ -218,7 +222,6 @@ void PrepareSession() {
   }
   SortPCSkills();
   if (ConfigValueIs("Fast_More", "true")) SetMoreMode(1);
-  GameInProgress = 1;
   if (CurrentLevelKind() == kLevelKindWilderness) DescribeWeatherOnArrival();
   if (Game.SaveTamperedFlag != 0) {
     PrintYouMessage("feel as if you have run out of luck!");
@@ -299,7 +302,7 @@ void ResolveEnding() {
   DrawStatusLines();
   AccumulatePlayingTime(0);
   EndingScoreBonus = 0;
-  if (HasCorruption(18)) {
+  if (HasCorruption(kTotalConversionCorruption)) {
     SetEndingDescription("was transformed into a chaos being");
     AddGhostCreationBonus(-10000);
     Game.Vitals.hitPoints = 0;

@@ -127,7 +127,7 @@ void SetStandardSetupDefaults(GameSetup& setup) {
 void SetChallengeSetupDefaults(GameSetup& setup) {
   ClearSetup(setup);
   const ChallengeSetup& challenge = GetChallengeSetup();
-  const bool fixed_gender = HasChallengeRule(8);
+  const bool fixed_gender = HasChallengeRule(kChallengeFixedGenderRule);
   setup.raceMethod = kMethodFixed;
   setup.professionMethod = kMethodFixed;
   setup.genderMethod = fixed_gender ? kMethodFixed : kMethodSpontaneous;

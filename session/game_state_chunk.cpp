@@ -1,11 +1,15 @@
 #include "session/game_state_chunk.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <span>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "core/keymap.h"
 #include "core/message_buffer.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -18,6 +22,7 @@
 #include "state/game_state.h"
 #include "session/save_checksum.h"
 #include "session/save_file_stream.h"
+#include "state/genders.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/world_layout.h"
@@ -32,14 +37,13 @@ constexpr int kOldWorldColumns = 5;
 constexpr int kOldWorldStairSlots = 5;
 constexpr int kOlderStatueRecords = 14;
 constexpr int kOlderStatueRecordBytes = 9;
-// File positions the peek uses (the chunk's header begins at 8).
-constexpr size_t kPeekLevelSkip = 4121039;
-constexpr size_t kPeekGameModePosition = 4761277;
-constexpr size_t kOldPeekLevelSkip = 12479;
-constexpr size_t kOldPeekGameModePosition = 47092;
-constexpr size_t kPeekNamePosition = 16;
 constexpr int kHighestGameMode = 6;
 constexpr int kHighestGameEndState = 15;
+// Up to version 30 the saved commands held core's own ids as these numbers.
+constexpr int kLastVersionOfOldCommandIds = 30;
+constexpr CommandId kOldNoMatchCommand = 120;
+constexpr CommandId kOldPauseMenuCommand = 123;
+constexpr CommandId kOldNoCommand = 124;
 
 // The order is the file's: a word keeps its slot for good.
 constexpr QuestNPCArenaSlot kQuestNPCArenaSlots[] = {
@@ -85,12 +89,39 @@ bool Refuse(std::string* error, std::string text) {
   return false;
 }
 
+// A sink that keeps nothing and counts the bytes written to it.
+class CountingSink final : public ByteSink {
+ public:
+  bool WriteBytes(const void*, size_t count) override {
+    written_ += count;
+    return true;
+  }
+  size_t written() const { return written_; }
+
+ private:
+  size_t written_ = 0;
+};
+
+// A field whose place in the rows a counting write looks for.
+struct FieldMark {
+  const void* field = nullptr;
+  size_t position = 0;  // counted from the end of the chunk's header
+  bool found = false;
+};
+
 // Moves the fields of the chunk in one direction. Every transfer after a
 // failed one does nothing, so a routine can list its fields and ask once.
 class Fields {
  public:
   explicit Fields(ByteSink& sink) : sink_(&sink) {}
   explicit Fields(ByteSource& source) : source_(&source) {}
+
+  // While the rows are written to `counter`, notes where each marked field
+  // begins.
+  void FindMarks(const CountingSink& counter, std::span<FieldMark> marks) {
+    counter_ = &counter;
+    marks_ = marks;
+  }
 
   bool reading() const { return source_ != nullptr; }
   bool ok() const { return ok_; }
@@ -100,6 +131,7 @@ class Fields {
 
   void Bytes(void* data, size_t count) {
     if (!ok_) return;
+    Note(data);
     ok_ = reading() ? source_->ReadBytes(data, count) : sink_->WriteBytes(data, count);
   }
 
@@ -107,6 +139,7 @@ class Fields {
   void Value(T& value) {
     static_assert(std::is_integral_v<T>);
     if (!ok_) return;
+    Note(&value);
     ok_ = reading() ? ReadLittleEndian(*source_, value) : WriteLittleEndian(*sink_, value);
   }
 
@@ -138,9 +171,21 @@ class Fields {
   }
 
  private:
+  void Note(const void* field) {
+    if (counter_ == nullptr) return;
+    for (FieldMark& mark : marks_) {
+      if (!mark.found && mark.field == field) {
+        mark.position = counter_->written();
+        mark.found = true;
+      }
+    }
+  }
+
   ByteSink* sink_ = nullptr;
   ByteSource* source_ = nullptr;
   bool ok_ = true;
+  const CountingSink* counter_ = nullptr;
+  std::span<FieldMark> marks_;
 };
 
 // ---- The world part ------------------------------------------------------------------
@@ -161,7 +206,7 @@ void TransferFullWorld(Fields& io, GameState& g) {
   io.Values(g.KillCountTable);
 }
 
-void ReadOldLinkTable(Fields& io, int16_t (&table)[kLevelRows][kLevelColumns][kStairSlots]) {
+void TransferOldLinkTable(Fields& io, int16_t (&table)[kLevelRows][kLevelColumns][kStairSlots]) {
   for (auto& row : table) {
     for (int column = 0; column < kOldWorldColumns; ++column) {
       for (int slot = 0; slot < kOldWorldStairSlots; ++slot) io.Value(row[column][slot]);
@@ -169,15 +214,18 @@ void ReadOldLinkTable(Fields& io, int16_t (&table)[kLevelRows][kLevelColumns][kS
   }
 }
 
-// Versions 1 to 11 knew columns 0..4 and five stair slots; the rest of the
-// tables keeps what the world reset put there.
-void ReadOldWorld(Fields& io, GameState& g) {
-  ResetLevelExtras(6, kLevelColumns);
-  ResetWorld();
-  ReadOldLinkTable(io, g.LevelConnections.down_row);
-  ReadOldLinkTable(io, g.LevelConnections.down_column);
-  ReadOldLinkTable(io, g.LevelConnections.up_row);
-  ReadOldLinkTable(io, g.LevelConnections.up_column);
+// Versions 1 to 11 knew columns 0..4 and five stair slots; a read leaves
+// the rest of the tables as the world reset put it. Only the peek's count
+// of the rows writes this layout.
+void TransferOldWorld(Fields& io, GameState& g) {
+  if (io.reading()) {
+    ResetLevelExtras(6, kLevelColumns);
+    ResetWorld();
+  }
+  TransferOldLinkTable(io, g.LevelConnections.down_row);
+  TransferOldLinkTable(io, g.LevelConnections.down_column);
+  TransferOldLinkTable(io, g.LevelConnections.up_row);
+  TransferOldLinkTable(io, g.LevelConnections.up_column);
   for (auto& row : g.LevelKeptTable) {
     for (int column = 0; column < kOldWorldColumns; ++column) io.Value(row[column]);
   }
@@ -618,6 +666,23 @@ void TransferAppendedRows(Fields& io, GameState& g, int v) {
   }
 }
 
+// An older save's command word as today's id; the game's own commands kept
+// their numbers.
+int32_t CommandIdOfOldSave(int32_t saved) {
+  switch (saved) {
+    case kOldNoMatchCommand: return kNoMatchCommand;
+    case kOldPauseMenuCommand: return kPauseMenuCommand;
+    case kOldNoCommand: return kNoCommand;
+    default: return saved;
+  }
+}
+
+void TranslateOldCommandIds(GameState& g) {
+  for (int32_t* word : {&g.LastCommand, &g.Walk.WalkCommand, &g.Walk.PreviousWalkCommand}) {
+    *word = CommandIdOfOldSave(*word);
+  }
+}
+
 // The places older worlds lacked, in the order the world layout adds them.
 void AddMissingWorldPlaces(int v) {
   if (v <= 17) LayOutColumnFivePart(ColumnFivePart::kRows15To30);
@@ -634,7 +699,9 @@ void AddMissingWorldPlaces(int v) {
   }
 }
 
-bool TransferRows(Fields& io, GameState& g, int v, std::string* error) {
+// Rows 1 to 141, which hold every field the peek reads. A write of them
+// changes nothing in the record, whatever the version.
+void TransferLeadingRows(Fields& io, GameState& g, int v, std::string* error) {
   io.Bytes(g.Identity.name, sizeof g.Identity.name);
   io.Value(g.Identity.race);
   io.Value(g.Identity.classIndex);
@@ -642,7 +709,7 @@ bool TransferRows(Fields& io, GameState& g, int v, std::string* error) {
   io.Value(g.CurrentLevelRow);
   io.Value(g.CurrentLevelColumn);
   if (v <= 11) {
-    ReadOldWorld(io, g);
+    TransferOldWorld(io, g);
   } else {
     TransferFullWorld(io, g);
   }
@@ -650,6 +717,10 @@ bool TransferRows(Fields& io, GameState& g, int v, std::string* error) {
   TransferLevelInfos(io, g, v, error);
   TransferProgressRows(io, g);
   TransferStoryRows(io, g, error);
+}
+
+bool TransferRows(Fields& io, GameState& g, int v, std::string* error) {
+  TransferLeadingRows(io, g, v, error);
   TransferGhosts(io, g, error);
   TransferMessageBufferMode(io, error);
   // Version 1 stored the two words of row 144 as one; the bytes are the same.
@@ -698,7 +769,7 @@ bool CheckReadGameState(const GameState& g, std::string* error) {
   }
   if (g.Identity.race < 0 || g.Identity.race >= kRaceCount ||
       g.Identity.classIndex < 0 || g.Identity.classIndex >= kPCClassCount ||
-      g.Identity.gender < 0 || g.Identity.gender > 2) {
+      g.Identity.gender < 0 || g.Identity.gender > kNeuter) {
     return Refuse(error, Format("Found an unknown race %d, class %d or gender %d.", g.Identity.race,
                                 g.Identity.classIndex, g.Identity.gender));
   }
@@ -745,28 +816,73 @@ bool ReadGameState(ByteSource& file, GameState& record, std::string* error) {
     return Refuse(error, "The file ends inside the game state.");
   }
   if (!CheckReadGameState(record, error)) return false;
+  if (version <= kLastVersionOfOldCommandIds) TranslateOldCommandIds(record);
   if (version <= 28) AddMissingWorldPlaces(version);
   return true;
+}
+
+// Where each marked field of `g` begins in the rows of a chunk of version
+// `v`: the leading rows are written in that version's layout to a sink that
+// only counts their bytes, so a change of the layout moves the places.
+void FindFieldPositions(GameState& g, int v, std::span<FieldMark> marks) {
+  CountingSink counter;
+  Fields io(static_cast<ByteSink&>(counter));
+  io.FindMarks(counter, marks);
+  TransferLeadingRows(io, g, v, nullptr);
+}
+
+// The fields the peek reads, in the order of the rows.
+auto PeekedFields(GameState& g) {
+  return std::tie(g.Identity.name, g.Identity.race, g.Identity.classIndex, g.Identity.gender,
+                  g.CurrentLevelRow, g.CurrentLevelColumn, g.Vitals.level, g.Vitals.turnCounter,
+                  g.GameMode);
+}
+using PeekPlaces = std::array<FieldMark, std::tuple_size_v<decltype(PeekedFields(Game))>>;
+
+// Where the peeked fields begin in a chunk of the version. The places do not
+// depend on the record, so each version is measured once.
+const PeekPlaces& PeekPlacesOf(int version, GameState& record) {
+  static std::array<PeekPlaces, kGameStateChunkVersion + 1> places;
+  static std::array<bool, kGameStateChunkVersion + 1> measured{};
+  PeekPlaces& marks = places[version];
+  if (!measured[version]) {
+    std::apply([&marks](auto&... field) {
+      size_t k = 0;
+      ((marks[k++].field = &field), ...);
+    }, PeekedFields(record));
+    FindFieldPositions(record, version, marks);
+    measured[version] = true;
+  }
+  return marks;
+}
+
+// Reads one field at its place; `at` is how far the rows have been read.
+template <typename T>
+void PeekField(Fields& io, const FieldMark& place, T& field, size_t& at) {
+  if (!place.found || place.position < at) {
+    io.Fail();
+    return;
+  }
+  io.Skip(place.position - at);
+  if constexpr (std::is_array_v<T>) {
+    io.Bytes(field, sizeof field);
+  } else {
+    io.Value(field);
+  }
+  at = place.position + sizeof field;
 }
 
 bool PeekGameState(ByteSource& file, GameState& record) {
   int32_t version = 0;
   if (!ReadChunkHeader(kGameStateTag, &version, file)) return false;
   if (version < 1 || version > kGameStateChunkVersion) return false;
+  const PeekPlaces& places = PeekPlacesOf(version, record);
   Fields io(file);
-  io.Bytes(record.Identity.name, sizeof record.Identity.name);
-  io.Value(record.Identity.race);
-  io.Value(record.Identity.classIndex);
-  io.Value(record.Identity.gender);
-  io.Value(record.CurrentLevelRow);
-  io.Value(record.CurrentLevelColumn);
-  const bool old_world = version <= 11;
-  io.Skip(old_world ? kOldPeekLevelSkip : kPeekLevelSkip);
-  io.Value(record.Vitals.level);
-  io.Value(record.Vitals.turnCounter);
-  const size_t at = kPeekNamePosition + 29 + (old_world ? kOldPeekLevelSkip : kPeekLevelSkip) + 2 + 4;
-  io.Skip((old_world ? kOldPeekGameModePosition : kPeekGameModePosition) - at);
-  io.Value(record.GameMode);
+  size_t at = 0;
+  std::apply([&](auto&... field) {
+    size_t k = 0;
+    (PeekField(io, places[k++], field, at), ...);
+  }, PeekedFields(record));
   record.Identity.name[sizeof record.Identity.name - 1] = '\0';
   return io.ok();
 }

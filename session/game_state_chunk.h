@@ -1,8 +1,10 @@
 // The PLYR chunk: the whole GameState, field by field in its fixed order,
 // with the level records (LVNF), the game options (GMCP) and the ghosts
-// (GHST) nested inside. It is written at version 30 and read at versions 1
-// to 30; an older chunk lacks the fields later versions added, and the
-// reader puts in their place what those games played with.
+// (GHST) nested inside. It is written at version 31 and read at versions 1
+// to 31; an older chunk lacks the fields later versions added, and the
+// reader puts in their place what those games played with. Version 31 has
+// the rows of version 30; its saved commands hold core's own ids as they
+// stand today, where older versions held 120, 123 and 124.
 #pragma once
 
 #include <array>
@@ -19,8 +21,8 @@ namespace varn {
 struct GameState;
 class SaveFileStream;
 
-inline constexpr int32_t kGameStateChunkVersion = 30;
-// A version-30 chunk without ghosts, its header included.
+inline constexpr int32_t kGameStateChunkVersion = 31;
+// A version-31 chunk without ghosts, its header included.
 inline constexpr size_t kGameStateChunkBytes = 4783345;
 // Counted from the chunk's header: where the LVNF chunk of slot 0 begins.
 inline constexpr size_t kFirstLevelInfoOffset = 4121638;

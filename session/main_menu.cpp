@@ -60,13 +60,22 @@ void KeepSizeInUseForGame() {
   FitPerSquareLayersToSizeInUse();
 }
 
-// The name given with -l: used as typed, else cleaned up.
+// The saved game named with -l, or the word that there is none; a save
+// that is there but cannot be loaded is refused by the load with its reason.
+// Either way the menu follows.
 void LoadPendingCharacter() {
   KeepSizeInUseForGame();
-  Game.Identity.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Game.Identity.name[0])));
-  if (LoadCharacterIfSaved()) return;
-  SanitizeCharacterName();
-  if (LoadCharacterIfSaved()) return;
+  const bool found = !PendingCharacterSaveFile().empty();
+  if (found && LoadCharacterIfSaved()) return;
+  if (!found) {
+    const std::string name =
+        Game.Identity.name[0] != '\0' ? std::string(Game.Identity.name) : pending_character_name;
+    // Literal, so that the name shows as it is (its '_' and '~' too).
+    const std::string sorry = "Sorry, but there is no saved game available for \"" + name + "\".";
+    ClearScreen();
+    PrintScreenText("\n\n%c%s%c", kLiteralCode, sorry.c_str(), kLiteralCode);
+    PressSpaceToContinue();
+  }
   GameSelectionState = 1;
 }
 
@@ -97,8 +106,16 @@ bool LoadFromMenu() {
   return true;
 }
 
-// Returns true when a character was made (or a save loaded instead).
+// Returns true when a character was made (or a save loaded instead). The
+// game's start rewrites the configuration file: when that cannot be done,
+// the player hears why before making a character that would be lost.
 bool StartNewGame(int mode) {
+  const std::string problem = ConfigurationFileWriteProblem();
+  if (!problem.empty()) {
+    ShowScreenNotice("New Game", problem + " Every game saves the configuration as it starts, so "
+                                           "a new one can begin only once this is mended.");
+    return false;
+  }
   KeepSizeInUseForGame();
   InitializeGameOptions();
   Game.GameMode = mode;
@@ -180,6 +197,11 @@ bool LoadCharacterIfSaved() {
   GameWasRestored = 1;
   LoadSaveFolderGame(file);
   return GameWasRestored == 1;
+}
+
+std::string PendingCharacterSaveFile() {
+  SanitizeCharacterName();
+  return Game.Identity.name[0] != '\0' ? FindCharacterSaveFile() : std::string();
 }
 
 void SetCharacterName(const std::string& name) {

@@ -24,6 +24,11 @@ bool LoadCharacterIfSaved();
 // The saved game named with -l, loaded at the first main menu.
 void SetPendingCharacterName(const std::string& name);
 const std::string& PendingCharacterName();
+// The file -l loads: the name given becomes the character's name as the
+// name prompt makes a typed one (SanitizeCharacterName: "Dora.bak" is
+// "Dora bak", whose files are Dora_bak.*), and that character's save is
+// looked for (FindCharacterSaveFile); "" when there is none.
+std::string PendingCharacterSaveFile();
 // The character's name, cut to the 12 characters its field keeps.
 void SetCharacterName(const std::string& name);
 // Turns '.' and '%' into blanks, trims blanks and capitalises the first letter

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,9 +22,10 @@
 #include "state/command_ids.h"
 #include "state/game_accessors.h"
 #include "state/game_events.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "core/configuration.h"
-#include "core/log.h"
 #include "core/message_line.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -74,9 +74,6 @@ constexpr int kChallengeStartRow = 44;
 constexpr int kWishingCharges = 42;
 constexpr int kHighestAttribute = 99;
 constexpr int kTutorialTalents[] = {11, 18, 83, 90, 47, 28, 22};
-constexpr int kChallengeTalentRule = 4;
-constexpr int kDefaultAutoSaveInterval = 1000;
-constexpr int kShortestAutoSaveInterval = 50;
 
 struct RaceStartValues {
   int hit_point_regeneration;
@@ -210,24 +207,8 @@ void SetStartWords() {
   Game.BodyArmorWorn = 1;
 }
 
-// The option's interval in turns: unset 1000, below 50 (but not 0) 50.
-int AutoSaveIntervalFromOption() {
-  std::string text = ConfigValue("Auto_Save_Interval");
-  text.erase(0, text.find_first_not_of(" \t"));
-  text.erase(text.find_last_not_of(" \t") + 1);
-  if (text.empty()) return kDefaultAutoSaveInterval;
-  errno = 0;
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE) {
-    LogWarning("Auto_Save_Interval '%s' is no number; saving every %d turns.", text.c_str(),
-               kDefaultAutoSaveInterval);
-    return kDefaultAutoSaveInterval;
-  }
-  if (value == 0) return 0;
-  if (value < kShortestAutoSaveInterval) return kShortestAutoSaveInterval;
-  return static_cast<int>(std::min<long>(value, INT32_MAX));
-}
+// The option's interval in turns, within the range its editor keeps to.
+int AutoSaveIntervalFromOption() { return OptionNumber("Auto_Save_Interval"); }
 
 void SetStartingAlignment() {
   int alignment = 0;
@@ -309,7 +290,7 @@ void SetDerivedStartValues() {
 
 void GiveWandOfWishing() {
   std::unique_ptr<Item> wand = CreateItem(kWandOfWishing);
-  wand->status = 2;
+  wand->status = kBlessedStatus;
   wand->charges = kWishingCharges;
   wand->broken = 0;
   wand->known = 1;
@@ -326,7 +307,7 @@ void GiveCreationTalents() {
       GivePCTalent(talent);
       --left;
     }
-  } else if (IsChallengeGame() && HasChallengeRule(kChallengeTalentRule)) {
+  } else if (IsChallengeGame() && HasChallengeRule(kChallengeFixedTalentsRule)) {
     // The week's talents in turn; one not available gives way to the next
     // talent number that is.
     const ChallengeSetup& challenge = GetChallengeSetup();
@@ -394,7 +375,7 @@ void AskTypedName() {
 std::string DefaultCharacterName() {
   const int race = Race();
   const int gender = Game.Identity.gender;
-  if (race < 0 || race >= kRaceCount || gender < 0 || gender > 1) return std::string();
+  if (race < 0 || race >= kRaceCount || gender < 0 || gender > kFemale) return std::string();
   return DefaultCharacterNameTable[race][gender];
 }
 

@@ -78,7 +78,7 @@ bool DescribePeekedGame(SavedGameEntry& entry) {
   const PCIdentity& who = Game.Identity;
   const int level = Game.Vitals.level;
   if (who.race < 0 || who.race >= kRaceCount || who.classIndex < 0 ||
-      who.classIndex >= kPCClassCount || who.gender < 0 || who.gender > 2 || level < 1 ||
+      who.classIndex >= kPCClassCount || who.gender < 0 || who.gender > kNeuter || level < 1 ||
       level > kMaxPCLevel || Game.GameMode < 0 || Game.GameMode >= kModeCount) {
     return false;
   }

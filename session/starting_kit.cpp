@@ -43,8 +43,6 @@ constexpr int kTool = kToolPart;
 
 // A Priest's first spellbook turns into one of this spell.
 constexpr int kPriestBookSpell = 5;
-// Dripping hands want thick gauntlets.
-constexpr int kDrippingHandsCorruption = 2;
 
 // Where an item of the list goes when the list names no part: the worn
 // kinds to their own place, everything else into the backpack.
@@ -196,7 +194,7 @@ void GiveKitStep(const StartingKitStep& step, int* roll) {
       *roll = CountOf(step.count);
       return;
     case KitAction::kRollDrippingHands:
-      *roll = HasCorruption(kDrippingHandsCorruption) ? 1 : 0;
+      *roll = HasCorruption(kPoisonousHandsCorruption) ? 1 : 0;
       return;
     case KitAction::kSpecialityGoods:
       GiveSpecialityGoods();
@@ -365,7 +363,7 @@ void EquipStartingItem(std::unique_ptr<Item> item, int part) {
   part = ChoosePart(item.get(), part);
   const bool worn_ring =
       (part == kRR || part == kLR) && GetItemCategory(item.get()) == kCategoryRings;
-  if (worn_ring && !Is(kHurthling) && item->status == kCursedStatus) item->status = 1;
+  if (worn_ring && !Is(kHurthling) && item->status == kCursedStatus) item->status = kUncursedStatus;
   if (item->known != 0) IdentifyItem(item.get());
   if (part == kPack) {
     AddItemToBackpack(std::move(item));
@@ -388,7 +386,7 @@ void GiveStartingKit() {
     if (ItemHasProperty(item, kPropertyKnownWhenWorn) != 0) item->known = 1;
   }
   if (secret_ring) {
-    if (Item* ring = GetItemAtBodyPart(kRR)) ring->status = 0;
+    if (Item* ring = GetItemAtBodyPart(kRR)) ring->status = kCursedStatus;
   }
   AllowArtifactCreation();
   AllowPotionOfBalance();

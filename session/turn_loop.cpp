@@ -163,7 +163,7 @@ int DoAct(JsonPtr event) {
   RunPCTurn();
 
   if (Game.PCActionTookTime != 0) {
-    if (HasCorruption(16)) AdjustPCActionTime(1500);
+    if (HasCorruption(kStiffMusclesCorruption)) AdjustPCActionTime(1500);
     int cost = ComputeActionCost();
     Game.LastActionCost = cost;
     Game.PCEnergy -= cost;
@@ -181,8 +181,10 @@ int DoAct(JsonPtr event) {
   Game.WalkCarefullyActive =
       PCWalk().WalkActive != 0 && ConfigValue("Walk_Carefully") == "true" ? 1 : 0;
   RequestMoreAfterMessage();
-  return Game.GameEndState != 0 || HasCorruption(18) || HasCorruption(19) || !IsPCAlive() ? 1
-                                                                                           : 0;
+  return Game.GameEndState != 0 || HasCorruption(kTotalConversionCorruption) ||
+                 HasCorruption(kChaosBeingCorruption) || !IsPCAlive()
+             ? 1
+             : 0;
 }
 
 int DoMoveMonster(JsonPtr event) {

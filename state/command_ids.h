@@ -3,8 +3,8 @@
 // dispatcher, the turn, the walks, the hints and the saved last command
 // compare. Ids that core itself names (kNoCommand, kWaitCommand,
 // kQuitCommand, kContinuousSearchCommand ...) stand in core/keymap.h. The ids
-// run from 0 to kKeymapCommandCount - 1 without a gap; a new command takes
-// kKeymapCommandCount and raises it.
+// run from 0 to kKeymapCommandCount - 1 without a gap (the key table does not
+// compile otherwise); a new command takes kKeymapCommandCount and raises it.
 #pragma once
 
 #include "core/keymap.h"

@@ -12,6 +12,8 @@ FlowHooks hooks;
 
 void SetFlowHooks(const FlowHooks& new_hooks) { hooks = new_hooks; }
 
+const FlowHooks& GetFlowHooks() { return hooks; }
+
 int DispatchFollowUpCommand(CommandId* command) {
   if (hooks.dispatch_command == nullptr) FatalError("No command dispatch was registered.");
   return hooks.dispatch_command(command);

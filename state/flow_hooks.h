@@ -5,7 +5,9 @@
 // (the map cursor that picks it, the automatic pick-up, the creaking ice),
 // and the level change into the place under the PC (the journey through the
 // Chaos gate ends in one). The flow registers them before main() runs
-// (session/flow_registration.cpp).
+// (session/flow_registration.cpp), in every program of the game, its tests
+// included, so a call through an empty hook is an internal error: it stops
+// the game with FatalError instead of skipping the step.
 #pragma once
 
 #include <string>
@@ -36,6 +38,7 @@ struct FlowHooks {
   int (*move_pc_step)(int x, int y, int forced, int direction) = nullptr;
 };
 void SetFlowHooks(const FlowHooks& hooks);
+const FlowHooks& GetFlowHooks();
 
 // Dispatches a command as the PC's turn would, and returns what the
 // dispatch returns.

@@ -186,7 +186,7 @@ struct GameState {
   // row 115: MoreMode, kept by the message line
   int32_t CurrentAttackerSerial;                                   // 116: the acting monster
   int32_t AutoPickupSwitch;                                        // 117: 1 picks up on entering
-  int32_t LastCommand;                                             // 118: 124 for none
+  int32_t LastCommand;                                             // 118: kNoCommand for none
   WalkRecord Walk;                                                 // 119-124
   int32_t FelinesKilledCount;                                      // 125
   char UncursedWord[kUncursedWordSize];  // 126: Uncursed_String, copied at a new character; "" = "uncursed"

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/item_kinds.h"
+#include "state/item_states.h"
 
 namespace varn {
 
@@ -65,5 +66,8 @@ struct Item {
   int32_t recharge_start_turn = 0;
   int64_t weapon_experience = 0;
 };
+
+inline bool IsCursed(const Item* item) { return item->status == kCursedStatus; }
+inline bool IsBlessed(const Item* item) { return item->status == kBlessedStatus; }
 
 }  // namespace varn

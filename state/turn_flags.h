@@ -9,7 +9,7 @@
 namespace varn {
 
 struct TurnFlags {
-  // The command being dispatched or repeated by a walk; 124 when idle.
+  // The command being dispatched or repeated by a walk; kNoCommand when idle.
   int CurrentCommand = kNoCommand;
   // Set when something disturbs the PC; stops repeated and multi-turn actions.
   int32_t PCDisturbed = 0;

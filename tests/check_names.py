@@ -8,15 +8,25 @@ Fails when
 - a `NotifyGameEvent` call passes a bare number instead of a named event, or
 - a bare number stands for an id of a vocabulary whose header names it
   (VOCABULARIES: monster and item kinds, statue kinds, command ids, skills,
-  item states, elements, hunger states, genders), where the check can tell
-  that it does: a number compared (== or !=) with an expression that the
-  same function, or the sources everywhere, compare with names of that one
-  vocabulary only, or with a parameter that the callers pass names of one
-  vocabulary; a `case` number in a switch whose other labels or whose
-  expression are of that vocabulary; and a number passed where every named
-  argument the sources pass to that function at that place is of that
-  vocabulary (and such names are no fewer there than bare numbers). A
-  number no name of the vocabulary has passes.
+  item states, elements, hunger states, genders, corruptions, challenge
+  rules, item reactions), where the check can tell that it does:
+  - compared (==, !=, <, <=, >, >=: ranges too) with, or assigned to (each
+    branch of a conditional too), an expression that the same function, or
+    the sources everywhere, compare, assign or switch over with names of that
+    one vocabulary only, or that is a parameter the callers pass names of one
+    vocabulary, or a variable the function passes where such names go;
+  - a `case` number in a switch whose other labels or whose expression are
+    of that vocabulary;
+  - a number passed where the named arguments the sources pass to that
+    function at that place are all of that vocabulary (and such names are
+    no fewer there than bare numbers), or where the function hands the
+    argument on to such a place;
+  - a number in a braced list beside names of that vocabulary only, in a
+    list passed where lists of such names go, or in the list of
+    IsOneOf(value, {...}) of a value of that vocabulary.
+  A number no name of the vocabulary has passes; so do 0 as a bound (a sign
+  test) and 0 given to a plain variable (a start), and, in core/, every name
+  that core's headers do not declare (core includes no game header).
 
 Covered declarations: `const`/`constexpr` variables (with `static`,
 `inline`, `extern` ...) and the enumerators of plain `enum`s, at namespace
@@ -27,12 +37,16 @@ Values are compared as written, with whitespace ignored and integer
 literals compared by number (0x40 and 64 are one value).
 
 An expression, a switch or an argument that meets `k` names of another kind
-as well (or of two vocabularies) is not judged.
+as well (or of two vocabularies) is not judged. An item's `special` words
+mean what its kind makes them, so only the function that compares them
+tells their vocabulary; macros (all capitals, the test framework's) are no
+calls.
 
 Usage: check_names.py SOURCE_ROOT [--skip NAME ...]
 The skip list is for trying the check out on a branch that is not yet
 merged; the suite runs it without one.
 """
+import bisect
 import os
 import re
 import sys
@@ -100,13 +114,20 @@ def line_of(text, offset):
 
 
 def split_top_level(text):
-    parts, depth, start = [], 0, 0
+    """The parts between the commas outside brackets; a template's angle
+    brackets (`pair<int, int>`, right after a name) count, while a
+    comparison, a shift or an arrow (`m->type`) opens or closes nothing."""
+    parts, depth, angles, start = [], 0, 0, 0
     for i, c in enumerate(text):
-        if c in '([{<':
+        if c in '([{':
             depth += 1
-        elif c in ')]}>':
+        elif c in ')]}':
             depth -= 1
-        elif c == ',' and depth == 0:
+        elif c == '<' and i > 0 and (text[i - 1].isalnum() or text[i - 1] == '_') and text[i + 1:i + 2] != '<':
+            angles += 1
+        elif c == '>' and angles > 0 and text[i - 1] != '-':
+            angles -= 1
+        elif c == ',' and depth == 0 and angles == 0:
             parts.append((start, text[start:i]))
             start = i + 1
     parts.append((start, text[start:]))
@@ -249,8 +270,12 @@ VOCABULARIES = [
     ('element', 'state/elements.h', r'kElement\w+'),
     ('hunger state', 'state/hunger_states.h', r'k\w+State'),
     ('gender', 'state/genders.h', r'k(Male|Female|Neuter)'),
+    ('corruption', 'state/corruption_ids.h', r'k\w+Corruption'),
+    ('challenge rule', 'records/challenge_game.h', r'kChallenge\w+Rule'),
+    ('item reaction', 'town/item_reactions.h', r'kReaction\w+|kNoItemReaction'),
 ]
 NOT_AN_ID = re.compile(r'^k(First|Last)[A-Z]|Count$|Size$')
+COUNT_NAME = re.compile(r'Count$|Size$')
 
 # Expressions whose vocabulary their name tells.
 TYPED_EXPRESSIONS = [
@@ -266,6 +291,7 @@ class Vocabularies:
     def __init__(self, root):
         self.of_name = {}     # name -> vocabulary
         self.name_of = {}     # vocabulary -> value -> name
+        self.header_of = {}   # name -> the header that declares it
         for vocabulary, header, pattern in VOCABULARIES:
             path = os.path.join(root, header)
             if not os.path.exists(path):
@@ -277,6 +303,7 @@ class Vocabularies:
                 if not re.fullmatch(pattern, name) or name in self.of_name:
                     continue
                 self.of_name[name] = vocabulary
+                self.header_of[name] = header
                 if re.fullmatch(r'-?\d+', value) and not NOT_AN_ID.search(name):
                     names.setdefault(int(value), name)
 
@@ -406,25 +433,116 @@ def switches(code, start, end):
         yield re.sub(r'\s+', '', code[open_paren + 1:close]), labels
 
 
+DIGIT = re.compile(r'\d')
+
+
+def ws(text):
+    return re.sub(r'\s+', '', text)
+
+
 def comparisons(code, start, end):
-    """(left, right, offset) of every == and != in the range."""
-    for match in re.finditer(r'[=!]=(?!=)', code[start:end]):
-        at = start + match.start()
-        if code[at - 1] in '=!<>':
-            continue
+    """(left, operator, right, offset) of every ==, !=, <, <=, > and >= in
+    the range; shifts, arrows and spaceships are none."""
+    for match in COMPARISON.finditer(code, start, end):
+        at = match.start()
         left, _ = operand_before(code, at)
-        right, _ = operand_after(code, at + 2)
+        right, _ = operand_after(code, match.end())
         if left and right:
-            yield re.sub(r'\s+', '', left), re.sub(r'\s+', '', right), at
+            yield ws(left), match.group(1), ws(right), at
+
+
+COMPARISON = re.compile(r'(?<![=!<>\-])(==|!=|<=|>=|<|>)(?![<>=])')
+RELATIONAL = ('<', '<=', '>', '>=')
+
+
+def expression_end(code, start):
+    """Where the expression that begins at `start` ends: at the first ;, or
+    , or closing bracket outside the brackets it opens itself."""
+    depth, i, n = 0, start, len(code)
+    while i < n:
+        c = code[i]
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            if depth == 0:
+                return i
+            depth -= 1
+        elif c in ';,' and depth == 0:
+            return i
+        i += 1
+    return n
+
+
+def alternatives(text, offset=0):
+    """(offset, value) of each value that the expression can take: the
+    branches of a chain of conditional operators, else the whole."""
+    if '?' not in text:
+        return [(offset + len(text) - len(text.lstrip()), text.strip())]
+    pieces, depth, begin, marks = [], 0, 0, []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+        elif depth == 0 and c == ':' and text[i:i + 2] == '::':
+            i += 2
+            continue
+        elif depth == 0 and c in '?:':
+            pieces.append((begin, text[begin:i]))
+            marks.append(c)
+            begin = i + 1
+        i += 1
+    pieces.append((begin, text[begin:]))
+    if not marks:
+        chosen = pieces
+    else:
+        # A piece after '?' is a branch, and so is the last; a piece after ':'
+        # that a '?' follows is the next condition.
+        chosen = [pieces[k] for k in range(1, len(pieces))
+                  if marks[k - 1] == '?' or k == len(pieces) - 1]
+    return [(offset + at + len(piece) - len(piece.lstrip()), piece.strip()) for at, piece in chosen]
+
+
+ASSIGNMENT = re.compile(r'(?<![=!<>+\-*/%&|^])=(?!=)')
+
+
+def assignments(code, start, end):
+    """(target, [(offset, value)], offset) of every plain assignment and
+    initialisation in the range."""
+    for match in ASSIGNMENT.finditer(code, start, end):
+        at = match.start()
+        target, _ = operand_before(code, at)
+        if not target or target == 'operator':
+            continue
+        value_end = expression_end(code, match.end())
+        yield ws(target), alternatives(code[match.end():value_end], match.end()), at
 
 
 # A function's definition: its name, its parameters and its body.
 DEFINITION = re.compile(r'(?<![\w.>:])([A-Z]\w*)\s*\([^;{}()]*\)\s*(?:const\s*)?(?:override\s*)?\{')
 
 
+# Macros (the test framework's checks and traces) take anything.
+MACRO = re.compile(r'[A-Z][A-Z0-9_]*')
+
+
 def calls(code):
-    """(function, [arguments], offset of each argument) of every call."""
+    """(function, [(offset, argument)], offset) of every call, found once
+    per file."""
+    if code not in CALLS:
+        CALLS[code] = list(find_calls(code))
+    return CALLS[code]
+
+
+CALLS = {}
+
+
+def find_calls(code):
     for match in re.finditer(r'(?<![\w.>:])([A-Z]\w*)\s*\(', code):
+        if MACRO.fullmatch(match.group(1)):
+            continue
         open_paren = match.end() - 1
         close = matching_brace(code, open_paren)
         text = code[open_paren + 1:close]
@@ -432,7 +550,51 @@ def calls(code):
             continue
         arguments = [(open_paren + 1 + offset + len(part) - len(part.lstrip()), part.strip())
                      for offset, part in split_top_level(text)]
-        yield match.group(1), arguments
+        yield match.group(1), arguments, match.start()
+
+
+def braced_elements(offset, text):
+    """(offset, element) of each element of a braced list of single values
+    (`{1, 2, kThree}`), or None for anything else."""
+    if not (text.startswith('{') and text.endswith('}')) or '{' in text[1:-1]:
+        return None
+    return [(offset + 1 + at + len(part) - len(part.lstrip()), part.strip())
+            for at, part in split_top_level(text[1:-1]) if part.strip()]
+
+
+# A one-dimensional array with a braced list: `kWalls[] = {...}`.
+ARRAY_LIST = re.compile(r'\b\w+\s*\[[^\[\]]*\]\s*=?\s*(?=\{)')
+
+
+def array_lists(code):
+    """(offset, [(offset, element)]) of each array's braced list of single
+    values."""
+    for match in ARRAY_LIST.finditer(code):
+        brace = match.end()
+        close = matching_brace(code, brace)
+        elements = braced_elements(brace, code[brace:close + 1])
+        if elements:
+            yield brace, elements
+
+
+# An item's special words mean what its kind makes them (a corpse's or a
+# statue's monster kind, a marble statue's inscription): only the function
+# that compares them tells.
+OVERLOADED = re.compile(r'(->|\.)special2?$')
+
+ONE_OF = 'IsOneOf'   # IsOneOf(value, {a, b, ...}) compares the value with each
+
+
+def one_of_calls(code, start, end):
+    """The two arguments of each IsOneOf(value, {...}) in the range."""
+    for match in re.finditer(r'(?<![\w.>:])%s\s*\(' % ONE_OF, code[start:end]):
+        open_paren = start + match.end() - 1
+        close = matching_brace(code, open_paren)
+        text = code[open_paren + 1:close]
+        arguments = [(open_paren + 1 + offset + len(part) - len(part.lstrip()), part.strip())
+                     for offset, part in split_top_level(text)]
+        if len(arguments) == 2:
+            yield arguments
 
 
 class VocabularyUse:
@@ -440,18 +602,29 @@ class VocabularyUse:
     arguments: the names of the vocabularies they meet, and 'other' for a k
     name of none."""
 
-    def __init__(self, vocabularies):
+    def __init__(self, vocabularies, root):
         self.vocabularies = vocabularies
+        self.root = root
         self.expressions = {}   # expression -> set of vocabularies, everywhere
+        self.evidence = {}      # expression -> how often it meets a k name
         self.arguments = {}     # argument place -> set of vocabularies
         self.names = {}         # argument place -> how many k names it is passed
         self.numbers = {}       # argument place -> how many bare numbers
         self.defined_in = {}    # function -> files that define it
+        self.forwarded = {}     # parameter place -> vocabularies it is handed on as
+        self.facts = {}         # (code, unit start) -> its named facts
 
     def kind_of(self, text):
         if not K_NAME.match(text):
             return None
         return self.vocabularies.of_name.get(text, 'other')
+
+    def bound_kind_of(self, text):
+        """The vocabulary of a name that bounds a range: an id or a first or
+        last one, but no count or size, which bounds a loop over all."""
+        if COUNT_NAME.search(text):
+            return None
+        return self.kind_of(text)
 
     def define(self, path, code):
         for match in DEFINITION.finditer(code):
@@ -464,33 +637,115 @@ class VocabularyUse:
             return path, function, position
         return function, position
 
+    def named_facts(self, code, start, end):
+        """(expression, vocabulary) of each thing the range says of an
+        expression: compared, assigned, switched over or looked up among
+        names of the vocabulary."""
+        key = (code, start)
+        if key not in self.facts:
+            self.facts[key] = list(self.find_named_facts(code, start, end))
+        return self.facts[key]
+
+    def find_named_facts(self, code, start, end):
+        for left, operator, right, _ in comparisons(code, start, end):
+            kind_of = self.bound_kind_of if operator in RELATIONAL else self.kind_of
+            for expression, other in ((left, right), (right, left)):
+                kind = kind_of(other)
+                if kind and not K_NAME.match(expression):
+                    yield expression, kind
+        for target, values, _ in assignments(code, start, end):
+            for _, value in values:
+                kind = self.kind_of(value)
+                if kind and not K_NAME.match(target):
+                    yield target, kind
+        for expression, labels in switches(code, start, end):
+            for label, _ in labels:
+                kind = self.kind_of(label)
+                if kind:
+                    yield expression, kind
+        for arguments in one_of_calls(code, start, end):
+            expression = ws(arguments[0][1])
+            for _, element in braced_elements(*arguments[1]) or []:
+                kind = self.kind_of(element)
+                if kind and not K_NAME.match(expression):
+                    yield expression, kind
+
     def learn(self, path, code):
         for start, end in units(code):
-            for left, right, _ in comparisons(code, start, end):
-                for expression, other in ((left, right), (right, left)):
-                    kind = self.kind_of(other)
-                    if kind and not K_NAME.match(expression):
-                        self.expressions.setdefault(expression, set()).add(kind)
-            for expression, labels in switches(code, start, end):
-                for label, _ in labels:
-                    kind = self.kind_of(label)
-                    if kind:
-                        self.expressions.setdefault(expression, set()).add(kind)
-        for function, arguments in calls(code):
-            for position, (_, argument) in enumerate(arguments):
+            for expression, kind in self.named_facts(code, start, end):
+                self.expressions.setdefault(expression, set()).add(kind)
+                self.evidence[expression] = self.evidence.get(expression, 0) + 1
+
+    def kind_of_argument(self, argument):
+        """A k name's vocabulary, or that of an expression that the sources
+        use with names of one vocabulary only, more than once (a member
+        that one test compares once may mean something else elsewhere)."""
+        kind = self.kind_of(argument)
+        if kind or not re.search(r'->|\.|\(', argument):
+            return kind
+        expression = ws(argument)
+        if self.evidence.get(expression, 0) < 2 or OVERLOADED.search(expression):
+            return typed(argument)
+        return typed(argument) or one_vocabulary(self.expressions.get(expression))
+
+    def learn_arguments(self, path, code):
+        """After `learn` everywhere: what the calls pass at each place, the
+        elements of a braced list counted at the list's place."""
+        for function, arguments, _ in calls(code):
+            for position, (offset, argument) in enumerate(arguments):
                 place = self.place(path, function, position)
-                kind = self.kind_of(argument)
-                if kind:
-                    self.arguments.setdefault(place, set()).add(kind)
-                    self.names[place] = self.names.get(place, 0) + 1
-                elif bare_number(argument) is not None:
-                    self.numbers[place] = self.numbers.get(place, 0) + 1
+                elements = braced_elements(offset, argument)
+                for _, value in elements or [(offset, argument)]:
+                    kind = self.kind_of_argument(value)
+                    if kind:
+                        self.arguments.setdefault(place, set()).add(kind)
+                        self.names[place] = self.names.get(place, 0) + 1
+                    elif bare_number(value) is not None:
+                        self.numbers[place] = self.numbers.get(place, 0) + 1
 
     def argument_vocabulary(self, path, function, position):
         place = self.place(path, function, position)
+        forwarded = one_vocabulary(self.forwarded.get(place))
+        if forwarded:
+            return forwarded
         if self.names.get(place, 0) < self.numbers.get(place, 0):
             return None
         return one_vocabulary(self.arguments.get(place))
+
+    def learn_forwarding(self, sources):
+        """After `learn_arguments`: a parameter that its function hands on
+        where names of one vocabulary go is of that vocabulary, whatever the
+        callers pass (`NewMonster(int type, ...)` calls `CreateMonster(type)`),
+        through any chain of such functions."""
+        handed = []   # (path, function, parameter position, called, argument position)
+        for path, code in sources:
+            bodies = []
+            for match in DEFINITION.finditer(code):
+                function, parameters = parameters_of(code, match)
+                bodies.append((match.end(), matching_brace(code, match.end() - 1), function, parameters))
+            starts = [body[0] for body in bodies]
+            for called, arguments, at in calls(code):
+                index = bisect.bisect_right(starts, at) - 1
+                if index < 0 or at >= bodies[index][1]:
+                    continue
+                _, _, function, parameters = bodies[index]
+                for position, (_, argument) in enumerate(arguments):
+                    if argument in parameters:
+                        handed.append((path, function, parameters.index(argument), called, position))
+        for _ in range(4):
+            changed = False
+            for path, function, parameter, called, position in handed:
+                vocabulary = self.argument_vocabulary(path, called, position)
+                place = self.place(path, function, parameter)
+                if vocabulary and vocabulary not in self.forwarded.get(place, set()):
+                    self.forwarded.setdefault(place, set()).add(vocabulary)
+                    changed = True
+            if not changed:
+                break
+
+    def list_vocabulary(self, elements):
+        """The vocabulary of a list whose names are all of one."""
+        return one_vocabulary({self.kind_of(element) for _, element in elements} - {None})
 
 
 def one_vocabulary(kinds):
@@ -506,18 +761,35 @@ def typed(expression):
     return None
 
 
+def parameters_of(code, match):
+    """The function of a DEFINITION match and its parameters' names."""
+    parameters = code[code.index('(', match.start()):match.end()]
+    parameters = parameters[1:parameters.rindex(')')]
+    return match.group(1), [
+        words[-1] if words else None
+        for words in (IDENTIFIER.findall(part.split('=')[0]) for _, part in split_top_level(parameters))]
+
+
 def bare_ids(path, code, use):
     """(offset, what, vocabulary, name) of each bare number that stands for
     a named id."""
     vocabularies = use.vocabularies
+    found = {}
+
+    in_core = os.path.relpath(path, use.root).split(os.sep)[0] == 'core'
+
+    def judge(offset, what, vocabulary, number):
+        name = vocabulary and number is not None and vocabularies.name(vocabulary, number)
+        # Core includes no game header, so it can use core's names only.
+        if name and in_core and not vocabularies.header_of[name].startswith('core/'):
+            return
+        if name and offset not in found:
+            found[offset] = (offset, what, vocabulary, name)
+
+    all_calls = list(calls(code))
+    call_starts = [at for _, _, at in all_calls]
     # A parameter means what the callers pass there by name.
-    parameters_at = {}
-    for match in DEFINITION.finditer(code):
-        parameters = code[code.index('(', match.start()):match.end()]
-        parameters = parameters[1:parameters.rindex(')')]
-        parameters_at[match.end() - 1] = (match.group(1), [
-            words[-1] if words else None
-            for words in (IDENTIFIER.findall(part.split('=')[0]) for _, part in split_top_level(parameters))])
+    parameters_at = {match.end() - 1: parameters_of(code, match) for match in DEFINITION.finditer(code)}
     for start, end in units(code):
         local = {}
         function, parameters = parameters_at.get(start, (None, []))
@@ -525,50 +797,69 @@ def bare_ids(path, code, use):
             vocabulary = parameter and use.argument_vocabulary(path, function, position)
             if vocabulary:
                 local.setdefault(parameter, set()).add(vocabulary)
-        pairs = list(comparisons(code, start, end))
-        for left, right, _ in pairs:
-            for expression, other in ((left, right), (right, left)):
-                kind = use.kind_of(other)
-                if kind and not K_NAME.match(expression):
-                    local.setdefault(expression, set()).add(kind)
-        found = list(switches(code, start, end))
-        for expression, labels in found:
-            for label, _ in labels:
-                kind = use.kind_of(label)
-                if kind:
-                    local.setdefault(expression, set()).add(kind)
+        for expression, kind in use.named_facts(code, start, end):
+            local.setdefault(expression, set()).add(kind)
+        # A variable means what the function it is passed to takes there.
+        unit_calls = all_calls[bisect.bisect_left(call_starts, start):bisect.bisect_left(call_starts, end)]
+        for called, arguments, _ in unit_calls:
+            for position, (_, argument) in enumerate(arguments):
+                vocabulary = IDENTIFIER.fullmatch(argument) and use.argument_vocabulary(path, called, position)
+                if vocabulary:
+                    local.setdefault(argument, set()).add(vocabulary)
 
         def vocabulary_of(expression):
             return (typed(expression) or one_vocabulary(local.get(expression))
-                    or (re.search(r'->|\.|\(', expression)
+                    or (re.search(r'->|\.|\(', expression) and not OVERLOADED.search(expression)
                         and one_vocabulary(use.expressions.get(expression))))
 
-        for left, right, at in pairs:
+        for left, operator, right, at in comparisons(code, start, end):
             for expression, other in ((left, right), (right, left)):
                 number = bare_number(other)
                 if number is None or bare_number(expression) is not None:
                     continue
-                vocabulary = vocabulary_of(expression)
-                name = vocabulary and vocabularies.name(vocabulary, number)
-                if name:
-                    yield at, '%s == %s' % (expression, other), vocabulary, name
-        for expression, labels in found:
+                # Below or above 0 is a sign, and a variable's 0 its start.
+                if number == 0 and (operator in RELATIONAL or IDENTIFIER.fullmatch(expression)):
+                    continue
+                judge(at, '%s %s %s' % (left, operator, right), vocabulary_of(expression), number)
+        for target, values, at in assignments(code, start, end):
+            vocabulary = vocabulary_of(target)
+            for offset, value in values:
+                number = bare_number(value)
+                if number == 0 and IDENTIFIER.fullmatch(target):
+                    continue
+                judge(offset, '%s = %s' % (target, value), vocabulary, number)
+        for expression, labels in switches(code, start, end):
             kinds = {use.kind_of(label) for label, _ in labels} - {None}
             vocabulary = one_vocabulary(kinds) or vocabulary_of(expression)
             for label, offset in labels:
-                number = bare_number(label)
-                name = vocabulary and number is not None and vocabularies.name(vocabulary, number)
-                if name:
-                    yield offset, 'case %s: in a switch over %s' % (label, expression), vocabulary, name
-    for function, arguments in calls(code):
+                judge(offset, 'case %s: in a switch over %s' % (label, expression), vocabulary,
+                      bare_number(label))
+        for arguments in one_of_calls(code, start, end):
+            called = ONE_OF
+            elements = braced_elements(*arguments[1]) or []
+            vocabulary = use.list_vocabulary(elements) or vocabulary_of(ws(arguments[0][1]))
+            for offset, element in elements:
+                judge(offset, '%s(%s, {... %s ...})' % (called, ws(arguments[0][1]), element), vocabulary,
+                      bare_number(element))
+    for called, arguments, _ in all_calls:
         for position, (offset, argument) in enumerate(arguments):
-            number = bare_number(argument)
-            if number is None:
+            if not DIGIT.search(argument):
                 continue
-            vocabulary = use.argument_vocabulary(path, function, position)
-            name = vocabulary and vocabularies.name(vocabulary, number)
-            if name:
-                yield offset, '%s(... %s ...)' % (function, argument), vocabulary, name
+            place_vocabulary = use.argument_vocabulary(path, called, position)
+            elements = braced_elements(offset, argument)
+            if elements is None:
+                for at, value in alternatives(argument, offset):
+                    judge(at, '%s(... %s ...)' % (called, value), place_vocabulary, bare_number(value))
+                continue
+            # IsOneOf's list means what its value means, judged above.
+            vocabulary = use.list_vocabulary(elements) or (called != ONE_OF and place_vocabulary)
+            for at, element in elements:
+                judge(at, '%s(... {... %s ...} ...)' % (called, element), vocabulary, bare_number(element))
+    for _, elements in array_lists(code):
+        vocabulary = use.list_vocabulary(elements)
+        for at, element in elements:
+            judge(at, '{... %s ...} beside names' % element, vocabulary, bare_number(element))
+    return [found[offset] for offset in sorted(found)]
 
 
 def main(argv):
@@ -588,7 +879,7 @@ def main(argv):
     offences = []
     file_count = 0
     vocabularies = Vocabularies(root)
-    use = VocabularyUse(vocabularies)
+    use = VocabularyUse(vocabularies, root)
     sources = []
     for path in source_files(root):
         literals = []
@@ -598,6 +889,9 @@ def main(argv):
         use.define(path, code)
     for path, code, _ in sources:
         use.learn(path, code)
+    for path, code, _ in sources:
+        use.learn_arguments(path, code)
+    use.learn_forwarding([(path, code) for path, code, _ in sources])
     for path, code, literals in sources:
         file_count += 1
         relative = os.path.relpath(path, root)

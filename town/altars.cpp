@@ -9,6 +9,7 @@
 #include "character/attributes.h"
 #include "character/hit_points.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -134,7 +135,7 @@ int AltarJunkReaction(Item* item) {
     } else if (!IsPCDeaf()) {
       PrintYouMessage("hear some hissing sound.");
     }
-    item->status = 0;
+    item->status = kCursedStatus;
     return 2;
   }
   PrintQuotingMessage("A voice%s booms: \"*THANKS, HERETIC!*\".", VoicePlace());

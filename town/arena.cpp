@@ -135,7 +135,7 @@ void AddHitPoints(Monster* monster, int amount) {
 void MakeChampion(Monster* monster, int draw, int pc_level) {
   SetMonsterName(monster, ArenaChampionNameTable[draw]);
   monster->flags |= kMonsterOwnName;
-  if (monster->gender == kFemale) monster->gender = 0;
+  if (monster->gender == kFemale) monster->gender = kMale;
   AddHitPoints(monster, 7 * (pc_level - 1));
   if (monster->type == kOgreMagus) {
     monster->speed += 10 + Random(10);

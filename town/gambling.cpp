@@ -45,7 +45,6 @@ constexpr int kHighestPoorSymbol = 4;
 constexpr int kStakeModulus = 25;
 constexpr int kReelPause = 3;
 constexpr int kStarvingNutrition = -290;
-constexpr int kManyEyesCorruption = 18;
 constexpr int64_t kNoCasinoGiftPrice = 100000000;
 
 struct Draw {
@@ -178,7 +177,7 @@ void PlaySlotMachine() {
   for (int game = 1;; ++game) {
     if (game % 2 == 0) {
       AddCorruptionPoints(1);
-      if (HasCorruption(kManyEyesCorruption)) {
+      if (HasCorruption(kTotalConversionCorruption)) {
         PrintMessage("Your multitude of eyes is greeted by a \"*GaMe OvEr*\" message on your slot machine!");
         NotifyGameEvent(kGambleLeftEvent);
         return;

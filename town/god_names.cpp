@@ -11,9 +11,6 @@ namespace varn {
 
 namespace {
 
-// The challenge rule under which the PC believes in no god.
-constexpr int kNoGodsRule = 32;
-
 // Each race worships its own three gods: chaotic, neutral and lawful.
 constexpr std::array<std::array<const char*, 3>, kRaceCount> kGodNameTable = {{
     {"Ssraxx", "Istaria", "Onn"},
@@ -42,7 +39,7 @@ std::string GodName(int group) {
 std::string AltarGodName() { return GodName(AltarAlignmentKind()); }
 
 std::string PCDeityName() {
-  if (IsChallengeGame() && HasChallengeRule(kNoGodsRule)) return "-";
+  if (IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule)) return "-";
   return GodName(GetPCAlignmentGroup());
 }
 

@@ -20,6 +20,7 @@
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/status.h"
+#include "core/code_sets.h"
 #include "core/log.h"
 #include "core/message_line.h"
 #include "core/random.h"
@@ -66,10 +67,6 @@ constexpr int kAndraBossIndex = 57;
 constexpr int kDuelist = 21;
 constexpr uint32_t kAngeredMarks = kMonsterAwake | kMonsterEnraged;
 constexpr uint32_t kBribedMark = kMonsterOneTimeEvent;  // the beggar's "given money"
-
-bool IsOneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 std::string Name(const Monster* monster) { return GetMonsterSubjectName(monster); }
 std::string Thing(const Item* item) { return ItemName(item); }
@@ -130,13 +127,15 @@ bool IsDuelistAbove17() { return Game.Identity.classIndex == kDuelist && Game.Vi
 
 int ColouredDragonGear(int dragon_kind, int item_kind) {
   // Gauntlets and scale mail of red, blue, black and white dragon hide.
-  static constexpr int kGauntlets[] = {372, 374, 373, 375};
-  static constexpr int kScaleMail[] = {323, 320, 321, 322};
+  static constexpr int kGauntlets[] = {kRedDragonHideGauntlets, kBlueDragonHideGauntlets, kBlackDragonHideGauntlets,
+                                       kWhiteDragonHideGauntlets};
+  static constexpr int kScaleMail[] = {kRedDragonScaleMail, kBlueDragonScaleMail, kBlackDragonScaleMail,
+                                       kWhiteDragonScaleMail};
   const int colour = (dragon_kind - kFirstColouredDragon) % 4;
   return item_kind == kGauntlets[colour] || item_kind == kScaleMail[colour];
 }
 
-int Classify(const Monster* monster, const Item* item, int thrown, GloveSlapAnswer answer) {
+ItemReaction Classify(const Monster* monster, const Item* item, int thrown, GloveSlapAnswer answer) {
   const int type = monster->type;
   const int kind = item->id;
   const bool potion = Category(item) == kCategoryPotions;
@@ -144,97 +143,105 @@ int Classify(const Monster* monster, const Item* item, int thrown, GloveSlapAnsw
   if (thrown != 0 && IsDistracted(monster)) return potion ? kReactionThrownPotion : kNoItemReaction;
   if (IsOneOf(type, {kBlinkDog, kBigDog, kLargeDog, kCuteDog}) &&
       IsOneOf(kind, {kPieceOfRawMeat, kBone, kPieceOfFreshMeat, kDwarvenSausage})) {
-    return 0;
+    return kReactionTreatForDog;
   }
   if (type == kAntediluvianDwarf) {
-    if (kind == kDwarvenRuneAxe) return 41;
-    if (kind == kDwarvenShield) return 42;
-    if (kind == kStoneHeart) return 43;
+    if (kind == kDwarvenRuneAxe) return kReactionRuneAxeForDurek;
+    if (kind == kDwarvenShield) return kReactionShieldForDurek;
+    if (kind == kStoneHeart) return kReactionStoneHeartForDurek;
   }
   const bool gauntlets = Category(item) == kCategoryGauntlets;
   if (type == kDementedRatling && IsArtifact(item)) {
     if (gauntlets && IsDuelistAbove17() && GloveSlapChosen(answer)) return kReactionGloveSlap;
-    return 24;
+    return kReactionDementedRatling;
   }
   if (gauntlets) {
     if (type != kDementedRatling || Game.Identity.classIndex != kDuelist) return kReactionGloveSlap;
     if (IsDuelistAbove17() && GloveSlapChosen(answer)) return kReactionGloveSlap;
   }
-  if (monster->boss_index == kAndraBossIndex && kind == kScrollOfAmnesia) return 40;
-  if (type == kRabidDog && IsOneOf(kind, {kPotionOfExtraHealing, kPotionOfHealing, kPotionOfUltraHealing})) return 37;
-  if (type == kIronGolem && kind == kPotionOfWater) return 38;
-  if (type == kBlackHurthling && kind == kPieceOfFishMeat) return 36;
-  if (type == kAncientSage && kind == kCrumpledScroll) return 32;
-  if (type == kAncientSage && IsScrollOrBook(item)) return 33;
-  if (type == kGrizzledGladiator && kind == kRatlingPamphlet) return 31;
+  if (monster->boss_index == kAndraBossIndex && kind == kScrollOfAmnesia) return kReactionAmnesiaForAndra;
+  if (type == kRabidDog && IsOneOf(kind, {kPotionOfExtraHealing, kPotionOfHealing, kPotionOfUltraHealing})) {
+    return kReactionPotionForRabidDog;
+  }
+  if (type == kIronGolem && kind == kPotionOfWater) return kReactionWaterForIronGolem;
+  if (type == kBlackHurthling && kind == kPieceOfFishMeat) return kReactionFishForHurthling;
+  if (type == kAncientSage && kind == kCrumpledScroll) return kReactionCrumpledScrollForSage;
+  if (type == kAncientSage && IsScrollOrBook(item)) return kReactionScrollForSage;
+  if (type == kGrizzledGladiator && kind == kRatlingPamphlet) return kReactionPamphletForGladiator;
   if (type == kDyingSage && IsOneOf(kind, {kAmuletOfLifeSaving, kAmuletOfResurrection})) {
-    return 30;
+    return kReactionKhelavasterHealed;
   }
   if (MonsterHasFlag(monster, kMonsterFlagAnimal) != 0 && IsOneOf(kind, {kPieceOfFreshMeat, kPieceOfRawMeat})) {
-    return 29;
+    return kReactionMeatForAnimal;
   }
-  if (kind == kGoldPiece) return 1;
+  if (kind == kGoldPiece) return kReactionGold;
   if (type == kHealerMonster && peaceful &&
       IsOneOf(kind, {kPotionOfExtraHealing, kPotionOfHealing, kPotionOfUltraHealing, kStethoscope, kPotionOfCurePoison})) {
-    return 16;
+    return kReactionHealersSupplies;
   }
   if (potion && (thrown != 0 || type == kFool)) return kReactionThrownPotion;
   const bool candy = IsOneOf(kind, {kBitOfGnomishCandy, kBitOfPlainCandy});
-  if (candy && IsOneOf(type, {kDwarvenChild, kChild, kBabyWaterDragon})) return 3;
-  if (type == kBeggar && Category(item) == kCategoryFood) return 4;
-  if (kind == kWeddingRing && type >= kBerserker && type <= kBerserkerEmperor) return 5;
+  if (candy && IsOneOf(type, {kDwarvenChild, kChild, kBabyWaterDragon})) return kReactionCandy;
+  if (type == kBeggar && Category(item) == kCategoryFood) return kReactionFoodForBeggar;
+  if (kind == kWeddingRing && type >= kBerserker && type <= kBerserkerEmperor) return kReactionWeddingRing;
   if (IsCorpseOf(item, {kRat, kGiantRat}) && IsOneOf(type, {kCaveLion, kWildCat})) {
-    return 6;
+    return kReactionFelineMeal;
   }
-  if (IsCorpseOf(item, {kCuteDog}) && type == kTinyGirl) return 28;
-  if (kind == kPieceOfFishMeat && IsOneOf(type, {kCaveLion, kWildCat, kGiantRaccoon})) return 6;
-  if (kind == kPotionOfCarrotJuice && type == kBabyWaterDragon && peaceful) return 7;
-  if (IsOneOf(type, {kDoppelganger, kGreaterDoppelganger, kUltimateDoppelganger})) return 8;
-  if (type == kRatlingRebel) return 9;
+  if (IsCorpseOf(item, {kCuteDog}) && type == kTinyGirl) return kReactionDogCorpseForGirl;
+  if (kind == kPieceOfFishMeat && IsOneOf(type, {kCaveLion, kWildCat, kGiantRaccoon})) return kReactionFelineMeal;
+  if (kind == kPotionOfCarrotJuice && type == kBabyWaterDragon && peaceful) return kReactionCarrotJuice;
+  if (IsOneOf(type, {kDoppelganger, kGreaterDoppelganger, kUltimateDoppelganger})) return kReactionDoppelganger;
+  if (type == kRatlingRebel) return kReactionRatlingRebel;
   if (MonsterHasFlag(monster, kMonsterFlagDragon | kMonsterFlagHumanoid) != 0 &&
       IsCorpseOf(item, {type})) {
-    return 11;
+    return kReactionOwnKindsCorpse;
   }
   if (kind == kHatchet && IsOneOf(type, {kCarpenter, kMadCarpenter}) &&
       (CurrentLevelKind() != kLevelKindVezavoz || peaceful)) {
-    return 12;
+    return kReactionHatchet;
   }
   if (IsOneOf(type, {kChild, kDwarvenChild}) &&
       ItemMatchesFilter(item, kFilterMeleeWeapons, "")) {
-    return 13;
+    return kReactionWeaponForChild;
   }
   if (type == kFarmerMonster) {
-    if (peaceful && IsOneOf(kind, {92, 455, 456, 132, 153, 227, 425})) return 14;
-    if (IsOneOf(kind, {kHerbSeed, kPlantSeed})) return 27;
+    if (peaceful && IsOneOf(kind, {kFlail, kSickle, kScythe, kMithrilFlail, kAdamantiumFlail, kEterniumFlail,
+                                   kHeavyFlail})) {
+      return kReactionToolForFarmer;
+    }
+    if (IsOneOf(kind, {kHerbSeed, kPlantSeed})) return kReactionSeedsForFarmer;
   }
   if (type == kSheriff && peaceful &&
-      IsCorpseOf(item, {85, 310, 311, 313, 314, 315, 353, 364, 365, 366, 380})) {
-    return 15;
+      IsCorpseOf(item, {kThug, kBandit, kOutlaw, kCutpurse, kMugger, kAssassinMonster, kOutlawLeader, kRaiderLord,
+                        kRaider, kBlackDruid, kMasterAssassin})) {
+    return kReactionOutlawCorpse;
   }
-  if (type == kDyingSage) return 18;
-  if (type == kRustMonster && MaterialCanRust(GetItemMaterial(item))) return 19;
+  if (type == kDyingSage) return kReactionDyingSageRefuses;
+  if (type == kRustMonster && MaterialCanRust(GetItemMaterial(item))) return kReactionRustMonster;
   if (type == kDruidMonster &&
-      IsCorpseOf(item, {160, 165, 170, 174, 268, 309, 362, 366, 379, 396, 413})) {
-    return 20;
+      IsCorpseOf(item, {kSnakeFromBeyond, kMasterSummoner, kAncientChaosWyrm, kAncientStoneBeast, kBlackUnicorn,
+                        kGreaterBlackUnicorn, kMultiHeadedChaosDragon, kBlackDruid, kChaosArchmage, kEmperorMoloch,
+                        kMinotaurEmperor})) {
+    return kReactionChaosCorpseForDruid;
   }
   if (IsOneOf(type, {kSkeleton, kSkeletalWarrior}) &&
       monster->hit_points < monster->max_hit_points && kind == kBone) {
-    return 21;
+    return kReactionBoneForSkeleton;
   }
   if (type >= kFirstColouredDragon && type <= kLastColouredDragon && ColouredDragonGear(type, kind)) {
-    return 22;
+    return kReactionDragonHide;
   }
-  if (type == kGhostLibrarian && IsScrollOrBook(item)) return 23;
-  if (type == kOldCrone) return 25;
+  if (type == kGhostLibrarian && IsScrollOrBook(item)) return kReactionGhostLibrarian;
+  if (type == kOldCrone) return kReactionOldCrone;
   // The tiny girl is a humanoid too: her answer to candy comes first.
-  if (type == kTinyGirl && candy) return 34;
+  if (type == kTinyGirl && candy) return kReactionCandyForGirl;
   if (MonsterHasFlag(monster, kMonsterFlagHumanoid) != 0 && Category(item) == kCategoryFood) {
-    return 26;
+    return kReactionHungryHumanoid;
   }
-  if (type == kMadMinstrel && kind == kWeirdTome) return 35;
+  if (type == kMadMinstrel && kind == kWeirdTome) return kReactionTomeForMinstrel;
   if (IsUniqueReactor(monster) && !peaceful && monster->attitude != kAttitudeCompanion &&
       thrown == 0) {
-    return 17;
+    return kReactionProudUnique;
   }
   return kNoItemReaction;
 }
@@ -744,14 +751,14 @@ void ToolForFarmer(Monster* monster, std::unique_ptr<Item> item, int thrown) {
 
 int Bounty(int corpse_kind) {
   switch (corpse_kind) {
-    case 85: return 20;      // thug
-    case 310: return 75;     // bandit
-    case 311: return 75;     // outlaw
-    case 313: return 5;      // cutpurse
-    case 314: return 50;     // mugger
-    case 364: return 300;    // raider lord
-    case 366: return 1000;   // black druid
-    case 380: return 500;    // master assassin
+    case kThug: return 20;
+    case kBandit: return 75;
+    case kOutlaw: return 75;
+    case kCutpurse: return 5;
+    case kMugger: return 50;
+    case kRaiderLord: return 300;
+    case kBlackDruid: return 1000;
+    case kMasterAssassin: return 500;
     default: return 100;
   }
 }
@@ -877,7 +884,7 @@ void ChaosCorpseForDruid(Monster* monster, std::unique_ptr<Item> item, int throw
   }
   if (rewarded) {
     std::unique_ptr<Item> potion = CreateItem(kPotionOfCureCorruption);
-    potion->status = 2;
+    potion->status = kBlessedStatus;
     DropItemAtMonster(monster, std::move(potion));
   }
 }
@@ -1001,7 +1008,7 @@ bool AskGloveSlap() {
                      "to him?\n\nYour choice [SG]:") == 'S';
 }
 
-int ClassifyItemReaction(const Monster* monster, const Item* item, int thrown) {
+ItemReaction ClassifyItemReaction(const Monster* monster, const Item* item, int thrown) {
   return Classify(monster, item, thrown, GloveSlapAnswer::kAsk);
 }
 
@@ -1023,31 +1030,31 @@ int ReactToItem(Monster* monster, std::unique_ptr<Item> item, int thrown, int re
   }
   switch (reaction) {
     case kNoItemReaction: Refuse(monster, std::move(item), thrown); break;
-    case 0: Feed(monster, std::move(item), thrown, {2, 1, true, "bone"}); break;
-    case 1: Gold(monster, std::move(item), thrown); break;
+    case kReactionTreatForDog: Feed(monster, std::move(item), thrown, {2, 1, true, "bone"}); break;
+    case kReactionGold: Gold(monster, std::move(item), thrown); break;
     case kReactionThrownPotion: return Potion(monster, std::move(item), thrown);
-    case 3: Candy(monster, std::move(item), thrown); break;
-    case 4: FoodForBeggar(monster, std::move(item), thrown); break;
-    case 5: WeddingRing(monster, std::move(item), thrown); break;
-    case 6: FelineMeal(monster, std::move(item), thrown); break;
-    case 7: CarrotJuice(monster, std::move(item), thrown); break;
-    case 8: Doppelganger(monster, std::move(item), thrown); break;
-    case 9: RatlingRebel(monster, std::move(item), thrown); break;
+    case kReactionCandy: Candy(monster, std::move(item), thrown); break;
+    case kReactionFoodForBeggar: FoodForBeggar(monster, std::move(item), thrown); break;
+    case kReactionWeddingRing: WeddingRing(monster, std::move(item), thrown); break;
+    case kReactionFelineMeal: FelineMeal(monster, std::move(item), thrown); break;
+    case kReactionCarrotJuice: CarrotJuice(monster, std::move(item), thrown); break;
+    case kReactionDoppelganger: Doppelganger(monster, std::move(item), thrown); break;
+    case kReactionRatlingRebel: RatlingRebel(monster, std::move(item), thrown); break;
     case kReactionGemTrade: GemTrade(monster, std::move(item), thrown); break;
-    case 11: OwnKindsCorpse(monster, std::move(item), thrown); break;
-    case 12: Hatchet(monster); break;
-    case 13: WeaponForChild(monster, std::move(item), thrown); break;
-    case 14: ToolForFarmer(monster, std::move(item), thrown); break;
-    case 15: OutlawCorpse(monster, std::move(item), thrown); break;
-    case 16: HealersSupplies(monster, std::move(item), thrown); break;
-    case 17: ProudUnique(monster, std::move(item)); break;
-    case 18: DyingSageRefuses(monster, std::move(item), thrown); break;
-    case 19: RustMonster(monster, std::move(item), thrown); break;
-    case 20: ChaosCorpseForDruid(monster, std::move(item), thrown); break;
-    case 21: BoneForSkeleton(monster, std::move(item), thrown); break;
-    case 22: DragonHide(monster, std::move(item)); break;
-    case 29: Feed(monster, std::move(item), thrown, {1, 0, false, "feeding"}); break;
-    case 36: Feed(monster, std::move(item), thrown, {1, 1, false, "fish"}); break;
+    case kReactionOwnKindsCorpse: OwnKindsCorpse(monster, std::move(item), thrown); break;
+    case kReactionHatchet: Hatchet(monster); break;
+    case kReactionWeaponForChild: WeaponForChild(monster, std::move(item), thrown); break;
+    case kReactionToolForFarmer: ToolForFarmer(monster, std::move(item), thrown); break;
+    case kReactionOutlawCorpse: OutlawCorpse(monster, std::move(item), thrown); break;
+    case kReactionHealersSupplies: HealersSupplies(monster, std::move(item), thrown); break;
+    case kReactionProudUnique: ProudUnique(monster, std::move(item)); break;
+    case kReactionDyingSageRefuses: DyingSageRefuses(monster, std::move(item), thrown); break;
+    case kReactionRustMonster: RustMonster(monster, std::move(item), thrown); break;
+    case kReactionChaosCorpseForDruid: ChaosCorpseForDruid(monster, std::move(item), thrown); break;
+    case kReactionBoneForSkeleton: BoneForSkeleton(monster, std::move(item), thrown); break;
+    case kReactionDragonHide: DragonHide(monster, std::move(item)); break;
+    case kReactionMeatForAnimal: Feed(monster, std::move(item), thrown, {1, 0, false, "feeding"}); break;
+    case kReactionFishForHurthling: Feed(monster, std::move(item), thrown, {1, 1, false, "fish"}); break;
     default: ReactAsQuestCharacter(reaction, monster, std::move(item), thrown); break;
   }
   return 0;

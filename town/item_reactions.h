@@ -10,19 +10,64 @@ namespace varn {
 struct Item;
 struct Monster;
 
-// No reaction: a thrown item simply hits, a given one is refused.
-inline constexpr int kNoItemReaction = -1;
-inline constexpr int kReactionThrownPotion = 2;
-// A trade of gems for trinkets that no pair is classified as; a caller
-// may still hand it over.
-inline constexpr int kReactionGemTrade = 10;
-inline constexpr int kReactionGloveSlap = 39;
-inline constexpr int kMostItemReaction = 43;
+// The reaction classes, one name each, after the reaction that each runs;
+// 23 and above are the quest characters' (town/quest_item_reactions.cpp).
+enum ItemReaction : int {
+  // No reaction: a thrown item simply hits, a given one is refused.
+  kNoItemReaction = -1,
+  kReactionTreatForDog = 0,
+  kReactionGold = 1,
+  kReactionThrownPotion = 2,
+  kReactionCandy = 3,
+  kReactionFoodForBeggar = 4,
+  kReactionWeddingRing = 5,
+  kReactionFelineMeal = 6,
+  kReactionCarrotJuice = 7,
+  kReactionDoppelganger = 8,
+  kReactionRatlingRebel = 9,
+  // A trade of gems for trinkets that no pair is classified as; a caller
+  // may still hand it over.
+  kReactionGemTrade = 10,
+  kReactionOwnKindsCorpse = 11,
+  kReactionHatchet = 12,
+  kReactionWeaponForChild = 13,
+  kReactionToolForFarmer = 14,
+  kReactionOutlawCorpse = 15,
+  kReactionHealersSupplies = 16,
+  kReactionProudUnique = 17,
+  kReactionDyingSageRefuses = 18,
+  kReactionRustMonster = 19,
+  kReactionChaosCorpseForDruid = 20,
+  kReactionBoneForSkeleton = 21,
+  kReactionDragonHide = 22,
+  kReactionGhostLibrarian = 23,
+  kReactionDementedRatling = 24,
+  kReactionOldCrone = 25,
+  kReactionHungryHumanoid = 26,
+  kReactionSeedsForFarmer = 27,
+  kReactionDogCorpseForGirl = 28,
+  kReactionMeatForAnimal = 29,
+  kReactionKhelavasterHealed = 30,
+  kReactionPamphletForGladiator = 31,
+  kReactionCrumpledScrollForSage = 32,
+  kReactionScrollForSage = 33,
+  kReactionCandyForGirl = 34,
+  kReactionTomeForMinstrel = 35,
+  kReactionFishForHurthling = 36,
+  kReactionPotionForRabidDog = 37,
+  kReactionWaterForIronGolem = 38,
+  kReactionGloveSlap = 39,
+  kReactionAmnesiaForAndra = 40,
+  kReactionRuneAxeForDurek = 41,
+  kReactionShieldForDurek = 42,
+  kReactionStoneHeartForDurek = 43,
+};
+inline constexpr int kMostItemReaction = kReactionStoneHeartForDurek;
 
 // The reaction of the monster to the item given (thrown 0) or thrown or
 // fired (thrown 1) to it: 0..43, or -1 for none. Gauntlets for the
 // demented ratling may ask the player whether it is a glove slap.
-int ClassifyItemReaction(const Monster* monster, const Item* item, int thrown);
+ItemReaction ClassifyItemReaction(const Monster* monster, const Item* item, int thrown);
 // Whether the pair has a reaction, asking nothing: a glove slap that
 // would be asked about counts as one.
 bool HasItemReaction(const Monster* monster, const Item* item, int thrown);

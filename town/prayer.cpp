@@ -262,7 +262,7 @@ bool TryUncursing(int e) {
       RecordPrayerStatistic("Your equipment was uncursed after praying.");
     }
     any = true;
-    item->status = 1;
+    item->status = kUncursedStatus;
     ShowItemGlow(item, "silvery", "slightly warmer", false);
     if (e < 5) break;
   }

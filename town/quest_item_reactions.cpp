@@ -645,14 +645,14 @@ void RelicForDurek(Monster* monster, std::unique_ptr<Item> item, int thrown, int
     MonsterSaysQuoted(monster, "Gotcha!");
     return;
   }
-  if (reaction == 43) {
+  if (reaction == kReactionStoneHeartForDurek) {
     MonsterSaysQuoted(monster,
                       "You have proven your mettle! And finally my blood hath been avenged! Let's have a "
                       "chat about the future!");
     Quests().DurekQuestState = 4;
     return;
   }
-  if (reaction == 42) {
+  if (reaction == kReactionShieldForDurek) {
     MonsterSaysQuoted(monster,
                       "This shield protected me in many bouts. I'd be much more scarred if I hadn't "
                       "carried it in my youthful days!");
@@ -667,25 +667,25 @@ void RelicForDurek(Monster* monster, std::unique_ptr<Item> item, int thrown, int
 
 void ReactAsQuestCharacter(int reaction, Monster* monster, std::unique_ptr<Item> item, int thrown) {
   switch (reaction) {
-    case 23: GhostLibrarian(monster, std::move(item), thrown); break;
-    case 24: DementedRatling(monster, std::move(item), thrown); break;
-    case 25: OldCrone(monster, std::move(item), thrown); break;
-    case 26: HungryHumanoid(monster, std::move(item), thrown); break;
-    case 27: SeedsForFarmer(monster, std::move(item)); break;
-    case 28: DogCorpseForGirl(monster, std::move(item), thrown); break;
-    case 30: KhelavasterHealed(monster, std::move(item)); break;
-    case 31: PamphletForGladiator(monster, item.get()); break;
-    case 32: CrumpledScrollForSage(monster, std::move(item)); break;
-    case 33: ScrollForSage(monster, std::move(item), thrown); break;
-    case 34: CandyForGirl(monster, std::move(item)); break;
-    case 35: TomeForMinstrel(monster, std::move(item)); break;
-    case 37: PotionForRabidDog(monster, std::move(item), thrown); break;
-    case 38: WaterForIronGolem(monster); break;
+    case kReactionGhostLibrarian: GhostLibrarian(monster, std::move(item), thrown); break;
+    case kReactionDementedRatling: DementedRatling(monster, std::move(item), thrown); break;
+    case kReactionOldCrone: OldCrone(monster, std::move(item), thrown); break;
+    case kReactionHungryHumanoid: HungryHumanoid(monster, std::move(item), thrown); break;
+    case kReactionSeedsForFarmer: SeedsForFarmer(monster, std::move(item)); break;
+    case kReactionDogCorpseForGirl: DogCorpseForGirl(monster, std::move(item), thrown); break;
+    case kReactionKhelavasterHealed: KhelavasterHealed(monster, std::move(item)); break;
+    case kReactionPamphletForGladiator: PamphletForGladiator(monster, item.get()); break;
+    case kReactionCrumpledScrollForSage: CrumpledScrollForSage(monster, std::move(item)); break;
+    case kReactionScrollForSage: ScrollForSage(monster, std::move(item), thrown); break;
+    case kReactionCandyForGirl: CandyForGirl(monster, std::move(item)); break;
+    case kReactionTomeForMinstrel: TomeForMinstrel(monster, std::move(item)); break;
+    case kReactionPotionForRabidDog: PotionForRabidDog(monster, std::move(item), thrown); break;
+    case kReactionWaterForIronGolem: WaterForIronGolem(monster); break;
     case kReactionGloveSlap: GloveSlap(monster, std::move(item), thrown); break;
-    case 40: AmnesiaForAndra(monster, std::move(item)); break;
-    case 41:
-    case 42:
-    case 43: RelicForDurek(monster, std::move(item), thrown, reaction); break;
+    case kReactionAmnesiaForAndra: AmnesiaForAndra(monster, std::move(item)); break;
+    case kReactionRuneAxeForDurek:
+    case kReactionShieldForDurek:
+    case kReactionStoneHeartForDurek: RelicForDurek(monster, std::move(item), thrown, reaction); break;
     default:
       // Nothing hands another number here; the item is not lost over it.
       LogWarning("Illegal interaction (%d/%d/%d).", monster->type, item->id, reaction);

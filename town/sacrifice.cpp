@@ -14,6 +14,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/game_events.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/status.h"
@@ -140,7 +141,7 @@ void SacrificeMonster(Monster* monster, int x, int y, bool seen) {
   std::unique_ptr<Item> corpse = NewItem();
   corpse->id = kCorpse;
   corpse->special = monster->type;
-  corpse->status = 2;
+  corpse->status = kBlessedStatus;
   corpse->pieces = 1;
   NotifyGameEvent(kSacrificeEvent);
   PrintMessage("%s is consumed by a roaring column of flame!", GetMonsterSubjectName(monster).c_str());

@@ -216,8 +216,8 @@ bool IsRejectedWare(int kind) {
     case kPotionOfWater: return rare(2);    // potion of water
     default: break;
   }
-  if (kind >= 242 && kind <= 249) return rare(30);  // the attribute potions
-  if (kind >= 565 && kind <= 572) return rare(20);  // the potions of potential
+  if (kind >= kPotionOfStrength && kind <= kPotionOfMana) return rare(30);  // the attribute potions
+  if (kind >= kPotionOfPotentialStrength && kind <= kPotionOfPotentialMana) return rare(20);  // the potions of potential
   return false;
 }
 

@@ -292,7 +292,8 @@ void ShatterIntoChange() {
     RaiseCorruptionLevelBy(2);
   } else {
     for (int corruption = 0; corruption <= kLastRemovableCorruption; ++corruption) {
-      if (HasCorruption(corruption)) LoseCorruption(corruption);
+      const auto id = static_cast<CorruptionId>(corruption);
+      if (HasCorruption(id)) LoseCorruption(id);
     }
     Game.Corruption.corruptionPoints = 0;
     ReshuffleCorruptionOrder();

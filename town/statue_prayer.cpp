@@ -117,7 +117,7 @@ void HearAgonizedSoul() {
   EndMessageLine();
   PrintMessage("Resisting you tear yourself away from the statue.");
   RaiseCorruptionLevelBy(1);
-  if (!HasCorruption(18)) RaiseCorruptionLevelBy(1);
+  if (!HasCorruption(kTotalConversionCorruption)) RaiseCorruptionLevelBy(1);
 }
 
 // Undead in the statue's room take damage; those it ends fall apart.

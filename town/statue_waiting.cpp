@@ -13,6 +13,7 @@
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/genders.h"
+#include "state/hunger_states.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
@@ -68,9 +69,6 @@ constexpr int kMeleeWeaponFilter = 27;
 constexpr int kBald = 11;
 constexpr int kRedHair = 12;
 constexpr int kPaleSkin = 18;
-// Corruptions that let the PC climb the statue safely.
-constexpr int kThinAndNimble = 9;
-constexpr int kVeryLight = 15;
 // Fate flags.
 constexpr uint32_t kFateNoFearOfDark = 0x4;
 constexpr uint32_t kFateRaging = 0x40;
@@ -442,7 +440,7 @@ void EaseTheWorstAilment() {
   } else if (IsPCBlind()) {
     Game.StatusCounters.blindness = 0;
     PrintYouMessage("feel your eyes again!");
-  } else if (GetPCHungerState() <= 5) {
+  } else if (GetPCHungerState() <= kVeryHungryState) {
     SetPCNutrition(std::max(Game.Misc.nutrition, 5000));
     PrintYouMessage("feel less ravenous.");
   } else {
@@ -455,7 +453,7 @@ void ClimbTheStatue() {
   if (!AskDoYouWant("%s", 0, "climb the statue")) return;
   PrintYouMessage("start climbing the statue.");
   EndMessageLine();
-  if (HasCorruption(kThinAndNimble) || HasCorruption(kVeryLight)) {
+  if (HasCorruption(kLeanBodyCorruption) || HasCorruption(kVeryLightCorruption)) {
     PrintYouMessage(
         "reach the top of the statue and realize that it is holding something in its "
         "outstretched hand.");

@@ -10,6 +10,7 @@
 #include "character/attributes.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "character/squares_light.h"
@@ -235,7 +236,7 @@ void TalkToRatlingDealer(Monster* monster) {
   MonsterSaysQuoted(monster, "Here ya go.");
   PayGold(price);
   std::unique_ptr<Item> set = CreateRewardItem(kClimbingSet);
-  set->status = 0;
+  set->status = kCursedStatus;
   AddItemToBackpack(std::move(set));
 }
 

@@ -12,6 +12,7 @@
 #include "character/experience.h"
 #include "character/info_tabs.h"
 #include "data/item_kinds.h"
+#include "state/hunger_states.h"
 #include "state/pc_record.h"
 #include "character/player_character.h"
 #include "character/skill_advancement.h"
@@ -38,6 +39,7 @@
 #include "monsters/monster_perception.h"
 #include "monsters/monster_speech.h"
 #include "state/game_state.h"
+#include "state/skill_ids.h"
 #include "town/npc_trade.h"
 #include "town/quests.h"
 
@@ -575,7 +577,7 @@ void TalkToGrizzledGladiator(Monster* monster) {
   LearnPCSkill(kSkillTactics, Random(3 * learning) + 10);
   LearnPCSkill(kSkillTwoWeaponCombat, Random(3 * learning) + 20);
   LearnPCSkill(kSkillBackstabbing, Random(3) + 2);
-  for (int skill = 0; skill <= 9; ++skill) {
+  for (int skill = 0; skill <= kStavesSkill; ++skill) {
     AddWeaponSkillMarks(nullptr, skill, RollDice("%dd10", learning));
   }
 }
@@ -594,7 +596,7 @@ void TalkToDwarvenSmith(Monster* monster) {
       MonsterSaysQuoted(monster, "Then earn enough money!");
       return;
     } else {
-      if (GetPCHungerState() > 2) {
+      if (GetPCHungerState() > kSatiatedState) {
         MonsterSaysQuoted(monster,
                           "Before we start training ye should eat a little more since I won't "
                           "tolerate breaks!");

@@ -456,7 +456,7 @@ void TakeOffHelmet(const std::string& name) {
   Item* helmet = GetItemAtBodyPart(kHeadPart);
   if (helmet == nullptr) return;
   const std::string helmet_name = ItemBaseName(helmet);
-  if (helmet->status == 0) {
+  if (helmet->status == kCursedStatus) {
     PrintMessage("%s tries to remove your %s.", C(name), C(helmet_name));
     PrintMessage("It seems to be stuck!");
     helmet->status_known = 1;

@@ -16,7 +16,7 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "town/shops.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_dump.h"
 #include "world/level_kind_generators.h"

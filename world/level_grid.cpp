@@ -10,7 +10,7 @@
 #include "monsters/monster_generation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
 #include "world/world_layout.h"

@@ -40,7 +40,7 @@
 #include "town/altars.h"
 #include "town/religion.h"
 #include "town/shops.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"

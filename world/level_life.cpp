@@ -216,11 +216,11 @@ void InhabitantLeaves(LevelInfo& info, bool queen, bool bees) {
   if (queen) {
     PlaceFeature(x, y, kFeatureCrumpledHole);
     info.hive_present = 0;
-    type = bees ? 20 : 12;
+    type = bees ? kGiantBeeQueen : kGiantAntQueen;
   } else if (info.hive_disturbed != 0) {
-    type = bees ? 21 : 11;
+    type = bees ? kGiantBeeWarrior : kGiantAntWarrior;
   } else {
-    type = bees ? 22 : 10;
+    type = bees ? kGiantBeeWorker : kGiantAntWorker;
   }
   Monster* monster = CreateMonster(type);
   if (monster != nullptr) PlaceMonster(x, y, monster);
@@ -344,8 +344,8 @@ void ApplyLevelEnvironment() {
 bool IsHiveMonsterType(int type) {
   const LevelInfo& info = CurrentLevelInfo();
   if (info.hive_present == 0) return false;
-  if (info.HiveType == 0) return type >= 10 && type <= 12;
-  return info.HiveType == 1 && type >= 20 && type <= 22;
+  if (info.HiveType == 0) return type >= kGiantAntWorker && type <= kGiantAntQueen;
+  return info.HiveType == 1 && type >= kGiantBeeQueen && type <= kGiantBeeWorker;
 }
 
 void UpdateHive() {

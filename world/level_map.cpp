@@ -43,7 +43,6 @@ namespace {
 // items farther away.
 constexpr int kItemDiscoveryDistance = 2;
 
-constexpr int kStairsPullRule = 16;
 
 template <typename T>
 void AllocateLayer(std::vector<T>& layer, size_t count, const T& value, const char* what) {
@@ -271,7 +270,7 @@ bool HasKnownFeature(int x, int y) {
 }
 
 void PullTowardsDiscoveredStairs(int x, int y) {
-  if (CurrentMap.mapping_in_progress != 0 || !HasChallengeRule(kStairsPullRule)) return;
+  if (CurrentMap.mapping_in_progress != 0 || !HasChallengeRule(kChallengeStairsPullRule)) return;
   if (Game.StairsPullFeature != kFeatureNone || !PCCanSeeSquare(x, y)) return;
   ForceMoreForNextMessage();
   Beep();

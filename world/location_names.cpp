@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "state/game_state.h"
 #include "town/quests.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/map_queries.h"
 #include "state/tile_codes.h"

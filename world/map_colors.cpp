@@ -8,7 +8,7 @@
 #include "state/game_state.h"
 #include "town/pools.h"
 #include "town/religion.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
@@ -148,7 +148,7 @@ int AltarColor() {
 
 int PlayerColor() {
   if (!ConfigIsTrue("Colored_PC")) return 15;
-  if (HasCorruption(18)) return 5;
+  if (HasCorruption(kTotalConversionCorruption)) return 5;
   int pc_class = Game.Identity.classIndex;
   // Before a character exists there is no class colour to show.
   if (pc_class < 0 || pc_class >= kClassCount) return 15;

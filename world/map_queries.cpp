@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "core/terminal.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

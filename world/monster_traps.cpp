@@ -38,7 +38,7 @@
 #include "monsters/monster_values.h"
 #include "monsters/special_effects.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

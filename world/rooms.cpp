@@ -15,7 +15,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/monster_orders.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"

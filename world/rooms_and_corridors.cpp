@@ -18,7 +18,7 @@
 #include "items/item_list.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"

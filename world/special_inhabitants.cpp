@@ -1,11 +1,15 @@
 #include "world/special_inhabitants.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "character/alignment.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -34,7 +38,7 @@
 #include "state/game_state.h"
 #include "town/shops.h"
 #include "world/calendar.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
@@ -81,7 +85,87 @@ enum Condition : unsigned {
   kTownSquare = 512,
   kNotBorder = 1024,
   kGrass = 2048,
+  // Tested by FindSquareFor against the level's ground, not square by square.
+  kWithinReach = 4096,
 };
+
+// Ground the PC crosses on foot: no swimming, no lava, no leaving the map.
+bool IsFooting(int x, int y) {
+  return IsDoorOrPassable(x, y) && !IsOneOf(GetTile(x, y), {kTileWater, kTileMagma, kTileBorder});
+}
+
+// The place's ground: the largest stretch of footing joined square to
+// square, doors included. A pocket cut off by water or walls is not part
+// of it. Worked out again only when a tile has changed since.
+struct Ground {
+  std::vector<int8_t> tiles;
+  int width = 0;
+  std::vector<uint8_t> main;  // by x * MapRows() + y
+};
+Ground PlaceGround;
+
+const std::vector<uint8_t>& MainGround() {
+  if (PlaceGround.width == MapWidth && PlaceGround.tiles == CurrentMap.tiles) return PlaceGround.main;
+  const int rows = MapRows();
+  const int squares = MapWidth * rows;
+  std::vector<int> region(static_cast<size_t>(squares), -1);
+  std::vector<uint8_t> footing(static_cast<size_t>(squares), 0);
+  int* const label_of = region.data();
+  uint8_t* const foot = footing.data();
+  for (int x = 0; x < MapWidth; ++x) {
+    for (int y = 0; y < rows; ++y) foot[x * rows + y] = IsFooting(x, y) ? 1 : 0;
+  }
+  std::vector<int> open;
+  int largest = -1;
+  int largest_size = 0;
+  int regions = 0;
+  for (int start = 0; start < squares; ++start) {
+    if (label_of[start] >= 0 || foot[start] == 0) continue;
+    const int label = regions++;
+    int size = 0;
+    label_of[start] = label;
+    open.assign(1, start);
+    while (!open.empty()) {
+      const int square = open.back();
+      open.pop_back();
+      ++size;
+      const int cx = square / rows;
+      const int cy = square % rows;
+      for (int nx = cx - 1; nx <= cx + 1; ++nx) {
+        for (int ny = cy - 1; ny <= cy + 1; ++ny) {
+          if (nx < 0 || ny < 0 || nx >= MapWidth || ny >= rows) continue;
+          const int next = nx * rows + ny;
+          if (label_of[next] >= 0 || foot[next] == 0) continue;
+          label_of[next] = label;
+          open.push_back(next);
+        }
+      }
+    }
+    if (size > largest_size) {
+      largest_size = size;
+      largest = label;
+    }
+  }
+  PlaceGround.main.assign(static_cast<size_t>(squares), 0);
+  for (int i = 0; i < squares; ++i) PlaceGround.main[static_cast<size_t>(i)] = label_of[i] == largest ? 1 : 0;
+  PlaceGround.tiles = CurrentMap.tiles;
+  PlaceGround.width = MapWidth;
+  return PlaceGround.main;
+}
+
+// The PC can walk onto the square or up beside it, and so meet whoever is
+// there: a swimmer may take the shallows of a pond, not its middle.
+bool IsWithinReach(const std::vector<uint8_t>& ground, int x, int y) {
+  const int rows = MapRows();
+  for (int nx = x - 1; nx <= x + 1; ++nx) {
+    for (int ny = y - 1; ny <= y + 1; ++ny) {
+      if (nx >= 0 && ny >= 0 && nx < MapWidth && ny < rows && ground[static_cast<size_t>(nx * rows + ny)] != 0) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 bool MeetsConditions(const Monster* monster, unsigned conditions, int x, int y) {
   if ((conditions & (kUnoccupied | kTownSquare)) && IsMonsterAt(x, y)) return false;
@@ -127,7 +211,13 @@ bool FindSquare(const Test& fits, int* found_x, int* found_y) {
 }
 
 bool FindSquareFor(const Monster* monster, unsigned conditions, int* x, int* y) {
-  return FindSquare([&](int sx, int sy) { return MeetsConditions(monster, conditions, sx, sy); }, x, y);
+  if ((conditions & kWithinReach) == 0) {
+    return FindSquare([&](int sx, int sy) { return MeetsConditions(monster, conditions, sx, sy); }, x, y);
+  }
+  const std::vector<uint8_t>& ground = MainGround();
+  return FindSquare(
+      [&](int sx, int sy) { return MeetsConditions(monster, conditions, sx, sy) && IsWithinReach(ground, sx, sy); },
+      x, y);
 }
 
 void LeaveOut(Monster* monster) {
@@ -234,7 +324,7 @@ void PlaceVillageHealer() {
 void PlaceMadCarpenter() {
   // He is met only once the elder has asked the PC to look for him.
   if (Game.Quests.VezavozElderQuestGiven == 0) return;
-  Monster* carpenter = NewNamed(298, kAttitudeAggravated, "Yrrigs");
+  Monster* carpenter = NewNamed(kMadCarpenter, kAttitudeAggravated, "Yrrigs");
   SetMonsterFlags(carpenter, kFlagsAwakeNamed);
   PlaceOnRandomSquare(carpenter, kEnterable | kUnoccupied | kBare);
 }
@@ -243,20 +333,20 @@ void PlaceEternalGuardian() {
   int x = 0;
   int y = 0;
   FindFeature(kFeatureStairsDown, &x, &y);
-  PlaceMonster(x, y, NewMonster(300, kAttitudePeaceful));
+  PlaceMonster(x, y, NewMonster(kEternalGuardian, kAttitudePeaceful));
 }
 
 void PlaceStairGolem() {
   int x = 0;
   int y = 0;
   FindFeature(kFeatureStairsDown, &x, &y);
-  PlaceMonster(x - 1, y - 1, NewMonster(302, kAttitudeAmbushing));
+  PlaceMonster(x - 1, y - 1, NewMonster(kSteelGolem, kAttitudeAmbushing));
 }
 
 void PlaceOgreHorde() {
   const int raise = Game.Vitals.level / 3;
   for (int i = 0; i < 40; ++i) {
-    const int type = i == 0 ? 154 : i <= 2 ? 125 : 23;
+    const int type = i == 0 ? kOgreLord : i <= 2 ? kOgreMagus : kOgre;
     Monster* ogre = CreateMonster(type);
     if (i >= 3 && i <= 10) SetMonsterFlags(ogre, kMonsterEnraged);
     int x = 0;
@@ -274,7 +364,7 @@ void PlaceOgreHorde() {
 }
 
 void PlaceChaosChampion() {
-  Monster* knight = NewMonster(358, kAttitudeAmbushing);
+  Monster* knight = NewMonster(kChaosKnightMonster, kAttitudeAmbushing);
   knight->ActionChanged = 1;
   RaiseMonsterLevels(knight, 75);
   Name(knight, "MaLaKaI");
@@ -307,19 +397,19 @@ void PlaceChaosChampion() {
 }
 
 void PlaceBlackDruid() {
-  Monster* druid = NewNamed(366, kAttitudeAggravated, "Keethrax");
+  Monster* druid = NewNamed(kBlackDruid, kAttitudeAggravated, "Keethrax");
   SetMonsterFlags(druid, kFlagsAwakeNamed);
   PlaceOnRandomSquare(druid, kEnterable | kFloor | kBare | kUnoccupied);
 }
 
 void PlaceEmperorMoloch() {
-  Monster* moloch = NewMonster(396, kAttitudeAmbushing);
+  Monster* moloch = NewMonster(kEmperorMoloch, kAttitudeAmbushing);
   moloch->ActionChanged = 1;
   PlaceOnRandomSquare(moloch, kEnterable | kBare | kUnoccupied);
 }
 
 void PlaceLostDog() {
-  Monster* dog = NewMonster(376, kAttitudeCompanion);
+  Monster* dog = NewMonster(kCuteDog, kAttitudeCompanion);
   SetMonsterExtraFlags(dog, kExtraLostDog);
   int x = 0;
   int y = 0;
@@ -332,10 +422,10 @@ void PlaceLostDog() {
     return;
   }
   std::unique_ptr<Item> corpse = CreateItem(kCorpse);
-  corpse->status = 2;
-  corpse->special = 376;
+  corpse->status = kBlessedStatus;
+  corpse->special = kCuteDog;
   AddItemAt(x, y, std::move(corpse));
-  CountMonsterTypeDeath(376);
+  CountMonsterTypeDeath(kCuteDog);
   DeleteMonster(&dog);
 }
 
@@ -346,7 +436,7 @@ void PlaceKarmicWyrm() {
   int free_x = 0;
   int free_y = 0;
   if (!FindFreeAdjacentSquare(x, y, &free_x, &free_y)) FatalError("There should be room for the dragon quest!");
-  PlaceMonster(free_x, free_y, NewNamed(378, kAttitudePeaceful, "Sharad-Waador"));
+  PlaceMonster(free_x, free_y, NewNamed(kAncientKarmicWyrm, kAttitudePeaceful, "Sharad-Waador"));
   if (const Room* room = RoomAt(x, y)) LightArea(room->x1, room->y1, room->x2, room->y2);
 }
 
@@ -355,7 +445,7 @@ void MaybePlaceQuicklingBard() {
   if (first == -1 || GetMonsterTypeKillCount(first) != Game.InfiniteDungeonDepth) return;
   if (Game.Quests.AssassinPrinceQuestState != 1 || Game.QuicklingBardPlaced != 0) return;
   if (GetMonsterTypeDeathCount(kQuicklingBard) != 0) return;
-  Monster* bard = NewNamed(382, kAttitudePeaceful, "Filk");
+  Monster* bard = NewNamed(kQuicklingBard, kAttitudePeaceful, "Filk");
   if (PlaceOnRandomSquare(bard, kUnoccupied | kFloor | kBare | kNoItems) != nullptr) Game.QuicklingBardPlaced = 1;
 }
 
@@ -364,7 +454,7 @@ void PlaceBlueDragonLair() {
   int up_y = 0;
   FindFeature(kFeatureStairsUp, &up_x, &up_y);
   constexpr unsigned kLairSquare = kEnterable | kUnoccupied | kFloor | kBare;
-  Monster* wyrm = NewNamed(377, kAttitudeAggravated, "Srraxxarrakex");
+  Monster* wyrm = NewNamed(kAncientBlueWyrm, kAttitudeAggravated, "Srraxxarrakex");
   SetMonsterFlags(wyrm, kMonsterAdjustsToPCAlways | kFlagsAwakeNamed);
   int x = 0;
   int y = 0;
@@ -381,10 +471,10 @@ void PlaceBlueDragonLair() {
     uint32_t flags;
   };
   static constexpr Brood kBrood[] = {
-      {151, 6, kMonsterAdjustsToPCAlways | kMonsterAwake},
-      {147, 12, kMonsterAdjustsToPCAlways | kMonsterAwake},
-      {143, 24, kMonsterAwake},
-      {139, 36, kMonsterAwake},
+      {kGreatBlueWyrm, 6, kMonsterAdjustsToPCAlways | kMonsterAwake},
+      {kAncientBlueDragon, 12, kMonsterAdjustsToPCAlways | kMonsterAwake},
+      {kBlueDragon, 24, kMonsterAwake},
+      {kBlueDragonHatchling, 36, kMonsterAwake},
   };
   for (const Brood& brood : kBrood) {
     for (int i = 0; i < brood.count; ++i) {
@@ -414,23 +504,23 @@ void SetupVillage() {
   const int g = Random(4);
   const int h = Random(4);
   CreateShop(-1, -1);
-  constexpr unsigned kTown = kTownSquare;
+  constexpr unsigned kTown = kTownSquare | kWithinReach;
   if (vezavoz) {
     CarveRoomWithDoor(20, 5, 6, 5, 22, 9, kTileOpenDoor);
-    PlaceAtMap(22, 8, NewNamed(297, kAttitudePeaceful, "Rynt"));
-    PlaceAtMap(38, 9, NewNamed(285, kAttitudePeaceful, "Guth'Alak"));
-    PlaceOnRandomSquare(NewNamed(287, kAttitudePeaceful, "Blup"), kTown);
-    PlaceOnRandomSquare(NewNamed(319, kAttitudePeaceful, "Tywat Pare"), kTown | kGrass);
-    PlaceOnRandomSquare(NewNamed(294, kAttitudePeaceful, "Yggaz"), kTown);
-    PlaceOnRandomSquare(NewMonster(375, kAttitudePeaceful), kTown);
+    PlaceAtMap(22, 8, NewNamed(kVillageElder, kAttitudePeaceful, "Rynt"));
+    PlaceAtMap(38, 9, NewNamed(kDruidMonster, kAttitudePeaceful, "Guth'Alak"));
+    PlaceOnRandomSquare(NewNamed(kBabyWaterDragon, kAttitudePeaceful, "Blup"), kTown);
+    PlaceOnRandomSquare(NewNamed(kSheriff, kAttitudePeaceful, "Tywat Pare"), kTown | kGrass);
+    PlaceOnRandomSquare(NewNamed(kFool, kAttitudePeaceful, "Yggaz"), kTown);
+    PlaceOnRandomSquare(NewMonster(kTinyGirl, kAttitudePeaceful), kTown);
   }
   const int base = vezavoz ? 5 : 7;
   const int farmers = a + base;
   const int goodwives = a + base - b;
   const int children = std::max(2, a + base - b - g + h);
-  for (int i = 0; i < farmers; ++i) PlaceOnRandomSquare(NewMonster(282, kAttitudePeaceful), kTown);
-  for (int i = 0; i < goodwives; ++i) PlaceOnRandomSquare(NewMonster(284, kAttitudePeaceful), kTown);
-  for (int i = 0; i < children; ++i) PlaceOnRandomSquare(NewMonster(283, kAttitudePeaceful), kTown);
+  for (int i = 0; i < farmers; ++i) PlaceOnRandomSquare(NewMonster(kFarmerMonster, kAttitudePeaceful), kTown);
+  for (int i = 0; i < goodwives; ++i) PlaceOnRandomSquare(NewMonster(kGoodwife, kAttitudePeaceful), kTown);
+  for (int i = 0; i < children; ++i) PlaceOnRandomSquare(NewMonster(kChild, kAttitudePeaceful), kTown);
   if (vezavoz) return;
   while (GetLiveMonsterCount() < GetMaxMonstersForLevel()) {
     const int before = GetLiveMonsterCount();
@@ -440,69 +530,69 @@ void SetupVillage() {
   }
 }
 
-void SetupWaterDragonCave() { PlaceAtMap(37, 9, NewNamed(286, kAttitudePeaceful, "Shyssiryxius")); }
+void SetupWaterDragonCave() { PlaceAtMap(37, 9, NewNamed(kGreatWaterDragon, kAttitudePeaceful, "Shyssiryxius")); }
 
 void SetupDwarvenTomb() {
   std::unique_ptr<Item> gauntlets = CreateFixtureItem(kElementalGauntlets);
-  PlaceAtMap(73, 9, NewNamed(295, kAttitudeAmbushing, "Zavido"));
-  PlaceAtMap(72, 8, NewNamed(296, kAttitudeAmbushing, "Dovad Ruzavur"));
-  PlaceAtMap(75, 9, NewMonster(383, kAttitudeAmbushing));
+  PlaceAtMap(73, 9, NewNamed(kMasterNecromancer, kAttitudeAmbushing, "Zavido"));
+  PlaceAtMap(72, 8, NewNamed(kUndeadChaosDwarvenBerserker, kAttitudeAmbushing, "Dovad Ruzavur"));
+  PlaceAtMap(75, 9, NewMonster(kBoneGolem, kAttitudeAmbushing));
   AddFixtureAtMap(75, 9, std::move(gauntlets));
 }
 
 void SetupNaturalCave() {
-  Monster* king = NewMonster(405, kAttitudeAggravated);
+  Monster* king = NewMonster(kSkeletalKing, kAttitudeAggravated);
   std::unique_ptr<Item> ring = CreateFixtureItem(kRingOfTheHighKings);
   SetMonsterFlags(king, kMonsterAwake);
   king->level += 15;
   SetHitPoints(king, king->max_hit_points + 50);
   PlaceAtMap(27, 9, king);
-  ring->status = 2;
+  ring->status = kBlessedStatus;
   AddFixtureAtMap(27, 9, std::move(ring));
   SetLevelFlag(kLevelFlagNoTeleport);
 }
 
 void SetupDarkforge() {
-  PlaceAtMap(37, 8, NewNamed(306, kAttitudePeaceful, "Kherab"));
-  std::unique_ptr<Item> crown = CreateFixtureItem(518);
-  crown->status = 1;
+  PlaceAtMap(37, 8, NewNamed(kDwarvenArtificer, kAttitudePeaceful, "Kherab"));
+  std::unique_ptr<Item> crown = CreateFixtureItem(kCrownOfScience);
+  crown->status = kUncursedStatus;
   AddFixtureAtMap(8, 16, std::move(crown));
-  PlaceAtMap(8, 16, NewMonster(302, kAttitudeAmbushing));
+  PlaceAtMap(8, 16, NewMonster(kSteelGolem, kAttitudeAmbushing));
 }
 
-void SetupPark() { PlaceAtMap(42, 10, NewNamed(308, kAttitudePeaceful, "Yrruir")); }
+void SetupPark() { PlaceAtMap(42, 10, NewNamed(kGreaterWhiteUnicorn, kAttitudePeaceful, "Yrruir")); }
 
-void SetupCorruptedGlade() { PlaceAtMap(42, 7, NewNamed(309, kAttitudePeaceful, "Riurry")); }
+void SetupCorruptedGlade() { PlaceAtMap(42, 7, NewNamed(kGreaterBlackUnicorn, kAttitudePeaceful, "Riurry")); }
 
 void SetupOutlawVillage() {
   CreateShop(-1, -1);
   CarveRoomWithDoor(34, 11, 5, 5, 34, 13, kTileClosedDoor);
-  PlaceAtMap(37, 13, NewNamed(316, kAttitudePeaceful, "Hotzenplotz"));
-  PlaceAtMap(37, 12, NewNamed(317, kAttitudePeaceful, "Grunge"));
-  PlaceAtMap(37, 14, NewNamed(317, kAttitudePeaceful, "Munge"));
-  Monster* thief = NewNamed(318, kAttitudePeaceful, "Zuduviz");
+  PlaceAtMap(37, 13, NewNamed(kCrimeLord, kAttitudePeaceful, "Hotzenplotz"));
+  PlaceAtMap(37, 12, NewNamed(kHalfOrcBouncer, kAttitudePeaceful, "Grunge"));
+  PlaceAtMap(37, 14, NewNamed(kHalfOrcBouncer, kAttitudePeaceful, "Munge"));
+  Monster* thief = NewNamed(kMasterThief, kAttitudePeaceful, "Zuduviz");
   SetMonsterExtraFlags(thief, kMonsterKeepsHome);
-  thief->gender = 0;
+  thief->gender = kMale;
   PlaceAtMap(24, 6, thief);
   CarveRoomWithDoor(63, 5, 5, 3, 67, 6, kTileClosedDoor);
-  PlaceAtMap(64, 6, NewNamed(325, kAttitudePeaceful, "Kranf Niest"));
-  constexpr unsigned kStreet = kUnoccupied | kEnterable | kOutsideRooms | kNotBorder;
-  PlaceOnRandomSquare(NewNamed(326, kAttitudePeaceful, "Skriek"), kStreet);
+  PlaceAtMap(64, 6, NewNamed(kMadDoctor, kAttitudePeaceful, "Kranf Niest"));
+  constexpr unsigned kStreet = kUnoccupied | kEnterable | kOutsideRooms | kNotBorder | kWithinReach;
+  PlaceOnRandomSquare(NewNamed(kCloakedRatling, kAttitudePeaceful, "Skriek"), kStreet);
   PlaceOnRandomSquare(
-      NewNamed(438, kAttitudePeaceful, DrunkenDwarfNameTable[Random(kDrunkenDwarfNameCount)].name),
+      NewNamed(kDrunkenDwarf, kAttitudePeaceful, DrunkenDwarfNameTable[Random(kDrunkenDwarfNameCount)].name),
       kStreet);
   PopulateLevel(GetDungeonLevel());
 }
 
 void SetupMinstrelClearing() {
   CarveRoomWithDoor(38, 7, 5, 5, 42, 9, kTileOpenDoor);
-  PlaceAtMap(40, 9, NewMonster(320, kAttitudePeaceful));
+  PlaceAtMap(40, 9, NewMonster(kMadMinstrel, kAttitudePeaceful));
 }
 
 void SetupComfortableClearing() {
-  Monster* barbarian = NewMonster(363, kAttitudePeaceful);
+  Monster* barbarian = NewMonster(kOldBarbarian, kAttitudePeaceful);
   barbarian->ActionChanged = 1;
-  PlaceOnRandomSquare(barbarian, kEnterable | kNotBorder);
+  PlaceOnRandomSquare(barbarian, kEnterable | kNotBorder | kWithinReach);
 }
 
 void SetupPyramidLevel() {
@@ -517,16 +607,16 @@ void SetupPyramidLevel() {
 }
 
 void SetupMountainVillage() {
-  PlaceAtMap(36, 12, NewMonster(367, kAttitudePeaceful));
-  PlaceAtMap(39, 12, NewMonster(367, kAttitudePeaceful));
-  PlaceAtMap(48, 8, NewMonster(368, kAttitudePeaceful));
-  PlaceAtMap(71, 10, NewNamed(369, kAttitudePeaceful, "Gaab'Baay"));
-  PlaceAtMap(10, 4, NewMonster(372, kAttitudePeaceful));
-  PlaceAtMap(37, 16, NewNamed(371, kAttitudePeaceful, "Hawkslayer"));
-  PlaceAtMap(9, 9, NewMonster(437, kAttitudePeaceful));
+  PlaceAtMap(36, 12, NewMonster(kRatlingGuardian, kAttitudePeaceful));
+  PlaceAtMap(39, 12, NewMonster(kRatlingGuardian, kAttitudePeaceful));
+  PlaceAtMap(48, 8, NewMonster(kOracle, kAttitudePeaceful));
+  PlaceAtMap(71, 10, NewNamed(kOldCrone, kAttitudePeaceful, "Gaab'Baay"));
+  PlaceAtMap(10, 4, NewMonster(kMaliciousDoctor, kAttitudePeaceful));
+  PlaceAtMap(37, 16, NewNamed(kBurlyAdventurer, kAttitudePeaceful, "Hawkslayer"));
+  PlaceAtMap(9, 9, NewMonster(kGrizzledDwarvenVeteran, kAttitudePeaceful));
   AddFixtureAtMap(37, 4, CreateFixtureItem(kStrangeMessage));
   std::unique_ptr<Item> scroll = CreateFixtureItem(kScrollOfCorruptionRemoval);
-  scroll->status = 0;
+  scroll->status = kCursedStatus;
   AddFixtureAtMap(37, 4, std::move(scroll));
   for (int j = 6; j <= 8; ++j) {
     for (int i = 25; i <= 26; ++i) {
@@ -540,7 +630,7 @@ void SetupMountainVillage() {
       PlaceAtMap(i, j, prisoner);
     }
   }
-  PlaceAtMap(28, 7, NewMonster(370, kAttitudePeaceful));
+  PlaceAtMap(28, 7, NewMonster(kOgreGuardian, kAttitudePeaceful));
   CreateShop(-1, -1);
   AddFixtureAtMap(5, 9, CreateFixtureItem(kPotionOfUltraHealing));
   PopulateLevel(GetDungeonLevel());
@@ -551,7 +641,7 @@ void SetupIceGardens() {
     for (int j = 1; j <= 16; ++j) {
       if (Random(100) < 40) PlaceFeature(MapX(i), MapY(j), kFeatureTree);
       if (Random(100) <= 4) {
-        Monster* yeti = NewMonster(422, kAttitudeAmbushing);
+        Monster* yeti = NewMonster(kYeti, kAttitudeAmbushing);
         yeti->group = 6;
         PlaceAtMap(i, j, yeti);
       }
@@ -581,7 +671,7 @@ void FillPalaceHalls() {
 }
 
 void SetupThroneRoom() {
-  Monster* dwarf = NewNamed(431, kAttitudePeaceful, "Thur");
+  Monster* dwarf = NewNamed(kAntediluvianDwarf, kAttitudePeaceful, "Thur");
   SetMonsterFlags(dwarf, kMonsterInnocent | kMonsterOwnName);
   PlaceAtMap(3, 9, dwarf);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -32,7 +34,7 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "town/shops.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/special_inhabitants.h"
@@ -418,7 +420,7 @@ int TrapSquare(int kind, int x, int y) {
     PlaceTile(x, y, kTileCorridor);
     PlaceHiddenTrap(x, y);
     if (Random(8) == 0) {
-      Monster* thief = NewMonster(467, kAttitudeAmbushing);
+      Monster* thief = NewMonster(kJuniorThief, kAttitudeAmbushing);
       thief->attitude = kAttitudeSlightlyAggravated;
       thief->group = 8;
       thief->ActionChanged = 1;
@@ -592,10 +594,10 @@ int GraveyardSquare(int digit, int x, int y) {
   if (Random(4) == 0) {
     int type = 0;
     switch (digit) {
-      case 0: type = Random(2) == 0 ? 8 : 16; break;
-      case 1: type = Random(3) < 2 ? 30 : 16; break;
-      case 2: type = 32; break;
-      default: type = 134; break;
+      case 0: type = Random(2) == 0 ? kSkeleton : kZombie; break;
+      case 1: type = Random(3) < 2 ? kGhul : kZombie; break;
+      case 2: type = kShadow; break;
+      default: type = kWight; break;
     }
     Ambusher(x, y, type);
   }
@@ -606,7 +608,7 @@ int GraveyardSquare(int digit, int x, int y) {
 int LibrarySquare(int digit, int x, int y) {
   PlaceTile(x, y, kTileCorridor);
   if (digit == 0) {
-    PutMonster(x, y, NewMonster(338, kAttitudePeaceful));
+    PutMonster(x, y, NewMonster(kGhostLibrarian, kAttitudePeaceful));
     return kTileCorridor;
   }
   Monster* monster = CreateStrongNonLawfulMonster(GetDungeonLevel());
@@ -634,7 +636,7 @@ void TrainingGroundsGift(int x, int y) {
   }
   std::unique_ptr<Item> wand = CreateItem(kWandOfCold);
   wand->charges = 5;
-  wand->status = 0;
+  wand->status = kCursedStatus;
   AddItemAt(x, y, std::move(wand));
   if (Game.Identity.classIndex == kArcher) return;
   AddItemAt(x, y, CreateItem(kLongBow));
@@ -646,20 +648,20 @@ void TrainingGroundsGift(int x, int y) {
 int GoblinCampSquare(char c, int x, int y) {
   PlaceTile(x, y, kTileGrass);
   switch (c) {
-    case '0': return PlaceMapMonster(x, y, kTileGrass, 225);
-    case '1': return PlaceMapMonster(x, y, kTileGrass, 0);
-    case '2': return PlaceMapMonster(x, y, kTileGrass, 322);
-    case '3': return PlaceMapMonster(x, y, kTileGrass, 23);
-    case '5': return PlaceMapMonster(x, y, kTileGrass, 324);
-    case '7': return PlaceMapMonster(x, y, kTileGrass, 15);
+    case '0': return PlaceMapMonster(x, y, kTileGrass, kGoblinRockthrower);
+    case '1': return PlaceMapMonster(x, y, kTileGrass, kGoblin);
+    case '2': return PlaceMapMonster(x, y, kTileGrass, kGoblinSlavemaster);
+    case '3': return PlaceMapMonster(x, y, kTileGrass, kOgre);
+    case '5': return PlaceMapMonster(x, y, kTileGrass, kGoblinBerserker);
+    case '7': return PlaceMapMonster(x, y, kTileGrass, kHobgoblinLeader);
     case '4': {
-      Monster* swordsman = NewMonster(185, kAttitudePeaceful);
+      Monster* swordsman = NewMonster(kSwordsman, kAttitudePeaceful);
       swordsman->special_role = 3;
       PutMonster(x, y, swordsman);
       return kTileGrass;
     }
     case '6': {
-      Monster* chieftain = NewMonster(323, kAttitudeAmbushing);
+      Monster* chieftain = NewMonster(kGoblinChieftain, kAttitudeAmbushing);
       EmpowerMonster(chieftain, 4, 0);
       PutMonster(x, y, chieftain);
       return kTileGrass;
@@ -702,15 +704,15 @@ int MerchantVaultSquare(char c, int x, int y) {
   const int64_t level = Game.Vitals.level;
   switch (c) {
     case '0': {
-      Monster* scribe = MakeResident(471, 11, kExtraGuildMember);
+      Monster* scribe = MakeResident(kGrayScribe, 11, kExtraGuildMember);
       SetMonsterFlags(scribe, kMonsterOwnName);
       SetMonsterName(scribe, MakeMonsterSerialCode(scribe));
       PutMonster(x, y, scribe);
       break;
     }
-    case '1': PutMonster(x, y, MakeResident(390, 11, kExtraGuildMember)); break;
-    case '2': PutMonster(x, y, MakeNamedResident(473, 11, kExtraGuildMember, "Schwarzzahn")); break;
-    case '5': PutMonster(x, y, MakeNamedResident(472, 11, kExtraGuildMember, "Naar'dwar")); break;
+    case '1': PutMonster(x, y, MakeResident(kEterniumGolem, 11, kExtraGuildMember)); break;
+    case '2': PutMonster(x, y, MakeNamedResident(kGreatGrayWyrm, 11, kExtraGuildMember, "Schwarzzahn")); break;
+    case '5': PutMonster(x, y, MakeNamedResident(kGrayMasterScribe, 11, kExtraGuildMember, "Naar'dwar")); break;
     case '3': AddGoldPile(x, y, ClampedRandom(2 * (turn + 1)) + 1000 * level); break;
     case '4': AddGoldPile(x, y, ClampedRandom(4 * turn + 10) + 3000 * level); break;
     case '6': {
@@ -734,7 +736,7 @@ int ThievesTunnelSquare(char c, int x, int y) {
     case '0':
       if (Random(12) == 0) {
         const int roll = Random(4);
-        const int type = roll < 2 ? 315 : roll == 2 ? 314 : 467;
+        const int type = roll < 2 ? kAssassinMonster : roll == 2 ? kMugger : kJuniorThief;
         Monster* lurker = NewMonster(type, kAttitudeAmbushing);
         lurker->group = 8;
         PutMonster(x, y, lurker);
@@ -742,14 +744,14 @@ int ThievesTunnelSquare(char c, int x, int y) {
       RevokeMapFlag(x, y, kMapFlagLit);
       break;
     case '1': {
-      Monster* thief = NewMonster(467, kAttitudeAmbushing);
+      Monster* thief = NewMonster(kJuniorThief, kAttitudeAmbushing);
       thief->group = 8;
       PutMonster(x, y, thief);
       break;
     }
     case '2': {
       const int roll = Random(8);
-      const int type = roll < 4 ? 310 : roll < 6 ? 314 : roll == 6 ? 315 : 365;
+      const int type = roll < 4 ? kBandit : roll < 6 ? kMugger : roll == 6 ? kAssassinMonster : kRaider;
       Monster* robber = NewMonster(type, kAttitudeAmbushing);
       robber->group = 8;
       PutMonster(x, y, robber);
@@ -768,7 +770,7 @@ int ThievesTunnelSquare(char c, int x, int y) {
       }
       break;
     case '4': {
-      Monster* master = NewMonster(318, kAttitudeAmbushing);
+      Monster* master = NewMonster(kMasterThief, kAttitudeAmbushing);
       master->group = 8;
       SetMonsterFlags(master, kMonsterOwnName);
       SetMonsterName(master, "Zuduviz");
@@ -776,7 +778,7 @@ int ThievesTunnelSquare(char c, int x, int y) {
       break;
     }
     case '5': {
-      Monster* assassin = NewMonster(315, kAttitudeAmbushing);
+      Monster* assassin = NewMonster(kAssassinMonster, kAttitudeAmbushing);
       assassin->group = 8;
       EmpowerMonster(assassin, 3, 1);
       PutMonster(x, y, assassin);
@@ -795,17 +797,17 @@ int PalaceYardSquare(char c, int x, int y) {
       PlaceFeature(x, y, kFeaturePool);
       return kTileCorridor;
     case '1':
-      PutMonster(x, y, MakeResident(Random(4) < 3 ? 281 : 55, 0, 0));
+      PutMonster(x, y, MakeResident(Random(4) < 3 ? kStoneStatue : kStoneGolem, 0, 0));
       return kTileCorridor;
     case '2':
-      PutMonster(x, y, MakeResident(440, 0, 0));
+      PutMonster(x, y, MakeResident(kDwarvenGuardianSpirit, 0, 0));
       return kTileCorridor;
     case '3':
       while (Random(10) != 0) AddFixture(x, y, kBone);
       return kTileCorridor;
     case '4':
     case '7': {
-      Monster* guard = NewMonster(c == '4' ? 441 : 442, kAttitudeAmbushing);
+      Monster* guard = NewMonster(c == '4' ? kDwarvenGhostWarrior : kTruesilverGolem, kAttitudeAmbushing);
       SetMonsterFlags(guard, kMonsterAdjustsToPCAlways);
       PutMonster(x, y, guard);
       return kTileCorridor;
@@ -831,7 +833,7 @@ int IceCastleSquare(int kind, char c, int x, int y) {
     case kLevelKindIceCastleFirst:
       if (c != '1') return kUnknown;
       {
-        Monster* statue = NewMonster(423, kAttitudeAmbushing);
+        Monster* statue = NewMonster(kIceStatue, kAttitudeAmbushing);
         statue->group = 6;
         PutMonster(x, y, statue);
       }
@@ -857,14 +859,14 @@ int IceCastleSquare(int kind, char c, int x, int y) {
     case kLevelKindIceCastleGrandHallway: {
       if (c != '0') return kUnknown;
       PlaceTile(x, y, kTileIce);
-      Monster* diplomat = NewMonster(429, kAttitudePeaceful);
+      Monster* diplomat = NewMonster(kChaosDiplomat, kAttitudePeaceful);
       SetMonsterExtraFlags(diplomat, kExtraDiplomat);
       PutMonster(x, y, diplomat);
       return kTileIce;
     }
     case kLevelKindIceCastleCourtyard: {
       if (c < '1' || c > '4') return kUnknown;
-      int type = c == '1' ? 257 : c == '2' ? 422 : c == '3' ? RandomMonsterTypeForLevelKind(kind) : 259;
+      int type = c == '1' ? kBerserker : c == '2' ? kYeti : c == '3' ? RandomMonsterTypeForLevelKind(kind) : kBerserkerPrince;
       Monster* monster = NewMonster(type, c == '4' ? kAttitudeStandard : kAttitudeAmbushing);
       monster->group = 4;
       if (c != '3') SetMonsterFlags(monster, kMonsterAdjustsToPCAlways);
@@ -877,7 +879,7 @@ int IceCastleSquare(int kind, char c, int x, int y) {
     }
     case kLevelKindIceCastlePrison: {
       if (c == '0' || c == '2') {
-        PutMonster(x, y, MakeResident(c == '0' ? 421 : 423, 6, 0));
+        PutMonster(x, y, MakeResident(c == '0' ? kSnowGolem : kIceStatue, 6, 0));
         return kTileSnow;
       }
       if (c != '1') return kUnknown;
@@ -899,13 +901,13 @@ int IceCastleSquare(int kind, char c, int x, int y) {
     }
     case kLevelKindIceCastleThroneRoom: {
       if (c == '0') {
-        Monster* queen = MakeResident(428, 0, 0);
+        Monster* queen = MakeResident(kIceQueen, 0, 0);
         queen->Facing = 2;
         PutMonster(x, y, queen);
         return kTileSnow;
       }
       if (c != '1') return kUnknown;
-      PutMonster(x, y, MakeResident(74, 6, 0));
+      PutMonster(x, y, MakeResident(kInvisibleStalker, 6, 0));
       return kTileSnow;
     }
     default:
@@ -936,7 +938,7 @@ int KindSquare(int kind, char c, int x, int y) {
     case kLevelKindDarkforge:
       if (digit != 0) return kUnknown;
       PlaceTile(x, y, kTileCorridor);
-      Ambusher(x, y, 302);
+      Ambusher(x, y, kSteelGolem);
       return kTileCorridor;
     case kLevelKindPyramidFirst:
       if (digit != 0) return kUnknown;
@@ -952,12 +954,12 @@ int KindSquare(int kind, char c, int x, int y) {
       if (digit == 1) {
         Ambusher(x, y, ChooseStrongestRandomType(3, depth));
       } else if (digit == 3) {
-        Monster* lord = NewMonster(328, kAttitudeAmbushing);
+        Monster* lord = NewMonster(kMummyLord, kAttitudeAmbushing);
         SetMonsterFlags(lord, kMonsterAdjustsToPC | kMonsterOwnName);
         SetMonsterName(lord, "Durirod");
         PutMonster(x, y, lord);
       } else {
-        Ambusher(x, y, digit == 0 ? 276 : 327);
+        Ambusher(x, y, digit == 0 ? kMummy : kJackalDemon);
       }
       return kTileCorridor;
     }
@@ -976,7 +978,7 @@ int KindSquare(int kind, char c, int x, int y) {
       const int tile = digit == 3 ? kTileGrass : kTileCorridor;
       PlaceTile(x, y, tile);
       if (digit == 0) {
-        Monster* dragon = NewMonster(362, kAttitudeAmbushing);
+        Monster* dragon = NewMonster(kMultiHeadedChaosDragon, kAttitudeAmbushing);
         SetMonsterFlags(dragon, kMonsterOwnName);
         SetMonsterName(dragon, "Keriax");
         PutMonster(x, y, dragon);
@@ -1000,21 +1002,21 @@ int KindSquare(int kind, char c, int x, int y) {
       if (digit != 0) return kUnknown;
       SetMapFlag(x, y, kCovered);
       PlaceTile(x, y, kTileCorridor);
-      Ambusher(x, y, 410);
+      Ambusher(x, y, kMinotaurMazelord);
       return kTileCorridor;
     case kLevelKindOvergrownRuins:
     case kLevelKindBugDungeon: {
       if (digit > 1) return kUnknown;
       const int tile = kind == kLevelKindOvergrownRuins ? kTileGrass : kTileCorridor;
       PlaceTile(x, y, tile);
-      Ambusher(x, y, digit == 0 ? 416 : 417);
+      Ambusher(x, y, digit == 0 ? kGreaterClawBug : kKillerBug);
       return tile;
     }
     case kLevelKindUnremarkableCavesFirst: {
       if (digit > 3) return kUnknown;
       if (digit == 0) {
         PlaceTile(x, y, kTileGrass);
-        Monster* thrower = NewMonster(225, kAttitudeAmbushing);
+        Monster* thrower = NewMonster(kGoblinRockthrower, kAttitudeAmbushing);
         PutMonster(x, y, thrower);
         if (thrower != nullptr && GetMonsterAt(x, y) == thrower) {
           AddFixture(x, y, kScrollOfIdentify);
@@ -1027,12 +1029,12 @@ int KindSquare(int kind, char c, int x, int y) {
       if (digit == 1) {
         TrainingGroundsGift(x, y);
       } else if (digit == 2) {
-        Monster* minotaur = NewMonster(83, kAttitudeAmbushing);
+        Monster* minotaur = NewMonster(kMinotaur, kAttitudeAmbushing);
         minotaur->hit_points += 80;
         minotaur->max_hit_points += 80;
         PutMonster(x, y, minotaur);
       } else {
-        Ambusher(x, y, 0);
+        Ambusher(x, y, kGoblin);
       }
       return kTileCorridor;
     }
@@ -1041,7 +1043,7 @@ int KindSquare(int kind, char c, int x, int y) {
       PlaceTile(x, y, kTileCorridor);
       while (Random(10) != 0) AddFixture(x, y, kGoldPiece);
       while (Random(4) != 0) AddRandomItem(x, y);
-      Monster* king = NewMonster(453, kAttitudeAmbushing);
+      Monster* king = NewMonster(kStoneDragonKing, kAttitudeAmbushing);
       SetMonsterFlags(king, kMonsterOwnName);
       SetMonsterName(king, "Katharamandus");
       PutMonster(x, y, king);
@@ -1068,10 +1070,10 @@ int KindSquare(int kind, char c, int x, int y) {
       if (digit <= 5) return PlaceMapMonster(x, y, kTileCorridor, ChooseStrongestRandomType(kDraws[digit], depth));
       if (digit == 6) {
         const int roll = Random(9);
-        return PlaceMapMonster(x, y, kTileCorridor, roll < 6 ? 184 : roll < 8 ? 211 : 396);
+        return PlaceMapMonster(x, y, kTileCorridor, roll < 6 ? kMoloch : roll < 8 ? kGreaterMoloch : kEmperorMoloch);
       }
-      if (digit == 7 || digit == 8) return PlaceMapMonster(x, y, kTileCorridor, digit == 7 ? 182 : 181);
-      PlaceMapMonster(x, y, kTileCorridor, 461);
+      if (digit == 7 || digit == 8) return PlaceMapMonster(x, y, kTileCorridor, digit == 7 ? kBalor : kGreaterBalor);
+      PlaceMapMonster(x, y, kTileCorridor, kSupremeBalor);
       if (Monster* balor = GetMonsterAt(x, y)) {
         SetMonsterFlags(balor, kMonsterOwnName);
         SetMonsterName(balor, "Zidiz'er-ozor");
@@ -1084,9 +1086,9 @@ int KindSquare(int kind, char c, int x, int y) {
       PlaceTile(x, y, tile);
       if (digit != 0) SetMapFlag(x, y, kCovered);
       if (digit == 3) {
-        PutMonster(x, y, MakeNamedResident(470, 10, kExtraGuildMember, "Harwad"));
+        PutMonster(x, y, MakeNamedResident(kBishopOfOrder, 10, kExtraGuildMember, "Harwad"));
       } else {
-        PutMonster(x, y, MakeResident(digit == 2 ? 469 : 468, 10, kExtraGuildMember));
+        PutMonster(x, y, MakeResident(digit == 2 ? kMonkOfOrder : kPaladinOfOrder, 10, kExtraGuildMember));
       }
       return tile;
     }

@@ -37,7 +37,7 @@
 #include "state/game_state.h"
 #include "town/magic_statues.h"
 #include "town/religion.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -66,8 +66,6 @@ constexpr int kBeeHive = 1;
 // The least population and the one above the largest, per hive type.
 constexpr int kHivePopulation[2][2] = {{10, 40}, {20, 100}};
 
-constexpr int kChallengeRuleNoGods = 32;
-constexpr int kChallengeRuleRestrictedItems = 1;
 constexpr int kChaosAltarAlignment = -3000;
 
 constexpr uint32_t kRoyalGuardianExtraFlags = 0x18800;
@@ -431,7 +429,7 @@ void CreateHive() {
 }
 
 void PlaceAltar() {
-  if (IsChallengeGame() && HasChallengeRule(kChallengeRuleNoGods)) return;
+  if (IsChallengeGame() && HasChallengeRule(kChallengeAtheistRule)) return;
   if (Kind() == kLevelKindIcy || IsAt(50, 0) || Random(9) != 0) return;
   int x = 0;
   int y = 0;
@@ -556,7 +554,7 @@ void PlaceRandomItems() {
   const bool no_artifacts = InRange(kind, kLevelKindVillageDungeonFirst, kLevelKindVillageDungeonLast) ||
                             IsOneOf(kind, {kLevelKindInfiniteDungeon, kLevelKindChaosArena});
   const bool no_leather = IsTowerOfFlamesLevel();
-  const bool restricted = IsChallengeGame() && HasChallengeRule(kChallengeRuleRestrictedItems);
+  const bool restricted = IsChallengeGame() && HasChallengeRule(kChallengeNoFoodRule);
   if (no_artifacts) ForbidArtifactCreation();
   if (no_leather) ForbidLeatherAndPaperItems();
   if (restricted) RestrictRandomItemCategories();
@@ -713,7 +711,10 @@ void PlaceScytheGuardian() {
   golem->attitude = kAttitudeAmbushing;
   int x = 0;
   int y = 0;
-  auto fits = [golem](int a, int b) { return CanMonsterEnter(golem, a, b) && !HasFeature(a, b) && !IsMonsterAt(a, b); };
+  // Not in a shop: the scythe it guards would lie there among the wares.
+  auto fits = [golem](int a, int b) {
+    return CanMonsterEnter(golem, a, b) && !HasFeature(a, b) && !IsMonsterAt(a, b) && !IsShopRoomAt(a, b);
+  };
   if (!FindRandomSquare("the guardian of the scythe", fits, &x, &y)) {
     DeleteMonster(&golem);
     return;
@@ -728,7 +729,8 @@ void PlaceClimbingSet() {
   Game.Misc.climbingSetPlaced = 1;
   int x = 0;
   int y = 0;
-  auto fits = [](int a, int b) { return IsPassable(a, b) && !HasFeature(a, b); };
+  // Not among a shop's wares, where it would lie without a price.
+  auto fits = [](int a, int b) { return IsPassable(a, b) && !HasFeature(a, b) && !IsShopRoomAt(a, b); };
   if (!FindRandomSquare("the climbing set", fits, &x, &y)) return;
   AddItemAt(x, y, CreateItem(kClimbingSet));
 }

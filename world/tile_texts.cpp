@@ -215,8 +215,8 @@ void DigPlainGrave(int x, int y) {
         "Among the remains of Dovad Ruzavur you discover a strange broadsword wrapped in some "
         "ancient parchment.");
     EndMessageLine();
-    AddItemOfKindAt(x, y, 448);
-    AddItemOfKindAt(x, y, 823);
+    AddItemOfKindAt(x, y, kSwordOfZavido);
+    AddItemOfKindAt(x, y, kAntediluvianDwarvenMapFragment);
     ChangePCAlignment(-250);
     return;
   }
@@ -231,11 +231,11 @@ void DigPlainGrave(int x, int y) {
   Monster* monster = nullptr;
   int items = 0;
   if (PositiveModulo(7 * x + 13 * y, 17) == kTreasureGrave) {
-    int kind = 220;  // lich king
+    int kind = kLichKing;  // lich king
     if (Random(6) != 0) {
-      kind = 219;  // master lich
+      kind = kMasterLich;  // master lich
     } else if (Random(6) == 0) {
-      kind = 221;  // emperor lich
+      kind = kEmperorLich;  // emperor lich
     }
     monster = CreateMonster(kind);
     items = Random(10) + 6;
@@ -260,7 +260,7 @@ void DigSplendidGrave(int x, int y) {
     return;
   }
   if (Random(2) == 0) return;
-  Monster* spirit = CreateMonster(436);  // dwarven battle spirit
+  Monster* spirit = CreateMonster(kDwarvenBattleSpirit);  // dwarven battle spirit
   AddItemsAt(x, y, std::max(0, Random(8) - 3));
   RaiseFromGrave(spirit, x, y, free_x, free_y, "crawls");
   ChangePCAlignment(-200);
@@ -640,7 +640,7 @@ void PlaceDyingSage() {
   for (int sx = room->x1 + 1; sx < room->x2; ++sx) {
     for (int sy = room->y1 + 1; sy < room->y2; ++sy) {
       if (Random(2) != 0 || IsMonsterAt(sx, sy)) continue;
-      Monster* servant = CreateMonster(157);
+      Monster* servant = CreateMonster(kChaosServant);
       SetMonsterAttitude(servant, kAttitudeAmbushing);
       PlaceMonster(sx, sy, servant);
     }

@@ -9,7 +9,7 @@
 #include "records/challenge_game.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/map_queries.h"
@@ -268,7 +268,7 @@ char FeatureGlyph(int feature) {
   return kGlyphs[feature];
 }
 
-char PCGlyph() { return HasCorruption(18) ? 'j' : '@'; }
+char PCGlyph() { return HasCorruption(kTotalConversionCorruption) ? 'j' : '@'; }
 
 // ---- Doors ---------------------------------------------------------------------------------
 

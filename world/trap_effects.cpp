@@ -32,7 +32,7 @@
 #include "state/ending_description.h"
 #include "state/game_state.h"
 #include "state/turn_flags.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -184,7 +184,7 @@ void SpringStoneBlock(int x, int y) {
   // Only the helmet protects.
   DealMarkedDamage([damage] { HitPC(damage + GetPCPV() - PVModAtBodyPart(0)); });
   PlaceFeature(x, y, 0);
-  DamageItemsAt(Game.Vitals.x, Game.Vitals.y, 2, 30);
+  DamageItemsAt(Game.Vitals.x, Game.Vitals.y, kElementCrushing, 30);
   if (Random(2) == 0) DropRock(x, y);
 }
 
@@ -236,7 +236,7 @@ void SpringAcid(int x, int y) {
     int damage = RollDice("%dd10", std::max(2, GetDungeonLevel() / 6));
     SetEndingDescription("was mutilated by an acid trap");
     DealMarkedDamage([damage] { ElementalDamagePC(damage, kElementAcid); });
-    if (Random(3) == 0) DamageCarriedItemsByElement(5, damage);
+    if (Random(3) == 0) DamageCarriedItemsByElement(kElementAcid, damage);
   } else {
     PrintYouMessage("barely avoid it.");
     AddPCAttributeExercise(kDexterity, 20);
@@ -282,7 +282,7 @@ void SpringCeiling(int x, int y) {
     int dice = std::max(2, std::min(15, level / 4));
     SetEndingDescription("was crushed by a collapsed ceiling");
     DamagePC(RollDice("%dd6", dice) + level);
-    DamageCarriedItemsByElement(2, 5 * level);
+    DamageCarriedItemsByElement(kElementCrushing, 5 * level);
   } else {
     PrintYouMessage("barely manage to evade the crushing rocks!");
   }
@@ -327,7 +327,7 @@ void SpringTrap(int x, int y) {
     case 2:
       PlaceFeature(x, y, kFeatureKnownTrap);
       PrintMessage("A gush of water suddenly hits you!");
-      DamageCarriedItemsByElement(1, -1);
+      DamageCarriedItemsByElement(kElementWater, -1);
       ExtinguishTorches();
       break;
     case 3:

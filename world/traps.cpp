@@ -25,7 +25,7 @@
 #include "records/challenge_game.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"

@@ -21,8 +21,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kThinAndNimble = 9;
-constexpr int kShrunken = 15;
 
 struct LogCase {
   const char* name;
@@ -77,23 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"ShrunkenInKilos",
                 [] {
                   Metric();
-                  Corrupt(kShrunken);
+                  Corrupt(kVeryLightCorruption);
                 },
                 WriteBackgroundLog, "Weight: 7 kilos"},
-        LogCase{"ShrunkenInPounds", [] { Corrupt(kShrunken); }, WriteBackgroundLog,
+        LogCase{"ShrunkenInPounds", [] { Corrupt(kVeryLightCorruption); }, WriteBackgroundLog,
                 "Weight: 15 pounds"},
         LogCase{"ThinAndShrunken",
                 [] {
                   Metric();
-                  Corrupt(kThinAndNimble);
-                  Corrupt(kShrunken);
+                  Corrupt(kLeanBodyCorruption);
+                  Corrupt(kVeryLightCorruption);
                 },
                 WriteBackgroundLog, "Weight: 3 kilos"},
         LogCase{"NeverBelowOne",
                 [] {
                   Metric();
                   Game.Misc.weightKg = 5;
-                  Corrupt(kShrunken);
+                  Corrupt(kVeryLightCorruption);
                 },
                 WriteBackgroundLog, "Weight: 1 kilo\n"},
         LogCase{"MerchantOfNoKnownWares",

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "character/attributes.h"
 #include "character/experience.h"
@@ -28,6 +29,11 @@
 
 namespace varn::test {
 namespace {
+
+// The rules take a corruption by its name: a bare number does not compile.
+static_assert(!std::is_invocable_v<decltype(&HasCorruption), int>);
+static_assert(!std::is_invocable_v<decltype(&GainCorruption), int>);
+static_assert(!std::is_invocable_v<decltype(&LoseCorruption), int>);
 
 class Corruption : public NewCharacter {
  protected:
@@ -96,7 +102,7 @@ TEST_F(Corruption, AThousandPointsMakeTheFirstLevelAndTakingThemBackCleanses) {
   EXPECT_EQ(Points(), 1'000'000);
   EXPECT_EQ(CorruptionLevel(), 1);
   const int first = CorruptionOrder[0];
-  EXPECT_TRUE(HasCorruption(first));
+  EXPECT_TRUE(HasCorruption(static_cast<CorruptionId>(first)));
   const std::string gained = GetCapturedMessages();
   const size_t corrupted = gained.find("You feel corrupted.");
   const size_t review = gained.find("[Press '\\' to review your state of corruption.]");
@@ -107,7 +113,7 @@ TEST_F(Corruption, AThousandPointsMakeTheFirstLevelAndTakingThemBackCleanses) {
   ClearCapturedMessages();
   AddCorruptionPoints(-2000);
   EXPECT_EQ(Points(), 0);
-  EXPECT_FALSE(HasCorruption(first));
+  EXPECT_FALSE(HasCorruption(static_cast<CorruptionId>(first)));
   const std::string lost = GetCapturedMessages();
   EXPECT_NE(lost.find("You feel cleansed."), std::string::npos) << lost;
   EXPECT_NE(lost.find(Said(CorruptionTextTable[first].loss)), std::string::npos) << lost;

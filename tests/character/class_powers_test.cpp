@@ -15,6 +15,7 @@
 #include "core/terminal.h"
 #include "core/windows.h"
 #include "magic/spells.h"
+#include "state/skill_ids.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/headless_screen.h"
@@ -256,7 +257,7 @@ TEST_F(ClassPowers, ADuelistReachingFortyGainsSixRanksInTheFirstSixWeaponSkills)
   power_keys = {' '};
   AnnounceClassPowerGain();
   for (int skill = 0; skill < kWeaponSkillCount; ++skill) {
-    EXPECT_EQ(GetWeaponSkillLevel(skill), skill >= 1 && skill <= 6 ? 6 : 0) << skill;
+    EXPECT_EQ(GetWeaponSkillLevel(skill), skill >= kDaggersAndKnivesSkill && skill <= kWhipsSkill ? 6 : 0) << skill;
   }
 }
 

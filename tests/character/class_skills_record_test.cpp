@@ -1,7 +1,7 @@
 // The first skills of every profession from a fixed seed, against the record
-// kept in class_skills_expected.inc (taken from the skills as the game gave
-// them). The attributes differ from each other, so that a skill that reads
-// the wrong one shows.
+// tests/recorded/class_skills.txt (written from the game by `make records`).
+// The attributes differ from each other, so that a skill that reads the
+// wrong one shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,10 +19,6 @@
 
 namespace varn {
 namespace {
-
-constexpr const char* kExpectedSkills[] = {
-#include "tests/character/class_skills_expected.inc"
-};
 
 class ClassSkillsRecord : public test::NewCharacter {};
 
@@ -57,7 +53,11 @@ TEST_F(ClassSkillsRecord, EveryProfessionLearnsTheRecordedSkills) {
     }
   }
   Game.Misc.merchantSpecialty = -1;
-  test::ExpectRecordedLines(lines, kExpectedSkills);
+  test::ExpectRecord("class_skills",
+                     "The first skills of every profession and variant from fixed seeds, as\n"
+                     "ClassSkillsRecord.EveryProfessionLearnsTheRecordedSkills makes them:\n"
+                     "skill number = value.",
+                     lines);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "character/player_character.h"
 #include "character/skills.h"
 #include "character/status_lines.h"
+#include "state/genders.h"
 #include "state/level_change_words.h"
 #include "commands/player_turn.h"
 #include "core/configuration.h"
@@ -59,7 +60,7 @@ class NewCharacter : public testing::Test {
     ResetGameState();
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.Vitals.level = 1;
     Game.Vitals.hitPointDivisor = 1;
     Game.Vitals.x = 10;
@@ -125,7 +126,7 @@ class NewCharacter : public testing::Test {
         kind;
   }
 
-  static void GiveCorruption(int corruption) {
+  static void GiveCorruption(CorruptionId corruption) {
     Game.Corruption.corruptionMask |= uint64_t{1} << corruption;
   }
 };

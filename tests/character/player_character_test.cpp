@@ -15,6 +15,7 @@
 #include "character/experience.h"
 #include "character/status.h"
 #include "core/folders.h"
+#include "state/genders.h"
 #include "state/turn_flags.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/support/death_test.h"
@@ -41,7 +42,7 @@ TEST(PlayerCharacterNames, KeysNamesAndFallBacks) {
 TEST_F(NewCharacter, LowerCasedNamesAndPronounsFollowTheRecord) {
   Game.Identity.race = kDarkElf;
   Game.Identity.classIndex = kChaosKnight;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   EXPECT_EQ(GetPCRaceName(), "dark elf");
   EXPECT_EQ(GetPCClassName(), "chaos knight");
   EXPECT_EQ(PCClassName(), "Chaos Knight");
@@ -333,7 +334,7 @@ TEST_F(NewCharacter, ResistanceDegreesAndCorruptionIntrinsics) {
   AddPCIntrinsics(kFireResistance | kShockImmunity);
   EXPECT_EQ(PCFireResistanceLevel(), 6);
   EXPECT_EQ(PCShockResistanceLevel(), 10000);
-  GiveCorruption(31);
+  GiveCorruption(kAcidBloodCorruption);
   EXPECT_TRUE(PCHasIntrinsic(kAcidImmunity));
   EXPECT_TRUE(PCHasSeveralIntrinsics());
   RemovePCIntrinsics(kFireResistance);

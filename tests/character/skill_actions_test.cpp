@@ -13,6 +13,7 @@
 #include "character/hit_points.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/skills.h"
 #include "core/configuration.h"
@@ -209,7 +210,7 @@ TEST_F(SkillActionTest, PickingALockIsCheckedByTheToolsStatus) {
 TEST_F(SkillActionTest, ACursedToolLocksATrapIntoTheDoorOneTimeInTwenty) {
   LearnPCSkill(kSkillPickLocks, 100);
   std::unique_ptr<Item> tool = test::Stack(kThievesPicks, 1);
-  tool->status = 0;
+  tool->status = kCursedStatus;
   // Locking with a cursed tool is checked against 80; then one draw in 20.
   for (int trap_draw : {0, 1, 19}) {
     test::AdvanceUntil([trap_draw] {

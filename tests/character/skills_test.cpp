@@ -110,7 +110,7 @@ TEST_F(NewCharacter, AnUnstealthyFateFailsEveryStealthCheck) {
     ++checks;
   }
   EXPECT_LT(checks, 1000);
-  GiveCorruption(27);
+  GiveCorruption(kBabblingMouthCorruption);
   EXPECT_EQ(PCSkillCheck(kSkillStealth, 2), 0);
 }
 

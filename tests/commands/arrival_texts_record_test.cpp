@@ -1,6 +1,6 @@
 // What the PC is told on arriving on every level kind, blind or not, deaf or
-// not, in two states of the world, against the record kept in
-// arrival_texts_expected.inc (taken from the texts as the game gave them).
+// not, in two states of the world, against the record
+// tests/recorded/arrival_texts.txt (written from the game by `make records`).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,10 +19,6 @@
 
 namespace varn {
 namespace {
-
-constexpr const char* kExpectedArrivals[] = {
-#include "tests/commands/arrival_texts_expected.inc"
-};
 
 constexpr uint32_t kUnvisitedAreaFlag = 0x100;
 constexpr int kLastLevelKind = 128;
@@ -68,7 +64,10 @@ TEST_F(ArrivalTextsRecord, EveryKindGreetsAsRecorded) {
   RecordKinds("other", lines);
   SetConfigValue("Verbose_Level_Messages", "", true);
   SetMonsterTypeDeathCount(kAntediluvianDwarf, 0);
-  test::ExpectRecordedLines(lines, kExpectedArrivals);
+  test::ExpectRecord("arrival_texts",
+                     "The arrival texts of every level kind, state and senses (1 blind, 2 deaf),\n"
+                     "as ArrivalTextsRecord.EveryKindGreetsAsRecorded makes them.",
+                     lines);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@
 #include "records/lessons.h"
 #include "session/main_menu.h"
 #include "session/new_character.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "state/turn_flags.h"
 #include "tests/world/world_fixture.h"
 #include "world/calendar.h"
@@ -73,7 +75,7 @@ inline std::unique_ptr<Item> Stack(int kind, int64_t pieces) {
   std::unique_ptr<Item> item = NewItem();
   item->id = kind;
   item->pieces = pieces;
-  item->status = 1;
+  item->status = kUncursedStatus;
   return item;
 }
 
@@ -107,7 +109,7 @@ class CommandTest : public WorldTest {
     ResetTurnState();
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Ferrin");
     Game.Vitals.level = 1;
     Game.Vitals.hitPointDivisor = 1;
@@ -175,7 +177,7 @@ class CommandTest : public WorldTest {
 
   static void SetLevelKind(int kind) { CurrentLevelInfo().Kind = kind; }
 
-  static void GiveCorruption(int corruption) {
+  static void GiveCorruption(CorruptionId corruption) {
     Game.Corruption.corruptionMask |= uint64_t{1} << corruption;
   }
 

@@ -391,10 +391,10 @@ TEST_F(LookTest, ALurkingMimicIsDescribedAsTheItemItShows) {
   EXPECT_FALSE(look.monster_memory);
   EXPECT_EQ(look.first_item, MimicItemLine(MimicItemTypeAt(22, 5), -1));
   // In an attended shop it bears the price of its hit points.
-  const std::string dagger = ItemTypeName(0);
-  EXPECT_EQ(MimicItemLine(0, 37),
+  const std::string dagger = ItemTypeName(kDagger);
+  EXPECT_EQ(MimicItemLine(kDagger, 37),
             ArticleForNameCapitalized(dagger) + " " + dagger + " (unpaid, 37gp).");
-  EXPECT_EQ(MimicItemLine(0, -1), ArticleForNameCapitalized(dagger) + " " + dagger + ".");
+  EXPECT_EQ(MimicItemLine(kDagger, -1), ArticleForNameCapitalized(dagger) + " " + dagger + ".");
 }
 
 TEST_F(LookTest, ThreeStacksNameTwoAndOfferTheList) {

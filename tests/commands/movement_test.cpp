@@ -16,6 +16,7 @@
 #include "items/item_list.h"
 #include "session/game_end.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 
@@ -108,7 +109,7 @@ TEST_F(CommandTest, ASlipWithACursedClimbingSetEndsInThePCsOwnWords) {
   PlaceTile(21, 5, kMountains);
   Game.Attributes.base[kStrength] = 99;  // carries the heavy set
   std::unique_ptr<Item> set = test::Stack(kClimbingSet, 1);
-  set->status = 0;
+  set->status = kCursedStatus;
   AddItemToBackpack(std::move(set));
   SetEndingDescription("");
   for (int step = 0; step < 300 && GetEndingDescription().empty(); ++step) {

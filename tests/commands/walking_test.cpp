@@ -522,7 +522,7 @@ TEST_F(WalkTest, RepeatingAGoToWalkTakesItsTargetBack) {
   Type("w&");
   EXPECT_FALSE(PlayTurn());
   EXPECT_TRUE(Says(Messages(), "You do not know about any forge in this area."));
-  PCWalk().WalkCommand = 113;  // as a walk to a forge at (24, 3) left it
+  PCWalk().WalkCommand = kGoToForgeCommand;  // as a walk to a forge at (24, 3) left it
   PCWalk().WalkTargetX = 24;
   PCWalk().WalkTargetY = 3;
   Type("'");
@@ -559,7 +559,7 @@ TEST_F(WalkTest, ALoadedWalkGoesOnOnlyWithAWalkCommandAndATargetOnTheMap) {
   for (const SavedWalk& c : {SavedWalk{44, -1, -1, true}, SavedWalk{54, -1, -1, true},
                              SavedWalk{107, -1, -1, true}, SavedWalk{108, 25, 6, true},
                              SavedWalk{52, -1, -1, false}, SavedWalk{116, -1, -1, false},
-                             SavedWalk{124, -1, -1, false}, SavedWalk{108, 500, 6, false},
+                             SavedWalk{kNoCommand, -1, -1, false}, SavedWalk{108, 500, 6, false},
                              SavedWalk{106, -1, -1, false}, SavedWalk{111, 25, -7, false}}) {
     Turn.CurrentCommand = kNoCommand;
     PCWalk().WalkActive = 1;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -227,7 +228,6 @@ TEST_F(Configuration, LookUpIgnoresTheCaseOfKeysAndEmptyValuesKeepDefaults) {
       "Base_Delay_Factor =   \n"
       "Uncursed_String = plain old   \n"
       "Item_Status_Color = light red\r\n"
-      "Quick_Hint_Limit = 12abc\n"
       "   # a comment of the user's\n"
       "\n"
       "Name = no newline at the end");
@@ -239,7 +239,6 @@ TEST_F(Configuration, LookUpIgnoresTheCaseOfKeysAndEmptyValuesKeepDefaults) {
   EXPECT_EQ(ConfigValue("Base_Delay_Factor"), "10");
   EXPECT_EQ(UncursedText(), "plain old");
   EXPECT_EQ(ItemStatusColor(), 12);
-  EXPECT_EQ(ConfigNumber("Quick_Hint_Limit", -5), -5);
   EXPECT_EQ(ConfigValue("Name"), "no newline at the end");
   EXPECT_FALSE(ConfigIsTrue("No_Such_Option"));
   EXPECT_EQ(ConfigValue("No_Such_Option"), "");
@@ -520,6 +519,236 @@ TEST_F(Configuration, OptionsMenuPagesKeepTheLastPageFull) {
   EXPECT_EQ(lines[0].key, "Fast_More");
   EXPECT_EQ(lines[14].key, "Persistence");
   EXPECT_FALSE(lines[14].value_valid);
+}
+
+// ---- Numbers the options menu would not store -----------------------------
+
+// What the step prints through ReportMinorError without a screen, its
+// wrapped lines joined again.
+std::string MinorErrorsOf(const std::function<void()>& step) {
+  testing::internal::CaptureStdout();
+  step();
+  std::string joined;
+  for (char c : testing::internal::GetCapturedStdout()) {
+    if (c == '\n') c = ' ';
+    if (c != ' ' || (!joined.empty() && joined.back() != ' ')) joined += c;
+  }
+  return joined;
+}
+
+TEST_F(Configuration, ANumberTheMenuWouldRefuseTakesTheNearestAllowedValueOrTheDefault) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* taken;  // "" when the value stands
+  };
+  const Case cases[] = {
+      {"Auto_Save_Interval", "99999999999999999999", "10000"},
+      {"Auto_Save_Interval", "+5", "50"},
+      {"Auto_Save_Interval", "20", "50"},
+      {"Auto_Save_Interval", "-3", "50"},
+      {"Auto_Save_Interval", "+0", "0"},
+      {"Auto_Save_Interval", "-99999999999999999999", "50"},
+      {"Auto_Save_Interval", "often", "1000"},
+      {"Auto_Save_Interval", "1e3", "1000"},
+      {"Auto_Save_Interval", "5 0", "1000"},
+      {"Auto_Save_Interval", "0", ""},
+      {"Auto_Save_Interval", "10000", ""},
+      {"Base_Delay_Factor", "101", "100"},
+      {"Base_Delay_Factor", "-1", "0"},
+      {"Base_Delay_Factor", "0", ""},
+      {"Message_Buffer_Size", "49", "50"},
+      {"Message_Buffer_Size", "10001", "10000"},
+      {"Persistence", "007", "10"},
+      {"Persistence", "0050", ""},
+      {"Quick_Hint_Limit", "12abc", "10"},
+      {"Quick_Hint_Limit", "1000001", "1000000"},
+      {"Recovery", "+500", "500"},
+      {"Recovery", "501", "500"},
+      // Options of other kinds are not numbers.
+      {"Colored_PC", "yes", ""},
+      {"Name", "+5", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NumberOptionReplacement(FindOption(c.key), c.value), c.taken)
+        << c.key << " = " << c.value;
+  }
+}
+
+// Every number option is held to what its menu editor stores, whatever the
+// file says.
+TEST_F(Configuration, EveryNumberOptionTakesOnlyWhatItsEditorStores) {
+  int numbers = 0;
+  for (int index = 0; index < kOptionCount; ++index) {
+    const OptionValueRule rule = OptionValueRuleOf(index);
+    if (rule.kind != OptionKind::Number) continue;
+    ++numbers;
+    const std::string probes[] = {"-1", "+5", "99999999999999999999", "1e3", "",
+                                  std::to_string(rule.maximum + 1),
+                                  std::to_string(rule.minimum - 1)};
+    for (const std::string& probe : probes) {
+      const std::string taken = NumberOptionReplacement(index, probe);
+      const std::string kept = taken.empty() ? probe : taken;
+      EXPECT_TRUE(kept.empty() || IsValidOptionValue(index, kept))
+          << OptionDefinitionTable[index].key << " = " << probe << " keeps " << kept;
+    }
+  }
+  EXPECT_GT(numbers, 0);
+}
+
+// The start tells every fixed line in its system message and plays by the
+// fixed values, which the next rewrite writes; a number put into the file
+// later is fixed and told by that rewrite, once.
+TEST_F(Configuration, NumbersOutOfRangeAreToldByLineAndNeverKept) {
+  WriteConfig(
+      "Auto_Save_Interval = 99999999999999999999\n"
+      "base_delay_factor = +5\n"
+      "Persistence = many\n"
+      "Recovery = 60\n");
+  InitializeConfiguration();
+  EXPECT_EQ(ConfigValue("Auto_Save_Interval"), "10000");
+  EXPECT_EQ(ConfigValue("Base_Delay_Factor"), "5");
+  EXPECT_EQ(ConfigValue("Persistence"), "50");
+  EXPECT_EQ(ConfigValue("Recovery"), "60");
+  const std::vector<std::string> notices = TakeSystemMessages();
+  ASSERT_EQ(notices.size(), 1u);
+  for (const char* told :
+       {"Line 2: 'Auto_Save_Interval' cannot be '99999999999999999999' (allowed: 0 or "
+        "50-10000); VARN uses 10000.",
+        "Line 3: 'Base_Delay_Factor' cannot be '+5' (allowed: 0-100); VARN uses 5.",
+        "Line 4: 'Persistence' cannot be 'many' (allowed: 10-500); VARN uses its default 50."}) {
+    EXPECT_NE(notices[0].find(told), std::string::npos) << notices[0];
+  }
+  EXPECT_EQ(notices[0].find("Recovery"), std::string::npos) << notices[0];
+
+  // The rewrite writes the fixed values and tells nothing again.
+  EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
+  std::string text = ReadFileText(ConfigPath());
+  EXPECT_TRUE(test::FindsMatch(text, "\nAuto_Save_Interval += 10000\n")) << text;
+  EXPECT_TRUE(test::FindsMatch(text, "\nPersistence += 50\n")) << text;
+  EXPECT_EQ(text.find("+5"), std::string::npos) << text;
+
+  const std::vector<std::string> lines = Lines(text);
+  const auto hint_limit = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("Quick_Hint_Limit");
+  });
+  ASSERT_NE(hint_limit, lines.end());
+  const std::string line_number = std::to_string(hint_limit - lines.begin() + 1);
+  text.replace(text.find(*hint_limit), hint_limit->size(), "Quick_Hint_Limit = -7");
+  WriteFileText(ConfigPath(), text);
+  const std::string told = MinorErrorsOf(SaveConfigurationFile);
+  EXPECT_NE(told.find("[ERROR: Line " + line_number +
+                      " of file 'varn.cfg': 'Quick_Hint_Limit' cannot be '-7' (allowed: "
+                      "0-1000000); VARN uses 0.]"),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
+  EXPECT_EQ(ConfigValue("Quick_Hint_Limit"), "0");
+  EXPECT_TRUE(test::FindsMatch(ReadFileText(ConfigPath()), "\nQuick_Hint_Limit += 0\n"));
+}
+
+// ---- Rewriting the file ------------------------------------------------------
+
+// A rewrite that fails names the step: the temporary file that could not be
+// made beside the file, or the file that could not be replaced.
+TEST_F(Configuration, AFailedRewriteNamesTheStepThatFailed) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string message;
+  };
+  WriteFileText(home_.root() + "/plain", "a file, not a folder");
+  fs::create_directories(home_.root() + "/folder.cfg");
+  const Case cases[] = {
+      {"no temporary file", home_.root() + "/plain/varn.cfg",
+       "Could not save the configuration file '" + home_.root() +
+           "/plain/varn.cfg': its folder does not let VARN make the temporary file that "
+           "replaces it (Not a directory). The file is unchanged."},
+      {"no replacement", home_.root() + "/folder.cfg",
+       "Could not replace the configuration file '" + home_.root() +
+           "/folder.cfg' by its new version (Is a directory). The file is unchanged."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Saved before the file was read, so that the write is what fails.
+    SetConfigurationFileName(c.path);
+    EXPECT_EXIT((QuietFailure(), SaveConfigurationFile()), testing::ExitedWithCode(1),
+                Literal(c.message));
+  }
+  EXPECT_TRUE(fs::is_empty(home_.root() + "/folder.cfg"));
+}
+
+// A new game rewrites the file as it starts; before a character is made,
+// the game asks whether that rewrite would stop, in its words.
+TEST_F(Configuration, TheCheckBeforeANewGameFindsWhatWouldStopTheRewrite) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* message;  // "" when the rewrite can go on
+  };
+  const Case cases[] = {
+      {"a plain file", [](const std::string&) {}, ""},
+      {"no file", [](const std::string& path) { fs::remove(path); }, ""},
+      {"a read-only file", [](const std::string& path) { chmod(path.c_str(), 0444); }, ""},
+      {"a folder",
+       [](const std::string& path) {
+         fs::remove(path);
+         fs::create_directories(path);
+       },
+       "The configuration file 'varn.cfg' in '.*' is not a plain file."},
+      {"a pipe",
+       [](const std::string& path) {
+         fs::remove(path);
+         mkfifo(path.c_str(), 0600);
+       },
+       "The configuration file 'varn.cfg' in '.*' is not a plain file."},
+      {"larger than the bound",
+       [](const std::string& path) { fs::resize_file(path, kUserTextFileLimit + 1); },
+       "The configuration file 'varn.cfg' in '.*' is 1048577 bytes long"},
+  };
+  InitializeConfiguration();
+  const std::string written = ReadFileText(ConfigPath());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(ConfigPath());
+    const std::string problem = ConfigurationFileWriteProblem();
+    if (*c.message == '\0') {
+      EXPECT_EQ(problem, "");
+    } else {
+      EXPECT_TRUE(test::FindsMatch(problem, c.message)) << problem;
+    }
+    fs::remove(ConfigPath());
+    WriteFileText(ConfigPath(), written);
+  }
+  SetUseConfigurationFile(false);
+  fs::remove(ConfigPath());
+  fs::create_directories(ConfigPath());
+  EXPECT_EQ(ConfigurationFileWriteProblem(), "");
+}
+
+// A read-only file is the player's: a rewrite leaves it as it is, and the
+// player hears once when a setting changed in the game is thus not saved.
+TEST_F(Configuration, AReadOnlyFileIsLeftAsItIs) {
+  InitializeConfiguration();
+  const std::string mine = ReadFileText(ConfigPath()) + "# my own note\n";
+  WriteFileText(ConfigPath(), mine);
+  chmod(ConfigPath().c_str(), 0444);
+  EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
+  SetConfigValue("Walk_Carefully", "false", true);
+  const std::string told = MinorErrorsOf(SaveConfigurationFile);
+  EXPECT_NE(told.find("[ERROR: The configuration file 'varn.cfg' in '" + home_.data() +
+                      "' is read-only, so VARN leaves it as it is; settings changed now last for "
+                      "this run only.]"),
+            std::string::npos)
+      << told;
+  SetConfigValue("Fast_More", "true", true);
+  EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
+  EXPECT_EQ(ConfigValue("Walk_Carefully"), "false");
+  EXPECT_EQ(ReadFileText(ConfigPath()), mine);
+  struct stat status {};
+  ASSERT_EQ(stat(ConfigPath().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0444u);
+  chmod(ConfigPath().c_str(), 0644);
 }
 
 }  // namespace

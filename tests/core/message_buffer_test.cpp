@@ -59,39 +59,15 @@ TEST_F(MessageBuffer, CapacityComesFromTheOption) {
     const char* value;
     int capacity;
   };
-  for (const Case& c : {Case{"", 100}, Case{"50", 50}, Case{" 10000 ", 10000}, Case{"733", 733}}) {
+  // A size the options menu would refuse takes its nearest allowed value,
+  // or the default when it is no number.
+  for (const Case& c : {Case{"", 100}, Case{"50", 50}, Case{"10000", 10000}, Case{"733", 733},
+                        Case{"49", 50}, Case{"10001", 10000}, Case{"-5", 50}, Case{"many", 100}}) {
     SetConfigValue("Message_Buffer_Size", c.value, true);
     InitMessageBuffer();
     EXPECT_EQ(MessageBufferCapacity(), c.capacity) << c.value;
   }
 }
-
-class MessageBufferSizes : public MessageBuffer, public testing::WithParamInterface<const char*> {};
-
-TEST_P(MessageBufferSizes, OutsideTheRangeStopTheProgram) {
-  const std::string value = GetParam();
-  EXPECT_EXIT(
-      {
-        // The failure path talks on stdout and waits for Enter; here it
-        // must talk on stderr, on one line, and never wait.
-        dup2(2, 1);
-        std::freopen("/dev/null", "r", stdin);
-        MapWidth = 500;
-        MapHeight = 500;
-        SetConfigValue("Message_Buffer_Size", value, true);
-        InitMessageBuffer();
-      },
-      testing::ExitedWithCode(1),
-      "Invalid message buffer size '" + value + "' \\(must be in \\[50; 10000\\]\\)");
-}
-
-std::string SizeName(const testing::TestParamInfo<const char*>& size) {
-  const std::string text = size.param;
-  return text[0] == '-' ? "Minus" + text.substr(1) : "Size" + text;
-}
-
-INSTANTIATE_TEST_SUITE_P(MessageBuffer, MessageBufferSizes,
-                         testing::Values("49", "10001", "-5", "many"), SizeName);
 
 TEST_F(MessageBuffer, RecordingCanBeSwitchedOffAndTheNewestRowReplaced) {
   SetMessageRecording(false);

@@ -302,11 +302,11 @@ TEST(Integers, HandleTheExtremes) {
   EXPECT_EQ(Sign(INT64_MAX), 1);
 }
 
-TEST(AnimationDelay, FollowsTheDelayFactorClamped) {
+TEST(AnimationDelay, FollowsTheDelayFactorWithinItsRange) {
   SetConfigValue("Base_Delay_Factor", "", true);
   EXPECT_EQ(AnimationDelayHundredths(), 10);
   const std::vector<std::pair<std::string, int>> cases = {
-      {"0", 0}, {"35", 35}, {"100", 100}, {"250", 100}, {"-3", 0}, {"abc", 0},
+      {"0", 0}, {"35", 35}, {"100", 100}, {"250", 100}, {"-3", 0}, {"abc", 10},
   };
   for (const auto& [value, hundredths] : cases) {
     SetConfigValue("Base_Delay_Factor", value, true);

@@ -12,6 +12,7 @@
 #include "monsters/special_monsters.h"
 #include "state/game_state.h"
 #include "session/new_character.h"
+#include "state/genders.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
@@ -39,7 +40,7 @@ inline void MakeArenaFighter() {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kHuman;
   Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = 10;
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {

@@ -38,6 +38,7 @@
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "state/elements.h"
+#include "state/genders.h"
 #include "state/item_record.h"
 #include "magic/ball_explosions.h"
 #include "magic/bolts.h"
@@ -78,7 +79,7 @@ void MakeCharacter() {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
   Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = 1;
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {

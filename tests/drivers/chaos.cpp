@@ -39,6 +39,7 @@
 #include "session/interaction_events.h"
 #include "session/new_character.h"
 #include "session/turn_loop.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
@@ -80,7 +81,7 @@ void MakeCharacter(const Settings& settings) {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kHuman;
   Game.Identity.classIndex = settings.profession;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = 1;
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {

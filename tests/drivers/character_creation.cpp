@@ -30,6 +30,7 @@
 #include "session/game_setup_screen.h"
 #include "session/game_setups.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
@@ -87,7 +88,7 @@ void RunPoints() {
   setup.starSignMethod = kMethodFixed;
   setup.starSign = kRavenSign;
   setup.genderMethod = kMethodFixed;
-  setup.gender = 0;
+  setup.gender = kMale;
   setup.raceMethod = kMethodFixed;
   setup.race = kHuman;
   setup.professionMethod = kMethodFixed;

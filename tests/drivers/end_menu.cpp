@@ -16,6 +16,7 @@
 #include "session/end_menu.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
@@ -27,7 +28,7 @@ int RunScene(int end_state, int stopped, int kind) {
   SetCharacterName("Gorm");
   Game.Identity.race = kHuman;
   Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 0;
+  Game.Identity.gender = kMale;
   Game.Vitals.level = 1;
   Game.Vitals.hitPoints = 10;
   Game.GameEndState = end_state;

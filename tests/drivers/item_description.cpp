@@ -33,6 +33,7 @@
 #include "magic/item_description.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
@@ -78,7 +79,7 @@ void SetUpCharacterAndLevel() {
 std::unique_ptr<Item> Plain(int kind) {
   std::unique_ptr<Item> item = CreateItem(kind);
   item->pieces = 1;
-  item->status = 1;
+  item->status = kUncursedStatus;
   item->known = 1;
   item->status_known = 1;
   item->prefix = -1;

@@ -58,6 +58,7 @@
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/startup.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
@@ -241,7 +242,7 @@ void MakeCharacter(const Settings& s) {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
   Game.Identity.classIndex = s.pc_class;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = static_cast<int16_t>(s.level);
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {

@@ -42,6 +42,7 @@
 #include "monsters/monster_items.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "state/item_states.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
@@ -108,7 +109,7 @@ Monster* Awake(int type, int x, int y) {
   monster->status_bits = 0;
   monster->blindness_timer = 0;
   monster->attitude = kAttitudeAggravated;
-  monster->gender = 0;
+  monster->gender = kMale;
   return monster;
 }
 

@@ -33,6 +33,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -79,7 +80,7 @@ int ShutDown() {
 
 Monster* NewMonster(int type) {
   Monster* monster = CreateMonster(type);
-  monster->gender = 0;
+  monster->gender = kMale;
   return monster;
 }
 

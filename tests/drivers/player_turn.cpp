@@ -104,6 +104,7 @@
 #include "session/new_character.h"
 #include "session/startup.h"
 #include "session/turn_loop.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
@@ -360,7 +361,7 @@ void MakeCharacter(const Settings& s) {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
   Game.Identity.classIndex = s.profession;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = 1;
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {

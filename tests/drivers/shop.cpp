@@ -35,6 +35,8 @@
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/genders.h"
+#include "state/item_states.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "town/debts.h"
@@ -51,7 +53,7 @@ constexpr int kAnyWares = 25;
 std::unique_ptr<Item> Plain(int kind, int64_t pieces = 1) {
   std::unique_ptr<Item> item = CreateItem(kind);
   item->pieces = pieces;
-  item->status = 1;
+  item->status = kUncursedStatus;
   item->known = 1;
   item->prefix = -1;
   item->suffix = -1;
@@ -71,7 +73,7 @@ Monster* keeper = nullptr;
 void SetUpShop(int64_t keeper_gold) {
   Game.Identity.race = kHuman;
   Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 0;
+  Game.Identity.gender = kMale;
   Game.Vitals.level = 1;
   for (int a = 0; a < kAttributeCount; ++a) {
     Game.Attributes.base[a] = 12;

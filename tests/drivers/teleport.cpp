@@ -34,9 +34,11 @@
 #include "monsters/monster.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "state/corruption_ids.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/new_character.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
@@ -61,7 +63,7 @@ void MakeCharacter() {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
   Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = 1;
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {
@@ -189,7 +191,7 @@ std::string SelfScene() {
   StartLevel(kLevelKindOrdinary);
   FloorArea(2, 2, 11, 6);
   EndLevel(5, 5);
-  Game.Corruption.corruptionMask |= 1;  // corruption 0: the PC teleports at random
+  Game.Corruption.corruptionMask |= uint64_t{1} << kAstralAttunementCorruption;  // the PC teleports at random
   ShowSelfKnowledge();
   return "self: done";
 }

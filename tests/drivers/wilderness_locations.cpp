@@ -33,6 +33,7 @@
 #include "session/new_character.h"
 #include "session/temporary_levels.h"
 #include "session/turn_loop.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/calendar.h"
@@ -53,7 +54,7 @@ void MakeCharacter(int level) {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
   Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = static_cast<int16_t>(level);
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {

@@ -11,12 +11,15 @@
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
 
 constexpr const char* kUseClassPower = "\x18";
 
+// The quick hints drawn for the next command (a tutorial game offers every
+// one) do not offer the command that was just refused.
 TEST(ClassPowers, AFighterBelowTheFirstPowerLevelCannotInvokeAnything) {
   TempHome home;
   Terminal term(home);
@@ -24,6 +27,9 @@ TEST(ClassPowers, AFighterBelowTheFirstPowerLevelCannotInvokeAnything) {
   term.SendText(kUseClassPower);
   ASSERT_TRUE(term.WaitForText("You are not yet able to invoke any special abilities."));
   ExpectNoTimePassed(term, 0);
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the next command"));
+  ASSERT_TRUE(term.WaitForQuiet());
+  EXPECT_FALSE(Contains(term.GetScreenText(), "class powers")) << term.DescribeScreen();
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

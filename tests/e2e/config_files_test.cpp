@@ -3,6 +3,7 @@
 // a game starts, and refused with a clear message when they are broken.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -172,11 +173,6 @@ const BrokenFile kBrokenFiles[] = {
        WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Fast_More true\n");
      },
      "Missing '=' in line"},
-    {"MessageHistoryTooSmall",
-     [](const std::string& d) {
-       WriteFileText(d + "/varn.cfg", ReadFileText(d + "/varn.cfg") + "Message_Buffer_Size = 49\n");
-     },
-     "Invalid message buffer size '49' (must be in [50; 10000])"},
     {"NeitherQuitNorSave",
      [](const std::string& d) {
        ReplaceLine(d + "/varn.kbd", "QIT:", "#");
@@ -216,6 +212,66 @@ std::string BrokenFileName(const ::testing::TestParamInfo<BrokenFile>& file) {
 
 INSTANTIATE_TEST_SUITE_P(ConfigFiles, BrokenFiles, ::testing::ValuesIn(kBrokenFiles),
                          BrokenFileName);
+
+// The text of the system-message window, read page by page: each page once
+// its key line (drawn after the text) stands, the next asked for with '+'
+// while one follows.
+::testing::AssertionResult ReadSystemMessage(Terminal& term, std::string& text) {
+  constexpr int kMostPages = 5;
+  for (int page = 1; page <= kMostPages; ++page) {
+    const std::string page_mark = std::to_string(page) + "/";
+    auto shown = term.WaitFor(
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return Contains(screen, kSystemMessageTitle) && Contains(screen, "[Z] Exit <") &&
+                 (page == 1 || Contains(screen, page_mark));
+        },
+        "page " + page_mark + " of the system message");
+    if (!shown) return shown;
+    int pages = 1;
+    for (int row = 0; row < term.rows(); ++row) {
+      const std::string line = term.GetRowText(row);
+      const size_t title = line.find(kSystemMessageTitle);
+      const size_t slash = title == std::string::npos ? title : line.find('/', title);
+      if (slash != std::string::npos) pages = std::atoi(line.c_str() + slash + 1);
+    }
+    text += FramedText(term.GetScreenText()) + " ";
+    if (page >= pages) return ::testing::AssertionSuccess();
+    term.SendText("+");
+  }
+  return ::testing::AssertionFailure() << "the system message has more than " << kMostPages
+                                       << " pages";
+}
+
+// A number that the options menu would not store is never kept: the start
+// tells each such line in its system message, with the value the game plays
+// by instead. The file stays as it is until the game next saves it.
+TEST(ConfigFiles, NumbersOutOfRangeAreToldByLineAtTheStart) {
+  TempHome home;
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  const std::string path = home.data() + "/varn.cfg";
+  ReplaceLine(path, "Auto_Save_Interval", "Auto_Save_Interval = 99999999999999999999");
+  WriteFileText(path, ReadFileText(path) + "Message_Buffer_Size = 49\nRecovery = +5\n");
+  const std::string cfg = ReadFileText(path);
+  Terminal term(home);
+  ASSERT_TRUE(term.WaitForText("Play the Game"));
+  term.SendText(" ");
+  std::string told;
+  ASSERT_TRUE(ReadSystemMessage(term, told));
+  told = Squeezed(told);
+  for (const char* line :
+       {"not allowed for their options",
+        "'Auto_Save_Interval' cannot be '99999999999999999999' (allowed: 0 or 50-10000); VARN "
+        "uses 10000.",
+        "'Message_Buffer_Size' cannot be '49' (allowed: 50-10000); VARN uses 50.",
+        "'Recovery' cannot be '+5' (allowed: 10-500); VARN uses 10."}) {
+    EXPECT_TRUE(Contains(told, line)) << told;
+  }
+  ASSERT_TRUE(ContinueToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+  EXPECT_EQ(ReadFileText(path), cfg);
+}
 
 TEST(ConfigFiles, KeymapReferenceUsesTheStandardKeys) {
   TempHome home;

@@ -157,14 +157,6 @@ TEST(MainMenu, OnlyTheFirstStartShowsTheFirstStartNotice) {
   ASSERT_TRUE(term.WaitForTexts({kNewsTitle}, {"System Message"}));
 }
 
-TEST(MainMenu, AMissingSavedGameFromTheCommandLineBringsTheMenuBack) {
-  TempHome home;
-  Terminal term(home, {.arguments = {"-l", "Nobody"}});
-  ASSERT_TRUE(ReachMainMenu(term));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
-}
-
 class MainMenuEnd : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MainMenuEnd, TerminationAndHangUpEndTheProgramInOrder) {

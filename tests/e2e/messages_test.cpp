@@ -179,19 +179,21 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreSkipped) {
       << log;
 }
 
-TEST(Messages, AMessageBufferSizeBelowFiftyStopsTheStart) {
+// A size below the option's range is a number its editor would not store:
+// the start goes on with the nearest one it would, and tells the line.
+TEST(Messages, AMessageBufferSizeBelowFiftyIsTakenAsFifty) {
   TempHome home;
   fs::create_directories(home.data());
   WriteFileText(home.data() + "/varn.cfg",
                 std::string(kConfigurationVersionLine) + "Message_Buffer_Size = 49\n");
   Terminal term(home, Driver("more"));
-  ASSERT_TRUE(term.WaitForPrintedText("[Press ENTER to continue]"));
-  EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
-                       "Invalid message buffer size '49' (must be in [50; 10000])"))
-      << term.GetPrintedText();
-  term.SendKey(Key::kEnter);
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
-  EXPECT_FALSE(term.IsOnAlternateScreen());
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return term.GetRowText(0).starts_with("The road north climbs"); },
+      "the driver's first message"));
+  const std::string log = ReadFileText(home.data() + "/varn.log");
+  EXPECT_TRUE(Contains(log, "Line 2 of file 'varn.cfg': 'Message_Buffer_Size' cannot be '49' "
+                            "(allowed: 50-10000); VARN uses 50."))
+      << log;
 }
 
 }  // namespace

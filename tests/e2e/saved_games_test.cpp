@@ -195,7 +195,7 @@ TEST(SavedGames, TheSaveHoldsItsChunksWhereTheyBelong) {
   SaveNewGame(home);
   const std::string bytes = ReadFileText(SaveFile(home, "Old_Grum.svg"));
   ASSERT_GT(bytes.size(), kExtensionChunkAt + 12);
-  EXPECT_EQ(bytes.substr(0, 25), "VARN" + Le32(2) + "PLYR" + Le32(30) + std::string("Old Grum\0", 9));
+  EXPECT_EQ(bytes.substr(0, 25), "VARN" + Le32(2) + "PLYR" + Le32(31) + std::string("Old Grum\0", 9));
   EXPECT_EQ(bytes.substr(kStartLevelRecordAt, 12), "LVNF" + Le32(1) + Le32(24));
   EXPECT_EQ(bytes.substr(kExtensionChunkAt, 8), "GEXT" + Le32(1));
   EXPECT_EQ(bytes.substr(DisplayChunkAt(bytes), 16), "GDSD" + Le32(1) + Le32(25) + Le32(80));
@@ -422,8 +422,8 @@ const Damage kDamages[] = {
     {"CutInTrailer", [](std::string& b) { Cut(b, b.find("GIVD") - 10); }, "Checksum error 2."},
     {"CutInLevels", [](std::string& b) { Cut(b, b.find("ALVL") + 1000); },
      "The level map ends too early."},
-    {"PlyrVersion31", [](std::string& b) { Put(b, 12, Le32(31)); },
-     "Found chunk 'PLYR' with invalid version 31."},
+    {"PlyrVersion32", [](std::string& b) { Put(b, 12, Le32(32)); },
+     "Found chunk 'PLYR' with invalid version 32."},
     {"GhostCount101", [](std::string& b) { Put(b, kGhostCountInFileAt, std::string("\x65\x00", 2)); },
      "Found 101 ghosts; at most 100 are kept."},
     {"LevelRow51", [](std::string& b) { Put(b, kLevelRowAt, std::string("\x33\x00", 2)); },

@@ -15,6 +15,7 @@
 
 #include "core/message_colors.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -36,36 +37,6 @@ ExitStatus RunOnce(const TempHome& home, TerminalOptions options = {}) {
   EXPECT_TRUE(ReachMainMenu(term));
   term.SendText("q");
   return term.WaitForExit();
-}
-
-// The program started through a helper program that sets its stage first.
-TerminalOptions Through(const std::string& program, std::vector<std::string> arguments,
-                        TerminalOptions options = {}) {
-  arguments.push_back(options.program);
-  arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
-  options.program = program;
-  options.arguments = arguments;
-  return options;
-}
-
-constexpr uid_t kOrdinaryUser = 65534;  // nobody
-constexpr const char* kSetPriv = "/usr/bin/setpriv";
-
-// Files that cannot be read exist only for an ordinary user: the superuser
-// reads them all. As the superuser the program runs as "nobody", who is
-// given the test's folders.
-bool CanRunAsOrdinaryUser() { return geteuid() != 0 || access(kSetPriv, X_OK) == 0; }
-
-TerminalOptions AsOrdinaryUser(const TempHome& home, TerminalOptions options = {}) {
-  if (geteuid() != 0) return options;
-  lchown(home.root().c_str(), kOrdinaryUser, kOrdinaryUser);
-  for (const auto& entry : fs::recursive_directory_iterator(home.root())) {
-    lchown(entry.path().c_str(), kOrdinaryUser, kOrdinaryUser);
-  }
-  return Through(kSetPriv,
-                 {"--reuid=" + std::to_string(kOrdinaryUser),
-                  "--regid=" + std::to_string(kOrdinaryUser), "--clear-groups", "--"},
-                 options);
 }
 
 // Waits for the external-problem box, checks that it names `message`, and
@@ -103,8 +74,7 @@ struct UserFile {
 };
 
 const UserFile kUserFiles[] = {
-    {"varn.cfg", "configuration file", "Message_Buffer_Size = 49",
-     "Invalid message buffer size '49'"},
+    {"varn.cfg", "configuration file", "Fast_More true", "Missing '=' in line"},
     {"varn.kbd", "keymap file", "MSW:8", "Duplicate keycode (8) for MSW"},
     {"varn.msg", "colored messages file", ":no such colour",
      "Invalid command/color 'no such colour'"},

@@ -110,7 +110,7 @@ TEST(VezavozVisit, ANewCharacterWalksFromTheTunnelIntoTheVillageAndBack) {
 }
 
 // The screen rows and columns of the box whose top row holds `title`, from
-// that row down to the row of its exit key; empty when there is none.
+// that row down to its bottom edge; empty when there is none.
 std::vector<std::string> BoxCells(const Terminal& term, const std::string& title) {
   std::vector<std::string> cells;
   int top = -1;
@@ -125,34 +125,42 @@ std::vector<std::string> BoxCells(const Terminal& term, const std::string& title
     std::string text = term.GetRowText(row);
     text.resize(std::max(text.size(), left + width), ' ');
     cells.push_back(text.substr(left, width));
-    if (Contains(text, "[Z] Exit")) return cells;
+    if (row > top && text[left] == '-') return cells;
   }
   return {};
 }
 
-// A roguelike character's first quest ends as it arrives in Vezavoz. The
-// notice closed, the game goes on under it (the view of the new level,
-// the PC's square, the village's folk) and reads the next command with
-// the box still whole; that command draws the map again without it.
-TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
-  TempHome home;
-  Terminal term(home);
+// A roguelike character's first quest ends as it arrives in Vezavoz.
+void ArriveInVezavoz(Terminal& term) {
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.name = "Ortwin"}));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_EQ(PCCell(term), kTunnel) << term.DescribeScreen();
   for (const char* key : {"4", "4", "4", "4", "1"}) ASSERT_TRUE(Step(term, key));
   ASSERT_EQ(PCCell(term), kVillageSquare) << term.DescribeScreen();
-
   term.SendText(">");
-  auto box_whole = [&] {
-    const std::string box = BoxWords(term.GetScreenText());
-    return Contains(box, "Quest completed!") && Contains(box, "find Vezavoz!") &&
-           Contains(box, "[+5 experience points]") && Contains(box, "[Z] Exit");
-  };
-  ASSERT_TRUE(WaitPassingMore(term, box_whole, "the whole quest box")) << term.DescribeScreen();
-  const std::vector<std::string> box = BoxCells(term, "Quest completed!");
-  ASSERT_FALSE(box.empty()) << term.DescribeScreen();
+}
+
+bool ShowsWholeQuestBox(const Terminal& term) {
+  const std::string box = BoxWords(term.GetScreenText());
+  return Contains(box, "Quest completed!") && Contains(box, "find Vezavoz!") &&
+         Contains(box, "[+5 experience points]") && Contains(box, "[Z] Exit");
+}
+
+// The notice closed, the game goes on under it (the view of the new level,
+// the PC's square, the village's folk) and reads the next command with the
+// box still whole but for its exit key, which gives way to the box's edge;
+// that command draws the map again without it.
+TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_NO_FATAL_FAILURE(ArriveInVezavoz(term));
+  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsWholeQuestBox(term); },
+                              "the whole quest box"))
+      << term.DescribeScreen();
+  std::vector<std::string> box = BoxCells(term, "Quest completed!");
+  ASSERT_GE(box.size(), 2u) << term.DescribeScreen();
+  ASSERT_TRUE(Contains(box.back(), "> [Z] Exit <")) << term.DescribeScreen();
 
   term.SendText(" ");
   // The experience is gained once the box is closed; the cursor rests on
@@ -166,6 +174,7 @@ TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
       "the next command under the box"))
       << term.DescribeScreen();
   ASSERT_TRUE(term.WaitForQuiet());
+  box.back() = std::string(box.back().size(), '-');
   EXPECT_EQ(BoxCells(term, "Quest completed!"), box) << term.DescribeScreen();
   EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
 
@@ -174,6 +183,38 @@ TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
   EXPECT_FALSE(Contains(screen, "Quest completed!")) << screen;
   EXPECT_FALSE(Contains(screen, "[Z] Exit")) << screen;
   EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+}
+
+// A closed notice left standing offers no key to close it: a player who
+// takes it for open and presses `Z` gets the command `Z` stands for, the
+// spell menu, drawn over the map.
+TEST(VezavozVisit, TheClosedArrivalNoticeOffersNoExitKey) {
+  TempHome home;
+  Terminal term(home);
+  ASSERT_NO_FATAL_FAILURE(ArriveInVezavoz(term));
+  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsWholeQuestBox(term); },
+                              "the whole quest box"))
+      << term.DescribeScreen();
+  term.SendText(" ");
+  ASSERT_TRUE(WaitPassingMore(
+      term,
+      [&] {
+        return Contains(term.GetRowText(term.rows() - 2), "Exp: 1/5") && term.IsCursorVisible() &&
+               PCCell(term) == kVillageArrival;
+      },
+      "the next command"))
+      << term.DescribeScreen();
+  ASSERT_TRUE(term.WaitForQuiet());
+  const std::string kept = term.GetScreenText();
+  EXPECT_TRUE(Contains(BoxWords(kept), "Quest completed!")) << kept;
+  EXPECT_FALSE(Contains(kept, "Exit")) << kept;
+
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "[Zz ] Exit"}));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the map again"));
+  EXPECT_FALSE(Contains(term.GetScreenText(), "Quest completed!")) << term.DescribeScreen();
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }
 

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/item_table.h"
+#include "data/monster_kinds.h"
 #include "items/equipment.h"
 #include "items/item_affixes.h"
 #include "items/item_colors.h"
@@ -164,9 +165,9 @@ TEST_F(ItemTest, GlyphsComeFromTheCategoryAndTheStatuesMonster) {
   EXPECT_EQ(GlyphOfType(kDagger), '(');
   EXPECT_EQ(GlyphOfType(kLeatherArmor), '[');
   std::unique_ptr<Item> statue = Known(kStatue);
-  statue->special = 5;
-  EXPECT_EQ(ItemGlyph(statue.get()), GetMonsterTypeGlyph(5));
-  EXPECT_EQ(GlyphOfTypeAndMonster(kCorpse, 5), '%');
+  statue->special = kKobold;
+  EXPECT_EQ(ItemGlyph(statue.get()), GetMonsterTypeGlyph(kKobold));
+  EXPECT_EQ(GlyphOfTypeAndMonster(kCorpse, kKobold), '%');
   EXPECT_TRUE(IsCategoryGlyph('"'));
   EXPECT_FALSE(IsCategoryGlyph('a'));
 }

@@ -284,8 +284,8 @@ TEST_F(ItemTest, TheGlobalItemStateRoundTripsInFiveWordsAKind) {
   SetItemTypeKnown(kPotionOfHealing, true);
   SetItemTypeIdentified(kLongSword, true);
   SetFrequencyOfType(kGoldPiece, 123);
-  SetItemTypeCreationCount(88, 4);
-  const int appearance = AppearanceOfType(61);
+  SetItemTypeCreationCount(kSpellbook, 4);
+  const int appearance = AppearanceOfType(kPotionOfHealing);
   SetItemUidCounter(991);
   RecomputeItemFrequencySums();
   MemorySink sink;
@@ -300,8 +300,8 @@ TEST_F(ItemTest, TheGlobalItemStateRoundTripsInFiveWordsAKind) {
   EXPECT_TRUE(IsItemTypeKnown(kPotionOfHealing));
   EXPECT_TRUE(WasItemTypeIdentified(kLongSword));
   EXPECT_EQ(FrequencyOfType(kGoldPiece), 123);
-  EXPECT_EQ(ItemTypeCreationCount(88), 4);
-  EXPECT_EQ(AppearanceOfType(61), appearance);
+  EXPECT_EQ(ItemTypeCreationCount(kSpellbook), 4);
+  EXPECT_EQ(AppearanceOfType(kPotionOfHealing), appearance);
   EXPECT_EQ(GetItemUidCounter(), 991);
   MemorySink again;
   ASSERT_TRUE(SaveGlobalItemChunk(again));

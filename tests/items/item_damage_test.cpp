@@ -23,6 +23,7 @@
 #include "monsters/monster_list.h"
 #include "state/elements.h"
 #include "state/game_state.h"
+#include "state/item_states.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -222,7 +223,7 @@ constexpr int kPileY = 5;
 
 TEST_F(ItemDamageTest, FireCooksACorpseFirstAndBurnsItAfterwards) {
   std::unique_ptr<Item> corpse = Plain(kCorpse);
-  corpse->special = 3;
+  corpse->special = kGiantRat;
   AddItemAt(kPileX, kPileY, std::move(corpse));
   UpdateView();
   for (int i = 0; i < 100 && FindItemOfTypeAt(kCorpse, kPileX, kPileY)->cooked == 0; ++i) {
@@ -311,7 +312,7 @@ TEST_F(ItemDamageTest, CorruptionCursesWhatSoaksItUp) {
     DamageItemsAt(kPileX, kPileY, kElementCorruption, -1);
     const Item* helmet = FindItemOfTypeAt(iron, kPileX, kPileY);
     ASSERT_NE(helmet, nullptr);
-    if (helmet->status != 0) continue;
+    if (helmet->status != kCursedStatus) continue;
     absorbed = true;
     EXPECT_EQ(helmet->rusty, 1);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_naming.h"
@@ -180,7 +181,7 @@ TEST_F(ItemTest, WeightsFollowQuantityCookingAndPrefixes) {
   EXPECT_EQ(ItemWeight(Known(kGoldPiece, 250).get()), 2);
   EXPECT_EQ(ItemWeight(nullptr), 0);
   std::unique_ptr<Item> statue = Known(kStatue);
-  statue->special = 396;  // the one statue whose weight is fixed
+  statue->special = kEmperorMoloch;  // the one statue whose weight is fixed
   EXPECT_EQ(ItemWeight(statue.get()), 5000);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/item_kinds.h"
+#include "data/monster_kinds.h"
 #include "items/item_affixes.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
@@ -216,7 +217,7 @@ TEST_F(ItemTest, TheMarbleStatuesHaveFourteenInscriptionsWithinTheirLengths) {
   }
   EXPECT_EQ(MarbleStatueEpitaph(14), "");
   std::unique_ptr<Item> statue = Known(kMarbleStatue);
-  statue->special = 3;
+  statue->special = kGiantRat;
   statue->status_known = 0;
   EXPECT_EQ(ItemName(statue.get()), "marble statue of " + MarbleStatueTitle(3));
 }

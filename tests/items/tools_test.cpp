@@ -13,6 +13,7 @@
 #include "character/skills.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/item_states.h"
 #include "state/level_change_words.h"
 #include "data/skill_table.h"
 #include "items/equipment.h"
@@ -62,7 +63,7 @@ TEST_F(ToolTest, AHealerListensToItsOwnHeartForFree) {
 
 TEST_F(ToolTest, ACursedDjinniRingBringsAHostileDjinniAndShatters) {
   std::unique_ptr<Item> ring = Stack(kRingOfDjinniSummoning, 1);
-  ring->status = 0;
+  ring->status = kCursedStatus;
   Type("    ");  // the (more) prompts of the speech
   EXPECT_TRUE(RubDjinniRing(ring.get()));
   command_keys.clear();
@@ -79,7 +80,7 @@ TEST_F(ToolTest, ACursedDjinniRingBringsAHostileDjinniAndShatters) {
 // gone and the ring is plain brass.
 TEST_F(ToolTest, ABlessedDjinniRingGrantsASecondWishAndLeavesABrassRing) {
   std::unique_ptr<Item> ring = Stack(kRingOfDjinniSummoning, 1);
-  ring->status = 2;
+  ring->status = kBlessedStatus;
   Type("\n\npotion of water\n");
   Type(std::string(20, ' '));  // the (more) prompts of the speech
   EXPECT_FALSE(RubDjinniRing(ring.get()));

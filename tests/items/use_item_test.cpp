@@ -91,20 +91,20 @@ TEST_P(Fallbacks, AnswerByCategoryAndUseNothingUp) {
 INSTANTIATE_TEST_SUITE_P(
     Categories, Fallbacks,
     testing::Values(
-        FallbackCase{"SwordInTheBackpack", kLongSword, kBackpackSource, "Try to wield the long sword", 124},
+        FallbackCase{"SwordInTheBackpack", kLongSword, kBackpackSource, "Try to wield the long sword", kNoCommand},
         FallbackCase{"SwordInHand", kLongSword, kRightHandPart, "You are already wielding the long sword",
-                     124},
+                     kNoCommand},
         FallbackCase{"ArmorWorn", kLeatherArmor, kBodyArmorPart, "You are already wearing the leather armor",
-                     124},
+                     kNoCommand},
         FallbackCase{"ArrowsNeedALauncher", kArrow, kMissilesPart,
-                     "with an appropriate missile weapon.", 124},
+                     "with an appropriate missile weapon.", kNoCommand},
         FallbackCase{"ThrowingClubInTheMissilesSlot", kThrowingClub, kMissilesPart, "", 16},
         FallbackCase{"ThrowingClubInTheBackpack", kThrowingClub, kBackpackSource,
-                     "after you have equipped it as a missile.", 124},
+                     "after you have equipped it as a missile.", kNoCommand},
         FallbackCase{"PotionIsDrunk", kPotionOfHealing, kBackpackSource, "", 25},
         FallbackCase{"FoodIsEaten", kIronRation, kBackpackSource, "", 20},
         FallbackCase{"ThievesPicksOnlyHint", kThievesPicks, kBackpackSource,
-                     "Just apply the skill you think you might need.", 124}),
+                     "Just apply the skill you think you might need.", kNoCommand}),
     [](const testing::TestParamInfo<FallbackCase>& param_info) { return param_info.param.name; });
 
 TEST_F(ItemTest, AFollowUpCommandWorksOnACopyOfTheItem) {

@@ -30,7 +30,6 @@ constexpr int kBarelyLawful = 1000;
 constexpr int kBarelyChaotic = -1000;
 constexpr int kSilvernight = 15;
 constexpr int kDarknight = 0;
-constexpr int kManaAbsorption = 13;
 constexpr int kNormalHungerOption = 2;
 
 class CastingTest : public test::SpellTest {
@@ -102,7 +101,7 @@ TEST_F(CastingTest, TheCostFollowsKnowledgeTimeStarsProfessionAndRoom) {
     Game.Birthday = static_cast<int16_t>(c.birthday);
     CurrentLevelInfo().DungeonLevel = static_cast<int16_t>(c.depth);
     Game.Corruption.corruptionPoints = CorruptionThresholdTable[c.corruption_level];
-    Game.Corruption.corruptionMask = c.mana_absorption ? uint64_t{1} << kManaAbsorption : 0;
+    Game.Corruption.corruptionMask = c.mana_absorption ? uint64_t{1} << kManaBatteryCorruption : 0;
     if (c.room_feature >= 0) SetPermanentRoomFeature(c.room_feature);
     SetSpell(c.spell, c.knowledge, static_cast<int16_t>(c.effectivity));
     EXPECT_EQ(SpellPowerCost(c.spell), c.expected);

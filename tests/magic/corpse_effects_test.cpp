@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "character/chaos_powers.h"
 #include "character/experience.h"
@@ -25,6 +26,7 @@
 #include "monsters/monster_kind_predicates.h"
 #include "state/game_state.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/recorded_lines.h"
 #include "tests/support/text_checks.h"
 
 namespace varn {
@@ -66,10 +68,14 @@ class CorpseTest : public test::CommandTest {
 
 };
 
-TEST_F(CorpseTest, EveryKindThatLeavesCorpsesHasItsOwnEffect) {
+// The kinds whose flesh has an effect of its own are recorded by name, so
+// that a meal lost or gained shows as its kind's line.
+using CorpseMealsRecord = CorpseTest;
+
+TEST_F(CorpseMealsRecord, EveryKindThatLeavesCorpsesHasItsOwnEffect) {
   // Nothing a flesh can do to the PC may stop the sweep.
   AddPCIntrinsics(kPetrificationResistance);
-  int with_effect = 0;
+  std::vector<std::string> with_effect;
   for (int kind = 0; kind < kMonsterKindCount; ++kind) {
     Game.Misc.nutrition = 1000;
     Game.Vitals.hitPoints = 20;
@@ -85,9 +91,12 @@ TEST_F(CorpseTest, EveryKindThatLeavesCorpsesHasItsOwnEffect) {
     if (leaves_corpses || kind == kVaporRat || kind == kFarmerMonster) {
       EXPECT_TRUE(own) << kind;
     }
-    if (own) ++with_effect;
+    if (own) with_effect.push_back(std::to_string(kind) + " " + GetMonsterTypeName(kind));
   }
-  EXPECT_EQ(with_effect, 267);
+  test::ExpectRecord("corpse_meals",
+                     "The monster kinds whose flesh has an effect of its own, as\n"
+                     "CorpseMealsRecord.EveryKindThatLeavesCorpsesHasItsOwnEffect finds them.",
+                     with_effect);
 }
 
 TEST_F(CorpseTest, AnUnknownKindIsAPlainMealAndNoFailure) {
@@ -243,8 +252,8 @@ TEST_F(CorpseTest, KarmicFleshLiftsTroublesFirstAndOtherwiseTastesStale) {
 }
 
 TEST_F(CorpseTest, OnlyLawfulFleshThatStaysDownQuickensAHungerForOrder) {
-  GainCorruption(36);
-  ASSERT_TRUE(HasCorruption(36));
+  GainCorruption(kOrderHungerCorruption);
+  ASSERT_TRUE(HasCorruption(kOrderHungerCorruption));
   AddPCIntrinsics(kPetrificationResistance);
   int quickening = 0;
   for (int kind = 0; kind < kMonsterKindCount; ++kind) {

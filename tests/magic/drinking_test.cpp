@@ -31,8 +31,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kPoisonousHands = 2;
-
 class DrinkingTest : public test::CommandTest {
  protected:
   static std::unique_ptr<Item> Potion(int kind, int status = kUncursedStatus) {
@@ -101,7 +99,7 @@ TEST_F(DrinkingTest, ThePhialIsEmptyAndStays) {
 }
 
 TEST_F(DrinkingTest, PoisonousHandsTurnWaterIntoPoison) {
-  GiveCorruption(kPoisonousHands);
+  GiveCorruption(kPoisonousHandsCorruption);
   ASSERT_TRUE(PCHasPoisonousHands());
   Item* water = Pack(kPotionOfWater, 2);
   DrinkPotion(water);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/item_kinds.h"
+#include "state/item_states.h"
 #include "state/pc_record.h"
 #include "character/status.h"
 #include "core/configuration.h"
@@ -149,7 +150,7 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
     if (!IsValidItemType(kind) || CategoryOfType(kind) != kCategoryFood || kind == kCorpse) {
       continue;
     }
-    for (int status = 0; status <= 2; ++status) {
+    for (int status = 0; status <= kBlessedStatus; ++status) {
       Game.Misc.nutrition = 1000;
       std::unique_ptr<Item> food = Food(kind, status);
       SetEndingDescription("");
@@ -160,7 +161,7 @@ TEST_F(EatingTest, EveryKindOfFoodButTheCorpseHasAnEffect) {
     }
     ++kinds;
   }
-  EXPECT_EQ(kinds, 56);
+  EXPECT_EQ(kinds, CategoryRowCount(kCategoryFood) - 1);  // all but the corpse
   SetConfigValue("Show_Corruption_Prompt", "true", true);
 }
 
@@ -168,7 +169,7 @@ std::unique_ptr<Item> Corpse(int kind) {
   std::unique_ptr<Item> corpse = NewItem();
   corpse->id = kCorpse;
   corpse->special = kind;
-  corpse->status = 1;
+  corpse->status = kUncursedStatus;
   corpse->pieces = 1;
   return corpse;
 }

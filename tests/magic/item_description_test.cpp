@@ -24,6 +24,7 @@
 #include "items/item_naming.h"
 #include "state/item_record.h"
 #include "magic/scrolls.h"
+#include "state/item_states.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/items/item_fixture.h"
 #include "tests/support/headless_screen.h"
@@ -128,7 +129,7 @@ TEST_F(ItemDescriptionTest, TheScrollOfGreatIdentifyShowsTheChosenItemsScreen) {
   Item* sword = carried.get();
   AddItemToBackpack(std::move(carried));
   std::unique_ptr<Item> scroll = Known(kScrollOfGreatIdentify);
-  scroll->status = 2;
+  scroll->status = kBlessedStatus;
   // The first keys open the backpack and choose the sword; every later wait
   // is answered with SPACE.
   KeyRecorderHooks replay;

@@ -26,13 +26,11 @@ namespace {
 
 using test::Contains;
 
-constexpr int kManaAbsorbingCorruption = 13;
-
 class ManaAbsorption : public test::CommandTest {
  protected:
   void SetUp() override {
     CommandTest::SetUp();
-    GiveCorruption(kManaAbsorbingCorruption);
+    GiveCorruption(kManaBatteryCorruption);
     Game.PowerPoints.powerPointBase = 10;
   }
 

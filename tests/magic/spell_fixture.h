@@ -22,6 +22,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/turn_loop.h"
+#include "state/item_states.h"
 #include "state/skill_ids.h"
 #include "tests/commands/command_fixture.h"
 #include "world/level_grid.h"
@@ -104,7 +105,7 @@ class SpellTest : public CommandTest {
     book->id = kind;
     book->special = spell;
     book->charges = charges;
-    book->status = 1;
+    book->status = kUncursedStatus;
     book->pieces = 1;
     book->prefix = -1;
     book->suffix = -1;

@@ -16,6 +16,7 @@
 #include "items/item_naming.h"
 #include "magic/reading.h"
 #include "magic/spells.h"
+#include "state/item_states.h"
 #include "tests/magic/spell_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_grid.h"
@@ -43,9 +44,9 @@ TEST_F(SpellbooksTest, TheLearningChanceAddsProfessionLevelAndSpell) {
   // A spell the profession does not favour, a blessed and a cursed book.
   EXPECT_EQ(SpellLearningChance(nullptr, kSpellBless), 94 + 35 - 20);
   Item* book = PackSpellbook(kSpellFireball);
-  book->status = 2;
+  book->status = kBlessedStatus;
   EXPECT_EQ(SpellLearningChance(book, kSpellFireball), 114);
-  book->status = 0;
+  book->status = kCursedStatus;
   EXPECT_EQ(SpellLearningChance(book, kSpellFireball), 74);
   Game.Birthday = 1 * 30;  // the Book
   EXPECT_EQ(SpellLearningChance(nullptr, kSpellFireball), 114);

@@ -25,8 +25,6 @@ namespace {
 
 using test::Contains;
 
-constexpr int kBareHandsCorruption = 4;
-
 using test::InfoBoxText;
 
 // The to-hit figure of a hand line ("Right hand: +3 bonus to hit, ...").
@@ -69,13 +67,13 @@ TEST_F(AttackStatisticsTest, AShieldedOrEmptyHandStrikesAsABoutDoes) {
       {"the same with corruption 4",
        [] {
          Wear(kRightHandPart, kSmallShield);
-         GiveCorruption(kBareHandsCorruption);
+         GiveCorruption(kThornsCorruption);
        },
        false, true, "3d3"},
       {"a weapon left, nothing right", [] { Wield(kLeftHandPart, kDagger); }, false, true, "1d4"},
       {"corruption 4, a weapon left", [] {
          Wield(kLeftHandPart, kDagger);
-         GiveCorruption(kBareHandsCorruption);
+         GiveCorruption(kThornsCorruption);
        },
        false, true, "1d4"},
       {"empty hands", [] {}, true, false, "1d3"},

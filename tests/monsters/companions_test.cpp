@@ -16,6 +16,7 @@
 #include "items/item_creation.h"
 #include "monsters/companions.h"
 #include "monsters/monster_codes.h"
+#include "state/genders.h"
 #include "state/monster_flags.h"
 #include "monsters/monster_inventory.h"
 #include "town/quests.h"
@@ -136,7 +137,7 @@ TEST_F(CompanionsTest, EmptyOrFullTablesStopTheProgram) {
   for (int i = 0; i < kCompanionSlots; ++i) AddCompanion(OffTheLevel(kGoblin));
   EXPECT_FALSE(HasFreeCompanionSlot());
   Monster* dog = OffTheLevel(kBigDog);
-  dog->gender = 0;
+  dog->gender = kMale;
   EXPECT_DEATH(AddCompanion(dog), LiteralPattern("No room for companions (a big dog)."));
   FreeMonsterRecord(dog);
 }

@@ -110,7 +110,7 @@ class MeleeTest : public CommandTest {
   // A PC whom every blow hits.
   static void MakeDefenceless() {
     Game.Attributes.base[kDexterity] = 1;
-    GiveCorruption(11);
+    GiveCorruption(kRageCorruption);
   }
 
   static void Fight(Monster* monster) { MonsterAttacksPC(monster->x, monster->y); }
@@ -208,8 +208,8 @@ TEST_F(MeleeTest, TheDVIsAtLeastOneAndThePVMayBeNegative) {
   MakeDefenceless();
   EXPECT_LT(GetPCBaseDV(), 1);
   EXPECT_EQ(GetPCDV(), 1);
-  GiveCorruption(14);
-  GiveCorruption(20);
+  GiveCorruption(kBulgingCraniumCorruption);
+  GiveCorruption(kStiltsCorruption);
   EXPECT_EQ(GetPCPV(), -8);
 }
 
@@ -672,7 +672,7 @@ TEST_F(MeleeTest, OnlyMissesDisarmAndTheWeaponLandsInsideTheMap) {
   Game.Attributes.base[kDexterity] = 1;
   Weapon(kRightHandPart, kLongSword, 1);
   Monster* monster = Foe(disarmer, kAttitudeAggravated, 1000);
-  GiveCorruption(11);  // every blow hits: nothing is disarmed
+  GiveCorruption(kRageCorruption);  // every blow hits: nothing is disarmed
   for (int k = 0; k < 100; ++k) {
     Game.Vitals.hitPoints = 1000;
     Fight(monster);
@@ -724,7 +724,7 @@ TEST_F(MeleeTest, WithGentleMonstersAFirstBoutHasNoCriticalAndADividedHit) {
 }
 
 TEST_F(MeleeTest, DeathByAcidBloodEndsTheBout) {
-  GiveCorruption(31);
+  GiveCorruption(kAcidBloodCorruption);
   MakeDefenceless();
   bool dissolved = false;
   for (int k = 0; k < 200 && !dissolved; ++k) {

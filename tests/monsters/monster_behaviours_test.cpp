@@ -14,6 +14,7 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_status.h"
+#include "state/genders.h"
 #include "state/turn_flags.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
@@ -49,7 +50,7 @@ TEST_F(MonsterBehaviours, ABossFirstSeenIntroducesHerself) {
   Monster* andra = Ready(kBarbarianMonster, 6, 5, kAttitudeStandard);
   Wait(andra);
   andra->boss_index = kAndraBoss;
-  andra->gender = 1;
+  andra->gender = kFemale;
   SetMonsterName(andra, "Andra");
   andra->flags |= kMonsterOwnName;
   MonsterStatusStage(andra);

@@ -18,6 +18,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_definition.h"
 #include "session/save_checksum.h"
+#include "state/genders.h"
 #include "tests/monsters/monster_fixture.h"
 #include "tests/support/memory_bytes.h"
 
@@ -64,7 +65,7 @@ Monster DistinctRecord() {
   m.flags = 0x80000401u;
   m.extra_flags = 0x2001u;
   m.trader_stock = 44;
-  m.gender = 1;
+  m.gender = kFemale;
   m.base_kind = -13;
   m.speed = 120;
   m.energy = 999;

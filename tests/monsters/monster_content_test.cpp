@@ -14,7 +14,9 @@
 #include "monsters/boss_monsters.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_generation.h"
+#include "state/tile_codes.h"
 #include "tests/support/patterns.h"
+#include "tests/support/recorded_lines.h"
 
 namespace varn {
 namespace {
@@ -238,18 +240,27 @@ bool Holds(std::span<const int> list, int type) {
   return std::find(list.begin(), list.end(), type) != list.end();
 }
 
-TEST(LevelKindMonsterLists, HaveTheirLengthsAndValidKinds) {
-  struct Case {
-    int level_kind;
-    size_t length;
-  };
-  for (Case c : {Case{9, 18}, Case{26, 19}, Case{28, 15}, Case{40, 5}, Case{51, 18}, Case{77, 30},
-                 Case{78, 28}, Case{79, 19}, Case{83, 16}, Case{111, 39}, Case{118, 39},
-                 Case{121, 10}, Case{124, 27}, Case{127, 21}, Case{94, 25}}) {
-    std::span<const int> list = LevelKindMonsterTypes(c.level_kind);
-    EXPECT_EQ(list.size(), c.length) << "level kind " << c.level_kind;
-    for (int type : list) EXPECT_TRUE(IsValidMonsterType(type)) << type;
+// Every level kind's own list of kinds, by name in its order: a kind added
+// to a list shows in that list's line.
+TEST(LevelKindMonstersRecord, EveryListHoldsItsKinds) {
+  std::vector<std::string> lines;
+  for (int level_kind = 0; level_kind <= kLevelKindChaosArena; ++level_kind) {
+    std::span<const int> list = LevelKindMonsterTypes(level_kind);
+    if (list.empty()) continue;
+    std::string line = "level kind " + std::to_string(level_kind) + ":";
+    for (int type : list) {
+      ASSERT_TRUE(IsValidMonsterType(type)) << type;
+      line += (line.back() == ':' ? " " : ", ") + GetMonsterTypeName(type);
+    }
+    lines.push_back(line);
   }
+  test::ExpectRecord("level_kind_monsters",
+                     "The monster kinds of every level kind with a list of its own, in the\n"
+                     "list's order, as LevelKindMonstersRecord.EveryListHoldsItsKinds lists them.",
+                     lines);
+}
+
+TEST(LevelKindMonsterLists, HoldTheirNamedKinds) {
   EXPECT_TRUE(LevelKindMonsterTypes(5).empty());
   // The assassins' halls hold every kind the list names.
   for (int type : {315, 380, 314, 45, 202, 198, 116, 199}) {

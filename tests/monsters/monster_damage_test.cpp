@@ -18,6 +18,7 @@
 #include "monsters/monster_orders.h"
 #include "monsters/monster_values.h"
 #include "state/ending_description.h"
+#include "state/genders.h"
 #include "tests/monsters/kill_fixture.h"
 #include "tests/support/death_test.h"
 #include "town/quests.h"
@@ -317,7 +318,7 @@ TEST_F(MonsterDamage, NoWandererComesWhenEverySquareIsInView) {
 
 TEST_F(MonsterDamage, TheFiftySixthWandererIsTheFirstWithANumeral) {
   Monster* m = Make(kGoblin, 5, 5);
-  m->gender = 0;
+  m->gender = kMale;
   std::string first;
   for (int n = 1; n <= 57; ++n) {
     const std::string name = NextWanderingName(m);
@@ -332,7 +333,7 @@ TEST_F(MonsterDamage, TheFiftySixthWandererIsTheFirstWithANumeral) {
   }
   Game.WanderingNameCounter = 3;
   const std::string male = NextWanderingName(m);
-  m->gender = 1;
+  m->gender = kFemale;
   Game.WanderingNameCounter = 3;
   const std::string female = NextWanderingName(m);
   EXPECT_EQ(female.rfind(male, 0), 0u) << female;

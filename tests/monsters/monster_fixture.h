@@ -25,6 +25,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
+#include "state/genders.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -55,7 +56,7 @@ class MonsterTest : public testing::Test {
     Game.Vitals.hitPoints = 20;
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.GameOptions[kGameOptionMonsterStrength] = 1;
     Game.CurrentLevelRow = kRow;
     Game.CurrentLevelColumn = 0;

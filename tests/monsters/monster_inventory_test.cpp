@@ -23,6 +23,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_chunks.h"
 #include "session/save_checksum.h"
+#include "state/genders.h"
 #include "tests/items/item_fixture.h"
 #include "tests/monsters/monster_fixture.h"
 #include "tests/support/death_test.h"
@@ -418,7 +419,7 @@ std::unique_ptr<Item> NoteItem() {
 
 TEST_P(MonsterInventoryGuard, MisuseStopsTheGameWithItsMessage) {
   Monster* goblin = Make(kGoblin, 3, 3);
-  goblin->gender = 0;  // named plainly "the goblin"
+  goblin->gender = kMale;  // named plainly "the goblin"
   AddItemToMonsterStuff(goblin, Known(kDagger, 5));
   PutMonsterBodyPartItem(goblin, kHeadPart, Known(kHornedHelmet));
   std::string message = GetParam().message;

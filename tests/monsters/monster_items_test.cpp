@@ -16,6 +16,7 @@
 #include "items/equipment.h"
 #include "items/item_creation.h"
 #include "items/item_definition.h"
+#include "state/genders.h"
 #include "state/item_flags.h"
 #include "items/item_list.h"
 #include "magic/spells.h"
@@ -75,7 +76,7 @@ class MonsterItemsTest : public MonsterDeathTest {
     monster->status_bits = 0;
     monster->blindness_timer = 0;
     monster->attitude = kAttitudeAggravated;
-    monster->gender = 0;
+    monster->gender = kMale;
     return monster;
   }
 
@@ -282,7 +283,7 @@ TEST_F(MonsterItemsTest, ATwoHandedWeaponEmptiesBothHandsUnlessOneIsCursed) {
     goblin->attitude = kAttitudeAggravated;
     PutMonsterBodyPartItem(goblin, kRightHandPart, Known(kDagger));
     PutMonsterBodyPartItem(goblin, kLeftHandPart,
-                           Known(kSmallShield, 1, cursed_shield != 0 ? kCursedStatus : 1));
+                           Known(kSmallShield, 1, cursed_shield != 0 ? kCursedStatus : kUncursedStatus));
     // Worth more than dagger and shield together: it guards as well.
     std::unique_ptr<Item> weapon = Known(two_handed);
     weapon->pv_mod = 20;

@@ -13,6 +13,7 @@
 #include "monsters/companions.h"
 #include "monsters/monster_definition.h"
 #include "monsters/monster_values.h"
+#include "state/genders.h"
 #include "tests/monsters/monster_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
@@ -112,7 +113,7 @@ TEST_F(MonsterListTest, PlacingOnATakenSquareKeepsTheOccupant) {
   Floor(5, 5, 12, 8);
   Monster* occupant = Make(kGoblin, 10, 5);
   Monster* newcomer = CreateMonster(kOrcMonster);
-  newcomer->gender = 0;
+  newcomer->gender = kMale;
   EXPECT_EQ(PlaceMonster(10, 5, newcomer), nullptr);
   EXPECT_EQ(GetMonsterAt(10, 5), occupant);
   EXPECT_EQ(GetLiveMonsterCount(), 1);
@@ -248,10 +249,10 @@ TEST_F(MonsterListTest, AFollowerStuckInAWebOrFleeingStaysBehind) {
   }
   Monster* stuck = Make(kBigDog, 9, 10);
   stuck->attitude = kAttitudeCompanion;
-  stuck->gender = 0;
+  stuck->gender = kMale;
   stuck->StuckInWeb = 1;
   Monster* fleeing = Make(kOrcMonster, 11, 10);
-  fleeing->gender = 0;
+  fleeing->gender = kMale;
   fleeing->minor_action = kMonsterActionFlee;
   fleeing->minor_target = kTargetPC;
   GatherFollowers();
@@ -282,7 +283,7 @@ TEST_P(ArrivingFollower, TakesTheSquareThePCHasLeft) {
   Game.Vitals.previousY = 5;
   PutPC(6, 5);
   Monster* dog = Waiting(kBigDog);
-  dog->gender = 0;
+  dog->gender = kMale;
   PlaceArrivingFollower();
   EXPECT_EQ(GetMonsterAt(5, 5), dog);
   EXPECT_EQ(CompanionTable.count, 0);
@@ -309,10 +310,10 @@ TEST_F(MonsterListTest, NobodyArrivesWhileThePCStandsStill) {
 TEST_F(MonsterListTest, CommonFollowersLeaveOnTheWayUpAndFallingOnesDie) {
   Monster* friendly = Waiting(kBigDog);
   friendly->attitude = kAttitudeFriendly;
-  friendly->gender = 0;
+  friendly->gender = kMale;
   Monster* companion = Waiting(kBigDog);
   companion->attitude = kAttitudeCompanion;
-  companion->gender = 0;
+  companion->gender = kMale;
   DismissFollowersOnAscent();
   EXPECT_EQ(CompanionTable.count, 1);
   EXPECT_EQ(CompanionTable.slots[1].monster, companion);

@@ -26,6 +26,7 @@
 #include "monsters/monster_list.h"
 #include "monsters/pc_defence.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "tests/commands/command_fixture.h"
 #include "world/view.h"
 #include "tests/support/text_checks.h"
@@ -81,7 +82,7 @@ class MemoryTest : public CommandTest {
   static void MakeKeenPC() {
     MakeSixtyFourPC();
     Game.Identity.classIndex = kHealer;
-    Game.Identity.gender = 1;
+    Game.Identity.gender = kFemale;
     LearnPCSkill(kSkillFindWeakness, 30);
   }
 
@@ -213,7 +214,7 @@ TEST_F(MemoryTest, AUniqueFemaleBeingSpeaksOfHerself) {
   ASSERT_GE(unique, 0);
   MonsterMemory& m = MonsterMemoryTable[unique];
   m.known = 1;
-  m.gender = 1;
+  m.gender = kFemale;
   m.dvMinimum = m.dvMaximum = 12;
   m.dvSum = 12;
   m.dvCount = 1;
@@ -314,7 +315,7 @@ TEST_F(MemoryTest, ThePCsPageDescribesItsExperienceAttributesAndDefence) {
   EXPECT_TRUE(Contains(PCPageText(), "He can't dodge even the slowest attacks.")) << PCPageText();
 
   Game.Vitals.level = 36;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   SetPCAttribute(kDexterity, 30);
   SetPCAttribute(kPerception, 2);
   page = PCPageText();
@@ -330,8 +331,8 @@ TEST_F(MemoryTest, TheHighestDodgingSplitsAtSixty) {
   Game.MentalShieldActive = 1;
   Game.Vitals.level = 50;
   SetPCAttribute(kWillpower, 99);
-  GiveCorruption(9);
-  GiveCorruption(10);
+  GiveCorruption(kLeanBodyCorruption);
+  GiveCorruption(kUnholyAuraCorruption);
   ASSERT_GE(GetPCDV(), 40);
   ASSERT_LE(GetPCDV(), 59);
   EXPECT_TRUE(Contains(PCPageText(), "He evades even the quickest foes.")) << PCPageText();

@@ -7,6 +7,7 @@
 
 #include "character/chaos_powers.h"
 #include "character/hit_points.h"
+#include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 #include "state/pc_record.h"
 #include "character/status.h"
@@ -123,8 +124,8 @@ class MonsterRangedTest : public CommandTest {
 };
 
 int CategoryOf(int item_kind) { return GetItemDefinition(item_kind).category & ~kArtifactBit; }
-bool IsAmmunition(int item_kind) { return CategoryOf(item_kind) == kCategoryMissiles && item_kind != 53 && item_kind != 580; }
-bool IsThrownItem(int item_kind) { return CategoryOf(item_kind) != kCategoryMissiles && item_kind != 422; }
+bool IsAmmunition(int item_kind) { return CategoryOf(item_kind) == kCategoryMissiles && item_kind != kRock && item_kind != kHugeRock; }
+bool IsThrownItem(int item_kind) { return CategoryOf(item_kind) != kCategoryMissiles && item_kind != kCrystalOfFire; }
 
 // ---- Breath kinds -------------------------------------------------------------------------
 
@@ -156,7 +157,7 @@ TEST_F(MonsterRangedTest, BreathKindsNameTheirBreathEffectElementAndDeath) {
 
 TEST_F(MonsterRangedTest, AnUnseenStoneDragonIsStillNamedInItsDeathText) {
   int stone = -1;
-  for (int type = 449; type <= 453; ++type) {
+  for (int type = 449; type <= kStoneDragonKing; ++type) {
     if (GetMonsterTypeName(type) == "stone dragon") stone = type;
   }
   ASSERT_GE(stone, 0);

@@ -13,6 +13,7 @@
 #include "monsters/monster_names.h"
 #include "monsters/monster_perception.h"
 #include "monsters/monster_values.h"
+#include "state/genders.h"
 #include "tests/monsters/monster_fixture.h"
 
 namespace varn::test {
@@ -181,7 +182,7 @@ TEST_F(MonsterNamesTest, ANamedMonsterTakesACommaBeforeWhatFollows) {
 
 TEST_F(MonsterNamesTest, AnUnseenMonsterIsSomethingOnlyWhileThePCLives) {
   Monster* goblin = Make(kGoblin, 11, 8);
-  goblin->gender = 0;
+  goblin->gender = kMale;
   CurrentMap.visibility[MapIndex(11, 8)] = 0;
   struct Case {
     const char* name;
@@ -235,7 +236,7 @@ TEST_F(MonsterNamesTest, NamesFollowGenderSightAndTheLivingKind) {
 }
 
 TEST_F(MonsterNamesTest, PronounsFollowGenderAndPerception) {
-  Monster* orc = Seen(kOrcMonster, 6, 1);
+  Monster* orc = Seen(kOrcMonster, 6, kFemale);
   EXPECT_EQ(GetMonsterPronoun(orc), "she");
   EXPECT_EQ(GetMonsterObjectPronoun(orc), "her");
   EXPECT_EQ(GetMonsterPossessiveCapitalized(orc), "Her");

@@ -16,124 +16,11 @@
 #include "monsters/monster_definition.h"
 #include "tests/support/death_test.h"
 #include "tests/support/patterns.h"
+#include "tests/support/recorded_lines.h"
 #include "tests/support/temp_home.h"
 
 namespace varn {
 namespace {
-
-// The kinds in type order, as the game's world and its quests refer to them.
-const char* const kKindNames[] = {
-    "goblin", "orc", "large bat", "giant rat", "hobgoblin", "kobold", "rabid dog", "wild cat",
-    "skeleton", "giant frog", "giant ant worker", "giant ant warrior", "giant ant queen", "gnoll",
-    "kobold shaman", "hobgoblin leader", "zombie", "orc scorcher", "giant bat", "huge bat",
-    "giant bee queen", "giant bee warrior", "giant bee worker", "ogre", "bugbear",
-    "animated tree", "fire beetle", "giant centipede", "lizard man", "large spider", "ghul",
-    "hill giant", "shadow", "hydra", "troll", "cave tiger", "stone giant", "fire giant",
-    "frost giant", "ankheg", "cave bear", "bulette", "carrion crawler", "cave fisher",
-    "displacer beast", "doppelganger", "dwarf", "ettin", "gargoyle", "margoyle", "ghost",
-    "cyclops", "fomorian giant", "flesh golem", "clay golem", "stone golem", "iron golem",
-    "royal guardian", "banshee", "djinni", "gorgon", "griffon", "least daemon", "lesser daemon",
-    "greater daemon", "annis hag", "green hag", "black hurthling", "harpy", "hell hound",
-    "hippogriff", "homunculus", "imp", "quasit", "invisible stalker", "jackal", "pixie",
-    "cave lizard", "giant lizard", "fire lizard", "rat", "wererat", "jackalwere", "minotaur",
-    "shopkeeper", "thug", "silver wolf", "cooshoo", "fairy dragon", "giant raccoon", "big dog",
-    "dire wolf", "giant spider", "Dorn Beast", "water elemental", "muscular dwarf",
-    "dwarven guardian", "female dwarf", "dwarven child", "priest", "ancient dwarf",
-    "dwarven weaponmaster", "dwarven mystic", "battle bunny", "mutated battle bunny",
-    "shambling mound", "gremlin", "cat lord", "casino guard", "big casino guard", "ki-rin",
-    "leucrotta", "werewolf", "wolf", "lich", "owlbear", "holy slayer", "solar", "large kobold",
-    "kobold chieftain", "hobgoblin chief", "large orc", "orc chieftain", "large gnoll",
-    "gnoll chieftain", "ogre magus", "dark sage", "arena master", "ratling trader",
-    "ratling rebel", "dwarven innkeeper", "hyena", "tarantula", "cave lion", "wight", "wraith",
-    "spectre", "vampire", "red dragon hatchling", "blue dragon hatchling",
-    "black dragon hatchling", "white dragon hatchling", "red dragon", "blue dragon",
-    "black dragon", "white dragon", "ancient red dragon", "ancient blue dragon",
-    "ancient black dragon", "ancient white dragon", "great red wyrm", "great blue wyrm",
-    "great black wyrm", "great white wyrm", "ogre lord", "white unicorn", "water snake",
-    "chaos servant", "water demon", "water grue", "Snake from Beyond", "vapor rat", "air demon",
-    "air grue", "air elemental", "Master Summoner", "fire drake", "fire demon", "fire grue",
-    "fire elemental", "Ancient Chaos Wyrm", "stone snake", "stone grue", "earth elemental",
-    "Ancient Stone Beast", "dying sage", "greater chaos servant", "chaos mutant",
-    "writhing mass of primal chaos", "chaos warrior", "chaos wizard", "greater balor", "balor",
-    "dwarven chaos knight", "moloch", "swordsman", "master swordsman", "gray ooze", "mimic",
-    "greater mimic", "master mimic", "necromancer", "black wizard", "revenant",
-    "skeletal warrior", "gelatinous cube", "yellow ooze", "chaos rat", "gray slayer",
-    "black slayer", "green slime", "blink dog", "greater doppelganger", "ochre jelly",
-    "ghost bat", "ghost lord", "giant slug", "dark elven warrior", "dark elven archer",
-    "dark elven wizard", "dark elven priestess", "greater moloch", "dark orc", "ratling warrior",
-    "ratling thief", "ratling archer", "shadow wyrm", "shadow troll", "ratling fencer",
-    "master lich", "lich king", "emperor lich", "dark elven lord", "dark elven princess",
-    "orc butcher", "goblin rockthrower", "viper", "rattlesnake", "large snake", "will o'wisp",
-    "ogre king", "cobra", "king cobra", "white worm", "red worm", "green worm", "purple worm",
-    "brown worm", "titan", "greater titan", "slow shadow", "karmic dragon hatchling",
-    "karmic dragon", "ancient karmic dragon", "great karmic wyrm", "karmic lizard",
-    "chaos lizard", "frost giant jarl", "frost giant berserker", "fire giant king",
-    "hill giant chieftain", "stone giant lord", "ratling master thief", "lightning lizard",
-    "ratling warlord", "shadow lord", "caveman", "berserker", "berserker lord",
-    "berserker prince", "berserker king", "berserker emperor", "pixie archer", "chaos warlord",
-    "greater fire elemental", "greater air elemental", "greater earth elemental",
-    "greater water elemental", "black unicorn", "chaos spawn", "chaos plague bearer",
-    "ratling duelist", "rust monster", "large rust monster", "corruptor", "annihilator", "mummy",
-    "greater mummy", "gibbering mouther", "corpse fiend", "crystal statue", "stone statue",
-    "farmer", "child", "goodwife", "druid", "great water dragon", "baby water dragon",
-    "giant eel", "giant turtle", "dragon turtle", "giant dragon turtle", "shark", "giant shark",
-    "fool", "master necromancer", "undead chaos dwarven berserker", "village elder",
-    "mad carpenter", "large dog", "eternal guardian", "bunny master", "steel golem",
-    "steel horror", "animated armor", "steel zombie", "dwarven artificer", "healer",
-    "greater white unicorn", "greater black unicorn", "bandit", "outlaw", "beggar", "cutpurse",
-    "mugger", "assassin", "crime lord", "half-orc bouncer", "master thief", "sheriff",
-    "Mad Minstrel", "carpenter", "goblin slavemaster", "goblin chieftain", "goblin berserker",
-    "mad doctor", "cloaked ratling", "jackal demon", "mummy lord", "large jackal",
-    "grizzled gladiator", "dwarven smith", "shadow centipede", "floating eye", "magebane eye",
-    "staring eye", "chaos eye", "magedoom eye", "ghost librarian", "troll berserker",
-    "troll chief", "troll king", "eye of destruction", "claw bug", "quickling", "quickling lord",
-    "ratling dealer", "brown bear", "grizzly bear", "hill orc", "hill orc sergeant", "barbarian",
-    "barbarian leader", "outlaw leader", "chaos brother", "chaos sister",
-    "dwarven elite guardian", "giant boar", "chaos knight", "demented ratling", "quickling king",
-    "quickling queen", "multi-headed chaos dragon", "old barbarian", "raider lord", "raider",
-    "black druid", "ratling guardian", "oracle", "old crone", "ogre guardian", "burly adventurer",
-    "malicious doctor", "ElDeR cHaOs GoD", "small dwarf", "tiny girl", "cute dog",
-    "ancient blue wyrm", "ancient karmic wyrm", "Chaos Archmage", "master assassin",
-    "assassin prince", "quickling bard", "bone golem", "swamp hydra", "death ooze", "stone ooze",
-    "green blob", "mimic hivemind", "chaos viper", "eternium golem", "ogre emperor",
-    "giant rust monster", "ghost king", "chaos spider", "werewolf lord", "emperor moloch",
-    "ultimate doppelganger", "fire vortex", "ice vortex", "lightning vortex", "acid vortex",
-    "ancient sage", "living wall", "diamond golem", "skeletal king", "werewolf king",
-    "ancient minotaur", "minotaur lord", "minotaur mazemaster", "minotaur mazelord",
-    "minotaur mage", "minotaur king", "minotaur emperor", "wall beast", "pit viper",
-    "greater claw bug", "killer bug", "mist wolf", "gargantuan rat", "clay statue", "snow golem",
-    "yeti", "ice statue", "frozen one", "ice lizard", "frost salamander", "ice elemental",
-    "ice queen", "chaos diplomat", "vile spirit", "antediluvian dwarf", "antediluvian orc",
-    "antediluvian orc chieftain", "antediluvian troll", "antediluvian troll chief",
-    "dwarven battle spirit", "grizzled dwarven veteran", "drunken dwarf", "dwarven gladiator",
-    "dwarven guardian spirit", "dwarven ghost warrior", "truesilver golem", "trapster",
-    "detrapster", "kobold trapmaster", "breaker", "builder", "juggernaut",
-    "stone dragon hatchling", "stone dragon", "ancient stone dragon", "great stone wyrm",
-    "stone dragon king", "archmage", "archmage", "minor fungoid", "major fungoid",
-    "greater fungoid", "fungoid sporecaster", "fungoid overlord", "supreme balor",
-    "angel of order", "archangel of order", "power of order", "throne of order",
-    "seraphim of order", "junior thief", "paladin of order", "monk of order", "bishop of order",
-    "gray scribe", "gray master scribe", "great gray wyrm", "tyrannosaurus", "velociraptor",
-    "triceratops", "ankylosaurus", "entelodon", "pteranodon",
-};
-
-// The kinds that may leave a corpse: the meal table knows exactly these
-// (besides the vapor rat and the farmer, whose corpses come by other rules).
-const std::set<int> kCorpseKinds = {
-    0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27,
-    28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 51, 52,
-    57, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81,
-    82, 83, 85, 86, 87, 88, 89, 90, 91, 92, 95, 96, 97, 98, 99, 100, 103, 104, 107, 111, 112, 113,
-    115, 118, 119, 120, 121, 122, 123, 124, 125, 126, 129, 131, 132, 133, 134, 135, 136, 137, 138,
-    139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 160,
-    165, 166, 170, 171, 174, 184, 185, 186, 195, 197, 201, 202, 206, 207, 208, 209, 210, 211, 212,
-    213, 214, 215, 216, 218, 222, 223, 224, 225, 226, 227, 228, 230, 231, 232, 238, 239, 241, 242,
-    243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 256, 262, 268, 271, 286, 287, 288,
-    299, 308, 309, 310, 311, 312, 313, 314, 315, 322, 323, 324, 329, 339, 340, 341, 343, 344, 345,
-    347, 348, 349, 350, 351, 352, 353, 356, 357, 360, 361, 362, 364, 365, 366, 367, 368, 370, 376,
-    377, 378, 379, 380, 382, 384, 389, 391, 394, 395, 396, 397, 406, 407, 408, 409, 410, 411, 412,
-    413, 415, 416, 417, 418, 419, 422, 426, 432, 433, 434, 435, 445, 474, 475, 476, 477, 478, 479,
-};
 
 // The kinds that the boss records are made from.
 const std::set<int> kBossKinds = {
@@ -159,11 +46,29 @@ bool IsWellFormedText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c < 127; });
 }
 
-TEST(MonsterTable, HoldsEveryKindInTypeOrder) {
-  ASSERT_EQ(MonsterDefinitionTable.size(), std::size(kKindNames));
+// Every kind by its number, which saves and the game's other tables store:
+// a kind is appended, never inserted, and no kind's line changes by
+// accident. Beside the name, the marks the game's draws and meals follow.
+TEST(MonsterKindsRecord, EveryKindKeepsItsNumberNameAndMarks) {
+  ASSERT_EQ(MonsterDefinitionTable.size(), static_cast<size_t>(kMonsterKindCount));
+  std::vector<std::string> lines;
   for (int type = 0; type < kMonsterKindCount; ++type) {
-    EXPECT_EQ(MonsterDefinitionTable[type].name, kKindNames[type]) << "type " << type;
+    const MonsterDefinition& kind = MonsterDefinitionTable[type];
+    std::string marks;
+    auto mark = [&marks](bool has, const char* name) {
+      if (has) marks += std::string(marks.empty() ? ": " : ", ") + name;
+    };
+    mark(kind.frequency > 0, "random");
+    mark(kind.corpse_chance > 0, "corpse");
+    mark((kind.flags & kMonsterFlagHumanoid) != 0, "humanoid");
+    mark((kind.traits & kMonsterTraitHeavyBody) != 0, "heavy body");
+    lines.push_back(Format("%d ", type) + std::string(kind.name) + marks);
   }
+  test::ExpectRecord("monster_kinds",
+                     "Every monster kind as MonsterKindsRecord.EveryKindKeepsItsNumberNameAndMarks\n"
+                     "lists it: its number, its name, and whether it is drawn at random\n"
+                     "(frequency above 0), leaves corpses, is humanoid, has a heavy body.",
+                     lines);
 }
 
 TEST(MonsterTable, TellingRowsMatchFieldByField) {
@@ -328,8 +233,6 @@ TEST(MonsterTable, CountedAndNamedBitsSitOnExactlyTheirKinds) {
   const auto traits = &MonsterDefinition::traits;
   const auto abilities = &MonsterDefinition::abilities;
   const auto defenses = &MonsterDefinition::special_defenses;
-  EXPECT_EQ(KindsWith(flags, kMonsterFlagHumanoid).size(), 275u);
-  EXPECT_EQ(KindsWith(traits, kMonsterTraitHeavyBody).size(), 102u);
   EXPECT_EQ(KindsWith(flags, kMonsterFlagHeavySteps), (std::set<int>{211, 238, 239, 396}));
   EXPECT_EQ(KindsWith(traits, kMonsterTraitHoldsGround),
             (std::set<int>{300, 302, 390, 442, 308, 309, 317, 319, 377, 378, 414}));
@@ -419,14 +322,6 @@ TEST(MonsterTable, BreathersAndShootersCarryWhatTheirAttacksRead) {
   }
 }
 
-TEST(MonsterTable, CorpsesComeExactlyFromTheKindsTheMealsKnow) {
-  std::set<int> leaving;
-  for (int type = 0; type < kMonsterKindCount; ++type) {
-    if (MonsterDefinitionTable[type].corpse_chance > 0) leaving.insert(type);
-  }
-  EXPECT_EQ(leaving, kCorpseKinds);
-}
-
 TEST(MonsterTable, UniqueKindsAreNeitherRandomNorBosses) {
   std::set<int> uniques = KindsWith(&MonsterDefinition::special_defenses, kMonsterDefenseUnique);
   for (int type : {160, 165, 170, 174, 320, 373, 379, 430}) EXPECT_TRUE(uniques.count(type));
@@ -483,14 +378,14 @@ TEST(MonsterDefinition, PluralFollowsTheBangRule) {
   EXPECT_EQ(GetMonsterTypePlural(kGoblin), "goblins");
   EXPECT_EQ(GetMonsterTypePlural(kDwarfMonster), "dwarves");
   EXPECT_EQ(GetMonsterTypePlural(kSnakeFromBeyond), "Snake from Beyond");
-  EXPECT_EQ(GetMonsterTypeName(84), "shopkeeper");
-  EXPECT_EQ(GetMonsterTypeGlyph(0), 'g');
-  EXPECT_EQ(GetMonsterTypeAlignment(297), kMonsterLawful);
+  EXPECT_EQ(GetMonsterTypeName(kShopkeeper), "shopkeeper");
+  EXPECT_EQ(GetMonsterTypeGlyph(kGoblin), 'g');
+  EXPECT_EQ(GetMonsterTypeAlignment(kVillageElder), kMonsterLawful);
   EXPECT_EQ(GetMonsterTypeLevel(200), 5);
-  EXPECT_EQ(GetMonsterTypeSize(1), kMonsterSizeMedium);
-  EXPECT_EQ(MonsterTypeHasAbility(1, kMonsterAbilityMissiles | kMonsterAbilityPoison),
+  EXPECT_EQ(GetMonsterTypeSize(kOrcMonster), kMonsterSizeMedium);
+  EXPECT_EQ(MonsterTypeHasAbility(kOrcMonster, kMonsterAbilityMissiles | kMonsterAbilityPoison),
             kMonsterAbilityMissiles);
-  EXPECT_EQ(GetMonsterTypeAbilityValue(1), 367);
+  EXPECT_EQ(GetMonsterTypeAbilityValue(kOrcMonster), 367);
 }
 
 TEST(MonsterDefinition, CriesGiveTheirNounsAndVerbs) {
@@ -512,23 +407,23 @@ TEST(MonsterDefinition, CriesGiveTheirNounsAndVerbs) {
     EXPECT_EQ(GetMonsterCryNoun(cry), expected[cry][0]);
     EXPECT_EQ(GetMonsterCryVerb(cry), expected[cry][1]);
   }
-  EXPECT_EQ(GetMonsterTypeSoundNoun(0), "scream");
-  EXPECT_EQ(GetMonsterTypeSoundVerb(93), "hurumphs");
+  EXPECT_EQ(GetMonsterTypeSoundNoun(kGoblin), "scream");
+  EXPECT_EQ(GetMonsterTypeSoundVerb(kDornBeast), "hurumphs");
 }
 
 TEST(MonsterDefinition, DescriptionVariantFollowsTheSerial) {
   std::string goblin(MonsterDefinitionTable[0].description);
   std::string first = goblin.substr(0, goblin.find('#'));
   std::string second = goblin.substr(goblin.find('#') + 1);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 0), first);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 1), second);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, 42), first);
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 0, -1), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, 0), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, 1), second);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, 42), first);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 0, -1), first);
   EXPECT_EQ(SelectDescriptionVariant("one#two#three#four", 7), "four");
   EXPECT_EQ(SelectDescriptionVariant("one#two#three", 4), "two");
   EXPECT_EQ(SelectDescriptionVariant("only one", 3), "only one");
   // A female goblin is described by the female text, which has one variant.
-  EXPECT_EQ(FormatMonsterTypeDescription(0, 1, 1), MonsterDefinitionTable[0].female_description);
+  EXPECT_EQ(FormatMonsterTypeDescription(kGoblin, 1, 1), MonsterDefinitionTable[0].female_description);
 }
 
 TEST(MonsterDefinition, DescriptionsFallBackInTheirOrder) {
@@ -536,7 +431,7 @@ TEST(MonsterDefinition, DescriptionsFallBackInTheirOrder) {
   EXPECT_EQ(GetMonsterTypeFemaleDescription(2), kMissingMonsterDescription);
   EXPECT_EQ(GetMonsterTypeAnyDescription(2), MonsterDefinitionTable[2].description);
   EXPECT_EQ(GetMonsterTypeDescription(2), MonsterDefinitionTable[2].description);
-  EXPECT_EQ(GetMonsterTypeAnyDescription(0), MonsterDefinitionTable[0].female_description);
+  EXPECT_EQ(GetMonsterTypeAnyDescription(kGoblin), MonsterDefinitionTable[0].female_description);
   std::string bat(MonsterDefinitionTable[2].description);
   EXPECT_EQ(FormatMonsterTypeDescription(2, 1, 0), bat.substr(0, bat.find('#')));
 }
@@ -550,11 +445,11 @@ TEST(MonsterDefinition, DwarfTypesAreTheDwarvenKinds) {
 }
 
 TEST(MonsterDefinition, TypeNamesCompareBytewise) {
-  EXPECT_LT(CompareMonsterTypeNames(0, 1), 0);     // goblin, orc
-  EXPECT_GT(CompareMonsterTypeNames(1, 0), 0);
-  EXPECT_EQ(CompareMonsterTypeNames(454, 455), 0);  // the two archmages
-  EXPECT_LT(CompareMonsterTypeNames(46, 98), 0);    // dwarf before dwarven child
-  EXPECT_LT(CompareMonsterTypeNames(373, 100), 0);  // upper case before lower case
+  EXPECT_LT(CompareMonsterTypeNames(kGoblin, kOrcMonster), 0);     // goblin, orc
+  EXPECT_GT(CompareMonsterTypeNames(kOrcMonster, kGoblin), 0);
+  EXPECT_EQ(CompareMonsterTypeNames(kArchmage, kCowledArchmage), 0);  // the two archmages
+  EXPECT_LT(CompareMonsterTypeNames(kDwarfMonster, kDwarvenChild), 0);    // dwarf before dwarven child
+  EXPECT_LT(CompareMonsterTypeNames(kElderChaosGod, kAncientDwarf), 0);  // upper case before lower case
 }
 
 TEST(MonsterDefinition, SizeChanceGrowsWithTheSizeClass) {

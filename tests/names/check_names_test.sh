@@ -72,6 +72,32 @@ void Run(int command) {
     case kWalkCommand: Walk(); break;
     case 4: Stop(); break;
   }
+  if (command >= 5 && command < 9) Pause();
+}
+void Again() { Run(kWalkCommand); }
+}
+CODE
+# Core includes no game header: it cannot name a command id of state/.
+cat > "$tree/core/keys.cpp" <<'CODE'
+namespace varn {
+void Bind() { Run(12); }
+}
+CODE
+# Lists, ranges and assignments of ids by name, and numbers that are
+# starts, signs or counts.
+cat > "$tree/world/guards.cpp" <<'CODE'
+#include "data/monster_kinds.h"
+namespace varn {
+constexpr int kGuards[] = {kGoblin, kDwarfMonster};
+constexpr int kRolls[] = {12, 46, 97};
+bool IsGuard(const Monster* m) { return IsOneOf(m->type, {kGoblin, kFemaleDwarf}); }
+void Hire(Monster* m, bool big) {
+  int type = 0;
+  m->type = big ? kDwarfMonster : kGoblin;
+  if (m->type > 0 && m->hit_points > 12) CreateMonster(type, 12);
+  SpawnAny({kGoblin, kFemaleDwarf});
+  Shout(IsOneOf(m->level, {12, 46}), 46);
+  SCOPED_TRACE(type);
 }
 }
 CODE
@@ -132,6 +158,64 @@ printf 'namespace varn {\nbool IsGoblin(int type) { return type == 12; }\nvoid L
 expect_offence "a parameter the callers name" \
   "world/look.cpp:2: type == 12: a bare monster kind; name it kGoblin"
 rm "$tree/world/look.cpp"
+
+# A number in a list beside names of one vocabulary.
+printf 'namespace varn {\nbool IsBig(const Monster* m) {\n  return IsOneOf(m->type, {kGoblin, 97});\n}\n}\n' > "$tree/world/big.cpp"
+expect_offence "a bare monster kind in a list beside names" \
+  "world/big.cpp:3: IsOneOf(m->type, {... 97 ...}): a bare monster kind; name it kFemaleDwarf"
+rm "$tree/world/big.cpp"
+
+# A list of numbers only, of an expression that is compared with names.
+printf 'namespace varn {\nbool IsBig(const Monster* m) {\n  return IsOneOf(m->type, {12, 47});\n}\n}\n' > "$tree/world/big.cpp"
+expect_offence "a bare monster kind in a list of a named expression" \
+  "world/big.cpp:3: IsOneOf(m->type, {... 12 ...}): a bare monster kind; name it kGoblin"
+rm "$tree/world/big.cpp"
+
+# The same through a parameter that the callers fill with such an expression.
+printf 'namespace varn {\nbool IsSmall(int type) { return IsOneOf(type, {46}); }\nbool Check(const Monster* m) { return IsSmall(m->type); }\n}\n' > "$tree/world/small.cpp"
+expect_offence "a bare monster kind in a list of a parameter" \
+  "world/small.cpp:2: IsOneOf(type, {... 46 ...}): a bare monster kind; name it kDwarfMonster"
+rm "$tree/world/small.cpp"
+
+# A list passed where lists of names go.
+printf 'namespace varn {\nvoid Crowd() { SpawnAny({kDwarfMonster, 12}); }\n}\n' > "$tree/world/crowd.cpp"
+expect_offence "a bare monster kind in a list argument" \
+  "world/crowd.cpp:2: SpawnAny(... {... 12 ...} ...): a bare monster kind; name it kGoblin"
+printf 'namespace varn {\nvoid Crowd() { SpawnAny({46}); }\n}\n' > "$tree/world/crowd.cpp"
+expect_offence "a list of numbers where lists of names go" \
+  "world/crowd.cpp:2: SpawnAny(... {... 46 ...} ...): a bare monster kind; name it kDwarfMonster"
+rm "$tree/world/crowd.cpp"
+
+# An array's list beside names.
+printf 'namespace varn {\nconstexpr int kWatch[] = {kGoblin,\n                         46};\n}\n' > "$tree/world/watch.cpp"
+expect_offence "a bare monster kind in an array beside names" \
+  "world/watch.cpp:3: {... 46 ...} beside names: a bare monster kind; name it kDwarfMonster"
+rm "$tree/world/watch.cpp"
+
+# A range of command ids.
+sed 's/command < 9/command <= 12/' "$tree/commands/dispatch.cpp" > "$tree/commands/dispatch.new"
+mv "$tree/commands/dispatch.cpp" "$tree/commands/dispatch.old"
+mv "$tree/commands/dispatch.new" "$tree/commands/dispatch.cpp"
+expect_offence "a bare command id bounding a range" \
+  "commands/dispatch.cpp:8: command <= 12: a bare command id; name it kSearchCommand"
+mv "$tree/commands/dispatch.old" "$tree/commands/dispatch.cpp"
+
+# An assignment, a branch of a conditional one, and a variable's value
+# that goes where names go.
+printf 'namespace varn {\nvoid Grow(Monster* m) {\n  m->type = 46;\n}\n}\n' > "$tree/world/grow.cpp"
+expect_offence "a bare monster kind assigned" "world/grow.cpp:3: m->type = 46: a bare monster kind; name it kDwarfMonster"
+printf 'namespace varn {\nvoid Grow(Monster* m, bool big) {\n  m->type = big ? kGoblin : 97;\n}\n}\n' > "$tree/world/grow.cpp"
+expect_offence "a bare monster kind in a conditional assignment" \
+  "world/grow.cpp:3: m->type = 97: a bare monster kind; name it kFemaleDwarf"
+printf 'namespace varn {\nvoid Grow(bool big) {\n  const int type = big ? 46 : 0;\n  CreateMonster(type, 1);\n}\n}\n' > "$tree/world/grow.cpp"
+expect_offence "a bare monster kind in a variable passed where names go" \
+  "world/grow.cpp:3: type = 46: a bare monster kind; name it kDwarfMonster"
+rm "$tree/world/grow.cpp"
+
+# A number passed to a function that hands it on where names go.
+printf 'namespace varn {\nMonster* Summon(int type) { return CreateMonster(type, 1); }\nvoid Call() { Summon(97); }\n}\n' > "$tree/world/summon.cpp"
+expect_offence "a bare monster kind handed on" "world/summon.cpp:3: Summon(... 97 ...): a bare monster kind; name it kFemaleDwarf"
+rm "$tree/world/summon.cpp"
 
 out=$("$python" "$check" "$tree" 2>&1) || fail "the mended tree was refused: $out"
 echo "The name check passes the clean tree and refuses every fault."

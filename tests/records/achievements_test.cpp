@@ -15,6 +15,7 @@
 #include "core/folders.h"
 #include "core/json.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "core/windows.h"
 #include "data/achievements.h"
 #include "records/account.h"
@@ -26,6 +27,8 @@
 
 namespace varn::test {
 namespace {
+
+constexpr size_t kAchievementRows = static_cast<size_t>(kAchievementCount);
 
 class Achievements : public testing::Test {
  protected:
@@ -47,7 +50,7 @@ TEST_F(Achievements, SetUpBuildsTheEmptyDocumentAndWritesNoFile) {
   ASSERT_NE(account, nullptr);
   EXPECT_EQ(JsonGetStringOr(AchievementsDocument(), "version", ""), "1.0");
   EXPECT_FALSE(JsonGetBool(account, "modified"));
-  EXPECT_EQ(JsonFindMember(account, "achievements")->children().size(), 83u);
+  EXPECT_EQ(JsonFindMember(account, "achievements")->children().size(), kAchievementRows);
   EXPECT_TRUE(JsonFindMember(account, "data")->children().empty());
   EXPECT_FALSE(FileExists(home_.home() + "/ACHVMNTS"));
   EXPECT_FALSE(FileExists(home_.home() + "/VARN_AC.LCK"));
@@ -65,7 +68,7 @@ TEST_F(Achievements, HooksChangeNothingAndNothingIsUnlocked) {
   AchievementCheckpoint();
   EXPECT_EQ(std::memcmp(before.data(), &Game, sizeof Game), 0);
   EXPECT_EQ(JsonEncode(AchievementsDocument()), document);
-  EXPECT_EQ(AchievementCount(), 83);
+  EXPECT_EQ(AchievementCount(), kAchievementCount);
   for (int index = 0; index < AchievementCount(); ++index) EXPECT_EQ(IsAchievementUnlocked(index), 0);
   Game = NewGameState();
 }
@@ -75,7 +78,7 @@ TEST_F(Achievements, EveryRowHasAUniqueIdATitleAndOneSentence) {
   EXPECT_EQ(AchievementTitle(0), "...And Throw Away The Key");
   EXPECT_EQ(AchievementDescription(51), "Score 10 million points.");
   EXPECT_EQ(AchievementId(82), "VARN_GRANDMASTER");
-  EXPECT_EQ(AchievementId(83), "");
+  EXPECT_EQ(AchievementId(kAchievementCount), "");
   std::set<std::string> ids;
   for (const Achievement& row : AchievementTable) {
     ids.insert(row.id);
@@ -83,14 +86,15 @@ TEST_F(Achievements, EveryRowHasAUniqueIdATitleAndOneSentence) {
     const std::string description = row.description;
     EXPECT_TRUE(description.back() == '.') << row.id;
   }
-  EXPECT_EQ(ids.size(), 83u);
+  EXPECT_EQ(ids.size(), kAchievementRows);
 }
 
 TEST_F(Achievements, UnlockingMarksTheDocumentOnceAndTheListCountsIt) {
-  EXPECT_TRUE(Contains(AchievementListText(), "You have unlocked 0 of 83 achievements.\n"));
+  EXPECT_TRUE(Contains(AchievementListText(),
+                       Format("You have unlocked 0 of %d achievements.\n", kAchievementCount)));
   EXPECT_TRUE(UnlockAchievement(51, 1700000000, "2026-12-16"));
   EXPECT_FALSE(UnlockAchievement(51, 1700000001, "2026-12-17"));
-  EXPECT_FALSE(UnlockAchievement(83, 1, "never"));
+  EXPECT_FALSE(UnlockAchievement(kAchievementCount, 1, "never"));
   const JsonNode* account =
       JsonFindMember(JsonFindMember(AchievementsDocument(), "all_accounts"), "___varn_default");
   const JsonNode* scorer = JsonFindMember(JsonFindMember(account, "achievements"), "SCORER");
@@ -98,7 +102,8 @@ TEST_F(Achievements, UnlockingMarksTheDocumentOnceAndTheListCountsIt) {
   EXPECT_EQ(JsonGetInt64(scorer, "timestamp"), 1700000000);
   EXPECT_TRUE(JsonGetBool(account, "modified"));
   const std::string list = AchievementListText();
-  EXPECT_TRUE(Contains(list, "You have unlocked 1 of 83 achievements.\n"));
+  EXPECT_TRUE(
+      Contains(list, Format("You have unlocked 1 of %d achievements.\n", kAchievementCount)));
   EXPECT_TRUE(Contains(list, "Unlocked on 2026-12-16."));
   EXPECT_TRUE(Contains(list, "<Locked>"));
   EXPECT_EQ(IsAchievementUnlocked(51), 0) << "the game itself still answers no";
@@ -112,7 +117,7 @@ TEST_F(Achievements, ADocumentTextKeepsItsMembersAndGainsTheMissingOnes) {
       JsonFindMember(JsonFindMember(AchievementsDocument(), "all_accounts"), "___varn_default");
   EXPECT_TRUE(JsonGetBool(JsonFindMember(JsonFindMember(account, "achievements"), "SCORER"),
                           "unlocked"));
-  EXPECT_EQ(JsonFindMember(account, "achievements")->children().size(), 83u);
+  EXPECT_EQ(JsonFindMember(account, "achievements")->children().size(), kAchievementRows);
   const std::string broken = "{not json";
   CreateAchievementsDocument(&broken);
   EXPECT_EQ(JsonGetStringOr(AchievementsDocument(), "version", ""), "1.0");

@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <string>
+#include <type_traits>
 
 #include "character/player_character.h"
 #include "core/folders.h"
@@ -17,6 +18,7 @@
 #include "records/highscores.h"
 #include "state/game_state.h"
 #include "session/game_state_chunk.h"
+#include "state/genders.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/temp_home.h"
 
@@ -24,6 +26,9 @@ namespace varn {
 namespace {
 
 using test::CommandTest;
+
+// A rule is asked for by its name: a bare number does not compile.
+static_assert(!std::is_invocable_v<decltype(&HasChallengeRule), int>);
 
 // Every word of a setup, for comparing two.
 std::string Describe(const ChallengeSetup& s) {
@@ -227,7 +232,7 @@ TEST_F(ChallengeGame, OnlyTheFirstFinishedGameOfAWeekEntersTheHighscore) {
 
 TEST_F(ChallengeGame, TheCodeTextNamesWhatDiffersFromAnOrdinaryGame) {
   UseSetup({1, 3, 6, 3, 0}, kChallengeNoFoodRule | kChallengeFixedGenderRule | kChallengeAtheistRule);
-  ChallengeState().gender = 1;
+  ChallengeState().gender = kFemale;
   EXPECT_EQ(ChallengeGeekCode(), "HU FI RA C-- S+++ V--- !F T+ =f !G ");
   UseSetup({3, 5, 3, 2, 3}, kChallengeFixedTalentsRule | kChallengeNoRecurringMonstersRule |
                                 kChallengeStairsPullRule);

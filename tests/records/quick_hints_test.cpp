@@ -159,6 +159,29 @@ TEST_F(QuickHints, AViewScreensHintNamesTheKeyThatOpensIt) {
   }
 }
 
+// A hint never offers a command that its own check refuses where the PC
+// stands: the class powers before the first power level (a Mindcrafter has
+// them from the start), mindcraft to anyone but a Mindcrafter.
+TEST_F(QuickHints, NoLineOffersACommandItsOwnCheckRefuses) {
+  struct Case {
+    int profession;
+    int level;
+    bool class_powers;
+    bool mindcraft;
+  };
+  for (const Case& c : {Case{kFighter, 1, false, false}, Case{kFighter, 6, true, false},
+                        Case{kMindcrafter, 1, true, true}}) {
+    SCOPED_TRACE(c.profession * 100 + c.level);
+    ShowQuickHints();
+    Game.Identity.classIndex = c.profession;
+    Game.Vitals.level = c.level;
+    OfferQuickHint(kClassPowerCommand, "display class powers");
+    OfferQuickHint(kMindcraftCommand, "display mental powers");
+    EXPECT_EQ(Contains(BoxText(), "class powers"), c.class_powers) << BoxText();
+    EXPECT_EQ(Contains(BoxText(), "mental powers"), c.mindcraft) << BoxText();
+  }
+}
+
 TEST_F(QuickHints, CountersOutlastTheGameInTheFile) {
   CountQuickHintUse(kReadCommand);
   CountQuickHintUse(kReadCommand);

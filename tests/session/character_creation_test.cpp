@@ -13,6 +13,7 @@
 #include "character/player_character.h"
 #include "core/random.h"
 #include "session/attribute_questions.h"
+#include "state/genders.h"
 #include "tests/character/pc_fixture.h"
 #include "tests/session/creation_fixture.h"
 
@@ -157,7 +158,7 @@ class CreationAttributes : public CreationTest {
     CreationTest::SetUp();
     Game.Identity.race = kDwarf;
     Game.Identity.classIndex = kPriest;
-    Game.Identity.gender = 1;
+    Game.Identity.gender = kFemale;
   }
 };
 

@@ -1,5 +1,6 @@
-// What core asks of the game it reaches through hooks: after the game's
-// start-up every hook of every record core offers is set. Core's own tests
+// What core asks of the game it reaches through hooks, and what the rules
+// ask of the flow: after the game's start-up every hook of every record core
+// offers, and every hook the flow hands the rules, is set. Core's own tests
 // set the hooks they need themselves, so only this shows that the game
 // does it.
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "records/quick_hints.h"
+#include "records/situational_hints.h"
+#include "state/flow_hooks.h"
 #include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/support/death_test.h"
@@ -90,12 +94,15 @@ std::string EveryEmptyHook() {
   empty += EmptyHook("AccountIdQuery", GetAccountIdQuery());
   const KeySource source = GetKeySource();
   if (!source.read_key || !source.key_waiting || !source.flush_input) empty += "KeySource\n";
+  empty += EmptyHooks("FlowHooks", GetFlowHooks());
+  empty += EmptyHooks("QuickHintAvailabilityTests", GetQuickHintAvailabilityTests());
+  empty += EmptyHooks("SituationalHintHooks", GetSituationalHintHooks());
   return empty;
 }
 
 // The start-up runs in a child of its own, so that no other case of this
 // program meets the game's hooks.
-TEST(GameHooks, StartUpSetsEveryHookCoreOffers) {
+TEST(GameHooks, StartUpSetsEveryHookCoreAndTheRulesOffer) {
   TempHome home;
   EXPECT_EXIT(
       {

@@ -22,6 +22,8 @@
 #include "session/starting_kit.h"
 #include "session/startup.h"
 #include "session/turn_loop.h"
+#include "state/corruption_ids.h"
+#include "state/genders.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/text_checks.h"
@@ -56,7 +58,7 @@ class GameSession : public NewGameTest {
     NewGameTest::SetUp();
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.Vitals.level = 1;
     Game.Vitals.hitPointDivisor = 1;
     Game.Vitals.hitPoints = 20;
@@ -293,14 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
                    -5000, "Then you are suddenly pulled back into your reality!"},
         EndingCase{"AvatarOfOrder", kEndAvatarOfOrder, -1, 0, kEndAvatarOfOrder, 5000000, -5000,
                    nullptr},
-        EndingCase{"TransformedCrownedChaotic", kEndQuit, 18, 1, kEndDied, 100000, -5000,
+        EndingCase{"TransformedCrownedChaotic", kEndQuit, kTotalConversionCorruption, 1, kEndDied, 100000, -5000,
                    "You are transformed into a creature of chaos leaving your previous "
                    "existence behind."},
-        EndingCase{"TransformedUncrowned", kEndQuit, 18, 0, kEndDied, 0, -5000, nullptr}),
+        EndingCase{"TransformedUncrowned", kEndQuit, kTotalConversionCorruption, 0, kEndDied, 0, -5000, nullptr}),
     [](const testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
 
 TEST_F(GameSession, AGodessForAFemaleCharacter) {
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   ending_of_first_turn = kEndChaosGod;
   for (int i = 0; i < 40; ++i) Type("\r");
   PlayGameSession();

@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "records/challenge_game.h"
 #include "session/game_options.h"
+#include "state/genders.h"
 #include "tests/session/creation_fixture.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
@@ -137,7 +138,7 @@ TEST_F(GameSetupDefaults, TheDescriptionNamesMethodsValuesAndOptions) {
             "attributes [VARN geek code: C1 H= M= D+ $= R:( T= ]");
   GameSetup fixed = GameSetupOfMode(kGameModeRoguelike, 0);
   fixed.starSign = kCupSign;
-  fixed.gender = 1;
+  fixed.gender = kFemale;
   fixed.attributeMethod = kMethodPointBased;
   const int32_t values[kAttributeCount] = {9, 14, 12, 11, 10, 13, 12, 15, 8};
   std::memcpy(fixed.attributes, values, sizeof values);
@@ -160,7 +161,7 @@ class GameSetupFile : public CreationTest {
     GameSetupOfMode(kGameModeRoguelike, 0).attributes[kMana] = 17;
     GameSetupOfMode(kGameModeExploration, 0).options[kGameOptionHunger] = 0;
     SavedGameSetupTable[9].starSign = kWolfSign;
-    SavedGameSetupTable[9].gender = 0;
+    SavedGameSetupTable[9].gender = kMale;
   }
 
   static std::string ChunkBytes() {

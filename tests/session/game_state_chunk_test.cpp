@@ -1,6 +1,6 @@
 // The game-state chunk: its fixed layout, the peek of the saved-game
 // chooser, refusals, and the older versions, which a builder here makes
-// from a version-30 chunk row by row.
+// from a chunk of today's version row by row.
 #include "records/ghosts.h"
 #include "session/game_state_chunk.h"
 
@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "data/item_kinds.h"
+#include "state/command_ids.h"
+#include "state/genders.h"
 #include "state/level_change_words.h"
 #include "core/byte_stream.h"
 #include "items/alchemy.h"
 #include "items/item_creation.h"
 #include "records/challenge_game.h"
 #include "session/game_extension_chunk.h"
+#include "state/game_modes.h"
 #include "state/game_state.h"
 #include "session/main_menu.h"
 #include "session/startup.h"
@@ -36,7 +39,8 @@ namespace {
 
 using test::NewGameTest;
 
-// Where the parts of a version-30 chunk begin, counted from its header.
+// Where the parts of a chunk of today's version begin, counted from its
+// header (version 31 has the rows of version 30).
 constexpr size_t kIdentityAt = 8;
 constexpr size_t kWorldAt = kIdentityAt + 29;
 constexpr size_t kWorldBytes = 4 * 1020000 + 2 * 20400;
@@ -95,7 +99,7 @@ std::string OldWorld(const std::string& chunk) {
   return world;
 }
 
-// A chunk of an older version, made from the version-30 chunk of the game.
+// A chunk of an older version, made from today's chunk of the game.
 std::string OlderChunk(const std::string& chunk, int version) {
   std::string older = "PLYR" + Le32(version);
   older += chunk.substr(kIdentityAt, kWorldAt - kIdentityAt);
@@ -126,7 +130,7 @@ class GameStateChunkTest : public NewGameTest {
     SetCharacterName("Old Grum");
     Game.Identity.race = kDwarf;
     Game.Identity.classIndex = kPriest;
-    Game.Identity.gender = 1;
+    Game.Identity.gender = kFemale;
     Game.CurrentLevelRow = 4;
     Game.CurrentLevelColumn = 1;
     Game.Vitals.level = 7;
@@ -179,7 +183,7 @@ TEST_F(GameStateChunkTest, HasItsFixedLayout) {
   Game.ActiveGhostCount = 0;
   const std::string chunk = SavedChunk();
   ASSERT_EQ(chunk.size(), kGameStateChunkBytes);
-  EXPECT_EQ(chunk.substr(0, 8), "PLYR" + Le32(30));
+  EXPECT_EQ(chunk.substr(0, 8), "PLYR" + Le32(kGameStateChunkVersion));
   EXPECT_EQ(chunk.substr(8, 9), std::string("Old Grum\0", 9));
   EXPECT_EQ(chunk.substr(kFirstLevelInfoOffset + 125 * 401, 8), "LVNF" + Le32(1));
   EXPECT_EQ(chunk.substr(kGameModeAt, 4), Le32(0));
@@ -409,10 +413,12 @@ TEST_F(GameStateChunkTest, RefusesWhatNoGameCouldHaveSaved) {
     const char* what;
     size_t at;
     std::string bytes;
-    const char* reason;
+    std::string reason;
   };
+  const std::string newer = std::to_string(kGameStateChunkVersion + 1);
   const Case cases[] = {
-      {"version 31", 4, Le32(31), "Found chunk 'PLYR' with invalid version 31."},
+      {"a newer version", 4, Le32(kGameStateChunkVersion + 1),
+       "Found chunk 'PLYR' with invalid version " + newer + "."},
       {"race 12", 21, Le32(12), "Found an unknown race 12, class 6 or gender 1."},
       {"level row 51", 33, std::string("\x33\x00", 2), "The current level 51/1 lies outside the world."},
       {"stairs to row 60", kWorldAt, std::string("\x3c\x00", 2),
@@ -441,23 +447,29 @@ TEST_F(GameStateChunkTest, RefusesWhatNoGameCouldHaveSaved) {
   EXPECT_EQ(Game.ActiveGhostCount, 0);
 }
 
+// Values the words around them do not hold, so a peek that reads a word
+// beside the right one fails.
 TEST_F(GameStateChunkTest, ThePeekReadsWhoTheCharacterIsAndNothingElse) {
+  Game.Vitals.level = 37;
   Game.Vitals.turnCounter = 4321;
+  Game.GameMode = kGameModeCustomized;
   const std::string chunk = SavedChunk();
-  for (int version : {30, 12, 11, 1}) {
+  for (int version : {kGameStateChunkVersion, 30, 12, 11, 1}) {
     SCOPED_TRACE(version);
-    ASSERT_TRUE(Load(version == 30 ? chunk : OlderChunk(chunk, version), 1));
+    ASSERT_TRUE(Load(version == kGameStateChunkVersion ? chunk : OlderChunk(chunk, version), 1));
     EXPECT_STREQ(Game.Identity.name, "Old Grum");
     EXPECT_EQ(Game.Identity.race, kDwarf);
     EXPECT_EQ(Game.Identity.classIndex, kPriest);
+    EXPECT_EQ(Game.Identity.gender, 1);
     EXPECT_EQ(Game.CurrentLevelRow, 4);
-    EXPECT_EQ(Game.Vitals.level, 7);
+    EXPECT_EQ(Game.CurrentLevelColumn, 1);
+    EXPECT_EQ(Game.Vitals.level, 37);
     EXPECT_EQ(Game.Vitals.turnCounter, 4321);
-    EXPECT_EQ(Game.GameMode, 0);
+    EXPECT_EQ(Game.GameMode, kGameModeCustomized);
     EXPECT_EQ(Game.AutoSaveInterval, 0);
   }
   std::string newer = chunk;
-  newer.replace(4, 4, Le32(31));
+  newer.replace(4, 4, Le32(kGameStateChunkVersion + 1));
   EXPECT_FALSE(Load(newer, 1));
 }
 
@@ -496,6 +508,45 @@ TEST_F(GameStateChunkTest, OlderVersionsLoadWithTheValuesTheirGamesPlayedWith) {
       EXPECT_GE(Game.MemorialPlaceRow[place], 0);
       EXPECT_LE(Game.MemorialPlaceColumn[place], 4);
     }
+  }
+}
+
+// Up to version 30 the saved commands held core's own ids as 120 (no
+// binding matched), 123 (the pause key) and 124 (no command): they load as
+// today's ids. Today's chunk holds every id as it is, so those numbers are
+// free for commands of the game.
+TEST_F(GameStateChunkTest, OlderVersionsHoldCoresOwnCommandIdsAsTheirOldNumbers) {
+  constexpr int32_t kMarkers[] = {0x7a6b5c01, 0x7a6b5c02, 0x7a6b5c03};
+  int32_t* const words[] = {&Game.LastCommand, &Game.Walk.WalkCommand,
+                            &Game.Walk.PreviousWalkCommand};
+  for (int k = 0; k < 3; ++k) *words[k] = kMarkers[k];
+  const std::string marked = SavedChunk();
+  size_t at[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    at[k] = marked.find(Le32(kMarkers[k]));
+    ASSERT_NE(at[k], std::string::npos);
+    ASSERT_EQ(marked.find(Le32(kMarkers[k]), at[k] + 1), std::string::npos);
+  }
+  struct Case {
+    int version;
+    int32_t saved[3];
+    CommandId loaded[3];
+  };
+  const Case cases[] = {
+      {30, {124, 120, 123}, {kNoCommand, kNoMatchCommand, kPauseMenuCommand}},
+      {1, {120, 123, 124}, {kNoMatchCommand, kPauseMenuCommand, kNoCommand}},
+      {30, {kWaitCommand, kWalkEastCommand, kExploreCommand},
+       {kWaitCommand, kWalkEastCommand, kExploreCommand}},
+      {kGameStateChunkVersion, {124, 120, 123}, {124, 120, 123}},
+      {kGameStateChunkVersion, {kNoCommand, kNoMatchCommand, kPauseMenuCommand},
+       {kNoCommand, kNoMatchCommand, kPauseMenuCommand}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    std::string chunk = marked;
+    for (int k = 0; k < 3; ++k) chunk.replace(at[k], 4, Le32(c.saved[k]));
+    ASSERT_TRUE(Load(c.version == kGameStateChunkVersion ? chunk : OlderChunk(chunk, c.version)));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(*words[k], c.loaded[k]) << k;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "session/game_counter.h"
 #include "session/main_menu.h"
 #include "session/starting_kit.h"
+#include "state/genders.h"
 #include "tests/session/new_game_fixture.h"
 #include "world/level_grid.h"
 #include "state/tile_codes.h"
@@ -149,14 +150,14 @@ TEST_F(NewCharacterCreation, ANameWhoseGameIsSavedLeavesTheNewCharacterBehind) {
 
 TEST(NewCharacterNames, EveryRaceAndGenderHasADefaultNameThatFits) {
   for (int race = 0; race < kRaceCount; ++race) {
-    for (int gender = 0; gender < 2; ++gender) {
+    for (int gender = 0; gender < kNeuter; ++gender) {
       const std::string name = DefaultCharacterNameTable[race][gender];
       EXPECT_FALSE(name.empty()) << race << " " << gender;
       EXPECT_LE(name.size(), static_cast<size_t>(kLongestCharacterName)) << name;
     }
   }
   Game.Identity.race = kDwarf;
-  Game.Identity.gender = 2;
+  Game.Identity.gender = kNeuter;
   EXPECT_EQ(DefaultCharacterName(), "");
 }
 
@@ -168,7 +169,7 @@ class NewCharacterStart : public NewGameTest {
     NewGameTest::SetUp();
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.Vitals.level = 1;
     Game.Vitals.hitPointDivisor = 1;
     for (int a = 0; a < kAttributeCount; ++a) {
@@ -234,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(NewCharacter, NewCharacterAutoSave,
                          testing::Values(IntervalCase{"", 1000}, IntervalCase{"0", 0},
                                          IntervalCase{"20", 50}, IntervalCase{"-7", 50},
                                          IntervalCase{"49", 50}, IntervalCase{"50", 50},
-                                         IntervalCase{"750", 750}, IntervalCase{"often", 1000}));
+                                         IntervalCase{"750", 750}, IntervalCase{"often", 1000},
+                                         IntervalCase{"20000", 10000},
+                                         IntervalCase{"99999999999999999999", 10000}));
 
 TEST_F(NewCharacterStart, PowerPointsFollowManaWillpowerAndGameOptionFive) {
   for (int luck : {0, 2}) {
@@ -255,8 +258,8 @@ TEST_F(NewCharacterStart, TheStartValuesOfOtherRulesAreSet) {
   EXPECT_EQ(Game.Misc.tactic, 3);
   EXPECT_EQ(Game.Misc.capacityBase, 1000);
   EXPECT_EQ(Game.PCBaseSpeedWord, 100);
-  EXPECT_EQ(Game.LastCommand, 124);
-  EXPECT_EQ(PCWalk().WalkCommand, 124);
+  EXPECT_EQ(Game.LastCommand, kNoCommand);
+  EXPECT_EQ(PCWalk().WalkCommand, kNoCommand);
   EXPECT_GE(Game.PCExerciseCountdown, 1000);
   EXPECT_LT(Game.PCExerciseCountdown, 2000);
   EXPECT_GE(Game.PCUpkeepTimer, 5);

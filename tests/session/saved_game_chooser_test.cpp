@@ -140,7 +140,7 @@ TEST_F(ChooserListTest, MarksTheFilesItCannotLoadWithTheReason) {
   };
   const Bad bad[] = {
       {"Header.svg", 0, "XARN", "it holds no saved game"},
-      {"Version.svg", 12, std::string("\x1f\0\0\0", 4), "its game state is of an unknown version"},
+      {"Version.svg", 12, std::string("\x20\0\0\0", 4), "its game state is of an unknown version"},
       {"Race.svg", kRaceAt, std::string("\x0c\0\0\0", 4), kNoCharacter},
       {"Race2.svg", kRaceAt, std::string("\xff\xff\xff\xff", 4), kNoCharacter},
       {"Class.svg", kClassAt, std::string("\x16\0\0\0", 4), kNoCharacter},

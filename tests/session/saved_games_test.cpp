@@ -762,5 +762,37 @@ TEST_F(SaveFolderTest, RenamingASaveFileNeverReplacesAnother) {
   EXPECT_FALSE(IsSaveBaseNameInUse(".au2"));
 }
 
+// -l makes the name it is given a character's name as the name prompt makes
+// a typed one ('.' and '%' become blanks, the first 12 characters kept, the
+// blanks around trimmed, the first letter capitalised), and loads that
+// character's save or none.
+TEST_F(SaveFolderTest, TheNameGivenWithMinusLIsTheSaveNameThePromptMakes) {
+  for (const char* file : {"Dora.svg", "Dora_bak.svg", "Stonebre.svg"}) {
+    WriteFileText(SavePath(file), "VARN");
+  }
+  const struct {
+    const char* given;
+    const char* name;
+    const char* file;
+  } cases[] = {
+      {"Dora.bak", "Dora bak", "Dora_bak.svg"},
+      {"Dora.svg", "Dora svg", ""},
+      {"Dora%bak", "Dora bak", "Dora_bak.svg"},
+      {"  dora bak. ", "Dora bak", "Dora_bak.svg"},
+      {"dora", "Dora", "Dora.svg"},
+      {".Dora", "Dora", "Dora.svg"},
+      {"Stonebreaker the Great", "Stonebreaker", "Stonebre.svg"},
+      {"Nobody", "Nobody", ""},
+      {"...", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    SetPendingCharacterName(c.given);
+    EXPECT_EQ(PendingCharacterSaveFile(), c.file);
+    EXPECT_STREQ(Game.Identity.name, c.name);
+  }
+  ResetGameFlowState();
+}
+
 }  // namespace
 }  // namespace varn

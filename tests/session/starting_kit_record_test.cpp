@@ -1,7 +1,8 @@
 // The whole starting kit of every race and profession, item by item, from a
-// fixed seed, against the record kept in starting_kits_expected.inc. The
-// record was taken from the kits as the game gave them; a kit that changes
-// by accident shows here as the first line that differs.
+// fixed seed, against the record tests/recorded/starting_kits.txt, which
+// `make records` writes from the game. A kit that changes shows as the lines
+// that differ: by accident a fault, by a new kind drawn for it (once `make
+// records REDRAW=1` draws from it) a change to record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,18 +18,18 @@
 #include "items/item_list.h"
 #include "magic/spells.h"
 #include "session/starting_kit.h"
+#include "state/corruption_ids.h"
 #include "tests/session/new_game_fixture.h"
-#include "tests/support/recorded_lines.h"
+#include "tests/support/recorded_draws.h"
 #include "world/level_grid.h"
 
 namespace varn {
 namespace {
 
-constexpr const char* kExpectedKits[] = {
-#include "tests/session/starting_kits_expected.inc"
+class StartingKitRecord : public test::NewGameTest {
+ protected:
+  test::RecordDraws draws_{"starting_kits"};
 };
-
-class StartingKitRecord : public test::NewGameTest {};
 
 std::string DescribeItem(const Item* item, int place) {
   return Format(
@@ -87,13 +88,19 @@ TEST_F(StartingKitRecord, EveryStartingKitIsTheRecordedOne) {
       RecordKit(race, profession, "", ++seed, lines);
       if (profession == kChaosKnight) {
         // Dripping hands want thick gauntlets.
-        Game.Corruption.corruptionMask = uint64_t{1} << 2;
+        Game.Corruption.corruptionMask = uint64_t{1} << kPoisonousHandsCorruption;
         RecordKit(race, profession, " dripping hands", ++seed, lines);
       }
     }
   }
   Game.Corruption.corruptionMask = 0;
-  test::ExpectRecordedLines(lines, kExpectedKits);
+  draws_.ExpectRecord(
+      "Every starting kit item by item from fixed seeds, as\n"
+      "StartingKitRecord.EveryStartingKitIsTheRecordedOne makes them: a heading\n"
+      "per race, profession and variant, then per item its place, name, pieces,\n"
+      "status, knowledge, affixes, modifiers, charges, specials, rust, breakage,\n"
+      "light, poison and flags.",
+      lines);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "items/item_definition.h"
 #include "items/item_list.h"
 #include "magic/spells.h"
+#include "state/item_states.h"
 #include "tests/session/new_game_fixture.h"
 #include "world/level_grid.h"
 
@@ -188,7 +189,7 @@ TEST_F(StartingKit, ASecondRingTakesTheOtherFingerAndAThirdThePack) {
   const int ring = StartingItemKind("ring of protection");
   for (int i = 0; i < 3; ++i) {
     std::unique_ptr<Item> item = CreateItem(ring);
-    item->status = 0;
+    item->status = kCursedStatus;
     EquipStartingItem(std::move(item), kRightRingPart);
   }
   ASSERT_NE(GetItemAtBodyPart(kRightRingPart), nullptr);

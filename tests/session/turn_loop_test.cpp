@@ -12,6 +12,7 @@
 #include "core/terminal.h"
 #include "monsters/action_time.h"
 #include "monsters/monster.h"
+#include "state/corruption_ids.h"
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "tests/support/death_test.h"
@@ -168,7 +169,7 @@ TEST_F(TurnLoopTest, FactorsCombineAsAQuotientAndTheSixteenthCorruptionSlowsEver
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cost);
-    Game.Corruption.corruptionMask = c.corrupted ? uint64_t{1} << 16 : 0;
+    Game.Corruption.corruptionMask = c.corrupted ? uint64_t{1} << kStiffMusclesCorruption : 0;
     Game.PCEnergy = 1000;
     script_.pc_turn = [&c] {
       for (int factor : c.factors) AdjustPCActionTime(factor);

@@ -111,10 +111,13 @@ bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
 
 bool WaitsForACommandAfterANotice(const Terminal& term) {
   if (WaitsForACommand(term)) return true;
+  // The notice keeps its frame and title, but not its exit key, which it
+  // shows only while it waits (with the cursor hidden).
   const ScreenPosition cursor = term.GetCursor();
+  const std::string screen = term.GetScreenText();
   return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
-         cursor.row < term.rows() - kStatusRows &&
-         term.GetScreenText().find("[Z] Exit") != std::string::npos;
+         cursor.row < term.rows() - kStatusRows && screen.find(">>  ") != std::string::npos &&
+         screen.find("[Z] Exit") == std::string::npos;
 }
 
 bool WaitsAtMore(const Terminal& term) {

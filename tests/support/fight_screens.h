@@ -45,9 +45,9 @@ bool BleedsAfter(bool bled_before, const std::string& messages);
 // before the cursor shows would answer whatever comes up, or be thrown away
 // when the game drops the keys typed ahead.
 bool WaitsForACommand(const Terminal& term);
-// The same after a quest notice was closed: the box stands over the map
-// until the next command, and where it covers the PC's square the cursor
-// shows under the box.
+// The same after a quest notice was closed: the box stands over the map,
+// without its exit key, until the next command, and where it covers the
+// PC's square the cursor shows under the box.
 bool WaitsForACommandAfterANotice(const Terminal& term);
 
 // The game waits at a "(more)" on the message rows: the cursor stands right

@@ -31,6 +31,26 @@ inline std::string BoxWords(const std::string& screen) {
   return Squeezed(text);
 }
 
+// The text inside the frame of the window on a screen: each row's part
+// between "| " and " |", without what stands around the window, the rows
+// joined and squeezed.
+inline std::string FramedText(const std::string& screen) {
+  std::string text;
+  size_t start = 0;
+  while (start <= screen.size()) {
+    size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    const std::string row = screen.substr(start, end - start);
+    const size_t left = row.find("| ");
+    const size_t right = row.rfind(" |");
+    if (left != std::string::npos && right != std::string::npos && right > left) {
+      text += row.substr(left + 2, right - left - 2) + " ";
+    }
+    start = end + 1;
+  }
+  return Squeezed(text);
+}
+
 #ifdef VARN_DRIVER_DIR
 // The path of a driver program of tests/drivers ("screen" for
 // varn_driver_screen).

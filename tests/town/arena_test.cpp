@@ -159,7 +159,7 @@ TEST_F(Arena, PastTheTableNoOpponentIsKarmicTinyAVortexOrADwarf) {
     const int type = opponent->type;
     EXPECT_EQ(MonsterSpecialDefense(opponent, kMonsterDefenseKarmic), 0u) << type;
     EXPECT_GT(GetMonsterTypeSize(type), 1) << type;
-    EXPECT_FALSE(type >= 398 && type <= 401) << type;
+    EXPECT_FALSE(type >= kFirstVortex && type <= kLastVortex) << type;
     EXPECT_FALSE(IsDwarfType(type)) << type;
     EXPECT_EQ(opponent->attitude, kAttitudeAggravated);
     DeleteMonster(&opponent);

@@ -85,38 +85,45 @@ TEST_F(ItemReactionTest, ClassifiesWhoReactsToWhat) {
     int item;
     int special;
     int thrown;
-    int expected;
+    ItemReaction expected;
   };
   const int plain = -1;
   const Case cases[] = {
-      {"bone thrown at a sleeping large dog", kLargeDog, kAttitudeStandard, kAsleep, plain, kBone, 0, 1, -1},
-      {"bone handed to a sleeping large dog", kLargeDog, kAttitudeStandard, kAsleep, plain, kBone, 0, 0, 0},
+      {"bone thrown at a sleeping large dog", kLargeDog, kAttitudeStandard, kAsleep, plain,
+       kBone, 0, 1, kNoItemReaction},
+      {"bone handed to a sleeping large dog", kLargeDog, kAttitudeStandard, kAsleep, plain,
+       kBone, 0, 0, kReactionTreatForDog},
       {"potion thrown at a paralysed farmer", kFarmerMonster, kAttitudeStandard, kParalysed, plain,
        kPotionOfHealing, 0, 1, kReactionThrownPotion},
       {"healing potion thrown at a peaceful healer", kHealerMonster, kAttitudePeaceful, kAwake, plain,
-       kPotionOfHealing, 0, 1, 16},
+       kPotionOfHealing, 0, 1, kReactionHealersSupplies},
       {"healing potion thrown at an angry healer", kHealerMonster, kAttitudeAggravated, kAwake, plain,
        kPotionOfHealing, 0, 1, kReactionThrownPotion},
-      {"gold for a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kGoldPiece, 0, 0, 1},
+      {"gold for a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain,
+       kGoldPiece, 0, 0, kReactionGold},
       {"gauntlets given to a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kGauntlets, 0, 0,
        kReactionGloveSlap},
-      {"a sickle for a peaceful farmer", kFarmerMonster, kAttitudePeaceful, kAwake, plain, kSickle, 0, 0, 14},
-      {"a sickle for a wary farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kSickle, 0, 0, -1},
-      {"seeds for a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain, kHerbSeed, 0, 0, 27},
+      {"a sickle for a peaceful farmer", kFarmerMonster, kAttitudePeaceful, kAwake, plain,
+       kSickle, 0, 0, kReactionToolForFarmer},
+      {"a sickle for a wary farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain,
+       kSickle, 0, 0, kNoItemReaction},
+      {"seeds for a farmer", kFarmerMonster, kAttitudeStandard, kAwake, plain,
+       kHerbSeed, 0, 0, kReactionSeedsForFarmer},
       {"the cute dog's corpse for the tiny girl", kTinyGirl, kAttitudePeaceful, kAwake, plain,
-       kCorpse, kCuteDog, 0, 28},
-      {"candy for the tiny girl", kTinyGirl, kAttitudePeaceful, kAwake, plain, kBitOfPlainCandy, 0, 0, 34},
-      {"candy for a child", kChild, kAttitudePeaceful, kAwake, plain, kBitOfPlainCandy, 0, 0, 3},
+       kCorpse, kCuteDog, 0, kReactionDogCorpseForGirl},
+      {"candy for the tiny girl", kTinyGirl, kAttitudePeaceful, kAwake, plain,
+       kBitOfPlainCandy, 0, 0, kReactionCandyForGirl},
+      {"candy for a child", kChild, kAttitudePeaceful, kAwake, plain, kBitOfPlainCandy, 0, 0, kReactionCandy},
       {"a dragon's own kind's corpse", kRedDragonHatchling, kAttitudeStandard, kAwake, plain, kCorpse,
-       kRedDragonHatchling, 0, 11},
+       kRedDragonHatchling, 0, kReactionOwnKindsCorpse},
       {"blue scale mail for a blue dragon", kBlueDragonHatchling, kAttitudeStandard, kAwake, plain,
-       kBlueDragonScaleMail, 0, 0, 22},
+       kBlueDragonScaleMail, 0, 0, kReactionDragonHide},
       {"a hatchet for a wary carpenter of Vezavoz", kCarpenter, kAttitudeStandard, kAwake,
-       kLevelKindVezavoz, kHatchet, 0, 0, -1},
+       kLevelKindVezavoz, kHatchet, 0, 0, kNoItemReaction},
       {"a hatchet for a peaceful carpenter of Vezavoz", kCarpenter, kAttitudePeaceful, kAwake,
-       kLevelKindVezavoz, kHatchet, 0, 0, 12},
+       kLevelKindVezavoz, kHatchet, 0, 0, kReactionHatchet},
       {"a hatchet for a mad carpenter elsewhere", kMadCarpenter, kAttitudeAggravated, kAwake, plain,
-       kHatchet, 0, 1, 12},
+       kHatchet, 0, 1, kReactionHatchet},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
 #include "state/item_states.h"
 #include "state/pc_record.h"
 #include "tests/support/text_checks.h"
@@ -104,11 +105,11 @@ TEST_F(StatueTest, LookTextNeedsLightAndTheInscriptionLiteracy) {
 TEST_F(StatueTest, PlaceholdersAreTextReplacedOnceEach) {
   Game.Identity.race = kDrakeling;
   Game.Identity.classIndex = kWizard;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "50%s%n");
   EXPECT_EQ(ExpandStatueText("A %pcr% %pcc%, %mm%: %pcn% and %pcn%, %pcr%."),
             "A Drakeling Wizard, Milady: 50%s%n and %pcn%, %pcr%.");
-  Game.Identity.gender = 0;
+  Game.Identity.gender = kMale;
   EXPECT_EQ(ExpandStatueText("You rang, %mm%?"), "You rang, Milord?");
   EXPECT_EQ(ReplacePlaceholder("no mark here", "%pcn%", "x"), "no mark here");
 

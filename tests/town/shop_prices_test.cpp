@@ -10,6 +10,7 @@
 #include "monsters/companions.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster_death.h"
+#include "state/genders.h"
 #include "tests/support/text_checks.h"
 #include "town/quests.h"
 #include "tests/town/town_fixture.h"
@@ -34,7 +35,7 @@ class ShopPrices : public TownTest {
 };
 
 void SetAppearance(int value) {
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Attributes.base[kAppearance] = value;
   Game.Attributes.potential[kAppearance] = value;
 }
@@ -109,7 +110,7 @@ TEST_F(ShopPrices, EveryStepOfThePriceAndTheOffer) {
     SCOPED_TRACE(c.name);
     SetLevel(-1, 1);
     Game.Identity.race = kHuman;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.Attributes.base[kAppearance] = 10;
     Game.Attributes.potential[kAppearance] = 10;
     Game.SaveTamperedFlag = 0;
@@ -146,7 +147,7 @@ TEST_F(ShopPrices, AStackCostsItsPiecesAndTheCheapestWareStillOneEach) {
   // A missile worth 1 is priced 35 / 20 = 1, then 1 x 96 / 100 = 0 for
   // the level, and offered 15 / 30 = 0: still one gold piece each.
   std::unique_ptr<Item> item;
-  for (int kind = 1; kind < kItemKindCount && item == nullptr; ++kind) {
+  for (int kind = kClub; kind < kItemKindCount && item == nullptr; ++kind) {
     if (GetItemDefinition(kind).category != kCategoryMissiles || WeaponSkillOfType(kind) == 17) continue;
     std::unique_ptr<Item> candidate = Plain(kind, 4);
     if (ItemValue(candidate.get()) == 1) item = std::move(candidate);

@@ -9,6 +9,7 @@
 
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "state/genders.h"
 #include "state/pc_record.h"
 #include "data/short_dialogue_lines.h"
 #include "items/equipment.h"
@@ -144,7 +145,7 @@ TEST_F(ShortDialoguesTest, TheCasinoGuardNudgesOnlyWinnersTowardsTheGiftShop) {
   EXPECT_TRUE(Contains(text, "getta see all ze nice gifts in us shop, mylord!")) << text;
   EXPECT_FALSE(Contains(text, "buy some more")) << text;
   Game.Vitals.GiftShopSpending = 1;
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   TalkToBigCasinoGuard(guard);
   text = Messages();
   EXPECT_TRUE(Contains(text, "us shop, mylady! Why don't ye buy some more of dem?")) << text;

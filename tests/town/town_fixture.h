@@ -26,6 +26,7 @@
 #include "items/item_creation.h"
 #include "items/item_definition.h"
 #include "items/item_list.h"
+#include "state/genders.h"
 #include "state/item_record.h"
 #include "magic/spells.h"
 #include "monsters/boss_monsters.h"
@@ -37,6 +38,7 @@
 #include "state/game_state.h"
 #include "session/interaction_events.h"
 #include "session/startup.h"
+#include "state/item_states.h"
 #include "tests/support/temp_home.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -65,7 +67,7 @@ class TownTest : public testing::Test {
     SetLevel(-1, 1);
     Game.Identity.race = kHuman;
     Game.Identity.classIndex = kFighter;
-    Game.Identity.gender = 0;
+    Game.Identity.gender = kMale;
     Game.Vitals.level = 1;
     Game.Vitals.hitPoints = 20;
     Game.GameOptions[kGameOptionMonsterStrength] = 1;
@@ -159,7 +161,7 @@ class TownTest : public testing::Test {
     item->mimin_damage = definition.mimin_damage;
     item->mimax_damage = definition.mimax_damage;
     item->charges = definition.charges;
-    item->status = 1;
+    item->status = kUncursedStatus;
     return item;
   }
 

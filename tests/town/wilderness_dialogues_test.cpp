@@ -19,6 +19,7 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_list.h"
 #include "state/game_state.h"
+#include "state/genders.h"
 #include "tests/support/text_checks.h"
 #include "tests/town/trainer_fixture.h"
 #include "town/quests.h"
@@ -253,7 +254,7 @@ TEST_F(WildernessTest, TheFoolMournsHisWifeThenBabblesAndSometimesTellsAFortune)
 }
 
 TEST_F(WildernessTest, AKissGivesAWartOrAPrince) {
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   int warts = 0;
   int princes = 0;
   constexpr int kKisses = 80;

@@ -1,7 +1,7 @@
 // What the PC is told about every map feature it looks at or steps on, seen
 // or not, on the level kinds with texts of their own and in two states of the
-// world, against the record kept in feature_texts_expected.inc (taken from the
-// texts as the game gave them).
+// world, against the record tests/recorded/feature_texts.txt (written from the
+// game by `make records`).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,10 +19,6 @@
 
 namespace varn {
 namespace {
-
-constexpr const char* kExpectedFeatures[] = {
-#include "tests/world/feature_texts_expected.inc"
-};
 
 constexpr int kLightTrap = 5;
 
@@ -74,7 +70,10 @@ TEST_F(FeatureTextsRecord, EveryFeatureReadsAsRecorded) {
   RecordFeatures("other", lines);
   Game.StatusCounters.deafness = 0;
   Game.StatusFlags.PCInPit = 0;
-  test::ExpectRecordedLines(lines, kExpectedFeatures);
+  test::ExpectRecord("feature_texts",
+                     "The texts of every feature: state, stepping, level kind, feature, seen; as\n"
+                     "FeatureTextsRecord.EveryFeatureReadsAsRecorded makes them.",
+                     lines);
 }
 
 }  // namespace

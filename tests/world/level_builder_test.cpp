@@ -18,7 +18,7 @@
 #include "tests/support/memory_bytes.h"
 #include "tests/support/text_checks.h"
 #include "tests/world/level_fixture.h"
-#include "world/code_sets.h"
+#include "core/code_sets.h"
 #include "world/map_queries.h"
 #include "world/rooms.h"
 #include "world/rooms_and_corridors.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/monster_kinds.h"
 #include "monsters/monster_creation.h"
 #include "tests/support/memory_bytes.h"
 #include "tests/world/world_fixture.h"
@@ -170,7 +171,7 @@ TEST_F(WorldTest, NoTeleportFlagFollowsTheWyrmAndTheCollapse) {
   SetKind(125);
   EXPECT_EQ(HasLevelFlag(kLevelFlagNoTeleport), 1u);  // the flag itself is not set
   EXPECT_EQ(HasLevelFlag(kLevelFlagNoTeleport | kLevelFlagShop), 1u);
-  CountMonsterTypeDeath(473);
+  CountMonsterTypeDeath(kGreatGrayWyrm);
   EXPECT_EQ(HasLevelFlag(kLevelFlagNoTeleport), 0u);
 
   SetKind(-1);
@@ -212,7 +213,7 @@ TEST_F(WorldTest, KindGroupsFollowKindAndSlot) {
   EXPECT_TRUE(LevelKindHasOwnMonsters());
   SetKind(100);
   EXPECT_TRUE(IsSnowStormLevel());
-  CountMonsterTypeDeath(428);
+  CountMonsterTypeDeath(kIceQueen);
   EXPECT_FALSE(IsSnowStormLevel());
   for (int kind : {65, 66, 128}) EXPECT_TRUE(IsNeverKeptLevelKind(kind));
   EXPECT_FALSE(IsNeverKeptLevelKind(64));

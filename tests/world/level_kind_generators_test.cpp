@@ -20,6 +20,7 @@
 #include "data/monster_kinds.h"
 #include "items/item_creation.h"
 #include "items/item_list.h"
+#include "state/genders.h"
 #include "state/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_list.h"
@@ -374,7 +375,7 @@ TEST_F(LevelKindExtras, TheGremlinCaveHoldsThePhialFarAwayAndSixToNineTrinkets) 
     BuildGremlinCave();
     int x = 0;
     int y = 0;
-    ASSERT_NE(FindItemOfKind(516, &x, &y), nullptr);
+    ASSERT_NE(FindItemOfKind(kPhialOfDuzodudav, &x, &y), nullptr);
     int farthest = 0;
     for (int sx = 0; sx < MapWidth; ++sx) {
       for (int sy = 0; sy < MapRows(); ++sy) {
@@ -583,7 +584,7 @@ TEST_F(LevelKindExtras, AMapFragmentLeftOutIsTriedAgainAndPlacedOnlyOnce) {
   EXPECT_EQ(CountItemsOfKind(823), 1);
   int x = 0;
   int y = 0;
-  FindItemOfKind(823, &x, &y);
+  FindItemOfKind(kAntediluvianDwarvenMapFragment, &x, &y);
   EXPECT_EQ(GetFeature(x, y), kFeatureHiddenTrap);
   EXPECT_EQ(Game.MapFragmentWords[0], 1);
   PlaceMapFragmentTrap();
@@ -591,7 +592,7 @@ TEST_F(LevelKindExtras, AMapFragmentLeftOutIsTriedAgainAndPlacedOnlyOnce) {
 }
 
 TEST_F(LevelKindExtras, TheirWordsSurviveSaveAndLoad) {
-  Game.Identity.gender = 0;
+  Game.Identity.gender = kMale;
   Game.Misc.scytheGuardianPlaced = 1;
   Game.Misc.climbingSetPlaced = 1;
   Game.InfiniteDungeonDepth = 60;

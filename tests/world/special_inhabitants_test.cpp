@@ -121,7 +121,7 @@ TEST_F(SpecialInhabitantsTest, TheLostDogLivesOnlyForItsFirstDays) {
 }
 
 TEST_F(SpecialInhabitantsTest, TheQuicklingBardComesOnce) {
-  Game.FirstKillType = 0;
+  Game.FirstKillType = kGoblin;
   SetMonsterTypeKillCount(kGoblin, 3);
   Game.InfiniteDungeonDepth = 3;
   Game.Quests.AssassinPrinceQuestState = 1;

@@ -78,26 +78,43 @@ bool IsCrossable(int x, int y) {
   return IsPassable(x, y);
 }
 
-std::vector<std::vector<bool>> FloodFrom(int start_x, int start_y) {
-  std::vector<std::vector<bool>> seen(MapWidth, std::vector<bool>(MapRows(), false));
-  std::queue<std::pair<int, int>> open;
-  seen[start_x][start_y] = true;
-  open.push({start_x, start_y});
-  while (!open.empty()) {
-    auto [x, y] = open.front();
-    open.pop();
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int nx = x + dx;
-        const int ny = y + dy;
-        if (!IsOnMap(nx, ny) || seen[nx][ny] || !IsCrossable(nx, ny)) continue;
-        seen[nx][ny] = true;
-        open.push({nx, ny});
+// The squares the PC reaches from a start over crossable ground. Each
+// square is asked once, so that a check of many builds stays cheap.
+class Reached {
+ public:
+  Reached(int start_x, int start_y) : rows_(MapRows()), reached_(static_cast<size_t>(MapWidth * rows_), 0) {
+    const int squares = MapWidth * rows_;
+    std::vector<uint8_t> crossable(static_cast<size_t>(squares), 0);
+    uint8_t* const open_ground = crossable.data();
+    uint8_t* const reached = reached_.data();
+    for (int x = 0; x < MapWidth; ++x) {
+      for (int y = 0; y < rows_; ++y) open_ground[x * rows_ + y] = IsCrossable(x, y) ? 1 : 0;
+    }
+    std::vector<int> open = {start_x * rows_ + start_y};
+    reached[open.front()] = 1;
+    while (!open.empty()) {
+      const int square = open.back();
+      open.pop_back();
+      const int x = square / rows_;
+      const int y = square % rows_;
+      for (int nx = x - 1; nx <= x + 1; ++nx) {
+        for (int ny = y - 1; ny <= y + 1; ++ny) {
+          if (nx < 0 || ny < 0 || nx >= MapWidth || ny >= rows_) continue;
+          const int next = nx * rows_ + ny;
+          if (reached[next] != 0 || open_ground[next] == 0) continue;
+          reached[next] = 1;
+          open.push_back(next);
+        }
       }
     }
   }
-  return seen;
-}
+
+  bool operator()(int x, int y) const { return IsOnMap(x, y) && reached_[static_cast<size_t>(x * rows_ + y)] != 0; }
+
+ private:
+  int rows_;
+  std::vector<uint8_t> reached_;
+};
 
 class SpecialLevelTest : public LevelTest {
  public:
@@ -188,29 +205,43 @@ class SpecialLevelTest : public LevelTest {
   }
 };
 
-// Every staircase, every named character and, on a place left over its
-// edge, a border square are reached from where the PC arrives.
-void ExpectJoinedUp(int kind, uint32_t seed) {
+// The PC can meet whoever stands on (x, y): it reaches the square or one
+// beside it. A swimmer in a pond's shallows is met from the shore.
+bool CanBeMet(const Reached& reached, int x, int y) {
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (reached(x + dx, y + dy)) return true;
+    }
+  }
+  return false;
+}
+
+// Every staircase and, on a place left over its edge, a border square are
+// reached from where the PC arrives, and every named character (with
+// `every_peaceful`, every peaceful monster too) can be met from there.
+void ExpectJoinedUp(int kind, uint32_t seed, bool every_peaceful = false) {
   SCOPED_TRACE(testing::Message() << "kind " << kind << ", seed " << seed);
   const auto [start_x, start_y] = SpecialLevelTest::ArrivalSquare(kind);
   ASSERT_TRUE(IsOnMap(start_x, start_y));
   ASSERT_TRUE(IsCrossable(start_x, start_y) || GetTile(start_x, start_y) == kTileBorder);
-  const auto seen = FloodFrom(start_x, start_y);
+  const Reached reached(start_x, start_y);
   bool border_reached = false;
   bool border_present = false;
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
       const int feature = GetFeature(x, y);
       if (feature >= kFeatureStairsDown && feature <= kFeatureStairsUpSecond) {
-        EXPECT_TRUE(seen[x][y]) << "a staircase at (" << x << ", " << y << ")";
+        EXPECT_TRUE(reached(x, y)) << "a staircase at (" << x << ", " << y << ")";
       }
-      if (const Monster* m = GetMonsterAt(x, y); m != nullptr && HasMonsterOwnName(m)) {
-        EXPECT_TRUE(seen[x][y]) << MonsterOwnName(m) << " at (" << x << ", " << y << ")";
+      const Monster* m = GetMonsterAt(x, y);
+      if (m != nullptr && (HasMonsterOwnName(m) || (every_peaceful && m->attitude == kAttitudePeaceful))) {
+        EXPECT_TRUE(CanBeMet(reached, x, y)) << "monster kind " << m->type << " " << MonsterOwnName(m) << " at ("
+                                          << x << ", " << y << ")";
       }
       const bool in_box = x >= BoxLeft() && x <= BoxRight() && y >= BoxTop() && y <= BoxBottom();
       if (in_box && GetTile(x, y) == kTileBorder && IsPassable(x, y)) {
         border_present = true;
-        border_reached = border_reached || seen[x][y];
+        border_reached = border_reached || reached(x, y);
       }
     }
   }
@@ -263,6 +294,52 @@ TEST_F(SpecialLevelTest, EveryPlaceOfTheTableIsJoinedUpAndItsStairsFollowTheLink
       }
     }
   }
+}
+
+// The places that set their people on random squares, over many seeds:
+// everyone, named or not, can be met. The two villages are checked so
+// with their townsfolk (VezavozGetsItsPeopleOnTownSquares).
+TEST_F(SpecialLevelTest, EveryoneSetOnARandomSquareCanBeMet) {
+  SeedRandom(3);
+  BuildNewGameWorld();
+  for (int kind : {kLevelKindOutlawVillage, kLevelKindComfortableClearing}) {
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+      BuildKind(kind, seed);
+      ExpectJoinedUp(kind, seed, /*every_peaceful=*/true);
+    }
+  }
+}
+
+// Vezavoz with its pond widened into a lake around two of its trees: the
+// baby water dragon may swim in the shallows, but no one is set out in the
+// water or on a tree's island.
+TEST_F(SpecialLevelTest, AVezavozByALakeSetsNoOneOutOfReach) {
+  const int map = SetupSpecialLocation(kLevelKindVezavoz);
+  std::array<std::string, kSpecialMapHeight> rows;
+  std::array<const char*, kSpecialMapHeight> lake{};
+  for (int j = 0; j < kSpecialMapHeight; ++j) {
+    rows[j] = SpecialMapRow(map, j);
+    for (int i = 39; i <= 48; ++i) {
+      if (j >= 3 && j <= 13 && (rows[j][i] == '.' || rows[j][i] == ',')) rows[j][i] = '=';
+    }
+    lake[j] = rows[j].c_str();
+  }
+  struct Restore {
+    int map;
+    ~Restore() { OverrideSpecialMap(map, nullptr); }
+  } restore{map};
+  OverrideSpecialMap(map, lake.data());
+  SeedRandom(3);
+  BuildNewGameWorld();
+  int in_water = 0;
+  for (uint32_t seed = 1; seed <= 100; ++seed) {
+    BuildKind(kLevelKindVezavoz, seed);
+    const Monster* blup = FindNamed("Blup");
+    ASSERT_NE(blup, nullptr) << seed;
+    in_water += GetTile(blup->x, blup->y) == kTileWater;
+    ExpectJoinedUp(kLevelKindVezavoz, seed, /*every_peaceful=*/true);
+  }
+  EXPECT_GT(in_water, 0);
 }
 
 TEST_F(SpecialLevelTest, TheThievesGuildIsJoinedUpInEveryArrangement) {
@@ -321,6 +398,8 @@ TEST_F(SpecialLevelTest, TwoBuildsOfTheGuildDiffer) {
   EXPECT_GT(builds.size(), 1u);
 }
 
+// The two villages: their people on their squares, every one of whom can
+// be met, over many seeds.
 TEST_F(SpecialLevelTest, VezavozGetsItsPeopleOnTownSquares) {
   SeedRandom(3);
   BuildNewGameWorld();
@@ -345,12 +424,14 @@ TEST_F(SpecialLevelTest, VezavozGetsItsPeopleOnTownSquares) {
     EXPECT_EQ(CountMonsters(375), 1);
     ExpectVillagersWithin({{282, 5, 7}, {284, 3, 7}, {283, 2, 10}});
     EXPECT_FALSE(IsMonsterAt(town_x, town_y));
+    ExpectJoinedUp(kLevelKindVezavoz, seed, /*every_peaceful=*/true);
   }
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
+  for (uint32_t seed = 1; seed <= 100; ++seed) {
     SCOPED_TRACE(seed);
     BuildKind(kLevelKindBorderlandSettlement, seed);
     ExpectVillagersWithin({{282, 7, 9}, {284, 5, 9}, {283, 2, 12}});
     EXPECT_FALSE(IsMonsterAt(town_x, town_y));
+    ExpectJoinedUp(kLevelKindBorderlandSettlement, seed, /*every_peaceful=*/true);
   }
 }
 

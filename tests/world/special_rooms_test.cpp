@@ -432,6 +432,93 @@ TEST_F(SpecialRoomsTest, ChambersSeatTheirMasterOnAChaoticAltarAndForbidTeleport
   }
 }
 
+// ---- Shops --------------------------------------------------------------------------------
+
+template <typename Visit>
+void ForEachLyingItem(Visit visit) {
+  for (int x = 0; x < MapWidth; ++x) {
+    for (int y = 0; y < MapRows(); ++y) {
+      ItemListNode* head = GetItemListAt(x, y);
+      for (ItemListNode* node = head != nullptr ? head->next : nullptr; node != nullptr; node = node->next) {
+        visit(x, y, *node->item);
+      }
+    }
+  }
+}
+
+// Every item on a shop's floor is a ware with its price.
+void ExpectNothingFreeInAShop() {
+  ForEachLyingItem([](int x, int y, const Item& item) {
+    if (!IsShopRoomAt(x, y)) return;
+    EXPECT_NE(item.unpaid, 0) << ItemTypeName(item.id) << " lies free at (" << x << ", " << y << ")";
+  });
+}
+
+int64_t CountLyingClimbingSets() {
+  int64_t sets = 0;
+  ForEachLyingItem([&sets](int, int, const Item& item) { sets += item.id == kClimbingSet ? item.pieces : 0; });
+  return sets;
+}
+
+// The casino's shop takes half its map. One casino is built, and the main
+// dungeon's climbing set placed on it from many seeds, each time as if the
+// game had placed none yet.
+TEST_F(SpecialRoomsTest, TheClimbingSetNeverLiesFreeAmongAShopsWares) {
+  SeedRandom(1);
+  BuildNewGameWorld();
+  EnterLevelOfKind(kLevelKindFlashyLights);
+  ASSERT_EQ(Game.CurrentLevelColumn, 0);
+  BuildLevel();
+  ASSERT_NE(HasLevelFlag(kLevelFlagShop), 0u);
+  // Deep enough that 99 rolls in 100 place the set.
+  CurrentLevelInfo().DungeonLevel = 30;
+  const int64_t sets_before = CountLyingClimbingSets();
+  constexpr uint32_t kSeeds = 200;
+  int placed = 0;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    Game.Misc.climbingSetPlaced = 0;
+    SeedRandomAfresh(seed);
+    PlaceClimbingSet();
+    placed += Game.Misc.climbingSetPlaced;
+  }
+  EXPECT_GT(placed, static_cast<int>(kSeeds * 9 / 10));
+  EXPECT_EQ(CountLyingClimbingSets() - sets_before, placed);
+  ExpectNothingFreeInAShop();
+}
+
+// The scythe's guardian is placed on ordinary levels only: the casino,
+// taken for one, shows whether the guardian and the scythe beneath it keep
+// out of the shop.
+TEST_F(SpecialRoomsTest, TheScytheNeverLiesFreeAmongAShopsWares) {
+  SeedRandom(1);
+  BuildNewGameWorld();
+  EnterLevelOfKind(kLevelKindFlashyLights);
+  BuildLevel();
+  ASSERT_NE(HasLevelFlag(kLevelFlagShop), 0u);
+  CurrentLevelInfo().Kind = kLevelKindOrdinary;
+  // Deep enough that every roll places the guardian.
+  CurrentLevelInfo().DungeonLevel = 30;
+  constexpr uint32_t kSeeds = 200;
+  int placed = 0;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    Game.Misc.scytheGuardianPlaced = 0;
+    SeedRandomAfresh(seed);
+    PlaceScytheGuardian();
+    placed += Game.Misc.scytheGuardianPlaced;
+    DeleteAllMonsters();
+  }
+  // Each guardian stood on its scythe: the scythes lie where they were placed.
+  int scythes = 0;
+  ForEachLyingItem([&scythes](int x, int y, const Item& item) {
+    if (item.id != kScytheOfCorruption) return;
+    scythes += static_cast<int>(item.pieces);
+    EXPECT_FALSE(IsShopRoomAt(x, y)) << "a scythe lies in the shop at (" << x << ", " << y << ")";
+  });
+  EXPECT_EQ(scythes, placed);
+  EXPECT_EQ(placed, static_cast<int>(kSeeds));
+  ExpectNothingFreeInAShop();
+}
+
 // ---- Edges ----------------------------------------------------------------------------------
 
 // Every step returns on a level of solid rock and on one of a single room;

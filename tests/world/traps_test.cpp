@@ -15,6 +15,7 @@
 #include "items/item_creation.h"
 #include "items/item_list.h"
 #include "session/game_end.h"
+#include "state/genders.h"
 #include "tests/support/death_test.h"
 #include "tests/support/memory_bytes.h"
 #include "tests/support/text_checks.h"
@@ -156,7 +157,7 @@ TEST_F(TrapTest, EndingsNameThePCsOwnNeckOrHead) {
   const Case cases[] = {{0, 10, "broke her neck in a pit trap"},
                         {3, 10, "got her head smashed by a stone block"},
                         {0, 8, "broke her neck by falling into a pit"}};
-  Game.Identity.gender = 1;
+  Game.Identity.gender = kFemale;
   Game.Attributes.base[kMana] = 1;
   Game.Attributes.base[kDexterity] = 1;
   Game.Attributes.base[kPerception] = 1;

@@ -1,6 +1,7 @@
 // Walk tracking: interruptions, the distance map and its prices, the
 // nearest-square search with its two passes, the path step, and both
 // searches against the recursive rules they replace on random levels.
+#include "state/command_ids.h"
 #include "state/turn_flags.h"
 #include "world/walk_tracking.h"
 
@@ -44,10 +45,10 @@ TEST_F(WorldTest, InterruptionsEndAWalkAndRememberWhy) {
   EXPECT_EQ(WalkInterruptionText(), "");
   // Walking up to attack is not stopped by what the attack brings.
   PCWalk().WalkActive = 1;
-  Turn.CurrentCommand = 111;
+  Turn.CurrentCommand = kAttackClosestMonsterCommand;
   InterruptWalkingUnlessAttacking(10);
   EXPECT_EQ(PCWalk().WalkActive, 1);
-  Turn.CurrentCommand = 124;
+  Turn.CurrentCommand = kNoCommand;
   InterruptWalkingUnlessAttacking(10);
   EXPECT_EQ(PCWalk().WalkActive, 0);
   EXPECT_EQ(WalkInterruptionText(), "You were damaged.");

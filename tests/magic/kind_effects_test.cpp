@@ -1,0 +1,187 @@
+// The effect rows keyed by kind: each row names a kind of its own category,
+// no monster kind has two meals, and a kind without its row gets its
+// category's default through the real commands instead of stopping the game.
+#include "magic/kind_effects.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/item_kinds.h"
+#include "data/item_table.h"
+#include "data/monster_kinds.h"
+#include "data/monster_table.h"
+#include "items/identification.h"
+#include "items/item_definition.h"
+#include "items/item_list.h"
+#include "magic/books.h"
+#include "magic/corpse_effects.h"
+#include "magic/drinking.h"
+#include "magic/eating.h"
+#include "magic/potion_effects.h"
+#include "magic/scrolls.h"
+#include "magic/staffs.h"
+#include "magic/thrown_potions.h"
+#include "magic/wand_effects.h"
+#include "magic/zapping.h"
+#include "monsters/boss_monsters.h"
+#include "monsters/monster.h"
+#include "monsters/monster_creation.h"
+#include "monsters/monster_list.h"
+#include "state/game_state.h"
+#include "state/item_flags.h"
+#include "state/item_record.h"
+#include "state/item_states.h"
+#include "state/skill_ids.h"
+#include "character/skills.h"
+#include "character/status.h"
+#include "tests/magic/multi_turn_fixture.h"
+#include "tests/support/text_checks.h"
+#include "world/view.h"
+
+namespace varn {
+namespace {
+
+using test::Contains;
+
+class KindEffectsTest : public test::MultiTurnTest {
+ protected:
+  void TearDown() override {
+    ShowAllKindEffectRows();
+    test::MultiTurnTest::TearDown();
+  }
+
+  static Item* Pack(int kind) {
+    AddItemToBackpack(test::Stack(kind, 1));
+    return GetBackpackItem(BackpackEntryCount() - 1);
+  }
+};
+
+TEST_F(KindEffectsTest, EveryRowNamesAKindOfItsCategory) {
+  struct Table {
+    const char* what;
+    bool (*has_row)(int kind);
+    bool (*belongs)(int kind);
+  };
+  const Table tables[] = {
+      {"food", HasOwnFoodEffect, [](int kind) { return CategoryOfType(kind) == kCategoryFood; }},
+      {"potions", HasOwnPotionEffect, [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
+      {"thrown potions", HasOwnThrownPotionEffect,
+       [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
+      {"scrolls", HasOwnScrollEffect, [](int kind) { return CategoryOfType(kind) == kCategoryScrolls; }},
+      {"books", HasOwnBookEffect, [](int kind) { return CategoryOfType(kind) == kCategoryBooks; }},
+      {"wands", HasOwnWandEffect, [](int kind) { return CategoryOfType(kind) == kCategoryWands; }},
+      {"rechargeables", HasOwnStaffEffect,
+       [](int kind) { return TypeHasKindFlag(kind, kKindFlagRechargeable) != 0; }},
+  };
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.what);
+    int rows = 0;
+    for (int kind = 0; kind < ItemDefinitionCount(); ++kind) {
+      if (!table.has_row(kind)) continue;
+      ++rows;
+      EXPECT_TRUE(table.belongs(kind)) << kind << " " << ItemDefinitionTable[kind].name;
+    }
+    EXPECT_GT(rows, 0);
+    EXPECT_FALSE(table.has_row(-1));
+    EXPECT_FALSE(table.has_row(ItemDefinitionCount()));
+  }
+}
+
+TEST_F(KindEffectsTest, NoMonsterKindHasTwoMeals) {
+  for (int kind = 0; kind < kMonsterKindCount; ++kind) {
+    EXPECT_LE(CountCorpseMealsOfKind(kind), 1) << kind;
+  }
+  EXPECT_FALSE(HasOwnCorpseMeal(-1));
+  EXPECT_FALSE(HasOwnCorpseMeal(kMonsterKindCount));
+}
+
+TEST_F(KindEffectsTest, AFoodWithoutItsRowIsAPlainMealOfItsNutrition) {
+  HideKindEffectRows(kApple);
+  const int nourishment = ItemNutrition(Pack(kApple));
+  Game.Misc.nutrition = 1200;
+  Type("a");
+  EatCommand();
+  const std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "You are done eating the apple.")) << said;
+  EXPECT_TRUE(Contains(said, "That was a plain meal.")) << said;
+  EXPECT_FALSE(Contains(said, "refreshing")) << said;
+  EXPECT_EQ(Game.Misc.nutrition, 1200 + nourishment);
+  EXPECT_EQ(BackpackEntryCount(), 0);
+}
+
+TEST_F(KindEffectsTest, APotionWithoutItsRowNourishesAndDoesNothingElse) {
+  HideKindEffectRows(kPotionOfHealing);
+  const int nourishment = ItemNutrition(Pack(kPotionOfHealing));
+  Game.Vitals.hitPoints = 5;
+  Type("a");
+  DrinkCommand();
+  const std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "Nothing happens.")) << said;
+  EXPECT_EQ(Game.Vitals.hitPoints, 5);
+  EXPECT_EQ(Game.Misc.nutrition, 1000 + nourishment);
+  EXPECT_EQ(BackpackEntryCount(), 0);
+}
+
+TEST_F(KindEffectsTest, AScrollWithoutItsRowIsGarbledAndUsedUp) {
+  LearnPCSkill(kSkillLiteracy, 100);
+  HideKindEffectRows(kScrollOfSatiation);
+  Pack(kScrollOfSatiation);
+  Type("ra");
+  EXPECT_TRUE(PlayTurn());
+  const std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "The runes on this scroll are totally garbled.")) << said;
+  EXPECT_EQ(Game.Misc.nutrition, 1000);
+  EXPECT_EQ(BackpackEntryCount(), 0);
+}
+
+TEST_F(KindEffectsTest, AWandWithoutItsRowSpendsACharge) {
+  HideKindEffectRows(kWandOfLight);
+  Item* wand = Pack(kWandOfLight);
+  wand->charges = 3;
+  Type("a");
+  ZapCommand();
+  EXPECT_EQ(Messages(), "Nothing happens.");
+  ASSERT_EQ(BackpackEntryCount(), 1);
+  EXPECT_EQ(GetBackpackItem(0)->charges, 2);
+}
+
+TEST_F(KindEffectsTest, ARechargeableItemWithoutItsRowHumsAndRecharges) {
+  HideKindEffectRows(kStaffOfNourishment);
+  std::unique_ptr<Item> staff = test::Stack(kStaffOfNourishment, 1);
+  staff->known = 1;
+  staff->active_until = -1;
+  const std::unique_ptr<Item> copy = CopyItem(staff.get());
+  EXPECT_EQ(ZapStaffEffect(staff.get(), copy.get(), kBackpackSource), 0);
+  const std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "hums for a split-second but nothing else happens!")) << said;
+  EXPECT_EQ(Game.Misc.nutrition, 1000);
+  EXPECT_TRUE(IsItemRecharging(staff.get()));
+}
+
+TEST_F(KindEffectsTest, ABookWithoutItsRowIsKeptUnread) {
+  HideKindEffectRows(kManualOfBridgeBuilding);
+  std::unique_ptr<Item> book = test::Stack(kManualOfBridgeBuilding, 1);
+  EXPECT_EQ(ReadBook(book.get()), 0);
+  EXPECT_EQ(Messages(), "It contains nothing of interest.");
+}
+
+TEST_F(KindEffectsTest, AThrownPotionWithoutItsRowAngersTheMonsterAndIsShakenOff) {
+  DisableBossSelection();
+  HideKindEffectRows(kPotionOfCarrotJuice);
+  Monster* monster = PlaceMonster(21, 5, CreateMonster(kGoblin));
+  ASSERT_NE(monster, nullptr);
+  monster->attitude = kAttitudePeaceful;
+  monster->sleep_timer = 0;
+  UpdateView();
+  std::unique_ptr<Item> potion = test::Stack(kPotionOfCarrotJuice, 1);
+  ThrownPotionEffect(potion.get(), 21, 5, 0);
+  const std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "shakes off the liquid.")) << said;
+  EXPECT_FALSE(Contains(said, "orange")) << said;
+  EXPECT_EQ(monster->attitude, kAttitudeAggravated);
+}
+
+}  // namespace
+}  // namespace varn
