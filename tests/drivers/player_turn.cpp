@@ -65,6 +65,7 @@
 // row 0 reads "Game over: end state <n>", row 1 "alignment <a>, betrayals
 // <b>, experience <e>", row 2 "ending: " and the high-score entry's sentence
 // of the end, and the driver waits for q.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -83,6 +84,7 @@
 #include "data/monster_table.h"
 #include "items/equipment.h"
 #include "items/item_creation.h"
+#include "items/item_definition.h"
 #include "items/item_list.h"
 #include "monsters/kill_credit.h"
 #include "monsters/monster.h"
@@ -357,6 +359,21 @@ void BuildLevel(int level_kind) {
   RecomputeOpeningFlags();
 }
 
+// An item a setting asks for is known and as its kind makes it: without
+// affixes, whole and free of rust, and a wand holds at least one charge.
+// What the creation draws for these changes with every kind added.
+std::unique_ptr<Item> MakeItem(int kind, int status) {
+  NoRandomAffixes = 1;
+  std::unique_ptr<Item> item = CreateItemWithStatus(kind, 1, 1, status);
+  NoRandomAffixes = 0;
+  item->broken = 0;
+  item->rusty = 0;
+  if (CategoryOfType(kind) == kCategoryWands && GetItemDefinition(kind).charges > 0) {
+    item->charges = std::max(item->charges, 1);
+  }
+  return item;
+}
+
 void MakeCharacter(const Settings& s) {
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
   Game.Identity.race = kDwarf;
@@ -392,10 +409,10 @@ void MakeCharacter(const Settings& s) {
   if (!s.skills.empty() && !s.skilled) ClearPCSkills();
   for (const auto& [skill, value] : s.skills) LearnPCSkill(skill, value);
   if (s.wielded >= 0) {
-    PutItemAtBodyPart(kRightHandPart, CreateItemWithStatus(s.wielded, 1, 1, 1));
+    PutItemAtBodyPart(kRightHandPart, MakeItem(s.wielded, 1));
   }
   for (const Settings::Readied& readied : s.readied) {
-    std::unique_ptr<Item> item = CreateItemWithStatus(readied.kind, 1, 1, readied.status);
+    std::unique_ptr<Item> item = MakeItem(readied.kind, readied.status);
     item->pieces = readied.pieces;
     item->prefix = readied.prefix;
     item->suffix = readied.suffix;
@@ -411,7 +428,7 @@ void MakeCharacter(const Settings& s) {
 
 void PlaceItems(const Settings& s) {
   for (const Settings::Stack& stack : s.items) {
-    std::unique_ptr<Item> item = CreateItemWithStatus(stack.kind, 1, 1, 1);
+    std::unique_ptr<Item> item = MakeItem(stack.kind, 1);
     item->pieces = stack.pieces;
     if (stack.corpse_of >= 0) item->special = stack.corpse_of;
     if (stack.x < 0) {

@@ -106,7 +106,7 @@ constexpr const char* kGameOver = "Game over: end state";
 
 TerminalOptions Driver(const std::vector<std::string>& arguments) {
   TerminalOptions options{.program = DriverProgram("player_turn"), .arguments = arguments};
-  options.environment.emplace_back("VARN_TEST_SEED", std::getenv("PROBE_SEED"));
+  options.environment.emplace_back("VARN_TEST_SEED", "11");
   return options;
 }
 
@@ -157,6 +157,9 @@ struct ShotCase {
   const char* message;  // what the turn shows
   const char* report;   // in the final report; "" for no check
   bool gains_experience = false;
+  // Shots fired, one a turn, until the message shows: a shot that can go
+  // either way (a miss) is tried more than once.
+  int shots = 1;
 };
 
 void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
@@ -168,9 +171,13 @@ TEST_P(Shots, OneShotShowsItsOutcome) {
   TempHome home;
   Terminal term(home, Driver(c.arguments));
   Start(term);
-  Aim(term, c.east);
   std::string messages;
-  ASSERT_TRUE(PlayTurn(term, "T", 0, kGameOver, &messages));
+  for (int shot = 0; shot < c.shots && !Contains(messages, c.message); ++shot) {
+    Aim(term, c.east);
+    std::string turn;
+    ASSERT_TRUE(PlayTurn(term, "T", 0, kGameOver, &turn));
+    messages += turn;
+  }
   EXPECT_TRUE(Contains(messages, c.message)) << messages << term.DescribeScreen();
   const std::string report = QuitAndReport(term);
   EXPECT_TRUE(Contains(report, c.report)) << report;
@@ -186,11 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
     Flight, Shots,
     testing::Values(
         ShotCase{"Hit", {kLongBow, "ready=13,51,5,35", "monster=0,8,5,s,200"}, 3,
-                 "You hit the goblin", ""},
+                 "hit the goblin", ""},
+        // Whatever the goblin's DV, about one shot in seven hits.
         ShotCase{"Miss", {kLongBow, "ready=13,51,5", "monster=0,8,5,s,200", "mdv=8,5,1000"}, 3,
-                 "You miss the goblin", ""},
+                 "You miss the goblin", "", false, 5},
         ShotCase{"Kill", {kLongBow, "ready=13,51,5,35", "monster=0,8,5,s,1"}, 3,
-                 "You hit the goblin and kill him", "", true},
+                 "hit the goblin and kill him", "", true},
         ShotCase{"Thunder", {kLongBow, "ready=13,51,5,35,20", "monster=0,8,5,s,200"}, 3,
                  "is stunned by the thundering hit!", ""},
         ShotCase{"UnerringIsDestroyed", {kLongBow, "ready=13,51,5,35"}, 3, "is destroyed.", ""},

@@ -26,7 +26,7 @@ TerminalOptions Driver(std::vector<std::string> arguments) {
   // Quick hints would come and go over the map between the two screens.
   arguments.push_back("option=Quick_Hint_Limit=0");
   TerminalOptions options{.program = DriverProgram("player_turn"), .arguments = arguments};
-  options.environment.emplace_back("VARN_TEST_SEED", std::getenv("PROBE_SEED"));
+  options.environment.emplace_back("VARN_TEST_SEED", "11");
   return options;
 }
 

@@ -3,13 +3,13 @@
 // it is asked about first; declining costs no time.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -33,9 +33,11 @@ std::string KeyToNeighbouringDog(const Terminal& term) {
   return "";
 }
 
-TEST(StartingCompanion, AFarmersLargeDogFollowsAndIsNotKickedUnasked) {
-  TempHome home;
-  Terminal term(home, {.environment = {{"VARN_TEST_SEED", std::getenv("PROBE_SEED")}}});
+// Under the seed of the search: a new Farmer is asked about companions and
+// goes down to the first dungeon level. The dog arrives beside the PC, but
+// on a dark level it is not seen there: such a seed is passed over.
+void GoDownWithTheDog(SeedTry& attempt, std::string* key) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 'r', .gender = 'm', .race = "Human",
                                         .profession = "Farmer"}));
@@ -47,27 +49,24 @@ TEST(StartingCompanion, AFarmersLargeDogFollowsAndIsNotKickedUnasked) {
   ASSERT_TRUE(term.WaitForTextGone("a large dog"));
   ASSERT_TRUE(ShowMovesCounter(term));
 
-  // Going down takes no move, so the arrival is over once the first level
-  // shows with the cursor back on the '@'; a "(more)" on the way is passed.
-  term.SendText(">");
-  std::string key;
-  for (;;) {
-    ASSERT_TRUE(term.WaitFor(
-        [&] {
-          if (WaitsAtMore(term)) return true;
-          const auto [column, row] = GlyphSquare(term, '@');
-          const ScreenPosition cursor = term.GetCursor();
-          key = KeyToNeighbouringDog(term);
-          return Contains(term.GetRowText(term.rows() - 2), "D: 1") && term.IsCursorVisible() &&
-                 cursor.row == row && cursor.column == column && !key.empty();
-        },
-        "a 'd' next to the '@' on the first dungeon level"));
-    if (!WaitsAtMore(term)) break;
-    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
-                             "the message after (more)"));
+  // Going down takes no move.
+  ASSERT_TRUE(GoDownTheTunnel(term));
+  ASSERT_TRUE(term.WaitForQuiet());
+  *key = KeyToNeighbouringDog(term);
+  if (key->empty()) {
+    attempt.suits = false;
+    attempt.drawn = Contains(term.GetScreenText(), "It's dark here!") ? "a dark first level"
+                                                                      : "no dog in sight beside the PC";
   }
+}
+
+TEST(StartingCompanion, AFarmersLargeDogFollowsAndIsNotKickedUnasked) {
+  std::string key;
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a first level where the dog is seen beside the PC",
+                               .reach = [&](SeedTry& attempt) { GoDownWithTheDog(attempt, &key); }},
+                              &game));
+  Terminal& term = game.term();
   const int moves = ShownMoves(term);
 
   term.SendText("k");
