@@ -70,7 +70,9 @@ TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
     bleeding = BleedsAfter(bleeding, messages);
     hit_points = now;
     all += messages + "\n";
-    slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!");
+    // A goblin may also bleed to death from an earlier wound.
+    slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!") ||
+            Contains(messages, "The goblin suddenly collapses!");
   }
   ASSERT_TRUE(slain) << all;
   EXPECT_TRUE(Contains(all, "You hit the goblin") || Contains(all, "You miss the goblin.")) << all;

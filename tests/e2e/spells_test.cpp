@@ -108,12 +108,20 @@ int QuestionCostOfDigit(const Terminal& term, char digit) {
 // After a spell that took a turn: the "(more)" prompts of its messages are
 // answered, each once its line shows, until the moves counter has passed
 // `moves` and the game reads the next command (the counter moves on before
-// the monsters' turn, which may bring another "(more)").
-void FinishTurn(Terminal& term, int moves) {
+// the monsters' turn, which may bring another "(more)"). With `died`, a
+// spell that killed the PC ends the wait at the game's summary.
+void FinishTurn(Terminal& term, int moves, bool* died = nullptr) {
+  const auto summary = [&] { return died != nullptr && Contains(term.GetScreenText(), "Game Summary for"); };
   for (int prompt = 0; prompt < 20; ++prompt) {
     ASSERT_TRUE(term.WaitFor(
-        [&] { return WaitsAtMore(term) || (ShownMoves(term) > moves && WaitsForACommand(term)); },
+        [&] {
+          return WaitsAtMore(term) || summary() || (ShownMoves(term) > moves && WaitsForACommand(term));
+        },
         "a (more) prompt or the turn's end"));
+    if (summary()) {
+      *died = true;
+      return;
+    }
     if (!WaitsAtMore(term)) return;
     const std::string line = term.GetRowText(0);
     term.SendText(" ");
@@ -181,10 +189,12 @@ TEST(Spells, AWizardCastsFromTheMenuAndTheQuickCastQuestion) {
   Quit(term);
 }
 
-TEST(Spells, AWizardFiresItsBoltNorth) {
-  TempHome home;
-  Terminal term(home);
-  StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
+// Under the seed of the search: a new Wizard on the first level casts its
+// first bolt north. A bolt may come back off a wall and kill its caster:
+// such a seed is passed over.
+void FireTheBoltNorth(SeedTry& attempt) {
+  Terminal& term = attempt.term;
+  ASSERT_NO_FATAL_FAILURE(StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"}));
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "pp"}));
   std::string spell;
@@ -200,8 +210,20 @@ TEST(Spells, AWizardFiresItsBoltNorth) {
   ASSERT_TRUE(term.WaitFor([&] { return ShownNumberAfter(term, "P: ") == power - cost; },
                            "the power less the menu's cost"));
   ExpectNotAvailableNowhere(term);
-  ASSERT_NO_FATAL_FAILURE(FinishTurn(term, 0));
-  Quit(term);
+  bool died = false;
+  ASSERT_NO_FATAL_FAILURE(FinishTurn(term, 0, &died));
+  if (died) {
+    attempt.suits = false;
+    attempt.drawn = "a bolt that came back and killed the wizard";
+  }
+}
+
+TEST(Spells, AWizardFiresItsBoltNorth) {
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a first level where the wizard's bolt north spares the wizard",
+                               .reach = FireTheBoltNorth},
+                              &game));
+  Quit(game.term());
 }
 
 TEST(Spells, ATutorialFighterHasNoSpellsToCast) {
