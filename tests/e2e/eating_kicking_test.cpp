@@ -52,7 +52,15 @@ TEST(Eating, AHungryTutorialFighterEatsAnIronRation) {
   const char letter = MenuLetterOf(term, "iron ration");
   ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));
-  ASSERT_TRUE(term.WaitForTexts({"You consume the iron ration.", "Tasted good."}));
+  // The meal tastes as the ration's drawn status has it.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return Contains(screen, "You consume the iron ration.") &&
+               (Contains(screen, "Tasted good.") || Contains(screen, "Wow! That was a great meal.") ||
+                Contains(screen, "Yuck! Bland rations."));
+      },
+      "the iron ration eaten"));
   ASSERT_TRUE(term.WaitFor([&] { return StatusLines(term).find("Hungry") == std::string::npos; },
                            "Hungry gone from the status lines"));
 }
