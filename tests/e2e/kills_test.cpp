@@ -132,7 +132,8 @@ TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
   // The status lines settle on the level's own hit points.
   ASSERT_TRUE(term.WaitForQuiet());
   ASSERT_TRUE(ShownHitPoints(term, &hit_points, &maximum)) << term.DescribeScreen();
-  EXPECT_GT(maximum, 41);
+  // The driver's 40 hit points and a new level's roll, which adds at least one.
+  EXPECT_GT(maximum, 40);
   // The wound stays through the gain; the action's own regeneration may
   // close one point of it.
   EXPECT_GE(maximum - hit_points, 9) << term.DescribeScreen();
