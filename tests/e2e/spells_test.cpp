@@ -29,7 +29,9 @@ constexpr const char* kReadingOutcomes[] = {
     "do not understand the contents", "bursts into flames", "power draining", "feel hollow",
     "very confused", "stunned by the power", "life force", "ball of fire", "black smoke",
     "refuse to further concentrate", "feel dizzy", "drain your health", "suddenly gone",
-    "pit opens", "suddenly rumbles", "teleport"};
+    "pit opens", "suddenly rumbles", "teleport",
+    // A book used up by the reading, its learning perhaps told before a "(more)".
+    "suddenly disappears"};
 
 int ShownNumberAfter(const Terminal& term, const char* label) {
   const std::string text = term.GetScreenText();

@@ -29,7 +29,11 @@ constexpr int kStartY = 3;
 constexpr int kCentreX = 40;
 constexpr int kCentreY = 10;
 
+// The PC's '@': the cursor marks it while the game reads a command (the men
+// of a group are '@' too), else the only one on the screen.
 ScreenPosition PCCell(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  if (term.GetCell(cursor.row, cursor.column).text == "@") return cursor;
   const auto [column, row] = GlyphSquare(term, '@');
   return {row, column};
 }
@@ -146,7 +150,7 @@ TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
   term.SendText("F");
   ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsPlace(term, "WE"); }, "the local map"));
   ASSERT_TRUE(ReachCommand(term));
-  EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX}));
+  EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX})) << term.DescribeScreen();
   const ScreenPosition centre = PCCell(term);
   // Monsters show as letters; the trees of the plains as 'T'. The group
   // starts 11 away (tests/world/wilderness_test.cpp); one quicker than the
@@ -181,7 +185,7 @@ TEST(WildernessEncounter, AnAreaBelowThePlainsIsLeftOverItsEdgeOntoTheSameSquare
   term.SendText(">");
   ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsPlace(term, "WE"); }, "the local map"));
   ASSERT_TRUE(ReachCommand(term));
-  EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX}));
+  EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX})) << term.DescribeScreen();
   for (int turn = 0; turn < 12; ++turn) {
     ASSERT_TRUE(ReachCommand(term));
     const int moves = StatusLineMoves(term.GetScreenText());
