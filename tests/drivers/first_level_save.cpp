@@ -62,6 +62,7 @@
 #include "state/tile_codes.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
+#include "tests/drivers/scene_save.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/rooms.h"
@@ -258,19 +259,7 @@ void SetTheScene(const std::string& name, const Scene& scene) {
   ClearCapturedMessages();
   Game.LevelKeptTable[kFirstLevelRow][kFirstLevelColumn] = 1;
   Game.Vitals.turnCounterOnLevel = 0;
-  ScheduleStartEvents();
-  GameInProgress = 1;
-  SetGamePlaying(1);
-  Game.GameOptions[kGameOptionContinueAfterSave] = 1;
-  if (!SaveGame(0, 0)) FatalError("The game could not be saved.");
-  ClearAndRefreshScreen();
-  MoveCursor(0, 0);
-  PrintAtCursor("%s", arrival.c_str());
-  MoveCursor(0, 2);
-  PrintAtCursor("saved with seed %u", seed);
-  RefreshScreen();
-  while (WaitForKey() != 'q') {
-  }
+  test::WriteTheSaveAndWaitForQuit(arrival, "saved with seed " + std::to_string(seed));
 }
 
 }  // namespace

@@ -98,9 +98,10 @@ inline void StandBesideMonster(int level_kind, int monster_kind) {
   FatalError("No square beside the monster of kind %d is free.", monster_kind);
 }
 
-// Saves the game as it stands; row 0 reads "saved" once the file is
-// written, and q then ends the scene.
-inline void WriteTheSaveAndWaitForQuit() {
+// Saves the game as it stands; row 0 reads `top` ("saved" unless the scene
+// has more to tell) once the file is written, row 2 `below`, and q then
+// ends the scene.
+inline void WriteTheSaveAndWaitForQuit(const std::string& top = "saved", const std::string& below = "") {
   ScheduleStartEvents();
   GameInProgress = 1;
   SetGamePlaying(1);
@@ -108,7 +109,11 @@ inline void WriteTheSaveAndWaitForQuit() {
   if (!SaveGame(0, 0)) FatalError("The game could not be saved.");
   ClearAndRefreshScreen();
   MoveCursor(0, 0);
-  PrintAtCursor("%s", "saved");
+  PrintAtCursor("%s", top.c_str());
+  if (!below.empty()) {
+    MoveCursor(0, 2);
+    PrintAtCursor("%s", below.c_str());
+  }
   RefreshScreen();
   while (WaitForKey() != 'q') {
   }
