@@ -73,18 +73,30 @@ TEST(PlayerTurn, ABumpOpensTheDoorAndTheNextStepsLeadIntoTheDark) {
   TempHome home;
   Terminal term(home, Driver({"at=29,5", "str=99"}));
   Start(term);
+  // The door asks what to do with it; SPACE opens it. Even great strength
+  // may find it stuck: each try takes a turn, and the next bump asks again.
+  int moves = 0;
+  bool opened = false;
+  for (int tries = 0; tries < 10 && !opened; ++tries) {
+    term.SendText("6");
+    ASSERT_TRUE(term.WaitForTexts({"You found a door.", "Do you want to", "[o] open the door",
+                                   "SPACE to open, Z to abort]:"}));
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          const std::string row = term.GetRowText(0);
+          return Contains(row, "You open the door.") || Contains(row, "The door is stuck.");
+        },
+        "the door opened or stuck"));
+    opened = Contains(term.GetRowText(0), "You open the door.");
+    ASSERT_TRUE(WaitForMoves(term, ++moves));
+  }
+  ASSERT_TRUE(opened) << term.DescribeScreen();
   term.SendText("6");
-  // The door asks what to do with it; SPACE opens it.
-  ASSERT_TRUE(term.WaitForTexts({"You found a door.", "Do you want to", "[o] open the door",
-                                 "SPACE to open, Z to abort]:"}));
-  term.SendText(" ");
-  ASSERT_TRUE(term.WaitForText("You open the door."));
-  ASSERT_TRUE(WaitForMoves(term, 1));
-  term.SendText("6");
-  ASSERT_TRUE(WaitForMoves(term, 2));
+  ASSERT_TRUE(WaitForMoves(term, moves + 1));
   term.SendText("6");
   ASSERT_TRUE(term.WaitForText("You have moved into a dark place. It's pitch black here."));
-  ASSERT_TRUE(WaitForMoves(term, 3));
+  ASSERT_TRUE(WaitForMoves(term, moves + 2));
   QuitDriverGame(term);
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -21,18 +22,40 @@ constexpr const char* kMenuKeys = "Select item -- [Zz ] Exit";
 // item.
 constexpr const char* kScreenExit = "[Z] Exit";
 
-TEST(Reading, AWizardReadsTheScrollOfItsKit) {
-  TempHome home;
-  Terminal term(home);
+// The message of a level too dark for reading.
+constexpr const char* kTooDark = "You do not have enough light to read anything.";
+
+// Under the seed of the search: a new Wizard goes down to the first level
+// and asks to read. On a dark level nothing can be read: such a seed is
+// passed over.
+void AskToReadOnTheFirstLevel(SeedTry& attempt, int* moves) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Wizard"}));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
   ASSERT_TRUE(GoDownTheTunnel(term));
-  const int moves = ShownMoves(term);
-
+  *moves = ShownMoves(term);
   term.SendText("r");
-  ASSERT_TRUE(term.WaitForTexts({kReadPrompt, kMenuKeys}));
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return Contains(screen, kTooDark) || (Contains(screen, kReadPrompt) && Contains(screen, kMenuKeys));
+      },
+      "the list of things to read"));
+  if (Contains(term.GetScreenText(), kTooDark)) {
+    attempt.suits = false;
+    attempt.drawn = "a first level too dark to read on";
+  }
+}
+
+TEST(Reading, AWizardReadsTheScrollOfItsKit) {
+  int moves = 0;
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a first level with light to read by",
+                               .reach = [&](SeedTry& attempt) { AskToReadOnTheFirstLevel(attempt, &moves); }},
+                              &game));
+  Terminal& term = game.term();
   const char letter = MenuLetterOf(term, "scroll");
   ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));

@@ -246,7 +246,7 @@ constexpr const char* kGoOnReading = "Do you want to continue to read";
 // Under the seed of the search: a new Wizard on the first level looks into
 // its spellbook of a first spell, closes it, and reads it until one of the
 // readings' outcomes shows. A monster that comes up breaks off the
-// reading, so a seed that brings one is passed over.
+// reading, and nothing is read in the dark: such a seed is passed over.
 void ReadTheSpellbook(SeedTry& attempt) {
   Terminal& term = attempt.term;
   StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
@@ -254,6 +254,7 @@ void ReadTheSpellbook(SeedTry& attempt) {
   term.SendText("r");
   // The list may still be drawing when its first book shows.
   char letter = 0;
+  constexpr const char* kTooDark = "You do not have enough light to read anything.";
   ASSERT_TRUE(term.WaitFor(
       [&] {
         for (int row = 0; row < term.rows() && letter == 0; ++row) {
@@ -262,9 +263,14 @@ void ReadTheSpellbook(SeedTry& attempt) {
             if (text.find(std::string(" - spellbook of ") + spell) != std::string::npos) letter = text[3];
           }
         }
-        return letter != 0;
+        return letter != 0 || Contains(term.GetScreenText(), kTooDark);
       },
       "a spellbook of a first spell in the list"));
+  if (letter == 0) {
+    attempt.suits = false;
+    attempt.drawn = "a first level too dark to read on";
+    return;
+  }
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForTexts({"Read spellbook", "[l] learn more about the"}));
   term.SendText("Z");

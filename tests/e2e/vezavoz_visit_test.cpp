@@ -147,6 +147,14 @@ bool ShowsWholeQuestBox(const Terminal& term) {
          Contains(box, "[+5 experience points]") && Contains(box, "[Z] Exit");
 }
 
+// The arrival, until its quest box stands whole and open.
+void ArriveBeforeTheWholeQuestBox(Terminal& term) {
+  ASSERT_NO_FATAL_FAILURE(ArriveInVezavoz(term));
+  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsWholeQuestBox(term); },
+                              "the whole quest box"))
+      << term.DescribeScreen();
+}
+
 // The notice closed, the game goes on under it (the view of the new level,
 // the PC's square, the village's folk) and reads the next command with the
 // box still whole but for its exit key, which gives way to the box's edge;
@@ -154,10 +162,7 @@ bool ShowsWholeQuestBox(const Terminal& term) {
 TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
   TempHome home;
   Terminal term(home);
-  ASSERT_NO_FATAL_FAILURE(ArriveInVezavoz(term));
-  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsWholeQuestBox(term); },
-                              "the whole quest box"))
-      << term.DescribeScreen();
+  ASSERT_NO_FATAL_FAILURE(ArriveBeforeTheWholeQuestBox(term));
   std::vector<std::string> box = BoxCells(term, "Quest completed!");
   ASSERT_GE(box.size(), 2u) << term.DescribeScreen();
   ASSERT_TRUE(Contains(box.back(), "> [Z] Exit <")) << term.DescribeScreen();
@@ -192,10 +197,7 @@ TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
 TEST(VezavozVisit, TheClosedArrivalNoticeOffersNoExitKey) {
   TempHome home;
   Terminal term(home);
-  ASSERT_NO_FATAL_FAILURE(ArriveInVezavoz(term));
-  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsWholeQuestBox(term); },
-                              "the whole quest box"))
-      << term.DescribeScreen();
+  ASSERT_NO_FATAL_FAILURE(ArriveBeforeTheWholeQuestBox(term));
   term.SendText(" ");
   ASSERT_TRUE(WaitPassingMore(
       term,
