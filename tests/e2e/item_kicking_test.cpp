@@ -10,6 +10,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -36,9 +37,11 @@ constexpr std::array<Step, 8> kSteps = {{
     {"3", 1, 1, "7", "north west"},
 }};
 
-TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
-  TempHome home;
-  Terminal term(home);
+// Under the seed of the search: the torch dropped, a step off it, and the
+// kick back at it. A monster that came onto the torch's square takes the
+// kick instead: such a seed is passed over.
+void DropStepAndKick(SeedTry& attempt) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
   ASSERT_TRUE(GoDownTheTunnel(term));
 
@@ -97,11 +100,22 @@ TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
       [&] {
         const std::string screen = term.GetScreenText();
         return (Contains(screen, "torch") && Contains(screen, slid)) ||
-               Contains(screen, "That path is blocked.") ||
-               Contains(screen, "Not available");
+               Contains(screen, "That path is blocked.") || Contains(screen, "Not available") ||
+               Contains(term.GetRowText(0), "You kick the ");
       },
       "the kick's answer"));
-  EXPECT_FALSE(Contains(term.GetScreenText(), "Not available")) << term.DescribeScreen();
+  if (Contains(term.GetRowText(0), "You kick the ") && !Contains(term.GetScreenText(), slid)) {
+    attempt.suits = false;
+    attempt.drawn = "a monster that came onto the torch";
+  }
+}
+
+TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a first level where nobody comes between the PC and its torch",
+                               .reach = DropStepAndKick},
+                              &game));
+  EXPECT_FALSE(Contains(game.term().GetScreenText(), "Not available")) << game.term().DescribeScreen();
 }
 
 }  // namespace
