@@ -1000,8 +1000,7 @@ void MindBlastAt(int x, int y, int damage) {
     }
   } else {
     if (monster->type == kShopkeeper && IsShopAttended()) RaiseShopAlarm();
-    monster->attitude = kAttitudeAggravated;
-    monster->ActionChanged = 1;
+    TurnHostile(monster);
     if (DamageMonsterAtIgnoringPV(x, y, damage) != 0) {
       PrintYouMessage("grasp at the mind of %s, killing %s!",
                       GetMonsterIndefiniteName(&copy).c_str(),

@@ -529,8 +529,7 @@ void DropMonsterFromJungleTree() {
   // Only a square without a monster will do: the animal must not land on one.
   if (!FindFreeSquareNearPC(&x, &y, &blocked) || blocked != 0) return;
   Monster* monster = CreateMonster(kJungleTreeMonsters[Random(5)]);
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
+  TurnHostile(monster);
   if (PlaceMonster(x, y, monster) == nullptr) return;
   UpdateView();
   PrintMessage("%s drops out of the antediluvian jungle tree!",

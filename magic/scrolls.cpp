@@ -617,8 +617,7 @@ int ReadMonsterAggravation(Item* scroll) {
       if (monster->attitude == kAttitudeCompanion && Random(50) >= GetPCAttribute(kCharisma)) continue;
       if (monster->attitude == kAttitudePeaceful) continue;
       if (!IsUniqueMonsterType(monster->type) && calm_level && Random(10) != 0) continue;
-      monster->attitude = kAttitudeAggravated;
-      monster->ActionChanged = 1;
+      TurnHostile(monster);
     }
   }
   return 1;

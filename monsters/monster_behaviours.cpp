@@ -671,8 +671,7 @@ void IntroduceBoss(Monster* monster) {
   PrintMessage("%s", DescribeBoss(monster).c_str());
   ForceMoreNow();
   monster->boss_introduced = 1;
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
+  TurnHostile(monster);
 }
 
 int MonsterPlantsTrap(Monster* monster) {

@@ -158,8 +158,7 @@ void RageAtCorpse(Monster* m, int x, int y) {
                    ItemName(first).c_str());
     }
   }
-  m->attitude = kAttitudeAggravated;
-  m->ActionChanged = 1;
+  TurnHostile(m);
 }
 
 void CloseShopBehind(const Monster* m, int x, int y, int x2, int y2) {

@@ -891,8 +891,7 @@ void PetrifyMonster(Monster** monster) {
   if (companion) PrintYouMessage("%sfeel a horrible loss!", PCCanSeeSquare(x, y) ? "suddenly " : "");
   Monster* statue = CopyMonster(old);
   statue->type = kStoneStatue;
-  statue->attitude = kAttitudeAggravated;
-  statue->ActionChanged = 1;
+  TurnHostile(statue);
   statue->name[0] = '\0';
   DeleteMonsterAt(x, y);
   PlaceMonster(x, y, statue);

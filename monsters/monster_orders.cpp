@@ -217,8 +217,7 @@ bool NoticeByType(int x, int y, Monster* m) {
         } else {
           PrintMessage("%s bellows in hateful rage!", name.c_str());
         }
-        m->attitude = kAttitudeAggravated;
-        m->ActionChanged = 1;
+        TurnHostile(m);
         if (Random(4) == 0) m->flags |= kMonsterEnraged;
       }
       return true;
@@ -345,8 +344,7 @@ void AlarmDwarves(const Monster* victim) {
 }
 
 void WakeAmbusher(Monster* m) {
-  m->attitude = kAttitudeAggravated;
-  m->ActionChanged = 1;
+  TurnHostile(m);
   m->flags |= kMonsterAwake;
 }
 
@@ -472,13 +470,11 @@ void MonsterNoticesPC(int x, int y, Monster* monster) {
   if (monster->group == 5) {
     PrintMessage("%s %s with rage as %s sees you and tries to flee after killing you!",
                  name.c_str(), GetMonsterSoundVerb(monster).c_str(), PronounByGender(monster));
-    monster->attitude = kAttitudeAggravated;
-    monster->ActionChanged = 1;
+    TurnHostile(monster);
     return;
   }
   if (!(type == kYeti && CurrentLevelKind() == kLevelKindIceCastleGardens)) {
-    monster->attitude = kAttitudeAggravated;
-    monster->ActionChanged = 1;
+    TurnHostile(monster);
   }
   if (HasMapFlag(x, y, kMapFlagChamber | kMapFlagSpecialArea)) {
     WakeMonstersOfKindAround(type, x, y);
@@ -616,8 +612,7 @@ void EnrageWatchingMonsters(int type) {
                      PronounByGender(m));
       }
     }
-    m->attitude = kAttitudeAggravated;
-    m->ActionChanged = 1;
+    TurnHostile(m);
   }
 }
 

@@ -194,8 +194,7 @@ bool ScriptedChecks(Monster* monster) {
           GetMonsterTypeDeathCount(kAncientBlueWyrm) == 0) {
         VoiceSays("A voice in your mind booms",
                   "You dare to ignore our deal?!?\n\n*PREPARE TO DIE!!!*");
-        monster->attitude = kAttitudeAggravated;
-        monster->ActionChanged = 1;
+        TurnHostile(monster);
         return true;
       }
       break;

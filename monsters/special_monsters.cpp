@@ -309,8 +309,7 @@ void ShowPriestGhost(int x, int y) {
 }
 
 void EnrageAgainstPC(Monster* monster) {
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
+  TurnHostile(monster);
   monster->flags |= kMonsterEnraged | kMonsterAwake;
   if (CanPCSeeMonster(monster)) {
     PrintMessage("%s suddenly seems to rage!", GetMonsterSubjectName(monster).c_str());

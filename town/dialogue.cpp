@@ -280,8 +280,7 @@ void TalkToBurlyAdventurerOrNot(Monster* monster) {
     Say(monster, "Aye, my friend, we'll persevere.");
   } else if (IsPCChaosKnight()) {
     Say(monster, "*DIE, YE VILE SCUM*");
-    monster->attitude = kAttitudeAggravated;
-    monster->ActionChanged = 1;
+    TurnHostile(monster);
   } else {
     WillingOr(monster, TalkToBurlyAdventurer, "Nay, no time for talking.");
   }

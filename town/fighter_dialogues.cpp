@@ -414,8 +414,7 @@ void TalkToRatlingDuelist(Monster* monster) {
     MonsterSays(nullptr, "You hear a squeaking voice", "%s", "I challenge thee!");
     PrintMessage("Something slaps your face.");
   }
-  monster->attitude = kAttitudeAggravated;
-  monster->ActionChanged = 1;
+  TurnHostile(monster);
 }
 
 void TalkToDwarvenVeteran(Monster* monster) {

@@ -686,8 +686,7 @@ void TalkToMasterThief(Monster* monster) {
                       "You are not going to catch me alive... if you are going to live yourself "
                       "that is!");
     if (monster->attitude != kAttitudeAggravated) {
-      monster->attitude = kAttitudeAggravated;
-      monster->ActionChanged = 1;
+      TurnHostile(monster);
     }
     return;
   }
