@@ -41,7 +41,8 @@ TEST(DropAndPickUp, ATutorialFighterDropsAnItemAndTakesItBack) {
   const int after_drop = ShownMoves(term);
 
   term.SendText("p");
-  ASSERT_TRUE(term.WaitForText("You pick up the"));
+  // "the torch", or "a heap of 2 torches" when the kit drew two.
+  ASSERT_TRUE(term.WaitForText("You pick up "));
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > after_drop; },
                            "the moves counter grown by the pick-up"));
   ASSERT_TRUE(PassMessagesUntilACommand(term));

@@ -77,10 +77,12 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   ASSERT_TRUE(term.WaitFor(
       [&] {
         screen = term.GetScreenText();
-        // On a dark level the arrow lands out of sight.
+        // On a dark level the arrow lands out of sight; a monster east
+        // takes the shot.
         return Contains(screen, "The arrow doesn't hit anything.") ||
                Contains(screen, "The arrow thuds into an obstacle.") ||
-               Contains(screen, "You hear a distant clatter!");
+               Contains(screen, "You hear a distant clatter!") || Contains(screen, "You miss the ") ||
+               Contains(screen, "hit the ");
       },
       "the arrow to land"))
       << screen;

@@ -84,7 +84,12 @@ void DropStepAndKick(SeedTry& attempt) {
       break;
     }
   }
-  ASSERT_NE(taken, nullptr) << "no floor around the PC\n" << term.DescribeScreen();
+  // On a dark level no floor around the PC shows.
+  if (taken == nullptr) {
+    attempt.suits = false;
+    attempt.drawn = "no floor in sight around the PC";
+    return;
+  }
   moves = ShownMoves(term);
   std::string messages;
   ASSERT_TRUE(PlayTurn(term, taken->key, moves, kSummaryTitle, &messages)) << term.DescribeScreen();

@@ -28,13 +28,29 @@ TEST(LookMode, DescribesTheSquareUnderTheCursorAndTakesNoTime) {
   ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
 
+  // The description's title: on a dark level the PC looks hard.
+  const auto titled = [&] {
+    const std::string screen = term.GetScreenText();
+    return Contains(screen, "You see...") || Contains(screen, "Looking hard...");
+  };
   term.SendText("l");
-  ASSERT_TRUE(term.WaitForTexts({"You see...", "You.", "[123456789] Move -", "[Z ] Abort"}));
-  // The square east of the PC is always in sight: a wall or the floor.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return titled() && Contains(screen, "You.") && Contains(screen, "[123456789] Move -") &&
+               Contains(screen, "[Z ] Abort");
+      },
+      "the PC's own square described"));
+  // The square east of the PC is a wall or the floor, seen or in the dark.
   term.SendText("6");
-  ASSERT_TRUE(term.WaitForTexts({"You see...", "[123456789] Move -"}, {"You."}));
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return titled() && Contains(screen, "[123456789] Move -") && !Contains(screen, "You.");
+      },
+      "the square east described"));
   term.SendText("Z");
-  ASSERT_TRUE(term.WaitForTextGone("You see..."));
+  ASSERT_TRUE(term.WaitFor([&] { return !titled(); }, "the description closed"));
   ExpectNoTimePassed(term, moves);
 
   ASSERT_TRUE(QuitGameToMainMenu(term));
