@@ -662,9 +662,19 @@ void PlayPastAnAutoSave(SeedTry& attempt, ScreenPosition* square, std::string* a
     attempt.drawn = "a monster beside the stairs below";
     return;
   }
-  term.SendText(" ");
-  ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); },
-                           "the tunnel again"));
+  // A monster beside the stairs may follow, with a "(more)" of its own.
+  const auto on_the_tunnel = [&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); };
+  for (int prompt = 0; prompt < 10 && !on_the_tunnel(); ++prompt) {
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return on_the_tunnel() ||
+                 (WaitsAtMore(term) && term.GetRowText(0) + " " + term.GetRowText(1) != line);
+        },
+        "the tunnel again or the next message"));
+  }
+  ASSERT_TRUE(term.WaitFor(on_the_tunnel, "the tunnel again"));
 }
 
 // A game saved, played on past an auto-save and killed: the next start

@@ -257,9 +257,11 @@ class LevelWalk {
 
 // Walks up to the '@' nearest to `near` (the keeper's square) until a step
 // into him makes the game ask whether to attack him, says yes, and gathers
-// that turn's messages.
+// that turn's messages. With `name`, the question must name the keeper: a
+// villager who came between is not attacked, and a turn's rest lets him
+// walk on.
 ::testing::AssertionResult AttackTheKeeper(Terminal& term, LevelWalk& walk, Square near,
-                                           std::string* messages) {
+                                           std::string* messages, const char* name = nullptr) {
   const auto deadline = std::chrono::steady_clock::now() + kLongestShopWalk;
   const auto distance = [](Square a, Square b) {
     return std::max(std::abs(a.first - b.first), std::abs(a.second - b.second));
@@ -299,7 +301,12 @@ class LevelWalk {
         },
         "a step into the keeper");
     if (!bumped) return bumped;
-    if (Contains(term.GetScreenText(), "Really attack")) break;
+    if (!Contains(term.GetScreenText(), "Really attack")) continue;
+    if (name == nullptr || Contains(term.GetScreenText(), std::string("Really attack ") + name)) break;
+    term.SendText("n");
+    if (auto declined = term.WaitForTextGone("Really attack"); !declined) return declined;
+    std::string rest;
+    if (auto rested = PlayTurn(term, ".", ShownMoves(term), kGameOver, &rest); !rested) return rested;
   }
   return PlayTurn(term, "y", ShownMoves(term), kGameOver, messages);
 }
@@ -409,7 +416,8 @@ TEST(Shop, TheAttackedKeeperOfVezavozCallsHisGuardsAroundHim) {
   ASSERT_GE(level.keeper.first, 0) << "no shopkeeper in the village";
   LevelWalk walk(term, level, false);
   std::string messages;
-  ASSERT_TRUE(AttackTheKeeper(term, walk, level.keeper, &messages));
+  // Vezavoz's keeper is always Munxip.
+  ASSERT_TRUE(AttackTheKeeper(term, walk, level.keeper, &messages, "Munxip"));
   EXPECT_TRUE(Contains(messages, "yells: \"Stop, ye thief!\"") ||
               Contains(messages, "An alarm gong is rung!"))
       << messages;
