@@ -27,8 +27,8 @@ void ShowMoves(Terminal& term) {
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) == 0; }, "0 moves"));
 }
 
-// The potions the menu lists ("a - 2 murky potions", "b - a ... potion"):
-// their pieces in all, and the letter of the first line.
+// The drinks the menu lists ("a - 2 murky potions", "b - oil of rust
+// removal"): their pieces in all, and the letter of the first line.
 struct PotionMenu {
   int pieces = 0;
   char first_letter = 0;
@@ -39,8 +39,9 @@ PotionMenu ReadPotionMenu(const Terminal& term) {
   std::istringstream lines(term.GetScreenText());
   std::string line;
   while (std::getline(lines, line)) {
+    // An item's line: "   a - ...".
     const size_t dash = line.find(" - ");
-    if (dash == std::string::npos || dash == 0 || line.find("potion") == std::string::npos) continue;
+    if (dash != 4 || line.compare(0, 3, "   ") != 0) continue;
     const char letter = line[dash - 1];
     if (!std::islower(static_cast<unsigned char>(letter))) continue;
     if (menu.first_letter == 0) menu.first_letter = letter;

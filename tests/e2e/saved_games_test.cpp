@@ -641,7 +641,18 @@ void PlayPastAnAutoSave(SeedTry& attempt, ScreenPosition* square, std::string* a
     }
   }
   term.SendText(">");
-  ASSERT_TRUE(term.WaitForText("[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)"));
+  // What the level has to say on arrival (a sound heard) may come first.
+  constexpr const char* kAutoSaving = "[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)";
+  for (int prompt = 0; prompt < 10; ++prompt) {
+    ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetScreenText(), kAutoSaving) || WaitsAtMore(term); },
+                             "the auto-save's message"));
+    if (Contains(term.GetScreenText(), kAutoSaving)) break;
+    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    term.SendText(" ");
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
+                             "the next message"));
+  }
+  ASSERT_TRUE(term.WaitForText(kAutoSaving));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitFor(
       [&] {

@@ -200,8 +200,13 @@ void FireTheBoltNorth(SeedTry& attempt) {
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "pp"}));
   std::string spell;
+  ASSERT_TRUE(term.WaitForQuiet());
   const char upper = LetterOfFirstSpell(term, &spell);
-  ASSERT_NE(upper, 0) << term.DescribeScreen();
+  if (upper == 0) {
+    attempt.suits = false;
+    attempt.drawn = "a wizard whose first spells hold no bolt";
+    return;
+  }
   const int power = ShownNumberAfter(term, "P: ");
   const int cost = MenuCostOfSpell(term, upper);
   ASSERT_GT(cost, 0) << term.DescribeScreen();
@@ -263,12 +268,24 @@ void ReadTheSpellbook(SeedTry& attempt) {
             if (text.find(std::string(" - spellbook of ") + spell) != std::string::npos) letter = text[3];
           }
         }
-        return letter != 0 || Contains(term.GetScreenText(), kTooDark);
+        return letter != 0 || Contains(term.GetScreenText(), kTooDark) || Contains(term.GetScreenText(), "[Zz ] Exit");
       },
       "a spellbook of a first spell in the list"));
+  if (letter == 0 && !Contains(term.GetScreenText(), kTooDark)) {
+    // The whole list drawn, and no book of a bolt in it: the kit drew
+    // another first spell.
+    ASSERT_TRUE(term.WaitForQuiet());
+    for (int row = 0; row < term.rows() && letter == 0; ++row) {
+      const std::string text = term.GetRowText(row);
+      for (const char* spell : kFirstSpells) {
+        if (text.find(std::string(" - spellbook of ") + spell) != std::string::npos) letter = text[3];
+      }
+    }
+  }
   if (letter == 0) {
     attempt.suits = false;
-    attempt.drawn = "a first level too dark to read on";
+    attempt.drawn = Contains(term.GetScreenText(), kTooDark) ? "a first level too dark to read on"
+                                                             : "a kit without a book of a bolt";
     return;
   }
   term.SendText(std::string(1, letter));
@@ -285,8 +302,12 @@ void ReadTheSpellbook(SeedTry& attempt) {
   ASSERT_TRUE(term.WaitForText("You start to page through the"));
   // The reading's turns pass, and one of the readings' outcomes follows,
   // perhaps after what the room or the level has to say.
+  // The message rows passed so far, joined: an outcome may break across
+  // rows and across a "(more)".
+  std::string passed;
   const auto shows_outcome = [&] {
-    const std::string screen = term.GetScreenText();
+    const std::string screen =
+        term.GetScreenText() + "\n" + passed + " " + term.GetRowText(0) + " " + term.GetRowText(1);
     for (const char* outcome : kReadingOutcomes) {
       if (screen.find(outcome) != std::string::npos) return true;
     }
@@ -304,6 +325,10 @@ void ReadTheSpellbook(SeedTry& attempt) {
     if (shows_outcome()) break;
     // One key per "(more)": the next wait begins once this one is answered.
     const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
+    std::string told = line;
+    if (const size_t prompt = told.rfind("(more)"); prompt != std::string::npos) told.erase(prompt);
+    while (!told.empty() && told.back() == ' ') told.pop_back();
+    passed = told;
     term.SendText(" ");
     ASSERT_TRUE(term.WaitFor(
         [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line || !WaitsAtMore(term); },

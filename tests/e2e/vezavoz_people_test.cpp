@@ -44,6 +44,9 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
       term, [&] { return WaitsForACommandAfterANotice(term); },
       "the next command", &transcript))
       << term.DescribeScreen();
+  // What the village's folk do in that turn comes first: a key typed
+  // during their speech would be passed over.
+  ASSERT_TRUE(term.WaitForQuiet());
   term.SendText("q");
   ASSERT_TRUE(term.WaitFor(
       [&] {

@@ -111,6 +111,8 @@ bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
 
 bool WaitsForACommandAfterANotice(const Terminal& term) {
   if (WaitsForACommand(term)) return true;
+  // A "(more)" ending the second message row leaves the cursor on that row.
+  if (WaitsAtMore(term)) return false;
   // The notice keeps its frame and title, but not its exit key, which it
   // shows only while it waits (with the cursor hidden).
   const ScreenPosition cursor = term.GetCursor();
