@@ -82,7 +82,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
         return Contains(screen, "The arrow doesn't hit anything.") ||
                Contains(screen, "The arrow thuds into an obstacle.") ||
                Contains(screen, "You hear a distant clatter!") || Contains(screen, "You miss the ") ||
-               Contains(screen, "hit the ");
+               Contains(screen, "hit the ") || Contains(screen, "You hear an angry ");
       },
       "the arrow to land"))
       << screen;

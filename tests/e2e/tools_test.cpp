@@ -124,7 +124,15 @@ void ReadyTheTorch(SeedTry& attempt, int* flint, int* tinder) {
   term.SendText("Z");
   ASSERT_TRUE(PassHintWindow(term));  // the hint about the tool just equipped
   ASSERT_TRUE(term.WaitForTextGone("Equip or remove item"));
-  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "a command"));
+  // The turn the equipping took may bring a monster's attack (and the
+  // tutorial's hint about it): such a seed is passed over.
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term) || ShowsHintWindow(term) || WaitsAtMore(term); },
+                           "a command"));
+  if (!WaitsForACommand(term)) {
+    attempt.suits = false;
+    attempt.drawn = "a monster that came up while the torch was readied";
+    return;
+  }
   ASSERT_TRUE(ReadFireMakingCharges(term, flint, tinder));
   if (*flint < 2 || *tinder < 2) {
     attempt.suits = false;

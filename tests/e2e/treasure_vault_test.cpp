@@ -70,6 +70,10 @@ TEST(TreasureVault, TheFirstLevelsVaultIsHeardAndHoldsGoldAndItsGuardian) {
   // The game goes on from the level's stairway.
   Terminal term(home, {.arguments = {"-l", "Tester"}});
   ASSERT_TRUE(ReachLoadedGame(term, "Tester"));
+  // The first turn may still tell of the room (an ancient one, say) at a
+  // "(more)" after the level's own message.
+  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));

@@ -117,10 +117,11 @@ void WalkAndWaitOnTheFirstLevel(SeedTry& attempt, int* walked) {
   ASSERT_TRUE(term.WaitFor(
       [&] {
         return ShownMoves(term) > *walked + 1 ||
-               (ShownMoves(term) == *walked + 1 && WaitsForACommand(term));
+               (ShownMoves(term) == *walked + 1 && WaitsForACommand(term)) ||
+               Contains(term.GetScreenText(), "Interrupted:");
       },
       "several turns waited, or the wait over"));
-  if (ShownMoves(term) <= *walked + 1 && seen()) {
+  if (ShownMoves(term) <= *walked + 1 && (seen() || Contains(term.GetScreenText(), "Interrupted:"))) {
     attempt.suits = false;
     attempt.drawn = "a monster that stopped the wait";
     return;
