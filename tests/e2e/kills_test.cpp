@@ -68,12 +68,12 @@ TEST(Kills, ACreditedKillLeavesTheVictimsDaggerAndGivesExperience) {
   TempHome home;
   Terminal term(home, Driver({"monster=0,8,5,s", "kill=8,5"}));
   ASSERT_TRUE(term.WaitFor([&] { return ShownExperience(term) > 0; }, "experience for the kill"));
-  // The dagger lies where the goblin stood (under its corpse, when it left
-  // one).
+  // The dagger lies where the goblin stood (under its corpse, or under
+  // whatever else it carried).
   ASSERT_TRUE(term.WaitFor(
       [&] {
         const std::string row = term.GetRowText(kMapTop + 5);
-        return row.size() > 8 && (row[8] == '(' || row[8] == '%');
+        return row.size() > 8 && row[8] != '.' && row[8] != 'g' && row[8] != ' ';
       },
       "the goblin's belongings on its square"));
   QuitDriverGame(term);

@@ -29,6 +29,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/village_walk.h"
 #include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -714,7 +715,10 @@ TEST(SavedGames, AKilledGameGoesOnFromItsLastAutoSave) {
   ASSERT_TRUE(term.WaitForTexts({"[A] - Old Grum, ", ", auto-save, turn 51 (Rog, Old_Grum.au1)", "[B] - Old Grum, ",
                                  "(Rog, Old_Grum.svg)", "Select a letter ([A-B], "}));
   term.SendText("A");
-  ASSERT_TRUE(term.WaitFor(
+  // What the level tells on arrival (a presence sensed) may wait at a
+  // "(more)" first.
+  ASSERT_TRUE(WaitPassingMore(
+      term,
       [&] {
         return Contains(term.GetRowText(23), "D: 1") && term.IsCursorVisible() && term.GetCursor() == square &&
                term.GetCell(square.row, square.column).text == "@";
