@@ -76,8 +76,9 @@ TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
   }
   ASSERT_TRUE(slain) << all;
   EXPECT_TRUE(Contains(all, "You hit the goblin") || Contains(all, "You miss the goblin.")) << all;
+  // A goblin that panics at once may never strike back.
   EXPECT_TRUE(Contains(all, "The goblin hits you for") || Contains(all, "The goblin misses you.") ||
-              Contains(all, "The goblin fails to hurt you."))
+              Contains(all, "The goblin fails to hurt you.") || Contains(all, "The goblin suddenly seems to panic!"))
       << all;
   ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first < 0; }, "the goblin gone"));
   QuitDriverGame(term);

@@ -87,8 +87,19 @@ TEST(QuickHints, ATutorialGameWelcomesTellsOfTheStairsCountsNothingAndListsItsHi
   ASSERT_TRUE(term.WaitForText("'<' to ascend stairs"));
 
   term.SendText("\x08");
-  ASSERT_TRUE(term.WaitForTexts({"Previous Hints", kStairsHint, kWelcomeHint}));
-  const std::string list = term.GetScreenText();
+  ASSERT_TRUE(term.WaitForTexts({"Previous Hints", kStairsHint}));
+  // Hints about what the level put beside the stairs (an item, a being)
+  // may push the first one onto a later page.
+  ASSERT_TRUE(term.WaitForQuiet());
+  std::string list = term.GetScreenText();
+  for (int page = 0; page < 5 && !Contains(list, kWelcomeHint); ++page) {
+    const std::string shown = term.GetScreenText();
+    term.SendText("+");
+    ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next page of hints"));
+    ASSERT_TRUE(term.WaitForQuiet());
+    list += term.GetScreenText();
+  }
+  ASSERT_TRUE(Contains(list, kWelcomeHint)) << list;
   EXPECT_LT(list.find(kStairsHint), list.find(kWelcomeHint)) << "the newest first: " << list;
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Previous Hints"));
