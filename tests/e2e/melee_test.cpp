@@ -16,6 +16,7 @@
 #include "data/monster_kinds.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -47,41 +48,62 @@ int HitPoints(const Terminal& term) { return StatusValue(term, "H:"); }
 // The driver's last words once the game is over.
 constexpr const char* kGameOver = "Game over: end state";
 
+// A goblin that panics may flee off the small map before it is slain: the
+// fight is then fought again under the next seed.
 TEST(Melee, AFighterAndAGoblinFightUntilTheGoblinIsSlain) {
-  TempHome home;
-  Terminal term(home,
-                Level({"str=18", "wield=" + std::to_string(kLongSword), GoblinAt(6, 5, 'a', 40)}));
-  ASSERT_TRUE(WaitForTurns(term, 0));
-  ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first >= 0; }, "the goblin drawn"));
-  int hit_points = HitPoints(term);
-  std::string all;
-  bool slain = false;
-  bool bleeding = false;
-  for (int turn = 1; turn <= 80 && !slain; ++turn) {
-    const std::pair<int, int> goblin = GlyphSquare(term, 'g');
-    ASSERT_GE(goblin.first, 0) << "the goblin left the map unslain\n" << term.DescribeScreen();
-    std::string messages;
-    ASSERT_TRUE(PlayTurn(term, StepTowards(term, goblin), turn - 1, kGameOver, &messages));
-    ASSERT_TRUE(term.WaitFor([&] { return HitPoints(term) >= 0; }, "the hit points shown"));
-    const int now = HitPoints(term);
-    if (!bleeding && !BleedsAfter(false, messages) && !Contains(messages, "The bleeding stops.")) {
-      EXPECT_TRUE(LossMatchesDamage(hit_points - now, messages));
+  constexpr int kFights = 6;
+  const unsigned long first_seed = FirstTestSeed();
+  for (int fight = 0; fight < kFights; ++fight) {
+    TempHome home;
+    TerminalOptions options =
+        Level({"str=18", "wield=" + std::to_string(kLongSword), GoblinAt(6, 5, 'a', 40)});
+    options.environment.emplace_back("VARN_TEST_SEED", std::to_string(first_seed + fight));
+    Terminal term(home, options);
+    ASSERT_TRUE(WaitForTurns(term, 0));
+    ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first >= 0; }, "the goblin drawn"));
+    int hit_points = HitPoints(term);
+    std::string all;
+    bool slain = false;
+    bool fled = false;
+    bool bleeding = false;
+    for (int turn = 1; turn <= 80 && !slain && !fled; ++turn) {
+      const std::pair<int, int> goblin = GlyphSquare(term, 'g');
+      if (goblin.first < 0) {
+        ASSERT_TRUE(Contains(all, "The goblin suddenly seems to panic!"))
+            << "the goblin left the map unslain\n" << term.DescribeScreen();
+        fled = true;
+        break;
+      }
+      std::string messages;
+      ASSERT_TRUE(PlayTurn(term, StepTowards(term, goblin), turn - 1, kGameOver, &messages));
+      ASSERT_TRUE(term.WaitFor([&] { return HitPoints(term) >= 0; }, "the hit points shown"));
+      const int now = HitPoints(term);
+      if (!bleeding && !BleedsAfter(false, messages) && !Contains(messages, "The bleeding stops.")) {
+        EXPECT_TRUE(LossMatchesDamage(hit_points - now, messages));
+      }
+      bleeding = BleedsAfter(bleeding, messages);
+      hit_points = now;
+      all += messages + "\n";
+      // A goblin may also bleed to death from an earlier wound.
+      slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!") ||
+              Contains(messages, "The goblin suddenly collapses!");
     }
-    bleeding = BleedsAfter(bleeding, messages);
-    hit_points = now;
-    all += messages + "\n";
-    // A goblin may also bleed to death from an earlier wound.
-    slain = Contains(messages, "and slay") || Contains(messages, "mangled heap!") ||
-            Contains(messages, "The goblin suddenly collapses!");
+    if (fled) {
+      QuitDriverGame(term);
+      continue;
+    }
+    ASSERT_TRUE(slain) << all;
+    EXPECT_TRUE(Contains(all, "You hit the goblin") || Contains(all, "You miss the goblin.")) << all;
+    // A goblin that panics at once may never strike back.
+    EXPECT_TRUE(Contains(all, "The goblin hits you for") || Contains(all, "The goblin misses you.") ||
+                Contains(all, "The goblin fails to hurt you.") ||
+                Contains(all, "The goblin suddenly seems to panic!"))
+        << all;
+    ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first < 0; }, "the goblin gone"));
+    QuitDriverGame(term);
+    return;
   }
-  ASSERT_TRUE(slain) << all;
-  EXPECT_TRUE(Contains(all, "You hit the goblin") || Contains(all, "You miss the goblin.")) << all;
-  // A goblin that panics at once may never strike back.
-  EXPECT_TRUE(Contains(all, "The goblin hits you for") || Contains(all, "The goblin misses you.") ||
-              Contains(all, "The goblin fails to hurt you.") || Contains(all, "The goblin suddenly seems to panic!"))
-      << all;
-  ASSERT_TRUE(term.WaitFor([&] { return GlyphSquare(term, 'g').first < 0; }, "the goblin gone"));
-  QuitDriverGame(term);
+  FAIL() << "the goblin fled off the map in each of " << kFights << " fights from seed " << first_seed;
 }
 
 TEST(Melee, AWizardWhoOnlyWaitsBesideAGoblinDies) {

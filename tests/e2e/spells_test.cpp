@@ -296,6 +296,17 @@ void ReadTheSpellbook(SeedTry& attempt) {
 
   term.SendText("r");
   ASSERT_TRUE(term.WaitForText("Select an item to read"));
+  // The look into the book may have made it known: its line, and so its
+  // letter, may have moved among the kit's books.
+  ASSERT_TRUE(term.WaitForQuiet());
+  letter = 0;
+  for (int row = 0; row < term.rows() && letter == 0; ++row) {
+    const std::string text = term.GetRowText(row);
+    for (const char* spell : kFirstSpells) {
+      if (text.find(std::string(" - spellbook of ") + spell) != std::string::npos) letter = text[3];
+    }
+  }
+  ASSERT_NE(letter, 0) << term.DescribeScreen();
   term.SendText(std::string(1, letter));
   ASSERT_TRUE(term.WaitForText("Read spellbook"));
   term.SendText("l");
