@@ -74,7 +74,9 @@ TEST(Drinking, AWizardDrinksOneOfItsPotions) {
           screen = term.GetScreenText();
           // The counter moves on before the monsters' turn, which may still
           // bring a "(more)": the turn is over once the game reads a command.
-          return (ShownMoves(term) > moves && WaitsForACommand(term)) || WaitsAtMore(term);
+          // A potion of blindness leaves the PC's square blank.
+          const bool blind = Contains(term.GetRowText(term.rows() - 1), "Blind") && term.IsCursorVisible();
+          return (ShownMoves(term) > moves && (WaitsForACommand(term) || blind)) || WaitsAtMore(term);
         },
         "the turn to pass"));
     if (!WaitsAtMore(term)) break;

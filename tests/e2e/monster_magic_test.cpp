@@ -52,7 +52,9 @@ TEST(MonsterMagic, AKoboldShamansShockBoltTakesTheDamageItShows) {
   Terminal term(
       home,
       {.program = DriverProgram("player_turn"),
-       .arguments = {"at=5,5", "hp=200",
+       // Enough hit points to outlast a long fight, the bleeding of its
+       // wounds included, until a bolt hurts.
+       .arguments = {"at=5,5", "maxhp=1000", "hp=1000",
                      "monster=" + std::to_string(kKoboldShaman) + ",8,5,a"}});
   ASSERT_TRUE(term.WaitFor(
       [&] { return ShownMoves(term) >= 0 && WaitsForACommand(term); },

@@ -344,6 +344,9 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
   const std::string dump = FirstLevelDump(home);
   Terminal term(home, {.arguments = {"-l", "Tester"}});
   ASSERT_TRUE(ReachLoadedGame(term, "Tester"));
+  // The first turn may still tell of the room (a smell, say).
+  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   const ShopLevel level = ReadDump(dump);
