@@ -15,6 +15,7 @@
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
+#include "tests/support/village_walk.h"
 
 namespace varn::test {
 namespace {
@@ -93,19 +94,11 @@ TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
   EXPECT_EQ(Contains(term.GetScreenText(), "xp]"), show) << term.DescribeScreen();
   term.SendText(".");
   ASSERT_TRUE(term.WaitForTexts({"You gained a level!", "Congratulations! You advance to level 2."}));
+  term.SendText(" ");
   // A skill may improve by itself on the way, each with a "(more)".
-  for (int prompt = 0; prompt < 10 && !Contains(term.GetScreenText(), "Choose a skill to improve (1 out of ");
-       ++prompt) {
-    const std::string line = term.GetRowText(0);
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor(
-        [&] {
-          return Contains(term.GetScreenText(), "Choose a skill to improve (1 out of ") ||
-                 (WaitsAtMore(term) && term.GetRowText(0) != line);
-        },
-        "the skill screen or the next message"));
-  }
-  ASSERT_TRUE(term.WaitForText("Choose a skill to improve (1 out of "));
+  ASSERT_TRUE(WaitPassingMore(
+      term, [&] { return Contains(term.GetScreenText(), "Choose a skill to improve (1 out of "); },
+      "the skill screen"));
   // Pick the first skill until the picks are used up and the closing screen
   // stands. The closing screen's title comes before its prompt: a new title
   // counts only as the next pick's.

@@ -644,16 +644,8 @@ void PlayPastAnAutoSave(SeedTry& attempt, ScreenPosition* square, std::string* a
   term.SendText(">");
   // What the level has to say on arrival (a sound heard) may come first.
   constexpr const char* kAutoSaving = "[Saving backup copy 'Old_Grum.au1'. Please stand by.] (more)";
-  for (int prompt = 0; prompt < 10; ++prompt) {
-    ASSERT_TRUE(term.WaitFor([&] { return Contains(term.GetScreenText(), kAutoSaving) || WaitsAtMore(term); },
-                             "the auto-save's message"));
-    if (Contains(term.GetScreenText(), kAutoSaving)) break;
-    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor([&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
-                             "the next message"));
-  }
-  ASSERT_TRUE(term.WaitForText(kAutoSaving));
+  ASSERT_TRUE(WaitPassingMore(term, [&] { return Contains(term.GetScreenText(), kAutoSaving); },
+                              "the auto-save's message"));
   term.SendText(" ");
   ASSERT_TRUE(term.WaitFor(
       [&] {
@@ -675,18 +667,9 @@ void PlayPastAnAutoSave(SeedTry& attempt, ScreenPosition* square, std::string* a
     return;
   }
   // A monster beside the stairs may follow, with a "(more)" of its own.
-  const auto on_the_tunnel = [&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); };
-  for (int prompt = 0; prompt < 10 && !on_the_tunnel(); ++prompt) {
-    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
-    term.SendText(" ");
-    ASSERT_TRUE(term.WaitFor(
-        [&] {
-          return on_the_tunnel() ||
-                 (WaitsAtMore(term) && term.GetRowText(0) + " " + term.GetRowText(1) != line);
-        },
-        "the tunnel again or the next message"));
-  }
-  ASSERT_TRUE(term.WaitFor(on_the_tunnel, "the tunnel again"));
+  ASSERT_TRUE(WaitPassingMore(
+      term, [&] { return Contains(term.GetRowText(23), "DrCh") && WaitsForACommand(term); },
+      "the tunnel again"));
 }
 
 // A game saved, played on past an auto-save and killed: the next start
