@@ -23,9 +23,6 @@ namespace varn {
 
 namespace {
 
-// A line of varn.cfg holds at most this many characters; longer ones are
-// refused rather than cut, so nothing is read in halves.
-constexpr size_t kConfigLineLimit = 252;
 constexpr int kValueMapCapacity = 50;
 constexpr int kMaximumListEntries = 25;
 constexpr int kTextAnswerLength = 40;
@@ -244,6 +241,7 @@ struct ConfigurationState {
   // "lower-cased key=value", so a rewrite does not tell them again.
   std::set<std::string> told_numbers;
   bool told_read_only = false;
+  bool told_too_long = false;
 };
 
 ConfigurationState& State() {
@@ -368,9 +366,9 @@ ConfigLine SplitConfigLine(const std::string& line) {
 
 // Why a line cannot be read at all (too long, a byte no text holds), or "".
 std::string ConfigLineProblem(std::string_view line, int number, const std::string& name) {
-  if (line.size() > kConfigLineLimit) {
+  if (line.size() > kConfigurationLineLimit) {
     return FileMessage("Line %d of file '%s' is longer than %d characters.", number,
-                       name.c_str(), static_cast<int>(kConfigLineLimit));
+                       name.c_str(), static_cast<int>(kConfigurationLineLimit));
   }
   const int bad = FindDisallowedTextByte(line);
   if (bad >= 0) {
@@ -431,21 +429,42 @@ std::string RewriteFailureText(TextWriteResult result, int reason, const std::st
   return std::string();
 }
 
+// Whether a setting in memory differs from the file as last read or
+// written: one the game changed, which a file left as it is does not keep.
+bool HasUnsavedSetting() {
+  const ConfigurationState& state = State();
+  for (const ConfigEntry& entry : ConfigEntries()) {
+    const auto known = state.values_in_file.find(LowerCase(entry.key));
+    if (known == state.values_in_file.end() || known->second != entry.value) return true;
+  }
+  return false;
+}
+
 // A read-only file is the player's to keep as it is. When the game has
 // changed a setting, the player learns once that the change is not saved.
 void LeaveReadOnlyFile(const std::string& path) {
   ConfigurationState& state = State();
-  if (state.told_read_only) return;
-  for (const ConfigEntry& entry : ConfigEntries()) {
-    const auto known = state.values_in_file.find(LowerCase(entry.key));
-    if (known != state.values_in_file.end() && known->second == entry.value) continue;
-    state.told_read_only = true;
-    ReportMinorError(0,
-                     "The configuration file %s is read-only, so VARN leaves it as it is; "
-                     "settings changed now last for this run only.",
-                     FilePlace(path).c_str());
-    return;
-  }
+  if (state.told_read_only || !HasUnsavedSetting()) return;
+  state.told_read_only = true;
+  ReportMinorError(0,
+                   "The configuration file %s is read-only, so VARN leaves it as it is; "
+                   "settings changed now last for this run only.",
+                   FilePlace(path).c_str());
+}
+
+// A text the start would refuse to read never replaces a file it read:
+// the old file stays, and the player learns once, as for a read-only file.
+void LeaveFileThatWouldGrowTooLong(const std::string& path, size_t length) {
+  ConfigurationState& state = State();
+  LogInfo("Configuration not saved: its text of %zu bytes passes the bound of %lld.", length,
+          kUserTextFileLimit);
+  if (state.told_too_long || !HasUnsavedSetting()) return;
+  state.told_too_long = true;
+  ReportMinorError(0,
+                   "The configuration file %s would be %zu bytes long when rewritten, more than "
+                   "the %lld bytes VARN reads, so VARN leaves it as it is; settings changed now "
+                   "last for this run only.",
+                   FilePlace(path).c_str(), length, kUserTextFileLimit);
 }
 
 // The option a key of the file names, in any case; -1 for none. Asked for
@@ -831,6 +850,7 @@ void FinishConfiguration() {
   State().file_known = false;
   State().told_numbers.clear();
   State().told_read_only = false;
+  State().told_too_long = false;
 }
 
 // ---- The file --------------------------------------------------------------
@@ -844,16 +864,39 @@ std::string InitialConfigurationText() {
   return text;
 }
 
+namespace {
+
+// A setting as the rewrite writes it, its key padded to `width`. A long
+// value takes the padding away, and at last the spaces around '=', so that
+// the start reads the line again: "key=value" is never longer than the
+// line it was read from.
+std::string FileLine(const ConfigEntry& entry, size_t width) {
+  const std::string spaced = " = " + entry.value;
+  const size_t unpadded = entry.key.size() + spaced.size();
+  if (unpadded > kConfigurationLineLimit) return entry.key + "=" + entry.value;
+  const size_t room = kConfigurationLineLimit - unpadded;
+  return PadRight(entry.key, std::min(width, entry.key.size() + room)) + spaced;
+}
+
+}  // namespace
+
 std::string ConfigurationFileText() {
   std::vector<ConfigEntry> entries = ConfigEntries();
-  int width = 0;
+  // Keys are padded to the longest one, but never beyond the longest
+  // option: a long key of the player's own would otherwise pad every line
+  // and could grow the file past what the start reads.
+  size_t widest_option = 0;
+  for (const OptionDefinition& option : OptionDefinitionTable) {
+    widest_option = std::max(widest_option, std::strlen(option.key));
+  }
+  size_t width = 0;
   for (const ConfigEntry& entry : entries) {
-    width = std::max(width, static_cast<int>(entry.key.size()));
+    width = std::max(width, std::min(entry.key.size(), widest_option));
   }
   std::string text = std::string(kConfigurationVersionLine) + kConfigurationHeader;
   for (const ConfigEntry& entry : entries) {
     if (entry.value.empty()) continue;
-    text += PadRight(entry.key, width) + " = " + entry.value + "\n";
+    text += FileLine(entry, width) + "\n";
   }
   return text;
 }
@@ -925,8 +968,14 @@ void SaveConfigurationFile() {
     RestoreCurrentDirectory();
     return;
   }
+  const std::string text = ConfigurationFileText();
+  if (static_cast<long long>(text.size()) > kUserTextFileLimit) {
+    LeaveFileThatWouldGrowTooLong(path, text.size());
+    RestoreCurrentDirectory();
+    return;
+  }
   int reason = 0;
-  const TextWriteResult result = ReplaceTextFile(path, ConfigurationFileText(), &reason);
+  const TextWriteResult result = ReplaceTextFile(path, text, &reason);
   if (result != TextWriteResult::Done) {
     AbortForExternalProblem("%s", RewriteFailureText(result, reason, path).c_str());
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ inline constexpr const char* kDefaultConfigurationFileName = "varn.cfg";
 // -c names the file: an absolute path, or one relative to the folder the
 // game was started in.
 inline constexpr int kConfigurationFileNameLimit = 299;
+// A line of varn.cfg holds at most this many characters; longer ones are
+// refused rather than cut, so nothing is read in halves.
+inline constexpr size_t kConfigurationLineLimit = 252;
 
 // Command line: -c <file> and -n. The conflict between the two is the
 // command line's to report; an over-long name stops with a clear message.
@@ -52,17 +56,21 @@ void FinishConfiguration();
 void ReadConfigFile();
 void CreateInitialConfigFile();
 // The rewrite leaves a read-only file as it is (the player hears of it once,
-// when a setting changed in the game is thus not saved); a rewrite that
-// fails stops through AbortForExternalProblem with the step that failed and
-// the system's reason.
+// when a setting changed in the game is thus not saved), and so it does a
+// file whose new text would pass the bound the start reads
+// (kUserTextFileLimit); a rewrite that fails stops through
+// AbortForExternalProblem with the step that failed and the system's reason.
 void SaveConfigurationFile();
 // Why SaveConfigurationFile would stop now, in its words (or in the words
 // the start stops with for a file that cannot be read); "" when it can
-// write the file or leaves it alone (-n, a read-only file). Every game's
-// start rewrites the file, so a new character is begun only when this is
-// "": nothing the player makes is lost to a file that cannot be written.
+// write the file or leaves it alone (-n, a read-only file, a new text past
+// the bound). Every game's start rewrites the file, so a new character is
+// begun only when this is "": nothing the player makes is lost to a file
+// that cannot be written.
 std::string ConfigurationFileWriteProblem();
-// The exact texts the two writers produce.
+// The exact texts the two writers produce. The rewrite pads the keys to the
+// longest one, but never beyond the longest option's nor a line past
+// kConfigurationLineLimit.
 std::string InitialConfigurationText();
 std::string ConfigurationFileText();
 

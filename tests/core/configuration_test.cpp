@@ -751,5 +751,135 @@ TEST_F(Configuration, AReadOnlyFileIsLeftAsItIs) {
   chmod(ConfigPath().c_str(), 0644);
 }
 
+size_t LongestLine(const std::string& text) {
+  size_t longest = 0;
+  for (const std::string& line : Lines(text)) longest = std::max(longest, line.size());
+  return longest;
+}
+
+// A file the start read is never rewritten into one it refuses: a long key
+// of the player's pads no other line beyond the longest option, a long
+// value takes the padding away, and a text that would still pass the bound
+// leaves the old file, which the player hears once when a setting changed
+// in the game is thus not saved. The start's rewrite and the one after a
+// change are both checked.
+TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
+  size_t widest_option = 0;
+  for (const OptionDefinition& option : OptionDefinitionTable) {
+    widest_option = std::max(widest_option, std::string(option.key).size());
+  }
+  const auto padded = [&](const std::string& key) {
+    return key + std::string(widest_option - key.size(), ' ');
+  };
+  const auto limit = static_cast<size_t>(kUserTextFileLimit);
+  const std::string version = kConfigurationVersionLine;
+  const auto setting = [](int i, const std::string& value) {
+    return "k" + std::to_string(i) + "=" + value + "\n";
+  };
+
+  const std::string long_key(230, 'K');
+  std::string long_key_file = version + long_key + "=1\n";
+  for (int i = 0; i < 5000; ++i) long_key_file += setting(i, std::to_string(i));
+
+  // Long values keep the files at the bound to a few thousand lines.
+  const std::string long_value(200, 'v');
+  std::string file_at_the_bound = version;
+  for (int i = 0; file_at_the_bound.size() + setting(i, long_value).size() <= limit; ++i) {
+    file_at_the_bound += setting(i, long_value);
+  }
+  file_at_the_bound += std::string(limit - file_at_the_bound.size() - 1, '#') + "\n";
+
+  // As many settings as the start's rewrite can hold: a change that adds a
+  // line then passes the bound.
+  WriteConfig("");
+  InitializeConfiguration();
+  const size_t defaults = ConfigurationFileText().size();
+  const size_t rewritten_setting = (padded("k0") + " = " + long_value + "\n").size();
+  const size_t settings_that_fit = (limit - defaults) / rewritten_setting;
+  std::string file_near_the_bound = version;
+  for (size_t i = 0; i < settings_that_fit; ++i) {
+    file_near_the_bound += setting(static_cast<int>(i), long_value);
+  }
+  // One more fills the rewrite to the byte where there is room for it.
+  const size_t room = limit - defaults - settings_that_fit * rewritten_setting;
+  const size_t filler_line = (padded("k0") + " = \n").size();
+  if (room > filler_line) {
+    file_near_the_bound +=
+        setting(static_cast<int>(settings_that_fit), std::string(room - filler_line, 'v'));
+  }
+
+  // Lines as long as the start reads: "k0 = <value>" just fits, "Name = <value>"
+  // would not.
+  const std::string longest_value(kConfigurationLineLimit - 5, 'v');
+  const std::string longest_name(kConfigurationLineLimit - 5, 'N');
+  const std::string file_of_long_lines =
+      version + "k0=" + longest_value + "\nName=" + longest_name + "\n";
+
+  const struct {
+    const char* name;
+    const std::string& text;
+    std::vector<std::string> started_lines;  // empty: the start leaves the file
+    bool change_saved;
+  } cases[] = {
+      {"a long key of the player's", long_key_file,
+       {padded("k0") + " = 0", long_key + " = 1"}, true},
+      {"settings up to the bound", file_at_the_bound, {}, false},
+      {"a rewrite that a change takes past the bound", file_near_the_bound,
+       {padded("k0") + " = " + long_value}, false},
+      {"lines as long as the start reads", file_of_long_lines,
+       {"k0 = " + longest_value, "Name=" + longest_name}, true},
+  };
+  // Each case on its own: one whose file passed a bound stops only itself.
+  const auto check = [&](const auto& c) {
+    ASSERT_LE(c.text.size(), limit);
+    ASSERT_LE(LongestLine(c.text), kConfigurationLineLimit);
+    FinishConfiguration();
+    WriteFileText(ConfigPath(), c.text);
+    InitializeConfiguration();
+    const std::string k0 = ConfigValue("k0");
+    EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
+    const std::string started = ReadFileText(ConfigPath());
+    ASSERT_LE(started.size(), limit);
+    ASSERT_LE(LongestLine(started), kConfigurationLineLimit);
+    EXPECT_EQ(started == c.text, c.started_lines.empty());
+    for (const std::string& line : c.started_lines) {
+      EXPECT_NE(started.find("\n" + line + "\n"), std::string::npos) << line;
+    }
+
+    SetConfigValue("Name", std::string(40, 'N'), true);
+    const std::string unsaved = std::to_string(ConfigurationFileText().size());
+    const std::string told = MinorErrorsOf(SaveConfigurationFile);
+    const std::string saved = ReadFileText(ConfigPath());
+    ASSERT_LE(saved.size(), limit);
+    ASSERT_LE(LongestLine(saved), kConfigurationLineLimit);
+    if (c.change_saved) {
+      EXPECT_EQ(told, "");
+      EXPECT_NE(saved.find("\n" + padded("Name") + " = " + std::string(40, 'N') + "\n"),
+                std::string::npos);
+    } else {
+      EXPECT_TRUE(told.starts_with(
+          "[ERROR: The configuration file 'varn.cfg' in '" + home_.data() + "' would be " +
+          unsaved + " bytes long when rewritten, more than the " + std::to_string(limit) +
+          " bytes VARN reads, so VARN leaves it as it is; settings changed now last for this "
+          "run only.]"))
+          << told;
+      EXPECT_TRUE(saved == started);
+      SetConfigValue("Fast_More", "true", true);
+      EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
+      EXPECT_TRUE(ReadFileText(ConfigPath()) == started);
+    }
+
+    // The next start reads whatever is there.
+    FinishConfiguration();
+    InitializeConfiguration();
+    EXPECT_EQ(ConfigValue("k0"), k0);
+    EXPECT_EQ(ConfigValue("Name"), c.change_saved ? std::string(40, 'N') : "");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c);
+  }
+}
+
 }  // namespace
 }  // namespace varn
