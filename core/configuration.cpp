@@ -925,6 +925,8 @@ void ReadConfigFile() {
   bool standard_name = State().file_name.empty();
   SaveCurrentDirectory();
   ChangeToPathSlot(DataFolder);
+  // What a rewrite killed halfway left beside the file is of no use.
+  RemoveTemporaryFilesOfEndedProcesses(path);
   UpdateVersionedFile(kDefaultConfigurationFileName, kConfigurationVersionLine, kUpdateNotice,
                       "configuration file");
   std::string text;

@@ -51,8 +51,9 @@ bool UseConfigurationFile();
 void InitializeConfiguration();
 void FinishConfiguration();
 
-// The file: read (upgrading an outdated varn.cfg first), write the first
-// default, and rewrite it from the values in memory.
+// The file: read (upgrading an outdated varn.cfg first, and removing the
+// temporary files that rewrites of ended processes left beside it), write
+// the first default, and rewrite it from the values in memory.
 void ReadConfigFile();
 void CreateInitialConfigFile();
 // The rewrite leaves a read-only file as it is (the player hears of it once,

@@ -40,6 +40,16 @@ bool folders_cleaned_up = false;
 std::vector<std::string> system_messages;
 void (*system_message_shower)() = nullptr;
 
+// Ends every name TemporaryFileNameFor makes.
+constexpr char kTemporaryFileSuffix[] = ".tmp";
+
+// The folder a file's path names it in: "." for a bare name.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -122,7 +132,8 @@ void WriteVersionBytes() {
   }
 }
 
-// A folder name made only of the digits of a process id.
+// The text of a process id as the game writes it into names: digits
+// without a leading zero, within an int.
 bool ParseProcessFolderName(const char* name, int& pid) {
   if (name[0] < '1' || name[0] > '9') return false;
   long long value = 0;
@@ -442,7 +453,37 @@ bool SyncFolder(const std::string& path) {
 }
 
 std::string TemporaryFileNameFor(const std::string& path) {
-  return path + "." + std::to_string(GetProcessId()) + ".tmp";
+  return path + "." + std::to_string(GetProcessId()) + kTemporaryFileSuffix;
+}
+
+void RemoveTemporaryFilesOfEndedProcesses(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = FolderOf(path);
+  const std::string file_name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (file_name.empty()) return;
+  const std::string_view suffix = kTemporaryFileSuffix;
+  for (const std::string& name : FolderEntries(folder)) {
+    // Exactly "<file name>.<process id>.tmp": whatever else lies there is
+    // not ours.
+    if (name.size() <= file_name.size() + 1 + suffix.size() || !name.starts_with(file_name) ||
+        name[file_name.size()] != '.' || !name.ends_with(suffix)) {
+      continue;
+    }
+    const size_t digits_at = file_name.size() + 1;
+    const std::string digits = name.substr(digits_at, name.size() - suffix.size() - digits_at);
+    int pid = 0;
+    if (!ParseProcessFolderName(digits.c_str(), pid)) continue;
+    // A running program may be about to rename its file into place. This
+    // program keeps none outside ReplaceWholeFile, so one under our own id
+    // was left by an earlier process of that number.
+    if (pid != GetProcessId() && IsProcessRunning(pid)) continue;
+    const std::string leftover = folder + "/" + name;
+    struct stat status {};
+    // The game makes only plain files there; a link or a folder stays.
+    if (lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+      unlink(leftover.c_str());
+    }
+  }
 }
 
 int ProbeTemporaryFileFor(const std::string& path) {
@@ -505,10 +546,7 @@ FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes
     unlink(temporary.c_str());
     return result;
   }
-  if (sync) {
-    const size_t slash = path.rfind('/');
-    SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
-  }
+  if (sync) SyncFolder(FolderOf(path));
   return result;
 }
 

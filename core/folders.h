@@ -100,6 +100,11 @@ FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes
                                  bool sync, int* error_number = nullptr);
 // "<path>.<process id>.tmp".
 std::string TemporaryFileNameFor(const std::string& path);
+// Removes the plain files "<path>.<process id>.tmp" beside `path` whose
+// process no longer runs (or has our id): a program killed while it
+// replaced the file leaves its temporary file behind. Nothing else there
+// is touched.
+void RemoveTemporaryFilesOfEndedProcesses(const std::string& path);
 // Whether ReplaceWholeFile could make its temporary file beside `path`: it
 // is made and removed again; 0, or the system's reason why not.
 int ProbeTemporaryFileFor(const std::string& path);

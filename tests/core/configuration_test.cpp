@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -878,6 +879,42 @@ TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     check(c);
+  }
+}
+
+// ---- Temporary files of rewrites ---------------------------------------------
+
+// A start removes what a rewrite killed halfway left beside the file in use,
+// varn.cfg or the one named with -c, unless its process still runs.
+TEST_F(Configuration, AStartRemovesTheTemporaryFilesOfEndedRewrites) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string ended = std::to_string(child);
+  const std::string running = std::to_string(getppid());
+  fs::create_directories(home_.start() + "/sub");
+  WriteFileText(home_.start() + "/sub/mine.cfg", "Name = Named\n");
+  const struct {
+    const char* name;  // -c; "" for varn.cfg
+    std::string folder;
+    std::string file;
+  } cases[] = {
+      {"", home_.data(), "varn.cfg"},
+      {"sub/mine.cfg", home_.start() + "/sub", "mine.cfg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string dead = c.folder + "/" + c.file + "." + ended + ".tmp";
+    const std::string live = c.folder + "/" + c.file + "." + running + ".tmp";
+    // Another file's leftover is not this start's to judge.
+    const std::string other = home_.data() + "/other.cfg." + ended + ".tmp";
+    for (const std::string& path : {dead, live, other}) WriteFileText(path, "half a file");
+    FinishConfiguration();
+    SetConfigurationFileName(c.name);
+    InitializeConfiguration();
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
   }
 }
 

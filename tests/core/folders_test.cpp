@@ -136,6 +136,48 @@ TEST(Folders, FoldersOfEndedProcessesAreRemovedAndOursWithWhatItHolds) {
   EXPECT_TRUE(fs::exists(temporary));
 }
 
+// A program killed while it replaced a file leaves "<file>.<pid>.tmp"
+// beside it; only such plain files of processes that ended go.
+TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
+  TempHome home;
+  const std::string ended = std::to_string(EndedProcessId());
+  const std::string running = std::to_string(getppid());
+  const std::string own = std::to_string(getpid());  // an earlier process of our number
+  fs::create_directories("folder");
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {"varn.cfg." + ended + ".tmp", true},
+      {"varn.cfg." + own + ".tmp", true},
+      {"varn.cfg." + running + ".tmp", false},
+      {"varn.cfg." + ended + ".tmp.bak", false},
+      {"varn.cfg.0" + ended + ".tmp", false},
+      {"varn.cfg.x" + ended + ".tmp", false},
+      {"varn.cfg." + ended + ".txt", false},
+      {"varn.cfg..tmp", false},
+      {"varn.cfg" + ended + ".tmp", false},
+      {"my.cfg." + ended + ".tmp", false},
+      {"xvarn.cfg." + ended + ".tmp", false},
+  };
+  for (const std::string& place : {std::string("."), home.start() + "/folder"}) {
+    SCOPED_TRACE(place);
+    for (const auto& c : cases) WriteFileText(place + "/" + c.name, "a part of a file");
+    // Only plain files: a link or a folder of that name is not the game's.
+    const std::string link = place + "/varn.cfg." + std::to_string(EndedProcessId()) + ".tmp";
+    const std::string folder = place + "/varn.cfg." + std::to_string(EndedProcessId()) + ".tmp";
+    fs::create_symlink("varn.cfg", link);
+    fs::create_directory(folder);
+
+    RemoveTemporaryFilesOfEndedProcesses(place == "." ? "varn.cfg" : place + "/varn.cfg");
+    for (const auto& c : cases) {
+      EXPECT_NE(fs::exists(place + "/" + c.name), c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_directory(folder));
+  }
+}
+
 TEST(Folders, BoundedReadTakesOnlyPlainFilesUpToTheLimit) {
   TempHome home;
   WriteFileText("small", "0123456789");
