@@ -668,6 +668,8 @@ void KeepScreenArea(int left, int top, int width, int height) {
 
 void ReleaseKeptScreenAreas() { kept_areas.clear(); }
 
+bool HasKeptScreenAreas() { return !kept_areas.empty(); }
+
 void ScreenClear(bool refresh) {
   ReleaseKeptScreenAreas();
   if (headless.open) {

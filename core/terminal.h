@@ -88,6 +88,7 @@ void ScreenClear(bool refresh);
 // screen is cleared or the areas are released.
 void KeepScreenArea(int left, int top, int width, int height);
 void ReleaseKeptScreenAreas();
+bool HasKeptScreenAreas();
 void ScreenRefresh();
 void ScreenShowCursor(bool visible);
 // Moves to (x, y) and returns the character there (0..255), -1 when the

@@ -146,6 +146,21 @@ void LeaveWindowStanding(const Window& window) {
                  window.height + 2 * margin);
 }
 
+// A window left standing (a quest notice) gives way to the next window
+// that opens: drawn over it, the new one would cover only part of it and
+// leave its corners and edges around it as if it were still open. The
+// screen beneath is drawn again, as the standing window's own close would
+// have done.
+void DrawAwayStandingWindows() {
+  if (!HasKeptScreenAreas()) return;
+  ReleaseKeptScreenAreas();
+  if (IsGameRunningForWindows()) {
+    RedrawGameScreen();
+  } else {
+    ClearAndRefreshScreen();
+  }
+}
+
 void ClearScreenClose() {
   SetMapRedrawSuppressed(false);
   ClearAndRefreshScreen();
@@ -647,9 +662,13 @@ void ShowSpeechV(SpeechKind kind, const SpeechSpeaker& speaker, const char* form
   const bool hide = ConfigIsTrue("Hide_Speech_Bubbles");
   const char* name = speaker.name;
 
+  const bool bubble = !hide && !state.skip_speech && SpeechWindow != nullptr;
+  // The words stay on the message line under their bubble: a window left
+  // standing goes before they are written.
+  if (bubble) DrawAwayStandingWindows();
   // Any key closes a bubble: one typed before it showed (a direction for a
   // talk that asked none) would close it unread, and its message with it.
-  if (!hide && !state.skip_speech && SpeechWindow != nullptr) SetFlushInput(true);
+  if (bubble) SetFlushInput(true);
   if (!hide) SetSpeechBubblePending(true);
   if (speaker.is_monster) {
     PrintMessage("%s %s: %s", speaker.monster_name.c_str(), name != nullptr ? name : "",
@@ -838,10 +857,8 @@ void ShowWindowWith(Window* window, WindowDrawStep extra) {
   if (target.size != nullptr) target.size(target);
   if (target.place != nullptr) target.place(target);
   FitWindowOnScreen(target);
+  DrawAwayStandingWindows();
   SetMapRedrawSuppressed(true);
-  // A window left standing before is drawn over; this one's close decides
-  // what stays.
-  ReleaseKeptScreenAreas();
   DrawFrameBox(target.left, target.top, target.width, target.height, target.title, target.inverse,
                target.bubble);
   if (extra != nullptr) {

@@ -161,7 +161,9 @@ void ShowSpeechV(SpeechKind kind, const SpeechSpeaker& speaker, const char* form
 void SetDialogAnchor(int x, int y);
 // The next question dialog is placed clear of the PC's square.
 void RequestDialogClearOfPC();
-// The next dialog's close does not redraw the screen.
+// The next dialog's close does not redraw the screen: its box stands over
+// the map until the screen is drawn again, or until the next window opens
+// and draws it away first.
 void SetDialogKeepsScreen();
 // The next ShowInfoBox shows a box even with Hide_Info_Boxes.
 void ForceInfoBox();

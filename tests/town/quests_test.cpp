@@ -24,6 +24,7 @@
 #include "monsters/monster_fights.h"
 #include "monsters/monster_list.h"
 #include "monsters/monster_names.h"
+#include "monsters/monster_speech.h"
 #include "state/command_ids.h"
 #include "state/game_state.h"
 #include "tests/support/headless_screen.h"
@@ -233,6 +234,67 @@ TEST_F(QuestNoticeScreenTest, TheTurnDrawsAroundAStandingNoticeNotIntoIt) {
   MoveCursor(box.left + 1, box.top + 1);
   PutChar('#');
   EXPECT_EQ(HeadlessScreenRow(box.top + 1)[static_cast<size_t>(box.left + 1)], '#');
+}
+
+// A window opened while a notice stands (a box, a question, a speaker's
+// bubble) draws the notice away first: where the new window
+// does not cover them, the notice's edges give way to the map again.
+TEST_F(QuestNoticeScreenTest, AWindowOverAStandingNoticeLeavesNoPieceOfIt) {
+  SetConfigValue("Hide_Speech_Bubbles", "false", true);
+  struct Opening {
+    const char* what;
+    Window* const* window;
+    std::function<void()> open;
+  };
+  const Opening openings[] = {
+      {"an info box", &InfoBoxWindow, [] { ShowInfoBox("Note", "Nothing more."); }},
+      {"a question", &QuestionWindow, [] { AskQuestion("YN", 'N', "Question", "Yes or no?"); }},
+      {"a bubble", &SpeechWindow, [] { SpeakerSays("Rynt", "Well met."); }},
+  };
+  // The screen as each window waits for its key.
+  std::vector<std::vector<std::string>> screens;
+  AnswerWith([&] {
+    std::vector<std::string>& rows = screens.emplace_back();
+    for (int y = 0; y < GetScreenHeight(); ++y) rows.push_back(HeadlessScreenRow(y));
+    return ' ';
+  });
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.what);
+    Quests().QuestCompletedTable[8] = 0;
+    AnnounceQuestCompleted(8, QuestTable[8].phrase, 30);
+    ASSERT_EQ(screens.size(), 1u);
+    const Window& notice = *InfoBoxWindow;
+    const int left = notice.left;
+    const int top = notice.top;
+    const int right = notice.left + notice.width - 1;
+    const int bottom = notice.top + notice.height - 1;
+
+    screens.clear();
+    opening.open();
+    ASSERT_EQ(screens.size(), 1u);
+    const std::vector<std::string> rows = std::exchange(screens, {}).front();
+    const Window& window = **opening.window;
+    // A bubble's outline reaches one cell past its frame.
+    const int margin = window.bubble ? 1 : 0;
+    auto covered = [&](int x, int y) {
+      return x >= window.left - margin && x < window.left + window.width + margin &&
+             y >= window.top - margin && y < window.top + window.height + margin;
+    };
+    int pieces = 0;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const bool edge = y == top || y == bottom || x == left || x == right;
+        if (!edge || covered(x, y)) continue;
+        const char shown = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        if (shown == '-' || shown == '|') ++pieces;
+      }
+    }
+    std::string screen;
+    for (const std::string& row : rows) screen += row + "\n";
+    EXPECT_EQ(pieces, 0) << screen;
+    EXPECT_FALSE(Contains(screen, "Quest completed!")) << screen;
+    ClearQuestNoticesFromScreen();
+  }
 }
 
 TEST_F(QuestsTest, DovadsSpiritFreedAtTheGraveLeavesNothingForTheSoulFreedLater) {
