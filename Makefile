@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # every core at work.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 
-.PHONY: run test records soak bench deps release testbuild clean
+.PHONY: run test records free-keys soak bench deps release testbuild clean
 
 # The game ends with status 0, or 2 when the player quits at the main menu:
 # both are normal ends, so neither makes make report an error.
@@ -51,6 +51,12 @@ records: testbuild
 	  echo "Wrote tests/recorded/ from the game$(if $(REDRAWING), and drew the records of random draws from every kind). What moved:"; \
 	  echo "$${moved:-  nothing}"; \
 	else echo "Wrote tests/recorded/ from the game."; fi
+
+# The keys that no command of the standard keymap takes, nor begins, nor
+# extends: the choice for a new command's keys (tests/core/free_keys_test.cpp).
+free-keys: testbuild
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  build/test/tests/varn_core_tests --gtest_filter='FreeKeys.*' --gtest_brief=1
 
 # The long random-key soak, outside CI: 200 games of 5,000 keys and the
 # killed-save test at 500 moments, on every core (tests/soak.sh). SEED=n

@@ -89,7 +89,11 @@ struct MonsterDefinition {
   int size;
   int perseverance;  // 1..5000
   int aggression;    // 1..5000
-  int level;         // 1..50
+  // The first danger level at which it is drawn at random, 1..50: most
+  // draws take the dungeon level as the danger (RandomMonsterType).
+  int level;
+  // Its weight in the random draws, one of kMonsterFrequencies (0 = never
+  // at random); it fades once the depth passes `level` (MonsterTypeWeight).
   int frequency;
   int color;  // 0..15, or kMonsterColorShimmering
   uint32_t flags;

@@ -23,7 +23,11 @@ Fails when
     argument on to such a place;
   - a number in a braced list beside names of that vocabulary only, in a
     list passed where lists of such names go, or in the list of
-    IsOneOf(value, {...}) of a value of that vocabulary.
+    IsOneOf(value, {...}) of a value of that vocabulary;
+  - a number as the kind of a row (a run's first or last kind too) of a
+    table of kind-effect rows (KindEffectRow, magic/kind_effects.h, or a
+    name `using` gives it) whose other rows name kinds of that vocabulary
+    only: `{55, EatApple}` beside `{kIronRation, EatRation}`.
   A number no name of the vocabulary has passes; so do 0 as a bound (a sign
   test) and 0 given to a plain variable (a start), and, in core/, every name
   that core's headers do not declare (core includes no game header).
@@ -566,6 +570,39 @@ def braced_elements(offset, text):
 ARRAY_LIST = re.compile(r'\b\w+\s*\[[^\[\]]*\]\s*=?\s*(?=\{)')
 
 
+# The row type of the tables of effects keyed by kind, and the names
+# `using` gives it (`using FoodEffectRow = KindEffectRow<void (*)(Item*)>;`).
+EFFECT_ROW = 'KindEffectRow'
+EFFECT_ROW_NAME = re.compile(r'\busing\s+(\w+)\s*=\s*%s\s*<' % EFFECT_ROW)
+
+
+def effect_row_names(code):
+    return set(EFFECT_ROW_NAME.findall(code))
+
+
+def kind_effect_rows(code, row_names):
+    """(table, row text, [(offset, kind)]) of each row of each array of
+    kind-effect rows: `{kind, handler}` or `{first kind, last kind,
+    handler}`, so every element but the last is a kind."""
+    types = [r'%s\s*<[^;{}]*?>' % EFFECT_ROW] + [re.escape(name) for name in sorted(row_names)]
+    table = re.compile(r'\b(?:%s)\s+(\w+)\s*\[[^\[\]]*\]\s*=?\s*(?=\{)' % '|'.join(types))
+    for match in table.finditer(code):
+        brace = match.end()
+        close = matching_brace(code, brace)
+        for at, part in split_top_level(code[brace + 1:close]):
+            row = part.strip()
+            if not (row.startswith('{') and row.endswith('}')):
+                continue
+            start = brace + 1 + at + len(part) - len(part.lstrip())
+            elements = [(start + 1 + offset + len(element) - len(element.lstrip()), element.strip())
+                        for offset, element in split_top_level(row[1:-1])]
+            if len(elements) < 2:
+                continue
+            handler = elements[-1][1]
+            shown = [kind for _, kind in elements[:-1]] + [handler if IDENTIFIER.fullmatch(handler) else '...']
+            yield match.group(1), '{%s}' % ', '.join(shown), elements[:-1]
+
+
 def array_lists(code):
     """(offset, [(offset, element)]) of each array's braced list of single
     values."""
@@ -613,6 +650,7 @@ class VocabularyUse:
         self.defined_in = {}    # function -> files that define it
         self.forwarded = {}     # parameter place -> vocabularies it is handed on as
         self.facts = {}         # (code, unit start) -> its named facts
+        self.effect_row_names = set()   # the names `using` gives KindEffectRow
 
     def kind_of(self, text):
         if not K_NAME.match(text):
@@ -859,6 +897,15 @@ def bare_ids(path, code, use):
         vocabulary = use.list_vocabulary(elements)
         for at, element in elements:
             judge(at, '{... %s ...} beside names' % element, vocabulary, bare_number(element))
+    # A kind-effect table's kinds are of the vocabulary its rows name.
+    tables = {}
+    for table, row, kinds in kind_effect_rows(code, use.effect_row_names):
+        tables.setdefault(table, []).append((row, kinds))
+    for table, rows in tables.items():
+        vocabulary = use.list_vocabulary([kind for _, kinds in rows for kind in kinds])
+        for row, kinds in rows:
+            for at, kind in kinds:
+                judge(at, '%s in %s' % (row, table), vocabulary, bare_number(kind))
     return [found[offset] for offset in sorted(found)]
 
 
@@ -887,6 +934,7 @@ def main(argv):
             code = strip_code(source.read(), literals)
         sources.append((path, code, literals))
         use.define(path, code)
+        use.effect_row_names |= effect_row_names(code)
     for path, code, _ in sources:
         use.learn(path, code)
     for path, code, _ in sources:

@@ -243,11 +243,11 @@ TEST_F(Keymap, FirstBindingFromTheHeadOfTheListDecides) {
 TEST_F(Keymap, CommandQueuedWhileWaitingIsReturned) {
   BindDefaultKeys();
   SetKeySource({[] {
-                  QueueCommand(34);
+                  QueueCommand(kInventoryCommand);
                   return -1;
                 },
                 nullptr, nullptr});
-  EXPECT_EQ(ReadCommand(true, false), 34);
+  EXPECT_EQ(ReadCommand(true, false), kInventoryCommand);
   ASSERT_NE(PendingCommand(), nullptr);
   ClearPendingCommand();
   EXPECT_EQ(PendingCommand(), nullptr);

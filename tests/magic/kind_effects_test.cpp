@@ -1,12 +1,14 @@
 // The effect rows keyed by kind: each row names a kind of its own category,
-// no monster kind has two meals, and a kind without its row gets its
-// category's default through the real commands instead of stopping the game.
+// no monster kind has two meals, the kinds without a row are recorded, and
+// a kind without its row gets its category's default through the real
+// commands instead of stopping the game.
 #include "magic/kind_effects.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/item_kinds.h"
 #include "data/item_table.h"
@@ -37,6 +39,7 @@
 #include "character/skills.h"
 #include "character/status.h"
 #include "tests/magic/multi_turn_fixture.h"
+#include "tests/support/recorded_lines.h"
 #include "tests/support/text_checks.h"
 #include "world/view.h"
 
@@ -58,35 +61,85 @@ class KindEffectsTest : public test::MultiTurnTest {
   }
 };
 
+// Each item category's table of effect rows, and the kinds whose use reaches
+// it: a corpse is eaten on a road of its own, and a rechargeable wand is
+// zapped through the rechargeables' table.
+struct EffectTable {
+  const char* what;
+  bool (*has_row)(int kind);
+  bool (*reaches)(int kind);
+};
+bool IsRechargeable(int kind) { return TypeHasKindFlag(kind, kKindFlagRechargeable) != 0; }
+const EffectTable kEffectTables[] = {
+    {"food", HasOwnFoodEffect, [](int kind) { return CategoryOfType(kind) == kCategoryFood && kind != kCorpse; }},
+    {"potions, drunk", HasOwnPotionEffect, [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
+    {"potions, thrown", HasOwnThrownPotionEffect, [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
+    {"scrolls", HasOwnScrollEffect, [](int kind) { return CategoryOfType(kind) == kCategoryScrolls; }},
+    {"books", HasOwnBookEffect, [](int kind) { return CategoryOfType(kind) == kCategoryBooks; }},
+    {"wands", HasOwnWandEffect,
+     [](int kind) { return CategoryOfType(kind) == kCategoryWands && !IsRechargeable(kind); }},
+    {"rechargeables", HasOwnStaffEffect, IsRechargeable},
+};
+
 TEST_F(KindEffectsTest, EveryRowNamesAKindOfItsCategory) {
-  struct Table {
-    const char* what;
-    bool (*has_row)(int kind);
-    bool (*belongs)(int kind);
-  };
-  const Table tables[] = {
-      {"food", HasOwnFoodEffect, [](int kind) { return CategoryOfType(kind) == kCategoryFood; }},
-      {"potions", HasOwnPotionEffect, [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
-      {"thrown potions", HasOwnThrownPotionEffect,
-       [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
-      {"scrolls", HasOwnScrollEffect, [](int kind) { return CategoryOfType(kind) == kCategoryScrolls; }},
-      {"books", HasOwnBookEffect, [](int kind) { return CategoryOfType(kind) == kCategoryBooks; }},
-      {"wands", HasOwnWandEffect, [](int kind) { return CategoryOfType(kind) == kCategoryWands; }},
-      {"rechargeables", HasOwnStaffEffect,
-       [](int kind) { return TypeHasKindFlag(kind, kKindFlagRechargeable) != 0; }},
-  };
-  for (const Table& table : tables) {
+  for (const EffectTable& table : kEffectTables) {
     SCOPED_TRACE(table.what);
     int rows = 0;
     for (int kind = 0; kind < ItemDefinitionCount(); ++kind) {
       if (!table.has_row(kind)) continue;
       ++rows;
-      EXPECT_TRUE(table.belongs(kind)) << kind << " " << ItemDefinitionTable[kind].name;
+      EXPECT_TRUE(table.reaches(kind)) << kind << " " << ItemDefinitionTable[kind].name;
     }
     EXPECT_GT(rows, 0);
     EXPECT_FALSE(table.has_row(-1));
     EXPECT_FALSE(table.has_row(ItemDefinitionCount()));
   }
+}
+
+// The kinds that take their category's default are recorded by name, so
+// that a row lost in a merge, or a run that ends too early, shows as its
+// kind's line. (The corpses have corpse_meals.txt.)
+class KindEffectDefaultsRecord : public KindEffectsTest {
+ protected:
+  // Whether a potion thrown at a goblin in sight takes the default: a
+  // potion that acts kindly (heals, boosts) needs no row for its throw,
+  // since it acts before any row or default is asked.
+  static bool TakesTheDefaultWhenThrown(int kind) {
+    Monster* goblin = PlaceMonster(21, 5, CreateMonster(kGoblin));
+    if (goblin == nullptr) {
+      ADD_FAILURE() << "no goblin to throw " << kind << " at";
+      return false;
+    }
+    goblin->attitude = kAttitudePeaceful;
+    goblin->sleep_timer = 0;
+    UpdateView();
+    ClearCapturedMessages();
+    std::unique_ptr<Item> potion = test::Stack(kind, 1);
+    ThrownPotionEffect(potion.get(), 21, 5, 0);
+    const bool plain = Contains(Messages(), "shakes off the liquid.");
+    DeleteMonsterAt(21, 5);
+    return plain;
+  }
+};
+
+TEST_F(KindEffectDefaultsRecord, EveryKindWithoutARowIsListedUnderItsCategory) {
+  DisableBossSelection();
+  std::vector<std::string> lines;
+  for (const EffectTable& table : kEffectTables) {
+    for (int kind = 0; kind < ItemDefinitionCount(); ++kind) {
+      if (!table.reaches(kind) || table.has_row(kind)) continue;
+      if (table.has_row == HasOwnThrownPotionEffect && !TakesTheDefaultWhenThrown(kind)) continue;
+      lines.push_back(std::string(table.what) + ": " + std::to_string(kind) + " " +
+                      std::string(ItemDefinitionTable[kind].name));
+    }
+  }
+  test::ExpectRecord("kind_effect_defaults",
+                     "The item kinds without an effect row of their own, which take their\n"
+                     "category's default (docs/changes.md, An effect of a kind), by category,\n"
+                     "as KindEffectDefaultsRecord.EveryKindWithoutARowIsListedUnderItsCategory\n"
+                     "lists them. A potion that acts kindly on the monster it is thrown at\n"
+                     "(ApplyKindlyPotion) needs no row for its throw.",
+                     lines);
 }
 
 TEST_F(KindEffectsTest, NoMonsterKindHasTwoMeals) {

@@ -7,7 +7,7 @@ python=$1
 check=$2
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/core" "$tree/world" "$tree/tests/world" "$tree/data" "$tree/state" "$tree/commands"
+mkdir -p "$tree/core" "$tree/world" "$tree/tests/world" "$tree/data" "$tree/state" "$tree/commands" "$tree/magic"
 cat > "$tree/core/colors.h" <<'CODE'
 #pragma once
 namespace varn {
@@ -99,6 +99,27 @@ void Hire(Monster* m, bool big) {
   Shout(IsOneOf(m->level, {12, 46}), 46);
   SCOPED_TRACE(type);
 }
+}
+CODE
+# A table of effects keyed by kind: the rows name their kinds, a run names
+# its first and last, and a kind without a name is a number.
+cat > "$tree/data/item_kinds.h" <<'CODE'
+#pragma once
+namespace varn {
+inline constexpr int kIronRation = 40;
+inline constexpr int kApple = 55;
+}
+CODE
+cat > "$tree/magic/food.cpp" <<'CODE'
+#include "data/item_kinds.h"
+namespace varn {
+using FoodEffectRow = KindEffectRow<void (*)(Item*)>;
+constexpr FoodEffectRow kFoodEffectRows[] = {
+    {kIronRation, EatRation},
+    {kApple, EatApple},
+    {57, [](Item*) { Say(55); }},
+    {60, 63, EatMushroom},
+};
 }
 CODE
 cat > "$tree/tests/world/doors_test.cpp" <<'CODE'
@@ -216,6 +237,18 @@ rm "$tree/world/grow.cpp"
 printf 'namespace varn {\nMonster* Summon(int type) { return CreateMonster(type, 1); }\nvoid Call() { Summon(97); }\n}\n' > "$tree/world/summon.cpp"
 expect_offence "a bare monster kind handed on" "world/summon.cpp:3: Summon(... 97 ...): a bare monster kind; name it kFemaleDwarf"
 rm "$tree/world/summon.cpp"
+
+# A kind-effect row keyed by a bare number where the kind has a name, and a
+# run that ends at one.
+sed 's/{kApple, EatApple}/{55, EatApple}/' "$tree/magic/food.cpp" > "$tree/magic/food.new"
+mv "$tree/magic/food.cpp" "$tree/magic/food.old"
+mv "$tree/magic/food.new" "$tree/magic/food.cpp"
+expect_offence "a bare item kind in a kind-effect row" \
+  "magic/food.cpp:6: {55, EatApple} in kFoodEffectRows: a bare item kind; name it kApple"
+sed 's/{60, 63, EatMushroom}/{50, 55, EatMushroom}/' "$tree/magic/food.old" > "$tree/magic/food.cpp"
+expect_offence "a bare item kind ending a run of kind-effect rows" \
+  "magic/food.cpp:8: {50, 55, EatMushroom} in kFoodEffectRows: a bare item kind; name it kApple"
+mv "$tree/magic/food.old" "$tree/magic/food.cpp"
 
 out=$("$python" "$check" "$tree" 2>&1) || fail "the mended tree was refused: $out"
 echo "The name check passes the clean tree and refuses every fault."
