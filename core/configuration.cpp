@@ -453,12 +453,13 @@ void LeaveReadOnlyFile(const std::string& path) {
 }
 
 // A text the start would refuse to read never replaces a file it read:
-// the old file stays, and the player learns once, as for a read-only file.
+// the old file stays, and the player learns so once a run, at the first
+// rewrite left undone, since no later change of a setting can be kept.
 void LeaveFileThatWouldGrowTooLong(const std::string& path, size_t length) {
   ConfigurationState& state = State();
   LogInfo("Configuration not saved: its text of %zu bytes passes the bound of %lld.", length,
           kUserTextFileLimit);
-  if (state.told_too_long || !HasUnsavedSetting()) return;
+  if (state.told_too_long) return;
   state.told_too_long = true;
   ReportMinorError(0,
                    "The configuration file %s would be %zu bytes long when rewritten, more than "

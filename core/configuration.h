@@ -59,7 +59,8 @@ void CreateInitialConfigFile();
 // The rewrite leaves a read-only file as it is (the player hears of it once,
 // when a setting changed in the game is thus not saved), and so it does a
 // file whose new text would pass the bound the start reads
-// (kUserTextFileLimit); a rewrite that fails stops through
+// (kUserTextFileLimit; the player hears of it at the first such rewrite of
+// the run); a rewrite that fails stops through
 // AbortForExternalProblem with the step that failed and the system's reason.
 void SaveConfigurationFile();
 // Why SaveConfigurationFile would stop now, in its words (or in the words

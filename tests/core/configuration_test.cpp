@@ -761,9 +761,8 @@ size_t LongestLine(const std::string& text) {
 // A file the start read is never rewritten into one it refuses: a long key
 // of the player's pads no other line beyond the longest option, a long
 // value takes the padding away, and a text that would still pass the bound
-// leaves the old file, which the player hears once when a setting changed
-// in the game is thus not saved. The start's rewrite and the one after a
-// change are both checked.
+// leaves the old file, which the player hears once a run. The start's
+// rewrite and the one after a change are both checked.
 TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
   size_t widest_option = 0;
   for (const OptionDefinition& option : OptionDefinitionTable) {
@@ -838,7 +837,20 @@ TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
     WriteFileText(ConfigPath(), c.text);
     InitializeConfiguration();
     const std::string k0 = ConfigValue("k0");
-    EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
+    const auto told_text = [&](const std::string& length) {
+      return "[ERROR: The configuration file 'varn.cfg' in '" + home_.data() + "' would be " +
+             length + " bytes long when rewritten, more than the " + std::to_string(limit) +
+             " bytes VARN reads, so VARN leaves it as it is; settings changed now last for "
+             "this run only.]";
+    };
+    // A start that leaves the file says so at once: no change can be kept.
+    const std::string start_length = std::to_string(ConfigurationFileText().size());
+    const std::string told_at_start = MinorErrorsOf(SaveConfigurationFile);
+    if (c.started_lines.empty()) {
+      EXPECT_TRUE(told_at_start.starts_with(told_text(start_length))) << told_at_start;
+    } else {
+      EXPECT_EQ(told_at_start, "");
+    }
     const std::string started = ReadFileText(ConfigPath());
     ASSERT_LE(started.size(), limit);
     ASSERT_LE(LongestLine(started), kConfigurationLineLimit);
@@ -858,12 +870,12 @@ TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
       EXPECT_NE(saved.find("\n" + padded("Name") + " = " + std::string(40, 'N') + "\n"),
                 std::string::npos);
     } else {
-      EXPECT_TRUE(told.starts_with(
-          "[ERROR: The configuration file 'varn.cfg' in '" + home_.data() + "' would be " +
-          unsaved + " bytes long when rewritten, more than the " + std::to_string(limit) +
-          " bytes VARN reads, so VARN leaves it as it is; settings changed now last for this "
-          "run only.]"))
-          << told;
+      // Told once a run: at the start, or at the first change left unsaved.
+      if (c.started_lines.empty()) {
+        EXPECT_EQ(told, "");
+      } else {
+        EXPECT_TRUE(told.starts_with(told_text(unsaved))) << told;
+      }
       EXPECT_TRUE(saved == started);
       SetConfigValue("Fast_More", "true", true);
       EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
