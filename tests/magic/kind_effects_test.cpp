@@ -72,7 +72,9 @@ struct EffectTable {
 bool IsRechargeable(int kind) { return TypeHasKindFlag(kind, kKindFlagRechargeable) != 0; }
 const EffectTable kEffectTables[] = {
     {"food", HasOwnFoodEffect, [](int kind) { return CategoryOfType(kind) == kCategoryFood && kind != kCorpse; }},
-    {"potions, drunk", HasOwnPotionEffect, [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
+    // The phial is never drunk: DrinkPotion finds it empty first.
+    {"potions, drunk", HasOwnPotionEffect,
+     [](int kind) { return CategoryOfType(kind) == kCategoryPotions && kind != kPhialOfDuzodudav; }},
     {"potions, thrown", HasOwnThrownPotionEffect, [](int kind) { return CategoryOfType(kind) == kCategoryPotions; }},
     {"scrolls", HasOwnScrollEffect, [](int kind) { return CategoryOfType(kind) == kCategoryScrolls; }},
     {"books", HasOwnBookEffect, [](int kind) { return CategoryOfType(kind) == kCategoryBooks; }},
