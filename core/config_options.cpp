@@ -1,5 +1,6 @@
-// The fixed table of the 62 user options: key, menu label, allowed values,
+// The fixed table of the user options: key, menu label, allowed values,
 // default and the help paragraph the option editor shows.
+#include <iterator>
 #include <string_view>
 
 #include "core/configuration.h"
@@ -10,9 +11,9 @@ namespace {
 
 constexpr const char* kBoolean = "true|false";
 
-}  // namespace
-
-constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
+// One row per option, in byte order of the keys; the number of options is
+// counted from here.
+constexpr OptionDefinition kOptionRows[] = {
     {"Allow_Default_Names", "Allow default names", kBoolean, "true",
      "When you press Enter at the name prompt of character creation without typing anything, "
      "your character is given a name that fits its race and gender. Switch this off if an "
@@ -229,16 +230,14 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "When you hold a wand or staff in your hand, the zap command first asks whether to zap "
      "it (and, with one in each hand, which) before it offers the wands in your backpack. "
      "Without it the zap command offers only those in the backpack."},
-}};
-
-namespace {
+};
 
 constexpr bool IsTableSortedAndLabelled() {
-  for (size_t i = 0; i < OptionDefinitionTable.size(); ++i) {
-    if (std::string_view(OptionDefinitionTable[i].label).empty()) return false;
-    if (std::string_view(OptionDefinitionTable[i].description).empty()) return false;
-    if (i > 0 && !(std::string_view(OptionDefinitionTable[i - 1].key) <
-                   std::string_view(OptionDefinitionTable[i].key))) {
+  for (size_t i = 0; i < std::size(kOptionRows); ++i) {
+    if (std::string_view(kOptionRows[i].label).empty()) return false;
+    if (std::string_view(kOptionRows[i].description).empty()) return false;
+    if (i > 0 &&
+        !(std::string_view(kOptionRows[i - 1].key) < std::string_view(kOptionRows[i].key))) {
       return false;
     }
   }
@@ -247,8 +246,12 @@ constexpr bool IsTableSortedAndLabelled() {
 
 // The menu and the file rely on this order, so the table is checked here
 // rather than sorted at start-up.
-static_assert(IsTableSortedAndLabelled(), "option table must be sorted and fully labelled");
+static_assert(IsTableSortedAndLabelled(),
+              "option rows must stand in byte order of their keys, each with a label and help");
 
 }  // namespace
+
+constinit const std::span<const OptionDefinition> OptionDefinitionTable{kOptionRows};
+constinit const int kOptionCount = static_cast<int>(std::size(kOptionRows));
 
 }  // namespace varn
