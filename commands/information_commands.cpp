@@ -400,11 +400,14 @@ void SetDynamicDisplay(int kind) {
 }
 
 void SetAutoSaveIntervalCommand() {
-  // The game's interval keeps to the range of the option it started from.
+  // The game's interval keeps to the range of the option it started from,
+  // and the question names that range as the option's row gives it.
+  const OptionValueRule rule = OptionValueRuleOf(FindOption("Auto_Save_Interval"));
   const int64_t answer = AskNumber(Game.AutoSaveInterval, LargestOptionNumber("Auto_Save_Interval"),
                                    "Set auto save interval",
                                    "Enter the number of turns after which VARN should auto-save "
-                                   "your game (0 = off, 50-10000, current=%d):",
+                                   "your game (%d = off, %d-%d, current=%d):",
+                                   rule.special_value, rule.minimum, rule.maximum,
                                    Game.AutoSaveInterval);
   Game.AutoSaveInterval = NearestOptionNumber("Auto_Save_Interval", answer);
 }

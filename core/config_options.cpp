@@ -1,5 +1,6 @@
-// The fixed table of the 62 user options: key, menu label, allowed values,
+// The fixed table of the user options: key, menu label, allowed values,
 // default and the help paragraph the option editor shows.
+#include <iterator>
 #include <string_view>
 
 #include "core/configuration.h"
@@ -10,9 +11,9 @@ namespace {
 
 constexpr const char* kBoolean = "true|false";
 
-}  // namespace
-
-constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
+// One row per option, in byte order of the keys; the number of options is
+// counted from here.
+constexpr OptionDefinition kOptionRows[] = {
     {"Allow_Default_Names", "Allow default names", kBoolean, "true",
      "When you press Enter at the name prompt of character creation without typing anything, "
      "your character is given a name that fits its race and gender. Switch this off if an "
@@ -32,13 +33,15 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "\":Books",
      "",
      "Items of the kinds marked here are picked up as soon as you step onto them, as long "
-     "as you can carry them and they are not for sale. The auto-pickup switch of the keymap "
-     "turns the whole feature off and on during play."},
+     "as you can carry them; in a shop they go into your backpack as unpaid wares. The "
+     "auto-pickup switch of the keymap turns the whole feature off and on during play."},
     {"Auto_Save_Interval", "Number of steps between auto-saves", "0/ to deactivate>50-10000",
      "1000",
-     "After this many of your actions the game quietly saves itself to a set of rotating "
-     "copies, so that a lost connection or a crashed machine costs little. 0 switches "
-     "automatic saving off."},
+     "When you change level and more than this many turns have passed since the last "
+     "auto-save, the game says so and saves a backup copy of your game, one of a few it uses "
+     "in turn, so that a lost connection or a crashed machine costs little. New characters "
+     "take this value; the command to set the auto-save interval changes it for the "
+     "character in play. 0 switches automatic saving off."},
     {"Auto_Select_Doors", "Automatically select doors", kBoolean, "true",
      "When you open or close a door and only one door next to you fits the command, the "
      "game uses that door instead of asking for a direction."},
@@ -50,9 +53,9 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "in hundredths of a second. 0 shows only their result; larger values slow them down "
      "on fast terminals."},
     {"Check_Item_In_Hand", "Check wielded weapon usability", kBoolean, "true",
-     "Asks for confirmation before you wield something in your hands that is not made for "
-     "fighting, such as a potion or a scroll. Torches and pick axes are wielded without a "
-     "question."},
+     "Asks for confirmation before you wield anything but a melee weapon or a shield in your "
+     "hands, such as a potion, a scroll or a bow. Torches and pick axes are wielded without "
+     "a question."},
     {"Class", "Predefined player profession", "<classnames>", "",
      "Kept so that older configuration files stay valid. This version always lets you "
      "choose the profession during character creation."},
@@ -82,17 +85,21 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
     {"Exit_After_Save", "Exit after saving the game", kBoolean, "false",
      "Ends the program after you save your game instead of returning to the main menu."},
     {"Fast_Missile_Readying", "Immediately reload quiver", kBoolean, "true",
-     "Missiles you pick up that fit your readied launcher go straight into your quiver "
-     "instead of into the backpack."},
+     "When your quiver is empty, missiles you pick up that fit your readied launcher "
+     "(without one, any but arrows and quarrels) are offered for the quiver before they go "
+     "into the backpack; unpaid wares are not. Missiles that match those in your quiver join "
+     "them either way."},
     {"Fast_More", "Fast more prompt", kBoolean, "false",
-     "Lets the (more) prompt give way to any key instead of only SPACE and Enter. It plays "
+     "Each time a game starts or is loaded, sets the (more) prompt back to giving way to any "
+     "key, not only SPACE and Enter. New characters begin so anyway; without this option a "
+     "game keeps what the command to switch the (more) key chose for it. Any key plays "
      "faster, but an important message is more easily skipped by accident."},
     {"Fated_Gender", "Randomly generated gender", kBoolean, "false",
      "Kept so that older configuration files stay valid. This version always asks for the "
      "gender during character creation."},
     {"Floating_Info", "Show floating info texts.", kBoolean, "true",
-     "Shows short notes such as \"Critical hit!\" floating over the map where the display "
-     "can draw them. On the text terminal these events appear as messages only."},
+     "Kept so that older configuration files stay valid; the text terminal draws no floating "
+     "notes such as \"Critical hit!\" over the map."},
     {"Hide_Info_Boxes", "Hide info dialogs", kBoolean, "false",
      "Prints the texts of information boxes on the message line instead of in a box that "
      "waits for a key. Boxes that must be read are still shown."},
@@ -112,8 +119,9 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "When you look around, the cursor starts on the nearest monster you can see instead of "
      "on yourself."},
     {"Low_Hitpoint_Warning", "Warn about low hitpoints", kBoolean, "true",
-     "Rings the bell once when your hit points fall below a fifth of their maximum, and "
-     "once more after they have recovered, so that a dangerous fight does not go unnoticed."},
+     "Rings the bell when your hit points fall below a fifth of their maximum (below 15 at "
+     "most), so that a dangerous fight does not go unnoticed. It rings again only after they "
+     "have climbed back to that mark and fallen below it once more."},
     {"Message_Buffer_Size", "Size of the message buffer", "50-10000", "100",
      "How many message lines the message log keeps for you to read again. The oldest lines "
      "are dropped when it is full."},
@@ -133,11 +141,14 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "How many turns a continuous search goes on before it stops by itself, unless "
      "something interrupts it first."},
     {"Questioned_Attributes", "Allow attribute generation with questions", kBoolean, "false",
-     "Adds the way of building attributes by answering questions about your character's "
-     "youth to the methods that Fate may pick."},
+     "When character creation asks how your attributes are found, also offers to find them "
+     "by answering questions about your character's youth, and lets a method left to chance "
+     "pick the questions too. Without it a roguelike game leaves the attributes to Fate "
+     "without asking."},
     {"Quick_Hint_Limit", "Number of uses of command to hide quick hint", "0-1000000", "10",
      "Quick hints remind you of the keys of a command that is useful right now. Once you have "
-     "used a command this many times its hint is no longer shown; 0 hides them all."},
+     "used a command this many times its hint is no longer shown; 0 hides them all. Tutorial "
+     "games always show them."},
     {"Quitters_Allowed", "Include quit games in highscore", kBoolean, "false",
      "Lets games that you ended with the quit command enter the high-score list."},
     {"Race", "Predefined race", "<racenames>", "",
@@ -212,21 +223,21 @@ constexpr std::array<OptionDefinition, kOptionCount> OptionDefinitionTable = {{
      "a achievements, b background, c spells, d character, e corruption, i inventory, "
      "k killed monsters, l skills, m backpack, s screenshot, w weapon skills."},
     {"Walk_Carefully", "Walk carefully", kBoolean, "true",
-     "Breaks off a walk when a hostile monster you can see takes its turn, instead of "
-     "walking on until something blocks your way."},
+     "Breaks off a walk, a rest or a search as soon as a monster you can see that means you "
+     "harm takes its turn. Without it they go on to their next step, which still stops when a "
+     "hostile monster stands in plain sight."},
     {"Zap_Wands_In_Hand", "Zap wands in hand", kBoolean, "true",
-     "When you hold a wand or staff in your hand, the zap command uses it at once instead of "
-     "asking which item to zap."},
-}};
-
-namespace {
+     "When you hold a wand or staff in your hand, the zap command first asks whether to zap "
+     "it (and, with one in each hand, which) before it offers the wands in your backpack. "
+     "Without it the zap command offers only those in the backpack."},
+};
 
 constexpr bool IsTableSortedAndLabelled() {
-  for (size_t i = 0; i < OptionDefinitionTable.size(); ++i) {
-    if (std::string_view(OptionDefinitionTable[i].label).empty()) return false;
-    if (std::string_view(OptionDefinitionTable[i].description).empty()) return false;
-    if (i > 0 && !(std::string_view(OptionDefinitionTable[i - 1].key) <
-                   std::string_view(OptionDefinitionTable[i].key))) {
+  for (size_t i = 0; i < std::size(kOptionRows); ++i) {
+    if (std::string_view(kOptionRows[i].label).empty()) return false;
+    if (std::string_view(kOptionRows[i].description).empty()) return false;
+    if (i > 0 &&
+        !(std::string_view(kOptionRows[i - 1].key) < std::string_view(kOptionRows[i].key))) {
       return false;
     }
   }
@@ -235,8 +246,12 @@ constexpr bool IsTableSortedAndLabelled() {
 
 // The menu and the file rely on this order, so the table is checked here
 // rather than sorted at start-up.
-static_assert(IsTableSortedAndLabelled(), "option table must be sorted and fully labelled");
+static_assert(IsTableSortedAndLabelled(),
+              "option rows must stand in byte order of their keys, each with a label and help");
 
 }  // namespace
+
+constinit const std::span<const OptionDefinition> OptionDefinitionTable{kOptionRows};
+constinit const int kOptionCount = static_cast<int>(std::size(kOptionRows));
 
 }  // namespace varn

@@ -1,6 +1,7 @@
 #include "core/configuration.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdarg>
 #include <cerrno>
@@ -53,7 +54,8 @@ constexpr std::array<const char*, 12> kRaceNames = {
 // The file header below its version line (kConfigurationVersionLine): our
 // own explanation and the list of options with their kinds. Rewritten unchanged with every save: each game
 // start saves the message-buffer mode, and so does every settings change.
-constexpr const char* kConfigurationHeader =
+// The lines below Auto_Save_Interval come from its row (see kConfigurationHeader).
+constexpr const char* kConfigurationHeaderUpToAutoSave =
     "#\n"
     "#  VARN game configuration\n"
     "#\n"
@@ -137,9 +139,8 @@ constexpr const char* kConfigurationHeader =
     "#          $  Gold\n"
     "#          {  Instruments\n"
     "#          \"  Books\n"
-    "#    Auto_Save_Interval  [number]\n"
-    "#          0 to deactivate\n"
-    "#          >= 50 otherwise\n"
+    "#    Auto_Save_Interval  [number]\n";
+constexpr const char* kConfigurationHeaderAfterAutoSave =
     "#    Base_Delay_Factor   [number]\n"
     "#    Class               [string]\n"
     "#    Class_Mask          [string made up from the following characters]\n"
@@ -200,6 +201,19 @@ constexpr const char* kConfigurationHeader =
     "#    Font_Name           [string]\n"
     "#    Font_Size           [number]\n"
     "#\n";
+
+// The header's lines below a number option with a special value: that value
+// with its label, and the least of the other values, as the row has them.
+std::string HeaderRangeLines(const std::string& key) {
+  const OptionValueRule rule = OptionValueRuleOf(FindOption(key));
+  return "#          " + std::to_string(rule.special_value) + rule.special_label + "\n" +
+         "#          >= " + std::to_string(rule.minimum) + " otherwise\n";
+}
+
+// Built once at start-up: the rows it reads are constants.
+const std::string kConfigurationHeader = kConfigurationHeaderUpToAutoSave +
+                                         HeaderRangeLines("Auto_Save_Interval") +
+                                         kConfigurationHeaderAfterAutoSave;
 
 // The settings of a first start; two differ from the table's defaults.
 constexpr std::array<std::pair<const char*, const char*>, 28> kInitialSettings = {{

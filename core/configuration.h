@@ -1,11 +1,11 @@
-// The user's options: the 62 named settings kept in varn.cfg in the data
+// The user's options: the named settings kept in varn.cfg in the data
 // folder, their values in memory, the look-ups the game makes, and the logic
 // of the in-game option editors (the screens that show them live with the
 // text windows and call the functions below).
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,11 @@ struct OptionDefinition {
   const char* description;
 };
 
-inline constexpr int kOptionCount = 62;
-// In byte order of the keys, which is also the order of the options menu.
-extern const std::array<OptionDefinition, kOptionCount> OptionDefinitionTable;
+// In byte order of the keys, which is also the order of the options menu
+// (core/config_options.cpp checks it as it compiles).
+extern const std::span<const OptionDefinition> OptionDefinitionTable;
+// The number of rows of the table, counted from the table itself.
+extern const int kOptionCount;
 
 inline constexpr const char* kConfigurationVersionLine =
     "# DO NOT CHANGE: [Configuration file version 13]\n";

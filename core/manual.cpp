@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "core/colors.h"
 #include "core/configuration.h"
@@ -86,13 +87,36 @@ void AddHeading(std::vector<HelpLine>& lines, int level, const std::string& titl
   lines.push_back({});
 }
 
+// A number option's entry in the list of options is written "  Key: <range>"
+// and shows the values and the default of the option's row, so that the
+// manual keeps no range of its own.
+constexpr std::string_view kRangeMark = ": <range>";
+
+std::string WithOptionRange(const std::string& line) {
+  const size_t mark = line.find(kRangeMark);
+  if (mark == std::string::npos) return line;
+  const size_t start = line.find_first_not_of(' ');
+  const int index =
+      mark + kRangeMark.size() == line.size() ? FindOption(line.substr(start, mark - start)) : -1;
+  if (index < 0 || OptionValueRuleOf(index).kind != OptionKind::Number) {
+    FatalError("The manual line '%s' gives a range to no number option.", line.c_str());
+  }
+  const OptionValueRule rule = OptionValueRuleOf(index);
+  std::string values = rule.has_range ? std::to_string(rule.minimum) + " to " +
+                                            std::to_string(rule.maximum)
+                                      : "a whole number";
+  if (rule.has_special) values = std::to_string(rule.special_value) + ", or " + values;
+  return line.substr(0, mark) + ": " + values + " (" + OptionDefinitionTable[index].default_value +
+         ")";
+}
+
 void AddBody(std::vector<HelpLine>& lines, const char* body) {
   std::string text = body != nullptr ? body : "";
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(MakeHelpLine(text.substr(start, end - start)));
+    lines.push_back(MakeHelpLine(WithOptionRange(text.substr(start, end - start))));
     start = end + 1;
   }
 }

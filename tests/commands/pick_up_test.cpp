@@ -1,8 +1,9 @@
 // Picking up: the crushing weight that stops the automatic pick-up, the
 // whole stack taken unasked by a PC with no free capacity, the stack cut to
 // what the PC can carry, which kinds the option Auto_Pickup wants, and the
-// switch command with and without an option value, and the keeper's remark
-// on a ware taken up in his shop.
+// switch command with and without an option value, the wares the automatic
+// pick-up takes in a shop, and the keeper's remark on a ware taken up in his
+// shop.
 #include "commands/pick_up.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,24 @@ TEST_F(PickUp, TheSwitchWithoutAnOptionOpensTheOptionsFirst) {
   EXPECT_EQ(Game.AutoPickupSwitch, 0);
   EXPECT_NE(InfoBoxText().find("You need to configure 'Auto_Pickup' via the"), std::string::npos)
       << InfoBoxText();
+}
+
+// The options menu's help for Auto_Pickup tells what a step onto a shop's
+// wares does: they are taken like any other item, as unpaid wares.
+TEST_F(PickUp, TheAutoPickupHelpTellsThatAShopsWaresAreTakenUnpaid) {
+  SetConfigValue("Auto_Pickup", "(", true);
+  SetConfigValue("Hide_Speech_Bubbles", "true", true);  // the keeper names the price
+  ASSERT_NE(OpenShop(), nullptr);
+  ASSERT_TRUE(IsShopAttended());
+  PutWare(kDagger, true);
+  AutoPickUp();
+  const Item* taken = GetBackpack() != nullptr ? GetListItem(GetBackpack(), 0) : nullptr;
+  ASSERT_NE(taken, nullptr) << Messages();
+  EXPECT_EQ(taken->id, kDagger);
+  EXPECT_EQ(taken->unpaid, 1);
+  const std::string help = OptionDefinitionTable[FindOption("Auto_Pickup")].description;
+  EXPECT_NE(help.find("in a shop"), std::string::npos) << help;
+  EXPECT_NE(help.find("unpaid"), std::string::npos) << help;
 }
 
 TEST_F(PickUp, TheKeeperSpeaksUpAtTheFirstWareTakenAndMumblesAfterwards) {

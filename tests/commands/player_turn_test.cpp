@@ -152,6 +152,30 @@ TEST_F(CommandTest, TheAutoSaveComesAfterALevelChangeMoreThanAnIntervalLater) {
   }
 }
 
+// The options menu's help for the interval tells the auto-save the game
+// makes: none however long the PC stays on one level, and at a change of
+// level the backup copy that the game's own message names.
+TEST_F(CommandTest, TheAutoSaveIntervalsHelpTellsWhenAndWhatTheGameSaves) {
+  test::TempHome home;
+  SetUpUserFolders();
+  const std::string help = OptionDefinitionTable[FindOption("Auto_Save_Interval")].description;
+  Game.AutoSaveInterval = 50;
+  Game.Vitals.turnCounter = 1000;
+  LastAutoSaveTurn = 0;
+  AutoSaveDue = 0;
+  AutoSaveIfDue();
+  ASSERT_EQ(Messages(), "") << "twenty intervals on one level";
+  AutoSaveDue = 1;  // as a change of level leaves it
+  AutoSaveIfDue();
+  const std::string printed = Messages();
+  const std::string opening = "[Saving ";
+  ASSERT_EQ(printed.rfind(opening, 0), 0u) << printed;
+  const std::string saved = printed.substr(opening.size(), printed.find(" '") - opening.size());
+  EXPECT_NE(help.find(saved), std::string::npos) << saved << " / " << help;
+  EXPECT_NE(help.find("change level"), std::string::npos) << help;
+  EXPECT_NE(help.find("turns"), std::string::npos) << help;
+}
+
 TEST_F(CommandTest, MindcraftIsForMindcraftersOnly) {
   Game.Identity.classIndex = kFighter;
   CommandId command = 93;

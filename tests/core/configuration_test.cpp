@@ -73,6 +73,12 @@ TEST_F(Configuration, FirstStartWritesTheDefaultFileAndTheSecondStartKeepsIt) {
   while (header < lines.size() && lines[header].rfind('#', 0) == 0) ++header;
   EXPECT_EQ(header, 147u);
   EXPECT_EQ(lines[header - 1], "#");
+  // Below Auto_Save_Interval the header names the values of its row.
+  const OptionValueRule interval = OptionValueRuleOf(FindOption("Auto_Save_Interval"));
+  const auto listed = std::find(lines.begin(), lines.end(), "#    Auto_Save_Interval  [number]");
+  ASSERT_LT(listed + 2, lines.end());
+  EXPECT_EQ(listed[1], "#          " + std::to_string(interval.special_value) + " to deactivate");
+  EXPECT_EQ(listed[2], "#          >= " + std::to_string(interval.minimum) + " otherwise");
   for (size_t i = header; i + 1 < lines.size(); ++i) {
     EXPECT_EQ(lines[i].find('='), 23u) << lines[i];  // the '=' stands in column 24
   }
@@ -493,33 +499,54 @@ TEST_F(Configuration, EditorsStoreCheckedValues) {
   EXPECT_FALSE(IsConfigValueSet("Name"));
 }
 
+// The pages follow the table, however many options it holds: a page at a
+// time down to a last page that is full, a page at a time back up to the
+// first option.
 TEST_F(Configuration, OptionsMenuPagesKeepTheLastPageFull) {
   SetUseConfigurationFile(false);
   InitializeConfiguration();
-  int page = OptionsMenuPageSize(25);
+  const int page = OptionsMenuPageSize(25);
   ASSERT_EQ(page, 19);
+  ASSERT_GT(kOptionCount, 2 * page);  // pages enough for both keys of each way
+  const int last = kOptionCount - page;
   int first = 0;
   EXPECT_EQ(OptionsMenuKeyHelp(first, page), "[A-S] Edit - [+] Page downwards - [Z ] Exit");
-  const std::pair<const char*, int> steps[] = {{"+", 19}, {"\\D", 38}, {"+", 43}, {"+", 43},
-                                               {"-", 24}, {"\\U", 5},  {"-", 0}};
-  for (const auto& [key, expected] : steps) {
-    HandleOptionsMenuKey(key, first, page);
-    EXPECT_EQ(first, expected) << key;
+  std::vector<int> tops = {first};
+  for (int turn = 0; first < last; ++turn) {
+    HandleOptionsMenuKey(turn % 2 == 0 ? "+" : "\\D", first, page);
+    EXPECT_EQ(first, std::min(tops.back() + page, last));
+    if (first == tops.back()) break;  // stuck: told above
+    tops.push_back(first);
   }
-  first = 43;
+  // Every option is on a page, and no page is only a part of another.
+  EXPECT_EQ(tops.size(), static_cast<size_t>((kOptionCount + page - 1) / page));
+  HandleOptionsMenuKey("+", first, page);
+  EXPECT_EQ(first, last);
   EXPECT_EQ(OptionsMenuKeyHelp(first, page), "[A-S] Edit - [-] Page upwards - [Z ] Exit");
   OptionsMenuStep step = HandleOptionsMenuKey("s", first, page);
   EXPECT_EQ(step.action, OptionsMenuAction::Edit);
-  EXPECT_EQ(OptionDefinitionTable[step.option_index].key, std::string("Zap_Wands_In_Hand"));
+  EXPECT_EQ(step.option_index, kOptionCount - 1);
   EXPECT_EQ(HandleOptionsMenuKey("T", first, page).action, OptionsMenuAction::Ignore);
   EXPECT_EQ(HandleOptionsMenuKey("\\S", first, page).action, OptionsMenuAction::Leave);
+  for (int turn = 0; first > 0; ++turn) {
+    const int before = first;
+    HandleOptionsMenuKey(turn % 2 == 0 ? "-" : "\\U", first, page);
+    ASSERT_EQ(first, std::max(before - page, 0));
+  }
 
+  // The page that holds Persistence shows its options in table order, the
+  // value the menu would not store marked.
   SetConfigValue("Persistence", "5", true);
-  std::vector<OptionsMenuLine> lines = OptionsMenuPage(19, page);
-  ASSERT_EQ(lines.size(), 19u);
-  EXPECT_EQ(lines[0].key, "Fast_More");
-  EXPECT_EQ(lines[14].key, "Persistence");
-  EXPECT_FALSE(lines[14].value_valid);
+  const int persistence = FindOption("Persistence");
+  const int shown = persistence / page * page;
+  std::vector<OptionsMenuLine> lines = OptionsMenuPage(shown, page);
+  ASSERT_EQ(lines.size(), static_cast<size_t>(std::min(page, kOptionCount - shown)));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].letter, static_cast<char>('A' + i));
+    EXPECT_EQ(lines[i].key, OptionDefinitionTable[shown + i].key);
+    EXPECT_EQ(lines[i].value_valid, lines[i].option_index != persistence) << lines[i].key;
+  }
+  EXPECT_EQ(lines[persistence - shown].key, "Persistence");
 }
 
 // ---- Numbers the options menu would not store -----------------------------

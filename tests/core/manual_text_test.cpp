@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/configuration.h"
 #include "core/manual.h"
 #include "core/viewer_texts.h"
 
@@ -223,6 +225,45 @@ TEST(ManualText, EveryLabelTheGameOpensIsASectionOfItsChapter) {
       EXPECT_EQ(found->second.first, opened.chapter) << label;
       EXPECT_GE(found->second.second, 1) << label;
     }
+  }
+}
+
+// Every option has its entry in the list under The Options, "  Key: ..." at
+// the start of a line. A number option's entry writes no values of its own:
+// the manual shows those of the option's row, which the game plays by.
+TEST(ManualText, EveryOptionHasItsEntryAndANumberOptionShowsTheValuesOfItsRow) {
+  std::map<std::string, std::string> written;  // the key and what its entry says of the values
+  bool listing = false;
+  for (const ManualSectionSource& section : WholeManual()) {
+    // The list is the sub-sections below The Options.
+    if (section.level <= 1) listing = std::string_view(section.label) == "CUSTOMIZING_OPTIONS";
+    if (!listing) continue;
+    for (std::string_view line : SplitLines(section.body)) {
+      const size_t colon = line.find(": ");
+      if (!line.starts_with("  ") || line.starts_with("   ") || colon == std::string_view::npos) {
+        continue;
+      }
+      written[std::string(line.substr(2, colon - 2))] = line.substr(colon + 2);
+    }
+  }
+  const ManualSection& options = FindManualSection("CUSTOMIZING_OPTIONS");
+  const std::vector<HelpLine>& compiled = HelpLineTable();
+  for (int index = 0; index < kOptionCount; ++index) {
+    const OptionDefinition& option = OptionDefinitionTable[index];
+    const auto entry = written.find(option.key);
+    ASSERT_NE(entry, written.end()) << option.key << " has no entry under The Options";
+    const OptionValueRule rule = OptionValueRuleOf(index);
+    if (rule.kind != OptionKind::Number) continue;
+    EXPECT_EQ(entry->second, "<range>") << option.key << ": the manual keeps values of its own";
+    ASSERT_TRUE(rule.has_range) << option.key;
+    std::string values = std::to_string(rule.minimum) + " to " + std::to_string(rule.maximum);
+    if (rule.has_special) values = std::to_string(rule.special_value) + ", or " + values;
+    const std::string shown = "  " + std::string(option.key) + ": " + values + " (" +
+                              option.default_value + ")";
+    EXPECT_TRUE(std::any_of(compiled.begin() + options.first_line,
+                            compiled.begin() + options.end_line,
+                            [&](const HelpLine& line) { return line.text == shown; }))
+        << shown;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/configuration.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -275,18 +276,20 @@ TEST(Viewers, OptionsMenuEditsAChoiceAndPages) {
   term.SendText("b");
   ASSERT_TRUE(term.WaitForRow(2, "[A] Allow_Default_Names=false: Allow default names"));
 
-  // 62 options, 19 a page: the last page is full and ends the list.
+  // 19 options a page (25 rows less six): the last page is full and ends
+  // the table, its last line lettered S.
+  constexpr int kPage = 19;
+  const std::string last_line = std::string("[S] ") + OptionDefinitionTable.back().key + "=";
   term.SendText("+");
   ASSERT_TRUE(term.WaitForRow(24, "[+-] Paging"));
   ASSERT_TRUE(term.WaitForRowText(1, "(more)"));
-  term.SendText("++");
+  term.SendText(std::string((kOptionCount - 1) / kPage - 1, '+'));
   ASSERT_TRUE(term.WaitFor(
       [&] {
         return Contains(term.GetRowText(24), "[-] Page upwards") &&
-               Contains(term.GetRowText(20), "Zap_Wands_In_Hand=true") &&
-               term.GetRowText(21).empty();
+               Contains(term.GetRowText(kPage + 1), last_line) && term.GetRowText(kPage + 2).empty();
       },
-      "the last page, full and ending with Zap_Wands_In_Hand"));
+      "the last page, full and ending with " + last_line));
   term.SendText("z");
   ExpectSceneOver(term);
   EXPECT_TRUE(Contains(term.GetPrintedText(), "Allow_Default_Names = false"));
