@@ -119,9 +119,9 @@ constexpr OptionDefinition kOptionRows[] = {
      "When you look around, the cursor starts on the nearest monster you can see instead of "
      "on yourself."},
     {"Low_Hitpoint_Warning", "Warn about low hitpoints", kBoolean, "true",
-     "Rings the bell when your hit points fall below a fifth of their maximum (below 15 at "
-     "most), so that a dangerous fight does not go unnoticed. It rings again only after they "
-     "have climbed back to that mark and fallen below it once more."},
+     "Rings the bell when your hit points fall below a fifth of their maximum, or below 15 "
+     "when a fifth is more, so that a dangerous fight does not go unnoticed. It rings again "
+     "only after they have climbed back to that mark and fallen below it once more."},
     {"Message_Buffer_Size", "Size of the message buffer", "50-10000", "100",
      "How many message lines the message log keeps for you to read again. The oldest lines "
      "are dropped when it is full."},

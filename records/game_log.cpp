@@ -326,16 +326,25 @@ std::string WriteLogFile(int kind, const std::string& text) { return WriteLogFil
 
 const std::string& LastLogFilePath() { return Log.path; }
 
+namespace {
+
+// The sections a log format option names; its table default while the
+// options are not read (a program without a configuration).
+std::string LogFormatOption(const char* key) {
+  const std::string letters = ConfigValue(key);
+  return letters.empty() ? OptionDefinitionTable[FindOption(key)].default_value : letters;
+}
+
+}  // namespace
+
 void CreateLogFile(int kind, const std::string& format) {
   std::string letters = format;
   const char* label = "Game Log";
   if (kind == kShortLog) {
-    letters = ConfigValue("Short_Log_Format");
-    if (letters.empty()) letters = "dbim";
+    letters = LogFormatOption("Short_Log_Format");
     label = "Short log";
   } else if (kind == kVerboseLog) {
-    letters = ConfigValue("Verbose_Log_Format");
-    if (letters.empty()) letters = "sdbwcleimka";
+    letters = LogFormatOption("Verbose_Log_Format");
     label = "Verbose log";
   } else if (kind != kGameLogOnly) {
     ScreenshotCommand();
