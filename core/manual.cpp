@@ -51,7 +51,9 @@ struct ManualTables {
   std::vector<ManualSection> sections;
 };
 
+#ifdef VARN_TEST_SEAMS
 std::vector<ManualSectionSource> override_sources;
+#endif
 std::optional<ManualTables> tables;
 
 // A line that aligns columns with runs of blanks is a table row: it needs
@@ -157,14 +159,16 @@ ManualTables CompileManual(std::span<const ManualSectionSource> sources) {
 
 const ManualTables& Tables() {
   if (!tables.has_value()) {
+#ifdef VARN_TEST_SEAMS
     if (!override_sources.empty()) {
       tables = CompileManual(override_sources);
-    } else {
-      std::vector<ManualSectionSource> sources;
-      for (const ManualSectionSource& source : ManualSectionsFirstHalf()) sources.push_back(source);
-      for (const ManualSectionSource& source : ManualSectionsSecondHalf()) sources.push_back(source);
-      tables = CompileManual(sources);
+      return *tables;
     }
+#endif
+    std::vector<ManualSectionSource> sources;
+    for (const ManualSectionSource& source : ManualSectionsFirstHalf()) sources.push_back(source);
+    for (const ManualSectionSource& source : ManualSectionsSecondHalf()) sources.push_back(source);
+    tables = CompileManual(sources);
   }
   return *tables;
 }
@@ -227,10 +231,12 @@ const std::vector<HelpLine>& HelpLineTable() { return Tables().lines; }
 
 const std::vector<ManualSection>& ManualSectionTable() { return Tables().sections; }
 
+#ifdef VARN_TEST_SEAMS
 void UseManualSources(std::span<const ManualSectionSource> sources) {
   override_sources.assign(sources.begin(), sources.end());
   tables.reset();
 }
+#endif
 
 const ManualSection& FindManualSection(const std::string& label) {
   for (const ManualSection& section : ManualSectionTable()) {

@@ -50,9 +50,11 @@ extern const std::array<ManualChapter, kManualChapterCount> ManualChapterTable;
 // The compiled tables; the whole manual is the first section.
 const std::vector<HelpLine>& HelpLineTable();
 const std::vector<ManualSection>& ManualSectionTable();
-// Builds the tables from other sources from now on (tests use small ones);
-// an empty list goes back to the manual's own text.
+#ifdef VARN_TEST_SEAMS
+// Tests build the tables from small sources of their own from now on; an
+// empty list goes back to the manual's own text.
 void UseManualSources(std::span<const ManualSectionSource> sources);
+#endif
 
 // The section with exactly this label; an unknown label stops the program
 // ("Requested unknown label '%s' from online manual.").

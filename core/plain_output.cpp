@@ -87,6 +87,7 @@ void PrintWord(std::string word, bool keep_together, bool first_piece) {
 
 }  // namespace
 
+#ifdef VARN_TEST_SEAMS
 void SetPlainStreams(std::FILE* output, std::FILE* input) {
   output_stream = output;
   input_stream = input;
@@ -96,6 +97,7 @@ void SetPlainStreams(std::FILE* output, std::FILE* input) {
   printed_since_pause = false;
   last_was_blank = true;
 }
+#endif
 
 void SetPlainLiteral(bool literal) { literal_output = literal; }
 

@@ -25,9 +25,11 @@ void ClearPlainScreen();
 // Literal output shows '#' as itself (the fatal error's quoted messages).
 void SetPlainLiteral(bool literal);
 
-// Test seam: sends the plain output to `output` and reads the Enter of a
-// pause from `input` (nullptr means standard output / standard input), and
-// starts a fresh page: column, line count and indentation go back to 0.
+#ifdef VARN_TEST_SEAMS
+// Tests send the plain output to `output` and read the Enter of a pause
+// from `input` (nullptr means standard output / standard input), on a fresh
+// page: column, line count and indentation go back to 0.
 void SetPlainStreams(std::FILE* output, std::FILE* input);
+#endif
 
 }  // namespace varn

@@ -159,9 +159,11 @@ int RandomRange::Draw() const {
   return static_cast<int>((static_cast<unsigned __int128>(fraction) * n_) >> 64);
 }
 
+#ifdef VARN_TEST_SEAMS
 RandomGeneratorState GetRandomGeneratorState() { return generator; }
 
 void SetRandomGeneratorState(const RandomGeneratorState& state) { generator = state; }
+#endif
 
 int RollDice(const char* format, ...) {
   va_list arguments;

@@ -55,16 +55,18 @@ class RandomRange {
   uint64_t reciprocal_;  // 2^64 / n, rounded up
 };
 
-// The whole RC4-style state, copied out and in as one (the tests use it to
-// start from known indices).
+// The whole RC4-style state.
 struct RandomGeneratorState {
   std::array<uint8_t, 256> permutation{};
   uint8_t output_index = 0;
   uint8_t mixing_index = 0;
   uint32_t seed = 0;
 };
+#ifdef VARN_TEST_SEAMS
+// Tests copy the state out and in as one, to start from known indices.
 RandomGeneratorState GetRandomGeneratorState();
 void SetRandomGeneratorState(const RandomGeneratorState& state);
+#endif
 
 // Dice. The formatted text (at most 79 characters) has the form N, NdM,
 // NdM+K or NdM-K; anything else is an internal error of the program's own

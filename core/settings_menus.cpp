@@ -85,7 +85,9 @@ void InitSettingsMenus() { SetDisplayModeHooks(GetDisplayMode, SetDisplayMode); 
 
 const DisplaySettings& CurrentDisplaySettings() { return settings; }
 
+#ifdef VARN_TEST_SEAMS
 void ResetDisplaySettings() { settings = DisplaySettings{}; }
+#endif
 
 void SetDisplayMode(int mode) {
   settings.display_mode = mode;

@@ -27,8 +27,10 @@ struct DisplaySettings {
 void InitSettingsMenus();
 
 const DisplaySettings& CurrentDisplaySettings();
-// Back to the start values (a new run; tests).
+#ifdef VARN_TEST_SEAMS
+// Tests put the settings back to their start values, as a new run has them.
 void ResetDisplaySettings();
+#endif
 
 // Stores the mode; while a game runs it also switches the screen layout:
 // messages on top (mode 0) for ASCII and the mini-tiles, the message area

@@ -465,6 +465,7 @@ void ApplyTalentStartingGold() {
   }
 }
 
+#ifdef VARN_TEST_SEAMS
 void DryRunStartingKit(int race, int profession, int kinds[7]) {
   const PCIdentity kept = Game.Identity;
   auto reset = [] {
@@ -482,5 +483,6 @@ void DryRunStartingKit(int race, int profession, int kinds[7]) {
   reset();
   Game.Identity = kept;
 }
+#endif
 
 }  // namespace varn

@@ -57,10 +57,12 @@ void ChangeStartingSpellbook();
 // The gold talents, then the skill talents, then the heirloom.
 void ApplyTalentStartingGold();
 
-// The kinds at RH, LH, MW, Mi, cloak, body and boots (-1 for none) that the
-// kit of a race and profession gives; the equipment and the item kinds'
-// state are reset before and after, and the PC's race and profession are
-// restored. For the tests only.
+#ifdef VARN_TEST_SEAMS
+// Tests: the kinds at RH, LH, MW, Mi, cloak, body and boots (-1 for none)
+// that the kit of a race and profession gives; the equipment and the item
+// kinds' state are reset before and after, and the PC's race and profession
+// are restored.
 void DryRunStartingKit(int race, int profession, int kinds[7]);
+#endif
 
 }  // namespace varn
