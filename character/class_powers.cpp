@@ -731,7 +731,7 @@ int InvokeClassPower(char letter) {
   switch (profession) {
     case kFighter:
       if (letter == 'A') return WhirlwindAttack(), 1;
-      if (letter == 'B') return SpecialBlow("Bash an opponent.", 1500, &Game.PCBashRequested), 1;
+      if (letter == 'B') return BashAttack(), 1;
       StopForUnknownPower("Unknown fighter power invoked ('%c').", letter);
     case kPaladin:
       if (letter == 'C') return CurePaladinDisease(), 1;
@@ -772,15 +772,8 @@ int InvokeClassPower(char letter) {
       if (letter == 'M') return UseMentalPower(), 0;
       StopForUnknownPower("Unknown mindcrafter power invoked ('%c').", letter);
     case kBarbarian:
-      if (letter == 'M') {
-        SpecialBlow("Deliver a mighty blow to an opponent.", 2500, &Game.PCMightyBlowRequested);
-        return 1;
-      }
-      if (letter == 'T') {
-        SpecialBlow("Deliver a tremendous blow to an opponent.", 4000,
-                    &Game.PCTremendousBlowRequested);
-        return 1;
-      }
+      if (letter == 'M') return MightyBlowAttack(), 1;
+      if (letter == 'T') return TremendousBlowAttack(), 1;
       StopForUnknownPower("Unknown barbarian power invoked ('%c').", letter);
     case kDruid:
       if (letter == 'S') return SummonMajorAnimals(), 1;
@@ -788,8 +781,8 @@ int InvokeClassPower(char letter) {
     case kNecromancer:
       if (letter == 'C') return GiveOrderToSlave(), 1;
       if (letter == 'T') return TurnUndead(), 1;
-      if (letter == 'G') return AnimateCorpses(kGhul, 10), 1;
-      if (letter == 'W') return AnimateCorpses(kWraith, 10), 1;
+      if (letter == 'G') return AnimateGhuls(), 1;
+      if (letter == 'W') return AnimateWraiths(), 1;
       StopForUnknownPower("Unknown necromancer power invoked ('%c').", letter);
     case kElementalist:
       if (letter == 'S') return SummonElemental(), 1;
