@@ -117,9 +117,21 @@ bool WaitsForACommandAfterANotice(const Terminal& term) {
   // shows only while it waits (with the cursor hidden).
   const ScreenPosition cursor = term.GetCursor();
   const std::string screen = term.GetScreenText();
-  return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
-         cursor.row < term.rows() - kStatusRows && screen.find(">>  ") != std::string::npos &&
-         screen.find("[Z] Exit") == std::string::npos;
+  if (!term.IsCursorVisible() || cursor.row < kFirstMapRow ||
+      cursor.row >= term.rows() - kStatusRows || screen.find("[Z] Exit") != std::string::npos) {
+    return false;
+  }
+  // The cursor stands on the PC's square under the box: within the columns
+  // of its frame, below its title row. (Half through a redraw it may stand
+  // anywhere, at the start of the row after a full one, say.)
+  for (int row = kFirstMapRow; row <= cursor.row; ++row) {
+    const std::string text = term.GetRowText(row);
+    if (text.find(">>  ") == std::string::npos) continue;
+    const size_t left = text.find_first_not_of(' ');
+    return static_cast<size_t>(cursor.column) >= left &&
+           static_cast<size_t>(cursor.column) < text.size();
+  }
+  return false;
 }
 
 bool WaitsAtMore(const Terminal& term) {
