@@ -269,6 +269,9 @@ void SetUpUserFolders() {
   if (IsDirectory(GetPathSlot(ProcessFolder))) RemoveFolderTree(GetPathSlot(ProcessFolder));
   CreateSlotFolder(ProcessFolder, "Couldn't create temporary subdirectory '%s' [IS].");
   CreateSlotFolder(SaveFolder, "Couldn't create save file directory '%s' [IS].");
+  // A program killed while it replaced one of the user's files (varn.cfg,
+  // varn.kbd, the counters ...) left its temporary file here.
+  RemoveTemporaryFilesOfEndedProcessesIn(GetPathSlot(DataFolder));
 
   SaveCurrentDirectory();
   ChangeToPathSlot(DataFolder);
@@ -456,21 +459,20 @@ std::string TemporaryFileNameFor(const std::string& path) {
   return path + "." + std::to_string(GetProcessId()) + kTemporaryFileSuffix;
 }
 
-void RemoveTemporaryFilesOfEndedProcesses(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = FolderOf(path);
-  const std::string file_name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (file_name.empty()) return;
+namespace {
+
+// Removes the plain files "<file name>.<process id>.tmp" of `folder` whose
+// process no longer runs; any file name when `file_name` is empty.
+void RemoveEndedTemporaryFiles(const std::string& folder, const std::string& file_name) {
   const std::string_view suffix = kTemporaryFileSuffix;
   for (const std::string& name : FolderEntries(folder)) {
     // Exactly "<file name>.<process id>.tmp": whatever else lies there is
     // not ours.
-    if (name.size() <= file_name.size() + 1 + suffix.size() || !name.starts_with(file_name) ||
-        name[file_name.size()] != '.' || !name.ends_with(suffix)) {
-      continue;
-    }
-    const size_t digits_at = file_name.size() + 1;
-    const std::string digits = name.substr(digits_at, name.size() - suffix.size() - digits_at);
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+    const size_t dot = name.rfind('.', name.size() - suffix.size() - 1);
+    if (dot == std::string::npos || dot == 0) continue;
+    if (!file_name.empty() && name.compare(0, dot, file_name) != 0) continue;
+    const std::string digits = name.substr(dot + 1, name.size() - suffix.size() - dot - 1);
     int pid = 0;
     if (!ParseProcessFolderName(digits.c_str(), pid)) continue;
     // A running program may be about to rename its file into place. This
@@ -484,6 +486,18 @@ void RemoveTemporaryFilesOfEndedProcesses(const std::string& path) {
       unlink(leftover.c_str());
     }
   }
+}
+
+}  // namespace
+
+void RemoveTemporaryFilesOfEndedProcesses(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string file_name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!file_name.empty()) RemoveEndedTemporaryFiles(FolderOf(path), file_name);
+}
+
+void RemoveTemporaryFilesOfEndedProcessesIn(const std::string& folder) {
+  RemoveEndedTemporaryFiles(folder, std::string());
 }
 
 int ProbeTemporaryFileFor(const std::string& path) {

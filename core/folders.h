@@ -105,6 +105,8 @@ std::string TemporaryFileNameFor(const std::string& path);
 // replaced the file leaves its temporary file behind. Nothing else there
 // is touched.
 void RemoveTemporaryFilesOfEndedProcesses(const std::string& path);
+// The same for every file of `folder` (the data folder, at start-up).
+void RemoveTemporaryFilesOfEndedProcessesIn(const std::string& folder);
 // Whether ReplaceWholeFile could make its temporary file beside `path`: it
 // is made and removed again; 0, or the system's reason why not.
 int ProbeTemporaryFileFor(const std::string& path);

@@ -144,21 +144,25 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
   const std::string running = std::to_string(getppid());
   const std::string own = std::to_string(getpid());  // an earlier process of our number
   fs::create_directories("folder");
+  // Removed by the sweep for varn.cfg, and by the sweep of the whole folder.
   const struct {
     std::string name;
     bool removed;
+    bool removed_from_folder;
   } cases[] = {
-      {"varn.cfg." + ended + ".tmp", true},
-      {"varn.cfg." + own + ".tmp", true},
-      {"varn.cfg." + running + ".tmp", false},
-      {"varn.cfg." + ended + ".tmp.bak", false},
-      {"varn.cfg.0" + ended + ".tmp", false},
-      {"varn.cfg.x" + ended + ".tmp", false},
-      {"varn.cfg." + ended + ".txt", false},
-      {"varn.cfg..tmp", false},
-      {"varn.cfg" + ended + ".tmp", false},
-      {"my.cfg." + ended + ".tmp", false},
-      {"xvarn.cfg." + ended + ".tmp", false},
+      {"varn.cfg." + ended + ".tmp", true, true},
+      {"varn.cfg." + own + ".tmp", true, true},
+      {"varn.cfg." + running + ".tmp", false, false},
+      {"varn.cfg." + ended + ".tmp.bak", false, false},
+      {"varn.cfg.0" + ended + ".tmp", false, false},
+      {"varn.cfg.x" + ended + ".tmp", false, false},
+      {"varn.cfg." + ended + ".txt", false, false},
+      {"varn.cfg..tmp", false, false},
+      {"varn.cfg" + ended + ".tmp", false, false},
+      {"my.cfg." + ended + ".tmp", false, true},
+      {"xvarn.cfg." + ended + ".tmp", false, true},
+      {"varn.kbd." + running + ".tmp", false, false},
+      {"." + ended + ".tmp", false, false},
   };
   for (const std::string& place : {std::string("."), home.start() + "/folder"}) {
     SCOPED_TRACE(place);
@@ -172,6 +176,14 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     RemoveTemporaryFilesOfEndedProcesses(place == "." ? "varn.cfg" : place + "/varn.cfg");
     for (const auto& c : cases) {
       EXPECT_NE(fs::exists(place + "/" + c.name), c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_directory(folder));
+
+    RemoveTemporaryFilesOfEndedProcessesIn(place);
+    for (const auto& c : cases) {
+      EXPECT_NE(fs::exists(place + "/" + c.name), c.removed_from_folder) << c.name;
+      fs::remove(place + "/" + c.name);
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_directory(folder));

@@ -448,17 +448,20 @@ TEST_P(ProcessFolders, LeftBehindAreRemovedByTheNextStart) {
   }
   WriteFileText(left + "/level.tmp", "a level of the ended game");
   ASSERT_TRUE(fs::exists(left));
-  // And the temporary file of a rewrite of varn.cfg it was stopped in; one
-  // of a process that runs stays.
+  // And the temporary files of the rewrites of varn.cfg and varn.kbd it was
+  // stopped in; one of a process that runs stays.
   const std::string ended = left.substr(temporary.size() + 1);
   const std::string rewrite = home.data() + "/varn.cfg." + ended + ".tmp";
+  const std::string keymap_rewrite = home.data() + "/varn.kbd." + ended + ".tmp";
   const std::string running = home.data() + "/varn.cfg." + std::to_string(getppid()) + ".tmp";
   WriteFileText(rewrite, "half a configuration");
+  WriteFileText(keymap_rewrite, "half a keymap");
   WriteFileText(running, "a configuration being written");
   EXPECT_EQ(RunOnce(home), ExitedWith(2));
   EXPECT_FALSE(fs::exists(left));
   EXPECT_TRUE(FilesIn(temporary).empty());
   EXPECT_FALSE(fs::exists(rewrite));
+  EXPECT_FALSE(fs::exists(keymap_rewrite));
   EXPECT_TRUE(fs::exists(running));
 }
 
