@@ -140,6 +140,15 @@ bool WaitsAtMore(const Terminal& term) {
 
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages) {
+  // Long messages run on into the second row.
+  const auto message_rows = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  // A hint window opens below the messages so far, which the player reads
+  // while it waits. Closing it puts them back, but a message later in the
+  // turn starts a new line over them without a "(more)". Rows that stood
+  // there before the key (put back after the last turn's window) are not
+  // this turn's, and rows put back are gathered once.
+  const std::string rows_before = message_rows();
+  std::string above_window;
   term.SendText(key);
   for (;;) {
     auto done = [&] {
@@ -151,21 +160,23 @@ bool WaitsAtMore(const Terminal& term) {
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
     if (!waited) return waited;
     if (Contains(term.GetScreenText(), end_text)) return ::testing::AssertionSuccess();
+    const std::string line = message_rows();
     if (ShowsHintWindow(term)) {
+      if (line != rows_before && line != above_window) {
+        *messages += line + " ";
+        above_window = line;
+      }
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }
-    // Long messages run on into the second row.
-    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     if (!Contains(line, "(more)")) {
-      *messages += line;
+      if (above_window.empty() || line != above_window) *messages += line;
       return ::testing::AssertionSuccess();
     }
     *messages += line.substr(0, line.find("(more)")) + " ";
     term.SendText(" ");
     ::testing::AssertionResult gone = term.WaitFor(
-        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
-        "the message after (more)");
+        [&] { return message_rows() != line; }, "the message after (more)");
     if (!gone) return gone;
   }
 }

@@ -78,9 +78,9 @@ bool ShowsHintWindow(const Terminal& term);
                                                      std::string* hint_screens = nullptr);
 
 // Sends the key and gathers the messages of the turn into `messages`,
-// passing every "(more)", until the moves counter ("M: ") stands past
-// `moves_before` or `end_text` (what the screen shows once the game is
-// over) appears.
+// passing every "(more)" and every hint window (with the messages that stand
+// above it), until the moves counter ("M: ") stands past `moves_before` or
+// `end_text` (what the screen shows once the game is over) appears.
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages);
 
