@@ -16,10 +16,38 @@ constexpr int kStatusRows = 3;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
+bool IsCursorOnTheMap(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  return term.IsCursorVisible() && cursor.row >= kFirstMapRow && cursor.row < term.rows() - kStatusRows;
+}
+
 bool IsCursorOnAPerson(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
-  return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
-         cursor.row < term.rows() - kStatusRows && term.GetCell(cursor.row, cursor.column).text == "@";
+  return IsCursorOnTheMap(term) && term.GetCell(cursor.row, cursor.column).text == "@";
+}
+
+// Whether the cursor stands on the box on the map rows ("----->>  Title
+// <<-----" down to its bottom edge), its frame included.
+bool IsCursorInsideABox(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  for (int top = kFirstMapRow; top < term.rows() - kStatusRows; ++top) {
+    const std::string title = term.GetRowText(top);
+    const size_t opening = title.find("-->>  ");
+    const size_t closing = title.find("  <<--", opening);
+    if (opening == std::string::npos || closing == std::string::npos) continue;
+    const size_t left = title.find_last_not_of('-', opening);
+    const size_t right = title.find_first_not_of('-', closing + 4);
+    const int first = left == std::string::npos ? 0 : static_cast<int>(left) + 1;
+    const int last = right == std::string::npos ? static_cast<int>(title.size()) - 1
+                                                : static_cast<int>(right) - 1;
+    for (int bottom = top + 1; bottom < term.rows() - kStatusRows; ++bottom) {
+      const std::string edge = term.GetRowText(bottom);
+      if (static_cast<int>(edge.size()) <= last || edge[first] != '-' || edge[last] != '-') continue;
+      return cursor.row >= top && cursor.row <= bottom && cursor.column >= first && cursor.column <= last;
+    }
+    return false;
+  }
+  return false;
 }
 
 // The PC's square: where the cursor rests on an '@' (another person, such
@@ -107,19 +135,29 @@ bool BleedsAfter(bool bled_before, const std::string& messages) {
   return bleeding && messages.find("The bleeding stops.") == std::string::npos;
 }
 
-bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
+bool ShowsAnUnseenPC(const Terminal& term) {
+  const std::string conditions = term.GetRowText(term.rows() - 1);
+  return Contains(conditions, "Invisible") || Contains(conditions, " Invs");
+}
+
+bool WaitsForACommand(const Terminal& term) {
+  if (IsCursorOnAPerson(term)) return true;
+  // An unseen PC leaves its square's own glyph under the cursor; a cursor
+  // on a blank is on its way to a row it draws.
+  const ScreenPosition cursor = term.GetCursor();
+  return ShowsAnUnseenPC(term) && IsCursorOnTheMap(term) &&
+         term.GetCell(cursor.row, cursor.column).text != " ";
+}
 
 bool WaitsForACommandAfterANotice(const Terminal& term) {
   if (WaitsForACommand(term)) return true;
   // A "(more)" ending the second message row leaves the cursor on that row.
   if (WaitsAtMore(term)) return false;
   // The notice keeps its frame and title, but not its exit key, which it
-  // shows only while it waits (with the cursor hidden).
-  const ScreenPosition cursor = term.GetCursor();
-  const std::string screen = term.GetScreenText();
-  return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
-         cursor.row < term.rows() - kStatusRows && screen.find(">>  ") != std::string::npos &&
-         screen.find("[Z] Exit") == std::string::npos;
+  // shows only while it waits (with the cursor hidden). The cursor shows
+  // on the PC's square under the box, and only passes elsewhere while the
+  // game draws (the quick hints below the map, say).
+  return IsCursorInsideABox(term) && !Contains(term.GetScreenText(), "[Z] Exit");
 }
 
 bool WaitsAtMore(const Terminal& term) {
