@@ -14,26 +14,27 @@
 namespace varn::test {
 namespace {
 
-// The rows, then the cursor shown at `cursor`; the shell stays until the
-// terminal ends it.
-TerminalOptions DrawnScreen(const std::vector<std::string>& rows, ScreenPosition cursor) {
+// The rows, then the cursor at `cursor`, shown or hidden; the shell stays
+// until the terminal ends it.
+TerminalOptions DrawnScreen(const std::vector<std::string>& rows, ScreenPosition cursor, bool shown) {
   std::string bytes = "\033[2J";
   for (size_t row = 0; row < rows.size(); ++row) {
     bytes += "\033[" + std::to_string(row + 1) + ";1H" + rows[row];
   }
-  bytes += "\033[" + std::to_string(cursor.row + 1) + ";" + std::to_string(cursor.column + 1) + "H\033[?25h";
+  bytes += "\033[" + std::to_string(cursor.row + 1) + ";" + std::to_string(cursor.column + 1) + "H";
+  bytes += shown ? "\033[?25h" : "\033[?25l";
   return {.program = "/bin/sh",
           .arguments = {"-c", "printf '%s' \"$1\"; while :; do sleep 0.05; done", "sh", bytes}};
 }
 
 // Whether the predicate holds once the screen is drawn: the cursor comes
 // last.
-bool HoldsOn(const std::vector<std::string>& rows, ScreenPosition cursor,
+bool HoldsOn(const std::vector<std::string>& rows, ScreenPosition cursor, bool shown,
              bool (*predicate)(const Terminal&)) {
   TempHome home;
-  Terminal term(home, DrawnScreen(rows, cursor));
-  EXPECT_TRUE(term.WaitFor([&] { return term.IsCursorVisible() && term.GetCursor() == cursor; },
-                           "the cursor placed"));
+  Terminal term(home, DrawnScreen(rows, cursor, shown));
+  EXPECT_TRUE(term.WaitFor(
+      [&] { return term.IsCursorVisible() == shown && term.GetCursor() == cursor; }, "the cursor placed"));
   return predicate(term);
 }
 
@@ -77,19 +78,23 @@ TEST(ScreenReading, AKeptNoticeWaitsForACommandWithTheCursorOnTheBox) {
     const char* what;
     std::vector<std::string> rows;
     ScreenPosition cursor;
+    bool shown;
     bool waits;
   };
   const Case cases[] = {
       {"the cursor on the PC's square under the box's edge", VillageUnderTheKeptBox(edge, "  'q' to show quests"),
-       {6, 56}, true},
+       {6, 56}, true, true},
       // The game shows the cursor on the PC, then draws the quick hints
       // below the map and comes back.
-      {"the cursor on its way to the quick hints", VillageUnderTheKeptBox(edge, ""), {21, 0}, false},
-      {"the box still waiting for its key", VillageUnderTheKeptBox(exit_key, ""), {6, 56}, false},
+      {"the cursor on its way to the quick hints", VillageUnderTheKeptBox(edge, ""), {21, 0}, true, false},
+      // The edge is drawn where the exit key stood with the cursor hidden.
+      {"the cursor hidden at the end of the box's edge", VillageUnderTheKeptBox(edge, ""), {18, 65}, false,
+       false},
+      {"the box still waiting for its key", VillageUnderTheKeptBox(exit_key, ""), {6, 56}, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(HoldsOn(c.rows, c.cursor, WaitsForACommandAfterANotice), c.waits);
+    EXPECT_EQ(HoldsOn(c.rows, c.cursor, c.shown, WaitsForACommandAfterANotice), c.waits);
   }
 }
 
@@ -122,7 +127,7 @@ TEST(ScreenReading, AnUnseenPCWaitsForACommandWithTheCursorOnItsSquare) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(HoldsOn(TunnelOfAnUnseenPC(c.conditions), c.cursor, WaitsForACommand), c.waits);
+    EXPECT_EQ(HoldsOn(TunnelOfAnUnseenPC(c.conditions), c.cursor, true, WaitsForACommand), c.waits);
   }
 }
 

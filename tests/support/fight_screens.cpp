@@ -157,7 +157,8 @@ bool WaitsForACommandAfterANotice(const Terminal& term) {
   // shows only while it waits (with the cursor hidden). The cursor shows
   // on the PC's square under the box, and only passes elsewhere while the
   // game draws (the quick hints below the map, say).
-  return IsCursorInsideABox(term) && !Contains(term.GetScreenText(), "[Z] Exit");
+  return term.IsCursorVisible() && IsCursorInsideABox(term) &&
+         !Contains(term.GetScreenText(), "[Z] Exit");
 }
 
 bool WaitsAtMore(const Terminal& term) {
