@@ -28,7 +28,7 @@ bool IsCursorOnAPerson(const Terminal& term) {
 
 // Whether the cursor stands on the box on the map rows ("----->>  Title
 // <<-----" down to its bottom edge), its frame included.
-bool IsCursorInsideABox(const Terminal& term) {
+bool IsCursorOnABox(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
   for (int top = kFirstMapRow; top < term.rows() - kStatusRows; ++top) {
     const std::string title = term.GetRowText(top);
@@ -157,7 +157,7 @@ bool WaitsForACommandAfterANotice(const Terminal& term) {
   // shows only while it waits (with the cursor hidden). The cursor shows
   // on the PC's square under the box, and only passes elsewhere while the
   // game draws (the quick hints below the map, say).
-  return term.IsCursorVisible() && IsCursorInsideABox(term) &&
+  return term.IsCursorVisible() && IsCursorOnABox(term) &&
          !Contains(term.GetScreenText(), "[Z] Exit");
 }
 
