@@ -20,7 +20,8 @@
 //           are gone but for the keeper, and the PC carries 5,000 gold
 //           pieces more, enough for most wares
 //   vault   the level has a treasure vault, which the PC hears on its way
-//           down
+//           down (the builds hear with the keenest Perception, the PC's own
+//           is kept)
 //
 // The level dump (VARN_TEST_LEVEL_DUMP) holds the level as it was built. Row
 // 0 then reads the level's arrival message, row 2 "saved with seed <s>";
@@ -29,11 +30,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "character/attributes.h"
 #include "commands/leaving_levels.h"
 #include "core/failure.h"
 #include "core/message_line.h"
@@ -204,19 +207,34 @@ void LeaveOnlyAGoblin() {
   OrderMonsterToAttack(goblin, kTargetPC);
 }
 
+// Whether the PC hears a vault is drawn against its Perception and its
+// Listening, which the character drew: one that hears badly may hear none
+// of the vaults of all the seeds. The builds hear with the keenest ears, so
+// nearly every vault is heard; the PC's own come back with the scene.
+int own_perception = 0;
+
+void ListenKeenly() {
+  own_perception = GetPCBaseAttribute(kPerception);
+  // Stored as the highest base an attribute holds.
+  SetPCAttribute(kPerception, std::numeric_limits<int>::max());
+}
+
+void ListenAsBefore() { SetPCAttribute(kPerception, own_perception); }
+
 void NoChange() {}
 
 struct Scene {
   std::string_view name;
   const char* what;  // for the failure
+  void (*prepare)();  // before the builds
   bool (*fits)();
   void (*set)();
 };
 
 constexpr Scene kScenes[] = {
-    {"goblin", "a free square in sight of the stairs", HasGoblinSquare, LeaveOnlyAGoblin},
-    {"shop", "a shop within reach with a ware that lies alone", HasShop, PrepareForShopping},
-    {"vault", "a treasure vault heard from the tunnel", HasHeardVault, NoChange},
+    {"goblin", "a free square in sight of the stairs", NoChange, HasGoblinSquare, LeaveOnlyAGoblin},
+    {"shop", "a shop within reach with a ware that lies alone", NoChange, HasShop, PrepareForShopping},
+    {"vault", "a treasure vault heard from the tunnel", ListenKeenly, HasHeardVault, ListenAsBefore},
 };
 
 // The saved game of `name`, loaded as the main menu loads it; the level
@@ -237,6 +255,7 @@ void SetTheScene(const std::string& name, const Scene& scene) {
   // What the builds have to say (a threat sensed) would wait at a (more):
   // the test reads the arrival message from the screen instead.
   SetMessageCapture(true);
+  scene.prepare();
   uint32_t seed = 1;
   for (;; ++seed) {
     if (seed > kSeedsTried) {

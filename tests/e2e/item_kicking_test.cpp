@@ -3,9 +3,11 @@
 // it back the way it came.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
@@ -38,8 +40,8 @@ constexpr std::array<Step, 8> kSteps = {{
 }};
 
 // Under the seed of the search: the torch dropped, a step off it, and the
-// kick back at it. A monster that came onto the torch's square takes the
-// kick instead: such a seed is passed over.
+// kick back at it. A monster that came onto the torch's square by then
+// would take the kick instead: such a seed is passed over.
 void DropStepAndKick(SeedTry& attempt) {
   Terminal& term = attempt.term;
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
@@ -96,23 +98,35 @@ void DropStepAndKick(SeedTry& attempt) {
   ASSERT_EQ(GlyphSquare(term, '@'), (std::pair{start.first + taken->dx, start.second + taken->dy}))
       << term.DescribeScreen();
 
+  // Monsters move after the PC: the one the map shows on the torch now is
+  // there when the kick lands, and the kick is an attack on it (a hit, a
+  // miss, a question before a peaceful one is kicked).
+  const std::vector<std::pair<int, int>> monsters = MonsterSquaresNear(term, 1);
+  if (std::find(monsters.begin(), monsters.end(), start) != monsters.end()) {
+    attempt.suits = false;
+    attempt.drawn = "a monster that came onto the torch";
+    return;
+  }
+
+  moves = ShownMoves(term);
   term.SendText("k");
   ASSERT_TRUE(term.WaitForText("Kick something"));
   term.SendText(taken->back_key);
   // "The torch slides to the ..." or "The heap of 2 torches slides ...".
   const std::string slid = std::string(" slides to the ") + taken->back_name + ".";
+  const auto answered = [&] {
+    const std::string screen = term.GetScreenText();
+    return (Contains(screen, "torch") && Contains(screen, slid)) ||
+           Contains(screen, "That path is blocked.") || Contains(screen, "Not available");
+  };
+  // A kick that says none of these has ended its turn by the next prompt.
   ASSERT_TRUE(term.WaitFor(
       [&] {
-        const std::string screen = term.GetScreenText();
-        return (Contains(screen, "torch") && Contains(screen, slid)) ||
-               Contains(screen, "That path is blocked.") || Contains(screen, "Not available") ||
-               Contains(term.GetRowText(0), "You kick the ");
+        return answered() || (ShownMoves(term) > moves && WaitsForACommand(term)) ||
+               WaitsAtMore(term) || ShowsHintWindow(term);
       },
       "the kick's answer"));
-  if (Contains(term.GetRowText(0), "You kick the ") && !Contains(term.GetScreenText(), slid)) {
-    attempt.suits = false;
-    attempt.drawn = "a monster that came onto the torch";
-  }
+  ASSERT_TRUE(answered()) << term.DescribeScreen();
 }
 
 TEST(KickingItems, ATutorialFighterKicksItsDroppedTorch) {

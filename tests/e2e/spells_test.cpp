@@ -192,8 +192,9 @@ TEST(Spells, AWizardCastsFromTheMenuAndTheQuickCastQuestion) {
 }
 
 // Under the seed of the search: a new Wizard on the first level casts its
-// first bolt north. A bolt may come back off a wall and kill its caster:
-// such a seed is passed over.
+// first bolt north. The kit may draw a bolt that costs more power than the
+// wizard has, and a bolt may come back off a wall and kill its caster: such
+// a seed is passed over.
 void FireTheBoltNorth(SeedTry& attempt) {
   Terminal& term = attempt.term;
   ASSERT_NO_FATAL_FAILURE(StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"}));
@@ -210,7 +211,12 @@ void FireTheBoltNorth(SeedTry& attempt) {
   const int power = ShownNumberAfter(term, "P: ");
   const int cost = MenuCostOfSpell(term, upper);
   ASSERT_GT(cost, 0) << term.DescribeScreen();
-  ASSERT_LE(cost, power) << term.DescribeScreen();
+  if (cost > power) {
+    attempt.suits = false;
+    attempt.drawn = "a bolt of " + std::to_string(cost) + " power points for a wizard with " +
+                    std::to_string(power);
+    return;
+  }
   term.SendText(std::string(1, static_cast<char>(upper - 'A' + 'a')));
   ASSERT_TRUE(term.WaitForTexts({"Cast '" + spell + "'", "Which direction"}));
   term.SendText("8");

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -32,9 +33,10 @@ constexpr const char* kPressEnter = "[Press ENTER to continue]";
 constexpr long long kResidentMarginKb = 10 * 1024;
 
 // A start that reaches the main menu and quits there.
-ExitStatus RunOnce(const TempHome& home, TerminalOptions options = {}) {
+ExitStatus RunOnce(const TempHome& home, TerminalOptions options = {},
+                   std::chrono::milliseconds start_wait = kDefaultWait) {
   Terminal term(home, options);
-  EXPECT_TRUE(ReachMainMenu(term));
+  EXPECT_TRUE(ReachMainMenu(term, start_wait));
   term.SendText("q");
   return term.WaitForExit();
 }
@@ -189,15 +191,21 @@ TEST(UserFileLimits, HugeMessageFileIsRefusedAtOnceWithItsSize) {
 }
 
 TEST(UserFileLimits, ConfigurationWithAHundredThousandKeysLoads) {
+  constexpr int kKeys = 100000;
+  // The sanitizer build reads these keys for 2 to 6.4 s before the start
+  // menu shows, and a machine loaded several times over its cores takes
+  // several times as long: the wait allows half a millisecond a key on top
+  // of an ordinary start's.
+  constexpr std::chrono::milliseconds kStartWait = kDefaultWait + std::chrono::milliseconds(kKeys / 2);
   TempHome home;
   RunOnce(home);
   const std::string path = home.data() + "/varn.cfg";
   std::string text = ReadFileText(path);
   // Short keys, so that the file stays within the bound of user files.
-  for (int i = 0; i < 100000; ++i) text += "k" + std::to_string(i) + "=1\n";
+  for (int i = 0; i < kKeys; ++i) text += "k" + std::to_string(i) + "=1\n";
   ASSERT_LT(text.size(), 1024u * 1024);
   WriteFileText(path, text);
-  EXPECT_EQ(RunOnce(home), ExitedWith(2));
+  EXPECT_EQ(RunOnce(home, {}, kStartWait), ExitedWith(2));
   EXPECT_EQ(ReadFileText(path), text);
 }
 

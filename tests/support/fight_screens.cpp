@@ -16,10 +16,38 @@ constexpr int kStatusRows = 3;
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
+bool IsCursorOnTheMap(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  return term.IsCursorVisible() && cursor.row >= kFirstMapRow && cursor.row < term.rows() - kStatusRows;
+}
+
 bool IsCursorOnAPerson(const Terminal& term) {
   const ScreenPosition cursor = term.GetCursor();
-  return term.IsCursorVisible() && cursor.row >= kFirstMapRow &&
-         cursor.row < term.rows() - kStatusRows && term.GetCell(cursor.row, cursor.column).text == "@";
+  return IsCursorOnTheMap(term) && term.GetCell(cursor.row, cursor.column).text == "@";
+}
+
+// Whether the cursor stands on the box on the map rows ("----->>  Title
+// <<-----" down to its bottom edge), its frame included.
+bool IsCursorOnABox(const Terminal& term) {
+  const ScreenPosition cursor = term.GetCursor();
+  for (int top = kFirstMapRow; top < term.rows() - kStatusRows; ++top) {
+    const std::string title = term.GetRowText(top);
+    const size_t opening = title.find("-->>  ");
+    const size_t closing = title.find("  <<--", opening);
+    if (opening == std::string::npos || closing == std::string::npos) continue;
+    const size_t left = title.find_last_not_of('-', opening);
+    const size_t right = title.find_first_not_of('-', closing + 4);
+    const int first = left == std::string::npos ? 0 : static_cast<int>(left) + 1;
+    const int last = right == std::string::npos ? static_cast<int>(title.size()) - 1
+                                                : static_cast<int>(right) - 1;
+    for (int bottom = top + 1; bottom < term.rows() - kStatusRows; ++bottom) {
+      const std::string edge = term.GetRowText(bottom);
+      if (static_cast<int>(edge.size()) <= last || edge[first] != '-' || edge[last] != '-') continue;
+      return cursor.row >= top && cursor.row <= bottom && cursor.column >= first && cursor.column <= last;
+    }
+    return false;
+  }
+  return false;
 }
 
 // The PC's square: where the cursor rests on an '@' (another person, such
@@ -107,31 +135,30 @@ bool BleedsAfter(bool bled_before, const std::string& messages) {
   return bleeding && messages.find("The bleeding stops.") == std::string::npos;
 }
 
-bool WaitsForACommand(const Terminal& term) { return IsCursorOnAPerson(term); }
+bool ShowsAnUnseenPC(const Terminal& term) {
+  const std::string conditions = term.GetRowText(term.rows() - 1);
+  return Contains(conditions, "Invisible") || Contains(conditions, " Invs");
+}
+
+bool WaitsForACommand(const Terminal& term) {
+  if (IsCursorOnAPerson(term)) return true;
+  // An unseen PC leaves its square's own glyph under the cursor; a cursor
+  // on a blank is on its way to a row it draws.
+  const ScreenPosition cursor = term.GetCursor();
+  return ShowsAnUnseenPC(term) && IsCursorOnTheMap(term) &&
+         term.GetCell(cursor.row, cursor.column).text != " ";
+}
 
 bool WaitsForACommandAfterANotice(const Terminal& term) {
   if (WaitsForACommand(term)) return true;
   // A "(more)" ending the second message row leaves the cursor on that row.
   if (WaitsAtMore(term)) return false;
   // The notice keeps its frame and title, but not its exit key, which it
-  // shows only while it waits (with the cursor hidden).
-  const ScreenPosition cursor = term.GetCursor();
-  const std::string screen = term.GetScreenText();
-  if (!term.IsCursorVisible() || cursor.row < kFirstMapRow ||
-      cursor.row >= term.rows() - kStatusRows || screen.find("[Z] Exit") != std::string::npos) {
-    return false;
-  }
-  // The cursor stands on the PC's square under the box: within the columns
-  // of its frame, below its title row. (Half through a redraw it may stand
-  // anywhere, at the start of the row after a full one, say.)
-  for (int row = kFirstMapRow; row <= cursor.row; ++row) {
-    const std::string text = term.GetRowText(row);
-    if (text.find(">>  ") == std::string::npos) continue;
-    const size_t left = text.find_first_not_of(' ');
-    return static_cast<size_t>(cursor.column) >= left &&
-           static_cast<size_t>(cursor.column) < text.size();
-  }
-  return false;
+  // shows only while it waits (with the cursor hidden). The cursor shows
+  // on the PC's square under the box, and only passes elsewhere while the
+  // game draws (the quick hints below the map, say).
+  return term.IsCursorVisible() && IsCursorOnABox(term) &&
+         !Contains(term.GetScreenText(), "[Z] Exit");
 }
 
 bool WaitsAtMore(const Terminal& term) {
@@ -152,6 +179,15 @@ bool WaitsAtMore(const Terminal& term) {
 
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages) {
+  // Long messages run on into the second row.
+  const auto message_rows = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  // A hint window opens below the messages so far, which the player reads
+  // while it waits. Closing it puts them back, but a message later in the
+  // turn starts a new line over them without a "(more)". Rows that stood
+  // there before the key (put back after the last turn's window) are not
+  // this turn's, and rows put back are gathered once.
+  const std::string rows_before = message_rows();
+  std::string above_window;
   term.SendText(key);
   for (;;) {
     auto done = [&] {
@@ -163,21 +199,23 @@ bool WaitsAtMore(const Terminal& term) {
         term.WaitFor(done, "the moves counter past " + std::to_string(moves_before));
     if (!waited) return waited;
     if (Contains(term.GetScreenText(), end_text)) return ::testing::AssertionSuccess();
+    const std::string line = message_rows();
     if (ShowsHintWindow(term)) {
+      if (line != rows_before && line != above_window) {
+        *messages += line + " ";
+        above_window = line;
+      }
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       continue;
     }
-    // Long messages run on into the second row.
-    const std::string line = term.GetRowText(0) + " " + term.GetRowText(1);
     if (!Contains(line, "(more)")) {
-      *messages += line;
+      if (above_window.empty() || line != above_window) *messages += line;
       return ::testing::AssertionSuccess();
     }
     *messages += line.substr(0, line.find("(more)")) + " ";
     term.SendText(" ");
     ::testing::AssertionResult gone = term.WaitFor(
-        [&] { return term.GetRowText(0) + " " + term.GetRowText(1) != line; },
-        "the message after (more)");
+        [&] { return message_rows() != line; }, "the message after (more)");
     if (!gone) return gone;
   }
 }

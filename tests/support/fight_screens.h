@@ -38,16 +38,21 @@ int ReportedDamage(const std::string& text);
 // bleeds costs hit points that no message counts.
 bool BleedsAfter(bool bled_before, const std::string& messages);
 
-// The game reads the next command: the cursor is shown on the PC. The
-// status shows the new move count before the monsters have moved, and a
-// redraw within a turn (or within a walk or a long wait) leaves the cursor
-// on the PC hidden while a message (a death, say) may still come: a key sent
-// before the cursor shows would answer whatever comes up, or be thrown away
-// when the game drops the keys typed ahead.
+// A PC that is invisible and does not see the invisible is not drawn; the
+// condition line says "Invisible" (or "Invs" when it is crowded).
+bool ShowsAnUnseenPC(const Terminal& term);
+
+// The game reads the next command: the cursor is shown on the PC (on its
+// square's glyph when it is unseen). The status shows the new move count
+// before the monsters have moved, and a redraw within a turn (or within a
+// walk or a long wait) leaves the cursor on the PC hidden while a message
+// (a death, say) may still come: a key sent before the cursor shows would
+// answer whatever comes up, or be thrown away when the game drops the keys
+// typed ahead.
 bool WaitsForACommand(const Terminal& term);
 // The same after a quest notice was closed: the box stands over the map,
 // without its exit key, until the next command, and where it covers the
-// PC's square the cursor shows under the box.
+// PC's square the cursor shows on the box.
 bool WaitsForACommandAfterANotice(const Terminal& term);
 
 // The game waits at a "(more)" on the message rows: the cursor stands right
@@ -78,9 +83,9 @@ bool ShowsHintWindow(const Terminal& term);
                                                      std::string* hint_screens = nullptr);
 
 // Sends the key and gathers the messages of the turn into `messages`,
-// passing every "(more)", until the moves counter ("M: ") stands past
-// `moves_before` or `end_text` (what the screen shows once the game is
-// over) appears.
+// passing every "(more)" and every hint window (with the messages that stand
+// above it), until the moves counter ("M: ") stands past `moves_before` or
+// `end_text` (what the screen shows once the game is over) appears.
 ::testing::AssertionResult PlayTurn(Terminal& term, const std::string& key, int moves_before,
                                     const std::string& end_text, std::string* messages);
 

@@ -1,7 +1,10 @@
 #include "tests/support/first_level_scene.h"
 
+#include <string>
+
 #include "tests/support/game_screens.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 
@@ -31,8 +34,27 @@ std::string FirstLevelDump(const TempHome& home) { return home.root() + "/level.
   Terminal writer(home, {.program = driver,
                          .arguments = {character.name, scene},
                          .environment = {{"VARN_TEST_LEVEL_DUMP", FirstLevelDump(home)}}});
-  if (auto saved = writer.WaitForText("saved with seed"); !saved) return saved;
-  if (arrival != nullptr) *arrival = writer.GetRowText(0) + " " + writer.GetRowText(1);
+  // A driver that finds no seed for the scene stops with a fatal error
+  // that names what it looked for.
+  if (auto ended = writer.WaitFor(
+          [&] {
+            const std::string screen = writer.GetScreenText();
+            return Contains(screen, "saved with seed") || Contains(screen, "Fatal error");
+          },
+          "the scene saved");
+      !ended) {
+    return ended;
+  }
+  if (!Contains(writer.GetScreenText(), "saved with seed")) {
+    return ::testing::AssertionFailure() << writer.DescribeScreen();
+  }
+  if (arrival != nullptr) {
+    // The driver writes the message from the top left corner, and a long
+    // one runs on into the next row wherever the row ends, in a word too.
+    const std::string first = writer.GetRowText(0);
+    const bool full = static_cast<int>(first.size()) == writer.columns();
+    *arrival = first + (full ? "" : " ") + writer.GetRowText(1);
+  }
   writer.SendText("q");
   if (writer.WaitForExit() != ExitedWith(0)) {
     return ::testing::AssertionFailure() << "the driver did not end well";

@@ -17,8 +17,8 @@ bool Shows(const Terminal& term, const char* text) {
 
 }  // namespace
 
-::testing::AssertionResult ReachMainMenu(Terminal& term) {
-  if (auto started = term.WaitForText("Play the Game"); !started) return started;
+::testing::AssertionResult ReachMainMenu(Terminal& term, std::chrono::milliseconds start_wait) {
+  if (auto started = term.WaitForText("Play the Game", start_wait); !started) return started;
   term.SendText(" ");
   return ContinueToMainMenu(term);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ inline constexpr const char* kNewsTitle = "News from the Halvane team";
 
 // From the start menu ("--- Play the Game --- Credits ---") on: answers the
 // start menu, the system-message window and the news pager until the main
-// menu shows and waits for its key.
-::testing::AssertionResult ReachMainMenu(Terminal& term);
+// menu shows and waits for its key. `start_wait` bounds the wait for the
+// start menu, which a start that reads a large user file reaches later.
+::testing::AssertionResult ReachMainMenu(Terminal& term,
+                                         std::chrono::milliseconds start_wait = kDefaultWait);
 // Every text one row of the screen showed while `raw` (a program's whole
 // output) was drawn on a terminal of the given size, in order, without
 // repeats: for lines that were overwritten before a wait could see them.

@@ -1,9 +1,11 @@
 #include "tests/support/new_game.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 
@@ -117,8 +119,16 @@ std::string TalentMenuTitle(const std::string& screen) {
   if (auto prologue = term.WaitForText(kProloguePrompt); !prologue) return prologue;
   term.SendKey(Key::kEnter);
   // The map with the PC and the status line with the name come before the
-  // arrival message.
-  if (auto arrived = term.WaitForTexts({kArrivalText, "@", character.name}, {kProloguePrompt});
+  // arrival message. A PC that starts invisible (by a ring of its kit, say)
+  // is not drawn.
+  if (auto arrived = term.WaitFor(
+          [&] {
+            const std::string screen = term.GetScreenText();
+            return Contains(screen, kArrivalText) && Contains(screen, character.name) &&
+                   (Contains(screen, "@") || ShowsAnUnseenPC(term)) &&
+                   !Contains(screen, kProloguePrompt);
+          },
+          "the arrival on the map");
       !arrived) {
     return arrived;
   }

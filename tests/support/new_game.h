@@ -54,8 +54,9 @@ struct NewCharacter {
 
 // From the main menu, waiting for its key, to the first level: the wizard's
 // screens, the summary and story, the talent menus (the first entry of
-// each), the name, the prologue (skipped with Enter). Returns once the PC ('@') and its name on the status line are
-// drawn and the arrival message shows: the game waits for a command.
+// each), the name, the prologue (skipped with Enter). Returns once the PC
+// ('@', unless it starts unseen) and its name on the status line are drawn
+// and the arrival message shows: the game waits for a command.
 ::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character = {});
 
 // From the tunnel where a new game starts down to the first dungeon level,
