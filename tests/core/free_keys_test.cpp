@@ -14,6 +14,7 @@
 
 #include "core/keymap.h"
 #include "core/terminal.h"
+#include "tests/support/key_notation.h"
 
 namespace varn {
 namespace {
@@ -70,44 +71,12 @@ bool IsFree(const std::string& keys, const std::vector<KeyBinding>& bindings) {
   return true;
 }
 
-// The key codes a player types for a sequence in the notation.
-std::vector<int> KeyCodes(const std::string& keys) {
-  std::vector<int> codes;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] != '\\' || i + 1 == keys.size()) {
-      codes.push_back(static_cast<unsigned char>(keys[i]));
-      continue;
-    }
-    const char mark = keys[++i];
-    switch (mark) {
-      case 'S': codes.push_back(' '); break;
-      case '\\': codes.push_back('\\'); break;
-      case 'n': codes.push_back('\r'); break;
-      case 't': codes.push_back('\t'); break;
-      case 'L': codes.push_back(kKeyLeft); break;
-      case 'R': codes.push_back(kKeyRight); break;
-      case 'U': codes.push_back(kKeyUp); break;
-      case 'D': codes.push_back(kKeyDown); break;
-      case 'P': codes.push_back(kKeyKeypadUpperRight); break;
-      case 'p': codes.push_back(kKeyKeypadLowerRight); break;
-      case 'M': codes.push_back(27); break;  // Alt: Escape, then the key
-      case 'C':
-        if (i + 1 < keys.size()) codes.push_back(keys[++i] - 'a' + 1);
-        break;
-      default:
-        if (mark >= '1' && mark <= '9') codes.push_back(FunctionKey(mark - '0'));
-        break;
-    }
-  }
-  return codes;
-}
-
 std::deque<int> typed;
 
 // The command the keys read as; a read that asks for more keys than were
 // typed ends as no match.
 CommandId ReadAfterTyping(const std::string& keys) {
-  const std::vector<int> codes = KeyCodes(keys);
+  const std::vector<int> codes = test::KeyCodesOfNotation(keys);
   typed.assign(codes.begin(), codes.end());
   const CommandId command = ReadCommand(true, false);
   EXPECT_TRUE(typed.empty()) << keys << ": keys left unread";

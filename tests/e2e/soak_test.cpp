@@ -37,6 +37,7 @@
 
 #include "core/keymap.h"
 #include "core/terminal.h"
+#include "tests/support/key_notation.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -53,8 +54,8 @@ constexpr seconds kLongestSilence{20};
 // A fixed date (15 June 2025, noon) for every game: none of the game's
 // special days.
 constexpr const char* kSoakTime = "1749988800";
-constexpr int kEnter = 13;  // what the terminal hands over for Enter
-constexpr int kEscape = 27;
+constexpr int kEnter = kEnterKeyCode;
+constexpr int kEscape = kEscapeKeyCode;
 constexpr const char* kChooserTitle = "Available Saved Games";
 
 uint32_t EnvironmentNumber(const char* name, uint32_t fallback) {
@@ -79,48 +80,12 @@ uint32_t KeySeed(uint32_t seed) { return seed * 2654435761u + 40503u; }
 
 // ---- The keys -------------------------------------------------------------------------------
 
-// The codes of one key sequence in the keymap's notation ("\Ct", "\Mq", ":k").
-std::vector<int> KeyCodes(const std::string& notation) {
-  std::vector<int> codes;
-  for (size_t at = 0; at < notation.size(); ++at) {
-    if (notation[at] != '\\' || at + 1 == notation.size()) {
-      codes.push_back(static_cast<unsigned char>(notation[at]));
-      continue;
-    }
-    const char mark = notation[++at];
-    switch (mark) {
-      case 'S': codes.push_back(' '); break;
-      case 'n': codes.push_back(kEnter); break;
-      case 't': codes.push_back('\t'); break;
-      case 'L': codes.push_back(kKeyLeft); break;
-      case 'R': codes.push_back(kKeyRight); break;
-      case 'U': codes.push_back(kKeyUp); break;
-      case 'D': codes.push_back(kKeyDown); break;
-      case 'P': codes.push_back(kKeyKeypadUpperRight); break;
-      case 'p': codes.push_back(kKeyKeypadLowerRight); break;
-      case 'C':
-        if (at + 1 < notation.size()) codes.push_back(notation[++at] & 0x1f);
-        break;
-      case 'M':
-        codes.push_back(kEscape);  // the key after it follows as itself
-        break;
-      default:
-        if (mark >= '1' && mark <= '9') {
-          codes.push_back(FunctionKey(mark - '0'));
-        } else {
-          codes.push_back(static_cast<unsigned char>(mark));  // "\\"
-        }
-    }
-  }
-  return codes;
-}
-
 // Every key sequence the standard keymap binds.
 std::vector<std::vector<int>> KeymapSequences() {
   std::vector<std::vector<int>> sequences;
   for (const KeymapCommand& command : KeymapCommandTable) {
     std::istringstream keys(command.default_keys);
-    for (std::string sequence; keys >> sequence;) sequences.push_back(KeyCodes(sequence));
+    for (std::string sequence; keys >> sequence;) sequences.push_back(KeyCodesOfNotation(sequence));
   }
   return sequences;
 }
