@@ -82,6 +82,9 @@ void WaitForQuit() {
 // visited, left behind and kept. The PC stands on the first level again.
 void MakeGame() {
   test::MakeCharacterThroughCreation(kCharacterName);
+  // What the builds have to say (a threat sensed) would wait at a (more)
+  // that no scene answers: the scenes show only their own row.
+  SetMessageCapture(true);
   BuildLevel();
   std::string error;
   for (auto [row, column] : {std::pair{1, 0}, std::pair{4, 1}}) {
@@ -101,6 +104,7 @@ void MakeGame() {
   if (!FindStartSquare(&x, &y)) FatalError("The first level has no square to stand on.");
   Game.Vitals.x = Game.Vitals.previousX = x;
   Game.Vitals.y = Game.Vitals.previousY = y;
+  SetMessageCapture(false);
   ScheduleStartEvents();
   GameInProgress = 1;
   SetGamePlaying(1);

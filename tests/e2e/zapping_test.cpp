@@ -1,5 +1,6 @@
 // The zap command in the real game: a Wizard zaps the wand of its starting
-// kit on the first dungeon level and it has a charge fewer; on the
+// kit on the first dungeon level (under a seed whose bolt spares it) and it
+// has a charge fewer; on the
 // wilderness map the command is refused, and a tutorial Fighter without
 // wands is told so, both without losing the turn.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -48,9 +50,12 @@ WandLine ReadWandLine(const Terminal& term) {
   return {};
 }
 
-TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
-  TempHome home;
-  Terminal term(home);
+// Under the seed of the search: a new Wizard is refused the zap command on
+// the wilderness map, goes down the tunnel and zaps the first wand of its
+// kit north. A bolt may come back off a wall and kill the wizard: such a
+// seed is passed over.
+void ZapTheWandNorth(SeedTry& attempt, WandLine* before) {
+  Terminal& term = attempt.term;
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.profession = "Wizard"}));
   ASSERT_TRUE(ShowMovesCounter(term));
@@ -64,17 +69,17 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
         return !Contains(term.GetScreenText(), "Not while in the wilderness.") && ShownMoves(term) >= 0;
       },
       "the box closed and the status line drawn again"));
-  EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
+  ASSERT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   ASSERT_TRUE(GoDownTheTunnel(term));
   const int moves = ShownMoves(term);
 
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTexts({kZapPrompt, kMenuKeys}));
-  const WandLine before = ReadWandLine(term);
-  ASSERT_NE(before.letter, 0) << term.DescribeScreen();
-  ASSERT_GT(before.charges, 0) << term.DescribeScreen();
-  term.SendText(std::string(1, before.letter));
+  *before = ReadWandLine(term);
+  ASSERT_NE(before->letter, 0) << term.DescribeScreen();
+  ASSERT_GT(before->charges, 0) << term.DescribeScreen();
+  term.SendText(std::string(1, before->letter));
   ASSERT_TRUE(term.WaitForTextGone(kZapPrompt));
   // The wand's direction is north; whatever it does, the turn passes, and
   // every "(more)" is answered.
@@ -86,10 +91,15 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
           // The counter moves on before the monsters' turn, which may still
           // bring a "(more)": the turn is over once the game reads a command.
           return (ShownMoves(term) > moves && WaitsForACommand(term)) || Contains(screen, "(more)") ||
-                 Contains(screen, "Which direction");
+                 Contains(screen, "Which direction") || Contains(screen, "Game Summary for");
         },
         "the turn to pass"));
-    EXPECT_FALSE(Contains(screen, kNotAvailable)) << screen;
+    ASSERT_FALSE(Contains(screen, kNotAvailable)) << screen;
+    if (Contains(screen, "Game Summary for")) {
+      attempt.suits = false;
+      attempt.drawn = "a bolt that came back and killed the wizard";
+      return;
+    }
     if (Contains(screen, "Which direction")) {
       term.SendText("8");
       ASSERT_TRUE(term.WaitForTextGone("Which direction"));
@@ -100,7 +110,15 @@ TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
       break;
     }
   }
+}
 
+TEST(Zapping, AWizardZapsItsWandAndItHasAChargeFewer) {
+  WandLine before;
+  SeededGame game;
+  ASSERT_TRUE(StartSeededGame({.what = "a first level where the wizard's wand north spares the wizard",
+                               .reach = [&](SeedTry& attempt) { ZapTheWandNorth(attempt, &before); }},
+                              &game));
+  Terminal& term = game.term();
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTexts({kZapPrompt, kMenuKeys}));
   const WandLine after = ReadWandLine(term);
