@@ -18,6 +18,7 @@
 #include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -60,7 +61,8 @@ bool ShowsPlace(const Terminal& term, const char* place) {
 
 // Under the seed of the search: down the tunnel, a descent refused for
 // want of stairs, and the climb back up. A monster beside the stairs below
-// keeps the PC from climbing, so a seed that puts one there is passed over.
+// keeps the PC from climbing, or follows it up, so a seed that puts one
+// there is passed over.
 void DownAndBackUp(SeedTry& attempt, std::vector<std::string>* level_one) {
   Terminal& term = attempt.term;
   StartOnTheTunnel(term);
@@ -91,7 +93,16 @@ void DownAndBackUp(SeedTry& attempt, std::vector<std::string>* level_one) {
     return;
   }
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, "DrCh"); }, "the wilderness again"));
+  // A monster near the stairs may follow the PC up, and come down with it
+  // again: the level would not be as it was left.
+  constexpr const char* kFollows = "decides to follow you";
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return ShowsPlace(term, "DrCh") || Contains(term.GetScreenText(), kFollows); },
+      "the wilderness again"));
+  if (Contains(term.GetScreenText(), kFollows)) {
+    attempt.suits = false;
+    attempt.drawn = "a monster that follows the PC up the stairs";
+  }
 }
 
 TEST(LevelChange, StairsLeadDownAndBackAndTheLevelIsKept) {
