@@ -54,8 +54,6 @@ constexpr seconds kLongestSilence{20};
 // A fixed date (15 June 2025, noon) for every game: none of the game's
 // special days.
 constexpr const char* kSoakTime = "1749988800";
-constexpr int kEnter = kEnterKeyCode;
-constexpr int kEscape = kEscapeKeyCode;
 constexpr const char* kChooserTitle = "Available Saved Games";
 
 uint32_t EnvironmentNumber(const char* name, uint32_t fallback) {
@@ -110,9 +108,9 @@ std::vector<int> CreationKeys(std::mt19937& random) {
   keys.push_back(' ');  // the character's summary
   const std::vector<int> name = Codes(tutorial ? "        Soak" : "        aaaaaaSoak");
   keys.insert(keys.end(), name.begin(), name.end());
-  keys.push_back(kEnter);
+  keys.push_back(kEnterKeyCode);
   keys.push_back(' ');     // after the name
-  keys.push_back(kEnter);  // skips the prologue
+  keys.push_back(kEnterKeyCode);  // skips the prologue
   return keys;
 }
 
@@ -131,7 +129,7 @@ std::vector<int> SoakKeys(uint32_t seed, size_t count) {
       const std::vector<int>& sequence = sequences[random() % sequences.size()];
       keys.insert(keys.end(), sequence.begin(), sequence.end());
     } else if (kind < 82) {
-      keys.push_back(std::vector<int>{' ', kEnter, kEscape}[random() % 3]);
+      keys.push_back(std::vector<int>{' ', kEnterKeyCode, kEscapeKeyCode}[random() % 3]);
     } else {
       keys.push_back(static_cast<unsigned char>(plain[random() % plain.size()]));
     }
