@@ -34,10 +34,13 @@ NOT_TYPES = {"return", "else", "case", "new", "delete", "throw", "co_return", "s
 # Comments, and string and character literals (raw ones too); a quote after
 # a digit is a digit separator (1'000).
 TOKENS = re.compile(r"""
+    (?=[/"'RuUL])  # only where one can begin: the scan is then several times quicker
+    (?:
     (?P<comment>//[^\n]*|/\*.*?\*/)
   | (?P<literal>(?<![\w])R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)"
       | (?:(?<![\w])(?:u8|u|U|L))?"(?:[^"\\\n]|\\.)*"
       | (?<![\w'])'(?:[^'\\\n]|\\.)*')
+    )
 """, re.S | re.X)
 
 
