@@ -258,12 +258,13 @@ void ExpectNoTimePassed(Terminal& term, int moves) {
   term.SendText("z");
   if (auto gone = term.WaitForTextGone(notice); !gone) return gone;
   // The window closed, the map beneath it is drawn again row by row; the
-  // cursor goes back onto the PC once all of it stands.
+  // cursor goes back onto the PC once all of it stands. A PC that starts
+  // invisible is not drawn.
   return term.WaitFor(
       [&] {
         const std::string screen = term.GetScreenText();
-        return screen.find('@') != std::string::npos && screen.rfind("M: ") != std::string::npos &&
-               WaitsForACommand(term);
+        return (Contains(screen, "@") || ShowsAnUnseenPC(term)) &&
+               screen.rfind("M: ") != std::string::npos && WaitsForACommand(term);
       },
       "the map and the moves counter drawn again");
 }
