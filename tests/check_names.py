@@ -68,12 +68,14 @@ def source_files(root):
                 yield os.path.join(folder, name)
 
 
+# The lookahead passes over every character that can begin none of them.
 TOKENS = re.compile(r"""
-    (?P<comment>//[^\n]*|/\*.*?\*/)
+    (?=[/"'\#uULR \t])
+    (?:(?P<comment>//[^\n]*|/\*.*?\*/)
   | (?P<directive>^[ \t]*\#(?:[^\n\\]|\\.)*)
   | (?P<literal>(?<![\w])R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)"
       | (?:(?<![\w])(?:u8|u|U|L))?"(?:[^"\\\n]|\\.)*"
-      | (?<![\w'])'(?:[^'\\\n]|\\.)*')
+      | (?<![\w'])'(?:[^'\\\n]|\\.)*'))
 """, re.M | re.S | re.X)
 
 
@@ -232,19 +234,33 @@ def declarations(code):
         i += 1
 
 
-PAIRS = {'{': '}', '(': ')', '[': ']'}
-BRACKETS = {opening: re.compile(re.escape(opening) + '|' + re.escape(closing))
-            for opening, closing in PAIRS.items()}
+OPENING_OF = {'}': '{', ')': '(', ']': '['}
+BRACKET = re.compile(r'[{}()\[\]]')
 SPECIAL = re.compile(r'[;{}(\[]')
 
 
 def matching_brace(code, start):
-    depth = 0
-    for match in BRACKETS[code[start]].finditer(code, start):
-        depth += 1 if match.group(0) == code[start] else -1
-        if depth == 0:
-            return match.start()
-    return len(code) - 1
+    """Where the bracket at `start` closes, counting brackets of its own
+    kind only; the end of the code when it never does."""
+    if code not in CLOSINGS:
+        CLOSINGS[code] = bracket_closings(code)
+    return CLOSINGS[code].get(start, len(code) - 1)
+
+
+CLOSINGS = {}
+
+
+def bracket_closings(code):
+    """Each opening bracket's offset -> its closing one's, for a whole file
+    at once."""
+    closings, open_at = {}, {'{': [], '(': [], '[': []}
+    for match in BRACKET.finditer(code):
+        c = match.group(0)
+        if c in open_at:
+            open_at[c].append(match.start())
+        elif open_at[OPENING_OF[c]]:
+            closings[open_at[OPENING_OF[c]].pop()] = match.start()
+    return closings
 
 
 CALL = re.compile(r'\bNotifyGameEvent\s*\(')
@@ -384,6 +400,21 @@ def operand_after(code, start):
     return code[begin:i], begin
 
 
+def found_once(find):
+    """A finder over a file's code (and a range of it) that the passes ask
+    again for the same place: its findings are listed the first time and
+    kept for the later passes."""
+    found = {}
+
+    def finder(*place):
+        if place not in found:
+            found[place] = list(find(*place))
+        return found[place]
+    finder.__doc__ = find.__doc__
+    return finder
+
+
+@found_once
 def units(code):
     """(start, end) of each function body and each braced table at
     namespace or class scope: the places whose expressions mean one thing."""
@@ -413,6 +444,7 @@ def units(code):
         i += 1
 
 
+@found_once
 def switches(code, start, end):
     """(expression, [(label, offset)]) of each switch in the range, its own
     labels only."""
@@ -444,6 +476,7 @@ def ws(text):
     return re.sub(r'\s+', '', text)
 
 
+@found_once
 def comparisons(code, start, end):
     """(left, operator, right, offset) of every ==, !=, <, <=, > and >= in
     the range; shifts, arrows and spaceships are none."""
@@ -512,6 +545,7 @@ def alternatives(text, offset=0):
 ASSIGNMENT = re.compile(r'(?<![=!<>+\-*/%&|^])=(?!=)')
 
 
+@found_once
 def assignments(code, start, end):
     """(target, [(offset, value)], offset) of every plain assignment and
     initialisation in the range."""
@@ -622,6 +656,7 @@ OVERLOADED = re.compile(r'(->|\.)special2?$')
 ONE_OF = 'IsOneOf'   # IsOneOf(value, {a, b, ...}) compares the value with each
 
 
+@found_once
 def one_of_calls(code, start, end):
     """The two arguments of each IsOneOf(value, {...}) in the range."""
     for match in re.finditer(r'(?<![\w.>:])%s\s*\(' % ONE_OF, code[start:end]):

@@ -62,8 +62,17 @@ JsonPtr NewEmptyObject() {
   }
 }
 
+// A square that holds an empty object keeps it: it is what a new one
+// would be, and a level is cleared many times while it is being built.
+bool IsEmptyRootObject(const JsonPtr& object) {
+  return object != nullptr && object->tag() == JsonTag::kObject && object->children().empty() &&
+         object->parent() == nullptr && object->key().empty();
+}
+
 void ReplaceJsonObjects() {
-  for (JsonPtr& object : CurrentMap.square_objects) object = NewEmptyObject();
+  for (JsonPtr& object : CurrentMap.square_objects) {
+    if (!IsEmptyRootObject(object)) object = NewEmptyObject();
+  }
   CurrentMap.level_object = NewEmptyObject();
 }
 

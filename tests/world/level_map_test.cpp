@@ -53,9 +53,11 @@ TEST_F(WorldTest, ClearedLevelIsLitUnknownRock) {
   PlaceFeature(4, 4, 5);
   SetMapFlag(4, 4, kMapFlagCovered);
   SetPCTrail(4, 4, 2);
+  JsonSetInt32(GetSquareJson(4, 4, "blood mark"), "bl", 3);
   ClearLevel();
   for (int x = 0; x < MapWidth; ++x) {
     for (int y = 0; y < MapRows(); ++y) {
+      ASSERT_TRUE(GetSquareJson(x, y, "blood mark")->children().empty());
       ASSERT_EQ(GetTile(x, y), 1);
       ASSERT_EQ(GetFeature(x, y), 0);
       ASSERT_EQ(CurrentMap.flags[MapIndex(x, y)], kMapFlagLit);
