@@ -91,11 +91,12 @@ void ZapTheWandNorth(SeedTry& attempt, WandLine* before) {
           // The counter moves on before the monsters' turn, which may still
           // bring a "(more)": the turn is over once the game reads a command.
           return (ShownMoves(term) > moves && WaitsForACommand(term)) || Contains(screen, "(more)") ||
-                 Contains(screen, "Which direction") || Contains(screen, "Game Summary for");
+                 Contains(screen, "Which direction") || Contains(screen, "Game Summary for") ||
+                 Contains(screen, "You are dead");
         },
         "the turn to pass"));
     ASSERT_FALSE(Contains(screen, kNotAvailable)) << screen;
-    if (Contains(screen, "Game Summary for")) {
+    if (Contains(screen, "Game Summary for") || Contains(screen, "You are dead")) {
       attempt.suits = false;
       attempt.drawn = "a bolt that came back and killed the wizard";
       return;
@@ -107,7 +108,10 @@ void ZapTheWandNorth(SeedTry& attempt, WandLine* before) {
       term.SendText(" ");
       ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != screen; }, "the next line"));
     } else {
-      break;
+      // The cursor also rests on the PC between a bolt's flight and what it
+      // does on its way back: the turn is over once nothing more is drawn.
+      ASSERT_TRUE(term.WaitForQuiet());
+      if (ShownMoves(term) > moves && WaitsForACommand(term) && !WaitsAtMore(term)) break;
     }
   }
 }
