@@ -206,6 +206,9 @@ bool WaitsAtMore(const Terminal& term) {
         above_window = line;
       }
       if (auto closed = CloseHintWindow(term); !closed) return closed;
+      // The screen beneath is drawn again before the message rows are put
+      // back: read on once both stand.
+      if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
       continue;
     }
     if (!Contains(line, "(more)")) {
