@@ -566,18 +566,9 @@ DEFINITION = re.compile(r'(?<![\w.>:])([A-Z]\w*)\s*\([^;{}()]*\)\s*(?:const\s*)?
 MACRO = re.compile(r'[A-Z][A-Z0-9_]*')
 
 
+@found_once
 def calls(code):
-    """(function, [(offset, argument)], offset) of every call, found once
-    per file."""
-    if code not in CALLS:
-        CALLS[code] = list(find_calls(code))
-    return CALLS[code]
-
-
-CALLS = {}
-
-
-def find_calls(code):
+    """(function, [(offset, argument)], offset) of every call."""
     for match in re.finditer(r'(?<![\w.>:])([A-Z]\w*)\s*\(', code):
         if MACRO.fullmatch(match.group(1)):
             continue
