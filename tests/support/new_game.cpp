@@ -99,6 +99,12 @@ std::string TalentMenuTitle(const std::string& screen) {
          << term.DescribeScreen();
 }
 
+// The PC is drawn on the map, or starts invisible (by a ring of its kit,
+// say) and is not.
+bool ShowsThePC(const Terminal& term) {
+  return Contains(term.GetScreenText(), "@") || ShowsAnUnseenPC(term);
+}
+
 }  // namespace
 
 ::testing::AssertionResult CreateNewCharacter(Terminal& term, const NewCharacter& character) {
@@ -119,14 +125,12 @@ std::string TalentMenuTitle(const std::string& screen) {
   if (auto prologue = term.WaitForText(kProloguePrompt); !prologue) return prologue;
   term.SendKey(Key::kEnter);
   // The map with the PC and the status line with the name come before the
-  // arrival message. A PC that starts invisible (by a ring of its kit, say)
-  // is not drawn.
+  // arrival message.
   if (auto arrived = term.WaitFor(
           [&] {
             const std::string screen = term.GetScreenText();
             return Contains(screen, kArrivalText) && Contains(screen, character.name) &&
-                   (Contains(screen, "@") || ShowsAnUnseenPC(term)) &&
-                   !Contains(screen, kProloguePrompt);
+                   ShowsThePC(term) && !Contains(screen, kProloguePrompt);
           },
           "the arrival on the map");
       !arrived) {
@@ -258,13 +262,12 @@ void ExpectNoTimePassed(Terminal& term, int moves) {
   term.SendText("z");
   if (auto gone = term.WaitForTextGone(notice); !gone) return gone;
   // The window closed, the map beneath it is drawn again row by row; the
-  // cursor goes back onto the PC once all of it stands. A PC that starts
-  // invisible is not drawn.
+  // cursor goes back onto the PC once all of it stands.
   return term.WaitFor(
       [&] {
         const std::string screen = term.GetScreenText();
-        return (Contains(screen, "@") || ShowsAnUnseenPC(term)) &&
-               screen.rfind("M: ") != std::string::npos && WaitsForACommand(term);
+        return ShowsThePC(term) && screen.rfind("M: ") != std::string::npos &&
+               WaitsForACommand(term);
       },
       "the map and the moves counter drawn again");
 }
