@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "data/item_kinds.h"
 #include "data/item_table.h"
+#include "items/item_naming.h"
 #include "state/game_state.h"
 #include "session/startup.h"
 #include "tests/items/headless_command_fixture.h"
@@ -64,6 +65,36 @@ TEST(ItemKindsRecord, EveryKindKeepsItsNumberNameAndCategory) {
                      "Every item kind as ItemKindsRecord.EveryKindKeepsItsNumberNameAndCategory\n"
                      "lists it: its number, its name, its category, and whether it is an\n"
                      "artifact and drawn at random (frequency above 0).",
+                     lines);
+}
+
+// The names the game gives two or more pieces of a kind, known and (for a
+// kind with an appearance of its own) unknown, so that a misspelt plural
+// shows in review beside its name. Each appearance is named as a dagger
+// that shows it, so that the shuffle of a new game moves nothing.
+class ItemPluralsRecord : public ItemKinds {};
+
+TEST_F(ItemPluralsRecord, EveryKindIsCountedAsRecorded) {
+  std::vector<std::string> lines;
+  for (int kind = 0; kind < kItemKindCount; ++kind) {
+    Item pieces;
+    pieces.id = kind;
+    pieces.pieces = 2;
+    std::string line = Format("%d ", kind) + std::string(Row(kind).name) + ": " + ItemTypeNameByQuantity(&pieces);
+    if (!Row(kind).unknown_name.empty()) {
+      Item shown;
+      shown.id = kDagger;
+      shown.pieces = 2;
+      SetAppearanceOfType(kDagger, kind);
+      line += "; unknown " + std::string(Row(kind).unknown_name) + ": " + UnidentifiedItemName(&shown);
+    }
+    lines.push_back(line);
+  }
+  test::ExpectRecord("item_plurals",
+                     "Every item kind as ItemPluralsRecord.EveryKindIsCountedAsRecorded\n"
+                     "lists it: its number, its name, and what the game calls two or more\n"
+                     "pieces of it; for a kind with an appearance, that appearance's name\n"
+                     "and what two or more unknown pieces showing it are called.",
                      lines);
 }
 
