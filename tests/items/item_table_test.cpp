@@ -74,7 +74,7 @@ TEST(ItemKindsRecord, EveryKindKeepsItsNumberNameAndCategory) {
 // that shows it, so that the shuffle of a new game moves nothing.
 class ItemPluralsRecord : public ItemKinds {};
 
-TEST_F(ItemPluralsRecord, EveryKindIsCountedAsRecorded) {
+TEST_F(ItemPluralsRecord, EveryKindsPluralIsAsRecorded) {
   std::vector<std::string> lines;
   for (int kind = 0; kind < kItemKindCount; ++kind) {
     Item pieces;
@@ -91,7 +91,7 @@ TEST_F(ItemPluralsRecord, EveryKindIsCountedAsRecorded) {
     lines.push_back(line);
   }
   test::ExpectRecord("item_plurals",
-                     "Every item kind as ItemPluralsRecord.EveryKindIsCountedAsRecorded\n"
+                     "Every item kind as ItemPluralsRecord.EveryKindsPluralIsAsRecorded\n"
                      "lists it: its number, its name, and what the game calls two or more\n"
                      "pieces of it; for a kind with an appearance, that appearance's name\n"
                      "and what two or more unknown pieces showing it are called.",

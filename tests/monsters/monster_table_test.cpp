@@ -74,13 +74,13 @@ TEST(MonsterKindsRecord, EveryKindKeepsItsNumberNameAndMarks) {
 // The plural the game writes for two or more of a kind (the kill list of
 // the game summary and log, the monster memory, the arrivals), so that a
 // misspelt one shows in review beside its name.
-TEST(MonsterPluralsRecord, EveryKindIsCountedAsRecorded) {
+TEST(MonsterPluralsRecord, EveryKindsPluralIsAsRecorded) {
   std::vector<std::string> lines;
   for (int type = 0; type < kMonsterKindCount; ++type) {
     lines.push_back(Format("%d ", type) + GetMonsterTypeName(type) + ": " + GetMonsterTypePlural(type));
   }
   test::ExpectRecord("monster_plurals",
-                     "Every monster kind as MonsterPluralsRecord.EveryKindIsCountedAsRecorded\n"
+                     "Every monster kind as MonsterPluralsRecord.EveryKindsPluralIsAsRecorded\n"
                      "lists it: its number, its name, and the plural the game writes for\n"
                      "two or more of it.",
                      lines);
