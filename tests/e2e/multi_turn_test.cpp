@@ -1,10 +1,10 @@
-// Actions of several turns in a real terminal. Through the multi-turn driver
+// Actions of several turns in a real terminal, with the game's own player's
+// turn counting them down. Through the multi-turn driver
 // (tests/drivers/multi_turn.cpp): the question after an interruption with
 // its count of turns left, and the flags the action leaves for the answers
 // given and for a PC that dies during it. Through the player-turn driver
-// (tests/drivers/player_turn.cpp), whose game runs its own turn loop and
-// player's turn: the player's own long actions beside a giant rat that bites
-// every turn, each bite asking whether to go on.
+// (tests/drivers/player_turn.cpp), whose game runs its own turn loop: the
+// player's own long actions beside a giant rat that attacks every turn.
 #include <gtest/gtest.h>
 
 #include <climits>
