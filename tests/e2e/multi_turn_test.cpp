@@ -177,17 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, LongActionBesideARat,
     ::testing::Values(
         LongActionCase{"TakingOffBodyArmour",
-                       {"ready=2,35"},
+                       {"ready=2,13"},
                        {{"", "i"}, {"c - Body", "c"}},
-                       "Do you want to continue to remove the uncursed elven chain mail [",
-                       "You have taken off the uncursed elven chain mail [",
+                       "Do you want to continue to remove the uncursed plate mail [",
+                       "You have taken off the uncursed plate mail [",
                        {{"(more)", " "}, {"Body          : -", "z"}}},
         LongActionCase{"PuttingOnBodyArmour",
-                       {"pack=35"},
+                       {"pack=13"},
                        {{"", "i"}, {"c - Body", "c"}, {"Armor ('[')", "a"}},
-                       "Do you want to continue to put on the uncursed elven chain mail [",
-                       "You are done putting on the uncursed elven chain mail [",
-                       {{"(more)", " "}, {"Body          : uncursed elven chain mail", "z"}}},
+                       "Do you want to continue to put on the uncursed plate mail [",
+                       "You are done putting on the uncursed plate mail [",
+                       {{"(more)", " "}, {"Body          : uncursed plate mail", "z"}}},
         LongActionCase{"Eating",
                        {"pack=21"},
                        {{"", "e"}, {"Select your next meal", "a"}},
@@ -202,11 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
 // the bite that the no answered does not ask again, only the next one.
 TEST(LongActionBesideARat, NoKeepsTheArmourOnAndATryAgainWaitsForTheNextBite) {
   TempHome home;
-  std::vector<std::string> arguments = {"ready=2,35"};
+  std::vector<std::string> arguments = {"ready=2,13"};
   arguments.insert(arguments.end(), kBesideARat.begin(), kBesideARat.end());
   Terminal term(home, TerminalOptions{.program = DriverProgram("player_turn"), .arguments = arguments});
   ASSERT_TRUE(WaitForMoves(term, 0));
-  const std::string question = "Do you want to continue to remove the uncursed elven chain mail [";
+  const std::string question = "Do you want to continue to remove the uncursed plate mail [";
   const auto asked = [&] { return TurnsLeftAsked(term, question) >= 0; };
   std::string transcript;
   PlaySteps(term, {{"", "i"}, {"c - Body", "c"}});
@@ -214,13 +214,13 @@ TEST(LongActionBesideARat, NoKeepsTheArmourOnAndATryAgainWaitsForTheNextBite) {
   const int whole_length = ShownMoves(term) + TurnsLeftAsked(term, question);
   const int moves_at_no = ShownMoves(term);
   term.SendText("n");
-  ASSERT_TRUE(term.WaitForTexts({"c - Body          : uncursed elven chain mail", "[Zz ] Exit"}));
+  ASSERT_TRUE(term.WaitForTexts({"c - Body          : uncursed plate mail", "[Zz ] Exit"}));
   term.SendText("c");
   ASSERT_TRUE(PassMoresUntil(term, asked, "the question of the second try", &transcript));
   EXPECT_GT(ShownMoves(term), moves_at_no) << term.DescribeScreen();
   EXPECT_LT(TurnsLeftAsked(term, question), whole_length) << term.DescribeScreen();
   term.SendText("n");
-  ASSERT_TRUE(term.WaitForTexts({"c - Body          : uncursed elven chain mail", "[Zz ] Exit"}));
+  ASSERT_TRUE(term.WaitForTexts({"c - Body          : uncursed plate mail", "[Zz ] Exit"}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("[Zz ] Exit"));
   QuitDriverGame(term);
