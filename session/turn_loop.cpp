@@ -30,6 +30,7 @@
 #include "monsters/special_effects.h"
 #include "state/game_accessors.h"
 #include "state/game_state.h"
+#include "state/turn_flags.h"
 #include "world/level_arrival.h"
 #include "world/level_grid.h"
 #include "world/level_kind_generators.h"
@@ -292,6 +293,9 @@ void PerformMultiTurnAction(int turns, const std::string& description) {
   bool said_no = false;
 
   if (turns > 1) {
+    // The action begins undisturbed: what disturbed the PC before it (an
+    // action refused a moment ago) is no cause to ask.
+    Turn.PCDisturbed = 0;
     action.MultiTurnActionTurnsLeft = turns;
     int result = 0;
     do {
@@ -305,8 +309,11 @@ void PerformMultiTurnAction(int turns, const std::string& description) {
         int left = action.MultiTurnActionTurnsLeft;
         if (AskDoYouWant("%s (%d more turn%s)", 0, multi_turn_description.c_str(), left,
                          left == 1 ? "" : "s")) {
+          // A yes settles the disturbance too: the next turn counts down,
+          // and only a new disturbance asks again.
           action.MultiTurnActionInterrupted = 0;
           action.MultiTurnActionStopped = 0;
+          Turn.PCDisturbed = 0;
           DrawMap();
         } else {
           said_no = true;

@@ -1,32 +1,38 @@
 // Drives an action of several turns in a real terminal for the end-to-end
-// tests, until the player's own commands start one. Start-up runs the
-// game's own phases; then
-// the turn loop runs a three-turn action "study the runes on the gate" with
-// a scripted player turn:
+// tests: the flags it leaves, which only its callers read. Start-up runs the
+// game's own phases; then Tessaly stands in a small lit room, and the turn
+// loop runs a three-turn action "study the runes on the gate" with the
+// game's own player's turn, which counts the action down and sees what
+// disturbs her. What happens around her is the scene's:
 //
-//   varn_driver_multi_turn interrupt   every turn is interrupted
-//   varn_driver_multi_turn die         the PC dies in the second turn
+//   varn_driver_multi_turn interrupt   something disturbs her after every turn
+//                                      (as a monster's blow would)
+//   varn_driver_multi_turn die         a deadly blow ends her second turn
 //
 // Afterwards row 0 shows "turns <n> stopped <s> aborted <a> took <t>" (the
-// player turns that ran and the action's flags), and the driver waits for q.
+// turns the action counted down and its flags), and the driver waits for q.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "core/configuration.h"
-#include "core/folders.h"
-#include "core/keymap.h"
-#include "core/log.h"
+#include "character/experience.h"
+#include "character/player_character.h"
+#include "commands/player_turn.h"
 #include "core/message_line.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "state/game_state.h"
 #include "session/interaction_events.h"
-#include "session/startup.h"
+#include "session/new_character.h"
+#include "session/turn_loop.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
-#include "session/turn_loop.h"
+#include "world/level_grid.h"
+#include "world/level_map.h"
+#include "world/view.h"
 
 namespace varn {
 namespace {
@@ -35,14 +41,54 @@ bool interrupt_every_turn = false;
 int dying_turn = 0;
 int turns_run = 0;
 
-// The player's turn while the action runs: it counts the action down, as
-// the real turn does, and is disturbed or dies as the scene says.
-void ScriptedTurn() {
+// The game's own turn; after each turn that counted the action down, the
+// scene's blow.
+void TurnAndWhatFollows() {
+  const int left_before = MultiTurnState().MultiTurnActionTurnsLeft;
+  PCTurn();
+  if (MultiTurnState().MultiTurnActionTurnsLeft >= left_before) return;
   ++turns_run;
-  Game.PCActionTookTime = 1;
-  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
-  if (interrupt_every_turn) MultiTurnState().MultiTurnActionInterrupted = 1;
+  if (interrupt_every_turn) DisturbPC(0);
   if (turns_run == dying_turn) Game.Vitals.hitPoints = 0;
+}
+
+// A lit room of floor, 3..29 x 2..8, walled, with Tessaly, a dwarven
+// Fighter of level 1, in it.
+void SetTheScene() {
+  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
+  Game.Identity.race = kDwarf;
+  Game.Identity.classIndex = kFighter;
+  Game.Identity.gender = kFemale;
+  Game.Vitals.level = 1;
+  Game.Vitals.hitPointDivisor = 1;
+  for (int a = 0; a < kAttributeCount; ++a) {
+    Game.Attributes.base[a] = 10;
+    Game.Attributes.potential[a] = 10;
+  }
+  Game.Misc.nutrition = 1000;
+  Game.Misc.capacityBase = 1000;
+  Game.PCBaseSpeedWord = 100;
+  ComputeExperienceTable();
+  Game.Vitals.hitPointBonus = 20 - GetPCMaxHitPoints();
+  Game.Vitals.hitPoints = 20;
+  SetGamePlaying(1);
+  Game.CurrentLevelRow = 3;
+  Game.CurrentLevelColumn = 0;
+  CurrentLevelInfo().Kind = -1;
+  CurrentLevelInfo().DungeonLevel = 1;
+  CurrentMap.building = 1;
+  ClearLevel();
+  for (int x = 2; x <= 30; ++x) {
+    for (int y = 1; y <= 9; ++y) PlaceTile(x, y, x == 2 || x == 30 || y == 1 || y == 9 ? 5 : 10);
+  }
+  LightArea(2, 1, 30, 9);
+  CurrentMap.building = 0;
+  RecomputeOpeningFlags();
+  Game.Vitals.x = Game.Vitals.previousX = 5;
+  Game.Vitals.y = Game.Vitals.previousY = 5;
+  UpdateView();
+  ForceNextRedraw();
+  RedrawGameScreen();
 }
 
 void ShowResult() {
@@ -71,9 +117,9 @@ int varn::test::RunMultiTurnDriver(int argc, char** argv) {
   varn::interrupt_every_turn = scene == "interrupt";
   varn::dying_turn = scene == "die" ? 2 : 0;
   varn::test::StartLikeTheGame();
-  varn::Game.Vitals.hitPoints = 20;
+  varn::SetTheScene();
   varn::TurnLoopActors actors;
-  actors.pc_turn = varn::ScriptedTurn;
+  actors.pc_turn = varn::TurnAndWhatFollows;
   varn::SetTurnLoopActors(actors);
   varn::ScheduleStartEvents();
   varn::PerformMultiTurnAction(3, "study the runes on the gate");
