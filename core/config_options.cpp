@@ -30,7 +30,8 @@ constexpr OptionDefinition kOptionRows[] = {
      "Walking into a closed door asks what to do with it: open it and, where they apply, "
      "kick it, pick its lock, search for traps or use a key (SPACE opens, Z leaves it shut); "
      "a door in the dark is first announced (\"You detect a door in the darkness.\"). Only the "
-     "first step of a walk opens a lit door at once, unless it is known to be trapped. "
+     "first step of exploring or of a walk to a chosen square opens a lit door at once, unless "
+     "it is known to be trapped; other walks stop before a closed door in sight. "
      "Opening a locked door, from the question or with the open command, tries your keys on "
      "it. Without this option, or while you are blind, you merely bump into the door."},
     {"Auto_Pickup", "Pick up item types automatically",
