@@ -236,7 +236,7 @@ constexpr ManualSectionSource kManualFirstHalf[] = {
      "  days 24-30   Fourweek\n"
      "On Darknight the nights are at their blackest; on Silvernight the full moon lights them.\n"
      "\n"
-     "Every new game begins at midnight on Darknight in the month of the Unicorn. Each action moves the clock on: a few dozen seconds in dungeons and towns, an hour and more for a step on the wilderness map. On your birthday you are greeted with 'Happy birthday!' and grow one year older.\n"
+     "Every new game begins at midnight on Darknight in the month of the Unicorn. Each action moves the clock on: a few dozen seconds in dungeons and towns, an hour and more for a step on the wilderness map (less in seven league boots). On your birthday you are greeted with 'Happy birthday!' and grow one year older.\n"
      "\n"
      "A day passes through night, dawn, day and dusk. The hours of light change with the months: the Raven brings the longest nights and the Falcon the longest days. The times below give the last minute of the night, the last minute of dawn, the start of dusk and the start of the next night:\n"
      "  Month       Night to  Dawn to  Dusk from  Night from\n"
