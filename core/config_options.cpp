@@ -20,20 +20,28 @@ constexpr OptionDefinition kOptionRows[] = {
      "empty name should simply be refused."},
     {"Auto_Lock_Doors", "Automatically lock doors", kBoolean, "true",
      "After you close a door and carry a key that fits it, the game offers to lock the door "
-     "at once, which keeps wandering monsters out of the rooms behind you."},
+     "at once. A locked door keeps out the monsters that open doors, but not those that break "
+     "them."},
     {"Auto_Lock_Nearest", "Lock on nearest target", kBoolean, "true",
      "When you shoot, throw or cast at a target, the target cursor starts on the nearest "
-     "monster you can see instead of on yourself, so a single key confirms the usual choice."},
+     "monster you can see instead of on yourself, so a single key confirms the usual choice. "
+     "The monster you last targeted, while you still see it, is chosen first either way."},
     {"Auto_Open_Doors", "Automatically open doors", kBoolean, "true",
-     "Walking into a closed door opens it, and bumping into a locked one tries your keys on "
-     "it, without the open command."},
+     "Walking into a closed door asks what to do with it: open it and, where they apply, "
+     "kick it, pick its lock, search for traps or use a key (SPACE opens, Z leaves it shut); "
+     "a door in the dark is first announced (\"You detect a door in the darkness.\"). Only the "
+     "first step of exploring or of a walk to a chosen square opens a lit door at once, unless "
+     "it is known to be trapped; other walks stop before a closed door in sight. "
+     "Opening a locked door, from the question or with the open command, tries your keys on "
+     "it. Without this option, or while you are blind, you merely bump into the door."},
     {"Auto_Pickup", "Pick up item types automatically",
      "[:Protection;{:Instruments;(:Melee weapons;}:Missile weapons;/:Missiles;':Necklaces;"
      "*:Gems;o:Rocks;]:Tools;=:Rings;\\:Wands;!:Potions;?:Scrolls;~:Bracers;%:Food;$:Gold;"
      "\":Books",
      "",
      "Items of the kinds marked here are picked up as soon as you step onto them, as long "
-     "as you can carry them; in a shop they go into your backpack as unpaid wares. The "
+     "as you can carry them, except on slippery ice; in a shop they go into your backpack as "
+     "unpaid wares. The "
      "auto-pickup switch of the keymap turns the whole feature off and on during play."},
     {"Auto_Save_Interval", "Number of steps between auto-saves", "0/ to deactivate>50-10000",
      "1000",
@@ -107,8 +115,8 @@ constexpr OptionDefinition kOptionRows[] = {
      "Keeps quiet about the reason why a walk, a wait or a search was interrupted. The "
      "interruption itself still happens."},
     {"Hide_Speech_Bubbles", "Replace speech bubbles with messages", kBoolean, "false",
-     "Prints what monsters and people say on the message line instead of in speech bubbles "
-     "drawn over the map."},
+     "Shows what monsters and people say on the message line alone, without the speech "
+     "bubbles drawn over the map; the message line gets their words either way."},
     {"Item_Status_Color", "Identified item color",
      "blue|green|cyan|red|magenta|brown|light gray|dark gray|light blue|light green|"
      "light cyan|light red|light magenta|yellow|white",
@@ -117,7 +125,8 @@ constexpr OptionDefinition kOptionRows[] = {
      "Cursed items are always red and blessed ones green; black is not allowed."},
     {"Look_Auto_Lock_Nearest", "Look at nearest monster", kBoolean, "false",
      "When you look around, the cursor starts on the nearest monster you can see instead of "
-     "on yourself."},
+     "on yourself. The monster you last targeted, while you still see it, is chosen first "
+     "either way."},
     {"Low_Hitpoint_Warning", "Warn about low hitpoints", kBoolean, "true",
      "Rings the bell when your hit points fall below a fifth of their maximum, or below 15 "
      "when a fifth is more, so that a dangerous fight does not go unnoticed. It rings again "
@@ -129,8 +138,9 @@ constexpr OptionDefinition kOptionRows[] = {
      "Shows your character's height in centimetres and weight in kilograms instead of feet, "
      "inches and pounds."},
     {"Name", "Player character name", "<string>", "",
-     "The name every new character takes without asking. With a name set, the program also "
-     "ends after that character's game has been saved."},
+     "The name every new character takes without asking. When a saved game of that name "
+     "exists, the program loads it as it starts instead of showing the main menu. With a name "
+     "set, the program also ends after that character's game has been saved."},
     {"Nice_Stuff", "Colored backpack", kBoolean, "true",
      "Colours the items of your backpack and equipment by what you know about them: cursed, "
      "blessed or neither (see the identified item color)."},
@@ -205,7 +215,8 @@ constexpr OptionDefinition kOptionRows[] = {
     {"Sorted_Skills", "Sort skills", kBoolean, "true",
      "Keeps your skills sorted by name instead of in the order you learned them."},
     {"Starvation_Warning", "Warn about starvation", kBoolean, "true",
-     "Rings the bell and waits for a key when your character starts to starve."},
+     "Rings the bell and waits for a key when your character starts to starve, and again, "
+     "with a warning of its own, when starving brings it close to death."},
     {"Stop_Walking_At_Corners", "Stop at corners", kBoolean, "false",
      "Stops a walk along a corridor at every bend instead of following the corridor around "
      "it."},

@@ -35,7 +35,7 @@ constexpr ManualSectionSource kManualFirstHalf[] = {
      "\n"
      "Most dungeon levels are built anew for every game, so no two games look alike. Between them lie designed places that are the same every time: villages, caves, towers and stranger sites. A wilderness map joins the places of the world. A level you leave is kept exactly as you left it and waits for your return.\n"
      "\n"
-     "Death is final. When your character dies the game is over, and the end-of-game menu removes its saved games, so that a dead character can never be loaded again. Saving a game stores it and ends the session; load it from the main menu to go on. The game can also save by itself at regular intervals (the Auto Save Interval option).\n"
+     "Death is final. When your character dies the game is over, and the end-of-game menu removes its saved games, so that a dead character can never be loaded again. Saving a game stores it and ends the session; load it from the main menu to go on. The game also saves a backup copy by itself when you change level, once more turns than the option Auto_Save_Interval names have passed since its last one; a long stay on one level makes none.\n"
      "\n"
      "Every finished game earns a score, and the best scores are kept in a high-score list for each kind of game."},
     {1, "TUTORIAL_AND_ROGUELIKE_GAMES", "Tutorial and Roguelike Games",
@@ -58,7 +58,7 @@ constexpr ManualSectionSource kManualFirstHalf[] = {
      "\n"
      "A normal action such as a step or a blow costs 1000 energy points. Some professions, talents and items make particular actions cheaper: a monk's steps, for example, become cheaper as the monk rises in level. Your speed falls when you carry too much (by 5, 10, 20, 40 or 80 points for the five burden levels), when you have eaten far too much, when you are starving or drunk, and with some corruptions; high Dexterity, the Athletics skill, certain talents and magic raise it.\n"
      "\n"
-     "The calendar moves with your actions: an action inside a dungeon or a town takes a few dozen seconds, while a step on the wilderness map takes half an hour or more, depending on the terrain. See the chapter on the horoscope for the calendar itself.\n"
+     "The calendar moves with your actions: an action inside a dungeon or a town takes a few dozen seconds, while a step on the wilderness map takes an hour or more, depending on the terrain (seven league boots shorten it). See the chapter on the horoscope for the calendar itself.\n"
      "\n"
      "Some actions take many turns: reading a book, praying, digging, cooking or forging. When something happens while you are busy, the game stops and asks whether you want to go on."},
     {1, "HOW_A_GAME_ENDS", "How a Game Ends",
@@ -236,7 +236,7 @@ constexpr ManualSectionSource kManualFirstHalf[] = {
      "  days 24-30   Fourweek\n"
      "On Darknight the nights are at their blackest; on Silvernight the full moon lights them.\n"
      "\n"
-     "Every new game begins at midnight on Darknight in the month of the Unicorn. Each action moves the clock on: a few dozen seconds in dungeons and towns, half an hour and more for a step on the wilderness map. On your birthday you are greeted with 'Happy birthday!' and grow one year older.\n"
+     "Every new game begins at midnight on Darknight in the month of the Unicorn. Each action moves the clock on: a few dozen seconds in dungeons and towns, an hour and more for a step on the wilderness map (less in seven league boots). On your birthday you are greeted with 'Happy birthday!' and grow one year older.\n"
      "\n"
      "A day passes through night, dawn, day and dusk. The hours of light change with the months: the Raven brings the longest nights and the Falcon the longest days. The times below give the last minute of the night, the last minute of dawn, the start of dusk and the start of the next night:\n"
      "  Month       Night to  Dawn to  Dusk from  Night from\n"

@@ -101,6 +101,10 @@ std::string ColoredKeyHelp(const std::string& help) {
 
 void EditOption(int index) {
   if (index < 0 || index >= kOptionCount) return;
+  // The current value is shown as the menu row and the file write it (the
+  // bracers' '~' of Auto_Pickup is no comma); no text of the dialogs uses
+  // the '~' rule.
+  SetKeepTilde(true);
   OptionDialog dialog = OptionEditorDialog(index);
   switch (dialog.kind) {
     case OptionKind::Choice:
@@ -124,6 +128,7 @@ void EditOption(int index) {
                                      dialog.text.c_str()));
       break;
   }
+  SetKeepTilde(false);
 }
 
 void OptionsMenu(const std::string& key) {

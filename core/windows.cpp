@@ -82,8 +82,11 @@ Window& Require(Window*& window) {
   return *window;
 }
 
+// With the tildes kept, a window shows its text as written: the '~' rule
+// would turn a '~' of a value shown as it stands into a comma.
 std::string FormatWindowText(const char* format, va_list arguments) {
-  std::string text = FormatV(format, arguments);
+  std::string text = State().keep_tilde ? FormatPlainV(kFormatLimit, format, arguments)
+                                        : FormatV(format, arguments);
   if (static_cast<int>(text.size()) > kWindowTextLimit) text.resize(kWindowTextLimit);
   return text;
 }

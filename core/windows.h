@@ -172,6 +172,8 @@ void SetQuestionCaseSensitive();
 // Speech bubbles are shown again (at the start of every player turn).
 void ResetSpeechBubbleSkip();
 bool IsSpeechBubbleSkipped();
+// While on, window texts, titles and lines keep every '~' as written, with
+// no '~' rule (a value shown as it stands, such as an option's).
 void SetKeepTilde(bool on);
 
 // Appends one line to the look box ("You see..."), the line callback of the

@@ -8,6 +8,7 @@
 
 #include "character/attributes.h"
 #include "commands/player_turn.h"
+#include "core/configuration.h"
 #include "core/windows.h"
 #include "data/item_kinds.h"
 #include "items/equipment.h"
@@ -16,6 +17,7 @@
 #include "tests/commands/command_fixture.h"
 #include "world/level_map.h"
 #include "world/tiles.h"
+#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -136,6 +138,60 @@ TEST_F(CommandTest, ALockedDoorWantsAKeyThatWorks) {
     EXPECT_EQ(Messages(), c.message);
     EXPECT_EQ(GetTile(21, 5), kLockedDoor);
   }
+}
+
+// The help of Auto_Open_Doors tells what a step into a closed door does: a
+// plain step asks (and Z leaves the door shut), a dark door is first
+// announced in the words the help quotes, the first step of exploring
+// opens a lit door at once while a walk in a direction stops before it,
+// and without the option the PC only bumps into the door.
+TEST_F(CommandTest, TheAutoOpenDoorsHelpTellsWhatAStepIntoADoorDoes) {
+  const std::string help = OptionDefinitionTable[FindOption("Auto_Open_Doors")].description;
+  Game.Attributes.base[kStrength] = 99;  // never stuck
+  // The known room's east wall has the door; unknown floor lies behind it.
+  for (int x = 9; x <= 31; ++x) {
+    for (int y = 1; y <= 9; ++y) MakeSquareKnown(x, y, 1);
+  }
+  Floor(32, 4, 36, 6);
+  struct Case {
+    const char* keys;
+    bool dark;
+    bool option;
+    int tile_after;
+    bool asked;
+    const char* said;  // how the game's words begin
+  };
+  for (const Case& c :
+       {Case{"6z", false, true, kClosedDoor, true, ""},
+        Case{"6z", true, true, kClosedDoor, true, "You detect a door in the darkness."},
+        Case{"0", false, true, kOpenDoor, false, "You open the door."},
+        Case{"w6", false, true, kClosedDoor, false, ""},
+        Case{"6", false, false, kClosedDoor, false, "Crash! "}}) {
+    SCOPED_TRACE(c.keys);
+    SetConfigValue("Auto_Open_Doors", c.option ? "true" : "false", true);
+    PlaceTile(31, 5, kClosedDoor);
+    RevokeMapFlag(31, 5, kMapFlagDoorRunInto);
+    if (c.dark) {
+      RevokeMapFlag(31, 5, kMapFlagLit);
+    } else {
+      SetMapFlag(31, 5, kMapFlagLit);
+    }
+    PlacePC(30, 5);
+    QuestionWindow->title.clear();
+    Type(c.keys);
+    for (int turn = 0; turn < 3 && !PlayTurn() && PCWalk().WalkActive != 0; ++turn) {
+    }
+    StopWalking(0);
+    const std::string said = Messages();
+    EXPECT_EQ(GetTile(31, 5), c.tile_after);
+    EXPECT_EQ(Game.Vitals.x, 30);
+    EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+    EXPECT_EQ(QuestionWindow->title == "You found a door.", c.asked);
+  }
+  EXPECT_NE(help.find("\"You detect a door in the darkness.\""), std::string::npos) << help;
+  EXPECT_NE(help.find("first step of exploring"), std::string::npos) << help;
+  EXPECT_NE(help.find("bump into the door"), std::string::npos) << help;
+  SetConfigValue("Auto_Open_Doors", "true", true);
 }
 
 }  // namespace

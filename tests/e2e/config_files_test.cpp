@@ -120,6 +120,29 @@ TEST(ConfigFiles, AnEditMadeAtTheMainMenuStandsBesideAnOptionChangedInTheGame) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
+// The editor of a list option writes its current value as the menu row and
+// the file do: the bracers' '~' stays a '~', before and after a choice.
+TEST(ConfigFiles, TheAutoPickupEditorShowsTheValueAsTheFileHoldsIt) {
+  TempHome home;
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  const std::string path = home.data() + "/varn.cfg";
+  WriteFileText(path, ReadFileText(path) + "Auto_Pickup = ~$\n");
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  term.SendText("=");
+  ASSERT_TRUE(term.WaitForTexts({"CONFIGURATION VARIABLES", "Auto_Pickup=~$"}));
+  term.SendText(std::string(1, LetterBefore(term, "Auto_Pickup=~$")));
+  ASSERT_TRUE(term.WaitForTexts({"(current: 'Auto_Pickup' = '~$')", "Your choice ["}));
+  term.SendText(std::string(1, LetterBefore(term, "{ } Food")));
+  ASSERT_TRUE(term.WaitForText("(current: 'Auto_Pickup' = '~$%')"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForText("Auto_Pickup=~$%"));
+  term.SendText("z");
+  ASSERT_TRUE(term.WaitForTextGone("CONFIGURATION VARIABLES"));
+  EXPECT_TRUE(FindsMatch(ReadFileText(path), "\nAuto_Pickup += ~\\$%\n")) << ReadFileText(path);
+}
+
 constexpr const char* kOutdatedConfiguration =
     "# DO NOT CHANGE: [Configuration file version 12]\nName = Old\n";
 

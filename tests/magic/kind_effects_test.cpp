@@ -103,14 +103,12 @@ TEST_F(KindEffectsTest, EveryRowNamesAKindOfItsCategory) {
 // kind's line. (The corpses have corpse_meals.txt.)
 class KindEffectDefaultsRecord : public KindEffectsTest {
  protected:
-  // Whether a potion thrown at a goblin in sight takes the default: a
-  // potion that acts kindly (heals, boosts) needs no row for its throw,
-  // since it acts before any row or default is asked.
-  static bool TakesTheDefaultWhenThrown(int kind) {
+  // What a potion thrown at a peaceful goblin in sight makes the game say.
+  static std::string ThrowAtAGoblin(int kind) {
     Monster* goblin = PlaceMonster(21, 5, CreateMonster(kGoblin));
     if (goblin == nullptr) {
       ADD_FAILURE() << "no goblin to throw " << kind << " at";
-      return false;
+      return std::string();
     }
     goblin->attitude = kAttitudePeaceful;
     goblin->sleep_timer = 0;
@@ -118,19 +116,53 @@ class KindEffectDefaultsRecord : public KindEffectsTest {
     ClearCapturedMessages();
     std::unique_ptr<Item> potion = test::Stack(kind, 1);
     ThrownPotionEffect(potion.get(), 21, 5, 0);
-    const bool plain = Contains(Messages(), "shakes off the liquid.");
-    DeleteMonsterAt(21, 5);
-    return plain;
+    const std::string said = Messages();
+    if (GetMonsterAt(21, 5) != nullptr) DeleteMonsterAt(21, 5);
+    return said;
+  }
+
+  // The default's words, taken from a throw whose kind has its row hidden,
+  // so that the record follows the default however it is worded. Taken
+  // before a case hides rows of its own, since this shows every row again.
+  static std::string DefaultThrowWords() {
+    HideKindEffectRows(kPotionOfPoison);
+    const std::string said = ThrowAtAGoblin(kPotionOfPoison);
+    ShowAllKindEffectRows();
+    EXPECT_FALSE(said.empty()) << "the default says nothing to tell it by";
+    return said;
+  }
+
+  // Whether a potion of a kind without a row of its own takes the default
+  // when thrown: a potion that acts kindly (heals, boosts) acts before any
+  // row or default is asked, and says so in words of its own.
+  static bool TakesTheDefaultWhenThrown(int kind, const std::string& default_words) {
+    return ThrowAtAGoblin(kind) == default_words;
   }
 };
 
+// The record's judge: a thrown potion whose row is lost takes the default,
+// and one that acts kindly needs no row.
+TEST_F(KindEffectDefaultsRecord, AThrownPotionWithoutItsRowIsJudgedByTheDefaultsOwnWords) {
+  DisableBossSelection();
+  const std::string plain = DefaultThrowWords();
+  HideKindEffectRows(kPotionOfBlindness);
+  EXPECT_TRUE(TakesTheDefaultWhenThrown(kPotionOfBlindness, plain));
+  for (int kind : {kPotionOfHealing, kPotionOfStunRecovery, kPotionOfUselessness}) {
+    EXPECT_FALSE(TakesTheDefaultWhenThrown(kind, plain)) << kind;
+  }
+}
+
 TEST_F(KindEffectDefaultsRecord, EveryKindWithoutARowIsListedUnderItsCategory) {
   DisableBossSelection();
+  const std::string plain = DefaultThrowWords();
   std::vector<std::string> lines;
   for (const EffectTable& table : kEffectTables) {
     for (int kind = 0; kind < ItemDefinitionCount(); ++kind) {
       if (!table.reaches(kind) || table.has_row(kind)) continue;
-      if (table.has_row == HasOwnThrownPotionEffect && !TakesTheDefaultWhenThrown(kind)) continue;
+      if (table.has_row == HasOwnThrownPotionEffect &&
+          !TakesTheDefaultWhenThrown(kind, plain)) {
+        continue;
+      }
       lines.push_back(std::string(table.what) + ": " + std::to_string(kind) + " " +
                       std::string(ItemDefinitionTable[kind].name));
     }
