@@ -60,7 +60,7 @@ constexpr int kSpeedSuffix = 30;
 constexpr int kSlothSuffix = 31;
 constexpr int kCarryingSuffix = 41;
 
-int last_announced_hunger_state = 3;
+int last_announced_hunger_state = kNotHungryState;
 bool upkeep_warnings_enabled = true;
 
 int32_t ClampToInt32(int64_t value) {
@@ -315,6 +315,8 @@ void AnnounceHungerState() {
   }
   last_announced_hunger_state = state;
 }
+
+void ResetAnnouncedHungerState() { last_announced_hunger_state = kNotHungryState; }
 
 void DrainNutritionForWornItems() {
   int count = 0;

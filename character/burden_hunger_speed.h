@@ -44,6 +44,8 @@ std::string HungerStateName();
 std::string HungerStateAbbreviation();
 // The per-turn hunger messages.
 void AnnounceHungerState();
+// A new game or a load: the state last told is the one a new character has.
+void ResetAnnouncedHungerState();
 // The per-turn nutrition cost of worn artifacts and invisibility, and the
 // corruption of corrupting worn items.
 void DrainNutritionForWornItems();

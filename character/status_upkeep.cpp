@@ -560,6 +560,8 @@ void ChaosKnightFever(int turn) {
 
 }  // namespace
 
+void ResetShownBurdenLevel() { shown_burden_level = 0; }
+
 bool UpdateLaterPCStatusEffects(int passes) {
   const int turn = Game.Vitals.turnCounter;
   PCStatusCounters& counters = Game.StatusCounters;

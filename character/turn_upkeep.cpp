@@ -543,6 +543,8 @@ int GetPCRegenerationAmount() {
   return amount;
 }
 
+void ResetShownBleeding() { shown_bleeding = 0; }
+
 void UpdatePCStatusEffects() {
   const int passes = CurrentLevelKind() == kLevelKindWilderness ? 30 : 1;
   if (!UpdateEarlierPCStatusEffects(passes)) return;

@@ -9,6 +9,8 @@ namespace varn {
 // The status step: 30 passes of the per-turn timers on the wilderness map,
 // 1 elsewhere; ends early once the PC has 0 hit points or less.
 void UpdatePCStatusEffects();
+// A new game or a load: the status lines have shown no bleeding yet.
+void ResetShownBleeding();
 // The speed term of a cold-blooded PC's body heat.
 int GetPCHeatSpeedBonus();
 // Hit points one regeneration gives.

@@ -57,13 +57,83 @@ size_t SkipLeadingColorCodes(const std::string& text) {
   return i;
 }
 
+// Row i cut to the longest display row.
+std::string CutRow(int i) {
+  std::string line = MessageBufferRow(i).substr(0, kMessageRowLimit);
+  // A cut must not leave a colour code without its colour.
+  if (line.size() < MessageBufferRow(i).size() && !line.empty() && line.back() == '\x03') {
+    line.pop_back();
+  }
+  return line;
+}
+
 // ---- The history screen ----------------------------------------------------
 
+// The page shows whole rows: a row whose count goes on a line of its own
+// takes two screen lines, and a page ends before a row that would not fit.
 struct HistoryPage {
-  std::vector<int> order;  // row indices in listing order
-  int page_length = 0;
-  int top = 0;
+  std::vector<int> order;                     // row indices in listing order
+  std::vector<std::vector<std::string>> lines;  // the screen lines of each listed row
+  int page_length = 0;                        // screen lines for the rows of a page
+  int top = 0;                                // the first listed row shown
 };
+
+// Fills in the lines of every listed row; the screen lines a page holds.
+int LayOutHistoryPage(HistoryPage& page) {
+  int total = 0;
+  page.lines.clear();
+  for (int row : page.order) {
+    page.lines.push_back(MessageBufferPageLines(row, MapWidth));
+    total += static_cast<int>(page.lines.back().size());
+  }
+  return std::max(1, std::min(GetScreenHeight() - 8, total));
+}
+
+int LinesOf(const HistoryPage& page, int listed) {
+  return static_cast<int>(page.lines[static_cast<size_t>(listed)].size());
+}
+
+// How many listed rows the page shows from `top` on: as many as fit in its
+// lines, and at least one.
+int ShownRowCount(const HistoryPage& page, int top) {
+  const int rows = static_cast<int>(page.order.size());
+  int used = 0;
+  int shown = 0;
+  while (top + shown < rows) {
+    used += LinesOf(page, top + shown);
+    if (used > page.page_length && shown > 0) break;
+    ++shown;
+  }
+  return shown;
+}
+
+// The first row of the page that ends with the last row.
+int LastPageTop(const HistoryPage& page) {
+  int top = static_cast<int>(page.order.size()) - 1;
+  int used = LinesOf(page, top);
+  while (top > 0 && used + LinesOf(page, top - 1) <= page.page_length) {
+    --top;
+    used += LinesOf(page, top);
+  }
+  return top;
+}
+
+// '+' and '-' keep one row of the page shown on the next, as a page of rows
+// of one line each moves by its length less one.
+int NextPageTop(const HistoryPage& page) {
+  return page.top + std::max(1, ShownRowCount(page, page.top) - 1);
+}
+
+int PreviousPageTop(const HistoryPage& page) {
+  if (page.top == 0) return 0;
+  int top = page.top;
+  int used = LinesOf(page, top);
+  while (top > 0 && used + LinesOf(page, top - 1) <= page.page_length) {
+    --top;
+    used += LinesOf(page, top);
+  }
+  return std::min(top, page.top - 1);
+}
 
 void DrawTitle() {
   int dashes = (MapWidth - 16) / 2;
@@ -77,7 +147,8 @@ void DrawTitle() {
 }
 
 void DrawHistoryPage(const HistoryPage& page) {
-  int rows = static_cast<int>(page.order.size());
+  const int rows = static_cast<int>(page.order.size());
+  const int shown = ShownRowCount(page, page.top);
   ClearScreen();
   bool colored = ConfigIsTrue("Colored_Menus");
   SetColoredText(colored);
@@ -89,16 +160,21 @@ void DrawHistoryPage(const HistoryPage& page) {
   if (page.top > 0) PrintAtCursor("(more)");
   SetTextColor(7);
   BeginLiteralText();
-  for (int i = page.top; i < page.top + page.page_length && i < rows; ++i) {
-    MoveCursor(0, y++);
-    int row = page.order[i];
+  const int first_row_line = y;
+  for (int i = page.top; i < page.top + shown; ++i) {
     SetTextColor(7);
-    PrintScreenText("%s", MessageBufferDisplayLine(row).c_str());
+    for (const std::string& line : page.lines[static_cast<size_t>(i)]) {
+      MoveCursor(0, y++);
+      PrintScreenText("%s", line.c_str());
+    }
   }
   EndLiteralText();
+  // A page that ends early, before a row of two lines, keeps the key line
+  // where a full page has it.
+  y = std::max(y, first_row_line + page.page_length);
   SetTextColor(14);
   MoveCursor(0, y++);
-  if (page.top + page.page_length < rows) PrintAtCursor("(more)");
+  if (page.top + shown < rows) PrintAtCursor("(more)");
   ++y;
   SetTextColor(6);
   // At the margin the key line gets no separating blank in front.
@@ -191,14 +267,43 @@ int MessageBufferRepeatCount(int i) {
 }
 
 std::string MessageBufferDisplayLine(int i) {
-  std::string line = MessageBufferRow(i).substr(0, kMessageRowLimit);
-  // A cut must not leave a colour code without its colour.
-  if (line.size() < MessageBufferRow(i).size() && !line.empty() && line.back() == '\x03') {
-    line.pop_back();
-  }
+  std::string line = CutRow(i);
   int count = MessageBufferRepeatCount(i);
   if (count > 1) line += " (x" + std::to_string(count) + ")";
   return line;
+}
+
+std::vector<std::string> MessageBufferPageLines(int i, int width) {
+  width = std::max(width, 1);
+  const std::string row = CutRow(i);
+  const int count = MessageBufferRepeatCount(i);
+  const std::string count_text = count > 1 ? "(x" + std::to_string(count) + ")" : "";
+  // The row cut into lines of the width; a colour code stays with the
+  // character it colours.
+  std::vector<std::string> lines(1);
+  int column = 0;
+  for (size_t at = 0; at < row.size(); ++at) {
+    const unsigned char c = static_cast<unsigned char>(row[at]);
+    if (c == '\x03' && at + 1 < row.size()) {
+      lines.back() += row.substr(at, 2);
+      ++at;
+      continue;
+    }
+    const bool printable = c >= 32 && c <= 127;
+    if (printable && column == width) {
+      lines.emplace_back();
+      column = 0;
+    }
+    lines.back() += row[at];
+    if (printable) ++column;
+  }
+  if (count_text.empty()) return lines;
+  if (column + 1 + static_cast<int>(count_text.size()) <= width) {
+    lines.back() += " " + count_text;
+  } else {
+    lines.push_back(count_text);
+  }
+  return lines;
 }
 
 std::vector<std::string> MessageBufferLines() {
@@ -279,8 +384,8 @@ void ShowMessageBuffer() {
   }
   HistoryPage page;
   page.order = MessageBufferListingOrder(ConfigValue("Reverse_Message_Order") != "false");
-  page.page_length = std::max(1, std::min(GetScreenHeight() - 8, rows));
-  int last_top = std::max(0, rows - page.page_length);
+  page.page_length = LayOutHistoryPage(page);
+  int last_top = LastPageTop(page);
   page.top = ConfigValue("Reverse_Message_Order") != "false" ? last_top : 0;
 
   bool colored = IsColoredText();
@@ -289,8 +394,7 @@ void ShowMessageBuffer() {
   for (;;) {
     char key = WaitForUpperKeyIn("+-Z ");
     if (key == ' ' || key == 'Z' || key == 0) break;
-    int step = std::max(1, page.page_length - 1);
-    int top = page.top + (key == '+' ? step : -step);
+    int top = key == '+' ? NextPageTop(page) : PreviousPageTop(page);
     top = std::clamp(top, 0, last_top);
     if (top != page.top) {
       page.top = top;

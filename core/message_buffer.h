@@ -38,6 +38,11 @@ int MessageBufferRepeatCount(int i);
 std::string MessageBufferDisplayLine(int i);
 // Every display line, oldest first.
 std::vector<std::string> MessageBufferLines();
+// Row i as the "Message Buffer" screen shows it on `width` columns: its
+// display line when that fits; else the row, cut into lines of the width,
+// with the count "(x%d)" after it on the last line when it fits there and
+// on a line of its own below otherwise, so that the count is read whole.
+std::vector<std::string> MessageBufferPageLines(int i, int width);
 
 // Whether row i continues the row before it: it does not begin with '"',
 // '-', an upper-case letter or '[' (colour codes in front are skipped).
@@ -51,7 +56,9 @@ void SetMessageRecording(bool on);
 void AppendCharToNewestMessageAndShow(char c);
 
 // The "Message Buffer" screen: pages with '+' and '-', leaves on SPACE or Z.
-// An empty history gives a message instead (which is not recorded).
+// A page shows whole rows (MessageBufferPageLines), as many as fit in its
+// lines, and the next page begins with its last row. An empty history
+// gives a message instead (which is not recorded).
 void ShowMessageBuffer();
 // The order of the screen's rows: oldest first when the option
 // Reverse_Message_Order is on (the default), else newest first with the

@@ -588,6 +588,9 @@ void ResetMessageLineState() {
   line.low_hit_point_warning = false;
   line.column = 0;
   line.row = MessageLineRow();
+  line.enter_skip = false;
+  line.forced = false;
+  line.more_requested = false;
 }
 
 bool IsLowHitPointWarningGiven() { return line.low_hit_point_warning; }

@@ -75,8 +75,10 @@ void SetMonsterActionRunning(bool running);
 // Commits the pending line to the history and clears the message rows.
 void FlushMessageLine();
 void ResetMessageLine();
-// At every new game: the message cursor goes to the start of the line and
-// the low-hit-point warning is taken back.
+// At every new game and load: the message cursor goes to the start of the
+// line, the low-hit-point warning is taken back, and the next "(more)"
+// waits as in a fresh program (no Enter-skip, forced or requested wait of
+// the last game's prompts carries over).
 void ResetMessageLineState();
 // The status lines' low-hit-point warning has sounded and is not given again
 // until the hit points have recovered.

@@ -239,9 +239,8 @@ void ResetGameFlowState() {
 }
 
 void ResetTurnState() {
-  Turn.CurrentCommand = kNoCommand;
+  Turn = TurnFlags{};
   ViewUpdateRequested = 0;
-  Turn.WalkStepCount = 0;
   WalkJustStarted = 0;
   LastAutoSaveTurn = 0;
   AutoSaveDue = 0;
@@ -252,10 +251,8 @@ void ResetTurnState() {
   GameEventHintsSuppressed = 0;
   CompanionDisplacedThisStep = 0;
   DeathMessageShown = 0;
-  Turn.DeathCannotBeSaved = 0;
   ResumedGameTurn = 0;
   NewGameTurn = 0;
-  Turn.TrapActivatedByPC = 0;
   LiquidTurnGuard = 0;
   NewGameStarted = 0;
   SessionResumed = 0;

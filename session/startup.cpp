@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "character/burden_hunger_speed.h"
 #include "character/chaos_powers.h"
 #include "character/info_tabs.h"
 #include "character/mental_powers.h"
 #include "character/player_character.h"
 #include "character/statistics.h"
 #include "character/status.h"
+#include "character/status_upkeep.h"
+#include "character/turn_upkeep.h"
 #include "character/weapon_skills.h"
 #include "commands/look_mode.h"
 #include "commands/player_turn.h"
@@ -66,8 +69,10 @@
 #include "session/start_screens.h"
 #include "session/temporary_levels.h"
 #include "town/dialogue.h"
+#include "town/item_reactions.h"
 #include "town/magic_statues.h"
 #include "town/religion.h"
+#include "town/sacrifice.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -116,7 +121,9 @@ void ShowProgress(int progress, const char* line) {
 
 bool HasPCName() { return Game.Identity.name[0] != '\0'; }
 
-// The per-game state kept outside the game-state record.
+// The per-game state kept outside the game-state record: every game, new
+// or loaded (the reload after a save as well), starts from what a fresh
+// program holds, whatever the last game of this run left there.
 void ResetModuleGameState() {
   ResetLcg();
   GameInProgress = 0;
@@ -125,11 +132,22 @@ void ResetModuleGameState() {
   ResetLevelMap();
   ResetMonsterModule();
   ResetMessageLineState();
+  ResetSpeechBubbleSkip();
   InitMentalPowerMarks();
   ResetSaveOperationFlags();
+  // A load sets it again; a new game was never read from a file.
+  LastChecksumCheckFailed = 0;
   ClearFatalCleanupSkip();
   ResetGameEnd();
   ForgetUnknownExtensionWords();
+  // The hint box tells an interruption once it has drawn it, which a game
+  // that ended on the interruption never did.
+  ClearWalkInterruption();
+  ResetAnnouncedHungerState();
+  ResetShownBurdenLevel();
+  ResetShownBleeding();
+  ResetLastFavorLevel();
+  ResetDistractionRolls();
 }
 
 std::string GameStateDump() {

@@ -1008,6 +1008,8 @@ bool AskGloveSlap() {
                      "to him?\n\nYour choice [SG]:") == 'S';
 }
 
+void ResetDistractionRolls() { distraction = DistractionRolls{}; }
+
 ItemReaction ClassifyItemReaction(const Monster* monster, const Item* item, int thrown) {
   return Classify(monster, item, thrown, GloveSlapAnswer::kAsk);
 }

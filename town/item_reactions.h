@@ -102,5 +102,8 @@ void PutItemAtPC(std::unique_ptr<Item> item);
 void PoisonMonsterByPC(Monster* monster, int interval, int strength);
 // The monster is unique (ghosts count as unique).
 bool IsUniqueReactor(const Monster* monster);
+// A new game or a load: the chances of a turn are drawn afresh, even in a
+// turn of the same number as the last game's.
+void ResetDistractionRolls();
 
 }  // namespace varn

@@ -547,6 +547,8 @@ int SacrificeItem(Item* item, int corpse, int forced) {
   return 1;
 }
 
+void ResetLastFavorLevel() { LastFavorLevel = 0; }
+
 bool CanSacrifice() {
   if (CheckActionPossible(1, 0, 1, 1, 1, 1, 1, 1) == 0) return false;
   const AltarView altar = LookAtAltar();

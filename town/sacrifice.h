@@ -20,5 +20,7 @@ void SacrificeCommand();
 int SacrificeItem(Item* item, int corpse, int forced);
 // The per cent the PC's race values the item at (+ 20 for an artifact).
 int SacrificeRaceFactor(const Item* item);
+// A new game or a load: no item has been sacrificed yet.
+void ResetLastFavorLevel();
 
 }  // namespace varn

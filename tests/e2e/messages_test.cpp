@@ -8,6 +8,7 @@
 
 #include "core/configuration.h"
 #include "core/message_colors.h"
+#include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -105,6 +106,44 @@ TEST(Messages, HistoryListsRepeatCountsAndTellsWhenEmpty) {
   ASSERT_TRUE(WaitForMessage(term, "Back in the game."));
   term.SendText(" ");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
+
+// The row of the history page just below the row that reads `text`; an
+// empty text when no row reads it.
+std::string RowBelow(const Terminal& term, const std::string& text) {
+  for (int row = 0; row + 1 < term.rows(); ++row) {
+    if (term.GetRowText(row) == text) return term.GetRowText(row + 1);
+  }
+  return "";
+}
+
+// A confused PC searches again and again, which takes no time. The row it
+// is told is 77 characters long, so that its count does not fit beside it
+// on the 80 columns: the history page shows the count whole on the line
+// below the row, as it counts up to 26.
+TEST(Messages, HistoryShowsACountThatDoesNotFitBesideItsRowBelowIt) {
+  constexpr int kSearches = 26;
+  const std::string focus =
+      "You don't manage to sufficiently focus on your surroundings to find anything.";
+  TempHome home;
+  Terminal term(home, TerminalOptions{.program = DriverProgram("player_turn"),
+                                      .arguments = {"cond=confused"}});
+  ASSERT_TRUE(term.WaitForText("M: 0"));
+  for (int search = 1; search <= kSearches; ++search) {
+    term.SendText("s");
+    ASSERT_TRUE(term.WaitForText(focus));
+    // The page of the history tells that this search was carried out.
+    term.SendText(":m");
+    const std::string count = search > 1 ? "(x" + std::to_string(search) + ")" : "";
+    ASSERT_TRUE(term.WaitFor(
+        [&] {
+          return Contains(term.GetRowText(0), "Message Buffer") && RowBelow(term, focus) == count;
+        },
+        "the history with the row and its count " + count));
+    term.SendText("z");
+    ASSERT_TRUE(term.WaitForTextGone("Message Buffer"));
+  }
+  QuitDriverGame(term);
 }
 
 TEST(Messages, ModeTwoShowsTheNewestHistoryBelowTheMap) {

@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/configuration.h"
+#include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
@@ -171,6 +173,133 @@ TEST(NewGame, ANewCharacterArrivesOnTheTunnelAndEachCountsOneMoreGame) {
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
+// The screen as two characters of one kind show it alike: the values of
+// the status lines (attributes, alignment, hit points, speed), which are
+// drawn for each character, are left out, and so are the blanks that move
+// with their widths; their labels and the conditions stay.
+std::string ScreenWithoutStatusValues(const Terminal& term) {
+  constexpr int kStatusRows = 3;
+  const std::string kValueCharacters = "0123456789+-=";
+  std::string text;
+  for (int row = 0; row < term.rows(); ++row) {
+    const std::string line = term.GetRowText(row);
+    if (row < term.rows() - kStatusRows) {
+      text += line + "\n";
+      continue;
+    }
+    std::string labels;
+    for (const char c : line) {
+      if (kValueCharacters.find(c) != std::string::npos) {
+        if (labels.empty() || labels.back() != '#') labels += '#';
+      } else if (c != ' ') {
+        labels += c;
+      }
+    }
+    text += labels + "\n";
+  }
+  return text;
+}
+
+struct FirstScreens {
+  std::string arrival;  // the map and the status lines as the first command is read
+  std::string history;  // the message history's page
+};
+
+// A roguelike priest made from the main menu: its first screen, then the
+// page of its message history.
+::testing::AssertionResult ShowNewPriest(Terminal& term, FirstScreens* screens) {
+  if (auto made = CreateNewCharacter(term, {.race = "Human", .profession = "Priest"}); !made) {
+    return made;
+  }
+  // The hint box and the status lines come after the map.
+  if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+  screens->arrival = ScreenWithoutStatusValues(term);
+  term.SendText(":m");
+  if (auto shown = term.WaitForTexts({"Message Buffer", "[Z] Exit"}); !shown) return shown;
+  if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+  screens->history = term.GetScreenText();
+  return ::testing::AssertionSuccess();
+}
+
+// The number-pad key towards a floor square beside the PC, "" when none
+// shows. The game waits for a command: the cursor stands on the PC, which
+// may be unseen.
+std::string KeyTowardsFloorBesidePC(const Terminal& term) {
+  const ScreenPosition pc = term.GetCursor();
+  constexpr const char* kKeys[3][3] = {{"7", "8", "9"}, {"4", "", "6"}, {"1", "2", "3"}};
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if ((dx != 0 || dy != 0) && term.GetCell(pc.row + dy, pc.column + dx).text == ".") {
+        return kKeys[dy + 1][dx + 1];
+      }
+    }
+  }
+  return "";
+}
+
+// Kicks at the air beside the PC until a strained leg has killed it and
+// the game summary shows; every "(more)" on the way is passed.
+::testing::AssertionResult KickAtAirUntilDeath(Terminal& term) {
+  // A kick at the air hurts one time in two or three, by 1 or 2 points.
+  constexpr int kMostKicks = 500;
+  const auto message_rows = [&] { return term.GetRowText(0) + " " + term.GetRowText(1); };
+  for (int kick = 0; kick < kMostKicks; ++kick) {
+    const std::string key = KeyTowardsFloorBesidePC(term);
+    if (key.empty()) {
+      return ::testing::AssertionFailure() << "no floor beside the PC\n" << term.DescribeScreen();
+    }
+    term.SendText("k");
+    if (auto asked = term.WaitForText("Kick something"); !asked) return asked;
+    term.SendText(key);
+    for (;;) {
+      auto done = term.WaitFor(
+          [&] {
+            const std::string screen = term.GetScreenText();
+            return Contains(screen, kSummaryTitle) ||
+                   (!Contains(screen, "Kick something") &&
+                    (WaitsForACommand(term) || WaitsAtMore(term)));
+          },
+          "the kick carried out");
+      if (!done) return done;
+      if (Contains(term.GetScreenText(), kSummaryTitle)) return ::testing::AssertionSuccess();
+      if (!WaitsAtMore(term)) break;
+      const std::string rows = message_rows();
+      term.SendText(" ");
+      if (auto passed = term.WaitFor([&] { return message_rows() != rows; }, "the next message");
+          !passed) {
+        return passed;
+      }
+    }
+  }
+  return ::testing::AssertionFailure() << "the PC outlived " << kMostKicks << " kicks\n"
+                                       << term.DescribeScreen();
+}
+
+// A game that ended in the middle of things (a death by damage, which the
+// hint box never told) leaves nothing behind: the next character's first
+// screen and message history are those of a character made by a fresh
+// program.
+TEST(NewGame, ACharacterMadeAfterADeathStartsAsInAFreshProgram) {
+  TempHome fresh_home;
+  Terminal fresh(fresh_home);
+  ASSERT_TRUE(ReachMainMenu(fresh));
+  FirstScreens first;
+  ASSERT_TRUE(ShowNewPriest(fresh, &first));
+
+  TempHome home;
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.race = "Human", .profession = "Wizard", .name = "Kicker"}));
+  ASSERT_TRUE(GoDownTheTunnel(term));
+  ASSERT_TRUE(KickAtAirUntilDeath(term));
+  ASSERT_TRUE(LeaveGameEnd(term));
+  FirstScreens after;
+  ASSERT_TRUE(ShowNewPriest(term, &after));
+
+  EXPECT_EQ(after.arrival, first.arrival);
+  EXPECT_EQ(after.history, first.history);
 }
 
 TEST(NewGame, ACutShortGameCounterStartsAgainAtOne) {
