@@ -278,10 +278,10 @@ void ShowMessageBuffer() {
     return;
   }
   HistoryPage page;
-  page.order = MessageBufferListingOrder(ConfigValue("Reverse_Message_Order") != "false");
+  page.order = MessageBufferListingOrder(!ConfigValueIs("Reverse_Message_Order", "false"));
   page.page_length = std::max(1, std::min(GetScreenHeight() - 8, rows));
   int last_top = std::max(0, rows - page.page_length);
-  page.top = ConfigValue("Reverse_Message_Order") != "false" ? last_top : 0;
+  page.top = !ConfigValueIs("Reverse_Message_Order", "false") ? last_top : 0;
 
   bool colored = IsColoredText();
   SetMapRedrawSuppressed(true);
