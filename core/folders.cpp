@@ -523,15 +523,24 @@ FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes
   // A leftover of a killed program of the same number, or a planted link:
   // the name goes, whatever it pointed to stays as it is.
   unlink(temporary.c_str());
+  // A file that is replaced keeps its permissions: one its owner hid from
+  // other users stays hidden. The temporary file never allows more than
+  // the old one did, not even before its mode is set.
+  struct stat old_file {};
+  const bool replaces = stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode);
+  const mode_t permissions = old_file.st_mode & 0777;
   int descriptor = -1;
   do {
     descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      static_cast<mode_t>(mode));
+                      static_cast<mode_t>(mode) & (replaces ? permissions : 0777));
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) {
     reason = errno;
     return FileWriteResult::OpenFailed;
   }
+  // The umask took its bits from the new file; a file system without modes
+  // refuses, and the new file then allows no more than the old one.
+  if (replaces) fchmod(descriptor, permissions);
   FileWriteResult result = FileWriteResult::Done;
   size_t done = 0;
   while (done < bytes.size()) {

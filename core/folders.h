@@ -94,8 +94,9 @@ enum class FileWriteResult { Done, OpenFailed, WriteFailed, CloseFailed, RenameF
 // (TemporaryFileNameFor), which is created exclusively (whatever stands at
 // that name is removed first, never followed, so a planted link changes
 // nothing), flushed to disk when `sync` is set, and renamed over `path`.
-// `mode` is the new file's mode before the umask. `error_number` gets the
-// system's reason of a failure.
+// A plain file that stands at `path` (or that a link there names) gives
+// the new one its permissions; `mode`, before the umask, is that of a file
+// that is new. `error_number` gets the system's reason of a failure.
 FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes, int mode,
                                  bool sync, int* error_number = nullptr);
 // "<path>.<process id>.tmp".

@@ -190,6 +190,48 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
   }
 }
 
+// A replaced file keeps the permissions it had, whatever mode its writer
+// gives a new one; a new file takes that mode, less the umask.
+TEST(Folders, AReplacedFileKeepsItsPermissions) {
+  TempHome home;
+  const mode_t umask_bits = umask(022);
+  umask(umask_bits);
+  const struct {
+    int writer_mode;  // the user text files' and the records' modes
+    int old_mode;     // 0: no file stood there
+    int link_to_mode;  // a link stands there, to a file of this mode
+    mode_t expected;
+  } cases[] = {
+      {0666, 0600, 0, 0600},
+      {0666, 0640, 0, 0640},
+      {0644, 0600, 0, 0600},
+      {0644, 0640, 0, 0640},
+      {0644, 0664, 0, 0664},
+      {0666, 0, 0600, 0600},
+      {0666, 0, 0, static_cast<mode_t>(0666 & ~umask_bits)},
+      {0644, 0, 0, static_cast<mode_t>(0644 & ~umask_bits)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << "writer " << c.writer_mode << ", old "
+                                    << c.old_mode << ", link to " << c.link_to_mode);
+    fs::remove("file");
+    fs::remove("target");
+    if (c.old_mode != 0) {
+      WriteFileText("file", "old");
+      chmod("file", static_cast<mode_t>(c.old_mode));
+    }
+    if (c.link_to_mode != 0) {
+      WriteFileText("target", "old");
+      chmod("target", static_cast<mode_t>(c.link_to_mode));
+      fs::create_symlink("target", "file");
+    }
+    ASSERT_EQ(ReplaceWholeFile("file", "new", c.writer_mode, false), FileWriteResult::Done);
+    EXPECT_EQ(ReadFileText("file"), "new");
+    EXPECT_FALSE(fs::is_symlink("file"));
+    EXPECT_EQ(ModeOf("file"), c.expected);
+  }
+}
+
 TEST(Folders, BoundedReadTakesOnlyPlainFilesUpToTheLimit) {
   TempHome home;
   WriteFileText("small", "0123456789");
