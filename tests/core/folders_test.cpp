@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/configuration.h"
 #include "core/platform.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
@@ -137,7 +138,10 @@ TEST(Folders, FoldersOfEndedProcessesAreRemovedAndOursWithWhatItHolds) {
 }
 
 // A program killed while it replaced a file leaves "<file>.<pid>.tmp"
-// beside it; only such plain files of processes that ended go.
+// beside it; only such plain files of processes that ended go, and from
+// the whole folder only those of the files the game replaces there: a
+// player's file of that shape, and the configuration file named with -c
+// whatever its name, stay.
 TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
   TempHome home;
   const std::string ended = std::to_string(EndedProcessId());
@@ -159,9 +163,17 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
       {"varn.cfg." + ended + ".txt", false, false},
       {"varn.cfg..tmp", false, false},
       {"varn.cfg" + ended + ".tmp", false, false},
-      {"my.cfg." + ended + ".tmp", false, true},
-      {"xvarn.cfg." + ended + ".tmp", false, true},
+      {"my.cfg." + ended + ".tmp", false, false},
+      {"xvarn.cfg." + ended + ".tmp", false, false},
+      {"notes.txt." + ended + ".tmp", false, false},
+      {"mine." + ended + ".tmp", false, false},
       {"varn.kbd." + running + ".tmp", false, false},
+      {"varn.kbd." + ended + ".tmp", false, true},
+      {"varn.msg." + ended + ".tmp", false, true},
+      {"varn.cnt." + ended + ".tmp", false, true},
+      {"crypt.dat." + ended + ".tmp", false, true},
+      {"HISCORE." + ended + ".tmp", false, true},
+      {"ACHVMNTS." + own + ".tmp", false, true},
       {"." + ended + ".tmp", false, false},
   };
   for (const std::string& place : {std::string("."), home.start() + "/folder"}) {
@@ -172,6 +184,10 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     const std::string folder = place + "/varn.cfg." + std::to_string(EndedProcessId()) + ".tmp";
     fs::create_symlink("varn.cfg", link);
     fs::create_directory(folder);
+    // Nor the configuration file named with -c.
+    const std::string in_use = place + "/varn.cfg." + std::to_string(EndedProcessId()) + ".tmp";
+    WriteFileText(in_use, "the player's settings");
+    SetConfigurationFileName(fs::absolute(in_use).string());
 
     RemoveTemporaryFilesOfEndedProcesses(place == "." ? "varn.cfg" : place + "/varn.cfg");
     for (const auto& c : cases) {
@@ -179,6 +195,7 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::exists(in_use));
 
     RemoveTemporaryFilesOfEndedProcessesIn(place);
     for (const auto& c : cases) {
@@ -187,6 +204,8 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::exists(in_use));
+    SetConfigurationFileName("");
   }
 }
 
