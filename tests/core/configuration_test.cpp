@@ -947,7 +947,8 @@ TEST_F(Configuration, AStartRemovesTheTemporaryFilesOfEndedRewrites) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     if (!c.name.empty()) {
-      WriteFileText(c.folder + "/" + c.file, std::string(kConfigurationVersionLine) + "Name = Named\n");
+      WriteFileText(c.folder + "/" + c.file,
+                    std::string(kConfigurationVersionLine) + "Name = Named\n");
     }
     const std::string dead = c.folder + "/" + c.file + "." + ended + ".tmp";
     const std::string live = c.folder + "/" + c.file + "." + running + ".tmp";

@@ -131,7 +131,8 @@ struct ExitAfterSave {
 class ExitAfterSaveOption : public testing::TestWithParam<ExitAfterSave> {};
 
 INSTANTIATE_TEST_SUITE_P(ConfigFiles, ExitAfterSaveOption,
-                         testing::Values(ExitAfterSave{"TRUE", true}, ExitAfterSave{"FALSE", false}),
+                         testing::Values(ExitAfterSave{"TRUE", true},
+                                         ExitAfterSave{"FALSE", false}),
                          [](const testing::TestParamInfo<ExitAfterSave>& param) {
                            return std::string(param.param.value);
                          });
