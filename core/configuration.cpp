@@ -836,6 +836,8 @@ void SetConfigurationFileName(const std::string& name) {
 
 const std::string& ConfigurationFileName() { return State().file_name; }
 
+std::string ConfigurationFilePath() { return FilePathInUse(); }
+
 void SetUseConfigurationFile(bool use) { State().use_file = use; }
 
 bool UseConfigurationFile() { return State().use_file; }

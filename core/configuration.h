@@ -45,6 +45,9 @@ inline constexpr size_t kConfigurationLineLimit = 252;
 void SetConfigurationFileName(const std::string& name);
 // The name given with -c; empty when none was given (varn.cfg is used).
 const std::string& ConfigurationFileName();
+// Where the file in use lies: the -c name made absolute against the start
+// folder, or varn.cfg, a name in the data folder.
+std::string ConfigurationFilePath();
 void SetUseConfigurationFile(bool use);
 bool UseConfigurationFile();
 

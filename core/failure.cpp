@@ -260,7 +260,7 @@ int WriteBugReportFile(const std::string& first, const std::string& second) {
   if (hooks.game_state_dump != nullptr) report += hooks.game_state_dump();
   // Written beside the old report and renamed over it, never through a
   // link standing at either name.
-  const std::string path = GetPathSlot(DataFolder) + "/varn.err";
+  const std::string path = GetPathSlot(DataFolder) + "/" + kErrorReportFileName;
   return ReplaceWholeFile(path, report, 0644, false) == FileWriteResult::Done ? 0 : 1;
 }
 

@@ -13,9 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <span>
 #include <vector>
 
+#include "core/configuration.h"
 #include "core/failure.h"
+#include "core/keymap.h"
+#include "core/message_colors.h"
 #include "core/platform.h"
 #include "core/text.h"
 #include "core/user_text_file.h"
@@ -27,6 +32,7 @@ namespace {
 
 constexpr const char* kBaseConfigFile = "/etc/varn_ds.cfg";
 constexpr int kBaseConfigLineLimit = 198;
+// Replaced whole, and so named in kWholeFileReplacedNames below.
 constexpr const char* kVersionFileName = "varn.ver";
 // The version numbers and a fourth byte 0.
 const char kVersionBytes[4] = {kVersionMajor, kVersionMinor, kVersionPatch, 0};
@@ -461,28 +467,59 @@ std::string TemporaryFileNameFor(const std::string& path) {
 
 namespace {
 
-// Removes the plain files "<file name>.<process id>.tmp" of `folder` whose
-// process no longer runs; any file name when `file_name` is empty.
-void RemoveEndedTemporaryFiles(const std::string& folder, const std::string& file_name) {
+// Every file at the top of the data folder that the game replaces whole
+// (ReplaceWholeFile): what a killed rewrite of one of these leaves beside
+// it is the game's to remove.
+constexpr const char* kWholeFileReplacedNames[] = {
+    kDefaultConfigurationFileName, kKeymapFileName, kMessageColorsFileName,
+    kVersionFileName, kErrorReportFileName, kGameCounterFileName,
+    kGameSetupFileName, kAccountFileName, kLessonLedgerFileName,
+    kQuickHintFileName, kChallengeLogFileName, kCryptFileName,
+    kAchievementsFileName, kRoguelikeHighscoreFileName, kCustomHighscoreFileName,
+    kExplorationHighscoreFileName, kNetworkHighscoreFileName, kChallengeHighscoreFileName,
+    kStandardHighscoreFileName,
+};
+
+// Whether `name` is exactly "<file name>.<process id>.tmp" for one of
+// `file_names` and a process that no longer runs.
+bool IsEndedTemporaryFileOf(const std::string& name, std::span<const std::string> file_names) {
   const std::string_view suffix = kTemporaryFileSuffix;
+  if (name.size() <= suffix.size() || !name.ends_with(suffix)) return false;
+  const size_t dot = name.rfind('.', name.size() - suffix.size() - 1);
+  if (dot == std::string::npos || dot == 0) return false;
+  if (std::find(file_names.begin(), file_names.end(), name.substr(0, dot)) == file_names.end()) {
+    return false;
+  }
+  const std::string digits = name.substr(dot + 1, name.size() - suffix.size() - dot - 1);
+  int pid = 0;
+  if (!ParseProcessFolderName(digits.c_str(), pid)) return false;
+  // A running program may be about to rename its file into place. This
+  // program keeps none outside ReplaceWholeFile, so one under our own id
+  // was left by an earlier process of that number.
+  return pid == GetProcessId() || !IsProcessRunning(pid);
+}
+
+// Whether the entry is the configuration file named with -c: the player
+// may give it any name, one of the shape of a temporary file too.
+bool IsConfigurationFileInUse(const struct stat& entry) {
+  if (ConfigurationFileName().empty()) return false;
+  struct stat in_use {};
+  return stat(ConfigurationFilePath().c_str(), &in_use) == 0 && in_use.st_dev == entry.st_dev &&
+         in_use.st_ino == entry.st_ino;
+}
+
+// Removes the plain files "<file name>.<process id>.tmp" of `folder` whose
+// file name is one of `file_names` and whose process no longer runs.
+void RemoveEndedTemporaryFiles(const std::string& folder, std::span<const std::string> file_names) {
   for (const std::string& name : FolderEntries(folder)) {
     // Exactly "<file name>.<process id>.tmp": whatever else lies there is
     // not ours.
-    if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
-    const size_t dot = name.rfind('.', name.size() - suffix.size() - 1);
-    if (dot == std::string::npos || dot == 0) continue;
-    if (!file_name.empty() && name.compare(0, dot, file_name) != 0) continue;
-    const std::string digits = name.substr(dot + 1, name.size() - suffix.size() - dot - 1);
-    int pid = 0;
-    if (!ParseProcessFolderName(digits.c_str(), pid)) continue;
-    // A running program may be about to rename its file into place. This
-    // program keeps none outside ReplaceWholeFile, so one under our own id
-    // was left by an earlier process of that number.
-    if (pid != GetProcessId() && IsProcessRunning(pid)) continue;
+    if (!IsEndedTemporaryFileOf(name, file_names)) continue;
     const std::string leftover = folder + "/" + name;
     struct stat status {};
     // The game makes only plain files there; a link or a folder stays.
-    if (lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    if (lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        !IsConfigurationFileInUse(status)) {
       unlink(leftover.c_str());
     }
   }
@@ -493,11 +530,13 @@ void RemoveEndedTemporaryFiles(const std::string& folder, const std::string& fil
 void RemoveTemporaryFilesOfEndedProcesses(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string file_name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (!file_name.empty()) RemoveEndedTemporaryFiles(FolderOf(path), file_name);
+  if (!file_name.empty()) RemoveEndedTemporaryFiles(FolderOf(path), {&file_name, 1});
 }
 
 void RemoveTemporaryFilesOfEndedProcessesIn(const std::string& folder) {
-  RemoveEndedTemporaryFiles(folder, std::string());
+  static const std::vector<std::string> names(std::begin(kWholeFileReplacedNames),
+                                              std::end(kWholeFileReplacedNames));
+  RemoveEndedTemporaryFiles(folder, names);
 }
 
 int ProbeTemporaryFileFor(const std::string& path) {
@@ -523,15 +562,24 @@ FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes
   // A leftover of a killed program of the same number, or a planted link:
   // the name goes, whatever it pointed to stays as it is.
   unlink(temporary.c_str());
+  // A file that is replaced keeps its permissions: one its owner hid from
+  // other users stays hidden. The temporary file never allows more than
+  // the old one did, not even before its mode is set.
+  struct stat old_file {};
+  const bool replaces = stat(path.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode);
+  const mode_t permissions = old_file.st_mode & 0777;
   int descriptor = -1;
   do {
     descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      static_cast<mode_t>(mode));
+                      static_cast<mode_t>(mode) & (replaces ? permissions : 0777));
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) {
     reason = errno;
     return FileWriteResult::OpenFailed;
   }
+  // The umask took its bits from the new file; a file system without modes
+  // refuses, and the new file then allows no more than the old one.
+  if (replaces) fchmod(descriptor, permissions);
   FileWriteResult result = FileWriteResult::Done;
   size_t done = 0;
   while (done < bytes.size()) {

@@ -94,8 +94,9 @@ enum class FileWriteResult { Done, OpenFailed, WriteFailed, CloseFailed, RenameF
 // (TemporaryFileNameFor), which is created exclusively (whatever stands at
 // that name is removed first, never followed, so a planted link changes
 // nothing), flushed to disk when `sync` is set, and renamed over `path`.
-// `mode` is the new file's mode before the umask. `error_number` gets the
-// system's reason of a failure.
+// A plain file that stands at `path` (or that a link there names) gives
+// the new one its permissions; `mode`, before the umask, is that of a file
+// that is new. `error_number` gets the system's reason of a failure.
 FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes, int mode,
                                  bool sync, int* error_number = nullptr);
 // "<path>.<process id>.tmp".
@@ -103,10 +104,37 @@ std::string TemporaryFileNameFor(const std::string& path);
 // Removes the plain files "<path>.<process id>.tmp" beside `path` whose
 // process no longer runs (or has our id): a program killed while it
 // replaced the file leaves its temporary file behind. Nothing else there
-// is touched.
+// is touched, and never the configuration file named with -c.
 void RemoveTemporaryFilesOfEndedProcesses(const std::string& path);
-// The same for every file of `folder` (the data folder, at start-up).
+// The same in `folder` (the data folder, at start-up) for each file the
+// game replaces whole there (the names below): another program's or the
+// player's file of that shape is not the game's to remove.
 void RemoveTemporaryFilesOfEndedProcessesIn(const std::string& folder);
+
+// The files at the top of the data folder that the game writes through
+// ReplaceWholeFile, besides varn.cfg, varn.kbd and varn.msg (named in
+// core/configuration.h, core/keymap.h and core/message_colors.h) and
+// varn.ver: each writer takes its file's name from here, and the list of
+// the start's sweep (core/folders.cpp) from these names. The high-score
+// and achievement files lie in the base folder, which is the data folder
+// unless /etc/varn_ds.cfg names another.
+inline constexpr const char* kErrorReportFileName = "varn.err";
+inline constexpr const char* kGameCounterFileName = "varn.cnt";
+inline constexpr const char* kGameSetupFileName = "varn.gsu";
+inline constexpr const char* kAccountFileName = "varn.acc";
+inline constexpr const char* kLessonLedgerFileName = "varn.tld";
+inline constexpr const char* kQuickHintFileName = "varn.qhd";
+inline constexpr const char* kChallengeLogFileName = "varn.clg";
+inline constexpr const char* kCryptFileName = "crypt.dat";
+inline constexpr const char* kAchievementsFileName = "ACHVMNTS";
+// The hall of fame of each game mode (the tutorial shares the standard
+// game's).
+inline constexpr const char* kRoguelikeHighscoreFileName = "HISCORE";
+inline constexpr const char* kCustomHighscoreFileName = "HISCOREM";
+inline constexpr const char* kExplorationHighscoreFileName = "HISCOREX";
+inline constexpr const char* kNetworkHighscoreFileName = "HISCOREC";
+inline constexpr const char* kChallengeHighscoreFileName = "HISCOREW";
+inline constexpr const char* kStandardHighscoreFileName = "HISCORES";
 // Whether ReplaceWholeFile could make its temporary file beside `path`: it
 // is made and removed again; 0, or the system's reason why not.
 int ProbeTemporaryFileFor(const std::string& path);

@@ -383,10 +383,10 @@ void ShowMessageBuffer() {
     return;
   }
   HistoryPage page;
-  page.order = MessageBufferListingOrder(ConfigValue("Reverse_Message_Order") != "false");
+  page.order = MessageBufferListingOrder(!ConfigValueIs("Reverse_Message_Order", "false"));
   page.page_length = LayOutHistoryPage(page);
   int last_top = LastPageTop(page);
-  page.top = ConfigValue("Reverse_Message_Order") != "false" ? last_top : 0;
+  page.top = !ConfigValueIs("Reverse_Message_Order", "false") ? last_top : 0;
 
   bool colored = IsColoredText();
   SetMapRedrawSuppressed(true);

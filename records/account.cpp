@@ -10,12 +10,11 @@ namespace varn {
 
 namespace {
 
-constexpr const char* kAccountFile = "varn.acc";
 constexpr long long kAccountFileLimit = 65536;
 
 JsonPtr Account;
 
-std::string AccountPath() { return GetPathSlot(DataFolder) + "/" + kAccountFile; }
+std::string AccountPath() { return GetPathSlot(DataFolder) + "/" + kAccountFileName; }
 
 std::string MemberText(const char* key) {
   return Account ? JsonGetStringOr(Account.get(), key, "") : std::string();

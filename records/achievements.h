@@ -38,8 +38,8 @@ std::string AchievementListText();
 
 // The achievements file ACHVMNTS of the base folder, shared by every game
 // of that folder under the lock VARN_AC.LCK (the same protocol as the
-// high-score lists, with its own texts). The game itself never calls these.
-inline constexpr const char* kAchievementsFileName = "ACHVMNTS";
+// high-score lists, with its own texts; kAchievementsFileName names it, in
+// core/folders.h). The game itself never calls these.
 inline constexpr const char* kAchievementsLockName = "VARN_AC.LCK";
 // 1 when held, 0 when the player gave up waiting.
 int LockAchievements(int saving);

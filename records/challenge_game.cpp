@@ -22,7 +22,6 @@ namespace varn {
 
 namespace {
 
-constexpr const char* kChallengeLogName = "varn.clg";
 constexpr int kDaysPerWeek = 7;
 
 // Professions that serve a god, and what an atheist week makes of them.
@@ -118,7 +117,7 @@ std::string CountKey(const char* what) {
 
 JsonPtr LoadChallengeLog() {
   std::string error;
-  JsonPtr log = LoadJsonObjectFile(DataFolder, kChallengeLogName, &error);
+  JsonPtr log = LoadJsonObjectFile(DataFolder, kChallengeLogFileName, &error);
   if (!error.empty()) LogWarning("%s", error.c_str());
   return log;
 }
@@ -134,7 +133,7 @@ void AddToChallengeCount(const char* what) {
   const int count = JsonGetInt16(log.get(), key);
   JsonSetInt16(log.get(), key, static_cast<int16_t>(std::min<int>(INT16_MAX, count + 1)));
   std::string error;
-  if (!SaveJsonObjectFile(DataFolder, kChallengeLogName, log.get(), &error)) {
+  if (!SaveJsonObjectFile(DataFolder, kChallengeLogFileName, log.get(), &error)) {
     ReportMinorError(0, "The challenge log could not be saved: %s", error.c_str());
   }
 }

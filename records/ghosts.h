@@ -13,7 +13,7 @@
 namespace varn {
 
 inline constexpr int kCryptSize = 100;
-inline constexpr char kCryptFileName[] = "crypt.dat";
+// The crypt's file is kCryptFileName (core/folders.h).
 inline constexpr char kCryptLockName[] = "VARN_CR.LCK";
 
 // The ghosts stored outside any game; it lives as long as the program.

@@ -172,13 +172,13 @@ struct ModeList {
 };
 
 constexpr ModeList kModeLists[] = {
-    {kGameModeCustomized, "HISCOREM", "CUSTOM GAME "},
-    {kGameModeRoguelike, "HISCORE", ""},
-    {kGameModeExploration, "HISCOREX", "EXPLORATION GAME "},
-    {kGameModeNetwork, "HISCOREC", "NETWORK GAME "},
-    {kGameModeChallenge, "HISCOREW", "CHALLENGE GAME "},
-    {kGameModeStandard, "HISCORES", "STANDARD GAME "},
-    {kGameModeTutorial, "HISCORES", "STANDARD GAME "},
+    {kGameModeCustomized, kCustomHighscoreFileName, "CUSTOM GAME "},
+    {kGameModeRoguelike, kRoguelikeHighscoreFileName, ""},
+    {kGameModeExploration, kExplorationHighscoreFileName, "EXPLORATION GAME "},
+    {kGameModeNetwork, kNetworkHighscoreFileName, "NETWORK GAME "},
+    {kGameModeChallenge, kChallengeHighscoreFileName, "CHALLENGE GAME "},
+    {kGameModeStandard, kStandardHighscoreFileName, "STANDARD GAME "},
+    {kGameModeTutorial, kStandardHighscoreFileName, "STANDARD GAME "},
 };
 
 const ModeList* CurrentModeList() {

@@ -16,7 +16,6 @@ namespace varn {
 
 namespace {
 
-constexpr const char* kLedgerName = "varn.tld";
 constexpr int kAdviceLimit = 2000;
 // Far more than a ledger of any version holds.
 constexpr long long kLedgerSizeLimit = 4096;
@@ -32,7 +31,7 @@ LessonLedger ledger;
 std::string LedgerPath() {
   const std::string& folder = GetPathSlot(DataFolder);
   if (folder.empty() || !PathSlotExists(DataFolder)) return std::string();
-  return folder + "/" + kLedgerName;
+  return folder + "/" + kLessonLedgerFileName;
 }
 
 bool IsLesson(int lesson) { return lesson >= 0 && lesson < kLessonCount; }

@@ -39,7 +39,6 @@ int32_t QuickHintCountTable[kQuickHintCommandCount];
 
 namespace {
 
-constexpr char kQuickHintFileName[] = "varn.qhd";
 // Anything far larger is no file of ours; reading stops there.
 constexpr long long kQuickHintFileLimit = 4096;
 constexpr int kBlackColor = 0;

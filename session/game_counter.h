@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-namespace varn {
+// The file's name: kGameCounterFileName.
+#include "core/folders.h"
 
-inline constexpr const char* kGameCounterFileName = "varn.cnt";
+namespace varn {
 
 // Reads the count, adds 1, writes it back and keeps it as Game.GameNumber,
 // all under the lock file varn.cnt.lck, so that programs starting games at

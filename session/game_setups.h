@@ -19,7 +19,6 @@ namespace varn {
 inline constexpr int kGameModeCount = 7;
 inline constexpr int kSavedGameSetupCount = 10;
 inline constexpr int kGameSetupFileVersion = 2;
-inline constexpr const char* kGameSetupFileName = "varn.gsu";
 
 // AttributeMethod: how a wizard step is decided. Point- and question-based
 // exist only for the attributes; for the other steps 4, 5 and 6 ask.

@@ -426,7 +426,7 @@ void RestartSubsystems(int full) {
 int ShouldPlayAgain(int menu_code) {
   if (menu_code == 3) return 0;
   if (menu_code == 1 || menu_code == 2) return 1;
-  bool ends_after_save = ConfigValue("Exit_After_Save") == "true" || IsConfigValueSet("Name");
+  bool ends_after_save = ConfigIsTrue("Exit_After_Save") || IsConfigValueSet("Name");
   if (ends_after_save && Game.GameEndState == 4) return 0;
   return GameSelectionState == 2 ? 0 : 1;
 }

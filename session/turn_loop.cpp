@@ -180,7 +180,7 @@ int DoAct(JsonPtr event) {
   }
 
   Game.WalkCarefullyActive =
-      PCWalk().WalkActive != 0 && ConfigValue("Walk_Carefully") == "true" ? 1 : 0;
+      PCWalk().WalkActive != 0 && ConfigIsTrue("Walk_Carefully") ? 1 : 0;
   RequestMoreAfterMessage();
   return Game.GameEndState != 0 || HasCorruption(kTotalConversionCorruption) ||
                  HasCorruption(kChaosBeingCorruption) || !IsPCAlive()

@@ -5,7 +5,11 @@ Fails when
 - a `k` name is declared at namespace scope with two different values
   anywhere in the C++ sources under SOURCE_ROOT (the game's folders, tests,
   drivers and benchmarks),
-- a `NotifyGameEvent` call passes a bare number instead of a named event, or
+- a `NotifyGameEvent` call passes a bare number instead of a named event,
+- an option's text (`ConfigValue(...)`, or a variable the function sets to
+  it) is compared with == or != to a text: the options are read by their
+  readers (`ConfigIsTrue`, `ConfigValueIs`), which ignore the letter case
+  the player wrote, or
 - a bare number stands for an id of a vocabulary whose header names it
   (VOCABULARIES: monster and item kinds, statue kinds, command ids, skills,
   item states, elements, hunger states, genders, corruptions, challenge
@@ -273,6 +277,47 @@ def bare_event_numbers(code):
         argument = code[open_paren + 1:matching_brace(code, open_paren)]
         if argument.strip() and NUMBER.search(argument):
             yield match.start(), re.sub(r'\s+', ' ', argument.strip())
+
+
+OPTION_TEXT = re.compile(r'\bConfigValue\s*\(')
+OPTION_VARIABLE = re.compile(r'\b(\w+)\s*(?:=|\{|\()\s*ConfigValue\s*\(')
+LITERAL_AFTER = re.compile(r'\s*"@\d+"')
+LITERAL_BEFORE = re.compile(r'"@\d+"\s*$')
+
+
+def option_text_comparisons(code):
+    """(offset, left, operator, right) of each == or != between a text
+    literal and an option's text: ConfigValue(...) itself, or a variable that
+    its function sets to it."""
+    def option_variables(at):
+        names = set()
+        for start, end in units(code):
+            if start <= at <= end:
+                for match in OPTION_VARIABLE.finditer(code, start, end):
+                    names.add(match.group(1))
+        return names
+
+    def is_option_text(operand, at):
+        operand = ws(operand)
+        if OPTION_TEXT.match(operand):
+            return operand.endswith(')')
+        return re.match(r'^\w+$', operand) is not None and operand in option_variables(at)
+
+    for match in COMPARISON.finditer(code):
+        if match.group(1) not in ('==', '!='):
+            continue
+        at = match.start()
+        literal = LITERAL_AFTER.match(code, match.end())
+        if literal:
+            left, _ = operand_before(code, at)
+            if left and is_option_text(left, at):
+                yield at, ws(left), match.group(1), literal.group(0).strip()
+            continue
+        before = LITERAL_BEFORE.search(code[max(0, at - 16):at])
+        if before:
+            right, _ = operand_after(code, match.end())
+            if right and is_option_text(right, at):
+                yield at, before.group(0).strip(), match.group(1), ws(right)
 
 
 # The vocabularies of ids: what the offence calls them, the header that names
@@ -977,6 +1022,12 @@ def main(argv):
             argument = re.sub(r'"@(\d+)"', lambda m: literals[int(m.group(1))], argument)
             offences.append('%s:%d: NotifyGameEvent(%s) passes a bare number; name the event'
                             % (relative, line_of(code, offset), argument))
+        for offset, left, operator, right in option_text_comparisons(code):
+            expression = re.sub(r'"@(\d+)"', lambda m: literals[int(m.group(1))],
+                                '%s %s %s' % (left, operator, right))
+            offences.append('%s:%d: %s compares an option\'s text as written; read it with '
+                            'ConfigIsTrue or ConfigValueIs, which ignore the letter case'
+                            % (relative, line_of(code, offset), expression))
         for offset, what, vocabulary, name in bare_ids(path, code, use):
             offences.append('%s:%d: %s: a bare %s; name it %s' % (
                 relative, line_of(code, offset), what, vocabulary, name))
@@ -994,8 +1045,8 @@ def main(argv):
     if offences:
         print('%d offences: give each meaning its own name, in one header.' % len(offences))
         return 1
-    print('%d files checked: every k name has one value, every game event and named id a name.'
-          % file_count)
+    print('%d files checked: every k name has one value, every game event and named id a name, '
+          'every option its reader.' % file_count)
     return 0
 
 

@@ -924,7 +924,9 @@ TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
 // ---- Temporary files of rewrites ---------------------------------------------
 
 // A start removes what a rewrite killed halfway left beside the file in use,
-// varn.cfg or the one named with -c, unless its process still runs.
+// varn.cfg or the one named with -c, unless its process still runs. The
+// file named with -c is read whatever its name, one of that very shape too,
+// and no file of the data folder that the game does not replace is touched.
 TEST_F(Configuration, AStartRemovesTheTemporaryFilesOfEndedRewrites) {
   const pid_t child = fork();
   if (child == 0) _exit(0);
@@ -932,28 +934,49 @@ TEST_F(Configuration, AStartRemovesTheTemporaryFilesOfEndedRewrites) {
   const std::string ended = std::to_string(child);
   const std::string running = std::to_string(getppid());
   fs::create_directories(home_.start() + "/sub");
-  WriteFileText(home_.start() + "/sub/mine.cfg", "Name = Named\n");
   const struct {
-    const char* name;  // -c; "" for varn.cfg
+    std::string name;  // -c; "" for varn.cfg
     std::string folder;
     std::string file;
   } cases[] = {
       {"", home_.data(), "varn.cfg"},
       {"sub/mine.cfg", home_.start() + "/sub", "mine.cfg"},
+      {home_.data() + "/mine." + ended + ".tmp", home_.data(), "mine." + ended + ".tmp"},
+      {home_.data() + "/varn.cfg." + ended + ".tmp", home_.data(), "varn.cfg." + ended + ".tmp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
+    if (!c.name.empty()) {
+      WriteFileText(c.folder + "/" + c.file,
+                    std::string(kConfigurationVersionLine) + "Name = Named\n");
+    }
     const std::string dead = c.folder + "/" + c.file + "." + ended + ".tmp";
     const std::string live = c.folder + "/" + c.file + "." + running + ".tmp";
-    // Another file's leftover is not this start's to judge.
+    // The game's own files of the data folder are the start's to judge;
+    // another file of that shape is not.
+    const std::string keymap = home_.data() + "/varn.kbd." + ended + ".tmp";
     const std::string other = home_.data() + "/other.cfg." + ended + ".tmp";
-    for (const std::string& path : {dead, live, other}) WriteFileText(path, "half a file");
+    const std::string notes = home_.data() + "/notes.txt." + ended + ".tmp";
+    for (const std::string& path : {dead, live, keymap, other, notes}) {
+      WriteFileText(path, "half a file");
+    }
     FinishConfiguration();
     SetConfigurationFileName(c.name);
+    SetUpUserFolders();
+    // The file in use stays and is read.
+    if (!c.name.empty()) {
+      ASSERT_TRUE(fs::exists(c.folder + "/" + c.file));
+    }
     InitializeConfiguration();
+    if (!c.name.empty()) {
+      EXPECT_EQ(ConfigValue("Name"), "Named");
+    }
     EXPECT_FALSE(fs::exists(dead));
     EXPECT_TRUE(fs::exists(live));
+    EXPECT_FALSE(fs::exists(keymap));
     EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(notes));
+    CleanUpFolders();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/configuration.h"
 #include "core/platform.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
@@ -137,7 +138,10 @@ TEST(Folders, FoldersOfEndedProcessesAreRemovedAndOursWithWhatItHolds) {
 }
 
 // A program killed while it replaced a file leaves "<file>.<pid>.tmp"
-// beside it; only such plain files of processes that ended go.
+// beside it; only such plain files of processes that ended go, and from
+// the whole folder only those of the files the game replaces there: a
+// player's file of that shape, and the configuration file named with -c
+// whatever its name, stay.
 TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
   TempHome home;
   const std::string ended = std::to_string(EndedProcessId());
@@ -159,9 +163,17 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
       {"varn.cfg." + ended + ".txt", false, false},
       {"varn.cfg..tmp", false, false},
       {"varn.cfg" + ended + ".tmp", false, false},
-      {"my.cfg." + ended + ".tmp", false, true},
-      {"xvarn.cfg." + ended + ".tmp", false, true},
+      {"my.cfg." + ended + ".tmp", false, false},
+      {"xvarn.cfg." + ended + ".tmp", false, false},
+      {"notes.txt." + ended + ".tmp", false, false},
+      {"mine." + ended + ".tmp", false, false},
       {"varn.kbd." + running + ".tmp", false, false},
+      {"varn.kbd." + ended + ".tmp", false, true},
+      {"varn.msg." + ended + ".tmp", false, true},
+      {"varn.cnt." + ended + ".tmp", false, true},
+      {"crypt.dat." + ended + ".tmp", false, true},
+      {"HISCORE." + ended + ".tmp", false, true},
+      {"ACHVMNTS." + own + ".tmp", false, true},
       {"." + ended + ".tmp", false, false},
   };
   for (const std::string& place : {std::string("."), home.start() + "/folder"}) {
@@ -172,6 +184,10 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     const std::string folder = place + "/varn.cfg." + std::to_string(EndedProcessId()) + ".tmp";
     fs::create_symlink("varn.cfg", link);
     fs::create_directory(folder);
+    // Nor the configuration file named with -c.
+    const std::string in_use = place + "/varn.cfg." + std::to_string(EndedProcessId()) + ".tmp";
+    WriteFileText(in_use, "the player's settings");
+    SetConfigurationFileName(fs::absolute(in_use).string());
 
     RemoveTemporaryFilesOfEndedProcesses(place == "." ? "varn.cfg" : place + "/varn.cfg");
     for (const auto& c : cases) {
@@ -179,6 +195,7 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::exists(in_use));
 
     RemoveTemporaryFilesOfEndedProcessesIn(place);
     for (const auto& c : cases) {
@@ -187,6 +204,50 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::exists(in_use));
+    SetConfigurationFileName("");
+  }
+}
+
+// A replaced file keeps the permissions it had, whatever mode its writer
+// gives a new one; a new file takes that mode, less the umask.
+TEST(Folders, AReplacedFileKeepsItsPermissions) {
+  TempHome home;
+  const mode_t umask_bits = umask(022);
+  umask(umask_bits);
+  const struct {
+    int writer_mode;  // the user text files' and the records' modes
+    int old_mode;     // 0: no file stood there
+    int link_to_mode;  // a link stands there, to a file of this mode
+    mode_t expected;
+  } cases[] = {
+      {0666, 0600, 0, 0600},
+      {0666, 0640, 0, 0640},
+      {0644, 0600, 0, 0600},
+      {0644, 0640, 0, 0640},
+      {0644, 0664, 0, 0664},
+      {0666, 0, 0600, 0600},
+      {0666, 0, 0, static_cast<mode_t>(0666 & ~umask_bits)},
+      {0644, 0, 0, static_cast<mode_t>(0644 & ~umask_bits)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << "writer " << c.writer_mode << ", old "
+                                    << c.old_mode << ", link to " << c.link_to_mode);
+    fs::remove("file");
+    fs::remove("target");
+    if (c.old_mode != 0) {
+      WriteFileText("file", "old");
+      chmod("file", static_cast<mode_t>(c.old_mode));
+    }
+    if (c.link_to_mode != 0) {
+      WriteFileText("target", "old");
+      chmod("target", static_cast<mode_t>(c.link_to_mode));
+      fs::create_symlink("target", "file");
+    }
+    ASSERT_EQ(ReplaceWholeFile("file", "new", c.writer_mode, false), FileWriteResult::Done);
+    EXPECT_EQ(ReadFileText("file"), "new");
+    EXPECT_FALSE(fs::is_symlink("file"));
+    EXPECT_EQ(ModeOf("file"), c.expected);
   }
 }
 

@@ -156,5 +156,34 @@ TEST(ConfigurationAtGameStart, AReadOnlyFileIsLeftAsItIs) {
   EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
 }
 
+// The rewrite at the game's start keeps the file's permissions: a file the
+// player hid from other users stays hidden.
+class RewrittenConfiguration : public testing::TestWithParam<mode_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, RewrittenConfiguration, testing::Values(0600, 0640),
+                         [](const testing::TestParamInfo<mode_t>& param) {
+                           return "Mode" + std::to_string(param.param >> 6) +
+                                  std::to_string((param.param >> 3) & 7) +
+                                  std::to_string(param.param & 7);
+                         });
+
+TEST_P(RewrittenConfiguration, KeepsItsPermissions) {
+  TempHome home;
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  // A line of the player's shows that the start did rewrite the file.
+  WriteFileText(ConfigPath(home), ReadFileText(ConfigPath(home)) + "# my own note\n");
+  chmod(ConfigPath(home).c_str(), GetParam());
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't'}));
+  EXPECT_FALSE(Contains(ReadFileText(ConfigPath(home)), "# my own note"));
+  struct stat status {};
+  ASSERT_EQ(stat(ConfigPath(home).c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, GetParam());
+  ASSERT_TRUE(QuitGameToMainMenu(term));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
 }  // namespace
 }  // namespace varn::test

@@ -143,6 +143,45 @@ TEST(ConfigFiles, TheAutoPickupEditorShowsTheValueAsTheFileHoldsIt) {
   EXPECT_TRUE(FindsMatch(ReadFileText(path), "\nAuto_Pickup += ~\\$%\n")) << ReadFileText(path);
 }
 
+// Exit_After_Save is read as every on/off option is, whatever the letter
+// case the player wrote: on, the program ends once the game is saved; off,
+// the main menu comes back.
+struct ExitAfterSave {
+  const char* value;
+  bool ends;
+};
+
+class ExitAfterSaveOption : public testing::TestWithParam<ExitAfterSave> {};
+
+INSTANTIATE_TEST_SUITE_P(ConfigFiles, ExitAfterSaveOption,
+                         testing::Values(ExitAfterSave{"TRUE", true},
+                                         ExitAfterSave{"FALSE", false}),
+                         [](const testing::TestParamInfo<ExitAfterSave>& param) {
+                           return std::string(param.param.value);
+                         });
+
+TEST_P(ExitAfterSaveOption, EndsTheProgramAfterASaveOrNot) {
+  TempHome home;
+  ASSERT_EQ(RunToMainMenuAndQuit(home), ExitedWith(2));
+  const std::string path = home.data() + "/varn.cfg";
+  WriteFileText(path, ReadFileText(path) + "Exit_After_Save = " + GetParam().value + "\n");
+  Terminal term(home);
+  ASSERT_TRUE(ReachMainMenu(term));
+  ASSERT_TRUE(CreateNewCharacter(term));
+  term.SendText("S");
+  ASSERT_TRUE(term.WaitForText("save the game?"));
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTexts({"Fare thee well!", "[Press SPACE to continue]"}));
+  term.SendText(" ");
+  if (GetParam().ends) {
+    EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+    return;
+  }
+  ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
+}
+
 constexpr const char* kOutdatedConfiguration =
     "# DO NOT CHANGE: [Configuration file version 12]\nName = Old\n";
 

@@ -465,12 +465,20 @@ TEST_P(ProcessFolders, LeftBehindAreRemovedByTheNextStart) {
   WriteFileText(rewrite, "half a configuration");
   WriteFileText(keymap_rewrite, "half a keymap");
   WriteFileText(running, "a configuration being written");
-  EXPECT_EQ(RunOnce(home), ExitedWith(2));
+  // Files of that shape that are not the game's stay: a player's, and the
+  // configuration file the start is asked to read with -c.
+  const std::string notes = home.data() + "/notes.txt." + ended + ".tmp";
+  const std::string settings = home.data() + "/mine." + ended + ".tmp";
+  WriteFileText(notes, "a player's notes");
+  WriteFileText(settings, ReadFileText(home.data() + "/varn.cfg"));
+  EXPECT_EQ(RunOnce(home, {.arguments = {"-c", settings}}), ExitedWith(2));
   EXPECT_FALSE(fs::exists(left));
   EXPECT_TRUE(FilesIn(temporary).empty());
   EXPECT_FALSE(fs::exists(rewrite));
   EXPECT_FALSE(fs::exists(keymap_rewrite));
   EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(notes));
+  EXPECT_TRUE(fs::exists(settings));
 }
 
 TEST(ProcessFolder, GoesAtTheEndWithWhatItHolds) {

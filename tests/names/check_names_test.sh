@@ -7,7 +7,7 @@ python=$1
 check=$2
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/core" "$tree/world" "$tree/tests/world" "$tree/data" "$tree/state" "$tree/commands" "$tree/magic"
+mkdir -p "$tree/core" "$tree/world" "$tree/tests/world" "$tree/data" "$tree/state" "$tree/commands" "$tree/magic" "$tree/session"
 cat > "$tree/core/colors.h" <<'CODE'
 #pragma once
 namespace varn {
@@ -120,6 +120,20 @@ constexpr FoodEffectRow kFoodEffectRows[] = {
     {57, [](Item*) { Say(55); }},
     {60, 63, EatMushroom},
 };
+}
+CODE
+# Options read through their readers; a text that is no option's, and an
+# option's text that is only looked at, not compared.
+cat > "$tree/session/options.cpp" <<'CODE'
+namespace varn {
+bool Careful() { return ConfigIsTrue("Walk_Carefully"); }
+bool Newest() { return !ConfigValueIs("Reverse_Message_Order", "false"); }
+bool Named(const std::string& name) { return name == "true"; }
+int Color() {
+  const std::string color = ConfigValue("Item_Status_Color");
+  return color.empty() ? 3 : Find(color);
+}
+bool Other(const std::string& color) { return color == "cyan"; }
 }
 CODE
 cat > "$tree/tests/world/doors_test.cpp" <<'CODE'
@@ -249,6 +263,18 @@ sed 's/{60, 63, EatMushroom}/{50, 55, EatMushroom}/' "$tree/magic/food.old" > "$
 expect_offence "a bare item kind ending a run of kind-effect rows" \
   "magic/food.cpp:8: {50, 55, EatMushroom} in kFoodEffectRows: a bare item kind; name it kApple"
 mv "$tree/magic/food.old" "$tree/magic/food.cpp"
+
+# An option's text compared as written: the player's TRUE would not count.
+printf 'namespace varn {\nbool Careful() {\n  return ConfigValue("Walk_Carefully") == "true";\n}\n}\n' > "$tree/session/careful.cpp"
+expect_offence "an option's text compared with a text" \
+  "session/careful.cpp:3: ConfigValue(\"Walk_Carefully\") == \"true\" compares an option's text as written"
+printf 'namespace varn {\nbool Newest() { return "false" != ConfigValue(\n  "Reverse_Message_Order"); }\n}\n' > "$tree/session/careful.cpp"
+expect_offence "a text compared with an option's text" \
+  "session/careful.cpp:2: \"false\" != ConfigValue(\"Reverse_Message_Order\") compares an option's text"
+printf 'namespace varn {\nbool Leave() {\n  const std::string leave = ConfigValue("Exit_After_Save");\n  return leave == "true";\n}\n}\n' > "$tree/session/careful.cpp"
+expect_offence "an option's text compared through a variable" \
+  "session/careful.cpp:4: leave == \"true\" compares an option's text"
+rm "$tree/session/careful.cpp"
 
 out=$("$python" "$check" "$tree" 2>&1) || fail "the mended tree was refused: $out"
 echo "The name check passes the clean tree and refuses every fault."
