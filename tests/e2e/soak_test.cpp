@@ -13,9 +13,9 @@
 // every key come from it, and keys are read from the file, never waited for.
 //
 // `make test` plays four games of 2,000 keys (games 1 to 4 under the
-// standard test seed, four others under any other). `make soak` plays many longer
-// ones on every core (the environment variables VARN_SOAK_SEED, the first
-// seed, VARN_SOAK_GAMES and VARN_SOAK_KEYS set the run), and
+// standard test seed, four others under any other). `make soak` plays many
+// longer ones on every core (the environment variables VARN_SOAK_SEED, the
+// first seed, VARN_SOAK_GAMES and VARN_SOAK_KEYS set the run), and
 // `make soak SEED=n KEYS=k` replays one game.
 #include <gtest/gtest.h>
 
