@@ -15,6 +15,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -72,23 +73,23 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   ASSERT_TRUE(term.WaitForText(kTargetHelp));
   term.SendText("5");
   term.SendText("6");
-  term.SendText("T");
-  std::string screen;
-  ASSERT_TRUE(term.WaitFor(
-      [&] {
-        screen = term.GetScreenText();
-        // On a dark level the arrow lands out of sight; a monster east
-        // takes the shot.
-        return Contains(screen, "The arrow doesn't hit anything.") ||
-               Contains(screen, "The arrow thuds into an obstacle.") ||
-               Contains(screen, "You hear a distant clatter!") || Contains(screen, "You miss the ") ||
-               Contains(screen, "hit the ") || Contains(screen, "You hear an angry ");
-      },
-      "the arrow to land"))
-      << screen;
-  ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) > moves; }, "the shot to take the turn"));
+  // Where the arrow lands, and what of it the PC sees or hears, depends on
+  // the level: read on through every "(more)" until the turn is over. A kit
+  // may put a single arrow in the quiver: its shot empties the quiver and
+  // offers the backpack's arrows, which the case declines.
+  constexpr const char* kReload = "Select new ammunition to reload";
+  std::string messages;
+  ASSERT_TRUE(PlayTurn(term, "T", moves, kReload, &messages));
+  if (Contains(term.GetScreenText(), kReload)) {
+    ASSERT_TRUE(PlayTurn(term, "Z", moves, kSummaryTitle, &messages));
+  }
+  ASSERT_GT(ShownMoves(term), moves) << messages << term.DescribeScreen();
   ASSERT_TRUE(term.WaitForQuiet());
-  EXPECT_EQ(ShownAmmunition(term), ammunition - 1);
+  if (ammunition == 1) {
+    EXPECT_TRUE(Contains(messages, "Out of ammunition.")) << messages;
+  } else {
+    EXPECT_EQ(ShownAmmunition(term), ammunition - 1) << messages;
+  }
 }
 
 TEST(Firing, AFighterWithoutMissilesIsToldSoAtNoCost) {
@@ -108,7 +109,8 @@ constexpr const char* kGameOver = "Game over: end state";
 
 TerminalOptions Driver(const std::vector<std::string>& arguments) {
   TerminalOptions options{.program = DriverProgram("player_turn"), .arguments = arguments};
-  options.environment.emplace_back("VARN_TEST_SEED", "11");
+  // Seed 11 under the standard test seed, another under any other.
+  options.environment.emplace_back("VARN_TEST_SEED", std::to_string(DerivedTestSeed(11)));
   return options;
 }
 
@@ -199,10 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Whatever the goblin's DV, about one shot in seven hits.
         ShotCase{"Miss", {kLongBow, "ready=13,51,5", "monster=0,8,5,s,200", "mdv=8,5,1000"}, 3,
                  "You miss the goblin", "", false, 5},
+        // A hit may do no harm through the goblin's armour, and a harming
+        // one may leave him unstunned: each is tried again.
         ShotCase{"Kill", {kLongBow, "ready=13,51,5,35", "monster=0,8,5,s,1"}, 3,
-                 "hit the goblin and kill him", "", true},
+                 "hit the goblin and kill him", "", true, 5},
         ShotCase{"Thunder", {kLongBow, "ready=13,51,5,35,20", "monster=0,8,5,s,200"}, 3,
-                 "is stunned by the thundering hit!", ""},
+                 "is stunned by the thundering hit!", "", false, 5},
         ShotCase{"UnerringIsDestroyed", {kLongBow, "ready=13,51,5,35"}, 3, "is destroyed.", ""},
         ShotCase{"PotionShatters", {"ready=13,61,3"}, 2, "shatters!", ""},
         ShotCase{"CrystalOfFire", {"ready=13,422"}, 2, "explodes in a huge fireball.", ""},

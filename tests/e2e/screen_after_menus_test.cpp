@@ -12,6 +12,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
 #include "tests/support/new_game.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -26,7 +27,8 @@ TerminalOptions Driver(std::vector<std::string> arguments) {
   // Quick hints would come and go over the map between the two screens.
   arguments.push_back("option=Quick_Hint_Limit=0");
   TerminalOptions options{.program = DriverProgram("player_turn"), .arguments = arguments};
-  options.environment.emplace_back("VARN_TEST_SEED", "11");
+  // Seed 11 under the standard test seed, another under any other.
+  options.environment.emplace_back("VARN_TEST_SEED", std::to_string(DerivedTestSeed(11)));
   return options;
 }
 

@@ -12,9 +12,10 @@
 // A game depends only on its seed: the game's random numbers, its date and
 // every key come from it, and keys are read from the file, never waited for.
 //
-// `make test` plays four games of 2,000 keys. `make soak` plays many longer
-// ones on every core (the environment variables VARN_SOAK_SEED, the first
-// seed, VARN_SOAK_GAMES and VARN_SOAK_KEYS set the run), and
+// `make test` plays four games of 2,000 keys (games 1 to 4 under the
+// standard test seed, four others under any other). `make soak` plays many
+// longer ones on every core (the environment variables VARN_SOAK_SEED, the
+// first seed, VARN_SOAK_GAMES and VARN_SOAK_KEYS set the run), and
 // `make soak SEED=n KEYS=k` replays one game.
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@
 #include "core/terminal.h"
 #include "tests/support/key_notation.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -62,8 +64,9 @@ uint32_t EnvironmentNumber(const char* name, uint32_t fallback) {
   return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
 }
 
+// Without VARN_SOAK_SEED the first game's seed follows the test's own.
 std::vector<uint32_t> SoakSeeds() {
-  const uint32_t first = EnvironmentNumber("VARN_SOAK_SEED", 1);
+  const uint32_t first = EnvironmentNumber("VARN_SOAK_SEED", DerivedTestSeed(1));
   const uint32_t games = EnvironmentNumber("VARN_SOAK_GAMES", 4);
   std::vector<uint32_t> seeds;
   for (uint32_t n = 0; n < games; ++n) seeds.push_back(first + n);

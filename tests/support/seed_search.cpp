@@ -23,6 +23,11 @@ unsigned long FirstTestSeed() {
   return std::strtoul(seed, nullptr, 10);
 }
 
+uint32_t DerivedTestSeed(uint32_t standard) {
+  // Unsigned arithmetic wraps: one seed for each test seed.
+  return static_cast<uint32_t>(FirstTestSeed()) - kStandardTestSeed + standard;
+}
+
 ::testing::AssertionResult StartSeededGame(const SeedSearch& search, SeededGame* game) {
   const unsigned long first = FirstTestSeed();
   std::string passed_over;

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,15 @@ class SeededGame {
 // The test's own seed: VARN_TEST_SEED of its environment (ctest sets it),
 // else 1.
 unsigned long FirstTestSeed();
+
+// The seed ctest gives every test (tests/CMakeLists.txt).
+inline constexpr uint32_t kStandardTestSeed = 20261214;
+
+// A seed of the game's own range (32 bits) for a case that starts its game
+// under a seed of its own: `standard` under the standard test seed, and a
+// different one under every other, so that a sweep of test seeds reaches
+// the case while the standard run keeps its draws.
+uint32_t DerivedTestSeed(uint32_t standard);
 
 // Runs the search; on success `game` holds the first game whose seed suits.
 // Fails naming what was looked for, the seeds tried and what each drew.
