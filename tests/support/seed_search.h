@@ -88,7 +88,7 @@ class SeededGame {
 unsigned long FirstTestSeed();
 
 // The seed ctest gives every test (tests/CMakeLists.txt).
-inline constexpr uint32_t kStandardTestSeed = 20261214;
+inline constexpr uint32_t kStandardTestSeed = VARN_STANDARD_TEST_SEED;
 
 // A seed of the game's own range (32 bits) for a case that starts its game
 // under a seed of its own: `standard` under the standard test seed, and a
