@@ -6,6 +6,9 @@
 # side (or the same one twice) never see each other's files.
 #   in_own_temporary_folder.sh PROGRAM [ARGUMENT...]
 folder=$(mktemp -d "${TMPDIR:-/tmp}/varn-test-run-XXXXXX") || exit 1
+# Open to other users, as a temporary folder is: a case that runs the game
+# as an ordinary user gives that user a home inside.
+chmod 755 "$folder"
 TMPDIR=$folder "$@"
 status=$?
 if [ -n "$(ls -A "$folder")" ]; then

@@ -42,6 +42,14 @@ std::string MakeOwnTemporaryFolder() {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "varn-test-program-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return "";
+  // Open to other users, as a temporary folder is (a case may run a program
+  // as another user in a home inside).
+  std::error_code ignored;
+  std::filesystem::permissions(pattern,
+                               std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_read |
+                                   std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add, ignored);
   setenv("TMPDIR", pattern.c_str(), 1);
   return pattern;
 }
