@@ -561,12 +561,6 @@ bool Terminal::IsFinished() const {
               ShowText(text) + " in the printed text", timeout, true);
 }
 
-::testing::AssertionResult Terminal::WaitForWrappedText(std::string_view text, milliseconds timeout) {
-  const std::string wanted(text);
-  return Wait([&] { return ContainsWrapped(GetScreenText(), wanted); },
-              ShowText(text) + " on the screen, wrapped anywhere", timeout, false);
-}
-
 ::testing::AssertionResult Terminal::WaitForWrappedPrintedText(std::string_view text,
                                                                milliseconds timeout) {
   const std::string wanted(text);

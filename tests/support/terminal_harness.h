@@ -138,10 +138,8 @@ class Terminal {
   ::testing::AssertionResult WaitForPrintedText(std::string_view text,
                                                 std::chrono::milliseconds timeout = kDefaultWait);
   // The same for a text that the program may wrap anywhere (one that names
-  // a folder, whose path may be of any length): read as FindWrapped
-  // (tests/support/text_checks.h) reads the rows.
-  ::testing::AssertionResult WaitForWrappedText(std::string_view text,
-                                                std::chrono::milliseconds timeout = kDefaultWait);
+  // a folder, whose path may be of any length, or one printed a word at a
+  // time): read as FindWrapped (tests/support/text_checks.h) reads the rows.
   ::testing::AssertionResult WaitForWrappedPrintedText(std::string_view text,
                                                        std::chrono::milliseconds timeout = kDefaultWait);
   // Until every text of `shown` stands on the screen and none of `gone`, at
