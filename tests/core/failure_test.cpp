@@ -59,10 +59,11 @@ class FailureDeathTest : public testing::Test {
 
 TEST_F(FailureDeathTest, FatalErrorReportsQuotesAndWritesTheBugReport) {
   InstallHooks(nullptr);
+  // A long data folder puts the report's path on the line below.
   EXPECT_EXIT((QuietFailure(), FatalError("Illegal direction (%d) while modifying position.", 9)),
               testing::ExitedWithCode(1),
               "Fatal error:\n\"Illegal direction \\(9\\) while modifying position\\.\"(.|\n)*"
-              "Trying to dump '.*/\\.varn\\.data/varn\\.err.\\.\\.\\.\\s+successful\\.\\s+:-\\)");
+              "Trying to dump\\s'.*/\\.varn\\.data/varn\\.err.\\.\\.\\.\\s+successful\\.\\s+:-\\)");
   std::string report = BugReport();
   EXPECT_NE(report.find("Version " VARN_VERSION " (Linux ELF)\n"), std::string::npos);
   EXPECT_NE(report.find("Error: Illegal direction (9) while modifying position.\n"),

@@ -11,6 +11,7 @@
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/loaded_game.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -70,12 +71,20 @@ class ArenaMasterSession {
     }
   }
 
-  // Quits and reads the driver's result row.
+  // Quits and reads the driver's result row, once it stands whole.
   std::string Result() {
     term_.SendText("Q");
     if (!term_.WaitForText("quit the game?")) return "no quit question";
     term_.SendText("y");
-    if (!term_.WaitForText("won ")) return "no result";
+    if (!term_.WaitFor(
+            [&] {
+              return MatchesWhole(term_.GetRowText(0),
+                                  "won -?[0-9]+ running -?[0-9]+ opponents -?[0-9]+ "
+                                  "duelist -?[0-9]+ charisma -?[0-9]+");
+            },
+            "the whole result row")) {
+      return "no result";
+    }
     const std::string row = term_.GetRowText(0);
     term_.SendText("q");
     EXPECT_EQ(term_.WaitForExit(), ExitedWith(0));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -116,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Blasts, AParalysisRayOfChance25NeverHoldsALevel19Monster) {
   TempHome home;
   Terminal term(home, {.program = DriverProgram("blasts"), .arguments = {"hold"}});
-  const std::string words = ResultWords(term, "level 0 held by");
+  ASSERT_TRUE(term.WaitFor(
+      [&] { return FindsMatch(Squeezed(term.GetScreenText()), "level 0 held by [0-9]+ of 200 rays"); },
+      "the whole count of the weaker monster"));
+  const std::string words = Squeezed(term.GetScreenText());
   EXPECT_TRUE(Contains(words, "level 19 held by 0 of 200 rays")) << words;
   int low = 0;
   const size_t at = words.find("level 0 held by");
@@ -158,7 +162,13 @@ TEST(Blasts, ACursedThunderclapDeafensFor9d8Plus9AndReachesTheNeighbours) {
 TEST(Blasts, ACursedDestructionWithoutPowerCostsThreeTimesItsPowerAndToll) {
   TempHome home;
   Terminal term(home, {.program = DriverProgram("blasts"), .arguments = {"destruction"}});
-  const std::string words = ResultWords(term, "hit points lost");
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return FindsMatch(Squeezed(term.GetScreenText()),
+                          "power [0-9]+, toll [0-9]+, hit points lost [0-9]+");
+      },
+      "the whole line of the cost"));
+  const std::string words = Squeezed(term.GetScreenText());
   EXPECT_TRUE(Contains(words, "You are drained mentally and physically!")) << words;
   int power = 0;
   int toll = 0;

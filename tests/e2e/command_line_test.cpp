@@ -38,9 +38,11 @@ size_t CountOf(const std::string& text, const std::string& part) {
   return count;
 }
 
+constexpr const char* kPagePause = "[PRESS ENTER TO CONTINUE]";
+
 // Runs to the end, answering every page pause of the plain output.
 RunResult RunVarn(const TempHome& home, std::vector<std::string> arguments) {
-  const std::string pause = "[PRESS ENTER TO CONTINUE]";
+  const std::string pause = kPagePause;
   Terminal term(home, {.arguments = std::move(arguments)});
   for (size_t answered = 0;; ++answered) {
     bool ready = term.WaitFor(
@@ -145,9 +147,15 @@ TEST(CommandLine, FoldersAreListedInTheirOrder) {
       "Temporary directory   : " + data + "/tmpdat",
       "Temporary subdirectory: " + data + "/tmpdat/",
   };
+  // A path too long for the rest of its label's row goes on in the next
+  // one and wraps wherever the row ends; a page pause may stand between.
+  std::string printed = run.printed;
+  for (size_t at = printed.find(kPagePause); at != std::string::npos; at = printed.find(kPagePause)) {
+    printed.erase(at, std::string(kPagePause).size());
+  }
   size_t position = 0;
   for (const std::string& line : lines) {
-    size_t found = run.printed.find(line, position);
+    size_t found = FindWrapped(printed, line, position);
     ASSERT_NE(found, std::string::npos) << line << "\n" << run.printed;
     position = found;
   }

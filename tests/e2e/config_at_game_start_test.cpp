@@ -68,10 +68,10 @@ TEST_P(UnwritableConfiguration, IsToldBeforeACharacterIsMade) {
   c.spoil(home);
   term.SendText("r");
   ASSERT_TRUE(term.WaitForTexts({kNewGameNotice, "[Z] Exit <"}, {kFirstCreationScreen}));
-  const std::string told = FramedText(term.GetScreenText());
-  EXPECT_TRUE(Contains(told, "configuration file 'varn.cfg' in '" + home.data() + "'"))
+  const std::string told = FramedRows(term.GetScreenText());
+  EXPECT_TRUE(ContainsWrapped(told, "configuration file 'varn.cfg' in '" + home.data() + "'"))
       << told;
-  EXPECT_TRUE(Contains(told, c.told)) << told;
+  EXPECT_TRUE(ContainsWrapped(told, c.told)) << told;
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTexts({kMainMenuText, kMainMenuPrompt}, {kNewGameNotice}));
   term.SendText("q");
@@ -121,10 +121,10 @@ TEST(ConfigurationAtGameStart, AFileBrokenWhileACharacterIsMadeLeavesItsCrashSav
     ASSERT_TRUE(term.WaitForText(kProloguePrompt));
     term.SendKey(Key::kEnter);
     ASSERT_TRUE(term.WaitForPrintedText(kFailureBoxPrompt));
-    const std::string printed = Squeezed(term.GetPrintedText());
-    EXPECT_TRUE(Contains(printed, kExternalProblemTitle)) << printed;
-    EXPECT_TRUE(Contains(printed, "The configuration file 'varn.cfg' in '" + home.data() +
-                                      "' is not a plain file."))
+    const std::string printed = term.GetPrintedText();
+    EXPECT_TRUE(ContainsWrapped(printed, kExternalProblemTitle)) << printed;
+    EXPECT_TRUE(ContainsWrapped(printed, "The configuration file 'varn.cfg' in '" + home.data() +
+                                             "' is not a plain file."))
         << printed;
     term.SendKey(Key::kEnter);
     EXPECT_EQ(term.WaitForExit(), ExitedWith(1));

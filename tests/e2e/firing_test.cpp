@@ -147,7 +147,8 @@ std::string QuitAndReport(Terminal& term) {
   EXPECT_TRUE(term.WaitForText("quit the game?"));
   term.SendText("y");
   EXPECT_TRUE(term.WaitForText(kGameOver));
-  EXPECT_TRUE(term.WaitForText("experience"));
+  // Row 1 stands whole, its numbers too, once row 2 comes after it.
+  EXPECT_TRUE(term.WaitForRow(2, "ending:"));
   const std::string report = term.GetRowText(1);
   term.SendText("q");
   EXPECT_EQ(term.WaitForExit(), ExitedWith(0));

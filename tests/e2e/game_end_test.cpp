@@ -205,12 +205,10 @@ TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
   // The sentence runs over the screen's edge; a dot follows every half second.
   ASSERT_TRUE(term.WaitFor(
       [&] {
-        std::string screen = term.GetScreenText();
-        std::erase(screen, '\n');
-        return Contains(screen,
-                        "Please stand by... the highscore is currently in use by another "
-                        "process (lock file '" +
-                            lock + "').") &&
+        return ContainsWrapped(term.GetScreenText(),
+                               "Please stand by... the highscore is currently in use by another "
+                               "process (lock file '" +
+                                   lock + "').") &&
                DotsBelow(term, "VARN_HS.LCK').");
       },
       "the waiting text and a dot below it"));

@@ -13,6 +13,7 @@
 
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 namespace {
@@ -36,7 +37,7 @@ TEST(TerminalHarness, GivesTheProgramItsOwnEnvironment) {
   const char* old_columns = std::getenv("COLUMNS");
   const std::string saved_columns = old_columns != nullptr ? old_columns : "";
   setenv("COLUMNS", "132", 1);
-  Terminal term(home, Shell("printf '%s\\n' \"$HOME\" \"$TERM\" \"${VARN_TEST_SEED-unset}\" "
+  Terminal term(home, Shell("printf '[%s]\\n' \"$HOME\" \"$TERM\" \"${VARN_TEST_SEED-unset}\" "
                             "\"$(pwd -P)\" \"${COLUMNS-unset}\""));
   if (old_columns != nullptr) {
     setenv("COLUMNS", saved_columns.c_str(), 1);
@@ -48,7 +49,59 @@ TEST(TerminalHarness, GivesTheProgramItsOwnEnvironment) {
   const std::vector<std::string> expected = {
       home.home(), "xterm", seed != nullptr ? seed : "unset",
       std::filesystem::canonical(home.start()).string(), "unset"};
-  EXPECT_EQ(term.GetTranscriptLines(), expected);
+  // A folder's path wraps at the terminal's edge wherever its length puts it.
+  const std::string printed = term.GetPrintedText();
+  size_t position = 0;
+  for (const std::string& value : expected) {
+    position = FindWrapped(printed, "[" + value + "]", position);
+    ASSERT_NE(position, std::string::npos) << value << "\n" << printed;
+  }
+}
+
+// A repeat of the last character (as ncurses writes a run of one
+// character) that ends one column short of the row's end leaves the last
+// column to the character after it, whether the repeat comes in one read or
+// is cut off between two.
+TEST(TerminalHarness, ARepeatEndingBeforeTheLastColumnLeavesItToTheNextCharacter) {
+  for (const char* script : {"printf 'a\\033[78bz'", "printf 'a\\033[7'; sleep 0.2; printf '8bz'"}) {
+    SCOPED_TRACE(script);
+    TempHome home;
+    Terminal term(home, Shell(script));
+    ASSERT_EQ(term.WaitForExit(), ExitedWith(0));
+    EXPECT_EQ(term.GetRowText(0), std::string(79, 'a') + "z");
+    EXPECT_EQ(term.GetRowText(1), "");
+  }
+}
+
+// A text is found however the terminal or the program wrapped it: a line
+// end reads as a blank or, inside a cut word, as nothing; a blank that is
+// not at a line end must be where the text has one.
+TEST(TerminalHarness, FindsWrappedTextWhereverItsRowsEnd) {
+  struct Case {
+    const char* text;
+    const char* part;
+    bool found;
+  };
+  const Case cases[] = {
+      {"in '/tmp/var\nn-test/home' (Permission", "in '/tmp/varn-test/home' (Permission", true},
+      {"the file\n                        is not", "the file is not", true},
+      {"the   file is", "the file is", true},
+      {"the fileis not", "the file is not", false},
+      {"the fi le", "the file", false},
+      {"the file", "the file is", false},
+      {"", "the", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ContainsWrapped(c.text, c.part), c.found) << c.text << " / " << c.part;
+  }
+  // A path longer than a row, as a terminal wraps it.
+  const std::string folder = "/" + std::string(100, 'f');
+  TempHome home;
+  Terminal term(home, Shell("printf 'Data directory: %s/home.\\n' " + folder));
+  ASSERT_EQ(term.WaitForExit(), ExitedWith(0));
+  EXPECT_FALSE(Contains(term.GetPrintedText(), folder));
+  EXPECT_TRUE(ContainsWrapped(term.GetPrintedText(), "Data directory: " + folder + "/home."));
+  EXPECT_EQ(FindWrapped(term.GetPrintedText(), folder, 10), 16u);
 }
 
 TEST(TerminalHarness, ClosesStandardInputOnRequest) {

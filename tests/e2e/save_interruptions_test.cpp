@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/support/game_screens.h"
+#include "tests/support/patterns.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -168,7 +169,9 @@ TEST(AutoSaves, TakeTheSlotsInTurnAndGoOnWithTheSameGame) {
     ASSERT_TRUE(term.WaitForText(std::string("[Saving backup copy '") + save.file +
                                  "'. Please stand by.] (more)"));
     term.SendText(" ");
-    ASSERT_TRUE(term.WaitForRow(0, save.after));
+    ASSERT_TRUE(term.WaitFor(
+        [&] { return MatchesWhole(term.GetRowText(0), std::string(save.after) + "[0-9]+,[0-9]+"); },
+        std::string("the whole row of ") + save.file));
     // The game goes on from the file on the same square.
     const std::string now = term.GetRowText(0).substr(std::string(save.after).size());
     if (square.empty()) square = now;

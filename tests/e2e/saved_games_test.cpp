@@ -28,6 +28,7 @@
 #include "core/configuration.h"
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
 #include "tests/support/village_walk.h"
 #include "tests/support/seed_search.h"
@@ -383,16 +384,17 @@ TEST(SavedGames, ASaveThatCannotBeWrittenIsToldAndPlayGoesOn) {
   term.SendText("S");
   ASSERT_TRUE(term.WaitForText("save the game?"));
   term.SendText("y");
-  // The message names the folder and the system's reason.
-  ASSERT_TRUE(term.WaitFor(
-      [&] {
-        return Contains(Squeezed(term.GetScreenText()),
-                        "Couldn't open the save game 'Old_Grum.svg'! [SA] (" + home.data() +
-                            "/savedg: Is a directory) (more)");
-      },
-      "the message of the failed save"));
+  // The message names the folder and the system's reason, and waits for its
+  // key. A long folder takes more than one page.
+  std::string told;
+  ASSERT_TRUE(ReadMessagePages(term,
+                               "Couldn't open the save game 'Old_Grum.svg'! [SA] (" + home.data() +
+                                   "/savedg: Is a directory)",
+                               &told));
+  ASSERT_TRUE(term.WaitFor([&] { return WaitsAtMore(term); }, "the (more) after the message"));
+  const std::string last_page = MessageRows(term);
   term.SendText(" ");
-  ASSERT_TRUE(term.WaitForTextGone("[SA]"));
+  ASSERT_TRUE(term.WaitFor([&] { return MessageRows(term) != last_page; }, "the message gone"));
   rmdir(blocked.c_str());
   EXPECT_EQ(SaveFolderNames(home), std::vector<std::string>{"Old_Grum.lck"});
   // The game goes on, and the next save is written.
@@ -585,13 +587,11 @@ TEST(SavedGames, AFullDiskLosesNoGame) {
     term->SendText("S");
     ASSERT_TRUE(term->WaitForText("save the game?"));
     term->SendText("y");
-    ASSERT_TRUE(term->WaitFor(
-        [&] {
-          return Contains(Squeezed(term->GetScreenText()),
-                          "Couldn't save the game... what a shame! [SA] (" + home.data() +
-                              "/savedg: File too large)");
-        },
-        "the message of the failed save"));
+    std::string told;
+    ASSERT_TRUE(ReadMessagePages(*term,
+                                 "Couldn't save the game... what a shame! [SA] (" + home.data() +
+                                     "/savedg: File too large)",
+                                 &told));
     EXPECT_EQ(SaveFolderNames(home), (std::vector<std::string>{"Old_Grum.bak", "Old_Grum.lck"}));
     term->SendSignal(SIGKILL);
     EXPECT_EQ(term->WaitForExit(), KilledBy(SIGKILL));

@@ -54,17 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Teleports, APitHoldsOnlyThePCThatLandsInOne) {
   TempHome home;
   Terminal term(home, {.program = DriverProgram("teleport"), .arguments = {"pit"}});
-  ASSERT_TRUE(term.WaitForText("pit: "));
-  const std::string line = term.GetRowText(term.rows() - 1);
   int on_pit = -1;
   int kept_on_pit = -2;
   int elsewhere = -1;
   int kept_elsewhere = -1;
-  ASSERT_EQ(
-      std::sscanf(line.c_str(), "pit: %d onto a pit, still stuck %d; %d elsewhere, still stuck %d",
-                  &on_pit, &kept_on_pit, &elsewhere, &kept_elsewhere),
-      4)
-      << line;
+  // The counts are read once the row holds the last of them.
+  ASSERT_TRUE(term.WaitFor(
+      [&] {
+        return std::sscanf(term.GetRowText(term.rows() - 1).c_str(),
+                           "pit: %d onto a pit, still stuck %d; %d elsewhere, still stuck %d",
+                           &on_pit, &kept_on_pit, &elsewhere, &kept_elsewhere) == 4;
+      },
+      "the four counts of the pit scene"));
   EXPECT_GT(on_pit, 0);
   EXPECT_EQ(kept_on_pit, on_pit);
   EXPECT_GT(elsewhere, 0);

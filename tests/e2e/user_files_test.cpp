@@ -45,11 +45,12 @@ ExitStatus RunOnce(const TempHome& home, TerminalOptions options = {},
 // answers its one question.
 void ExpectExternalProblem(Terminal& term, const std::string& message) {
   ASSERT_TRUE(term.WaitForPrintedText(kPressEnter));
-  const std::string printed = Squeezed(term.GetPrintedText());
-  EXPECT_TRUE(Contains(printed, kExternalProblem)) << printed;
-  EXPECT_TRUE(Contains(printed, message)) << printed;
+  const std::string printed = term.GetPrintedText();
+  EXPECT_TRUE(ContainsWrapped(printed, kExternalProblem)) << printed;
+  // The message names a folder, which may wrap anywhere.
+  EXPECT_TRUE(ContainsWrapped(printed, message)) << printed;
   // Not an internal error: no bug report is asked for.
-  EXPECT_FALSE(Contains(printed, "Fatal error")) << printed;
+  EXPECT_FALSE(ContainsWrapped(printed, "Fatal error")) << printed;
   term.SendKey(Key::kEnter);
   EXPECT_EQ(term.WaitForExit(), ExitedWith(1));
   EXPECT_FALSE(Contains(term.GetPrintedText(), "Sanitizer")) << term.GetPrintedText();

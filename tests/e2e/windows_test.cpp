@@ -251,10 +251,10 @@ TEST(Windows, SystemMessagePagesTheNoticesOfStartUp) {
 TEST(Windows, OverfullWindowStopsTheProgramWithItsCapacity) {
   TempHome home;
   Terminal term(home, Driver("overfull"));
-  ASSERT_TRUE(term.WaitForPrintedText("exceeded with line"));
-  EXPECT_TRUE(Contains(Squeezed(term.GetPrintedText()),
-                       "Window buffer capacity (400) exceeded with line 'notice 401'!"))
-      << term.GetPrintedText();
+  // The failure path prints a word at a time: the wait is for the whole
+  // sentence.
+  EXPECT_TRUE(term.WaitForWrappedPrintedText(
+      "Window buffer capacity (400) exceeded with line 'notice 401'!"));
   EXPECT_EQ(term.AnswerPromptsUntilExit("[PRESS ENTER TO CONTINUE]"), ExitedWith(1));
 }
 

@@ -62,8 +62,9 @@ std::vector<std::string> RowHistory(const std::string& raw, int rows, int column
   std::vector<std::string> history;
   std::vector<char> text(static_cast<size_t>(columns) * 4 + 1);
   VTermRect line{row, row + 1, 0, columns};
+  std::string partial;
   for (char byte : raw) {
-    vterm_input_write(vt, &byte, 1);
+    WriteToTerminalModel(vt, columns, partial, std::string_view(&byte, 1));
     size_t length = vterm_screen_get_text(screen, text.data(), text.size() - 1, line);
     std::string current(text.data(), length);
     while (!current.empty() && current.back() == ' ') current.pop_back();

@@ -67,6 +67,39 @@ bool ShowsNewQuestBox(const Terminal& term) {
   }
 }
 
+::testing::AssertionResult ReadMessagePages(Terminal& term, const std::string& message,
+                                            std::string* pages) {
+  // More pages than any message of the game takes at the smallest screen.
+  constexpr int kMostPages = 12;
+  const auto page = [&] {
+    std::string rows = term.GetRowText(0) + "\n" + term.GetRowText(1);
+    for (size_t at = rows.find("(more)"); at != std::string::npos; at = rows.find("(more)")) {
+      rows.erase(at, 6);
+    }
+    return rows;
+  };
+  pages->clear();
+  for (int read = 0; read < kMostPages; ++read) {
+    auto shown = term.WaitFor(
+        [&] { return ContainsWrapped(*pages + page(), message) || WaitsAtMore(term); },
+        "the message or a (more) within it");
+    if (!shown) return shown << "Pages read before:\n" << *pages;
+    const std::string now = page();
+    if (ContainsWrapped(*pages + now, message)) {
+      *pages += now;
+      return ::testing::AssertionSuccess();
+    }
+    *pages += now + "\n";
+    const std::string rows = MessageRows(term);
+    term.SendText(" ");
+    if (auto past = term.WaitFor([&] { return MessageRows(term) != rows; }, "past (more)"); !past) {
+      return past;
+    }
+  }
+  return ::testing::AssertionFailure() << "no \"" << message << "\" in " << kMostPages
+                                       << " pages:\n" << *pages;
+}
+
 ::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,
                                           const char* what, std::string* transcript) {
   for (;;) {

@@ -31,6 +31,13 @@ std::string WithoutMore(std::string text);
 // The "New quest!" box stands whole: its frame and title come before its
 // text.
 bool ShowsNewQuestBox(const Terminal& term);
+// Reads a message that may take several pages of the message rows (one
+// that names a long path, say): passes every "(more)" until the pages read
+// hold `message` as FindWrapped reads them, and leaves that page standing.
+// `pages` gets the pages read, their rows and the pages apart by line ends
+// and without their "(more)".
+::testing::AssertionResult ReadMessagePages(Terminal& term, const std::string& message,
+                                            std::string* pages);
 // Passes every (more) until `done` holds; the message rows seen on the way,
 // the last ones too, are added to `transcript`.
 ::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,

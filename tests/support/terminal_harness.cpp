@@ -18,8 +18,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/support/temp_home.h"
+#include "tests/support/text_checks.h"
 
 namespace varn::test {
 
@@ -152,6 +154,45 @@ std::string ShowText(std::string_view text) {
 }
 
 }  // namespace
+
+void WriteToTerminalModel(VTerm* terminal, int columns, std::string& partial,
+                          std::string_view bytes) {
+  // libvterm (0.1) takes a repeat of the last character (CSI n b) that
+  // ends one column short of the row's end as if it had filled the row, so
+  // that the next character goes to the next row. ncurses repeats a run of
+  // one character so (the x's of a long folder name, say): after such a
+  // repeat the cursor steps back and forth, which ends that state where the
+  // repeat left it.
+  const std::string data = std::exchange(partial, "") + std::string(bytes);
+  auto feed = [&](size_t from, size_t to) {
+    if (to > from) vterm_input_write(terminal, data.data() + from, to - from);
+  };
+  size_t done = 0;
+  for (size_t at = data.find('\x1b'); at != std::string::npos; at = data.find('\x1b', at + 1)) {
+    size_t end = at + 1;
+    if (end < data.size() && data[end] == '[') {
+      ++end;
+      while (end < data.size() && data[end] >= '0' && data[end] <= '9') ++end;
+    }
+    if (end == data.size()) {
+      feed(done, at);
+      partial = data.substr(at);
+      return;
+    }
+    if (data[end] != 'b' || data[at + 1] != '[') continue;
+    feed(done, at);
+    VTermPos before{};
+    vterm_state_get_cursorpos(vterm_obtain_state(terminal), &before);
+    const int count = std::max(1, std::atoi(data.c_str() + at + 2));
+    feed(at, end + 1);
+    if (before.col + count == columns - 1) {
+      constexpr std::string_view kBackAndForth = "\x1b[D\x1b[C";
+      vterm_input_write(terminal, kBackAndForth.data(), kBackAndForth.size());
+    }
+    done = end + 1;
+  }
+  feed(done, data.size());
+}
 
 ExitStatus ExitedWith(int code) { return {ExitStatus::Kind::kExited, code}; }
 ExitStatus KilledBy(int signal_number) { return {ExitStatus::Kind::kSignalled, signal_number}; }
@@ -388,7 +429,7 @@ void Terminal::FeedScreen(std::string_view bytes) {
 }
 
 void Terminal::WriteToScreen(std::string_view bytes) {
-  if (!bytes.empty()) vterm_input_write(vterm_, bytes.data(), bytes.size());
+  WriteToTerminalModel(vterm_, columns_, partial_repeat_, bytes);
 }
 
 void Terminal::FlushToChild() {
@@ -518,6 +559,13 @@ bool Terminal::IsFinished() const {
 ::testing::AssertionResult Terminal::WaitForPrintedText(std::string_view text, milliseconds timeout) {
   return Wait([&] { return GetPrintedText().find(text) != std::string::npos; },
               ShowText(text) + " in the printed text", timeout, true);
+}
+
+::testing::AssertionResult Terminal::WaitForWrappedPrintedText(std::string_view text,
+                                                               milliseconds timeout) {
+  const std::string wanted(text);
+  return Wait([&] { return ContainsWrapped(GetPrintedText(), wanted); },
+              ShowText(text) + " in the printed text, wrapped anywhere", timeout, true);
 }
 
 ::testing::AssertionResult Terminal::WaitFor(const std::function<bool()>& ready, std::string_view what,

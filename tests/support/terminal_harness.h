@@ -100,6 +100,13 @@ enum class Key {
   kKeypad5, kKeypad6, kKeypad7, kKeypad8, kKeypad9,
 };
 
+// Writes a program's output into a libvterm terminal of `columns` columns
+// as the harness does, mending how libvterm takes a repeat (CSI n b) that
+// ends one column short of the row's end. `partial` keeps the start of a
+// sequence cut off at the end of `bytes` for the next call.
+void WriteToTerminalModel(VTerm* terminal, int columns, std::string& partial,
+                          std::string_view bytes);
+
 class Terminal {
  public:
   // HOME and working directory come from `home` unless options set them.
@@ -130,6 +137,11 @@ class Terminal {
                                              std::chrono::milliseconds timeout = kDefaultWait);
   ::testing::AssertionResult WaitForPrintedText(std::string_view text,
                                                 std::chrono::milliseconds timeout = kDefaultWait);
+  // The same for a text that the program may wrap anywhere (one that names
+  // a folder, whose path may be of any length, or one printed a word at a
+  // time): read as FindWrapped (tests/support/text_checks.h) reads the rows.
+  ::testing::AssertionResult WaitForWrappedPrintedText(std::string_view text,
+                                                       std::chrono::milliseconds timeout = kDefaultWait);
   // Until every text of `shown` stands on the screen and none of `gone`, at
   // once: a screen that has replaced the one before it.
   ::testing::AssertionResult WaitForTexts(const std::vector<std::string>& shown,
@@ -219,6 +231,7 @@ class Terminal {
   std::chrono::steady_clock::time_point exited_at_;
   std::string to_child_;      // keys and terminal replies not yet written
   std::string held_output_;   // a possible start of an alternate-screen switch
+  std::string partial_repeat_;  // a sequence cut off at the end of a read
   std::string read_buffer_;
   std::string raw_output_;
   std::vector<std::string> scrolled_lines_;

@@ -21,6 +21,44 @@ inline std::string Squeezed(const std::string& text) {
   return squeezed;
 }
 
+// Where `part` stands in `text` (the screen's or the printed text, its rows
+// joined by line ends) as a reader takes in wrapped text, from `from` on, or
+// npos. A run of blanks reads as one blank, and a line end with the blanks
+// around it as one blank or, where the wrap cut a word, as nothing: a word
+// longer than the room left on its row (a folder's path, say) goes on in the
+// next row wherever the row ends, so a text that names a path is read the
+// same whatever the path's length. Blanks elsewhere must match.
+inline size_t FindWrapped(const std::string& text, const std::string& part, size_t from = 0) {
+  auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  for (size_t start = from; start < text.size(); ++start) {
+    if (is_blank(text[start])) continue;
+    size_t at = start;
+    size_t wanted = 0;
+    while (wanted < part.size()) {
+      if (is_blank(part[wanted])) {
+        if (at >= text.size() || !is_blank(text[at])) break;
+        while (at < text.size() && is_blank(text[at])) ++at;
+        while (wanted < part.size() && is_blank(part[wanted])) ++wanted;
+        continue;
+      }
+      if (at < text.size() && is_blank(text[at])) {
+        bool line_end = false;
+        while (at < text.size() && is_blank(text[at])) line_end |= text[at++] == '\n';
+        if (!line_end) break;
+      }
+      if (at >= text.size() || text[at] != part[wanted]) break;
+      ++at;
+      ++wanted;
+    }
+    if (wanted == part.size()) return start;
+  }
+  return std::string::npos;
+}
+
+inline bool ContainsWrapped(const std::string& text, const std::string& part) {
+  return FindWrapped(text, part) != std::string::npos;
+}
+
 // The words of a screen with the frames of its boxes taken out: for a text
 // that a box wraps.
 inline std::string BoxWords(const std::string& screen) {
@@ -31,10 +69,10 @@ inline std::string BoxWords(const std::string& screen) {
   return Squeezed(text);
 }
 
-// The text inside the frame of the window on a screen: each row's part
-// between "| " and " |", without what stands around the window, the rows
-// joined and squeezed.
-inline std::string FramedText(const std::string& screen) {
+// The rows inside the frame of the window on a screen: each row's part
+// between "| " and " |", without what stands around the window, joined by
+// line ends (for FindWrapped).
+inline std::string FramedRows(const std::string& screen) {
   std::string text;
   size_t start = 0;
   while (start <= screen.size()) {
@@ -44,12 +82,15 @@ inline std::string FramedText(const std::string& screen) {
     const size_t left = row.find("| ");
     const size_t right = row.rfind(" |");
     if (left != std::string::npos && right != std::string::npos && right > left) {
-      text += row.substr(left + 2, right - left - 2) + " ";
+      text += row.substr(left + 2, right - left - 2) + "\n";
     }
     start = end + 1;
   }
-  return Squeezed(text);
+  return text;
 }
+
+// The same rows as one text, squeezed.
+inline std::string FramedText(const std::string& screen) { return Squeezed(FramedRows(screen)); }
 
 #ifdef VARN_DRIVER_DIR
 // The path of a driver program of tests/drivers ("screen" for
