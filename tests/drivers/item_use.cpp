@@ -1,7 +1,8 @@
 // Drives the equipment screen, the use commands and the backpack menu in a
-// real terminal for the end-to-end tests, on a small level with a human
+// real terminal for the end-to-end tests, in a small lit room with a human
 // Fighter. Start-up runs the game's own phases; then the scene is set up
-// and its command runs:
+// and its command runs. The turns of a multi-turn action are the game's own
+// player's turns; what happens around her is the scene's:
 //
 //   varn_driver_item_use <scene>
 //
@@ -12,8 +13,8 @@
 //   bow               a long sword in the right hand, a short bow in the
 //                     backpack; the equipment screen
 //   armor-dungeon     leather armour worn in a dungeon; the equipment
-//                     screen, and every turn of a multi-turn action is
-//                     interrupted
+//                     screen, and something disturbs her after every turn
+//                     of a multi-turn action (as a monster's blow would)
 //   armor-wilderness  the same on the wilderness map
 //   worn-armor-vanishes    leather armour worn in a dungeon, destroyed in
 //                          the first turn of taking it off
@@ -39,7 +40,9 @@
 #include <memory>
 #include <string>
 
+#include "character/experience.h"
 #include "character/info_tabs.h"
+#include "character/player_character.h"
 #include "commands/player_turn.h"
 #include "core/configuration.h"
 #include "core/message_line.h"
@@ -54,13 +57,17 @@
 #include "items/item_filters.h"
 #include "items/item_list.h"
 #include "items/item_menus.h"
-#include "state/game_state.h"
 #include "session/interaction_events.h"
+#include "session/new_character.h"
 #include "session/turn_loop.h"
+#include "state/game_modes.h"
+#include "state/game_state.h"
+#include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
+#include "world/view.h"
 #include "state/tile_codes.h"
 
 namespace varn {
@@ -85,39 +92,63 @@ std::unique_ptr<Item> Plain(int kind, int64_t pieces = 1, int status = 1) {
 // Where the armour disappears from during the first turn of the action
 // (a body part, or 16 for the backpack); -1 when it stays.
 int vanishing_from = -1;
+int turns_run = 0;
 
-// Every turn of a multi-turn action is interrupted, so the question comes;
-// or, in the scenes where the armour goes, the turns run on undisturbed.
-void ScriptedTurn() {
-  Game.PCActionTookTime = 1;
-  if (MultiTurnState().MultiTurnActionTurnsLeft > 0) --MultiTurnState().MultiTurnActionTurnsLeft;
+// The game's own turn; after each turn that counted a multi-turn action
+// down, the scene's event: a blow that disturbs the PC, or, in the scenes
+// where the armour goes, its loss in the first turn.
+void TurnAndWhatFollows() {
+  const int left_before = MultiTurnState().MultiTurnActionTurnsLeft;
+  PCTurn();
+  if (MultiTurnState().MultiTurnActionTurnsLeft >= left_before) return;
+  ++turns_run;
   if (vanishing_from < 0) {
-    MultiTurnState().MultiTurnActionInterrupted = 1;
-  } else if (vanishing_from == kBackpackSource) {
+    DisturbPC(0);
+    return;
+  }
+  if (turns_run > 1) return;
+  if (vanishing_from == kBackpackSource) {
     if (BackpackIsNotEmpty()) DeleteItemFromBackpack(GetBackpackItem(0));
   } else if (GetItemAtBodyPart(vanishing_from) != nullptr) {
     DeleteItemAtBodyPart(vanishing_from);
   }
 }
 
+// A lit room of floor, 3..29 x 2..8, walled, with a human Fighter of level
+// 1 in it.
 void SetUpLevel(int level_kind) {
+  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Orwenna");
   Game.Identity.race = kHuman;
   Game.Identity.classIndex = kFighter;
+  Game.Identity.gender = kFemale;
   Game.Vitals.level = 1;
+  Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {
     Game.Attributes.base[a] = 12;
     Game.Attributes.potential[a] = 12;
   }
+  Game.Misc.nutrition = 1000;
+  Game.Misc.capacityBase = 1000;
+  Game.PCBaseSpeedWord = 100;
+  ComputeExperienceTable();
+  Game.Vitals.hitPointBonus = 20 - GetPCMaxHitPoints();
+  Game.Vitals.hitPoints = 20;
+  SetGamePlaying(1);
   Game.CurrentLevelRow = 1;
   Game.CurrentLevelColumn = 0;
   CurrentLevelInfo().Kind = level_kind;
   CurrentLevelInfo().DungeonLevel = 1;
-  for (int x = 1; x <= 30; ++x) {
-    for (int y = 1; y <= 8; ++y) PlaceTile(x, y, 10);
+  CurrentMap.building = 1;
+  ClearLevel();
+  for (int x = 2; x <= 30; ++x) {
+    for (int y = 1; y <= 9; ++y) PlaceTile(x, y, x == 2 || x == 30 || y == 1 || y == 9 ? 5 : 10);
   }
-  Game.Vitals.x = 10;
-  Game.Vitals.y = 4;
-  Game.Vitals.hitPoints = 20;
+  LightArea(2, 1, 30, 9);
+  CurrentMap.building = 0;
+  RecomputeOpeningFlags();
+  Game.Vitals.x = Game.Vitals.previousX = 10;
+  Game.Vitals.y = Game.Vitals.previousY = 4;
+  UpdateView();
   SetConfigValue("Check_Item_In_Hand", "false", true);
 }
 
@@ -224,7 +255,7 @@ int varn::test::RunItemUseDriver(int argc, char** argv) {
   const std::string scene = argc == 2 ? argv[1] : "";
   varn::test::StartLikeTheGame();
   varn::TurnLoopActors actors;
-  actors.pc_turn = varn::ScriptedTurn;
+  actors.pc_turn = varn::TurnAndWhatFollows;
   varn::SetTurnLoopActors(actors);
   varn::ScheduleStartEvents();
   if (!varn::RunScene(scene)) {

@@ -1,9 +1,9 @@
 // Shows a fixed level with a fixed character in a real terminal for the
 // end-to-end tests of the view and the status lines, until the game creates
-// its own games. Start-up runs as the game's does (folders, log, windows,
-// configuration, screen, colours, keymap, the game's hooks); then Tessaly, a
+// its own games. Start-up runs the game's own phases; then Tessaly, a
 // dwarven Fighter of level 1 with every attribute 10 but Perception 30,
-// stands on this level (map columns and rows):
+// stands on this level (map columns and rows), and the game's own turn loop
+// runs with its own player's turn:
 //
 //   room A, lit:   walls 2..14 x 1..9, floor 3..13 x 2..8; a hidden trap at
 //                  (10, 5), tile 63 at (5, 3); in the east wall a closed
@@ -30,9 +30,11 @@
 //   network=p,f          a network game with p of f friends playing
 //   torch                a lit torch in the PC's right hand
 //
-// Keys: h j k l move the PC (where it can walk), t puts the torch out (each
-// counts a move, from 42 on); - and + change the hit points by one, 0 sets
-// them to 0, M shows the whole map, q quits.
+// The driver takes some keys for itself wherever a key is read: - and +
+// change the hit points by one, 0 sets them to 0, M shows the whole map, q
+// quits. Every other key goes to the game (2 4 6 8 step, u uses an item;
+// the moves counter counts her turns, from 42 on), whose time begins with
+// the first of them.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -41,31 +43,26 @@
 
 #include "character/experience.h"
 #include "character/status_lines.h"
-#include "core/colors.h"
 #include "core/configuration.h"
-#include "core/folders.h"
 #include "core/keymap.h"
-#include "core/log.h"
 #include "core/message_line.h"
-#include "core/random.h"
 #include "core/terminal.h"
 #include "core/text.h"
-#include "core/windows.h"
 #include "data/item_kinds.h"
 #include "items/equipment.h"
-#include "items/item_list.h"
-#include "monsters/monster_creation.h"
+#include "items/item_creation.h"
+#include "session/interaction_events.h"
+#include "session/new_character.h"
+#include "session/turn_loop.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
-#include "session/startup.h"
 #include "state/genders.h"
 #include "tests/drivers/drivers.h"
+#include "tests/drivers/game_start.h"
 #include "world/calendar.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
-#include "world/tiles.h"
 #include "world/view.h"
-#include "world/walk_tracking.h"
 
 namespace varn {
 namespace {
@@ -135,34 +132,6 @@ Settings ReadSettings(int argc, char** argv) {
   return s;
 }
 
-void StartUp(const Settings& s) {
-  SetUpUserFolders();
-  OpenLogFile();
-  CreateWindows();
-  InitializeConfiguration();
-  if (!s.colored_pc.empty()) SetConfigValue("Colored_PC", s.colored_pc, true);
-  OpenScreen();
-  CheckScreenSize();
-  InitColorPairs();
-  SetCursorVisible(false);
-  RegisterGameHooks();
-  InitKeymap();
-  SeedRandomFromTime();
-}
-
-int ShutDown() {
-  FreeEquipment();
-  FreeTracking();
-  FreeLevelMap();
-  FreeKeymap();
-  FinishConfiguration();
-  CloseScreen();
-  CloseLogFile();
-  CleanUpFolders();
-  FreeWindows();
-  return 0;
-}
-
 void Walls(int x1, int y1, int x2, int y2) {
   for (int x = x1; x <= x2; ++x) {
     PlaceTile(x, y1, 5);
@@ -184,10 +153,6 @@ void BuildLevel(const Settings& s) {
   Game.CurrentLevelRow = static_cast<int16_t>(s.row);
   Game.CurrentLevelColumn = static_cast<int16_t>(s.column);
   CurrentLevelInfo().Kind = s.kind;
-  ResetLevelMap();
-  InitMonsterModule();
-  InitMapper();
-  InitTracking();
   CurrentMap.building = 1;
   ClearLevel();
   Walls(2, 1, 14, 9);
@@ -236,7 +201,6 @@ void SetCondition(const std::string& name) {
 }
 
 void MakeCharacter(const Settings& s) {
-  ResetGameState();
   StoreMessageBufferMode(s.mode);
   ResetMessageLineState();
   std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
@@ -255,6 +219,7 @@ void MakeCharacter(const Settings& s) {
   Game.Misc.tactic = 3;
   Game.PCBaseSpeedWord = 100;
   GameClock().ClockHours = 12;
+  ComputeExperienceTable();
   Game.Vitals.hitPointBonus = 0;
   Game.Vitals.hitPointBonus = s.max_hit_points - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = s.hit_points;
@@ -263,8 +228,8 @@ void MakeCharacter(const Settings& s) {
   Game.Vitals.turnCounter = 42;
   for (const std::string& name : s.conditions) SetCondition(name);
   if (s.torch) {
-    auto torch = std::make_unique<Item>();
-    torch->id = kTorch;
+    std::unique_ptr<Item> torch = CreateItem(kTorch);
+    torch->known = 1;
     torch->lit = 1;
     PutItemAtBodyPart(kRightHandPart, std::move(torch));
   }
@@ -280,37 +245,6 @@ void Refresh() {
   RefreshScreen();
 }
 
-// What every move ends with: the view, the PC's square, and the moves
-// counter below the map, which tells that the move is drawn.
-void EndMove() {
-  UpdateView();
-  DrawPCSquare();
-  ++Game.Vitals.turnCounter;
-  StatusRedrawFlags.dynamic = 1;
-  DrawStatusLines();
-  Refresh();
-}
-
-// As the player's move does: the square left and the PC's new square are
-// drawn around the view update.
-void Step(int dx, int dy) {
-  const int x = Game.Vitals.x + dx;
-  const int y = Game.Vitals.y + dy;
-  if (!IsPassable(x, y)) return;
-  Game.Vitals.previousX = Game.Vitals.x;
-  Game.Vitals.previousY = Game.Vitals.y;
-  Game.Vitals.x = x;
-  Game.Vitals.y = y;
-  DrawSquare(Game.Vitals.previousX, Game.Vitals.previousY);
-  EndMove();
-}
-
-void PutTorchOut() {
-  Item* torch = GetItemAtBodyPart(kRightHandPart);
-  if (torch != nullptr) torch->lit = 0;
-  EndMove();
-}
-
 void ChangeHitPoints(int hit_points) {
   Game.Vitals.hitPoints = hit_points;
   StatusRedrawFlags.hit_points = 1;
@@ -318,46 +252,57 @@ void ChangeHitPoints(int hit_points) {
   Refresh();
 }
 
-void Play() {
-  UpdateView();
-  ForceNextRedraw();
-  RedrawGameScreen();
-  while (true) {
-    switch (WaitForKey()) {
-      case 'h':
-        Step(-1, 0);
-        break;
-      case 'l':
-        Step(1, 0);
-        break;
-      case 'k':
-        Step(0, -1);
-        break;
-      case 'j':
-        Step(0, 1);
-        break;
-      case '-':
-        ChangeHitPoints(Game.Vitals.hitPoints - 1);
-        break;
-      case '+':
-        ChangeHitPoints(Game.Vitals.hitPoints + 1);
-        break;
-      case '0':
-        ChangeHitPoints(0);
-        break;
-      case 't':
-        PutTorchOut();
-        break;
-      case 'M':
-        ShowWholeMap();
-        Refresh();
-        break;
-      case 'q':
-        return;
-      default:
-        break;
-    }
+KeySource terminal_keys;
+// The player's first key, read before the turn loop starts; -1 once the
+// game has read it.
+int first_key = -1;
+
+// The driver's own keys, taken wherever a key is read; false for any other
+// key.
+bool PullLever(int key) {
+  switch (key) {
+    case '-':
+      ChangeHitPoints(Game.Vitals.hitPoints - 1);
+      return true;
+    case '+':
+      ChangeHitPoints(Game.Vitals.hitPoints + 1);
+      return true;
+    case '0':
+      ChangeHitPoints(0);
+      return true;
+    case 'M':
+      ShowWholeMap();
+      Refresh();
+      return true;
+    case 'q':
+      SetKeySource(terminal_keys);
+      varn::test::EndLikeTheGame();
+      std::exit(0);
+    default:
+      return false;
   }
+}
+
+int PlayersKey() {
+  for (;;) {
+    const int key = terminal_keys.read_key();
+    if (!PullLever(key)) return key;
+  }
+}
+
+// The game reads the terminal's keys but the driver's own, the first key
+// first.
+void TakeTheDriversKeys() {
+  terminal_keys = GetKeySource();
+  KeySource keys = terminal_keys;
+  keys.read_key = [] {
+    if (first_key < 0) return PlayersKey();
+    const int key = first_key;
+    first_key = -1;
+    return key;
+  };
+  keys.key_waiting = [] { return first_key >= 0 || terminal_keys.key_waiting(); };
+  SetKeySource(std::move(keys));
 }
 
 }  // namespace
@@ -365,13 +310,27 @@ void Play() {
 
 int varn::test::RunLevelViewDriver(int argc, char** argv) {
   const varn::Settings settings = varn::ReadSettings(argc, argv);
-  varn::StartUp(settings);
+  varn::test::StartLikeTheGame();
+  if (!settings.colored_pc.empty()) varn::SetConfigValue("Colored_PC", settings.colored_pc, true);
   varn::MakeCharacter(settings);
+  varn::SetGamePlaying(1);
   varn::BuildLevel(settings);
   varn::Game.Vitals.x = settings.x;
   varn::Game.Vitals.y = settings.y;
   varn::Game.Vitals.previousX = settings.x;
   varn::Game.Vitals.previousY = settings.y;
-  varn::Play();
-  return varn::ShutDown();
+  varn::UpdateView();
+  varn::ForceNextRedraw();
+  varn::RedrawGameScreen();
+  // The screen shows the state set up until the player's first key: only
+  // then does the game's time begin to run.
+  varn::Refresh();
+  varn::TakeTheDriversKeys();
+  varn::first_key = varn::PlayersKey();
+  varn::ScheduleStartEvents();
+  while (varn::ProcessNextEvent() == 0) {
+  }
+  varn::SetKeySource(varn::terminal_keys);
+  varn::test::EndLikeTheGame();
+  return 0;
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kEquipPrompt = "Equip or remove item";
 
 struct Step {
-  std::string shown;   // waited for
+  std::string shown;   // waited for, read across the rows a box wraps
   std::string absent;  // and this gone at the same time (empty: no check)
   std::string keys;    // then typed
 };
@@ -43,7 +43,7 @@ TEST_P(ItemUse, EndsAsThePlayerExpects) {
   for (const Step& step : c.steps) {
     ASSERT_TRUE(term.WaitFor(
         [&] {
-          const std::string screen = term.GetScreenText();
+          const std::string screen = BoxWords(term.GetScreenText());
           return Contains(screen, step.shown) && (step.absent.empty() || !Contains(screen, step.absent));
         },
         "\"" + step.shown + "\" without \"" + step.absent + "\""));
@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Do you want to continue to remove the leather armor", "", "n"},
                      {kEquipPrompt, "Do you want to continue", "z"}},
                     "took 0 hand 0 missiles 0 armor 1 pack 0/0"},
+        // Each yes lets a turn pass: the next blow asks with one turn
+        // fewer, and the armour comes off when its turns are spent.
+        ItemUseCase{"ArmorRemovalGoesOnAfterEachYesInADungeon",
+                    "armor-dungeon",
+                    {{kEquipPrompt, "", "c"},
+                     {"remove the leather armor [+0, +3] (2 more turns)?", "", "y"},
+                     {"remove the leather armor [+0, +3] (1 more turn)?", "(2 more turns)", "y"},
+                     {"You have taken off the leather armor [+0, +3]. (more)", "(1 more turn)", " "},
+                     {kEquipPrompt, "You have taken off", "z"}},
+                    "took 0 hand 0 missiles 0 armor 0 pack 1/1"},
         ItemUseCase{"ArmorOffAtOnceOnTheWildernessMap",
                     "armor-wilderness",
                     {{"leather armor", "", "c"}, {kEquipPrompt, "leather armor", "z"}},

@@ -2,7 +2,8 @@
 // (tests/drivers/level_view.cpp, which also draws the level's plan): the
 // status lines of the three layouts, their colours, condition words and
 // low-hit-point beep, the PC's colour, what the PC sees on its way through a
-// lit and a dark room, and the whole-map display.
+// lit and a dark room (each step and the torch put out a turn of the game's
+// own), and the whole-map display.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Join({{22, 0, "Tessaly     "},
                                      {22, 69, "Pe:30"},
                                      {22, 75, "N="},
-                                     {23, 0, "DV/PV: 12/0"},
+                                     {23, 0, "DV/PV: 10/0"},
                                      {23, 14, "H: 30(40)"},
                                      {23, 29, "P: 6(6)"},
                                      {23, 44, "Exp: 1/0"},
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"CompactLine",
                                {"mode=2", "cond=confused"},
                                {{0, 0, "DwFi/1 N="},
-                                {0, 10, "DV/PV: 12/0"},
+                                {0, 10, "DV/PV: 10/0"},
                                 {0, 24, "H: 30/40"},
                                 {0, 37, "P: 6/6"},
                                 {0, 50, "--C--------------0"},
@@ -289,7 +290,7 @@ TEST(LevelView, AClosedDoorHidesTheLitCorridorBehindIt) {
   EXPECT_EQ(MapGlyph(term, 15, 3), ' ');
   EXPECT_EQ(MapGlyph(term, 16, 3), ' ');
   // Through the open door the other corridor shows.
-  term.SendText("jjjj");
+  term.SendText("2222");
   ASSERT_TRUE(WaitForMoves(term, 46));
   EXPECT_EQ(MapGlyph(term, 13, 7), '@') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 14, 7), '/');
@@ -306,7 +307,7 @@ TEST(LevelView, TheIllusionaryWallStopsSightButNotTheFeet) {
   EXPECT_EQ(MapGlyph(term, 18, 7), ' ');
   EXPECT_EQ(MapGlyph(term, 19, 7), ' ');
   // Standing in it the PC sees no further.
-  term.SendText("l");
+  term.SendText("6");
   ASSERT_TRUE(WaitForMoves(term, 43));
   EXPECT_EQ(MapGlyph(term, 17, 7), '@') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 18, 7), ' ');
@@ -317,7 +318,7 @@ TEST(LevelView, InTheDarkOnlyLitNeighboursAndWallsShowAndOnlyTheLitRoomStays) {
   TempHome home;
   Terminal term(home, Driver({"at=8,10"}));
   ASSERT_TRUE(WaitForFirstScreen(term));
-  term.SendText("jj");
+  term.SendText("22");
   ASSERT_TRUE(WaitForMoves(term, 44));
   EXPECT_EQ(MapGlyph(term, 8, 12), '@') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 7, 11), '#');
@@ -331,7 +332,7 @@ TEST(LevelView, InTheDarkOnlyLitNeighboursAndWallsShowAndOnlyTheLitRoomStays) {
   EXPECT_EQ(MapGlyph(term, 8, 7), '.');
   EXPECT_EQ(MapGlyph(term, 8, 10), '.');
 
-  term.SendText("kkk");
+  term.SendText("888");
   ASSERT_TRUE(WaitForMoves(term, 47));
   EXPECT_EQ(MapGlyph(term, 8, 9), '@') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 8, 12), ' ');
@@ -344,12 +345,17 @@ TEST(LevelView, ATorchShowsTheDarkRoomOnlyWhileItBurns) {
   TempHome home;
   Terminal term(home, Driver({"at=8,10", "torch"}));
   ASSERT_TRUE(WaitForFirstScreen(term));
-  term.SendText("jj");
+  term.SendText("22");
   ASSERT_TRUE(WaitForMoves(term, 44));
   EXPECT_EQ(MapGlyph(term, 8, 12), '@') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 6, 13), '.');
   EXPECT_EQ(MapGlyph(term, 12, 16), '.');
-  term.SendText("t");
+  // Put out as a player does: the use command on the torch in her hand.
+  term.SendText("u");
+  ASSERT_TRUE(term.WaitForText("f - Right Hand    : torch"));
+  term.SendText("f");
+  ASSERT_TRUE(term.WaitForText("Really extinguish the torch? [y/N]"));
+  term.SendText("y");
   ASSERT_TRUE(WaitForMoves(term, 45));
   EXPECT_EQ(MapGlyph(term, 6, 13), ' ') << term.DescribeScreen();
   EXPECT_EQ(MapGlyph(term, 12, 16), ' ');

@@ -5,6 +5,7 @@
 // whether time passed, the second status line the power points ("P: ").
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -254,10 +255,31 @@ TEST(Spells, ATutorialFighterHasNoSpellsToCast) {
 // The question of a reading that something broke off.
 constexpr const char* kGoOnReading = "Do you want to continue to read";
 
+// The turns left that the question of a broken-off reading counts, or -1
+// while it does not wait for its key (the cursor stands after its "[y/N]"
+// only then).
+int ReadingTurnsLeftAsked(const Terminal& term) {
+  if (!term.IsCursorVisible()) return -1;
+  const ScreenPosition cursor = term.GetCursor();
+  std::string before_cursor = term.GetRowText(cursor.row).substr(0, cursor.column);
+  while (!before_cursor.empty() && before_cursor.back() == ' ') before_cursor.pop_back();
+  if (!before_cursor.ends_with("[y/N]")) return -1;
+  const std::string words = BoxWords(term.GetScreenText());
+  const size_t at = words.find(kGoOnReading);
+  if (at == std::string::npos) return -1;
+  const size_t count_end = words.find(" more turn", at);
+  if (count_end == std::string::npos) return -1;
+  const size_t count_start = words.rfind('(', count_end);
+  if (count_start == std::string::npos || count_start < at) return -1;
+  return std::atoi(words.substr(count_start + 1, count_end - count_start - 1).c_str());
+}
+
 // Under the seed of the search: a new Wizard on the first level looks into
 // its spellbook of a first spell, closes it, and reads it until one of the
-// readings' outcomes shows. A monster that comes up breaks off the
-// reading, and nothing is read in the dark: such a seed is passed over.
+// readings' outcomes shows. Whatever breaks off the reading (a monster that
+// comes up or bites), she goes on; each yes lets a turn of it pass, so the
+// next question counts fewer turns left. Nothing is read in the dark, and a
+// Wizard killed over her book reads no more: such a seed is passed over.
 void ReadTheSpellbook(SeedTry& attempt) {
   Terminal& term = attempt.term;
   StartOnLevelOne(term, {.race = "Human", .profession = "Wizard", .name = "Merlo"});
@@ -330,14 +352,37 @@ void ReadTheSpellbook(SeedTry& attempt) {
     }
     return false;
   };
-  for (int more = 0; more < 20; ++more) {
+  const auto died = [&] {
+    const std::string screen = term.GetScreenText();
+    return Contains(screen, "You are dead") || Contains(screen, "Game Summary for");
+  };
+  // A question after the last yes was taken (the game writes nothing while
+  // it waits for the key) counts fewer turns left: a turn of the reading
+  // passed. Another disturbance at the same moment may ask as many again,
+  // with what it was on the message rows that the yes cleared; a question
+  // back with nothing said is the yes not taken.
+  int last_left = INT_MAX;
+  size_t written_at_yes = 0;
+  const auto asks_anew = [&] {
+    if (term.GetRawOutput().size() <= written_at_yes) return false;
+    const int left = ReadingTurnsLeftAsked(term);
+    if (left < 0 || left > last_left) return false;
+    return left < last_left || !(term.GetRowText(0) + term.GetRowText(1)).empty();
+  };
+  for (;;) {
     ASSERT_TRUE(term.WaitFor(
-        [&] { return shows_outcome() || WaitsAtMore(term) || Contains(term.GetScreenText(), kGoOnReading); },
-        "an outcome of the reading"));
-    if (Contains(term.GetScreenText(), kGoOnReading)) {
+        [&] { return shows_outcome() || WaitsAtMore(term) || asks_anew() || died(); },
+        "an outcome of the reading, or its question after a turn of it or a new disturbance"));
+    if (died()) {
       attempt.suits = false;
-      attempt.drawn = "something that broke off the reading";
+      attempt.drawn = "a monster that killed the wizard over her book";
       return;
+    }
+    if (asks_anew()) {
+      last_left = ReadingTurnsLeftAsked(term);
+      written_at_yes = term.GetRawOutput().size();
+      term.SendText("y");
+      continue;
     }
     if (shows_outcome()) break;
     // One key per "(more)": the next wait begins once this one is answered.
@@ -357,7 +402,7 @@ void ReadTheSpellbook(SeedTry& attempt) {
 TEST(Spells, AWizardReadsItsSpellbook) {
   SeededGame game;
   ASSERT_TRUE(StartSeededGame(
-      {.what = "a first dungeon level where nothing breaks off a reading by the stairs",
+      {.what = "a first dungeon level light enough to read on, and a wizard who lives through her reading",
        .reach = ReadTheSpellbook},
       &game));
   Terminal& term = game.term();
