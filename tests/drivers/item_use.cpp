@@ -65,6 +65,7 @@
 #include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
+#include "tests/drivers/lit_room.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/view.h"
@@ -114,41 +115,10 @@ void TurnAndWhatFollows() {
   }
 }
 
-// A lit room of floor, 3..29 x 2..8, walled, with a human Fighter of level
-// 1 in it.
+// Orwenna, a human Fighter, in the lit room.
 void SetUpLevel(int level_kind) {
-  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Orwenna");
-  Game.Identity.race = kHuman;
-  Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = kFemale;
-  Game.Vitals.level = 1;
-  Game.Vitals.hitPointDivisor = 1;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    Game.Attributes.base[a] = 12;
-    Game.Attributes.potential[a] = 12;
-  }
-  Game.Misc.nutrition = 1000;
-  Game.Misc.capacityBase = 1000;
-  Game.PCBaseSpeedWord = 100;
-  ComputeExperienceTable();
-  Game.Vitals.hitPointBonus = 20 - GetPCMaxHitPoints();
-  Game.Vitals.hitPoints = 20;
-  SetGamePlaying(1);
-  Game.CurrentLevelRow = 1;
-  Game.CurrentLevelColumn = 0;
-  CurrentLevelInfo().Kind = level_kind;
-  CurrentLevelInfo().DungeonLevel = 1;
-  CurrentMap.building = 1;
-  ClearLevel();
-  for (int x = 2; x <= 30; ++x) {
-    for (int y = 1; y <= 9; ++y) PlaceTile(x, y, x == 2 || x == 30 || y == 1 || y == 9 ? 5 : 10);
-  }
-  LightArea(2, 1, 30, 9);
-  CurrentMap.building = 0;
-  RecomputeOpeningFlags();
-  Game.Vitals.x = Game.Vitals.previousX = 10;
-  Game.Vitals.y = Game.Vitals.previousY = 4;
-  UpdateView();
+  test::MakeSceneFighter("Orwenna", kHuman, 12);
+  test::BuildLitRoom(level_kind, 1, 10, 4);
   SetConfigValue("Check_Item_In_Hand", "false", true);
 }
 

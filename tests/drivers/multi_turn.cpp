@@ -30,6 +30,7 @@
 #include "state/genders.h"
 #include "tests/drivers/drivers.h"
 #include "tests/drivers/game_start.h"
+#include "tests/drivers/lit_room.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "world/view.h"
@@ -52,41 +53,10 @@ void TurnAndWhatFollows() {
   if (turns_run == dying_turn) Game.Vitals.hitPoints = 0;
 }
 
-// A lit room of floor, 3..29 x 2..8, walled, with Tessaly, a dwarven
-// Fighter of level 1, in it.
+// Tessaly, a dwarven Fighter, in the lit room.
 void SetTheScene() {
-  std::snprintf(Game.Identity.name, sizeof Game.Identity.name, "%s", "Tessaly");
-  Game.Identity.race = kDwarf;
-  Game.Identity.classIndex = kFighter;
-  Game.Identity.gender = kFemale;
-  Game.Vitals.level = 1;
-  Game.Vitals.hitPointDivisor = 1;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    Game.Attributes.base[a] = 10;
-    Game.Attributes.potential[a] = 10;
-  }
-  Game.Misc.nutrition = 1000;
-  Game.Misc.capacityBase = 1000;
-  Game.PCBaseSpeedWord = 100;
-  ComputeExperienceTable();
-  Game.Vitals.hitPointBonus = 20 - GetPCMaxHitPoints();
-  Game.Vitals.hitPoints = 20;
-  SetGamePlaying(1);
-  Game.CurrentLevelRow = 3;
-  Game.CurrentLevelColumn = 0;
-  CurrentLevelInfo().Kind = -1;
-  CurrentLevelInfo().DungeonLevel = 1;
-  CurrentMap.building = 1;
-  ClearLevel();
-  for (int x = 2; x <= 30; ++x) {
-    for (int y = 1; y <= 9; ++y) PlaceTile(x, y, x == 2 || x == 30 || y == 1 || y == 9 ? 5 : 10);
-  }
-  LightArea(2, 1, 30, 9);
-  CurrentMap.building = 0;
-  RecomputeOpeningFlags();
-  Game.Vitals.x = Game.Vitals.previousX = 5;
-  Game.Vitals.y = Game.Vitals.previousY = 5;
-  UpdateView();
+  test::MakeSceneFighter("Tessaly", kDwarf, 10);
+  test::BuildLitRoom(-1, 3, 5, 5);
   ForceNextRedraw();
   RedrawGameScreen();
 }
