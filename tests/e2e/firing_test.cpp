@@ -178,9 +178,10 @@ TEST_P(Shots, OneShotShowsItsOutcome) {
   Start(term);
   std::string messages;
   for (int shot = 0; shot < c.shots && !Contains(messages, c.message); ++shot) {
+    const int moves = StatusValue(term, "M: ");
     Aim(term, c.east);
     std::string turn;
-    ASSERT_TRUE(PlayTurn(term, "T", 0, kGameOver, &turn));
+    ASSERT_TRUE(PlayTurn(term, "T", moves, kGameOver, &turn));
     messages += turn;
   }
   EXPECT_TRUE(Contains(messages, c.message)) << messages << term.DescribeScreen();
@@ -225,21 +226,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ShotCase>& param) { return std::string(param.param.name); });
 
 TEST(Firing, AShotPastTheRangeLandsAfterRangePlusOneSquares) {
-  // A thrown dagger never breaks: aimed far beyond its range it lies
-  // range + 1 squares east.
+  // A thrown dagger aimed far beyond its range comes down range + 1 squares
+  // east. Landing may break it (about one in a hundred and twenty for
+  // iron): the next dagger of the stack is thrown then.
+  constexpr int kDaggers = 3;
+  constexpr const char* kBroken = "is destroyed upon impact!";
   TempHome home;
-  Terminal term(home, Driver({"ready=13,0"}));
+  Terminal term(home, Driver({"ready=13,0," + std::to_string(kDaggers)}));
   Start(term);
   const int range = ShownStatistic(term, "base range: ");
   ASSERT_GE(range, 1);
   ASSERT_LE(range, 10);
   std::pair<int, int> pc;
   ASSERT_TRUE(term.WaitFor([&] { return (pc = GlyphSquare(term, '@')).first >= 0; }, "the PC"));
-  Aim(term, 20);
   std::string messages;
-  ASSERT_TRUE(PlayTurn(term, "T", 0, kGameOver, &messages));
+  std::string turn;
+  for (int dagger = 0; dagger < kDaggers && (dagger == 0 || Contains(turn, kBroken)); ++dagger) {
+    const int moves = StatusValue(term, "M: ");
+    Aim(term, 20);
+    turn.clear();
+    ASSERT_TRUE(PlayTurn(term, "T", moves, kGameOver, &turn));
+    messages += turn;
+  }
+  ASSERT_FALSE(Contains(turn, kBroken)) << messages;
   const std::string row = term.GetRowText(pc.second);
-  EXPECT_EQ(row.substr(pc.first + range + 1, 1), "(") << term.DescribeScreen();
+  EXPECT_EQ(row.substr(pc.first + range + 1, 1), "(") << messages << term.DescribeScreen();
   EXPECT_EQ(row.find('('), static_cast<size_t>(pc.first + range + 1)) << row;
   QuitAndReport(term);
 }
