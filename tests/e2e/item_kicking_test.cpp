@@ -74,7 +74,7 @@ void DropStepAndKick(SeedTry& attempt) {
 
   // A step onto a floor square next to the PC; the torch then lies the
   // other way.
-  const std::pair<int, int> start = GlyphSquare(term, '@');
+  const std::pair<int, int> start = PCScreenSquare(term);
   ASSERT_NE(start.first, -1) << term.DescribeScreen();
   const Step* taken = nullptr;
   for (const Step& step : kSteps) {
@@ -95,7 +95,7 @@ void DropStepAndKick(SeedTry& attempt) {
   moves = ShownMoves(term);
   std::string messages;
   ASSERT_TRUE(PlayTurn(term, taken->key, moves, kSummaryTitle, &messages)) << term.DescribeScreen();
-  ASSERT_EQ(GlyphSquare(term, '@'), (std::pair{start.first + taken->dx, start.second + taken->dy}))
+  ASSERT_EQ(PCScreenSquare(term), (std::pair{start.first + taken->dx, start.second + taken->dy}))
       << term.DescribeScreen();
 
   // Monsters move after the PC: the one the map shows on the torch now is

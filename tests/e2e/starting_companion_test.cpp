@@ -21,7 +21,7 @@ namespace {
 // no 'd' stands next to the PC.
 std::string KeyToNeighbouringDog(const Terminal& term) {
   static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", "", "6"}, {"1", "2", "3"}};
-  const auto [column, row] = GlyphSquare(term, '@');
+  const auto [column, row] = PCScreenSquare(term);
   if (column < 0) return "";
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {

@@ -34,7 +34,7 @@ struct Walk {
 
 // A direction from the PC with at least three floor squares in a row.
 Walk OpenDirection(const Terminal& term) {
-  const std::pair<int, int> pc = GlyphSquare(term, '@');
+  const std::pair<int, int> pc = PCScreenSquare(term);
   const Walk walks[] = {{'6', 1, 0}, {'4', -1, 0}, {'2', 0, 1}, {'8', 0, -1},
                         {'3', 1, 1}, {'1', -1, 1}, {'9', 1, -1}, {'7', -1, -1}};
   for (const Walk& walk : walks) {
@@ -52,7 +52,8 @@ Walk OpenDirection(const Terminal& term) {
 
 // The number of squares the PC has come from `start` along the walk.
 int SquaresWalked(const Terminal& term, std::pair<int, int> start, const Walk& walk) {
-  const std::pair<int, int> pc = GlyphSquare(term, '@');
+  const std::pair<int, int> pc = PCScreenSquare(term);
+  if (pc.first < 0) return 0;
   for (int steps = 1; steps < 80; ++steps) {
     if (pc.first == start.first + steps * walk.dx && pc.second == start.second + steps * walk.dy) {
       return steps;
@@ -81,7 +82,7 @@ void WalkAndWaitOnTheFirstLevel(SeedTry& attempt, int* walked) {
   ASSERT_TRUE(GoDownTheTunnel(term));
   ASSERT_TRUE(ShowMovesCounter(term));
   const int arrived = ShownMoves(term);
-  const std::pair<int, int> start = GlyphSquare(term, '@');
+  const std::pair<int, int> start = PCScreenSquare(term);
   const Walk walk = OpenDirection(term);
   const auto seen = [&] { return !MonsterSquaresNear(term, -1).empty(); };
   if (walk.key == 0 || seen()) {

@@ -2,8 +2,9 @@
 // end: a tutorial character named Gorm goes down into the dungeon, walks to
 // a closed door and opens it, takes a staircase down, saves, is loaded again
 // from the saved-game chooser by a fresh start, quits, looks at the end
-// menu and leaves. The test steers by what the screen shows (it finds '@',
-// '+' and '>' and walks there), and takes the first seed, from its own on,
+// menu and leaves. The test steers by what the screen shows (it finds the
+// PC's '@' under the cursor, '+' and '>', and walks there, closing what a
+// shopkeeper says on the way), and takes the first seed, from its own on,
 // whose first level has a closed door and a staircase down within reach.
 #include <gtest/gtest.h>
 
@@ -61,10 +62,20 @@ char CellAt(const Terminal& term, Square square) {
   return cell.size() == 1 ? cell[0] : ' ';
 }
 
-// Everything shown but walls and closed doors can be walked on: floor,
-// stairs, open doors, items, and a monster in the way is fought. A closed
-// door is only a goal to stand beside.
-bool IsWalkable(char c) { return std::isgraph(static_cast<unsigned char>(c)) != 0 && c != '#' && c != '+'; }
+// Everything shown but walls, closed doors and other people can be walked
+// on: floor, stairs, open doors, items, and a monster in the way is fought.
+// A closed door is only a goal to stand beside; a person ('@', a shopkeeper
+// say) is walked around.
+bool IsWalkable(char c) {
+  return std::isgraph(static_cast<unsigned char>(c)) != 0 && c != '#' && c != '+' && c != '@';
+}
+
+// The PC's square; none while it cannot be told from another person's.
+std::optional<Square> PCSquare(const Terminal& term) {
+  const Square pc = PCScreenSquare(term);
+  if (pc.first < 0) return std::nullopt;
+  return pc;
+}
 
 std::vector<Square> SquaresOf(const Terminal& term, char glyph) {
   std::vector<Square> squares;
@@ -82,21 +93,21 @@ std::vector<Square> SquaresOf(const Terminal& term, char glyph) {
 template <typename Goal>
 std::optional<std::string> FirstStepTo(const Terminal& term, Goal goal,
                                        const std::set<Square>* shut = nullptr) {
-  const std::vector<Square> pcs = SquaresOf(term, '@');
-  if (pcs.size() != 1) return std::nullopt;
+  const std::optional<Square> pc = PCSquare(term);
+  if (!pc) return std::nullopt;
   std::map<Square, std::string> first_key;
   std::deque<Square> queue;
-  first_key[pcs[0]] = "";
-  queue.push_back(pcs[0]);
+  first_key[*pc] = "";
+  queue.push_back(*pc);
   while (!queue.empty()) {
     const Square at = queue.front();
     queue.pop_front();
-    if (at != pcs[0] && goal(at)) return first_key[at];
+    if (at != *pc && goal(at)) return first_key[at];
     for (const Step& step : kSteps) {
       const Square next{at.first + step.dx, at.second + step.dy};
       const bool door = shut != nullptr && CellAt(term, next) == '+' && shut->count(next) == 0;
       if (first_key.count(next) != 0 || !(IsWalkable(CellAt(term, next)) || door)) continue;
-      first_key[next] = at == pcs[0] ? step.key : first_key[at];
+      first_key[next] = at == *pc ? step.key : first_key[at];
       queue.push_back(next);
     }
   }
@@ -129,6 +140,12 @@ bool IsBlind(const Terminal& term) { return Contains(term.GetRowText(term.rows()
 // A level gained in a fight on the way opens its own screens.
 bool GainedALevel(const Terminal& term) { return Contains(term.GetScreenText(), "You gained a level!"); }
 
+// What someone says stands in a box until it is closed: a shopkeeper's
+// greeting as the PC walks into his shop, or his farewell as he leaves.
+bool ShowsSpeech(const Terminal& term) {
+  return Contains(term.GetScreenText(), "> [Z] Exit <") && !ShowsHintWindow(term);
+}
+
 // One action: the key, then every "(more)" passed and every hint window
 // closed, until the moves counter has moved on and the game reads the next
 // command (the counter moves on before the monsters' turn, which may still
@@ -142,7 +159,7 @@ bool GainedALevel(const Terminal& term) { return Contains(term.GetScreenText(), 
           const std::string screen = term.GetScreenText();
           return (ShownMoves(term) > moves && (WaitsForACommand(term) || IsBlind(term))) ||
                  WaitsAtMore(term) || Contains(screen, "Really attack") || ShowsHintWindow(term) ||
-                 GainedALevel(term) || Contains(screen, kDoorQuestion) ||
+                 ShowsSpeech(term) || GainedALevel(term) || Contains(screen, kDoorQuestion) ||
                  (Contains(screen, kDoorShut) && WaitsForACommand(term));
         },
         "the action of " + key);
@@ -169,6 +186,17 @@ bool GainedALevel(const Terminal& term) { return Contains(term.GetScreenText(), 
     }
     if (ShowsHintWindow(term)) {
       if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
+    if (ShowsSpeech(term)) {
+      // Read, closed, and on: the walk goes through the shop and its wares
+      // stay on the ground.
+      const std::string screen = term.GetScreenText();
+      term.SendText("Z");
+      if (auto gone = term.WaitFor([&] { return term.GetScreenText() != screen; }, "the words closed");
+          !gone) {
+        return gone;
+      }
       continue;
     }
     if (!WaitsAtMore(term)) return ::testing::AssertionSuccess();
@@ -207,9 +235,9 @@ template <typename Arrived>
                                : "a level gained on the way to " + what;
       return ::testing::AssertionSuccess();
     }
-    const std::vector<Square> pcs = SquaresOf(term, '@');
-    if (pcs.size() == 1 && arrived(pcs[0])) return ::testing::AssertionSuccess();
-    if (pcs.size() == 1) visited.insert(pcs[0]);
+    const std::optional<Square> pc = PCSquare(term);
+    if (pc && arrived(*pc)) return ::testing::AssertionSuccess();
+    if (pc) visited.insert(*pc);
     std::optional<std::string> key = FirstStepTo(term, arrived, doors);
     const auto unexplored = [&](Square square) {
       return visited.count(square) == 0 && IsWalkable(CellAt(term, square)) && IsFrontier(term, square);
@@ -235,11 +263,11 @@ template <typename Arrived>
       return ::testing::AssertionSuccess();
     }
     if (auto acted = Act(term, *key); !acted) return acted;
-    if (through_doors && pcs.size() == 1 && SquaresOf(term, '@') == pcs) {
+    if (through_doors && pc && PCSquare(term) == pc) {
       // Still where he was: the step went into a door that stayed shut (or
       // into a monster, which the next step strikes again).
       for (const Step& way : kSteps) {
-        const Square next{pcs[0].first + way.dx, pcs[0].second + way.dy};
+        const Square next{pc->first + way.dx, pc->second + way.dy};
         if (way.key == *key && CellAt(term, next) == '+' && ++bumps[next] >= 3) shut.insert(next);
       }
     }
@@ -336,7 +364,7 @@ const char* MissingWayThroughADoor(const DumpedLevel& level, int x, int y) {
 // whose first level offers no closed door or no staircase down within
 // reach of the stairs is passed over. The level he arrives on goes to
 // `place` ("D: 2"), his square to `saved_at`.
-void GoDownThroughADoor(SeedTry& attempt, std::string* place, std::vector<Square>* saved_at) {
+void GoDownThroughADoor(SeedTry& attempt, std::string* place, Square* saved_at) {
   Terminal& term = attempt.term;
   ASSERT_TRUE(ReachMainMenu(term));
   ASSERT_TRUE(CreateNewCharacter(term, {.mode = 't', .name = "Gorm"}));
@@ -405,13 +433,12 @@ void GoDownThroughADoor(SeedTry& attempt, std::string* place, std::vector<Square
   }));
   const std::string status = term.GetRowText(term.rows() - 2);
   *place = status.substr(status.find(": 2") - 1, 4);
-  ASSERT_TRUE(term.WaitFor([&] { return SquaresOf(term, '@').size() == 1; }, "Gorm on the map"));
-  *saved_at = SquaresOf(term, '@');
+  *saved_at = PCScreenSquare(term);
 }
 
 TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
   std::string place;
-  std::vector<Square> saved_at;
+  Square saved_at;
   SeededGame game;
   ASSERT_TRUE(StartSeededGame(
       {.what = "a first level with a closed door and a staircase down within reach",
@@ -441,7 +468,7 @@ TEST(WholeGame, GormGoesDownSavesIsLoadedAgainAndQuits) {
                                  "  [A] - Gorm, a male level 1 human Fighter (Tut, Gorm.svg)",
                                  "Select a letter ([A], [+-] Paging, [X] Delete, [Z ] Exit):"}));
   term.SendText("A");
-  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, place.c_str()) && SquaresOf(term, '@') == saved_at; },
+  ASSERT_TRUE(term.WaitFor([&] { return ShowsPlace(term, place.c_str()) && PCScreenSquare(term) == saved_at; },
                            "Gorm on his square of the second level again"));
   term.SendText("Q");
   ASSERT_TRUE(term.WaitForText("Really quit the game? [y/N]"));

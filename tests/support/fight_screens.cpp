@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 #include "tests/support/text_checks.h"
 
@@ -50,25 +51,11 @@ bool IsCursorOnABox(const Terminal& term) {
   return false;
 }
 
-// The PC's square: where the cursor rests on an '@' (another person, such
-// as a shopkeeper, may stand above the PC), else the first '@'.
-std::pair<int, int> PCGlyphSquare(const Terminal& term) {
-  if (IsCursorOnAPerson(term)) {
-    const ScreenPosition cursor = term.GetCursor();
-    return {cursor.column, cursor.row};
-  }
-  return GlyphSquare(term, '@');
-}
-
-}  // namespace
-
-int StatusValue(const Terminal& term, const std::string& label) {
-  const std::string screen = term.GetScreenText();
-  const size_t at = screen.rfind(label);
-  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + label.size());
-}
-
-std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
+// The squares of the glyph on the map rows, row by row, up to `most` of
+// them, passing over a word of a message that runs on into the first map
+// row.
+std::vector<std::pair<int, int>> SquaresShowing(const Terminal& term, char glyph, size_t most) {
+  std::vector<std::pair<int, int>> squares;
   for (int row = kFirstMapRow; row < term.rows() - kStatusRows; ++row) {
     const std::string text = term.GetRowText(row);
     for (size_t column = text.find(glyph); column != std::string::npos;
@@ -81,15 +68,40 @@ std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
       const bool in_word = row == kFirstMapRow && IsLetter(glyph) &&
                            ((column > 0 && IsLetter(text[column - 1])) ||
                             (column + 1 < text.size() && IsLetter(text[column + 1])));
-      if (!in_word) return {static_cast<int>(column), row};
+      if (in_word) continue;
+      squares.emplace_back(static_cast<int>(column), row);
+      if (squares.size() == most) return squares;
     }
   }
-  return {-1, -1};
+  return squares;
+}
+
+}  // namespace
+
+int StatusValue(const Terminal& term, const std::string& label) {
+  const std::string screen = term.GetScreenText();
+  const size_t at = screen.rfind(label);
+  return at == std::string::npos ? -1 : std::atoi(screen.c_str() + at + label.size());
+}
+
+std::pair<int, int> GlyphSquare(const Terminal& term, char glyph) {
+  const std::vector<std::pair<int, int>> squares = SquaresShowing(term, glyph, 1);
+  return squares.empty() ? std::pair{-1, -1} : squares.front();
+}
+
+std::pair<int, int> PCScreenSquare(const Terminal& term) {
+  if (IsCursorOnAPerson(term)) {
+    const ScreenPosition cursor = term.GetCursor();
+    return {cursor.column, cursor.row};
+  }
+  // With two, it is open which one is the PC.
+  const std::vector<std::pair<int, int>> people = SquaresShowing(term, '@', 2);
+  return people.size() == 1 ? people.front() : std::pair{-1, -1};
 }
 
 std::string StepTowards(const Terminal& term, std::pair<int, int> target) {
   static const char* const kKeys[3][3] = {{"7", "8", "9"}, {"4", ".", "6"}, {"1", "2", "3"}};
-  const std::pair<int, int> pc = PCGlyphSquare(term);
+  const std::pair<int, int> pc = PCScreenSquare(term);
   if (pc.first < 0 || target.first < 0) return ".";
   auto distance = [&](int column, int row) {
     return std::max(std::abs(target.first - column), std::abs(target.second - row));

@@ -21,6 +21,12 @@ int StatusValue(const Terminal& term, const std::string& label);
 // row; (-1, -1) when the map does not show it.
 std::pair<int, int> GlyphSquare(const Terminal& term, char glyph);
 
+// The PC's square, as (column, row) of the screen: where the cursor rests
+// on an '@' while the game reads a command (a shopkeeper or any other
+// person is an '@' too), else the only '@' on the map rows; (-1, -1) when
+// neither tells.
+std::pair<int, int> PCScreenSquare(const Terminal& term);
+
 // The number-pad key of the PC's step towards the square (of the screen):
 // the step onto a floor, door or stairway square that comes closest, or
 // into the square itself; "." (waiting) when no step comes closer.
