@@ -31,6 +31,7 @@
 #include "state/quest_record.h"
 #include "town/quests.h"
 #include "world/castle_ways.h"
+#include "world/level_dump.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -481,6 +482,10 @@ void EnterEncounterArea(void (*fill)()) {
   SwitchToLevel(kEncounterRow, kEncounterColumn);
   BuildAndPopulateLevel(0);
   fill();
+#ifdef VARN_TEST_SEAMS
+  // Again with the group the area was filled with.
+  WriteLevelDumpIfAsked();
+#endif
   ArriveOnLevel(0, kArriveByFeature);
   PlaceCompanionsAroundPC(0);
   Game.Vitals.turnCounterOnLevel = 0;

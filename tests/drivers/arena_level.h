@@ -1,6 +1,7 @@
-// The arena level of the arena drivers: a new game's world laid out from a
-// fixed seed, its arena level built by the level builder, and Tessaly, a
-// human Fighter of level 10 with 200 hit points, at the arena's entrance
+// The arena level of the arena drivers: a new game's world laid out from the
+// seed the program started under (VARN_TEST_SEED, which the tests derive
+// from their own), its arena level built by the level builder, and Tessaly,
+// a human Fighter of level 10 with 200 hit points, at the arena's entrance
 // beside the arena master's post.
 #pragma once
 
@@ -20,14 +21,15 @@
 
 namespace varn::test {
 
-inline constexpr uint32_t kArenaWorldSeed = 5;
-
 inline int ArenaEntranceX() { return ArenaPostColumn(); }
 inline int ArenaEntranceY() { return ArenaPostRow() - 1; }
 
+// From a fresh generator, as a new game's world: start-up has drawn a
+// varying number of bytes, and seeding keeps the indices.
 inline void BuildArenaLevel() {
+  const uint32_t seed = GetRandomGeneratorState().seed;
   SetRandomGeneratorState(RandomGeneratorState{});
-  SeedRandom(kArenaWorldSeed);
+  SeedRandom(seed);
   BuildNewGameWorld();
   Game.CurrentLevelColumn = 0;
   for (int row = 3; row <= 5; ++row) {

@@ -471,17 +471,19 @@ std::string KnockScene() {
   return Format("door tile %d, reported: %s", GetTile(6, 5), YesNo(changed).c_str());
 }
 
-// The wand's power D is rolled first: the same seed rolls it again.
+// The wand's power D is rolled first: the same seed, the one the program
+// started under (the test's own), rolls it again.
 std::string DestructionScene() {
+  const uint32_t seed = GetRandomGeneratorState().seed;
   StartLevel(kLevelKindOrdinary);
   FloorArea(10, 2, 30, 14);
   PlaceTile(21, 8, kTileWall);
   EndLevel(20, 8);
   Game.PowerPoints.powerPoints = 0;
   std::unique_ptr<Item> wand = ItemOfKind(kWandOfDestruction, kCursedStatus);
-  SeedRandomAfresh(20261214);
+  SeedRandomAfresh(seed);
   const int power = RollDice("12d8");
-  SeedRandomAfresh(20261214);
+  SeedRandomAfresh(seed);
   ZapWandOfDestruction(wand.get());
   return Format("power %d, toll 1, hit points lost %d", power, kPCHitPoints - Game.Vitals.hitPoints);
 }

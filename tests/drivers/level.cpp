@@ -4,11 +4,19 @@
 // level of the chosen slot is built, revealed and drawn from the remembered
 // map the way the map display draws remembered squares:
 //
-//   varn_driver_level <row> <column> <seed>
+//   varn_driver_level <row> <column> <seed> [kind=<k>] [down=<n>]
+//
+// With kind or down the slot is the first of the column, from <row> on (past
+// the last row back to the first), whose level kind is <k> and whose links
+// give <n> ways down: which slot that is depends on the seed's world.
 //
 // The last screen row reads "Level <row>/<column> (kind <k>), seed <s>: <n>
-// rooms; press q", and q ends the program.
+// rooms, <d> down, <u> up; press q", with the staircases down and up that
+// the slot's links give, or "No level ...; press q" when no slot fits; q
+// ends the program.
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "core/colors.h"
 #include "core/message_line.h"
@@ -50,23 +58,53 @@ void DrawRememberedLevel() {
   }
 }
 
-void ShowLevel(int row, int column, int seed) {
+struct Wanted {
+  std::optional<int> kind;
+  std::optional<int> ways_down;
+};
+
+// The builder sets a staircase for each of the first two stair slots.
+int CountLinks(const int16_t (&slots)[kStairSlots]) { return (slots[0] != -1 ? 1 : 0) + (slots[1] != -1 ? 1 : 0); }
+
+int WaysDown(int row, int column) { return CountLinks(Game.LevelConnections.down_row[row][column]); }
+int WaysUp(int row, int column) { return CountLinks(Game.LevelConnections.up_row[row][column]); }
+
+// The first row from `row` on whose slot is what the case wants, or -1.
+int FindRow(int row, int column, const Wanted& wanted) {
+  for (int step = 0; step < kLevelRows - 1; ++step) {
+    const int candidate = 1 + (row - 1 + step) % (kLevelRows - 1);
+    if (wanted.kind && LevelInfoAt(candidate, column).Kind != *wanted.kind) continue;
+    if (wanted.ways_down && WaysDown(candidate, column) != *wanted.ways_down) continue;
+    return candidate;
+  }
+  return -1;
+}
+
+void ShowLevel(int row, int column, uint32_t seed, const Wanted& wanted) {
   // The generator as a fresh program leaves it, then seeded: start-up has
   // drawn a varying number of bytes, and seeding keeps the indices.
   SetRandomGeneratorState(RandomGeneratorState{});
-  SeedRandom(static_cast<uint32_t>(seed));
+  SeedRandom(seed);
   BuildNewGameWorld();
-  Game.Vitals.level = 1;
-  Game.CurrentLevelRow = static_cast<int16_t>(row);
-  Game.CurrentLevelColumn = static_cast<int16_t>(column);
-  BuildLevel();
-  RevealLevel();
   ClearScreen();
-  DrawRememberedLevel();
   SetTextColor(7);
-  MoveCursor(0, MapHeight - 1);
-  PrintAtCursor("Level %d/%d (kind %d), seed %d: %d rooms; press q", row, column, CurrentLevelKind(), seed,
-                CountRooms());
+  row = FindRow(row, column, wanted);
+  if (row < 0) {
+    MoveCursor(0, MapHeight - 1);
+    PrintAtCursor("No level of column %d under seed %u has kind %d and %d ways down; press q", column, seed,
+                  wanted.kind.value_or(-1), wanted.ways_down.value_or(-1));
+  } else {
+    Game.Vitals.level = 1;
+    Game.CurrentLevelRow = static_cast<int16_t>(row);
+    Game.CurrentLevelColumn = static_cast<int16_t>(column);
+    BuildLevel();
+    RevealLevel();
+    DrawRememberedLevel();
+    SetTextColor(7);
+    MoveCursor(0, MapHeight - 1);
+    PrintAtCursor("Level %d/%d (kind %d), seed %u: %d rooms, %d down, %d up; press q", row, column,
+                  CurrentLevelKind(), seed, CountRooms(), WaysDown(row, column), WaysUp(row, column));
+  }
   RefreshScreen();
   while (WaitForKey() != 'q') {
   }
@@ -78,9 +116,16 @@ void ShowLevel(int row, int column, int seed) {
 int varn::test::RunLevelDriver(int argc, char** argv) {
   int row = argc > 1 ? std::atoi(argv[1]) : 3;
   int column = argc > 2 ? std::atoi(argv[2]) : 0;
-  int seed = argc > 3 ? std::atoi(argv[3]) : 1;
+  // A seed of the game's range: a test's derived seed may lie above INT_MAX.
+  const auto seed = static_cast<uint32_t>(argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1);
+  varn::Wanted wanted;
+  for (int i = 4; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind("kind=", 0) == 0) wanted.kind = std::atoi(argument.c_str() + 5);
+    if (argument.rfind("down=", 0) == 0) wanted.ways_down = std::atoi(argument.c_str() + 5);
+  }
   varn::test::StartLikeTheGame();
-  varn::ShowLevel(row, column, seed);
+  varn::ShowLevel(row, column, seed, wanted);
   varn::test::EndLikeTheGame();
   return 0;
 }

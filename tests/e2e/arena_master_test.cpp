@@ -12,6 +12,7 @@
 #include "tests/support/fight_screens.h"
 #include "tests/support/loaded_game.h"
 #include "tests/support/patterns.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -24,8 +25,11 @@ constexpr const char* kInTheArena = "Suddenly you stand in the arena.";
 
 class ArenaMasterSession {
  public:
+  // The arena's world: seed 5 under the standard test seed, another under any other.
   explicit ArenaMasterSession(const std::vector<std::string>& arguments)
-      : term_(home_, {.program = DriverProgram("arena_master"), .arguments = arguments}) {}
+      : term_(home_, {.program = DriverProgram("arena_master"),
+                      .arguments = arguments,
+                      .environment = {{"VARN_TEST_SEED", std::to_string(DerivedTestSeed(5))}}}) {}
 
   Terminal& term() { return term_; }
 

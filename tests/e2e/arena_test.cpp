@@ -11,6 +11,7 @@
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/patterns.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
@@ -42,6 +43,8 @@ void Fight(const std::vector<std::string>& arguments, Outcome* outcome) {
   TerminalOptions options;
   options.program = DriverProgram("arena");
   options.arguments = arguments;
+  // The arena's world: seed 5 under the standard test seed, another under any other.
+  options.environment.emplace_back("VARN_TEST_SEED", std::to_string(DerivedTestSeed(5)));
   Terminal term(home, options);
   // The level's arrival texts come first. The opponent's line is read whole,
   // to its full stop: it comes with the level's screen, which reaches the

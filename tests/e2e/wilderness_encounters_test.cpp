@@ -12,10 +12,12 @@
 
 #include "tests/support/fight_screens.h"
 #include "tests/support/game_screens.h"
+#include "tests/support/level_dump.h"
 #include "tests/support/new_game.h"
 #include "tests/support/seed_search.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
 #include "tests/support/village_walk.h"
 
 namespace varn::test {
@@ -147,15 +149,35 @@ TEST(WildernessEncounter, AFightOnThePlainsIsFoughtOnALocalMap) {
   const int left = meeting.left;
   const int top = meeting.top;
 
+  // The message rows of every page on the way: a summoner may call help
+  // before the PC's first command.
+  std::string told;
   term.SendText("F");
-  ASSERT_TRUE(WaitPassingMore(term, [&] { return ShowsPlace(term, "WE"); }, "the local map"));
-  ASSERT_TRUE(ReachCommand(term));
+  ASSERT_TRUE(WaitPassingMore(
+      term,
+      [&] {
+        told += " " + term.GetRowText(0) + " " + term.GetRowText(1);
+        return ShowsPlace(term, "WE") && WaitsForACommand(term);
+      },
+      "the local map's first command"));
   EXPECT_EQ(PCCell(term), (ScreenPosition{top + kCentreY, left + kCentreX})) << term.DescribeScreen();
   const ScreenPosition centre = PCCell(term);
-  // Monsters show as letters; the trees of the plains as 'T'. The group
-  // starts 11 away (tests/world/wilderness_test.cpp); one quicker than the
-  // PC may have had a step or two (2 each) by its first command.
-  for (int row = centre.row - 5; row <= centre.row + 5; ++row) {
+  // The group as it was placed (the level dump of the filled area): every
+  // member starts 11 or more away from the PC.
+  const auto [pc_x, pc_y] = PCLevelSquare(term);
+  const DumpedLevel area = ReadLevelDump(game.dump());
+  ASSERT_FALSE(area.monsters.empty()) << "no group in the level dump";
+  for (const DumpedMonster& monster : area.monsters) {
+    EXPECT_GE(GameDistance(monster.x - pc_x, monster.y - pc_y), 11)
+        << "monster type " << monster.type << " placed at " << monster.x << "," << monster.y;
+  }
+  // Monsters show as letters; the trees of the plains as 'T'. One quicker
+  // than the PC may have had a step or two (2 each) by its first command.
+  // Allies a summoner called (or brethren a swarm called) stand anywhere
+  // within 4 squares of it, beside the PC too.
+  const bool helped = Contains(told, "summons some help!") || Contains(told, "out of nowhere!") ||
+                      Contains(told, "brethren to swarm you");
+  for (int row = centre.row - 5; row <= centre.row + 5 && !helped; ++row) {
     const std::string text = term.GetRowText(row);
     for (int column = 0; column < static_cast<int>(text.size()); ++column) {
       if (!std::isalpha(static_cast<unsigned char>(text[column])) || text[column] == 'T') continue;
