@@ -58,11 +58,17 @@ inline void MakeArenaFighter() {
   Game.Vitals.hitPoints = 200;
 }
 
-// The PC stands at the entrance, next to the arena master at his post.
+// The PC stands at the entrance, next to the arena master at his post, the
+// only one beside her: the level's own monsters may stand anywhere.
 inline void PlacePCAtArenaEntrance() {
   const int x = ArenaEntranceX();
   const int y = ArenaEntranceY();
-  if (IsMonsterAt(x, y)) DeleteMonsterAt(x, y);
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      const bool post = x + dx == ArenaPostColumn() && y + dy == ArenaPostRow();
+      if (!post && IsMonsterAt(x + dx, y + dy)) DeleteMonsterAt(x + dx, y + dy);
+    }
+  }
   Game.Vitals.x = x;
   Game.Vitals.y = y;
   Game.Vitals.previousX = x;

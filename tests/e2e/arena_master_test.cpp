@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kQuestion = "fight in the arena";
 constexpr const char* kInTheArena = "Suddenly you stand in the arena.";
+constexpr const char* kWhichDirection = "Which direction [";
 
 class ArenaMasterSession {
  public:
@@ -44,21 +45,31 @@ class ArenaMasterSession {
     // answer comes: the answer is what the message rows say.
     const std::string before = MessageRows(term_);
     term_.SendText(key);
-    if (auto answered = term_.WaitFor([&] { return MessageRows(term_) != before; }, "an answer");
+    const auto asked_where = [&] { return Contains(term_.GetScreenText(), kWhichDirection); };
+    if (auto answered = term_.WaitFor([&] { return MessageRows(term_) != before || asked_where(); },
+                                      "an answer");
         !answered) {
       return answered;
     }
     for (;;) {
+      // Someone else stands beside the PC too (a monster of the level came
+      // near): the talk is to the post, south.
+      if (asked_where()) {
+        term_.SendText("2");
+        if (auto gone = term_.WaitForTextGone(kWhichDirection); !gone) return gone;
+      }
       const auto asked = [&] {
         return question != nullptr && Contains(Squeezed(term_.GetScreenText()), question);
       };
       const auto commanded = [&] {
         return WaitsForACommand(term_) &&
-               (until == nullptr || Contains(*transcript + " " + MessageRows(term_), until));
+               (until == nullptr || Contains(WithoutMore(*transcript + " " + MessageRows(term_)), until));
       };
-      auto ready = term_.WaitFor([&] { return asked() || WaitsAtMore(term_) || commanded(); },
-                                 "a (more), the question or the next command");
+      auto ready =
+          term_.WaitFor([&] { return asked() || WaitsAtMore(term_) || commanded() || asked_where(); },
+                        "a (more), the question or the next command");
       if (!ready) return ready;
+      if (asked_where()) continue;
       const bool at_more = WaitsAtMore(term_);
       const std::string rows = MessageRows(term_);
       *transcript = WithoutMore(*transcript + " " + rows);
