@@ -4,11 +4,12 @@
 // would fail as soon as new content changed the draws. The test makes its
 // character through the creation screens and saves it on the start tunnel;
 // this driver loads that game, builds the level the tunnel leads to as a
-// level change does, from seeds 1, 2, ... until one gives the scene, sets
-// the PC down on its up stairway, and saves the game through the game's own
-// saver, where the test loads it with -l:
+// level change does, from the first seed on (1 unless given; the tests
+// derive it from their own) until one gives the scene, sets the PC down on
+// its up stairway, and saves the game through the game's own saver, where
+// the test loads it with -l:
 //
-//   varn_driver_first_level_save <character name> <scene>
+//   varn_driver_first_level_save <character name> <scene> [first seed]
 //
 //   goblin  every monster of the level is gone but one goblin, a male one,
 //           awake and after the PC, three squares off in its sight; the
@@ -239,7 +240,7 @@ constexpr Scene kScenes[] = {
 
 // The saved game of `name`, loaded as the main menu loads it; the level
 // the tunnel leads to, built until a seed gives the scene; the game saved.
-void SetTheScene(const std::string& name, const Scene& scene) {
+void SetTheScene(const std::string& name, const Scene& scene, uint32_t first_seed) {
   SetCharacterName(name);
   GameWasRestored = 1;
   if (!SaveFileExists() || !LoadGame(1, 0, 0)) FatalError("The game of %s did not load.", name.c_str());
@@ -256,10 +257,11 @@ void SetTheScene(const std::string& name, const Scene& scene) {
   // the test reads the arrival message from the screen instead.
   SetMessageCapture(true);
   scene.prepare();
-  uint32_t seed = 1;
-  for (;; ++seed) {
-    if (seed > kSeedsTried) {
-      FatalError("No first level of seeds 1 to %u has %s.", kSeedsTried, scene.what);
+  uint32_t seed = first_seed;
+  for (uint32_t tried = 0;; ++tried, ++seed) {
+    if (tried == kSeedsTried) {
+      FatalError("No first level of seeds %u to %u has %s.", first_seed, first_seed + kSeedsTried - 1,
+                 scene.what);
     }
     // The builder hears from where the PC stands before the change.
     Game.Vitals.x = tunnel_x;
@@ -287,14 +289,15 @@ void SetTheScene(const std::string& name, const Scene& scene) {
 int varn::test::RunFirstLevelSaveDriver(int argc, char** argv) {
   const varn::Scene* scene = nullptr;
   for (const varn::Scene& known : varn::kScenes) {
-    if (argc == 3 && known.name == argv[2]) scene = &known;
+    if ((argc == 3 || argc == 4) && known.name == argv[2]) scene = &known;
   }
   if (scene == nullptr) {
-    std::fprintf(stderr, "usage: varn_driver_first_level_save <name> goblin|shop|vault\n");
+    std::fprintf(stderr, "usage: varn_driver_first_level_save <name> goblin|shop|vault [first seed]\n");
     return 2;
   }
+  const auto first_seed = static_cast<uint32_t>(argc == 4 ? std::strtoul(argv[3], nullptr, 10) : 1);
   varn::test::StartLikeTheGame();
-  varn::SetTheScene(argv[1], *scene);
+  varn::SetTheScene(argv[1], *scene, first_seed);
   varn::test::EndLikeTheGame();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/support/game_screens.h"
+#include "tests/support/seed_search.h"
 #include "tests/support/terminal_harness.h"
 #include "tests/support/text_checks.h"
 
@@ -31,8 +32,10 @@ std::string FirstLevelDump(const TempHome& home) { return home.root() + "/level.
       return ::testing::AssertionFailure() << "the game did not end at its main menu";
     }
   }
+  // The builds start from seed 1 under the standard test seed, from
+  // another under any other.
   Terminal writer(home, {.program = driver,
-                         .arguments = {character.name, scene},
+                         .arguments = {character.name, scene, std::to_string(DerivedTestSeed(1))},
                          .environment = {{"VARN_TEST_LEVEL_DUMP", FirstLevelDump(home)}}});
   // A driver that finds no seed for the scene stops with a fatal error
   // that names what it looked for.
