@@ -86,10 +86,10 @@ void ShowLevel(int row, int column, uint32_t seed, const Wanted& wanted) {
   SetRandomGeneratorState(RandomGeneratorState{});
   SeedRandom(seed);
   BuildNewGameWorld();
-  ClearScreen();
-  SetTextColor(7);
   row = FindRow(row, column, wanted);
   if (row < 0) {
+    ClearScreen();
+    SetTextColor(7);
     MoveCursor(0, MapHeight - 1);
     PrintAtCursor("No level of column %d under seed %u has kind %d and %d ways down; press q", column, seed,
                   wanted.kind.value_or(-1), wanted.ways_down.value_or(-1));
@@ -99,6 +99,7 @@ void ShowLevel(int row, int column, uint32_t seed, const Wanted& wanted) {
     Game.CurrentLevelColumn = static_cast<int16_t>(column);
     BuildLevel();
     RevealLevel();
+    ClearScreen();
     DrawRememberedLevel();
     SetTextColor(7);
     MoveCursor(0, MapHeight - 1);
