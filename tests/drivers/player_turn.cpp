@@ -27,6 +27,8 @@
 //                   kind that is mostly male is male
 //   wield=k         an item of kind k, uncursed and known, in the right hand
 //   class=n         the profession (default 0, Fighter)
+//   clevel=n        the character level (default 1), with the experience
+//                   that reaching it takes
 //   hp=n            hit points and their maximum (default 40)
 //   maxhp=n         the maximum of hit points, when it differs from hp
 //   pv=n            a permanent protection bonus (default 0)
@@ -41,8 +43,9 @@
 //                   screen
 //   skill=s,v       the PC knows skill s at value v (Literacy is 26)
 //   item=k,x,y[,n]  n (default 1) uncursed, known items of kind k on (x, y)
-//   corpse=t,x,y    the corpse of a monster of kind t on (x, y) (a corpse
-//                   made as an item is of a kind drawn at random)
+//   corpse=t[,x,y]  the corpse of a monster of kind t on (x, y), or in the
+//                   backpack (a corpse made as an item is of a kind drawn
+//                   at random)
 //   pack=k[,n]      the same in the backpack
 //   level=k         the level's kind (default -1, an ordinary level)
 //   ready=p,k[,n[,prefix[,suffix[,status]]]]
@@ -136,6 +139,7 @@ struct Settings {
   int nutrition = 1000;
   int wielded = -1;
   int profession = kFighter;
+  int character_level = 1;
   int hit_points = 40;
   int protection = 0;
   std::vector<std::string> conditions;
@@ -225,6 +229,7 @@ Settings ReadSettings(int argc, char** argv) {
     }
     if (key == "wield") s.wielded = std::atoi(value.c_str());
     if (key == "class") s.profession = std::atoi(value.c_str());
+    if (key == "clevel") s.character_level = std::atoi(value.c_str());
     if (key == "hp") s.hit_points = std::atoi(value.c_str());
     if (key == "pv") s.protection = std::atoi(value.c_str());
     if (key == "monster") {
@@ -259,8 +264,10 @@ Settings ReadSettings(int argc, char** argv) {
       Settings::Stack stack;
       stack.kind = kCorpse;
       stack.corpse_of = std::atoi(parts.at(0).c_str());
-      stack.x = std::atoi(parts.at(1).c_str());
-      stack.y = std::atoi(parts.at(2).c_str());
+      if (parts.size() > 2) {
+        stack.x = std::atoi(parts[1].c_str());
+        stack.y = std::atoi(parts[2].c_str());
+      }
       s.items.push_back(stack);
     }
     if (key == "level") s.level_kind = std::atoi(value.c_str());
@@ -379,7 +386,7 @@ void MakeCharacter(const Settings& s) {
   Game.Identity.race = kDwarf;
   Game.Identity.classIndex = s.profession;
   Game.Identity.gender = kFemale;
-  Game.Vitals.level = 1;
+  Game.Vitals.level = std::clamp(s.character_level, 1, kMaxPCLevel);
   Game.Vitals.hitPointDivisor = 1;
   for (int a = 0; a < kAttributeCount; ++a) {
     Game.Attributes.base[a] = 10;
@@ -395,6 +402,7 @@ void MakeCharacter(const Settings& s) {
   Game.PCBaseSpeedWord = 100;
   GameClock().ClockHours = 12;
   ComputeExperienceTable();
+  if (Game.Vitals.level > 1) Game.Vitals.experience = Game.PCLevelThresholdTable[Game.Vitals.level - 2];
   const int maximum = s.max_hit_points > 0 ? s.max_hit_points : s.hit_points;
   Game.Vitals.hitPointBonus = maximum - GetPCMaxHitPoints();
   Game.Vitals.hitPoints = s.hit_points;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fight_screens.h"
 #include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -125,6 +126,7 @@ struct LongActionCase {
                                        // bonuses are drawn, and left out)
   const char* done;                    // the message of the finished action
   std::vector<KeyStep> end;            // back to the map, the action's result seen
+  std::vector<KeyStep> product = {};   // from the next command: what the action made
 };
 
 void PrintTo(const LongActionCase& c, std::ostream* out) { *out << c.name; }
@@ -170,6 +172,10 @@ TEST_P(LongActionBesideARat, EveryYesGoesOnUntilTheTurnsAreSpent) {
   PlaySteps(term, c.end);
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= whole_length; },
                            "the moves counter at " + std::to_string(whole_length) + " or more"));
+  if (!c.product.empty()) {
+    ASSERT_TRUE(PassMessagesUntilACommand(term));
+    PlaySteps(term, c.product);
+  }
   QuitDriverGame(term);
 }
 
@@ -193,7 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"", "e"}, {"Select your next meal", "a"}},
                        "Do you want to continue to eat the uncursed iron ration",
                        "You are done eating the uncursed iron ration.",
-                       {}}),
+                       {}},
+        // A Farmer of level 25 turns the corpse in her pack into a ration.
+        LongActionCase{"TurningACorpseIntoAnIronRation",
+                       {"class=13", "clevel=25", "corpse=3"},
+                       {{"", "\x18"}, {"Select special power", "t"},
+                        {"Select something to turn into an iron ration", "a"}},
+                       "Do you want to continue to create an iron ration",
+                       "You finish your iron ration.",
+                       {},
+                       {{"", "I"}, {"a - iron ration", "z"}}}),
     [](const ::testing::TestParamInfo<LongActionCase>& param_info) {
       return param_info.param.name;
     });
