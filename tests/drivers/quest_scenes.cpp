@@ -72,7 +72,6 @@
 namespace varn {
 namespace {
 
-constexpr int kFloor = 10;
 // Slow enough never to get a turn while a test plays.
 constexpr int kStandStill = 1;
 
@@ -145,7 +144,7 @@ void OpenLevel(int kind) {
   for (int x = BoxLeft() - 1; x <= BoxRight() + 1; ++x) {
     for (int y = BoxTop() - 1; y <= BoxBottom() + 1; ++y) {
       const bool inside = x >= BoxLeft() && x <= BoxRight() && y >= BoxTop() && y <= BoxBottom();
-      if (IsOnMap(x, y)) PlaceTile(x, y, inside ? kFloor : kTileBorder);
+      if (IsOnMap(x, y)) PlaceTile(x, y, inside ? kTileRoomFloor : kTileBorder);
     }
   }
   LightArea(0, 0, MapWidth - 1, MapRows() - 1);
