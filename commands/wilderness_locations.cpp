@@ -1,5 +1,7 @@
 #include "commands/wilderness_locations.h"
 
+#include <cstdint>
+
 #include "character/age_clock.h"
 #include "character/background.h"
 #include "character/burden_hunger_speed.h"
@@ -450,8 +452,10 @@ void RunEntryQuests() {
   if (kind == kLevelKindSinisterDungeonFirst && Quests().DruidQuestGiven == kDruidKeethraxAsked) {
     Quests().DruidQuestGiven = kDruidHideoutFound;
   }
-  if (kind == kLevelKindDwarvenBattlefield && Quests().AskedAboutDurek == kVeteranToldOfBattlefield) {
-    Quests().AskedAboutDurek = kVeteranBattlefieldSeen;
+  // The veteran's battlefield, seen once he has told where it lies.
+  int32_t& story = Quests().AskedAboutDurek;
+  if (kind == kLevelKindDwarvenBattlefield && story == kVeteranToldOfBattlefield) {
+    story = kVeteranBattlefieldSeen;
   }
   if (kind == kLevelKindVezavoz && Quests().VezavozElderQuestStage == kElderCarpenterCured) {
     CreateCarpenter();

@@ -360,8 +360,7 @@ void PlaceOgreHorde() {
     if (i == 0) SetMonsterFlags(ogre, kMonsterAdjustsToPCAlways);
     SetMonsterFlags(ogre, kMonsterAwake | kMonsterQuestTarget);
     RaiseMonsterLevels(ogre, raise);
-    PlaceMonster(x, y, ogre);
-    ++placed;
+    if (PlaceMonster(x, y, ogre) != nullptr) ++placed;
   }
   // The ancient dwarf's quest ends with the last of the tribe that stands
   // here, however many of them the cave had room for.

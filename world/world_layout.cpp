@@ -481,8 +481,8 @@ void LayOutWorld() {
   LayOutColumnTwo();
   LayOutColumnThree();
   Game.WildernessNewcomer = IsTutorialGame() || (Game.GameNumber >= 0 && Game.GameNumber <= 3) ? 1 : 0;
-  // A newcomer's unassuming cave leads into the introductory caves, which
-  // the tutorial's hints point to; later characters go straight below them.
+  // A newcomer's unassuming cave opens onto the introductory caves, which
+  // the tutorial's hints point to; later characters enter the caves beyond.
   Game.Quests.UnassumingCaveOpened = Game.WildernessNewcomer;
   LayOutColumnFour();
   LayOutUpperMainDungeon();

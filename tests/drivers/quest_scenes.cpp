@@ -24,8 +24,8 @@
 //
 // The people of a scene stand still (they hardly ever get a turn) and die
 // of one wounding blow. The PC is of level n (default 12) with the
-// experience of that level, Strength 40 and Dexterity 30. When the session ends, row 0 reads "Game over: end state
-// <n>" and the driver waits for q.
+// experience of that level, Strength 40 and Dexterity 30. When the session
+// ends, row 0 reads "Game over: end state <n>" and the driver waits for q.
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>

@@ -97,7 +97,8 @@ struct Answer {
     if (done()) return ::testing::AssertionSuccess();
     const std::string screen = term.GetScreenText();
     term.SendText(WaitsAtMore(term) ? " " : "z");
-    auto past = term.WaitFor([&] { return done() || term.GetScreenText() != screen; }, "the next step");
+    auto past =
+        term.WaitFor([&] { return done() || term.GetScreenText() != screen; }, "the next step");
     if (!past) return past;
   }
 }
