@@ -100,6 +100,8 @@ void PullLever(int x, int y) {
   PrintMessage("You hear an angry scream in the distance. Suddenly the incursions of chaotic "
                "energy seem to disappear. It seems that you have succeeded in your quest!");
   Game.Misc.ChaosIncursionStopped = 1;
+  // The voices at the volcano now hold their offer for one who triumphed.
+  if (Quests().UltimateQuestState == 0) Quests().UltimateQuestState = kUltimateOfferDue;
   NotifyGameEvent(kQuestWonEvent);
   if (Game.Identity.classIndex == kChaosKnight) EndChaosKnight();
 }

@@ -1,5 +1,7 @@
 #include "commands/wilderness_locations.h"
 
+#include <cstdint>
+
 #include "character/age_clock.h"
 #include "character/background.h"
 #include "character/burden_hunger_speed.h"
@@ -357,7 +359,9 @@ Choice ChooseEntry(Entry* entry) {
       return Enter(FitsThroughTheHole());
     case kTileSinisterCave:
       *entry = {1, 2, 2};
-      if (Quests().SinisterCaveState == 1) Quests().SinisterCaveState = 2;
+      if (Quests().SinisterCaveState == kSinisterCaveToldOf) {
+        Quests().SinisterCaveState = kSinisterCaveEntered;
+      }
       return Choice::kEnter;
     case kTileRuinedCity:
       *entry = {1, 3, 0};
@@ -441,9 +445,18 @@ void RunEntryQuests() {
     Quests().UnicornQuestState = 2;
     AnnounceQuestCompleted(9, "find a beautiful park", 200);
   }
-  if (kind == kLevelKindCorruptedGlade && Quests().UnicornQuestState == 3) {
+  // The arrival that showed the glade on the map has already moved the
+  // word on from the white unicorn's request: the black one waits there.
+  if (kind == kLevelKindCorruptedGlade && Quests().UnicornQuestState == kUnicornBlackNotYetMet) {
     AnnounceQuestCompleted(10, "enter the corrupted glade", 200);
-    Quests().UnicornQuestState = 4;
+  }
+  if (kind == kLevelKindSinisterDungeonFirst && Quests().DruidQuestGiven == kDruidKeethraxAsked) {
+    Quests().DruidQuestGiven = kDruidHideoutFound;
+  }
+  // The veteran's battlefield, seen once he has told where it lies.
+  int32_t& story = Quests().AskedAboutDurek;
+  if (kind == kLevelKindDwarvenBattlefield && story == kVeteranToldOfBattlefield) {
+    story = kVeteranBattlefieldSeen;
   }
   if (kind == kLevelKindVezavoz && Quests().VezavozElderQuestStage == kElderCarpenterCured) {
     CreateCarpenter();

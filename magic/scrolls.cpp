@@ -91,6 +91,9 @@ constexpr int kScaleStonesLimit = 10000;
 constexpr int kScaleClearMargin = 150;
 constexpr int kFewBlackRocks = 49;
 constexpr int kCollapseTurns = 18;
+// The PC's levels at which the papyrus invites it to the pyramid.
+constexpr int kPapyrusFirstLevel = 13;
+constexpr int kPapyrusLastLevel = 16;
 constexpr uint32_t kLevelFlagVoid = 0x40000;
 // A monster with its own name keeps its shape in the entropy.
 constexpr uint32_t kEntropyProofFlag = kMonsterOwnName;
@@ -776,7 +779,10 @@ void SayPapyrusWords() {
     SayLines({hero + ", I HOPE YOU ENJOY" + (kind == kLevelKindPyramidLast ? "" : "ED") + " MY PRESENCE."});
     return;
   }
-  switch (Game.Vitals.level) {
+  // Durirod's invitation opens the pyramid's black gate to the PC.
+  const int level = Game.Vitals.level;
+  if (level >= kPapyrusFirstLevel && level <= kPapyrusLastLevel) Quests().PyramidEntryAllowed = 1;
+  switch (level) {
     case 13:
       SayLines({hero + ", I AM WAITING FOR YOU.", "VISIT MY PALACE IN THE ANCIENT PYRAMID FOR A MEETING.",
                 "COME AS SOON AS POSSIBLE!"});

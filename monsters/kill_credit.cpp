@@ -267,9 +267,22 @@ void HandleSpecialVictim(const Monster* monster, int by_player) {
         HandleOrdinaryVictim(monster);
       }
       break;
-    case kCrimeLord: ChangePCAlignment(pc ? 250 : 10); break;
+    case kCrimeLord:
+      // Once the sheriff has set his bounty, the PC's own kill is what he
+      // pays for; a kill before his offer he learns of from the kill counts.
+      if (pc && q.SheriffHotzenplotzState == kSheriffHotzenplotzAsked) {
+        q.SheriffHotzenplotzState = kSheriffHotzenplotzKilledByPC;
+      }
+      ChangePCAlignment(pc ? 250 : 10);
+      break;
     case kMadDoctor: ChangePCAlignment(pc ? 500 : 20); break;
-    case kSheriff: ChangePCAlignment(pc ? -500 : -50); break;
+    case kSheriff:
+      // The crime lord's errand, once given, is done by the PC's own kill.
+      if (pc && q.CrimeLordSheriffState == kCrimeLordSheriffAsked) {
+        q.CrimeLordSheriffState = kCrimeLordSheriffKilledByPC;
+      }
+      ChangePCAlignment(pc ? -500 : -50);
+      break;
     case kHealerMonster:
       // The crime lord's errand; he rewards only the PC's own deed.
       if (q.CrimeLordHealerState == kCrimeLordHealerAsked) {

@@ -205,7 +205,11 @@ bool ScriptedChecks(Monster* monster) {
       }
       break;
     case kBlackDruid:
-      if (Quests().BlackDruidMet == 0 && Seen(monster)) Quests().BlackDruidMet = 1;
+      if (Quests().BlackDruidMet == 0 && Seen(monster)) {
+        Quests().BlackDruidMet = 1;
+        // The village druid hears that Keethrax has been found.
+        if (Quests().DruidQuestStage == 0) Quests().DruidQuestStage = kDruidKeethraxFound;
+      }
       break;
     default:
       break;

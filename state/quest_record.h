@@ -28,6 +28,8 @@ inline constexpr int kElderAnimatedForestRowWord = 6;
 inline constexpr int kElderOgresRemainingWord = 7;
 inline constexpr int kElderDovadKitGivenWord = 8;
 inline constexpr int kElderDovadGravePurifiedWord = 9;
+// The ogres of the tribe his second step sends the PC against.
+inline constexpr int kOgreTribeSize = 40;
 
 // UnicornQuestState: the park's inhabitant known, the white unicorn's
 // request heard, the PC on the black unicorn's track, then its offer heard;
@@ -48,8 +50,35 @@ inline constexpr int32_t kThievesGuildHeadedByPC = 3;
 // CrimeLordHealerState: he asked for the healer's death; the PC killed him.
 inline constexpr int32_t kCrimeLordHealerAsked = 0;
 inline constexpr int32_t kCrimeLordHealerKilledByPC = 1;
-// DruidQuestStage once Keethrax, the black druid, is dead.
+// DruidQuestGiven: the Keethrax quest given, then his sinister cave entered.
+inline constexpr int32_t kDruidKeethraxAsked = 1;
+inline constexpr int32_t kDruidHideoutFound = 2;
+// DruidQuestStage once the PC has seen Keethrax, the black druid, and once
+// he is dead.
+inline constexpr int32_t kDruidKeethraxFound = 1;
 inline constexpr int32_t kDruidKeethraxDead = 2;
+// SinisterCaveState: the druid told of Keethrax's cave (its entry shows on
+// the wilderness map from the next arrival there), then the PC entered it.
+inline constexpr int32_t kSinisterCaveToldOf = 1;
+inline constexpr int32_t kSinisterCaveEntered = 2;
+// SheriffHotzenplotzState and CrimeLordSheriffState: the bounty asked for,
+// then the PC's own kill that the asker pays for.
+inline constexpr int32_t kSheriffHotzenplotzAsked = 0;
+inline constexpr int32_t kSheriffHotzenplotzKilledByPC = 1;
+inline constexpr int32_t kCrimeLordSheriffAsked = 0;
+inline constexpr int32_t kCrimeLordSheriffKilledByPC = 1;
+// AskedAboutDurek once the veteran has told where Durek's kin fell, and
+// once the PC has stood on that battlefield.
+inline constexpr int32_t kVeteranToldOfBattlefield = 3;
+inline constexpr int32_t kVeteranBattlefieldSeen = 4;
+// AntediluvianGladeState and AntediluvianCaveState when someone has told
+// of the place: its entry shows on the wilderness map from the next
+// arrival there. The glade's word becomes 4 once the PC has entered it.
+inline constexpr int32_t kAntediluvianGladeToldOf = 3;
+inline constexpr int32_t kAntediluvianCaveToldOf = 3;
+// UltimateQuestState once the PC has stopped the incursion of Chaos: the
+// voices at the volcano make their offer.
+inline constexpr int32_t kUltimateOfferDue = 1;
 // SheriffMasterThiefState while the bounty on the master thief is open.
 inline constexpr int32_t kSheriffMasterThiefBountyOpen = 1;
 // VezavozElderQuestStage: the carpenter to be found, seen gone mad, the mad

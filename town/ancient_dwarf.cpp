@@ -67,7 +67,6 @@ constexpr int kNoStepsLeft = 5;
 // The experience a PC needs before he gives a step.
 constexpr int kFirstQuestLevel = 6;
 constexpr int kArenaChampionFights = 20;
-constexpr int kOgreTribeSize = 40;
 
 // Quest numbers of his steps.
 constexpr int kArenaQuest = 0;

@@ -1,6 +1,7 @@
 #include "town/fighter_dialogues.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -283,6 +284,10 @@ void AskToSlayTheSnake(Monster* durek) {
           "He is hiding in caves in a small mountain range straight to the west of a pyramid in "
           "the center of the Vuzirara Chain."});
   Quests().DurekQuestState = kDurekWantsTheSnake;
+  // The caves he names show on the wilderness map from the next arrival
+  // there.
+  int32_t& caves = Quests().AntediluvianCaveState;
+  if (caves < kAntediluvianCaveToldOf) caves = kAntediluvianCaveToldOf;
 }
 
 bool HasTouchedForeheadRace() {
@@ -448,7 +453,12 @@ void TalkToDwarvenVeteran(Monster* monster) {
               "where the battle was fought.",
               "If ya wanna seek that site out, venture to the farthest areas in the northern "
               "central Vuzirara Chain."});
-      story = 3;
+      story = kVeteranToldOfBattlefield;
+      // The glade that leads onto the battlefield shows on the wilderness
+      // map from the next arrival there.
+      if (Quests().AntediluvianGladeState < kAntediluvianGladeToldOf) {
+        Quests().AntediluvianGladeState = kAntediluvianGladeToldOf;
+      }
       break;
     case 3:
       Say(monster,

@@ -225,17 +225,20 @@ bool TalkAboutKeethrax(Monster* druid) {
       Say(druid,
           "His name is 'Keethrax'.\n\nFind him and defeat him.\n\"He has set up his headquarters "
           "in a sinister cave to the southeast.\n\nIf ye return with success I'll reward thee.");
-      q.DruidQuestGiven = 1;
+      q.DruidQuestGiven = kDruidKeethraxAsked;
+      // The cave she names shows on the wilderness map from the next
+      // arrival there.
+      if (q.SinisterCaveState == 0) q.SinisterCaveState = kSinisterCaveToldOf;
       AnnounceNewQuest(kKeethraxQuest);
       return true;
-    case 1:
+    case kDruidKeethraxAsked:
       if (!young) return false;
       Say(druid,
           "Find the sinister cave Keethrax uses as a hideout.\n\nIt's located to the "
           "southeast.\n\nFind Keethrax and slay him.\n\nReturn successfully and ye will be "
           "rewarded.");
       return true;
-    case 2:
+    case kDruidHideoutFound:
       switch (q.DruidQuestStage) {
         case kSearchKeethrax:
           Say(druid, "Search Keethrax in the cave you discovered. He must be somewhere.");

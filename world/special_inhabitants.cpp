@@ -345,7 +345,8 @@ void PlaceStairGolem() {
 
 void PlaceOgreHorde() {
   const int raise = Game.Vitals.level / 3;
-  for (int i = 0; i < 40; ++i) {
+  int placed = 0;
+  for (int i = 0; i < kOgreTribeSize; ++i) {
     const int type = i == 0 ? kOgreLord : i <= 2 ? kOgreMagus : kOgre;
     Monster* ogre = CreateMonster(type);
     if (i >= 3 && i <= 10) SetMonsterFlags(ogre, kMonsterEnraged);
@@ -359,8 +360,11 @@ void PlaceOgreHorde() {
     if (i == 0) SetMonsterFlags(ogre, kMonsterAdjustsToPCAlways);
     SetMonsterFlags(ogre, kMonsterAwake | kMonsterQuestTarget);
     RaiseMonsterLevels(ogre, raise);
-    PlaceMonster(x, y, ogre);
+    if (PlaceMonster(x, y, ogre) != nullptr) ++placed;
   }
+  // The ancient dwarf's quest ends with the last of the tribe that stands
+  // here, however many of them the cave had room for.
+  Game.Quests.ElderQuestWords[kElderOgresRemainingWord] = placed;
 }
 
 void PlaceChaosChampion() {

@@ -481,6 +481,9 @@ void LayOutWorld() {
   LayOutColumnTwo();
   LayOutColumnThree();
   Game.WildernessNewcomer = IsTutorialGame() || (Game.GameNumber >= 0 && Game.GameNumber <= 3) ? 1 : 0;
+  // A newcomer's unassuming cave opens onto the introductory caves, which
+  // the tutorial's hints point to; later characters enter the caves beyond.
+  Game.Quests.UnassumingCaveOpened = Game.WildernessNewcomer;
   LayOutColumnFour();
   LayOutUpperMainDungeon();
   std::pair<int, bool> lower_exciting = LayOutLowerMainDungeon();

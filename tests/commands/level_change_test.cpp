@@ -38,6 +38,7 @@
 #include "session/temporary_levels.h"
 #include "tests/session/new_game_fixture.h"
 #include "tests/support/death_test.h"
+#include "town/quests.h"
 #include "world/level_builder.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
@@ -328,6 +329,103 @@ TEST_F(LevelChangeTest, AnOwnPlaceIsLeftByItsStairsOntoItsWildernessSquare) {
     EXPECT_EQ(GetTile(Game.Vitals.x, Game.Vitals.y), c.tile);
     EXPECT_EQ(Game.Vitals.x, x);
     EXPECT_EQ(Game.Vitals.y, y);
+    Messages();
+  }
+}
+
+// The places someone tells the PC of show on the wilderness map at its next
+// arrival there, and the first entry counts for the quests that wait for
+// it; a newcomer's unassuming cave leads into the introductory caves. Each
+// place is left again for the wilderness.
+TEST_F(LevelChangeTest, APlaceToldOfShowsOnTheNextArrivalAndItsEntryCounts) {
+  struct Case {
+    const char* place;
+    void (*tell)();     // the words the telling leaves
+    int tile;           // the place's square, at box (x, y)
+    int x;
+    int y;
+    int kind;           // the level entered
+    void (*check)();    // what the entry leaves
+    const char* keys;   // the answers to the entry's notices
+    bool by_stairs;     // left by its way up, else over its edge
+    bool on_the_map;    // shown before anyone told of it
+  };
+  const Case cases[] = {
+      {"Keethrax's cave",
+       [] {
+         Quests().DruidQuestGiven = kDruidKeethraxAsked;
+         Quests().SinisterCaveState = kSinisterCaveToldOf;
+       },
+       kTileSinisterCave, 72, 9, kLevelKindSinisterDungeonFirst,
+       [] {
+         EXPECT_EQ(Quests().DruidQuestGiven, kDruidHideoutFound);
+         EXPECT_EQ(Quests().SinisterCaveState, kSinisterCaveEntered);
+       },
+       "", true, false},
+      // Shown, the glade has moved the unicorns' word on to "the black one
+      // not yet met": its entry counts there, and the black one still makes
+      // his offer.
+      {"the corrupted glade", [] { Quests().UnicornQuestState = kUnicornAskedByWhite; },
+       kTileCorruptedGlade, 36, 11, kLevelKindCorruptedGlade,
+       [] {
+         EXPECT_EQ(Quests().QuestCompletedTable[10], 1);
+         EXPECT_EQ(Quests().UnicornQuestState, kUnicornBlackNotYetMet);
+       },
+       "z", false, false},
+      {"the glade of the battlefield",
+       [] {
+         Quests().AskedAboutDurek = kVeteranToldOfBattlefield;
+         Quests().AntediluvianGladeState = kAntediluvianGladeToldOf;
+       },
+       kTileSilentGlade, 29, 1, kLevelKindDwarvenBattlefield,
+       [] {
+         EXPECT_EQ(Quests().AskedAboutDurek, kVeteranBattlefieldSeen);
+         EXPECT_EQ(Quests().AntediluvianGladeState, kAntediluvianGladeToldOf + 1);
+       },
+       "", false, false},
+      {"the stone dragons' caves", [] { Quests().AntediluvianCaveState = kAntediluvianCaveToldOf; },
+       kTileDawnOfTimeCave, 28, 8, kLevelKindStonyDeathFirst, [] {}, "", true, false},
+      {"the newcomer's unassuming cave", [] { Quests().UnassumingCaveOpened = 1; },
+       kTileUnassumingCave, 37, 10, kLevelKindUnremarkableCavesFirst, [] {}, "", false, true},
+  };
+  // No level is gained on the way, so no skill screen waits for keys.
+  Game.Vitals.level = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    ASSERT_TRUE(IsAt(4, 1));
+    const int x = BoxLeft() + c.x;
+    const int y = BoxTop() + c.y;
+    EXPECT_EQ(GetTile(x, y) == c.tile, c.on_the_map);
+    c.tell();
+    // Down the tunnel and back up: the wilderness map greets the PC anew.
+    int tunnel_x = -1;
+    int tunnel_y = -1;
+    FindTile(kTileDeepTunnel, &tunnel_x, &tunnel_y);
+    ASSERT_GE(tunnel_x, 0);
+    Game.Vitals.x = tunnel_x;
+    Game.Vitals.y = tunnel_y;
+    EnterFirstLevel();
+    MoveToFeature(2);
+    DeleteAllMonsters();
+    AscendCommand();
+    ASSERT_TRUE(IsAt(4, 1)) << Messages();
+    EXPECT_EQ(GetTile(x, y), c.tile);
+
+    Game.Vitals.x = x;
+    Game.Vitals.y = y;
+    Type(c.keys);
+    DescendCommand();
+    ASSERT_EQ(CurrentLevelKind(), c.kind) << Messages();
+    c.check();
+    DeleteAllMonsters();  // none blocks the way out
+    if (c.by_stairs) {
+      MoveToFeature(2);
+      AscendCommand();
+    } else {
+      LeaveArea();
+    }
+    ASSERT_TRUE(IsAt(4, 1)) << Messages();
+    EXPECT_EQ(GetTile(Game.Vitals.x, Game.Vitals.y), c.tile);
     Messages();
   }
 }

@@ -41,16 +41,20 @@ TEST_F(OperateFeatureTest, TheLastOfThreeLeversWinsTheQuest) {
   }
   EXPECT_FALSE(Contains(GetCapturedMessages(), kQuestWon));
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 0);
+  EXPECT_EQ(Quests().UltimateQuestState, 0);
   PlacePC(16, 3);
   Type("y");
   OperateFeature();
   EXPECT_TRUE(Contains(GetCapturedMessages(), kQuestWon)) << GetCapturedMessages();
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 1);
   EXPECT_EQ(Game.GameEndState, 0);
-  // Pushed back, the quest word drops again.
+  // The triumph is what the voices at the volcano wait for.
+  EXPECT_EQ(Quests().UltimateQuestState, kUltimateOfferDue);
+  // Pushed back, the quest word drops again; the voices' offer stands.
   Type("y");
   OperateFeature();
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 0);
+  EXPECT_EQ(Quests().UltimateQuestState, kUltimateOfferDue);
 }
 
 TEST_F(OperateFeatureTest, AChaosKnightEndsWithTheLastLever) {
@@ -67,6 +71,7 @@ TEST_F(OperateFeatureTest, TheDwarvenCitysLeversOnlyMoveTheStairway) {
   SetLevelKind(kLevelKindDwarvenCity);
   PullThreeLevers();
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 0);
+  EXPECT_EQ(Quests().UltimateQuestState, 0);
   EXPECT_EQ(Quests().AncientStairwayState, 1);
   Type("y");
   OperateFeature();

@@ -39,6 +39,7 @@ constexpr Driver kDrivers[] = {
     {"multi_turn", RunMultiTurnDriver},
     {"old_save", RunOldSaveDriver},
     {"player_turn", RunPlayerTurnDriver},
+    {"quest_scenes", RunQuestScenesDriver},
     {"saved_games", RunSavedGamesDriver},
     {"screen", RunScreenDriver},
     {"shop", RunShopDriver},

@@ -27,6 +27,7 @@ int RunMonstersDriver(int argc, char** argv);
 int RunMultiTurnDriver(int argc, char** argv);
 int RunOldSaveDriver(int argc, char** argv);
 int RunPlayerTurnDriver(int argc, char** argv);
+int RunQuestScenesDriver(int argc, char** argv);
 int RunSavedGamesDriver(int argc, char** argv);
 int RunScreenDriver(int argc, char** argv);
 int RunShopDriver(int argc, char** argv);

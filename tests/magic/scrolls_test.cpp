@@ -30,6 +30,7 @@
 #include "state/skill_ids.h"
 #include "tests/commands/command_fixture.h"
 #include "tests/support/text_checks.h"
+#include "town/quests.h"
 #include "world/level_grid.h"
 #include "world/level_map.h"
 #include "state/tile_codes.h"
@@ -279,6 +280,25 @@ TEST_F(ScrollsTest, APamphletOfANegativeSerialReadsOneOfTheFourTexts) {
   pamphlet->uid = -3;
   EXPECT_EQ(ReadItemEffect(pamphlet.get()), 0);
   EXPECT_TRUE(Contains(Messages(), "Don't kill innocent creatures -- join RAPS!"));
+}
+
+// Durirod's invitation, which the papyrus shows the PC of levels 13 to 16,
+// opens the pyramid's black gate; what it says to others opens nothing.
+TEST_F(ScrollsTest, ThePapyrusInvitationOpensThePyramid) {
+  SetLiteracy(100);
+  const struct {
+    int level;
+    bool invited;
+  } kCases[] = {{12, false}, {13, true}, {16, true}, {17, false}};
+  for (const auto& c : kCases) {
+    Game.Vitals.level = static_cast<int16_t>(c.level);
+    Quests().PyramidEntryAllowed = 0;
+    std::string messages;
+    Read(kPapyrusScroll, kUncursedStatus, &messages);
+    EXPECT_EQ(Contains(messages, "VISIT MY PALACE IN THE ANCIENT PYRAMID"), c.invited)
+        << c.level << ": " << messages;
+    EXPECT_EQ(Quests().PyramidEntryAllowed != 0, c.invited) << c.level;
+  }
 }
 
 TEST_F(ScrollsTest, EntropyReplacesEachMonsterOfTheLevelOnce) {

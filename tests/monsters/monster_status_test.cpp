@@ -13,6 +13,8 @@
 #include "monsters/companions.h"
 #include "monsters/monster_creation.h"
 #include "monsters/monster_list.h"
+#include "state/game_state.h"
+#include "state/quest_record.h"
 #include "tests/monsters/turn_fixture.h"
 #include "tests/support/text_checks.h"
 #include "world/level_map.h"
@@ -51,6 +53,16 @@ TEST_F(MonsterStatus, PoisonHurtsThenWearsOffOrKills) {
       DeleteMonsterAt(6, 5);
     }
   }
+}
+
+// The first sight of Keethrax is news the village druid answers.
+TEST_F(MonsterStatus, TheFirstSightOfKeethraxFindsHimForTheDruid) {
+  SeenFloor(1, 1, 20, 8);
+  PutPC(3, 5);
+  Monster* keethrax = Make(kBlackDruid, 6, 5);
+  MonsterStatusStage(keethrax);
+  EXPECT_EQ(Game.Quests.BlackDruidMet, 1);
+  EXPECT_EQ(Game.Quests.DruidQuestStage, kDruidKeethraxFound);
 }
 
 TEST_F(MonsterStatus, ALongDoseIntervalOnlyLosesStrength) {

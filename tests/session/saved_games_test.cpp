@@ -153,6 +153,8 @@ TEST_F(SavedGameTest, ASaveFromBeforeTheExtensionChunkLoadsAndSavesAgain) {
   Quests().TinyGirlQuestState = 3;
   Quests().UnicornQuestState = 4;
   Quests().DragonRewardCountdown = 25;
+  // A newcomer's world opens the unassuming cave from the start.
+  Quests().UnassumingCaveOpened = 1;
   HerbGrowthInterval() = 300;
   // Such a save knew no words beyond those rows, so none of the new game's
   // draws for the later words (the keepers' names) can come back from it.
@@ -160,13 +162,17 @@ TEST_F(SavedGameTest, ASaveFromBeforeTheExtensionChunkLoadsAndSavesAgain) {
   ASSERT_TRUE(SaveGame(0, 0));
   const std::string today = ReadFileText(SavePath("Old_Grum.svg"));
   const std::string old = test::OldSaveLayout(
-      today, {{"TinyGirlQuestState", 7}, {"UnicornQuestState", 22}, {"DragonRewardCountdown", 41}});
+      today, {{"TinyGirlQuestState", 7},
+              {"UnicornQuestState", 22},
+              {"UnassumingCaveOpened", 32},
+              {"DragonRewardCountdown", 41}});
   ASSERT_FALSE(old.empty());
   ASSERT_EQ(old.compare(8 + kGameStateChunkBytes, 4, "GDSD"), 0);
   WriteFileText(SavePath("Old_Grum.svg"), old);
   Quests().TinyGirlQuestState = 0;
   Quests().UnicornQuestState = 0;
   Quests().DragonRewardCountdown = -1;
+  Quests().UnassumingCaveOpened = 0;
   HerbGrowthInterval() = 1000;
 
   ASSERT_TRUE(LoadGame(0, 0, 0));
@@ -175,6 +181,7 @@ TEST_F(SavedGameTest, ASaveFromBeforeTheExtensionChunkLoadsAndSavesAgain) {
   EXPECT_EQ(Quests().TinyGirlQuestState, 3);
   EXPECT_EQ(Quests().UnicornQuestState, 4);
   EXPECT_EQ(Quests().DragonRewardCountdown, 25);
+  EXPECT_EQ(Quests().UnassumingCaveOpened, 1);
   EXPECT_EQ(HerbGrowthInterval(), 300);
   StopTimer();
   ASSERT_TRUE(SaveGame(1, 0));

@@ -164,6 +164,8 @@ TEST_F(FighterDialoguesTest, DurekAsksForTheSnakeOnceHisGearIsBackAndRewardsItsH
   TalkToAntediluvianDwarf(durek);
   EXPECT_TRUE(Contains(Messages(), "Now I ask thee to slay that snake."));
   EXPECT_EQ(Quests().DurekQuestState, 3);
+  // The caves he names show on the wilderness map from now on.
+  EXPECT_EQ(Quests().AntediluvianCaveState, kAntediluvianCaveToldOf);
 
   TalkToAntediluvianDwarf(durek);
   EXPECT_TRUE(Contains(Messages(), "Slay Katharamandus, the king of the stone dragons."));
@@ -251,9 +253,12 @@ TEST_F(FighterDialoguesTest, TheVeteranTellsOfDurekOnlyAfterTheAncientDwarfWasAs
   Quests().AskedAboutDurek = 1;
   TalkToDwarvenVeteran(veteran);
   EXPECT_TRUE(Contains(Messages(), "It was a time of wars"));
+  EXPECT_EQ(Quests().AntediluvianGladeState, 0);
   TalkToDwarvenVeteran(veteran);
   EXPECT_TRUE(Contains(Messages(), "northern central Vuzirara Chain."));
   EXPECT_EQ(Quests().AskedAboutDurek, 3);
+  // The glade that leads to the battlefield shows on the map from now on.
+  EXPECT_EQ(Quests().AntediluvianGladeState, kAntediluvianGladeToldOf);
   TalkToDwarvenVeteran(veteran);
   EXPECT_TRUE(Contains(Messages(), "Hast ye still not found ye olden battlefield?"));
   EXPECT_EQ(Quests().AskedAboutDurek, 3);

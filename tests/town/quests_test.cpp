@@ -478,7 +478,10 @@ TEST_F(QuestKillTest, EveryQuestEndedByAKillIsAnnouncedAndRewardedOnce) {
 // The healer's and the master thief's deaths complete their quests only
 // while the crime lord and the sheriff want them dead; the healer's counts
 // for the PC's experience and the crime lord's reward only by the PC's hand.
-TEST_F(QuestKillTest, TheHealerAndTheMasterThiefCountOnlyForTheErrandsThatAskForThem) {
+// The crime lord's and the sheriff's deaths complete nothing themselves:
+// the PC's own kill marks the errand asked for, which the asker then
+// rewards, and a kill before the asking leaves the errand alone.
+TEST_F(QuestKillTest, TheErrandsKillsCountOnlyForTheErrandsThatAskForThem) {
   struct Case {
     const char* what;
     int kind;
@@ -498,6 +501,18 @@ TEST_F(QuestKillTest, TheHealerAndTheMasterThiefCountOnlyForTheErrandsThatAskFor
        true, -1, 0, 0},
       {"master thief slain by a companion", kMasterThief,
        &QuestWords::SheriffMasterThiefState, 1, false, 33, 1, 200},
+      {"crime lord after the sheriff's offer", kCrimeLord, &QuestWords::SheriffHotzenplotzState,
+       0, true, -1, 1, 0},
+      {"crime lord slain by a companion", kCrimeLord, &QuestWords::SheriffHotzenplotzState, 0,
+       false, -1, 0, 0},
+      {"crime lord before the sheriff's offer", kCrimeLord,
+       &QuestWords::SheriffHotzenplotzState, -1, true, -1, -1, 0},
+      {"sheriff after the crime lord's errand", kSheriff, &QuestWords::CrimeLordSheriffState, 0,
+       true, -1, 1, 0},
+      {"sheriff slain by a companion", kSheriff, &QuestWords::CrimeLordSheriffState, 0, false, -1,
+       0, 0},
+      {"sheriff before the crime lord's errand", kSheriff, &QuestWords::CrimeLordSheriffState, -1,
+       true, -1, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -262,6 +262,24 @@ TEST_F(VezavozTest, TheDruidSpeaksOfTheWeatherAndSendsChampionsToThePark) {
   EXPECT_EQ(Quests().UnicornQuestState, 0);
 }
 
+// Her quest names Keethrax's cave, which the wilderness map then shows;
+// until the PC has been there she only repeats the way.
+TEST_F(VezavozTest, TheDruidsKeethraxQuestTellsOfHisCave) {
+  Monster* druid = Partner(kDruidMonster);
+  Type(" ");  // the "New quest!" box
+  TalkToDruid(druid);
+  std::string said = Messages();
+  EXPECT_TRUE(Contains(said, "in a sinister cave to the southeast.")) << said;
+  EXPECT_EQ(Quests().DruidQuestGiven, kDruidKeethraxAsked);
+  EXPECT_EQ(Quests().SinisterCaveState, kSinisterCaveToldOf);
+
+  ClearCapturedMessages();
+  TalkToDruid(druid);
+  said = Messages();
+  EXPECT_TRUE(Contains(said, "Find the sinister cave Keethrax uses as a hideout.")) << said;
+  EXPECT_EQ(Quests().SinisterCaveState, kSinisterCaveToldOf);
+}
+
 TEST_F(VezavozTest, TheDruidsRewardForKeethrax) {
   Monster* druid = Partner(kDruidMonster);
   Quests().DruidQuestGiven = 2;

@@ -88,6 +88,25 @@ TEST_F(SpecialInhabitantsTest, TheOgreCaveHoldsFortyWithEightEnraged) {
   for (const Monster* ogre : Monsters(kOgre)) enraged += (ogre->flags & kMonsterEnraged) != 0;
   EXPECT_EQ(Monsters(kOgre).size(), 37u);
   EXPECT_EQ(enraged, 8);
+  EXPECT_EQ(Game.Quests.ElderQuestWords[kElderOgresRemainingWord], kOgreTribeSize);
+}
+
+// A cave with room for fewer than the whole tribe: the ancient dwarf's
+// quest counts the ogres that stand in it, so that the last of them ends it.
+TEST_F(SpecialInhabitantsTest, TheOgreQuestCountsTheOgresTheCaveHadRoomFor) {
+  SetKind(kLevelKindOgreCave);
+  ClearLevel();
+  DeleteAllMonsters();
+  ClearLevelItems();
+  CarveRoom(10, 5, 7, 5);  // fifteen squares of floor
+  PutPC(1, 1);
+  Game.Quests.ElderQuestWords[kElderOgresRemainingWord] = kOgreTribeSize;
+  PlaceOgreHorde();
+  const size_t placed = Monsters(-1).size();
+  ASSERT_GT(placed, 0u);
+  ASSERT_LT(placed, static_cast<size_t>(kOgreTribeSize));
+  for (const Monster* ogre : Monsters(-1)) EXPECT_NE(ogre->flags & kMonsterQuestTarget, 0u);
+  EXPECT_EQ(Game.Quests.ElderQuestWords[kElderOgresRemainingWord], static_cast<int>(placed));
 }
 
 TEST_F(SpecialInhabitantsTest, TheChampionStandsFarthestFromBothStairsOnTheSceptre) {

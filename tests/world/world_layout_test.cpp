@@ -200,10 +200,13 @@ TEST_F(WorldTest, MemorialPlacesGetEveryHeroOnce) {
     EXPECT_GE(Game.ManyFacedHeroRace, 0);
     EXPECT_LT(Game.ManyFacedHeroClass, 22);
     EXPECT_EQ(Game.WildernessNewcomer, 0);
+    EXPECT_EQ(Game.Quests.UnassumingCaveOpened, 0);
   }
+  // A newcomer's unassuming cave leads into the introductory caves.
   Game.GameNumber = 2;
   LayOut(1);
   EXPECT_EQ(Game.WildernessNewcomer, 1);
+  EXPECT_EQ(Game.Quests.UnassumingCaveOpened, 1);
 }
 
 TEST_F(WorldTest, ConnectLevelsLinksBothWays) {
