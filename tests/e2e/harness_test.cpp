@@ -311,7 +311,8 @@ TEST(TerminalHarness, ReadsWaitUntilTheProgramWaitsForAKey) {
   // The wait alone, without a read: the screen as it stands holds the line.
   term.SendText("y\r");
   ASSERT_TRUE(term.WaitUntilAwaitingKey());
-  EXPECT_TRUE(Contains(term.DescribeScreen(), "|last"));  // live read: what the wait left
+  // live: the screen as the wait left it, not as a read would settle it
+  EXPECT_TRUE(Contains(term.DescribeScreen(), "|last"));
 }
 
 // The game waits for a key in a poll of its standard input: the main menu

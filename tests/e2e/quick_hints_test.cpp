@@ -129,10 +129,14 @@ TEST_P(PrayerHint, IsOfferedOnlyWherePrayerIsHeard) {
   TempHome home;
   Terminal term(home, {.program = DriverProgram("player_turn"),
                        .arguments = {"food=100", "item=21,5,5", c.level}});
-  // The lines of one turn are drawn together, the prayer's first.
+  // The turn draws its hints one by one, the prayer's after the food's: its
+  // absence is looked for once the game waits for the next command.
   ASSERT_TRUE(term.WaitForText("to eat food"));
-  EXPECT_EQ(Contains(term.GetScreenText(), "'_' to pray for food"), c.offered)
-      << term.DescribeScreen();
+  if (c.offered) {
+    EXPECT_TRUE(term.WaitForText("'_' to pray for food"));
+  } else {
+    EXPECT_TRUE(term.CheckTextAbsent("'_' to pray for food"));
+  }
   QuitDriverGame(term);
 }
 
