@@ -90,13 +90,13 @@ TEST(QuickHints, ATutorialGameWelcomesTellsOfTheStairsCountsNothingAndListsItsHi
   ASSERT_TRUE(term.WaitForTexts({"Previous Hints", kStairsHint}));
   // Hints about what the level put beside the stairs (an item, a being)
   // may push the first one onto a later page.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   std::string list = term.GetScreenText();
   for (int page = 0; page < 5 && !Contains(list, kWelcomeHint); ++page) {
     const std::string shown = term.GetScreenText();
     term.SendText("+");
     ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next page of hints"));
-    ASSERT_TRUE(term.WaitForQuiet());
+    ASSERT_TRUE(term.WaitUntilAwaitingKey());
     list += term.GetScreenText();
   }
   ASSERT_TRUE(Contains(list, kWelcomeHint)) << list;
