@@ -165,9 +165,10 @@ class Terminal {
   // Any condition on the decoded screen; `what` names it in the failure.
   ::testing::AssertionResult WaitFor(const std::function<bool()>& ready, std::string_view what,
                                      std::chrono::milliseconds timeout = kDefaultWait);
-  // Until the program has written nothing for `quiet`: only for a test that
-  // asserts that nothing more is drawn (a prompt that must wait for its
-  // key), never to pace the next step.
+  // Until the program has written nothing for `quiet`: only for a program
+  // that reads no keys (a shell loop), never to pace the next step. That a
+  // program waits for its key with nothing more to draw is
+  // WaitUntilAwaitingKey.
   ::testing::AssertionResult WaitForQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                                           std::chrono::milliseconds timeout = kDefaultWait);
   // Until the program waits for a key, and all it drew before is read and
