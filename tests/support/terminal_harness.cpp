@@ -38,6 +38,10 @@ using std::chrono::milliseconds;
 constexpr milliseconds kDrainAfterExit{150};
 // The longest single sleep of a wait, so that an ended child is noticed.
 constexpr milliseconds kPollSlice{20};
+// The longest pause between two looks at whether the program waits for a
+// key: a look costs a few reads of /proc, and a read waits this long at
+// most after the program is done.
+constexpr milliseconds kSettleLookPause{4};
 // How long sending keys may block on a program that does not read them.
 constexpr milliseconds kSendTimeout{5000};
 
@@ -801,7 +805,7 @@ std::string Terminal::DescribeProcesses() const {
     pollfd poll_fd{master_, POLLIN, 0};
     const milliseconds left = std::chrono::duration_cast<milliseconds>(deadline - now);
     const bool output = poll(&poll_fd, 1, static_cast<int>(std::min(pause, left).count())) > 0;
-    pause = output ? milliseconds(1) : std::min(pause * 2, kPollSlice);
+    pause = output ? milliseconds(1) : std::min(pause * 2, kSettleLookPause);
   }
 }
 
