@@ -173,8 +173,8 @@ class Terminal {
                                           std::chrono::milliseconds timeout = kDefaultWait);
   // Until the program waits for a key, and all it drew before is read and
   // on the screen: the end of what the keys sent so far draw (the turn's
-  // end, the next prompt). Waiting for a key means every process of the
-  // program's session blocked in a read of its keys (a poll of standard
+  // end, the next prompt). Waiting for a key means the program, and every
+  // process it started, blocked in a read of its keys (a poll of standard
   // input without a time limit, a read of it) or in a wait for a child that
   // does, with no key left unread; or the program has ended and all its
   // output is read. A program busy on purpose (an animation, a wait for a
