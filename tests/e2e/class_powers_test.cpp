@@ -28,7 +28,7 @@ TEST(ClassPowers, AFighterBelowTheFirstPowerLevelCannotInvokeAnything) {
   ASSERT_TRUE(term.WaitForText("You are not yet able to invoke any special abilities."));
   ExpectNoTimePassed(term, 0);
   ASSERT_TRUE(term.WaitFor([&] { return WaitsForACommand(term); }, "the next command"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_FALSE(Contains(term.GetScreenText(), "class powers")) << term.DescribeScreen();
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }

@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(ConfigFiles, BrokenFiles, ::testing::ValuesIn(kBrokenFi
         "page " + page_mark + " of the system message");
     if (!shown) return shown;
     // The title's page mark is drawn before the page's text.
-    if (auto quiet = term.WaitForQuiet(); !quiet) return quiet;
+    if (auto quiet = term.WaitUntilAwaitingKey(); !quiet) return quiet;
     int pages = 1;
     for (int row = 0; row < term.rows(); ++row) {
       const std::string line = term.GetRowText(row);

@@ -33,7 +33,7 @@ TEST_P(DipAndRecipes, AnswerAtNoCost) {
   const int before = StatusLineMoves(term.GetScreenText());
   term.SendText(c.key);
   ASSERT_TRUE(term.WaitForText(c.answer)) << term.DescribeScreen();
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(StatusLineMoves(term.GetScreenText()), before) << term.DescribeScreen();
 }
 

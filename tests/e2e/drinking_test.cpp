@@ -101,7 +101,7 @@ TEST(Drinking, NothingToDrinkCostsNoTime) {
   ShowMoves(term);
   term.SendText("D");
   ASSERT_TRUE(term.WaitForText("You don't have anything to drink."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 }
 

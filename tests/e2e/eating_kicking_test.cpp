@@ -81,7 +81,7 @@ TEST(Kicking, TheOwnSquareAndAMissingAbilityCostNoTime) {
   term.SendText("m");
   ASSERT_TRUE(
       term.WaitForText("You don't possess any special abilities which are not automatically on."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
 }
 

@@ -66,7 +66,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
   term.SendText("5");
   term.SendText("T");
   ASSERT_TRUE(term.WaitForText(kSuicide));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
 
   term.SendText("t");
@@ -84,7 +84,7 @@ TEST(Firing, AnArcherShootsAnArrowAtTheSquareEast) {
     ASSERT_TRUE(PlayTurn(term, "Z", moves, kSummaryTitle, &messages));
   }
   ASSERT_GT(ShownMoves(term), moves) << messages << term.DescribeScreen();
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   if (ammunition == 1) {
     EXPECT_TRUE(Contains(messages, "Out of ammunition.")) << messages;
   } else {
@@ -98,7 +98,7 @@ TEST(Firing, AFighterWithoutMissilesIsToldSoAtNoCost) {
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
   term.SendText("t");
   ASSERT_TRUE(term.WaitForText("You should find some missile weapon first."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 }
 
@@ -127,7 +127,7 @@ void Aim(Terminal& term, int east) {
   ASSERT_TRUE(term.WaitForText(kTargetHelp));
   // The help shows before the cursor moves to a monster it locks on, and the
   // cursor shows nothing of that: read it once the game has stopped drawing.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   // Every target of these scenes lies on the PC's row.
   ScreenPosition cursor;
   ASSERT_TRUE(term.WaitFor(
@@ -274,7 +274,7 @@ TEST_P(FriendlyFire, NoIsFreeYesCostsAlignment) {
   term.SendText("T");
   ASSERT_TRUE(term.WaitForText("Really attack the "));
   term.SendText("n");
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(StatusValue(term, "M: "), 0) << term.DescribeScreen();
 
   Aim(term, 3);

@@ -173,20 +173,24 @@ bool DotsBelow(const Terminal& term, const std::string& ending) {
 }
 
 // Answers the long-wait question with `key` until the sentence that follows
-// it stands with a dot below it. A machine so busy that the harness misses
-// the dots before the next question clears them gets another question.
+// it stands with a dot below it, and keeps the screen that showed it in
+// `shown`. A machine so busy that the harness misses the dots before the
+// next question clears them gets another question. The game waits for the
+// lock, not for a key, meanwhile: the dots are read as the wait sees them.
 ::testing::AssertionResult AnswerAndSeeDotsBelow(Terminal& term, const char* key,
-                                                 const std::string& ending) {
+                                                 const std::string& ending, std::string& shown) {
   for (int question = 0; question < 3; ++question) {
     term.SendText(key);
     if (!term.WaitForTextGone("[q] quit without loading the highscore")) break;
-    const bool dots = term.WaitFor(
+    bool dots = false;
+    const bool ready = term.WaitFor(
         [&] {
-          return DotsBelow(term, ending) ||
-                 Contains(term.GetScreenText(), "[q] quit without loading the highscore");
+          dots = DotsBelow(term, ending);
+          shown = term.GetScreenText();
+          return dots || Contains(shown, "[q] quit without loading the highscore");
         },
         "the sentence with a dot below it, or the next question");
-    if (dots && DotsBelow(term, ending)) return ::testing::AssertionSuccess();
+    if (ready && dots) return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "no dot below \"" << ending << "\"\n"
                                        << term.DescribeScreen();
@@ -214,10 +218,11 @@ TEST(GameEnd, AWaitForAnotherGamesLockShowsTheLockAndEndsWhenItGoes) {
       "the waiting text and a dot below it"));
   ASSERT_TRUE(term.WaitForTexts({"The highscore has been locked for a long time",
                                  "[q] quit without loading the highscore"}));
-  ASSERT_TRUE(AnswerAndSeeDotsBelow(term, "f", "stays."));
-  EXPECT_TRUE(Contains(term.GetScreenText(), "The process " + std::to_string(getpid())));
+  std::string shown;
+  ASSERT_TRUE(AnswerAndSeeDotsBelow(term, "f", "stays.", shown));
+  EXPECT_TRUE(Contains(shown, "The process " + std::to_string(getpid()))) << shown;
   ASSERT_TRUE(term.WaitForText("[q] quit without loading the highscore"));
-  ASSERT_TRUE(AnswerAndSeeDotsBelow(term, "w", "another process."));
+  ASSERT_TRUE(AnswerAndSeeDotsBelow(term, "w", "another process.", shown));
   EXPECT_TRUE(std::filesystem::exists(lock));
   std::filesystem::remove(lock);
   ASSERT_TRUE(term.WaitForText("HALL OF FAME (local)"));

@@ -289,6 +289,55 @@ TEST(TerminalHarness, FailedWaitsShowTheScreen) {
       << too_late.message();
 }
 
+// A read outside a wait sees all the program draws before it next waits for
+// a key, however late it draws it: each line here comes a while after the
+// one before, the last just before the key wait.
+TEST(TerminalHarness, ReadsWaitUntilTheProgramWaitsForAKey) {
+  TempHome home;
+  Terminal term(home, Shell("printf 'first\\n'; sleep 0.3; printf 'second\\n'; read -r reply;"
+                            "printf 'got %s\\n' \"$reply\"; sleep 0.3; printf 'late\\n'; read -r reply;"
+                            "sleep 0.3; printf 'last\\n'; read -r reply"));
+  ASSERT_TRUE(term.WaitForText("first"));
+  EXPECT_EQ(term.GetRowText(1), "second");
+  EXPECT_TRUE(term.CheckTextAbsent("third"));
+
+  // An absence is checked once the program has drawn all the key brings.
+  term.SendText("x\r");
+  ASSERT_TRUE(term.WaitForText("got x"));
+  const ::testing::AssertionResult absent = term.CheckTextAbsent("late");
+  EXPECT_FALSE(absent);
+  EXPECT_TRUE(Contains(absent.message(), "\"late\" is on the screen")) << absent.message();
+
+  // The wait alone, without a read: the screen as it stands holds the line.
+  term.SendText("y\r");
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
+  // live: the screen as the wait left it, not as a read would settle it
+  EXPECT_TRUE(Contains(term.DescribeScreen(), "|last"));
+}
+
+// The game waits for a key in a poll of its standard input: the main menu
+// is whole at the first read.
+TEST(TerminalHarness, ReadsSettleOnTheGamesKeyWait) {
+  TempHome home;
+  Terminal term(home);
+  EXPECT_TRUE(Contains(term.GetScreenText(), "--- Play the Game --- Credits ---"));
+}
+
+// A program that never waits for a key fails the read at the options' read
+// wait, naming what its processes do, instead of hanging the test.
+TEST(TerminalHarness, AReadOfAProgramThatNeverWaitsForAKeyFails) {
+  TempHome home;
+  TerminalOptions options = Shell(std::string("printf busy;") + kIdleLoop);
+  options.read_wait = milliseconds(300);
+  Terminal term(home, options);
+  ASSERT_TRUE(term.WaitForText("busy"));
+  EXPECT_NONFATAL_FAILURE(term.GetScreenText(), "waiting for the program to wait for a key");
+  const ::testing::AssertionResult absent = term.CheckTextAbsent("never");
+  EXPECT_FALSE(absent);
+  EXPECT_TRUE(Contains(absent.message(), "Timed out after")) << absent.message();
+  EXPECT_TRUE(Contains(absent.message(), "(sh)")) << absent.message();
+}
+
 TEST(TerminalHarness, RunsTheGameBinary) {
   TempHome home;
   Terminal term(home, {.arguments = {"-v"}});

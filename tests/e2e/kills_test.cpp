@@ -123,7 +123,7 @@ TEST_P(LevelGain, TheLevelRisesAtTheEndOfTheActionAndTheWoundStays) {
       },
       "the level with its status lines"));
   // The status lines settle on the level's own hit points.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   ASSERT_TRUE(ShownHitPoints(term, &hit_points, &maximum)) << term.DescribeScreen();
   // The driver's 40 hit points and a new level's roll, which adds at least one.
   EXPECT_GT(maximum, 40);

@@ -75,7 +75,7 @@ void DownAndBackUp(SeedTry& attempt, std::vector<std::string>* level_one) {
 
   term.SendText(">");
   ASSERT_TRUE(term.WaitForText("You don't see any stairway leading downwards."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText("<");

@@ -134,7 +134,7 @@ TEST(Melee, DecliningToAttackAPeacefulMonsterTakesNoTime) {
   ASSERT_TRUE(term.WaitForTexts({"Really attack the goblin?", "[y/N]"}));
   term.SendText("n");
   ASSERT_TRUE(term.WaitForTextGone("Really attack the goblin?"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(TurnsPassed(term), 0) << term.DescribeScreen();
   QuitDriverGame(term);
 }

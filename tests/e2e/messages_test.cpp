@@ -52,7 +52,7 @@ TEST(Messages, MoreWaitsForSpaceAndEnterSkipsUntilAMessageMustBeRead) {
                Contains(MessageRows(term), "(more)") && !Contains(term.GetScreenText(), "valley");
       },
       "the first two messages and the prompt"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_TRUE(Contains(MessageRows(term), "(more)")) << "the prompt must wait";
   EXPECT_FALSE(Contains(term.GetScreenText(), "valley")) << "the prompt must wait";
 
@@ -71,7 +71,7 @@ TEST(Messages, MoreWaitsForSpaceAndEnterSkipsUntilAMessageMustBeRead) {
       [&] { return term.GetRowText(0).rfind("You feel weak!", 0) == 0 &&
                    Contains(MessageRows(term), "(more)"); },
       "the red message and its prompt"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_FALSE(Contains(term.GetScreenText(), "The script is over.")) << "the prompt must wait";
   ScreenCell cell = term.GetCell(0, 0);
   EXPECT_EQ(cell.foreground, kTerminalRed);
@@ -206,7 +206,7 @@ TEST(Messages, RulesColourSuppressAndReplaceAndBadRulesAreSkipped) {
                            "[Please note down the error message completely before doing that.]",
                            "[ERROR: Items out of synch (3:4 -> 5).]"}) {
     ASSERT_TRUE(WaitForMessage(term, std::string(line) + " (more)"));
-    ASSERT_TRUE(term.WaitForQuiet());
+    ASSERT_TRUE(term.WaitUntilAwaitingKey());
     EXPECT_TRUE(Contains(MessageRows(term), line)) << "each line waits for its key";
     term.SendText(" ");
   }

@@ -56,7 +56,7 @@ TEST(Mindcraft, AMindcrafterOpensItsPowersAndPaysForAConfusionBlast) {
   ASSERT_TRUE(term.WaitForText("Not while in the wilderness."));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Not while in the wilderness."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownNumberAfter(term, "M: "), 0) << term.DescribeScreen();
 
   ASSERT_TRUE(GoDownTheTunnel(term));
@@ -104,7 +104,7 @@ TEST(Mindcraft, AFighterIsToldThatMindcraftIsNotForItAtNoCost) {
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Borin"));
   term.SendText(kCtrlI);
   ASSERT_TRUE(term.WaitForText("You must be a mindcrafter to do so."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(StatusLineMoves(term.GetScreenText()), 0) << term.DescribeScreen();
   Quit(term);
 }

@@ -35,7 +35,7 @@ TEST(MonsterMemory, MeAndTheOwnNameShowTheCharactersPageAtNoCost) {
     ASSERT_TRUE(term.WaitForTexts({kGormsTitle, "A novice human fighter.", "[Z] - Exit"}));
     term.SendText("Z");
     ASSERT_TRUE(term.WaitForTextGone(kGormsTitle));
-    ASSERT_TRUE(term.WaitForQuiet());
+    ASSERT_TRUE(term.WaitUntilAwaitingKey());
     EXPECT_EQ(StatusValue(term, "M: "), 0) << term.DescribeScreen();
   }
 

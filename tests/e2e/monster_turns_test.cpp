@@ -89,7 +89,7 @@ TEST(MonstersInPlay, TwoHundredTurnsOfWaitingAmongMonstersPassWithoutAFault) {
     ASSERT_TRUE(PlayTurn(term, ".", turns, "Game over", &messages)) << "turn " << turns + 1;
     ASSERT_EQ(TurnsPassed(term), turns + 1) << term.DescribeScreen();
   }
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   const std::string seen = messages + "\n" + term.GetScreenText();
   EXPECT_FALSE(Contains(seen, "internal error")) << seen;
   EXPECT_FALSE(Contains(seen, "Fatal error")) << seen;
@@ -102,7 +102,7 @@ TEST(MonstersInPlay, AnOrderWithNoCompanionInSightTakesNoTime) {
   ASSERT_TRUE(WaitForTurns(term, 0));
   term.SendText(kOrderKey);
   ASSERT_TRUE(term.WaitForText("You don't see any of your companions."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(TurnsPassed(term), 0) << term.DescribeScreen();
   QuitDriverGame(term);
 }
@@ -116,7 +116,7 @@ TEST(MonstersInPlay, TheOrderToTheOnlyCompanionAsksAtOnceAndZCostsNothing) {
   EXPECT_FALSE(Contains(term.GetScreenText(), "Select the companion"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone("Your choice [AMWF, Z to abort]?"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(TurnsPassed(term), 0) << term.DescribeScreen();
   term.SendText(kOrderKey);
   ASSERT_TRUE(term.WaitForText("Your choice [AMWF, Z to abort]?"));

@@ -214,11 +214,11 @@ struct FirstScreens {
     return made;
   }
   // The hint box and the status lines come after the map.
-  if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+  if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
   screens->arrival = ScreenWithoutStatusValues(term);
   term.SendText(":m");
   if (auto shown = term.WaitForTexts({"Message Buffer", "[Z] Exit"}); !shown) return shown;
-  if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+  if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
   screens->history = term.GetScreenText();
   return ::testing::AssertionSuccess();
 }

@@ -87,7 +87,7 @@ TEST(PickDropMenu, TheTypeKeyFiltersAndTheSpecialDialogsAbortChangesNothing) {
   ASSERT_TRUE(term.WaitForTexts({"Filter: Food", kDropTitle}, {"dagger"}));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone(kDropTitle));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
   QuitGame(term);
 }
@@ -101,7 +101,7 @@ TEST(PickDropMenu, TheCategoryDropOpensTheDialogAtOnceAndItsAbortEndsTheCommand)
   ASSERT_TRUE(term.WaitForText("[%] Food"));
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone("Special filter selection"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(term.GetScreenText().find(kDropTitle), std::string::npos) << term.DescribeScreen();
   EXPECT_EQ(ShownMoves(term), 0);
   QuitGame(term);
@@ -135,7 +135,7 @@ TEST(PickDropMenu, AnOverburdenedPCIsSentToTheDropColumn) {
   ASSERT_TRUE(term.WaitForText(kDropTitle));
   // The pick column cannot be reached until enough is dropped.
   term.SendText(">");
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(term.GetScreenText().find(kPickTitle), std::string::npos) << term.DescribeScreen();
   term.SendText("z");
   ASSERT_TRUE(term.WaitForTextGone(kDropTitle));

@@ -203,7 +203,7 @@ TEST(PlayerTurn, UnknownKeysAreNamedOnlyWhenTheOptionAsks) {
     if (shown) {
       ASSERT_TRUE(term.WaitForText("Unknown command 'y', press ? for help."));
     } else {
-      ASSERT_TRUE(term.WaitForQuiet());
+      ASSERT_TRUE(term.WaitUntilAwaitingKey());
       EXPECT_FALSE(Contains(term.GetScreenText(), "Unknown command")) << term.DescribeScreen();
     }
     ExpectNoTimePassed(term, 0);

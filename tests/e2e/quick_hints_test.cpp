@@ -90,13 +90,13 @@ TEST(QuickHints, ATutorialGameWelcomesTellsOfTheStairsCountsNothingAndListsItsHi
   ASSERT_TRUE(term.WaitForTexts({"Previous Hints", kStairsHint}));
   // Hints about what the level put beside the stairs (an item, a being)
   // may push the first one onto a later page.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   std::string list = term.GetScreenText();
   for (int page = 0; page < 5 && !Contains(list, kWelcomeHint); ++page) {
     const std::string shown = term.GetScreenText();
     term.SendText("+");
     ASSERT_TRUE(term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next page of hints"));
-    ASSERT_TRUE(term.WaitForQuiet());
+    ASSERT_TRUE(term.WaitUntilAwaitingKey());
     list += term.GetScreenText();
   }
   ASSERT_TRUE(Contains(list, kWelcomeHint)) << list;
@@ -129,10 +129,14 @@ TEST_P(PrayerHint, IsOfferedOnlyWherePrayerIsHeard) {
   TempHome home;
   Terminal term(home, {.program = DriverProgram("player_turn"),
                        .arguments = {"food=100", "item=21,5,5", c.level}});
-  // The lines of one turn are drawn together, the prayer's first.
+  // The turn draws its hints one by one, the prayer's after the food's: its
+  // absence is looked for once the game waits for the next command.
   ASSERT_TRUE(term.WaitForText("to eat food"));
-  EXPECT_EQ(Contains(term.GetScreenText(), "'_' to pray for food"), c.offered)
-      << term.DescribeScreen();
+  if (c.offered) {
+    EXPECT_TRUE(term.WaitForText("'_' to pray for food"));
+  } else {
+    EXPECT_TRUE(term.CheckTextAbsent("'_' to pray for food"));
+  }
   QuitDriverGame(term);
 }
 

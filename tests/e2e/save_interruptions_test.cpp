@@ -52,6 +52,7 @@ int LastSaved(const Terminal& term) {
 }
 
 void KillAfter(Terminal& term, Clock::duration delay) {
+  // live: the kill comes at a chosen moment of the program's work
   std::this_thread::sleep_for(delay);
   term.SendSignal(SIGKILL);
   const ExitStatus status = term.WaitForExit();
@@ -71,10 +72,12 @@ TEST_P(KilledSaves, LeaveTheOldOrTheNewGameNeverNeither) {
     // Killed while it saves (it saves back to back, so any moment is one).
     const Clock::time_point started = Clock::now();
     Terminal term(home, Driver("resave"));
-    ASSERT_TRUE(term.WaitFor([&] { return LastSaved(term) >= 1; }, "the first save"));
+    // The program never waits for a key: what it told is read as the wait
+    // sees it.
+    int before = -1;
+    ASSERT_TRUE(term.WaitFor([&] { return (before = LastSaved(term)) >= 1; }, "the first save"));
     const Clock::time_point first = Clock::now();
     start_to_save = first - started;
-    const int before = LastSaved(term);
     ASSERT_TRUE(term.WaitFor([&] { return LastSaved(term) > before; }, "the next save"));
     const auto one_save = Clock::now() - first;
     KillAfter(term, std::chrono::duration_cast<Clock::duration>(one_save * fraction(moments)));

@@ -81,7 +81,7 @@ std::string Joined(const std::vector<std::string>& rows) {
     const std::string line = messages();
     done = done || Contains(line, kDone);
     // The meal's effects and the status lines follow its last message.
-    if (!WaitsAtMore(term)) return term.WaitForQuiet();
+    if (!WaitsAtMore(term)) return term.WaitUntilAwaitingKey();
     term.SendText(" ");
     if (auto gone = term.WaitFor([&] { return messages() != line; }, "the message after (more)");
         !gone) {

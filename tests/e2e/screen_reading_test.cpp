@@ -14,8 +14,8 @@
 namespace varn::test {
 namespace {
 
-// The rows, then the cursor at `cursor`, shown or hidden; the shell stays
-// until the terminal ends it.
+// The rows, then the cursor at `cursor`, shown or hidden; the shell waits
+// for a key, as the game would, until the terminal ends it.
 TerminalOptions DrawnScreen(const std::vector<std::string>& rows, ScreenPosition cursor, bool shown) {
   std::string bytes = "\033[2J";
   for (size_t row = 0; row < rows.size(); ++row) {
@@ -24,7 +24,7 @@ TerminalOptions DrawnScreen(const std::vector<std::string>& rows, ScreenPosition
   bytes += "\033[" + std::to_string(cursor.row + 1) + ";" + std::to_string(cursor.column + 1) + "H";
   bytes += shown ? "\033[?25h" : "\033[?25l";
   return {.program = "/bin/sh",
-          .arguments = {"-c", "printf '%s' \"$1\"; while :; do sleep 0.05; done", "sh", bytes}};
+          .arguments = {"-c", "printf '%s' \"$1\"; read -r line", "sh", bytes}};
 }
 
 // Whether the predicate holds once the screen is drawn: the cursor comes

@@ -345,7 +345,7 @@ TEST(Shop, ThePCBuysAWareAndTheAttackedKeeperRaisesTheAlarm) {
   Terminal term(home, {.arguments = {"-l", "Tester"}});
   ASSERT_TRUE(ReachLoadedGame(term, "Tester"));
   // The first turn may still tell of the room (a smell, say).
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(ShowMovesCounter(term));
   ASSERT_TRUE(PassMessagesUntilACommand(term));

@@ -202,7 +202,7 @@ void FireTheBoltNorth(SeedTry& attempt) {
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTexts({"SELECT A SPELL TO CAST", "pp"}));
   std::string spell;
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   const char upper = LetterOfFirstSpell(term, &spell);
   if (upper == 0) {
     attempt.suits = false;
@@ -302,7 +302,7 @@ void ReadTheSpellbook(SeedTry& attempt) {
   if (letter == 0 && !Contains(term.GetScreenText(), kTooDark)) {
     // The whole list drawn, and no book of a bolt in it: the kit drew
     // another first spell.
-    ASSERT_TRUE(term.WaitForQuiet());
+    ASSERT_TRUE(term.WaitUntilAwaitingKey());
     for (int row = 0; row < term.rows() && letter == 0; ++row) {
       const std::string text = term.GetRowText(row);
       for (const char* spell : kFirstSpells) {
@@ -326,7 +326,7 @@ void ReadTheSpellbook(SeedTry& attempt) {
   ASSERT_TRUE(term.WaitForText("Select an item to read"));
   // The look into the book may have made it known: its line, and so its
   // letter, may have moved among the kit's books.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   letter = 0;
   for (int row = 0; row < term.rows() && letter == 0; ++row) {
     const std::string text = term.GetRowText(row);

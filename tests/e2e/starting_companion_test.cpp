@@ -51,7 +51,7 @@ void GoDownWithTheDog(SeedTry& attempt, std::string* key) {
 
   // Going down takes no move.
   ASSERT_TRUE(GoDownTheTunnel(term));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   *key = KeyToNeighbouringDog(term);
   if (key->empty()) {
     attempt.suits = false;
@@ -75,7 +75,7 @@ TEST(StartingCompanion, AFarmersLargeDogFollowsAndIsNotKickedUnasked) {
   ASSERT_TRUE(term.WaitForText("Really kick the large dog?"));
   term.SendText("n");
   ASSERT_TRUE(term.WaitForTextGone("Really kick the large dog?"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
   EXPECT_FALSE(Contains(term.GetScreenText(), "Not available")) << term.DescribeScreen();
   EXPECT_FALSE(KeyToNeighbouringDog(term).empty()) << "the dog stands unharmed";

@@ -61,7 +61,7 @@ void RefusedAboveAndDown(SeedTry& attempt) {
   ASSERT_TRUE(term.WaitForText("Swap position with someone else"));
   term.SendText("6");
   ASSERT_TRUE(term.WaitForText("You don't see any monster in that direction."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   ASSERT_TRUE(GoDownTheTunnel(term));
@@ -85,7 +85,7 @@ TEST(SwapAndGive, BothAskWithWhomAndAnEmptySquareCostsNothing) {
                Contains(screen, "There isn't anyone at that point.");
       },
       "the empty square answered"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
   ASSERT_TRUE(QuitGameToMainMenu(term));
 }

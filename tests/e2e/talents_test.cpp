@@ -111,7 +111,7 @@ TEST(Talents, ARoguelikeCharacterChoosesItsTalentsWithAFilter) {
       if (auto gone = menu.WaitForTextGone("Current filter:"); !gone) return gone;
       if (auto shown = menu.WaitFor(menu_shown, place); !shown) return shown;
     }
-    if (auto quiet = menu.WaitForQuiet(); !quiet) return quiet;
+    if (auto quiet = menu.WaitUntilAwaitingKey(); !quiet) return quiet;
     chosen.push_back(EntryName(menu, 'A'));
     menu.SendText("a");
     return ::testing::AssertionSuccess();

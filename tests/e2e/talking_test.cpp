@@ -96,7 +96,7 @@ TEST(Talking, ADirectionTypedAheadLeavesTheOnlyPartnersAnswerStanding) {
   term.SendText("C6");
   ASSERT_TRUE(term.WaitFor(bubble_shown, "the child's answer")) << term.DescribeScreen();
   // The bubble waits for a key typed while it stands.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_TRUE(bubble_shown()) << term.DescribeScreen();
   term.SendText("z");
   ASSERT_TRUE(term.WaitFor([&] { return !bubble_shown() && WaitsForACommand(term); },

@@ -77,7 +77,7 @@ int ChargesShown(const Terminal& term, const std::string& name) {
       },
       "the tools with their charges");
   if (!narrowed) return narrowed << term.DescribeScreen();
-  if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+  if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
   *flint = ChargesShown(term, "box with flint and steel");
   *tinder = ChargesShown(term, "tinderbox");
   term.SendText("z");
@@ -182,7 +182,7 @@ TEST(Tools, HandlingBareFloorFindsNothingAtNoCost) {
   const int before = ShownMoves(term);
   term.SendText("h");
   ASSERT_TRUE(term.WaitForText("You don't see anything specific to handle.")) << term.DescribeScreen();
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), before);
 }
 

@@ -72,7 +72,7 @@ TEST(TreasureVault, TheFirstLevelsVaultIsHeardAndHoldsGoldAndItsGuardian) {
   ASSERT_TRUE(ReachLoadedGame(term, "Tester"));
   // The first turn may still tell of the room (an ancient one, say) at a
   // "(more)" after the level's own message.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   ASSERT_TRUE(PassMessagesUntilACommand(term));
   ASSERT_TRUE(QuitGameToMainMenu(term));
   term.SendText("q");

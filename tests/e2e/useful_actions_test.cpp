@@ -44,7 +44,7 @@ TEST(UsefulActions, EnterListsTheUsefulActionsAndALetterRunsOne) {
                                 {"Move to the", "Walk to the", "Inventory"}));
   term.SendText("Z");
   ASSERT_TRUE(term.WaitForTextGone(kTitle));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 
   term.SendText("\r");

@@ -51,7 +51,7 @@ TEST(VezavozPeople, TheElderOfALoadedGameGivesTheCarpenterQuest) {
       << term.DescribeScreen();
   // What the village's folk do in that turn comes first: a key typed
   // during their speech would be passed over.
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   term.SendText("q");
   ASSERT_TRUE(term.WaitFor(
       [&] {

@@ -178,7 +178,7 @@ TEST(VezavozVisit, TheArrivalNoticeStaysWholeUntilTheNextCommand) {
       },
       "the next command under the box"))
       << term.DescribeScreen();
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   box.back() = std::string(box.back().size(), '-');
   EXPECT_EQ(BoxCells(term, "Quest completed!"), box) << term.DescribeScreen();
   EXPECT_EQ(PCCell(term), kVillageArrival) << term.DescribeScreen();
@@ -207,7 +207,7 @@ TEST(VezavozVisit, TheClosedArrivalNoticeOffersNoExitKey) {
       },
       "the next command"))
       << term.DescribeScreen();
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   const std::string kept = term.GetScreenText();
   EXPECT_TRUE(Contains(BoxWords(kept), "Quest completed!")) << kept;
   EXPECT_FALSE(Contains(kept, "Exit")) << kept;

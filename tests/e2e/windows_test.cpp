@@ -159,7 +159,7 @@ TEST_P(WindowKinds, OpenInsideTheScreen) {
   if (std::string(kind.scene) == "look") {
     EXPECT_EQ(term.GetCell(kLookRow, kLookColumn).text, "X") << term.DescribeScreen();
   }
-  const std::string frame_shown = term.DescribeScreen();
+  const std::string frame_shown = term.GetScreenText();
   term.SendText(kind.keys);
   Geometry geometry = ReadReport(term).geometry;
   EXPECT_EQ(geometry.columns, size.columns);

@@ -110,7 +110,7 @@ void ZapTheWandNorth(SeedTry& attempt, WandLine* before) {
     } else {
       // The cursor also rests on the PC between a bolt's flight and what it
       // does on its way back: the turn is over once nothing more is drawn.
-      ASSERT_TRUE(term.WaitForQuiet());
+      ASSERT_TRUE(term.WaitUntilAwaitingKey());
       if (ShownMoves(term) > moves && WaitsForACommand(term) && !WaitsAtMore(term)) break;
     }
   }
@@ -136,7 +136,7 @@ TEST(Zapping, NoWandCostsNoTime) {
   ASSERT_TRUE(StartTutorialFighterCountingMoves(term, "Tester"));
   term.SendText("z");
   ASSERT_TRUE(term.WaitForText("You don't own any wands (or other charged items for that)."));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), 0) << term.DescribeScreen();
 }
 

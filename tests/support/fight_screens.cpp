@@ -220,7 +220,7 @@ bool WaitsAtMore(const Terminal& term) {
       if (auto closed = CloseHintWindow(term); !closed) return closed;
       // The screen beneath is drawn again before the message rows are put
       // back: read on once both stand.
-      if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+      if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
       continue;
     }
     if (!Contains(line, "(more)")) {
@@ -288,7 +288,7 @@ std::string HintWindowRows(const Terminal& term) {
     if (ShowsHintWindow(term)) {
       if (hint_screens != nullptr) {
         // The window's text may still be on its way behind its frame.
-        if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+        if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
         *hint_screens += term.GetScreenText();
       }
       if (auto closed = CloseHintWindow(term); !closed) return closed;

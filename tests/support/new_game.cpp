@@ -150,7 +150,7 @@ bool ShowsThePC(const Terminal& term) {
       prompt_hint_due = false;
       if (character.hint_screens != nullptr) {
         // The window's text may still be on its way behind its frame.
-        if (auto drawn = term.WaitForQuiet(); !drawn) return drawn;
+        if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
         *character.hint_screens += term.GetScreenText();
       }
       if (auto closed = CloseHintWindow(term); !closed) return closed;
@@ -251,7 +251,7 @@ void QuitDriverGame(Terminal& term) {
 
 void ExpectNoTimePassed(Terminal& term, int moves) {
   ASSERT_TRUE(term.WaitFor([&] { return ShownMoves(term) >= 0; }, "the status lines"));
-  ASSERT_TRUE(term.WaitForQuiet());
+  ASSERT_TRUE(term.WaitUntilAwaitingKey());
   EXPECT_EQ(ShownMoves(term), moves) << term.DescribeScreen();
 }
 

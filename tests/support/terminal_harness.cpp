@@ -1,10 +1,12 @@
 #include "tests/support/terminal_harness.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -36,6 +38,10 @@ using std::chrono::milliseconds;
 constexpr milliseconds kDrainAfterExit{150};
 // The longest single sleep of a wait, so that an ended child is noticed.
 constexpr milliseconds kPollSlice{20};
+// The longest pause between two looks at whether the program waits for a
+// key: a look costs a few reads of /proc, and a read waits this long at
+// most after the program is done.
+constexpr milliseconds kSettleLookPause{4};
 // How long sending keys may block on a program that does not read them.
 constexpr milliseconds kSendTimeout{5000};
 
@@ -136,6 +142,15 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t line = 0; line < lines.size(); ++line) {
+    if (line > 0) text += '\n';
+    text += lines[line];
+  }
+  return text;
+}
+
 std::string ShowText(std::string_view text) {
   std::string shown = "\"";
   for (char c : text) {
@@ -151,6 +166,98 @@ std::string ShowText(std::string_view text) {
     }
   }
   return shown + "\"";
+}
+
+// --- Whether the program waits for a key, read from /proc.
+
+// A small /proc file whole; empty when it cannot be read (the process has
+// gone).
+std::string ReadProcFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "";
+  std::string text;
+  char buffer[1024];
+  for (;;) {
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      text.append(buffer, static_cast<size_t>(count));
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    break;
+  }
+  close(fd);
+  return text;
+}
+
+struct Task {
+  pid_t process;
+  pid_t thread;
+  std::string Path(std::string_view file) const {
+    return "/proc/" + std::to_string(process) + "/task/" + std::to_string(thread) + "/" +
+           std::string(file);
+  }
+};
+
+// Every thread of `leader` and of the processes it started (a shell's
+// commands), found through the kernel's lists of children.
+std::vector<Task> ListProcessTree(pid_t leader) {
+  std::vector<Task> tasks;
+  std::vector<pid_t> processes{leader};
+  for (size_t next = 0; next < processes.size(); ++next) {
+    const pid_t process = processes[next];
+    DIR* folder = opendir(("/proc/" + std::to_string(process) + "/task").c_str());
+    if (folder == nullptr) continue;
+    while (const dirent* entry = readdir(folder)) {
+      if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+      const Task task{process, static_cast<pid_t>(std::atoi(entry->d_name))};
+      tasks.push_back(task);
+      std::istringstream children(ReadProcFile(task.Path("children")));
+      for (pid_t child; children >> child;) processes.push_back(child);
+    }
+    closedir(folder);
+  }
+  return tasks;
+}
+
+enum class Blocked { kNot, kOnKeys, kOnChild };
+
+// From a thread's /proc syscall line: the call it is blocked in and its
+// arguments, or "running". The game waits for a key in a ppoll of standard
+// input without a time limit (with the screen open) or a read of it (a
+// plain prompt); ncurses' wait for the rest of an escape sequence has a
+// time limit and does not count. A shell waits for its command in wait4.
+Blocked ClassifySystemCall(const std::string& line) {
+  std::istringstream in(line);
+  std::string number;
+  if (!(in >> number) || number.empty() || number[0] < '0' || number[0] > '9') {
+    return Blocked::kNot;
+  }
+  const long call = std::strtol(number.c_str(), nullptr, 10);
+  unsigned long long arguments[3] = {1, 1, 1};
+  for (unsigned long long& argument : arguments) {
+    std::string word;
+    if (!(in >> word)) return Blocked::kNot;
+    argument = std::strtoull(word.c_str(), nullptr, 16);
+  }
+  if (call == SYS_ppoll && arguments[2] == 0) return Blocked::kOnKeys;
+  if (call == SYS_read && arguments[0] == STDIN_FILENO) return Blocked::kOnKeys;
+  if (call == SYS_wait4 || call == SYS_waitid) return Blocked::kOnChild;
+  return Blocked::kNot;
+}
+
+// Voluntary and involuntary switches: a thread that runs at all between two
+// readings has left the processor in between (or is running at the second).
+long long ReadSwitches(const Task& task) {
+  std::istringstream status(ReadProcFile(task.Path("status")));
+  long long total = 0;
+  bool found = false;
+  for (std::string line; std::getline(status, line);) {
+    if (line.find("ctxt_switches:") == std::string::npos) continue;
+    total += std::atoll(line.c_str() + line.find(':') + 1);
+    found = true;
+  }
+  return found ? total : -1;
 }
 
 }  // namespace
@@ -213,6 +320,18 @@ std::string DescribeExitStatus(const ExitStatus& status) {
 }
 
 void PrintTo(const ExitStatus& status, std::ostream* out) { *out << DescribeExitStatus(status); }
+
+// Marks the reads of a wait's condition: they see the screen as it stands.
+class Terminal::ConditionScope {
+ public:
+  explicit ConditionScope(Terminal& terminal) : terminal_(terminal) { ++terminal_.conditions_running_; }
+  ~ConditionScope() { --terminal_.conditions_running_; }
+  ConditionScope(const ConditionScope&) = delete;
+  ConditionScope& operator=(const ConditionScope&) = delete;
+
+ private:
+  Terminal& terminal_;
+};
 
 // libvterm calls back into plain functions; these forward to the terminal.
 struct Terminal::Callbacks {
@@ -442,6 +561,8 @@ void Terminal::FlushToChild() {
     ssize_t written = write(master_, to_child_.data(), to_child_.size());
     if (written > 0) {
       to_child_.erase(0, static_cast<size_t>(written));
+      settled_ = false;
+      read_gave_up_ = false;
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
@@ -490,7 +611,10 @@ bool Terminal::IsFinished() const {
   const Clock::time_point deadline = start + timeout;
   for (;;) {
     Pump(milliseconds(0));
-    if (ready()) return ::testing::AssertionSuccess();
+    {
+      ConditionScope condition(*this);
+      if (ready()) return ::testing::AssertionSuccess();
+    }
     const bool finished = IsFinished();
     const Clock::time_point now = Clock::now();
     if (finished || now >= deadline) {
@@ -503,7 +627,8 @@ bool Terminal::IsFinished() const {
         failure << "Timed out after " << waited << " ms waiting for " << what << ".\n";
       }
       if (show_transcript) {
-        failure << "Printed text:\n" << GetPrintedText() << "\n(end of printed text)\n";
+        failure << "Printed text:\n" << JoinLines(ReadTranscriptLines())
+                << "\n(end of printed text)\n";
       }
       return failure << DescribeScreen();
     }
@@ -578,6 +703,146 @@ bool Terminal::IsFinished() const {
               "the output to pause for " + std::to_string(quiet.count()) + " ms", timeout, false);
 }
 
+bool Terminal::IsAwaitingKey() {
+  // Each thread's switches are read before and after the rest: a thread
+  // found blocked in a key wait at both ends with its switches unchanged
+  // slept throughout, so it wrote nothing in between, and what it wrote
+  // before blocking is in the kernel's buffers by the first look. Between
+  // the looks, a poll of the program's side of the terminal hands on the
+  // keys the kernel still holds (its buffer work, which wakes the program,
+  // runs late on a loaded machine) and says whether any is unread; then a
+  // read of this side, which runs its pending buffer work first, takes all
+  // the program wrote. So nothing is left to draw, and nothing can wake the
+  // program but what is sent next. This read is the only one while the
+  // screen settles: output read anywhere else could slip in after it.
+  const std::vector<Task> tasks = ListProcessTree(pid_);
+  std::vector<long long> switches;
+  switches.reserve(tasks.size());
+  for (const Task& task : tasks) switches.push_back(ReadSwitches(task));
+  auto all_wait_for_keys = [&] {
+    bool on_keys = false;
+    for (const Task& task : tasks) {
+      const Blocked blocked = ClassifySystemCall(ReadProcFile(task.Path("syscall")));
+      if (blocked == Blocked::kNot) return false;
+      on_keys = on_keys || blocked == Blocked::kOnKeys;
+    }
+    return on_keys;
+  };
+  const bool waiting = all_wait_for_keys() && !HasUnreadKeys();
+  const size_t read_before = raw_output_.size();
+  ReadAvailable();
+  if (!waiting || raw_output_.size() != read_before || output_closed_ || !to_child_.empty()) {
+    return false;
+  }
+  if (!all_wait_for_keys()) return false;
+  for (size_t i = 0; i < tasks.size(); ++i) {
+    if (switches[i] < 0 || ReadSwitches(tasks[i]) != switches[i]) return false;
+  }
+  return true;
+}
+
+bool Terminal::HasUnreadKeys() const {
+  int peer = ioctl(master_, TIOCGPTPEER, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (peer < 0) {
+    char name[128];
+    if (ptsname_r(master_, name, sizeof name) != 0) return true;
+    peer = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (peer < 0) return true;
+  }
+  // Not kept open: the program's end shows as the end of the terminal only
+  // once nobody holds its side.
+  pollfd poll_fd{peer, POLLIN, 0};
+  const int ready = poll(&poll_fd, 1, 0);
+  close(peer);
+  return ready > 0 && (poll_fd.revents & POLLIN) != 0;
+}
+
+std::string Terminal::DescribeProcesses() const {
+  std::string text;
+  for (const Task& task : ListProcessTree(pid_)) {
+    std::string name = ReadProcFile("/proc/" + std::to_string(task.process) + "/comm");
+    while (!name.empty() && name.back() == '\n') name.pop_back();
+    std::string call = ReadProcFile(task.Path("syscall"));
+    // The call's number and its first three arguments are enough to tell.
+    std::istringstream words(call);
+    call.clear();
+    std::string word;
+    for (int i = 0; i < 4 && words >> word; ++i) call += (i == 0 ? "" : " ") + word;
+    text += "  process " + std::to_string(task.process) + " (" + name + ")";
+    if (task.thread != task.process) text += " thread " + std::to_string(task.thread);
+    text += call == "running" ? ": running\n" : ": in system call " + call + "\n";
+  }
+  return text.empty() ? "  (no process found)\n" : text;
+}
+
+::testing::AssertionResult Terminal::Settle(milliseconds timeout) {
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + timeout;
+  // The program usually blocks just after its last write: look again soon,
+  // then less often while it works.
+  milliseconds pause{1};
+  for (;;) {
+    if (settled_) return ::testing::AssertionSuccess();
+    FlushToChild();  // keys not yet taken
+    ReapChild(false);
+    if (status_.kind != ExitStatus::Kind::kRunning) ReadAvailable();
+    if (master_ < 0 || output_closed_ || IsFinished() ||
+        (status_.kind == ExitStatus::Kind::kRunning && to_child_.empty() && IsAwaitingKey())) {
+      // Nothing changes the screen now until something is sent.
+      settled_ = true;
+      return ::testing::AssertionSuccess();
+    }
+    const Clock::time_point now = Clock::now();
+    if (now >= deadline) {
+      return ::testing::AssertionFailure()
+             << "Timed out after "
+             << std::chrono::duration_cast<milliseconds>(now - start).count()
+             << " ms waiting for the program to wait for a key with all it drew on the screen."
+             << "\nIts processes:\n"
+             << DescribeProcesses() << DescribeScreen();
+    }
+    // Only a sleep until output comes: the look above reads it.
+    pollfd poll_fd{master_, POLLIN, 0};
+    const milliseconds left = std::chrono::duration_cast<milliseconds>(deadline - now);
+    const bool output = poll(&poll_fd, 1, static_cast<int>(std::min(pause, left).count())) > 0;
+    pause = output ? milliseconds(1) : std::min(pause * 2, kSettleLookPause);
+  }
+}
+
+void Terminal::SettleForRead() const {
+  if (conditions_running_ > 0 || settled_ || read_gave_up_) return;
+  // Reading brings the decoded screen up to date with the program; a
+  // Terminal is never const itself, only the view some helpers take of it.
+  auto* self = const_cast<Terminal*>(this);
+  const ::testing::AssertionResult settled = self->Settle(options_.read_wait);
+  if (!settled) {
+    self->read_gave_up_ = true;
+    ADD_FAILURE() << "A read of the screen found the program still at work.\n"
+                  << settled.message();
+  }
+}
+
+::testing::AssertionResult Terminal::WaitUntilAwaitingKey(milliseconds timeout) {
+  return Settle(timeout);
+}
+
+::testing::AssertionResult Terminal::CheckTextAbsent(std::string_view text) const {
+  if (conditions_running_ == 0) {
+    const ::testing::AssertionResult settled =
+        const_cast<Terminal*>(this)->Settle(options_.read_wait);
+    if (!settled) {
+      return ::testing::AssertionFailure()
+             << "Cannot tell whether " << ShowText(text) << " stays off the screen.\n"
+             << settled.message();
+    }
+  }
+  if (JoinLines(ReadScreenRows()).find(text) == std::string::npos) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << ShowText(text) << " is on the screen.\n"
+                                       << DescribeScreen();
+}
+
 ExitStatus Terminal::AnswerPromptsUntilExit(std::string_view prompt, milliseconds timeout) {
   auto prompts_shown = [&] {
     const std::string printed = GetPrintedText();
@@ -624,6 +889,8 @@ void Terminal::Resize(int rows, int columns) {
     ADD_FAILURE() << "Resize to " << rows << "x" << columns << " is not a terminal size";
     return;
   }
+  settled_ = false;
+  read_gave_up_ = false;
   Pump(milliseconds(0));  // what was drawn at the old size lands at the old size
   rows_ = rows;
   columns_ = columns;
@@ -637,6 +904,8 @@ void Terminal::Resize(int rows, int columns) {
 }
 
 void Terminal::SendSignal(int signal_number) {
+  settled_ = false;
+  read_gave_up_ = false;
   if (pid_ > 0 && status_.kind == ExitStatus::Kind::kRunning) kill(pid_, signal_number);
 }
 
@@ -664,7 +933,7 @@ std::vector<std::string> Terminal::ReadScreenRows() const {
   return rows;
 }
 
-std::string Terminal::GetRowText(int row) const {
+std::string Terminal::ReadRowText(int row) const {
   if (row < 0 || row >= rows_) return "";
   std::vector<VTermScreenCell> cells(static_cast<size_t>(columns_));
   for (int column = 0; column < columns_; ++column) {
@@ -673,17 +942,28 @@ std::string Terminal::GetRowText(int row) const {
   return LineFromCells(columns_, cells.data());
 }
 
+std::string Terminal::GetRowText(int row) const {
+  SettleForRead();
+  return ReadRowText(row);
+}
+
 std::string Terminal::GetScreenText() const {
-  std::string text;
-  const std::vector<std::string> rows = ReadScreenRows();
-  for (size_t row = 0; row < rows.size(); ++row) {
-    if (row > 0) text += '\n';
-    text += rows[row];
-  }
-  return text;
+  SettleForRead();
+  return JoinLines(ReadScreenRows());
+}
+
+bool Terminal::IsOnAlternateScreen() const {
+  SettleForRead();
+  return on_alternate_screen_;
+}
+
+bool Terminal::IsCursorVisible() const {
+  SettleForRead();
+  return cursor_visible_;
 }
 
 ScreenCell Terminal::GetCell(int row, int column) const {
+  SettleForRead();
   ScreenCell result;
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return result;
   VTermScreenCell cell{};
@@ -697,6 +977,7 @@ ScreenCell Terminal::GetCell(int row, int column) const {
 }
 
 bool Terminal::GetTerminalModes(termios* modes) const {
+  SettleForRead();
   return master_ >= 0 && tcgetattr(master_, modes) == 0;
 }
 
@@ -708,15 +989,20 @@ long long Terminal::PeakResidentKb() const {
   return -1;
 }
 
-ScreenPosition Terminal::GetCursor() const {
+ScreenPosition Terminal::ReadCursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return {position.row, position.col};
 }
 
+ScreenPosition Terminal::GetCursor() const {
+  SettleForRead();
+  return ReadCursor();
+}
+
 std::string Terminal::DescribeScreen() const {
   std::ostringstream out;
-  const ScreenPosition cursor = GetCursor();
+  const ScreenPosition cursor = ReadCursor();
   out << "Screen " << rows_ << "x" << columns_ << (on_alternate_screen_ ? " (alternate)" : "")
       << ", cursor at row " << cursor.row << " column " << cursor.column << ", program "
       << DescribeExitStatus(status_) << (hung_up_ ? ", terminal hung up" : "") << ":\n";
@@ -732,7 +1018,7 @@ std::string Terminal::DescribeScreen() const {
   return out.str();
 }
 
-std::vector<std::string> Terminal::GetTranscriptLines() const {
+std::vector<std::string> Terminal::ReadTranscriptLines() const {
   std::vector<std::string> lines = scrolled_lines_;
   std::vector<std::string> screen = on_alternate_screen_ ? primary_snapshot_ : ReadScreenRows();
   lines.insert(lines.end(), screen.begin(), screen.end());
@@ -740,14 +1026,19 @@ std::vector<std::string> Terminal::GetTranscriptLines() const {
   return lines;
 }
 
+std::vector<std::string> Terminal::GetTranscriptLines() const {
+  SettleForRead();
+  return ReadTranscriptLines();
+}
+
 std::string Terminal::GetPrintedText() const {
-  std::string text;
-  const std::vector<std::string> lines = GetTranscriptLines();
-  for (size_t line = 0; line < lines.size(); ++line) {
-    if (line > 0) text += '\n';
-    text += lines[line];
-  }
-  return text;
+  SettleForRead();
+  return JoinLines(ReadTranscriptLines());
+}
+
+const std::string& Terminal::GetRawOutput() const {
+  SettleForRead();
+  return raw_output_;
 }
 
 }  // namespace varn::test

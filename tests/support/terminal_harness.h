@@ -4,6 +4,13 @@
 // player would see. Every wait has a timeout, and a failed wait reports the
 // screen (or the printed text) as it stood.
 //
+// A read of the screen or of the printed text outside a wait's condition
+// first waits until the program waits for a key and all it drew is on the
+// screen (WaitUntilAwaitingKey), so a check never reads a half-drawn
+// screen: what the keys sent so far draw is all there, and what they do not
+// draw never will be. Inside a wait's condition the reads see the screen as
+// it stands, since the wait itself keeps reading.
+//
 //   varn::test::TempHome home;
 //   varn::test::Terminal term(home, {.arguments = {"-n"}});
 //   ASSERT_TRUE(term.WaitForText("Halvane"));
@@ -55,6 +62,8 @@ struct TerminalOptions {
   std::vector<std::pair<std::string, std::string>> environment{};
   // Start the program with standard input closed.
   bool close_stdin = false;
+  // How long a read of the screen waits for the program to wait for a key.
+  std::chrono::milliseconds read_wait = kDefaultWait;
 };
 
 // How the child ended, or that it has not (a timed-out wait).
@@ -156,11 +165,26 @@ class Terminal {
   // Any condition on the decoded screen; `what` names it in the failure.
   ::testing::AssertionResult WaitFor(const std::function<bool()>& ready, std::string_view what,
                                      std::chrono::milliseconds timeout = kDefaultWait);
-  // Until the program has written nothing for `quiet`: only for a test that
-  // asserts that nothing more is drawn (a prompt that must wait for its
-  // key), never to pace the next step.
+  // Until the program has written nothing for `quiet`: only for a program
+  // that reads no keys (a shell loop), never to pace the next step. That a
+  // program waits for its key with nothing more to draw is
+  // WaitUntilAwaitingKey.
   ::testing::AssertionResult WaitForQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                                           std::chrono::milliseconds timeout = kDefaultWait);
+  // Until the program waits for a key, and all it drew before is read and
+  // on the screen: the end of what the keys sent so far draw (the turn's
+  // end, the next prompt). Waiting for a key means the program, and every
+  // process it started, blocked in a read of its keys (a poll of standard
+  // input without a time limit, a read of it) or in a wait for a child that
+  // does, with no key left unread; or the program has ended and all its
+  // output is read. A program busy on purpose (an animation, a wait for a
+  // lock, a pause) does not settle until it is done.
+  ::testing::AssertionResult WaitUntilAwaitingKey(std::chrono::milliseconds timeout = kDefaultWait);
+  // That `text` is not on the screen once the program waits for a key: the
+  // settled screen is drawn after the place where it would stand. A text
+  // that would come only after a "(more)" or on a later page is not drawn
+  // yet at such a wait: pass those first.
+  ::testing::AssertionResult CheckTextAbsent(std::string_view text) const;
   // Answers every `prompt` of the printed text with Enter as it appears (a
   // paging report), until the program ends; returns as WaitForExit.
   ExitStatus AnswerPromptsUntilExit(std::string_view prompt,
@@ -169,17 +193,20 @@ class Terminal {
   // the test fails (showing the screen) and the result is of kind kRunning.
   ExitStatus WaitForExit(std::chrono::milliseconds timeout = kDefaultWait);
 
-  // --- The screen as decoded so far (waits and sends bring it up to date).
+  // --- The screen. Outside a wait's condition each read first waits, up to
+  // the options' read_wait, for the program to wait for a key (the test
+  // fails, showing the screen, if it does not, and reads what stands); inside
+  // one it reads the screen as decoded so far.
   int rows() const { return rows_; }
   int columns() const { return columns_; }
   pid_t pid() const { return pid_; }
   bool IsRunning() const { return status_.kind == ExitStatus::Kind::kRunning; }
-  bool IsOnAlternateScreen() const { return on_alternate_screen_; }
+  bool IsOnAlternateScreen() const;
   std::string GetRowText(int row) const;  // without trailing blanks
   std::string GetScreenText() const;      // every row, joined by '\n'
   ScreenCell GetCell(int row, int column) const;
   ScreenPosition GetCursor() const;
-  bool IsCursorVisible() const { return cursor_visible_; }
+  bool IsCursorVisible() const;
   // The pseudo-terminal's settings (flow control, signal keys and the like)
   // as the program set them, or left them when it ended; false once the
   // terminal is closed.
@@ -188,7 +215,8 @@ class Terminal {
   // once it has ended.
   long long PeakResidentKb() const;
   // The screen framed with row numbers, the cursor and the program's state:
-  // what a failed wait shows.
+  // what a failed wait shows. It reads the screen as it stands (a failure
+  // message must not wait): never a check's source.
   std::string DescribeScreen() const;
 
   // --- What the program printed outside the full-screen mode: every line
@@ -198,10 +226,11 @@ class Terminal {
   std::string GetPrintedText() const;  // the lines joined by '\n'
   // Every byte the program wrote so far, escape sequences included: for what
   // was drawn and overwritten before a wait could see it.
-  const std::string& GetRawOutput() const { return raw_output_; }
+  const std::string& GetRawOutput() const;
 
  private:
   struct Callbacks;
+  class ConditionScope;
 
   void Start(TerminalOptions options);
   void ReadAvailable();
@@ -214,6 +243,14 @@ class Terminal {
   ::testing::AssertionResult Wait(const std::function<bool()>& ready, std::string_view what,
                                   std::chrono::milliseconds timeout, bool show_transcript);
   std::vector<std::string> ReadScreenRows() const;
+  std::string ReadRowText(int row) const;
+  ScreenPosition ReadCursor() const;
+  std::vector<std::string> ReadTranscriptLines() const;
+  bool IsAwaitingKey();
+  bool HasUnreadKeys() const;
+  std::string DescribeProcesses() const;
+  ::testing::AssertionResult Settle(std::chrono::milliseconds timeout);
+  void SettleForRead() const;
 
   TerminalOptions options_;
   pid_t pid_ = -1;
@@ -236,6 +273,13 @@ class Terminal {
   std::string raw_output_;
   std::vector<std::string> scrolled_lines_;
   std::vector<std::string> primary_snapshot_;  // the normal screen under the alternate one
+  // Found waiting for a key, and nothing sent to it since (a key, a signal,
+  // a resize): it stays so, and the next read need not look again.
+  bool settled_ = false;
+  // A read found the program busy to its deadline: later reads, until the
+  // next thing sent, take the screen as it stands instead of waiting again.
+  bool read_gave_up_ = false;
+  int conditions_running_ = 0;  // reads inside a wait's condition
 };
 
 }  // namespace varn::test
