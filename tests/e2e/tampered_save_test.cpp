@@ -92,10 +92,10 @@ TEST(TamperedSave, ACharacterMadeAfterATamperedLoadIsNotMarked) {
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
   }
-  // A byte of a trailer changed by hand.
+  // The checksum of the last trailer changed by hand, so that the load's
+  // last check fails.
   std::string bytes = ReadFileText(SaveFile(home, "Old_Grum.svg"));
-  const size_t trailer = bytes.find("GIVD") - kTrailerSize;
-  bytes[trailer] = static_cast<char>(bytes[trailer] ^ 0x10);
+  bytes.back() = static_cast<char>(bytes.back() ^ 0x10);
   WriteFileText(SaveFile(home, "Old_Grum.svg"), bytes);
 
   {
