@@ -543,12 +543,7 @@ void RequireSweptName(const std::string& path) {
     if (name == listed) return;
   }
   struct stat written {};
-  struct stat in_use {};
-  if (!ConfigurationFileName().empty() && stat(path.c_str(), &written) == 0 &&
-      stat(ConfigurationFilePath().c_str(), &in_use) == 0 && written.st_dev == in_use.st_dev &&
-      written.st_ino == in_use.st_ino) {
-    return;
-  }
+  if (stat(path.c_str(), &written) == 0 && IsKeptFromSweeps(written)) return;
   FatalError("'%s' is replaced whole in the data folder, but the start's sweep does not know "
              "its name: add it to kWholeFileReplacedNames.",
              name.c_str());

@@ -37,11 +37,15 @@ using test::WriteFileText;
 
 using test::QuietFailure;
 
-#if defined(__x86_64__)
-constexpr uint32_t kAuditArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
+// The system-call numbers a seccomp filter compares are those of this
+// machine's architecture.
+constexpr uint32_t AuditArchitecture() {
+#if defined(__aarch64__)
+  return AUDIT_ARCH_AARCH64;
+#else
+  return AUDIT_ARCH_X86_64;
 #endif
+}
 
 mode_t ModeOf(const std::string& path) {
   struct stat status {};
@@ -338,7 +342,7 @@ pid_t ReplaceStoppedBeforeTheModeIsSet(const std::string& path, int writer_mode)
     setrlimit(RLIMIT_CORE, &no_core);
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AuditArchitecture(), 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchmod, 0, 1),

@@ -38,6 +38,7 @@
 #include "session/save_checksum.h"
 #include "session/saved_games.h"
 #include "session/startup.h"
+#include "state/command_ids.h"
 #include "state/ending_description.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
@@ -274,7 +275,7 @@ TEST_F(GameStartResets, EveryWordKeptOutsideTheGameRecordStartsFresh) {
        },
        kLoad},
       // The turn.
-      {"the turn's command", [] { Turn.CurrentCommand = 5; },
+      {"the turn's command", [] { Turn.CurrentCommand = kSearchCommand; },
        [] { return Turn.CurrentCommand == kNoCommand; }},
       {"the turn's disturbance", [] { Turn.PCDisturbed = 1; }, [] { return Turn.PCDisturbed == 0; }},
       {"the trap set off on purpose", [] { Turn.TrapActivatedByPC = 1; },
