@@ -321,6 +321,11 @@ TEST_F(GameStartResets, EveryWordKeptOutsideTheGameRecordStartsFresh) {
        [] { return CurrentMap.whole_map_display == 0; }},
       {"the level map's building", [] { CurrentMap.building = 1; },
        [] { return CurrentMap.building == 0; }},
+      {"the level map's redraw request", [] { CurrentMap.full_redraw_request = 1; },
+       [] { return CurrentMap.full_redraw_request == 0; }},
+      // A load counts the monsters of the level it reads.
+      {"the live monsters' count", [] { SetLiveMonsterCount(12); },
+       [] { return GetLiveMonsterCount() == 0; }, kNewGame},
       {"the frightening attacks", CountFrighteningAttack,
        [] { return GetFrighteningAttacks() == 0; }},
       {"the summoner's target", [] { SetSummonTargetSerial(31); },
