@@ -32,8 +32,6 @@ namespace {
 
 constexpr const char* kBaseConfigFile = "/etc/varn_ds.cfg";
 constexpr int kBaseConfigLineLimit = 198;
-// Replaced whole, and so named in kWholeFileReplacedNames below.
-constexpr const char* kVersionFileName = "varn.ver";
 // The version numbers and a fourth byte 0.
 const char kVersionBytes[4] = {kVersionMajor, kVersionMinor, kVersionPatch, 0};
 // varn.ver holds four bytes; anything much longer is not ours to read.
@@ -45,6 +43,8 @@ DIR* save_scan = nullptr;
 bool folders_cleaned_up = false;
 std::vector<std::string> system_messages;
 void (*system_message_shower)() = nullptr;
+// Absolute paths (KeepFromSweeps).
+std::vector<std::string> kept_from_sweeps;
 
 // Ends every name TemporaryFileNameFor makes.
 constexpr char kTemporaryFileSuffix[] = ".tmp";
@@ -175,7 +175,49 @@ int RemoveTreeEntry(const char* path, const struct stat*, int kind, struct FTW*)
   return (kind == FTW_DP ? rmdir(path) : unlink(path)) == 0 ? 0 : -1;
 }
 
+bool IsSameFile(const std::string& path, const struct stat& entry) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && status.st_dev == entry.st_dev &&
+         status.st_ino == entry.st_ino;
+}
+
+// Whether the entry is a configuration file named with -c: the player may
+// give it any name, one of the shape of a temporary file too, and put it
+// anywhere, in a folder of an ended process too.
+bool IsKeptFromSweeps(const struct stat& entry) {
+  if (!ConfigurationFileName().empty() && IsSameFile(ConfigurationFilePath(), entry)) return true;
+  return std::any_of(kept_from_sweeps.begin(), kept_from_sweeps.end(),
+                     [&](const std::string& path) { return IsSameFile(path, entry); });
+}
+
+// Whether a file kept from the sweeps lies in the folder or below it
+// (links are not followed: a link to it is no part of the folder).
+bool HoldsFileKeptFromSweeps(const std::string& folder) {
+  if (ConfigurationFileName().empty() && kept_from_sweeps.empty()) return false;
+  for (const std::string& name : FolderEntries(folder)) {
+    const std::string path = folder + "/" + name;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode) ? HoldsFileKeptFromSweeps(path) : IsKeptFromSweeps(status)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+void KeepFromSweeps(const std::string& path) {
+  if (path.empty()) return;
+  if (path[0] == '/') {
+    kept_from_sweeps.push_back(path);
+    return;
+  }
+  char* folder = getcwd(nullptr, 0);
+  // Without a current folder the path is looked up as it stands.
+  kept_from_sweeps.push_back(folder != nullptr ? std::string(folder) + "/" + path : path);
+  std::free(folder);
+}
 
 void SetPathSlot(int slot, const std::string& path) {
   std::string value = path;
@@ -272,7 +314,10 @@ void SetUpUserFolders() {
   RemoveFoldersOfEndedProcesses();
   // A folder under our own id was left by an ended process that had it
   // before; its level files are no part of this run.
-  if (IsDirectory(GetPathSlot(ProcessFolder))) RemoveFolderTree(GetPathSlot(ProcessFolder));
+  if (IsDirectory(GetPathSlot(ProcessFolder)) &&
+      !HoldsFileKeptFromSweeps(GetPathSlot(ProcessFolder))) {
+    RemoveFolderTree(GetPathSlot(ProcessFolder));
+  }
   CreateSlotFolder(ProcessFolder, "Couldn't create temporary subdirectory '%s' [IS].");
   CreateSlotFolder(SaveFolder, "Couldn't create save file directory '%s' [IS].");
   // A program killed while it replaced one of the user's files (varn.cfg,
@@ -301,6 +346,8 @@ void RemoveFoldersOfEndedProcesses() {
     ended.push_back(temporary + "/" + entry->d_name);
   }
   closedir(folder);
+  // The configuration file in use keeps the folder it lies in.
+  std::erase_if(ended, HoldsFileKeptFromSweeps);
   // What cannot be removed now stays for a later start.
   for (const std::string& path : ended) RemoveFolderTree(path);
 }
@@ -308,7 +355,8 @@ void RemoveFoldersOfEndedProcesses() {
 void CleanUpFolders() {
   if (folders_cleaned_up) return;
   folders_cleaned_up = true;
-  if (!path_slots[ProcessFolder].empty() && PathSlotExists(ProcessFolder)) {
+  if (!path_slots[ProcessFolder].empty() && PathSlotExists(ProcessFolder) &&
+      !HoldsFileKeptFromSweeps(path_slots[ProcessFolder])) {
     RemovePathSlotDirectory(ProcessFolder);
   }
   if (!path_slots[StartFolder].empty()) ChangeToPathSlot(StartFolder);
@@ -480,6 +528,28 @@ constexpr const char* kWholeFileReplacedNames[] = {
     kStandardHighscoreFileName,
 };
 
+#ifdef VARN_TEST_SEAMS
+// A file the game replaces whole at the top of the data folder under a
+// name the start's sweep does not know would leave what a killed rewrite
+// left there for good: the test build stops at the first such write. The
+// configuration file named with -c may lie there under any name; it is
+// swept as it is read.
+void RequireSweptName(const std::string& path) {
+  const std::string& data_folder = GetPathSlot(DataFolder);
+  if (data_folder.empty() || !SameFolder(FolderOf(path), data_folder)) return;
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (const char* listed : kWholeFileReplacedNames) {
+    if (name == listed) return;
+  }
+  struct stat written {};
+  if (stat(path.c_str(), &written) == 0 && IsKeptFromSweeps(written)) return;
+  FatalError("'%s' is replaced whole in the data folder, but the start's sweep does not know "
+             "its name: add it to kWholeFileReplacedNames.",
+             name.c_str());
+}
+#endif
+
 // Whether `name` is exactly "<file name>.<process id>.tmp" for one of
 // `file_names` and a process that no longer runs.
 bool IsEndedTemporaryFileOf(const std::string& name, std::span<const std::string> file_names) {
@@ -499,14 +569,6 @@ bool IsEndedTemporaryFileOf(const std::string& name, std::span<const std::string
   return pid == GetProcessId() || !IsProcessRunning(pid);
 }
 
-// Whether the entry is the configuration file named with -c: the player
-// may give it any name, one of the shape of a temporary file too.
-bool IsConfigurationFileInUse(const struct stat& entry) {
-  if (ConfigurationFileName().empty()) return false;
-  struct stat in_use {};
-  return stat(ConfigurationFilePath().c_str(), &in_use) == 0 && in_use.st_dev == entry.st_dev &&
-         in_use.st_ino == entry.st_ino;
-}
 
 // Removes the plain files "<file name>.<process id>.tmp" of `folder` whose
 // file name is one of `file_names` and whose process no longer runs.
@@ -519,7 +581,7 @@ void RemoveEndedTemporaryFiles(const std::string& folder, std::span<const std::s
     struct stat status {};
     // The game makes only plain files there; a link or a folder stays.
     if (lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-        !IsConfigurationFileInUse(status)) {
+        !IsKeptFromSweeps(status)) {
       unlink(leftover.c_str());
     }
   }
@@ -555,6 +617,9 @@ int ProbeTemporaryFileFor(const std::string& path) {
 
 FileWriteResult ReplaceWholeFile(const std::string& path, std::string_view bytes, int mode,
                                  bool sync, int* error_number) {
+#ifdef VARN_TEST_SEAMS
+  RequireSweptName(path);
+#endif
   int ignored = 0;
   int& reason = error_number != nullptr ? *error_number : ignored;
   reason = 0;

@@ -40,8 +40,11 @@ int RemoveFolderTree(const std::string& path);
 // HOME (or with an empty one) it is the start folder itself.
 void SetUpUserFolders();
 // Removes the per-process folders of processes that no longer run; a
-// process killed outright leaves its folder behind.
+// process killed outright leaves its folder behind. A folder that holds the
+// configuration file in use (KeepFromSweeps) stays.
 void RemoveFoldersOfEndedProcesses();
+// Removes this process's folder (unless it holds the configuration file in
+// use) and returns to the start folder.
 void CleanUpFolders();
 
 void OpenSaveFolderScan();
@@ -110,14 +113,23 @@ void RemoveTemporaryFilesOfEndedProcesses(const std::string& path);
 // game replaces whole there (the names below): another program's or the
 // player's file of that shape is not the game's to remove.
 void RemoveTemporaryFilesOfEndedProcessesIn(const std::string& folder);
+// A configuration file named with -c, made known before any argument is
+// acted on: the options that set up the folders (-d, -s, -S, -r) sweep them
+// while the arguments are read, before a -c after them is reached. Neither
+// the file nor a folder of the temporary folder that holds it is removed,
+// whatever its name and wherever it lies. A relative path is taken from the
+// current folder.
+void KeepFromSweeps(const std::string& path);
 
 // The files at the top of the data folder that the game writes through
 // ReplaceWholeFile, besides varn.cfg, varn.kbd and varn.msg (named in
-// core/configuration.h, core/keymap.h and core/message_colors.h) and
-// varn.ver: each writer takes its file's name from here, and the list of
-// the start's sweep (core/folders.cpp) from these names. The high-score
-// and achievement files lie in the base folder, which is the data folder
-// unless /etc/varn_ds.cfg names another.
+// core/configuration.h, core/keymap.h and core/message_colors.h): each
+// writer takes its file's name from here, and the list of the start's sweep
+// (core/folders.cpp) from these names. In the test build a write of a name
+// the list lacks stops the program. The high-score and achievement files
+// lie in the base folder, which is the data folder unless /etc/varn_ds.cfg
+// names another.
+inline constexpr const char* kVersionFileName = "varn.ver";
 inline constexpr const char* kErrorReportFileName = "varn.err";
 inline constexpr const char* kGameCounterFileName = "varn.cnt";
 inline constexpr const char* kGameSetupFileName = "varn.gsu";

@@ -104,7 +104,7 @@ void EditOption(int index) {
   // The current value is shown as the menu row and the file write it (the
   // bracers' '~' of Auto_Pickup is no comma); no text of the dialogs uses
   // the '~' rule.
-  SetKeepTilde(true);
+  const KeptTildes kept_tildes;
   OptionDialog dialog = OptionEditorDialog(index);
   switch (dialog.kind) {
     case OptionKind::Choice:
@@ -128,7 +128,6 @@ void EditOption(int index) {
                                      dialog.text.c_str()));
       break;
   }
-  SetKeepTilde(false);
 }
 
 void OptionsMenu(const std::string& key) {

@@ -1207,6 +1207,10 @@ bool IsSpeechBubbleSkipped() { return State().skip_speech; }
 
 void SetKeepTilde(bool on) { State().keep_tilde = on; }
 
+KeptTildes::KeptTildes() : was_kept_(State().keep_tilde) { State().keep_tilde = true; }
+
+KeptTildes::~KeptTildes() { State().keep_tilde = was_kept_; }
+
 void AddLookLine(const std::string& line) {
   Window& window = Require(LookWindow);
   if (LineCount(window) < window.capacity) {

@@ -175,6 +175,19 @@ bool IsSpeechBubbleSkipped();
 // While on, window texts, titles and lines keep every '~' as written, with
 // no '~' rule (a value shown as it stands, such as an option's).
 void SetKeepTilde(bool on);
+// Keeps every '~' as written while it lives, and gives the '~' rule back as
+// it was when it ends, however its holder is left: every later window of
+// the run follows the rule again.
+class KeptTildes {
+ public:
+  KeptTildes();
+  ~KeptTildes();
+  KeptTildes(const KeptTildes&) = delete;
+  KeptTildes& operator=(const KeptTildes&) = delete;
+
+ private:
+  bool was_kept_;
+};
 
 // Appends one line to the look box ("You see..."), the line callback of the
 // look command's WrapText. A description longer than the box ends with "..."

@@ -176,12 +176,28 @@ void RunHighscoreOption(bool dump) {
   }
 }
 
+// The options -d, -s, -S and -r set up the folders, and with them the
+// start's sweeps, as they are read: every file named with -c is made known
+// first, so that none is removed, whatever the order of the options. The
+// arguments are stepped over as the reading below takes them (-c and -l
+// each take the next one).
+void KeepNamedConfigurationFiles(int argument_count, const char* const* arguments) {
+  for (int i = 1; i + 1 < argument_count; ++i) {
+    if (std::strcmp(arguments[i], "-c") == 0) {
+      KeepFromSweeps(arguments[++i]);
+    } else if (std::strcmp(arguments[i], "-l") == 0) {
+      ++i;
+    }
+  }
+}
+
 }  // namespace
 
 int ParseCommandLine(int argument_count, const char* const* arguments) {
   MapHeight = 25;
   MapWidth = 80;
   PrintBanner();
+  KeepNamedConfigurationFiles(argument_count, arguments);
   int result = 1;
   bool configuration_named = false;
   for (int i = 1; i < argument_count; ++i) {

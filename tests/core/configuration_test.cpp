@@ -553,6 +553,15 @@ TEST_F(Configuration, OptionsMenuPagesKeepTheLastPageFull) {
 
 // What the step prints through ReportMinorError without a screen, its
 // wrapped lines joined again.
+// The text without its blanks: the plain output cuts a word longer than a
+// line (a folder's path) into pieces and wraps between them, and a piece
+// that fills its line to the end takes the blank after it, so a message
+// that names a folder is compared without them.
+std::string WithoutBlanks(std::string text) {
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+  return text;
+}
+
 std::string MinorErrorsOf(const std::function<void()>& step) {
   testing::internal::CaptureStdout();
   step();
@@ -764,9 +773,10 @@ TEST_F(Configuration, AReadOnlyFileIsLeftAsItIs) {
   EXPECT_EQ(MinorErrorsOf(SaveConfigurationFile), "");
   SetConfigValue("Walk_Carefully", "false", true);
   const std::string told = MinorErrorsOf(SaveConfigurationFile);
-  EXPECT_NE(told.find("[ERROR: The configuration file 'varn.cfg' in '" + home_.data() +
-                      "' is read-only, so VARN leaves it as it is; settings changed now last for "
-                      "this run only.]"),
+  EXPECT_NE(WithoutBlanks(told).find(WithoutBlanks(
+                "[ERROR: The configuration file 'varn.cfg' in '" + home_.data() +
+                "' is read-only, so VARN leaves it as it is; settings changed now last for "
+                "this run only.]")),
             std::string::npos)
       << told;
   SetConfigValue("Fast_More", "true", true);
@@ -874,7 +884,8 @@ TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
     const std::string start_length = std::to_string(ConfigurationFileText().size());
     const std::string told_at_start = MinorErrorsOf(SaveConfigurationFile);
     if (c.started_lines.empty()) {
-      EXPECT_TRUE(told_at_start.starts_with(told_text(start_length))) << told_at_start;
+      EXPECT_TRUE(WithoutBlanks(told_at_start).starts_with(WithoutBlanks(told_text(start_length))))
+          << told_at_start;
     } else {
       EXPECT_EQ(told_at_start, "");
     }
@@ -901,7 +912,7 @@ TEST_F(Configuration, ARewriteNeverMakesAFileTheStartRefuses) {
       if (c.started_lines.empty()) {
         EXPECT_EQ(told, "");
       } else {
-        EXPECT_TRUE(told.starts_with(told_text(unsaved))) << told;
+        EXPECT_TRUE(WithoutBlanks(told).starts_with(WithoutBlanks(told_text(unsaved)))) << told;
       }
       EXPECT_TRUE(saved == started);
       SetConfigValue("Fast_More", "true", true);

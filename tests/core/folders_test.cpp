@@ -1,9 +1,19 @@
 #include "core/folders.h"
 
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstddef>
+#include <iterator>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +21,8 @@
 #include <filesystem>
 
 #include "core/configuration.h"
+#include "core/keymap.h"
+#include "core/message_colors.h"
 #include "core/platform.h"
 #include "tests/support/death_test.h"
 #include "tests/support/temp_home.h"
@@ -24,6 +36,16 @@ using test::TempHome;
 using test::WriteFileText;
 
 using test::QuietFailure;
+
+// The system-call numbers a seccomp filter compares are those of this
+// machine's architecture.
+constexpr uint32_t AuditArchitecture() {
+#if defined(__aarch64__)
+  return AUDIT_ARCH_AARCH64;
+#else
+  return AUDIT_ARCH_X86_64;
+#endif
+}
 
 mode_t ModeOf(const std::string& path) {
   struct stat status {};
@@ -209,6 +231,64 @@ TEST(Folders, TemporaryFilesOfEndedProcessesAreRemovedAndNothingElse) {
   }
 }
 
+// Every file the game replaces whole in the data folder, by its writer's
+// name: what a killed rewrite of any of them left there goes at the next
+// start, whatever else the folder holds.
+TEST(Folders, TheStartSweepsTheLeftoversOfEveryFileReplacedWhole) {
+  TempHome home;
+  fs::create_directories(home.data());
+  const std::string ended = std::to_string(EndedProcessId());
+  const char* const kReplacedWhole[] = {
+      kDefaultConfigurationFileName, kKeymapFileName,
+      kMessageColorsFileName,        kVersionFileName,
+      kErrorReportFileName,          kGameCounterFileName,
+      kGameSetupFileName,            kAccountFileName,
+      kLessonLedgerFileName,         kQuickHintFileName,
+      kChallengeLogFileName,         kCryptFileName,
+      kAchievementsFileName,         kRoguelikeHighscoreFileName,
+      kCustomHighscoreFileName,      kExplorationHighscoreFileName,
+      kNetworkHighscoreFileName,     kChallengeHighscoreFileName,
+      kStandardHighscoreFileName,
+  };
+  for (const char* name : kReplacedWhole) {
+    WriteFileText(home.data() + "/" + name + "." + ended + ".tmp", "a part of a file");
+  }
+  WriteFileText(home.data() + "/mine." + ended + ".tmp", "the player's");
+  SetUpUserFolders();
+  for (const char* name : kReplacedWhole) {
+    EXPECT_FALSE(fs::exists(home.data() + "/" + name + "." + ended + ".tmp")) << name;
+  }
+  EXPECT_TRUE(fs::exists(home.data() + "/mine." + ended + ".tmp"));
+  CleanUpFolders();
+}
+
+// A file written whole in the data folder under a name the start's sweep
+// does not know stops the test build, so that no new writer leaves its
+// leftovers there unseen; a listed name and the configuration file named
+// with -c, whatever its name, are written.
+TEST(Folders, ReplacingAFileTheSweepDoesNotKnowStopsTheTestBuild) {
+  TempHome home;
+  SetUpUserFolders();
+  const std::string in_use = home.data() + "/mine.cfg";
+  WriteFileText(in_use, "the player's settings");
+  SetConfigurationFileName(in_use);
+  EXPECT_EQ(ReplaceWholeFile(in_use, "settings", 0644, false), FileWriteResult::Done);
+  SetConfigurationFileName("");
+  EXPECT_EQ(ReplaceWholeFile(home.data() + "/" + kLessonLedgerFileName, "ledger", 0644, false),
+            FileWriteResult::Done);
+  // Beside the data folder, any name.
+  EXPECT_EQ(ReplaceWholeFile(home.start() + "/notes", "notes", 0644, false),
+            FileWriteResult::Done);
+  EXPECT_DEATH(
+      {
+        QuietFailure();
+        ReplaceWholeFile(home.data() + "/varn.new", "new", 0644, false);
+      },
+      "'varn\\.new' is replaced whole in the data folder, but the start's sweep does not know "
+      "its name");
+  CleanUpFolders();
+}
+
 // A replaced file keeps the permissions it had, whatever mode its writer
 // gives a new one; a new file takes that mode, less the umask.
 TEST(Folders, AReplacedFileKeepsItsPermissions) {
@@ -249,6 +329,62 @@ TEST(Folders, AReplacedFileKeepsItsPermissions) {
     EXPECT_FALSE(fs::is_symlink("file"));
     EXPECT_EQ(ModeOf("file"), c.expected);
   }
+}
+
+// Replaces `path` in a child process that is stopped the moment the
+// temporary file's mode is set (fchmod), as a program killed there would
+// be; returns the child's id, 0 when it ran to an end instead.
+pid_t ReplaceStoppedBeforeTheModeIsSet(const std::string& path, int writer_mode) {
+  const pid_t child = fork();
+  if (child == 0) {
+    // No core file: the stop is the test's.
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AuditArchitecture(), 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fchmod, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+      _exit(2);
+    }
+    ReplaceWholeFile(path, "new", writer_mode, false);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS ? child : 0;
+}
+
+// Not even for a moment does the temporary file allow more than the file it
+// replaces: a program stopped before it set the temporary file's mode
+// leaves it no more readable than the old file.
+TEST(Folders, AReplacedFilesTemporaryNeverAllowsMoreThanTheOldFile) {
+  TempHome home;
+  const mode_t umask_bits = umask(022);
+  for (const int old_mode : {0600, 0640, 0400}) {
+    for (const int writer_mode : {0644, 0666}) {
+      SCOPED_TRACE(testing::Message() << std::oct << "old " << old_mode << ", writer "
+                                      << writer_mode);
+      WriteFileText("file", "old");
+      chmod("file", static_cast<mode_t>(old_mode));
+      const pid_t stopped = ReplaceStoppedBeforeTheModeIsSet("file", writer_mode);
+      ASSERT_NE(stopped, 0) << "the writer was not stopped at its fchmod";
+      const std::string temporary = "file." + std::to_string(stopped) + ".tmp";
+      ASSERT_TRUE(fs::exists(temporary));
+      EXPECT_EQ(ModeOf(temporary) & ~static_cast<mode_t>(old_mode), 0u)
+          << std::oct << "the temporary file's mode " << ModeOf(temporary);
+      EXPECT_EQ(ReadFileText("file"), "old");
+      fs::remove(temporary);
+    }
+  }
+  umask(umask_bits);
 }
 
 TEST(Folders, BoundedReadTakesOnlyPlainFilesUpToTheLimit) {

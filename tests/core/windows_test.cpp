@@ -16,7 +16,9 @@
 #include "core/configuration.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
+#include "core/option_screens.h"
 #include "core/terminal.h"
+#include "core/text.h"
 #include "tests/support/death_test.h"
 
 namespace varn {
@@ -168,6 +170,20 @@ TEST_F(Windows, TildesAreDroppedUnlessKept) {
   SetKeepTilde(true);
   AddWindowLine(InfoBoxWindow, "c~d");
   EXPECT_EQ(InfoBoxWindow->lines, (std::vector<std::string>{"ab", "c~d"}));
+}
+
+// The option editor shows a value as it stands, '~' and all; every window
+// after it follows the '~' rule again.
+TEST_F(Windows, TheOptionEditorGivesTheTildeRuleBack) {
+  const int option = FindOption("Auto_Pickup");
+  ASSERT_GE(option, 0);
+  Type({'Z'});
+  EditOption(option);
+  AddWindowLine(InfoBoxWindow, "a~b");
+  SetWindowTitle(InfoBoxWindow, "c~d");
+  EXPECT_EQ(InfoBoxWindow->lines, (std::vector<std::string>{"ab"}));
+  EXPECT_EQ(InfoBoxWindow->title, ApplyTildeRule("c~d"));
+  EXPECT_NE(InfoBoxWindow->title, "c~d");
 }
 
 TEST_F(Windows, TextIsWrappedAtTheTextWidth) {

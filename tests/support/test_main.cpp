@@ -7,8 +7,12 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "core/random.h"
 
@@ -32,19 +36,30 @@ class FreshRandomNumbers : public testing::EmptyTestEventListener {
 };
 
 // The program's cases make their temporary homes in a folder of the
-// program's own, which it removes when it ends. A death test's child ends
-// through the failure path without running the destructors of its case: in
-// the "threadsafe" style it runs its case from the start, with a home of
-// its own that nothing else would remove. The child takes TMPDIR from its
-// parent, so what it leaves lies in the parent's folder. (Only the end of
-// main removes it: a forked child runs the exit handlers of the parent.)
+// program's own, and must leave nothing there: what a case leaves, the end
+// of main removes, names with the case that left it, and fails the run for.
+// A death test's child is another matter: one that ends through the failure
+// path runs none of its case's destructors, and in the "threadsafe" style
+// it runs its case from the start, with a home of its own that nothing else
+// would remove. Such a child makes its folder in kChildrenFolder of its
+// parent's folder (it takes TMPDIR from its parent), which the parent
+// removes without a word. (Only the end of main removes anything: a forked
+// child runs the exit handlers of the parent.)
+constexpr const char* kChildrenFolder = "death-test-children";
+
+bool IsDeathTestChild() { return !GTEST_FLAG_GET(internal_run_death_test).empty(); }
+
 std::string MakeOwnTemporaryFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "varn-test-program-XXXXXX").string();
+  std::filesystem::path parent = std::filesystem::temp_directory_path();
+  std::error_code ignored;
+  if (IsDeathTestChild()) {
+    parent /= kChildrenFolder;
+    std::filesystem::create_directory(parent, ignored);
+  }
+  std::string pattern = (parent / "varn-test-program-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return "";
   // Open to other users, as a temporary folder is (a case may run a program
   // as another user in a home inside).
-  std::error_code ignored;
   std::filesystem::permissions(pattern,
                                std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
                                    std::filesystem::perms::others_read |
@@ -53,6 +68,50 @@ std::string MakeOwnTemporaryFolder() {
   setenv("TMPDIR", pattern.c_str(), 1);
   return pattern;
 }
+
+// The entries of the folder but the death-test children's.
+std::set<std::string> EntriesOf(const std::string& folder) {
+  std::set<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name != kChildrenFolder) names.insert(name);
+  }
+  return names;
+}
+
+// Notes which case made what it leaves in the program's folder.
+class LeftoverWatch : public testing::EmptyTestEventListener {
+ public:
+  explicit LeftoverWatch(std::string folder) : folder_(std::move(folder)) {}
+
+  void OnTestStart(const testing::TestInfo&) override { before_ = EntriesOf(folder_); }
+  void OnTestEnd(const testing::TestInfo& test) override {
+    for (const std::string& name : EntriesOf(folder_)) {
+      if (before_.count(name) == 0) {
+        left_by_.emplace(name, std::string(test.test_suite_name()) + "." + test.name());
+      }
+    }
+  }
+
+  // Names what lies in the folder and which case left it; false when
+  // anything does.
+  bool ReportLeftovers() const {
+    const std::set<std::string> left = EntriesOf(folder_);
+    for (const std::string& name : left) {
+      const auto by = left_by_.find(name);
+      std::printf("Left in the temporary folder by %s: %s\n",
+                  by != left_by_.end() ? by->second.c_str() : "the program outside its cases",
+                  name.c_str());
+    }
+    return left.empty();
+  }
+
+ private:
+  std::string folder_;
+  std::set<std::string> before_;
+  std::map<std::string, std::string> left_by_;
+};
 
 void RemoveOwnTemporaryFolder(const std::string& folder) {
   if (folder.empty()) return;
@@ -70,8 +129,15 @@ void RemoveOwnTemporaryFolder(const std::string& folder) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   const std::string temporary_folder = MakeOwnTemporaryFolder();
-  testing::UnitTest::GetInstance()->listeners().Append(new FreshRandomNumbers);
-  const int result = RUN_ALL_TESTS();
+  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+  listeners.Append(new FreshRandomNumbers);
+  auto* watch = new LeftoverWatch(temporary_folder);
+  listeners.Append(watch);
+  int result = RUN_ALL_TESTS();
+  if (!temporary_folder.empty() && !IsDeathTestChild() && !watch->ReportLeftovers() &&
+      result == 0) {
+    result = 1;
+  }
   RemoveOwnTemporaryFolder(temporary_folder);
 #ifdef __SANITIZE_ADDRESS__
   // Before the static destructors run, so that what the game's tables
