@@ -218,12 +218,15 @@ TEST(SavedGames, ASaveFromBeforeTheExtensionChunkLoadsPlaysAndSavesAgain) {
   {
     Terminal term(home, LoadOptions());
     ASSERT_TRUE(ReachLoadedGame(term));
-    term.SendText("s");
-    ASSERT_TRUE(term.WaitForText("You check your surroundings."));
+    // The old layout's checksums hold: the load told of no lost luck.
+    ASSERT_TRUE(SearchOnce(term));
+    std::string history;
+    ASSERT_TRUE(ReadMessageHistory(term, &history));
+    EXPECT_TRUE(ContainsWrapped(history, "You check your surroundings.")) << history;
+    EXPECT_FALSE(ContainsWrapped(history, "run out of luck")) << history;
     ASSERT_TRUE(SaveFromTheGame(term));
     term.SendText("q");
     EXPECT_EQ(term.WaitForExit(), ExitedWith(2));
-    EXPECT_FALSE(Contains(term.GetPrintedText(), "run out of luck"));
   }
   const std::string again = ReadFileText(SaveFile(home, "Old_Grum.svg"));
   EXPECT_EQ(again.substr(kExtensionChunkAt, 8), "GEXT" + Le32(1));

@@ -115,4 +115,50 @@ bool ShowsNewQuestBox(const Terminal& term) {
   }
 }
 
+// The page of the message history, read once it stands whole; the game
+// then waits for a command again.
+::testing::AssertionResult ReadMessageHistory(Terminal& term, std::string* page) {
+  term.SendText(":m");
+  if (auto shown = term.WaitForTexts({"Message Buffer", "[Z] Exit"}); !shown) return shown;
+  if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
+  *page = term.GetScreenText();
+  term.SendText("Z");
+  if (auto gone = term.WaitForTextGone("Message Buffer"); !gone) return gone;
+  return term.WaitFor([&] { return WaitsForACommand(term); }, "the next command");
+}
+
+// One turn of searching, to its end: every "(more)" and hint window on the
+// way is passed.
+::testing::AssertionResult SearchOnce(Terminal& term) {
+  constexpr const char* kSearched = "You check your surroundings.";
+  // The quick hints below the map come after the game has begun to wait
+  // for a command: a key typed while they are drawn is dropped.
+  if (auto drawn = term.WaitUntilAwaitingKey(); !drawn) return drawn;
+  if (auto ready = PassMessagesUntilACommand(term); !ready) return ready;
+  term.SendText("s");
+  bool searched = false;
+  for (;;) {
+    auto next = term.WaitFor(
+        [&] {
+          searched = searched || ContainsWrapped(MessageRows(term), kSearched);
+          return ShowsHintWindow(term) || WaitsAtMore(term) ||
+                 (searched && WaitsForACommand(term));
+        },
+        "the search told");
+    if (!next) return next;
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+    } else if (WaitsAtMore(term)) {
+      const std::string rows = MessageRows(term);
+      term.SendText(" ");
+      if (auto past = term.WaitFor([&] { return MessageRows(term) != rows; }, "past (more)");
+          !past) {
+        return past;
+      }
+    } else {
+      return ::testing::AssertionSuccess();
+    }
+  }
+}
+
 }  // namespace varn::test

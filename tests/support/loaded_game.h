@@ -43,4 +43,11 @@ bool ShowsNewQuestBox(const Terminal& term);
 ::testing::AssertionResult PassMoresUntil(Terminal& term, const std::function<bool()>& done,
                                           const char* what, std::string* transcript);
 
+// The page of the message history (`:m`), read once it stands whole; the
+// game then waits for a command again.
+::testing::AssertionResult ReadMessageHistory(Terminal& term, std::string* page);
+// One turn of searching, to its end: every "(more)" and hint window on the
+// way is passed.
+::testing::AssertionResult SearchOnce(Terminal& term);
+
 }  // namespace varn::test
