@@ -97,13 +97,20 @@ void WalkAndWaitOnTheFirstLevel(SeedTry& attempt, int* walked) {
   ASSERT_TRUE(term.WaitFor(
       [&] {
         return SquaresWalked(term, start, walk) >= 2 ||
-               Contains(term.GetScreenText(), "Interrupted:") ||
+               Contains(term.GetScreenText(), "Interrupted:") || ShowsHintWindow(term) ||
                (ShownMoves(term) > arrived && WaitsForACommand(term));
       },
       "the PC two squares on, or the walk over"));
   if (SquaresWalked(term, start, walk) < 2 && seen()) {
     attempt.suits = false;
     attempt.drawn = "a monster that stopped the walk";
+    return;
+  }
+  // An item that comes into sight stops the walk too, with the tutorial's
+  // hint about walking to it.
+  if (SquaresWalked(term, start, walk) < 2 && ShowsHintWindow(term)) {
+    attempt.suits = false;
+    attempt.drawn = "a discovery the tutorial tells of, which stopped the walk";
     return;
   }
   ASSERT_GE(SquaresWalked(term, start, walk), 2) << term.DescribeScreen();
@@ -119,12 +126,13 @@ void WalkAndWaitOnTheFirstLevel(SeedTry& attempt, int* walked) {
       [&] {
         return ShownMoves(term) > *walked + 1 ||
                (ShownMoves(term) == *walked + 1 && WaitsForACommand(term)) ||
-               Contains(term.GetScreenText(), "Interrupted:");
+               Contains(term.GetScreenText(), "Interrupted:") || ShowsHintWindow(term);
       },
       "several turns waited, or the wait over"));
-  if (ShownMoves(term) <= *walked + 1 && (seen() || Contains(term.GetScreenText(), "Interrupted:"))) {
+  if (ShownMoves(term) <= *walked + 1 &&
+      (seen() || Contains(term.GetScreenText(), "Interrupted:") || ShowsHintWindow(term))) {
     attempt.suits = false;
-    attempt.drawn = "a monster that stopped the wait";
+    attempt.drawn = "a monster or a discovery that stopped the wait";
     return;
   }
   ASSERT_GT(ShownMoves(term), *walked + 1) << term.DescribeScreen();
