@@ -1,0 +1,303 @@
+// The late game in the running game, link by link, through the late-game
+// driver (tests/drivers/late_game.cpp): each case starts where its link
+// does, with what the links before it leave, in a world the game's own
+// builder laid out, and its driver's guide takes the walks within a level
+// off the player (Ctrl-G); the talks, the fights, the stairs and the
+// endings are the game's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/configuration.h"
+#include "tests/support/fight_screens.h"
+#include "tests/support/loaded_game.h"
+#include "tests/support/new_game.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/terminal_harness.h"
+#include "tests/support/text_checks.h"
+
+namespace varn::test {
+namespace {
+
+constexpr const char* kGuide = "\x07";
+constexpr const char* kTopicTitle = "What do you want to talk about?";
+// More levels than any way of the cases crosses.
+constexpr int kMostLevels = 60;
+
+// The driver in `home`, where the game keeps speech on the message line.
+TerminalOptions Driver(const TempHome& home, const std::vector<std::string>& arguments) {
+  std::filesystem::create_directories(home.data());
+  WriteFileText(home.data() + "/varn.cfg",
+                std::string(kConfigurationVersionLine) + "Hide_Speech_Bubbles = true\n");
+  return TerminalOptions{.program = DriverProgram("late_game"), .arguments = arguments};
+}
+
+// The status line names the place: "DrCh" on the wilderness map.
+std::string PlaceLine(const Terminal& term) { return term.GetRowText(term.rows() - 2); }
+
+// The "Quest completed!" box stands whole.
+bool ShowsQuestCompletedBox(const Terminal& term) {
+  const std::string box = BoxWords(term.GetScreenText());
+  return Contains(box, "Quest completed!") && Contains(box, "You have completed the quest to");
+}
+
+bool ShowsQuestBox(const Terminal& term) {
+  return ShowsQuestCompletedBox(term) || ShowsNewQuestBox(term);
+}
+
+// Passes every "(more)", hint window and quest box until the game reads a
+// command; the message rows at each "(more)" and at the end, and the
+// boxes' words (in brackets), go to `transcript`.
+::testing::AssertionResult PassToACommand(Terminal& term, std::string* transcript) {
+  for (;;) {
+    auto prompt = term.WaitFor(
+        [&] {
+          return ShowsQuestBox(term) || ShowsHintWindow(term) || WaitsAtMore(term) ||
+                 WaitsForACommand(term) || WaitsForACommandAfterANotice(term);
+        },
+        "a prompt");
+    if (!prompt) return prompt;
+    if (ShowsQuestBox(term)) {
+      const std::string box = BoxWords(term.GetScreenText());
+      *transcript += " [" + box + "]";
+      term.SendText("z");
+      // The next box (a second quest done at once) or what comes after.
+      auto closed = term.WaitFor(
+          [&] { return !ShowsQuestBox(term) || BoxWords(term.GetScreenText()) != box; },
+          "the box closed");
+      if (!closed) return closed;
+      continue;
+    }
+    if (ShowsHintWindow(term)) {
+      if (auto closed = CloseHintWindow(term); !closed) return closed;
+      continue;
+    }
+    const std::string rows = MessageRows(term);
+    *transcript += " " + rows;
+    if (!WaitsAtMore(term)) return ::testing::AssertionSuccess();
+    const std::string shown = term.GetScreenText();
+    term.SendText(" ");
+    auto next = term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next message");
+    if (!next) return next;
+  }
+}
+
+// Passes what the driver's start and the level's arrival have to say until
+// the game reads a command.
+::testing::AssertionResult ReachTheScene(Terminal& term, std::string* transcript) {
+  if (auto shown = term.WaitForText("Dorvik"); !shown) return shown;
+  return PassToACommand(term, transcript);
+}
+
+// Asks the guide, and waits for its answer on the message rows; `where` is
+// what it said.
+::testing::AssertionResult AskTheGuide(Terminal& term, std::string* where) {
+  term.SendText(kGuide);
+  auto said = term.WaitFor(
+      [&] { return Contains(MessageRows(term), "Guide: ") && Contains(MessageRows(term), "."); },
+      "the guide's answer");
+  if (!said) return said;
+  const std::string rows = MessageRows(term);
+  *where = rows.substr(rows.find("Guide: ") + 7);
+  if (Contains(*where, "lost")) {
+    return ::testing::AssertionFailure() << "the guide is lost\n" << term.DescribeScreen();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The number-pad key towards what the guide set the PC beside: the key at
+// the end of its answer ("... (6)").
+std::string StepKey(const std::string& where) {
+  const size_t open = where.rfind('(');
+  return open == std::string::npos ? "" : where.substr(open + 1, 1);
+}
+
+// The guide's staircase and the stair command that takes it, until the game
+// reads a command on the next level.
+::testing::AssertionResult TakeTheGuidesStairs(Terminal& term, std::string* transcript) {
+  std::string where;
+  if (auto guided = AskTheGuide(term, &where); !guided) return guided;
+  if (!Contains(where, "a staircase ")) {
+    return ::testing::AssertionFailure() << "the guide led " << where;
+  }
+  const std::string before = PlaceLine(term);
+  term.SendText(Contains(where, "staircase down") ? ">" : "<");
+  if (auto moved = PassMoresUntil(
+          term, [&] { return PlaceLine(term) != before; }, "the next level", transcript);
+      !moved) {
+    return moved;
+  }
+  return PassToACommand(term, transcript);
+}
+
+// Up or down the guide's staircases until `arrived` holds; the places
+// passed, and what was said on the way, go to `transcript`.
+::testing::AssertionResult FollowTheGuideUntil(Terminal& term, const std::function<bool()>& arrived,
+                                               const char* what, std::string* transcript) {
+  std::string places;
+  for (int level = 0; level < kMostLevels; ++level) {
+    if (arrived()) return ::testing::AssertionSuccess();
+    if (auto taken = TakeTheGuidesStairs(term, transcript); !taken) return taken;
+    places += PlaceLine(term) + "\n";
+  }
+  return ::testing::AssertionFailure() << "no " << what << " after " << kMostLevels
+                                       << " levels:\n" << places;
+}
+
+// Blow after blow at the foe the guide sets the PC beside, until `done`
+// holds or the guide leads on to the next stop (the foe has fallen); what
+// was said goes to `transcript`.
+::testing::AssertionResult StrikeUntil(Terminal& term, const char* foe,
+                                       const std::function<bool()>& done, const char* what,
+                                       std::string* transcript) {
+  constexpr int kMostBlows = 200;
+  for (int blow = 0; blow < kMostBlows; ++blow) {
+    // The guide sets the PC beside the foe again, wherever a spell or a
+    // step has taken either.
+    std::string where;
+    if (auto guided = AskTheGuide(term, &where); !guided) return guided;
+    if (!Contains(where, foe)) return ::testing::AssertionSuccess();
+    term.SendText(StepKey(where));
+    if (auto next = PassToACommand(term, transcript); !next) return next;
+    if (done()) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no " << what << " after " << kMostBlows << " blows:\n"
+                                       << *transcript;
+}
+
+// The ancient dwarf is asked about the portal and answers yes: he tells
+// where the graveyard lies and gives the quest. Climbing to the wilderness
+// by the stairs, the PC finds the graveyard's square, and its way leads
+// into the graveyard and on down into the tomb.
+TEST(LateGame, TheDwarfsQuestShowsTheGraveyardWhoseStairsLeadToTheTomb) {
+  TempHome home;
+  Terminal term(home, Driver(home, {"dwarf"}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+
+  term.SendText("C");
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return Contains(term.GetScreenText(), kTopicTitle); }, "the topic question",
+      &transcript))
+      << term.DescribeScreen();
+  term.SendText("portal\r");
+  ASSERT_TRUE(PassMoresUntil(
+      term,
+      [&] { return Contains(term.GetScreenText(), "Do you want to venture beyond that portal?"); },
+      "his question", &transcript))
+      << term.DescribeScreen();
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTextGone("Do you want to venture beyond that portal?"));
+  ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
+  const std::string said = WithoutMore(transcript);
+  EXPECT_TRUE(
+      Contains(said, "The graveyard is located in the southeastern part of the Vuzirara Chain."))
+      << said;
+  EXPECT_TRUE(Contains(said, "New quest!")) << said;
+
+  ASSERT_TRUE(FollowTheGuideUntil(
+      term, [&] { return Contains(PlaceLine(term), "DrCh"); }, "wilderness", &transcript));
+  // Beside the graveyard's square, the PC looks at it, and then stands on
+  // it.
+  std::string where;
+  ASSERT_TRUE(AskTheGuide(term, &where));
+  ASSERT_TRUE(Contains(where, "beside tile 31")) << where;
+  term.SendText("l" + StepKey(where));
+  ASSERT_TRUE(term.WaitForText("A dwarven graveyard."));
+  term.SendText("Z");
+  ASSERT_TRUE(term.WaitForTextGone("A dwarven graveyard."));
+  ASSERT_TRUE(AskTheGuide(term, &where));
+  EXPECT_TRUE(Contains(where, "on tile 31")) << where;
+  term.SendText(">");
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return !Contains(PlaceLine(term), "DrCh"); }, "the graveyard", &transcript));
+  ASSERT_TRUE(PassToACommand(term, &transcript));
+  const std::string graveyard = PlaceLine(term);
+  EXPECT_TRUE(Contains(graveyard, "GY: 1")) << graveyard;
+  ASSERT_TRUE(FollowTheGuideUntil(
+      term, [&] { return PlaceLine(term) != graveyard; }, "tomb", &transcript));
+  EXPECT_TRUE(Contains(PlaceLine(term), "GY: 2")) << term.DescribeScreen();
+  QuitDriverGame(term);
+}
+
+// In the tomb a strong PC slays Dovad Ruzavur, the undead berserker, and
+// then Zavido, the master necromancer: the game frees Dovad's soul at the
+// sorcerer's death and says so.
+TEST(LateGame, TheTombsFoesFallAndDovadsSoulIsFree) {
+  TempHome home;
+  Terminal term(home, Driver(home, {"tomb"}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+  ASSERT_TRUE(StrikeUntil(
+      term, "undead chaos dwarven berserker", [] { return false; }, "end of Dovad Ruzavur",
+      &transcript));
+  EXPECT_FALSE(Contains(transcript, "You have completed the quest to")) << transcript;
+  ASSERT_TRUE(StrikeUntil(
+      term, "master necromancer",
+      [&] { return Contains(transcript, "free the soul of Dovad Ruzavur"); }, "freed soul",
+      &transcript));
+  const std::string said = Squeezed(transcript);
+  // The boxes of quests 11 and 12.
+  EXPECT_TRUE(Contains(said, "slay the vile sorcerer who enslaved Dovad!")) << said;
+  EXPECT_TRUE(Contains(said, "free the soul of Dovad Ruzavur!")) << said;
+  QuitDriverGame(term);
+}
+
+// Told that Dovad's spirit is free, the ancient dwarf pulls the lever he
+// stands on, or sends the PC to pull it where he has stepped off it; then
+// the stairs lead down through the sealed portal into the caves of Chaos.
+struct LeverCase {
+  const char* scene;
+  bool dwarf_pulls;
+};
+
+class DwarvenLever : public testing::TestWithParam<LeverCase> {};
+
+TEST_P(DwarvenLever, OpensThePortalToTheCavesOfChaos) {
+  const LeverCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver(home, {c.scene}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+  term.SendText("C");
+  ASSERT_TRUE(term.WaitForText("You talk to the ancient dwarf."));
+  ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
+  std::string said = WithoutMore(transcript);
+  EXPECT_TRUE(Contains(said, "I sense it... ye hast freed Dovad's spirit.")) << said;
+  EXPECT_EQ(Contains(said, "The ancient dwarf pulls a stone lever rising from the floor."),
+            c.dwarf_pulls)
+      << said;
+  EXPECT_EQ(Contains(said, "Venture to my house and pull the lever."), !c.dwarf_pulls) << said;
+  if (!c.dwarf_pulls) {
+    std::string where;
+    ASSERT_TRUE(AskTheGuide(term, &where));
+    ASSERT_TRUE(Contains(where, "on feature 36")) << where;
+    term.SendText("h");
+    ASSERT_TRUE(term.WaitForText("Do you want to activate the lever?"));
+    term.SendText("y");
+    ASSERT_TRUE(term.WaitForTextGone("Do you want to activate the lever?"));
+    ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
+    said = WithoutMore(transcript);
+    EXPECT_TRUE(Contains(said, "You pull the lever.")) << said;
+  }
+  EXPECT_TRUE(Contains(said, "hear a grating sound far below your feet.")) << said;
+
+  // Down to the portal and through it: the caves of Chaos complete quest 4
+  // on arrival.
+  transcript.clear();
+  ASSERT_TRUE(FollowTheGuideUntil(
+      term, [&] { return Contains(transcript, "venture deeper into the caverns of chaos"); },
+      "caves of Chaos", &transcript));
+  said = WithoutMore(transcript);
+  EXPECT_FALSE(Contains(said, "ancient stone portal")) << said;
+  QuitDriverGame(term);
+}
+
+INSTANTIATE_TEST_SUITE_P(LateGame, DwarvenLever,
+                         testing::Values(LeverCase{"freed", true}, LeverCase{"strayed", false}));
+
+}  // namespace
+}  // namespace varn::test
