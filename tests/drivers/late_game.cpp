@@ -35,9 +35,10 @@
 //             strong; stops: the caves of Chaos below the sealed portal
 //   strayed   the same, but the dwarf has stepped off his lever; stops: the
 //             lever, then the caves of Chaos
-//   caves     on the up staircase of the caves of Chaos, the lever pulled
-//             and the PC strong; stops: the eternal guardian's level
-//             (29/0), reached through the detour of the rows 24 to 28
+//   caves     on the up staircase of the caves of Chaos, the lever pulled,
+//             the PC strong and carrying the chaos orb of elemental fire;
+//             stops: the eternal guardian's level (29/0), reached through
+//             the detour of the rows 24 to 28
 //   depths    on the eternal guardian's level, as it is reached; stops: the
 //             gate guardians' level
 //   guardians on the gate guardians' level, as it is reached, with the five
@@ -302,6 +303,7 @@ std::string GuideToStop(const Stop& stop) {
       return Format("on feature %d", stop.code);
     case StopKind::kBesideFeature:
       if (!FindFeatureSquare(stop.code, &x, &y) || !PutPCBeside(x, y, &key)) return "";
+      ClearSquare(x, y);
       return Format("beside feature %d, to the %s (%c)", stop.code, DirectionName(key), key);
     case StopKind::kBesideMonster: {
       Monster* monster = FindMonsterOfType(stop.code);
@@ -393,6 +395,7 @@ void MakeStrong() {
   PutItemAtBodyPart(kRightHandPart, std::move(sword));
 }
 
+// The item known for what it is, as the finder learns it.
 void Carry(int kind) { AddItemToBackpack(CreateItemWithStatus(kind, 1, 1, kUncursedStatus)); }
 
 // The level of the slot becomes the current one as a level change makes
@@ -492,6 +495,9 @@ void SetScene(const std::string& scene) {
     BuildFirstLevel();
     OpenThePortal();
     MakeStrong();
+    // The wall of flames above row 27 of the detour lets only the bearer
+    // of the fire orb pass.
+    Carry(kChaosOrbOfElementalFire);
     Enter(caves, kFeatureStairsUp);
     stops = {{eternal, StopKind::kArrive}};
   } else if (scene == "depths") {

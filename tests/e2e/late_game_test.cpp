@@ -13,6 +13,7 @@
 
 #include "core/configuration.h"
 #include "tests/support/fight_screens.h"
+#include "tests/support/game_screens.h"
 #include "tests/support/loaded_game.h"
 #include "tests/support/new_game.h"
 #include "tests/support/temp_home.h"
@@ -85,10 +86,37 @@ bool ShowsQuestBox(const Terminal& term) {
   }
 }
 
+// From a game's end to its summary: every "(more)" passed, every question
+// on the way ("Do you want to view your effects of corruption?") answered
+// no; what was said goes to `transcript`.
+::testing::AssertionResult ReachTheSummary(Terminal& term, std::string* transcript) {
+  constexpr const char* kQuestion = "[y/N]";
+  for (;;) {
+    auto shown = PassMoresUntil(
+        term,
+        [&] {
+          const std::string screen = term.GetScreenText();
+          return Contains(screen, kSummaryTitle) || Contains(screen, kQuestion);
+        },
+        "the game summary", transcript);
+    if (!shown) return shown;
+    if (Contains(term.GetScreenText(), kSummaryTitle)) return ::testing::AssertionSuccess();
+    *transcript += " " + BoxWords(term.GetScreenText());
+    term.SendText("n");
+    if (auto gone = term.WaitForTextGone(kQuestion); !gone) return gone;
+  }
+}
+
 // Passes what the driver's start and the level's arrival have to say until
 // the game reads a command.
 ::testing::AssertionResult ReachTheScene(Terminal& term, std::string* transcript) {
-  if (auto shown = term.WaitForText("Dorvik"); !shown) return shown;
+  // A level built for the scene may have said something already.
+  if (auto shown = PassMoresUntil(
+          term, [&] { return Contains(term.GetScreenText(), "Dorvik"); }, "the status lines",
+          transcript);
+      !shown) {
+    return shown;
+  }
   return PassToACommand(term, transcript);
 }
 
@@ -298,6 +326,96 @@ TEST_P(DwarvenLever, OpensThePortalToTheCavesOfChaos) {
 
 INSTANTIATE_TEST_SUITE_P(LateGame, DwarvenLever,
                          testing::Values(LeverCase{"freed", true}, LeverCase{"strayed", false}));
+
+// Below the portal the stairs the game built lead on: from the caves of
+// Chaos down to row 24, whose way down ends on row 28; back up through
+// row 27, past its wall of flames, and row 26 to row 25, whose second
+// staircase leads down to the eternal guardian; and on down to the gate
+// guardians.
+struct DescentCase {
+  const char* scene;
+  const char* goal;  // the status line's place once arrived
+  // The climb out of row 27 passes the wall of flames with the fire orb.
+  bool through_the_flames;
+};
+
+class DeepLevels : public testing::TestWithParam<DescentCase> {};
+
+TEST_P(DeepLevels, TheStairsTheGameBuiltLeadDown) {
+  const DescentCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver(home, {c.scene}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+  ASSERT_TRUE(FollowTheGuideUntil(
+      term, [&] { return Contains(PlaceLine(term), c.goal); }, c.goal, &transcript));
+  const std::string said = WithoutMore(transcript);
+  EXPECT_EQ(Contains(said, "You pass the wall of flames. The flames flicker and then disappear."),
+            c.through_the_flames)
+      << said;
+  QuitDriverGame(term);
+}
+
+INSTANTIATE_TEST_SUITE_P(LateGame, DeepLevels,
+                         testing::Values(DescentCase{"caves", "D: 29", true},
+                                         DescentCase{"depths", "D: 48", false}));
+
+// On the gate guardians' level the five chaos orbs go into their locks,
+// earth, fire, water, air and mana; the last one turns the way up into a
+// way down. Below the spiral tunnel lies the dungeon's bottom with the
+// Chaos gate: stepped into, it takes the PC on the journey through Primal
+// Chaos, where one who does not wear the insignia of Chaos perishes, and
+// the game's end follows, to its end menu.
+TEST(LateGame, TheOrbsOpenTheWayDownToTheChaosGateAndItsJourneyEndsTheGame) {
+  TempHome home;
+  Terminal term(home, Driver(home, {"guardians"}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+  for (const char* element : {"Earth", "Fire", "Water", "Air", "Mana"}) {
+    SCOPED_TRACE(element);
+    std::string where;
+    ASSERT_TRUE(AskTheGuide(term, &where));
+    ASSERT_TRUE(Contains(where, "on the lock")) << where;
+    term.SendText("U");
+    ASSERT_TRUE(term.WaitForTexts({"Select an item to use", "Select item"}));
+    const char letter = MenuLetterOf(term, std::string("Chaos Orb of Elemental ") + element);
+    ASSERT_NE(letter, 0) << term.DescribeScreen();
+    term.SendText(std::string(1, letter));
+    ASSERT_TRUE(term.WaitForText("[y/N]")) << term.DescribeScreen();
+    term.SendText("y");
+    ASSERT_TRUE(term.WaitForTextGone("[y/N]"));
+    ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
+  }
+  EXPECT_TRUE(Contains(WithoutMore(transcript), "You hear a grating sound in the distance."))
+      << transcript;
+  ASSERT_TRUE(FollowTheGuideUntil(
+      term, [&] { return Contains(PlaceLine(term), "D: 50"); }, "dungeon's bottom", &transcript));
+
+  std::string where;
+  ASSERT_TRUE(AskTheGuide(term, &where));
+  ASSERT_TRUE(Contains(where, "beside feature 16")) << where;
+  transcript.clear();
+  term.SendText(StepKey(where));
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return Contains(term.GetScreenText(), "Do you want to enter it?"); },
+      "the gate's question", &transcript))
+      << term.DescribeScreen();
+  EXPECT_TRUE(Contains(WithoutMore(transcript),
+                       "You face a gate leading into the Primal Plane of Chaos itself."))
+      << transcript;
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTextGone("Do you want to enter it?"));
+  ASSERT_TRUE(ReachTheSummary(term, &transcript)) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(WithoutMore(transcript), "absorbed by the forces of Primal Chaos"))
+      << transcript;
+  term.SendText("z");
+  ASSERT_TRUE(PassHighscoreScreens(term)) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(term.GetScreenText(), "You are dead")) << term.DescribeScreen();
+  term.SendText("e");
+  ASSERT_TRUE(term.WaitForText("Game over: end state 2"));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+}
 
 }  // namespace
 }  // namespace varn::test
