@@ -28,7 +28,7 @@
 //             on it, then the tomb
 //   tomb      on the tomb's staircase, Dovad's quest given and the graveyard
 //             found; once the tomb is built, the PC grows strong (level 50,
-//             2000 hit points, a mithril long sword of +40 to hit and to
+//             30,000 hit points, a mithril long sword of +40 to hit and to
 //             damage); stops: beside Dovad Ruzavur, beside Zavido
 //   freed     beside the ancient dwarf on his lever, Dovad's spirit freed
 //             (both of the tomb's foes slain, quests 11 and 12 done), the PC
@@ -44,8 +44,12 @@
 //   guardians on the gate guardians' level, as it is reached, with the five
 //             chaos orbs; stops: beside the Chaos gate on the dungeon's
 //             bottom
-//   levers    on the dungeon's bottom, as it is reached; stops: each lever
-//             of the gate, then back up to the gate guardians
+//   levers    on the dungeon's bottom, as it is reached, every monster of
+//             it slain (the balors that guard the levers among them) and the
+//             PC strong; stops: on each lever of the gate
+//   homeward  on the first level's up staircase, the incursion of Chaos
+//             stopped; stops: beside the wilderness map's first edge
+//             square (west of it: where a new game starts)
 //
 // With "chaos-knight" Dorvik is a Chaos Knight. When the session ends, row
 // 0 reads "Game over: end state <n>" and the driver waits for q.
@@ -62,6 +66,7 @@
 #include "character/experience.h"
 #include "character/hit_points.h"
 #include "character/player_character.h"
+#include "commands/debug_commands.h"
 #include "commands/stairs.h"
 #include "core/directions.h"
 #include "core/failure.h"
@@ -105,7 +110,7 @@ constexpr int kArriveByFeature = 82;
 constexpr int kWildernessRow = 4;
 constexpr int kWildernessColumn = 1;
 constexpr int kStrongLevel = 50;
-constexpr int kStrongHitPoints = 2000;
+constexpr int kStrongHitPoints = 30000;
 constexpr int kStrongBladeBonus = 40;
 
 struct Slot {
@@ -519,13 +524,20 @@ void SetScene(const std::string& scene) {
   } else if (scene == "levers") {
     BuildFirstLevel();
     OpenThePortal();
-    MakeStrong();
     Enter(Bottom(), kFeatureStairsUp);
-    stops = {{Bottom(), StopKind::kOnFeature, kFeatureLever},
-             {Bottom(), StopKind::kOnFeature, kFeatureLever},
-             {Bottom(), StopKind::kOnFeature, kFeatureLever},
-             {Bottom(), StopKind::kOnFeature, kFeatureLever},
-             {guardians, StopKind::kArrive}};
+    // The PC has fought its way to the gate: no balor is left to pull a
+    // lever back.
+    debug::ClearLevel();
+    MakeStrong();
+    stops = {{Bottom(), StopKind::kOnFeature, kFeatureLever}};
+  } else if (scene == "homeward") {
+    BuildFirstLevel();
+    OpenThePortal();
+    MakeStrong();
+    // What the levers of the gate leave.
+    Game.Misc.ChaosIncursionStopped = 1;
+    Enter({1, 0}, kFeatureStairsUp);
+    stops = {{wilderness, StopKind::kBesideTile, kTileBorder}};
   } else {
     FatalError("No scene \"%s\".", scene.c_str());
   }

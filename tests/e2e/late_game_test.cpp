@@ -49,6 +49,13 @@ bool ShowsQuestBox(const Terminal& term) {
   return ShowsQuestCompletedBox(term) || ShowsNewQuestBox(term);
 }
 
+// The game waits for '@' (the reopened gate); the prompt's end stands alone
+// after a "(more)" broke it.
+bool WaitsForAnAt(const Terminal& term) {
+  const std::string rows = MessageRows(term);
+  return Contains(rows, "[Press '@' to continue]") || rows.rfind("continue]", 0) == 0;
+}
+
 // Passes every "(more)", hint window and quest box until the game reads a
 // command; the message rows at each "(more)" and at the end, and the
 // boxes' words (in brackets), go to `transcript`.
@@ -57,10 +64,19 @@ bool ShowsQuestBox(const Terminal& term) {
     auto prompt = term.WaitFor(
         [&] {
           return ShowsQuestBox(term) || ShowsHintWindow(term) || WaitsAtMore(term) ||
-                 WaitsForACommand(term) || WaitsForACommandAfterANotice(term);
+                 WaitsForAnAt(term) || WaitsForACommand(term) ||
+                 WaitsForACommandAfterANotice(term);
         },
         "a prompt");
     if (!prompt) return prompt;
+    if (WaitsForAnAt(term)) {
+      const std::string rows = MessageRows(term);
+      *transcript += " " + rows;
+      term.SendText("@");
+      auto next = term.WaitFor([&] { return MessageRows(term) != rows; }, "past the '@'");
+      if (!next) return next;
+      continue;
+    }
     if (ShowsQuestBox(term)) {
       const std::string box = BoxWords(term.GetScreenText());
       *transcript += " [" + box + "]";
@@ -105,6 +121,29 @@ bool ShowsQuestBox(const Terminal& term) {
     term.SendText("n");
     if (auto gone = term.WaitForTextGone(kQuestion); !gone) return gone;
   }
+}
+
+// Leaves the end menu to the driver's "Game over" (passing the notice of
+// the final log a victory writes) and ends the driver.
+::testing::AssertionResult LeaveTheEndMenu(Terminal& term, int end_state) {
+  const std::string over = "Game over: end state " + std::to_string(end_state);
+  term.SendText("e");
+  auto left = term.WaitFor(
+      [&] {
+        const std::string screen = term.GetScreenText();
+        return Contains(screen, over) || Contains(screen, "Final log written to '");
+      },
+      "the end menu left");
+  if (!left) return left;
+  if (!Contains(term.GetScreenText(), over)) {
+    term.SendText(" ");
+    if (auto shown = term.WaitForText(over); !shown) return shown;
+  }
+  term.SendText("q");
+  if (term.WaitForExit() != ExitedWith(0)) {
+    return ::testing::AssertionFailure() << "the driver did not end well";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Passes what the driver's start and the level's arrival have to say until
@@ -411,10 +450,89 @@ TEST(LateGame, TheOrbsOpenTheWayDownToTheChaosGateAndItsJourneyEndsTheGame) {
   term.SendText("z");
   ASSERT_TRUE(PassHighscoreScreens(term)) << term.DescribeScreen();
   EXPECT_TRUE(Contains(term.GetScreenText(), "You are dead")) << term.DescribeScreen();
-  term.SendText("e");
-  ASSERT_TRUE(term.WaitForText("Game over: end state 2"));
-  term.SendText("q");
-  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
+  ASSERT_TRUE(LeaveTheEndMenu(term, 2));
+}
+
+// With the balors who guard them slain (by the driver), the levers beside
+// the Chaos gate, pulled one after another, stop the incursion of Chaos. A
+// Chaos Knight cuts his own life bond with the last lever, and his game
+// ends there, to its end menu.
+struct LeversCase {
+  const char* profession;  // "" or "chaos-knight"
+  const char* ending;      // what the end says, or "" when the game goes on
+  int end_state;
+};
+
+class GateLevers : public testing::TestWithParam<LeversCase> {};
+
+TEST_P(GateLevers, StopTheIncursion) {
+  const LeversCase& c = GetParam();
+  TempHome home;
+  Terminal term(home, Driver(home, {"levers", c.profession}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+  constexpr const char* kWon = "It seems that you have succeeded in your quest!";
+  for (int lever = 0; !Contains(WithoutMore(transcript), kWon); ++lever) {
+    ASSERT_LT(lever, 10) << transcript;
+    std::string where;
+    ASSERT_TRUE(AskTheGuide(term, &where));
+    ASSERT_TRUE(Contains(where, "on feature 36")) << where;
+    term.SendText("h");
+    ASSERT_TRUE(term.WaitForText("Do you want to activate the lever?"));
+    term.SendText("y");
+    ASSERT_TRUE(term.WaitForTextGone("Do you want to activate the lever?"));
+    ASSERT_TRUE(PassMoresUntil(
+        term,
+        [&] {
+          return Contains(WithoutMore(transcript) + MessageRows(term), kWon) ||
+                 WaitsForACommand(term);
+        },
+        "the lever pulled", &transcript));
+  }
+  if (*c.ending == '\0') {
+    ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
+    QuitDriverGame(term);
+    return;
+  }
+  ASSERT_TRUE(ReachTheSummary(term, &transcript)) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(WithoutMore(transcript), c.ending)) << transcript;
+  term.SendText("z");
+  ASSERT_TRUE(PassHighscoreScreens(term)) << term.DescribeScreen();
+  ASSERT_TRUE(LeaveTheEndMenu(term, c.end_state));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LateGame, GateLevers,
+    testing::Values(LeversCase{"", "", 0},
+                    LeversCase{"chaos-knight", "Thus you are truly immortalized!", 13}));
+
+// With the incursion of Chaos stopped, the PC climbs out into the
+// wilderness and leaves the Vuzirara Chain over its edge: the great
+// victory, to its end menu.
+TEST(LateGame, LeavingTheChainAfterTheIncursionIsAGreatVictory) {
+  TempHome home;
+  Terminal term(home, Driver(home, {"homeward"}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+  ASSERT_TRUE(FollowTheGuideUntil(
+      term, [&] { return Contains(PlaceLine(term), "DrCh"); }, "wilderness", &transcript));
+  std::string where;
+  ASSERT_TRUE(AskTheGuide(term, &where));
+  ASSERT_TRUE(Contains(where, "beside tile 26")) << where;
+  term.SendText(StepKey(where));
+  ASSERT_TRUE(term.WaitForText("Do you want to leave the Vuzirara Chain?")) << term.DescribeScreen();
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForText("Do you want to end the game and return to your people?"))
+      << term.DescribeScreen();
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTextGone("Do you want to end the game and return to your people?"));
+  ASSERT_TRUE(ReachTheSummary(term, &transcript)) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(term.GetScreenText(), "saved the world")) << term.DescribeScreen();
+  term.SendText("z");
+  ASSERT_TRUE(PassHighscoreScreens(term)) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(term.GetScreenText(), "You won")) << term.DescribeScreen();
+  EXPECT_TRUE(Contains(term.GetScreenText(), "before your great victory")) << term.DescribeScreen();
+  ASSERT_TRUE(LeaveTheEndMenu(term, 1));
 }
 
 }  // namespace
