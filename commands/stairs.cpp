@@ -423,45 +423,6 @@ bool StairTarget(bool down, int slot, int* row, int* column) {
   return false;
 }
 
-bool DescentIsBarred() {
-  const bool blind = IsPCBlind();
-  switch (CurrentLevelKind()) {
-    case kLevelKindSealedPortal:
-      if (Quests().DwarvenLeverPulled != 0) return false;
-      PrintMessage("The stairway is blocked by an ancient stone portal of dwarvish craftsmanship.");
-      return true;
-    case kLevelKindPalaceHalls:
-      if (!HasPCKilledDwarf()) return false;
-      PrintMessage(
-          "Some mystical force blocks your descent. A voice in your mind hisses: \"%s\"",
-          "Dwarven lives thou hast taken - thus thy progress thou hast forsaken! Eternity not be "
-          "enough to repent for your sins!!!");
-      return true;
-    case kLevelKindRuinedCity:
-      if (Game.Vitals.level <= 30) return false;
-      PrintMessage("The stairs have been blocked with a huge unmoving stone slab!");
-      return true;
-    case kLevelKindDarkforge:
-      if (Quests().DwarvenLeverPulled == 0) {
-        PrintMessage("%s", blind ? "An invisible force blocks your passage."
-                                 : "A dwarven spirit appears and blocks your passage with a stern "
-                                   "expression.");
-        return true;
-      }
-      if (CarriesItemOfType(kChaosOrbOfElementalFire) || Quests().WallOfFlamesPassed != 0) {
-        if (Quests().AncientKnightLetPass != 0) return false;
-        PrintMessage("%s", blind ? "Something pushes you back."
-                                 : "The figure of an ancient knight blocks your passage.");
-        return true;
-      }
-      PrintMessage("%s", blind ? "A wall of incredible heat blocks your passage."
-                               : "A fire spirit appears and blocks your passage with a wall of "
-                                 "incredible heat.");
-      return true;
-    default: return false;
-  }
-}
-
 void ClimbDown() {
   const int burden = GetPCBurdenLevel();
   const bool falls = burden > 3 || (burden == 3 && Random(100) > GetPCAttribute(kDexterity)) ||
@@ -606,6 +567,47 @@ void StairsTurnUpwards() {
 
 }  // namespace
 
+// ---- The barred descents ------------------------------------------------------------------
+
+bool IsDescentBarred() {
+  const bool blind = IsPCBlind();
+  switch (CurrentLevelKind()) {
+    case kLevelKindSealedPortal:
+      if (Quests().DwarvenLeverPulled != 0) return false;
+      PrintMessage("The stairway is blocked by an ancient stone portal of dwarvish craftsmanship.");
+      return true;
+    case kLevelKindPalaceHalls:
+      if (!HasPCKilledDwarf()) return false;
+      PrintMessage(
+          "Some mystical force blocks your descent. A voice in your mind hisses: \"%s\"",
+          "Dwarven lives thou hast taken - thus thy progress thou hast forsaken! Eternity not be "
+          "enough to repent for your sins!!!");
+      return true;
+    case kLevelKindRuinedCity:
+      if (Game.Vitals.level <= 30) return false;
+      PrintMessage("The stairs have been blocked with a huge unmoving stone slab!");
+      return true;
+    case kLevelKindDarkforge:
+      if (Quests().DwarvenLeverPulled == 0) {
+        PrintMessage("%s", blind ? "An invisible force blocks your passage."
+                                 : "A dwarven spirit appears and blocks your passage with a stern "
+                                   "expression.");
+        return true;
+      }
+      if (CarriesItemOfType(kChaosOrbOfElementalFire) || Quests().WallOfFlamesPassed != 0) {
+        if (Quests().AncientKnightLetPass != 0) return false;
+        PrintMessage("%s", blind ? "Something pushes you back."
+                                 : "The figure of an ancient knight blocks your passage.");
+        return true;
+      }
+      PrintMessage("%s", blind ? "A wall of incredible heat blocks your passage."
+                               : "A fire spirit appears and blocks your passage with a wall of "
+                                 "incredible heat.");
+      return true;
+    default: return false;
+  }
+}
+
 // ---- The shared steps -----------------------------------------------------------------------
 
 bool IsLevelChangeBlocked(int row, int column, const char* format) {
@@ -712,7 +714,7 @@ void DescendCommand() {
           row, column, "%s prevents you from descending the stairs with its vicious attacks!")) {
     return;
   }
-  if (DescentIsBarred()) return;
+  if (IsDescentBarred()) return;
   if (kind_left == kLevelKindInfiniteDungeon || kind_left == kLevelKindInfinity) {
     row = 44;
     column = 1;

@@ -22,6 +22,7 @@ struct WildernessRevealRow {
   int32_t QuestWords::*member;
   int when;  // the value that reveals, or kRevealWhenSet
   // A word that holds the place back while it is set; null for none.
+  const char* unless_word;
   int32_t QuestWords::*unless;
   int tile;
   int box_x;
