@@ -47,6 +47,10 @@
 //   levers    on the dungeon's bottom, as it is reached, every monster of
 //             it slain (the balors that guard the levers among them) and the
 //             PC strong; stops: on each lever of the gate
+//   palace    on the dungeon's bottom as for levers, the PC crowned by
+//             Chaos, firmly chaotic and wearing the crown, the medal and the
+//             sceptre of Chaos; stops: beside the Chaos gate, then beside
+//             Ruzaz Zizozo in his palace
 //   homeward  on the first level's up staircase, the incursion of Chaos
 //             stopped; stops: beside the wilderness map's first edge
 //             square (west of it: where a new game starts)
@@ -112,6 +116,7 @@ constexpr int kWildernessColumn = 1;
 constexpr int kStrongLevel = 50;
 constexpr int kStrongHitPoints = 30000;
 constexpr int kStrongBladeBonus = 40;
+constexpr int kFirmlyChaotic = -6000;
 
 struct Slot {
   int row = -1;
@@ -393,7 +398,7 @@ void MakeStrong() {
   }
   Game.Vitals.hitPointBonus = kStrongHitPoints - GetPCMaxHitPoints() + Game.Vitals.hitPointBonus;
   Game.Vitals.hitPoints = GetPCMaxHitPoints();
-  DeleteItemAtBodyPart(kRightHandPart);
+  if (GetItemAtBodyPart(kRightHandPart) != nullptr) DeleteItemAtBodyPart(kRightHandPart);
   std::unique_ptr<Item> sword = CreateItemWithStatus(kMithrilLongSword, 1, 1, kBlessedStatus);
   sword->me_attack_mod = kStrongBladeBonus;
   sword->me_damage_mod = kStrongBladeBonus;
@@ -530,6 +535,24 @@ void SetScene(const std::string& scene) {
     debug::ClearLevel();
     MakeStrong();
     stops = {{Bottom(), StopKind::kOnFeature, kFeatureLever}};
+  } else if (scene == "palace") {
+    BuildFirstLevel();
+    OpenThePortal();
+    Enter(Bottom(), kFeatureStairsUp);
+    debug::ClearLevel();
+    MakeStrong();
+    // Crowned by Chaos and wearing its insignia: the crown, the medal and
+    // the sceptre.
+    Game.PCIsCrowned = 1;
+    Game.Misc.alignment = kFirmlyChaotic;
+    for (int part : {kHeadPart, kNeckPart, kLeftHandPart}) {
+      if (GetItemAtBodyPart(part) != nullptr) DeleteItemAtBodyPart(part);
+    }
+    PutItemAtBodyPart(kHeadPart, CreateItemWithStatus(kCrownOfChaos, 1, 1, kUncursedStatus));
+    PutItemAtBodyPart(kNeckPart, CreateItemWithStatus(kMedalOfChaos, 1, 1, kUncursedStatus));
+    PutItemAtBodyPart(kLeftHandPart, CreateItemWithStatus(kSceptreOfChaos, 1, 1, kUncursedStatus));
+    stops = {{Bottom(), StopKind::kBesideFeature, kFeatureChaosGate},
+             {SlotOfKind(kLevelKindRuzazPalace), StopKind::kBesideMonster, kElderChaosGod}};
   } else if (scene == "homeward") {
     BuildFirstLevel();
     OpenThePortal();

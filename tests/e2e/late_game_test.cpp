@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kGuide = "\x07";
 constexpr const char* kTopicTitle = "What do you want to talk about?";
 // More levels than any way of the cases crosses.
-constexpr int kMostLevels = 60;
+constexpr int kMostLevelChanges = 60;
 
 // The driver in `home`, where the game keeps speech on the message line.
 TerminalOptions Driver(const TempHome& home, const std::vector<std::string>& arguments) {
@@ -49,6 +49,15 @@ bool ShowsQuestBox(const Terminal& term) {
   return ShowsQuestCompletedBox(term) || ShowsNewQuestBox(term);
 }
 
+// A corruption gained asks whether to see what it does.
+bool AsksAboutCorruption(const Terminal& term) {
+  return Contains(term.GetScreenText(), "Do you want to view your effects of corruption");
+}
+
+bool ShowsTheSummary(const Terminal& term) {
+  return Contains(term.GetScreenText(), kSummaryTitle);
+}
+
 // The game waits for '@' (the reopened gate); the prompt's end stands alone
 // after a "(more)" broke it.
 bool WaitsForAnAt(const Terminal& term) {
@@ -65,10 +74,21 @@ bool WaitsForAnAt(const Terminal& term) {
         [&] {
           return ShowsQuestBox(term) || ShowsHintWindow(term) || WaitsAtMore(term) ||
                  WaitsForAnAt(term) || WaitsForACommand(term) ||
-                 WaitsForACommandAfterANotice(term);
+                 WaitsForACommandAfterANotice(term) || ShowsTheSummary(term) ||
+                 AsksAboutCorruption(term);
         },
         "a prompt");
     if (!prompt) return prompt;
+    if (AsksAboutCorruption(term)) {
+      term.SendText("n");
+      if (auto gone = term.WaitFor([&] { return !AsksAboutCorruption(term); }, "the question gone");
+          !gone) {
+        return gone;
+      }
+      continue;
+    }
+    // The game is over.
+    if (ShowsTheSummary(term)) return ::testing::AssertionSuccess();
     if (WaitsForAnAt(term)) {
       const std::string rows = MessageRows(term);
       *transcript += " " + rows;
@@ -95,9 +115,11 @@ bool WaitsForAnAt(const Terminal& term) {
     const std::string rows = MessageRows(term);
     *transcript += " " + rows;
     if (!WaitsAtMore(term)) return ::testing::AssertionSuccess();
-    const std::string shown = term.GetScreenText();
+    // The next page may read as this one did (a message of every turn): the
+    // game has taken the key once it draws anything.
+    const size_t drawn = term.GetRawOutput().size();
     term.SendText(" ");
-    auto next = term.WaitFor([&] { return term.GetScreenText() != shown; }, "the next message");
+    auto next = term.WaitFor([&] { return term.GetRawOutput().size() > drawn; }, "the next message");
     if (!next) return next;
   }
 }
@@ -144,6 +166,22 @@ bool WaitsForAnAt(const Terminal& term) {
     return ::testing::AssertionFailure() << "the driver did not end well";
   }
   return ::testing::AssertionSuccess();
+}
+
+// Quits the game (passing what monsters still do before it ends) and ends
+// the driver.
+void QuitTheScene(Terminal& term) {
+  std::string transcript;
+  term.SendText("Q");
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return Contains(term.GetScreenText(), "quit the game?"); }, "the question",
+      &transcript));
+  term.SendText("y");
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return Contains(term.GetScreenText(), "Game over: end state 3"); },
+      "the game's end", &transcript));
+  term.SendText("q");
+  EXPECT_EQ(term.WaitForExit(), ExitedWith(0));
 }
 
 // Passes what the driver's start and the level's arrival have to say until
@@ -205,12 +243,12 @@ std::string StepKey(const std::string& where) {
 ::testing::AssertionResult FollowTheGuideUntil(Terminal& term, const std::function<bool()>& arrived,
                                                const char* what, std::string* transcript) {
   std::string places;
-  for (int level = 0; level < kMostLevels; ++level) {
+  for (int level = 0; level < kMostLevelChanges; ++level) {
     if (arrived()) return ::testing::AssertionSuccess();
     if (auto taken = TakeTheGuidesStairs(term, transcript); !taken) return taken;
     places += PlaceLine(term) + "\n";
   }
-  return ::testing::AssertionFailure() << "no " << what << " after " << kMostLevels
+  return ::testing::AssertionFailure() << "no " << what << " after " << kMostLevelChanges
                                        << " levels:\n" << places;
 }
 
@@ -229,7 +267,7 @@ std::string StepKey(const std::string& where) {
     if (!Contains(where, foe)) return ::testing::AssertionSuccess();
     term.SendText(StepKey(where));
     if (auto next = PassToACommand(term, transcript); !next) return next;
-    if (done()) return ::testing::AssertionSuccess();
+    if (done() || ShowsTheSummary(term)) return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "no " << what << " after " << kMostBlows << " blows:\n"
                                        << *transcript;
@@ -287,7 +325,7 @@ TEST(LateGame, TheDwarfsQuestShowsTheGraveyardWhoseStairsLeadToTheTomb) {
   ASSERT_TRUE(FollowTheGuideUntil(
       term, [&] { return PlaceLine(term) != graveyard; }, "tomb", &transcript));
   EXPECT_TRUE(Contains(PlaceLine(term), "GY: 2")) << term.DescribeScreen();
-  QuitDriverGame(term);
+  QuitTheScene(term);
 }
 
 // In the tomb a strong PC slays Dovad Ruzavur, the undead berserker, and
@@ -310,7 +348,7 @@ TEST(LateGame, TheTombsFoesFallAndDovadsSoulIsFree) {
   // The boxes of quests 11 and 12.
   EXPECT_TRUE(Contains(said, "slay the vile sorcerer who enslaved Dovad!")) << said;
   EXPECT_TRUE(Contains(said, "free the soul of Dovad Ruzavur!")) << said;
-  QuitDriverGame(term);
+  QuitTheScene(term);
 }
 
 // Told that Dovad's spirit is free, the ancient dwarf pulls the lever he
@@ -360,7 +398,7 @@ TEST_P(DwarvenLever, OpensThePortalToTheCavesOfChaos) {
       "caves of Chaos", &transcript));
   said = WithoutMore(transcript);
   EXPECT_FALSE(Contains(said, "ancient stone portal")) << said;
-  QuitDriverGame(term);
+  QuitTheScene(term);
 }
 
 INSTANTIATE_TEST_SUITE_P(LateGame, DwarvenLever,
@@ -392,7 +430,7 @@ TEST_P(DeepLevels, TheStairsTheGameBuiltLeadDown) {
   EXPECT_EQ(Contains(said, "You pass the wall of flames. The flames flicker and then disappear."),
             c.through_the_flames)
       << said;
-  QuitDriverGame(term);
+  QuitTheScene(term);
 }
 
 INSTANTIATE_TEST_SUITE_P(LateGame, DeepLevels,
@@ -491,7 +529,7 @@ TEST_P(GateLevers, StopTheIncursion) {
   }
   if (*c.ending == '\0') {
     ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
-    QuitDriverGame(term);
+    QuitTheScene(term);
     return;
   }
   ASSERT_TRUE(ReachTheSummary(term, &transcript)) << term.DescribeScreen();
@@ -533,6 +571,35 @@ TEST(LateGame, LeavingTheChainAfterTheIncursionIsAGreatVictory) {
   EXPECT_TRUE(Contains(term.GetScreenText(), "You won")) << term.DescribeScreen();
   EXPECT_TRUE(Contains(term.GetScreenText(), "before your great victory")) << term.DescribeScreen();
   ASSERT_TRUE(LeaveTheEndMenu(term, 1));
+}
+
+// A Chaos Knight crowned by Chaos and wearing its insignia passes the
+// journey through Primal Chaos into Ruzaz Zizozo's palace, where Ruzaz
+// waits: the square of the endings his death brings (their end states by
+// the slayer's alignment and weapon are the monster deaths' own tests).
+TEST(LateGame, TheInsigniaOfChaosLeadThroughTheGateToRuzaz) {
+  TempHome home;
+  Terminal term(home, Driver(home, {"palace", "chaos-knight"}));
+  std::string transcript;
+  ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
+  std::string where;
+  ASSERT_TRUE(AskTheGuide(term, &where));
+  ASSERT_TRUE(Contains(where, "beside feature 16")) << where;
+  term.SendText(StepKey(where));
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return Contains(term.GetScreenText(), "Do you want to enter it?"); },
+      "the gate's question", &transcript))
+      << term.DescribeScreen();
+  term.SendText("y");
+  ASSERT_TRUE(term.WaitForTextGone("Do you want to enter it?"));
+  ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
+  const std::string journey = WithoutMore(transcript);
+  EXPECT_TRUE(Contains(journey, "I bOw BeFoRe ThEe, My LoRd!")) << journey;
+  EXPECT_TRUE(Contains(journey, "The environment changes to a huge landscape...")) << journey;
+  EXPECT_TRUE(Contains(PlaceLine(term), "ChAoS")) << term.DescribeScreen();
+  ASSERT_TRUE(AskTheGuide(term, &where));
+  EXPECT_TRUE(Contains(where, "beside the ElDeR cHaOs GoD")) << where;
+  QuitTheScene(term);
 }
 
 }  // namespace
