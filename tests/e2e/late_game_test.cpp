@@ -197,16 +197,31 @@ void QuitTheScene(Terminal& term) {
   return PassToACommand(term, transcript);
 }
 
+// What the guide said last on the message rows, once said whole (its
+// answer ends with a full stop); empty before.
+std::string GuidesAnswer(const Terminal& term) {
+  const std::string rows = MessageRows(term);
+  const size_t at = rows.rfind("Guide: ");
+  if (at == std::string::npos) return "";
+  std::string answer = rows.substr(at + 7);
+  answer.erase(answer.find_last_not_of(' ') + 1);
+  return !answer.empty() && answer.back() == '.' ? answer : "";
+}
+
 // Asks the guide, and waits for its answer on the message rows; `where` is
 // what it said.
 ::testing::AssertionResult AskTheGuide(Terminal& term, std::string* where) {
+  const size_t drawn = term.GetRawOutput().size();
   term.SendText(kGuide);
+  // A new answer is drawn, whatever an earlier one left on the rows.
   auto said = term.WaitFor(
-      [&] { return Contains(MessageRows(term), "Guide: ") && Contains(MessageRows(term), "."); },
+      [&] {
+        return term.GetRawOutput().find("Guide:", drawn) != std::string::npos &&
+               !GuidesAnswer(term).empty();
+      },
       "the guide's answer");
   if (!said) return said;
-  const std::string rows = MessageRows(term);
-  *where = rows.substr(rows.find("Guide: ") + 7);
+  *where = GuidesAnswer(term);
   if (Contains(*where, "lost")) {
     return ::testing::AssertionFailure() << "the guide is lost\n" << term.DescribeScreen();
   }
@@ -265,7 +280,12 @@ std::string StepKey(const std::string& where) {
     std::string where;
     if (auto guided = AskTheGuide(term, &where); !guided) return guided;
     if (!Contains(where, foe)) return ::testing::AssertionSuccess();
+    const size_t drawn = term.GetRawOutput().size();
     term.SendText(StepKey(where));
+    if (auto blow = term.WaitFor([&] { return term.GetRawOutput().size() > drawn; }, "the blow");
+        !blow) {
+      return blow;
+    }
     if (auto next = PassToACommand(term, transcript); !next) return next;
     if (done() || ShowsTheSummary(term)) return ::testing::AssertionSuccess();
   }
@@ -487,7 +507,7 @@ TEST(LateGame, TheOrbsOpenTheWayDownToTheChaosGateAndItsJourneyEndsTheGame) {
       << transcript;
   term.SendText("z");
   ASSERT_TRUE(PassHighscoreScreens(term)) << term.DescribeScreen();
-  EXPECT_TRUE(Contains(term.GetScreenText(), "You are dead")) << term.DescribeScreen();
+  EXPECT_TRUE(term.WaitForText("You are dead"));
   ASSERT_TRUE(LeaveTheEndMenu(term, 2));
 }
 
@@ -565,11 +585,10 @@ TEST(LateGame, LeavingTheChainAfterTheIncursionIsAGreatVictory) {
   term.SendText("y");
   ASSERT_TRUE(term.WaitForTextGone("Do you want to end the game and return to your people?"));
   ASSERT_TRUE(ReachTheSummary(term, &transcript)) << term.DescribeScreen();
-  EXPECT_TRUE(Contains(term.GetScreenText(), "saved the world")) << term.DescribeScreen();
+  EXPECT_TRUE(term.WaitForText("saved the world"));
   term.SendText("z");
   ASSERT_TRUE(PassHighscoreScreens(term)) << term.DescribeScreen();
-  EXPECT_TRUE(Contains(term.GetScreenText(), "You won")) << term.DescribeScreen();
-  EXPECT_TRUE(Contains(term.GetScreenText(), "before your great victory")) << term.DescribeScreen();
+  EXPECT_TRUE(term.WaitForTexts({"You won", "before your great victory"}));
   ASSERT_TRUE(LeaveTheEndMenu(term, 1));
 }
 
