@@ -282,9 +282,9 @@ std::string StepKey(const std::string& where) {
     if (!Contains(where, foe)) return ::testing::AssertionSuccess();
     const size_t drawn = term.GetRawOutput().size();
     term.SendText(StepKey(where));
-    if (auto blow = term.WaitFor([&] { return term.GetRawOutput().size() > drawn; }, "the blow");
-        !blow) {
-      return blow;
+    if (auto struck = term.WaitFor([&] { return term.GetRawOutput().size() > drawn; }, "the blow");
+        !struck) {
+      return struck;
     }
     if (auto next = PassToACommand(term, transcript); !next) return next;
     if (done() || ShowsTheSummary(term)) return ::testing::AssertionSuccess();
