@@ -7,7 +7,9 @@
 // (its turn loop and, when the game ends, the ending, the summary and the
 // end menu). Every key goes to the game but the driver's own:
 //
-//   Ctrl-G  the guide: takes the walk within a level off the player. Off
+//   Ctrl-G  the guide: takes the walk within a level off the player, where
+//           the game reads a command (asked at a "(more)" or another
+//           prompt, it acts at the next command). Off
 //           the scene's next stop's level, the PC is set on the staircase
 //           the game built for the first link of the shortest way of stair
 //           links there (on the gate guardians' level whose way down is not
@@ -46,7 +48,8 @@
 //             bottom
 //   levers    on the dungeon's bottom, as it is reached, every monster of
 //             it slain (the balors that guard the levers among them) and the
-//             PC strong; stops: on each lever of the gate
+//             PC strong; stops: on each lever of the gate, then "arrived"
+//             once every lever is pulled
 //   palace    on the dungeon's bottom as for levers, the PC crowned by
 //             Chaos, firmly chaotic and wearing the crown, the medal and the
 //             sceptre of Chaos; stops: beside the Chaos gate, then beside
@@ -71,11 +74,14 @@
 #include "character/hit_points.h"
 #include "character/player_character.h"
 #include "commands/debug_commands.h"
+#include "commands/player_turn.h"
 #include "commands/stairs.h"
 #include "core/directions.h"
 #include "core/failure.h"
+#include "core/interface_events.h"
 #include "core/keymap.h"
 #include "core/message_line.h"
+#include "core/platform.h"
 #include "core/terminal.h"
 #include "core/text.h"
 #include "data/item_kinds.h"
@@ -90,6 +96,8 @@
 #include "session/game_end.h"
 #include "session/game_session.h"
 #include "session/main_menu.h"
+#include "session/turn_loop.h"
+#include "state/game_events.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "state/item_states.h"
@@ -361,15 +369,44 @@ void Guide() {
   UpdateView();
   RedrawGameScreen();
   PrintMessage("Guide: %s.", where.empty() ? "lost" : where.c_str());
+  // The game goes on reading the key it waits for: a command shows the
+  // cursor on the PC again.
+  MoveCursorToMap(Game.Vitals.x, Game.Vitals.y);
   RefreshScreen();
+}
+
+// The guide acts only where the game reads the player's command: asked
+// while a "(more)" or another prompt waits, it acts at the next command.
+// The player's turn begins with the command read, unless a "(more)" comes
+// first; the read ends the game's event of a command read.
+bool before_command = false;
+bool at_more = false;
+bool guide_asked = false;
+GameEventHook game_events = nullptr;
+
+void FollowTheGamesEvents(int id) {
+  if (id == kMorePromptEvent) at_more = true;
+  if (id == kMessageLineFlushedEvent) at_more = false;
+  if (id == kCommandReadEvent) before_command = false;
+  if (game_events != nullptr) game_events(id);
 }
 
 int PlayersKey() {
   for (;;) {
+    if (guide_asked && before_command && !at_more) {
+      guide_asked = false;
+      Guide();
+    }
     const int key = terminal_keys.read_key();
     if (key != kGuideKey) return key;
-    Guide();
+    guide_asked = true;
   }
+}
+
+void GuidedPCTurn() {
+  before_command = true;
+  PCTurn();
+  before_command = false;
 }
 
 void TakeTheGuidesKey() {
@@ -377,6 +414,11 @@ void TakeTheGuidesKey() {
   KeySource keys = terminal_keys;
   keys.read_key = [] { return PlayersKey(); };
   SetKeySource(std::move(keys));
+  TurnLoopActors actors;
+  actors.pc_turn = GuidedPCTurn;
+  SetTurnLoopActors(actors);
+  game_events = GetGameEventHook();
+  SetGameEventHook(FollowTheGamesEvents);
 }
 
 // ---- The scenes ---------------------------------------------------------------------------
@@ -534,7 +576,7 @@ void SetScene(const std::string& scene) {
     // lever back.
     debug::ClearLevel();
     MakeStrong();
-    stops = {{Bottom(), StopKind::kOnFeature, kFeatureLever}};
+    stops = {{Bottom(), StopKind::kOnFeature, kFeatureLever}, {Bottom(), StopKind::kArrive}};
   } else if (scene == "palace") {
     BuildFirstLevel();
     OpenThePortal();

@@ -208,24 +208,46 @@ std::string GuidesAnswer(const Terminal& term) {
   return !answer.empty() && answer.back() == '.' ? answer : "";
 }
 
-// Asks the guide, and waits for its answer on the message rows; `where` is
-// what it said.
-::testing::AssertionResult AskTheGuide(Terminal& term, std::string* where) {
+// Asks the guide, and waits for its answer on the message rows and for the
+// game to read a command; `where` is what it said. A "(more)" or an '@'
+// prompt that stands before (the end of a turn the last wait took for the
+// command's) keeps the answer back until it is passed.
+::testing::AssertionResult AskTheGuide(Terminal& term, std::string* where,
+                                       std::string* transcript = nullptr) {
+  constexpr int kMostPages = 20;
   const size_t drawn = term.GetRawOutput().size();
   term.SendText(kGuide);
-  // A new answer is drawn, whatever an earlier one left on the rows.
-  auto said = term.WaitFor(
-      [&] {
-        return term.GetRawOutput().find("Guide:", drawn) != std::string::npos &&
-               !GuidesAnswer(term).empty();
-      },
-      "the guide's answer");
-  if (!said) return said;
-  *where = GuidesAnswer(term);
-  if (Contains(*where, "lost")) {
-    return ::testing::AssertionFailure() << "the guide is lost\n" << term.DescribeScreen();
+  const auto answered = [&] {
+    return term.GetRawOutput().find("Guide:", drawn) != std::string::npos &&
+           !GuidesAnswer(term).empty() && WaitsForACommand(term);
+  };
+  for (int page = 0; page < kMostPages; ++page) {
+    auto said = term.WaitFor([&] { return answered() || WaitsAtMore(term) || WaitsForAnAt(term); },
+                             "the guide's answer");
+    if (!said) return said;
+    if (!answered() && WaitsForAnAt(term)) {
+      if (transcript != nullptr) *transcript += " " + MessageRows(term);
+      const size_t shown = term.GetRawOutput().size();
+      term.SendText("@");
+      auto past = term.WaitFor([&] { return term.GetRawOutput().size() > shown; }, "past '@'");
+      if (!past) return past;
+      continue;
+    }
+    if (answered()) {
+      *where = GuidesAnswer(term);
+      if (Contains(*where, "lost")) {
+        return ::testing::AssertionFailure() << "the guide is lost\n" << term.DescribeScreen();
+      }
+      return ::testing::AssertionSuccess();
+    }
+    if (transcript != nullptr) *transcript += " " + MessageRows(term);
+    const size_t shown = term.GetRawOutput().size();
+    term.SendText(" ");
+    auto past = term.WaitFor([&] { return term.GetRawOutput().size() > shown; }, "past (more)");
+    if (!past) return past;
   }
-  return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no answer of the guide after " << kMostPages
+                                       << " pages\n" << term.DescribeScreen();
 }
 
 // The number-pad key towards what the guide set the PC beside: the key at
@@ -239,7 +261,7 @@ std::string StepKey(const std::string& where) {
 // reads a command on the next level.
 ::testing::AssertionResult TakeTheGuidesStairs(Terminal& term, std::string* transcript) {
   std::string where;
-  if (auto guided = AskTheGuide(term, &where); !guided) return guided;
+  if (auto guided = AskTheGuide(term, &where, transcript); !guided) return guided;
   if (!Contains(where, "a staircase ")) {
     return ::testing::AssertionFailure() << "the guide led " << where;
   }
@@ -278,7 +300,7 @@ std::string StepKey(const std::string& where) {
     // The guide sets the PC beside the foe again, wherever a spell or a
     // step has taken either.
     std::string where;
-    if (auto guided = AskTheGuide(term, &where); !guided) return guided;
+    if (auto guided = AskTheGuide(term, &where, transcript); !guided) return guided;
     if (!Contains(where, foe)) return ::testing::AssertionSuccess();
     const size_t drawn = term.GetRawOutput().size();
     term.SendText(StepKey(where));
@@ -315,7 +337,9 @@ TEST(LateGame, TheDwarfsQuestShowsTheGraveyardWhoseStairsLeadToTheTomb) {
       "his question", &transcript))
       << term.DescribeScreen();
   term.SendText("y");
-  ASSERT_TRUE(term.WaitForTextGone("Do you want to venture beyond that portal?"));
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return ShowsNewQuestBox(term); }, "the new quest box", &transcript))
+      << term.DescribeScreen();
   ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
   const std::string said = WithoutMore(transcript);
   EXPECT_TRUE(
@@ -389,6 +413,14 @@ TEST_P(DwarvenLever, OpensThePortalToTheCavesOfChaos) {
   ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
   term.SendText("C");
   ASSERT_TRUE(term.WaitForText("You talk to the ancient dwarf."));
+  ASSERT_TRUE(PassMoresUntil(
+      term,
+      [&] {
+        return Contains(WithoutMore(transcript + " " + MessageRows(term)),
+                        "Now go and save our future!");
+      },
+      "his last words", &transcript))
+      << term.DescribeScreen();
   ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
   std::string said = WithoutMore(transcript);
   EXPECT_TRUE(Contains(said, "I sense it... ye hast freed Dovad's spirit.")) << said;
@@ -398,12 +430,19 @@ TEST_P(DwarvenLever, OpensThePortalToTheCavesOfChaos) {
   EXPECT_EQ(Contains(said, "Venture to my house and pull the lever."), !c.dwarf_pulls) << said;
   if (!c.dwarf_pulls) {
     std::string where;
-    ASSERT_TRUE(AskTheGuide(term, &where));
+    ASSERT_TRUE(AskTheGuide(term, &where, &transcript));
     ASSERT_TRUE(Contains(where, "on feature 36")) << where;
     term.SendText("h");
     ASSERT_TRUE(term.WaitForText("Do you want to activate the lever?"));
     term.SendText("y");
     ASSERT_TRUE(term.WaitForTextGone("Do you want to activate the lever?"));
+    ASSERT_TRUE(PassMoresUntil(
+        term,
+        [&] {
+          return Contains(WithoutMore(transcript + " " + MessageRows(term)),
+                          "hear a grating sound far below your feet.");
+        },
+        "the grating sound", &transcript));
     ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
     said = WithoutMore(transcript);
     EXPECT_TRUE(Contains(said, "You pull the lever.")) << said;
@@ -468,10 +507,17 @@ TEST(LateGame, TheOrbsOpenTheWayDownToTheChaosGateAndItsJourneyEndsTheGame) {
   Terminal term(home, Driver(home, {"guardians"}));
   std::string transcript;
   ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
-  for (const char* element : {"Earth", "Fire", "Water", "Air", "Mana"}) {
+  // Each orb and what its lock's end says.
+  const std::pair<const char*, const char*> kOrbs[] = {
+      {"Earth", "the column disappears."},
+      {"Fire", "the bonfire is gone."},
+      {"Water", "everything is normal once more."},
+      {"Air", "the whirlwind disappears."},
+      {"Mana", "You hear a grating sound in the distance."}};
+  for (const auto& [element, end] : kOrbs) {
     SCOPED_TRACE(element);
     std::string where;
-    ASSERT_TRUE(AskTheGuide(term, &where));
+    ASSERT_TRUE(AskTheGuide(term, &where, &transcript));
     ASSERT_TRUE(Contains(where, "on the lock")) << where;
     term.SendText("U");
     ASSERT_TRUE(term.WaitForTexts({"Select an item to use", "Select item"}));
@@ -481,6 +527,10 @@ TEST(LateGame, TheOrbsOpenTheWayDownToTheChaosGateAndItsJourneyEndsTheGame) {
     ASSERT_TRUE(term.WaitForText("[y/N]")) << term.DescribeScreen();
     term.SendText("y");
     ASSERT_TRUE(term.WaitForTextGone("[y/N]"));
+    ASSERT_TRUE(PassMoresUntil(
+        term, [&] { return Contains(WithoutMore(transcript + " " + MessageRows(term)), end); },
+        end, &transcript))
+        << term.DescribeScreen();
     ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
   }
   EXPECT_TRUE(Contains(WithoutMore(transcript), "You hear a grating sound in the distance."))
@@ -530,23 +580,21 @@ TEST_P(GateLevers, StopTheIncursion) {
   std::string transcript;
   ASSERT_TRUE(ReachTheScene(term, &transcript)) << term.DescribeScreen();
   constexpr const char* kWon = "It seems that you have succeeded in your quest!";
-  for (int lever = 0; !Contains(WithoutMore(transcript), kWon); ++lever) {
+  const auto won = [&] { return Contains(WithoutMore(transcript + " " + MessageRows(term)), kWon); };
+  for (int lever = 0; !won(); ++lever) {
     ASSERT_LT(lever, 10) << transcript;
     std::string where;
-    ASSERT_TRUE(AskTheGuide(term, &where));
+    ASSERT_TRUE(AskTheGuide(term, &where, &transcript));
+    if (Contains(where, "arrived")) break;
     ASSERT_TRUE(Contains(where, "on feature 36")) << where;
     term.SendText("h");
     ASSERT_TRUE(term.WaitForText("Do you want to activate the lever?"));
     term.SendText("y");
     ASSERT_TRUE(term.WaitForTextGone("Do you want to activate the lever?"));
     ASSERT_TRUE(PassMoresUntil(
-        term,
-        [&] {
-          return Contains(WithoutMore(transcript) + MessageRows(term), kWon) ||
-                 WaitsForACommand(term);
-        },
-        "the lever pulled", &transcript));
+        term, [&] { return won() || WaitsForACommand(term); }, "the lever pulled", &transcript));
   }
+  EXPECT_TRUE(won()) << transcript;
   if (*c.ending == '\0') {
     ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
     QuitTheScene(term);
@@ -611,6 +659,9 @@ TEST(LateGame, TheInsigniaOfChaosLeadThroughTheGateToRuzaz) {
       << term.DescribeScreen();
   term.SendText("y");
   ASSERT_TRUE(term.WaitForTextGone("Do you want to enter it?"));
+  ASSERT_TRUE(PassMoresUntil(
+      term, [&] { return Contains(PlaceLine(term), "ChAoS"); }, "the palace", &transcript))
+      << term.DescribeScreen();
   ASSERT_TRUE(PassToACommand(term, &transcript)) << term.DescribeScreen();
   const std::string journey = WithoutMore(transcript);
   EXPECT_TRUE(Contains(journey, "I bOw BeFoRe ThEe, My LoRd!")) << journey;
