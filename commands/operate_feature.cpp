@@ -27,7 +27,6 @@ namespace varn {
 
 namespace {
 
-constexpr int kDwarvenStairwayOpen = 1;
 constexpr int kGameEndImmortalized = 13;
 constexpr int kGameEndCeasedToExist = 14;
 
@@ -70,7 +69,9 @@ void PushLever(int x, int y) {
     PrintYouMessage("push the lever.");
     EndMessageLine();
     PrintYouMessage("hear a grating sound far below your feet.");
-    Quests().AncientStairwayState = 0;
+    // The lever in the ancient dwarf's house holds the stone portal that
+    // seals the lower dungeon.
+    Quests().DwarvenLeverPulled = 0;
     return;
   }
   PrintYouMessage("push the lever. The brimming energies dissipate.");
@@ -89,7 +90,7 @@ void PullLever(int x, int y) {
     PrintYouMessage("pull the lever.");
     EndMessageLine();
     PrintYouMessage("hear a grating sound far below your feet.");
-    Quests().AncientStairwayState = kDwarvenStairwayOpen;
+    Quests().DwarvenLeverPulled = 1;
     return;
   }
   PrintYouMessage("pull the lever. It starts to brim with magical energies.");

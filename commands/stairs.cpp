@@ -19,6 +19,7 @@
 #include "commands/leaving_levels.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
+#include "data/wilderness_reveal_table.h"
 #include "state/game_events.h"
 #include "state/level_change_words.h"
 #include "commands/pick_up.h"
@@ -221,44 +222,16 @@ void RevealSettlementAndUnlocks() {
       PrintMessage("It seems to get crowded here... you notice a new settlement!");
     }
   }
-  struct Unlock {
-    int32_t& word;
-    int when;
-    int tile;
-    int x;
-    int y;
-    int then;  // -1 unchanged, -2 cleared
-  };
-  const Unlock unlocks[] = {
-      {Quests().TinyGirlQuestState, 1, 57, 70, 3, 2},
-      {Quests().IceQueenQuestState, 1, 65, 7, 9, 2},
-      {Quests().UnicornQuestState, 0, 37, 34, 11, 1},
-      {Quests().UnicornQuestState, 3, 38, 36, 11, 4},
-      {Quests().AntediluvianGladeState, 3, 73, 29, 1, -1},
-      {Quests().GraveyardRevealPending, 1, 31, 63, 16, -2},
-      {Quests().AncientStairwayState, 1, 32, 71, 8, 2},
-  };
-  for (const Unlock& u : unlocks) {
-    const bool due = u.then == -2 ? u.word != 0 : u.word == u.when;
-    if (!due) continue;
-    ChangeTile(left + u.x, top + u.y, u.tile);
-    if (u.then == -2) {
-      u.word = 0;
-    } else if (u.then >= 0) {
-      u.word = u.then;
+  QuestWords& words = Quests();
+  for (const WildernessRevealRow& row : WildernessRevealTable) {
+    if (!IsRevealDue(row, words)) continue;
+    ChangeTile(left + row.box_x, top + row.box_y, row.tile);
+    if (row.then == kRevealClearsWord) {
+      words.*row.member = 0;
+    } else if (row.then != kRevealKeepsWord) {
+      words.*row.member = row.then;
     }
   }
-  if (Quests().AncientStairwayState == 0 && Quests().AncientStairwayBlocked == 0 &&
-      GetTile(left + 71, top + 8) != kTileHillStair) {
-    ChangeTile(left + 71, top + 8, 32);
-  }
-  if (Quests().SinisterCaveState == 1) ChangeTile(left + 72, top + 9, 53);
-  if (Quests().ScintillatingCaveState == 2) {
-    ChangeTile(left + 3, top + 9, 58);
-    Quests().ScintillatingCaveState = 3;
-  }
-  if (Quests().DwarvenCastleRevealed != 0) ChangeTile(left + 73, top + 5, 74);
-  if (Quests().AntediluvianCaveState == 3) ChangeTile(left + 28, top + 8, 72);
 }
 
 void ApplyPendingLandChanges() {
@@ -450,45 +423,6 @@ bool StairTarget(bool down, int slot, int* row, int* column) {
   return false;
 }
 
-bool DescentIsBarred() {
-  const bool blind = IsPCBlind();
-  switch (CurrentLevelKind()) {
-    case kLevelKindSealedPortal:
-      if (Quests().DwarvenLeverPulled != 0) return false;
-      PrintMessage("The stairway is blocked by an ancient stone portal of dwarvish craftsmanship.");
-      return true;
-    case kLevelKindPalaceHalls:
-      if (!HasPCKilledDwarf()) return false;
-      PrintMessage(
-          "Some mystical force blocks your descent. A voice in your mind hisses: \"%s\"",
-          "Dwarven lives thou hast taken - thus thy progress thou hast forsaken! Eternity not be "
-          "enough to repent for your sins!!!");
-      return true;
-    case kLevelKindRuinedCity:
-      if (Game.Vitals.level <= 30) return false;
-      PrintMessage("The stairs have been blocked with a huge unmoving stone slab!");
-      return true;
-    case kLevelKindDarkforge:
-      if (Quests().DwarvenLeverPulled == 0) {
-        PrintMessage("%s", blind ? "An invisible force blocks your passage."
-                                 : "A dwarven spirit appears and blocks your passage with a stern "
-                                   "expression.");
-        return true;
-      }
-      if (CarriesItemOfType(kChaosOrbOfElementalFire) || Quests().WallOfFlamesPassed != 0) {
-        if (Quests().AncientKnightLetPass != 0) return false;
-        PrintMessage("%s", blind ? "Something pushes you back."
-                                 : "The figure of an ancient knight blocks your passage.");
-        return true;
-      }
-      PrintMessage("%s", blind ? "A wall of incredible heat blocks your passage."
-                               : "A fire spirit appears and blocks your passage with a wall of "
-                                 "incredible heat.");
-      return true;
-    default: return false;
-  }
-}
-
 void ClimbDown() {
   const int burden = GetPCBurdenLevel();
   const bool falls = burden > 3 || (burden == 3 && Random(100) > GetPCAttribute(kDexterity)) ||
@@ -633,6 +567,47 @@ void StairsTurnUpwards() {
 
 }  // namespace
 
+// ---- The barred descents ------------------------------------------------------------------
+
+bool IsDescentBarred() {
+  const bool blind = IsPCBlind();
+  switch (CurrentLevelKind()) {
+    case kLevelKindSealedPortal:
+      if (Quests().DwarvenLeverPulled != 0) return false;
+      PrintMessage("The stairway is blocked by an ancient stone portal of dwarvish craftsmanship.");
+      return true;
+    case kLevelKindPalaceHalls:
+      if (!HasPCKilledDwarf()) return false;
+      PrintMessage(
+          "Some mystical force blocks your descent. A voice in your mind hisses: \"%s\"",
+          "Dwarven lives thou hast taken - thus thy progress thou hast forsaken! Eternity not be "
+          "enough to repent for your sins!!!");
+      return true;
+    case kLevelKindRuinedCity:
+      if (Game.Vitals.level <= 30) return false;
+      PrintMessage("The stairs have been blocked with a huge unmoving stone slab!");
+      return true;
+    case kLevelKindDarkforge:
+      if (Quests().DwarvenLeverPulled == 0) {
+        PrintMessage("%s", blind ? "An invisible force blocks your passage."
+                                 : "A dwarven spirit appears and blocks your passage with a stern "
+                                   "expression.");
+        return true;
+      }
+      if (CarriesItemOfType(kChaosOrbOfElementalFire) || Quests().WallOfFlamesPassed != 0) {
+        if (Quests().AncientKnightLetPass != 0) return false;
+        PrintMessage("%s", blind ? "Something pushes you back."
+                                 : "The figure of an ancient knight blocks your passage.");
+        return true;
+      }
+      PrintMessage("%s", blind ? "A wall of incredible heat blocks your passage."
+                               : "A fire spirit appears and blocks your passage with a wall of "
+                                 "incredible heat.");
+      return true;
+    default: return false;
+  }
+}
+
 // ---- The shared steps -----------------------------------------------------------------------
 
 bool IsLevelChangeBlocked(int row, int column, const char* format) {
@@ -739,7 +714,7 @@ void DescendCommand() {
           row, column, "%s prevents you from descending the stairs with its vicious attacks!")) {
     return;
   }
-  if (DescentIsBarred()) return;
+  if (IsDescentBarred()) return;
   if (kind_left == kLevelKindInfiniteDungeon || kind_left == kLevelKindInfinity) {
     row = 44;
     column = 1;

@@ -28,6 +28,10 @@ void DescendToDownStair();
 int IsUpStairKnown();
 int IsDownStairKnown();
 
+// The way down from the current level is barred (the sealed portal, the
+// Darkforge's guards, ...): the refusal is told, and the answer is true.
+bool IsDescentBarred();
+
 // ---- The steps every level change shares ------------------------------------------
 
 // A hostile monster next to the PC keeps it from leaving for the slot: the

@@ -20,6 +20,7 @@
 #include "core/terminal.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "data/location_entry_table.h"
 #include "data/quest_table.h"
 #include "items/equipment.h"
 #include "monsters/companions.h"
@@ -49,8 +50,6 @@ constexpr int kArriveByFeature = 82;
 constexpr int kWildernessRow = 4;
 constexpr int kWildernessColumn = 1;
 constexpr int kJungleKind = 66;
-constexpr int kEncounterRow = 45;
-constexpr int kEncounterColumn = 1;
 constexpr int kFirstCastleKind = 94;
 constexpr int kLastCastleKind = 102;
 constexpr int kFirstCastleRow = 29;
@@ -273,60 +272,32 @@ bool EntersTheIcePalace() {
   return true;
 }
 
-// The entry of a plain tile: slot and arrival.
-bool PlainTileEntry(int tile, Entry* entry) {
-  struct TileEntry {
-    int tile;
-    int row;
-    int column;
-    int arrival;
-  };
-  constexpr TileEntry kEntries[] = {
-      {28, 1, 0, 2},  {30, 6, 1, 2},  {31, 7, 1, 0},  {32, 9, 1, 2},  {34, 18, 2, 2},
-      {35, 17, 1, 2}, {36, 18, 1, 2}, {37, 20, 1, 0}, {38, 21, 1, 0}, {39, 22, 1, 0},
-      {40, 23, 1, 1}, {41, 27, 1, 0}, {42, 28, 1, 2}, {44, 30, 1, 1}, {46, 43, 1, 2},
-      {47, 38, 1, 4}, {49, 29, 1, 0}, {52, 49, 1, 2}, {54, 15, 2, 4}, {55, 16, 2, 0},
-      {56, 16, 2, 3}, {57, 23, 2, 2}, {58, 42, 2, 2}, {66, 46, 3, 2}, {67, 1, 4, 2},
-      {68, 13, 4, 2}, {69, 18, 4, 2}, {70, 31, 4, 2}, {71, 34, 4, 2}, {72, 1, 5, 2},
-      {74, 11, 5, 0},
-  };
-  for (const TileEntry& e : kEntries) {
-    if (e.tile == tile) {
-      *entry = {e.row, e.column, e.arrival};
-      return true;
-    }
-  }
-  return false;
-}
-
 enum class Choice { kEnter, kStay, kEncounterArea };
 
 Choice Enter(bool goes_in) { return goes_in ? Choice::kEnter : Choice::kStay; }
 
 // Where the PC enters the location under it, with what the square says on
-// the way.
+// the way: the way in is the location table's, and the square adds its
+// own tests and texts.
 Choice ChooseEntry(Entry* entry) {
-  const int x = Game.Vitals.x;
-  const int y = Game.Vitals.y;
-  const int feature = GetFeature(x, y);
-  if (feature == kFeatureChaosGate) {
-    *entry = {17, 2, 0};
-    return Choice::kEnter;
+  const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
+  const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
+  const LocationEntryRow* way = FindLocationEntry(tile, feature, Quests());
+  if (way == nullptr) {
+    PrintYouMessage("don't see any special location over here.");
+    return Choice::kStay;
   }
-  if (feature == kFeatureEntropyPortal) {
-    *entry = {50, 0, 16};
-    return Choice::kEnter;
+  if (way->row == kEncounterAreaRow && way->column == kEncounterAreaColumn) {
+    return Choice::kEncounterArea;
   }
-  const int tile = GetTile(x, y);
-  if (PlainTileEntry(tile, entry)) return Choice::kEnter;
+  *entry = {way->row, way->column, way->arrival};
+  if (way->feature != 0) return Choice::kEnter;
   switch (tile) {
     case kTileVolcano:
-      if (Quests().UltimateQuestState == 2) {
-        *entry = {35, 5, 2};
+      if (way->member != nullptr) {
         PrintYouMessage("descend into a fiery hell hole and wonder for a brief moment how much "
                         "this will foreshadow your next adventure!");
       } else {
-        *entry = {15, 5, 2};
         PrintYouMessage("descend into the depths of the volcano along a precarious path...");
         ForceMoreNow();
         PrintMessage("Halfway down a suphuric mist engulfs you and causes you to stumble forward "
@@ -335,14 +306,11 @@ Choice ChooseEntry(Entry* entry) {
       }
       return Choice::kEnter;
     case kTileHamlet:
-      *entry = {5, 1, 0};
       PutPCAtBox(55, 3);
       return Choice::kEnter;
     case kTileDeepRift:
-      *entry = {40, 1, 0};
       return Enter(DescendRift() != 0);
     case kTileDistortedCave:
-      *entry = {44, 1, 2};
       InfiniteDepthCounter() = 1;
       return Choice::kEnter;
     case kTileStoneCircle:
@@ -351,65 +319,42 @@ Choice ChooseEntry(Entry* entry) {
         return Choice::kStay;
       }
       PrintYouMessage("enter a shimmering portal.");
-      *entry = {47, 1, 0};
       PutPCAtBox(3, 9);
       return Choice::kEnter;
     case kTileDarkGlade:
-      *entry = {46, 1, 2};
       return Enter(FitsThroughTheHole());
     case kTileSinisterCave:
-      *entry = {1, 2, 2};
       if (Quests().SinisterCaveState == kSinisterCaveToldOf) {
         Quests().SinisterCaveState = kSinisterCaveEntered;
       }
       return Choice::kEnter;
     case kTileRuinedCity:
-      *entry = {1, 3, 0};
       return Enter(EntersTheRuins());
     case kTileOvergrownRuins:
-      *entry = {23, 3, 0};
       return Enter(EntersTheOvergrownRuins());
     case kTileUnassumingCave:
-      if (Quests().UnassumingCaveOpened != 0) {
-        *entry = {25, 3, 0};
-        PutPCAtBox(75, 8);
-      } else {
-        *entry = {26, 3, 2};
-      }
+      if (way->member != nullptr) PutPCAtBox(75, 8);
       return Choice::kEnter;
     case kTileIcePalace:
-      *entry = {29, 3, 0};
       return Enter(EntersTheIcePalace());
     case kTileOminousCave:
-      *entry = {40, 3, 2};
       if (Quests().IceQueenQuestState == 2) Quests().IceQueenQuestState = 3;
       return Choice::kEnter;
     case kTileSilentGlade:
-      *entry = {6, 5, 0};
       if (Quests().AntediluvianGladeState == 3) Quests().AntediluvianGladeState = 4;
       PutPCAtBox(74, 9);
       return Choice::kEnter;
     case kTileHiddenCampsite:
-      *entry = {34, 5, 0};
       PutPCAtBox(1, 1);
       return Choice::kEnter;
     case kTileGraniteDoors:
-      *entry = {47, 5, 0};
       PutPCAtBox(75, 8);
       return Choice::kEnter;
     case kTileBorderlandSettlement:
-      *entry = {46, 5, 0};
       PutPCAtBox(1, 9);
       return Choice::kEnter;
-    case kTileForest:
-    case kTilePlains:
-    case kTileRoad:
-    case kTileMountains:
-    case kTileHills:
-    case kTileSwamp: return Choice::kEncounterArea;
     default:
-      PrintYouMessage("don't see any special location over here.");
-      return Choice::kStay;
+      return Choice::kEnter;
   }
 }
 
@@ -492,7 +437,7 @@ void LeaveJungleCommand() {
 
 void EnterEncounterArea(void (*fill)()) {
   StoreLevelLeft("[EEA]", true);
-  SwitchToLevel(kEncounterRow, kEncounterColumn);
+  SwitchToLevel(kEncounterAreaRow, kEncounterAreaColumn);
   BuildAndPopulateLevel(0);
   fill();
 #ifdef VARN_TEST_SEAMS
@@ -545,7 +490,7 @@ void LeaveArea() {
 void EnterLocation() {
   const int tile = GetTile(Game.Vitals.x, Game.Vitals.y);
   const int feature = GetFeature(Game.Vitals.x, Game.Vitals.y);
-  if (tile == kTilePyramid && (Quests().PyramidEntryAllowed == 0 ||
+  if (tile == kTilePyramid && (FindLocationEntry(tile, feature, Quests()) == nullptr ||
                                (Game.Vitals.level > 16 && GetMonsterTypeDeathCount(kMummyLord) == 0))) {
     PrintYouMessage("don't see any means to enter.");
     return;

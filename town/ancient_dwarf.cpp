@@ -237,6 +237,9 @@ void OfferDovadQuest(const Monster* dwarf) {
   Give(kBone);
   Give(kRingOfStunResistance);
   Q().DovadQuestState = kDovadOffered;
+  // He has told where the graveyard lies: it shows on the wilderness map
+  // from the next arrival there.
+  Q().GraveyardRevealPending = 1;
   AnnounceNewQuest(kDovadQuest);
 }
 

@@ -67,15 +67,16 @@ TEST_F(OperateFeatureTest, AChaosKnightEndsWithTheLastLever) {
   }
 }
 
-TEST_F(OperateFeatureTest, TheDwarvenCitysLeversOnlyMoveTheStairway) {
+TEST_F(OperateFeatureTest, TheDwarvenCitysLeverOpensAndClosesTheSealedPortal) {
   SetLevelKind(kLevelKindDwarvenCity);
   PullThreeLevers();
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 0);
   EXPECT_EQ(Quests().UltimateQuestState, 0);
-  EXPECT_EQ(Quests().AncientStairwayState, 1);
+  EXPECT_EQ(Quests().DwarvenLeverPulled, 1);
+  EXPECT_EQ(Quests().AncientStairwayState, 0);
   Type("y");
   OperateFeature();
-  EXPECT_EQ(Quests().AncientStairwayState, 0);
+  EXPECT_EQ(Quests().DwarvenLeverPulled, 0);
   EXPECT_EQ(Game.Misc.ChaosIncursionStopped, 0);
 }
 

@@ -1,6 +1,7 @@
 // Drives chaos corruption and the Chaos gate in a real terminal for the
-// end-to-end tests, until the game's own levels bring them: deep levels and
-// the caves of Chaos are not built yet. Start-up runs the game's own phases;
+// end-to-end tests, on a small room of its own, so that a case meets them
+// at once (the late-game driver, tests/drivers/late_game.cpp, walks the
+// game's own levels down to the gate). Start-up runs the game's own phases;
 // then Tessaly, a female human of level 1 with every attribute 10, stands
 // on a small lit room (floor 3..29 x 2..8) and one scene runs:
 //

@@ -31,6 +31,7 @@ constexpr Driver kDrivers[] = {
     {"item_description", RunItemDescriptionDriver},
     {"item_piles", RunItemPilesDriver},
     {"item_use", RunItemUseDriver},
+    {"late_game", RunLateGameDriver},
     {"level", RunLevelDriver},
     {"level_view", RunLevelViewDriver},
     {"messages", RunMessagesDriver},

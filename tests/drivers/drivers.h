@@ -19,6 +19,7 @@ int RunFirstLevelSaveDriver(int argc, char** argv);
 int RunItemDescriptionDriver(int argc, char** argv);
 int RunItemPilesDriver(int argc, char** argv);
 int RunItemUseDriver(int argc, char** argv);
+int RunLateGameDriver(int argc, char** argv);
 int RunLevelDriver(int argc, char** argv);
 int RunLevelViewDriver(int argc, char** argv);
 int RunMessagesDriver(int argc, char** argv);

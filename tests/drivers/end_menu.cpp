@@ -1,7 +1,8 @@
 // Drives the end-of-game menu in a real terminal for the end-to-end tests of
-// the endings the player cannot reach yet (the victories). Start-up runs the
-// game's own phases; the scene gives a human Fighter named Gorm the ending
-// of its arguments and runs the menu:
+// every ending, the victories among them, without the long way to each
+// (the late-game driver, tests/drivers/late_game.cpp, plays some of those
+// ways). Start-up runs the game's own phases; the scene gives a human
+// Fighter named Gorm the ending of its arguments and runs the menu:
 //
 //   varn_driver_end_menu <end state> <incursion stopped 0/1> <level kind>
 //

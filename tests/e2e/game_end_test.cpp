@@ -1,7 +1,7 @@
 // The end of a game in a real terminal: the end-of-game menu for each kind
-// of ending (through its driver, since the victories cannot be reached in
-// play yet), the farewell of a saved game, and a quit that is entered into
-// the high scores.
+// of ending (through its driver, which gives a game any ending at once; the
+// late-game cases play the ways to several of them), the farewell of a
+// saved game, and a quit that is entered into the high scores.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -356,10 +356,16 @@ TEST_F(AncientDwarfTest, TheTerrorDaemonWaitsOutsideEveryRoomUnseen) {
 }
 
 TEST_F(AncientDwarfTest, GateOffersDovadsQuestAndHisFreedSpiritOpensTheWay) {
-  std::string said = Ask("gate", "y ");  // yes, and the "New quest!" box
+  // Declined, nothing is given and the graveyard stays hidden.
+  std::string said = Ask("gate", "n");
+  EXPECT_EQ(Quests().DovadQuestState, 0);
+  EXPECT_EQ(Quests().GraveyardRevealPending, 0);
+
+  said = Ask("gate", "y ");  // yes, and the "New quest!" box
   EXPECT_TRUE(Contains(said, "A vile necromancer has defiled the grave")) << said;
   EXPECT_TRUE(Contains(said, "drops some items in front of you.")) << said;
   EXPECT_EQ(Quests().DovadQuestState, 1);
+  EXPECT_EQ(Quests().GraveyardRevealPending, 1);
   EXPECT_EQ(Word(kElderDovadKitGivenWord), 1);
   const Item* water = FirstOnPCSquare(96);
   ASSERT_NE(water, nullptr);
